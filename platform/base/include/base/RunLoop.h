@@ -1,0 +1,141 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/Value.h"
+
+namespace base {
+
+class Timer;
+
+// Run-loop modes, with the platform's names.
+inline constexpr const char* kDefaultRunLoopMode = "kCFRunLoopDefaultMode";
+inline constexpr const char* kModalPanelRunLoopMode = "NSModalPanelRunLoopMode";
+inline constexpr const char* kEventTrackingRunLoopMode = "NSEventTrackingRunLoopMode";
+// Stands for the three modes above: a source added for it fires in each of them.
+inline constexpr const char* kRunLoopCommonModes = "kCFRunLoopCommonModes";
+
+using RunLoopModes = std::vector<std::string>;
+
+// True when a source added for `modes` may fire while the loop runs in `mode`.
+bool modesInclude(const RunLoopModes& modes, std::string_view mode);
+
+// The main run loop: timers, delayed performs, work posted from other threads,
+// observers of each pass, and nested runs in a given mode (a modal panel runs
+// it in the modal-panel mode, where only sources of that mode fire).
+//
+// One pass: work posted from other threads runs, then every timer due in the
+// current mode fires in due order, then the end-of-pass observers run. When no
+// more work is ready the before-waiting (idle) observers run, and the loop waits
+// on its clock for the next due timer, for posted work, or for the run's limit.
+class RunLoop {
+public:
+    enum class Activity { EndOfPass, BeforeWaiting };
+    enum class RunResult { Finished, Stopped, TimedOut };
+
+    // The main run loop, bound to the thread that first asks for it.
+    static RunLoop* main();
+    static bool isMainThread();
+    // A fresh main run loop on the calling thread, with the given clock.
+    static void resetMainForTesting(std::shared_ptr<Clock> clock);
+
+    explicit RunLoop(std::shared_ptr<Clock> clock);
+    ~RunLoop();
+
+    Clock& clock() const { return *m_clock; }
+    TimeTicks now() const { return m_clock->now(); }
+    // The mode of the innermost run; empty when the loop is not running.
+    std::string currentMode() const;
+    int runDepth() const { return static_cast<int>(m_modeStack.size()); }
+
+    void addTimer(const std::shared_ptr<Timer>& timer, const RunLoopModes& modes = { kDefaultRunLoopMode });
+
+    // Runs `action` after `delay` seconds on behalf of `target`, with a
+    // selector-like key and an argument, so that the request can be cancelled.
+    void performAfterDelay(const void* target, std::string key, Value argument, double delay,
+                           std::function<void()> action, const RunLoopModes& modes = { kDefaultRunLoopMode });
+    void cancelPerforms(const void* target);
+    void cancelPerforms(const void* target, std::string_view key, const Value& argument);
+    size_t pendingPerformCount(const void* target) const;
+
+    // Thread-safe: queues work that runs on the loop's thread at its next pass.
+    void post(std::function<void()> task);
+
+    uint64_t addObserver(Activity activity, const RunLoopModes& modes, std::function<void()> callback);
+    void removeObserver(uint64_t id);
+
+    // Runs the loop in `mode` until stopped or until the clock reaches `limit`.
+    RunResult runMode(const std::string& mode, TimeTicks limit);
+    // Runs in the default mode until stopped.
+    void run();
+    // Thread-safe: stops the innermost run.
+    void stop();
+    // Runs `mode` for `seconds` of clock time: with the manual clock of the tests,
+    // every timer due by then fires at its own due time without sleeping.
+    void advance(double seconds, const std::string& mode = kDefaultRunLoopMode);
+    // Runs what is ready now in `mode` without moving time.
+    void runPending(const std::string& mode = kDefaultRunLoopMode) { runMode(mode, now()); }
+
+private:
+    friend class Timer;
+    struct TimerKey {
+        TimeTicks date;
+        uint64_t sequence;
+        auto operator<=>(const TimerKey&) const = default;
+    };
+    struct TimerEntry {
+        std::shared_ptr<Timer> timer;
+        RunLoopModes modes;
+    };
+    struct PerformRequest {
+        const void* target;
+        std::string key;
+        Value argument;
+        std::weak_ptr<Timer> timer;
+    };
+    struct Observer {
+        uint64_t id;
+        Activity activity;
+        RunLoopModes modes;
+        std::function<void()> callback;
+    };
+
+    void passOnce(const std::string& mode);
+    void runPostedTasks();
+    void fireDueTimers(const std::string& mode);
+    void runObservers(Activity activity, const std::string& mode);
+    bool hasReadyWork(const std::string& mode);
+    TimeTicks nextTimerDate(const std::string& mode) const;
+    void rescheduleTimer(Timer* timer, TimeTicks date);
+    void removeTimer(Timer* timer);
+    void forgetPerform(const Timer* timer);
+
+    std::shared_ptr<Clock> m_clock;
+    std::thread::id m_thread;
+    std::vector<std::string> m_modeStack;
+    std::map<TimerKey, TimerEntry> m_timers;
+    std::map<const Timer*, TimerKey> m_timerKeys;
+    uint64_t m_nextSequence { 1 };
+    std::vector<PerformRequest> m_performs;
+    std::vector<Observer> m_observers;
+    uint64_t m_nextObserverId { 1 };
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_posted;
+    std::atomic<bool> m_stopRequested { false };
+};
+
+} // namespace base

@@ -1,0 +1,73 @@
+#include "base/Dispatch.h"
+
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/test/PlatformTest.h"
+
+namespace base {
+namespace {
+
+class DispatchTest : public test::PlatformTest { };
+
+TEST_F(DispatchTest, MainAsyncRunsAtTheNextPassInAnyCommonMode)
+{
+    int ran = 0;
+    dispatch::mainAsync([&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    runLoop().runPending(kModalPanelRunLoopMode);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(DispatchTest, MainAfterWaitsForItsDelayAlsoWhenAskedFromAnotherThread)
+{
+    std::vector<std::string> ran;
+    dispatch::mainAfter(0.5, [&] { ran.push_back("main"); });
+    std::thread([&] { dispatch::mainAfter(0.2, [&] { ran.push_back("thread"); }); }).join();
+    advance(0.1);
+    EXPECT_TRUE(ran.empty());
+    advance(0.4);
+    EXPECT_EQ(ran, (std::vector<std::string> { "thread", "main" }));
+}
+
+TEST_F(DispatchTest, TimerSourceFirstFiresAtStartThenEveryInterval)
+{
+    std::vector<TimeTicks> ticks;
+    auto source = dispatch::TimerSource::create([&] { ticks.push_back(runLoop().now()); });
+    source->setTimer(0.1, 0.1, 0.001);
+    advance(0.5);
+    EXPECT_TRUE(ticks.empty()) << "a source does nothing until resumed";
+    source->resume();
+    advance(0.35);
+    EXPECT_EQ(ticks, (std::vector<TimeTicks> { ticksFromSeconds(0.6), ticksFromSeconds(0.7), ticksFromSeconds(0.8) }));
+    source->cancel();
+    advance(1.0);
+    EXPECT_EQ(ticks.size(), 3u);
+    EXPECT_DOUBLE_EQ(source->leeway(), 0.001);
+}
+
+TEST_F(DispatchTest, DroppingTheSourceStopsIt)
+{
+    int fired = 0;
+    auto source = dispatch::TimerSource::create([&] { ++fired; });
+    source->setTimer(0.1, 0.1, 0);
+    source->resume();
+    advance(0.25);
+    source.reset();
+    advance(1.0);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(DispatchTest, OnceRunsOnce)
+{
+    static dispatch::OnceFlag flag;
+    int ran = 0;
+    for (int i = 0; i < 3; ++i)
+        dispatch::once(flag, [&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+}
+
+} // namespace
+} // namespace base

@@ -1,0 +1,2 @@
+#include "qorlib/Thing.h"
+#include "conf/Sink.h"

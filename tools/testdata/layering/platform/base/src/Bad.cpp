@@ -1,0 +1,1 @@
+#include "qorlib/Thing.h"
