@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+// Every class of the window-system stand-in, declared once.
+namespace ui {
+
+// Geometry (Geometry.h)
+struct Point;
+struct Size;
+struct Rect;
+struct EdgeInsets;
+
+// Screens and the application
+class Screen;
+class Application;
+
+// Windows, views and responders
+class Responder;
+class View;
+class Window;
+class Panel;
+class ViewController;
+class WindowController;
+class TrackingArea;
+class Event;
+class GraphicsContext;
+
+// Controls
+class Control;
+class Button;
+class TextField;
+class ImageView;
+class ProgressIndicator;
+class PopUpButton;
+class Slider;
+class SegmentedControl;
+class Box;
+class SplitView;
+class ScrollView;
+class ClipView;
+class TabView;
+class TabViewItem;
+
+// Menus
+class Menu;
+class MenuItem;
+class StatusBar;
+class StatusItem;
+
+// Drawing, text and system services
+class Color;
+class Image;
+class Font;
+class AttributedString;
+class ParagraphStyle;
+class TextMeasurer;
+class Pasteboard;
+class Workspace;
+class Cursor;
+class Alert;
+class OpenPanel;
+class SavePanel;
+class Animator;
+class SystemInfo;
+
+using ViewRef = std::shared_ptr<View>;
+using WindowRef = std::shared_ptr<Window>;
+
+} // namespace ui
