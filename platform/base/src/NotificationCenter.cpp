@@ -1,0 +1,152 @@
+#include "base/NotificationCenter.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "base/Log.h"
+#include "base/Singleton.h"
+
+namespace base {
+
+namespace {
+constexpr const char* kLogCategory = "notifications";
+} // namespace
+
+struct NotificationCenter::Registration {
+    Registration(const void* observer, std::string name, const void* sender, Callback callback,
+                 std::shared_ptr<NotificationObserver> ownedObserver = nullptr)
+        : observer(observer)
+        , name(std::move(name))
+        , sender(sender)
+        , callback(std::move(callback))
+        , ownedObserver(std::move(ownedObserver))
+    {
+    }
+
+    bool acceptsSender(const void* identity) const { return !sender || sender == identity; }
+
+    uint64_t sequence { 0 };
+    const void* observer;
+    std::string name;
+    const void* sender;
+    Callback callback;
+    // Keeps the observer object of a block-style registration alive, so that
+    // its address cannot be reused by another observer while it is registered.
+    std::shared_ptr<NotificationObserver> ownedObserver;
+    // Set on removal: a post that took this registration before it was removed
+    // must not call it any more.
+    std::atomic<bool> removed { false };
+};
+
+NotificationCenter* NotificationCenter::defaultCenter()
+{
+    static Singleton<NotificationCenter> instance([] { return std::make_shared<NotificationCenter>(); });
+    return instance.get();
+}
+
+void NotificationCenter::addObserver(const void* observer, std::string name, const void* sender, Callback callback)
+{
+    if (!observer || !callback) {
+        Log::error(kLogCategory, "addObserver without an observer or a callback for \"" + name + "\" ignored");
+        return;
+    }
+    add(std::make_shared<Registration>(observer, std::move(name), sender, std::move(callback)));
+}
+
+std::shared_ptr<NotificationObserver> NotificationCenter::addObserverForName(std::string name, const void* sender, Callback callback)
+{
+    if (!callback) {
+        Log::error(kLogCategory, "addObserverForName without a callback for \"" + name + "\" ignored");
+        return nullptr;
+    }
+    std::shared_ptr<NotificationObserver> observer(new NotificationObserver());
+    add(std::make_shared<Registration>(observer.get(), std::move(name), sender, std::move(callback), observer));
+    return observer;
+}
+
+void NotificationCenter::add(RegistrationRef registration)
+{
+    std::lock_guard lock(m_mutex);
+    registration->sequence = m_nextSequence++;
+    m_byObserver[registration->observer].push_back(registration);
+    listFor(registration->name).push_back(std::move(registration));
+}
+
+void NotificationCenter::post(std::string name, Value object, std::optional<Dictionary> userInfo)
+{
+    post(Notification(std::move(name), std::move(object), std::move(userInfo)));
+}
+
+void NotificationCenter::post(const Notification& notification)
+{
+    if (notification.name().empty()) {
+        Log::error(kLogCategory, "post of a notification without a name ignored");
+        return;
+    }
+    // The observers are taken under the lock and called without it: one added
+    // meanwhile waits for the next post, one removed meanwhile is skipped.
+    for (const auto& registration : observersOf(notification))
+        if (!registration->removed.load(std::memory_order_acquire))
+            registration->callback(notification);
+}
+
+NotificationCenter::RegistrationList NotificationCenter::observersOf(const Notification& notification) const
+{
+    static const RegistrationList none;
+    const void* sender = notification.object().identity();
+    std::lock_guard lock(m_mutex);
+    auto found = m_byName.find(notification.name());
+    const RegistrationList& named = found == m_byName.end() ? none : found->second;
+
+    // Both lists are in registration order; merging them keeps that order
+    // across observers of this name and observers of any name.
+    RegistrationList result;
+    result.reserve(named.size() + m_anyName.size());
+    auto a = named.begin();
+    auto b = m_anyName.begin();
+    while (a != named.end() || b != m_anyName.end()) {
+        bool takeNamed = b == m_anyName.end() || (a != named.end() && (*a)->sequence < (*b)->sequence);
+        const RegistrationRef& next = takeNamed ? *a++ : *b++;
+        if (next->acceptsSender(sender))
+            result.push_back(next);
+    }
+    return result;
+}
+
+void NotificationCenter::removeObserver(const void* observer) { removeObserver(observer, {}, nullptr); }
+
+void NotificationCenter::removeObserver(const void* observer, std::string_view name, const void* sender)
+{
+    // Dropped registrations are released after the lock: releasing a callback
+    // may destroy objects that remove themselves from this center.
+    RegistrationList dropped;
+    std::lock_guard lock(m_mutex);
+    auto found = m_byObserver.find(observer);
+    if (found == m_byObserver.end())
+        return;
+    auto& own = found->second;
+    auto matches = [&](const RegistrationRef& r) { return (name.empty() || r->name == name) && (!sender || r->sender == sender); };
+    auto kept = std::stable_partition(own.begin(), own.end(), [&](const RegistrationRef& r) { return !matches(r); });
+    dropped.assign(std::make_move_iterator(kept), std::make_move_iterator(own.end()));
+    own.erase(kept, own.end());
+    if (own.empty())
+        m_byObserver.erase(found);
+    for (const auto& registration : dropped)
+        unlink(registration);
+}
+
+NotificationCenter::RegistrationList& NotificationCenter::listFor(const std::string& name)
+{
+    return name.empty() ? m_anyName : m_byName[name];
+}
+
+void NotificationCenter::unlink(const RegistrationRef& registration)
+{
+    registration->removed.store(true, std::memory_order_release);
+    auto& list = listFor(registration->name);
+    std::erase(list, registration);
+    if (list.empty() && !registration->name.empty())
+        m_byName.erase(registration->name);
+}
+
+} // namespace base

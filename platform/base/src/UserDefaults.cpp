@@ -1,0 +1,455 @@
+#include "base/UserDefaults.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/Singleton.h"
+#include "base/ValueJson.h"
+
+namespace base {
+
+namespace {
+
+constexpr std::string_view kCategory = "UserDefaults";
+constexpr std::string_view kFileName = "defaults.json";
+// A defaults file is small; anything larger is taken as damaged rather than read whole.
+constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
+
+std::string errorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+bool fail(std::string& error, std::string reason)
+{
+    error = std::move(reason);
+    return false;
+}
+
+// ---- Names and folders ----
+
+// A domain or suite name becomes a folder name, so it must be exactly one.
+bool isValidDomain(std::string_view name)
+{
+    return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".."
+        && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::string programShortName()
+{
+    std::string name = program_invocation_short_name ? program_invocation_short_name : "";
+    return isValidDomain(name) ? name : "application";
+}
+
+std::filesystem::path homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+// Makes the missing folders of `folder` private to the user, as the XDG rules ask.
+bool makeFolder(const std::filesystem::path& folder, std::string& error)
+{
+    if (folder.empty())
+        return true;
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0)
+        return S_ISDIR(status.st_mode) || fail(error, folder.string() + " is not a folder");
+    if (folder.has_parent_path() && folder.parent_path() != folder && !makeFolder(folder.parent_path(), error))
+        return false;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return fail(error, "cannot make " + folder.string() + ": " + errorText(errno));
+    return true;
+}
+
+// ---- Reading and writing the file ----
+
+struct FileContents {
+    bool exists { false };
+    std::optional<std::string> text;
+    std::string error;
+};
+
+void readAll(int fd, FileContents& contents)
+{
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            contents.error = errorText(errno);
+            return;
+        }
+        if (count == 0)
+            break;
+        if (text.size() + static_cast<size_t>(count) > static_cast<size_t>(kMaxFileSize)) {
+            contents.error = "grew while it was read";
+            return;
+        }
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    contents.text = std::move(text);
+}
+
+FileContents readFile(const std::filesystem::path& file)
+{
+    // Non-blocking, so that a FIFO put in the file's place cannot hang the reader.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return { errno != ENOENT, std::nullopt, errorText(errno) };
+    FileContents contents { true, std::nullopt, {} };
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        contents.error = errorText(errno);
+    else if (!S_ISREG(status.st_mode))
+        contents.error = "not a regular file";
+    else if (status.st_size > kMaxFileSize)
+        contents.error = "larger than " + std::to_string(kMaxFileSize) + " bytes";
+    else
+        readAll(fd, contents);
+    ::close(fd);
+    return contents;
+}
+
+bool writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        ssize_t count = ::write(fd, text.data(), text.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        text.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+// Makes a finished rename survive a crash; a failure here loses nothing that
+// the rename has not already made visible, so it is not reported.
+void syncFolder(const std::filesystem::path& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Readers see either the old file or the whole new one, never a part: the
+// text goes to a private temporary file beside the target, reaches the disk,
+// and then takes the target's name in one rename.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view text, std::string& error)
+{
+    std::filesystem::path folder = file.parent_path();
+    if (!makeFolder(folder, error))
+        return false;
+    std::string temporary = file.string() + ".XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, "cannot make a temporary file in " + folder.string() + ": " + errorText(errno));
+    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    int writeError = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (written && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return fail(error, errorText(writeError));
+    }
+    syncFolder(folder);
+    return true;
+}
+
+// ---- The standard store ----
+
+std::mutex& identifierMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Empty until set: the program's short name applies.
+std::string& identifierStorage()
+{
+    static std::string identifier;
+    static const bool registered = [] {
+        SingletonRegistry::add([] {
+            std::lock_guard lock(identifierMutex());
+            identifier.clear();
+        });
+        return true;
+    }();
+    (void)registered;
+    return identifier;
+}
+
+Singleton<UserDefaults>& standardStore()
+{
+    static Singleton<UserDefaults> store([] {
+        return UserDefaults::create(UserDefaults::pathForDomain(UserDefaults::applicationIdentifier()));
+    });
+    return store;
+}
+
+} // namespace
+
+// ---- Class interface ----
+
+UserDefaults* UserDefaults::standardUserDefaults() { return standardStore().get(); }
+
+void UserDefaults::resetStandardUserDefaults()
+{
+    if (auto store = standardStore().exists() ? standardStore().strong() : nullptr)
+        store->forgetUnsaved();
+}
+
+void UserDefaults::setApplicationIdentifier(std::string identifier)
+{
+    if (!isValidDomain(identifier)) {
+        Log::warning(kCategory, "refused the application identifier \"" + identifier + "\": it must be one file name");
+        return;
+    }
+    std::lock_guard lock(identifierMutex());
+    identifierStorage() = std::move(identifier);
+}
+
+std::string UserDefaults::applicationIdentifier()
+{
+    std::lock_guard lock(identifierMutex());
+    const std::string& identifier = identifierStorage();
+    return identifier.empty() ? programShortName() : identifier;
+}
+
+std::filesystem::path UserDefaults::configurationFolder()
+{
+    // The XDG rules ignore a relative XDG_CONFIG_HOME.
+    const char* folder = std::getenv("XDG_CONFIG_HOME");
+    if (folder && folder[0] == '/')
+        return folder;
+    return homeFolder() / ".config";
+}
+
+std::filesystem::path UserDefaults::pathForDomain(std::string_view domain)
+{
+    return configurationFolder() / domain / kFileName;
+}
+
+std::shared_ptr<UserDefaults> UserDefaults::create(std::filesystem::path file)
+{
+    std::shared_ptr<UserDefaults> defaults(new UserDefaults(std::move(file)));
+    defaults->load();
+    return defaults;
+}
+
+std::shared_ptr<UserDefaults> UserDefaults::createForSuite(std::string_view suiteName)
+{
+    if (!isValidDomain(suiteName)) {
+        Log::warning(kCategory, "refused the suite name \"" + std::string(suiteName) + "\": it must be one file name");
+        return nullptr;
+    }
+    return create(pathForDomain(suiteName));
+}
+
+UserDefaults::UserDefaults(std::filesystem::path file)
+    : m_path(std::move(file))
+{
+}
+
+// ---- Loading ----
+
+// Runs before the store is shared, so it needs no lock.
+void UserDefaults::load()
+{
+    FileContents contents = readFile(m_path);
+    if (!contents.exists)
+        return;
+    if (!contents.text) {
+        Log::warning(kCategory, "cannot read " + m_path.string() + " (" + contents.error + "); starting empty");
+        return;
+    }
+    std::string error;
+    auto root = ValueJson::decode(*contents.text, ValueJson::Style::Tagged, &error);
+    if (root && !root->isDictionary())
+        error = "the top level is not a dictionary";
+    if (!root || !root->isDictionary()) {
+        Log::warning(kCategory, m_path.string() + " is damaged (" + error
+                                    + "); starting empty and leaving the file as it is until the next change");
+        return;
+    }
+    m_values = *root->dictionary();
+}
+
+// ---- Reading values ----
+
+Value UserDefaults::objectForKey(std::string_view key) const
+{
+    std::lock_guard lock(m_mutex);
+    if (const Value* own = m_values.find(key))
+        return *own;
+    return m_registered[key];
+}
+
+std::optional<std::string> UserDefaults::stringForKey(std::string_view key) const
+{
+    Value value = objectForKey(key);
+    if (!value.isString() && !value.isNumber())
+        return std::nullopt;
+    return value.stringValue();
+}
+
+int64_t UserDefaults::integerForKey(std::string_view key) const { return objectForKey(key).longLongValue(); }
+bool UserDefaults::boolForKey(std::string_view key) const { return objectForKey(key).boolValue(); }
+double UserDefaults::doubleForKey(std::string_view key) const { return objectForKey(key).doubleValue(); }
+
+float UserDefaults::floatForKey(std::string_view key) const
+{
+    // Converting a double beyond the float range is undefined; the platform gives infinity.
+    double value = doubleForKey(key);
+    if (std::fabs(value) > FLT_MAX && std::isfinite(value))
+        return value > 0 ? HUGE_VALF : -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+std::optional<Array> UserDefaults::arrayForKey(std::string_view key) const
+{
+    Value value = objectForKey(key);
+    return value.array() ? std::optional<Array>(*value.array()) : std::nullopt;
+}
+
+std::optional<Dictionary> UserDefaults::dictionaryForKey(std::string_view key) const
+{
+    Value value = objectForKey(key);
+    return value.dictionary() ? std::optional<Dictionary>(*value.dictionary()) : std::nullopt;
+}
+
+std::optional<Bytes> UserDefaults::dataForKey(std::string_view key) const
+{
+    Value value = objectForKey(key);
+    return value.bytes() ? std::optional<Bytes>(*value.bytes()) : std::nullopt;
+}
+
+Dictionary UserDefaults::dictionaryRepresentation() const
+{
+    std::lock_guard lock(m_mutex);
+    Dictionary all = m_values;
+    for (const auto& [key, value] : m_registered)
+        if (!all.contains(key))
+            all.set(key, value);
+    return all;
+}
+
+// ---- Changing values ----
+
+void UserDefaults::setObject(Value value, std::string_view key)
+{
+    if (value.isNull()) {
+        removeObjectForKey(key);
+        return;
+    }
+    std::string reason;
+    bool storable = ValueJson::encode(value, ValueJson::Style::Tagged, false, &reason).has_value();
+    if (!storable)
+        Log::warning(kCategory, "the value for \"" + std::string(key) + "\" cannot be stored in " + m_path.string() + " ("
+                                    + reason + "); it is kept in memory only");
+    {
+        std::lock_guard lock(m_mutex);
+        m_values.set(std::string(key), std::move(value));
+        if (storable)
+            m_memoryOnly.erase(std::string(key));
+        else
+            m_memoryOnly.emplace(key);
+        ++m_changeCount;
+    }
+    synchronize();
+}
+
+void UserDefaults::removeObjectForKey(std::string_view key)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_values.remove(key))
+            return;
+        m_memoryOnly.erase(std::string(key));
+        ++m_changeCount;
+    }
+    synchronize();
+}
+
+void UserDefaults::registerDefaults(const Dictionary& defaults)
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto& [key, value] : defaults)
+        m_registered.set(key, value);
+}
+
+// ---- Saving ----
+
+Dictionary UserDefaults::persistentValues() const
+{
+    Dictionary values;
+    for (const auto& [key, value] : m_values)
+        if (!m_memoryOnly.contains(key))
+            values.set(key, value);
+    return values;
+}
+
+bool UserDefaults::synchronize()
+{
+    std::lock_guard writeLock(m_writeMutex);
+    Dictionary values;
+    uint64_t changeCount = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_changeCount == m_savedChangeCount)
+            return true;
+        values = persistentValues();
+        changeCount = m_changeCount;
+    }
+    std::string error;
+    auto text = ValueJson::encode(Value(std::move(values)), ValueJson::Style::Tagged, true, &error);
+    if (!text || !writeFileAtomically(m_path, *text + "\n", error)) {
+        // Every later change fails the same way; one line per kind of failure is enough.
+        if (error != m_lastWriteError)
+            Log::warning(kCategory, "cannot write " + m_path.string() + " (" + error + "); the changes are kept in memory");
+        m_lastWriteError = error;
+        return false;
+    }
+    m_lastWriteError.clear();
+    std::lock_guard lock(m_mutex);
+    m_savedChangeCount = changeCount;
+    return true;
+}
+
+void UserDefaults::forgetUnsaved()
+{
+    synchronize();
+    std::lock_guard lock(m_mutex);
+    m_registered.clear();
+    for (const auto& key : m_memoryOnly)
+        m_values.remove(key);
+    m_memoryOnly.clear();
+}
+
+} // namespace base
