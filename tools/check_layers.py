@@ -5,13 +5,13 @@ The layers (lowest first) and what each may include:
   platform/base           itself
   platform/<other>        platform
   qorlib                  platform, itself
-  VCommonUI               platform, qorlib, itself
-  business                platform, qorlib, VCommonUI, itself
-  Common                  the above, itself
-  TarnelPTUIModule        the above and Common, itself (never the other module)
-  TarnelConfUIModule      the above and Common, itself (never the other module)
+  Common                  platform, qorlib, itself (the utility templates compiled into the modules)
+  VCommonUI               platform, qorlib, Common, itself
+  business                platform, qorlib, Common, VCommonUI, itself
+  TarnelPTUIModule        all of the above, itself (never the other module)
+  TarnelConfUIModule      all of the above, itself (never the other module)
   host                    everything but the modules' internals
-  transcode               platform, qorlib, VCommonUI, itself
+  transcode               platform, qorlib, Common, VCommonUI, itself
 An include is resolved against the including file's folder, every include/
 folder of the tree and, inside a module, the module's own root. Headers that
 resolve to no file of the tree (system and package headers) are not checked.
@@ -20,18 +20,19 @@ import os
 import re
 import sys
 
-BELOW_MODULES = {"platform/base", "platform/other", "qorlib", "VCommonUI", "business", "Common"}
+PLATFORM = {"platform/base", "platform/other"}
+BELOW_MODULES = PLATFORM | {"qorlib", "Common", "VCommonUI", "business"}
 ALLOWED = {
     "platform/base": {"platform/base"},
-    "platform/other": {"platform/base", "platform/other"},
-    "qorlib": {"platform/base", "platform/other", "qorlib"},
-    "VCommonUI": {"platform/base", "platform/other", "qorlib", "VCommonUI"},
-    "business": {"platform/base", "platform/other", "qorlib", "VCommonUI", "business"},
-    "Common": BELOW_MODULES,
+    "platform/other": PLATFORM,
+    "qorlib": PLATFORM | {"qorlib"},
+    "Common": PLATFORM | {"qorlib", "Common"},
+    "VCommonUI": PLATFORM | {"qorlib", "Common", "VCommonUI"},
+    "business": BELOW_MODULES,
     "TarnelPTUIModule": BELOW_MODULES | {"TarnelPTUIModule"},
     "TarnelConfUIModule": BELOW_MODULES | {"TarnelConfUIModule"},
     "host": BELOW_MODULES | {"host"},
-    "transcode": {"platform/base", "platform/other", "qorlib", "VCommonUI", "transcode"},
+    "transcode": PLATFORM | {"qorlib", "Common", "VCommonUI", "transcode"},
 }
 MODULES = ("TarnelPTUIModule", "TarnelConfUIModule")
 SKIP_DIRS = {"build", ".git", "tools", "cmake", ".ci"}
