@@ -38,17 +38,17 @@ constexpr bool includesUnit(CalendarUnit units, CalendarUnit unit)
 // Calendar fields: a date split up, or amounts to add. Fields not asked for or
 // not given stay empty. Months and days count from 1; weekday 1 is Sunday.
 struct DateComponents {
-    std::optional<int> era;
-    std::optional<int> year;
-    std::optional<int> month;
-    std::optional<int> day;
-    std::optional<int> hour;
-    std::optional<int> minute;
-    std::optional<int> second;
-    std::optional<int> nanosecond;
-    std::optional<int> weekday;
-    std::optional<int> weekOfYear;
-    std::optional<int> yearForWeekOfYear;
+    std::optional<int> era {};
+    std::optional<int> year {};
+    std::optional<int> month {};
+    std::optional<int> day {};
+    std::optional<int> hour {};
+    std::optional<int> minute {};
+    std::optional<int> second {};
+    std::optional<int> nanosecond {};
+    std::optional<int> weekday {};
+    std::optional<int> weekOfYear {};
+    std::optional<int> yearForWeekOfYear {};
 
     bool operator==(const DateComponents&) const = default;
 };

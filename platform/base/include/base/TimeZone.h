@@ -45,7 +45,9 @@ public:
     // A fixed offset, named "GMT+hhmm"; nullopt beyond 18 hours either way.
     static std::optional<TimeZone> timeZoneForSecondsFromGMT(int seconds);
     static TimeZone gmt();
-    // Every zone name of the database that stands for a place, sorted.
+    // Every zone name of the database that stands for a place, sorted, spelled
+    // as the locale data spells them (a few keep older spellings such as
+    // "Asia/Calcutta"; timeZoneWithName takes both spellings).
     static std::vector<std::string> knownTimeZoneNames();
 
     // The name the zone was made with.
@@ -63,7 +65,8 @@ public:
     double daylightSavingTimeOffset(Date date) const;
     // The first change of offset after `date`; nullopt for a zone without changes.
     std::optional<Date> nextDaylightSavingTimeTransitionAfterDate(Date date) const;
-    // The zone's name in `locale`; empty when the locale's data has none.
+    // The zone's name in `locale`; its GMT offset ("GMT+01:00") when the
+    // locale's data has no such name.
     std::string localizedName(NameStyle style, const Locale& locale) const;
 
     bool operator==(const TimeZone& other) const { return name() == other.name(); }
