@@ -1,0 +1,86 @@
+#pragma once
+
+// Every interface and record of the business layer, for headers that only pass
+// pointers and references.
+//
+// Conventions of these headers: operations are virtual functions in the order
+// of their slots (slot numbers in trailing comments). A slot no caller uses yet
+// is a reserved virtual answering 0 (or the constant its slot is known to
+// answer); reserved slots of a table that shares an object with other tables
+// carry the table's prefix, so that an override of one can never land on
+// another. Interfaces the business layer implements declare their named slots
+// pure and are never deleted through the interface; sink interfaces give every
+// slot a body answering "nothing happened".
+
+// Pre-meeting application interface and its six tables.
+class ITNPTAppAPI;
+class ITNPTAppPrimaryAPI;
+class ITNPTAppUICommandLogAPI;
+class ITNPTAppMeetingAPI;
+class ITNPTAppUnusedAPI;
+class ITNPTAppAccountAPI;
+class ITNPTAppScheduleAPI;
+
+// Helpers handed out by the pre-meeting application interface.
+class ITNPTMeetingHelper;
+class ITTNPTBuddyHelper;
+class ITNPTSettingHelper;
+class IVelaMessenger;
+class FileContentMgr;
+class LinkCrawler;
+class IFBAuthHelper;
+class ITTNPTUserProfile;
+class ITTNIMHelper;
+class IVelaUserService;
+class ITNMeetingItem;
+class ITNPTRealNameAuthHelper;
+
+// Pre-meeting sinks.
+class IPTAppSink_VelaPresence;
+class ITNPTAppSinkExt;
+class ITNPTAppSink;
+class IQorDeviceUIAPI;
+class INotifcationHandler;
+class IVelaUserServiceSink;
+
+// Conference interface and its sub-interfaces.
+class IQorConfMgrAPI;
+class IQorUser;
+class IQorUserList;
+class IQorConfStatus;
+class IQorConfContext;
+class IQorAudioAPI;
+class IQorVideoAPI;
+class IQorVideoControlAPI;
+class IQorVideoPreferenceAPI;
+class IQorShareAPI;
+class IQorShareSource;
+class IQorAnnotationAPI;
+class IQorRecordAPI;
+class IVelaQAComponent;
+class IVelaRaiseHandInWebinar;
+class IVelaChatInWebinar;
+class IQorChatComponent;
+class IQorAttentionTrackMgrAPI;
+class IQorFeedbackMgrAPI;
+class IQorPollAPI;
+class IQorBOMgrAPI;
+
+// In-meeting sink.
+class IQorConfUIAPIPso;
+class IQorConfUIAPI;
+
+// Records passed across the interfaces.
+struct BossInfo;
+struct SSOProvider_s;
+struct UpcomingMeetingReminder_s;
+struct ScheduleResult_s;
+struct DomainUserSearchEntry_s;
+struct BuddyInviteRequest_s;
+struct ConfEventRelay_s;
+struct CorvaneUserState_s;
+struct CorvaneCommandResult_s;
+struct VelaCertItem_s;
+struct QorRosterChange_s;
+struct CameraControlRecord_s;
+struct CloudStorageInfo_s;

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstdint>
+
+#include "business/BossInfo.h"
+#include "business/Forward.h"
+#include "qorlib/QorString.h"
+
+// The primary table of the pre-meeting application interface: sign-in,
+// versions, web addresses, call-out and the getters of the business helpers.
+// Helper getters answer null when the helper is not available. Implemented by
+// the business layer, which keeps the object; never deleted through it.
+class ITNPTAppPrimaryAPI {
+public:
+    using QorString = Qor::CStringT<char>;
+
+    virtual int Reserved_0() { return 0; }                          // 0
+    virtual int Reserved_1() { return 0; }                          // 1
+    virtual int Reserved_2() { return 0; }                          // 2
+    virtual int Reserved_3() { return 0; }                          // 3
+    virtual int Reserved_4() { return 0; }                          // 4
+    virtual int Reserved_5() { return 0; }                          // 5
+    virtual int Reserved_6() { return 0; }                          // 6
+    virtual int Reserved_7() { return 0; }                          // 7
+    // The sink the business layer reports pre-meeting events to; null removes it.
+    virtual int RegisterSink(ITNPTAppSink* sink) = 0;               // 8
+    virtual ITNPTMeetingHelper* GetMeetingHelper() = 0;             // 9
+    virtual ITTNPTBuddyHelper* GetBuddyHelper() = 0;                // 10
+    virtual ITNPTSettingHelper* GetSettingHelper() = 0;             // 11
+    virtual int Reserved_12() { return 0; }                         // 12
+    virtual int Reserved_13() { return 0; }                         // 13
+    virtual int Reserved_14() { return 0; }                         // 14
+    virtual int Reserved_15() { return 0; }                         // 15
+    virtual int Reserved_16() { return 0; }                         // 16
+    virtual int Reserved_17() { return 0; }                         // 17
+    virtual IVelaMessenger* GetMessenger() = 0;                     // 18
+    virtual FileContentMgr* GetFileContentMgr() = 0;                // 19
+    virtual int Reserved_20() { return 0; }                         // 20
+    virtual int Reserved_21() { return 0; }                         // 21
+    virtual int Reserved_22() { return 0; }                         // 22
+    virtual int Reserved_23() { return 0; }                         // 23
+    virtual int Reserved_24() { return 0; }                         // 24
+    virtual LinkCrawler* GetLinkCrawler() = 0;                      // 25
+    virtual int Reserved_26() { return 0; }                         // 26
+    virtual int Reserved_27() { return 0; }                         // 27
+    virtual int Reserved_28() { return 0; }                         // 28
+    virtual int Reserved_29() { return 0; }                         // 29
+    virtual IFBAuthHelper* GetFBAuthHelper() = 0;                   // 30
+    virtual ITTNPTUserProfile* GetUserProfile() = 0;                // 31
+    virtual int Reserved_32() { return 0; }                         // 32
+    virtual int Reserved_33() { return 0; }                         // 33
+    virtual ITTNIMHelper* GetIMHelper() = 0;                        // 34
+    virtual int Reserved_35() { return 0; }                         // 35
+    virtual int Reserved_36() { return 0; }                         // 36
+    virtual int Reserved_37() { return 0; }                         // 37
+    virtual int Reserved_38() { return 0; }                         // 38
+    virtual int Reserved_39() { return 0; }                         // 39
+    virtual int Reserved_40() { return 0; }                         // 40
+    virtual int Reserved_41() { return 0; }                         // 41
+    virtual int Reserved_42() { return 0; }                         // 42
+    virtual int Reserved_43() { return 0; }                         // 43
+    virtual int Reserved_44() { return 0; }                         // 44
+    virtual int Reserved_45() { return 0; }                         // 45
+    virtual int Reserved_46() { return 0; }                         // 46
+    // The meeting the user is in, or null.
+    virtual ITNMeetingItem* GetCurrentMeetingItem() = 0;            // 47
+    virtual int Reserved_48() { return 0; }                         // 48
+    virtual ITNPTRealNameAuthHelper* GetRealNameAuthHelper() = 0;   // 49
+    virtual int Reserved_50() { return 0; }                         // 50
+    virtual int Reserved_51() { return 0; }                         // 51
+    virtual int Reserved_52() { return 0; }                         // 52
+    virtual int Reserved_53() { return 0; }                         // 53
+    virtual int Reserved_54() { return 0; }                         // 54
+    virtual bool CanAccessVelaWebservice() = 0;                     // 55
+    virtual int Reserved_56() { return 0; }                         // 56
+    virtual int Reserved_57() { return 0; }                         // 57
+    virtual int Reserved_58() { return 0; }                         // 58
+    virtual int Reserved_59() { return 0; }                         // 59
+    virtual int Reserved_60() { return 0; }                         // 60
+    virtual int Reserved_61() { return 0; }                         // 61
+    virtual int Reserved_62() { return 0; }                         // 62
+    virtual int Reserved_63() { return 0; }                         // 63
+    virtual int Reserved_64() { return 0; }                         // 64
+    virtual int Reserved_65() { return 0; }                         // 65
+    virtual int Reserved_66() { return 0; }                         // 66
+    virtual int Reserved_67() { return 0; }                         // 67
+    virtual int Reserved_68() { return 0; }                         // 68
+    virtual int Reserved_69() { return 0; }                         // 69
+    virtual int Reserved_70() { return 0; }                         // 70
+    virtual int Reserved_71() { return 0; }                         // 71
+    virtual int Reserved_72() { return 0; }                         // 72
+    virtual int Reserved_73() { return 0; }                         // 73
+    virtual int Reserved_74() { return 0; }                         // 74
+    virtual int Reserved_75() { return 0; }                         // 75
+    virtual int Reserved_76() { return 0; }                         // 76
+    virtual int Reserved_77() { return 0; }                         // 77
+    virtual int Reserved_78() { return 0; }                         // 78
+    virtual int Reserved_79() { return 0; }                         // 79
+    virtual int Reserved_80() { return 0; }                         // 80
+    virtual int Reserved_81() { return 0; }                         // 81
+    virtual int Reserved_82() { return 0; }                         // 82
+    virtual int Reserved_83() { return 0; }                         // 83
+    virtual int Reserved_84() { return 0; }                         // 84
+    virtual int Reserved_85() { return 0; }                         // 85
+    virtual int Reserved_86() { return 0; }                         // 86
+    virtual int Reserved_87() { return 0; }                         // 87
+    // Fills `name` with the signed-in user's name.
+    virtual bool GetMyName(QorString& name) = 0;                    // 88
+    virtual int Reserved_89() { return 0; }                         // 89
+    virtual int Reserved_90() { return 0; }                         // 90
+    virtual int Reserved_91() { return 0; }                         // 91
+    virtual int Reserved_92() { return 0; }                         // 92
+    virtual int Reserved_93() { return 0; }                         // 93
+    virtual int Reserved_94() { return 0; }                         // 94
+    virtual int Reserved_95() { return 0; }                         // 95
+    virtual int Reserved_96() { return 0; }                         // 96
+    virtual int Reserved_97() { return 0; }                         // 97
+    virtual int Reserved_98() { return 0; }                         // 98
+    virtual int Reserved_99() { return 0; }                         // 99
+    virtual int Reserved_100() { return 0; }                        // 100
+    virtual int Reserved_101() { return 0; }                        // 101
+    virtual int Reserved_102() { return 0; }                        // 102
+    virtual int Reserved_103() { return 0; }                        // 103
+    virtual int Reserved_104() { return 0; }                        // 104
+    virtual int Reserved_105() { return 0; }                        // 105
+    virtual int Reserved_106() { return 0; }                        // 106
+    virtual int Reserved_107() { return 0; }                        // 107
+    virtual int Reserved_108() { return 0; }                        // 108
+    virtual int Reserved_109() { return 0; }                        // 109
+    virtual int Reserved_110() { return 0; }                        // 110
+    virtual int Reserved_111() { return 0; }                        // 111
+    virtual int Reserved_112() { return 0; }                        // 112
+    virtual int Reserved_113() { return 0; }                        // 113
+    virtual int Reserved_114() { return 0; }                        // 114
+    virtual int Reserved_115() { return 0; }                        // 115
+    virtual int Reserved_116() { return 0; }                        // 116
+    virtual int Reserved_117() { return 0; }                        // 117
+    virtual int Reserved_118() { return 0; }                        // 118
+    virtual int Reserved_119() { return 0; }                        // 119
+    virtual int Reserved_120() { return 0; }                        // 120
+    virtual int Reserved_121() { return 0; }                        // 121
+    virtual int Reserved_122() { return 0; }                        // 122
+    virtual int Reserved_123() { return 0; }                        // 123
+    virtual int Reserved_124() { return 0; }                        // 124
+    virtual int Reserved_125() { return 0; }                        // 125
+    virtual int Reserved_126() { return 0; }                        // 126
+    virtual int Reserved_127() { return 0; }                        // 127
+    virtual int Reserved_128() { return 0; }                        // 128
+    virtual int Reserved_129() { return 0; }                        // 129
+    virtual int Reserved_130() { return 0; }                        // 130
+    virtual int Reserved_131() { return 0; }                        // 131
+    // The hosts the signed-in user may schedule meetings for.
+    virtual int32_t GetBossCount() = 0;                             // 132
+    // Fills `info` with host `index`; false when there is none.
+    virtual bool GetBossInfo(int32_t index, BossInfo& info) = 0;    // 133
+    virtual int Reserved_134() { return 0; }                        // 134
+    virtual int Reserved_135() { return 0; }                        // 135
+    virtual int Reserved_136() { return 0; }                        // 136
+    virtual int Reserved_137() { return 0; }                        // 137
+    virtual int Reserved_138() { return 0; }                        // 138
+    virtual int Reserved_139() { return 0; }                        // 139
+    virtual int Reserved_140() { return 0; }                        // 140
+    virtual int Reserved_141() { return 0; }                        // 141
+    virtual int Reserved_142() { return 0; }                        // 142
+    virtual int Reserved_143() { return 0; }                        // 143
+    virtual int Reserved_144() { return 0; }                        // 144
+    virtual int Reserved_145() { return 0; }                        // 145
+    virtual int Reserved_146() { return 0; }                        // 146
+    virtual int Reserved_147() { return 0; }                        // 147
+    virtual int Reserved_148() { return 0; }                        // 148
+    virtual int Reserved_149() { return 0; }                        // 149
+    virtual int Reserved_150() { return 0; }                        // 150
+    virtual int Reserved_151() { return 0; }                        // 151
+    virtual int Reserved_152() { return 0; }                        // 152
+    virtual int Reserved_153() { return 0; }                        // 153
+    virtual int Reserved_154() { return 0; }                        // 154
+    virtual int Reserved_155() { return 0; }                        // 155
+    virtual int Reserved_156() { return 0; }                        // 156
+    virtual int Reserved_157() { return 0; }                        // 157
+    virtual int Reserved_158() { return 0; }                        // 158
+    // Hands a text to the meeting side under a code (6: the signed-in user's
+    // profile as JSON).
+    virtual bool SendCommandToConf(int32_t code, const QorString& data, const QorString& extra) = 0; // 159
+
+protected:
+    ITNPTAppPrimaryAPI() = default;
+    ITNPTAppPrimaryAPI(const ITNPTAppPrimaryAPI&) = default;
+    ITNPTAppPrimaryAPI& operator=(const ITNPTAppPrimaryAPI&) = default;
+    ~ITNPTAppPrimaryAPI() = default;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// The sixth table of the pre-meeting application interface: scheduling on an
+// on-premises server. Its operations are declared with the features that call
+// them. Implemented by the business layer; never deleted through it.
+class ITNPTAppScheduleAPI {
+public:
+    virtual int ScheduleReserved_0() { return 0; }                  // 0
+
+protected:
+    ITNPTAppScheduleAPI() = default;
+    ITNPTAppScheduleAPI(const ITNPTAppScheduleAPI&) = default;
+    ITNPTAppScheduleAPI& operator=(const ITNPTAppScheduleAPI&) = default;
+    ~ITNPTAppScheduleAPI() = default;
+};
