@@ -10,21 +10,28 @@ struct Point;
 struct Size;
 struct Rect;
 struct EdgeInsets;
+struct AffineTransform;
+struct Shadow;
 
 // Screens and the application
 class Screen;
 class Application;
+class ApplicationDelegate;
+class DockTile;
 
 // Windows, views and responders
 class Responder;
 class View;
 class Window;
 class Panel;
+class WindowDelegate;
 class ViewController;
 class WindowController;
 class TrackingArea;
 class Event;
 class GraphicsContext;
+class BezierPath;
+struct Layer;
 
 // Controls
 class Control;

@@ -1,0 +1,125 @@
+#include "VCommonUI/VPAlert.h"
+
+#include "VCommonUI/VPBundleHelper.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Panel.h"
+
+namespace {
+
+constexpr const char* kReturnKey = "\r";
+
+} // namespace
+
+std::shared_ptr<VPAlert> VPAlert::create() { return std::shared_ptr<VPAlert>(new VPAlert()); }
+
+VPAlert::VPAlert()
+    : m_alert(ui::Alert::create())
+{
+}
+
+VPAlert::~VPAlert() { close(); }
+
+void VPAlert::setAlertContent(std::string content)
+{
+    m_attributedContent.reset();
+    m_alert->setInformativeText(std::move(content));
+}
+
+void VPAlert::setAttributedAlertContent(const ui::AttributedString& content, std::string title)
+{
+    m_alert->setInformativeText(content.string());
+    m_attributedContent = content;
+    setAlertTitle(std::move(title));
+}
+
+ui::ButtonRef VPAlert::addButtonWithTitle(std::string title, long tag, bool isDefault)
+{
+    auto button = m_alert->addButtonWithTitle(std::move(title));
+    size_t index = m_tags.size();
+    m_tags.push_back(tag);
+    std::weak_ptr<VPAlert> weak = weakSelf<VPAlert>();
+    button->setAction([weak, index](ui::Control&) {
+        if (auto alert = weak.lock())
+            alert->buttonClicked(index);
+    });
+    // The window system gave the first button Return and a "Cancel" Escape;
+    // a button marked default takes Return over.
+    if (isDefault) {
+        for (const auto& other : m_alert->buttons())
+            if (other->keyEquivalent() == kReturnKey)
+                other->setKeyEquivalent("");
+        button->setKeyEquivalent(kReturnKey);
+    }
+    return button;
+}
+
+// An alert always offers a way out: without buttons it gets "OK" with tag 0.
+void VPAlert::ensureButton()
+{
+    if (m_tags.empty())
+        addButtonWithTitle(VPBundleHelper::localizedString("OK"), 0, true);
+}
+
+void VPAlert::show()
+{
+    ensureButton();
+    m_alert->layout();
+    if (auto panel = m_alert->window())
+        panel->makeKeyAndOrderFront();
+}
+
+std::optional<long> VPAlert::runModal()
+{
+    auto keepAlive = self<VPAlert>();
+    ensureButton();
+    m_runningModal = true;
+    ui::ModalResponse response = m_alert->runModal();
+    m_runningModal = false;
+    return finish(response);
+}
+
+bool VPAlert::isVisible() const
+{
+    auto panel = m_alert->window();
+    return panel && panel->isVisible();
+}
+
+void VPAlert::close()
+{
+    if (auto panel = m_alert->window())
+        panel->orderOut();
+}
+
+void VPAlert::cleanUp()
+{
+    m_delegate.reset();
+    close();
+}
+
+ui::WindowRef VPAlert::window() const { return m_alert->window(); }
+
+void VPAlert::buttonClicked(size_t index)
+{
+    ui::ModalResponse response = ui::kAlertFirstButtonReturn + static_cast<ui::ModalResponse>(index);
+    auto* app = ui::Application::sharedApplication();
+    if (m_runningModal && app && app->modalWindow() == m_alert->window()) {
+        app->stopModalWithCode(response);
+        return;
+    }
+    auto keepAlive = self<VPAlert>();
+    finish(response);
+}
+
+// Closes the alert, then tells the delegate which button answered.
+std::optional<long> VPAlert::finish(ui::ModalResponse response)
+{
+    close();
+    auto index = response - ui::kAlertFirstButtonReturn;
+    if (index < 0 || static_cast<size_t>(index) >= m_tags.size())
+        return std::nullopt;
+    long tag = m_tags[static_cast<size_t>(index)];
+    if (auto delegate = m_delegate.lock())
+        delegate->buttonDidClickedWithAlertType(m_alertType, tag);
+    return tag;
+}

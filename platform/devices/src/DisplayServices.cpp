@@ -1,0 +1,156 @@
+#include "devices/DisplayServices.h"
+
+#include <algorithm>
+
+#include "devices/BackendSlot.h"
+#include "linux/X11DisplayBackend.h"
+
+namespace devices {
+
+namespace {
+
+BackendSlot<DisplayBackend>& slot()
+{
+    static BackendSlot<DisplayBackend> instance([] { return std::make_shared<X11DisplayBackend>(); });
+    return instance;
+}
+
+std::vector<DisplayDescription> currentDisplays()
+{
+    auto backend = DisplayBackend::current();
+    return backend ? backend->displays() : std::vector<DisplayDescription> {};
+}
+
+std::vector<WindowDescription> currentWindows()
+{
+    auto backend = DisplayBackend::current();
+    return backend ? backend->windows() : std::vector<WindowDescription> {};
+}
+
+bool has(uint32_t options, uint32_t option) { return (options & option) != 0; }
+
+// The windows the options choose, front to back.
+std::vector<WindowDescription> chooseWindows(uint32_t options, uint32_t relativeTo)
+{
+    auto windows = currentWindows();
+    auto relative = std::ranges::find(windows, relativeTo, &WindowDescription::number);
+    bool above = has(options, kWindowListOptionOnScreenAboveWindow);
+    bool below = has(options, kWindowListOptionOnScreenBelowWindow);
+    bool including = has(options, kWindowListOptionIncludingWindow);
+    std::vector<WindowDescription> chosen;
+    for (auto it = windows.begin(); it != windows.end(); ++it) {
+        bool keep;
+        if (above || below)
+            keep = relative != windows.end() && it->isOnscreen
+                && ((above && it < relative) || (below && it > relative) || (including && it == relative));
+        else if (including && !has(options, kWindowListOptionOnScreenOnly))
+            keep = it == relative;
+        else
+            keep = !has(options, kWindowListOptionOnScreenOnly) || it->isOnscreen;
+        if (keep && has(options, kWindowListExcludeDesktopElements) && it->isDesktopElement)
+            keep = false;
+        if (keep)
+            chosen.push_back(*it);
+    }
+    return chosen;
+}
+
+base::Dictionary describe(const WindowDescription& window)
+{
+    base::Dictionary info { { kWindowNumberKey, window.number },
+                            { kWindowOwnerPIDKey, window.ownerPID },
+                            { kWindowLayerKey, window.layer },
+                            { kWindowBoundsKey, DisplayServices::dictionaryFromRect(window.bounds) } };
+    if (!window.ownerName.empty())
+        info.set(kWindowOwnerNameKey, window.ownerName);
+    if (!window.name.empty())
+        info.set(kWindowNameKey, window.name);
+    // As the window server does, the on-screen key is only there for windows on screen.
+    if (window.isOnscreen)
+        info.set(kWindowIsOnscreenKey, true);
+    return info;
+}
+
+} // namespace
+
+std::shared_ptr<DisplayBackend> DisplayBackend::current() { return slot().current(); }
+
+void DisplayBackend::setBackendForTesting(std::shared_ptr<DisplayBackend> backend) { slot().setForTesting(std::move(backend)); }
+
+std::vector<uint32_t> DisplayServices::activeDisplayList()
+{
+    std::vector<uint32_t> ids;
+    for (const auto& display : currentDisplays())
+        ids.push_back(display.displayID);
+    return ids;
+}
+
+uint32_t DisplayServices::mainDisplayID()
+{
+    auto displays = currentDisplays();
+    auto main = std::ranges::find(displays, true, &DisplayDescription::isMain);
+    if (main != displays.end())
+        return main->displayID;
+    return displays.empty() ? 0 : displays.front().displayID;
+}
+
+ui::Rect DisplayServices::displayBounds(uint32_t displayID)
+{
+    for (const auto& display : currentDisplays())
+        if (display.displayID == displayID)
+            return display.bounds;
+    return ui::kZeroRect;
+}
+
+std::vector<uint32_t> DisplayServices::displaysWithRect(const ui::Rect& rect, uint32_t maxDisplays)
+{
+    std::vector<uint32_t> ids;
+    for (const auto& display : currentDisplays())
+        if (ids.size() < maxDisplays && ui::rectIntersects(display.bounds, rect))
+            ids.push_back(display.displayID);
+    return ids;
+}
+
+std::vector<uint32_t> DisplayServices::windowList(uint32_t options, uint32_t relativeToWindow)
+{
+    std::vector<uint32_t> numbers;
+    for (const auto& window : chooseWindows(options, relativeToWindow))
+        numbers.push_back(window.number);
+    return numbers;
+}
+
+base::Array DisplayServices::windowInfoList(uint32_t options, uint32_t relativeToWindow)
+{
+    base::Array list;
+    for (const auto& window : chooseWindows(options, relativeToWindow))
+        list.push_back(describe(window));
+    return list;
+}
+
+base::Array DisplayServices::windowDescriptions(const std::vector<uint32_t>& windowNumbers)
+{
+    auto windows = currentWindows();
+    base::Array list;
+    for (uint32_t number : windowNumbers) {
+        auto found = std::ranges::find(windows, number, &WindowDescription::number);
+        if (found != windows.end())
+            list.push_back(describe(*found));
+    }
+    return list;
+}
+
+base::Dictionary DisplayServices::dictionaryFromRect(const ui::Rect& rect)
+{
+    return { { "X", rect.origin.x }, { "Y", rect.origin.y }, { "Width", rect.size.width }, { "Height", rect.size.height } };
+}
+
+bool DisplayServices::rectFromDictionary(const base::Dictionary& dictionary, ui::Rect& rect)
+{
+    const base::Value* values[] = { dictionary.find("X"), dictionary.find("Y"), dictionary.find("Width"), dictionary.find("Height") };
+    if (!std::ranges::all_of(values, [](const base::Value* v) { return v && v->isNumber(); }))
+        return false;
+    rect = ui::Rect(values[0]->doubleValue(), values[1]->doubleValue(), values[2]->doubleValue(), values[3]->doubleValue());
+    return true;
+}
+
+} // namespace devices

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "base/test/PlatformTest.h"
+#include "devices/DisplayServices.h"
+#include "devices/test/FakeDisplayBackend.h"
+#include "linux/X11DisplayBackend.h"
+
+namespace devices {
+namespace {
+
+using test::FakeDisplayBackend;
+
+WindowDescription window(uint32_t number, int32_t pid, ui::Rect bounds, bool onscreen, bool desktop = false)
+{
+    WindowDescription description;
+    description.number = number;
+    description.ownerPID = pid;
+    description.bounds = bounds;
+    description.isOnscreen = onscreen;
+    description.isDesktopElement = desktop;
+    return description;
+}
+
+class DisplayServicesTest : public base::test::PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        DisplayBackend::setBackendForTesting(m_backend);
+        // A laptop screen with a monitor to its left.
+        m_backend->setDisplays({ { 69733378, ui::Rect(0, 0, 1440, 900), true, "eDP-1" },
+                                 { 724851500, ui::Rect(-1920, -180, 1920, 1080), false, "HDMI-1" } });
+        m_backend->setWindows({ window(40, 100, ui::Rect(100, 100, 800, 600), true),
+                                window(41, 100, ui::Rect(-1000, 0, 400, 300), false),
+                                window(42, 200, ui::Rect(-200, 50, 400, 300), true),
+                                window(43, 1, ui::Rect(0, 0, 1440, 900), true, true) });
+    }
+
+    std::shared_ptr<FakeDisplayBackend> m_backend { std::make_shared<FakeDisplayBackend>() };
+};
+
+TEST_F(DisplayServicesTest, DisplaysAndTheirBounds)
+{
+    EXPECT_EQ(DisplayServices::activeDisplayList(), (std::vector<uint32_t> { 69733378, 724851500 }));
+    EXPECT_EQ(DisplayServices::mainDisplayID(), 69733378u);
+    EXPECT_EQ(DisplayServices::displayBounds(724851500), ui::Rect(-1920, -180, 1920, 1080));
+    EXPECT_EQ(DisplayServices::displayBounds(5), ui::kZeroRect);
+}
+
+TEST_F(DisplayServicesTest, DisplaysWithRectAreThoseItMeets)
+{
+    struct Case {
+        const char* what;
+        ui::Rect rect;
+        uint32_t max;
+        std::vector<uint32_t> ids;
+    } cases[] = {
+        { "inside the laptop screen", ui::Rect(100, 100, 50, 50), 4, { 69733378 } },
+        { "across both", ui::Rect(-200, 50, 400, 300), 4, { 69733378, 724851500 } },
+        { "across both, room for one", ui::Rect(-200, 50, 400, 300), 1, { 69733378 } },
+        { "off every screen", ui::Rect(5000, 5000, 10, 10), 4, {} },
+        { "empty rectangle", ui::Rect(100, 100, 0, 0), 4, {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayServices::displaysWithRect(c.rect, c.max), c.ids) << c.what;
+}
+
+TEST_F(DisplayServicesTest, NoDisplaysMeansZeroAnswers)
+{
+    m_backend->setDisplays({});
+    EXPECT_TRUE(DisplayServices::activeDisplayList().empty());
+    EXPECT_EQ(DisplayServices::mainDisplayID(), 0u);
+    EXPECT_TRUE(DisplayServices::displaysWithRect(ui::Rect(0, 0, 10, 10), 4).empty());
+}
+
+TEST_F(DisplayServicesTest, WindowListOptionsChooseWindows)
+{
+    struct Case {
+        const char* what;
+        uint32_t options;
+        uint32_t relative;
+        std::vector<uint32_t> numbers;
+    } cases[] = {
+        { "all", kWindowListOptionAll, 0, { 40, 41, 42, 43 } },
+        { "on screen", kWindowListOptionOnScreenOnly, 0, { 40, 42, 43 } },
+        { "on screen without the desktop", kWindowListOptionOnScreenOnly | kWindowListExcludeDesktopElements, 0, { 40, 42 } },
+        { "above 42", kWindowListOptionOnScreenAboveWindow, 42, { 40 } },
+        { "below 40 and itself", kWindowListOptionOnScreenBelowWindow | kWindowListOptionIncludingWindow, 40, { 40, 42, 43 } },
+        { "above an unknown window", kWindowListOptionOnScreenAboveWindow, 99, {} },
+        { "just that window", kWindowListOptionIncludingWindow, 41, { 41 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayServices::windowList(c.options, c.relative), c.numbers) << c.what;
+}
+
+TEST_F(DisplayServicesTest, WindowDescriptionsCarryTheWindowServerKeys)
+{
+    auto described = DisplayServices::windowDescriptions({ 42, 7, 41 });
+    ASSERT_EQ(described.size(), 2u) << "a window that does not exist is left out";
+    const auto& onscreen = *described[0].dictionary();
+    EXPECT_EQ(onscreen[kWindowNumberKey], base::Value(42u));
+    EXPECT_EQ(onscreen[kWindowOwnerPIDKey], base::Value(200));
+    EXPECT_EQ(onscreen[kWindowIsOnscreenKey], base::Value(true));
+    ui::Rect bounds;
+    ASSERT_TRUE(DisplayServices::rectFromDictionary(*onscreen[kWindowBoundsKey].dictionary(), bounds));
+    EXPECT_EQ(bounds, ui::Rect(-200, 50, 400, 300));
+    EXPECT_FALSE(described[1].dictionary()->contains(kWindowIsOnscreenKey)) << "off-screen windows have no on-screen key";
+    EXPECT_EQ(DisplayServices::windowInfoList(kWindowListOptionOnScreenOnly).size(), 3u);
+}
+
+TEST(DisplayServicesBoundsTest, MalformedBoundsAreRefused)
+{
+    ui::Rect rect(1, 2, 3, 4);
+    EXPECT_FALSE(DisplayServices::rectFromDictionary({}, rect));
+    EXPECT_FALSE(DisplayServices::rectFromDictionary({ { "X", 1 }, { "Y", 2 }, { "Width", "wide" }, { "Height", 4 } }, rect));
+    EXPECT_FALSE(DisplayServices::rectFromDictionary({ { "X", 1 }, { "Y", 2 }, { "Width", 3 } }, rect));
+    EXPECT_EQ(rect, ui::Rect(1, 2, 3, 4)) << "untouched";
+    EXPECT_TRUE(DisplayServices::rectFromDictionary(DisplayServices::dictionaryFromRect(ui::Rect(-5, 6.5, 7, 8)), rect));
+    EXPECT_EQ(rect, ui::Rect(-5, 6.5, 7, 8));
+}
+
+// The machine's X server, when a display is open.
+TEST(X11DisplayBackendTest, DisplaysStartAtTheMainOneAndWindowsCanBeListed)
+{
+    X11DisplayBackend backend;
+    if (!backend.isConnected())
+        GTEST_SKIP() << "no X display here";
+    auto displays = backend.displays();
+    ASSERT_FALSE(displays.empty());
+    EXPECT_TRUE(displays.front().isMain);
+    EXPECT_EQ(displays.front().bounds.origin, (ui::Point { 0, 0 }));
+    EXPECT_GT(displays.front().bounds.size.width, 0);
+    for (const auto& window : backend.windows())
+        EXPECT_NE(window.number, 0u);
+}
+
+TEST(X11DisplayBackendTest, AnUnopenableDisplayHasNothing)
+{
+    X11DisplayBackend backend(":4242");
+    EXPECT_FALSE(backend.isConnected());
+    EXPECT_TRUE(backend.displays().empty());
+    EXPECT_TRUE(backend.windows().empty());
+}
+
+} // namespace
+} // namespace devices

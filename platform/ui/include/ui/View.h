@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
+#include "ui/GraphicsContext.h"
+#include "ui/Layer.h"
+#include "ui/Responder.h"
+#include "ui/TrackingArea.h"
+#include "ui/WindowConstants.h"
+
+namespace ui {
+
+// Autoresizing mask bits with the platform's values: which of a view's left
+// margin, width, right margin, bottom margin, height and top margin follow a
+// change of its superview's size. Min and max are in the superview's
+// coordinates, so in a flipped superview MinYMargin is the top margin.
+namespace Autoresizing {
+constexpr uint32_t NotSizable = 0;
+constexpr uint32_t MinXMargin = 1;
+constexpr uint32_t WidthSizable = 2;
+constexpr uint32_t MaxXMargin = 4;
+constexpr uint32_t MinYMargin = 8;
+constexpr uint32_t HeightSizable = 16;
+constexpr uint32_t MaxYMargin = 32;
+} // namespace Autoresizing
+
+inline constexpr const char* kViewFrameDidChangeNotification = "NSViewFrameDidChangeNotification";
+inline constexpr const char* kViewBoundsDidChangeNotification = "NSViewBoundsDidChangeNotification";
+
+// A rectangle of a window's view tree. It has a frame in its superview's
+// coordinates and bounds in its own, draws itself in drawRect, takes events
+// as a responder, and carries its subviews (back to front) with it.
+// Superview and window are weak back references: a superview owns its subviews.
+class View : public Responder {
+public:
+    static ViewRef create(const Rect& frame = {});
+    ~View() override;
+
+    // The tree.
+    ViewRef superview() const { return m_superview.lock(); }
+    const std::vector<ViewRef>& subviews() const { return m_subviews; }
+    void addSubview(const ViewRef& view);
+    // Above or below `relativeTo` (null: all others); Out adds nothing.
+    void addSubview(const ViewRef& view, WindowOrderingMode place, const View* relativeTo);
+    void removeFromSuperview();
+    void replaceSubview(const View* oldView, const ViewRef& newView);
+    bool isDescendantOf(const View* view) const;
+    WindowRef window() const { return m_window.lock(); }
+    // This view, or the first of its descendants, with the tag; null when none.
+    ViewRef viewWithTag(long tag);
+
+    // Geometry. Setting a frame size resizes the bounds and, when the view
+    // autoresizes its subviews, applies their autoresizing masks.
+    const Rect& frame() const { return m_frame; }
+    virtual void setFrame(const Rect& frame);
+    void setFrameOrigin(Point origin);
+    void setFrameSize(Size size);
+    const Rect& bounds() const { return m_bounds; }
+    void setBoundsOrigin(Point origin);
+    virtual bool isFlipped() const { return false; }
+    // The part of the bounds not clipped away by the superviews.
+    Rect visibleRect() const;
+
+    uint32_t autoresizingMask() const { return m_autoresizingMask; }
+    void setAutoresizingMask(uint32_t mask) { m_autoresizingMask = mask; }
+    bool autoresizesSubviews() const { return m_autoresizesSubviews; }
+    void setAutoresizesSubviews(bool flag) { m_autoresizesSubviews = flag; }
+    virtual void resizeSubviewsWithOldSize(Size oldSize);
+    virtual void resizeWithOldSuperviewSize(Size oldSize);
+
+    // Conversion. A null view stands for the window's base coordinates.
+    Point convertPointFromView(Point point, const View* view) const;
+    Point convertPointToView(Point point, const View* view) const;
+    Rect convertRectFromView(const Rect& rect, const View* view) const;
+    Rect convertRectToView(const Rect& rect, const View* view) const;
+    // To and from screen coordinates through the window (unchanged without one).
+    Rect convertRectToScreen(const Rect& rect) const;
+    Point convertPointFromScreen(Point point) const;
+
+    // Appearance.
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden);
+    bool isHiddenOrHasHiddenAncestor() const;
+    double alphaValue() const { return m_alpha; }
+    void setAlphaValue(double alpha) { m_alpha = alpha; }
+    virtual long tag() const { return m_tag; }
+    virtual void setTag(long tag) { m_tag = tag; }
+    const std::string& identifier() const { return m_identifier; }
+    void setIdentifier(std::string identifier) { m_identifier = std::move(identifier); }
+    const std::string& toolTip() const { return m_toolTip; }
+    void setToolTip(std::string toolTip) { m_toolTip = std::move(toolTip); }
+
+    // Layer backing: a layer exists while the view wants one.
+    bool wantsLayer() const { return m_layer.has_value(); }
+    void setWantsLayer(bool wants);
+    Layer* layer() { return m_layer ? &*m_layer : nullptr; }
+
+    // Drawing. A view that needs display is drawn at the end of the run-loop
+    // pass (or by display / displayIfNeeded now), subviews after their superview.
+    bool needsDisplay() const { return m_needsDisplay; }
+    void setNeedsDisplay(bool flag);
+    // The whole view is redrawn: headless drawing costs nothing worth saving.
+    void setNeedsDisplayInRect(const Rect&) { setNeedsDisplay(true); }
+    void display();
+    void displayIfNeeded();
+    // Draws this view and its visible subviews into `context` (views outside a window too).
+    void displayInContext(GraphicsContext& context);
+    virtual void drawRect(const Rect& /*dirtyRect*/) { }
+    // What this view drew in its last drawRect, in order.
+    const std::vector<DrawOperation>& lastDrawing() const { return m_lastDrawing; }
+
+    // Events.
+    // The deepest visible descendant (or this view) under a point given in
+    // the superview's coordinates; null when the point is outside.
+    virtual ViewRef hitTest(Point pointInSuperview);
+    virtual bool acceptsFirstMouse(const Event* /*event*/) { return false; }
+    virtual bool mouseDownCanMoveWindow() const { return true; }
+    bool performKeyEquivalent(const Event& event) override; // asks the subviews in turn
+    ResponderRef nextResponder() const override;
+
+    void addTrackingArea(const TrackingAreaRef& area);
+    void removeTrackingArea(const TrackingArea* area);
+    const std::vector<TrackingAreaRef>& trackingAreas() const { return m_trackingAreas; }
+    // Called when the view's geometry or window changes: the place to remake tracking areas.
+    virtual void updateTrackingAreas() { }
+
+    // Hooks for subclasses.
+    virtual void viewWillMoveToWindow(Window* /*newWindow*/) { }
+    virtual void viewDidMoveToWindow() { }
+    virtual void viewWillMoveToSuperview(View* /*newSuperview*/) { }
+    virtual void viewDidMoveToSuperview() { }
+    virtual void didAddSubview(View* /*subview*/) { }
+    virtual void willRemoveSubview(View* /*subview*/) { }
+    // After the frame changed (also posted as "NSViewFrameDidChangeNotification").
+    virtual void frameDidChange(const Rect& /*oldFrame*/) { }
+
+protected:
+    explicit View(const Rect& frame);
+
+private:
+    friend class Window;
+    void insertSubview(const ViewRef& view, size_t index);
+    void detachSubview(size_t index);
+    void setWindowRecursively(const WindowRef& window);
+    void applyFrame(const Rect& frame);
+    void drawOne(GraphicsContext& context);
+    void drawTree(GraphicsContext& context, bool onlyIfNeeded, bool ancestorDrawn);
+    AffineTransform transformToBase() const;
+
+    Rect m_frame;
+    Rect m_bounds;
+    std::weak_ptr<View> m_superview;
+    std::weak_ptr<Window> m_window;
+    std::vector<ViewRef> m_subviews;
+    std::vector<TrackingAreaRef> m_trackingAreas;
+    uint32_t m_autoresizingMask { Autoresizing::NotSizable };
+    bool m_autoresizesSubviews { true };
+    bool m_hidden { false };
+    double m_alpha { 1 };
+    long m_tag { -1 };
+    std::string m_identifier;
+    std::string m_toolTip;
+    std::optional<Layer> m_layer;
+    bool m_needsDisplay { true };
+    std::vector<DrawOperation> m_lastDrawing;
+};
+
+} // namespace ui

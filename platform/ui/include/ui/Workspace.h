@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/NotificationCenter.h"
+#include "ui/RunningApplication.h"
+
+namespace ui {
+
+// Notifications of the workspace's own notification centre.
+inline constexpr const char* kWorkspaceWillPowerOffNotification = "NSWorkspaceWillPowerOffNotification";
+inline constexpr const char* kWorkspaceWillSleepNotification = "NSWorkspaceWillSleepNotification";
+inline constexpr const char* kWorkspaceDidWakeNotification = "NSWorkspaceDidWakeNotification";
+inline constexpr const char* kWorkspaceActiveSpaceDidChangeNotification = "NSWorkspaceActiveSpaceDidChangeNotification";
+
+// What the workspace asks the desktop to open.
+struct OpenRequest {
+    enum class Kind { URL, File, Reveal };
+    Kind kind { Kind::URL };
+    std::string target; // the address, or the file's absolute path
+    bool operator==(const OpenRequest&) const = default;
+};
+
+// The desktop around the application: opening addresses and files with the
+// user's programs, showing files in the file manager, starting other
+// applications, and the notifications of the machine's power and spaces.
+//
+// Requests go to the opener. The default opener starts xdg-open with the
+// address or path as its one argument through posix_spawn (no shell, so no
+// character of it is interpreted); revealing a file opens its folder. Tests
+// install a recording opener instead.
+class Workspace final {
+public:
+    using Opener = std::function<bool(const OpenRequest&)>;
+    static constexpr const char* kOpenerProgram = "xdg-open";
+
+    static Workspace* sharedWorkspace();
+
+    // The workspace's own centre, apart from the default one.
+    base::NotificationCenter& notificationCenter() { return m_center; }
+
+    // False for text that is not an absolute address (a scheme, then a colon).
+    bool openURL(std::string_view url);
+    // False when nothing exists at the path.
+    bool openFile(const std::filesystem::path& path);
+    // Shows the file in the file manager; false when nothing exists at the path.
+    bool selectFile(const std::filesystem::path& path);
+    // An empty opener restores the default one.
+    void setOpener(Opener opener);
+
+    // Starts the program at `path` with the arguments as a child process.
+    // The identifier defaults to the program's file name. Null when it cannot start.
+    RunningApplicationRef launchApplication(const std::filesystem::path& path, const std::vector<std::string>& arguments,
+                                            std::string identifier = {});
+    // The launched applications that still run.
+    std::vector<RunningApplicationRef> runningApplications();
+    std::vector<RunningApplicationRef> runningApplicationsWithBundleIdentifier(std::string_view identifier);
+
+private:
+    bool open(OpenRequest request);
+    static bool spawnOpener(const OpenRequest& request);
+
+    base::NotificationCenter m_center;
+    std::mutex m_mutex;
+    Opener m_opener;
+    std::vector<RunningApplicationRef> m_launched;
+};
+
+} // namespace ui

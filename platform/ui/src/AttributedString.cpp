@@ -1,0 +1,233 @@
+#include "ui/AttributedString.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+
+namespace ui {
+
+namespace {
+
+template <class T>
+bool sameObject(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b, bool (T::*equal)(const T&) const)
+{
+    if (!a || !b)
+        return a == b;
+    return a == b || ((*a).*equal)(*b);
+}
+
+std::string attachmentText()
+{
+    std::string text;
+    base::appendUtf8(text, kAttachmentCharacter);
+    return text;
+}
+
+} // namespace
+
+Size TextAttachment::size() const
+{
+    if (bounds.size.width > 0 || bounds.size.height > 0)
+        return bounds.size;
+    return image ? image->size() : Size {};
+}
+
+bool TextAttachment::operator==(const TextAttachment& other) const
+{
+    return image == other.image && bounds == other.bounds;
+}
+
+void TextAttributes::merge(const TextAttributes& other)
+{
+    if (other.font)
+        font = other.font;
+    if (other.foregroundColor)
+        foregroundColor = other.foregroundColor;
+    if (other.backgroundColor)
+        backgroundColor = other.backgroundColor;
+    if (other.link)
+        link = other.link;
+    if (other.underlineStyle)
+        underlineStyle = other.underlineStyle;
+    if (other.paragraphStyle)
+        paragraphStyle = other.paragraphStyle;
+    if (other.superscript)
+        superscript = other.superscript;
+    if (other.attachment)
+        attachment = other.attachment;
+}
+
+void TextAttributes::remove(TextAttribute attribute)
+{
+    switch (attribute) {
+    case TextAttribute::Font: font.reset(); break;
+    case TextAttribute::ForegroundColor: foregroundColor.reset(); break;
+    case TextAttribute::BackgroundColor: backgroundColor.reset(); break;
+    case TextAttribute::Link: link.reset(); break;
+    case TextAttribute::UnderlineStyle: underlineStyle.reset(); break;
+    case TextAttribute::ParagraphStyle: paragraphStyle.reset(); break;
+    case TextAttribute::Superscript: superscript.reset(); break;
+    case TextAttribute::Attachment: attachment.reset(); break;
+    }
+}
+
+bool TextAttributes::empty() const { return *this == TextAttributes {}; }
+
+bool TextAttributes::operator==(const TextAttributes& other) const
+{
+    return sameObject(font, other.font, &Font::isEqualToFont)
+        && sameObject(foregroundColor, other.foregroundColor, &Color::isEqualToColor)
+        && sameObject(backgroundColor, other.backgroundColor, &Color::isEqualToColor)
+        && link == other.link && underlineStyle == other.underlineStyle && paragraphStyle == other.paragraphStyle
+        && superscript == other.superscript && attachment == other.attachment;
+}
+
+AttributedString::AttributedString(std::string text, const TextAttributes& attributes)
+    : m_text(std::move(text))
+    , m_length(base::utf16Length(m_text))
+{
+    if (m_length)
+        m_runs.push_back({ { 0, m_length }, attributes });
+}
+
+AttributedString AttributedString::withAttachment(TextAttachment attachment, TextAttributes attributes)
+{
+    attributes.attachment = std::move(attachment);
+    return AttributedString(attachmentText(), attributes);
+}
+
+TextAttributes AttributedString::attributesAtIndex(uint64_t index, base::Range* effectiveRange) const
+{
+    for (const auto& run : m_runs) {
+        if (run.range.containsLocation(index)) {
+            if (effectiveRange)
+                *effectiveRange = run.range;
+            return run.attributes;
+        }
+    }
+    if (effectiveRange)
+        *effectiveRange = { index, 0 };
+    return {};
+}
+
+base::Range AttributedString::clamped(base::Range range, const char* operation) const
+{
+    if (range.location <= m_length && range.max() <= m_length)
+        return range;
+    base::Log::warning("ui", std::string("AttributedString ") + operation + ": range {" + std::to_string(range.location) + ", "
+                           + std::to_string(range.length) + "} beyond length " + std::to_string(m_length) + ", cut at the end");
+    uint64_t location = std::min(range.location, m_length);
+    return { location, std::min(range.max(), m_length) - location };
+}
+
+// Makes sure a run starts at `position`.
+void AttributedString::splitAt(uint64_t position)
+{
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        Run& run = m_runs[i];
+        if (position <= run.range.location || position >= run.range.max())
+            continue;
+        Run tail { { position, run.range.max() - position }, run.attributes };
+        run.range.length = position - run.range.location;
+        m_runs.insert(m_runs.begin() + std::ptrdiff_t(i) + 1, std::move(tail));
+        return;
+    }
+}
+
+void AttributedString::coalesce()
+{
+    std::vector<Run> joined;
+    for (auto& run : m_runs) {
+        if (run.range.length == 0)
+            continue;
+        if (!joined.empty() && joined.back().attributes == run.attributes)
+            joined.back().range.length += run.range.length;
+        else
+            joined.push_back(std::move(run));
+    }
+    m_runs = std::move(joined);
+}
+
+template <class Change>
+void AttributedString::changeAttributes(base::Range range, const char* operation, Change change)
+{
+    range = clamped(range, operation);
+    if (range.length == 0)
+        return;
+    splitAt(range.location);
+    splitAt(range.max());
+    for (auto& run : m_runs)
+        if (range.contains(run.range))
+            change(run.attributes);
+    coalesce();
+}
+
+void AttributedString::addAttributes(const TextAttributes& attributes, base::Range range)
+{
+    changeAttributes(range, "addAttributes", [&](TextAttributes& a) { a.merge(attributes); });
+}
+
+void AttributedString::setAttributes(const TextAttributes& attributes, base::Range range)
+{
+    changeAttributes(range, "setAttributes", [&](TextAttributes& a) { a = attributes; });
+}
+
+void AttributedString::removeAttribute(TextAttribute attribute, base::Range range)
+{
+    changeAttributes(range, "removeAttribute", [&](TextAttributes& a) { a.remove(attribute); });
+}
+
+void AttributedString::append(const AttributedString& other)
+{
+    for (auto run : other.m_runs) {
+        run.range.location += m_length;
+        m_runs.push_back(std::move(run));
+    }
+    m_text += other.m_text;
+    m_length += other.m_length;
+    coalesce();
+}
+
+void AttributedString::append(std::string_view text, const TextAttributes& attributes)
+{
+    append(AttributedString(std::string(text), attributes));
+}
+
+void AttributedString::replaceCharactersInRange(base::Range range, std::string_view text)
+{
+    range = clamped(range, "replaceCharactersInRange");
+    uint64_t source = range.length ? range.location : (range.location ? range.location - 1 : 0);
+    AttributedString replacement(std::string(text), attributesAtIndex(source));
+    AttributedString result = attributedSubstring({ 0, range.location });
+    result.append(replacement);
+    result.append(attributedSubstring({ range.max(), m_length - range.max() }));
+    *this = std::move(result);
+}
+
+AttributedString AttributedString::attributedSubstring(base::Range range) const
+{
+    range = clamped(range, "attributedSubstring");
+    AttributedString result;
+    result.m_text = base::substringWithRange(m_text, range);
+    result.m_length = base::utf16Length(result.m_text);
+    for (const auto& run : m_runs) {
+        auto overlap = base::intersectionRange(run.range, range);
+        if (overlap.length)
+            result.m_runs.push_back({ { overlap.location - range.location, overlap.length }, run.attributes });
+    }
+    // A range that cuts a surrogate pair loses half a character; keep runs within the text.
+    if (result.m_length != range.length) {
+        result.m_runs.clear();
+        if (result.m_length)
+            result.m_runs.push_back({ { 0, result.m_length }, attributesAtIndex(range.location) });
+    }
+    result.coalesce();
+    return result;
+}
+
+bool AttributedString::operator==(const AttributedString& other) const
+{
+    return m_text == other.m_text && m_runs == other.m_runs;
+}
+
+} // namespace ui

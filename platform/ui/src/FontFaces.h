@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "ui/Font.h"
+
+namespace ui::fontfaces {
+
+// The file of a face in the font folder ("LiberationSans-Bold.ttf").
+std::string_view fileName(Font::Face face);
+std::string_view familyName(Font::Face face);
+bool isBold(Font::Face face);
+// The face an installed font name stands for; nullopt for an unknown name.
+std::optional<Font::Face> faceNamed(std::string_view name);
+
+} // namespace ui::fontfaces

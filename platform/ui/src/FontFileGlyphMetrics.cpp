@@ -1,0 +1,118 @@
+#include "GlyphMetrics.h"
+
+#include <map>
+#include <unordered_map>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include "FontFaces.h"
+#include "base/Log.h"
+
+namespace ui {
+
+namespace {
+
+// One font file's metrics in font units, with the advances asked for so far.
+struct LoadedFace {
+    FT_Face face { nullptr };
+    double unitsPerEm { 1 };
+    std::unordered_map<char32_t, double> advances; // in font units
+};
+
+// Reads metrics unscaled and unhinted, then scales them to the point size, so
+// that the results depend only on the font file.
+class FontFileGlyphMetrics final : public GlyphMetrics {
+public:
+    FontFileGlyphMetrics(std::filesystem::path directory, GlyphMetrics& fallback)
+        : m_directory(std::move(directory))
+        , m_fallback(fallback)
+    {
+        if (FT_Init_FreeType(&m_library) != 0) {
+            m_library = nullptr;
+            base::Log::warning("ui", "FreeType cannot start; text is measured with the fixed metric");
+        }
+    }
+
+    ~FontFileGlyphMetrics() override
+    {
+        for (auto& [face, loaded] : m_faces)
+            if (loaded.face)
+                FT_Done_Face(loaded.face);
+        if (m_library)
+            FT_Done_FreeType(m_library);
+    }
+
+    FontMetrics lineMetrics(const Font& font) override
+    {
+        LoadedFace* loaded = faceOf(font);
+        if (!loaded)
+            return m_fallback.lineMetrics(font);
+        double scale = font.pointSize() / loaded->unitsPerEm;
+        FT_Face f = loaded->face;
+        double ascender = f->ascender * scale, descender = f->descender * scale;
+        double leading = f->height * scale - (ascender - descender);
+        return { ascender, descender, leading > 0 ? leading : 0 };
+    }
+
+    double advance(char32_t character, const Font& font) override
+    {
+        LoadedFace* loaded = faceOf(font);
+        if (!loaded)
+            return m_fallback.advance(character, font);
+        return unitsAdvance(*loaded, character) * font.pointSize() / loaded->unitsPerEm;
+    }
+
+private:
+    // A character the face has no glyph for is one em wide, as a wide
+    // fallback glyph would be.
+    double unitsAdvance(LoadedFace& loaded, char32_t character)
+    {
+        if (auto it = loaded.advances.find(character); it != loaded.advances.end())
+            return it->second;
+        FT_UInt glyph = FT_Get_Char_Index(loaded.face, character);
+        FT_Fixed units = 0;
+        double advance = loaded.unitsPerEm;
+        if (glyph != 0 && FT_Get_Advance(loaded.face, glyph, FT_LOAD_NO_SCALE, &units) == 0)
+            advance = double(units);
+        loaded.advances.emplace(character, advance);
+        return advance;
+    }
+
+    // Null when the face's file cannot be used (reported once per face).
+    LoadedFace* faceOf(const Font& font)
+    {
+        auto [it, inserted] = m_faces.try_emplace(font.face());
+        if (inserted)
+            load(font.face(), it->second);
+        return it->second.face ? &it->second : nullptr;
+    }
+
+    void load(Font::Face face, LoadedFace& loaded)
+    {
+        auto path = m_directory / fontfaces::fileName(face);
+        if (!m_library || FT_New_Face(m_library, path.c_str(), 0, &loaded.face) != 0 || loaded.face->units_per_EM == 0) {
+            if (loaded.face)
+                FT_Done_Face(loaded.face);
+            loaded.face = nullptr;
+            base::Log::warning("ui", "font file " + path.string() + " cannot be read; text in it is measured with the fixed metric");
+            return;
+        }
+        loaded.unitsPerEm = loaded.face->units_per_EM;
+    }
+
+    std::filesystem::path m_directory;
+    GlyphMetrics& m_fallback;
+    FT_Library m_library { nullptr };
+    std::map<Font::Face, LoadedFace> m_faces;
+};
+
+} // namespace
+
+std::unique_ptr<GlyphMetrics> makeFontFileGlyphMetrics(std::filesystem::path directory, GlyphMetrics& fallback)
+{
+    return std::make_unique<FontFileGlyphMetrics>(std::move(directory), fallback);
+}
+
+} // namespace ui

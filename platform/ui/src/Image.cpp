@@ -1,0 +1,203 @@
+#include "ui/Image.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+#include "base/Log.h"
+#include "base/Singleton.h"
+
+#ifndef VELA_UI_RESOURCE_DIR
+#define VELA_UI_RESOURCE_DIR "resources"
+#endif
+
+namespace ui {
+
+namespace {
+
+constexpr std::array kImageExtensions { ".png", ".jpg", ".jpeg", ".bmp" };
+
+// Resource images made so far, by name.
+class ImageCache {
+public:
+    static ImageCache* shared()
+    {
+        static base::Singleton<ImageCache> instance([] { return std::make_shared<ImageCache>(); });
+        return instance.get();
+    }
+
+    ImageRef find(const std::string& name)
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = m_images.find(name);
+        return it == m_images.end() ? nullptr : it->second;
+    }
+    void add(const std::string& name, ImageRef image)
+    {
+        std::lock_guard lock(m_mutex);
+        m_images.emplace(name, std::move(image));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::string, ImageRef> m_images;
+};
+
+std::optional<base::Bytes> readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    base::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+bool hasImageExtension(const std::filesystem::path& name)
+{
+    auto extension = name.extension().string();
+    for (auto known : kImageExtensions)
+        if (extension == known)
+            return true;
+    return false;
+}
+
+// The names a resource may be stored under: as given when it has an image
+// extension, else with each extension added.
+std::vector<std::filesystem::path> candidateFileNames(std::string_view name)
+{
+    std::filesystem::path given(name);
+    if (hasImageExtension(given))
+        return { given };
+    std::vector<std::filesystem::path> names;
+    for (auto extension : kImageExtensions)
+        names.emplace_back(std::string(name) + extension);
+    return names;
+}
+
+Size sizeOf(const BitmapImageRepRef& bitmap)
+{
+    return bitmap ? Size { double(bitmap->pixelsWide()), double(bitmap->pixelsHigh()) } : Size {};
+}
+
+bool isUsableSize(Size size)
+{
+    return std::isfinite(size.width) && std::isfinite(size.height) && std::lround(size.width) > 0 && std::lround(size.height) > 0;
+}
+
+} // namespace
+
+Image::Image(std::string name, Size size, BitmapImageRepRef bitmap)
+    : m_name(std::move(name))
+    , m_size(size)
+    , m_bitmap(std::move(bitmap))
+{
+}
+
+std::filesystem::path Image::resourceDirectory()
+{
+    const char* overridden = std::getenv(kResourceDirectoryVariable);
+    return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(VELA_UI_RESOURCE_DIR);
+}
+
+std::optional<std::filesystem::path> Image::pathForImageResource(std::string_view name)
+{
+    // A name is a file name, never a path that could leave the folder.
+    if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..")
+        return std::nullopt;
+    auto root = resourceDirectory();
+    for (const auto& folder : { root, root / "images" }) {
+        for (const auto& file : candidateFileNames(name)) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(folder / file, error))
+                return folder / file;
+        }
+    }
+    return std::nullopt;
+}
+
+ImageRef Image::imageNamed(std::string_view name)
+{
+    auto* cache = ImageCache::shared();
+    std::string key(name);
+    if (auto cached = cache ? cache->find(key) : nullptr)
+        return cached;
+    auto path = pathForImageResource(name);
+    auto image = path ? fromFile(*path) : nullptr;
+    if (!image)
+        return nullptr;
+    image->m_name = key;
+    if (cache)
+        cache->add(key, image);
+    return image;
+}
+
+ImageRef Image::fromFile(const std::filesystem::path& path)
+{
+    auto bytes = readFile(path);
+    if (!bytes)
+        return nullptr;
+    auto image = imageWithData(*bytes);
+    if (!image)
+        base::Log::warning("ui", "cannot decode the image file " + path.string());
+    return image;
+}
+
+ImageRef Image::imageWithContentsOfFile(const std::filesystem::path& path) { return fromFile(path); }
+
+ImageRef Image::imageByReferencingFile(const std::filesystem::path& path)
+{
+    if (auto image = fromFile(path))
+        return image;
+    return ImageRef(new Image({}, {}, nullptr));
+}
+
+ImageRef Image::imageWithData(const base::Bytes& data) { return imageWithBitmap(BitmapImageRep::imageRepWithData(data)); }
+
+ImageRef Image::imageWithBitmap(BitmapImageRepRef bitmap)
+{
+    if (!bitmap)
+        return nullptr;
+    Size size = sizeOf(bitmap);
+    return ImageRef(new Image({}, size, std::move(bitmap)));
+}
+
+ImageRef Image::imageWithSize(Size size)
+{
+    if (!isUsableSize(size))
+        return nullptr;
+    auto bitmap = BitmapImageRep::create(int(std::lround(size.width)), int(std::lround(size.height)));
+    if (!bitmap)
+        return nullptr;
+    return ImageRef(new Image({}, size, std::move(bitmap)));
+}
+
+ImageRef Image::imageScaledToSize(Size size) const
+{
+    if (!m_bitmap || !isUsableSize(size))
+        return nullptr;
+    auto bitmap = m_bitmap->resized(int(std::lround(size.width)), int(std::lround(size.height)));
+    if (!bitmap)
+        return nullptr;
+    return ImageRef(new Image({}, size, std::move(bitmap)));
+}
+
+ImageRef Image::copy() const
+{
+    // A copy is a new image: it does not carry the resource name.
+    auto image = ImageRef(new Image({}, m_size, m_bitmap ? m_bitmap->copy() : nullptr));
+    image->m_template = m_template;
+    return image;
+}
+
+std::optional<base::Bytes> Image::PNGRepresentation() const
+{
+    return m_bitmap ? m_bitmap->representationUsingType(BitmapImageRep::FileType::PNG) : std::nullopt;
+}
+
+} // namespace ui

@@ -1,0 +1,78 @@
+#include "ImageCodecs.h"
+
+#include <algorithm>
+
+#include <png.h>
+
+namespace ui::codecs {
+
+bool sizeAccepted(uint64_t width, uint64_t height, uint64_t maxPixels)
+{
+    return width > 0 && height > 0 && width <= maxPixels && height <= maxPixels && width * height <= maxPixels;
+}
+
+namespace {
+
+uint32_t readBigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Walks the chunks up to the end chunk. libpng stops reading once it has the
+// pixels, so a file cut after its image data would otherwise pass as whole.
+bool reachesEndChunk(const base::Bytes& data)
+{
+    constexpr size_t kSignatureSize = 8, kChunkOverhead = 12;
+    size_t at = kSignatureSize;
+    while (data.size() - at >= kChunkOverhead) {
+        uint64_t length = readBigEndian(data.data() + at);
+        if (std::equal(data.begin() + long(at) + 4, data.begin() + long(at) + 8, "IEND"))
+            return true;
+        if (length > data.size() - at - kChunkOverhead)
+            return false;
+        at += kChunkOverhead + length;
+    }
+    return false;
+}
+
+} // namespace
+
+// libpng's simplified interface reports errors through its return values, so
+// no long jump crosses this code.
+std::optional<DecodedImage> decodePng(const base::Bytes& data, uint64_t maxPixels)
+{
+    if (data.size() < 8 || !reachesEndChunk(data))
+        return std::nullopt;
+    png_image image {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
+        return std::nullopt;
+    if (!sizeAccepted(image.width, image.height, maxPixels)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    DecodedImage decoded { static_cast<int>(image.width), static_cast<int>(image.height), {} };
+    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return decoded;
+}
+
+std::optional<base::Bytes> encodePng(int width, int height, const std::vector<uint8_t>& rgba)
+{
+    png_image image {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr))
+        return std::nullopt;
+    base::Bytes out(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr))
+        return std::nullopt;
+    out.resize(size);
+    return out;
+}
+
+} // namespace ui::codecs

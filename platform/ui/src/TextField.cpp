@@ -1,0 +1,414 @@
+#include "ui/TextField.h"
+
+#include <algorithm>
+
+#include "base/NotificationCenter.h"
+#include "ui/Color.h"
+#include "ui/Event.h"
+#include "ui/TextMeasurer.h"
+#include "ui/Window.h"
+
+namespace ui {
+
+namespace {
+
+// The text container's padding at each end of a line.
+constexpr double kLineFragmentPadding = 2;
+// A bezel or border takes this much of each side.
+constexpr double kBorderInset = 2;
+
+void removeLastCharacter(std::string& text)
+{
+    while (!text.empty()) {
+        unsigned char last = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((last & 0xC0) != 0x80) // not a continuation byte: a whole character went
+            break;
+    }
+}
+
+// The field-editor command of a key typed without Command or Control; empty
+// for keys that type text.
+std::string_view commandForKey(const Event& event)
+{
+    switch (event.keyCode()) {
+    case KeyCode::LeftArrow: return "moveLeft:";
+    case KeyCode::RightArrow: return "moveRight:";
+    case KeyCode::UpArrow: return "moveUp:";
+    case KeyCode::DownArrow: return "moveDown:";
+    case KeyCode::ForwardDelete: return "deleteForward:";
+    default: break;
+    }
+    const std::string& typed = event.characters();
+    if (typed == "\r" || typed == "\x03" || typed == "\n")
+        return "insertNewline:";
+    if (typed == "\t")
+        return (event.modifierFlags() & Modifier::Shift) ? "insertBacktab:" : "insertTab:";
+    if (typed == "\x19")
+        return "insertBacktab:";
+    if (typed == "\x1b")
+        return "cancelOperation:";
+    if (typed == "\x7f" || typed == "\b")
+        return "deleteBackward:";
+    return {};
+}
+
+} // namespace
+
+TextFieldRef TextField::create(const Rect& frame) { return TextFieldRef(new TextField(frame)); }
+
+TextField::TextField(const Rect& frame)
+    : Control(frame)
+{
+}
+
+TextFieldRef TextField::labelWithString(std::string text)
+{
+    auto field = create();
+    field->setEditable(false);
+    field->setSelectable(false);
+    field->setBezeled(false);
+    field->setBordered(false);
+    field->setDrawsBackground(false);
+    field->setStringValue(std::move(text));
+    field->sizeToFit();
+    return field;
+}
+
+TextFieldRef TextField::wrappingLabelWithString(std::string text)
+{
+    auto field = labelWithString(std::move(text));
+    field->setSelectable(true);
+    field->setWraps(true);
+    return field;
+}
+
+TextFieldRef TextField::textFieldWithString(std::string text)
+{
+    auto field = create();
+    field->setStringValue(std::move(text));
+    field->sizeToFit();
+    return field;
+}
+
+void TextField::setEditable(bool editable)
+{
+    m_editable = editable;
+    if (editable)
+        m_selectable = true;
+}
+
+void TextField::setSelectable(bool selectable)
+{
+    m_selectable = selectable;
+    if (!selectable)
+        m_editable = false;
+}
+
+void TextField::setBordered(bool bordered)
+{
+    m_bordered = bordered;
+    setNeedsDisplay(true);
+}
+
+void TextField::setBezeled(bool bezeled)
+{
+    m_bezeled = bezeled;
+    setNeedsDisplay(true);
+}
+
+void TextField::setDrawsBackground(bool draws)
+{
+    m_drawsBackground = draws;
+    setNeedsDisplay(true);
+}
+
+std::shared_ptr<Color> TextField::backgroundColor() const
+{
+    return m_backgroundColor ? m_backgroundColor : Color::textBackgroundColor();
+}
+
+void TextField::setBackgroundColor(std::shared_ptr<Color> color)
+{
+    m_backgroundColor = std::move(color);
+    setNeedsDisplay(true);
+}
+
+std::shared_ptr<Color> TextField::textColor() const
+{
+    return m_textColor ? m_textColor : Color::controlTextColor();
+}
+
+void TextField::setTextColor(std::shared_ptr<Color> color)
+{
+    m_textColor = std::move(color);
+    setNeedsDisplay(true);
+}
+
+void TextField::setPlaceholderString(std::string placeholder)
+{
+    m_placeholder = std::move(placeholder);
+    setNeedsDisplay(true);
+}
+
+bool TextField::wraps() const
+{
+    return lineBreakMode() == LineBreakMode::ByWordWrapping || lineBreakMode() == LineBreakMode::ByCharWrapping;
+}
+
+void TextField::setWraps(bool wraps)
+{
+    setLineBreakMode(wraps ? LineBreakMode::ByWordWrapping : LineBreakMode::ByClipping);
+}
+
+// Editing.
+
+void TextField::insertText(std::string_view text)
+{
+    if (!m_editable || !isEnabled())
+        return;
+    m_editing = true;
+    std::string result = m_allSelected ? std::string() : stringValue();
+    result += text;
+    applyEdit(std::move(result));
+}
+
+void TextField::deleteBackward()
+{
+    if (!m_editable || !isEnabled())
+        return;
+    m_editing = true;
+    std::string result = stringValue();
+    if (m_allSelected)
+        result.clear();
+    else
+        removeLastCharacter(result);
+    if (result != stringValue())
+        applyEdit(std::move(result));
+}
+
+bool TextField::beginEditsIfNeeded()
+{
+    if (m_beganEdits)
+        return true;
+    auto watcher = delegate();
+    if (watcher && !watcher->controlTextShouldBeginEditing(*this))
+        return false;
+    m_beganEdits = true;
+    if (watcher)
+        watcher->controlTextDidBeginEditing(*this);
+    postNotification(ControlNotification::TextDidBeginEditing);
+    return true;
+}
+
+bool TextField::applyEdit(std::string text)
+{
+    auto keepAlive = self<TextField>();
+    if (!beginEditsIfNeeded())
+        return false;
+    m_allSelected = false;
+    storeValue(base::Value(std::move(text)));
+    if (auto watcher = delegate())
+        watcher->controlTextDidChange(*this);
+    postNotification(ControlNotification::TextDidChange);
+    if (isContinuous())
+        sendAction();
+    return true;
+}
+
+void TextField::postNotification(const char* name, std::optional<base::Dictionary> userInfo)
+{
+    if (auto* center = base::NotificationCenter::defaultCenter())
+        center->post(name, base::Value(shared_from_this()), std::move(userInfo));
+}
+
+bool TextField::doCommandBySelector(std::string_view selector)
+{
+    auto keepAlive = self<TextField>();
+    return delegateTakesCommand(selector) || runCommand(selector);
+}
+
+bool TextField::delegateTakesCommand(std::string_view selector)
+{
+    auto watcher = delegate();
+    return watcher && watcher->doCommandBySelector(*this, selector);
+}
+
+bool TextField::runCommand(std::string_view selector)
+{
+    if (selector == "insertNewline:") {
+        if (!endEditing(TextMovement::Return))
+            return true;
+        // The field keeps the keyboard with its text selected, ready for more.
+        m_editing = window() && window()->firstResponder().get() == this;
+        m_allSelected = m_editing;
+        return true;
+    }
+    if (selector == "insertTab:" || selector == "insertBacktab:") {
+        if (endEditing(selector == "insertTab:" ? TextMovement::Tab : TextMovement::Backtab))
+            giveKeyboardBack();
+        return true;
+    }
+    if (selector == "cancelOperation:") {
+        cancelOperation();
+        return true;
+    }
+    if (selector == "deleteBackward:") {
+        deleteBackward();
+        return true;
+    }
+    if (selector.starts_with("move") || selector == "deleteForward:") {
+        m_allSelected = false; // the caret moves; the text stays
+        return true;
+    }
+    return false;
+}
+
+void TextField::giveKeyboardBack()
+{
+    if (auto host = window(); host && host->firstResponder().get() == this)
+        host->makeFirstResponder(host);
+}
+
+void TextField::selectText()
+{
+    if (!m_selectable)
+        return;
+    m_editing = true;
+    m_allSelected = true;
+}
+
+bool TextField::endEditing(TextMovement movement)
+{
+    if (!m_editing)
+        return true;
+    auto keepAlive = self<TextField>();
+    auto watcher = delegate();
+    if (m_beganEdits && watcher && !watcher->controlTextShouldEndEditing(*this))
+        return false;
+    bool changed = m_beganEdits;
+    abortEditing();
+    if (watcher)
+        watcher->controlTextDidEndEditing(*this, movement);
+    postNotification(ControlNotification::TextDidEndEditing,
+                     base::Dictionary { { ControlNotification::TextMovementKey, static_cast<int32_t>(movement) } });
+    if (movement == TextMovement::Return || (m_sendsActionOnEndEditing && changed))
+        sendAction();
+    return true;
+}
+
+void TextField::abortEditing()
+{
+    m_editing = false;
+    m_beganEdits = false;
+    m_allSelected = false;
+}
+
+// Responder.
+
+bool TextField::acceptsFirstResponder() { return isEnabled() && m_selectable; }
+
+bool TextField::becomeFirstResponder()
+{
+    selectText();
+    return true;
+}
+
+bool TextField::resignFirstResponder() { return endEditing(TextMovement::Other); }
+
+void TextField::keyDown(const Event& event)
+{
+    if (!m_editing || !m_editable || (event.modifierFlags() & (Modifier::Command | Modifier::Control)))
+        return Control::keyDown(event);
+    auto keepAlive = self<TextField>();
+    auto command = commandForKey(event);
+    if (command.empty()) {
+        if (!event.characters().empty())
+            insertText(event.characters());
+        return;
+    }
+    if (delegateTakesCommand(command))
+        return;
+    runCommand(command);
+    // Return also reaches the window's default button, after the field's own action.
+    if (command == "insertNewline:")
+        Control::keyDown(event);
+}
+
+void TextField::keyUp(const Event& event)
+{
+    if (!m_editing)
+        return Control::keyUp(event);
+    if (auto watcher = delegate())
+        watcher->controlKeyUp(*this, event);
+}
+
+// A click in a selectable field gives it the keyboard; it is not a button press.
+void TextField::mouseDown(const Event& event)
+{
+    if (!acceptsFirstResponder())
+        return Control::mouseDown(event);
+    if (auto host = window(); host && host->firstResponder().get() != this)
+        host->makeFirstResponder(self<TextField>());
+    m_allSelected = false; // the click puts the caret
+}
+
+void TextField::mouseUp(const Event& event)
+{
+    if (!acceptsFirstResponder())
+        Control::mouseUp(event);
+}
+
+// Measuring and drawing.
+
+double TextField::borderInset() const { return (m_bezeled || m_bordered) ? kBorderInset : 0; }
+
+std::string TextField::displayedString() const
+{
+    std::string text = stringValue();
+    return text.empty() ? m_placeholder : shownText(text);
+}
+
+Size TextField::cellSizeForBounds(const Rect& bounds) const
+{
+    AttributedString text(displayedString(), textAttributes());
+    double inset = borderInset();
+    auto* measurer = TextMeasurer::shared();
+    Size used;
+    if (wraps() && !m_singleLineMode) {
+        double width = std::max(0.0, bounds.width() - 2 * inset);
+        used = measurer->usedSize(text, { width, TextMeasurer::kUnbounded }, kLineFragmentPadding);
+    } else {
+        used = measurer->sizeOfString(text);
+        used.width += 2 * kLineFragmentPadding;
+    }
+    return { used.width + 2 * inset, used.height + 2 * inset };
+}
+
+Size TextField::fittingSize() const
+{
+    return cellSizeForBounds({ 0, 0, TextMeasurer::kUnbounded, TextMeasurer::kUnbounded });
+}
+
+void TextField::drawRect(const Rect&)
+{
+    auto* context = GraphicsContext::current();
+    if (!context)
+        return;
+    if (m_drawsBackground) {
+        context->setFillColor(backgroundColor());
+        context->fillRect(bounds());
+    }
+    if (m_bezeled || m_bordered) {
+        context->setStrokeColor(Color::gridColor());
+        context->strokeRect(bounds());
+    }
+    std::string text = displayedString();
+    if (!text.empty()) {
+        double inset = borderInset() + kLineFragmentPadding;
+        context->setFillColor(textColor());
+        context->drawText(std::move(text), rectInset(bounds(), inset, borderInset()));
+    }
+}
+
+} // namespace ui

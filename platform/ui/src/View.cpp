@@ -1,0 +1,379 @@
+#include "ui/View.h"
+
+#include <algorithm>
+
+#include "ViewGeometry.h"
+#include "base/Log.h"
+#include "base/NotificationCenter.h"
+#include "ui/Event.h"
+#include "ui/Window.h"
+
+namespace ui {
+
+ViewRef View::create(const Rect& frame) { return ViewRef(new View(frame)); }
+
+View::View(const Rect& frame)
+    : m_frame(frame)
+    , m_bounds(0, 0, frame.size.width, frame.size.height)
+{
+}
+
+View::~View() = default;
+
+// The tree ----------------------------------------------------------------
+
+void View::addSubview(const ViewRef& view) { addSubview(view, WindowOrderingMode::Above, nullptr); }
+
+void View::addSubview(const ViewRef& view, WindowOrderingMode place, const View* relativeTo)
+{
+    if (!view || place == WindowOrderingMode::Out)
+        return;
+    if (view.get() == this || isDescendantOf(view.get())) {
+        base::Log::error("ui", "addSubview refused: the view would contain itself");
+        return;
+    }
+    if (view->superview())
+        view->removeFromSuperview();
+    auto it = std::find_if(m_subviews.begin(), m_subviews.end(), [&](const ViewRef& v) { return v.get() == relativeTo; });
+    size_t index;
+    if (it == m_subviews.end())
+        index = place == WindowOrderingMode::Above ? m_subviews.size() : 0;
+    else
+        index = static_cast<size_t>(it - m_subviews.begin()) + (place == WindowOrderingMode::Above ? 1 : 0);
+    insertSubview(view, index);
+}
+
+void View::insertSubview(const ViewRef& view, size_t index)
+{
+    view->viewWillMoveToSuperview(this);
+    m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(index), view);
+    view->m_superview = weakSelf<View>();
+    view->setWindowRecursively(window());
+    view->viewDidMoveToSuperview();
+    didAddSubview(view.get());
+    view->setNeedsDisplay(true);
+}
+
+void View::removeFromSuperview()
+{
+    auto parent = superview();
+    if (!parent)
+        return;
+    auto it = std::find_if(parent->m_subviews.begin(), parent->m_subviews.end(),
+                           [this](const ViewRef& v) { return v.get() == this; });
+    if (it != parent->m_subviews.end())
+        parent->detachSubview(static_cast<size_t>(it - parent->m_subviews.begin()));
+}
+
+void View::detachSubview(size_t index)
+{
+    ViewRef view = m_subviews[index]; // kept alive until the hooks have run
+    willRemoveSubview(view.get());
+    view->viewWillMoveToSuperview(nullptr);
+    if (auto w = view->window())
+        w->viewWillLeave(*view);
+    m_subviews.erase(m_subviews.begin() + static_cast<std::ptrdiff_t>(index));
+    view->m_superview.reset();
+    view->setWindowRecursively(nullptr);
+    view->viewDidMoveToSuperview();
+    setNeedsDisplay(true);
+}
+
+void View::replaceSubview(const View* oldView, const ViewRef& newView)
+{
+    auto it = std::find_if(m_subviews.begin(), m_subviews.end(), [&](const ViewRef& v) { return v.get() == oldView; });
+    if (it == m_subviews.end() || !newView)
+        return;
+    size_t index = static_cast<size_t>(it - m_subviews.begin());
+    detachSubview(index);
+    if (newView->superview())
+        newView->removeFromSuperview();
+    insertSubview(newView, std::min(index, m_subviews.size()));
+}
+
+bool View::isDescendantOf(const View* view) const
+{
+    for (const View* v = this; v; v = v->m_superview.lock().get())
+        if (v == view)
+            return true;
+    return false;
+}
+
+void View::setWindowRecursively(const WindowRef& window)
+{
+    if (m_window.lock() != window) {
+        viewWillMoveToWindow(window.get());
+        m_window = window;
+        viewDidMoveToWindow();
+        updateTrackingAreas();
+        if (window)
+            setNeedsDisplay(true);
+    }
+    for (const auto& sub : std::vector<ViewRef>(m_subviews))
+        sub->setWindowRecursively(window);
+}
+
+ViewRef View::viewWithTag(long tag)
+{
+    if (this->tag() == tag)
+        return self<View>();
+    for (const auto& sub : m_subviews)
+        if (auto found = sub->viewWithTag(tag))
+            return found;
+    return nullptr;
+}
+
+// Geometry ------------------------------------------------------------------
+
+void View::setFrame(const Rect& frame) { applyFrame(frame); }
+
+void View::setFrameOrigin(Point origin) { setFrame(Rect(origin, m_frame.size)); }
+
+void View::setFrameSize(Size size) { setFrame(Rect(m_frame.origin, size)); }
+
+void View::applyFrame(const Rect& frame)
+{
+    if (frame == m_frame)
+        return;
+    Rect old = m_frame;
+    m_frame = frame;
+    m_bounds.size = frame.size;
+    if (old.size != frame.size && m_autoresizesSubviews)
+        resizeSubviewsWithOldSize(old.size);
+    frameDidChange(old);
+    updateTrackingAreas();
+    setNeedsDisplay(true);
+    if (auto me = std::dynamic_pointer_cast<View>(weak_from_this().lock()))
+        if (auto* center = base::NotificationCenter::defaultCenter())
+            center->post(kViewFrameDidChangeNotification, base::Value(me));
+}
+
+void View::setBoundsOrigin(Point origin)
+{
+    if (origin == m_bounds.origin)
+        return;
+    m_bounds.origin = origin;
+    setNeedsDisplay(true);
+    if (auto me = std::dynamic_pointer_cast<View>(weak_from_this().lock()))
+        if (auto* center = base::NotificationCenter::defaultCenter())
+            center->post(kViewBoundsDidChangeNotification, base::Value(me));
+}
+
+void View::resizeSubviewsWithOldSize(Size oldSize)
+{
+    for (const auto& sub : std::vector<ViewRef>(m_subviews))
+        sub->resizeWithOldSuperviewSize(oldSize);
+}
+
+void View::resizeWithOldSuperviewSize(Size oldSize)
+{
+    auto parent = superview();
+    if (!parent || m_autoresizingMask == Autoresizing::NotSizable)
+        return;
+    setFrame(autoresizedFrame(m_frame, m_autoresizingMask, oldSize, parent->frame().size));
+}
+
+Rect View::visibleRect() const
+{
+    Rect visible = m_bounds;
+    for (auto v = superview(); v; v = v->superview())
+        visible = rectIntersection(visible, convertRectFromView(v->bounds(), v.get()));
+    return visible;
+}
+
+// Conversion -----------------------------------------------------------------
+
+AffineTransform View::transformToBase() const
+{
+    auto parent = superview();
+    AffineTransform local = localToSuperview(m_frame, m_bounds, isFlipped(), parent && parent->isFlipped());
+    return parent ? local.appending(parent->transformToBase()) : local;
+}
+
+Point View::convertPointFromView(Point point, const View* view) const
+{
+    Point base = view ? view->transformToBase().transformPoint(point) : point;
+    return transformToBase().inverted().transformPoint(base);
+}
+
+Point View::convertPointToView(Point point, const View* view) const
+{
+    Point base = transformToBase().transformPoint(point);
+    return view ? view->transformToBase().inverted().transformPoint(base) : base;
+}
+
+Rect View::convertRectFromView(const Rect& rect, const View* view) const
+{
+    Rect base = view ? view->transformToBase().transformRect(rect) : rect;
+    return transformToBase().inverted().transformRect(base);
+}
+
+Rect View::convertRectToView(const Rect& rect, const View* view) const
+{
+    Rect base = transformToBase().transformRect(rect);
+    return view ? view->transformToBase().inverted().transformRect(base) : base;
+}
+
+Rect View::convertRectToScreen(const Rect& rect) const
+{
+    Rect base = convertRectToView(rect, nullptr);
+    auto w = window();
+    return w ? w->convertRectToScreen(base) : base;
+}
+
+Point View::convertPointFromScreen(Point point) const
+{
+    auto w = window();
+    return convertPointFromView(w ? w->convertPointFromScreen(point) : point, nullptr);
+}
+
+// Appearance -----------------------------------------------------------------
+
+void View::setHidden(bool hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    m_hidden = hidden;
+    if (hidden)
+        if (auto w = window())
+            w->viewWillLeave(*this);
+    if (auto parent = superview())
+        parent->setNeedsDisplay(true);
+}
+
+bool View::isHiddenOrHasHiddenAncestor() const
+{
+    for (const View* v = this; v; v = v->m_superview.lock().get())
+        if (v->m_hidden)
+            return true;
+    return false;
+}
+
+void View::setWantsLayer(bool wants)
+{
+    if (wants && !m_layer)
+        m_layer.emplace();
+    else if (!wants)
+        m_layer.reset();
+}
+
+// Drawing -------------------------------------------------------------------
+
+void View::setNeedsDisplay(bool flag)
+{
+    m_needsDisplay = flag;
+    if (flag)
+        if (auto w = window())
+            w->setViewsNeedDisplay(true);
+}
+
+void View::display()
+{
+    if (!window())
+        return;
+    GraphicsContext context;
+    if (auto parent = superview())
+        context.concat(parent->transformToBase());
+    drawTree(context, false, false);
+}
+
+void View::displayIfNeeded()
+{
+    if (!window())
+        return;
+    GraphicsContext context;
+    if (auto parent = superview())
+        context.concat(parent->transformToBase());
+    drawTree(context, true, false);
+}
+
+void View::displayInContext(GraphicsContext& context)
+{
+    context.save();
+    // The view draws at the context's origin, whatever its place in a superview.
+    context.concat(localToSuperview(Rect(Point {}, m_frame.size), m_bounds, isFlipped(), false));
+    drawOne(context);
+    for (const auto& sub : std::vector<ViewRef>(m_subviews))
+        sub->drawTree(context, false, true);
+    context.restore();
+}
+
+void View::drawTree(GraphicsContext& context, bool onlyIfNeeded, bool ancestorDrawn)
+{
+    if (m_hidden)
+        return;
+    bool draw = !onlyIfNeeded || m_needsDisplay || ancestorDrawn;
+    auto parent = superview();
+    context.save();
+    context.concat(localToSuperview(m_frame, m_bounds, isFlipped(), parent && parent->isFlipped()));
+    if (draw)
+        drawOne(context);
+    for (const auto& sub : std::vector<ViewRef>(m_subviews))
+        sub->drawTree(context, onlyIfNeeded, draw);
+    context.restore();
+}
+
+void View::drawOne(GraphicsContext& context)
+{
+    GraphicsContext::CurrentScope scope(&context);
+    const View* previousView = context.drawingView();
+    bool previousFlipped = context.isFlipped();
+    context.setDrawingView(this);
+    context.setFlipped(isFlipped());
+    size_t start = context.operations().size();
+    drawRect(m_bounds);
+    m_lastDrawing.assign(context.operations().begin() + static_cast<std::ptrdiff_t>(start), context.operations().end());
+    context.setDrawingView(previousView);
+    context.setFlipped(previousFlipped);
+    m_needsDisplay = false;
+}
+
+// Events ----------------------------------------------------------------------
+
+ViewRef View::hitTest(Point pointInSuperview)
+{
+    if (m_hidden)
+        return nullptr;
+    auto parent = superview();
+    if (!mouseInRect(pointInSuperview, m_frame, parent && parent->isFlipped()))
+        return nullptr;
+    Point local = localToSuperview(m_frame, m_bounds, isFlipped(), parent && parent->isFlipped())
+                      .inverted()
+                      .transformPoint(pointInSuperview);
+    for (auto it = m_subviews.rbegin(); it != m_subviews.rend(); ++it)
+        if (auto hit = (*it)->hitTest(local))
+            return hit;
+    return self<View>();
+}
+
+bool View::performKeyEquivalent(const Event& event)
+{
+    for (const auto& sub : std::vector<ViewRef>(m_subviews))
+        if (!sub->isHidden() && sub->performKeyEquivalent(event))
+            return true;
+    return false;
+}
+
+ResponderRef View::nextResponder() const
+{
+    if (auto next = Responder::nextResponder())
+        return next;
+    if (auto parent = superview())
+        return parent;
+    auto w = window();
+    // A content view passes on to its window.
+    return w && w->contentView().get() == this ? ResponderRef(w) : nullptr;
+}
+
+void View::addTrackingArea(const TrackingAreaRef& area)
+{
+    if (area && std::find(m_trackingAreas.begin(), m_trackingAreas.end(), area) == m_trackingAreas.end())
+        m_trackingAreas.push_back(area);
+}
+
+void View::removeTrackingArea(const TrackingArea* area)
+{
+    std::erase_if(m_trackingAreas, [area](const TrackingAreaRef& a) { return a.get() == area; });
+}
+
+} // namespace ui

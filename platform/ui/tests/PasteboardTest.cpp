@@ -1,0 +1,75 @@
+#include "ui/Pasteboard.h"
+
+#include <gtest/gtest.h>
+
+#include "base/test/PlatformTest.h"
+
+namespace ui {
+namespace {
+
+class PasteboardTest : public base::test::PlatformTest {
+protected:
+    static Pasteboard& pasteboard() { return *Pasteboard::generalPasteboard(); }
+};
+
+TEST_F(PasteboardTest, ClearStartsANewGenerationAndEmpties)
+{
+    int64_t before = pasteboard().changeCount();
+    pasteboard().setString("old");
+    EXPECT_EQ(pasteboard().clearContents(), before + 1);
+    EXPECT_EQ(pasteboard().changeCount(), before + 1);
+    EXPECT_EQ(pasteboard().stringForType(), std::nullopt);
+    EXPECT_TRUE(pasteboard().types().empty());
+}
+
+TEST_F(PasteboardTest, StringsUrlsAndDataRoundTrip)
+{
+    pasteboard().clearContents();
+    EXPECT_TRUE(pasteboard().setString("Meeting ID: 123 456 789 \xE2\x9C\x93"));
+    EXPECT_TRUE(pasteboard().writeURL("https://example.com/j/123?pwd=a b"));
+    EXPECT_TRUE(pasteboard().setData({ 0, 1, 2 }, "com.example.custom"));
+    EXPECT_EQ(pasteboard().stringForType(), "Meeting ID: 123 456 789 \xE2\x9C\x93");
+    EXPECT_EQ(pasteboard().readURL(), "https://example.com/j/123?pwd=a b");
+    EXPECT_EQ(pasteboard().dataForType("com.example.custom"), (base::Bytes { 0, 1, 2 }));
+    EXPECT_EQ(pasteboard().types(), (std::vector<std::string> { kPasteboardTypeString, kPasteboardTypeURL, "com.example.custom" }));
+    EXPECT_EQ(pasteboard().availableTypeFromArray({ "public.tiff", kPasteboardTypeURL, kPasteboardTypeString }), kPasteboardTypeURL);
+    EXPECT_EQ(pasteboard().availableTypeFromArray({ "public.tiff" }), std::nullopt);
+}
+
+TEST_F(PasteboardTest, BadWritesChangeNothing)
+{
+    pasteboard().clearContents();
+    EXPECT_FALSE(pasteboard().writeURL("not an address"));
+    EXPECT_FALSE(pasteboard().setData({ 1 }, ""));
+    EXPECT_FALSE(pasteboard().writeFilePaths({}));
+    EXPECT_FALSE(pasteboard().writeImage(*Image::imageByReferencingFile(tempDir() / "missing.png")));
+    EXPECT_TRUE(pasteboard().types().empty());
+}
+
+TEST_F(PasteboardTest, FilePathsAreOneItemEachAndSurviveOddCharacters)
+{
+    std::vector<std::filesystem::path> paths { tempDir() / "a b#c%d.txt", tempDir() / "r\xC3\xA9sum\xC3\xA9.pdf" };
+    pasteboard().clearContents();
+    ASSERT_TRUE(pasteboard().writeFilePaths(paths));
+    EXPECT_EQ(pasteboard().readFilePaths(), paths);
+    auto url = pasteboard().readURL();
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->rfind("file://", 0), 0u);
+    EXPECT_EQ(url->find(' '), std::string::npos);
+}
+
+TEST_F(PasteboardTest, ImagesTravelAsPng)
+{
+    auto image = Image::imageWithSize({ 3, 2 });
+    image->bitmap()->setColorAt(2, 1, { 10, 20, 30, 255 });
+    pasteboard().clearContents();
+    ASSERT_TRUE(pasteboard().writeImage(*image));
+    EXPECT_EQ(pasteboard().types(), std::vector<std::string> { kPasteboardTypePNG });
+    auto read = pasteboard().readImage();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), (Size { 3, 2 }));
+    EXPECT_EQ(read->bitmap()->colorAt(2, 1), (BitmapImageRep::Pixel { 10, 20, 30, 255 }));
+}
+
+} // namespace
+} // namespace ui

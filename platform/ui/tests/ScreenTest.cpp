@@ -1,0 +1,50 @@
+#include "ui/Screen.h"
+
+#include <vector>
+
+#include "base/NotificationCenter.h"
+#include "ui/test/UITest.h"
+
+namespace ui {
+namespace {
+
+class ScreenTest : public test::UITest { };
+
+TEST_F(ScreenTest, FreshSystemHasOneScreenWithMenuBar)
+{
+    auto screens = Screen::screens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0]->frame(), Rect(0, 0, 1440, 900));
+    EXPECT_EQ(screens[0]->visibleFrame(), Rect(0, 0, 1440, 875));
+    EXPECT_EQ(Screen::mainScreen(), screens[0]);
+    EXPECT_EQ(screens[0]->deviceDescription()["NSScreenNumber"].intValue(), 1);
+}
+
+TEST_F(ScreenTest, SecondScreenHasNoMenuBarAndKeepsItsOrigin)
+{
+    int posted = 0;
+    base::NotificationCenter::defaultCenter()->addObserver(this, "NSApplicationDidChangeScreenParametersNotification",
+                                                           nullptr, [&](const base::Notification&) { ++posted; });
+    useTwoScreens();
+    auto screens = Screen::screens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(screens[1]->visibleFrame(), kSecondScreenFrame);
+    EXPECT_EQ(screens[1]->backingScaleFactor(), 2);
+    EXPECT_EQ(screens[1]->deviceDescription()["NSScreenNumber"].intValue(), 2);
+    EXPECT_EQ(Screen::screenForRect(Rect(-500, 100, 600, 300)), screens[1]);
+    EXPECT_EQ(Screen::screenForRect(Rect(5000, 5000, 10, 10)), nullptr);
+    base::NotificationCenter::defaultCenter()->removeObserver(this);
+}
+
+TEST_F(ScreenTest, DockShrinksVisibleFrameFromBelowAndEmptyListIsRefused)
+{
+    Screen::setScreens({ ScreenDescription { Rect(0, 0, 1000, 800), 20, 50, 1, 7 } });
+    EXPECT_EQ(Screen::mainScreen()->visibleFrame(), Rect(0, 50, 1000, 730));
+    Screen::setScreens({});
+    EXPECT_EQ(Screen::screens().size(), 1u);
+    EXPECT_TRUE(log().contains("setScreens with no screen"));
+}
+
+} // namespace
+} // namespace ui

@@ -1,0 +1,220 @@
+#include "ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include "base/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/SecureTextField.h"
+#include "ui/TextMeasurer.h"
+#include "ui/test/UITest.h"
+
+namespace ui {
+namespace {
+
+class Recorder final : public TextFieldDelegate {
+public:
+    bool controlTextShouldBeginEditing(TextField&) override
+    {
+        calls.push_back("shouldBegin");
+        return allowBegin;
+    }
+    void controlTextDidBeginEditing(TextField&) override { calls.push_back("didBegin"); }
+    void controlTextDidChange(TextField& field) override { calls.push_back("change " + field.stringValue()); }
+    bool controlTextShouldEndEditing(TextField&) override { return allowEnd; }
+    void controlTextDidEndEditing(TextField&, TextMovement movement) override
+    {
+        calls.push_back("end " + std::to_string(static_cast<int>(movement)));
+    }
+    bool doCommandBySelector(TextField&, std::string_view selector) override
+    {
+        calls.push_back("command " + std::string(selector));
+        return handled == selector;
+    }
+    void controlKeyUp(TextField&, const Event& event) override { calls.push_back("keyUp " + event.characters()); }
+
+    std::vector<std::string> calls;
+    bool allowBegin { true };
+    bool allowEnd { true };
+    std::string handled;
+};
+
+class TextFieldTest : public test::UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        TextMeasurer::shared()->setMetric(TextMeasurer::Metric::Fixed);
+        window = makeWindow({ 100, 100, 400, 300 });
+        field = TextField::create({ 20, 20, 200, 22 });
+        field->setDelegate(delegate);
+        field->setAction([this](Control&) { ++actions; }, "onEnter:");
+        window->contentView()->addSubview(field);
+        window->makeKeyAndOrderFront();
+    }
+    void type(const std::string& characters)
+    {
+        for (char c : characters)
+            sendKey(window, 0, std::string(1, c));
+    }
+
+    WindowRef window;
+    TextFieldRef field;
+    std::shared_ptr<Recorder> delegate = std::make_shared<Recorder>();
+    int actions = 0;
+};
+
+TEST_F(TextFieldTest, TypingTellsEveryChange)
+{
+    std::vector<std::string> posted;
+    base::NotificationCenter::defaultCenter()->addObserver(this, ControlNotification::TextDidChange, field.get(),
+                                                          [&](const base::Notification& n) {
+                                                              posted.push_back(n.object().objectAs<TextField>()->stringValue());
+                                                          });
+    click(window, { 30, 30 });
+    ASSERT_EQ(window->firstResponder(), field);
+
+    type("ab");
+    sendKey(window, KeyCode::Delete, "\x7f");
+
+    EXPECT_EQ(field->stringValue(), "a");
+    EXPECT_EQ(delegate->calls, (std::vector<std::string> { "shouldBegin", "didBegin", "change a", "change ab",
+                                                           "command deleteBackward:", "change a" }));
+    EXPECT_EQ(posted, (std::vector<std::string> { "a", "ab", "a" }));
+    EXPECT_EQ(actions, 0);
+    base::NotificationCenter::defaultCenter()->removeObserver(this);
+}
+
+TEST_F(TextFieldTest, CodeChangesAreNotEdits)
+{
+    field->setStringValue("from code");
+    EXPECT_TRUE(delegate->calls.empty());
+}
+
+TEST_F(TextFieldTest, ReturnEndsEditingAndSendsTheAction)
+{
+    window->makeFirstResponder(field);
+    type("hi");
+    sendKey(window, KeyCode::Return, "\r");
+
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(delegate->calls.back(), "end 16"); // the Return movement
+    EXPECT_EQ(window->firstResponder(), field);   // it keeps the keyboard
+    type("x");                                     // the text was selected: typing replaces it
+    EXPECT_EQ(field->stringValue(), "x");
+}
+
+TEST_F(TextFieldTest, ReturnInAFieldAlsoClicksTheDefaultButton)
+{
+    int clicked = 0;
+    auto ok = Button::buttonWithTitle("OK", [&](Control&) { ++clicked; });
+    ok->setKeyEquivalent("\r");
+    window->contentView()->addSubview(ok);
+    window->makeFirstResponder(field);
+    type("name");
+    sendKey(window, KeyCode::Return, "\r");
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(clicked, 1);
+
+    delegate->handled = "insertNewline:"; // a delegate that takes Return keeps it
+    sendKey(window, KeyCode::Return, "\r");
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(TextFieldTest, DelegateMayTakeACommand)
+{
+    delegate->handled = "insertNewline:";
+    window->makeFirstResponder(field);
+    sendKey(window, KeyCode::Return, "\r");
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(delegate->calls, (std::vector<std::string> { "command insertNewline:" }));
+}
+
+TEST_F(TextFieldTest, TabGivesTheKeyboardBack)
+{
+    window->makeFirstResponder(field);
+    type("a");
+    sendKey(window, KeyCode::Tab, "\t");
+    EXPECT_EQ(window->firstResponder().get(), window.get());
+    EXPECT_EQ(delegate->calls.back(), "end 17");
+    EXPECT_EQ(actions, 0);
+}
+
+TEST_F(TextFieldTest, RefusalsAreKept)
+{
+    delegate->allowBegin = false;
+    window->makeFirstResponder(field);
+    type("a");
+    EXPECT_EQ(field->stringValue(), "");
+
+    delegate->allowBegin = true;
+    delegate->allowEnd = false;
+    type("b");
+    EXPECT_FALSE(window->makeFirstResponder(window));
+    EXPECT_EQ(window->firstResponder(), field);
+    EXPECT_EQ(field->stringValue(), "b");
+}
+
+TEST_F(TextFieldTest, ContinuousFieldSendsItsActionOnEveryChange)
+{
+    field->setContinuous(true);
+    field->insertText("ab");
+    field->insertText("c");
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(field->stringValue(), "abc");
+}
+
+TEST_F(TextFieldTest, LabelsAndDisabledFieldsTakeNoTyping)
+{
+    auto label = TextField::labelWithString("Name:");
+    EXPECT_FALSE(label->acceptsFirstResponder());
+    label->insertText("x");
+    EXPECT_EQ(label->stringValue(), "Name:");
+
+    field->setEnabled(false);
+    field->insertText("x");
+    EXPECT_EQ(field->stringValue(), "");
+}
+
+TEST_F(TextFieldTest, KeyUpsAreReportedWhileEditing)
+{
+    window->makeFirstResponder(field);
+    sendKey(window, 0, "a", 0, EventType::KeyUp);
+    EXPECT_EQ(delegate->calls, (std::vector<std::string> { "keyUp a" }));
+}
+
+TEST_F(TextFieldTest, CellSizeWrapsAtTheWidth)
+{
+    // Fixed metric, 10-point font: 5 points a character, lines 12 high.
+    auto label = TextField::labelWithString("aaaa bbbb cccc");
+    label->setFont(Font::systemFontOfSize(10));
+    EXPECT_EQ(label->cellSizeForBounds({ 0, 0, 1000, 1000 }), (Size { 70 + 4, 12 }));
+    label->setWraps(true);
+    // 44 points less 2 x 2 padding leave room for one word a line.
+    EXPECT_EQ(label->cellSizeForBounds({ 0, 0, 44, TextMeasurer::kUnbounded }).height, 36);
+
+    label->setBezeled(true);
+    EXPECT_EQ(label->cellSizeForBounds({ 0, 0, 1000, 1000 }).height, 12 + 4);
+}
+
+TEST_F(TextFieldTest, SecureFieldShowsBulletsOnly)
+{
+    auto secret = SecureTextField::create();
+    secret->insertText("pä55");
+    EXPECT_EQ(secret->stringValue(), "pä55");
+    EXPECT_EQ(secret->displayedString(), "\u2022\u2022\u2022\u2022");
+    secret->deleteBackward();
+    secret->deleteBackward();
+    secret->deleteBackward();
+    EXPECT_EQ(secret->stringValue(), "p");
+}
+
+TEST_F(TextFieldTest, PlaceholderShowsWhileEmpty)
+{
+    field->setPlaceholderString("Search");
+    EXPECT_EQ(field->displayedString(), "Search");
+    field->setStringValue("x");
+    EXPECT_EQ(field->displayedString(), "x");
+}
+
+} // namespace
+} // namespace ui

@@ -1,0 +1,176 @@
+#include "ui/Workspace.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "base/test/PlatformTest.h"
+
+namespace ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkspaceTest : public base::test::PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        const char* path = std::getenv("PATH");
+        m_oldPath = path ? path : "";
+    }
+    void TearDown() override
+    {
+        setenv("PATH", m_oldPath.c_str(), 1);
+        PlatformTest::TearDown();
+    }
+
+    static Workspace& workspace() { return *Workspace::sharedWorkspace(); }
+
+    // A fake opener program first on PATH that writes its arguments, each
+    // followed by a NUL, to a file.
+    void installFakeOpener()
+    {
+        fs::create_directories(tempDir() / "bin");
+        fs::path script = tempDir() / "bin" / Workspace::kOpenerProgram;
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << recordPath().string() << "'\n";
+        chmod(script.c_str(), 0755);
+        setenv("PATH", ((tempDir() / "bin").string() + ":" + m_oldPath).c_str(), 1);
+    }
+    fs::path recordPath() const { return tempDir() / "argv"; }
+
+    // Waits for the opener child to end, then reads the arguments it got.
+    std::vector<std::string> openerArguments()
+    {
+        int status = 0;
+        EXPECT_GT(waitpid(-1, &status, 0), 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::ifstream in(recordPath(), std::ios::binary);
+        std::vector<std::string> arguments;
+        for (std::string argument; std::getline(in, argument, '\0');)
+            arguments.push_back(argument);
+        return arguments;
+    }
+
+    // Installs a recording opener.
+    std::vector<OpenRequest>& recordRequests()
+    {
+        workspace().setOpener([this](const OpenRequest& r) {
+            m_requests.push_back(r);
+            return true;
+        });
+        return m_requests;
+    }
+
+private:
+    std::string m_oldPath;
+    std::vector<OpenRequest> m_requests;
+};
+
+TEST_F(WorkspaceTest, OpenUrlHandsTheAddressToXdgOpenAsOneArgumentWithoutAShell)
+{
+    installFakeOpener();
+    const char* urls[] = {
+        "https://example.com/a b; $(rm -rf x) 'quote'",
+        "mailto:someone@example.com?subject=Hi & \"you\" `id` | cat > /tmp/nothing",
+        "x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture",
+    };
+    for (const char* url : urls) {
+        ASSERT_TRUE(workspace().openURL(url)) << url;
+        EXPECT_EQ(openerArguments(), std::vector<std::string> { url });
+    }
+}
+
+TEST_F(WorkspaceTest, OpenFileAndRevealGiveTheFileOrItsFolder)
+{
+    installFakeOpener();
+    fs::create_directories(tempDir() / "my folder");
+    fs::path file = tempDir() / "my folder" / "report; rm -rf ~.txt";
+    std::ofstream(file) << "x";
+
+    ASSERT_TRUE(workspace().openFile(file));
+    EXPECT_EQ(openerArguments(), std::vector<std::string> { file.string() });
+    ASSERT_TRUE(workspace().selectFile(file));
+    EXPECT_EQ(openerArguments(), std::vector<std::string> { (tempDir() / "my folder").string() });
+}
+
+TEST_F(WorkspaceTest, MissingOpenerProgramFailsWithAnError)
+{
+    fs::create_directories(tempDir() / "empty");
+    setenv("PATH", (tempDir() / "empty").c_str(), 1);
+    EXPECT_FALSE(workspace().openURL("https://example.com"));
+    EXPECT_TRUE(log().contains("cannot start xdg-open"));
+}
+
+TEST_F(WorkspaceTest, RecorderSeesRequestsAndBadTargetsAreRefused)
+{
+    auto& requests = recordRequests();
+    std::ofstream(tempDir() / "a.txt") << "a";
+    EXPECT_TRUE(workspace().openURL("https://example.com/?q=1"));
+    EXPECT_TRUE(workspace().openFile(tempDir() / "." / "a.txt"));
+    EXPECT_TRUE(workspace().selectFile(tempDir() / "a.txt"));
+    for (const char* bad : { "", "not an address", "-e:x", "1http://x", "://x" })
+        EXPECT_FALSE(workspace().openURL(bad)) << bad;
+    EXPECT_FALSE(workspace().openFile(tempDir() / "missing.txt"));
+    EXPECT_FALSE(workspace().selectFile(""));
+
+    std::vector<OpenRequest> expected {
+        { OpenRequest::Kind::URL, "https://example.com/?q=1" },
+        { OpenRequest::Kind::File, (tempDir() / "a.txt").string() },
+        { OpenRequest::Kind::Reveal, (tempDir() / "a.txt").string() },
+    };
+    EXPECT_EQ(requests, expected);
+}
+
+TEST_F(WorkspaceTest, LaunchedApplicationIsARealChildProcess)
+{
+    auto app = workspace().launchApplication("/bin/sh", { "-c", "exit 3" });
+    ASSERT_TRUE(app);
+    EXPECT_GT(app->processIdentifier(), 0);
+    EXPECT_EQ(app->bundleIdentifier(), "sh");
+    int status = app->waitUntilExit();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    EXPECT_TRUE(app->isTerminated());
+    EXPECT_FALSE(app->terminate()) << "an ended process is never signalled";
+}
+
+TEST_F(WorkspaceTest, RunningApplicationsByIdentifierUntilTheyEnd)
+{
+    auto app = workspace().launchApplication("/bin/sleep", { "30" }, "com.example.helper");
+    ASSERT_TRUE(app);
+    auto found = workspace().runningApplicationsWithBundleIdentifier("com.example.helper");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], app);
+    EXPECT_TRUE(workspace().runningApplicationsWithBundleIdentifier("com.example.other").empty());
+
+    EXPECT_TRUE(app->terminate());
+    int status = app->waitUntilExit();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_TRUE(workspace().runningApplicationsWithBundleIdentifier("com.example.helper").empty());
+}
+
+TEST_F(WorkspaceTest, LaunchingAMissingProgramFails)
+{
+    EXPECT_EQ(workspace().launchApplication(tempDir() / "no-such-program", {}), nullptr);
+    EXPECT_TRUE(log().contains("cannot launch"));
+}
+
+TEST_F(WorkspaceTest, WorkspaceNotificationsStayOnItsOwnCentre)
+{
+    std::vector<std::string> workspaceNames, defaultNames;
+    workspace().notificationCenter().addObserver(this, "", nullptr, [&](const base::Notification& n) { workspaceNames.push_back(n.name()); });
+    base::NotificationCenter::defaultCenter()->addObserver(this, "", nullptr, [&](const base::Notification& n) { defaultNames.push_back(n.name()); });
+    for (const char* name : { kWorkspaceWillPowerOffNotification, kWorkspaceDidWakeNotification, kWorkspaceActiveSpaceDidChangeNotification })
+        workspace().notificationCenter().post(name);
+    base::NotificationCenter::defaultCenter()->removeObserver(this);
+    EXPECT_EQ(workspaceNames, (std::vector<std::string> { "NSWorkspaceWillPowerOffNotification", "NSWorkspaceDidWakeNotification",
+                                                          "NSWorkspaceActiveSpaceDidChangeNotification" }));
+    EXPECT_TRUE(defaultNames.empty());
+}
+
+} // namespace
+} // namespace ui
