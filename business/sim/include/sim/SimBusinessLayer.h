@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "business/ConfUIRecords.h"
+#include "business/IQorConfUIAPI.h"
+#include "business/IQorDeviceUIAPI.h"
+#include "business/ITNPTAppSink.h"
+#include "business/IVelaUserServiceSink.h"
+#include "qorlib/CQorMessageQueueModule.h"
+#include "qorlib/IQorMessageQueueService.h"
+#include "sim/CallLog.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimPTApp.h"
+
+namespace sim {
+
+// The business layer as the modules find it on the message-queue service:
+// "com.velaus.module.PTApp" answering "velaus.class.ITNPTAppAPI" and
+// "com.velaus.module.ConfApp" answering "velaus.class.IQorConfMgrAPI". Both
+// simulated interfaces always exist (a test sets their state either way);
+// options leave their modules off the service. It raises events on the sinks
+// the modules registered with it. The host and the tests use this one object.
+class SimBusinessLayer {
+public:
+    static constexpr const char* kPTAppModule = "com.velaus.module.PTApp";
+    static constexpr const char* kPTAppClass = "velaus.class.ITNPTAppAPI";
+    static constexpr const char* kConfAppModule = "com.velaus.module.ConfApp";
+    static constexpr const char* kConfAppClass = "velaus.class.IQorConfMgrAPI";
+
+    struct Options {
+        bool withPTApp { true };
+        bool withConfApp { true };
+    };
+
+    SimBusinessLayer();
+    explicit SimBusinessLayer(Options options);
+    // Unregisters its modules from the service, if that service still exists.
+    ~SimBusinessLayer();
+    SimBusinessLayer(const SimBusinessLayer&) = delete;
+    SimBusinessLayer& operator=(const SimBusinessLayer&) = delete;
+
+    // Registers the modules the options keep on the process's service. False
+    // when one of them could not be registered (its name is taken).
+    bool registerOn(Qor::IQorMessageQueueService& service);
+    void unregister();
+
+    CallLog& calls() { return m_calls; }
+    SimPTApp& ptApp() { return *m_ptApp; }
+    SimConfApp& confApp() { return *m_confApp; }
+    // The interfaces exactly as the modules receive them through the service.
+    ITNPTAppAPI* ptAppAPI() { return m_ptApp.get(); }
+    IQorConfMgrAPI* confMgrAPI() { return m_confApp.get(); }
+
+    // The in-meeting sink (see SimConfApp::setConfUISink).
+    void setConfUISink(IQorConfUIAPI* sink) { m_confApp->setConfUISink(sink); }
+
+    // Raising an event calls the sink the module registered; each answers
+    // false, calling nothing, when there is no such sink.
+    bool raisePTApp(const std::function<void(ITNPTAppSink&)>& event);
+    bool raiseUserService(const std::function<void(IVelaUserServiceSink&)>& event);
+    bool raiseDeviceUI(const std::function<void(IQorDeviceUIAPI&)>& event);
+    bool raiseConfUI(const std::function<void(IQorConfUIAPI&)>& event);
+
+    // The common events, by name.
+    bool raisePTAppEvent(uint32_t event, uint32_t value);
+    bool raiseIMEvent(uint32_t event, uintptr_t itemOrValue);
+    bool raiseSSOSitesFetched(uint32_t value);
+    bool raiseDeviceStatusChanged(uint32_t status, uint32_t param, uint32_t handle);
+    bool raiseUserEvent(uint32_t event, uint32_t value);
+    // The list is handed over as the conference module does: the address of a
+    // pointer to the first element (a null pointer for an empty list).
+    bool raiseRosterEvent(uint32_t event, const std::vector<QorRosterChange_s>& changes);
+    bool raiseConfStatus(uint32_t event, uint32_t value);
+    bool raiseMeetingStartupEvent(uint32_t event, uint32_t value);
+
+private:
+    const Options m_options;
+    CallLog m_calls;
+    std::unique_ptr<SimPTApp> m_ptApp;
+    std::unique_ptr<SimConfApp> m_confApp;
+    Qor::CQorMessageQueueModule m_ptAppModule { kPTAppModule };
+    Qor::CQorMessageQueueModule m_confAppModule { kConfAppModule };
+    Qor::IQorMessageQueueService* m_service { nullptr };
+};
+
+} // namespace sim

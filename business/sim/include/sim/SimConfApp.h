@@ -1,0 +1,148 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "business/IQorAnnotationAPI.h"
+#include "business/IQorAttentionTrackMgrAPI.h"
+#include "business/IQorAudioAPI.h"
+#include "business/IQorChatComponent.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfUIAPI.h"
+#include "business/IQorFeedbackMgrAPI.h"
+#include "business/IQorPollAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "business/IQorUserList.h"
+#include "business/IVelaChatInWebinar.h"
+#include "business/IVelaQAComponent.h"
+#include "business/IVelaRaiseHandInWebinar.h"
+#include "sim/Recorder.h"
+#include "sim/SimBOMgr.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimConfStatus.h"
+#include "sim/SimShare.h"
+#include "sim/SimStub.h"
+#include "sim/SimUser.h"
+#include "sim/SimVideo.h"
+
+namespace sim {
+
+// The sub-interfaces the conference interface hands out. Each can be made
+// absent, so that its getter answers null.
+enum class ConfPart {
+    ConfStatus,            // slot 67
+    Audio,                 // 68
+    Video,                 // 69
+    Share,                 // 70
+    Annotation,            // 71
+    Record,                // 72
+    QAComponent,           // 73
+    RaiseHandInWebinar,    // 74
+    ChatInWebinar,         // 75
+    ChatComponent,         // 76
+    AttentionTrackMgr,     // 77
+    FeedbackMgr,           // 78
+    Poll,                  // 79
+    BOMgr,                 // 80
+    UserList,              // 90
+    RemoteControlUserList, // 91
+    ConfContext,           // 92
+};
+
+// The simulated conference interface ("velaus.class.IQorConfMgrAPI"): every
+// call written to the log as "IQorConfMgrAPI" with its slot. A meeting is
+// running unless a test says otherwise; without one, every sub-interface and
+// user getter answers null. It keeps the device-status sink the pre-meeting
+// module registers (slot 14) and the in-meeting sink the host hands it.
+class SimConfApp final : public IQorConfMgrAPI {
+public:
+    static constexpr const char* kInterface = "IQorConfMgrAPI";
+
+    explicit SimConfApp(CallLog& log);
+    ~SimConfApp();
+    SimConfApp(const SimConfApp&) = delete;
+    SimConfApp& operator=(const SimConfApp&) = delete;
+
+    int HandleUserCmd(int32_t cmd, uint32_t userId) override;            // 10
+    int HandleConfCmd(int32_t cmd) override;                             // 11
+    int RegisterDeviceUISink(IQorDeviceUIAPI* sink) override;            // 14
+    IQorUser* GetUserById(uint32_t userId) override;                     // 58
+    IQorConfStatus* GetConfStatusObj() override;                         // 67
+    IQorAudioAPI* GetAudioObj() override;                                // 68
+    IQorVideoAPI* GetVideoObj() override;                                // 69
+    IQorShareAPI* GetShareObj() override;                                // 70
+    IQorAnnotationAPI* GetAnnotationObj(int32_t index) override;         // 71
+    IQorRecordAPI* GetRecordObj() override;                              // 72
+    IVelaQAComponent* GetQAComponent() override;                         // 73
+    IVelaRaiseHandInWebinar* GetRaiseHandInWebinar() override;           // 74
+    IVelaChatInWebinar* GetChatInWebinar() override;                     // 75
+    IQorChatComponent* GetChatComponent() override;                      // 76
+    IQorAttentionTrackMgrAPI* GetAttentionTrackMgr() override;           // 77
+    IQorFeedbackMgrAPI* GetFeedbackMgr() override;                       // 78
+    IQorPollAPI* GetPollObj() override;                                  // 79
+    IQorBOMgrAPI* GetBOMgr() override;                                   // 80
+    IQorUserList* GetUserList() override;                                // 90
+    IQorUserList* GetRemoteControlUserList() override;                   // 91
+    IQorConfContext* GetConfContext() override;                          // 92
+    int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) override; // 109
+
+    // The device-status sink the pre-meeting module registered (null when none).
+    IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
+    // The in-meeting module's sink, found by the host through the module's
+    // client and handed here; null removes it.
+    void setConfUISink(IQorConfUIAPI* sink) { m_confUISink = sink; }
+    IQorConfUIAPI* confUISink() const { return m_confUISink; }
+
+    // State a test or the host sets.
+    void setMeetingRunning(bool running) { m_meetingRunning = running; }
+    bool isMeetingRunning() const { return m_meetingRunning; }
+    void setPartAvailable(ConfPart part, bool available);
+    bool isPartAvailable(ConfPart part) const { return m_meetingRunning && !m_absentParts.contains(part); }
+    // What the user and conference commands answer (0 unless set).
+    void setCommandResult(int result) { m_commandResult = result; }
+    // A participant the getter of slot 58 answers; adding an id again answers
+    // the existing one.
+    SimUser& addUser(uint32_t userId);
+    void removeUser(uint32_t userId);
+    SimUser* user(uint32_t userId);
+
+    SimConfStatus& confStatus() { return m_confStatus; }
+    SimConfContext& confContext() { return m_confContext; }
+    SimVideo& video() { return m_video; }
+    SimShare& share() { return m_share; }
+    SimBOMgr& boMgr() { return m_boMgr; }
+
+private:
+    template <class T>
+    T* offered(ConfPart part, T* object) const { return isPartAvailable(part) ? object : nullptr; }
+
+    Recorder m_recorder;
+    IQorDeviceUIAPI* m_deviceUISink { nullptr };
+    IQorConfUIAPI* m_confUISink { nullptr };
+
+    SimConfStatus m_confStatus;
+    SimConfContext m_confContext;
+    SimVideo m_video;
+    SimShare m_share;
+    SimBOMgr m_boMgr;
+    SimStub<IQorAudioAPI> m_audio;
+    std::map<int32_t, std::unique_ptr<SimStub<IQorAnnotationAPI>>> m_annotations;
+    SimStub<IQorRecordAPI> m_record;
+    SimStub<IVelaQAComponent> m_qaComponent;
+    SimStub<IVelaRaiseHandInWebinar> m_raiseHandInWebinar;
+    SimStub<IVelaChatInWebinar> m_chatInWebinar;
+    SimStub<IQorChatComponent> m_chatComponent;
+    SimStub<IQorAttentionTrackMgrAPI> m_attentionTrackMgr;
+    SimStub<IQorFeedbackMgrAPI> m_feedbackMgr;
+    SimStub<IQorPollAPI> m_poll;
+    SimStub<IQorUserList> m_userList;
+    SimStub<IQorUserList> m_remoteControlUserList;
+    std::map<uint32_t, std::unique_ptr<SimUser>> m_users;
+
+    bool m_meetingRunning { true };
+    std::set<ConfPart> m_absentParts;
+    int m_commandResult { 0 };
+};
+
+} // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "business/IQorConfContext.h"
+#include "business/ITNMeetingItem.h"
+#include "sim/Recorder.h"
+#include "sim/SimStub.h"
+
+namespace sim {
+
+// The running meeting's context: how it was launched and the options it was
+// started with, as a test or the host sets them.
+class SimConfContext final : public IQorConfContext {
+public:
+    static constexpr const char* kInterface = "IQorConfContext";
+
+    explicit SimConfContext(CallLog& log);
+
+    int32_t GetLaunchReason() override;        // 11
+    ITNMeetingItem* GetMeetingItem() override; // 24
+    bool NeedAudioWizardOnJoin() override;     // 45
+    bool IsMeetingUIHiddenOnStart() override;  // 121
+    bool IsDirectShareMeeting() override;      // 130
+    bool IsAutoShareDefaultMonitor() override; // 131
+
+    void setLaunchReason(int32_t reason) { m_launchReason = reason; }
+    void setHasMeetingItem(bool has) { m_hasMeetingItem = has; }
+    ITNMeetingItem* meetingItem() { return &m_meetingItem; }
+    void setNeedAudioWizardOnJoin(bool need) { m_needAudioWizardOnJoin = need; }
+    void setMeetingUIHiddenOnStart(bool hidden) { m_meetingUIHiddenOnStart = hidden; }
+    void setDirectShareMeeting(bool direct) { m_directShareMeeting = direct; }
+    void setAutoShareDefaultMonitor(bool autoShare) { m_autoShareDefaultMonitor = autoShare; }
+
+private:
+    Recorder m_recorder;
+    int32_t m_launchReason { 0 };
+    bool m_hasMeetingItem { true };
+    SimStub<ITNMeetingItem> m_meetingItem;
+    bool m_needAudioWizardOnJoin { false };
+    bool m_meetingUIHiddenOnStart { false };
+    bool m_directShareMeeting { false };
+    bool m_autoShareDefaultMonitor { false };
+};
+
+} // namespace sim

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "business/ITNPTMeetingHelper.h"
+#include "sim/Recorder.h"
+
+namespace sim {
+
+class SimUserProfile;
+
+// The meeting helper (pre-meeting helper slot 9). A default set through it
+// is pending until ApplyMeetingDefaults, which writes it to the profile.
+class SimMeetingHelper final : public ITNPTMeetingHelper {
+public:
+    static constexpr const char* kInterface = "ITNPTMeetingHelper";
+
+    SimMeetingHelper(CallLog& log, SimUserProfile& profile);
+
+    void ApplyMeetingDefaults() override;                        // 11
+    void SetDefaultMeetingTopic(const QorString& topic) override; // 54
+
+    const std::optional<QorString>& pendingTopic() const { return m_pendingTopic; }
+
+private:
+    Recorder m_recorder;
+    SimUserProfile& m_profile;
+    std::optional<QorString> m_pendingTopic;
+};
+
+} // namespace sim

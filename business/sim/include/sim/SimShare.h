@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "business/IQorShareAPI.h"
+#include "sim/Recorder.h"
+#include "sim/SimStub.h"
+
+namespace sim {
+
+// Screen sharing in the running meeting: the local share status and which
+// users share something.
+class SimShare final : public IQorShareAPI {
+public:
+    static constexpr const char* kInterface = "IQorShareAPI";
+
+    explicit SimShare(CallLog& log);
+    ~SimShare();
+
+    int32_t GetShareStatus() override;                            // 5
+    IQorShareSource* GetShareSourceByUserId(int32_t userId) override; // 22
+
+    void setShareStatus(int32_t status) { m_shareStatus = status; }
+    // A user starts or stops sharing.
+    void setSharing(int32_t userId, bool sharing);
+
+private:
+    Recorder m_recorder;
+    int32_t m_shareStatus { 0 };
+    std::map<int32_t, std::unique_ptr<SimStub<IQorShareSource>>> m_sources;
+};
+
+} // namespace sim

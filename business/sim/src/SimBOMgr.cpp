@@ -1,0 +1,16 @@
+#include "sim/SimBOMgr.h"
+
+namespace sim {
+
+SimBOMgr::SimBOMgr(CallLog& log)
+    : m_recorder(log)
+{
+}
+
+bool SimBOMgr::IsInBOSession()
+{
+    m_recorder.log(kInterface, 8, "IsInBOSession");
+    return m_inBOSession;
+}
+
+} // namespace sim

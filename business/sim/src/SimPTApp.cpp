@@ -1,0 +1,213 @@
+#include "sim/SimPTApp.h"
+
+namespace sim {
+
+SimPTApp::SimPTApp(CallLog& log)
+    : m_recorder(log)
+    , m_userProfile(std::make_unique<SimUserProfile>(log))
+    , m_meetingHelper(std::make_unique<SimMeetingHelper>(log, *m_userProfile))
+    , m_userService(std::make_unique<SimUserService>(log))
+{
+}
+
+SimPTApp::~SimPTApp() = default;
+
+// Primary table.
+
+int SimPTApp::RegisterSink(ITNPTAppSink* sink)
+{
+    m_recorder.log(kPrimary, 8, "RegisterSink", sink);
+    m_sink = sink;
+    return 0;
+}
+
+ITNPTMeetingHelper* SimPTApp::GetMeetingHelper()
+{
+    m_recorder.log(kPrimary, 9, "GetMeetingHelper");
+    return offered<ITNPTMeetingHelper>(PTAppHelper::MeetingHelper, m_meetingHelper.get());
+}
+
+ITTNPTBuddyHelper* SimPTApp::GetBuddyHelper()
+{
+    m_recorder.log(kPrimary, 10, "GetBuddyHelper");
+    return offered<ITTNPTBuddyHelper>(PTAppHelper::BuddyHelper, &m_buddyHelper);
+}
+
+ITNPTSettingHelper* SimPTApp::GetSettingHelper()
+{
+    m_recorder.log(kPrimary, 11, "GetSettingHelper");
+    return offered<ITNPTSettingHelper>(PTAppHelper::SettingHelper, &m_settingHelper);
+}
+
+IVelaMessenger* SimPTApp::GetMessenger()
+{
+    m_recorder.log(kPrimary, 18, "GetMessenger");
+    return offered<IVelaMessenger>(PTAppHelper::Messenger, &m_messenger);
+}
+
+FileContentMgr* SimPTApp::GetFileContentMgr()
+{
+    m_recorder.log(kPrimary, 19, "GetFileContentMgr");
+    return offered<FileContentMgr>(PTAppHelper::FileContentMgr, &m_fileContentMgr);
+}
+
+LinkCrawler* SimPTApp::GetLinkCrawler()
+{
+    m_recorder.log(kPrimary, 25, "GetLinkCrawler");
+    return offered<LinkCrawler>(PTAppHelper::LinkCrawler, &m_linkCrawler);
+}
+
+IFBAuthHelper* SimPTApp::GetFBAuthHelper()
+{
+    m_recorder.log(kPrimary, 30, "GetFBAuthHelper");
+    return offered<IFBAuthHelper>(PTAppHelper::FBAuthHelper, &m_fbAuthHelper);
+}
+
+ITTNPTUserProfile* SimPTApp::GetUserProfile()
+{
+    m_recorder.log(kPrimary, 31, "GetUserProfile");
+    return offered<ITTNPTUserProfile>(PTAppHelper::UserProfile, m_userProfile.get());
+}
+
+ITTNIMHelper* SimPTApp::GetIMHelper()
+{
+    m_recorder.log(kPrimary, 34, "GetIMHelper");
+    return offered<ITTNIMHelper>(PTAppHelper::IMHelper, &m_imHelper);
+}
+
+ITNMeetingItem* SimPTApp::GetCurrentMeetingItem()
+{
+    m_recorder.log(kPrimary, 47, "GetCurrentMeetingItem");
+    return m_inMeeting ? &m_currentMeetingItem : nullptr;
+}
+
+ITNPTRealNameAuthHelper* SimPTApp::GetRealNameAuthHelper()
+{
+    m_recorder.log(kPrimary, 49, "GetRealNameAuthHelper");
+    return offered<ITNPTRealNameAuthHelper>(PTAppHelper::RealNameAuthHelper, &m_realNameAuthHelper);
+}
+
+bool SimPTApp::CanAccessVelaWebservice()
+{
+    m_recorder.log(kPrimary, 55, "CanAccessVelaWebservice");
+    return m_canAccessWebservice;
+}
+
+bool SimPTApp::GetMyName(QorString& name)
+{
+    m_recorder.log(kPrimary, 88, "GetMyName");
+    if (!m_signedIn)
+        return false;
+    name = m_userName;
+    return true;
+}
+
+int32_t SimPTApp::GetBossCount()
+{
+    m_recorder.log(kPrimary, 132, "GetBossCount");
+    return static_cast<int32_t>(m_bosses.size());
+}
+
+bool SimPTApp::GetBossInfo(int32_t index, BossInfo& info)
+{
+    m_recorder.log(kPrimary, 133, "GetBossInfo", index);
+    if (index < 0 || static_cast<size_t>(index) >= m_bosses.size())
+        return false;
+    info = m_bosses[static_cast<size_t>(index)];
+    return true;
+}
+
+bool SimPTApp::SendCommandToConf(int32_t code, const QorString& data, const QorString& extra)
+{
+    m_recorder.log(kPrimary, 159, "SendCommandToConf", code, data, extra);
+    return true;
+}
+
+// User-interface command log table.
+
+void SimPTApp::logUICommand(int slot, const char* operation, int32_t command, const QorString& param)
+{
+    m_recorder.log(kUICommandLog, slot, operation, command, param);
+}
+
+void SimPTApp::IconTray(int32_t command, const QorString& param) { logUICommand(0, "IconTray", command, param); }
+void SimPTApp::SettingDlg(int32_t command, const QorString& param) { logUICommand(2, "SettingDlg", command, param); }
+
+void SimPTApp::StartGroupVideo(int32_t command, uint32_t buddyCount, uint32_t emailCount)
+{
+    m_recorder.log(kUICommandLog, 3, "StartGroupVideo", command, buddyCount, emailCount);
+}
+
+void SimPTApp::BuddyList(int32_t command, const QorString& param) { logUICommand(4, "BuddyList", command, param); }
+void SimPTApp::ChatWindow(int32_t command, const QorString& param) { logUICommand(5, "ChatWindow", command, param); }
+void SimPTApp::MainWindow(int32_t command, const QorString& param) { logUICommand(6, "MainWindow", command, param); }
+void SimPTApp::BubbleWindow(int32_t command, const QorString& param) { logUICommand(7, "BubbleWindow", command, param); }
+void SimPTApp::LoginWindow(int32_t command, const QorString& param) { logUICommand(8, "LoginWindow", command, param); }
+
+void SimPTApp::InviteBuddyWindow(int32_t command, const QorString& param)
+{
+    logUICommand(9, "InviteBuddyWindow", command, param);
+}
+
+void SimPTApp::CallingWindow(int32_t command, const QorString& param) { logUICommand(10, "CallingWindow", command, param); }
+
+// Tables without operations yet.
+
+int SimPTApp::MeetingReserved_0()
+{
+    m_recorder.log(kMeeting, 0, "MeetingReserved_0");
+    return 0;
+}
+
+int SimPTApp::UnusedReserved_0()
+{
+    m_recorder.log(kUnused, 0, "UnusedReserved_0");
+    return 0;
+}
+
+int SimPTApp::ScheduleReserved_0()
+{
+    m_recorder.log(kSchedule, 0, "ScheduleReserved_0");
+    return 0;
+}
+
+// Account table.
+
+int SimPTApp::RegisterUserServiceSink(IVelaUserServiceSink* sink)
+{
+    m_recorder.log(kAccount, 4, "RegisterUserServiceSink", sink);
+    m_userServiceSink = sink;
+    return 0;
+}
+
+IVelaUserService* SimPTApp::GetUserService()
+{
+    m_recorder.log(kAccount, 5, "GetUserService");
+    return offered<IVelaUserService>(PTAppHelper::UserService, m_userService.get());
+}
+
+// State.
+
+void SimPTApp::setSignedInUser(const QorString& name, const QorString& email)
+{
+    m_signedIn = true;
+    m_userName = name;
+    m_userEmail = email;
+}
+
+void SimPTApp::setSignedOut()
+{
+    m_signedIn = false;
+    m_userName.Empty();
+    m_userEmail.Empty();
+}
+
+void SimPTApp::setHelperAvailable(PTAppHelper helper, bool available)
+{
+    if (available)
+        m_absentHelpers.erase(helper);
+    else
+        m_absentHelpers.insert(helper);
+}
+
+} // namespace sim

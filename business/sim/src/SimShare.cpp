@@ -1,0 +1,33 @@
+#include "sim/SimShare.h"
+
+namespace sim {
+
+SimShare::SimShare(CallLog& log)
+    : m_recorder(log)
+{
+}
+
+SimShare::~SimShare() = default;
+
+int32_t SimShare::GetShareStatus()
+{
+    m_recorder.log(kInterface, 5, "GetShareStatus");
+    return m_shareStatus;
+}
+
+IQorShareSource* SimShare::GetShareSourceByUserId(int32_t userId)
+{
+    m_recorder.log(kInterface, 22, "GetShareSourceByUserId", userId);
+    const auto found = m_sources.find(userId);
+    return found == m_sources.end() ? nullptr : found->second.get();
+}
+
+void SimShare::setSharing(int32_t userId, bool sharing)
+{
+    if (!sharing)
+        m_sources.erase(userId);
+    else if (!m_sources.contains(userId))
+        m_sources.emplace(userId, std::make_unique<SimStub<IQorShareSource>>());
+}
+
+} // namespace sim

@@ -1,0 +1,16 @@
+#include "sim/SimUserProfile.h"
+
+namespace sim {
+
+SimUserProfile::SimUserProfile(CallLog& log)
+    : m_recorder(log)
+{
+}
+
+const SimUserProfile::QorString& SimUserProfile::GetDefaultMeetingTopic()
+{
+    m_recorder.log(kInterface, 97, "GetDefaultMeetingTopic");
+    return m_defaultMeetingTopic;
+}
+
+} // namespace sim

@@ -1,0 +1,25 @@
+#include "sim/SimUserService.h"
+
+namespace sim {
+
+SimUserService::SimUserService(CallLog& log)
+    : m_recorder(log)
+{
+}
+
+bool SimUserService::GetSSOProviders(SSOProviderList& providers)
+{
+    m_recorder.log(kInterface, 0, "GetSSOProviders");
+    if (!m_providers)
+        return false;
+    providers = *m_providers;
+    return true;
+}
+
+bool SimUserService::FetchSSOSites()
+{
+    m_recorder.log(kInterface, 1, "FetchSSOSites");
+    return m_fetchStarts;
+}
+
+} // namespace sim
