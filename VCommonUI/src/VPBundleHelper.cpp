@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 
-#include "StringsTableReader.h"
+#include "base/StringsTable.h"
 #include "base/Singleton.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // The loaded table, read on first use.
 struct LoadedTable {
     std::mutex mutex;
-    std::optional<StringsTableReader::Table> table;
+    std::optional<base::StringsTable::Table> table;
 };
 
 LoadedTable* loadedTable()
@@ -28,7 +28,7 @@ std::optional<std::string> lookUp(std::string_view key)
         return std::nullopt;
     std::lock_guard lock(loaded->mutex);
     if (!loaded->table)
-        loaded->table = StringsTableReader::read(VPBundleHelper::resBundle() / VPBundleHelper::kStringTable);
+        loaded->table = base::StringsTable::read(VPBundleHelper::resBundle() / VPBundleHelper::kStringTable);
     auto found = loaded->table->find(std::string(key));
     if (found == loaded->table->end())
         return std::nullopt;

@@ -11,7 +11,7 @@
 // (the window system's resource folder, ui::Image::resourceDirectory()).
 //
 // The string table is <resource folder>/en.lproj/Localizable.strings, lines of
-// the form "key" = "value"; (see StringsTableReader). It is read once, on the
+// the form "key" = "value"; (see base::StringsTable). It is read once, on the
 // first lookup, and kept until cleanUp, so a key answers the same text for the
 // whole run; keys are either the English text itself or LN_ keys.
 class VPBundleHelper {

@@ -1,4 +1,4 @@
-#include "StringsTableReader.h"
+#include "base/StringsTable.h"
 
 #include <cctype>
 #include <fstream>
@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "base/Log.h"
+
+namespace base {
 
 namespace {
 
@@ -134,13 +136,13 @@ std::optional<Entry> readEntry(Cursor& cursor)
 
 } // namespace
 
-StringsTableReader::Table StringsTableReader::parse(std::string_view text, std::string_view sourceName)
+StringsTable::Table StringsTable::parse(std::string_view text, std::string_view sourceName)
 {
     Table table;
     Cursor cursor(text);
     while (true) {
         if (!cursor.skipBlanks()) {
-            base::Log::warning("VPBundleHelper", std::string(sourceName) + ": a comment is left open");
+            base::Log::warning("strings", std::string(sourceName) + ": a comment is left open");
             break;
         }
         if (cursor.atEnd())
@@ -151,7 +153,7 @@ StringsTableReader::Table StringsTableReader::parse(std::string_view text, std::
             table.insert_or_assign(std::move(entry->key), std::move(entry->value));
             continue;
         }
-        base::Log::warning("VPBundleHelper", std::string(sourceName) + ": a malformed entry on line "
+        base::Log::warning("strings", std::string(sourceName) + ": a malformed entry on line "
                                                  + std::to_string(line) + " is skipped");
         cursor.rewind(start, line);
         cursor.skipEntry();
@@ -159,14 +161,16 @@ StringsTableReader::Table StringsTableReader::parse(std::string_view text, std::
     return table;
 }
 
-StringsTableReader::Table StringsTableReader::read(const std::filesystem::path& file)
+StringsTable::Table StringsTable::read(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        base::Log::warning("VPBundleHelper", "the string table " + file.string() + " cannot be read");
+        base::Log::warning("strings", "the string table " + file.string() + " cannot be read");
         return {};
     }
     std::ostringstream contents;
     contents << stream.rdbuf();
     return parse(contents.str(), file.filename().string());
 }
+
+} // namespace base

@@ -10,7 +10,9 @@
 // the escapes \" \\ \n \t \r inside the quotes. An entry that does not follow
 // the form is skipped up to its ";" and reported in the log with its line, so
 // one bad line costs only itself.
-class StringsTableReader {
+namespace base {
+
+class StringsTable {
 public:
     using Table = std::unordered_map<std::string, std::string>;
 
@@ -18,3 +20,5 @@ public:
     // An empty table, with a warning, when the file cannot be read.
     static Table read(const std::filesystem::path& file);
 };
+
+} // namespace base

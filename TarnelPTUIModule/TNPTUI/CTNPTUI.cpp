@@ -1,0 +1,85 @@
+#include "TNPTUI/CTNPTUI.h"
+
+#include "QorMQInterfaceLookup.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/ITNPTAppAPI.h"
+#include "core/NotificationRegistry.h"
+#include "notifications/CNotifyIconMgr.h"
+#include "qorlib/Logging.h"
+
+CTNPTUI* g_pPTUI = nullptr;
+
+namespace {
+constexpr const char* kPTAppModule = "com.velaus.module.PTApp";
+constexpr const char* kPTAppClass = "velaus.class.ITNPTAppAPI";
+constexpr const char* kConfAppModule = "com.velaus.module.ConfApp";
+constexpr const char* kConfMgrClass = "velaus.class.IQorConfMgrAPI";
+} // namespace
+
+CTNPTUI* get_ptui()
+{
+    QOR_LOG_ASSERT(g_pPTUI);
+    return g_pPTUI;
+}
+
+CTNPTUI::CTNPTUI() = default;
+
+// The handler part leaves the registry after this body, in its own destructor.
+CTNPTUI::~CTNPTUI()
+{
+    SetNotifyIconMgr(nullptr);
+    m_pConfMgrAPI = nullptr;
+    // A second InitModule may have put its own sink in g_pPTUI: destroying
+    // this older one must not leave the live one unreachable.
+    if (g_pPTUI == this)
+        g_pPTUI = nullptr;
+    m_pCalendarSink = nullptr;
+}
+
+void CTNPTUI::SetNotifyIconMgr(CNotifyIconMgr* manager)
+{
+    if (manager == m_pNotifyIconMgr)
+        return;
+    delete m_pNotifyIconMgr;
+    m_pNotifyIconMgr = manager;
+}
+
+void CTNPTUI::DispatchToHandlers(uint32_t id, int32_t value)
+{
+    int32_t stored = value;
+    notification_registry_dispatch(get_notification_registry(), id, &stored);
+}
+
+void CTNPTUI::NotifyHandlers_Id1(int32_t value) { DispatchToHandlers(1, value); }
+void CTNPTUI::NotifyHandlers_Id6(int32_t value) { DispatchToHandlers(6, value); }
+void CTNPTUI::NotifyHandlers_Id9(int32_t value) { DispatchToHandlers(9, value); }
+void CTNPTUI::NotifyHandlers_Id14(int32_t value) { DispatchToHandlers(14, value); }
+void CTNPTUI::NotifyHandlers_Id7(int32_t value) { DispatchToHandlers(7, value); }
+void CTNPTUI::NotifyHandlers_Id11(int32_t value) { DispatchToHandlers(11, value); }
+void CTNPTUI::NotifyHandlers_Id12(int32_t value) { DispatchToHandlers(12, value); }
+
+void CTNPTUI::RegisterNotificationHandler()
+{
+    notification_registry_add(get_notification_registry(), static_cast<INotifcationHandler*>(this));
+}
+
+void CTNPTUI::OnNotification(uint32_t, void*, void*) { }
+
+void CTNPTUI::BindPTAppAPI()
+{
+    m_pPTAppAPI = static_cast<ITNPTAppAPI*>(QorMQ_LookupInterface(m_pMQService, kPTAppModule, kPTAppClass));
+    if (!m_pPTAppAPI)
+        return;
+    m_pPTAppAPI->RegisterSink(static_cast<ITNPTAppSink*>(this));
+    m_pPTAppAPI->accountOperations()->RegisterUserServiceSink(static_cast<IVelaUserServiceSink*>(this));
+}
+
+void CTNPTUI::BindConfMgrAPI()
+{
+    // The host may have ended the service the pointer was kept from.
+    if (!m_pMQService || m_pMQService != QorMQ_GetService())
+        return;
+    m_pConfMgrAPI = static_cast<IQorConfMgrAPI*>(QorMQ_LookupInterface(m_pMQService, kConfAppModule, kConfMgrClass));
+    if (m_pConfMgrAPI)
+        m_pConfMgrAPI->RegisterDeviceUISink(static_cast<IQorDeviceUIAPI*>(this));
+}

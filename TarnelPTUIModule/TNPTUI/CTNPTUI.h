@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+
+#include "business/INotifcationHandler.h"
+#include "business/IQorDeviceUIAPI.h"
+#include "business/ITNPTAppSink.h"
+#include "business/IVelaUserServiceSink.h"
+#include "qorlib/CTimerProc.h"
+#include "qorlib/IQorMessageQueueService.h"
+
+class CNotifyIconMgr;
+class IVelaCalendarSink;
+
+// The pre-meeting sink: the object the business layer calls back with every
+// pre-meeting event, and the holder of the business interfaces that the rest
+// of the module reaches through g_pPTUI. It is the third part of the module
+// client and lives as long as it.
+//
+// Slots not handled here answer their interface's "nothing happened".
+class CTNPTUI : public ITNPTAppSink,
+               public Qor::CTimerProc,
+               public IQorDeviceUIAPI,
+               public INotifcationHandler,
+               public IVelaUserServiceSink {
+public:
+    CTNPTUI();
+    ~CTNPTUI() override;
+    CTNPTUI(const CTNPTUI&) = delete;
+    CTNPTUI& operator=(const CTNPTUI&) = delete;
+
+    // Each hands one integer to the handlers listed under its id.
+    void NotifyHandlers_Id1(int32_t value) override;  // 59
+    void NotifyHandlers_Id6(int32_t value) override;  // 60
+    void NotifyHandlers_Id9(int32_t value) override;  // 61
+    void NotifyHandlers_Id14(int32_t value) override; // 62
+    void NotifyHandlers_Id7(int32_t value) override;  // 70
+    void NotifyHandlers_Id11(int32_t value) override; // 71
+    void NotifyHandlers_Id12(int32_t value) override; // 72
+    // Sink slot 74 and the handler part's hook alike: lists the handler part
+    // in the registry.
+    void RegisterNotificationHandler() override;
+    // The sink's own handler callback ignores every event.
+    void OnNotification(uint32_t id, void* data, void* reserved) override;
+    // Nothing starts the sink's timer.
+    void OnTimer() override { }
+
+    // Looks "velaus.class.ITNPTAppAPI" up and registers the sink and its
+    // user-service part with it.
+    void BindPTAppAPI();
+    // Looks "velaus.class.IQorConfMgrAPI" up through the kept service and
+    // registers the device-UI part with it.
+    void BindConfMgrAPI();
+
+    ITNPTAppAPI* GetPTAppAPI() const { return m_pPTAppAPI; }
+    IQorConfMgrAPI* GetConfMgrAPI() const { return m_pConfMgrAPI; }
+    IVelaCalendarSink* GetCalendarSink() const { return m_pCalendarSink; }
+    void SetCalendarSink(IVelaCalendarSink* sink) { m_pCalendarSink = sink; }
+    CNotifyIconMgr* GetNotifyIconMgr() const { return m_pNotifyIconMgr; }
+    // Takes the icon animator over.
+    void SetNotifyIconMgr(CNotifyIconMgr* manager);
+    // The message-queue service the business interfaces were found on.
+    void SetMQService(Qor::IQorMessageQueueService* service) { m_pMQService = service; }
+
+private:
+    void DispatchToHandlers(uint32_t id, int32_t value);
+
+    ITNPTAppAPI* m_pPTAppAPI { nullptr };
+    IQorConfMgrAPI* m_pConfMgrAPI { nullptr };
+    CNotifyIconMgr* m_pNotifyIconMgr { nullptr };
+    IVelaCalendarSink* m_pCalendarSink { nullptr };
+    Qor::IQorMessageQueueService* m_pMQService { nullptr };
+};
+
+// The sink of the module client that InitModule made; null before and after.
+extern CTNPTUI* g_pPTUI;
+
+// g_pPTUI; logs "Assert failed: g_pPTUI. " first when it is null.
+CTNPTUI* get_ptui();

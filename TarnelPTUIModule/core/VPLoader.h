@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/Object.h"
+
+// The pre-meeting module's root object, which creates and owns every
+// long-lived manager of the module and starts sign-in once the business
+// interfaces are bound.
+//
+// Not built yet: only the operations the module entry calls are declared.
+// initPTLoader creates no instance, so sharedInstance answers null and the
+// entry's calls on it do nothing.
+class VPLoader : public base::Object {
+public:
+    // Creates the shared instance when none exists.
+    static void initPTLoader();
+    // Null before initPTLoader.
+    static VPLoader* sharedInstance();
+    // Puts `loader` in the shared instance's place (null drops it), so that
+    // a test can watch what the module entry asks of the root.
+    static void setSharedInstance(std::shared_ptr<VPLoader> loader);
+
+    virtual void initModule() { }
+    virtual void cleanUp() { }
+    virtual void showPTUI(uint32_t /*flag*/, int32_t /*type*/) { }
+
+protected:
+    VPLoader() = default;
+};

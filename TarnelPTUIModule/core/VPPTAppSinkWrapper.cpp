@@ -1,0 +1,27 @@
+#include "core/VPPTAppSinkWrapper.h"
+
+VPPTAppSinkWrapper::VPPTAppSinkWrapper()
+{
+    m_pAppEventWrapper = std::make_unique<VPPTSinkAppEventWrapper>();
+    m_pIMEventWrapper = std::make_unique<VPPTSinkIMEventWrapper>();
+    m_pIPCEventWrapper = std::make_unique<VPPTSinkIPCEventWrapper>();
+    m_pScheduleEventWrapper = std::make_unique<VPPTSinkScheduleEventWrapper>();
+    m_pAuxEventWrapper = std::make_unique<VPPTAuxEventWrapper>();
+    m_pFavoriteEventWrapper = std::make_unique<VMPTSinkFavoriteEventWrapper>();
+}
+
+VPPTAppSinkWrapper::~VPPTAppSinkWrapper()
+{
+    m_pAppEventWrapper.reset();
+    m_pIMEventWrapper.reset();
+    m_pIPCEventWrapper.reset();
+    m_pScheduleEventWrapper.reset();
+    m_pAuxEventWrapper.reset();
+    m_pFavoriteEventWrapper.reset();
+}
+
+VPPTAppSinkWrapper* get_pt_app_sink_wrapper()
+{
+    static VPPTAppSinkWrapper wrapper;
+    return &wrapper;
+}

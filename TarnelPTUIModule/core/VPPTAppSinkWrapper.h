@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "core/VPPTSinkEventWrappers.h"
+
+// Holds one wrapper per event group of the pre-meeting sink; a sink slot
+// handles an event only while the wrapper of its group exists. One per
+// process, made by the module entry before anything else runs and kept until
+// the process ends.
+class VPPTAppSinkWrapper {
+public:
+    VPPTAppSinkWrapper();
+    ~VPPTAppSinkWrapper();
+    VPPTAppSinkWrapper(const VPPTAppSinkWrapper&) = delete;
+    VPPTAppSinkWrapper& operator=(const VPPTAppSinkWrapper&) = delete;
+
+    VPPTSinkAppEventWrapper* appEventWrapper() const { return m_pAppEventWrapper.get(); }
+    VPPTSinkIMEventWrapper* imEventWrapper() const { return m_pIMEventWrapper.get(); }
+    VPPTSinkIPCEventWrapper* ipcEventWrapper() const { return m_pIPCEventWrapper.get(); }
+    VPPTSinkScheduleEventWrapper* scheduleEventWrapper() const { return m_pScheduleEventWrapper.get(); }
+    VMPTSinkFavoriteEventWrapper* favoriteEventWrapper() const { return m_pFavoriteEventWrapper.get(); }
+    VPPTAuxEventWrapper* auxEventWrapper() const { return m_pAuxEventWrapper.get(); }
+
+private:
+    std::unique_ptr<VPPTSinkAppEventWrapper> m_pAppEventWrapper;
+    std::unique_ptr<VPPTSinkIMEventWrapper> m_pIMEventWrapper;
+    std::unique_ptr<VPPTSinkIPCEventWrapper> m_pIPCEventWrapper;
+    std::unique_ptr<VPPTSinkScheduleEventWrapper> m_pScheduleEventWrapper;
+    std::unique_ptr<VMPTSinkFavoriteEventWrapper> m_pFavoriteEventWrapper;
+    std::unique_ptr<VPPTAuxEventWrapper> m_pAuxEventWrapper;
+};
+
+// The process's sink wrapper, made with its six wrappers on the first call.
+VPPTAppSinkWrapper* get_pt_app_sink_wrapper();

@@ -1,0 +1,167 @@
+#include "Remuxer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+}
+
+#include "OutputFile.h"
+#include "dvx/ttn_transcode.h"
+
+namespace dvx {
+
+namespace {
+
+struct InputCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct OutputFreer {
+    void operator()(AVFormatContext* c) const { avformat_free_context(c); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+
+int interrupted(void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; }
+
+bool isCopied(const AVCodecParameters* p) { return p->codec_type == AVMEDIA_TYPE_VIDEO || p->codec_type == AVMEDIA_TYPE_AUDIO; }
+
+} // namespace
+
+struct Remuxer::Contexts {
+    std::unique_ptr<AVFormatContext, InputCloser> input;
+    std::unique_ptr<AVFormatContext, OutputFreer> output;
+    // For each input stream, its output stream, or -1 when it is left out.
+    std::vector<int> streamMap;
+};
+
+Remuxer::Remuxer(const std::filesystem::path& recording, OutputFile& output, Progress progress, const std::atomic<bool>& cancelled)
+    : m_recording(recording)
+    , m_output(output)
+    , m_progress(std::move(progress))
+    , m_cancelled(cancelled)
+{
+}
+
+int32_t Remuxer::run()
+{
+    Contexts c;
+    int32_t result = openInput(c);
+    if (result == 0)
+        result = openOutput(c);
+    if (result == 0)
+        result = copyPackets(c);
+    if (result == 0 && av_write_trailer(c.output.get()) < 0)
+        result = writeFailure();
+    if (result == 0 && c.output->pb) {
+        avio_flush(c.output->pb);
+        if (c.output->pb->error < 0 || m_output.error())
+            result = writeFailure();
+    }
+    return m_cancelled ? kCancelled : result;
+}
+
+int32_t Remuxer::openInput(Contexts& c)
+{
+    AVFormatContext* input = avformat_alloc_context();
+    if (!input)
+        return TTN_TRANSCODE_ERROR_DAMAGED;
+    input->interrupt_callback = AVIOInterruptCB { &interrupted, const_cast<std::atomic<bool>*>(&m_cancelled) };
+    // On failure the context is freed by the call itself.
+    if (avformat_open_input(&input, m_recording.c_str(), nullptr, nullptr) < 0)
+        return TTN_TRANSCODE_ERROR_DAMAGED;
+    c.input.reset(input);
+    if (avformat_find_stream_info(input, nullptr) < 0)
+        return TTN_TRANSCODE_ERROR_DAMAGED;
+    return 0;
+}
+
+int32_t Remuxer::openOutput(Contexts& c)
+{
+    AVFormatContext* output = nullptr;
+    if (avformat_alloc_output_context2(&output, nullptr, "mp4", nullptr) < 0 || !output)
+        return TTN_TRANSCODE_ERROR_WRITE;
+    c.output.reset(output);
+    int next = 0;
+    for (unsigned i = 0; i < c.input->nb_streams; ++i) {
+        const AVStream* in = c.input->streams[i];
+        if (!isCopied(in->codecpar)) {
+            c.streamMap.push_back(-1);
+            continue;
+        }
+        if (avformat_query_codec(output->oformat, in->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
+            return TTN_TRANSCODE_ERROR_UNSUPPORTED;
+        AVStream* out = avformat_new_stream(output, nullptr);
+        if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
+            return TTN_TRANSCODE_ERROR_WRITE;
+        out->codecpar->codec_tag = 0;
+        out->time_base = in->time_base;
+        c.streamMap.push_back(next++);
+    }
+    if (next == 0)
+        return TTN_TRANSCODE_ERROR_DAMAGED;
+    output->pb = m_output.context();
+    output->flags |= AVFMT_FLAG_CUSTOM_IO;
+    if (avformat_write_header(output, nullptr) < 0)
+        return writeFailure();
+    return 0;
+}
+
+int32_t Remuxer::copyPackets(Contexts& c)
+{
+    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    if (!packet)
+        return TTN_TRANSCODE_ERROR_WRITE;
+    while (!m_cancelled) {
+        int read = av_read_frame(c.input.get(), packet.get());
+        if (read == AVERROR_EOF)
+            return 0;
+        if (read < 0)
+            return m_cancelled ? kCancelled : TTN_TRANSCODE_ERROR_DAMAGED;
+        int index = packet->stream_index >= 0 && static_cast<size_t>(packet->stream_index) < c.streamMap.size()
+            ? c.streamMap[static_cast<size_t>(packet->stream_index)] : -1;
+        if (index < 0) {
+            av_packet_unref(packet.get());
+            continue;
+        }
+        if (packet->dts == AV_NOPTS_VALUE)
+            packet->dts = packet->pts;
+        av_packet_rescale_ts(packet.get(), c.input->streams[packet->stream_index]->time_base, c.output->streams[index]->time_base);
+        packet->stream_index = index;
+        packet->pos = -1;
+        if (av_interleaved_write_frame(c.output.get(), packet.get()) < 0)
+            return writeFailure();
+        reportProgress(c);
+    }
+    return kCancelled;
+}
+
+int32_t Remuxer::writeFailure() const
+{
+    if (m_output.error() == ENOSPC)
+        return TTN_TRANSCODE_ERROR_DISK_FULL;
+    if (m_output.error())
+        return TTN_TRANSCODE_ERROR_WRITE;
+    return TTN_TRANSCODE_ERROR_DAMAGED;
+}
+
+void Remuxer::reportProgress(Contexts& c)
+{
+    AVIOContext* pb = c.input->pb;
+    int64_t size = pb ? avio_size(pb) : 0;
+    if (size <= 0 || !m_progress)
+        return;
+    auto percentage = static_cast<int32_t>(std::clamp<int64_t>(avio_tell(pb) * 100 / size, 0, 99));
+    if (percentage != m_lastPercentage) {
+        m_lastPercentage = percentage;
+        m_progress(percentage);
+    }
+}
+
+} // namespace dvx

@@ -1,0 +1,86 @@
+#include "TranscodeJob.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "OutputFile.h"
+#include "RecordingFolder.h"
+#include "Remuxer.h"
+#include "dvx/ttn_transcode.h"
+
+namespace dvx {
+
+namespace {
+
+int32_t codeForErrno(int error) { return error == ENOSPC ? TTN_TRANSCODE_ERROR_DISK_FULL : TTN_TRANSCODE_ERROR_WRITE; }
+
+} // namespace
+
+TranscodeJob::TranscodeJob(std::string folder, uint64_t failWritesAfterBytes)
+    : m_folder(std::move(folder))
+    , m_failWritesAfterBytes(failWritesAfterBytes)
+{
+}
+
+TranscodeJob::~TranscodeJob() { cancel(); }
+
+void TranscodeJob::start()
+{
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { run(); });
+}
+
+void TranscodeJob::cancel()
+{
+    m_cancelled = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void TranscodeJob::run()
+{
+    m_result = convert();
+    m_finished = true;
+}
+
+int32_t TranscodeJob::convert()
+{
+    auto folder = RecordingFolder::inspect(m_folder);
+    if (!folder || folder->recording.empty())
+        return TTN_TRANSCODE_ERROR_DAMAGED;
+    OutputFile output(folder->partialPath(), m_failWritesAfterBytes);
+    if (!output.open()) {
+        output.remove();
+        return codeForErrno(output.error());
+    }
+    Remuxer remuxer(folder->recording, output, [this](int32_t p) { m_progress = p; }, m_cancelled);
+    int32_t result = remuxer.run();
+    if (result == 0 && !output.close())
+        result = codeForErrno(output.error());
+    if (result == 0 && std::rename(folder->partialPath().c_str(), folder->convertedPath().c_str()) != 0)
+        result = codeForErrno(errno);
+    if (result != 0)
+        output.remove();
+    return result;
+}
+
+std::optional<TranscodeJob::Status> TranscodeJob::takeStatus()
+{
+    if (m_endReported)
+        return std::nullopt;
+    if (m_finished) {
+        m_endReported = true;
+        int32_t result = m_result;
+        if (result == Remuxer::kCancelled)
+            return std::nullopt;
+        return result == 0 ? Status { 100, 0 } : Status { std::max(m_lastReported, 0), result };
+    }
+    int32_t progress = m_progress;
+    if (progress == m_lastReported)
+        return std::nullopt;
+    m_lastReported = progress;
+    return Status { progress, 0 };
+}
+
+} // namespace dvx

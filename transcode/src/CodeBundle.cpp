@@ -1,0 +1,89 @@
+#include "transcode/CodeBundle.h"
+
+#include <optional>
+
+#include <dlfcn.h>
+
+#include "base/Log.h"
+#include "base/StringsTable.h"
+
+namespace {
+
+constexpr const char* kCategory = "bundle";
+constexpr const char* kPlatformFolder = "Linux";
+
+std::optional<std::filesystem::path>& mainBundleOverride()
+{
+    static std::optional<std::filesystem::path> path;
+    return path;
+}
+
+} // namespace
+
+std::filesystem::path CodeBundle::mainBundlePath()
+{
+    if (mainBundleOverride())
+        return *mainBundleOverride();
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    auto platform = executable.parent_path();
+    auto contents = platform.parent_path();
+    if (platform.filename() == kPlatformFolder && contents.filename() == "Contents")
+        return contents.parent_path();
+    return platform;
+}
+
+void CodeBundle::setMainBundlePath(std::filesystem::path path) { mainBundleOverride() = std::move(path); }
+
+void CodeBundle::resetMainBundlePath() { mainBundleOverride().reset(); }
+
+std::filesystem::path CodeBundle::executablePath(const std::filesystem::path& bundle)
+{
+    auto folder = bundle.has_filename() ? bundle : bundle.parent_path();
+    return folder / "Contents" / kPlatformFolder / folder.stem();
+}
+
+std::string CodeBundle::localizedString(const std::filesystem::path& bundle, const std::string& key, const std::string& value,
+                                        const std::string& table)
+{
+    auto file = bundle / "Contents" / "Resources" / (table + ".strings");
+    std::error_code error;
+    if (!bundle.empty() && std::filesystem::exists(file, error)) {
+        auto strings = base::StringsTable::read(file);
+        if (auto found = strings.find(key); found != strings.end())
+            return found->second;
+    }
+    return value.empty() ? key : value;
+}
+
+std::shared_ptr<CodeBundle> CodeBundle::create(const std::filesystem::path& bundle)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(bundle, error)) {
+        base::Log::warning(kCategory, "no bundle at " + bundle.string());
+        return nullptr;
+    }
+    auto executable = executablePath(bundle);
+    // Letting go of a bundle does not unmap its code, as on the platform: a
+    // call into it may still be on the stack, and the libraries it brought in
+    // keep state of their own.
+    void* handle = dlopen(executable.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!handle) {
+        const char* reason = dlerror();
+        base::Log::warning(kCategory, "cannot load " + executable.string() + ": " + (reason ? reason : "unknown"));
+        return nullptr;
+    }
+    return std::shared_ptr<CodeBundle>(new CodeBundle(bundle, handle));
+}
+
+CodeBundle::CodeBundle(std::filesystem::path path, void* handle)
+    : m_path(std::move(path))
+    , m_handle(handle)
+{
+}
+
+CodeBundle::~CodeBundle() { dlclose(m_handle); }
+
+void* CodeBundle::functionPointerForName(const char* name) const { return name ? dlsym(m_handle, name) : nullptr; }

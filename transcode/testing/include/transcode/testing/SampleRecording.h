@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace transcode::testing {
+
+// What a sample recording holds. The defaults make a small one that tests
+// convert in a moment.
+struct SampleOptions {
+    double seconds { 2.0 };
+    int width { 160 };
+    int height { 120 };
+    int framesPerSecond { 25 };
+    int videoBitRate { 400'000 };
+    bool withAudio { true };
+};
+
+// Writes a recording as the meeting client leaves it: generated MPEG-4 video
+// and AAC audio in a Matroska container, under whatever name the caller gives
+// (a ".vela" file). False, with the reason in *error, when it cannot.
+bool writeSampleRecording(const std::filesystem::path& file, const SampleOptions& options = {}, std::string* error = nullptr);
+
+// What libavformat reads from a media file.
+struct MediaSummary {
+    std::string formatName;
+    int streamCount { 0 };
+    int videoStreams { 0 };
+    int audioStreams { 0 };
+    double durationSeconds { 0 };
+    long packetCount { 0 };
+};
+
+// Nullopt when libavformat cannot open or read the file.
+std::optional<MediaSummary> probeMedia(const std::filesystem::path& file);
+
+} // namespace transcode::testing
