@@ -13,16 +13,7 @@ constexpr const char* kConfMgrClass = "velaus.class.IQorConfMgrAPI";
 
 int CTNConfUIModuleClient::OnMessage(const char* name, void*, const Qor::QorMQ_Msg* message)
 {
-    if (!name)
-        return kNullName;
-    const MainboardMessageKind kind = MainboardMessageKindOf(name);
-    if (kind == MainboardMessageKind::Unknown)
-        return kOK;
-    if (!ParseMainboardMessage(kind, message))
-        return kUndecodable;
-    if (kind == MainboardMessageKind::AfterInit)
-        OnNotifyAfterInit();
-    return kOK;
+    return HandleMainboardMessage(name, message, [this] { OnNotifyAfterInit(); });
 }
 
 void* CTNConfUIModuleClient::QueryInterface(const char* className)

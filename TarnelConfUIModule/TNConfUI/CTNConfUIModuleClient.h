@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainboardMessageCodec.h"
+
 #include "TNConfUI/CConfUIController.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "qorlib/IQorMessageQueueClient.h"
@@ -13,9 +15,9 @@ public:
     static constexpr const char* kClientName = "com.velaus.module.ConfUI";
     static constexpr const char* kSinkClass = "velaus.class.IQorConfUIAPI";
     // OnMessage results.
-    static constexpr int kOK = 0;
-    static constexpr int kNullName = 4;
-    static constexpr int kUndecodable = 7;
+    static constexpr int kOK = kMainboardMessageHandled;
+    static constexpr int kNullName = kMainboardMessageNullName;
+    static constexpr int kUndecodable = kMainboardMessageUndecodable;
 
     CTNConfUIModuleClient() = default;
     ~CTNConfUIModuleClient() override = default;

@@ -7,16 +7,7 @@
 
 int CTNPTUIModuleClient::OnMessage(const char* name, void*, const Qor::QorMQ_Msg* message)
 {
-    if (!name)
-        return kNullName;
-    const MainboardMessageKind kind = MainboardMessageKindOf(name);
-    if (kind == MainboardMessageKind::Unknown)
-        return kOK;
-    if (!ParseMainboardMessage(kind, message))
-        return kUndecodable;
-    if (kind == MainboardMessageKind::AfterInit)
-        OnNotifyAfterInit();
-    return kOK;
+    return HandleMainboardMessage(name, message, [this] { OnNotifyAfterInit(); });
 }
 
 // Without a service nothing is bound and the root is not started; a missing

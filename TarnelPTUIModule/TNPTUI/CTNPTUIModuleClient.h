@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainboardMessageCodec.h"
+
 #include "TNPTUI/CPTUIController.h"
 #include "TNPTUI/CTNPTUI.h"
 #include "qorlib/IQorMessageQueueClient.h"
@@ -12,9 +14,9 @@ class CTNPTUIModuleClient : public Qor::IQorMessageQueueClient, public CPTUICont
 public:
     static constexpr const char* kClientName = "com.Tarnel.module.PTUI";
     // OnMessage results.
-    static constexpr int kOK = 0;
-    static constexpr int kNullName = 4;
-    static constexpr int kUndecodable = 7;
+    static constexpr int kOK = kMainboardMessageHandled;
+    static constexpr int kNullName = kMainboardMessageNullName;
+    static constexpr int kUndecodable = kMainboardMessageUndecodable;
 
     CTNPTUIModuleClient() = default;
     ~CTNPTUIModuleClient() override = default;

@@ -88,7 +88,7 @@ bool CurlTransfer::configure(std::string& problem)
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // An https transfer never continues in the clear.
     curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, m_request.followRedirects ? 1L : 0L);
     curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, m_request.maxRedirects)));
     curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);

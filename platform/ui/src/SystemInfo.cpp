@@ -50,9 +50,11 @@ std::optional<OperatingSystemVersion> OperatingSystemVersion::parse(std::string_
 
 std::string OperatingSystemVersion::toString() const
 {
-    std::string text = std::to_string(majorVersion) + "." + std::to_string(minorVersion);
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "." + std::string at -O2.
+    std::string text = std::to_string(majorVersion);
+    text.append(".").append(std::to_string(minorVersion));
     if (patchVersion != 0)
-        text += "." + std::to_string(patchVersion);
+        text.append(".").append(std::to_string(patchVersion));
     return text;
 }
 

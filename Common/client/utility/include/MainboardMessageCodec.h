@@ -102,3 +102,27 @@ inline std::unique_ptr<Qor::QorMQ_Msg> BuildMainboardMessage(MainboardMessageKin
     });
     return built;
 }
+
+// Result codes of a module client's OnMessage for a host lifecycle message.
+inline constexpr int kMainboardMessageHandled = 0;
+inline constexpr int kMainboardMessageNullName = 4;
+inline constexpr int kMainboardMessageUndecodable = 7;
+
+// What both modules' OnMessage do with a lifecycle message: a null name gives 4;
+// a name that is not one of the four (compared exactly) gives 0 and nothing
+// else; a payload that does not decode gives 7; notifyAfterInit runs
+// `onAfterInit`; the other three change nothing.
+template <class OnAfterInit>
+int HandleMainboardMessage(const char* name, const Qor::QorMQ_Msg* payload, OnAfterInit&& onAfterInit)
+{
+    if (!name)
+        return kMainboardMessageNullName;
+    const MainboardMessageKind kind = MainboardMessageKindOf(name);
+    if (kind == MainboardMessageKind::Unknown)
+        return kMainboardMessageHandled;
+    if (!ParseMainboardMessage(kind, payload))
+        return kMainboardMessageUndecodable;
+    if (kind == MainboardMessageKind::AfterInit)
+        onAfterInit();
+    return kMainboardMessageHandled;
+}

@@ -39,7 +39,9 @@ std::string addressOf(const nlmsghdr* header, const ifaddrmsg* message)
 std::vector<NetworkAddressChange> parseAddressMessages(const uint8_t* data, size_t length)
 {
     std::vector<NetworkAddressChange> changes;
-    if (!data || length == 0)
+    // A netlink read never exceeds the socket's receive buffer; anything larger is not ours.
+    constexpr size_t kMaxBatch = 1 << 20;
+    if (!data || length == 0 || length > kMaxBatch)
         return changes;
     // The messages are copied out so that they are aligned as the kernel's macros expect.
     std::vector<nlmsghdr> aligned((length + sizeof(nlmsghdr) - 1) / sizeof(nlmsghdr));

@@ -41,6 +41,10 @@ struct HttpRequest {
     double timeoutInterval { 60 };
     // Redirects followed at most; one more fails the transfer.
     int maxRedirects { 10 };
+    // Off: a redirect is not followed but ends the transfer as an HttpStatus
+    // failure whose response carries the status and its Location header, so
+    // a caller that must see every hop (a browser) follows them itself.
+    bool followRedirects { true };
     std::optional<ProxySettings> proxy;
     std::filesystem::path certificateAuthorityFile;
     // When set, the body is written into this file (created or emptied) on the

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/Transcript.h"
+
+namespace base {
+class Notification;
+}
+
+namespace host {
+
+// Writes every notification posted on the default notification center to the
+// transcript while it lives: its name, its sender when it has one, and its
+// userInfo ("no userInfo" when the poster gave none, which is not the same as
+// an empty one).
+class NotificationTracer {
+public:
+    explicit NotificationTracer(Transcript& transcript);
+    ~NotificationTracer();
+    NotificationTracer(const NotificationTracer&) = delete;
+    NotificationTracer& operator=(const NotificationTracer&) = delete;
+
+    static std::string describe(const base::Notification& notification);
+
+private:
+    Transcript& m_transcript;
+};
+
+} // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Clock.h"
+
+namespace host {
+
+// What the host tells a person about a run: one line per step, stamped with
+// the seconds since the run started on the main run loop's clock and tagged
+// with where it came from ("host", "business", "notification", "scenario").
+// Lines are kept for tests and, when an output stream is given, written to it
+// as they come.
+class Transcript {
+public:
+    struct Line {
+        double seconds { 0 };
+        std::string source;
+        std::string text;
+    };
+
+    // `out` may be null; the caller keeps it alive while the transcript exists.
+    explicit Transcript(std::ostream* out = nullptr);
+
+    void add(std::string_view source, std::string_view text);
+
+    std::vector<Line> lines() const;
+    // Every line as it was written out.
+    std::vector<std::string> formattedLines() const;
+    // The first line (counted from `from`) whose formatted text contains
+    // `text`; -1 when none does.
+    int find(std::string_view text, int from = 0) const;
+    bool contains(std::string_view text) const { return find(text) >= 0; }
+
+    static std::string format(const Line& line);
+
+private:
+    mutable std::mutex m_mutex;
+    std::ostream* m_out { nullptr };
+    base::TimeTicks m_start { 0 };
+    std::vector<Line> m_lines;
+};
+
+} // namespace host

@@ -1,0 +1,55 @@
+// vela-host: the stand-in host application. Loads both modules, drives them
+// through their lifecycle and a scenario of business-layer events, and prints
+// a transcript of what happened.
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "host/HostApp.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR]\n"
+                               "  --scenario FILE   play the sink events of FILE (JSON) instead of the built-in scenario\n"
+                               "  --module-dir DIR  load libTarnelPTUIModule.so and libTarnelConfUIModule.so from DIR\n"
+                               "                    (default: $VELA_MODULE_DIR, else the libraries the build made)\n";
+
+struct CommandLine {
+    std::optional<std::string> scenarioFile;
+    std::optional<std::string> moduleFolder;
+    bool help { false };
+    std::string error;
+};
+
+CommandLine parse(int argc, char** argv)
+{
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            line.help = true;
+        } else if ((option == "--scenario" || option == "--module-dir") && i + 1 < argc) {
+            (option == "--scenario" ? line.scenarioFile : line.moduleFolder) = argv[++i];
+        } else {
+            line.error = "vela-host: unknown or incomplete option " + option;
+            break;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const CommandLine line = parse(argc, argv);
+    if (line.help || !line.error.empty()) {
+        if (!line.error.empty())
+            std::cerr << line.error << "\n";
+        (line.help ? std::cout : std::cerr) << kUsage;
+        return line.help ? 0 : 2;
+    }
+    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout });
+    return app.run();
+}

@@ -1,0 +1,215 @@
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/test/PlatformTest.h"
+#include "host/HostApp.h"
+#include "qorlib/IQorMessageQueueService.h"
+
+namespace host {
+namespace {
+
+constexpr const char* kPreMeetingClient = "\"com.Tarnel.module.PTUI\"";
+constexpr const char* kInMeetingClient = "\"com.velaus.module.ConfUI\"";
+
+// Runs the host exactly as vela-host does (the module libraries the build
+// made, the lifecycle, a scenario on the main run loop), with the fixture's
+// manual clock in place of the real one.
+class HostAppTest : public base::test::PlatformTest {
+protected:
+    void TearDown() override
+    {
+        m_host.reset();
+        PlatformTest::TearDown();
+    }
+
+    int runHost(ModulePaths modules = ModulePaths::fromBuild(), std::optional<std::string> scenarioFile = std::nullopt)
+    {
+        m_host = std::make_unique<HostApp>(HostApp::Options { std::move(modules), std::move(scenarioFile), nullptr });
+        return m_host->run();
+    }
+
+    const Transcript& transcript() const { return m_host->transcript(); }
+
+    // Each text is found on a line after the line of the text before it.
+    void expectInOrder(const std::vector<std::string>& texts) const
+    {
+        int line = 0;
+        for (const auto& text : texts) {
+            const int found = transcript().find(text, line);
+            ASSERT_GE(found, 0) << "not found after line " << line << ": " << text << "\n" << dump();
+            line = found + 1;
+        }
+    }
+
+    std::string dump() const
+    {
+        std::string text;
+        for (const auto& line : transcript().formattedLines())
+            text += line + "\n";
+        return text;
+    }
+
+    std::string writeFile(const std::string& name, const std::string& contents) const
+    {
+        const auto path = (tempDir() / name).string();
+        std::ofstream(path) << contents;
+        return path;
+    }
+
+    static std::string afterInit(const char* client)
+    {
+        return std::string("OnMessage \"com.Vela.app.mainboard.notifyAfterInit\" (AppName=\"vela-host\") to ") + client
+               + " -> 0";
+    }
+    static std::string beforeTerm(const char* client)
+    {
+        return std::string("OnMessage \"com.Vela.app.mainboard.notifyBeforeTerm\" (AppName=\"vela-host\") to ") + client
+               + " -> 0";
+    }
+    static std::string termModule(const char* client) { return std::string("TermModule ") + client + " -> -1"; }
+
+    std::unique_ptr<HostApp> m_host;
+};
+
+TEST_F(HostAppTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDefaultScenario)
+{
+    ASSERT_EQ(runHost(), 0) << dump();
+
+    expectInOrder({
+        "host: message-queue service created",
+        "host: pre-meeting module loaded: ",
+        std::string("InitModule -> client ") + kPreMeetingClient,
+        std::string("client ") + kPreMeetingClient + " registered on the message-queue service",
+        std::string("\"com.Vela.app.mainboard.notifyClientRegistry\" (ClientID=") + kPreMeetingClient + ") to "
+            + kPreMeetingClient + " -> 0",
+        "host: in-meeting module loaded: ",
+        std::string("InitModule -> client ") + kInMeetingClient,
+        afterInit(kPreMeetingClient),
+        afterInit(kInMeetingClient),
+        std::string("QueryInterface(\"velaus.class.IQorConfUIAPI\") on ") + kInMeetingClient + " -> found the in-meeting sink",
+        std::string("createUI on ") + kInMeetingClient + " -> 1",
+        "scenario: playing \"default\"",
+        "scenario: ended",
+        beforeTerm(kPreMeetingClient),
+        beforeTerm(kInMeetingClient),
+        termModule(kInMeetingClient),
+        "host: in-meeting module unloaded: ",
+        termModule(kPreMeetingClient),
+        "host: message-queue service destroyed",
+    });
+    EXPECT_TRUE(transcript().contains(std::string("QueryInterface(\"velaus.class.IQorConfUIAPI\") on ") + kPreMeetingClient
+                                      + " -> null"));
+    EXPECT_FALSE(transcript().contains("error:")) << dump();
+    EXPECT_EQ(QorMQ_GetService(), nullptr);
+}
+
+TEST_F(HostAppTest, ThePreMeetingModuleRegistersItsSinkPartsWithTheBusinessLayerOnNotifyAfterInit)
+{
+    ASSERT_EQ(runHost(), 0) << dump();
+
+    // The module's calls come while it handles notifyAfterInit, before the
+    // host hears the result.
+    const int init = transcript().find("notifyAfterInit\" (AppName=\"vela-host\") to " + std::string(kPreMeetingClient));
+    expectInOrder({ "business: ITNPTAppAPI#8 RegisterSink(object)", "business: ITNPTAppAccountAPI#4 ",
+                    "business: IQorConfMgrAPI#14 RegisterDeviceUISink(object)" });
+    EXPECT_LT(transcript().find("business: IQorConfMgrAPI#14 "), init);
+}
+
+TEST_F(HostAppTest, TheScenarioEventsReachTheSinksTheModulesOffered)
+{
+    ASSERT_EQ(runHost(), 0) << dump();
+
+    expectInOrder({
+        "scenario: raise pt appEvent(event=0, value=0) -> ITNPTAppSink#9",
+        "scenario: raise pt ssoSitesFetched(value=1) -> IVelaUserServiceSink#0",
+        "scenario: raise pt deviceStatus(status=1, param=10, handle=0) -> IQorDeviceUIAPI#0",
+        "scenario: raise conf rosterEvent(event=2, userId=16778240, change=1) -> IQorConfUIAPI#7",
+        "scenario: raise conf confStatusEvent(event=0, value=0) -> IQorConfUIAPI#8",
+        "scenario: ended",
+    });
+    EXPECT_FALSE(transcript().contains("not delivered")) << dump();
+    // The first event comes at its time on the run loop's clock.
+    const auto lines = transcript().lines();
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.text.starts_with("raise "); });
+    ASSERT_NE(first, lines.end());
+    EXPECT_DOUBLE_EQ(first->seconds, 0.5);
+}
+
+TEST_F(HostAppTest, ASecondRunInOneProcessFindsTheModulesFreshAgain)
+{
+    ASSERT_EQ(runHost(), 0) << dump();
+    ASSERT_EQ(runHost(), 0) << dump();
+
+    expectInOrder({ std::string("InitModule -> client ") + kPreMeetingClient, afterInit(kInMeetingClient),
+                    termModule(kPreMeetingClient) });
+    EXPECT_FALSE(log().contains("Assert failed: !g_pPTUI")) << "the first run left its client behind";
+    EXPECT_FALSE(log().contains("Assert failed: !g_pConfUI")) << "the first run left its client behind";
+}
+
+TEST_F(HostAppTest, AFaultyScenarioFileIsRefusedWithAClearErrorAndTheLifecycleStillRuns)
+{
+    struct Case {
+        const char* contents;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "{ \"events\": [ { \"time\": 1, ", "the scenario is not valid JSON" },
+        { R"({ "events": [ { "time": 1, "target": "conf", "event": "explode" } ] })", "event 1: unknown event \"explode\" for target conf" },
+        { R"({ "events": [ { "time": -3, "target": "pt", "event": "appEvent" } ] })", "event 1: \"time\" is negative (-3)" },
+    };
+    for (const auto& c : cases) {
+        const auto path = writeFile("scenario.json", c.contents);
+        EXPECT_EQ(runHost(ModulePaths::fromBuild(), path), 1) << c.contents;
+        EXPECT_TRUE(transcript().contains("host: error: scenario refused: " + path + ": " + c.error)) << dump();
+        expectInOrder({ afterInit(kInMeetingClient), "playing \"none\": 0 events", beforeTerm(kInMeetingClient),
+                        termModule(kInMeetingClient), termModule(kPreMeetingClient) });
+        EXPECT_FALSE(transcript().contains("scenario: raise")) << dump();
+    }
+}
+
+TEST_F(HostAppTest, AMissingScenarioFileIsNamedInTheError)
+{
+    const auto path = (tempDir() / "nowhere.json").string();
+    EXPECT_EQ(runHost(ModulePaths::fromBuild(), path), 1);
+    EXPECT_TRUE(transcript().contains("host: error: scenario refused: cannot read scenario file " + path)) << dump();
+    EXPECT_TRUE(transcript().contains(termModule(kPreMeetingClient)));
+}
+
+TEST_F(HostAppTest, AMissingModuleLibraryIsAClearErrorAndTheOtherModuleStillRuns)
+{
+    const ModulePaths built = ModulePaths::fromBuild();
+    const auto absent = (tempDir() / "absent" / ModulePaths::kInMeetingFile).string();
+    EXPECT_EQ(runHost({ built.preMeeting, absent }), 1);
+
+    EXPECT_TRUE(transcript().contains("host: error: in-meeting module: cannot load " + absent)) << dump();
+    expectInOrder({ afterInit(kPreMeetingClient), "no module answered the in-meeting sink",
+                    "not delivered: the module registered no sink for IQorConfUIAPI#7", beforeTerm(kPreMeetingClient),
+                    termModule(kPreMeetingClient) });
+    EXPECT_FALSE(transcript().contains(kInMeetingClient));
+}
+
+TEST_F(HostAppTest, WithNoModuleAtAllTheHostStillStartsPlaysAndStops)
+{
+    EXPECT_EQ(runHost(ModulePaths::inFolder((tempDir() / "empty").string())), 1);
+
+    expectInOrder({ "host: error: pre-meeting module: cannot load ", "host: error: in-meeting module: cannot load ",
+                    "scenario: ended", "host: message-queue service destroyed" });
+    EXPECT_FALSE(transcript().contains("InitModule"));
+}
+
+TEST_F(HostAppTest, ALibraryThatIsNotAModuleIsRefused)
+{
+    const auto notALibrary = writeFile(ModulePaths::kPreMeetingFile, "plain text, not a shared library");
+    EXPECT_EQ(runHost({ notALibrary, ModulePaths::fromBuild().inMeeting }), 1);
+
+    EXPECT_TRUE(transcript().contains("host: error: pre-meeting module: cannot load " + notALibrary)) << dump();
+    EXPECT_TRUE(transcript().contains(termModule(kInMeetingClient)));
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "base/test/PlatformTest.h"
+#include "host/Scenario.h"
+#include "host/SinkEventCatalog.h"
+
+namespace host {
+namespace {
+
+class ScenarioReaderTest : public base::test::PlatformTest { };
+
+std::string scenarioFile(const char* name) { return std::string(VELA_HOST_SCENARIO_DIR) + "/" + name; }
+
+TEST_F(ScenarioReaderTest, TheBuiltInDefaultIsTheDefaultFileAndRaisesOnBothSinks)
+{
+    const auto fromFile = ScenarioReader::readFile(scenarioFile("default.json"));
+    ASSERT_TRUE(fromFile.scenario) << fromFile.error;
+    const Scenario builtIn = ScenarioReader::builtInDefault();
+
+    ASSERT_EQ(builtIn.events.size(), fromFile.scenario->events.size());
+    for (size_t i = 0; i < builtIn.events.size(); ++i) {
+        EXPECT_EQ(builtIn.events[i].kind, fromFile.scenario->events[i].kind);
+        EXPECT_EQ(builtIn.events[i].arguments, fromFile.scenario->events[i].arguments);
+    }
+    EXPECT_EQ(builtIn.endTime, fromFile.scenario->endTime);
+    auto raisesOn = [&](SinkTarget target) {
+        return std::any_of(builtIn.events.begin(), builtIn.events.end(), [&](const auto& e) { return e.target == target; });
+    };
+    EXPECT_TRUE(raisesOn(SinkTarget::PreMeeting));
+    EXPECT_TRUE(raisesOn(SinkTarget::InMeeting));
+    EXPECT_GT(builtIn.endTime, builtIn.events.back().time);
+}
+
+TEST_F(ScenarioReaderTest, ReadsEventsInTimeOrderWithNamedArgumentsInSlotOrder)
+{
+    const auto result = ScenarioReader::readText(R"({
+        "name": "order",
+        "events": [
+            { "time": 2, "target": "conf", "event": "rosterEvent", "args": { "change": 3, "userId": 7, "event": 2 } },
+            { "time": 0.5, "target": "pt", "event": "appEvent", "args": { "value": 4294967295 } },
+            { "time": 2, "target": "conf", "event": "chatMessage", "args": { "text": "hi" } },
+            { "time": 1, "target": "conf", "event": "ptUserLogin", "args": { "code": -5 } }
+        ] })");
+    ASSERT_TRUE(result.scenario) << result.error;
+    const auto& events = result.scenario->events;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(result.scenario->name, "order");
+
+    // By time; events of one time keep the file's order.
+    EXPECT_EQ(events[0].kind, "appEvent");
+    EXPECT_EQ(events[1].kind, "ptUserLogin");
+    EXPECT_EQ(events[2].kind, "rosterEvent");
+    EXPECT_EQ(events[3].kind, "chatMessage");
+
+    // A left-out argument is 0; the largest unsigned value is kept as it is.
+    EXPECT_EQ(events[0].arguments, (base::Array { uint32_t { 0 }, uint32_t { 4294967295u } }));
+    EXPECT_EQ(events[1].arguments, (base::Array { int32_t { -5 } }));
+    EXPECT_EQ(events[2].arguments, (base::Array { uint32_t { 2 }, uint32_t { 7 }, uint32_t { 3 } }));
+    EXPECT_EQ(events[3].arguments, (base::Array { std::string("hi") }));
+    EXPECT_EQ(events[3].target, SinkTarget::InMeeting);
+    // Without "end" the scenario ends a second after its last event.
+    EXPECT_DOUBLE_EQ(result.scenario->endTime, 2 + ScenarioReader::kDefaultTail);
+}
+
+TEST_F(ScenarioReaderTest, AnEmptyListIsAScenarioThatEndsAtOnce)
+{
+    const auto result = ScenarioReader::readText(R"({ "events": [] })");
+    ASSERT_TRUE(result.scenario) << result.error;
+    EXPECT_TRUE(result.scenario->events.empty());
+    EXPECT_DOUBLE_EQ(result.scenario->endTime, ScenarioReader::kDefaultTail);
+}
+
+TEST_F(ScenarioReaderTest, RefusesAFaultyScenarioWholeWithAnErrorNamingTheFault)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        { R"({ "events": [ )", "not valid JSON" },
+        { R"({ "events": [], "events": [] })", "not valid JSON" },
+        { R"([])", "must be a JSON object" },
+        { R"({ "name": "x" })", "no \"events\" list" },
+        { R"({ "events": [], "speed": 2 })", "unknown key \"speed\"" },
+        { R"({ "events": [ 3 ] })", "event 1: must be an object" },
+        { R"({ "events": [ { "target": "pt", "event": "appEvent" } ] })", "event 1: has no \"time\"" },
+        { R"({ "events": [ { "time": -1, "target": "pt", "event": "appEvent" } ] })", "event 1: \"time\" is negative (-1)" },
+        { R"({ "events": [ { "time": "soon", "target": "pt", "event": "appEvent" } ] })", "\"time\" must be a number" },
+        { R"({ "events": [ { "time": 1e9, "target": "pt", "event": "appEvent" } ] })", "more than a day" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent" },
+                          { "time": 0, "target": "web", "event": "appEvent" } ] })",
+          "event 2: \"target\" must be \"pt\" or \"conf\"" },
+        { R"({ "events": [ { "time": 0, "target": "conf", "event": "nope" } ] })", "unknown event \"nope\" for target conf" },
+        // A kind of the other sink is not a kind of this one.
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "rosterEvent" } ] })", "unknown event \"rosterEvent\" for target pt" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "when": 1 } ] })", "unknown key \"when\"" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": [ 1 ] } ] })", "\"args\" must be an object" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "evnt": 1 } } ] })",
+          "has no argument \"evnt\"" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "event": -1 } } ] })",
+          "argument \"event\" must be a whole number from 0 to 4294967295" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "event": 4294967296 } } ] })",
+          "from 0 to 4294967295" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "event": 1.5 } } ] })",
+          "from 0 to 4294967295" },
+        { R"({ "events": [ { "time": 0, "target": "conf", "event": "ptUserLogin", "args": { "code": 3000000000 } } ] })",
+          "from -2147483648 to 2147483647" },
+        { R"({ "events": [ { "time": 0, "target": "conf", "event": "chatMessage", "args": { "text": 5 } } ] })",
+          "argument \"text\" must be text" },
+        { R"({ "events": [ { "time": 0, "target": "conf", "event": "showMeetingUI", "args": { "show": 1 } } ] })",
+          "must be true or false" },
+        { R"({ "end": 1, "events": [ { "time": 2, "target": "pt", "event": "appEvent" } ] })", "\"end\" comes before the last event" },
+        { R"({ "end": -2, "events": [] })", "\"end\" is negative" },
+    };
+    for (const auto& c : cases) {
+        const auto result = ScenarioReader::readText(c.text);
+        EXPECT_FALSE(result.scenario) << c.text;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << "error: " << result.error << "\nexpected: " << c.error;
+    }
+}
+
+TEST_F(ScenarioReaderTest, AFileThatCannotBeReadOrParsedIsNamedInTheError)
+{
+    const auto missing = ScenarioReader::readFile((tempDir() / "absent.json").string());
+    EXPECT_FALSE(missing.scenario);
+    EXPECT_NE(missing.error.find("cannot read scenario file"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("absent.json"), std::string::npos);
+
+    const auto path = (tempDir() / "broken.json").string();
+    std::ofstream(path) << "{ \"events\": [ { \"time\": -0.5, \"target\": \"pt\", \"event\": \"appEvent\" } ] }";
+    const auto broken = ScenarioReader::readFile(path);
+    EXPECT_FALSE(broken.scenario);
+    EXPECT_NE(broken.error.find(path + ": event 1: \"time\" is negative (-0.5)"), std::string::npos) << broken.error;
+}
+
+TEST_F(ScenarioReaderTest, EveryCatalogKindIsReadableByItsTargetWord)
+{
+    for (const auto& kind : SinkEventCatalog::kinds()) {
+        const std::string text = std::string(R"({ "events": [ { "time": 0, "target": ")") + sinkTargetName(kind.target)
+                                 + R"(", "event": ")" + std::string(kind.name) + R"(" } ] })";
+        const auto result = ScenarioReader::readText(text);
+        ASSERT_TRUE(result.scenario) << kind.name << ": " << result.error;
+        EXPECT_EQ(result.scenario->events[0].arguments.size(), kind.parameters.size()) << kind.name;
+    }
+}
+
+} // namespace
+} // namespace host

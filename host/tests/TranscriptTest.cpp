@@ -1,0 +1,49 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "base/NotificationCenter.h"
+#include "base/test/PlatformTest.h"
+#include "host/NotificationTracer.h"
+#include "host/Transcript.h"
+
+namespace host {
+namespace {
+
+class TranscriptTest : public base::test::PlatformTest { };
+
+TEST_F(TranscriptTest, StampsEachLineWithTheRunLoopTimeAndWritesItOutAsItComes)
+{
+    std::ostringstream out;
+    Transcript transcript(&out);
+    transcript.add("host", "first");
+    advance(1.25);
+    transcript.add("business", "second");
+
+    EXPECT_EQ(out.str(), "[   0.000] host: first\n[   1.250] business: second\n");
+    EXPECT_EQ(transcript.find("second"), 1);
+    EXPECT_EQ(transcript.find("first", 1), -1);
+    EXPECT_DOUBLE_EQ(transcript.lines()[1].seconds, 1.25);
+}
+
+TEST_F(TranscriptTest, TheTracerWritesEveryNotificationWithItsUserInfoWhileItLives)
+{
+    Transcript transcript;
+    auto* center = base::NotificationCenter::defaultCenter();
+    {
+        NotificationTracer tracer(transcript);
+        center->post("Noti_User_Join", {}, base::Dictionary { { "Param_Roster_Change_ID", int32_t { 16778240 } } });
+        center->post("kIM_tabButtonClicked");
+        center->post("Noti_Empty", {}, base::Dictionary {});
+    }
+    center->post("Noti_After");
+
+    EXPECT_EQ(transcript.formattedLines(), (std::vector<std::string> {
+                                               "[   0.000] notification: Noti_User_Join {Param_Roster_Change_ID: 16778240}",
+                                               "[   0.000] notification: kIM_tabButtonClicked (no userInfo)",
+                                               "[   0.000] notification: Noti_Empty {}",
+                                           }));
+}
+
+} // namespace
+} // namespace host
