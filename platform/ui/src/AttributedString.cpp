@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "ui/TextAttachmentCell.h"
 
 namespace ui {
 
@@ -29,12 +30,14 @@ Size TextAttachment::size() const
 {
     if (bounds.size.width > 0 || bounds.size.height > 0)
         return bounds.size;
+    if (cell)
+        return cell->cellSize();
     return image ? image->size() : Size {};
 }
 
 bool TextAttachment::operator==(const TextAttachment& other) const
 {
-    return image == other.image && bounds == other.bounds;
+    return image == other.image && bounds == other.bounds && cell == other.cell;
 }
 
 void TextAttributes::merge(const TextAttributes& other)

@@ -239,6 +239,20 @@ void View::setHidden(bool hidden)
             w->viewWillLeave(*this);
     if (auto parent = superview())
         parent->setNeedsDisplay(true);
+    auto observers = m_hiddenObservers; // an observer may remove itself
+    for (const auto& [observer, callback] : observers)
+        callback(*this, hidden);
+}
+
+void View::addHiddenObserver(const void* observer, HiddenObserver callback)
+{
+    if (callback)
+        m_hiddenObservers.emplace_back(observer, std::move(callback));
+}
+
+void View::removeHiddenObserver(const void* observer)
+{
+    std::erase_if(m_hiddenObservers, [observer](const auto& entry) { return entry.first == observer; });
 }
 
 bool View::isHiddenOrHasHiddenAncestor() const

@@ -24,10 +24,14 @@ inline constexpr int kUnderlineStyleDouble = 9;
 // The object character that stands for an attachment in the text.
 inline constexpr char32_t kAttachmentCharacter = 0xFFFC;
 
-// An image carried in text. Zero bounds mean the image's size on the baseline.
+class TextAttachmentCell;
+
+// An image carried in text. Zero bounds mean the image's size on the baseline,
+// or the cell's size when a cell shows the attachment.
 struct TextAttachment {
     ImageRef image {};
     Rect bounds {};
+    std::shared_ptr<TextAttachmentCell> cell {};
 
     Size size() const;
     bool operator==(const TextAttachment& other) const;

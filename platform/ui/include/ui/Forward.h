@@ -48,6 +48,14 @@ class ScrollView;
 class ClipView;
 class TabView;
 class TabViewItem;
+class TableView;
+class TableColumn;
+class TableRowView;
+class OutlineView;
+class CollectionView;
+class CollectionViewItem;
+class TokenField;
+class IndexSet;
 
 // Menus
 class Menu;

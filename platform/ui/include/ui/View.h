@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,11 @@ public:
     bool isHidden() const { return m_hidden; }
     void setHidden(bool hidden);
     bool isHiddenOrHasHiddenAncestor() const;
+    // Observers of "hidden", told after each change (key-value observing of
+    // the property). An observer is removed by the identity it was added with.
+    using HiddenObserver = std::function<void(View&, bool hidden)>;
+    void addHiddenObserver(const void* observer, HiddenObserver callback);
+    void removeHiddenObserver(const void* observer);
     double alphaValue() const { return m_alpha; }
     void setAlphaValue(double alpha) { m_alpha = alpha; }
     virtual long tag() const { return m_tag; }
@@ -169,6 +175,7 @@ private:
     std::optional<Layer> m_layer;
     bool m_needsDisplay { true };
     std::vector<DrawOperation> m_lastDrawing;
+    std::vector<std::pair<const void*, HiddenObserver>> m_hiddenObservers;
 };
 
 } // namespace ui

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ui/TableView.h"
+
+namespace ui {
+
+class OutlineView;
+using OutlineViewRef = std::shared_ptr<OutlineView>;
+// An item of an outline view; null stands for the invisible root.
+using OutlineItem = std::shared_ptr<base::Object>;
+
+inline constexpr const char* kOutlineViewItemDidExpandNotification = "NSOutlineViewItemDidExpandNotification";
+inline constexpr const char* kOutlineViewItemDidCollapseNotification = "NSOutlineViewItemDidCollapseNotification";
+
+// Where an outline view's items come from: the children of an item (of the
+// root for null) and whether an item can be expanded.
+class OutlineViewDataSource {
+public:
+    virtual ~OutlineViewDataSource() = default;
+    virtual long numberOfChildrenOfItem(OutlineView&, const OutlineItem& /*item*/) { return 0; }
+    virtual OutlineItem child(OutlineView&, long /*index*/, const OutlineItem& /*item*/) { return nullptr; }
+    virtual bool isItemExpandable(OutlineView&, const OutlineItem& /*item*/) { return false; }
+};
+
+// What an outline view asks and tells about its items.
+class OutlineViewDelegate {
+public:
+    virtual ~OutlineViewDelegate() = default;
+    virtual ViewRef viewForTableColumn(OutlineView&, TableColumn*, const OutlineItem&) { return nullptr; }
+    virtual TableRowViewRef rowViewForItem(OutlineView&, const OutlineItem&) { return nullptr; }
+    // Below zero: the outline's row height.
+    virtual double heightOfRowByItem(OutlineView&, const OutlineItem&) { return -1; }
+    virtual bool shouldSelectItem(OutlineView&, const OutlineItem&) { return true; }
+    virtual bool isGroupItem(OutlineView&, const OutlineItem&) { return false; }
+    virtual bool shouldExpandItem(OutlineView&, const OutlineItem&) { return true; }
+    virtual bool shouldCollapseItem(OutlineView&, const OutlineItem&) { return true; }
+    virtual void itemDidExpand(OutlineView&, const OutlineItem&) { }
+    virtual void itemDidCollapse(OutlineView&, const OutlineItem&) { }
+    virtual void selectionDidChange(OutlineView&) { }
+};
+
+// A table view whose rows are a tree of items: the children of an expanded
+// item follow it, one level deeper. Expanding an item shows its children
+// (and theirs, where they were left expanded); collapsing hides all of its
+// descendants. Row views of the rows that stay keep showing their items.
+class OutlineView : public TableView {
+public:
+    static OutlineViewRef create(const Rect& frame = {});
+
+    // Not retained.
+    OutlineViewDataSource* dataSource() const { return m_outlineDataSource; }
+    void setDataSource(OutlineViewDataSource* source) { m_outlineDataSource = source; }
+    OutlineViewDelegate* delegate() const { return m_outlineDelegate; }
+    void setDelegate(OutlineViewDelegate* delegate) { m_outlineDelegate = delegate; }
+
+    // With children: every expandable descendant too. A null item with
+    // children expands the whole tree.
+    void expandItem(const OutlineItem& item, bool expandChildren = false);
+    void collapseItem(const OutlineItem& item, bool collapseChildren = false);
+    bool isItemExpanded(const OutlineItem& item) const;
+    bool isExpandable(const OutlineItem& item);
+
+    long rowForItem(const OutlineItem& item) const; // -1 when not shown
+    OutlineItem itemAtRow(long row) const;
+    long levelForRow(long row) const; // -1 outside the rows
+    long levelForItem(const OutlineItem& item) const { return levelForRow(rowForItem(item)); }
+    OutlineItem parentForItem(const OutlineItem& item) const;
+    long numberOfChildrenOfItem(const OutlineItem& item);
+    OutlineItem child(long index, const OutlineItem& item);
+
+    double indentationPerLevel() const { return m_indentationPerLevel; }
+    void setIndentationPerLevel(double points) { m_indentationPerLevel = points; }
+
+protected:
+    explicit OutlineView(const Rect& frame) : TableView(frame) { }
+
+    long rowCountFromSource() override;
+    ViewRef makeCellView(TableColumn* column, long row) override;
+    TableRowViewRef makeRowView(long row) override;
+    double heightOfRowFromDelegate(long row) override;
+    bool shouldSelectRowFromDelegate(long row) override;
+    bool isGroupRowFromDelegate(long row) override;
+    void selectionDidChange() override;
+
+private:
+    struct Node {
+        OutlineItem item;
+        OutlineItem parent;
+        long level { 0 };
+    };
+
+    void appendChildren(const OutlineItem& parent, long level, std::vector<Node>& out);
+    void setExpanded(const OutlineItem& item, bool expanded, bool withChildren);
+    long countShownDescendants(long row) const;
+    void replaceShownDescendants(long row, std::vector<Node> nodes);
+    void post(const char* name, const OutlineItem& item);
+
+    OutlineViewDataSource* m_outlineDataSource { nullptr };
+    OutlineViewDelegate* m_outlineDelegate { nullptr };
+    std::vector<Node> m_nodes;
+    // Expanded items by identity; weak so that a dropped item cannot come back under a reused address.
+    std::map<const base::Object*, std::weak_ptr<base::Object>> m_expanded;
+    double m_indentationPerLevel { 16 };
+};
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/Object.h"
+#include "ui/Geometry.h"
+#include "ui/Image.h"
+
+namespace ui {
+
+class Event;
+class View;
+
+// What shows an attachment in text: it gives the size the attachment takes
+// on its line, draws it, and may track the mouse. A cell that claims a
+// mouse-down (trackMouse returns true) receives the click instead of the text
+// view's own handling (links, selection). Subclass to draw or track.
+class TextAttachmentCell : public base::Object {
+public:
+    static std::shared_ptr<TextAttachmentCell> create(ImageRef image = {});
+
+    const ImageRef& image() const { return m_image; }
+    void setImage(ImageRef image) { m_image = std::move(image); }
+
+    // The image's size unless a subclass says otherwise.
+    virtual Size cellSize() const;
+    virtual void drawWithFrame(const Rect& /*cellFrame*/, View* /*controlView*/) { }
+    virtual bool wantsToTrackMouse() const { return false; }
+    // True when the cell took the click.
+    virtual bool trackMouse(const Event& /*event*/, const Rect& /*cellFrame*/, View* /*controlView*/,
+                            uint64_t /*charIndex*/)
+    {
+        return false;
+    }
+
+protected:
+    explicit TextAttachmentCell(ImageRef image) : m_image(std::move(image)) { }
+
+private:
+    ImageRef m_image;
+};
+
+using TextAttachmentCellRef = std::shared_ptr<TextAttachmentCell>;
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Object.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+
+class LayoutManager;
+
+// The region text is laid out in: a width lines wrap within (less the line
+// fragment padding on each side) and a height lines stop at. Either may be
+// TextMeasurer::kUnbounded. A text view can make the width follow its own.
+class TextContainer : public base::Object {
+public:
+    static std::shared_ptr<TextContainer> create(Size size = {});
+
+    Size containerSize() const { return m_size; }
+    void setContainerSize(Size size);
+    // Blank space at each end of every line fragment (the platform's default is 5).
+    double lineFragmentPadding() const { return m_lineFragmentPadding; }
+    void setLineFragmentPadding(double padding);
+
+    bool widthTracksTextView() const { return m_widthTracksTextView; }
+    void setWidthTracksTextView(bool flag) { m_widthTracksTextView = flag; }
+    bool heightTracksTextView() const { return m_heightTracksTextView; }
+    void setHeightTracksTextView(bool flag) { m_heightTracksTextView = flag; }
+
+    std::shared_ptr<LayoutManager> layoutManager() const { return m_layoutManager.lock(); }
+
+private:
+    friend class LayoutManager;
+    explicit TextContainer(Size size) : m_size(size) { }
+    void changed();
+
+    Size m_size;
+    double m_lineFragmentPadding { 5 };
+    bool m_widthTracksTextView { false };
+    bool m_heightTracksTextView { false };
+    std::weak_ptr<LayoutManager> m_layoutManager;
+};
+
+using TextContainerRef = std::shared_ptr<TextContainer>;
+
+} // namespace ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Object.h"
+#include "base/Strings.h"
+#include "ui/AttributedString.h"
+
+namespace ui {
+
+class LayoutManager;
+
+// The mutable text behind text views: characters and their attributes, with
+// every index and length counted in UTF-16 code units (a character outside
+// the basic plane is 2 units, U+FFFC stands for an attachment, U+2029 and
+// U+2028 separate paragraphs and lines). Edits made between beginEditing and
+// endEditing reach the layout managers as one change. Appending at the end
+// costs the size of the appended text, whatever the length of the storage.
+// The storage itself is not thread-safe: callers that share it across threads
+// hold lock() around their work.
+class TextStorage : public base::Object {
+public:
+    using Run = AttributedString::Run;
+    // Return false to stop the enumeration.
+    using RunVisitor = std::function<bool(const TextAttributes& attributes, base::Range range)>;
+    enum class Direction { Forwards, Backwards };
+
+    static std::shared_ptr<TextStorage> create(const AttributedString& text = {});
+
+    uint64_t length() const { return m_text.size(); }
+    const std::u16string& characters() const { return m_text; }
+    std::string string() const;
+    AttributedString attributedString() const { return attributedSubstring({ 0, length() }); }
+    AttributedString attributedSubstring(base::Range range) const;
+
+    // Attributes at an index with the range of its run; none past the end.
+    TextAttributes attributesAtIndex(uint64_t index, base::Range* effectiveRange = nullptr) const;
+    // The attributes at an index and the longest range inside rangeLimit over
+    // which one attribute keeps the value it has at the index.
+    TextAttributes attributeAtIndex(TextAttribute attribute, uint64_t index, base::Range* longestEffectiveRange,
+                                    base::Range rangeLimit) const;
+    // Visits the stretches of range over which the attribute keeps one value
+    // (absent included), in the given direction, until the visitor says stop.
+    void enumerateAttribute(TextAttribute attribute, base::Range range, Direction direction,
+                            const RunVisitor& visitor) const;
+
+    void addAttributes(const TextAttributes& attributes, base::Range range);
+    void setAttributes(const TextAttributes& attributes, base::Range range);
+    void removeAttribute(TextAttribute attribute, base::Range range);
+
+    // The new text takes the attributes of the first replaced character (of
+    // the character before an insertion point, or the first one at the start).
+    void replaceCharactersInRange(base::Range range, std::string_view text);
+    // The new text keeps its own attributes.
+    void replaceCharactersInRange(base::Range range, const AttributedString& text);
+    void insertAttributedString(const AttributedString& text, uint64_t index);
+    void appendAttributedString(const AttributedString& text);
+    void deleteCharactersInRange(base::Range range);
+    void setAttributedString(const AttributedString& text);
+
+    // Groups edits; the outermost endEditing tells the layout managers.
+    void beginEditing();
+    void endEditing();
+    // The range changed by the current (or last) group of edits, in the new text.
+    base::Range editedRange() const { return m_editedRange; }
+    int64_t changeInLength() const { return m_changeInLength; }
+
+    // The paragraphs that range touches, each with its separator.
+    base::Range paragraphRangeForRange(base::Range range) const;
+    static bool isParagraphSeparator(char16_t unit);
+
+    void addLayoutManager(const std::shared_ptr<LayoutManager>& manager);
+    void removeLayoutManager(const LayoutManager* manager);
+
+    std::recursive_mutex& lock() { return m_lock; }
+
+private:
+    TextStorage() = default;
+
+    base::Range clamped(base::Range range, const char* operation) const;
+    size_t runIndexAt(uint64_t index) const;
+    void splitAt(uint64_t position);
+    void joinAround(size_t first, size_t last);
+    void replaceRuns(base::Range range, std::vector<Run> replacement, uint64_t newLength);
+    template <class Change>
+    void changeAttributes(base::Range range, const char* operation, Change change);
+    void edited(base::Range newRange, int64_t delta);
+    void processEditing();
+
+    std::u16string m_text;
+    std::vector<Run> m_runs; // in order, covering [0, length())
+    int m_editingDepth { 0 };
+    bool m_hasEdits { false };
+    base::Range m_editedRange { base::kNotFound, 0 };
+    int64_t m_changeInLength { 0 };
+    std::vector<std::weak_ptr<LayoutManager>> m_layoutManagers;
+    std::recursive_mutex m_lock;
+};
+
+using TextStorageRef = std::shared_ptr<TextStorage>;
+
+// The attributes with only one of them kept, so that two sets can be compared on it.
+TextAttributes onlyAttribute(const TextAttributes& attributes, TextAttribute attribute);
+
+} // namespace ui

@@ -1,0 +1,325 @@
+#include "ui/TableView.h"
+
+#include <algorithm>
+
+#include "base/NotificationCenter.h"
+#include "ui/ClipView.h"
+
+namespace ui {
+
+TableViewRef TableView::create(const Rect& frame)
+{
+    return TableViewRef(new TableView(frame));
+}
+
+TableView::TableView(const Rect& frame)
+    : Control(frame)
+{
+    m_rowTops.push_back(0);
+}
+
+TableView::~TableView()
+{
+    observeClipView(false);
+}
+
+void TableView::addTableColumn(const TableColumnRef& column)
+{
+    if (!column)
+        return;
+    m_columns.push_back(column);
+    reloadData();
+}
+
+void TableView::removeTableColumn(const TableColumn* column)
+{
+    auto it = std::find_if(m_columns.begin(), m_columns.end(), [column](const auto& c) { return c.get() == column; });
+    if (it == m_columns.end())
+        return;
+    recycleAllRows();
+    m_columns.erase(it);
+    tile();
+}
+
+long TableView::columnWithIdentifier(const std::string& identifier) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i]->identifier() == identifier)
+            return static_cast<long>(i);
+    return -1;
+}
+
+TableColumnRef TableView::tableColumnWithIdentifier(const std::string& identifier) const
+{
+    long column = columnWithIdentifier(identifier);
+    return column < 0 ? nullptr : m_columns[column];
+}
+
+Rect TableView::rectOfColumn(long column) const
+{
+    if (column < 0 || column >= numberOfColumns())
+        return {};
+    double x = 0;
+    for (long i = 0; i < column; ++i)
+        if (!m_columns[i]->isHidden())
+            x += m_columns[i]->width() + m_intercellSpacing.width;
+    double width = m_columns[column]->isHidden() ? 0 : m_columns[column]->width();
+    return Rect(x, 0, width, m_rowTops.back());
+}
+
+void TableView::setRowHeight(double height)
+{
+    m_rowHeight = std::max(0.0, height);
+    noteHeightOfRowsWithIndexesChanged({});
+}
+
+void TableView::setIntercellSpacing(Size spacing)
+{
+    m_intercellSpacing = spacing;
+    noteHeightOfRowsWithIndexesChanged({});
+}
+
+double TableView::rowTop(long row) const
+{
+    return m_rowTops[static_cast<size_t>(std::clamp(row, 0L, m_numberOfRows))];
+}
+
+Rect TableView::rectOfRow(long row) const
+{
+    if (row < 0 || row >= m_numberOfRows)
+        return {};
+    return Rect(0, rowTop(row), bounds().size.width, rowTop(row + 1) - rowTop(row));
+}
+
+std::pair<long, long> TableView::rowsInRect(const Rect& rect) const
+{
+    if (m_numberOfRows == 0 || rect.size.height <= 0 || rect.maxY() <= 0 || rect.minY() >= m_rowTops.back())
+        return { 0, 0 };
+    auto first = std::upper_bound(m_rowTops.begin(), m_rowTops.end(), rect.minY()) - m_rowTops.begin() - 1;
+    auto end = std::lower_bound(m_rowTops.begin(), m_rowTops.end(), rect.maxY()) - m_rowTops.begin();
+    first = std::max<long>(first, 0);
+    end = std::min<long>(end, m_numberOfRows);
+    return { first, std::max<long>(end - first, 0) };
+}
+
+long TableView::rowAtPoint(Point point) const
+{
+    if (point.y < 0 || point.y >= m_rowTops.back() || point.x < 0 || point.x >= bounds().size.width)
+        return -1;
+    return std::upper_bound(m_rowTops.begin(), m_rowTops.end(), point.y) - m_rowTops.begin() - 1;
+}
+
+long TableView::columnAtPoint(Point point) const
+{
+    for (long i = 0; i < numberOfColumns(); ++i) {
+        Rect r = rectOfColumn(i);
+        if (point.x >= r.minX() && point.x < r.maxX())
+            return i;
+    }
+    return -1;
+}
+
+Rect TableView::frameOfCellAtColumn(long column, long row) const
+{
+    Rect c = rectOfColumn(column);
+    Rect r = rectOfRow(row);
+    if (c.isEmpty() || r.isEmpty())
+        return {};
+    return Rect(c.origin.x, r.origin.y, c.size.width, r.size.height - m_intercellSpacing.height);
+}
+
+void TableView::scrollRowToVisible(long row)
+{
+    if (row < 0 || row >= m_numberOfRows)
+        return;
+    if (auto clip = std::dynamic_pointer_cast<ClipView>(superview()))
+        clip->scrollRectToVisible(rectOfRow(row));
+    tile();
+}
+
+void TableView::recomputeRowGeometry()
+{
+    m_rowTops.assign(1, 0);
+    m_rowTops.reserve(static_cast<size_t>(m_numberOfRows) + 1);
+    for (long row = 0; row < m_numberOfRows; ++row)
+        m_rowTops.push_back(m_rowTops.back() + heightOfRowFromDelegate(row) + m_intercellSpacing.height);
+}
+
+void TableView::resizeToFitRows()
+{
+    double columnsWidth = 0;
+    if (!m_columns.empty())
+        columnsWidth = rectOfColumn(numberOfColumns() - 1).maxX();
+    setFrameSize(Size { std::max(frame().size.width, columnsWidth), m_rowTops.back() });
+}
+
+void TableView::reloadData()
+{
+    recycleAllRows();
+    m_numberOfRows = std::max(0L, rowCountFromSource());
+    IndexSet kept;
+    for (long row : m_selection)
+        if (row < m_numberOfRows)
+            kept.add(row);
+    if (!(kept == m_selection))
+        setSelection(kept);
+    relayout();
+}
+
+void TableView::reloadDataForRowIndexes(const IndexSet& rows, const IndexSet& columns)
+{
+    for (long row : rows) {
+        auto it = m_rows.find(row);
+        if (it == m_rows.end())
+            continue;
+        for (long column : columns) {
+            if (column < 0 || column >= numberOfColumns())
+                continue;
+            if (auto cell = it->second.cells[column])
+                recycleCell(cell);
+            fillCell(it->second, column, row);
+        }
+        placeRow(it->second, row);
+    }
+}
+
+void TableView::noteNumberOfRowsChanged()
+{
+    m_numberOfRows = std::max(0L, rowCountFromSource());
+    for (auto it = m_rows.lower_bound(m_numberOfRows); it != m_rows.end();)
+        recycleRow((it++)->first);
+    relayout();
+}
+
+void TableView::noteHeightOfRowsWithIndexesChanged(const IndexSet&)
+{
+    relayout();
+}
+
+void TableView::endUpdates()
+{
+    if (m_updateDepth > 0 && --m_updateDepth == 0 && m_needsRelayout)
+        relayout();
+}
+
+void TableView::relayout()
+{
+    if (isUpdating()) {
+        m_needsRelayout = true;
+        return;
+    }
+    m_needsRelayout = false;
+    recomputeRowGeometry();
+    resizeToFitRows();
+    for (auto& [row, entry] : m_rows)
+        placeRow(entry, row);
+    tile();
+}
+
+void TableView::insertRowsAtIndexes(const IndexSet& rows, uint32_t)
+{
+    for (long row : rows) {
+        if (row > m_numberOfRows)
+            break;
+        shiftRows(row, 1);
+        ++m_numberOfRows;
+    }
+    relayout();
+}
+
+void TableView::removeRowsAtIndexes(const IndexSet& rows, uint32_t)
+{
+    IndexSet before = m_selection;
+    for (auto it = std::make_reverse_iterator(rows.end()); it != std::make_reverse_iterator(rows.begin()); ++it) {
+        long row = *it;
+        if (row >= m_numberOfRows)
+            continue;
+        recycleRow(row);
+        shiftRows(row + 1, -1);
+        --m_numberOfRows;
+    }
+    relayout();
+    if (!(before == m_selection))
+        selectionDidChange();
+}
+
+void TableView::shiftRows(long from, long delta)
+{
+    std::map<long, RowEntry> moved;
+    for (auto it = m_rows.lower_bound(from); it != m_rows.end();) {
+        moved.emplace(it->first + delta, std::move(it->second));
+        it = m_rows.erase(it);
+    }
+    m_rows.merge(moved);
+    m_selection.shift(from, delta);
+}
+
+void TableView::frameDidChange(const Rect& oldFrame)
+{
+    Control::frameDidChange(oldFrame);
+    tile();
+}
+
+void TableView::viewDidMoveToSuperview()
+{
+    observeClipView(false);
+    observeClipView(true);
+    tile();
+}
+
+void TableView::observeClipView(bool observe)
+{
+    auto* center = base::NotificationCenter::defaultCenter();
+    if (!center)
+        return;
+    if (!observe) {
+        if (m_observedClipView)
+            center->removeObserver(this);
+        m_observedClipView = nullptr;
+        return;
+    }
+    auto clip = std::dynamic_pointer_cast<ClipView>(superview());
+    if (!clip)
+        return;
+    m_observedClipView = clip.get();
+    std::weak_ptr<View> weak = std::static_pointer_cast<View>(shared_from_this());
+    auto retile = [weak](const base::Notification&) {
+        if (auto me = std::static_pointer_cast<TableView>(weak.lock()))
+            me->tile();
+    };
+    center->addObserver(this, kViewBoundsDidChangeNotification, m_observedClipView, retile);
+    center->addObserver(this, kViewFrameDidChangeNotification, m_observedClipView, retile);
+}
+
+long TableView::rowCountFromSource()
+{
+    return m_dataSource ? m_dataSource->numberOfRowsInTableView(*this) : 0;
+}
+
+ViewRef TableView::makeCellView(TableColumn* column, long row)
+{
+    return m_delegate ? m_delegate->viewForTableColumn(*this, column, row) : nullptr;
+}
+
+TableRowViewRef TableView::makeRowView(long row)
+{
+    return m_delegate ? m_delegate->rowViewForRow(*this, row) : nullptr;
+}
+
+double TableView::heightOfRowFromDelegate(long row)
+{
+    double height = m_delegate ? m_delegate->heightOfRow(*this, row) : -1;
+    return height < 0 ? m_rowHeight : height;
+}
+
+bool TableView::shouldSelectRowFromDelegate(long row)
+{
+    return !m_delegate || m_delegate->shouldSelectRow(*this, row);
+}
+
+bool TableView::isGroupRowFromDelegate(long row)
+{
+    return m_delegate && m_delegate->isGroupRow(*this, row);
+}
+
+} // namespace ui

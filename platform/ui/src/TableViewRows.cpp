@@ -1,0 +1,166 @@
+// The row and cell views of a table view: made for the rows in or near the
+// visible rect, given back to the reuse pool when their rows leave it.
+#include <algorithm>
+
+#include "ui/TableView.h"
+
+namespace ui {
+
+namespace {
+// Rows this far beyond the visible rect (in rows of the standard height) are
+// prepared too, so that a small scroll finds its views ready.
+constexpr double kPreparedMarginRows = 1;
+} // namespace
+
+ViewRef TableView::makeViewWithIdentifier(const std::string& identifier, const void*)
+{
+    auto& pool = m_reusePool[identifier];
+    if (!pool.empty()) {
+        ViewRef view = pool.back();
+        pool.pop_back();
+        return view;
+    }
+    auto maker = m_makers.find(identifier);
+    if (maker == m_makers.end() || !maker->second)
+        return nullptr;
+    ViewRef view = maker->second();
+    if (view)
+        view->setIdentifier(identifier);
+    return view;
+}
+
+void TableView::registerViewMaker(const std::string& identifier, ViewMaker maker)
+{
+    m_makers[identifier] = std::move(maker);
+}
+
+ViewRef TableView::viewAtColumn(long column, long row, bool makeIfNecessary)
+{
+    if (column < 0 || column >= numberOfColumns() || row < 0 || row >= m_numberOfRows)
+        return nullptr;
+    auto it = m_rows.find(row);
+    if (it == m_rows.end() && !makeIfNecessary)
+        return nullptr;
+    RowEntry& entry = it == m_rows.end() ? makeRow(row) : it->second;
+    auto cell = entry.cells.find(column);
+    return cell == entry.cells.end() ? nullptr : cell->second;
+}
+
+TableRowViewRef TableView::rowViewAtRow(long row, bool makeIfNecessary)
+{
+    if (row < 0 || row >= m_numberOfRows)
+        return nullptr;
+    auto it = m_rows.find(row);
+    if (it != m_rows.end())
+        return it->second.rowView;
+    return makeIfNecessary ? makeRow(row).rowView : nullptr;
+}
+
+long TableView::rowForView(const View* view) const
+{
+    for (const auto& [row, entry] : m_rows)
+        if (view && (view == entry.rowView.get() || view->isDescendantOf(entry.rowView.get())))
+            return row;
+    return -1;
+}
+
+long TableView::columnForView(const View* view) const
+{
+    long row = rowForView(view);
+    if (row < 0)
+        return -1;
+    for (const auto& [column, cell] : m_rows.at(row).cells)
+        if (cell && view->isDescendantOf(cell.get()))
+            return column;
+    return -1;
+}
+
+void TableView::enumerateAvailableRowViews(const std::function<void(TableRowView&, long row)>& block) const
+{
+    auto rows = m_rows; // the block may reload
+    for (const auto& [row, entry] : rows)
+        block(*entry.rowView, row);
+}
+
+void TableView::tile()
+{
+    if (isUpdating())
+        return;
+    double margin = kPreparedMarginRows * (m_rowHeight + m_intercellSpacing.height);
+    Rect visible = visibleRect();
+    auto [first, count] = rowsInRect(Rect(visible.origin.x, visible.minY() - margin, visible.size.width,
+                                          visible.size.height + 2 * margin));
+    std::vector<long> gone;
+    for (const auto& [row, entry] : m_rows)
+        if (row < first || row >= first + count)
+            gone.push_back(row);
+    for (long row : gone)
+        recycleRow(row);
+    for (long row = first; row < first + count; ++row)
+        if (!m_rows.count(row))
+            makeRow(row);
+}
+
+TableView::RowEntry& TableView::makeRow(long row)
+{
+    RowEntry& entry = m_rows[row];
+    entry.rowView = makeRowView(row);
+    if (!entry.rowView)
+        entry.rowView = TableRowView::create();
+    entry.rowView->setSelected(m_selection.contains(row));
+    entry.rowView->setGroupRowStyle(isGroupRowFromDelegate(row));
+    for (long column = 0; column < numberOfColumns(); ++column)
+        fillCell(entry, column, row);
+    addSubview(entry.rowView);
+    placeRow(entry, row);
+    return entry;
+}
+
+void TableView::fillCell(RowEntry& entry, long column, long row)
+{
+    ViewRef cell = makeCellView(m_columns[static_cast<size_t>(column)].get(), row);
+    entry.cells[column] = cell;
+    if (cell)
+        entry.rowView->addSubview(cell);
+}
+
+void TableView::placeRow(RowEntry& entry, long row)
+{
+    Rect rect = rectOfRow(row);
+    rect.size.height = std::max(0.0, rect.size.height - m_intercellSpacing.height);
+    entry.rowView->setFrame(rect);
+    for (auto& [column, cell] : entry.cells) {
+        if (!cell)
+            continue;
+        Rect c = rectOfColumn(column);
+        cell->setFrame(Rect(c.origin.x, 0, c.size.width, rect.size.height));
+    }
+}
+
+void TableView::recycleCell(ViewRef cell)
+{
+    cell->removeFromSuperview();
+    if (!cell->identifier().empty())
+        m_reusePool[cell->identifier()].push_back(std::move(cell));
+}
+
+void TableView::recycleRow(long row)
+{
+    auto it = m_rows.find(row);
+    if (it == m_rows.end())
+        return;
+    RowEntry entry = std::move(it->second);
+    m_rows.erase(it);
+    for (auto& [column, cell] : entry.cells)
+        if (cell)
+            recycleCell(cell);
+    entry.rowView->removeFromSuperview();
+}
+
+void TableView::recycleAllRows()
+{
+    while (!m_rows.empty())
+        recycleRow(m_rows.begin()->first);
+}
+
+} // namespace ui

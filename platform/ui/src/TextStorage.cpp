@@ -1,0 +1,322 @@
+#include "ui/TextStorage.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "ui/LayoutManager.h"
+
+namespace ui {
+
+TextAttributes onlyAttribute(const TextAttributes& attributes, TextAttribute attribute)
+{
+    TextAttributes result;
+    switch (attribute) {
+    case TextAttribute::Font: result.font = attributes.font; break;
+    case TextAttribute::ForegroundColor: result.foregroundColor = attributes.foregroundColor; break;
+    case TextAttribute::BackgroundColor: result.backgroundColor = attributes.backgroundColor; break;
+    case TextAttribute::Link: result.link = attributes.link; break;
+    case TextAttribute::UnderlineStyle: result.underlineStyle = attributes.underlineStyle; break;
+    case TextAttribute::ParagraphStyle: result.paragraphStyle = attributes.paragraphStyle; break;
+    case TextAttribute::Superscript: result.superscript = attributes.superscript; break;
+    case TextAttribute::Attachment: result.attachment = attributes.attachment; break;
+    }
+    return result;
+}
+
+TextStorageRef TextStorage::create(const AttributedString& text)
+{
+    auto storage = TextStorageRef(new TextStorage());
+    storage->setAttributedString(text);
+    storage->m_editedRange = { base::kNotFound, 0 };
+    storage->m_changeInLength = 0;
+    return storage;
+}
+
+std::string TextStorage::string() const { return base::utf16ToUtf8(m_text); }
+
+base::Range TextStorage::clamped(base::Range range, const char* operation) const
+{
+    uint64_t size = length();
+    if (range.location <= size && range.max() <= size)
+        return range;
+    base::Log::warning("ui", std::string("TextStorage ") + operation + ": range {" + std::to_string(range.location) + ", "
+                           + std::to_string(range.length) + "} beyond length " + std::to_string(size) + ", cut at the end");
+    uint64_t location = std::min(range.location, size);
+    return { location, std::min(range.max(), size) - location };
+}
+
+// The run holding index (runs.size() when none does).
+size_t TextStorage::runIndexAt(uint64_t index) const
+{
+    auto it = std::upper_bound(m_runs.begin(), m_runs.end(), index,
+                               [](uint64_t i, const Run& run) { return i < run.range.max(); });
+    return size_t(it - m_runs.begin());
+}
+
+AttributedString TextStorage::attributedSubstring(base::Range range) const
+{
+    range = clamped(range, "attributedSubstring");
+    AttributedString result(base::utf16ToUtf8(std::u16string_view(m_text).substr(range.location, range.length)));
+    if (result.length() != range.length)
+        return result; // a cut surrogate pair: keep the text, drop attributes rather than misplace them
+    for (size_t i = runIndexAt(range.location); i < m_runs.size() && m_runs[i].range.location < range.max(); ++i) {
+        auto overlap = base::intersectionRange(m_runs[i].range, range);
+        if (overlap.length)
+            result.setAttributes(m_runs[i].attributes, { overlap.location - range.location, overlap.length });
+    }
+    return result;
+}
+
+TextAttributes TextStorage::attributesAtIndex(uint64_t index, base::Range* effectiveRange) const
+{
+    size_t i = runIndexAt(index);
+    if (i == m_runs.size()) {
+        if (effectiveRange)
+            *effectiveRange = { index, 0 };
+        return {};
+    }
+    if (effectiveRange)
+        *effectiveRange = m_runs[i].range;
+    return m_runs[i].attributes;
+}
+
+TextAttributes TextStorage::attributeAtIndex(TextAttribute attribute, uint64_t index, base::Range* longestEffectiveRange,
+                                             base::Range rangeLimit) const
+{
+    size_t at = runIndexAt(index);
+    if (at == m_runs.size()) {
+        if (longestEffectiveRange)
+            *longestEffectiveRange = { index, 0 };
+        return {};
+    }
+    TextAttributes value = onlyAttribute(m_runs[at].attributes, attribute);
+    if (longestEffectiveRange) {
+        size_t first = at, last = at;
+        while (first > 0 && m_runs[first - 1].range.max() > rangeLimit.location
+               && onlyAttribute(m_runs[first - 1].attributes, attribute) == value)
+            --first;
+        while (last + 1 < m_runs.size() && m_runs[last + 1].range.location < rangeLimit.max()
+               && onlyAttribute(m_runs[last + 1].attributes, attribute) == value)
+            ++last;
+        base::Range whole { m_runs[first].range.location, m_runs[last].range.max() - m_runs[first].range.location };
+        *longestEffectiveRange = base::intersectionRange(whole, rangeLimit);
+    }
+    return m_runs[at].attributes;
+}
+
+void TextStorage::enumerateAttribute(TextAttribute attribute, base::Range range, Direction direction,
+                                     const RunVisitor& visitor) const
+{
+    range = clamped(range, "enumerateAttribute");
+    if (range.length == 0)
+        return;
+    uint64_t position = direction == Direction::Forwards ? range.location : range.max() - 1;
+    while (true) {
+        base::Range effective;
+        TextAttributes value = onlyAttribute(attributeAtIndex(attribute, position, &effective, range), attribute);
+        if (!visitor(value, effective))
+            return;
+        if (direction == Direction::Forwards) {
+            if (effective.max() >= range.max())
+                return;
+            position = effective.max();
+        } else {
+            if (effective.location <= range.location)
+                return;
+            position = effective.location - 1;
+        }
+    }
+}
+
+void TextStorage::splitAt(uint64_t position)
+{
+    size_t i = runIndexAt(position);
+    if (i == m_runs.size() || m_runs[i].range.location == position)
+        return;
+    Run& run = m_runs[i];
+    Run tail { { position, run.range.max() - position }, run.attributes };
+    run.range.length = position - run.range.location;
+    m_runs.insert(m_runs.begin() + std::ptrdiff_t(i) + 1, std::move(tail));
+}
+
+// Joins equal neighbours among runs first-1 .. last+1.
+void TextStorage::joinAround(size_t first, size_t last)
+{
+    size_t begin = first > 0 ? first - 1 : 0;
+    size_t end = std::min(last + 2, m_runs.size());
+    for (size_t i = begin; i + 1 < end;) {
+        if (m_runs[i].attributes == m_runs[i + 1].attributes) {
+            m_runs[i].range.length += m_runs[i + 1].range.length;
+            m_runs.erase(m_runs.begin() + std::ptrdiff_t(i) + 1);
+            --end;
+        } else {
+            ++i;
+        }
+    }
+}
+
+// Puts `replacement` (runs relative to the range's start, covering newLength) in place of the runs of range.
+void TextStorage::replaceRuns(base::Range range, std::vector<Run> replacement, uint64_t newLength)
+{
+    splitAt(range.location);
+    splitAt(range.max());
+    size_t first = runIndexAt(range.location);
+    size_t last = range.length ? runIndexAt(range.max() - 1) + 1 : first;
+    m_runs.erase(m_runs.begin() + std::ptrdiff_t(first), m_runs.begin() + std::ptrdiff_t(last));
+    int64_t delta = int64_t(newLength) - int64_t(range.length);
+    for (size_t i = first; i < m_runs.size(); ++i)
+        m_runs[i].range.location = uint64_t(int64_t(m_runs[i].range.location) + delta);
+    std::erase_if(replacement, [](const Run& run) { return run.range.length == 0; });
+    for (auto& run : replacement)
+        run.range.location += range.location;
+    size_t count = replacement.size();
+    m_runs.insert(m_runs.begin() + std::ptrdiff_t(first), std::make_move_iterator(replacement.begin()),
+                  std::make_move_iterator(replacement.end()));
+    joinAround(first, count ? first + count - 1 : first);
+}
+
+template <class Change>
+void TextStorage::changeAttributes(base::Range range, const char* operation, Change change)
+{
+    range = clamped(range, operation);
+    if (range.length == 0)
+        return;
+    splitAt(range.location);
+    splitAt(range.max());
+    size_t first = runIndexAt(range.location);
+    size_t last = runIndexAt(range.max() - 1);
+    for (size_t i = first; i <= last; ++i)
+        change(m_runs[i].attributes);
+    joinAround(first, last);
+    edited(range, 0);
+}
+
+void TextStorage::addAttributes(const TextAttributes& attributes, base::Range range)
+{
+    changeAttributes(range, "addAttributes", [&](TextAttributes& a) { a.merge(attributes); });
+}
+
+void TextStorage::setAttributes(const TextAttributes& attributes, base::Range range)
+{
+    changeAttributes(range, "setAttributes", [&](TextAttributes& a) { a = attributes; });
+}
+
+void TextStorage::removeAttribute(TextAttribute attribute, base::Range range)
+{
+    changeAttributes(range, "removeAttribute", [&](TextAttributes& a) { a.remove(attribute); });
+}
+
+void TextStorage::replaceCharactersInRange(base::Range range, std::string_view text)
+{
+    range = clamped(range, "replaceCharactersInRange");
+    uint64_t source = range.length ? range.location : (range.location ? range.location - 1 : 0);
+    replaceCharactersInRange(range, AttributedString(std::string(text), attributesAtIndex(source)));
+}
+
+void TextStorage::replaceCharactersInRange(base::Range range, const AttributedString& text)
+{
+    range = clamped(range, "replaceCharactersInRange");
+    std::u16string units = base::utf8ToUtf16(text.string());
+    replaceRuns(range, text.runs(), units.size());
+    m_text.replace(range.location, range.length, units);
+    edited({ range.location, units.size() }, int64_t(units.size()) - int64_t(range.length));
+}
+
+void TextStorage::insertAttributedString(const AttributedString& text, uint64_t index)
+{
+    replaceCharactersInRange(base::Range { index, 0 }, text);
+}
+
+void TextStorage::appendAttributedString(const AttributedString& text) { insertAttributedString(text, length()); }
+
+void TextStorage::deleteCharactersInRange(base::Range range) { replaceCharactersInRange(range, AttributedString()); }
+
+void TextStorage::setAttributedString(const AttributedString& text)
+{
+    replaceCharactersInRange(base::Range { 0, length() }, text);
+}
+
+void TextStorage::beginEditing() { ++m_editingDepth; }
+
+void TextStorage::endEditing()
+{
+    if (m_editingDepth == 0) {
+        base::Log::warning("ui", "TextStorage endEditing without beginEditing");
+        return;
+    }
+    if (--m_editingDepth == 0)
+        processEditing();
+}
+
+// Folds one edit into the pending change. newRange is in the text after the edit.
+void TextStorage::edited(base::Range newRange, int64_t delta)
+{
+    if (!m_hasEdits) {
+        m_editedRange = newRange;
+        m_changeInLength = delta;
+    } else {
+        // The earlier edited range moves with the text after this edit.
+        uint64_t oldStart = m_editedRange.location;
+        uint64_t oldEnd = m_editedRange.max();
+        uint64_t replacedEnd = uint64_t(int64_t(newRange.max()) - delta);
+        if (oldEnd >= replacedEnd)
+            oldEnd = uint64_t(int64_t(oldEnd) + delta);
+        else if (oldEnd > newRange.location)
+            oldEnd = newRange.max();
+        oldStart = std::min(oldStart, newRange.location);
+        uint64_t end = std::max({ oldEnd, newRange.max(), oldStart });
+        m_editedRange = { oldStart, std::min<uint64_t>(end, length()) - oldStart };
+        m_changeInLength += delta;
+    }
+    m_hasEdits = true;
+    if (m_editingDepth == 0)
+        processEditing();
+}
+
+void TextStorage::processEditing()
+{
+    if (!m_hasEdits)
+        return;
+    m_hasEdits = false;
+    std::erase_if(m_layoutManagers, [](const auto& weak) { return weak.expired(); });
+    auto managers = m_layoutManagers;
+    for (const auto& weak : managers)
+        if (auto manager = weak.lock())
+            manager->textStorageEdited(m_editedRange, m_changeInLength);
+}
+
+bool TextStorage::isParagraphSeparator(char16_t unit) { return unit == u'\n' || unit == u'\r' || unit == 0x2029; }
+
+base::Range TextStorage::paragraphRangeForRange(base::Range range) const
+{
+    range = clamped(range, "paragraphRangeForRange");
+    uint64_t start = range.location;
+    while (start > 0 && !isParagraphSeparator(m_text[start - 1]))
+        --start;
+    uint64_t end = range.length ? range.max() - 1 : range.location;
+    if (range.length && isParagraphSeparator(m_text[end]))
+        ++end;
+    else {
+        while (end < length() && !isParagraphSeparator(m_text[end]))
+            ++end;
+        if (end < length())
+            ++end; // the separator belongs to its paragraph
+    }
+    return { start, end - start };
+}
+
+void TextStorage::addLayoutManager(const std::shared_ptr<LayoutManager>& manager)
+{
+    m_layoutManagers.push_back(manager);
+    manager->setTextStorage(self<TextStorage>());
+}
+
+void TextStorage::removeLayoutManager(const LayoutManager* manager)
+{
+    std::erase_if(m_layoutManagers, [&](const auto& weak) {
+        auto locked = weak.lock();
+        return !locked || locked.get() == manager;
+    });
+}
+
+} // namespace ui

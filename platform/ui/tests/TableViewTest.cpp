@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "ui/Event.h"
+#include "ui/Menu.h"
+#include "ui/ScrollView.h"
+#include "ui/TableView.h"
+#include "ui/test/UITest.h"
+
+namespace ui {
+namespace {
+
+// A table source of a fixed number of rows whose cells come from the reuse
+// pool, counting the views it had to make.
+class Rows : public TableViewDataSource, public TableViewDelegate {
+public:
+    long count { 0 };
+    int made { 0 };
+    int selectionChanges { 0 };
+    long refusedRow { -1 };
+
+    long numberOfRowsInTableView(TableView&) override { return count; }
+    ViewRef viewForTableColumn(TableView& table, TableColumn*, long row) override
+    {
+        ViewRef view = table.makeViewWithIdentifier("cell", this);
+        if (!view) {
+            view = View::create();
+            view->setIdentifier("cell");
+            ++made;
+        }
+        view->setTag(row);
+        return view;
+    }
+    bool shouldSelectRow(TableView&, long row) override { return row != refusedRow; }
+    void selectionDidChange(TableView&) override { ++selectionChanges; }
+};
+
+class TableViewTest : public test::UITest {
+protected:
+    // A table of 30-high rows without spacing.
+    TableViewRef makeTable(long rows, const Rect& frame = Rect(0, 0, 200, 0))
+    {
+        source.count = rows;
+        auto table = TableView::create(frame);
+        table->setRowHeight(30);
+        table->setIntercellSpacing({ 0, 0 });
+        table->setDataSource(&source);
+        table->setDelegate(&source);
+        table->addTableColumn(TableColumn::create("name"));
+        return table;
+    }
+    // The table as the document of a 300-high scroll view.
+    TableViewRef makeScrolledTable(long rows)
+    {
+        scrollView = ScrollView::create(Rect(0, 0, 200, 300));
+        auto table = makeTable(rows);
+        scrollView->setDocumentView(table);
+        return table;
+    }
+    void clickRow(TableView& table, long row, ModifierFlags flags = 0, int clicks = 1)
+    {
+        Point p = table.convertPointToView(Point { 10, row * 30.0 + 15 }, nullptr);
+        table.mouseDown(*Event::mouseEvent(EventType::LeftMouseDown, p, 0, clicks, flags));
+    }
+
+    Rows source;
+    ScrollViewRef scrollView;
+};
+
+TEST_F(TableViewTest, LongTableKeepsOnlyRowsNearTheVisibleRectAlive)
+{
+    auto table = makeScrolledTable(10000);
+    EXPECT_EQ(table->numberOfRows(), 10000);
+    EXPECT_EQ(table->frame().size.height, 300000);
+    EXPECT_GE(table->numberOfRowViews(), 10u);
+    EXPECT_LE(table->numberOfRowViews(), 12u);
+    EXPECT_NE(table->rowViewAtRow(0, false), nullptr);
+    EXPECT_EQ(table->rowViewAtRow(500, false), nullptr);
+}
+
+TEST_F(TableViewTest, ScrollingReusesCellViewsByIdentifier)
+{
+    auto table = makeScrolledTable(10000);
+    int madeAtStart = source.made;
+    for (double y = 0; y <= 30000; y += 150)
+        scrollView->contentView()->scrollToPoint(Point { 0, y });
+    EXPECT_LE(table->numberOfRowViews(), 12u);
+    EXPECT_LE(source.made, madeAtStart + 6); // a few more for the overlap while scrolling
+    ASSERT_NE(table->viewAtColumn(0, 1000, false), nullptr);
+    EXPECT_EQ(table->viewAtColumn(0, 1000, false)->tag(), 1000);
+    EXPECT_EQ(table->rowViewAtRow(0, false), nullptr);
+    EXPECT_EQ(table->rowForView(table->viewAtColumn(0, 1001, false).get()), 1001);
+}
+
+TEST_F(TableViewTest, ScrollRowToVisibleShowsTheRow)
+{
+    auto table = makeScrolledTable(10000);
+    table->scrollRowToVisible(5000);
+    EXPECT_NE(table->rowViewAtRow(5000, false), nullptr);
+    auto [first, count] = table->rowsInRect(scrollView->documentVisibleRect());
+    EXPECT_LE(first, 5000);
+    EXPECT_GT(first + count, 5000);
+}
+
+TEST_F(TableViewTest, GeometryOfRowsAndPoints)
+{
+    auto table = makeTable(10, Rect(0, 0, 200, 300));
+    table->setIntercellSpacing({ 3, 2 });
+    EXPECT_EQ(table->rectOfRow(2), Rect(0, 64, 200, 32));
+    EXPECT_EQ(table->rowAtPoint(Point { 5, 65 }), 2);
+    EXPECT_EQ(table->rowAtPoint(Point { 5, 320 }), -1);
+    EXPECT_EQ(table->rowAtPoint(Point { 5, -1 }), -1);
+    EXPECT_EQ(table->rowsInRect(Rect(0, 40, 10, 60)), std::make_pair(1L, 3L));
+    EXPECT_EQ(table->rowsInRect(Rect(0, 1000, 10, 60)), std::make_pair(0L, 0L));
+    EXPECT_EQ(table->viewAtColumn(0, 99, true), nullptr);
+}
+
+TEST_F(TableViewTest, RemovingRowsWithFadeUpdatesTheCountAndSelectionAtOnce)
+{
+    auto table = makeScrolledTable(10000);
+    table->selectRowIndexes({ 5 }, false);
+    table->removeRowsAtIndexes({ 0, 1, 2 }, TableViewAnimation::Fade);
+    EXPECT_EQ(table->numberOfRows(), 9997);
+    EXPECT_EQ(table->selectedRow(), 2);
+    EXPECT_EQ(table->frame().size.height, 9997 * 30);
+
+    table->insertRowsAtIndexes({ 0 }, TableViewAnimation::SlideDown);
+    EXPECT_EQ(table->numberOfRows(), 9998);
+    EXPECT_EQ(table->selectedRow(), 3);
+    table->removeRowsAtIndexes({ 3 }, TableViewAnimation::Fade);
+    EXPECT_EQ(table->numberOfSelectedRows(), 0);
+}
+
+TEST_F(TableViewTest, UpdatesGroupLayoutUntilTheEnd)
+{
+    auto table = makeScrolledTable(100);
+    table->beginUpdates();
+    table->insertRowsAtIndexes(IndexSet::range(0, 5), TableViewAnimation::Fade);
+    table->removeRowsAtIndexes({ 0 }, TableViewAnimation::Fade);
+    EXPECT_EQ(table->numberOfRows(), 104);
+    table->endUpdates();
+    EXPECT_EQ(table->frame().size.height, 104 * 30);
+}
+
+TEST_F(TableViewTest, SelectionRules)
+{
+    struct Case {
+        const char* name;
+        bool multiple;
+        bool empty;
+        IndexSet first;
+        IndexSet second;
+        bool extend;
+        IndexSet expected;
+    };
+    const Case cases[] = {
+        { "single keeps the last", false, true, {}, { 1, 3 }, false, { 3 } },
+        { "multiple keeps all", true, true, {}, { 1, 3 }, false, { 1, 3 } },
+        { "extend adds", true, true, { 1 }, { 4 }, true, { 1, 4 } },
+        { "single extend replaces", false, true, { 1 }, { 4 }, true, { 4 } },
+        { "rows past the end dropped", true, true, {}, { 2, 50 }, false, { 2 } },
+        { "empty refused", true, false, { 2 }, {}, false, { 2 } },
+        { "empty allowed", true, true, { 2 }, {}, false, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = makeTable(10);
+        table->setAllowsMultipleSelection(c.multiple);
+        table->setAllowsEmptySelection(c.empty);
+        table->selectRowIndexes(c.first, false);
+        table->selectRowIndexes(c.second, c.extend);
+        EXPECT_EQ(table->selectedRowIndexes(), c.expected);
+    }
+}
+
+TEST_F(TableViewTest, DeselectAllRespectsEmptySelection)
+{
+    auto table = makeTable(10);
+    table->selectRowIndexes({ 4 }, false);
+    table->setAllowsEmptySelection(false);
+    table->deselectAll();
+    EXPECT_EQ(table->selectedRow(), 4);
+    table->setAllowsEmptySelection(true);
+    table->deselectRow(4);
+    EXPECT_EQ(table->selectedRow(), -1);
+    EXPECT_EQ(source.selectionChanges, 2);
+}
+
+TEST_F(TableViewTest, ClickSelectsSendsActionAndDoubleAction)
+{
+    auto table = makeTable(10, Rect(0, 0, 200, 300));
+    table->setAllowsMultipleSelection(true);
+    std::vector<std::string> sent;
+    table->setAction([&](Control& c) { sent.push_back("action " + std::to_string(static_cast<TableView&>(c).clickedRow())); });
+    table->setDoubleAction([&](Control& c) { sent.push_back("double " + std::to_string(static_cast<TableView&>(c).clickedRow())); });
+
+    clickRow(*table, 2);
+    clickRow(*table, 4, Modifier::Command);
+    clickRow(*table, 4, 0, 2);
+    EXPECT_EQ(sent, (std::vector<std::string> { "action 2", "action 4", "double 4" }));
+    EXPECT_EQ(table->selectedRowIndexes(), IndexSet { 4 });
+
+    source.refusedRow = 7;
+    clickRow(*table, 7);
+    EXPECT_EQ(table->selectedRow(), 4);
+    EXPECT_EQ(table->clickedRow(), 7);
+    EXPECT_TRUE(table->rowViewAtRow(4, false)->isSelected());
+}
+
+TEST_F(TableViewTest, MenuForEventSetsTheClickedRow)
+{
+    auto table = makeTable(10, Rect(0, 0, 200, 300));
+    auto menu = Menu::create("rows");
+    table->setMenu(menu);
+    Point p = table->convertPointToView(Point { 10, 95 }, nullptr);
+    EXPECT_EQ(table->menuForEvent(*Event::mouseEvent(EventType::RightMouseDown, p)), menu);
+    EXPECT_EQ(table->clickedRow(), 3);
+}
+
+TEST_F(TableViewTest, ReloadRowsRemakesTheirCells)
+{
+    auto table = makeTable(10, Rect(0, 0, 200, 300));
+    ViewRef before = table->viewAtColumn(0, 1, false);
+    ASSERT_NE(before, nullptr);
+    table->reloadDataForRowIndexes({ 1 }, { 0 });
+    EXPECT_EQ(table->viewAtColumn(0, 1, false)->tag(), 1);
+    source.count = 3;
+    table->reloadData();
+    EXPECT_EQ(table->numberOfRows(), 3);
+    EXPECT_EQ(table->numberOfRowViews(), 3u);
+}
+
+TEST(IndexSetTest, ShiftMovesAndDropsIndexes)
+{
+    IndexSet set { 1, 4, 6 };
+    set.shift(4, 2);
+    EXPECT_EQ(set, (IndexSet { 1, 6, 8 }));
+    set.shift(7, -1); // removes 6
+    EXPECT_EQ(set, (IndexSet { 1, 7 }));
+    EXPECT_EQ(set.countInRange(0, 7), 1u);
+    set.add(-3);
+    EXPECT_EQ(set.count(), 2u);
+}
+
+} // namespace
+} // namespace ui
