@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> resourceLines(const char* name)
 {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "../../../resources" / name;
+    auto path = std::filesystem::path(VELA_RESOURCE_DIR) / name;
     std::ifstream file(path);
     EXPECT_TRUE(file) << path;
     std::stringstream text;
