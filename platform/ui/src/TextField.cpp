@@ -8,6 +8,8 @@
 #include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 
+#include "KeyCommands.h"
+
 namespace ui {
 
 namespace {
@@ -25,32 +27,6 @@ void removeLastCharacter(std::string& text)
         if ((last & 0xC0) != 0x80) // not a continuation byte: a whole character went
             break;
     }
-}
-
-// The field-editor command of a key typed without Command or Control; empty
-// for keys that type text.
-std::string_view commandForKey(const Event& event)
-{
-    switch (event.keyCode()) {
-    case KeyCode::LeftArrow: return "moveLeft:";
-    case KeyCode::RightArrow: return "moveRight:";
-    case KeyCode::UpArrow: return "moveUp:";
-    case KeyCode::DownArrow: return "moveDown:";
-    case KeyCode::ForwardDelete: return "deleteForward:";
-    default: break;
-    }
-    const std::string& typed = event.characters();
-    if (typed == "\r" || typed == "\x03" || typed == "\n")
-        return "insertNewline:";
-    if (typed == "\t")
-        return (event.modifierFlags() & Modifier::Shift) ? "insertBacktab:" : "insertTab:";
-    if (typed == "\x19")
-        return "insertBacktab:";
-    if (typed == "\x1b")
-        return "cancelOperation:";
-    if (typed == "\x7f" || typed == "\b")
-        return "deleteBackward:";
-    return {};
 }
 
 } // namespace
@@ -321,7 +297,7 @@ void TextField::keyDown(const Event& event)
     if (!m_editing || !m_editable || (event.modifierFlags() & (Modifier::Command | Modifier::Control)))
         return Control::keyDown(event);
     auto keepAlive = self<TextField>();
-    auto command = commandForKey(event);
+    auto command = textCommandForKey(event);
     if (command.empty()) {
         if (!event.characters().empty())
             insertText(event.characters());

@@ -5,33 +5,9 @@
 #include "ui/Event.h"
 #include "ui/TextAttachmentCell.h"
 
+#include "KeyCommands.h"
+
 namespace ui {
-
-namespace {
-
-// The text-system command of a key typed without Command or Control; empty for keys that type text.
-std::string_view textCommandForKey(const Event& event)
-{
-    switch (event.keyCode()) {
-    case KeyCode::UpArrow: return "moveUp:";
-    case KeyCode::DownArrow: return "moveDown:";
-    case KeyCode::LeftArrow: return "moveLeft:";
-    case KeyCode::RightArrow: return "moveRight:";
-    default: break;
-    }
-    const std::string& typed = event.characters();
-    if (typed == "\r" || typed == "\n" || typed == "\x03")
-        return "insertNewline:";
-    if (typed == "\t")
-        return "insertTab:";
-    if (typed == "\x1b")
-        return "cancelOperation:";
-    if (typed == "\x7f" || typed == "\b")
-        return "deleteBackward:";
-    return {};
-}
-
-} // namespace
 
 std::shared_ptr<TextView> TextView::create(const Rect& frame)
 {
