@@ -37,7 +37,7 @@ Size TextAttachment::size() const
 
 bool TextAttachment::operator==(const TextAttachment& other) const
 {
-    return image == other.image && bounds == other.bounds && cell == other.cell;
+    return image == other.image && bounds == other.bounds && cell == other.cell && fileWrapper == other.fileWrapper;
 }
 
 void TextAttributes::merge(const TextAttributes& other)

@@ -25,6 +25,7 @@ inline constexpr int kUnderlineStyleDouble = 9;
 inline constexpr char32_t kAttachmentCharacter = 0xFFFC;
 
 class TextAttachmentCell;
+class FileWrapper;
 
 // An image carried in text. Zero bounds mean the image's size on the baseline,
 // or the cell's size when a cell shows the attachment.
@@ -32,6 +33,8 @@ struct TextAttachment {
     ImageRef image {};
     Rect bounds {};
     std::shared_ptr<TextAttachmentCell> cell {};
+    // The file the attachment stands for (dropped or pasted files, files shown in text).
+    std::shared_ptr<FileWrapper> fileWrapper {};
 
     Size size() const;
     bool operator==(const TextAttachment& other) const;
