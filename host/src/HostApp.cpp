@@ -3,6 +3,7 @@
 #include "MainboardMessages.h"
 #include "base/RunLoop.h"
 #include "business/IQorConfUIAPI.h"
+#include "devices/PowerNotices.h"
 #include "host/NotificationTracer.h"
 #include "host/ScenarioPlayer.h"
 #include "qorlib/IQorMessageQueueService.h"
@@ -60,6 +61,8 @@ void HostApp::startUp()
         m_transcript.add("host", std::string("business layer offered: ") + sim::SimBusinessLayer::kPTAppModule + ", "
                                      + sim::SimBusinessLayer::kConfAppModule);
     m_tracer = std::make_unique<NotificationTracer>(m_transcript);
+    // The desktop's sleep and wake notices reach the modules on the workspace's centre.
+    devices::PowerNotices::forwardToWorkspace();
 
     loadModule("pre-meeting", m_options.modules.preMeeting);
     loadModule("in-meeting", m_options.modules.inMeeting);
@@ -204,6 +207,7 @@ void HostApp::shutDown()
         unloadModule(*it);
     m_modules.clear();
     m_inMeetingModule.reset();
+    devices::PowerNotices::stopForwardingToWorkspace();
     m_tracer.reset();
     m_business->unregister();
     m_business->calls().setListener({});

@@ -6,6 +6,7 @@
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "RunLoopDelivery.h"
+#include "ui/Workspace.h"
 
 namespace devices {
 
@@ -88,13 +89,51 @@ const char* PowerNotices::notificationName(PowerEvent event)
 {
     switch (event) {
     case PowerEvent::WillSleep:
-        return kWorkspaceWillSleepNotification;
+        return ui::kWorkspaceWillSleepNotification;
     case PowerEvent::DidWake:
-        return kWorkspaceDidWakeNotification;
+        return ui::kWorkspaceDidWakeNotification;
     case PowerEvent::WillPowerOff:
-        return kWorkspaceWillPowerOffNotification;
+        return ui::kWorkspaceWillPowerOffNotification;
     }
     return "";
+}
+
+namespace {
+
+// The one forwarding subscription; a singleton so that a platform reset
+// (between tests) forgets it along with the hub.
+struct WorkspaceForwarding {
+    uint64_t token { 0 };
+};
+
+WorkspaceForwarding* forwarding()
+{
+    static base::Singleton<WorkspaceForwarding> instance([] { return std::make_shared<WorkspaceForwarding>(); });
+    return instance.get();
+}
+
+} // namespace
+
+uint64_t PowerNotices::forwardToWorkspace()
+{
+    WorkspaceForwarding* state = forwarding();
+    if (!state)
+        return 0;
+    if (state->token == 0)
+        state->token = subscribe([](PowerEvent event) {
+            if (ui::Workspace* workspace = ui::Workspace::sharedWorkspace())
+                workspace->notificationCenter().post(notificationName(event));
+        });
+    return state->token;
+}
+
+void PowerNotices::stopForwardingToWorkspace()
+{
+    WorkspaceForwarding* state = forwarding();
+    if (!state || state->token == 0)
+        return;
+    unsubscribe(state->token);
+    state->token = 0;
 }
 
 } // namespace devices

@@ -5,6 +5,7 @@
 #include "devices/PowerNotices.h"
 #include "devices/test/FakePowerBackend.h"
 #include "linux/LogindPowerBackend.h"
+#include "ui/Workspace.h"
 
 namespace devices {
 namespace {
@@ -117,6 +118,29 @@ TEST_F(PowerTest, NoticesReachSubscribersOnTheRunLoop)
     PowerNotices::unsubscribe(a);
     EXPECT_FALSE(m_backend->isListening());
     EXPECT_EQ(PowerNotices::subscribe(nullptr), 0u);
+}
+
+TEST_F(PowerTest, ForwardedNoticesArePostedOnceOnTheWorkspaceCentre)
+{
+    std::vector<std::string> posted;
+    auto& center = ui::Workspace::sharedWorkspace()->notificationCenter();
+    for (const char* name : { ui::kWorkspaceWillSleepNotification, ui::kWorkspaceDidWakeNotification })
+        center.addObserver(this, name, nullptr, [&](const base::Notification& n) { posted.push_back(n.name()); });
+
+    const uint64_t token = PowerNotices::forwardToWorkspace();
+    EXPECT_NE(token, 0u);
+    EXPECT_EQ(PowerNotices::forwardToWorkspace(), token) << "a second call keeps the one forwarding";
+    m_backend->send(PowerEvent::WillSleep);
+    m_backend->send(PowerEvent::DidWake);
+    runLoop().runPending();
+    EXPECT_EQ(posted, (std::vector<std::string> { ui::kWorkspaceWillSleepNotification, ui::kWorkspaceDidWakeNotification }));
+
+    PowerNotices::stopForwardingToWorkspace();
+    EXPECT_FALSE(m_backend->isListening());
+    m_backend->send(PowerEvent::WillSleep);
+    runLoop().runPending();
+    EXPECT_EQ(posted.size(), 2u);
+    center.removeObserver(this);
 }
 
 TEST(PowerNoticeNamesTest, EventsHaveTheWorkspaceNames)

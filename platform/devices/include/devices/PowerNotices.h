@@ -8,8 +8,9 @@
 namespace devices {
 
 // The system's sleep, wake and power-off notices, delivered on the main run
-// loop to every subscriber. The workspace subscribes and posts them on its
-// own notification center under the names below.
+// loop to every subscriber. forwardToWorkspace makes the workspace hear them:
+// each notice is posted on the workspace's own notification centre under the
+// workspace's name for it, as programs expect from the desktop.
 class PowerNotices {
 public:
     using Handler = std::function<void(PowerEvent)>;
@@ -20,10 +21,13 @@ public:
 
     // The workspace notification for an event.
     static const char* notificationName(PowerEvent event);
+
+    // Starts posting every notice on the workspace's notification centre;
+    // the application calls it once at launch. Calling it again keeps the one
+    // forwarding. Returns the subscription (0 when notices cannot be heard).
+    static uint64_t forwardToWorkspace();
+    static void stopForwardingToWorkspace();
 };
 
-inline constexpr const char* kWorkspaceWillSleepNotification = "NSWorkspaceWillSleepNotification";
-inline constexpr const char* kWorkspaceDidWakeNotification = "NSWorkspaceDidWakeNotification";
-inline constexpr const char* kWorkspaceWillPowerOffNotification = "NSWorkspaceWillPowerOffNotification";
 
 } // namespace devices
