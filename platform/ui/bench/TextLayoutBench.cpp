@@ -43,9 +43,11 @@ int main()
     microsecondsPerAppend(*storage, *manager, 20000 - next - window, next);
     double late = microsecondsPerAppend(*storage, *manager, window, next);
 
+    // A point on the last message's line, above the empty line that follows its newline.
     ui::Rect used = manager->usedRectForTextContainer(container.get());
+    double lastLineY = used.size.height - manager->extraLineFragmentRect().size.height - 2;
     auto start = Clock::now();
-    uint64_t index = manager->characterIndexForPoint({ 20, used.size.height - 2 }, container.get());
+    uint64_t index = manager->characterIndexForPoint({ 20, lastLineY }, container.get());
     double lookup = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 
     std::printf("text layout: %d messages, %llu UTF-16 units, %zu lines\n", next,

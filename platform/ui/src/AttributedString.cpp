@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AttributeRuns.h"
 #include "base/Log.h"
 #include "ui/TextAttachmentCell.h"
 
@@ -32,7 +33,9 @@ Size TextAttachment::size() const
         return bounds.size;
     if (cell)
         return cell->cellSize();
-    return image ? image->size() : Size {};
+    if (image)
+        return image->size();
+    return fileWrapper ? kFileIconSize : Size {};
 }
 
 bool TextAttachment::operator==(const TextAttachment& other) const
@@ -58,11 +61,19 @@ void TextAttributes::merge(const TextAttributes& other)
         superscript = other.superscript;
     if (other.attachment)
         attachment = other.attachment;
+    if (other.toolTip)
+        toolTip = other.toolTip;
+    for (const auto& [key, value] : other.custom)
+        custom[key] = value;
 }
 
-void TextAttributes::remove(TextAttribute attribute)
+void TextAttributes::remove(const TextAttributeKey& key)
 {
-    switch (attribute) {
+    if (key.isCustom()) {
+        custom.erase(key.name());
+        return;
+    }
+    switch (key.builtIn()) {
     case TextAttribute::Font: font.reset(); break;
     case TextAttribute::ForegroundColor: foregroundColor.reset(); break;
     case TextAttribute::BackgroundColor: backgroundColor.reset(); break;
@@ -71,7 +82,43 @@ void TextAttributes::remove(TextAttribute attribute)
     case TextAttribute::ParagraphStyle: paragraphStyle.reset(); break;
     case TextAttribute::Superscript: superscript.reset(); break;
     case TextAttribute::Attachment: attachment.reset(); break;
+    case TextAttribute::ToolTip: toolTip.reset(); break;
     }
+}
+
+void TextAttributes::setCustom(const std::string& key, base::Value value)
+{
+    if (value.isNull())
+        custom.erase(key);
+    else
+        custom[key] = std::move(value);
+}
+
+base::Value TextAttributes::customValue(const std::string& key) const
+{
+    auto it = custom.find(key);
+    return it == custom.end() ? base::Value() : it->second;
+}
+
+TextAttributes TextAttributes::only(const TextAttributeKey& key) const
+{
+    TextAttributes result;
+    if (key.isCustom()) {
+        result.setCustom(key.name(), customValue(key.name()));
+        return result;
+    }
+    switch (key.builtIn()) {
+    case TextAttribute::Font: result.font = font; break;
+    case TextAttribute::ForegroundColor: result.foregroundColor = foregroundColor; break;
+    case TextAttribute::BackgroundColor: result.backgroundColor = backgroundColor; break;
+    case TextAttribute::Link: result.link = link; break;
+    case TextAttribute::UnderlineStyle: result.underlineStyle = underlineStyle; break;
+    case TextAttribute::ParagraphStyle: result.paragraphStyle = paragraphStyle; break;
+    case TextAttribute::Superscript: result.superscript = superscript; break;
+    case TextAttribute::Attachment: result.attachment = attachment; break;
+    case TextAttribute::ToolTip: result.toolTip = toolTip; break;
+    }
+    return result;
 }
 
 bool TextAttributes::empty() const { return *this == TextAttributes {}; }
@@ -82,7 +129,8 @@ bool TextAttributes::operator==(const TextAttributes& other) const
         && sameObject(foregroundColor, other.foregroundColor, &Color::isEqualToColor)
         && sameObject(backgroundColor, other.backgroundColor, &Color::isEqualToColor)
         && link == other.link && underlineStyle == other.underlineStyle && paragraphStyle == other.paragraphStyle
-        && superscript == other.superscript && attachment == other.attachment;
+        && superscript == other.superscript && attachment == other.attachment && toolTip == other.toolTip
+        && custom == other.custom;
 }
 
 AttributedString::AttributedString(std::string text, const TextAttributes& attributes)
@@ -101,16 +149,28 @@ AttributedString AttributedString::withAttachment(TextAttachment attachment, Tex
 
 TextAttributes AttributedString::attributesAtIndex(uint64_t index, base::Range* effectiveRange) const
 {
-    for (const auto& run : m_runs) {
-        if (run.range.containsLocation(index)) {
-            if (effectiveRange)
-                *effectiveRange = run.range;
-            return run.attributes;
-        }
-    }
+    size_t at = attributeRuns::indexAt(m_runs, index);
     if (effectiveRange)
-        *effectiveRange = { index, 0 };
-    return {};
+        *effectiveRange = at < m_runs.size() ? m_runs[at].range : base::Range { index, 0 };
+    return at < m_runs.size() ? m_runs[at].attributes : TextAttributes {};
+}
+
+TextAttributes AttributedString::attributeAtIndex(const TextAttributeKey& key, uint64_t index,
+                                                  base::Range* longestEffectiveRange, base::Range rangeLimit) const
+{
+    return attributeRuns::attributeAt(m_runs, key, index, longestEffectiveRange, rangeLimit);
+}
+
+base::Value AttributedString::valueOfAttribute(const std::string& key, uint64_t index, base::Range* longestEffectiveRange,
+                                               base::Range rangeLimit) const
+{
+    return attributeAtIndex(key, index, longestEffectiveRange, rangeLimit).customValue(key);
+}
+
+void AttributedString::enumerateAttribute(const TextAttributeKey& key, base::Range range, Direction direction,
+                                          const RunVisitor& visitor) const
+{
+    attributeRuns::enumerate(m_runs, key, clamped(range, "enumerateAttribute"), direction, visitor);
 }
 
 base::Range AttributedString::clamped(base::Range range, const char* operation) const
@@ -175,9 +235,14 @@ void AttributedString::setAttributes(const TextAttributes& attributes, base::Ran
     changeAttributes(range, "setAttributes", [&](TextAttributes& a) { a = attributes; });
 }
 
-void AttributedString::removeAttribute(TextAttribute attribute, base::Range range)
+void AttributedString::addAttribute(const std::string& key, base::Value value, base::Range range)
 {
-    changeAttributes(range, "removeAttribute", [&](TextAttributes& a) { a.remove(attribute); });
+    changeAttributes(range, "addAttribute", [&](TextAttributes& a) { a.setCustom(key, value); });
+}
+
+void AttributedString::removeAttribute(const TextAttributeKey& key, base::Range range)
+{
+    changeAttributes(range, "removeAttribute", [&](TextAttributes& a) { a.remove(key); });
 }
 
 void AttributedString::append(const AttributedString& other)

@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include "ui/Font.h"
 #include "ui/TextStorage.h"
 
 namespace ui {
-
-namespace {
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-
-} // namespace
 
 std::shared_ptr<LayoutManager> LayoutManager::create() { return std::shared_ptr<LayoutManager>(new LayoutManager()); }
 
@@ -20,6 +12,8 @@ void LayoutManager::setTextStorage(const std::shared_ptr<TextStorage>& storage)
 {
     m_textStorage = storage;
     m_paragraphs.clear();
+    m_lines.clear();
+    m_full = false;
 }
 
 void LayoutManager::addTextContainer(const TextContainerRef& container)
@@ -38,19 +32,59 @@ void LayoutManager::removeTextContainerAtIndex(size_t index)
     containerChanged();
 }
 
+void LayoutManager::setDefaultAttachmentScaling(ImageScaling scaling)
+{
+    if (scaling == m_attachmentScaling)
+        return;
+    m_attachmentScaling = scaling;
+    containerChanged();
+}
+
+Size LayoutManager::attachmentSize(const TextAttachment& attachment, double room) const
+{
+    Size size = attachment.size();
+    if (m_attachmentScaling == ImageScaling::None || size.width <= room || size.width <= 0)
+        return size;
+    double scale = std::max(0.0, room) / size.width;
+    return { size.width * scale, size.height * scale };
+}
+
 void LayoutManager::containerChanged()
 {
     m_paragraphs.clear();
+    m_lines.clear();
+    m_full = false;
     if (onInvalidateDisplay)
         onInvalidateDisplay({ 0, numberOfGlyphs() });
 }
 
-Size LayoutManager::containerSize() const
+size_t LayoutManager::indexOfContainer(const TextContainer* container) const
 {
-    return m_containers.empty() ? Size {} : m_containers.front()->containerSize();
+    if (!container)
+        return 0;
+    for (size_t i = 0; i < m_containers.size(); ++i)
+        if (m_containers[i].get() == container)
+            return i;
+    return m_containers.size();
 }
 
-double LayoutManager::padding() const { return m_containers.empty() ? 0 : m_containers.front()->lineFragmentPadding(); }
+double LayoutManager::containerTop(size_t index) const
+{
+    double top = 0;
+    for (size_t i = 0; i < index && i < m_containers.size(); ++i)
+        top += m_containers[i]->containerSize().height;
+    return top;
+}
+
+double LayoutManager::containerBottom(size_t index) const
+{
+    return containerTop(index) + (index < m_containers.size() ? m_containers[index]->containerSize().height : 0);
+}
+
+double LayoutManager::paddingOf(size_t container) const
+{
+    return container < m_containers.size() ? m_containers[container]->lineFragmentPadding() : 0;
+}
 
 uint64_t LayoutManager::numberOfGlyphs() const
 {
@@ -75,31 +109,105 @@ base::Range LayoutManager::characterRangeForGlyphRange(base::Range glyphs, base:
 
 uint64_t LayoutManager::laidOutEnd() const { return m_paragraphs.empty() ? 0 : m_paragraphs.back().range.max(); }
 
-// Lays out the paragraph after the laid-out ones; false when the text is all laid out.
+// Lays out the paragraph after the laid-out ones; false when the text is all
+// laid out or the containers are full.
 bool LayoutManager::layoutNextParagraph()
 {
     auto storage = textStorage();
-    if (!storage || m_containers.empty() || laidOutEnd() >= storage->length())
+    if (!storage || m_containers.empty() || m_full || laidOutEnd() >= storage->length())
         return false;
     Paragraph paragraph;
     paragraph.range = storage->paragraphRangeForRange({ laidOutEnd(), 0 });
-    AttributedString text = storage->attributedSubstring(paragraph.range);
     auto attributes = storage->attributesAtIndex(paragraph.range.location);
-    const ParagraphStyle& style = attributes.paragraphStyle ? *attributes.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
+    const ParagraphStyle style = attributes.paragraphStyle ? *attributes.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
     const Paragraph* previous = m_paragraphs.empty() ? nullptr : &m_paragraphs.back();
-    paragraph.top = previous ? previous->bottom + previous->spacingAfter + style.paragraphSpacingBefore() : 0;
-    paragraph.linesBefore = previous ? previous->linesBefore + previous->lines.size() : 0;
+    double y = previous ? previous->bottom + previous->spacingAfter + style.paragraphSpacingBefore() : 0;
+    size_t container = m_lines.empty() ? 0 : m_lines.back().container;
+    paragraph.firstLine = m_lines.size();
     paragraph.widestLine = previous ? previous->widestLine : 0;
     paragraph.spacingAfter = style.paragraphSpacing() + style.lineSpacing();
-    paragraph.lines = TextMeasurer::shared()->lineFragments(text, { containerSize().width, TextMeasurer::kUnbounded }, padding());
-    paragraph.bottom = paragraph.top;
-    for (auto& line : paragraph.lines) {
-        line.characterRange.location += paragraph.range.location;
-        line.rect.origin.y += paragraph.top;
-        paragraph.bottom = line.rect.maxY();
-        paragraph.widestLine = std::max(paragraph.widestLine, line.usedWidth);
+    if (!placeLines(paragraph, style, y, container))
+        return false;
+    paragraph.bottom = m_lines.back().fragment.rect.maxY();
+    for (size_t i = paragraph.firstLine; i < m_lines.size(); ++i)
+        paragraph.widestLine = std::max(paragraph.widestLine, m_lines[i].usedRect().maxX());
+    m_paragraphs.push_back(paragraph);
+    return !m_full;
+}
+
+// The lines of some characters of one paragraph laid out in a container's
+// width; a continued paragraph's first line is not its first line.
+std::vector<LineFragment> LayoutManager::measure(base::Range characters, bool continuesParagraph, size_t container) const
+{
+    auto storage = textStorage();
+    AttributedString text = storage->attributedSubstring(characters);
+    if (text.empty())
+        return {};
+    const auto& first = text.runs().front().attributes;
+    if (continuesParagraph && first.paragraphStyle) {
+        ParagraphStyle style = *first.paragraphStyle;
+        style.setFirstLineHeadIndent(style.headIndent());
+        text.addAttributes({ .paragraphStyle = style }, { 0, text.length() });
     }
-    m_paragraphs.push_back(std::move(paragraph));
+    Size size = m_containers[container]->containerSize();
+    double padding = paddingOf(container);
+    if (m_attachmentScaling != ImageScaling::None) {
+        const ParagraphStyle& style = first.paragraphStyle ? *first.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
+        double room = std::min(style.lineEdges(size.width, true).width(), style.lineEdges(size.width, false).width()) - 2 * padding;
+        for (const auto& run : std::vector<AttributedString::Run>(text.runs())) {
+            if (!run.attributes.attachment)
+                continue;
+            TextAttachment attachment = *run.attributes.attachment;
+            attachment.bounds.size = attachmentSize(attachment, room);
+            text.addAttributes({ .attachment = attachment }, run.range);
+        }
+    }
+    return TextMeasurer::shared()->lineFragments(text, { size.width, TextMeasurer::kUnbounded }, padding);
+}
+
+// Places the lines of a paragraph from y in the container, moving on to the
+// next container when a line does not fit (laying the rest out again when
+// that one is of another width). False when not one line fitted.
+bool LayoutManager::placeLines(Paragraph& paragraph, const ParagraphStyle& style, double& y, size_t& container)
+{
+    uint64_t start = paragraph.range.location;
+    while (start < paragraph.range.max()) {
+        auto fragments = measure({ start, paragraph.range.max() - start }, start > paragraph.range.location, container);
+        double base = y - (fragments.empty() ? 0 : fragments.front().rect.minY());
+        bool remeasure = false;
+        for (size_t i = 0; i < fragments.size(); ++i) {
+            LineFragment fragment = fragments[i];
+            fragment.characterRange.location += start;
+            while (base + fragment.rect.maxY() > containerBottom(container)) {
+                if (container + 1 >= m_containers.size()) {
+                    m_full = true;
+                    break;
+                }
+                double width = m_containers[container]->containerSize().width;
+                ++container;
+                base = containerTop(container) - fragment.rect.minY();
+                if (m_containers[container]->containerSize().width != width) {
+                    y = containerTop(container);
+                    start = fragment.characterRange.location;
+                    remeasure = true;
+                    break;
+                }
+            }
+            if (m_full || remeasure)
+                break;
+            fragment.rect.origin.y += base;
+            m_lines.push_back({ fragment, container });
+            y = fragment.rect.maxY();
+        }
+        if (m_full || !remeasure)
+            break;
+    }
+    size_t placed = m_lines.size() - paragraph.firstLine;
+    if (placed == 0)
+        return false;
+    for (size_t i = paragraph.firstLine; i < m_lines.size(); ++i)
+        finishLine(m_lines[i], style, i + 1 == m_lines.size() && !m_full);
+    paragraph.range.length = m_lines.back().fragment.characterRange.max() - paragraph.range.location;
     return true;
 }
 
@@ -108,10 +216,12 @@ void LayoutManager::layoutUntil(const std::function<bool()>& enough)
     while (!enough() && layoutNextParagraph()) { }
 }
 
-void LayoutManager::ensureLayoutForTextContainer(const TextContainer*)
+void LayoutManager::layoutAll()
 {
     layoutUntil([] { return false; });
 }
+
+void LayoutManager::ensureLayoutForTextContainer(const TextContainer*) { layoutAll(); }
 
 void LayoutManager::ensureLayoutForCharacterRange(base::Range characters)
 {
@@ -122,12 +232,16 @@ void LayoutManager::ensureLayoutForCharacterRange(base::Range characters)
 void LayoutManager::dropLayoutFrom(uint64_t characterIndex)
 {
     auto storage = textStorage();
+    m_full = false;
     while (!m_paragraphs.empty()) {
         const auto& last = m_paragraphs.back().range;
-        bool closed = storage && last.max() <= storage->length() && last.length
-            && TextStorage::isParagraphSeparator(storage->characters()[last.max() - 1]);
+        // A paragraph ends at its separator unless a LF just after its CR now joins it.
+        bool closed = storage && last.length && last.max() <= storage->length()
+            && TextStorage::isParagraphSeparator(storage->characters()[last.max() - 1])
+            && storage->endOfSeparatorAt(last.max() - 1) == last.max();
         if (last.max() < characterIndex || (last.max() == characterIndex && closed))
-            return;
+            break;
+        m_lines.resize(m_paragraphs.back().firstLine);
         m_paragraphs.pop_back();
     }
 }
@@ -151,168 +265,6 @@ void LayoutManager::invalidateDisplayForCharacterRange(base::Range characters)
 {
     if (onInvalidateDisplay)
         onInvalidateDisplay(characters);
-}
-
-const LineFragment* LayoutManager::lineForGlyph(uint64_t glyph)
-{
-    layoutUntil([&] { return laidOutEnd() > glyph; });
-    if (m_paragraphs.empty())
-        return nullptr;
-    auto paragraph = std::upper_bound(m_paragraphs.begin(), m_paragraphs.end(), glyph,
-                                      [](uint64_t g, const Paragraph& p) { return g < p.range.max(); });
-    if (paragraph == m_paragraphs.end())
-        --paragraph; // at or past the end: the last line
-    while (paragraph->lines.empty() && paragraph != m_paragraphs.begin())
-        --paragraph;
-    const auto& lines = paragraph->lines;
-    if (lines.empty())
-        return nullptr;
-    auto line = std::upper_bound(lines.begin(), lines.end(), glyph,
-                                 [](uint64_t g, const LineFragment& l) { return g < l.characterRange.max(); });
-    return line == lines.end() ? &lines.back() : &*line;
-}
-
-Rect LayoutManager::lineFragmentRectForGlyphAtIndex(uint64_t glyph, base::Range* effectiveGlyphRange)
-{
-    const LineFragment* line = lineForGlyph(glyph);
-    if (effectiveGlyphRange)
-        *effectiveGlyphRange = line ? line->characterRange : base::Range { glyph, 0 };
-    return line ? line->rect : Rect {};
-}
-
-Rect LayoutManager::lineFragmentUsedRectForGlyphAtIndex(uint64_t glyph, base::Range* effectiveGlyphRange)
-{
-    const LineFragment* line = lineForGlyph(glyph);
-    if (effectiveGlyphRange)
-        *effectiveGlyphRange = line ? line->characterRange : base::Range { glyph, 0 };
-    return line ? Rect(line->rect.origin.x, line->rect.origin.y, line->usedWidth, line->rect.size.height) : Rect {};
-}
-
-// The advance of the glyph at index: a surrogate pair advances on its first unit, separators not at all.
-double LayoutManager::advanceOf(uint64_t index)
-{
-    auto storage = textStorage();
-    const auto& units = storage->characters();
-    char16_t unit = units[index];
-    if (isLowSurrogate(unit) || TextStorage::isParagraphSeparator(unit) || unit == 0x2028)
-        return 0;
-    auto attributes = storage->attributesAtIndex(index);
-    if (attributes.attachment && unit == kAttachmentCharacter)
-        return attributes.attachment->size().width;
-    char32_t character = unit;
-    if (isHighSurrogate(unit) && index + 1 < units.size() && isLowSurrogate(units[index + 1]))
-        character = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(units[index + 1]) - 0xDC00);
-    FontRef font = attributes.font ? attributes.font : Font::defaultFont();
-    return TextMeasurer::shared()->advanceOfCharacter(character, *font);
-}
-
-double LayoutManager::locationOfGlyphInLine(uint64_t glyph)
-{
-    const LineFragment* line = lineForGlyph(glyph);
-    if (!line)
-        return padding();
-    double x = line->rect.origin.x + padding();
-    for (uint64_t i = line->characterRange.location; i < glyph && i < line->characterRange.max(); ++i)
-        x += advanceOf(i);
-    return x;
-}
-
-uint64_t LayoutManager::indexInLine(const LineFragment& line, double x, double* fraction)
-{
-    double position = line.rect.origin.x + padding();
-    uint64_t last = line.characterRange.location;
-    for (uint64_t i = line.characterRange.location; i < line.characterRange.max(); ++i) {
-        double advance = advanceOf(i);
-        if (advance <= 0)
-            continue;
-        if (x < position + advance) {
-            if (fraction)
-                *fraction = std::clamp((x - position) / advance, 0.0, 1.0);
-            return i;
-        }
-        position += advance;
-        last = i;
-    }
-    bool empty = position <= line.rect.origin.x + padding();
-    if (fraction)
-        *fraction = empty ? 0.0 : 1.0;
-    return last;
-}
-
-const LayoutManager::Paragraph* LayoutManager::paragraphAtY(double y)
-{
-    layoutUntil([&] { return !m_paragraphs.empty() && m_paragraphs.back().bottom > y; });
-    if (m_paragraphs.empty())
-        return nullptr;
-    auto paragraph = std::upper_bound(m_paragraphs.begin(), m_paragraphs.end(), y,
-                                      [](double value, const Paragraph& p) { return value < p.bottom; });
-    if (paragraph == m_paragraphs.end())
-        --paragraph;
-    while (paragraph->lines.empty() && paragraph != m_paragraphs.begin())
-        --paragraph;
-    return paragraph->lines.empty() ? nullptr : &*paragraph;
-}
-
-uint64_t LayoutManager::characterIndexForPoint(Point point, const TextContainer*, double* fraction)
-{
-    const Paragraph* paragraph = paragraphAtY(point.y);
-    if (!paragraph) {
-        if (fraction)
-            *fraction = 0;
-        return 0;
-    }
-    const auto& lines = paragraph->lines;
-    auto line = std::upper_bound(lines.begin(), lines.end(), point.y,
-                                 [](double y, const LineFragment& l) { return y < l.rect.maxY(); });
-    return indexInLine(line == lines.end() ? lines.back() : *line, point.x, fraction);
-}
-
-base::Range LayoutManager::glyphRangeForBoundingRect(const Rect& rect, const TextContainer*)
-{
-    // The lower edge first: laying out that far may move the paragraphs, and covers the upper edge.
-    const Paragraph* last = paragraphAtY(rect.maxY());
-    const Paragraph* first = paragraphAtY(rect.minY());
-    if (!first || !last)
-        return { 0, 0 };
-    auto firstLine = std::find_if(first->lines.begin(), first->lines.end(),
-                                  [&](const LineFragment& l) { return l.rect.maxY() > rect.minY(); });
-    if (firstLine == first->lines.end())
-        return { laidOutEnd(), 0 };
-    auto lastLine = std::find_if(last->lines.rbegin(), last->lines.rend(),
-                                 [&](const LineFragment& l) { return l.rect.minY() < rect.maxY(); });
-    uint64_t start = firstLine->characterRange.location;
-    uint64_t end = lastLine == last->lines.rend() ? start : lastLine->characterRange.max();
-    return { start, std::max(end, start) - start };
-}
-
-Rect LayoutManager::boundingRectForGlyphRange(base::Range glyphs, const TextContainer*)
-{
-    // The last glyph first: laying out that far may move the lines, and covers the first glyph.
-    uint64_t lastGlyph = glyphs.length ? glyphs.max() - 1 : glyphs.location;
-    const LineFragment* last = lineForGlyph(lastGlyph);
-    const LineFragment* first = lineForGlyph(glyphs.location);
-    if (!first || !last)
-        return {};
-    if (first == last) {
-        double start = locationOfGlyphInLine(glyphs.location);
-        double end = glyphs.length ? locationOfGlyphInLine(lastGlyph) + advanceOf(lastGlyph) : start;
-        return Rect(start, first->rect.minY(), end - start, first->rect.size.height);
-    }
-    return Rect(first->rect.minX(), first->rect.minY(), first->rect.size.width, last->rect.maxY() - first->rect.minY());
-}
-
-Rect LayoutManager::usedRectForTextContainer(const TextContainer* container)
-{
-    ensureLayoutForTextContainer(container);
-    if (m_paragraphs.empty())
-        return {};
-    return Rect(0, 0, m_paragraphs.back().widestLine, m_paragraphs.back().bottom);
-}
-
-size_t LayoutManager::numberOfLineFragments()
-{
-    ensureLayoutForTextContainer(nullptr);
-    return m_paragraphs.empty() ? 0 : m_paragraphs.back().linesBefore + m_paragraphs.back().lines.size();
 }
 
 } // namespace ui

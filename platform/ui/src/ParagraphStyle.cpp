@@ -19,4 +19,16 @@ double ParagraphStyle::lineHeightFor(double natural) const
     return height;
 }
 
+LineEdges ParagraphStyle::lineEdges(double containerWidth, bool firstLine) const
+{
+    double width = containerWidth;
+    for (const auto& block : m_textBlocks)
+        width = block.widthInContainer(width);
+    LineEdges edges;
+    edges.left = std::clamp(firstLine ? m_firstLineHeadIndent : m_headIndent, 0.0, width);
+    edges.right = m_tailIndent > 0 ? std::min(m_tailIndent, width) : std::max(0.0, width + m_tailIndent);
+    edges.right = std::max(edges.right, edges.left);
+    return edges;
+}
+
 } // namespace ui

@@ -26,6 +26,7 @@ struct Line {
     bool firstOfParagraph { false };
     bool lastOfParagraph { false };
     const ParagraphStyle* style { nullptr };
+    LineEdges edges {};
 };
 
 bool isLineBreak(char32_t c) { return c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029; }
@@ -45,6 +46,12 @@ bool wraps(const ParagraphStyle& style)
     return style.lineBreakMode() == LineBreakMode::ByWordWrapping || style.lineBreakMode() == LineBreakMode::ByCharWrapping;
 }
 
+bool truncates(LineBreakMode mode)
+{
+    return mode == LineBreakMode::ByTruncatingHead || mode == LineBreakMode::ByTruncatingTail
+        || mode == LineBreakMode::ByTruncatingMiddle;
+}
+
 class Layouter {
 public:
     Layouter(const AttributedString& text, GlyphMetrics& metrics, const FontRef& emptyFont)
@@ -56,8 +63,7 @@ public:
 
     TextLayoutResult layout(Size container, double padding)
     {
-        double wrapWidth = std::max(0.0, container.width - 2 * padding);
-        std::vector<Line> lines = breakLines(wrapWidth);
+        std::vector<Line> lines = breakLines(container.width, padding);
         return stack(lines, container, padding);
     }
 
@@ -116,7 +122,14 @@ private:
         return (std::floor(x / interval) + 1) * interval;
     }
 
-    std::vector<Line> breakLines(double wrapWidth)
+    // Past the line break at i: CR LF is one break.
+    size_t pastBreak(size_t i) const
+    {
+        bool crlf = m_glyphs[i].character == '\r' && i + 1 < m_glyphs.size() && m_glyphs[i + 1].character == '\n';
+        return i + (crlf ? 2 : 1);
+    }
+
+    std::vector<Line> breakLines(double containerWidth, double padding)
     {
         std::vector<Line> lines;
         size_t paragraphStart = 0;
@@ -124,20 +137,23 @@ private:
             size_t end = paragraphStart;
             while (end < m_glyphs.size() && !endsParagraph(m_glyphs[end].character))
                 ++end;
-            end = std::min(end + 1, m_glyphs.size()); // the paragraph's break belongs to it
-            breakParagraph(paragraphStart, end, wrapWidth, lines);
+            end = end < m_glyphs.size() ? pastBreak(end) : end; // the paragraph's break belongs to it
+            breakParagraph(paragraphStart, end, containerWidth, padding, lines);
             paragraphStart = end;
         }
         return lines;
     }
 
-    void breakParagraph(size_t begin, size_t end, double wrapWidth, std::vector<Line>& lines)
+    void breakParagraph(size_t begin, size_t end, double containerWidth, double padding, std::vector<Line>& lines)
     {
         const ParagraphStyle& style = styleOf(m_glyphs[begin]);
         size_t firstLine = lines.size();
         for (size_t start = begin; start < end;) {
+            LineEdges edges = style.lineEdges(containerWidth, start == begin);
+            double wrapWidth = std::max(0.0, edges.width() - 2 * padding);
             Line line = wraps(style) ? wrappedLine(start, end, wrapWidth, style) : singleLine(start, end, wrapWidth, style);
             line.style = &style;
+            line.edges = edges;
             start = line.end;
             lines.push_back(line);
         }
@@ -145,18 +161,30 @@ private:
         lines.back().lastOfParagraph = true;
     }
 
-    // Up to the next line separator, cut at the container's edge.
+    // Up to the next line separator, cut at the container's edge or truncated to fit.
     Line singleLine(size_t start, size_t end, double wrapWidth, const ParagraphStyle& style) const
     {
         Line line { start, start, 0 };
+        std::vector<double> advances;
         double x = 0;
         while (line.end < end) {
-            char32_t c = m_glyphs[line.end].character;
-            x = advanceFrom(line.end++, x, style);
-            if (isLineBreak(c))
+            if (isLineBreak(m_glyphs[line.end].character)) {
+                line.end = pastBreak(line.end);
                 break;
+            }
+            double next = advanceFrom(line.end++, x, style);
+            advances.push_back(next - x);
+            x = next;
         }
         line.width = std::min(x, wrapWidth);
+        if (!truncates(style.lineBreakMode()) || advances.empty())
+            return line;
+        double ellipsis = m_metrics.advance(kEllipsisCharacter, *m_glyphs[start].font);
+        if (auto cut = truncationToFit(advances, wrapWidth, ellipsis, style.lineBreakMode())) {
+            line.width = ellipsis;
+            for (size_t i = 0; i < advances.size(); ++i)
+                line.width += i >= cut->first && i < cut->first + cut->count ? 0 : advances[i];
+        }
         return line;
     }
 
@@ -171,7 +199,7 @@ private:
         while (i < end) {
             char32_t c = m_glyphs[i].character;
             if (isLineBreak(c))
-                return { start, i + 1, x };
+                return { start, pastBreak(i), x };
             double next = advanceFrom(i, x, style);
             if (next > wrapWidth && !isWhitespace(c) && i > start) {
                 size_t cut = byWord && lastBreak > start ? lastBreak : i;
@@ -232,8 +260,9 @@ private:
             if (y + spacing + height > container.height)
                 break;
             y += spacing;
-            result.lines.push_back({ rangeOf(line), Rect(0, y, container.width, height), line.width + 2 * padding });
-            result.used.width = std::max(result.used.width, line.width + 2 * padding);
+            const LineEdges& edges = line.edges;
+            result.lines.push_back({ rangeOf(line), Rect(edges.left, y, edges.width(), height), line.width + 2 * padding });
+            result.used.width = std::max(result.used.width, edges.left + line.width + 2 * padding);
             y += height;
             spacing = line.style->lineSpacing() + (line.lastOfParagraph ? line.style->paragraphSpacing() : 0);
         }
@@ -248,6 +277,27 @@ private:
 };
 
 } // namespace
+
+std::optional<Truncation> truncationToFit(const std::vector<double>& advances, double width, double ellipsisWidth,
+                                          LineBreakMode mode)
+{
+    double total = 0;
+    for (double advance : advances)
+        total += advance;
+    if (!truncates(mode) || total <= width)
+        return std::nullopt;
+    double budget = std::max(0.0, width - ellipsisWidth), kept = 0;
+    size_t head = 0, tail = advances.size(); // keep [0, head) and [tail, size)
+    auto keepHead = [&] { return head < tail && kept + advances[head] <= budget ? (kept += advances[head++], true) : false; };
+    auto keepTail = [&] { return head < tail && kept + advances[tail - 1] <= budget ? (kept += advances[--tail], true) : false; };
+    if (mode == LineBreakMode::ByTruncatingTail)
+        while (keepHead()) { }
+    else if (mode == LineBreakMode::ByTruncatingHead)
+        while (keepTail()) { }
+    else
+        while (keepHead() | keepTail()) { }
+    return Truncation { head, tail - head };
+}
 
 TextLayoutResult layoutText(const AttributedString& text, Size container, double lineFragmentPadding,
                             GlyphMetrics& metrics, const FontRef& emptyFont)

@@ -2,26 +2,13 @@
 
 #include <algorithm>
 
+#include "AttributeRuns.h"
 #include "base/Log.h"
 #include "ui/LayoutManager.h"
 
 namespace ui {
 
-TextAttributes onlyAttribute(const TextAttributes& attributes, TextAttribute attribute)
-{
-    TextAttributes result;
-    switch (attribute) {
-    case TextAttribute::Font: result.font = attributes.font; break;
-    case TextAttribute::ForegroundColor: result.foregroundColor = attributes.foregroundColor; break;
-    case TextAttribute::BackgroundColor: result.backgroundColor = attributes.backgroundColor; break;
-    case TextAttribute::Link: result.link = attributes.link; break;
-    case TextAttribute::UnderlineStyle: result.underlineStyle = attributes.underlineStyle; break;
-    case TextAttribute::ParagraphStyle: result.paragraphStyle = attributes.paragraphStyle; break;
-    case TextAttribute::Superscript: result.superscript = attributes.superscript; break;
-    case TextAttribute::Attachment: result.attachment = attributes.attachment; break;
-    }
-    return result;
-}
+TextAttributes onlyAttribute(const TextAttributes& attributes, const TextAttributeKey& key) { return attributes.only(key); }
 
 TextStorageRef TextStorage::create(const AttributedString& text)
 {
@@ -45,21 +32,13 @@ base::Range TextStorage::clamped(base::Range range, const char* operation) const
     return { location, std::min(range.max(), size) - location };
 }
 
-// The run holding index (runs.size() when none does).
-size_t TextStorage::runIndexAt(uint64_t index) const
-{
-    auto it = std::upper_bound(m_runs.begin(), m_runs.end(), index,
-                               [](uint64_t i, const Run& run) { return i < run.range.max(); });
-    return size_t(it - m_runs.begin());
-}
-
 AttributedString TextStorage::attributedSubstring(base::Range range) const
 {
     range = clamped(range, "attributedSubstring");
     AttributedString result(base::utf16ToUtf8(std::u16string_view(m_text).substr(range.location, range.length)));
     if (result.length() != range.length)
         return result; // a cut surrogate pair: keep the text, drop attributes rather than misplace them
-    for (size_t i = runIndexAt(range.location); i < m_runs.size() && m_runs[i].range.location < range.max(); ++i) {
+    for (size_t i = attributeRuns::indexAt(m_runs, range.location); i < m_runs.size() && m_runs[i].range.location < range.max(); ++i) {
         auto overlap = base::intersectionRange(m_runs[i].range, range);
         if (overlap.length)
             result.setAttributes(m_runs[i].attributes, { overlap.location - range.location, overlap.length });
@@ -69,7 +48,7 @@ AttributedString TextStorage::attributedSubstring(base::Range range) const
 
 TextAttributes TextStorage::attributesAtIndex(uint64_t index, base::Range* effectiveRange) const
 {
-    size_t i = runIndexAt(index);
+    size_t i = attributeRuns::indexAt(m_runs, index);
     if (i == m_runs.size()) {
         if (effectiveRange)
             *effectiveRange = { index, 0 };
@@ -80,57 +59,27 @@ TextAttributes TextStorage::attributesAtIndex(uint64_t index, base::Range* effec
     return m_runs[i].attributes;
 }
 
-TextAttributes TextStorage::attributeAtIndex(TextAttribute attribute, uint64_t index, base::Range* longestEffectiveRange,
-                                             base::Range rangeLimit) const
+TextAttributes TextStorage::attributeAtIndex(const TextAttributeKey& key, uint64_t index,
+                                             base::Range* longestEffectiveRange, base::Range rangeLimit) const
 {
-    size_t at = runIndexAt(index);
-    if (at == m_runs.size()) {
-        if (longestEffectiveRange)
-            *longestEffectiveRange = { index, 0 };
-        return {};
-    }
-    TextAttributes value = onlyAttribute(m_runs[at].attributes, attribute);
-    if (longestEffectiveRange) {
-        size_t first = at, last = at;
-        while (first > 0 && m_runs[first - 1].range.max() > rangeLimit.location
-               && onlyAttribute(m_runs[first - 1].attributes, attribute) == value)
-            --first;
-        while (last + 1 < m_runs.size() && m_runs[last + 1].range.location < rangeLimit.max()
-               && onlyAttribute(m_runs[last + 1].attributes, attribute) == value)
-            ++last;
-        base::Range whole { m_runs[first].range.location, m_runs[last].range.max() - m_runs[first].range.location };
-        *longestEffectiveRange = base::intersectionRange(whole, rangeLimit);
-    }
-    return m_runs[at].attributes;
+    return attributeRuns::attributeAt(m_runs, key, index, longestEffectiveRange, rangeLimit);
 }
 
-void TextStorage::enumerateAttribute(TextAttribute attribute, base::Range range, Direction direction,
+base::Value TextStorage::valueOfAttribute(const std::string& key, uint64_t index, base::Range* longestEffectiveRange,
+                                          base::Range rangeLimit) const
+{
+    return attributeAtIndex(key, index, longestEffectiveRange, rangeLimit).customValue(key);
+}
+
+void TextStorage::enumerateAttribute(const TextAttributeKey& key, base::Range range, Direction direction,
                                      const RunVisitor& visitor) const
 {
-    range = clamped(range, "enumerateAttribute");
-    if (range.length == 0)
-        return;
-    uint64_t position = direction == Direction::Forwards ? range.location : range.max() - 1;
-    while (true) {
-        base::Range effective;
-        TextAttributes value = onlyAttribute(attributeAtIndex(attribute, position, &effective, range), attribute);
-        if (!visitor(value, effective))
-            return;
-        if (direction == Direction::Forwards) {
-            if (effective.max() >= range.max())
-                return;
-            position = effective.max();
-        } else {
-            if (effective.location <= range.location)
-                return;
-            position = effective.location - 1;
-        }
-    }
+    attributeRuns::enumerate(m_runs, key, clamped(range, "enumerateAttribute"), direction, visitor);
 }
 
 void TextStorage::splitAt(uint64_t position)
 {
-    size_t i = runIndexAt(position);
+    size_t i = attributeRuns::indexAt(m_runs, position);
     if (i == m_runs.size() || m_runs[i].range.location == position)
         return;
     Run& run = m_runs[i];
@@ -160,8 +109,8 @@ void TextStorage::replaceRuns(base::Range range, std::vector<Run> replacement, u
 {
     splitAt(range.location);
     splitAt(range.max());
-    size_t first = runIndexAt(range.location);
-    size_t last = range.length ? runIndexAt(range.max() - 1) + 1 : first;
+    size_t first = attributeRuns::indexAt(m_runs, range.location);
+    size_t last = range.length ? attributeRuns::indexAt(m_runs, range.max() - 1) + 1 : first;
     m_runs.erase(m_runs.begin() + std::ptrdiff_t(first), m_runs.begin() + std::ptrdiff_t(last));
     int64_t delta = int64_t(newLength) - int64_t(range.length);
     for (size_t i = first; i < m_runs.size(); ++i)
@@ -183,8 +132,8 @@ void TextStorage::changeAttributes(base::Range range, const char* operation, Cha
         return;
     splitAt(range.location);
     splitAt(range.max());
-    size_t first = runIndexAt(range.location);
-    size_t last = runIndexAt(range.max() - 1);
+    size_t first = attributeRuns::indexAt(m_runs, range.location);
+    size_t last = attributeRuns::indexAt(m_runs, range.max() - 1);
     for (size_t i = first; i <= last; ++i)
         change(m_runs[i].attributes);
     joinAround(first, last);
@@ -201,9 +150,14 @@ void TextStorage::setAttributes(const TextAttributes& attributes, base::Range ra
     changeAttributes(range, "setAttributes", [&](TextAttributes& a) { a = attributes; });
 }
 
-void TextStorage::removeAttribute(TextAttribute attribute, base::Range range)
+void TextStorage::addAttribute(const std::string& key, base::Value value, base::Range range)
 {
-    changeAttributes(range, "removeAttribute", [&](TextAttributes& a) { a.remove(attribute); });
+    changeAttributes(range, "addAttribute", [&](TextAttributes& a) { a.setCustom(key, value); });
+}
+
+void TextStorage::removeAttribute(const TextAttributeKey& key, base::Range range)
+{
+    changeAttributes(range, "removeAttribute", [&](TextAttributes& a) { a.remove(key); });
 }
 
 void TextStorage::replaceCharactersInRange(base::Range range, std::string_view text)
@@ -287,22 +241,26 @@ void TextStorage::processEditing()
 
 bool TextStorage::isParagraphSeparator(char16_t unit) { return unit == u'\n' || unit == u'\r' || unit == 0x2029; }
 
+uint64_t TextStorage::endOfSeparatorAt(uint64_t index) const
+{
+    if (index >= length() || !isParagraphSeparator(m_text[index]))
+        return index;
+    bool crlf = m_text[index] == u'\r' && index + 1 < length() && m_text[index + 1] == u'\n';
+    return index + (crlf ? 2 : 1);
+}
+
 base::Range TextStorage::paragraphRangeForRange(base::Range range) const
 {
     range = clamped(range, "paragraphRangeForRange");
     uint64_t start = range.location;
+    if (start > 0 && start < length() && m_text[start] == u'\n' && m_text[start - 1] == u'\r')
+        --start; // between CR and LF: inside the separator of the paragraph before
     while (start > 0 && !isParagraphSeparator(m_text[start - 1]))
         --start;
     uint64_t end = range.length ? range.max() - 1 : range.location;
-    if (range.length && isParagraphSeparator(m_text[end]))
+    while (end < length() && !isParagraphSeparator(m_text[end]))
         ++end;
-    else {
-        while (end < length() && !isParagraphSeparator(m_text[end]))
-            ++end;
-        if (end < length())
-            ++end; // the separator belongs to its paragraph
-    }
-    return { start, end - start };
+    return { start, endOfSeparatorAt(end) - start }; // the separator belongs to its paragraph
 }
 
 void TextStorage::addLayoutManager(const std::shared_ptr<LayoutManager>& manager)

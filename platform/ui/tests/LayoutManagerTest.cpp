@@ -1,39 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ui/Font.h"
-#include "ui/LayoutManager.h"
-#include "ui/TextStorage.h"
-#include "ui/test/UITest.h"
+#include "LayoutTestSupport.h"
 
 namespace ui {
 namespace {
 
-// Fixed metric, 10-point font: every character 5 wide, lines 12 high.
-class LayoutManagerTest : public test::UITest {
-protected:
-    void SetUp() override
-    {
-        UITest::SetUp();
-        TextMeasurer::shared()->setMetric(TextMeasurer::Metric::Fixed);
-        storage = TextStorage::create();
-        manager = LayoutManager::create();
-        container = TextContainer::create({ 100, TextMeasurer::kUnbounded });
-        container->setLineFragmentPadding(0);
-        manager->addTextContainer(container);
-        storage->addLayoutManager(manager);
-    }
-
-    void append(const std::string& text)
-    {
-        TextAttributes attributes;
-        attributes.font = Font::systemFontOfSize(10);
-        storage->appendAttributedString(AttributedString(text, attributes));
-    }
-
-    TextStorageRef storage;
-    LayoutManagerRef manager;
-    TextContainerRef container;
-};
+using LayoutManagerTest = test::LayoutTest;
 
 TEST_F(LayoutManagerTest, WrapsAThirtyCharacterParagraphIntoTwoLinesAndMapsTheSecondLineBack)
 {
@@ -54,9 +26,9 @@ TEST_F(LayoutManagerTest, UsedRectGrowsByALineHeightPerLine)
 {
     struct Case {
         std::string text;
-        double height;
+        double height; // the lines, and the extra line fragment after the trailing newline
     };
-    const Case cases[] = { { "short\n", 12 }, { "another one\n", 24 }, { std::string(45, 'x') + "\n", 60 } };
+    const Case cases[] = { { "short\n", 24 }, { "another one\n", 36 }, { std::string(45, 'x') + "\n", 72 } };
     for (const auto& c : cases) {
         append(c.text);
         EXPECT_DOUBLE_EQ(manager->usedRectForTextContainer(container.get()).size.height, c.height) << c.text;
@@ -87,11 +59,52 @@ TEST_F(LayoutManagerTest, GlyphRangesAndBoundingRectsFollowTheLines)
     EXPECT_EQ(manager->boundingRectForGlyphRange({ 5, 30 }, container.get()), Rect(0, 0, 100, 36));
 }
 
-TEST_F(LayoutManagerTest, EmptyStorageHasNoLinesAndPointLookupsGiveZero)
+TEST_F(LayoutManagerTest, EmptyStorageHasOnlyTheExtraLineFragmentAndPointLookupsGiveZero)
 {
     EXPECT_EQ(manager->numberOfLineFragments(), 0u);
     EXPECT_EQ(manager->characterIndexForPoint({ 50, 50 }, container.get()), 0u);
-    EXPECT_EQ(manager->usedRectForTextContainer(container.get()), Rect());
+    double height = TextMeasurer::shared()->metricsOfFont(*Font::defaultFont()).lineHeight();
+    EXPECT_EQ(manager->extraLineFragmentRect(), Rect(0, 0, 100, height));
+    EXPECT_EQ(manager->usedRectForTextContainer(container.get()), Rect(0, 0, 0, height));
+}
+
+TEST_F(LayoutManagerTest, ATrailingParagraphSeparatorAddsTheExtraLineFragment)
+{
+    struct Case {
+        std::string text;
+        size_t lines;
+        Rect extra; // none when zero
+    };
+    const Case cases[] = {
+        { "one", 1, Rect() },
+        { "one\n", 1, Rect(0, 12, 100, 12) },
+        { "one\r\n", 1, Rect(0, 12, 100, 12) }, // CR LF is one break
+        { "one\xE2\x80\xA9", 1, Rect(0, 12, 100, 12) }, // U+2029
+        { "one\r\ntwo\r", 2, Rect(0, 24, 100, 12) },
+    };
+    for (const auto& c : cases) {
+        storage->setAttributedString(AttributedString(c.text, font10()));
+        EXPECT_EQ(manager->numberOfLineFragments(), c.lines) << c.text;
+        EXPECT_EQ(manager->extraLineFragmentRect(), c.extra) << c.text;
+        EXPECT_EQ(manager->extraLineFragmentTextContainer(), c.extra.isEmpty() ? nullptr : container.get()) << c.text;
+        if (!c.extra.isEmpty()) {
+            EXPECT_EQ(manager->characterIndexForPoint({ 3, c.extra.minY() + 1 }, container.get()), storage->length());
+        }
+    }
+}
+
+TEST_F(LayoutManagerTest, LineFeedAppendedAfterACarriageReturnJoinsItsParagraph)
+{
+    append("ab\r");
+    EXPECT_EQ(manager->numberOfLineFragments(), 1u);
+    append("\ncd");
+    EXPECT_EQ(manager->numberOfLineFragments(), 2u);
+    base::Range second;
+    manager->lineFragmentRectForGlyphAtIndex(4, &second);
+    EXPECT_EQ(second, (base::Range { 4, 2 }));
+    base::Range first;
+    EXPECT_DOUBLE_EQ(manager->lineFragmentRectForGlyphAtIndex(3, &first).minY(), 0);
+    EXPECT_EQ(first, (base::Range { 0, 4 }));
 }
 
 } // namespace

@@ -145,3 +145,28 @@ TEST_F(TextStorageTest, EditingGroupReportsOneUnitedChange)
 
 } // namespace
 } // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(TextStorageTest, CarriageReturnLineFeedIsOneParagraphBreak)
+{
+    auto storage = TextStorage::create(AttributedString("ab\r\ncd\ref\n")); // CR LF, CR, LF
+    struct Case {
+        base::Range range;
+        base::Range paragraph;
+    };
+    const Case cases[] = {
+        { { 0, 0 }, { 0, 4 } }, { { 3, 0 }, { 0, 4 } }, // between CR and LF: still the first paragraph
+        { { 2, 1 }, { 0, 4 } }, { { 4, 0 }, { 4, 3 } },  { { 7, 0 }, { 7, 3 } },
+        { { 1, 4 }, { 0, 7 } }, { { 10, 0 }, { 10, 0 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storage->paragraphRangeForRange(c.range), c.paragraph) << c.range.location << "," << c.range.length;
+    EXPECT_EQ(storage->endOfSeparatorAt(2), 4u);
+    EXPECT_EQ(storage->endOfSeparatorAt(6), 7u);
+    EXPECT_EQ(storage->endOfSeparatorAt(0), 0u);
+}
+
+} // namespace
+} // namespace ui

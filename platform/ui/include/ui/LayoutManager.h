@@ -3,30 +3,40 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Object.h"
 #include "base/Strings.h"
 #include "ui/Geometry.h"
+#include "ui/ImageView.h"
 #include "ui/TextContainer.h"
 #include "ui/TextMeasurer.h"
 
 namespace ui {
 
 class TextStorage;
+struct TextAttachment;
+struct TextAttributes;
+class ParagraphStyle;
 
-// Lays the text of a storage out into its text container, one paragraph at a
+// Lays the text of a storage out into its text containers, one paragraph at a
 // time, with the one text-measuring service (TextMeasurer). Coordinates are
-// those of the container, flipped: y grows downwards from the first line.
+// those of a container, flipped: y grows downwards from its first line.
 //
 // A glyph is one UTF-16 code unit here: glyph indexes equal character
 // indexes, so a character outside the basic plane is two glyphs, the second
 // of zero width. Point lookups never land between the two units of a pair.
 //
+// Text flows through the containers in order: a container of bounded height
+// holds the lines that fit whole, the next line starts the next container.
+// When the last container is full, the rest of the text is not laid out.
+// Each line fragment spans its paragraph's indents and text blocks; its used
+// part sits in it as the paragraph's alignment says (natural is left).
+//
 // Layout is incremental and lazy: an edit drops the layout from the paragraph
 // it touches onwards, and queries lay out only as far as they need. Appending
-// at the end therefore lays out only the new paragraphs. Only the first text
-// container receives text.
+// at the end therefore lays out only the new paragraphs.
 class LayoutManager : public base::Object {
 public:
     static std::shared_ptr<LayoutManager> create();
@@ -44,27 +54,52 @@ public:
     // Layout is always contiguous from the start here; the flag is kept for callers that read it back.
     bool hasNonContiguousLayout() const { return false; }
 
+    // How attachments wider than their line fragment are shown. None (the
+    // default, as for the platform's text views) keeps their size; any other
+    // scaling shrinks them to the fragment's width, keeping their proportions.
+    ImageScaling defaultAttachmentScaling() const { return m_attachmentScaling; }
+    void setDefaultAttachmentScaling(ImageScaling scaling);
+    // The size an attachment takes in a line fragment with that much room.
+    Size attachmentSize(const TextAttachment& attachment, double room) const;
+
     uint64_t numberOfGlyphs() const;
     base::Range glyphRangeForCharacterRange(base::Range characters, base::Range* actualCharacterRange = nullptr) const;
     base::Range characterRangeForGlyphRange(base::Range glyphs, base::Range* actualGlyphRange = nullptr) const;
 
     void ensureLayoutForTextContainer(const TextContainer* container);
     void ensureLayoutForCharacterRange(base::Range characters);
-    // The glyphs whose line fragments meet the rect.
+    // The container a glyph was laid out in (null when it was not), and the glyphs there.
+    TextContainer* textContainerForGlyphAtIndex(uint64_t glyph, base::Range* effectiveGlyphRange = nullptr);
+    base::Range glyphRangeForTextContainer(const TextContainer* container);
+    // The glyphs whose line fragments meet the rect (in the container's coordinates).
     base::Range glyphRangeForBoundingRect(const Rect& rect, const TextContainer* container);
     // The rect enclosing the glyphs (whole line heights, from the first glyph's x to the last's end).
     Rect boundingRectForGlyphRange(base::Range glyphs, const TextContainer* container);
-    // The line fragment holding a glyph (full container width, or the part the line uses), and its glyphs.
+    // The line fragment holding a glyph (the paragraph's width between its
+    // indents, or the part the line uses), and its glyphs; in its container's coordinates.
     Rect lineFragmentRectForGlyphAtIndex(uint64_t glyph, base::Range* effectiveGlyphRange = nullptr);
     Rect lineFragmentUsedRectForGlyphAtIndex(uint64_t glyph, base::Range* effectiveGlyphRange = nullptr);
-    // The x of a glyph within its line fragment (padding included).
+    // The glyphs a truncating line hides behind its ellipsis; {kNotFound, 0} when none.
+    base::Range truncatedGlyphRangeInLineFragmentForGlyphAtIndex(uint64_t glyph);
+    // The x of a glyph within its line fragment's container (padding included).
     double locationOfGlyphInLine(uint64_t glyph);
     // The character nearest a point; fraction (0..1) says how far the point
-    // lies between that character's insertion point and the next one.
+    // lies between that character's insertion point and the next one. A point
+    // on the extra line fragment gives the end of the text.
     uint64_t characterIndexForPoint(Point point, const TextContainer* container, double* fraction = nullptr);
-    // The width of the widest line (with padding) and the height of the lines.
+    // The union of the used rects of the container's lines, from its origin,
+    // the extra line fragment included.
     Rect usedRectForTextContainer(const TextContainer* container);
     size_t numberOfLineFragments();
+
+    // The empty line after a text that ends with a paragraph separator, or
+    // the one line of an empty text, as the platform lays it out for the
+    // insertion point: as high as a line of the last character's font (the
+    // default font for an empty text). Zero rects and a null container when
+    // there is none.
+    Rect extraLineFragmentRect();
+    Rect extraLineFragmentUsedRect();
+    TextContainer* extraLineFragmentTextContainer();
 
     void invalidateLayoutForCharacterRange(base::Range characters, base::Range* actualCharacterRange = nullptr);
     void invalidateDisplayForCharacterRange(base::Range characters);
@@ -75,14 +110,23 @@ public:
     void textStorageEdited(base::Range editedRange, int64_t changeInLength);
 
 private:
+    // A laid-out line. Its rects are in flow coordinates: the containers
+    // follow each other down one y axis, each starting where the one before ends.
+    struct Line {
+        LineFragment fragment;
+        size_t container { 0 };
+        double usedX { 0 };      // where the used part starts
+        double spaceExtra { 0 }; // added to each inner space of a justified line
+        base::Range truncated { base::kNotFound, 0 };
+        double ellipsisWidth { 0 };
+        Rect usedRect() const;
+    };
     struct Paragraph {
         base::Range range;
-        double top { 0 };
         double bottom { 0 };       // the end of its last line
         double spacingAfter { 0 }; // before the next paragraph
-        std::vector<LineFragment> lines; // container coordinates
-        size_t linesBefore { 0 };  // in the paragraphs above
-        double widestLine { 0 };   // of this paragraph and those above
+        size_t firstLine { 0 };    // in m_lines
+        double widestLine { 0 };   // right edge of the widest used rect of this paragraph and those above
     };
 
     LayoutManager() = default;
@@ -90,19 +134,35 @@ private:
     void containerChanged();
     void dropLayoutFrom(uint64_t characterIndex);
     bool layoutNextParagraph();
+    std::vector<LineFragment> measure(base::Range characters, bool continuesParagraph, size_t container) const;
+    bool placeLines(Paragraph& paragraph, const ParagraphStyle& style, double& y, size_t& container);
+    void finishLine(Line& line, const ParagraphStyle& style, bool lastOfParagraph);
+    void truncate(Line& line, const ParagraphStyle& style);
+    void justify(Line& line, double slack, bool lastOfParagraph);
+    static bool isStretchableSpace(char16_t unit);
     void layoutUntil(const std::function<bool()>& enough);
-    const LineFragment* lineForGlyph(uint64_t glyph);
-    double advanceOf(uint64_t index);
+    void layoutAll();
+    const Line* lineForGlyph(uint64_t glyph);
+    const Line* lineAtY(double flowY, size_t container);
+    double advanceOf(uint64_t index, double room);
+    template <class Visit>
+    void walkLine(const Line& line, Visit visit);
     uint64_t laidOutEnd() const;
-    const Paragraph* paragraphAtY(double y);
-    uint64_t indexInLine(const LineFragment& line, double x, double* fraction);
-    Size containerSize() const;
-    double padding() const;
+    uint64_t indexInLine(const Line& line, double x, double* fraction);
+    std::optional<Line> extraLine();
+    size_t indexOfContainer(const TextContainer* container) const;
+    double containerTop(size_t index) const;
+    double containerBottom(size_t index) const;
+    Rect inContainer(const Rect& flowRect, size_t container) const;
+    double paddingOf(size_t container) const;
 
     std::weak_ptr<TextStorage> m_textStorage;
     std::vector<TextContainerRef> m_containers;
     std::vector<Paragraph> m_paragraphs; // laid out, contiguous from the start
+    std::vector<Line> m_lines;           // of the laid-out paragraphs, in order
+    bool m_full { false };               // the last container is full
     bool m_allowsNonContiguousLayout { false };
+    ImageScaling m_attachmentScaling { ImageScaling::None };
 };
 
 using LayoutManagerRef = std::shared_ptr<LayoutManager>;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "ui/TextBlock.h"
+
 namespace ui {
 
 enum class TextAlignment { Left, Right, Center, Justified, Natural };
@@ -13,11 +17,19 @@ enum class LineBreakMode {
     ByTruncatingMiddle, // one line per paragraph, "sta...end"
 };
 
-// How the lines of a paragraph are laid out: alignment, wrapping, line heights
-// and the space between lines and paragraphs. A value; the default is the
-// platform's default style (natural alignment, word wrapping, no spacing, no
-// line-height limits). A zero maximum line height or line-height multiple
-// means "no limit" / "the font's own height".
+// Where a line fragment starts and ends across a container (x from the leading edge).
+struct LineEdges {
+    double left { 0 };
+    double right { 0 };
+    double width() const { return right - left; }
+};
+
+// How the lines of a paragraph are laid out: alignment, wrapping, indents,
+// line heights, the space between lines and paragraphs, and the text blocks
+// the paragraph sits in. A value; the default is the platform's default style
+// (natural alignment, which is left here, word wrapping, no indents, no
+// spacing, no line-height limits). A zero maximum line height or line-height
+// multiple means "no limit" / "the font's own height".
 class ParagraphStyle {
 public:
     static const ParagraphStyle& defaultParagraphStyle();
@@ -46,6 +58,25 @@ public:
     double lineHeightMultiple() const { return m_lineHeightMultiple; }
     void setLineHeightMultiple(double multiple) { m_lineHeightMultiple = multiple; }
 
+    // Indents from the leading edge: of the first line, and of the other lines.
+    double firstLineHeadIndent() const { return m_firstLineHeadIndent; }
+    void setFirstLineHeadIndent(double indent) { m_firstLineHeadIndent = indent; }
+    double headIndent() const { return m_headIndent; }
+    void setHeadIndent(double indent) { m_headIndent = indent; }
+    // Where lines end, as the platform reads it: a positive value is the
+    // distance from the leading edge, zero is the container's width, a
+    // negative value is the distance in from the trailing edge.
+    double tailIndent() const { return m_tailIndent; }
+    void setTailIndent(double indent) { m_tailIndent = indent; }
+
+    // The blocks the paragraph sits in, outermost first; each limits the width.
+    const std::vector<TextBlock>& textBlocks() const { return m_textBlocks; }
+    void setTextBlocks(std::vector<TextBlock> blocks) { m_textBlocks = std::move(blocks); }
+
+    // The edges of a line fragment of this paragraph in a container that
+    // wide: the text blocks narrow the width, then the indents apply.
+    LineEdges lineEdges(double containerWidth, bool firstLine) const;
+
     // The distance between default tab stops.
     double defaultTabInterval() const { return m_defaultTabInterval; }
     void setDefaultTabInterval(double interval) { m_defaultTabInterval = interval; }
@@ -65,6 +96,10 @@ private:
     double m_maximumLineHeight { 0 };
     double m_lineHeightMultiple { 0 };
     double m_defaultTabInterval { 28 };
+    double m_firstLineHeadIndent { 0 };
+    double m_headIndent { 0 };
+    double m_tailIndent { 0 };
+    std::vector<TextBlock> m_textBlocks;
 };
 
 } // namespace ui

@@ -10,7 +10,8 @@ namespace ui {
 class LayoutManager;
 
 // The region text is laid out in: a width lines wrap within (less the line
-// fragment padding on each side) and a height lines stop at. Either may be
+// fragment padding on each side) and a height lines stop at (the text goes on
+// in the layout manager's next container). Either may be
 // TextMeasurer::kUnbounded. A text view can make the width follow its own.
 class TextContainer : public base::Object {
 public:

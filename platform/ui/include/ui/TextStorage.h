@@ -27,9 +27,8 @@ class LayoutManager;
 class TextStorage : public base::Object {
 public:
     using Run = AttributedString::Run;
-    // Return false to stop the enumeration.
-    using RunVisitor = std::function<bool(const TextAttributes& attributes, base::Range range)>;
-    enum class Direction { Forwards, Backwards };
+    using RunVisitor = AttributedString::RunVisitor; // return false to stop the enumeration
+    using Direction = AttributedString::Direction;
 
     static std::shared_ptr<TextStorage> create(const AttributedString& text = {});
 
@@ -42,17 +41,23 @@ public:
     // Attributes at an index with the range of its run; none past the end.
     TextAttributes attributesAtIndex(uint64_t index, base::Range* effectiveRange = nullptr) const;
     // The attributes at an index and the longest range inside rangeLimit over
-    // which one attribute keeps the value it has at the index.
-    TextAttributes attributeAtIndex(TextAttribute attribute, uint64_t index, base::Range* longestEffectiveRange,
+    // which the named attribute (built-in or custom key) keeps the value it has at the index.
+    TextAttributes attributeAtIndex(const TextAttributeKey& key, uint64_t index, base::Range* longestEffectiveRange,
                                     base::Range rangeLimit) const;
+    // The value of a custom key at an index (null when absent), with its longest effective range.
+    base::Value valueOfAttribute(const std::string& key, uint64_t index, base::Range* longestEffectiveRange = nullptr,
+                                 base::Range rangeLimit = { 0, base::kNotFound }) const;
     // Visits the stretches of range over which the attribute keeps one value
-    // (absent included), in the given direction, until the visitor says stop.
-    void enumerateAttribute(TextAttribute attribute, base::Range range, Direction direction,
+    // (absent included), each with only that attribute, in the given
+    // direction, until the visitor says stop.
+    void enumerateAttribute(const TextAttributeKey& key, base::Range range, Direction direction,
                             const RunVisitor& visitor) const;
 
     void addAttributes(const TextAttributes& attributes, base::Range range);
+    // Sets one custom key over the range, keeping the other attributes; a null value removes it.
+    void addAttribute(const std::string& key, base::Value value, base::Range range);
     void setAttributes(const TextAttributes& attributes, base::Range range);
-    void removeAttribute(TextAttribute attribute, base::Range range);
+    void removeAttribute(const TextAttributeKey& key, base::Range range);
 
     // The new text takes the attributes of the first replaced character (of
     // the character before an insertion point, or the first one at the start).
@@ -71,9 +76,12 @@ public:
     base::Range editedRange() const { return m_editedRange; }
     int64_t changeInLength() const { return m_changeInLength; }
 
-    // The paragraphs that range touches, each with its separator.
+    // The paragraphs that range touches, each with its separator. CR LF is
+    // one separator, as the platform counts it: it ends one paragraph.
     base::Range paragraphRangeForRange(base::Range range) const;
     static bool isParagraphSeparator(char16_t unit);
+    // The index past the separator that starts at index (2 for CR LF), else index.
+    uint64_t endOfSeparatorAt(uint64_t index) const;
 
     void addLayoutManager(const std::shared_ptr<LayoutManager>& manager);
     void removeLayoutManager(const LayoutManager* manager);
@@ -84,7 +92,6 @@ private:
     TextStorage() = default;
 
     base::Range clamped(base::Range range, const char* operation) const;
-    size_t runIndexAt(uint64_t index) const;
     void splitAt(uint64_t position);
     void joinAround(size_t first, size_t last);
     void replaceRuns(base::Range range, std::vector<Run> replacement, uint64_t newLength);
@@ -106,6 +113,6 @@ private:
 using TextStorageRef = std::shared_ptr<TextStorage>;
 
 // The attributes with only one of them kept, so that two sets can be compared on it.
-TextAttributes onlyAttribute(const TextAttributes& attributes, TextAttribute attribute);
+TextAttributes onlyAttribute(const TextAttributes& attributes, const TextAttributeKey& key);
 
 } // namespace ui

@@ -1,0 +1,55 @@
+#include "AttributeRuns.h"
+
+#include <algorithm>
+
+namespace ui::attributeRuns {
+
+size_t indexAt(const std::vector<Run>& runs, uint64_t index)
+{
+    auto it = std::upper_bound(runs.begin(), runs.end(), index,
+                               [](uint64_t i, const Run& run) { return i < run.range.max(); });
+    return size_t(it - runs.begin());
+}
+
+TextAttributes attributeAt(const std::vector<Run>& runs, const TextAttributeKey& key, uint64_t index,
+                           base::Range* longestEffectiveRange, base::Range limit)
+{
+    size_t at = indexAt(runs, index);
+    if (at == runs.size()) {
+        if (longestEffectiveRange)
+            *longestEffectiveRange = { index, 0 };
+        return {};
+    }
+    if (longestEffectiveRange) {
+        TextAttributes value = runs[at].attributes.only(key);
+        size_t first = at, last = at;
+        while (first > 0 && runs[first - 1].range.max() > limit.location && runs[first - 1].attributes.only(key) == value)
+            --first;
+        while (last + 1 < runs.size() && runs[last + 1].range.location < limit.max()
+               && runs[last + 1].attributes.only(key) == value)
+            ++last;
+        base::Range whole { runs[first].range.location, runs[last].range.max() - runs[first].range.location };
+        *longestEffectiveRange = base::intersectionRange(whole, limit);
+    }
+    return runs[at].attributes;
+}
+
+void enumerate(const std::vector<Run>& runs, const TextAttributeKey& key, base::Range range,
+               AttributedString::Direction direction, const AttributedString::RunVisitor& visitor)
+{
+    if (range.length == 0)
+        return;
+    bool forwards = direction == AttributedString::Direction::Forwards;
+    uint64_t position = forwards ? range.location : range.max() - 1;
+    while (true) {
+        base::Range effective;
+        TextAttributes value = attributeAt(runs, key, position, &effective, range).only(key);
+        if (!visitor(value, effective))
+            return;
+        if (forwards ? effective.max() >= range.max() : effective.location <= range.location)
+            return;
+        position = forwards ? effective.max() : effective.location - 1;
+    }
+}
+
+} // namespace ui::attributeRuns

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/AttributedString.h"
+
+namespace ui {
+
+// The lookups that attributed strings and text storages share over their runs
+// (in order, covering the text without gaps).
+namespace attributeRuns {
+
+using Run = AttributedString::Run;
+
+// The run holding index; runs.size() when none does.
+size_t indexAt(const std::vector<Run>& runs, uint64_t index);
+
+// The attributes at index with the longest range inside limit over which the
+// named attribute keeps its value there.
+TextAttributes attributeAt(const std::vector<Run>& runs, const TextAttributeKey& key, uint64_t index,
+                           base::Range* longestEffectiveRange, base::Range limit);
+
+// Visits the stretches of range (already inside the text) over which the
+// attribute keeps one value, in the given direction, until the visitor stops.
+void enumerate(const std::vector<Run>& runs, const TextAttributeKey& key, base::Range range,
+               AttributedString::Direction direction, const AttributedString::RunVisitor& visitor);
+
+} // namespace attributeRuns
+
+} // namespace ui
