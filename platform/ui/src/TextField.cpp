@@ -18,6 +18,7 @@ namespace {
 constexpr double kLineFragmentPadding = 2;
 // A bezel or border takes this much of each side.
 constexpr double kBorderInset = 2;
+constexpr double kFocusRingWidth = 2;
 
 void removeLastCharacter(std::string& text)
 {
@@ -90,6 +91,12 @@ void TextField::setBordered(bool bordered)
 void TextField::setBezeled(bool bezeled)
 {
     m_bezeled = bezeled;
+    setNeedsDisplay(true);
+}
+
+void TextField::setFocusRingType(FocusRingType type)
+{
+    m_focusRingType = type;
     setNeedsDisplay(true);
 }
 
@@ -179,14 +186,21 @@ bool TextField::beginEditsIfNeeded()
 
 bool TextField::applyEdit(std::string text)
 {
+    return performEdit([&] { storeValue(base::Value(std::move(text))); });
+}
+
+bool TextField::performEdit(const std::function<void()>& change)
+{
     auto keepAlive = self<TextField>();
+    m_editing = true;
     if (!beginEditsIfNeeded())
         return false;
+    change();
     m_allSelected = false;
-    storeValue(base::Value(std::move(text)));
     if (auto watcher = delegate())
         watcher->controlTextDidChange(*this);
     postNotification(ControlNotification::TextDidChange);
+    editDidChange();
     if (isContinuous())
         sendAction();
     return true;
@@ -263,6 +277,7 @@ bool TextField::endEditing(TextMovement movement)
     if (m_beganEdits && watcher && !watcher->controlTextShouldEndEditing(*this))
         return false;
     bool changed = m_beganEdits;
+    editingWillEnd();
     abortEditing();
     if (watcher)
         watcher->controlTextDidEndEditing(*this, movement);
@@ -379,12 +394,23 @@ void TextField::drawRect(const Rect&)
         context->setStrokeColor(Color::gridColor());
         context->strokeRect(bounds());
     }
-    std::string text = displayedString();
-    if (!text.empty()) {
-        double inset = borderInset() + kLineFragmentPadding;
-        context->setFillColor(textColor());
-        context->drawText(std::move(text), rectInset(bounds(), inset, borderInset()));
+    drawContent(*context, textRect());
+    // The ring that shows where the keyboard goes, unless asked away.
+    if (m_focusRingType != FocusRingType::None && m_editing && window() && window()->firstResponder().get() == this) {
+        context->setStrokeColor(Color::systemBlueColor());
+        context->strokeRect(bounds(), kFocusRingWidth);
     }
+}
+
+Rect TextField::textRect() const { return rectInset(bounds(), borderInset() + kLineFragmentPadding, borderInset()); }
+
+void TextField::drawContent(GraphicsContext& context, const Rect& textRect)
+{
+    std::string text = displayedString();
+    if (text.empty())
+        return;
+    context.setFillColor(textColor());
+    context.drawText(std::move(text), textRect);
 }
 
 } // namespace ui

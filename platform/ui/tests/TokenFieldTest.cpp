@@ -32,7 +32,7 @@ public:
                 out.push_back(name);
         return out;
     }
-    void tokenFieldTextDidChange(TokenField&) override { ++changes; }
+    void controlTextDidChange(TextField&) override { ++changes; }
 };
 
 class TokenFieldTest : public test::UITest {
@@ -41,9 +41,9 @@ protected:
     {
         test::UITest::SetUp();
         field = TokenField::create(Rect(0, 0, 200, 22));
-        field->setTokenDelegate(&names);
+        field->setDelegate(names);
     }
-    Names names;
+    std::shared_ptr<Names> names = std::make_shared<Names>();
     TokenFieldRef field;
 };
 
@@ -60,7 +60,7 @@ TEST_F(TokenFieldTest, TypedTextBecomesTokensAtTokenizingCharacters)
     EXPECT_EQ(field->completions(), (std::vector<std::string> {}));
     field->insertText("b");
     EXPECT_EQ(field->completions(), (std::vector<std::string> { "bob", "bea" }));
-    EXPECT_EQ(names.changes, 5);
+    EXPECT_EQ(names->changes, 5);
 }
 
 TEST_F(TokenFieldTest, EditingTextSitsBetweenTokens)
@@ -92,6 +92,25 @@ TEST_F(TokenFieldTest, BlankAndOddInputChangesNothing)
     EXPECT_EQ(field->editingString(), "\xef\xbf\xbd"); // a bad byte reads as U+FFFD
     field->setObjectValue(base::Value("free text"));
     EXPECT_EQ(field->text(), "free text");
+}
+
+// The field editor counts a token as one character, a plain-text token as its
+// text, and puts the caret after the editing text.
+TEST_F(TokenFieldTest, SelectedRangeCountsAsTheFieldEditorDoes)
+{
+    auto plain = TokenField::create();
+    plain->setObjectValue(base::Value(base::Array { base::Value("ann"), base::Value("bo") }));
+    plain->setInsertionIndex(1);
+    plain->insertText("xy");
+    auto range = [&] { return std::pair { plain->selectedRange().location, plain->selectedRange().length }; };
+    EXPECT_EQ(range(), (std::pair<uint64_t, uint64_t> { 3, 0 }));
+    plain->setTokenStyle(TokenStyle::None);
+    EXPECT_EQ(range(), (std::pair<uint64_t, uint64_t> { 5, 0 }));
+    plain->selectTokenAtIndex(2); // finishes "xy" first
+    EXPECT_EQ(plain->stringValue(), "ann,xy,bo");
+    EXPECT_EQ(range(), (std::pair<uint64_t, uint64_t> { 5, 2 }));
+    plain->selectText();
+    EXPECT_EQ(range(), (std::pair<uint64_t, uint64_t> { 0, 7 }));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ using TextFieldRef = std::shared_ptr<TextField>;
 // How editing ended, with the platform's values (the "NSTextMovement" entry
 // of the end-editing notification).
 enum class TextMovement { Other = 0, Return = 0x10, Tab = 0x11, Backtab = 0x12, Left = 0x13, Right = 0x14, Up = 0x15, Down = 0x16, Cancel = 0x17 };
+
+// How a view shows that it has the keyboard, with the platform's values.
+enum class FocusRingType { Default = 0, None = 1, Exterior = 2 };
 
 // Notifications a text field posts with itself as the object.
 namespace ControlNotification {
@@ -84,6 +88,9 @@ public:
     // Send the action whenever editing ends, not only on Return.
     bool sendsActionOnEndEditing() const { return m_sendsActionOnEndEditing; }
     void setSendsActionOnEndEditing(bool flag) { m_sendsActionOnEndEditing = flag; }
+    // FocusRingType::None draws no ring while the field has the keyboard.
+    FocusRingType focusRingType() const { return m_focusRingType; }
+    void setFocusRingType(FocusRingType type);
 
     std::shared_ptr<TextFieldDelegate> delegate() const { return m_delegate.lock(); }
     // Not retained.
@@ -92,8 +99,8 @@ public:
     // Editing, as the field editor does it. Typing starts a session when none runs.
     bool isEditing() const { return m_editing; }
     // Types text at the end, replacing the whole text when it is selected.
-    void insertText(std::string_view text);
-    void deleteBackward();
+    virtual void insertText(std::string_view text);
+    virtual void deleteBackward();
     // Runs a field-editor command: the delegate first, then the field's own handling.
     // True when someone handled it.
     bool doCommandBySelector(std::string_view selector);
@@ -128,12 +135,32 @@ protected:
     // The text the field shows for its value (secure fields hide it).
     virtual std::string shownText(const std::string& text) const { return text; }
 
+    // One edit of the user: opens the session's edits when none is open (the
+    // delegate may refuse: nothing changes then), runs `change`, and tells the
+    // change (delegate, notification, continuous action). False when refused.
+    bool performEdit(const std::function<void()>& change);
+    // Whether the whole text is selected (the next typing replaces it).
+    bool isAllSelected() const { return m_allSelected; }
+    // The value was replaced in code: the next typing no longer replaces it.
+    void deselectAll() { m_allSelected = false; }
+    // The field's own handling of a command the delegate left; true when handled.
+    virtual bool runCommand(std::string_view selector);
+    // Editing is about to end (the delegate agreed): the last moment to settle
+    // the text before the end is told.
+    virtual void editingWillEnd() { }
+    // Draws what lies inside the bezel (by default the displayed string) in the
+    // rect the text takes.
+    virtual void drawContent(GraphicsContext& context, const Rect& textRect);
+    // Where the text sits in the bounds: inside the bezel and the line padding.
+    virtual Rect textRect() const;
+    // A user edit changed the text; the delegate and observers have been told.
+    virtual void editDidChange() { }
+
 private:
     bool applyEdit(std::string text);
     bool beginEditsIfNeeded();
     void postNotification(const char* name, std::optional<base::Dictionary> userInfo = std::nullopt);
     bool delegateTakesCommand(std::string_view selector);
-    bool runCommand(std::string_view selector);
     void giveKeyboardBack();
     double borderInset() const;
 
@@ -144,6 +171,7 @@ private:
     bool m_drawsBackground { true };
     bool m_singleLineMode { false };
     bool m_sendsActionOnEndEditing { false };
+    FocusRingType m_focusRingType { FocusRingType::Default };
     std::shared_ptr<Color> m_backgroundColor;
     std::shared_ptr<Color> m_textColor;
     std::string m_placeholder;
