@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Event.h"
+
 namespace ui {
 
 namespace {
@@ -41,7 +43,9 @@ void CollectionView::setContent(std::vector<base::Value> content)
             item->view()->removeFromSuperview();
     m_items.clear();
     m_content = std::move(content);
+    bool hadSelection = !m_selection.empty();
     m_selection.clear();
+    m_anchorIndex = -1;
     for (const auto& object : m_content) {
         auto item = newItemForRepresentedObject(object);
         if (item && item->view())
@@ -49,6 +53,8 @@ void CollectionView::setContent(std::vector<base::Value> content)
         m_items.push_back(item);
     }
     tile();
+    if (hadSelection)
+        tellSelectionObservers();
 }
 
 CollectionViewItemRef CollectionView::itemAtIndex(long index) const
@@ -105,18 +111,80 @@ void CollectionView::frameDidChange(const Rect& oldFrame)
 
 void CollectionView::setSelectionIndexes(const IndexSet& indexes)
 {
-    if (!m_selectable)
-        return;
     IndexSet next;
     for (long index : indexes)
-        if (index < static_cast<long>(m_items.size()))
+        if (index >= 0 && index < static_cast<long>(m_items.size()))
             next.add(index);
     if (!m_allowsMultipleSelection && next.count() > 1)
         next = IndexSet { next.lastIndex() };
-    m_selection = next;
+    if (next == m_selection)
+        return;
+    m_selection = std::move(next);
+    for (long i = 0; i < static_cast<long>(m_items.size()); ++i) {
+        auto& item = m_items[static_cast<size_t>(i)];
+        if (item && item->isSelected() != m_selection.contains(i))
+            item->setSelected(m_selection.contains(i));
+    }
+    tellSelectionObservers();
+}
+
+void CollectionView::tellSelectionObservers()
+{
+    auto keepAlive = self<CollectionView>();
+    auto observers = m_selectionObservers; // an observer may remove itself
+    for (auto& [observer, callback] : observers)
+        callback(*this);
+}
+
+void CollectionView::addSelectionObserver(const void* observer, SelectionObserver callback)
+{
+    if (callback)
+        m_selectionObservers.emplace_back(observer, std::move(callback));
+}
+
+void CollectionView::removeSelectionObserver(const void* observer)
+{
+    std::erase_if(m_selectionObservers, [observer](const auto& entry) { return entry.first == observer; });
+}
+
+long CollectionView::indexOfItemAtPoint(Point point) const
+{
     for (long i = 0; i < static_cast<long>(m_items.size()); ++i)
-        if (m_items[static_cast<size_t>(i)])
-            m_items[static_cast<size_t>(i)]->setSelected(m_selection.contains(i));
+        if (rectContainsPoint(frameForItemAtIndex(i), point))
+            return i;
+    return -1;
+}
+
+IndexSet CollectionView::selectionForClick(long index, const Event& event) const
+{
+    if (index < 0)
+        return m_allowsEmptySelection ? IndexSet {} : m_selection;
+    if (m_allowsMultipleSelection && event.hasModifiers(Modifier::Command)) {
+        IndexSet next = m_selection;
+        if (next.contains(index))
+            next.remove(index);
+        else
+            next.add(index);
+        return next.empty() && !m_allowsEmptySelection ? m_selection : next;
+    }
+    if (m_allowsMultipleSelection && event.hasModifiers(Modifier::Shift) && m_anchorIndex >= 0) {
+        IndexSet next = m_selection;
+        long first = std::min(m_anchorIndex, index);
+        next.addRange(first, std::max(m_anchorIndex, index) - first + 1);
+        return next;
+    }
+    return IndexSet { index };
+}
+
+void CollectionView::mouseDown(const Event& event)
+{
+    if (!m_selectable)
+        return View::mouseDown(event);
+    long index = indexOfItemAtPoint(convertPointFromView(event.locationInWindow(), nullptr));
+    IndexSet next = selectionForClick(index, event);
+    if (index >= 0 && !(event.hasModifiers(Modifier::Shift) && m_allowsMultipleSelection))
+        m_anchorIndex = index;
+    setSelectionIndexes(next);
 }
 
 } // namespace ui

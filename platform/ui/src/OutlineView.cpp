@@ -1,5 +1,8 @@
 #include "ui/OutlineView.h"
 
+#include <iterator>
+
+#include "base/Log.h"
 #include "base/NotificationCenter.h"
 
 namespace ui {
@@ -145,11 +148,156 @@ void OutlineView::collapseItem(const OutlineItem& item, bool collapseChildren)
         return;
     setExpanded(item, false, collapseChildren);
     long row = rowForItem(item);
-    if (row >= 0)
+    if (row >= 0) {
+        deselectDescendantsOf(row);
         replaceShownDescendants(row, {});
+    }
     if (m_outlineDelegate)
         m_outlineDelegate->itemDidCollapse(*this, item);
     post(kOutlineViewItemDidCollapseNotification, item);
+}
+
+void OutlineView::deselectDescendantsOf(long row)
+{
+    long shown = countShownDescendants(row);
+    IndexSet next = selectedRowIndexes();
+    for (long r = row + 1; r <= row + shown; ++r)
+        next.remove(r);
+    if (next == selectedRowIndexes())
+        return;
+    if (next.empty() && !allowsEmptySelection())
+        next.add(row);
+    // One change, told once, before the rows go.
+    selectRowIndexes(next, false);
+}
+
+std::vector<OutlineItem> OutlineView::selectedItems() const
+{
+    std::vector<OutlineItem> items;
+    for (long row : selectedRowIndexes())
+        items.push_back(itemAtRow(row));
+    return items;
+}
+
+void OutlineView::reselectItems(const std::vector<OutlineItem>& items)
+{
+    IndexSet rows;
+    for (const auto& item : items)
+        if (long row = rowForItem(item); row >= 0)
+            rows.add(row);
+    if (!(rows == selectedRowIndexes()))
+        selectRowIndexes(rows, false);
+}
+
+void OutlineView::reloadItem(const OutlineItem& item, bool reloadChildren)
+{
+    if (!item) {
+        if (reloadChildren) {
+            auto selected = selectedItems();
+            reloadData();
+            reselectItems(selected);
+        }
+        return;
+    }
+    long row = rowForItem(item);
+    if (row < 0)
+        return;
+    if (reloadChildren) {
+        auto selected = selectedItems();
+        std::vector<Node> shown;
+        if (isItemExpanded(item) && isExpandable(item))
+            appendChildren(item, levelForRow(row) + 1, shown);
+        replaceShownDescendants(row, std::move(shown));
+        reselectItems(selected);
+    }
+    IndexSet columns = IndexSet::range(0, numberOfColumns());
+    reloadDataForRowIndexes({ row }, columns);
+}
+
+bool OutlineView::childrenShown(const OutlineItem& parent, long& parentRow) const
+{
+    parentRow = parent ? rowForItem(parent) : -1;
+    return !parent || (parentRow >= 0 && isItemExpanded(parent));
+}
+
+std::vector<long> OutlineView::childRows(long parentRow) const
+{
+    std::vector<long> rows;
+    long childLevel = parentRow < 0 ? 0 : levelForRow(parentRow) + 1;
+    for (long row = parentRow + 1; row < static_cast<long>(m_nodes.size()); ++row) {
+        long level = m_nodes[static_cast<size_t>(row)].level;
+        if (level < childLevel)
+            break;
+        if (level == childLevel)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void OutlineView::insertChild(long index, const OutlineItem& parent, long parentRow)
+{
+    auto siblings = childRows(parentRow);
+    if (index < 0 || index > static_cast<long>(siblings.size())) {
+        base::Log::error("ui", "OutlineView: no child index " + std::to_string(index) + " to insert at");
+        return;
+    }
+    long row = parentRow + 1;
+    if (index > 0) {
+        long previous = siblings[static_cast<size_t>(index - 1)];
+        row = previous + 1 + countShownDescendants(previous);
+    }
+    long level = parentRow < 0 ? 0 : levelForRow(parentRow) + 1;
+    OutlineItem item = child(index, parent);
+    std::vector<Node> nodes { Node { item, parent, level } };
+    if (isItemExpanded(item) && isExpandable(item))
+        appendChildren(item, level + 1, nodes);
+    m_nodes.insert(m_nodes.begin() + row, nodes.begin(), nodes.end());
+    insertRowsAtIndexes(IndexSet::range(row, static_cast<long>(nodes.size())), TableViewAnimation::None);
+}
+
+void OutlineView::removeChildRow(long row)
+{
+    long count = 1 + countShownDescendants(row);
+    m_nodes.erase(m_nodes.begin() + row, m_nodes.begin() + row + count);
+    removeRowsAtIndexes(IndexSet::range(row, count), TableViewAnimation::None);
+}
+
+void OutlineView::insertItemsAtIndexes(const IndexSet& indexes, const OutlineItem& parent, uint32_t)
+{
+    long parentRow = -1;
+    if (!childrenShown(parent, parentRow))
+        return;
+    beginUpdates();
+    for (long index : indexes)
+        insertChild(index, parent, parentRow);
+    endUpdates();
+}
+
+void OutlineView::removeItemsAtIndexes(const IndexSet& indexes, const OutlineItem& parent, uint32_t)
+{
+    long parentRow = -1;
+    if (!childrenShown(parent, parentRow))
+        return;
+    auto rows = childRows(parentRow);
+    beginUpdates();
+    for (auto it = std::make_reverse_iterator(indexes.end()); it != std::make_reverse_iterator(indexes.begin()); ++it) {
+        if (*it >= static_cast<long>(rows.size())) {
+            base::Log::error("ui", "OutlineView: no child index " + std::to_string(*it) + " to remove");
+            continue;
+        }
+        removeChildRow(rows[static_cast<size_t>(*it)]);
+    }
+    endUpdates();
+}
+
+void OutlineView::moveItemAtIndex(long fromIndex, const OutlineItem& oldParent, long toIndex, const OutlineItem& newParent)
+{
+    auto selected = selectedItems();
+    beginUpdates();
+    removeItemsAtIndexes({ fromIndex }, oldParent, TableViewAnimation::None);
+    insertItemsAtIndexes({ toIndex }, newParent, TableViewAnimation::None);
+    endUpdates();
+    reselectItems(selected);
 }
 
 void OutlineView::post(const char* name, const OutlineItem& item)

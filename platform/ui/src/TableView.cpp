@@ -16,55 +16,16 @@ TableView::TableView(const Rect& frame)
     : Control(frame)
 {
     m_rowTops.push_back(0);
+    setHeaderView(TableHeaderView::create());
 }
 
 TableView::~TableView()
 {
+    observeEditedField(false);
     observeClipView(false);
-}
-
-void TableView::addTableColumn(const TableColumnRef& column)
-{
-    if (!column)
-        return;
-    m_columns.push_back(column);
-    reloadData();
-}
-
-void TableView::removeTableColumn(const TableColumn* column)
-{
-    auto it = std::find_if(m_columns.begin(), m_columns.end(), [column](const auto& c) { return c.get() == column; });
-    if (it == m_columns.end())
-        return;
-    recycleAllRows();
-    m_columns.erase(it);
-    tile();
-}
-
-long TableView::columnWithIdentifier(const std::string& identifier) const
-{
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i]->identifier() == identifier)
-            return static_cast<long>(i);
-    return -1;
-}
-
-TableColumnRef TableView::tableColumnWithIdentifier(const std::string& identifier) const
-{
-    long column = columnWithIdentifier(identifier);
-    return column < 0 ? nullptr : m_columns[column];
-}
-
-Rect TableView::rectOfColumn(long column) const
-{
-    if (column < 0 || column >= numberOfColumns())
-        return {};
-    double x = 0;
-    for (long i = 0; i < column; ++i)
-        if (!m_columns[i]->isHidden())
-            x += m_columns[i]->width() + m_intercellSpacing.width;
-    double width = m_columns[column]->isHidden() ? 0 : m_columns[column]->width();
-    return Rect(x, 0, width, m_rowTops.back());
+    setHeaderView(nullptr);
+    for (const auto& column : m_columns)
+        column->setTableView(nullptr);
 }
 
 void TableView::setRowHeight(double height)
@@ -109,16 +70,6 @@ long TableView::rowAtPoint(Point point) const
     return std::upper_bound(m_rowTops.begin(), m_rowTops.end(), point.y) - m_rowTops.begin() - 1;
 }
 
-long TableView::columnAtPoint(Point point) const
-{
-    for (long i = 0; i < numberOfColumns(); ++i) {
-        Rect r = rectOfColumn(i);
-        if (point.x >= r.minX() && point.x < r.maxX())
-            return i;
-    }
-    return -1;
-}
-
 Rect TableView::frameOfCellAtColumn(long column, long row) const
 {
     Rect c = rectOfColumn(column);
@@ -147,14 +98,17 @@ void TableView::recomputeRowGeometry()
 
 void TableView::resizeToFitRows()
 {
-    double columnsWidth = 0;
-    if (!m_columns.empty())
-        columnsWidth = rectOfColumn(numberOfColumns() - 1).maxX();
-    setFrameSize(Size { std::max(frame().size.width, columnsWidth), m_rowTops.back() });
+    // As wide as the clip view shows (in one), never narrower than the columns.
+    double clipWidth = clipViewWidth();
+    double width = std::max(clipWidth >= 0 ? clipWidth : frame().size.width, columnsWidth());
+    m_sizingToColumns = true;
+    setFrameSize(Size { width, m_rowTops.back() });
+    m_sizingToColumns = false;
 }
 
 void TableView::reloadData()
 {
+    abortEditing();
     recycleAllRows();
     m_numberOfRows = std::max(0L, rowCountFromSource());
     IndexSet kept;
@@ -213,6 +167,7 @@ void TableView::relayout()
     resizeToFitRows();
     for (auto& [row, entry] : m_rows)
         placeRow(entry, row);
+    updateAllRowAppearances(); // rows that moved change stripes
     tile();
 }
 
@@ -229,7 +184,9 @@ void TableView::insertRowsAtIndexes(const IndexSet& rows, uint32_t)
 
 void TableView::removeRowsAtIndexes(const IndexSet& rows, uint32_t)
 {
-    IndexSet before = m_selection;
+    if (rows.contains(m_editing.row))
+        abortEditing();
+    size_t selectedBefore = m_selection.count();
     for (auto it = std::make_reverse_iterator(rows.end()); it != std::make_reverse_iterator(rows.begin()); ++it) {
         long row = *it;
         if (row >= m_numberOfRows)
@@ -239,7 +196,8 @@ void TableView::removeRowsAtIndexes(const IndexSet& rows, uint32_t)
         --m_numberOfRows;
     }
     relayout();
-    if (!(before == m_selection))
+    // Selected rows that move keep their selection; only losing one is a change.
+    if (m_selection.count() != selectedBefore)
         selectionDidChange();
 }
 
@@ -252,19 +210,37 @@ void TableView::shiftRows(long from, long delta)
     }
     m_rows.merge(moved);
     m_selection.shift(from, delta);
+    if (m_editing.row >= from)
+        m_editing.row += delta;
 }
 
 void TableView::frameDidChange(const Rect& oldFrame)
 {
     Control::frameDidChange(oldFrame);
-    tile();
+    double delta = frame().size.width - oldFrame.size.width;
+    if (!m_sizingToColumns && delta != 0) {
+        autoresizeColumns(delta);
+        relayout();
+    } else {
+        tile();
+    }
+    if (m_headerView)
+        m_headerView->tableDidLayOutColumns();
 }
 
 void TableView::viewDidMoveToSuperview()
 {
     observeClipView(false);
     observeClipView(true);
+    followClipViewWidth();
     tile();
+}
+
+void TableView::followClipViewWidth()
+{
+    double clipWidth = clipViewWidth();
+    if (clipWidth >= 0 && clipWidth != frame().size.width)
+        setFrameSize(Size { clipWidth, frame().size.height });
 }
 
 void TableView::observeClipView(bool observe)
@@ -287,8 +263,14 @@ void TableView::observeClipView(bool observe)
         if (auto me = std::static_pointer_cast<TableView>(weak.lock()))
             me->tile();
     };
+    auto resize = [weak](const base::Notification&) {
+        if (auto me = std::static_pointer_cast<TableView>(weak.lock())) {
+            me->followClipViewWidth();
+            me->tile();
+        }
+    };
     center->addObserver(this, kViewBoundsDidChangeNotification, m_observedClipView, retile);
-    center->addObserver(this, kViewFrameDidChangeNotification, m_observedClipView, retile);
+    center->addObserver(this, kViewFrameDidChangeNotification, m_observedClipView, resize);
 }
 
 long TableView::rowCountFromSource()

@@ -92,7 +92,7 @@ void TableView::tile()
                                           visible.size.height + 2 * margin));
     std::vector<long> gone;
     for (const auto& [row, entry] : m_rows)
-        if (row < first || row >= first + count)
+        if ((row < first || row >= first + count) && row != m_editing.row) // the edited cell stays
             gone.push_back(row);
     for (long row : gone)
         recycleRow(row);
@@ -107,10 +107,10 @@ TableView::RowEntry& TableView::makeRow(long row)
     entry.rowView = makeRowView(row);
     if (!entry.rowView)
         entry.rowView = TableRowView::create();
-    entry.rowView->setSelected(m_selection.contains(row));
     entry.rowView->setGroupRowStyle(isGroupRowFromDelegate(row));
     for (long column = 0; column < numberOfColumns(); ++column)
         fillCell(entry, column, row);
+    updateRowAppearance(entry, row);
     addSubview(entry.rowView);
     placeRow(entry, row);
     return entry;

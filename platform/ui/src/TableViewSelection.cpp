@@ -1,4 +1,5 @@
 // Selection of a table view and what a click does.
+#include "base/Log.h"
 #include "base/NotificationCenter.h"
 #include "ui/Event.h"
 #include "ui/Menu.h"
@@ -8,6 +9,9 @@ namespace ui {
 
 void TableView::selectRowIndexes(const IndexSet& rows, bool byExtendingSelection)
 {
+    if (rows.lastIndex() >= m_numberOfRows)
+        base::Log::error("ui", "TableView::selectRowIndexes: rows from " + std::to_string(m_numberOfRows)
+                                   + " on do not exist and are not selected");
     IndexSet next = byExtendingSelection ? m_selection : IndexSet();
     if (!m_allowsMultipleSelection) {
         if (!rows.empty())
@@ -43,8 +47,7 @@ void TableView::setSelection(IndexSet rows)
     if (valid == m_selection)
         return;
     m_selection = std::move(valid);
-    for (auto& [row, entry] : m_rows)
-        entry.rowView->setSelected(m_selection.contains(row));
+    updateAllRowAppearances();
     selectionDidChange();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/CollectionView.h"
+#include "ui/Event.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -18,6 +19,12 @@ protected:
             content.emplace_back("item " + std::to_string(i));
         grid->setContent(std::move(content));
         return grid;
+    }
+    // A click on the item (or, for -1, on the empty space after the fifth item).
+    static void clickAt(CollectionView& grid, long index, ModifierFlags flags = 0)
+    {
+        Point p = index < 0 ? Point { 250, 75 } : Point { (index % 3) * 100.0 + 50, (index / 3) * 50.0 + 25 };
+        grid.mouseDown(*Event::mouseEvent(EventType::LeftMouseDown, grid.convertPointToView(p, nullptr), 0, 1, flags));
     }
 };
 
@@ -68,9 +75,69 @@ TEST_F(CollectionViewTest, SelectionMarksItems)
     grid->setSelectionIndexes({ 1, 3 });
     EXPECT_TRUE(grid->itemAtIndex(1)->isSelected());
     EXPECT_FALSE(grid->itemAtIndex(2)->isSelected());
-    grid->setSelectable(false);
-    grid->setSelectionIndexes({});
-    EXPECT_EQ(grid->selectionIndexes(), (IndexSet { 1, 3 }));
+    grid->setSelectable(false); // only the user is kept from selecting
+    grid->setSelectionIndexes({ 2, -1 });
+    EXPECT_EQ(grid->selectionIndexes(), (IndexSet { 2 }));
+}
+
+TEST_F(CollectionViewTest, ClicksSelectByTheSelectionRules)
+{
+    struct Click {
+        long index; // -1: empty space
+        ModifierFlags flags { 0 };
+    };
+    struct Case {
+        const char* name;
+        bool selectable;
+        bool multiple;
+        bool empty;
+        std::vector<Click> clicks;
+        IndexSet expected;
+    };
+    const Case cases[] = {
+        { "a click selects the item", true, false, true, { { 1 }, { 3 } }, { 3 } },
+        { "single selection ignores Command", true, false, true, { { 1 }, { 3, Modifier::Command } }, { 3 } },
+        { "Command toggles", true, true, true, { { 1 }, { 3, Modifier::Command }, { 1, Modifier::Command } }, { 3 } },
+        { "Shift extends from the last click", true, true, true, { { 1 }, { 4, Modifier::Shift } }, { 1, 2, 3, 4 } },
+        { "empty space clears", true, false, true, { { 1 }, { -1 } }, {} },
+        { "empty space keeps it when it must", true, true, false, { { 1 }, { -1 }, { 1, Modifier::Command } }, { 1 } },
+        { "not selectable", false, true, true, { { 1 } }, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto grid = makeGrid(5);
+        grid->setSelectable(c.selectable);
+        grid->setAllowsMultipleSelection(c.multiple);
+        grid->setAllowsEmptySelection(c.empty);
+        for (const auto& click : c.clicks)
+            clickAt(*grid, click.index, click.flags);
+        EXPECT_EQ(grid->selectionIndexes(), c.expected);
+    }
+}
+
+TEST_F(CollectionViewTest, SelectionChangesTellItemsAndObservers)
+{
+    auto grid = makeGrid(5);
+    int told = 0;
+    grid->addSelectionObserver(this, [&](CollectionView& view) {
+        ++told;
+        EXPECT_EQ(&view, grid.get());
+    });
+    clickAt(*grid, 2);
+    clickAt(*grid, 2); // no change
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(grid->itemAtIndex(2)->isSelected());
+    clickAt(*grid, 4);
+    EXPECT_FALSE(grid->itemAtIndex(2)->isSelected());
+    EXPECT_TRUE(grid->itemAtIndex(4)->isSelected());
+    EXPECT_EQ(told, 2);
+    grid->setContent({ base::Value("new") }); // the selection goes with the old content
+    EXPECT_EQ(told, 3);
+    EXPECT_TRUE(grid->selectionIndexes().empty());
+    grid->removeSelectionObserver(this);
+    clickAt(*grid, 0);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(grid->indexOfItemAtPoint(Point { 150, 10 }), -1);
 }
 
 } // namespace

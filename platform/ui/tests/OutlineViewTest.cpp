@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/NotificationCenter.h"
 #include "ui/OutlineView.h"
 #include "ui/test/UITest.h"
 
@@ -34,6 +35,8 @@ public:
     void itemDidExpand(OutlineView&, const OutlineItem& item) override { told.push_back("+" + of(item).name); }
     void itemDidCollapse(OutlineView&, const OutlineItem& item) override { told.push_back("-" + of(item).name); }
     ViewRef viewForTableColumn(OutlineView&, TableColumn*, const OutlineItem&) override { return View::create(); }
+    void selectionDidChange(OutlineView&) override { ++selectionChanges; }
+    int selectionChanges { 0 };
 };
 
 class OutlineViewTest : public test::UITest {
@@ -41,6 +44,12 @@ protected:
     void SetUp() override
     {
         test::UITest::SetUp();
+        makeOutline();
+    }
+    // A fresh tree in a fresh outline, all collapsed.
+    void makeOutline()
+    {
+        tree = Tree();
         outline = OutlineView::create(Rect(0, 0, 200, 400));
         outline->addTableColumn(TableColumn::create("name"));
         outline->setDataSource(&tree);
@@ -111,6 +120,116 @@ TEST_F(OutlineViewTest, ItemsThatCannotExpandAreLeftAlone)
     EXPECT_EQ(outline->itemAtRow(42), nullptr);
     EXPECT_EQ(outline->levelForRow(-1), -1);
     EXPECT_TRUE(tree.told.empty());
+}
+
+TEST_F(OutlineViewTest, ReloadingAnItemWithChildrenPicksThemUpAndKeepsTheRest)
+{
+    outline->expandItem(nullptr, true);
+    auto a = tree.root->children[0];
+    OutlineItem x = a->children[1]->children[0];
+    outline->selectRowIndexes({ outline->rowForItem(x) }, false);
+    a->children.push_back(node("a3"));
+
+    ViewRef cellBefore = outline->viewAtColumn(0, 0, false);
+    outline->reloadItem(a); // its own row only
+    EXPECT_EQ(outline->numberOfRows(), 7);
+    EXPECT_NE(outline->viewAtColumn(0, 0, false), cellBefore);
+
+    outline->reloadItem(a, true);
+    EXPECT_EQ(rows(), (Rows { "A:0", "a1:1", "a2:1", "x:2", "a3:1", "B:0", "b1:1", "C:0" }));
+    EXPECT_EQ(outline->itemAtRow(outline->selectedRow()), x);
+
+    a->children.erase(a->children.begin() + 1); // a2 and x go
+    outline->reloadItem(nullptr, true);
+    EXPECT_EQ(rows(), (Rows { "A:0", "a1:1", "a3:1", "B:0", "b1:1", "C:0" }));
+    EXPECT_EQ(outline->selectedRow(), -1);
+
+    outline->collapseItem(a);
+    outline->reloadItem(a->children[0], true); // not shown: nothing happens
+    EXPECT_EQ(outline->numberOfRows(), 4);
+}
+
+TEST_F(OutlineViewTest, InsertedRemovedAndMovedItemsFollowTheDataSource)
+{
+    outline->expandItem(nullptr, true);
+    auto root = tree.root;
+    auto a = root->children[0];
+    a->children.insert(a->children.begin(), node("a0"));
+    root->children.push_back(node("D"));
+    outline->insertItemsAtIndexes({ 0 }, a, TableViewAnimation::SlideDown);
+    outline->insertItemsAtIndexes({ 3 }, nullptr, TableViewAnimation::None);
+    EXPECT_EQ(rows(), (Rows { "A:0", "a0:1", "a1:1", "a2:1", "x:2", "B:0", "b1:1", "C:0", "D:0" }));
+
+    a->children.erase(a->children.begin() + 2); // a2, with x shown under it
+    outline->removeItemsAtIndexes({ 2 }, a, TableViewAnimation::Fade);
+    EXPECT_EQ(rows(), (Rows { "A:0", "a0:1", "a1:1", "B:0", "b1:1", "C:0", "D:0" }));
+
+    outline->selectRowIndexes({ 3 }, false); // B
+    auto b = root->children[1];
+    root->children.erase(root->children.begin() + 1);
+    root->children.push_back(b);
+    outline->moveItemAtIndex(1, nullptr, 3, nullptr);
+    EXPECT_EQ(rows(), (Rows { "A:0", "a0:1", "a1:1", "C:0", "D:0", "B:0", "b1:1" }));
+    EXPECT_EQ(outline->itemAtRow(outline->selectedRow()), b);
+    EXPECT_EQ(outline->numberOfRowViews(), 7u);
+}
+
+TEST_F(OutlineViewTest, ItemChangesUnderHiddenChildrenWaitForTheExpansion)
+{
+    auto b = tree.root->children[1];
+    b->children.push_back(node("b2"));
+    outline->insertItemsAtIndexes({ 1 }, b, TableViewAnimation::None); // B is collapsed
+    EXPECT_EQ(outline->numberOfRows(), 3);
+    outline->expandItem(b);
+    EXPECT_EQ(rows(), (Rows { "A:0", "B:0", "b1:1", "b2:1", "C:0" }));
+
+    outline->insertItemsAtIndexes({ 7 }, b, TableViewAnimation::None);
+    outline->removeItemsAtIndexes({ 5 }, nullptr, TableViewAnimation::None);
+    EXPECT_EQ(outline->numberOfRows(), 5);
+    EXPECT_EQ(log().count("OutlineView: no child index"), 2u);
+}
+
+TEST_F(OutlineViewTest, CollapsingMovesTheSelectionOffHiddenDescendants)
+{
+    struct Case {
+        const char* name;
+        bool allowsEmpty;
+        std::vector<std::string> selected;
+        std::vector<std::string> expected;
+        int notifications;
+    };
+    const Case cases[] = {
+        { "descendant deselected", true, { "x" }, {}, 1 },
+        { "the collapsed item takes it", false, { "x" }, { "A" }, 1 },
+        { "others stay", true, { "a1", "B" }, { "B" }, 1 },
+        { "rows that move keep it silently", true, { "B" }, { "B" }, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeOutline();
+        outline->setAllowsMultipleSelection(true);
+        outline->expandItem(nullptr, true);
+        IndexSet rowsToSelect;
+        for (long row = 0; row < outline->numberOfRows(); ++row)
+            for (const auto& name : c.selected)
+                if (tree.of(item(row)).name == name)
+                    rowsToSelect.add(row);
+        outline->selectRowIndexes(rowsToSelect, false);
+        outline->setAllowsEmptySelection(c.allowsEmpty);
+        int posted = 0;
+        base::NotificationCenter::defaultCenter()->addObserver(this, kTableViewSelectionDidChangeNotification, outline.get(),
+                                                               [&](const base::Notification&) { ++posted; });
+        tree.selectionChanges = 0;
+
+        outline->collapseItem(item(0));
+        std::vector<std::string> selected;
+        for (long row : outline->selectedRowIndexes())
+            selected.push_back(tree.of(item(row)).name);
+        EXPECT_EQ(selected, c.expected);
+        EXPECT_EQ(posted, c.notifications);
+        EXPECT_EQ(tree.selectionChanges, c.notifications);
+        base::NotificationCenter::defaultCenter()->removeObserver(this);
+    }
 }
 
 } // namespace

@@ -151,24 +151,27 @@ TEST_F(TableViewTest, SelectionRules)
         IndexSet second;
         bool extend;
         IndexSet expected;
+        bool logged { false };
     };
     const Case cases[] = {
         { "single keeps the last", false, true, {}, { 1, 3 }, false, { 3 } },
         { "multiple keeps all", true, true, {}, { 1, 3 }, false, { 1, 3 } },
         { "extend adds", true, true, { 1 }, { 4 }, true, { 1, 4 } },
         { "single extend replaces", false, true, { 1 }, { 4 }, true, { 4 } },
-        { "rows past the end dropped", true, true, {}, { 2, 50 }, false, { 2 } },
+        { "rows past the end dropped", true, true, {}, { 2, 50 }, false, { 2 }, true },
         { "empty refused", true, false, { 2 }, {}, false, { 2 } },
         { "empty allowed", true, true, { 2 }, {}, false, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        log().clear();
         auto table = makeTable(10);
         table->setAllowsMultipleSelection(c.multiple);
         table->setAllowsEmptySelection(c.empty);
         table->selectRowIndexes(c.first, false);
         table->selectRowIndexes(c.second, c.extend);
         EXPECT_EQ(table->selectedRowIndexes(), c.expected);
+        EXPECT_EQ(log().contains("TableView::selectRowIndexes"), c.logged);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Value.h"
@@ -47,6 +48,13 @@ private:
 // Columns are as many as fit (at most the maximum when set), items as wide
 // as the columns allow within the minimum and maximum item size; with a
 // maximum number of rows, items past the last row get no frame.
+// A click selects the item under it when the view is selectable: with
+// multiple selection, Command toggles the item and Shift extends from the
+// item clicked last; a click on empty space clears the selection where an
+// empty selection is allowed. Items are told when their selection changes,
+// and selection observers after each change (key-value observing of
+// "selectionIndexes"). Setting the selection in code works whatever
+// isSelectable says.
 class CollectionView : public View {
 public:
     static CollectionViewRef create(const Rect& frame = {});
@@ -69,17 +77,28 @@ public:
     Size maxItemSize() const { return m_maxItemSize; }
     void setMaxItemSize(Size size) { m_maxItemSize = size; tile(); }
 
+    // The item under a point of the view's coordinates; -1 when none.
+    long indexOfItemAtPoint(Point point) const;
+
     const IndexSet& selectionIndexes() const { return m_selection; }
+    // Indexes past the content are dropped; without multiple selection only the last stays.
     void setSelectionIndexes(const IndexSet& indexes);
     bool isSelectable() const { return m_selectable; }
     void setSelectable(bool flag) { m_selectable = flag; }
     bool allowsMultipleSelection() const { return m_allowsMultipleSelection; }
     void setAllowsMultipleSelection(bool flag) { m_allowsMultipleSelection = flag; }
+    bool allowsEmptySelection() const { return m_allowsEmptySelection; }
+    void setAllowsEmptySelection(bool flag) { m_allowsEmptySelection = flag; }
+    using SelectionObserver = std::function<void(CollectionView&)>;
+    // Removed by the identity it was added with.
+    void addSelectionObserver(const void* observer, SelectionObserver callback);
+    void removeSelectionObserver(const void* observer);
 
     // Lays the item views out again.
     void tile();
     bool isFlipped() const override { return true; }
     void frameDidChange(const Rect& oldFrame) override;
+    void mouseDown(const Event& event) override;
 
 protected:
     explicit CollectionView(const Rect& frame) : View(frame) { }
@@ -87,6 +106,8 @@ protected:
 private:
     long columnCount() const;
     Size itemSize(long columns) const;
+    IndexSet selectionForClick(long index, const Event& event) const;
+    void tellSelectionObservers();
 
     std::vector<base::Value> m_content;
     std::vector<CollectionViewItemRef> m_items;
@@ -98,6 +119,9 @@ private:
     IndexSet m_selection;
     bool m_selectable { true };
     bool m_allowsMultipleSelection { false };
+    bool m_allowsEmptySelection { true };
+    long m_anchorIndex { -1 }; // the item clicked last, where Shift extends from
+    std::vector<std::pair<const void*, SelectionObserver>> m_selectionObservers;
 };
 
 } // namespace ui

@@ -46,7 +46,12 @@ public:
 // A table view whose rows are a tree of items: the children of an expanded
 // item follow it, one level deeper. Expanding an item shows its children
 // (and theirs, where they were left expanded); collapsing hides all of its
-// descendants. Row views of the rows that stay keep showing their items.
+// descendants; selected descendants lose their selection, and where that
+// would leave nothing selected while an empty selection is not allowed, the
+// collapsed item is selected instead. Row views of the rows that stay keep
+// showing their items. Reloading an item asks for its cells again and, with
+// its children, for its children too; other items keep their expansion and
+// selected items that remain stay selected.
 class OutlineView : public TableView {
 public:
     static OutlineViewRef create(const Rect& frame = {});
@@ -63,6 +68,14 @@ public:
     void collapseItem(const OutlineItem& item, bool collapseChildren = false);
     bool isItemExpanded(const OutlineItem& item) const;
     bool isExpandable(const OutlineItem& item);
+    // A null item with children reloads everything.
+    void reloadItem(const OutlineItem& item, bool reloadChildren = false);
+    // The data source already has the change; the rows follow where the
+    // parent's children are shown (the root's always are). Animation only
+    // names the effect. A moved item keeps its selection.
+    void insertItemsAtIndexes(const IndexSet& indexes, const OutlineItem& parent, uint32_t animation);
+    void removeItemsAtIndexes(const IndexSet& indexes, const OutlineItem& parent, uint32_t animation);
+    void moveItemAtIndex(long fromIndex, const OutlineItem& oldParent, long toIndex, const OutlineItem& newParent);
 
     long rowForItem(const OutlineItem& item) const; // -1 when not shown
     OutlineItem itemAtRow(long row) const;
@@ -98,6 +111,15 @@ private:
     long countShownDescendants(long row) const;
     void replaceShownDescendants(long row, std::vector<Node> nodes);
     void post(const char* name, const OutlineItem& item);
+    void deselectDescendantsOf(long row);
+    // The row of a parent whose children are shown (-1 for the root); false when they are not.
+    bool childrenShown(const OutlineItem& parent, long& parentRow) const;
+    // The rows of the parent's shown children, in order.
+    std::vector<long> childRows(long parentRow) const;
+    void insertChild(long index, const OutlineItem& parent, long parentRow);
+    void removeChildRow(long row);
+    std::vector<OutlineItem> selectedItems() const;
+    void reselectItems(const std::vector<OutlineItem>& items);
 
     OutlineViewDataSource* m_outlineDataSource { nullptr };
     OutlineViewDelegate* m_outlineDelegate { nullptr };

@@ -10,11 +10,16 @@
 #include "ui/Control.h"
 #include "ui/IndexSet.h"
 #include "ui/TableColumn.h"
+#include "ui/TableHeaderView.h"
 #include "ui/TableRowView.h"
 
 namespace ui {
 
 inline constexpr const char* kTableViewSelectionDidChangeNotification = "NSTableViewSelectionDidChangeNotification";
+// userInfo: the column ("NSTableColumn") and its width before ("NSOldWidth").
+inline constexpr const char* kTableViewColumnDidResizeNotification = "NSTableViewColumnDidResizeNotification";
+inline constexpr const char* kTableColumnKey = "NSTableColumn";
+inline constexpr const char* kOldWidthKey = "NSOldWidth";
 
 class TableView;
 using TableViewRef = std::shared_ptr<TableView>;
@@ -41,6 +46,13 @@ public:
     virtual bool shouldSelectRow(TableView&, long /*row*/) { return true; }
     virtual bool isGroupRow(TableView&, long /*row*/) { return false; }
     virtual void selectionDidChange(TableView&) { }
+    // Asked before a cell is edited.
+    virtual bool shouldEditTableColumn(TableView&, TableColumn*, long /*row*/) { return true; }
+    // The mouse went down in a column's header, and then up over it (a click).
+    virtual void mouseDownInHeaderOfTableColumn(TableView&, TableColumn*) { }
+    virtual void didClickTableColumn(TableView&, TableColumn*) { }
+    // After a column's width changed (also posted as the column-did-resize notification).
+    virtual void columnDidResize(TableView&, TableColumn*, double /*oldWidth*/) { }
 };
 
 // How inserted and removed rows are animated. The table's state changes at
@@ -61,7 +73,15 @@ constexpr uint32_t SolidVertical = 1;
 constexpr uint32_t SolidHorizontal = 2;
 } // namespace TableViewGrid
 
-enum class TableViewSelectionHighlightStyle { None = -1, Regular = 0, SourceList = 1 };
+// How the columns share a change of the table's width, with the platform's values.
+enum class TableViewColumnAutoresizingStyle {
+    None = 0,
+    Uniform = 1,
+    Sequential = 2,        // from the last column back
+    ReverseSequential = 3, // from the first column on
+    LastColumnOnly = 4,
+    FirstColumnOnly = 5,
+};
 
 // A view-based table: rows stacked from the top (the view is flipped), one
 // cell view per column and row inside a row view. Only the rows in or near
@@ -71,6 +91,12 @@ enum class TableViewSelectionHighlightStyle { None = -1, Regular = 0, SourceList
 // row (as the delegate allows), then sends the action, or the double action
 // for a double click; the clicked row stays known for the action and for the
 // menu of a right click.
+// The table draws its background (plain or in alternating row colours) and
+// its grid; the row views draw their selection. Its columns fill its width:
+// when the width changes, the columns take the change by the autoresizing
+// style, and the table is never narrower than its columns. A cell is edited
+// through the text field of its cell view, which gets the keyboard; Return
+// or leaving the field ends editing, Escape aborts it and puts the old text back.
 class TableView : public Control {
 public:
     using ViewMaker = std::function<ViewRef()>;
@@ -92,6 +118,25 @@ public:
     TableColumnRef tableColumnWithIdentifier(const std::string& identifier) const;
     long numberOfColumns() const { return static_cast<long>(m_columns.size()); }
     Rect rectOfColumn(long column) const;
+    // The columns that meet the rect, as for rows.
+    std::pair<long, long> columnsInRect(const Rect& rect) const;
+    TableViewColumnAutoresizingStyle columnAutoresizingStyle() const { return m_autoresizingStyle; }
+    void setColumnAutoresizingStyle(TableViewColumnAutoresizingStyle style) { m_autoresizingStyle = style; }
+    // The last column takes up the width the columns leave over (or miss).
+    void sizeLastColumnToFit();
+    // The columns share the width they leave over (or miss) evenly.
+    void sizeToFit();
+    // Told by the columns of the table.
+    void columnWidthDidChange(TableColumn& column, double oldWidth);
+    void columnAppearanceDidChange();
+
+    // The header above the rows (a table has one until it is set to null);
+    // the enclosing scroll view is where it shows.
+    TableHeaderViewRef headerView() const { return m_headerView; }
+    void setHeaderView(TableHeaderViewRef header);
+    // Told by the header view.
+    void headerMouseDownInColumn(long column);
+    void headerClickedColumn(long column);
 
     // Views. A view of the identifier that left the screen, else one from the
     // maker registered for the identifier, else null. The owner stands for
@@ -146,18 +191,43 @@ public:
     long clickedRow() const { return m_clickedRow; }
     long clickedColumn() const { return m_clickedColumn; }
 
+    // Editing. The text field of the cell view at the column and row gets the
+    // keyboard (its text all selected: the platform leaves it so whatever
+    // `select` says). Refused for a row or column out of range (logged), a
+    // column that is not editable, a delegate that says no, or a cell without
+    // an editable text field.
+    void editColumn(long column, long row, const Event* event, bool select);
+    long editedRow() const { return m_editing.row; }
+    long editedColumn() const { return m_editing.column; }
+    // Stops editing without keeping the edit; false when nothing was edited.
+    bool abortEditing();
+
     void setDoubleAction(Action::Handler handler, std::string selector = {}) { m_doubleAction.setAction(std::move(handler), std::move(selector)); }
     const std::string& doubleAction() const { return m_doubleAction.selector(); }
 
     // Appearance.
     uint32_t gridStyleMask() const { return m_gridStyleMask; }
     void setGridStyleMask(uint32_t mask) { m_gridStyleMask = mask; setNeedsDisplay(true); }
+    std::shared_ptr<Color> gridColor() const;
+    void setGridColor(std::shared_ptr<Color> color) { m_gridColor = std::move(color); setNeedsDisplay(true); }
     bool usesAlternatingRowBackgroundColors() const { return m_alternatingRows; }
     void setUsesAlternatingRowBackgroundColors(bool flag) { m_alternatingRows = flag; setNeedsDisplay(true); }
-    std::shared_ptr<Color> backgroundColor() const { return m_backgroundColor; }
+    // The two colours of alternating rows, even rows first.
+    static std::pair<std::shared_ptr<Color>, std::shared_ptr<Color>> alternatingRowBackgroundColors();
+    bool drawsBackground() const { return m_drawsBackground; }
+    void setDrawsBackground(bool flag) { m_drawsBackground = flag; setNeedsDisplay(true); }
+    // The control background colour unless set.
+    std::shared_ptr<Color> backgroundColor() const;
     void setBackgroundColor(std::shared_ptr<Color> color) { m_backgroundColor = std::move(color); setNeedsDisplay(true); }
     TableViewSelectionHighlightStyle selectionHighlightStyle() const { return m_highlightStyle; }
-    void setSelectionHighlightStyle(TableViewSelectionHighlightStyle style) { m_highlightStyle = style; }
+    void setSelectionHighlightStyle(TableViewSelectionHighlightStyle style);
+    // The selection looks emphasised while the table (or a view in it) has
+    // the keyboard of the key window.
+    bool isEmphasized() const;
+    // Background (plain or striped), then the grid.
+    virtual void drawBackgroundInClipRect(const Rect& clipRect);
+    virtual void drawGridInClipRect(const Rect& clipRect);
+    void drawRect(const Rect& dirtyRect) override;
 
     // The menu of a right click; the clicked row is set before it is shown.
     std::shared_ptr<Menu> menu() const { return m_menu; }
@@ -171,6 +241,11 @@ public:
     void mouseDown(const Event& event) override;
     void mouseUp(const Event&) override { }
     void rightMouseDown(const Event& event) override;
+    bool acceptsFirstResponder() override { return true; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    // Escape while a cell is edited aborts the edit.
+    void cancelOperation() override;
     void viewDidMoveToSuperview() override;
     void frameDidChange(const Rect& oldFrame) override;
 
@@ -209,6 +284,23 @@ private:
     void clickRow(long row, const Event& event);
     long rowAtEvent(const Event& event) const;
     void observeClipView(bool observe);
+    // Selected, emphasised, highlight style and stripe of a row view; the background style of its cells.
+    void updateRowAppearance(RowEntry& entry, long row);
+    void updateAllRowAppearances();
+    // Width of the visible columns with their spacing.
+    double columnsWidth() const;
+    double clipViewWidth() const; // -1 outside a clip view
+    void followClipViewWidth();
+    // Shares a change of width among the columns, in the given order, each
+    // taking what its limits allow; evenly when `uniform`. Returns what is left.
+    double distributeWidth(double delta, const std::vector<TableColumn*>& columns, bool uniform);
+    std::vector<TableColumn*> resizableColumns() const;
+    void autoresizeColumns(double delta);
+    void columnsDidResize();
+    void finishEditing(bool giveKeyboardToTable);
+    void observeEditedField(bool observe);
+    std::shared_ptr<TextField> editableFieldOf(const ViewRef& cell) const;
+    bool checkCell(const char* operation, long column, long row) const;
 
     TableViewDataSource* m_dataSource { nullptr };
     TableViewDelegate* m_delegate { nullptr };
@@ -231,7 +323,19 @@ private:
     uint32_t m_gridStyleMask { TableViewGrid::None };
     bool m_alternatingRows { false };
     std::shared_ptr<Color> m_backgroundColor;
+    std::shared_ptr<Color> m_gridColor;
+    bool m_drawsBackground { true };
     TableViewSelectionHighlightStyle m_highlightStyle { TableViewSelectionHighlightStyle::Regular };
+    TableViewColumnAutoresizingStyle m_autoresizingStyle { TableViewColumnAutoresizingStyle::LastColumnOnly };
+    bool m_resizingColumns { false }; // the table shares out width: no relayout per column
+    bool m_sizingToColumns { false }; // the frame follows the columns: no autoresizing
+    TableHeaderViewRef m_headerView;
+    struct Editing {
+        long row { -1 };
+        long column { -1 };
+        std::weak_ptr<TextField> field;
+        base::Value oldValue;
+    } m_editing;
     std::shared_ptr<Menu> m_menu;
     const View* m_observedClipView { nullptr };
 };

@@ -1,0 +1,10 @@
+#include "ui/TableCellView.h"
+
+namespace ui {
+
+TableCellViewRef TableCellView::create(const Rect& frame)
+{
+    return TableCellViewRef(new TableCellView(frame));
+}
+
+} // namespace ui
