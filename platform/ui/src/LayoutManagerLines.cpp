@@ -112,4 +112,12 @@ double LayoutManager::advanceOf(uint64_t index, double room)
     return TextMeasurer::shared()->advanceOfCharacter(character, *font);
 }
 
+// A tab reaches the next tab stop of its paragraph, counted from the line's start.
+double LayoutManager::tabAdvance(uint64_t index, double offsetInLine)
+{
+    auto attributes = textStorage()->attributesAtIndex(index);
+    const ParagraphStyle& style = attributes.paragraphStyle ? *attributes.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
+    return style.nextTabStop(offsetInLine) - offsetInLine;
+}
+
 } // namespace ui

@@ -21,10 +21,13 @@ void LayoutManager::walkLine(const Line& line, Visit visit)
     uint64_t innerEnd = range.max();
     while (line.spaceExtra > 0 && innerEnd > range.location && isStretchableSpace(units[innerEnd - 1]))
         --innerEnd;
-    double x = line.usedX + paddingOf(line.container);
+    const double start = line.usedX + paddingOf(line.container);
+    double x = start;
     for (uint64_t i = range.location; i < range.max(); ++i) {
         bool hidden = line.truncated.length && i >= line.truncated.location && i < line.truncated.max();
-        double advance = hidden ? (i == line.truncated.location ? line.ellipsisWidth : 0) : advanceOf(i, room);
+        double advance = hidden ? (i == line.truncated.location ? line.ellipsisWidth : 0)
+                                : units[i] == u'\t' ? tabAdvance(i, x - start)
+                                                     : advanceOf(i, room);
         if (line.spaceExtra > 0 && i < innerEnd && isStretchableSpace(units[i]))
             advance += line.spaceExtra;
         if (!visit(i, x, advance))

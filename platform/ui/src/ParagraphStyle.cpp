@@ -1,6 +1,7 @@
 #include "ui/ParagraphStyle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -8,6 +9,12 @@ const ParagraphStyle& ParagraphStyle::defaultParagraphStyle()
 {
     static const ParagraphStyle style;
     return style;
+}
+
+double ParagraphStyle::nextTabStop(double x) const
+{
+    const double interval = m_defaultTabInterval > 0 ? m_defaultTabInterval : 28;
+    return (std::floor(x / interval) + 1) * interval;
 }
 
 double ParagraphStyle::lineHeightFor(double natural) const

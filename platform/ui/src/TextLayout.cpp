@@ -118,8 +118,7 @@ private:
     {
         if (m_glyphs[i].character != '\t')
             return x + m_glyphs[i].advance;
-        double interval = style.defaultTabInterval() > 0 ? style.defaultTabInterval() : 28;
-        return (std::floor(x / interval) + 1) * interval;
+        return style.nextTabStop(x);
     }
 
     // Past the line break at i: CR LF is one break.

@@ -119,5 +119,21 @@ TEST_F(ParagraphLayoutTest, TruncatingLinesHideTheHeadTailOrMiddleBehindAnEllips
     }
 }
 
+
+// Layout puts a tab's end on the next tab stop; the lookups must walk the line the same way.
+TEST_F(ParagraphLayoutTest, LookupsPlaceTabsOnTheTabStopsLayoutUses)
+{
+    ParagraphStyle style;
+    style.setDefaultTabInterval(40);
+    append("ab\tc\td", styled(style));
+    EXPECT_DOUBLE_EQ(manager->locationOfGlyphInLine(3), 40) << "c after the first stop";
+    EXPECT_DOUBLE_EQ(manager->locationOfGlyphInLine(5), 80) << "d after the second stop";
+    double fraction = 0;
+    EXPECT_EQ(manager->characterIndexForPoint({ 42, 5 }, container.get(), &fraction), 3u);
+    EXPECT_NEAR(fraction, 0.4, 1e-9);
+    EXPECT_EQ(manager->characterIndexForPoint({ 20, 5 }, container.get(), &fraction), 2u) << "inside the tab";
+    EXPECT_DOUBLE_EQ(manager->usedRectForTextContainer(container.get()).size.width, 85);
+}
+
 } // namespace
 } // namespace ui

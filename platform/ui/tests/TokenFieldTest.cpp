@@ -54,6 +54,7 @@ TEST_F(TokenFieldTest, TypedTextBecomesTokensAtTokenizingCharacters)
     EXPECT_EQ(field->tokens()[1].stringValue(), "bob");
     EXPECT_EQ(field->editingString(), " be");
     EXPECT_EQ(field->text(), "ANN,BOB, be");
+    EXPECT_EQ(static_cast<Control&>(*field).stringValue(), "ANN,BOB, be") << "the text, also through the base class";
     EXPECT_EQ(field->completions(), (std::vector<std::string> { "bea" })); // leading blanks do not count
     for (int i = 0; i < 3; ++i)
         field->deleteBackward();

@@ -64,7 +64,7 @@ public:
     // The value.
     virtual base::Value objectValue() const { return m_value; }
     virtual void setObjectValue(base::Value value);
-    std::string stringValue() const { return objectValue().stringValue(); }
+    virtual std::string stringValue() const { return objectValue().stringValue(); }
     void setStringValue(std::string value) { setObjectValue(base::Value(std::move(value))); }
     int intValue() const { return objectValue().intValue(); }
     void setIntValue(int value) { setObjectValue(base::Value(static_cast<int32_t>(value))); }

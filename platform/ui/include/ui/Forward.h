@@ -51,10 +51,13 @@ class TabViewItem;
 class TableView;
 class TableColumn;
 class TableRowView;
+class TableHeaderView;
+class TableCellView;
 class OutlineView;
 class CollectionView;
 class CollectionViewItem;
 class TokenField;
+class SearchField;
 class IndexSet;
 
 // Menus

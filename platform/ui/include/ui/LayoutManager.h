@@ -145,6 +145,7 @@ private:
     const Line* lineForGlyph(uint64_t glyph);
     const Line* lineAtY(double flowY, size_t container);
     double advanceOf(uint64_t index, double room);
+    double tabAdvance(uint64_t index, double offsetInLine);
     template <class Visit>
     void walkLine(const Line& line, Visit visit);
     uint64_t laidOutEnd() const;

@@ -83,6 +83,9 @@ public:
 
     // Applies the line-height rules to a line whose fonts need `natural` points.
     double lineHeightFor(double natural) const;
+    // Where a tab at x (from the start of the line) ends: the next default
+    // tab stop after x.
+    double nextTabStop(double x) const;
 
     bool operator==(const ParagraphStyle&) const = default;
 

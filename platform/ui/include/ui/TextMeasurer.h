@@ -28,7 +28,7 @@ struct FontMetrics {
 // in a flipped text container (y grows downwards from the top line).
 struct LineFragment {
     base::Range characterRange;
-    Rect rect;        // the full line, container width
+    Rect rect;        // the full line: the width between the paragraph's indents
     double usedWidth { 0 };
 };
 

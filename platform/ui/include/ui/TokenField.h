@@ -82,7 +82,7 @@ public:
 
     std::string text() const;
     // The platform's string value of a token field: its text.
-    std::string stringValue() const { return text(); }
+    std::string stringValue() const override { return text(); }
     std::string displayedString() const override;
 
     // The value is the array of represented objects (and the editing text,
