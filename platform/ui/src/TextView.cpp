@@ -18,6 +18,7 @@ std::shared_ptr<TextView> TextView::create(const Rect& frame)
         if (auto self = weak.lock())
             self->setNeedsDisplay(true);
     };
+    view->setRichText(true);
     return view;
 }
 
@@ -26,9 +27,12 @@ TextView::TextView(const Rect& frame)
     , m_storage(TextStorage::create())
     , m_layoutManager(LayoutManager::create())
     , m_container(TextContainer::create({ frame.size.width, TextMeasurer::kUnbounded }))
+    , m_minSize(frame.size)
+    , m_backgroundColor(Color::textBackgroundColor())
 {
     m_container->setWidthTracksTextView(true);
     m_layoutManager->addTextContainer(m_container);
+    m_selectedTextAttributes.backgroundColor = Color::selectedTextBackgroundColor();
 }
 
 void TextView::setString(std::string_view text)
@@ -37,64 +41,92 @@ void TextView::setString(std::string_view text)
     setSelectedRange({ m_storage->length(), 0 });
 }
 
-void TextView::setSelectedRange(base::Range range)
+void TextView::setRichText(bool flag)
 {
-    uint64_t length = m_storage->length();
-    uint64_t location = std::min(range.location, length);
-    range = { location, std::min(range.max(), length) - location };
-    base::Range old = m_selection;
-    if (range == old)
-        return;
-    m_selection = range;
-    if (m_delegate)
-        m_delegate->textViewDidChangeSelection(*this, old);
+    m_richText = flag;
+    unregisterDraggedTypes();
+    registerForDraggedTypes(readablePasteboardTypes());
 }
 
-bool TextView::replaceSelection(const std::string& text)
+void TextView::setDrawsBackground(bool flag)
 {
-    if (!m_editable)
+    m_drawsBackground = flag;
+    setNeedsDisplay(true);
+}
+
+void TextView::setBackgroundColor(ColorRef color)
+{
+    m_backgroundColor = std::move(color);
+    setNeedsDisplay(true);
+}
+
+void TextView::sizeToFit()
+{
+    if (!m_verticallyResizable)
+        return;
+    Rect used = m_layoutManager->usedRectForTextContainer(m_container.get());
+    double height = std::max(m_minSize.height, used.maxY() + 2 * m_inset.height);
+    if (height != frame().height())
+        setFrameSize({ frame().width(), height });
+}
+
+bool TextView::replaceCharactersInRange(base::Range range, std::string_view text)
+{
+    return replaceRange(range, nullptr, text);
+}
+
+bool TextView::replaceCharactersInRange(base::Range range, const AttributedString& text)
+{
+    return replaceRange(range, &text, text.string());
+}
+
+// The one path of every edit made through the view: the delegate agrees
+// first, the insertion point lands after the new text, the delegate hears of it.
+bool TextView::replaceRange(base::Range range, const AttributedString* rich, std::string_view plain)
+{
+    uint64_t length = m_storage->length();
+    if (!m_editable || range.location > length)
         return false;
-    base::Range range = m_selection;
-    if (m_delegate && !m_delegate->shouldChangeTextInRange(*this, range, text))
+    range.length = std::min(range.length, length - range.location);
+    if (m_delegate && !m_delegate->shouldChangeTextInRange(*this, range, std::string(plain)))
         return false;
-    m_storage->replaceCharactersInRange(range, std::string_view(text));
-    setSelectedRange({ range.location + base::utf16Length(text), 0 });
-    if (m_delegate)
-        m_delegate->textDidChange(*this);
+    if (rich)
+        m_storage->replaceCharactersInRange(range, *rich);
+    else
+        m_storage->replaceCharactersInRange(range, plain);
+    setSelectedRange({ range.location + base::utf16Length(plain), 0 });
+    didEdit();
     return true;
 }
 
-void TextView::insertText(std::string_view text) { replaceSelection(std::string(text)); }
-
-void TextView::doCommandBySelector(std::string_view selector)
+void TextView::didEdit()
 {
-    if (m_delegate && m_delegate->doCommandBySelector(*this, selector))
-        return;
-    defaultCommand(selector);
+    if (m_firstResponder && !m_editingBegun) {
+        m_editingBegun = true;
+        if (m_delegate)
+            m_delegate->textDidBeginEditing(*this);
+    }
+    if (m_delegate)
+        m_delegate->textDidChange(*this);
 }
 
-void TextView::defaultCommand(std::string_view selector)
+void TextView::insertText(std::string_view text) { replaceCharactersInRange(selectedRange(), text); }
+
+bool TextView::becomeFirstResponder()
 {
-    uint64_t length = m_storage->length();
-    if (selector == "insertNewline:")
-        replaceSelection("\n");
-    else if (selector == "insertTab:")
-        replaceSelection("\t");
-    else if (selector == "moveToBeginningOfDocument:")
-        setSelectedRange({ 0, 0 });
-    else if (selector == "moveToEndOfDocument:")
-        setSelectedRange({ length, 0 });
-    else if (selector == "deleteBackward:") {
-        if (m_selection.length == 0 && m_selection.location > 0) {
-            uint64_t start = m_selection.location - 1;
-            char16_t unit = m_storage->characters()[start];
-            if (start > 0 && unit >= 0xDC00 && unit < 0xE000)
-                --start; // the whole surrogate pair
-            m_selection = { start, m_selection.location - start };
-        }
-        if (m_selection.length)
-            replaceSelection("");
-    }
+    m_firstResponder = true;
+    m_editingBegun = false;
+    return true;
+}
+
+bool TextView::resignFirstResponder()
+{
+    bool began = m_editingBegun;
+    m_firstResponder = false;
+    m_editingBegun = false;
+    if (began && m_delegate)
+        m_delegate->textDidEndEditing(*this);
+    return true;
 }
 
 uint64_t TextView::characterIndexForPoint(Point pointInView)
@@ -104,6 +136,35 @@ uint64_t TextView::characterIndexForPoint(Point pointInView)
     if (m_storage->length() == 0 || inContainer.y < 0 || inContainer.y >= used.maxY())
         return base::kNotFound;
     return m_layoutManager->characterIndexForPoint(inContainer, m_container.get());
+}
+
+uint64_t TextView::characterIndexForInsertionAtPoint(Point pointInView)
+{
+    Point inContainer { pointInView.x - m_inset.width, pointInView.y - m_inset.height };
+    Rect used = m_layoutManager->usedRectForTextContainer(m_container.get());
+    if (m_storage->length() == 0 || inContainer.y < 0)
+        return 0;
+    if (inContainer.y >= used.maxY())
+        return m_storage->length();
+    double fraction = 0;
+    uint64_t index = m_layoutManager->characterIndexForPoint(inContainer, m_container.get(), &fraction);
+    if (fraction > 0.5 && index < m_storage->length() && !isLineBreak(m_storage->characters()[index]))
+        index = composedBoundary(index, true);
+    return index;
+}
+
+bool TextView::isLineBreak(char16_t unit)
+{
+    return unit == 0x2028 || TextStorage::isParagraphSeparator(unit);
+}
+
+Rect TextView::frameOfAttachmentAtIndex(uint64_t charIndex)
+{
+    auto attributes = m_storage->attributesAtIndex(charIndex);
+    Size size = attributes.attachment ? attributes.attachment->size() : Size {};
+    Rect line = m_layoutManager->lineFragmentRectForGlyphAtIndex(charIndex);
+    return { m_layoutManager->locationOfGlyphInLine(charIndex) + m_inset.width, line.minY() + m_inset.height,
+             size.width, size.height };
 }
 
 void TextView::mouseDown(const Event& event)
@@ -121,22 +182,47 @@ void TextView::mouseDown(const Event& event)
         return;
     if (attributes.link && m_delegate && m_delegate->clickedOnLink(*this, *attributes.link, index))
         return;
-    setSelectedRange({ index, 0 });
+    m_dragAnchor = characterIndexForInsertionAtPoint(point);
+    setSelectedRange({ *m_dragAnchor, 0 }, m_affinity, true);
 }
 
+void TextView::mouseDragged(const Event& event)
+{
+    if (!m_dragAnchor)
+        return View::mouseDragged(event);
+    uint64_t index = characterIndexForInsertionAtPoint(convertPointFromView(event.locationInWindow(), nullptr));
+    uint64_t start = std::min(index, *m_dragAnchor);
+    setSelectedRange({ start, std::max(index, *m_dragAnchor) - start }, m_affinity, true);
+}
+
+void TextView::mouseUp(const Event& event)
+{
+    if (!m_dragAnchor)
+        return View::mouseUp(event);
+    m_dragAnchor.reset();
+    setSelectedRanges(m_selection, m_affinity, false);
+}
+
+// A cell that tracks the mouse may take the click; one that does not is
+// reported to the delegate, which may act on it, and the click goes no further.
 bool TextView::attachmentCellTookClick(const Event& event, const TextAttributes& attributes, uint64_t index)
 {
-    if (!attributes.attachment || !attributes.attachment->cell || !attributes.attachment->cell->wantsToTrackMouse())
+    if (!attributes.attachment || !attributes.attachment->cell)
         return false;
     const auto& cell = attributes.attachment->cell;
-    Rect line = m_layoutManager->lineFragmentRectForGlyphAtIndex(index);
-    Rect frame(m_layoutManager->locationOfGlyphInLine(index) + m_inset.width, line.minY() + m_inset.height,
-               cell->cellSize().width, cell->cellSize().height);
-    return cell->trackMouse(event, frame, this, index);
+    Rect frame = frameOfAttachmentAtIndex(index);
+    if (cell->wantsToTrackMouse() && cell->trackMouse(event, frame, this, index))
+        return true;
+    if (!m_delegate)
+        return false;
+    m_delegate->clickedOnCell(*this, cell, frame, index);
+    return true;
 }
 
 void TextView::keyDown(const Event& event)
 {
+    if (auto command = textCommandForCommandKey(event); !command.empty())
+        return doCommandBySelector(command);
     if (event.modifierFlags() & (Modifier::Command | Modifier::Control))
         return View::keyDown(event);
     auto command = textCommandForKey(event);

@@ -5,7 +5,11 @@
 #include "ViewGeometry.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
+#include "ui/ClipView.h"
 #include "ui/Event.h"
+#include "ui/Menu.h"
+#include "ui/Pasteboard.h"
+#include "ui/ScrollView.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -143,6 +147,8 @@ void View::applyFrame(const Rect& frame)
     frameDidChange(old);
     updateTrackingAreas();
     setNeedsDisplay(true);
+    if (!m_postsFrameChanged)
+        return;
     if (auto me = std::dynamic_pointer_cast<View>(weak_from_this().lock()))
         if (auto* center = base::NotificationCenter::defaultCenter())
             center->post(kViewFrameDidChangeNotification, base::Value(me));
@@ -154,6 +160,8 @@ void View::setBoundsOrigin(Point origin)
         return;
     m_bounds.origin = origin;
     setNeedsDisplay(true);
+    if (!m_postsBoundsChanged)
+        return;
     if (auto me = std::dynamic_pointer_cast<View>(weak_from_this().lock()))
         if (auto* center = base::NotificationCenter::defaultCenter())
             center->post(kViewBoundsDidChangeNotification, base::Value(me));
@@ -388,6 +396,46 @@ void View::addTrackingArea(const TrackingAreaRef& area)
 void View::removeTrackingArea(const TrackingArea* area)
 {
     std::erase_if(m_trackingAreas, [area](const TrackingAreaRef& a) { return a.get() == area; });
+}
+
+std::shared_ptr<ScrollView> View::enclosingScrollView() const
+{
+    for (auto ancestor = superview(); ancestor; ancestor = ancestor->superview())
+        if (auto scrollView = std::dynamic_pointer_cast<ScrollView>(ancestor))
+            return scrollView;
+    return nullptr;
+}
+
+bool View::scrollRectToVisible(const Rect& rect)
+{
+    for (auto ancestor = superview(); ancestor; ancestor = ancestor->superview()) {
+        auto clip = std::dynamic_pointer_cast<ClipView>(ancestor);
+        if (!clip)
+            continue;
+        auto document = clip->documentView();
+        return document && clip->scrollRectToVisible(convertRectToView(rect, document.get()));
+    }
+    return false;
+}
+
+void View::rightMouseDown(const Event& event)
+{
+    if (auto contextMenu = menuForEvent(event))
+        Menu::popUpContextMenu(contextMenu, event, this);
+    else
+        Responder::rightMouseDown(event);
+}
+
+void View::registerForDraggedTypes(const std::vector<std::string>& types)
+{
+    for (const auto& type : types)
+        if (std::find(m_draggedTypes.begin(), m_draggedTypes.end(), type) == m_draggedTypes.end())
+            m_draggedTypes.push_back(type);
+}
+
+bool View::acceptsDraggedTypesOf(const DraggingInfo& info) const
+{
+    return info.pasteboard && info.pasteboard->availableTypeFromArray(m_draggedTypes).has_value();
 }
 
 } // namespace ui

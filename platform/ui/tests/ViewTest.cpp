@@ -1,9 +1,12 @@
 #include "ui/View.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/NotificationCenter.h"
+#include "ui/Menu.h"
+#include "ui/ScrollView.h"
 #include "ui/Window.h"
 #include "ui/test/UITest.h"
 
@@ -291,6 +294,79 @@ TEST_F(ViewTest, LayerPropertiesAreKeptWhileLayerBacked)
     EXPECT_EQ(view->layer()->cornerRadius, 4);
     view->setWantsLayer(false);
     EXPECT_EQ(view->layer(), nullptr);
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(ViewTest, FrameAndBoundsNotificationsFollowTheirFlags)
+{
+    struct Case {
+        const char* name;
+        std::function<void(View&, bool)> setFlag;
+        std::function<void(View&, double)> change;
+    };
+    const std::vector<Case> cases {
+        { kViewFrameDidChangeNotification, [](View& v, bool f) { v.setPostsFrameChangedNotifications(f); },
+          [](View& v, double x) { v.setFrameOrigin({ x, 0 }); } },
+        { kViewBoundsDidChangeNotification, [](View& v, bool f) { v.setPostsBoundsChangedNotifications(f); },
+          [](View& v, double x) { v.setBoundsOrigin({ x, 0 }); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = View::create(Rect(0, 0, 10, 10));
+        EXPECT_TRUE(view->postsFrameChangedNotifications());
+        EXPECT_TRUE(view->postsBoundsChangedNotifications());
+        int posted = 0;
+        base::NotificationCenter::defaultCenter()->addObserver(this, c.name, view.get(),
+                                                               [&](const base::Notification&) { ++posted; });
+        c.change(*view, 1);
+        c.setFlag(*view, false);
+        c.change(*view, 2);
+        c.setFlag(*view, true);
+        c.change(*view, 3);
+        EXPECT_EQ(posted, 2);
+        base::NotificationCenter::defaultCenter()->removeObserver(this);
+    }
+}
+
+TEST_F(ViewTest, ScrollRectToVisibleScrollsTheNearestClipViewAbove)
+{
+    auto scrollView = ScrollView::create(Rect(0, 0, 100, 100));
+    auto document = FlippedView::create(Rect(0, 0, 100, 1000));
+    auto inner = FlippedView::create(Rect(0, 500, 100, 200));
+    document->addSubview(inner);
+    scrollView->setDocumentView(document);
+
+    EXPECT_EQ(inner->enclosingScrollView(), scrollView);
+    EXPECT_EQ(document->enclosingScrollView(), scrollView);
+    EXPECT_EQ(scrollView->enclosingScrollView(), nullptr);
+
+    EXPECT_TRUE(inner->scrollRectToVisible(Rect(0, 150, 10, 20))); // 650..670 of the document
+    EXPECT_EQ(scrollView->documentVisibleRect(), Rect(0, 570, 100, 100));
+    EXPECT_FALSE(inner->scrollRectToVisible(Rect(0, 150, 10, 20))); // already shown
+    EXPECT_FALSE(View::create(Rect(0, 0, 10, 10))->scrollRectToVisible(Rect(0, 0, 1, 1))); // no clip view
+}
+
+TEST_F(ViewTest, ARightClickPopsUpTheViewsMenuOrGoesOnWithout)
+{
+    auto window = makeWindow(Rect(100, 100, 200, 200));
+    auto view = View::create(Rect(0, 0, 200, 200));
+    window->setContentView(view);
+    window->makeKeyAndOrderFront();
+    std::vector<const View*> shownFor;
+    Menu::setPopUpScript([&](const PopUpRequest& request) {
+        shownFor.push_back(request.view);
+        return MenuChoice::none();
+    });
+    sendMouse(window, EventType::RightMouseDown, { 50, 50 });
+    EXPECT_TRUE(shownFor.empty());
+    view->setMenu(Menu::create("context"));
+    sendMouse(window, EventType::RightMouseDown, { 50, 50 });
+    EXPECT_EQ(shownFor, (std::vector<const View*> { view.get() }));
 }
 
 } // namespace

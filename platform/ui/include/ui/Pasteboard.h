@@ -16,6 +16,7 @@ namespace ui {
 
 // The platform's type names of pasteboard data.
 inline constexpr const char* kPasteboardTypeString = "public.utf8-plain-text";
+inline constexpr const char* kPasteboardTypeRTF = "public.rtf";
 inline constexpr const char* kPasteboardTypeURL = "public.url";
 inline constexpr const char* kPasteboardTypeFileURL = "public.file-url";
 inline constexpr const char* kPasteboardTypePNG = "public.png";

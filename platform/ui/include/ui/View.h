@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/DraggingInfo.h"
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
 #include "ui/GraphicsContext.h"
@@ -67,6 +68,18 @@ public:
     virtual bool isFlipped() const { return false; }
     // The part of the bounds not clipped away by the superviews.
     Rect visibleRect() const;
+    // Whether frame and bounds changes post their notifications (both on by
+    // default, as on the platform); the subclass hooks run either way.
+    bool postsFrameChangedNotifications() const { return m_postsFrameChanged; }
+    void setPostsFrameChangedNotifications(bool flag) { m_postsFrameChanged = flag; }
+    bool postsBoundsChangedNotifications() const { return m_postsBoundsChanged; }
+    void setPostsBoundsChangedNotifications(bool flag) { m_postsBoundsChanged = flag; }
+
+    // Scrolling: the nearest scroll view above this view (null when none),
+    // and scrolling the nearest clip view above so that a rect of this view
+    // shows; false when nothing scrolled.
+    std::shared_ptr<ScrollView> enclosingScrollView() const;
+    bool scrollRectToVisible(const Rect& rect);
 
     uint32_t autoresizingMask() const { return m_autoresizingMask; }
     void setAutoresizingMask(uint32_t mask) { m_autoresizingMask = mask; }
@@ -128,6 +141,24 @@ public:
     virtual bool acceptsFirstMouse(const Event* /*event*/) { return false; }
     virtual bool mouseDownCanMoveWindow() const { return true; }
     bool performKeyEquivalent(const Event& event) override; // asks the subviews in turn
+    // The contextual menu: the view's own menu unless a subclass answers
+    // another for the event; a right mouse-down pops it up, and without one
+    // the event goes on along the responder chain.
+    const std::shared_ptr<Menu>& menu() const { return m_menu; }
+    void setMenu(std::shared_ptr<Menu> menu) { m_menu = std::move(menu); }
+    virtual std::shared_ptr<Menu> menuForEvent(const Event& /*event*/) { return m_menu; }
+    void rightMouseDown(const Event& event) override;
+
+    // Drag and drop. A view takes drops only of the types it registered; by
+    // default it refuses them (no operation, nothing performed).
+    void registerForDraggedTypes(const std::vector<std::string>& types);
+    const std::vector<std::string>& registeredDraggedTypes() const { return m_draggedTypes; }
+    void unregisterDraggedTypes() { m_draggedTypes.clear(); }
+    // True when the pasteboard holds one of the registered types.
+    bool acceptsDraggedTypesOf(const DraggingInfo& info) const;
+    virtual DragOperationMask draggingEntered(const DraggingInfo& /*info*/) { return DragOperation::None; }
+    virtual bool prepareForDragOperation(const DraggingInfo& /*info*/) { return true; }
+    virtual bool performDragOperation(const DraggingInfo& /*info*/) { return false; }
     ResponderRef nextResponder() const override;
 
     void addTrackingArea(const TrackingAreaRef& area);
@@ -176,6 +207,10 @@ private:
     bool m_needsDisplay { true };
     std::vector<DrawOperation> m_lastDrawing;
     std::vector<std::pair<const void*, HiddenObserver>> m_hiddenObservers;
+    bool m_postsFrameChanged { true };
+    bool m_postsBoundsChanged { true };
+    std::shared_ptr<Menu> m_menu;
+    std::vector<std::string> m_draggedTypes;
 };
 
 } // namespace ui

@@ -1,0 +1,30 @@
+#include "ui/Event.h"
+#include "ui/Menu.h"
+#include "ui/TextView.h"
+
+namespace ui {
+
+// The view's menu, offered to the delegate with the character under the pointer.
+std::shared_ptr<Menu> TextView::menuForEvent(const Event& event)
+{
+    auto proposed = View::menuForEvent(event);
+    if (!m_delegate)
+        return proposed;
+    uint64_t index = characterIndexForPoint(convertPointFromView(event.locationInWindow(), nullptr));
+    return m_delegate->menuForEvent(*this, std::move(proposed), event, index);
+}
+
+// The text's own tool tip at the character, else the view's, as the delegate changes it.
+std::optional<std::string> TextView::toolTipForCharacterAtIndex(uint64_t charIndex)
+{
+    std::optional<std::string> proposed;
+    if (charIndex < m_storage->length())
+        proposed = m_storage->attributesAtIndex(charIndex).toolTip;
+    if (!proposed && !toolTip().empty())
+        proposed = toolTip();
+    if (!m_delegate || charIndex >= m_storage->length())
+        return proposed;
+    return m_delegate->willDisplayToolTip(*this, std::move(proposed), charIndex);
+}
+
+} // namespace ui

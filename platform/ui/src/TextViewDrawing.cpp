@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "ui/GraphicsContext.h"
+#include "ui/TextAttachmentCell.h"
+#include "ui/TextView.h"
+
+namespace ui {
+
+namespace {
+
+// Calls `visit` with the part of `glyphs` on each line fragment, in order.
+template <class Visit>
+void forEachLinePiece(LayoutManager& layout, base::Range glyphs, Visit visit)
+{
+    uint64_t glyph = glyphs.location;
+    while (glyph < glyphs.max()) {
+        base::Range line;
+        layout.lineFragmentRectForGlyphAtIndex(glyph, &line);
+        if (line.max() <= glyph)
+            return;
+        visit(base::intersectionRange(glyphs, line));
+        glyph = line.max();
+    }
+}
+
+base::Dictionary textDrawingAttributes(const TextAttributes& attributes)
+{
+    FontRef font = attributes.font ? attributes.font : Font::defaultFont();
+    base::Dictionary dictionary;
+    dictionary.set("font", base::Value(font->fontName()));
+    dictionary.set("pointSize", base::Value(font->pointSize()));
+    if (attributes.underlineStyle)
+        dictionary.set("underlineStyle", base::Value(static_cast<int64_t>(*attributes.underlineStyle)));
+    if (attributes.link)
+        dictionary.set("link", base::Value(*attributes.link));
+    return dictionary;
+}
+
+} // namespace
+
+// Background, then the selection's highlight, then the text and its attachments.
+void TextView::drawRect(const Rect& dirtyRect)
+{
+    auto* context = GraphicsContext::current();
+    if (!context)
+        return;
+    if (m_drawsBackground && m_backgroundColor) {
+        context->setFillColor(m_backgroundColor);
+        context->fillRect(dirtyRect);
+    }
+    if (m_storage->length() == 0)
+        return;
+    Rect inContainer = rectOffset(dirtyRect, -m_inset.width, -m_inset.height);
+    base::Range glyphs = m_layoutManager->glyphRangeForBoundingRect(inContainer, m_container.get());
+    drawSelection(glyphs);
+    drawGlyphs(glyphs);
+}
+
+void TextView::drawSelection(base::Range glyphs)
+{
+    const ColorRef& color = m_selectedTextAttributes.backgroundColor;
+    if (!color)
+        return;
+    auto* context = GraphicsContext::current();
+    context->setFillColor(color);
+    for (const auto& range : m_selection) {
+        base::Range selected = base::intersectionRange(m_layoutManager->glyphRangeForCharacterRange(range), glyphs);
+        forEachLinePiece(*m_layoutManager, selected, [&](base::Range piece) { context->fillRect(rectForGlyphs(piece)); });
+    }
+}
+
+// One text drawing per stretch of equal attributes on a line (line ends left
+// out); each attachment through its cell.
+void TextView::drawGlyphs(base::Range glyphs)
+{
+    auto* context = GraphicsContext::current();
+    const std::u16string& text = m_storage->characters();
+    forEachLinePiece(*m_layoutManager, glyphs, [&](base::Range line) {
+        for (uint64_t index = line.location; index < line.max();) {
+            base::Range run;
+            TextAttributes attributes = m_storage->attributesAtIndex(index, &run);
+            base::Range piece = base::intersectionRange(run, { index, line.max() - index });
+            index = std::max(piece.max(), index + 1);
+            if (attributes.attachment) {
+                for (uint64_t at = piece.location; at < piece.max(); ++at)
+                    if (text[at] == kAttachmentCharacter && attributes.attachment->cell)
+                        attributes.attachment->cell->drawWithFrame(frameOfAttachmentAtIndex(at), this);
+                continue;
+            }
+            while (piece.length > 0 && isLineBreak(text[piece.max() - 1]))
+                --piece.length;
+            if (piece.length == 0)
+                continue;
+            Rect rect = rectForGlyphs(piece);
+            if (attributes.backgroundColor) {
+                context->setFillColor(attributes.backgroundColor);
+                context->fillRect(rect);
+            }
+            context->setFillColor(attributes.foregroundColor ? attributes.foregroundColor : Color::textColor());
+            context->drawText(base::utf16ToUtf8(std::u16string_view(text).substr(piece.location, piece.length)), rect,
+                              textDrawingAttributes(attributes));
+        }
+    });
+}
+
+} // namespace ui

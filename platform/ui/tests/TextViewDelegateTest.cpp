@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "TextViewTestSupport.h"
+
+namespace ui {
+namespace {
+
+class TextViewDelegateTest : public test::TextViewFixture {
+protected:
+    void SetUp() override
+    {
+        TextViewFixture::SetUp();
+        window->makeKeyAndOrderFront();
+    }
+};
+
+TEST_F(TextViewDelegateTest, EditingBeginsAtTheFirstChangeAfterFocusAndEndsWhenFocusGoes)
+{
+    auto other = TextView::create(Rect(0, 0, 10, 10));
+    window->contentView()->addSubview(other);
+    window->makeFirstResponder(view);
+    window->makeFirstResponder(other); // no change made: nothing began, nothing ends
+    EXPECT_TRUE(recorder.events.empty());
+
+    view->insertText("typed before focus");
+    EXPECT_TRUE(recorder.events.empty());
+
+    window->makeFirstResponder(view);
+    sendKey(window, KeyCode::A, "a");
+    sendKey(window, KeyCode::A, "b");
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "begin" }));
+    EXPECT_EQ(recorder.didChange, 3);
+    window->makeFirstResponder(other);
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "begin", "end" }));
+
+    window->makeFirstResponder(view); // a new round
+    sendKey(window, KeyCode::A, "c");
+    window->makeFirstResponder(nullptr);
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "begin", "end", "begin", "end" }));
+}
+
+class PlainCell : public TextAttachmentCell {
+public:
+    static std::shared_ptr<PlainCell> create(bool claims)
+    {
+        auto cell = std::shared_ptr<PlainCell>(new PlainCell());
+        cell->m_claims = claims;
+        return cell;
+    }
+    Size cellSize() const override { return { 20, 10 }; }
+    bool wantsToTrackMouse() const override { return true; }
+    bool trackMouse(const Event&, const Rect&, View*, uint64_t) override { return m_claims; }
+
+private:
+    PlainCell() : TextAttachmentCell(nullptr) { }
+    bool m_claims { false };
+};
+
+TEST_F(TextViewDelegateTest, ACellThatDeclinesTheClickIsReportedWithItsFrameAndIndex)
+{
+    auto declining = PlainCell::create(false);
+    auto claiming = PlainCell::create(true);
+    auto storage = view->textStorage();
+    storage->appendAttributedString(AttributedString("ab"));
+    storage->appendAttributedString(AttributedString::withAttachment({ .cell = declining }));
+    storage->appendAttributedString(AttributedString::withAttachment({ .cell = claiming }));
+    click(window, { kPadding + 12 + 10, 300 - 5 });
+    click(window, { kPadding + 12 + 20 + 10, 300 - 5 });
+    ASSERT_EQ(recorder.cellClicks.size(), 1u);
+    EXPECT_EQ(recorder.cellClicks[0].cell, declining.get());
+    EXPECT_EQ(recorder.cellClicks[0].index, 2u);
+    EXPECT_EQ(recorder.cellClicks[0].frame, Rect(kPadding + 12, 0, 20, 10));
+}
+
+TEST_F(TextViewDelegateTest, TheContextMenuIsTheViewsAsTheDelegateChangesIt)
+{
+    view->setString("menu here");
+    std::vector<std::string> shown;
+    Menu::setPopUpScript([&](const PopUpRequest& request) {
+        shown.push_back(request.menu.title());
+        return MenuChoice::none();
+    });
+    view->setMenu(Menu::create("own"));
+    sendMouse(window, EventType::RightMouseDown, windowPointAt(5));
+    recorder.menuAnswer = Menu::create("replaced");
+    sendMouse(window, EventType::RightMouseDown, windowPointAt(2));
+    sendMouse(window, EventType::RightMouseDown, { 200, 20 }); // below the text
+    EXPECT_EQ(shown, (std::vector<std::string> { "own", "replaced", "replaced" }));
+    EXPECT_EQ(recorder.menuIndexes, (std::vector<uint64_t> { 5, 2, base::kNotFound }));
+
+    view->setDelegate(nullptr);
+    view->setMenu(nullptr);
+    sendMouse(window, EventType::RightMouseDown, windowPointAt(1));
+    EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(TextViewDelegateTest, TheDelegateMayChangeOrHideTheToolTipOfACharacter)
+{
+    view->setString("tips");
+    EXPECT_EQ(view->toolTipForCharacterAtIndex(1), std::nullopt);
+    view->setToolTip("the view's");
+    EXPECT_EQ(view->toolTipForCharacterAtIndex(1), "the view's");
+    TextAttributes tip;
+    tip.toolTip = "the text's";
+    view->textStorage()->addAttributes(tip, { 3, 1 });
+    EXPECT_EQ(view->toolTipForCharacterAtIndex(3), "the text's");
+    recorder.toolTipAnswer = std::optional<std::string>("about t");
+    EXPECT_EQ(view->toolTipForCharacterAtIndex(0), "about t");
+    recorder.toolTipAnswer = std::optional<std::string>();
+    EXPECT_EQ(view->toolTipForCharacterAtIndex(2), std::nullopt);
+    EXPECT_EQ(recorder.toolTipIndexes, (std::vector<uint64_t> { 1, 1, 3, 0, 2 }));
+    EXPECT_EQ(view->toolTipForCharacterAtIndex(9), "the view's"); // off the text: not asked
+    EXPECT_EQ(recorder.toolTipIndexes.size(), 5u);
+}
+
+} // namespace
+} // namespace ui
