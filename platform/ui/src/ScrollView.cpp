@@ -107,6 +107,7 @@ void ScrollView::tile()
     m_tiling = true;
     Rect inner = rectInset(bounds(), borderWidth(), borderWidth());
     auto document = documentView();
+    inner.size.height = std::max(0.0, inner.height() - placeHeaderView(document));
     const EdgeInsets& insets = contentInsets();
     double documentWidth = document ? document->frame().width() + insets.left + insets.right : 0;
     double documentHeight = document ? document->frame().height() + insets.top + insets.bottom : 0;
@@ -125,8 +126,34 @@ void ScrollView::tile()
                               std::max(0.0, inner.height() - bottom) });
     m_vertical.hidden = !vertical;
     m_horizontal.hidden = !horizontal;
+    followWithHeader();
     m_tiling = false;
     updateScrollers();
+}
+
+// Takes the document's header view in (or lets the old one go) and answers
+// the height it takes from the top.
+double ScrollView::placeHeaderView(const ViewRef& document)
+{
+    ViewRef header = document ? document->headerViewForEnclosingScrollView() : nullptr;
+    if (header != m_headerView) {
+        if (m_headerView && m_headerView->superview().get() == this)
+            m_headerView->removeFromSuperview();
+        m_headerView = header;
+        if (m_headerView)
+            addSubview(m_headerView);
+    }
+    return m_headerView ? m_headerView->frame().height() : 0;
+}
+
+// Puts the header just above the clip view, shifted as the document is scrolled sideways.
+void ScrollView::followWithHeader()
+{
+    if (!m_headerView)
+        return;
+    const Rect& clip = m_contentView->frame();
+    const double x = clip.minX() - m_contentView->bounds().minX();
+    m_headerView->setFrameOrigin({ x, clip.maxY() });
 }
 
 void ScrollView::updateScrollers()

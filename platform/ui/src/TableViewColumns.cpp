@@ -5,6 +5,7 @@
 
 #include "base/NotificationCenter.h"
 #include "ui/ClipView.h"
+#include "ui/ScrollView.h"
 #include "ui/TableView.h"
 
 namespace ui {
@@ -222,13 +223,22 @@ void TableView::columnsDidResize()
         m_headerView->tableDidLayOutColumns();
 }
 
+ViewRef TableView::headerViewForEnclosingScrollView() const
+{
+    return m_headerView;
+}
+
 void TableView::setHeaderView(TableHeaderViewRef header)
 {
     if (m_headerView)
         m_headerView->setTableView(nullptr);
+    if (m_headerView && m_headerView != header)
+        m_headerView->removeFromSuperview();
     m_headerView = std::move(header);
     if (m_headerView)
         m_headerView->setTableView(this);
+    if (auto scrollView = enclosingScrollView())
+        scrollView->tile();
 }
 
 void TableView::headerMouseDownInColumn(long column)

@@ -101,13 +101,7 @@ void TableView::clickRow(long row, const Event& event)
 std::shared_ptr<Menu> TableView::menuForEvent(const Event& event)
 {
     m_clickedRow = rowAtEvent(event);
-    return m_menu;
-}
-
-void TableView::rightMouseDown(const Event& event)
-{
-    if (auto menu = menuForEvent(event))
-        Menu::popUpContextMenu(menu, event, this);
+    return View::menuForEvent(event);
 }
 
 } // namespace ui

@@ -94,12 +94,6 @@ void TextField::setBezeled(bool bezeled)
     setNeedsDisplay(true);
 }
 
-void TextField::setFocusRingType(FocusRingType type)
-{
-    m_focusRingType = type;
-    setNeedsDisplay(true);
-}
-
 void TextField::setDrawsBackground(bool draws)
 {
     m_drawsBackground = draws;
@@ -396,7 +390,7 @@ void TextField::drawRect(const Rect&)
     }
     drawContent(*context, textRect());
     // The ring that shows where the keyboard goes, unless asked away.
-    if (m_focusRingType != FocusRingType::None && m_editing && window() && window()->firstResponder().get() == this) {
+    if (focusRingType() != FocusRingType::None && m_editing && window() && window()->firstResponder().get() == this) {
         context->setStrokeColor(Color::systemBlueColor());
         context->strokeRect(bounds(), kFocusRingWidth);
     }

@@ -418,6 +418,12 @@ bool View::scrollRectToVisible(const Rect& rect)
     return false;
 }
 
+void View::setFocusRingType(FocusRingType type)
+{
+    m_focusRingType = type;
+    setNeedsDisplay(true);
+}
+
 void View::rightMouseDown(const Event& event)
 {
     if (auto contextMenu = menuForEvent(event))

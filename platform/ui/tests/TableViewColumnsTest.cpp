@@ -139,6 +139,28 @@ TEST_F(TableViewColumnsTest, InAScrollViewTheTableTakesTheClipViewsWidth)
     EXPECT_EQ(table->headerView()->frame().size.width, clipWidth);
 }
 
+TEST_F(TableViewColumnsTest, AScrollViewShowsTheHeaderAboveTheClipViewAndScrollsItSideways)
+{
+    auto scroll = ScrollView::create(Rect(0, 0, 200, 100));
+    auto table = makeTable();
+    table->setColumnAutoresizingStyle(TableViewColumnAutoresizingStyle::None);
+    scroll->setDocumentView(table);
+    auto header = table->headerView();
+    ASSERT_EQ(scroll->headerView(), header);
+    EXPECT_EQ(header->superview(), scroll);
+    const double height = TableHeaderView::kDefaultHeight;
+    EXPECT_EQ(scroll->contentView()->frame(), Rect(0, 0, 200, 100 - height));
+    EXPECT_EQ(header->frame(), Rect(0, 100 - height, 300, height));
+
+    scroll->contentView()->scrollToPoint({ 60, 0 });
+    EXPECT_EQ(header->frame().origin, Point(-60, 100 - height)) << "the titles stay over their columns";
+
+    table->setHeaderView(nullptr);
+    EXPECT_EQ(scroll->headerView(), nullptr);
+    EXPECT_EQ(header->superview(), nullptr);
+    EXPECT_EQ(scroll->contentView()->frame(), Rect(0, 0, 200, 100));
+}
+
 TEST_F(TableViewColumnsTest, HeaderShowsTheTitlesOverTheColumns)
 {
     auto table = makeTable();

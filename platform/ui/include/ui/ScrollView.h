@@ -71,8 +71,12 @@ public:
     // or the document changed); lays the scroll view out again when a
     // scroller appears or goes.
     virtual void reflectScrolledClipView(ClipView& clipView);
-    // Lays out the clip view and the scrollers.
+    // Lays out the document's header view (when it has one) along the top,
+    // the clip view below it, and the scrollers. The header follows the
+    // document's horizontal scrolling.
     void tile();
+    // The document's header view while it is shown here; null when none.
+    const ViewRef& headerView() const { return m_headerView; }
 
     void resizeSubviewsWithOldSize(Size oldSize) override;
     void scrollWheel(const Event& event) override;
@@ -84,8 +88,11 @@ private:
     double borderWidth() const;
     bool scrollerShows(bool has, double documentLength, double clipLength) const;
     void updateScrollers();
+    double placeHeaderView(const ViewRef& document);
+    void followWithHeader();
 
     ClipViewRef m_contentView;
+    ViewRef m_headerView;
     bool m_hasVerticalScroller { false };
     bool m_hasHorizontalScroller { false };
     bool m_autohidesScrollers { false };

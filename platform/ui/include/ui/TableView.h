@@ -133,6 +133,7 @@ public:
     // The header above the rows (a table has one until it is set to null);
     // the enclosing scroll view is where it shows.
     TableHeaderViewRef headerView() const { return m_headerView; }
+    ViewRef headerViewForEnclosingScrollView() const override;
     void setHeaderView(TableHeaderViewRef header);
     // Told by the header view.
     void headerMouseDownInColumn(long column);
@@ -229,10 +230,8 @@ public:
     virtual void drawGridInClipRect(const Rect& clipRect);
     void drawRect(const Rect& dirtyRect) override;
 
-    // The menu of a right click; the clicked row is set before it is shown.
-    std::shared_ptr<Menu> menu() const { return m_menu; }
-    void setMenu(std::shared_ptr<Menu> menu) { m_menu = std::move(menu); }
-    std::shared_ptr<Menu> menuForEvent(const Event& event);
+    // The view's menu, with the clicked row set before it is shown.
+    std::shared_ptr<Menu> menuForEvent(const Event& event) override;
 
     // Brings the row views up to date with the visible rect.
     void tile();
@@ -240,7 +239,6 @@ public:
     bool isFlipped() const override { return true; }
     void mouseDown(const Event& event) override;
     void mouseUp(const Event&) override { }
-    void rightMouseDown(const Event& event) override;
     bool acceptsFirstResponder() override { return true; }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
@@ -336,7 +334,6 @@ private:
         std::weak_ptr<TextField> field;
         base::Value oldValue;
     } m_editing;
-    std::shared_ptr<Menu> m_menu;
     const View* m_observedClipView { nullptr };
 };
 

@@ -18,7 +18,6 @@ using TextFieldRef = std::shared_ptr<TextField>;
 enum class TextMovement { Other = 0, Return = 0x10, Tab = 0x11, Backtab = 0x12, Left = 0x13, Right = 0x14, Up = 0x15, Down = 0x16, Cancel = 0x17 };
 
 // How a view shows that it has the keyboard, with the platform's values.
-enum class FocusRingType { Default = 0, None = 1, Exterior = 2 };
 
 // Notifications a text field posts with itself as the object.
 namespace ControlNotification {
@@ -88,9 +87,6 @@ public:
     // Send the action whenever editing ends, not only on Return.
     bool sendsActionOnEndEditing() const { return m_sendsActionOnEndEditing; }
     void setSendsActionOnEndEditing(bool flag) { m_sendsActionOnEndEditing = flag; }
-    // FocusRingType::None draws no ring while the field has the keyboard.
-    FocusRingType focusRingType() const { return m_focusRingType; }
-    void setFocusRingType(FocusRingType type);
 
     std::shared_ptr<TextFieldDelegate> delegate() const { return m_delegate.lock(); }
     // Not retained.
@@ -171,7 +167,6 @@ private:
     bool m_drawsBackground { true };
     bool m_singleLineMode { false };
     bool m_sendsActionOnEndEditing { false };
-    FocusRingType m_focusRingType { FocusRingType::Default };
     std::shared_ptr<Color> m_backgroundColor;
     std::shared_ptr<Color> m_textColor;
     std::string m_placeholder;

@@ -59,7 +59,7 @@ public:
 
     // Growing with the text: a vertically resizable view is as high as its
     // text (and the insets), never lower than the minimum size. The size
-    // follows at the next scroll or drawing, or at sizeToFit.
+    // follows at the next scroll, or at sizeToFit.
     bool isVerticallyResizable() const { return m_verticallyResizable; }
     void setVerticallyResizable(bool flag) { m_verticallyResizable = flag; }
     Size minSize() const { return m_minSize; }

@@ -32,6 +32,9 @@ constexpr uint32_t HeightSizable = 16;
 constexpr uint32_t MaxYMargin = 32;
 } // namespace Autoresizing
 
+// How a view shows that it has the keyboard (the platform's values).
+enum class FocusRingType { Default = 0, None = 1, Exterior = 2 };
+
 inline constexpr const char* kViewFrameDidChangeNotification = "NSViewFrameDidChangeNotification";
 inline constexpr const char* kViewBoundsDidChangeNotification = "NSViewBoundsDidChangeNotification";
 
@@ -114,6 +117,12 @@ public:
     void setIdentifier(std::string identifier) { m_identifier = std::move(identifier); }
     const std::string& toolTip() const { return m_toolTip; }
     void setToolTip(std::string toolTip) { m_toolTip = std::move(toolTip); }
+    // FocusRingType::None: no ring is drawn while the view has the keyboard.
+    FocusRingType focusRingType() const { return m_focusRingType; }
+    void setFocusRingType(FocusRingType type);
+    // A view shown above this one, outside the scrolled area, when this view
+    // is the document of a scroll view (a table's column headers); null: none.
+    virtual ViewRef headerViewForEnclosingScrollView() const { return nullptr; }
 
     // Layer backing: a layer exists while the view wants one.
     bool wantsLayer() const { return m_layer.has_value(); }
@@ -203,6 +212,7 @@ private:
     long m_tag { -1 };
     std::string m_identifier;
     std::string m_toolTip;
+    FocusRingType m_focusRingType { FocusRingType::Default };
     std::optional<Layer> m_layer;
     bool m_needsDisplay { true };
     std::vector<DrawOperation> m_lastDrawing;
