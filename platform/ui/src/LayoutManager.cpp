@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/TextAttachmentCell.h"
 #include "ui/TextStorage.h"
 
 namespace ui {
@@ -47,6 +48,19 @@ Size LayoutManager::attachmentSize(const TextAttachment& attachment, double room
         return size;
     double scale = std::max(0.0, room) / size.width;
     return { size.width * scale, size.height * scale };
+}
+
+// The frame an attachment takes at a character: its own bounds, else what its
+// cell asks for in a line fragment with that much room, scaled down to the
+// room when the layout manager scales attachments.
+Rect LayoutManager::attachmentFrame(const TextAttachment& attachment, double room, size_t container, uint64_t charIndex) const
+{
+    TextAttachment resolved = attachment;
+    if (attachment.cell && attachment.bounds.size.width <= 0 && attachment.bounds.size.height <= 0) {
+        const TextContainer* where = container < m_containers.size() ? m_containers[container].get() : nullptr;
+        resolved.bounds = attachment.cell->cellFrameForTextContainer(where, Rect(0, 0, room, TextMeasurer::kUnbounded), {}, charIndex);
+    }
+    return { resolved.bounds.origin, attachmentSize(resolved, room) };
 }
 
 void LayoutManager::containerChanged()
@@ -151,15 +165,16 @@ std::vector<LineFragment> LayoutManager::measure(base::Range characters, bool co
     }
     Size size = m_containers[container]->containerSize();
     double padding = paddingOf(container);
-    if (m_attachmentScaling != ImageScaling::None) {
-        const ParagraphStyle& style = first.paragraphStyle ? *first.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
-        double room = std::min(style.lineEdges(size.width, true).width(), style.lineEdges(size.width, false).width()) - 2 * padding;
-        for (const auto& run : std::vector<AttributedString::Run>(text.runs())) {
-            if (!run.attributes.attachment)
-                continue;
+    const ParagraphStyle& style = first.paragraphStyle ? *first.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
+    double room = std::min(style.lineEdges(size.width, true).width(), style.lineEdges(size.width, false).width()) - 2 * padding;
+    for (const auto& run : std::vector<AttributedString::Run>(text.runs())) {
+        if (!run.attributes.attachment)
+            continue;
+        // Each attachment character gets the frame its cell asks for at its index.
+        for (uint64_t i = run.range.location; i < run.range.max(); ++i) {
             TextAttachment attachment = *run.attributes.attachment;
-            attachment.bounds.size = attachmentSize(attachment, room);
-            text.addAttributes({ .attachment = attachment }, run.range);
+            attachment.bounds = attachmentFrame(attachment, room, container, characters.location + i);
+            text.addAttributes({ .attachment = attachment }, { i, 1 });
         }
     }
     return TextMeasurer::shared()->lineFragments(text, { size.width, TextMeasurer::kUnbounded }, padding);

@@ -74,7 +74,7 @@ void LayoutManager::truncate(Line& line, const ParagraphStyle& style)
     double room = line.fragment.rect.size.width - 2 * paddingOf(line.container);
     std::vector<double> advances;
     for (uint64_t i = range.location; i < range.max(); ++i)
-        advances.push_back(advanceOf(i, room));
+        advances.push_back(advanceOf(i, room, line.container));
     auto attributes = storage->attributesAtIndex(range.location);
     FontRef font = attributes.font ? attributes.font : Font::defaultFont();
     double ellipsis = TextMeasurer::shared()->advanceOfCharacter(kEllipsisCharacter, *font);
@@ -95,7 +95,7 @@ void LayoutManager::truncate(Line& line, const ParagraphStyle& style)
 
 // The advance of the glyph at index: a surrogate pair advances on its first
 // unit, separators not at all, attachments by their (scaled) width.
-double LayoutManager::advanceOf(uint64_t index, double room)
+double LayoutManager::advanceOf(uint64_t index, double room, size_t container)
 {
     auto storage = textStorage();
     const auto& units = storage->characters();
@@ -104,7 +104,7 @@ double LayoutManager::advanceOf(uint64_t index, double room)
         return 0;
     auto attributes = storage->attributesAtIndex(index);
     if (attributes.attachment && unit == kAttachmentCharacter)
-        return attachmentSize(*attributes.attachment, room).width;
+        return attachmentFrame(*attributes.attachment, room, container, index).size.width;
     char32_t character = unit;
     if (isHighSurrogate(unit) && index + 1 < units.size() && isLowSurrogate(units[index + 1]))
         character = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(units[index + 1]) - 0xDC00);

@@ -27,7 +27,7 @@ void LayoutManager::walkLine(const Line& line, Visit visit)
         bool hidden = line.truncated.length && i >= line.truncated.location && i < line.truncated.max();
         double advance = hidden ? (i == line.truncated.location ? line.ellipsisWidth : 0)
                                 : units[i] == u'\t' ? tabAdvance(i, x - start)
-                                                     : advanceOf(i, room);
+                                                     : advanceOf(i, room, line.container);
         if (line.spaceExtra > 0 && i < innerEnd && isStretchableSpace(units[i]))
             advance += line.spaceExtra;
         if (!visit(i, x, advance))
@@ -87,6 +87,19 @@ base::Range LayoutManager::truncatedGlyphRangeInLineFragmentForGlyphAtIndex(uint
 {
     const Line* line = lineForGlyph(glyph);
     return line ? line->truncated : base::Range { base::kNotFound, 0 };
+}
+
+Size LayoutManager::attachmentSizeForGlyphAtIndex(uint64_t glyph)
+{
+    const Line* line = lineForGlyph(glyph);
+    auto storage = textStorage();
+    if (!line || glyph >= storage->length() || storage->characters()[glyph] != kAttachmentCharacter)
+        return { -1, -1 };
+    auto attributes = storage->attributesAtIndex(glyph);
+    if (!attributes.attachment)
+        return { -1, -1 };
+    double room = line->fragment.rect.size.width - 2 * paddingOf(line->container);
+    return attachmentFrame(*attributes.attachment, room, line->container, glyph).size;
 }
 
 double LayoutManager::locationOfGlyphInLine(uint64_t glyph)

@@ -160,8 +160,9 @@ bool TextView::isLineBreak(char16_t unit)
 
 Rect TextView::frameOfAttachmentAtIndex(uint64_t charIndex)
 {
-    auto attributes = m_storage->attributesAtIndex(charIndex);
-    Size size = attributes.attachment ? attributes.attachment->size() : Size {};
+    Size size = m_layoutManager->attachmentSizeForGlyphAtIndex(charIndex);
+    if (size.width < 0)
+        size = {};
     Rect line = m_layoutManager->lineFragmentRectForGlyphAtIndex(charIndex);
     return { m_layoutManager->locationOfGlyphInLine(charIndex) + m_inset.width, line.minY() + m_inset.height,
              size.width, size.height };

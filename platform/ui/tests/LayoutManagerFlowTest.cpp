@@ -111,5 +111,34 @@ TEST_F(LayoutManagerFlowTest, ScalingShrinksWideAttachmentsToTheLineFragmentKeep
     EXPECT_EQ(manager->lineFragmentUsedRectForGlyphAtIndex(1), Rect(0, 50, 40, 20)) << "a narrow one keeps its size";
 }
 
+// A cell as wide as the room of its line less 40, as cards in a list are.
+class RoomCell : public TextAttachmentCell {
+public:
+    RoomCell() : TextAttachmentCell(nullptr) { }
+    Rect cellFrameForTextContainer(const TextContainer* container, const Rect& proposed, Point, uint64_t charIndex) override
+    {
+        asked.push_back({ container, charIndex });
+        return Rect(0, -3, proposed.size.width - 40, 30);
+    }
+    std::vector<std::pair<const TextContainer*, uint64_t>> asked;
+};
+
+TEST_F(LayoutManagerFlowTest, ACellSizesItsAttachmentForTheLineFragmentItIsOffered)
+{
+    auto cell = std::make_shared<RoomCell>();
+    append("ab");
+    storage->appendAttributedString(AttributedString::withAttachment({ .cell = cell }));
+    append("c");
+    EXPECT_EQ(manager->attachmentSizeForGlyphAtIndex(2), (Size { 60, 30 }));
+    EXPECT_EQ(manager->attachmentSizeForGlyphAtIndex(1), (Size { -1, -1 })) << "not an attachment";
+    EXPECT_DOUBLE_EQ(manager->locationOfGlyphInLine(3), 70) << "the next glyph follows the cell's width";
+    EXPECT_DOUBLE_EQ(manager->lineFragmentRectForGlyphAtIndex(2).size.height, 30) << "27 above and 3 below the baseline";
+    ASSERT_FALSE(cell->asked.empty());
+    EXPECT_EQ(cell->asked.front(), std::make_pair(static_cast<const TextContainer*>(container.get()), uint64_t { 2 }));
+
+    container->setContainerSize({ 200, TextMeasurer::kUnbounded });
+    EXPECT_EQ(manager->attachmentSizeForGlyphAtIndex(2), (Size { 160, 30 })) << "a wider container offers more room";
+}
+
 } // namespace
 } // namespace ui

@@ -81,6 +81,9 @@ public:
     Rect lineFragmentUsedRectForGlyphAtIndex(uint64_t glyph, base::Range* effectiveGlyphRange = nullptr);
     // The glyphs a truncating line hides behind its ellipsis; {kNotFound, 0} when none.
     base::Range truncatedGlyphRangeInLineFragmentForGlyphAtIndex(uint64_t glyph);
+    // The size a laid-out attachment takes (its cell's frame for its line,
+    // scaled as the layout manager scales); (-1, -1) when the glyph is no attachment.
+    Size attachmentSizeForGlyphAtIndex(uint64_t glyph);
     // The x of a glyph within its line fragment's container (padding included).
     double locationOfGlyphInLine(uint64_t glyph);
     // The character nearest a point; fraction (0..1) says how far the point
@@ -144,7 +147,8 @@ private:
     void layoutAll();
     const Line* lineForGlyph(uint64_t glyph);
     const Line* lineAtY(double flowY, size_t container);
-    double advanceOf(uint64_t index, double room);
+    double advanceOf(uint64_t index, double room, size_t container);
+    Rect attachmentFrame(const TextAttachment& attachment, double room, size_t container, uint64_t charIndex) const;
     double tabAdvance(uint64_t index, double offsetInLine);
     template <class Visit>
     void walkLine(const Line& line, Visit visit);

@@ -10,6 +10,7 @@
 namespace ui {
 
 class Event;
+class TextContainer;
 class View;
 
 // What shows an attachment in text: it gives the size the attachment takes
@@ -25,6 +26,16 @@ public:
 
     // The image's size unless a subclass says otherwise.
     virtual Size cellSize() const;
+    // The frame the attachment takes when laid out in a proposed line
+    // fragment (in the container's coordinates) at a glyph position: its size,
+    // and its origin relative to the baseline (a negative y drops it below).
+    // By default the cell's size standing on the baseline. A cell whose size
+    // depends on the room it gets (the container's width) overrides this.
+    virtual Rect cellFrameForTextContainer(const TextContainer* /*container*/, const Rect& /*proposedLineFragment*/,
+                                           Point /*glyphPosition*/, uint64_t /*charIndex*/)
+    {
+        return { {}, cellSize() };
+    }
     virtual void drawWithFrame(const Rect& /*cellFrame*/, View* /*controlView*/) { }
     virtual bool wantsToTrackMouse() const { return false; }
     // True when the cell took the click.
