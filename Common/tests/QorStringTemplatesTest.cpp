@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "QorString.h"
 #include "QorTime.h"
 #include "base/test/PlatformTest.h"
+#include "base/test/ScopedEnvironment.h"
 
 namespace Qor {
 namespace {
@@ -54,29 +56,24 @@ TEST(QorStringConstantsTest, AtAllSuffix)
 
 class CTimeTest : public base::test::PlatformTest {
 protected:
-    void SetUp() override
-    {
-        PlatformTest::SetUp();
-        const char* zone = std::getenv("TZ");
-        m_savedZone = zone ? std::optional<std::string>(zone) : std::nullopt;
-    }
     void TearDown() override
     {
-        if (m_savedZone)
-            setenv("TZ", m_savedZone->c_str(), 1);
-        else
-            unsetenv("TZ");
+        m_zone.reset();
         tzset();
         PlatformTest::TearDown();
     }
-    static void useZone(const char* zone)
+    void useZone(const char* zone)
     {
-        setenv("TZ", zone, 1);
+        if (m_zone)
+            m_zone->set(zone);
+        else
+            m_zone = std::make_unique<base::test::ScopedEnvironment>("TZ", zone);
         tzset();
     }
 
 private:
-    std::optional<std::string> m_savedZone;
+    // The zone as the test found it comes back afterwards.
+    std::unique_ptr<base::test::ScopedEnvironment> m_zone;
 };
 
 TEST_F(CTimeTest, UtcFieldsGiveSecondsSince1970)

@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/RunLoopWait.h"
 #include "net/test/LoopbackServer.h"
-#include "net/test/RunLoopWait.h"
 #include "ui/test/UITest.h"
 
 namespace {
 
-using net::test::runUntil;
+using base::test::runUntil;
 using Events = std::vector<std::string>;
 
 std::string readFile(const std::filesystem::path& path)

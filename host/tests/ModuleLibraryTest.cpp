@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/test/PlatformTest.h"
+#include "base/test/ScopedEnvironment.h"
 #include "host/ModuleLibrary.h"
 #include "host/ModulePaths.h"
 
@@ -51,20 +52,13 @@ TEST_F(ModuleLibraryTest, RefusesWhatIsNotAModuleWithTheReason)
 
 TEST_F(ModuleLibraryTest, AFolderNamedOnTheCommandLineOrInTheEnvironmentReplacesTheBuiltPaths)
 {
-    // The variable as the test found it comes back afterwards.
-    const char* before = std::getenv(ModulePaths::kFolderVariable);
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
-    unsetenv(ModulePaths::kFolderVariable);
+    base::test::ScopedEnvironment folder(ModulePaths::kFolderVariable, std::nullopt);
     EXPECT_EQ(ModulePaths::resolve(std::nullopt).preMeeting, ModulePaths::fromBuild().preMeeting);
 
-    setenv(ModulePaths::kFolderVariable, "/opt/env", 1);
+    folder.set("/opt/env");
     EXPECT_EQ(ModulePaths::resolve(std::nullopt).preMeeting, "/opt/env/libTarnelPTUIModule.so");
     EXPECT_EQ(ModulePaths::resolve(std::nullopt).inMeeting, "/opt/env/libTarnelConfUIModule.so");
     EXPECT_EQ(ModulePaths::resolve(std::string("/opt/option")).inMeeting, "/opt/option/libTarnelConfUIModule.so");
-    if (saved)
-        setenv(ModulePaths::kFolderVariable, saved->c_str(), 1);
-    else
-        unsetenv(ModulePaths::kFolderVariable);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "base/Singleton.h"
 #include "base/test/PlatformTest.h"
+#include "base/test/ScopedEnvironment.h"
 #include "qorlib/CFileName.h"
 #include "qorlib/Policy.h"
 #include "qorlib/Time.h"
@@ -51,13 +52,9 @@ TEST_F(UtilityTest, VersionsComeFromTheBuild)
 TEST_F(UtilityTest, LogParentPathIsInTheUsersDataFolder)
 {
     EXPECT_EQ(CFileName::GetLogParentPath().str(), (tempDir() / "data" / "vela" / "logs").string());
-    const char* home = std::getenv("HOME");
-    const std::string savedHome = home ? home : "";
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", (tempDir() / "home").c_str(), 1);
-    const std::string fallback = CFileName::GetLogParentPath().str();
-    setenv("HOME", savedHome.c_str(), 1);
-    EXPECT_EQ(fallback, (tempDir() / "home" / ".local" / "share" / "vela" / "logs").string());
+    base::test::ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    base::test::ScopedEnvironment home("HOME", (tempDir() / "home").string());
+    EXPECT_EQ(CFileName::GetLogParentPath().str(), (tempDir() / "home" / ".local" / "share" / "vela" / "logs").string());
 }
 
 TEST_F(UtilityTest, PolicyValuesFallBackToTheDefaultUntilSet)

@@ -14,8 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/CodeBundle.h"
 #include "base/Log.h"
-#include "transcode/CodeBundle.h"
 #include "transcode/TranscodeMgr.h"
 #include "transcode/testing/SampleRecording.h"
 
@@ -85,7 +85,7 @@ void BM_ConvertSixtySecondRecording(benchmark::State& state)
 {
     base::Log::setMinimumLevel(base::LogLevel::Warning);
     auto& sample = Sample::shared();
-    CodeBundle::setMainBundlePath(TRANSCODE_TEST_MAIN_BUNDLE);
+    base::CodeBundle::setMainBundlePath(TRANSCODE_TEST_MAIN_BUNDLE);
     TranscodeMgr mgr;
     mgr.LoadBundle();
     if (!mgr.director()) {
@@ -111,7 +111,7 @@ void BM_ConvertSixtySecondRecording(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes()));
-    CodeBundle::resetMainBundlePath();
+    base::CodeBundle::resetMainBundlePath();
 }
 BENCHMARK(BM_ConvertSixtySecondRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 

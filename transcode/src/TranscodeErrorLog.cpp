@@ -9,15 +9,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/StandardPaths.h"
 #include "transcode/TranscodeLog.h"
 
 namespace {
-
-std::filesystem::path homeFolder()
-{
-    const char* home = std::getenv("HOME");
-    return home && *home ? std::filesystem::path(home) : std::filesystem::path("/");
-}
 
 // Writes through a temporary file in the same folder and a rename, so that
 // the log is either whole or absent. The error text, empty on success.
@@ -55,7 +50,7 @@ std::filesystem::path TranscodeErrorLog::createErrorFile(std::time_t now)
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y-%m-%d-%H%M%S", &local);
-    return homeFolder() / "Library/Logs/DiagnosticReports" / ("ttncrash_" + std::string(stamp) + ".log");
+    return base::StandardPaths::homeFolder() / "Library/Logs/DiagnosticReports" / ("ttncrash_" + std::string(stamp) + ".log");
 }
 
 std::string TranscodeErrorLog::errorText() const

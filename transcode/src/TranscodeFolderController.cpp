@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "base/CodeBundle.h"
 #include "base/RunLoop.h"
 #include "base/UserDefaults.h"
-#include "transcode/CodeBundle.h"
 #include "transcode/TranscodeLog.h"
 #include "transcode/TranscodeWindowController.h"
 #include "ui/Application.h"
@@ -47,7 +47,7 @@ std::shared_ptr<TranscodeFolderController> TranscodeFolderController::create()
 
 std::string TranscodeFolderController::localized(const std::string& key, const std::string& table)
 {
-    return CodeBundle::localizedString(CodeBundle::mainBundlePath(), key, {}, table);
+    return base::CodeBundle::localizedString(base::CodeBundle::mainBundlePath(), key, {}, table);
 }
 
 void TranscodeFolderController::terminateApplication()
@@ -208,17 +208,17 @@ void TranscodeFolderController::onSave()
 
 void TranscodeFolderController::startCopy(const std::string& source, const std::string& destination)
 {
-    m_progressIndicator->setMaxValue(static_cast<double>(FileCopyOperation::contentSize(source)));
+    m_progressIndicator->setMaxValue(static_cast<double>(base::FileCopyOperation::contentSize(source)));
     m_progressIndicator->setDoubleValue(0);
     m_progressIndicator->setHidden(false);
-    auto operation = FileCopyOperation::create();
+    auto operation = base::FileCopyOperation::create();
     if (long status = operation->scheduleWithRunLoop(base::RunLoop::main(), base::kDefaultRunLoopMode)) {
         transcodeLogf("Failed to schedule operation with run loop: %ld", status);
         terminateApplication();
         return;
     }
     std::weak_ptr<TranscodeFolderController> weak = self<TranscodeFolderController>();
-    long status = operation->copyObjectAsync(source, destination, kCopyStatusInterval, [weak](const FileCopyOperation::Status& s) {
+    long status = operation->copyObjectAsync(source, destination, kCopyStatusInterval, [weak](const base::FileCopyOperation::Status& s) {
         if (auto controller = weak.lock())
             controller->copyStatusDidChange(&s);
     });
@@ -230,7 +230,7 @@ void TranscodeFolderController::startCopy(const std::string& source, const std::
     m_copyOperation = std::move(operation);
 }
 
-void TranscodeFolderController::copyStatusDidChange(const FileCopyOperation::Status* status)
+void TranscodeFolderController::copyStatusDidChange(const base::FileCopyOperation::Status* status)
 {
     transcodeLog("Callback got called.");
     if (!status)

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "transcode/CodeBundle.h"
+#include "base/CodeBundle.h"
 #include "transcode/TranscodeLog.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr const char* kBundleName = "dvx.bundle";
 constexpr const char* kFallbackFolder = "Contents/Frameworks";
 
 template <class Proc>
-Proc bind(const CodeBundle& bundle, const char* name)
+Proc bind(const base::CodeBundle& bundle, const char* name)
 {
     return reinterpret_cast<Proc>(bundle.functionPointerForName(name));
 }
@@ -42,7 +42,7 @@ std::string TranscodeMgr::bundlePathForMainBundle(const std::string& mainBundleP
 
 std::optional<std::filesystem::path> TranscodeMgr::chooseBundlePath()
 {
-    auto mainBundle = CodeBundle::mainBundlePath();
+    auto mainBundle = base::CodeBundle::mainBundlePath();
     if (mainBundle.empty())
         return std::nullopt;
     const std::string& main = mainBundle.native();
@@ -59,7 +59,7 @@ void TranscodeMgr::LoadBundle()
     auto path = chooseBundlePath();
     if (!path)
         return;
-    m_bundle = CodeBundle::create(*path);
+    m_bundle = base::CodeBundle::create(*path);
     if (!m_bundle)
         return;
     bindFunctions();

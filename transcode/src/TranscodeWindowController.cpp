@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include "base/CodeBundle.h"
 #include "base/Dispatch.h"
 #include "base/DistributedNotificationCenter.h"
 #include "base/RunLoop.h"
 #include "base/Timer.h"
-#include "transcode/CodeBundle.h"
 #include "transcode/TranscodeFolderController.h"
 #include "transcode/TranscodeLaunchOptions.h"
 #include "transcode/TranscodeLog.h"
@@ -142,11 +142,11 @@ void TranscodeWindowController::readLaunchArguments(const std::vector<std::strin
         addTranscodeFile(path, options.pathsShouldPlay);
 }
 
-std::filesystem::path TranscodeWindowController::modifyBundlePSO() const { return CodeBundle::mainBundlePath(); }
+std::filesystem::path TranscodeWindowController::modifyBundlePSO() const { return base::CodeBundle::mainBundlePath(); }
 
 std::string TranscodeWindowController::localizedString(const std::string& key) const
 {
-    return CodeBundle::localizedString(modifyBundlePSO(), key, {}, kStringsTable);
+    return base::CodeBundle::localizedString(modifyBundlePSO(), key, {}, kStringsTable);
 }
 
 void TranscodeWindowController::setWindowTexts()

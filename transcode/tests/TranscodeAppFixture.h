@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TranscodeTestSupport.h"
+#include "base/CodeBundle.h"
 #include "transcode/AppDelegate.h"
-#include "transcode/CodeBundle.h"
 #include "transcode/TranscodeWindowController.h"
 #include "ui/Alert.h"
 #include "ui/SavePanel.h"
@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        m_home = std::make_unique<ScopedEnvironment>("HOME", tempDir().string());
-        CodeBundle::setMainBundlePath(builtMainBundle());
+        m_home = std::make_unique<base::test::ScopedEnvironment>("HOME", tempDir().string());
+        base::CodeBundle::setMainBundlePath(builtMainBundle());
         app().setTerminationHandler([this] { ++terminations; });
         ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest& request) {
             opened.push_back(request.target);
@@ -46,12 +46,12 @@ protected:
         ui::SavePanel::setScript(nullptr);
         if (auto* workspace = ui::Workspace::sharedWorkspace())
             workspace->setOpener(nullptr);
-        CodeBundle::resetMainBundlePath();
+        base::CodeBundle::resetMainBundlePath();
         m_home.reset();
         UITest::TearDown();
     }
 
-    void useNoMediaBundle() { CodeBundle::setMainBundlePath(tempDir() / "Elsewhere" / "Transcode.app"); }
+    void useNoMediaBundle() { base::CodeBundle::setMainBundlePath(tempDir() / "Elsewhere" / "Transcode.app"); }
 
     // Launches as the program does: the delegate makes the controller, the
     // system's open-file requests arrive, then launching finishes.
@@ -94,7 +94,7 @@ protected:
     std::function<ui::ModalResponse(ui::Alert&)> alertAnswer;
 
 private:
-    std::unique_ptr<ScopedEnvironment> m_home;
+    std::unique_ptr<base::test::ScopedEnvironment> m_home;
 };
 
 } // namespace transcode::test

@@ -21,7 +21,7 @@ using transcode::testing::probeMedia;
 
 class TranscodeEndToEndTest : public transcode::test::TranscodeAppTest {
 protected:
-    bool runUntilTerminated() { return transcode::test::runMainLoopUntil([this] { return terminations > 0; }); }
+    bool runUntilTerminated() { return base::test::runUntil([this] { return terminations > 0; }, 60, base::kDefaultRunLoopMode); }
 
     // The MP4 beside the recording reads back with the recording's streams,
     // packets and duration (within a frame).
@@ -97,7 +97,7 @@ TEST_F(TranscodeEndToEndTest, ConvertsSeveralRecordingsInTurnAndRevealsTheLast)
 
 TEST_F(TranscodeEndToEndTest, AFullDiskStopsWithOneAlertAndNoPartialFile)
 {
-    transcode::test::ScopedEnvironment fullDisk("DVX_FAIL_WRITES_AFTER_BYTES", "4096");
+    base::test::ScopedEnvironment fullDisk("DVX_FAIL_WRITES_AFTER_BYTES", "4096");
     auto folder = makeRecordingFolder(tempDir(), "Rec");
     launch({ "1", "1", "0", "0", "0", folder.string() });
     ASSERT_TRUE(runUntilTerminated());

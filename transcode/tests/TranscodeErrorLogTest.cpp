@@ -14,8 +14,8 @@ protected:
     void SetUp() override
     {
         PlatformTest::SetUp();
-        home = std::make_unique<transcode::test::ScopedEnvironment>("HOME", tempDir().string());
-        zone = std::make_unique<transcode::test::ScopedEnvironment>("TZ", "UTC");
+        home = std::make_unique<base::test::ScopedEnvironment>("HOME", tempDir().string());
+        zone = std::make_unique<base::test::ScopedEnvironment>("TZ", "UTC");
         tzset();
     }
     void TearDown() override
@@ -30,7 +30,7 @@ protected:
 
     // 2019-05-01 13:45:01 UTC.
     static constexpr std::time_t kEnd = 1'556'718'301;
-    std::unique_ptr<transcode::test::ScopedEnvironment> home, zone;
+    std::unique_ptr<base::test::ScopedEnvironment> home, zone;
 };
 
 TEST_F(TranscodeErrorLogTest, NamesTheFileAfterTheLocalTimeInTheUsersDiagnosticReports)

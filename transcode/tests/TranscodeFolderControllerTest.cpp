@@ -87,7 +87,7 @@ TEST_F(TranscodeFolderControllerTest, CopiesIntoTheChosenFolderThenRevealsIt)
     folderWindow->saveButton()->performClick();
     EXPECT_FALSE(folderWindow->progressIndicator()->isHidden());
     EXPECT_EQ(folderWindow->progressIndicator()->maxValue(), 12000);
-    ASSERT_TRUE(transcode::test::runMainLoopUntil([this] { return terminations > 0; }));
+    ASSERT_TRUE(base::test::runUntil([this] { return terminations > 0; }, 60, base::kDefaultRunLoopMode));
 
     EXPECT_EQ(fs::file_size(archive / "Rec" / "meeting.mp4"), 7000u);
     EXPECT_EQ(fs::file_size(archive / "Rec" / "meeting.vela"), 5000u);
@@ -165,9 +165,12 @@ TEST_F(TranscodeFolderControllerTest, AnEmptyRecordingFolderNeverReachesTheFinis
     auto folderWindow = show(true);
     chooseFolder(folderWindow, archive);
     folderWindow->onSave();
-    ASSERT_TRUE(transcode::test::runMainLoopUntil([this] { return log().contains("Copied 0 bytes in all 0 bytes so far."); }));
+    // The status timer may tell "0 of 0" before the worker has made the
+    // folder, so the wait is for both.
+    ASSERT_TRUE(base::test::runUntil(
+        [&] { return fs::is_directory(archive / "Rec") && log().contains("Copied 0 bytes in all 0 bytes so far."); }, 60,
+        base::kDefaultRunLoopMode));
     advance(5);
-    EXPECT_TRUE(fs::is_directory(archive / "Rec"));
     EXPECT_EQ(terminations, 0);
     EXPECT_TRUE(folderWindow->window()->isVisible());
 }

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "TranscodeTestSupport.h"
+#include "base/CodeBundle.h"
 #include "base/Timer.h"
-#include "transcode/CodeBundle.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using transcode::test::folderArgument;
 using transcode::test::makeRecordingFolder;
-using transcode::test::runMainLoopUntil;
+using base::test::runUntil;
 
 // Stands in for the progress window: keeps what the manager reports.
 class RecordingOwner : public TranscodeMgrOwner {
@@ -52,14 +52,14 @@ protected:
         if (heartbeat)
             heartbeat->invalidate();
         mgr.reset();
-        CodeBundle::resetMainBundlePath();
+        base::CodeBundle::resetMainBundlePath();
         PlatformTest::TearDown();
     }
 
     // An empty main bundle path stands for a program outside any bundle.
     void load(fs::path mainBundle = transcode::test::builtMainBundle())
     {
-        CodeBundle::setMainBundlePath(std::move(mainBundle));
+        base::CodeBundle::setMainBundlePath(std::move(mainBundle));
         mgr = std::make_unique<TranscodeMgr>();
         mgr->LoadBundle();
         mgr->setOwner(&owner);
@@ -72,7 +72,7 @@ protected:
         path = folderArgument(folder);
         heartbeat = base::Timer::scheduled(0.5, true, [this](base::Timer&) { mgr->HeartBeat(); });
         mgr->StartTranscoding(path.c_str(), static_cast<int>(path.size() + 1));
-        return runMainLoopUntil([this] { return owner.ended; });
+        return runUntil([this] { return owner.ended; }, 60, base::kDefaultRunLoopMode);
     }
 
     std::unique_ptr<TranscodeMgr> mgr;
@@ -221,7 +221,7 @@ TEST_F(TranscodeMgrTest, ReportsEachFailureOnceAndLeavesNoPartialFile)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        transcode::test::ScopedEnvironment fault("DVX_FAIL_WRITES_AFTER_BYTES", c.failWritesAfterBytes);
+        base::test::ScopedEnvironment fault("DVX_FAIL_WRITES_AFTER_BYTES", c.failWritesAfterBytes);
         owner = RecordingOwner();
         auto folder = c.prepare(tempDir() / ("case" + std::to_string(n++)));
         ASSERT_TRUE(convert(folder));
@@ -305,7 +305,7 @@ std::set<std::string> exportedSymbols(const fs::path& file)
 
 TEST_F(TranscodeMgrTest, TheMediaBundleExportsExactlyItsFourEntryPoints)
 {
-    auto executable = CodeBundle::executablePath(transcode::test::builtMainBundle().parent_path() / "dvx.bundle");
+    auto executable = base::CodeBundle::executablePath(transcode::test::builtMainBundle().parent_path() / "dvx.bundle");
     EXPECT_EQ(exportedSymbols(executable),
               (std::set<std::string> { "TTN_INIT_DVX", "TTN_UNINIT_DVX", "TTNCreateRecoderDirector", "TTNMediaClientHeartBeat" }));
 }

@@ -135,7 +135,7 @@ TEST_F(TranscodeWindowControllerTest, QueuesPathsThatAnotherProcessPosts)
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_TRUE(transcode::test::runMainLoopUntil([&] { return app().isActive(); }));
+        ASSERT_TRUE(base::test::runUntil([&] { return app().isActive(); }, 60, base::kDefaultRunLoopMode));
         app().deactivate();
         EXPECT_EQ(queuedPaths(), post.queued);
         EXPECT_EQ(log().count("[TranscodeWindowController addTranscodeFile], filePath=") - before,

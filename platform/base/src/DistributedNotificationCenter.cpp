@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
+#include "base/StandardPaths.h"
 #include "base/ValueJson.h"
 
 namespace base {
@@ -326,9 +327,8 @@ DistributedNotificationCenter* DistributedNotificationCenter::defaultCenter()
 
 std::filesystem::path DistributedNotificationCenter::directory()
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime == '/')
-        return std::filesystem::path(runtime) / kFolderName;
+    if (auto runtime = StandardPaths::runtimeDirectory(); !runtime.empty())
+        return runtime / kFolderName;
     return std::filesystem::temp_directory_path() / (std::string(kFolderName) + "-" + std::to_string(getuid()));
 }
 

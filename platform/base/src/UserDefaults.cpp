@@ -1,21 +1,20 @@
 #include "base/UserDefaults.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
-#include <vector>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "base/StandardPaths.h"
 #include "base/ValueJson.h"
+#include "base/WriteAll.h"
 
 namespace base {
 
@@ -37,44 +36,12 @@ bool fail(std::string& error, std::string reason)
 // ---- Names and folders ----
 
 // A domain or suite name becomes a folder name, so it must be exactly one.
-bool isValidDomain(std::string_view name)
-{
-    return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".."
-        && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
+bool isValidDomain(std::string_view name) { return StandardPaths::isSingleName(name); }
 
 std::string programShortName()
 {
     std::string name = program_invocation_short_name ? program_invocation_short_name : "";
     return isValidDomain(name) ? name : "application";
-}
-
-std::filesystem::path homeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    std::vector<char> buffer(16384);
-    passwd entry {};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
-        return found->pw_dir;
-    return {};
-}
-
-// Makes the missing folders of `folder` private to the user, as the XDG rules ask.
-bool makeFolder(const std::filesystem::path& folder, std::string& error)
-{
-    if (folder.empty())
-        return true;
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) == 0)
-        return S_ISDIR(status.st_mode) || fail(error, folder.string() + " is not a folder");
-    if (folder.has_parent_path() && folder.parent_path() != folder && !makeFolder(folder.parent_path(), error))
-        return false;
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return fail(error, "cannot make " + folder.string() + ": " + errorText(errno));
-    return true;
 }
 
 // ---- Reading and writing the file ----
@@ -128,19 +95,6 @@ FileContents readFile(const std::filesystem::path& file)
     return contents;
 }
 
-bool writeAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        ssize_t count = ::write(fd, text.data(), text.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        text.remove_prefix(static_cast<size_t>(count));
-    }
-    return true;
-}
-
 // Makes a finished rename survive a crash; a failure here loses nothing that
 // the rename has not already made visible, so it is not reported.
 void syncFolder(const std::filesystem::path& folder)
@@ -158,13 +112,13 @@ void syncFolder(const std::filesystem::path& folder)
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view text, std::string& error)
 {
     std::filesystem::path folder = file.parent_path();
-    if (!makeFolder(folder, error))
+    if (!StandardPaths::makePrivateFolder(folder, error))
         return false;
     std::string temporary = file.string() + ".XXXXXX";
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return fail(error, "cannot make a temporary file in " + folder.string() + ": " + errorText(errno));
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, text) == 0 && ::fsync(fd) == 0;
     int writeError = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -242,14 +196,7 @@ std::string UserDefaults::applicationIdentifier()
     return identifier.empty() ? programShortName() : identifier;
 }
 
-std::filesystem::path UserDefaults::configurationFolder()
-{
-    // The XDG rules ignore a relative XDG_CONFIG_HOME.
-    const char* folder = std::getenv("XDG_CONFIG_HOME");
-    if (folder && folder[0] == '/')
-        return folder;
-    return homeFolder() / ".config";
-}
+std::filesystem::path UserDefaults::configurationFolder() { return StandardPaths::configHome(); }
 
 std::filesystem::path UserDefaults::pathForDomain(std::string_view domain)
 {

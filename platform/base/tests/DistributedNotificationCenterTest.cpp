@@ -1,11 +1,7 @@
 #include "base/DistributedNotificationCenter.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
-#include <thread>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/test/PlatformTest.h"
+#include "base/test/RunLoopWait.h"
 
 namespace base {
 namespace {
@@ -43,32 +40,12 @@ protected:
         });
     }
 
-    // Runs the main run loop until `count` notifications have arrived. A
-    // watchdog stops it after ten seconds of real time, so that a lost
-    // notification fails the test instead of hanging it.
+    // Runs the main run loop until `count` notifications have arrived, for at
+    // most ten seconds of real time, so that a lost notification fails the
+    // test instead of hanging it.
     bool waitForNotifications(size_t count)
     {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        bool expired = false;
-        RunLoop* loop = &runLoop();
-        std::thread watchdog([&] {
-            std::unique_lock lock(mutex);
-            if (!done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) {
-                expired = true;
-                loop->stop();
-            }
-        });
-        while (received.size() < count && !expired)
-            loop->runMode(kDefaultRunLoopMode, kDistantFuture);
-        {
-            std::lock_guard lock(mutex);
-            finished = true;
-        }
-        done.notify_all();
-        watchdog.join();
-        return received.size() >= count;
+        return test::runUntil([&] { return received.size() >= count; }, 10);
     }
 
     // Sends raw bytes to this process's socket, as a hostile or broken peer would.

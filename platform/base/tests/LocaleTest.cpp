@@ -6,6 +6,7 @@
 #include "base/NotificationCenter.h"
 #include "base/Singleton.h"
 #include "base/UserDefaults.h"
+#include "base/test/ScopedEnvironment.h"
 
 namespace base::test {
 namespace {
@@ -102,20 +103,14 @@ TEST_F(LocaleServicesTest, PreferredLanguagesAreReadFromTheDefaults)
 
 TEST_F(LocaleServicesTest, WithoutAListTheLanguagesComeFromTheEnvironment)
 {
-    const char* saved = std::getenv("LANGUAGE");
-    std::string previous = saved ? saved : "";
-
-    setenv("LANGUAGE", "de_DE:fr:C", 1);
+    ScopedEnvironment language("LANGUAGE", "de_DE:fr:C");
     EXPECT_EQ(Locale::preferredLanguages(), (std::vector<std::string> { "de-DE", "fr" }));
 
     // The list is read once; a fresh start without LANGUAGE takes the current locale's language.
-    unsetenv("LANGUAGE");
+    language.set(std::nullopt);
     SingletonRegistry::resetAll();
     Locale::setCurrentLocale(Locale("pt_BR"));
     EXPECT_EQ(Locale::preferredLanguages(), std::vector<std::string> { "pt-BR" });
-
-    if (saved)
-        setenv("LANGUAGE", previous.c_str(), 1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "base/ValueJson.h"
 #include "base/test/PlatformTest.h"
+#include "base/test/ScopedEnvironment.h"
 
 using base::Array;
 using base::Bytes;
@@ -371,20 +372,11 @@ TEST_F(UserDefaultsTest, ASuiteKeepsItsOwnValues)
 
 TEST_F(UserDefaultsTest, TheConfigurationFolderFallsBackToHome)
 {
-    const char* oldHome = std::getenv("HOME");
-    std::string savedHome = oldHome ? oldHome : "";
-    setenv("HOME", (tempDir() / "home").c_str(), 1);
-    for (const char* xdg : { "relative/config", "" }) {
-        SCOPED_TRACE(xdg);
-        setenv("XDG_CONFIG_HOME", xdg, 1);
-        EXPECT_EQ(UserDefaults::configurationFolder(), tempDir() / "home" / ".config");
-    }
-    unsetenv("XDG_CONFIG_HOME");
+    base::test::ScopedEnvironment home("HOME", (tempDir() / "home").string());
+    base::test::ScopedEnvironment config("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(UserDefaults::configurationFolder(), tempDir() / "home" / ".config");
+    config.set(std::nullopt);
     EXPECT_EQ(UserDefaults::pathForDomain("app"), tempDir() / "home" / ".config" / "app" / "defaults.json");
-    if (oldHome)
-        setenv("HOME", savedHome.c_str(), 1);
-    else
-        unsetenv("HOME");
 }
 
 TEST_F(UserDefaultsTest, ResettingTheStandardStoreKeepsOnlyWhatIsOnDisk)

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/RunLoop.h"
 #include "base/test/PlatformTest.h"
+#include "base/test/RunLoopWait.h"
 
 namespace devices::test {
 
@@ -21,19 +22,11 @@ protected:
         base::RunLoop::resetMainForTesting(std::make_shared<base::SteadyClock>());
     }
 
-    // Runs the main run loop until `done` holds, for at most `seconds`.
+    // Runs the main run loop until `done` holds, for at most `seconds`; the
+    // backends' timers fire on the real clock meanwhile.
     bool runUntil(const std::function<bool()>& done, double seconds = 5.0)
     {
-        auto* loop = base::RunLoop::main();
-        base::TimeTicks deadline = loop->now() + base::ticksFromSeconds(seconds);
-        uint64_t observer = loop->addObserver(base::RunLoop::Activity::EndOfPass, { base::kRunLoopCommonModes }, [&] {
-            if (done())
-                loop->stop();
-        });
-        if (!done())
-            loop->runMode(base::kDefaultRunLoopMode, deadline);
-        loop->removeObserver(observer);
-        return done();
+        return base::test::runUntil(done, seconds, base::kDefaultRunLoopMode);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "HeaderText.h"
+#include "base/WriteAll.h"
 #include "TransferSignal.h"
 
 namespace net {
@@ -29,20 +30,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix)
 }
 
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -252,7 +239,7 @@ size_t CurlTransfer::onBody(const char* data, size_t size)
 bool CurlTransfer::keepBody(const char* data, size_t size)
 {
     if (m_output >= 0) {
-        if (writeAll(m_output, data, size))
+        if (base::writeAll(m_output, std::string_view(data, size)) == 0)
             return true;
         m_fileProblem = "cannot write " + m_request.saveTo.string() + ": " + std::strerror(errno);
         return false;

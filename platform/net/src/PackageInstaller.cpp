@@ -8,6 +8,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "base/StandardPaths.h"
 #include "base/UserDefaults.h"
 #include "net/FileNames.h"
 
@@ -16,15 +17,6 @@ namespace net {
 namespace {
 
 constexpr std::string_view kStagingMark = ".staging-";
-
-std::filesystem::path dataHome()
-{
-    // The XDG rules ignore a relative XDG_DATA_HOME.
-    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && folder[0] == '/')
-        return folder;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && home[0] == '/' ? home : "/nonexistent") / ".local" / "share";
-}
 
 // ".<name>.staging-": hidden, and never a name folderFor() accepts.
 std::string stagingPrefix(std::string_view name)
@@ -73,7 +65,7 @@ bool replaceFolder(const std::filesystem::path& staging, const std::filesystem::
 
 std::filesystem::path PackageInstaller::defaultRoot()
 {
-    return dataHome() / base::UserDefaults::applicationIdentifier() / "addons";
+    return base::StandardPaths::userDataFolder(base::UserDefaults::applicationIdentifier()) / "addons";
 }
 
 PackageInstaller::PackageInstaller(std::filesystem::path root, ArchiveLimits limits)

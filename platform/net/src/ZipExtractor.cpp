@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include "ArchivePaths.h"
+#include "base/WriteAll.h"
 
 namespace net {
 
@@ -201,7 +202,7 @@ private:
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, entry.mode));
         if (out.get() < 0)
             return refuse(entry.name, std::string("cannot create it: ") + std::strerror(errno));
-        return copyData(entry, [&](const char* data, size_t size) { return writeAll(out.get(), data, size); });
+        return copyData(entry, [&](const char* data, size_t size) { return base::writeAll(out.get(), std::string_view(data, size)) == 0; });
     }
 
     bool makeLink(const Entry& entry)
@@ -250,20 +251,6 @@ private:
         }
         zip_fclose(file);
         return ok;
-    }
-
-    static bool writeAll(int fd, const char* data, size_t size)
-    {
-        while (size > 0) {
-            ssize_t done = ::write(fd, data, size);
-            if (done < 0 && errno == EINTR)
-                continue;
-            if (done <= 0)
-                return false;
-            data += done;
-            size -= static_cast<size_t>(done);
-        }
-        return true;
     }
 
     zip_t* m_archive;

@@ -10,7 +10,7 @@
 namespace net {
 namespace {
 
-using test::runUntil;
+using base::test::runUntil;
 
 std::string readFile(const std::filesystem::path& path)
 {

@@ -8,7 +8,7 @@
 namespace net {
 namespace {
 
-using test::runUntil;
+using base::test::runUntil;
 
 // What a task reported, in order, and on which thread.
 struct Recorder {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/UserDefaults.h"
+#include "base/test/ScopedEnvironment.h"
 #include "net/Downloader.h"
 #include "net/test/LoopbackTest.h"
 #include "net/test/SigningKey.h"
@@ -62,12 +63,9 @@ TEST_F(PackageInstallerTest, TheRootIsInTheUsersDataFolder)
 {
     EXPECT_EQ(PackageInstaller::defaultRoot(),
               tempDir() / "data" / base::UserDefaults::applicationIdentifier() / "addons");
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    setenv("HOME", (tempDir() / "home").c_str(), 1);
-    auto root = PackageInstaller::defaultRoot();
-    setenv("HOME", home.c_str(), 1);
-    EXPECT_EQ(root, tempDir() / "home" / ".local" / "share" / base::UserDefaults::applicationIdentifier() / "addons");
+    base::test::ScopedEnvironment data("XDG_DATA_HOME", "relative/ignored");
+    base::test::ScopedEnvironment home("HOME", (tempDir() / "home").string());
+    EXPECT_EQ(PackageInstaller::defaultRoot(), tempDir() / "home" / ".local" / "share" / base::UserDefaults::applicationIdentifier() / "addons");
 }
 
 TEST_F(PackageInstallerTest, APackageWithTheAnnouncedDigestInstalls)
@@ -175,7 +173,7 @@ TEST_F(PackageInstallerTest, ADownloadedPackageIsInstalledOnlyWhenItIsTheAnnounc
         handlers.onComplete = [&](const DownloadResult& r) { downloaded = r; };
         auto downloader = Downloader::create(request, downloads, handlers);
         downloader->start();
-        EXPECT_TRUE(test::runUntil([&] { return downloaded.has_value(); }));
+        EXPECT_TRUE(base::test::runUntil([&] { return downloaded.has_value(); }));
         EXPECT_FALSE(downloaded && downloaded->error);
         return downloaded ? downloaded->path : std::filesystem::path();
     };

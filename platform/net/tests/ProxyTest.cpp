@@ -6,7 +6,7 @@
 namespace net {
 namespace {
 
-using test::runUntil;
+using base::test::runUntil;
 
 const Credential kProxyCredential { "proxy-user", "proxy-secret" };
 

@@ -1,14 +1,14 @@
 #include "net/HttpTask.h"
 
 #include "base/test/PlatformTest.h"
+#include "base/test/RunLoopWait.h"
 #include "net/test/LoopbackServer.h"
-#include "net/test/RunLoopWait.h"
 #include "net/test/TestCertificate.h"
 
 namespace net {
 namespace {
 
-using test::runUntil;
+using base::test::runUntil;
 
 class TlsTest : public base::test::PlatformTest {
 protected:

@@ -8,7 +8,7 @@
 namespace web {
 namespace {
 
-using net::test::runUntil;
+using base::test::runUntil;
 
 // Records every delegate call as one line, in order, and answers the policy
 // questions as the test sets.

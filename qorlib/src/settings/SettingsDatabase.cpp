@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "base/StandardPaths.h"
 #include "qorlib/Logging.h"
 
 namespace Qor {
@@ -96,11 +97,9 @@ bool SettingsDatabase::openLocked()
     if (m_db)
         return true;
     const std::filesystem::path path = m_pathFunction();
-    std::error_code error;
-    if (std::filesystem::create_directories(path.parent_path(), error))
-        std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, error);
-    if (error) {
-        logError("cannot create the folder " + path.parent_path().string() + ": " + error.message());
+    std::string error;
+    if (!base::StandardPaths::makePrivateFolder(path.parent_path(), error)) {
+        logError("cannot create the folder " + path.parent_path().string() + ": " + error);
         return false;
     }
     OpenResult result = tryOpen(path);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "transcode/FileCopyOperation.h"
+#include "base/FileCopyOperation.h"
 #include "ui/Button.h"
 #include "ui/PopUpButton.h"
 #include "ui/ProgressIndicator.h"
@@ -39,7 +39,7 @@ public:
     void windowWillClose(ui::Window& window) override;
     void cleanUp();
     // The copy's status: at most once per status interval and at its end.
-    void copyStatusDidChange(const FileCopyOperation::Status* status);
+    void copyStatusDidChange(const base::FileCopyOperation::Status* status);
 
     const std::string& originPath() const { return m_originPath; }
     void setOriginPath(std::string path) { m_originPath = std::move(path); }
@@ -70,7 +70,7 @@ private:
 
     std::string m_originPath;
     TranscodeWindowController* m_appMgr { nullptr };
-    std::shared_ptr<FileCopyOperation> m_copyOperation;
+    std::shared_ptr<base::FileCopyOperation> m_copyOperation;
 
     ui::TextFieldRef m_titleTextField;
     ui::TextFieldRef m_saveTextField;

@@ -8,7 +8,9 @@
 
 #include "dvx/ttn_transcode.h"
 
+namespace base {
 class CodeBundle;
+}
 
 // The media bundle's four entry points, each null when its name is not found.
 struct _transcodeFunctionProc {
@@ -67,7 +69,7 @@ private:
     void startDirector();
     ttn_transcode_it* transcodeInterface() const;
 
-    std::shared_ptr<CodeBundle> m_bundle;
+    std::shared_ptr<base::CodeBundle> m_bundle;
     std::unique_ptr<_transcodeFunctionProc> m_pFunctionProc;
     ttn_recorder_director_it* m_pTranscodeObject { nullptr };
     TranscodeMgrOwner* m_owner { nullptr };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/test/PlatformTest.h"
+#include "base/test/RunLoopWait.h"
 #include "net/test/LoopbackServer.h"
-#include "net/test/RunLoopWait.h"
 
 namespace net::test {
 

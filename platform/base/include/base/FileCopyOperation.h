@@ -11,9 +11,9 @@
 #include "base/Object.h"
 
 namespace base {
+
 class RunLoop;
 class Timer;
-}
 
 // Copies a file or a folder, with everything in it, into a destination folder
 // under its own name, on a worker thread, the way the platform's asynchronous
@@ -21,7 +21,7 @@ class Timer;
 // its status reaches the callback there, at most once per status interval
 // while the copy runs and once at its end. Destroying the operation cancels
 // the copy and waits for the worker; a cancelled copy reports nothing more.
-class FileCopyOperation : public base::Object {
+class FileCopyOperation : public Object {
 public:
     enum class Stage { Undefined, Running, Complete };
     struct Status {
@@ -36,7 +36,7 @@ public:
     ~FileCopyOperation() override;
 
     // 0, or an errno value when the run loop is missing.
-    long scheduleWithRunLoop(base::RunLoop* runLoop, std::string mode);
+    long scheduleWithRunLoop(RunLoop* runLoop, std::string mode);
     // 0 once the copy runs, else an errno value: not scheduled (EINVAL), a
     // missing source (ENOENT), a destination that is not a folder (ENOTDIR)
     // or that already holds an entry of the source's name (EEXIST).
@@ -57,10 +57,10 @@ private:
     void reportEnd();
     Status currentStatus(Stage stage) const;
 
-    base::RunLoop* m_runLoop { nullptr };
+    RunLoop* m_runLoop { nullptr };
     std::string m_mode;
     StatusCallback m_callback;
-    std::shared_ptr<base::Timer> m_statusTimer;
+    std::shared_ptr<Timer> m_statusTimer;
     std::thread m_worker;
     std::atomic<bool> m_cancelled { false };
     std::atomic<uint64_t> m_bytesCompleted { 0 };
@@ -68,3 +68,5 @@ private:
     std::atomic<int> m_error { 0 };
     bool m_ended { false };
 };
+
+} // namespace base

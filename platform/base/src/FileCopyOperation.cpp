@@ -1,4 +1,4 @@
-#include "transcode/FileCopyOperation.h"
+#include "base/FileCopyOperation.h"
 
 #include <cerrno>
 #include <vector>
@@ -9,27 +9,15 @@
 
 #include "base/RunLoop.h"
 #include "base/Timer.h"
+#include "base/WriteAll.h"
+
+namespace base {
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr size_t kChunkSize = 1 << 20;
 constexpr const char* kEndKey = "copyDidEnd";
-
-// 0, or the errno of the failure.
-int writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : EIO;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return 0;
-}
 } // namespace
 
 std::shared_ptr<FileCopyOperation> FileCopyOperation::create() { return std::shared_ptr<FileCopyOperation>(new FileCopyOperation()); }
@@ -50,7 +38,7 @@ void FileCopyOperation::cancel()
         m_statusTimer->invalidate();
 }
 
-long FileCopyOperation::scheduleWithRunLoop(base::RunLoop* runLoop, std::string mode)
+long FileCopyOperation::scheduleWithRunLoop(RunLoop* runLoop, std::string mode)
 {
     if (!runLoop)
         return EINVAL;
@@ -89,7 +77,7 @@ long FileCopyOperation::copyObjectAsync(const fs::path& sourcePath, const fs::pa
     m_callback = std::move(callback);
     m_totalBytes = contentSize(source);
     std::weak_ptr<FileCopyOperation> weak = self<FileCopyOperation>();
-    m_statusTimer = base::Timer::create(statusInterval, true, [weak](base::Timer&) {
+    m_statusTimer = Timer::create(statusInterval, true, [weak](Timer&) {
         if (auto operation = weak.lock())
             operation->reportRunning();
     });
@@ -103,7 +91,7 @@ void FileCopyOperation::run(std::weak_ptr<FileCopyOperation> weak, fs::path sour
     m_error = copyTree(source, target);
     if (m_cancelled)
         return;
-    base::RunLoop* loop = m_runLoop;
+    RunLoop* loop = m_runLoop;
     std::string mode = m_mode;
     // The end is told in the operation's own mode, like its progress.
     loop->post([weak, loop, mode] {
@@ -156,7 +144,7 @@ int FileCopyOperation::copyFile(const fs::path& source, const fs::path& target)
         ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n == 0)
             break;
-        failure = n < 0 ? (errno == EINTR ? 0 : errno) : writeAll(out, buffer.data(), static_cast<size_t>(n));
+        failure = n < 0 ? (errno == EINTR ? 0 : errno) : writeAll(out, std::string_view(buffer.data(), static_cast<size_t>(n)));
         if (!failure && n > 0)
             m_bytesCompleted += static_cast<uint64_t>(n);
     }
@@ -192,3 +180,5 @@ void FileCopyOperation::reportEnd()
     if (m_callback)
         m_callback(currentStatus(Stage::Complete));
 }
+
+} // namespace base

@@ -1,4 +1,4 @@
-#include "net/test/RunLoopWait.h"
+#include "base/test/RunLoopWait.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -9,7 +9,7 @@
 
 #include "base/RunLoop.h"
 
-namespace net::test {
+namespace base::test {
 
 namespace {
 
@@ -54,19 +54,19 @@ private:
 
 } // namespace
 
-bool runUntil(const std::function<bool()>& done, double realSeconds)
+bool runUntil(const std::function<bool()>& done, double realSeconds, const std::string& mode)
 {
     auto* loop = base::RunLoop::main();
     if (done())
         return true;
-    auto observer = loop->addObserver(base::RunLoop::Activity::EndOfPass, { kWaitRunLoopMode }, [&] {
+    auto observer = loop->addObserver(base::RunLoop::Activity::EndOfPass, { mode }, [&] {
         if (done())
             loop->stop();
     });
     {
         Watchdog watchdog(realSeconds);
         while (!done() && !watchdog.fired())
-            loop->runMode(kWaitRunLoopMode, base::kDistantFuture);
+            loop->runMode(mode, base::kDistantFuture);
     }
     loop->removeObserver(observer);
     if (done())
@@ -75,4 +75,4 @@ bool runUntil(const std::function<bool()>& done, double realSeconds)
     return false;
 }
 
-} // namespace net::test
+} // namespace base::test

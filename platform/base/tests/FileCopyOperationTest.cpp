@@ -1,15 +1,19 @@
-#include "transcode/FileCopyOperation.h"
+#include "base/FileCopyOperation.h"
 
 #include <fstream>
 
-#include "TranscodeTestSupport.h"
-#include "base/RunLoop.h"
+#include <gtest/gtest.h>
 
+#include "base/RunLoop.h"
+#include "base/test/PlatformTest.h"
+#include "base/test/RunLoopWait.h"
+
+namespace base {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileCopyOperationTest : public base::test::PlatformTest {
+class FileCopyOperationTest : public test::PlatformTest {
 protected:
     void TearDown() override
     {
@@ -23,11 +27,18 @@ protected:
         std::ofstream(path, std::ios::binary) << std::string(bytes, 'v');
     }
 
-    long start(const fs::path& source, const fs::path& destination, const std::string& mode = base::kDefaultRunLoopMode)
+    long start(const fs::path& source, const fs::path& destination, const std::string& mode = kDefaultRunLoopMode)
     {
         operation = FileCopyOperation::create();
         EXPECT_EQ(operation->scheduleWithRunLoop(&runLoop(), mode), 0);
         return operation->copyObjectAsync(source, destination, 1.0, [this](const FileCopyOperation::Status& s) { statuses.push_back(s); });
+    }
+
+    // Lets the worker finish and its news reach the loop, where the end is
+    // told in the operation's mode, without moving the manual clock.
+    bool waitForTheEndToReachTheLoop()
+    {
+        return test::runUntil([this] { return runLoop().pendingPerformCount(operation.get()) > 0; }, 60);
     }
 
     bool ended() const { return !statuses.empty() && statuses.back().stage == FileCopyOperation::Stage::Complete; }
@@ -46,7 +57,9 @@ TEST_F(FileCopyOperationTest, CopiesAFolderUnderItsOwnNameAndReportsTheEndOnce)
 
     ASSERT_EQ(start(source, tempDir() / "Archive"), 0);
     EXPECT_TRUE(statuses.empty()) << "status comes on the run loop, not from the call";
-    ASSERT_TRUE(transcode::test::runMainLoopUntil([this] { return ended(); }));
+    ASSERT_TRUE(waitForTheEndToReachTheLoop());
+    runLoop().runPending();
+    EXPECT_TRUE(ended());
     advance(3);
 
     auto copy = tempDir() / "Archive" / "Rec";
@@ -89,12 +102,11 @@ TEST_F(FileCopyOperationTest, ReportsOnlyInTheModeItWasScheduledIn)
     auto source = tempDir() / "Rec";
     writeFile(source / "meeting.vela", 10);
     fs::create_directories(tempDir() / "Archive");
-    ASSERT_EQ(start(source, tempDir() / "Archive", base::kModalPanelRunLoopMode), 0);
-    // Let the worker finish and its news reach the loop, in the default mode.
-    transcode::test::runMainLoopUntil([this] { return base::RunLoop::main()->pendingPerformCount(operation.get()) > 0; });
+    ASSERT_EQ(start(source, tempDir() / "Archive", kModalPanelRunLoopMode), 0);
+    ASSERT_TRUE(waitForTheEndToReachTheLoop());
     advance(3);
     EXPECT_TRUE(statuses.empty());
-    runLoop().advance(1, base::kModalPanelRunLoopMode);
+    runLoop().advance(1, kModalPanelRunLoopMode);
     EXPECT_TRUE(ended());
 }
 
@@ -110,3 +122,4 @@ TEST_F(FileCopyOperationTest, ACancelledCopyReportsNothingMore)
 }
 
 } // namespace
+} // namespace base

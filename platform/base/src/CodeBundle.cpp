@@ -1,4 +1,4 @@
-#include "transcode/CodeBundle.h"
+#include "base/CodeBundle.h"
 
 #include <optional>
 
@@ -6,6 +6,8 @@
 
 #include "base/Log.h"
 #include "base/StringsTable.h"
+
+namespace base {
 
 namespace {
 
@@ -51,7 +53,7 @@ std::string CodeBundle::localizedString(const std::filesystem::path& bundle, con
     auto file = bundle / "Contents" / "Resources" / (table + ".strings");
     std::error_code error;
     if (!bundle.empty() && std::filesystem::exists(file, error)) {
-        auto strings = base::StringsTable::read(file);
+        auto strings = StringsTable::read(file);
         if (auto found = strings.find(key); found != strings.end())
             return found->second;
     }
@@ -62,7 +64,7 @@ std::shared_ptr<CodeBundle> CodeBundle::create(const std::filesystem::path& bund
 {
     std::error_code error;
     if (!std::filesystem::is_directory(bundle, error)) {
-        base::Log::warning(kCategory, "no bundle at " + bundle.string());
+        Log::warning(kCategory, "no bundle at " + bundle.string());
         return nullptr;
     }
     auto executable = executablePath(bundle);
@@ -72,7 +74,7 @@ std::shared_ptr<CodeBundle> CodeBundle::create(const std::filesystem::path& bund
     void* handle = dlopen(executable.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char* reason = dlerror();
-        base::Log::warning(kCategory, "cannot load " + executable.string() + ": " + (reason ? reason : "unknown"));
+        Log::warning(kCategory, "cannot load " + executable.string() + ": " + (reason ? reason : "unknown"));
         return nullptr;
     }
     return std::shared_ptr<CodeBundle>(new CodeBundle(bundle, handle));
@@ -87,3 +89,5 @@ CodeBundle::CodeBundle(std::filesystem::path path, void* handle)
 CodeBundle::~CodeBundle() { dlclose(m_handle); }
 
 void* CodeBundle::functionPointerForName(const char* name) const { return name ? dlsym(m_handle, name) : nullptr; }
+
+} // namespace base

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+namespace base {
+
 // A bundle of code: a folder ("dvx.bundle", "Transcode.app") whose executable
 // lies at Contents/Linux/<the folder's name without its extension>, loaded
 // into the process at run time and searched for functions by name.
@@ -43,3 +45,5 @@ private:
     std::filesystem::path m_path;
     void* m_handle;
 };
+
+} // namespace base

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// The user's standard folders as the XDG base-directory rules name them, and
+// an application's own folder among them. A variable of the rules counts only
+// when it holds an absolute path; otherwise the rule's fallback under the home
+// folder applies. The folders are named here, not created: makePrivateFolder()
+// makes one when a caller is about to write into it.
+class StandardPaths {
+public:
+    // $HOME when absolute, else the home folder of the user's account; empty
+    // when neither is known.
+    static std::filesystem::path homeFolder();
+    // $XDG_CONFIG_HOME, else ~/.config.
+    static std::filesystem::path configHome();
+    // $XDG_DATA_HOME, else ~/.local/share.
+    static std::filesystem::path dataHome();
+    // $XDG_CACHE_HOME, else ~/.cache.
+    static std::filesystem::path cacheHome();
+    // $XDG_RUNTIME_DIR; empty when it is unset or relative, for the rules give
+    // it no fallback: the caller picks a private folder of its own.
+    static std::filesystem::path runtimeDirectory();
+
+    // True when `name` names exactly one folder: not empty, not "." or "..",
+    // without "/" or NUL, and no longer than a file name may be.
+    static bool isSingleName(std::string_view name);
+    // The application's folder in the data home; empty for a name that is not
+    // one folder name.
+    static std::filesystem::path userDataFolder(std::string_view applicationName);
+
+    // Makes the missing folders of `folder`, each private to the user (mode
+    // 0700) as the rules ask; folders that exist are left as they are. False,
+    // with the reason in `error`, when a part of the path is not a folder or
+    // cannot be made.
+    static bool makePrivateFolder(const std::filesystem::path& folder, std::string& error);
+};
+
+} // namespace base

@@ -1,0 +1,123 @@
+#include "base/CodeBundle.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include "base/test/PlatformTest.h"
+
+namespace base {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CodeBundleTest : public test::PlatformTest {
+protected:
+    void TearDown() override
+    {
+        CodeBundle::resetMainBundlePath();
+        PlatformTest::TearDown();
+    }
+
+    // A bundle "Maths.bundle" whose executable is the system's maths library,
+    // found through a function it defines.
+    fs::path makeMathsBundle()
+    {
+        Dl_info info {};
+        double (*cosine)(double) = std::cos;
+        EXPECT_NE(dladdr(reinterpret_cast<void*>(cosine), &info), 0);
+        auto bundle = tempDir() / "Maths.bundle";
+        fs::create_directories(bundle / "Contents" / "Linux");
+        fs::create_symlink(info.dli_fname, bundle / "Contents" / "Linux" / "Maths");
+        return bundle;
+    }
+};
+
+TEST_F(CodeBundleTest, TheExecutableIsNamedAfterTheFolder)
+{
+    struct Case {
+        fs::path bundle;
+        fs::path executable;
+    };
+    const Case cases[] = {
+        { "/opt/x/dvx.bundle", "/opt/x/dvx.bundle/Contents/Linux/dvx" },
+        { "/opt/x/Transcode.app/", "/opt/x/Transcode.app/Contents/Linux/Transcode" },
+        { "Plain", "Plain/Contents/Linux/Plain" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodeBundle::executablePath(c.bundle), c.executable) << c.bundle;
+}
+
+TEST_F(CodeBundleTest, LoadsTheExecutableAndFindsFunctionsByName)
+{
+    auto bundle = CodeBundle::create(makeMathsBundle());
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->path(), tempDir() / "Maths.bundle");
+    EXPECT_NE(bundle->functionPointerForName("cos"), nullptr);
+    EXPECT_EQ(bundle->functionPointerForName("no_such_function_here"), nullptr);
+    EXPECT_EQ(bundle->functionPointerForName(nullptr), nullptr);
+}
+
+TEST_F(CodeBundleTest, RefusesWhatIsNotALoadableBundle)
+{
+    fs::create_directories(tempDir() / "Empty.bundle");
+    fs::create_directories(tempDir() / "Text.bundle" / "Contents" / "Linux");
+    std::ofstream(tempDir() / "Text.bundle" / "Contents" / "Linux" / "Text") << "not a library";
+    std::ofstream(tempDir() / "File.bundle") << "a file";
+    struct Case {
+        fs::path bundle;
+        const char* logged;
+    };
+    const Case cases[] = {
+        { tempDir() / "Missing.bundle", "no bundle at" },
+        { tempDir() / "File.bundle", "no bundle at" },
+        { tempDir() / "Empty.bundle", "cannot load" },
+        { tempDir() / "Text.bundle", "cannot load" },
+    };
+    for (const auto& c : cases) {
+        log().clear();
+        EXPECT_EQ(CodeBundle::create(c.bundle), nullptr) << c.bundle;
+        EXPECT_TRUE(log().contains(c.logged)) << c.bundle;
+    }
+}
+
+TEST_F(CodeBundleTest, TheMainBundleCanBeStoodElsewhereAndBack)
+{
+    auto own = CodeBundle::mainBundlePath();
+    EXPECT_FALSE(own.empty());
+    CodeBundle::setMainBundlePath("/somewhere/Else.app");
+    EXPECT_EQ(CodeBundle::mainBundlePath(), "/somewhere/Else.app");
+    CodeBundle::setMainBundlePath({});
+    EXPECT_TRUE(CodeBundle::mainBundlePath().empty()) << "an empty path stands the program in no bundle";
+    CodeBundle::resetMainBundlePath();
+    EXPECT_EQ(CodeBundle::mainBundlePath(), own);
+}
+
+TEST_F(CodeBundleTest, LocalizedStringFallsBackToTheValueThenTheKey)
+{
+    auto bundle = tempDir() / "Words.app";
+    fs::create_directories(bundle / "Contents" / "Resources");
+    std::ofstream(bundle / "Contents" / "Resources" / "Main.strings") << "\"Open\" = \"Open a file\";\n";
+    struct Case {
+        fs::path bundle;
+        const char* key;
+        const char* value;
+        const char* table;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { bundle, "Open", "", "Main", "Open a file" },
+        { bundle, "Close", "Shut", "Main", "Shut" },
+        { bundle, "Close", "", "Main", "Close" },
+        { bundle, "Open", "", "Other", "Open" },
+        { {}, "Open", "", "Main", "Open" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodeBundle::localizedString(c.bundle, c.key, c.value, c.table), c.expected) << c.key << " in " << c.table;
+}
+
+} // namespace
+} // namespace base
