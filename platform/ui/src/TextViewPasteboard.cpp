@@ -38,8 +38,11 @@ std::optional<AttributedString> attachmentsForFiles(const std::vector<std::files
 std::optional<AttributedString> pathsAsText(const std::vector<std::filesystem::path>& paths)
 {
     std::string text;
-    for (const auto& path : paths)
-        text += (text.empty() ? "" : "\n") + path.string();
+    for (const auto& path : paths) {
+        if (!text.empty())
+            text += '\n';
+        text += path.string();
+    }
     if (text.empty())
         return std::nullopt;
     return AttributedString(text);
