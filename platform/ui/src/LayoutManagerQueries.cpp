@@ -270,7 +270,9 @@ std::optional<LayoutManager::Line> LayoutManager::extraLine()
         return std::nullopt;
     layoutAll();
     uint64_t length = storage->length();
-    if (m_full || (length > 0 && !TextStorage::isParagraphSeparator(storage->characters()[length - 1])))
+    // A line separator at the end also leaves an empty line, inside the last paragraph.
+    const bool endsWithLineSeparator = length > 0 && storage->characters()[length - 1] == 0x2028;
+    if (m_full || (length > 0 && !endsWithLineSeparator && !TextStorage::isParagraphSeparator(storage->characters()[length - 1])))
         return std::nullopt;
     TextAttributes attributes = length ? storage->attributesAtIndex(length - 1) : TextAttributes {};
     const ParagraphStyle style = attributes.paragraphStyle ? *attributes.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
@@ -279,7 +281,8 @@ std::optional<LayoutManager::Line> LayoutManager::extraLine()
     double y = 0;
     size_t index = 0;
     if (!m_paragraphs.empty()) {
-        y = m_paragraphs.back().bottom + m_paragraphs.back().spacingAfter + style.paragraphSpacingBefore();
+        y = m_paragraphs.back().bottom
+            + (endsWithLineSeparator ? style.lineSpacing() : m_paragraphs.back().spacingAfter + style.paragraphSpacingBefore());
         index = m_lines.back().container;
     }
     while (y + height > containerBottom(index)) {
@@ -287,7 +290,7 @@ std::optional<LayoutManager::Line> LayoutManager::extraLine()
             return std::nullopt;
         y = containerTop(++index);
     }
-    LineEdges edges = style.lineEdges(m_containers[index]->containerSize().width, true);
+    LineEdges edges = style.lineEdges(m_containers[index]->containerSize().width, !endsWithLineSeparator);
     Line line { { { length, 0 }, Rect(edges.left, y, edges.width(), height), 2 * paddingOf(index) }, index };
     finishLine(line, style, true);
     return line;

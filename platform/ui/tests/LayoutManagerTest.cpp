@@ -80,6 +80,7 @@ TEST_F(LayoutManagerTest, ATrailingParagraphSeparatorAddsTheExtraLineFragment)
         { "one\n", 1, Rect(0, 12, 100, 12) },
         { "one\r\n", 1, Rect(0, 12, 100, 12) }, // CR LF is one break
         { "one\xE2\x80\xA9", 1, Rect(0, 12, 100, 12) }, // U+2029
+        { "one\xE2\x80\xA8", 1, Rect(0, 12, 100, 12) }, // U+2028: a hard line break too
         { "one\r\ntwo\r", 2, Rect(0, 24, 100, 12) },
     };
     for (const auto& c : cases) {
