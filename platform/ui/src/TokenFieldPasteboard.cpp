@@ -81,6 +81,12 @@ bool TokenField::runCommand(std::string_view selector)
         return paste(), true;
     if (selector == "selectAll:")
         return selectText(), true;
+    if (selector == "complete:") {
+        // No list to choose from here: the first completion offered is taken.
+        if (auto offered = completions(); !offered.empty())
+            insertCompletion(offered.front());
+        return true;
+    }
     return TextField::runCommand(selector);
 }
 

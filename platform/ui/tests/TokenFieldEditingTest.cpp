@@ -111,6 +111,14 @@ TEST_F(TokenFieldEditingTest, ChoosingACompletionReplacesTheEditingText)
                                           "change [\"ann\", \"bea\"]", "command insertNewline:", "shouldEnd",
                                           "add [\"bea\"] at 1", "end 16" }));
     EXPECT_EQ(field->stringValue(), "ann,bea");
+
+    type("x");
+    EXPECT_TRUE(field->doCommandBySelector("complete:"));
+    EXPECT_EQ(field->editingString(), "xea") << "the complete: command takes the first completion";
+    field->setDelegate(nullptr);
+    type("q");
+    EXPECT_TRUE(field->doCommandBySelector("complete:"));
+    EXPECT_EQ(field->editingString(), "xeaq") << "nothing offered, nothing changed";
 }
 
 TEST_F(TokenFieldEditingTest, TypingOverAWholeSelectionReplacesItAndTheDelegateMayRefuseTheEdit)
