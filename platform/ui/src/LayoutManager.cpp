@@ -157,15 +157,16 @@ std::vector<LineFragment> LayoutManager::measure(base::Range characters, bool co
     AttributedString text = storage->attributedSubstring(characters);
     if (text.empty())
         return {};
-    const auto& first = text.runs().front().attributes;
-    if (continuesParagraph && first.paragraphStyle) {
-        ParagraphStyle style = *first.paragraphStyle;
-        style.setFirstLineHeadIndent(style.headIndent());
-        text.addAttributes({ .paragraphStyle = style }, { 0, text.length() });
+    // A copy: changing the text's attributes below replaces its runs.
+    const std::optional<ParagraphStyle> firstStyle = text.runs().front().attributes.paragraphStyle;
+    if (continuesParagraph && firstStyle) {
+        ParagraphStyle continued = *firstStyle;
+        continued.setFirstLineHeadIndent(continued.headIndent());
+        text.addAttributes({ .paragraphStyle = continued }, { 0, text.length() });
     }
     Size size = m_containers[container]->containerSize();
     double padding = paddingOf(container);
-    const ParagraphStyle& style = first.paragraphStyle ? *first.paragraphStyle : ParagraphStyle::defaultParagraphStyle();
+    const ParagraphStyle& style = firstStyle ? *firstStyle : ParagraphStyle::defaultParagraphStyle();
     double room = std::min(style.lineEdges(size.width, true).width(), style.lineEdges(size.width, false).width()) - 2 * padding;
     for (const auto& run : std::vector<AttributedString::Run>(text.runs())) {
         if (!run.attributes.attachment)

@@ -54,6 +54,28 @@ TEST_F(LayoutManagerFlowTest, AContainerOfTheSameWidthTakesTheNextLinesAsTheyWer
     EXPECT_EQ(manager->glyphRangeForBoundingRect(Rect(0, 0, 100, 5), second.get()), (Range { 40, 19 }));
 }
 
+TEST_F(LayoutManagerFlowTest, AParagraphContinuedInANarrowerContainerGoesOnAsContinuationLines)
+{
+    container->setContainerSize({ 100, 12 }); // one line
+    auto second = TextContainer::create({ 70, TextMeasurer::kUnbounded });
+    second->setLineFragmentPadding(0);
+    manager->addTextContainer(second);
+    ParagraphStyle style;
+    style.setFirstLineHeadIndent(20);
+    style.setHeadIndent(10);
+    style.setParagraphSpacingBefore(6);
+    append(kWords, { .paragraphStyle = style });
+
+    Range line;
+    EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(0, &line), Rect(20, 0, 80, 12)) << "the first line, indented";
+    EXPECT_EQ(line, (Range { 0, 15 }));
+    EXPECT_EQ(manager->textContainerForGlyphAtIndex(15), second.get());
+    EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(15, &line), Rect(10, 0, 60, 12))
+        << "head indent, at the top: no first-line indent, no spacing before";
+    EXPECT_EQ(line, (Range { 15, 10 }));
+    EXPECT_EQ(manager->characterIndexForPoint({ 16, 1 }, second.get()), 16u);
+}
+
 TEST_F(LayoutManagerFlowTest, TheLastBoundedContainerHoldsOnlyTheLinesThatFit)
 {
     container->setContainerSize({ 100, 30 });
