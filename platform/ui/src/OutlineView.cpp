@@ -12,6 +12,18 @@ OutlineViewRef OutlineView::create(const Rect& frame)
     return OutlineViewRef(new OutlineView(frame));
 }
 
+void OutlineView::setDataSource(OutlineViewDataSource* source)
+{
+    m_outlineDataSource = source;
+    reloadData();
+}
+
+void OutlineView::setDelegate(OutlineViewDelegate* delegate)
+{
+    m_outlineDelegate = delegate;
+    reloadData();
+}
+
 long OutlineView::numberOfChildrenOfItem(const OutlineItem& item)
 {
     return m_outlineDataSource ? std::max(0L, m_outlineDataSource->numberOfChildrenOfItem(*this, item)) : 0;

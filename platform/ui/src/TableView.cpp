@@ -28,6 +28,18 @@ TableView::~TableView()
         column->setTableView(nullptr);
 }
 
+void TableView::setDataSource(TableViewDataSource* source)
+{
+    m_dataSource = source;
+    reloadData();
+}
+
+void TableView::setDelegate(TableViewDelegate* delegate)
+{
+    m_delegate = delegate;
+    reloadData();
+}
+
 void TableView::setRowHeight(double height)
 {
     m_rowHeight = std::max(0.0, height);
@@ -128,6 +140,8 @@ void TableView::reloadDataForRowIndexes(const IndexSet& rows, const IndexSet& co
             continue;
         for (long column : columns) {
             if (column < 0 || column >= numberOfColumns())
+                continue;
+            if (it->second.groupRow && column != 0)
                 continue;
             if (auto cell = it->second.cells[column])
                 recycleCell(cell);

@@ -1,5 +1,6 @@
 // The row and cell views of a table view: made for the rows in or near the
-// visible rect, given back to the reuse pool when their rows leave it.
+// visible rect, given back to the reuse pool (by identifier, when they have
+// one) when their rows leave it.
 #include <algorithm>
 
 #include "ui/TableView.h"
@@ -107,8 +108,10 @@ TableView::RowEntry& TableView::makeRow(long row)
     entry.rowView = makeRowView(row);
     if (!entry.rowView)
         entry.rowView = TableRowView::create();
-    entry.rowView->setGroupRowStyle(isGroupRowFromDelegate(row));
-    for (long column = 0; column < numberOfColumns(); ++column)
+    entry.groupRow = isGroupRowFromDelegate(row);
+    entry.rowView->setGroupRowStyle(entry.groupRow);
+    long columns = entry.groupRow ? std::min(1L, numberOfColumns()) : numberOfColumns();
+    for (long column = 0; column < columns; ++column)
         fillCell(entry, column, row);
     updateRowAppearance(entry, row);
     addSubview(entry.rowView);
@@ -118,7 +121,7 @@ TableView::RowEntry& TableView::makeRow(long row)
 
 void TableView::fillCell(RowEntry& entry, long column, long row)
 {
-    ViewRef cell = makeCellView(m_columns[static_cast<size_t>(column)].get(), row);
+    ViewRef cell = makeCellView(entry.groupRow ? nullptr : m_columns[static_cast<size_t>(column)].get(), row);
     entry.cells[column] = cell;
     if (cell)
         entry.rowView->addSubview(cell);
@@ -132,7 +135,7 @@ void TableView::placeRow(RowEntry& entry, long row)
     for (auto& [column, cell] : entry.cells) {
         if (!cell)
             continue;
-        Rect c = rectOfColumn(column);
+        Rect c = entry.groupRow ? Rect(0, 0, rect.size.width, 0) : rectOfColumn(column);
         cell->setFrame(Rect(c.origin.x, 0, c.size.width, rect.size.height));
     }
 }
@@ -154,7 +157,9 @@ void TableView::recycleRow(long row)
     for (auto& [column, cell] : entry.cells)
         if (cell)
             recycleCell(cell);
-    entry.rowView->removeFromSuperview();
+    // A row view with an identifier goes back to the pool like a cell view,
+    // for a delegate that makes its row views with makeViewWithIdentifier.
+    recycleCell(std::move(entry.rowView));
 }
 
 void TableView::recycleAllRows()

@@ -41,6 +41,37 @@ TEST_F(CollectionViewTest, EachContentObjectGetsItsOwnItemAndView)
     EXPECT_TRUE(grid->subviews().empty());
 }
 
+// A grid that makes items for strings only, as a subclass may refuse objects.
+class StringsOnlyGrid : public CollectionView {
+public:
+    static std::shared_ptr<StringsOnlyGrid> create() { return std::shared_ptr<StringsOnlyGrid>(new StringsOnlyGrid()); }
+    CollectionViewItemRef newItemForRepresentedObject(const base::Value& object) override
+    {
+        return object.isString() ? CollectionView::newItemForRepresentedObject(object) : nullptr;
+    }
+
+private:
+    StringsOnlyGrid() : CollectionView(Rect(0, 0, 300, 400)) { }
+};
+
+TEST_F(CollectionViewTest, AnObjectWithoutAnItemLeavesItsPlaceEmpty)
+{
+    auto grid = StringsOnlyGrid::create();
+    grid->setItemPrototype(CollectionViewItem::create([] { return View::create(); }));
+    grid->setMinItemSize({ 100, 50 });
+    grid->setContent({ base::Value("a"), base::Value(1), base::Value("b") });
+    EXPECT_EQ(grid->itemAtIndex(1), nullptr);
+    EXPECT_EQ(grid->subviews().size(), 2u);
+    ASSERT_NE(grid->itemAtIndex(2), nullptr);
+    EXPECT_EQ(grid->itemAtIndex(2)->view()->frame(), grid->frameForItemAtIndex(2));
+
+    clickAt(*grid, 1);
+    grid->setSelectionIndexes({ 0, 1 });
+    EXPECT_FALSE(grid->itemAtIndex(2)->isSelected());
+    grid->setContent({});
+    EXPECT_TRUE(grid->subviews().empty());
+}
+
 TEST_F(CollectionViewTest, GridFollowsMaximumColumnsRowsAndItemSize)
 {
     struct Case {

@@ -82,6 +82,16 @@ TEST_F(OutlineViewTest, ExpandWithChildrenShowsTheWholeTreeInOrder)
     EXPECT_EQ(outline->rowViewAtRow(6, false)->isGroupRowStyle(), true);
 }
 
+TEST_F(OutlineViewTest, SettingTheDataSourceLoadsTheRows)
+{
+    outline = OutlineView::create(Rect(0, 0, 200, 400));
+    outline->addTableColumn(TableColumn::create("name"));
+    outline->setDataSource(&tree);
+    EXPECT_EQ(rows(), (Rows { "A:0", "B:0", "C:0" }));
+    outline->setDataSource(nullptr);
+    EXPECT_EQ(outline->numberOfRows(), 0);
+}
+
 TEST_F(OutlineViewTest, CollapseRemovesDescendantsAndExpandRestoresThem)
 {
     outline->expandItem(nullptr, true);

@@ -3,6 +3,7 @@
 #include "ui/Event.h"
 #include "ui/Menu.h"
 #include "ui/ScrollView.h"
+#include "ui/TableCellView.h"
 #include "ui/TableView.h"
 #include "ui/test/UITest.h"
 
@@ -19,8 +20,10 @@ public:
     long refusedRow { -1 };
 
     long numberOfRowsInTableView(TableView&) override { return count; }
-    ViewRef viewForTableColumn(TableView& table, TableColumn*, long row) override
+    ViewRef viewForTableColumn(TableView& table, TableColumn* column, long row) override
     {
+        if (!column)
+            rowsWithoutColumn.push_back(row);
         ViewRef view = table.makeViewWithIdentifier("cell", this);
         if (!view) {
             view = View::create();
@@ -32,7 +35,41 @@ public:
     }
     bool shouldSelectRow(TableView&, long row) override { return row != refusedRow; }
     void selectionDidChange(TableView&) override { ++selectionChanges; }
+    bool isGroupRow(TableView&, long row) override { return row == groupRow; }
+    long groupRow { -1 };
+    std::vector<long> rowsWithoutColumn; // views asked for no column
+
+    // Row views: plain ones from the table unless they come from the pool.
+    bool pooledRowViews { false };
+    int rowViewsMade { 0 };
+    long keepingRow { -1 }; // its row view keeps clicks to itself
+    TableRowViewRef rowViewForRow(TableView& table, long row) override;
 };
+
+// A row view that keeps the mouse down to itself, as a header row does.
+class KeepingRowView : public TableRowView {
+public:
+    static TableRowViewRef create() { return TableRowViewRef(new KeepingRowView()); }
+    void mouseDown(const Event&) override { ++kept; }
+    int kept { 0 };
+
+private:
+    KeepingRowView() : TableRowView(Rect()) { }
+};
+
+TableRowViewRef Rows::rowViewForRow(TableView& table, long row)
+{
+    if (row == keepingRow)
+        return KeepingRowView::create();
+    if (!pooledRowViews)
+        return nullptr;
+    if (auto reused = std::dynamic_pointer_cast<TableRowView>(table.makeViewWithIdentifier("row", this)))
+        return reused;
+    ++rowViewsMade;
+    auto rowView = TableRowView::create();
+    rowView->setIdentifier("row");
+    return rowView;
+}
 
 class TableViewTest : public test::UITest {
 protected:
@@ -89,6 +126,93 @@ TEST_F(TableViewTest, ScrollingReusesCellViewsByIdentifier)
     EXPECT_EQ(table->viewAtColumn(0, 1000, false)->tag(), 1000);
     EXPECT_EQ(table->rowViewAtRow(0, false), nullptr);
     EXPECT_EQ(table->rowForView(table->viewAtColumn(0, 1001, false).get()), 1001);
+}
+
+TEST_F(TableViewTest, SettingTheDataSourceOrDelegateLoadsTheRows)
+{
+    source.count = 4;
+    auto table = TableView::create(Rect(0, 0, 200, 300));
+    table->addTableColumn(TableColumn::create("name"));
+    table->setDataSource(&source);
+    EXPECT_EQ(table->numberOfRows(), 4);
+    EXPECT_EQ(table->viewAtColumn(0, 3, false), nullptr); // no delegate to make cells yet
+    table->setDelegate(&source);
+    EXPECT_NE(table->viewAtColumn(0, 3, false), nullptr);
+    table->setDataSource(nullptr);
+    EXPECT_EQ(table->numberOfRows(), 0);
+}
+
+TEST_F(TableViewTest, ScrollingReusesRowViewsByIdentifier)
+{
+    source.pooledRowViews = true;
+    auto table = makeScrolledTable(10000);
+    int madeAtStart = source.rowViewsMade;
+    for (double y = 0; y <= 30000; y += 150)
+        scrollView->contentView()->scrollToPoint(Point { 0, y });
+    EXPECT_LE(source.rowViewsMade, madeAtStart + 6);
+    // A row view used again holds only the cell of its new row.
+    auto rowView = table->rowViewAtRow(1000, false);
+    ASSERT_NE(rowView, nullptr);
+    ASSERT_EQ(rowView->subviews().size(), 1u);
+    EXPECT_EQ(rowView->subviews().front(), table->viewAtColumn(0, 1000, false));
+    EXPECT_EQ(rowView->frame(), table->rectOfRow(1000));
+}
+
+// The table's selection is what a row or cell view's own mouseDown passes on
+// to; a row view that keeps the event leaves the selection alone.
+TEST_F(TableViewTest, ClicksInRowAndCellViewsReachTheTableUnlessKept)
+{
+    source.keepingRow = 3;
+    auto table = makeTable(10, Rect(0, 0, 200, 300));
+    int actions = 0;
+    table->setAction([&](Control&) { ++actions; });
+    auto click = [&](View& view, long row) {
+        Point p = table->convertPointToView(Point { 10, row * 30.0 + 15 }, nullptr);
+        view.mouseDown(*Event::mouseEvent(EventType::LeftMouseDown, p));
+    };
+
+    click(*table->viewAtColumn(0, 2, false), 2);
+    EXPECT_EQ(table->selectedRow(), 2);
+    EXPECT_EQ(table->clickedRow(), 2);
+    click(*table->rowViewAtRow(5, false), 5);
+    EXPECT_EQ(table->selectedRow(), 5);
+    EXPECT_EQ(actions, 2);
+
+    auto keeping = std::static_pointer_cast<KeepingRowView>(table->rowViewAtRow(3, false));
+    click(*keeping, 3);
+    EXPECT_EQ(keeping->kept, 1);
+    EXPECT_EQ(table->selectedRow(), 5);
+    EXPECT_EQ(table->clickedRow(), 5);
+    EXPECT_EQ(actions, 2);
+}
+
+// Cells draw in the default coordinates inside the flipped row view.
+TEST_F(TableViewTest, CellViewsCountFromTheirBottomEdge)
+{
+    auto rowView = TableRowView::create(Rect(0, 0, 100, 30));
+    auto cell = TableCellView::create(Rect(0, 0, 100, 30));
+    rowView->addSubview(cell);
+    auto mark = View::create(Rect(0, 0, 10, 10));
+    cell->addSubview(mark);
+    EXPECT_EQ(mark->convertRectToView(mark->bounds(), rowView.get()), Rect(0, 20, 10, 10));
+}
+
+TEST_F(TableViewTest, AGroupRowHasOneViewAcrossTheRow)
+{
+    source.groupRow = 1;
+    auto table = makeTable(3, Rect(0, 0, 200, 300));
+    table->addTableColumn(TableColumn::create("more"));
+    source.rowsWithoutColumn.clear();
+    table->reloadData();
+    EXPECT_EQ(source.rowsWithoutColumn, std::vector<long> { 1 });
+    ASSERT_NE(table->viewAtColumn(0, 1, false), nullptr);
+    EXPECT_EQ(table->viewAtColumn(0, 1, false)->frame(), Rect(0, 0, 200, 30));
+    EXPECT_EQ(table->viewAtColumn(1, 1, false), nullptr);
+    EXPECT_NE(table->viewAtColumn(1, 0, false), nullptr);
+
+    table->reloadDataForRowIndexes({ 1 }, { 0, 1 });
+    EXPECT_EQ(source.rowsWithoutColumn, (std::vector<long> { 1, 1 }));
+    EXPECT_EQ(table->rowViewAtRow(1, false)->subviews().size(), 1u);
 }
 
 TEST_F(TableViewTest, ScrollRowToVisibleShowsTheRow)

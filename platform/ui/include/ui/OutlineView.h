@@ -30,6 +30,7 @@ public:
 class OutlineViewDelegate {
 public:
     virtual ~OutlineViewDelegate() = default;
+    // The column is null for a group item, whose one view spans the row.
     virtual ViewRef viewForTableColumn(OutlineView&, TableColumn*, const OutlineItem&) { return nullptr; }
     virtual TableRowViewRef rowViewForItem(OutlineView&, const OutlineItem&) { return nullptr; }
     // Below zero: the outline's row height.
@@ -56,11 +57,11 @@ class OutlineView : public TableView {
 public:
     static OutlineViewRef create(const Rect& frame = {});
 
-    // Not retained.
+    // Not retained. Setting either loads the rows again, as for a table.
     OutlineViewDataSource* dataSource() const { return m_outlineDataSource; }
-    void setDataSource(OutlineViewDataSource* source) { m_outlineDataSource = source; }
+    void setDataSource(OutlineViewDataSource* source);
     OutlineViewDelegate* delegate() const { return m_outlineDelegate; }
-    void setDelegate(OutlineViewDelegate* delegate) { m_outlineDelegate = delegate; }
+    void setDelegate(OutlineViewDelegate* delegate);
 
     // With children: every expandable descendant too. A null item with
     // children expands the whole tree.
@@ -87,6 +88,9 @@ public:
 
     double indentationPerLevel() const { return m_indentationPerLevel; }
     void setIndentationPerLevel(double points) { m_indentationPerLevel = points; }
+    // Whether the disclosure mark moves in with the indented cell (the platform's default).
+    bool indentationMarkerFollowsCell() const { return m_indentationMarkerFollowsCell; }
+    void setIndentationMarkerFollowsCell(bool flag) { m_indentationMarkerFollowsCell = flag; }
 
 protected:
     explicit OutlineView(const Rect& frame) : TableView(frame) { }
@@ -127,6 +131,7 @@ private:
     // Expanded items by identity; weak so that a dropped item cannot come back under a reused address.
     std::map<const base::Object*, std::weak_ptr<base::Object>> m_expanded;
     double m_indentationPerLevel { 16 };
+    bool m_indentationMarkerFollowsCell { true };
 };
 
 } // namespace ui

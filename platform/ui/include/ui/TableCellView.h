@@ -16,7 +16,9 @@ class ImageView;
 // The usual cell view of a view-based table: a view with an object value
 // and outlets to the text field and image view that show it. Editing a cell
 // of the table edits its text field. The row sets the background style of
-// its cells (emphasised over an emphasised selection).
+// its cells (emphasised over an emphasised selection). Unlike the table and
+// its row views, a cell view keeps the default coordinates: y grows upwards
+// from its bottom edge.
 class TableCellView : public View {
 public:
     static TableCellViewRef create(const Rect& frame = {});
@@ -31,8 +33,6 @@ public:
     void setObjectValue(base::Value value) { m_objectValue = std::move(value); }
     BackgroundStyle backgroundStyle() const { return m_backgroundStyle; }
     virtual void setBackgroundStyle(BackgroundStyle style) { m_backgroundStyle = style; }
-
-    bool isFlipped() const override { return true; }
 
 protected:
     explicit TableCellView(const Rect& frame) : View(frame) { }

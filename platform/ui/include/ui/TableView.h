@@ -38,8 +38,10 @@ public:
 class TableViewDelegate {
 public:
     virtual ~TableViewDelegate() = default;
+    // The column is null for a group row, whose one view spans the row.
     virtual ViewRef viewForTableColumn(TableView&, TableColumn*, long /*row*/) { return nullptr; }
-    // Null: a plain row view.
+    // Null: a plain row view. A row view with an identifier goes back to the
+    // pool when its row leaves, as cell views do.
     virtual TableRowViewRef rowViewForRow(TableView&, long /*row*/) { return nullptr; }
     // Below zero: the table's row height.
     virtual double heightOfRow(TableView&, long /*row*/) { return -1; }
@@ -84,9 +86,10 @@ enum class TableViewColumnAutoresizingStyle {
 };
 
 // A view-based table: rows stacked from the top (the view is flipped), one
-// cell view per column and row inside a row view. Only the rows in or near
-// the visible rect have views; views of rows that scroll away go back to a
-// pool by identifier for makeViewWithIdentifier to hand out again, so a
+// cell view per column and row inside a row view (a group row has one view
+// across the row instead). Only the rows in or near the visible rect have
+// views; row and cell views of rows that scroll away go back to a pool by
+// identifier for makeViewWithIdentifier to hand out again, so a
 // table of any length keeps a bounded number of views. A click selects a
 // row (as the delegate allows), then sends the action, or the double action
 // for a double click; the clicked row stays known for the action and for the
@@ -104,11 +107,12 @@ public:
     static TableViewRef create(const Rect& frame = {});
     ~TableView() override;
 
-    // Not retained.
+    // Not retained. Setting either loads the rows again, so that a table
+    // shows what its data source and delegate say without a reloadData.
     TableViewDataSource* dataSource() const { return m_dataSource; }
-    void setDataSource(TableViewDataSource* source) { m_dataSource = source; }
+    void setDataSource(TableViewDataSource* source);
     TableViewDelegate* delegate() const { return m_delegate; }
-    void setDelegate(TableViewDelegate* delegate) { m_delegate = delegate; }
+    void setDelegate(TableViewDelegate* delegate);
 
     // Columns.
     const std::vector<TableColumnRef>& tableColumns() const { return m_columns; }
@@ -263,6 +267,8 @@ private:
     struct RowEntry {
         TableRowViewRef rowView;
         std::map<long, ViewRef> cells; // by column
+        // A group row has one view across the row, made for no column and kept as column 0's.
+        bool groupRow { false };
     };
 
     void recomputeRowGeometry();
