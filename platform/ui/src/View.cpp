@@ -406,16 +406,30 @@ std::shared_ptr<ScrollView> View::enclosingScrollView() const
     return nullptr;
 }
 
+namespace {
+
+std::shared_ptr<ClipView> enclosingClipView(const View& view)
+{
+    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview())
+        if (auto clip = std::dynamic_pointer_cast<ClipView>(ancestor))
+            return clip;
+    return nullptr;
+}
+
+} // namespace
+
 bool View::scrollRectToVisible(const Rect& rect)
 {
-    for (auto ancestor = superview(); ancestor; ancestor = ancestor->superview()) {
-        auto clip = std::dynamic_pointer_cast<ClipView>(ancestor);
-        if (!clip)
-            continue;
-        auto document = clip->documentView();
-        return document && clip->scrollRectToVisible(convertRectToView(rect, document.get()));
-    }
-    return false;
+    auto clip = enclosingClipView(*this);
+    auto document = clip ? clip->documentView() : nullptr;
+    return document && clip->scrollRectToVisible(convertRectToView(rect, document.get()));
+}
+
+void View::scrollPoint(Point point)
+{
+    auto clip = enclosingClipView(*this);
+    if (auto document = clip ? clip->documentView() : nullptr)
+        clip->scrollToPoint(convertPointToView(point, document.get()));
 }
 
 void View::setFocusRingType(FocusRingType type)

@@ -349,6 +349,14 @@ TEST_F(ViewTest, ScrollRectToVisibleScrollsTheNearestClipViewAbove)
     EXPECT_EQ(scrollView->documentVisibleRect(), Rect(0, 570, 100, 100));
     EXPECT_FALSE(inner->scrollRectToVisible(Rect(0, 150, 10, 20))); // already shown
     EXPECT_FALSE(View::create(Rect(0, 0, 10, 10))->scrollRectToVisible(Rect(0, 0, 1, 1))); // no clip view
+
+    inner->scrollPoint({ 0, 30 }); // 530 of the document at the top
+    EXPECT_EQ(scrollView->documentVisibleRect(), Rect(0, 530, 100, 100));
+    document->scrollPoint({ 0, 990 }); // past the end: as far as the document goes
+    EXPECT_EQ(scrollView->documentVisibleRect(), Rect(0, 900, 100, 100));
+    document->scrollPoint({ 0, 0 });
+    EXPECT_EQ(scrollView->documentVisibleRect(), Rect(0, 0, 100, 100));
+    View::create(Rect(0, 0, 10, 10))->scrollPoint({ 5, 5 }); // no clip view: nothing happens
 }
 
 TEST_F(ViewTest, ARightClickPopsUpTheViewsMenuOrGoesOnWithout)

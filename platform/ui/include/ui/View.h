@@ -80,9 +80,11 @@ public:
 
     // Scrolling: the nearest scroll view above this view (null when none),
     // and scrolling the nearest clip view above so that a rect of this view
-    // shows; false when nothing scrolled.
+    // shows (false when nothing scrolled), or so that a point of this view
+    // sits at the clip view's origin (as near as the document allows).
     std::shared_ptr<ScrollView> enclosingScrollView() const;
     bool scrollRectToVisible(const Rect& rect);
+    void scrollPoint(Point point);
 
     uint32_t autoresizingMask() const { return m_autoresizingMask; }
     void setAutoresizingMask(uint32_t mask) { m_autoresizingMask = mask; }
