@@ -18,6 +18,14 @@ bool sameObject(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b, bool (
     return a == b || ((*a).*equal)(*b);
 }
 
+// Cursors of one shape are equal: each request for a standard cursor makes a new object.
+bool sameCursor(const CursorRef& a, const CursorRef& b)
+{
+    if (!a || !b)
+        return a == b;
+    return a->kind() == b->kind() && a->image() == b->image() && a->hotSpot() == b->hotSpot();
+}
+
 std::string attachmentText()
 {
     std::string text;
@@ -63,6 +71,8 @@ void TextAttributes::merge(const TextAttributes& other)
         attachment = other.attachment;
     if (other.toolTip)
         toolTip = other.toolTip;
+    if (other.cursor)
+        cursor = other.cursor;
     for (const auto& [key, value] : other.custom)
         custom[key] = value;
 }
@@ -83,6 +93,7 @@ void TextAttributes::remove(const TextAttributeKey& key)
     case TextAttribute::Superscript: superscript.reset(); break;
     case TextAttribute::Attachment: attachment.reset(); break;
     case TextAttribute::ToolTip: toolTip.reset(); break;
+    case TextAttribute::Cursor: cursor.reset(); break;
     }
 }
 
@@ -117,6 +128,7 @@ TextAttributes TextAttributes::only(const TextAttributeKey& key) const
     case TextAttribute::Superscript: result.superscript = superscript; break;
     case TextAttribute::Attachment: result.attachment = attachment; break;
     case TextAttribute::ToolTip: result.toolTip = toolTip; break;
+    case TextAttribute::Cursor: result.cursor = cursor; break;
     }
     return result;
 }
@@ -130,7 +142,7 @@ bool TextAttributes::operator==(const TextAttributes& other) const
         && sameObject(backgroundColor, other.backgroundColor, &Color::isEqualToColor)
         && link == other.link && underlineStyle == other.underlineStyle && paragraphStyle == other.paragraphStyle
         && superscript == other.superscript && attachment == other.attachment && toolTip == other.toolTip
-        && custom == other.custom;
+        && sameCursor(cursor, other.cursor) && custom == other.custom;
 }
 
 AttributedString::AttributedString(std::string text, const TextAttributes& attributes)

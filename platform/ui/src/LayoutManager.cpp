@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/GraphicsContext.h"
 #include "ui/TextAttachmentCell.h"
 #include "ui/TextStorage.h"
 
@@ -22,6 +23,14 @@ void LayoutManager::addTextContainer(const TextContainerRef& container)
     container->m_layoutManager = weakSelf<LayoutManager>();
     m_containers.push_back(container);
     containerChanged();
+}
+
+std::shared_ptr<TextView> LayoutManager::firstTextView() const
+{
+    for (const auto& container : m_containers)
+        if (auto view = container->textView())
+            return view;
+    return nullptr;
 }
 
 void LayoutManager::removeTextContainerAtIndex(size_t index)
@@ -281,6 +290,16 @@ void LayoutManager::invalidateDisplayForCharacterRange(base::Range characters)
 {
     if (onInvalidateDisplay)
         onInvalidateDisplay(characters);
+}
+
+void LayoutManager::fillBackgroundRectArray(const std::vector<Rect>& rects, base::Range, const ColorRef& color)
+{
+    auto* context = GraphicsContext::current();
+    if (!context || !color)
+        return;
+    context->setFillColor(color);
+    for (const auto& rect : rects)
+        context->fillRect(rect);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/TextContainer.h"
 
 #include "ui/LayoutManager.h"
+#include "ui/TextStorage.h"
 
 namespace ui {
 
@@ -23,6 +24,30 @@ void TextContainer::setLineFragmentPadding(double padding)
         return;
     m_lineFragmentPadding = padding;
     changed();
+}
+
+void TextContainer::replaceLayoutManager(const std::shared_ptr<LayoutManager>& manager)
+{
+    auto old = m_layoutManager.lock();
+    if (!manager || old == manager)
+        return;
+    if (!old) {
+        manager->addTextContainer(self<TextContainer>());
+        return;
+    }
+    auto storage = old->textStorage();
+    std::vector<TextContainerRef> containers = old->textContainers();
+    while (!old->textContainers().empty())
+        old->removeTextContainerAtIndex(0);
+    for (const auto& container : containers)
+        manager->addTextContainer(container);
+    if (!manager->onInvalidateDisplay)
+        manager->onInvalidateDisplay = std::move(old->onInvalidateDisplay);
+    old->onInvalidateDisplay = nullptr;
+    if (storage) {
+        storage->removeLayoutManager(old.get());
+        storage->addLayoutManager(manager);
+    }
 }
 
 void TextContainer::changed()

@@ -232,11 +232,9 @@ void TextStorage::processEditing()
     if (!m_hasEdits)
         return;
     m_hasEdits = false;
-    std::erase_if(m_layoutManagers, [](const auto& weak) { return weak.expired(); });
-    auto managers = m_layoutManagers;
-    for (const auto& weak : managers)
-        if (auto manager = weak.lock())
-            manager->textStorageEdited(m_editedRange, m_changeInLength);
+    auto managers = m_layoutManagers; // a manager may add or remove managers while it hears of the edit
+    for (const auto& manager : managers)
+        manager->textStorageEdited(m_editedRange, m_changeInLength);
 }
 
 bool TextStorage::isParagraphSeparator(char16_t unit) { return unit == u'\n' || unit == u'\r' || unit == 0x2029; }
@@ -265,16 +263,20 @@ base::Range TextStorage::paragraphRangeForRange(base::Range range) const
 
 void TextStorage::addLayoutManager(const std::shared_ptr<LayoutManager>& manager)
 {
+    if (!manager || std::ranges::find(m_layoutManagers, manager) != m_layoutManagers.end())
+        return;
     m_layoutManagers.push_back(manager);
     manager->setTextStorage(self<TextStorage>());
 }
 
 void TextStorage::removeLayoutManager(const LayoutManager* manager)
 {
-    std::erase_if(m_layoutManagers, [&](const auto& weak) {
-        auto locked = weak.lock();
-        return !locked || locked.get() == manager;
-    });
+    auto found = std::ranges::find_if(m_layoutManagers, [&](const auto& held) { return held.get() == manager; });
+    if (found == m_layoutManagers.end())
+        return;
+    auto removed = *found; // keeps the manager alive until it has let go of the storage
+    m_layoutManagers.erase(found);
+    removed->setTextStorage(nullptr);
 }
 
 } // namespace ui

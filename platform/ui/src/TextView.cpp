@@ -12,26 +12,32 @@ namespace ui {
 std::shared_ptr<TextView> TextView::create(const Rect& frame)
 {
     auto view = std::shared_ptr<TextView>(new TextView(frame));
-    view->m_storage->addLayoutManager(view->m_layoutManager);
-    std::weak_ptr<TextView> weak = view;
-    view->m_layoutManager->onInvalidateDisplay = [weak](base::Range) {
+    view->didCreate();
+    return view;
+}
+
+void TextView::didCreate()
+{
+    m_container->setTextView(self<TextView>());
+    std::weak_ptr<TextView> weak = self<TextView>();
+    layoutManager()->onInvalidateDisplay = [weak](base::Range) {
         if (auto self = weak.lock())
             self->setNeedsDisplay(true);
     };
-    view->setRichText(true);
-    return view;
+    setRichText(m_richText);
 }
 
 TextView::TextView(const Rect& frame)
     : View(frame)
     , m_storage(TextStorage::create())
-    , m_layoutManager(LayoutManager::create())
     , m_container(TextContainer::create({ frame.size.width, TextMeasurer::kUnbounded }))
     , m_minSize(frame.size)
     , m_backgroundColor(Color::textBackgroundColor())
 {
     m_container->setWidthTracksTextView(true);
-    m_layoutManager->addTextContainer(m_container);
+    auto manager = LayoutManager::create();
+    manager->addTextContainer(m_container);
+    m_storage->addLayoutManager(manager); // the storage keeps it
     m_selectedTextAttributes.backgroundColor = Color::selectedTextBackgroundColor();
 }
 
@@ -64,7 +70,7 @@ void TextView::sizeToFit()
 {
     if (!m_verticallyResizable)
         return;
-    Rect used = m_layoutManager->usedRectForTextContainer(m_container.get());
+    Rect used = layoutManager()->usedRectForTextContainer(m_container.get());
     double height = std::max(m_minSize.height, used.maxY() + 2 * m_inset.height);
     if (height != frame().height())
         setFrameSize({ frame().width(), height });
@@ -88,18 +94,25 @@ bool TextView::replaceRange(base::Range range, const AttributedString* rich, std
     if (!m_editable || range.location > length)
         return false;
     range.length = std::min(range.length, length - range.location);
-    if (m_delegate && !m_delegate->shouldChangeTextInRange(*this, range, std::string(plain)))
+    if (!shouldChangeTextInRange(range, std::string(plain)))
         return false;
     if (rich)
         m_storage->replaceCharactersInRange(range, *rich);
     else
         m_storage->replaceCharactersInRange(range, plain);
     setSelectedRange({ range.location + base::utf16Length(plain), 0 });
-    didEdit();
+    didChangeText();
     return true;
 }
 
-void TextView::didEdit()
+bool TextView::shouldChangeTextInRange(base::Range range, const std::optional<std::string>& replacement)
+{
+    if (!m_editable)
+        return false;
+    return !m_delegate || m_delegate->shouldChangeTextInRange(*this, range, replacement);
+}
+
+void TextView::didChangeText()
 {
     if (m_firstResponder && !m_editingBegun) {
         m_editingBegun = true;
@@ -132,22 +145,22 @@ bool TextView::resignFirstResponder()
 uint64_t TextView::characterIndexForPoint(Point pointInView)
 {
     Point inContainer { pointInView.x - m_inset.width, pointInView.y - m_inset.height };
-    Rect used = m_layoutManager->usedRectForTextContainer(m_container.get());
+    Rect used = layoutManager()->usedRectForTextContainer(m_container.get());
     if (m_storage->length() == 0 || inContainer.y < 0 || inContainer.y >= used.maxY())
         return base::kNotFound;
-    return m_layoutManager->characterIndexForPoint(inContainer, m_container.get());
+    return layoutManager()->characterIndexForPoint(inContainer, m_container.get());
 }
 
 uint64_t TextView::characterIndexForInsertionAtPoint(Point pointInView)
 {
     Point inContainer { pointInView.x - m_inset.width, pointInView.y - m_inset.height };
-    Rect used = m_layoutManager->usedRectForTextContainer(m_container.get());
+    Rect used = layoutManager()->usedRectForTextContainer(m_container.get());
     if (m_storage->length() == 0 || inContainer.y < 0)
         return 0;
     if (inContainer.y >= used.maxY())
         return m_storage->length();
     double fraction = 0;
-    uint64_t index = m_layoutManager->characterIndexForPoint(inContainer, m_container.get(), &fraction);
+    uint64_t index = layoutManager()->characterIndexForPoint(inContainer, m_container.get(), &fraction);
     if (fraction > 0.5 && index < m_storage->length() && !isLineBreak(m_storage->characters()[index]))
         index = composedBoundary(index, true);
     return index;
@@ -160,11 +173,11 @@ bool TextView::isLineBreak(char16_t unit)
 
 Rect TextView::frameOfAttachmentAtIndex(uint64_t charIndex)
 {
-    Size size = m_layoutManager->attachmentSizeForGlyphAtIndex(charIndex);
+    Size size = layoutManager()->attachmentSizeForGlyphAtIndex(charIndex);
     if (size.width < 0)
         size = {};
-    Rect line = m_layoutManager->lineFragmentRectForGlyphAtIndex(charIndex);
-    return { m_layoutManager->locationOfGlyphInLine(charIndex) + m_inset.width, line.minY() + m_inset.height,
+    Rect line = layoutManager()->lineFragmentRectForGlyphAtIndex(charIndex);
+    return { layoutManager()->locationOfGlyphInLine(charIndex) + m_inset.width, line.minY() + m_inset.height,
              size.width, size.height };
 }
 

@@ -45,11 +45,11 @@ void TextView::doCommandBySelector(std::string_view selector)
 {
     if (m_delegate && m_delegate->doCommandBySelector(*this, selector))
         return;
-    defaultCommand(selector);
+    performCommand(selector);
 }
 
 // The view's own action for a command; false for commands it has none for.
-bool TextView::defaultCommand(std::string_view selector)
+bool TextView::performCommand(std::string_view selector)
 {
     if (moveCommand(selector))
         return true;
@@ -156,7 +156,7 @@ void TextView::moveVertically(int lines)
     caret = rectOffset(caret, -m_inset.width, -m_inset.height);
     double x = m_goalX.value_or(caret.minX());
     double y = lines < 0 ? caret.minY() - caret.height() / 2 : caret.maxY() + caret.height() / 2;
-    Rect used = m_layoutManager->usedRectForTextContainer(m_container.get());
+    Rect used = layoutManager()->usedRectForTextContainer(m_container.get());
     uint64_t target;
     if (y < 0)
         target = 0;
@@ -178,8 +178,8 @@ void TextView::moveToLineEnd(bool end)
     if (length == 0)
         return;
     base::Range line;
-    m_layoutManager->lineFragmentRectForGlyphAtIndex(std::min(from, length - 1), &line);
-    line = m_layoutManager->characterRangeForGlyphRange(line);
+    layoutManager()->lineFragmentRectForGlyphAtIndex(std::min(from, length - 1), &line);
+    line = layoutManager()->characterRangeForGlyphRange(line);
     uint64_t target = line.location;
     if (end) {
         target = line.max();

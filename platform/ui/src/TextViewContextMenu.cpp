@@ -27,4 +27,18 @@ std::optional<std::string> TextView::toolTipForCharacterAtIndex(uint64_t charInd
     return m_delegate->willDisplayToolTip(*this, std::move(proposed), charIndex);
 }
 
+CursorRef TextView::cursorForPoint(Point pointInView)
+{
+    uint64_t index = characterIndexForPoint(pointInView);
+    if (index != base::kNotFound && index < m_storage->length())
+        if (auto cursor = m_storage->attributesAtIndex(index).cursor)
+            return cursor;
+    return isSelectable() ? Cursor::IBeamCursor() : Cursor::arrowCursor();
+}
+
+void TextView::mouseMoved(const Event& event)
+{
+    cursorForPoint(convertPointFromView(event.locationInWindow(), nullptr))->set();
+}
+
 } // namespace ui

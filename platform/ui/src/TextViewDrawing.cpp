@@ -38,34 +38,42 @@ base::Dictionary textDrawingAttributes(const TextAttributes& attributes)
 
 } // namespace
 
-// Background, then the selection's highlight, then the text and its attachments.
 void TextView::drawRect(const Rect& dirtyRect)
 {
-    auto* context = GraphicsContext::current();
-    if (!context)
+    if (!GraphicsContext::current())
         return;
-    if (m_drawsBackground && m_backgroundColor) {
-        context->setFillColor(m_backgroundColor);
-        context->fillRect(dirtyRect);
-    }
+    drawViewBackgroundInRect(dirtyRect);
     if (m_storage->length() == 0)
         return;
     Rect inContainer = rectOffset(dirtyRect, -m_inset.width, -m_inset.height);
-    base::Range glyphs = m_layoutManager->glyphRangeForBoundingRect(inContainer, m_container.get());
+    base::Range glyphs = layoutManager()->glyphRangeForBoundingRect(inContainer, m_container.get());
     drawSelection(glyphs);
     drawGlyphs(glyphs);
 }
 
+void TextView::drawViewBackgroundInRect(const Rect& rect)
+{
+    auto* context = GraphicsContext::current();
+    if (!context || !m_drawsBackground || !m_backgroundColor)
+        return;
+    context->setFillColor(m_backgroundColor);
+    context->fillRect(rect);
+}
+
+// Each selected range's highlight goes through the layout manager, one rect per line.
 void TextView::drawSelection(base::Range glyphs)
 {
     const ColorRef& color = m_selectedTextAttributes.backgroundColor;
     if (!color)
         return;
-    auto* context = GraphicsContext::current();
-    context->setFillColor(color);
+    auto layout = layoutManager();
     for (const auto& range : m_selection) {
-        base::Range selected = base::intersectionRange(m_layoutManager->glyphRangeForCharacterRange(range), glyphs);
-        forEachLinePiece(*m_layoutManager, selected, [&](base::Range piece) { context->fillRect(rectForGlyphs(piece)); });
+        base::Range selected = base::intersectionRange(layout->glyphRangeForCharacterRange(range), glyphs);
+        if (selected.length == 0)
+            continue;
+        std::vector<Rect> rects;
+        forEachLinePiece(*layout, selected, [&](base::Range piece) { rects.push_back(rectForGlyphs(piece)); });
+        layout->fillBackgroundRectArray(rects, layout->characterRangeForGlyphRange(selected), color);
     }
 }
 
@@ -75,7 +83,7 @@ void TextView::drawGlyphs(base::Range glyphs)
 {
     auto* context = GraphicsContext::current();
     const std::u16string& text = m_storage->characters();
-    forEachLinePiece(*m_layoutManager, glyphs, [&](base::Range line) {
+    forEachLinePiece(*layoutManager(), glyphs, [&](base::Range line) {
         for (uint64_t index = line.location; index < line.max();) {
             base::Range run;
             TextAttributes attributes = m_storage->attributesAtIndex(index, &run);

@@ -11,14 +11,27 @@ namespace ui {
 
 namespace {
 
+ImageRef pictureOf(const base::Bytes& data)
+{
+    auto image = Image::imageWithData(data);
+    return image && image->isValid() ? image : nullptr;
+}
+
 // An attachment carrying a file; pictures show as themselves.
 AttributedString attachmentForFile(const FileWrapperRef& file)
 {
-    auto image = Image::imageWithData(file->regularFileContents());
     TextAttachment attachment;
     attachment.fileWrapper = file;
-    attachment.cell = TextAttachmentCell::create(image && image->isValid() ? image : nullptr);
+    attachment.cell = TextAttachmentCell::create(pictureOf(file->regularFileContents()));
     return AttributedString::withAttachment(std::move(attachment));
+}
+
+// A pasted picture: an attachment showing it, carrying its data as an unnamed file.
+std::optional<AttributedString> attachmentForPicture(const std::optional<base::Bytes>& data)
+{
+    if (!data || !pictureOf(*data))
+        return std::nullopt;
+    return attachmentForFile(FileWrapper::createRegularFile(*data));
 }
 
 // One attachment per readable file; unreadable ones are left out (the file
@@ -53,7 +66,7 @@ std::optional<AttributedString> pathsAsText(const std::vector<std::filesystem::p
 std::vector<std::string> TextView::readablePasteboardTypes() const
 {
     if (m_richText)
-        return { kPasteboardTypeFileURL, kPasteboardTypeRTF, kPasteboardTypeString };
+        return { kPasteboardTypeFileURL, kPasteboardTypeRTF, kPasteboardTypePNG, kPasteboardTypeString };
     return { kPasteboardTypeFileURL, kPasteboardTypeString };
 }
 
@@ -75,6 +88,12 @@ std::optional<AttributedString> TextView::contentOfPasteboard(const Pasteboard& 
                             : std::nullopt;
         if (!content)
             base::Log::warning("ui", "text view: unreadable RTF on the pasteboard: " + error);
+        return content;
+    }
+    if (type == kPasteboardTypePNG && m_richText) {
+        auto content = attachmentForPicture(pasteboard.dataForType(kPasteboardTypePNG));
+        if (!content)
+            base::Log::warning("ui", "text view: unreadable picture on the pasteboard");
         return content;
     }
     if (type == kPasteboardTypeString) {

@@ -77,18 +77,19 @@ void TextView::selectAll() { setSelectedRange({ 0, m_storage->length() }); }
 // The rect of glyphs in the view; an empty range gives the insertion point's (one wide, a line high).
 Rect TextView::rectForGlyphs(base::Range glyphs)
 {
+    auto layout = layoutManager();
     Rect rect;
     if (glyphs.length > 0) {
-        rect = m_layoutManager->boundingRectForGlyphRange(glyphs, m_container.get());
-    } else if (glyphs.location < m_layoutManager->numberOfGlyphs()) {
-        Rect line = m_layoutManager->lineFragmentRectForGlyphAtIndex(glyphs.location);
-        rect = { m_layoutManager->locationOfGlyphInLine(glyphs.location), line.minY(), 1, line.height() };
+        rect = layout->boundingRectForGlyphRange(glyphs, m_container.get());
+    } else if (glyphs.location < layout->numberOfGlyphs()) {
+        Rect line = layout->lineFragmentRectForGlyphAtIndex(glyphs.location);
+        rect = { layout->locationOfGlyphInLine(glyphs.location), line.minY(), 1, line.height() };
     } else if (glyphs.location > 0) {
         // At the end: after the last character, or at the start of the empty line after a final break.
-        Rect last = m_layoutManager->lineFragmentUsedRectForGlyphAtIndex(glyphs.location - 1);
+        Rect last = layout->lineFragmentUsedRectForGlyphAtIndex(glyphs.location - 1);
         rect = { last.maxX(), last.minY(), 1, last.height() };
         if (isLineBreak(m_storage->characters()[glyphs.location - 1])) {
-            Rect used = m_layoutManager->usedRectForTextContainer(m_container.get());
+            Rect used = layout->usedRectForTextContainer(m_container.get());
             rect = { m_container->lineFragmentPadding(), used.maxY() - last.height(), 1, last.height() };
         }
     } else {
@@ -101,7 +102,7 @@ void TextView::scrollRangeToVisible(base::Range range)
 {
     sizeToFit();
     range = clampedTo(range, m_storage->length());
-    scrollRectToVisible(rectForGlyphs(m_layoutManager->glyphRangeForCharacterRange(range)));
+    scrollRectToVisible(rectForGlyphs(layoutManager()->glyphRangeForCharacterRange(range)));
 }
 
 void TextView::scrollToEndOfDocument()

@@ -1,4 +1,4 @@
-// Custom attribute keys and the tool-tip attribute, on attributed strings and
+// Custom attribute keys and the tool-tip and cursor attributes, on attributed strings and
 // text storages alike (one typed suite: both must behave the same).
 #include <gtest/gtest.h>
 
@@ -97,6 +97,24 @@ TYPED_TEST(TextAttributeKeyTest, ToolTipIsAnAttributeLikeTheOthers)
     EXPECT_FALSE(text.attributesAtIndex(1).toolTip);
     EXPECT_EQ(text.valueOfAttribute("UIType", 1, &range), base::Value(8));
     EXPECT_EQ(range, (Range { 0, 4 })) << "removing the tool tip joined the runs again";
+}
+
+TYPED_TEST(TextAttributeKeyTest, CursorIsAnAttributeComparedByItsShape)
+{
+    auto& text = this->text();
+    text.addAttributes({ .cursor = Cursor::pointingHandCursor() }, { 0, 4 });
+    text.addAttributes({ .cursor = Cursor::pointingHandCursor() }, { 4, 2 }); // the same shape: one run
+    Range range;
+    EXPECT_EQ(text.attributeAtIndex(TextAttribute::Cursor, 1, &range, { 0, text.length() }).cursor->kind(),
+              Cursor::Kind::PointingHand);
+    EXPECT_EQ(range, (Range { 0, 6 }));
+    text.addAttributes({ .cursor = Cursor::arrowCursor() }, { 2, 1 });
+    text.attributeAtIndex(TextAttribute::Cursor, 1, &range, { 0, text.length() });
+    EXPECT_EQ(range, (Range { 0, 2 }));
+    text.removeAttribute(TextAttribute::Cursor, { 0, text.length() });
+    EXPECT_FALSE(text.attributesAtIndex(4).cursor);
+    EXPECT_EQ(text.attributesAtIndex(0, &range), TextAttributes {});
+    EXPECT_EQ(range, (Range { 0, text.length() }));
 }
 
 TYPED_TEST(TextAttributeKeyTest, EnumeratesACustomKeyBothWaysAndStopsWhenAsked)

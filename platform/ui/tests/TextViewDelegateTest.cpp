@@ -113,5 +113,32 @@ TEST_F(TextViewDelegateTest, TheDelegateMayChangeOrHideTheToolTipOfACharacter)
     EXPECT_EQ(recorder.toolTipIndexes.size(), 5u);
 }
 
+// Over text carrying a cursor the pointer takes that cursor; over other
+// selectable text the I-beam; over text that cannot be selected the arrow.
+TEST_F(TextViewDelegateTest, ThePointerTakesTheCursorOfTheTextUnderIt)
+{
+    view->setString("link text");
+    view->textStorage()->addAttributes({ .cursor = Cursor::pointingHandCursor() }, { 0, 4 });
+    struct Case {
+        uint64_t column;
+        bool selectable;
+        Cursor::Kind expected;
+    };
+    const Case cases[] = {
+        { 1, true, Cursor::Kind::PointingHand },
+        { 6, true, Cursor::Kind::IBeam },
+        { 1, false, Cursor::Kind::PointingHand },
+        { 6, false, Cursor::Kind::Arrow },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        view->setEditable(c.selectable);
+        view->setSelectable(c.selectable);
+        Cursor::arrowCursor()->set();
+        view->mouseMoved(*Event::mouseEvent(EventType::MouseMoved, windowPointAt(c.column)));
+        EXPECT_EQ(Cursor::currentCursor()->kind(), c.expected);
+    }
+}
+
 } // namespace
 } // namespace ui

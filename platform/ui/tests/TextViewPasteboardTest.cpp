@@ -80,6 +80,30 @@ TEST_F(TextViewPasteboardTest, FilesBecomeOneAttachmentEachOrTheirPathsInPlainTe
     EXPECT_EQ(view->string(), first.string() + "\n" + second.string());
 }
 
+// A picture becomes an attachment showing it, with its data as an unnamed
+// file; a plain view takes the text that comes with it.
+TEST_F(TextViewPasteboardTest, APastedPictureBecomesAnAttachmentInRichTextOnly)
+{
+    auto png = Image::imageWithSize({ 3, 2 })->PNGRepresentation();
+    ASSERT_TRUE(png);
+    pasteboard.clearContents();
+    pasteboard.setData(*png, kPasteboardTypePNG);
+    pasteboard.setString("a picture");
+
+    ASSERT_TRUE(view->readSelectionFromPasteboard(pasteboard));
+    EXPECT_EQ(view->string(), "hello \uFFFC");
+    auto attachment = view->textStorage()->attributesAtIndex(6).attachment;
+    ASSERT_TRUE(attachment && attachment->cell && attachment->cell->image() && attachment->fileWrapper);
+    EXPECT_EQ(attachment->cell->image()->size(), Size(3, 2));
+    EXPECT_EQ(attachment->fileWrapper->regularFileContents(), *png);
+    EXPECT_TRUE(attachment->fileWrapper->preferredFilename().empty());
+
+    view->setRichText(false);
+    view->setSelectedRange({ 6, 1 });
+    ASSERT_TRUE(view->readSelectionFromPasteboard(pasteboard));
+    EXPECT_EQ(view->string(), "hello a picture");
+}
+
 TEST_F(TextViewPasteboardTest, BadContentInsertsNothingAndIsLogged)
 {
     struct Case {
@@ -93,6 +117,8 @@ TEST_F(TextViewPasteboardTest, BadContentInsertsNothingAndIsLogged)
         { "missing file", [&](Pasteboard& p) { p.clearContents(); p.writeFilePaths({ tempDir() / "gone.txt" }); },
           "no readable file" },
         { "a folder", [&](Pasteboard& p) { p.clearContents(); p.writeFilePaths({ tempDir() }); }, "no readable file" },
+        { "not a picture", [](Pasteboard& p) { p.clearContents(); p.setData(base::Bytes { 1, 2, 3 }, kPasteboardTypePNG); },
+          "unreadable picture" },
         { "nothing readable", [](Pasteboard& p) { p.clearContents(); }, nullptr },
     };
     for (const auto& c : cases) {

@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<ParagraphSelectingView> create(const Rect& frame)
     {
         auto view = std::shared_ptr<ParagraphSelectingView>(new ParagraphSelectingView(frame));
-        view->textStorage()->addLayoutManager(view->layoutManager());
+        view->didCreate();
         return view;
     }
     using TextView::setSelectedRanges;

@@ -11,6 +11,7 @@
 #include "base/Strings.h"
 #include "base/Value.h"
 #include "ui/Color.h"
+#include "ui/Cursor.h"
 #include "ui/Font.h"
 #include "ui/Geometry.h"
 #include "ui/Image.h"
@@ -48,7 +49,9 @@ struct TextAttachment {
 };
 
 // The attributes the platform defines.
-enum class TextAttribute { Font, ForegroundColor, BackgroundColor, Link, UnderlineStyle, ParagraphStyle, Superscript, Attachment, ToolTip };
+enum class TextAttribute {
+    Font, ForegroundColor, BackgroundColor, Link, UnderlineStyle, ParagraphStyle, Superscript, Attachment, ToolTip, Cursor
+};
 
 // Names the attribute an operation works on: one the platform defines, or a
 // custom key under which text carries any value (a number, a string, an
@@ -81,6 +84,7 @@ struct TextAttributes {
     std::optional<int> superscript {}; // 1 raises, -1 lowers, by a third of the font size per step
     std::optional<TextAttachment> attachment {};
     std::optional<std::string> toolTip {}; // shown when the pointer rests over the text
+    CursorRef cursor {};                    // the pointer's shape over the text in a text view
     std::map<std::string, base::Value> custom {}; // by custom key; never a null value
 
     // Sets every attribute that `other` has.

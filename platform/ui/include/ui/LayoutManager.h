@@ -8,6 +8,7 @@
 
 #include "base/Object.h"
 #include "base/Strings.h"
+#include "ui/Color.h"
 #include "ui/Geometry.h"
 #include "ui/ImageView.h"
 #include "ui/TextContainer.h"
@@ -16,6 +17,7 @@
 namespace ui {
 
 class TextStorage;
+class TextView;
 struct TextAttachment;
 struct TextAttributes;
 class ParagraphStyle;
@@ -37,6 +39,10 @@ class ParagraphStyle;
 // Layout is incremental and lazy: an edit drops the layout from the paragraph
 // it touches onwards, and queries lay out only as far as they need. Appending
 // at the end therefore lays out only the new paragraphs.
+//
+// Subclasses (made by their own factory) may change how backgrounds are
+// filled; put one in place of a text view's manager with
+// TextContainer::replaceLayoutManager.
 class LayoutManager : public base::Object {
 public:
     static std::shared_ptr<LayoutManager> create();
@@ -48,6 +54,8 @@ public:
     void addTextContainer(const TextContainerRef& container);
     void removeTextContainerAtIndex(size_t index);
     const std::vector<TextContainerRef>& textContainers() const { return m_containers; }
+    // The text view of the first container that has one; null when none does.
+    std::shared_ptr<TextView> firstTextView() const;
 
     bool allowsNonContiguousLayout() const { return m_allowsNonContiguousLayout; }
     void setAllowsNonContiguousLayout(bool flag) { m_allowsNonContiguousLayout = flag; }
@@ -112,6 +120,16 @@ public:
     // Called by the storage after each group of edits; range is in the new text.
     void textStorageEdited(base::Range editedRange, int64_t changeInLength);
 
+    // Fills the background of characters (a text view's selection) in the
+    // current graphics context: the rects are in the view's coordinates, one
+    // per line fragment the characters cover. The override point of managers
+    // that clip or skip the highlight.
+    virtual void fillBackgroundRectArray(const std::vector<Rect>& rects, base::Range characterRange,
+                                         const ColorRef& color);
+
+protected:
+    LayoutManager() = default;
+
 private:
     // A laid-out line. Its rects are in flow coordinates: the containers
     // follow each other down one y axis, each starting where the one before ends.
@@ -132,7 +150,6 @@ private:
         double widestLine { 0 };   // right edge of the widest used rect of this paragraph and those above
     };
 
-    LayoutManager() = default;
     friend class TextContainer;
     void containerChanged();
     void dropLayoutFrom(uint64_t characterIndex);

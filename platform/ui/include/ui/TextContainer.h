@@ -8,6 +8,7 @@
 namespace ui {
 
 class LayoutManager;
+class TextView;
 
 // The region text is laid out in: a width lines wrap within (less the line
 // fragment padding on each side) and a height lines stop at (the text goes on
@@ -29,6 +30,14 @@ public:
     void setHeightTracksTextView(bool flag) { m_heightTracksTextView = flag; }
 
     std::shared_ptr<LayoutManager> layoutManager() const { return m_layoutManager.lock(); }
+    // The text view that shows this container (not retained); set by the view.
+    std::shared_ptr<TextView> textView() const { return m_textView.lock(); }
+    void setTextView(const std::shared_ptr<TextView>& view) { m_textView = view; }
+    // Puts another layout manager in the place of this container's: the new
+    // one takes over all the old one's containers, its text storage and its
+    // display callback; the old one leaves the storage. A container without a
+    // manager simply joins the new one.
+    void replaceLayoutManager(const std::shared_ptr<LayoutManager>& manager);
 
 private:
     friend class LayoutManager;
@@ -40,6 +49,7 @@ private:
     bool m_widthTracksTextView { false };
     bool m_heightTracksTextView { false };
     std::weak_ptr<LayoutManager> m_layoutManager;
+    std::weak_ptr<TextView> m_textView;
 };
 
 using TextContainerRef = std::shared_ptr<TextContainer>;

@@ -83,8 +83,11 @@ public:
     // The index past the separator that starts at index (2 for CR LF), else index.
     uint64_t endOfSeparatorAt(uint64_t index) const;
 
+    // The storage owns its layout managers (each refers back to it weakly),
+    // so a layout manager lives as long as the storage it lays out.
     void addLayoutManager(const std::shared_ptr<LayoutManager>& manager);
     void removeLayoutManager(const LayoutManager* manager);
+    const std::vector<std::shared_ptr<LayoutManager>>& layoutManagers() const { return m_layoutManagers; }
 
     std::recursive_mutex& lock() { return m_lock; }
 
@@ -106,7 +109,7 @@ private:
     bool m_hasEdits { false };
     base::Range m_editedRange { base::kNotFound, 0 };
     int64_t m_changeInLength { 0 };
-    std::vector<std::weak_ptr<LayoutManager>> m_layoutManagers;
+    std::vector<std::shared_ptr<LayoutManager>> m_layoutManagers;
     std::recursive_mutex m_lock;
 };
 

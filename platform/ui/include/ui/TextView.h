@@ -32,7 +32,8 @@ public:
     static std::shared_ptr<TextView> create(const Rect& frame = {});
 
     const TextStorageRef& textStorage() const { return m_storage; }
-    const LayoutManagerRef& layoutManager() const { return m_layoutManager; }
+    // The layout manager of the view's text container (see TextContainer::replaceLayoutManager).
+    LayoutManagerRef layoutManager() const { return m_container->layoutManager(); }
     const TextContainerRef& textContainer() const { return m_container; }
     std::string string() const { return m_storage->string(); }
     void setString(std::string_view text);
@@ -97,6 +98,17 @@ public:
     bool replaceCharactersInRange(base::Range range, const AttributedString& text);
     // Gives the delegate the command, then runs the default action if it declines.
     void doCommandBySelector(std::string_view selector);
+    // Runs the view's own action for a command, without asking the delegate;
+    // false when the view has none (it does not respond to the command).
+    // Subclasses add commands of their own here.
+    virtual bool performCommand(std::string_view selector);
+
+    // For edits made straight on the text storage, as the view's own edits
+    // do: ask first (false when the view is not editable or the delegate
+    // refuses; a replacement of nullopt changes attributes only), then, after
+    // the edit, tell the delegate the text changed.
+    bool shouldChangeTextInRange(base::Range range, const std::optional<std::string>& replacement);
+    void didChangeText();
 
     // Hit testing: the character under a point of the view (kNotFound off
     // the text), and the insertion point nearest a point.
@@ -106,16 +118,16 @@ public:
     Rect frameOfAttachmentAtIndex(uint64_t charIndex);
 
     // Pasteboards. Reading takes the richest type the view accepts: files
-    // (attachments, or their paths in plain text), RTF (rich text only), then
-    // plain text; it replaces the selection.
+    // (attachments, or their paths in plain text), RTF and PNG pictures (as
+    // attachments; rich text only), then plain text; it replaces the selection.
     std::vector<std::string> readablePasteboardTypes() const;
     bool readSelectionFromPasteboard(const Pasteboard& pasteboard);
     bool readSelectionFromPasteboard(const Pasteboard& pasteboard, std::string_view type);
     // Writes the selected text as RTF (rich text only) and as plain text; false when nothing is selected.
     bool writeSelectionToPasteboard(Pasteboard& pasteboard) const;
-    void copy();
-    void cut();
-    void paste();
+    virtual void copy();
+    virtual void cut();
+    virtual void paste();
     void selectAll();
 
     // Drops: a copy when editable and the drag carries a readable type; the
@@ -135,6 +147,9 @@ public:
     // The tool tip of a character: the text's tool tip attribute there, else
     // the view's own tool tip, as the delegate changes it.
     std::optional<std::string> toolTipForCharacterAtIndex(uint64_t charIndex);
+    // The pointer's shape over a point of the view: the text's cursor
+    // attribute there, else the I-beam over selectable text, else the arrow.
+    CursorRef cursorForPoint(Point pointInView);
     std::shared_ptr<Menu> menuForEvent(const Event& event) override;
 
     bool isFlipped() const override { return true; }
@@ -146,19 +161,27 @@ public:
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;
     void mouseUp(const Event& event) override;
+    // Sets the cursor for the point under the pointer.
+    void mouseMoved(const Event& event) override;
     void keyDown(const Event& event) override;
+    // The view's background, then the selection, then the text.
     void drawRect(const Rect& dirtyRect) override;
+    // Draws what lies behind the text (the background colour when the view
+    // draws its background); subclasses paint more behind the text here.
+    virtual void drawViewBackgroundInRect(const Rect& rect);
 
 protected:
     explicit TextView(const Rect& frame);
+    // The factory of a subclass calls this once the view is held by a shared
+    // pointer, as create() does: it makes the view its container's text view
+    // and wires redrawing on layout changes and the drag types the view reads.
+    void didCreate();
 
 private:
     // A character that ends a line: line feed, carriage return, line or paragraph separator.
     static bool isLineBreak(char16_t unit);
     bool replaceRange(base::Range range, const AttributedString* rich, std::string_view plain);
-    void didEdit();
     bool attachmentCellTookClick(const Event& event, const TextAttributes& attributes, uint64_t index);
-    bool defaultCommand(std::string_view selector);
     bool moveCommand(std::string_view selector);
     void deleteBackward();
     void deleteForward();
@@ -172,7 +195,6 @@ private:
     Rect rectForGlyphs(base::Range glyphs);
 
     TextStorageRef m_storage;
-    LayoutManagerRef m_layoutManager;
     TextContainerRef m_container;
     TextViewDelegate* m_delegate { nullptr };
     std::vector<base::Range> m_selection { { 0, 0 } };
