@@ -37,10 +37,8 @@ std::filesystem::path accountHomeFolder()
 
 std::filesystem::path StandardPaths::homeFolder()
 {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    return accountHomeFolder();
+    std::filesystem::path home = absoluteVariable("HOME", {});
+    return home.empty() ? accountHomeFolder() : home;
 }
 
 std::filesystem::path StandardPaths::configHome() { return absoluteVariable("XDG_CONFIG_HOME", homeFolder() / ".config"); }

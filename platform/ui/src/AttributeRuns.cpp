@@ -1,6 +1,9 @@
 #include "AttributeRuns.h"
 
 #include <algorithm>
+#include <string>
+
+#include "base/Log.h"
 
 namespace ui::attributeRuns {
 
@@ -9,6 +12,24 @@ size_t indexAt(const std::vector<Run>& runs, uint64_t index)
     auto it = std::upper_bound(runs.begin(), runs.end(), index,
                                [](uint64_t i, const Run& run) { return i < run.range.max(); });
     return size_t(it - runs.begin());
+}
+
+TextAttributes attributesAt(const std::vector<Run>& runs, uint64_t index, base::Range* effectiveRange)
+{
+    size_t at = indexAt(runs, index);
+    if (effectiveRange)
+        *effectiveRange = at < runs.size() ? runs[at].range : base::Range { index, 0 };
+    return at < runs.size() ? runs[at].attributes : TextAttributes {};
+}
+
+base::Range clamped(base::Range range, uint64_t length, const char* owner, const char* operation)
+{
+    if (range.location <= length && range.max() <= length)
+        return range;
+    base::Log::warning("ui", std::string(owner) + " " + operation + ": range {" + std::to_string(range.location) + ", "
+                           + std::to_string(range.length) + "} beyond length " + std::to_string(length) + ", cut at the end");
+    uint64_t location = std::min(range.location, length);
+    return { location, std::min(range.max(), length) - location };
 }
 
 TextAttributes attributeAt(const std::vector<Run>& runs, const TextAttributeKey& key, uint64_t index,

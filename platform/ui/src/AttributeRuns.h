@@ -15,6 +15,13 @@ using Run = AttributedString::Run;
 // The run holding index; runs.size() when none does.
 size_t indexAt(const std::vector<Run>& runs, uint64_t index);
 
+// The attributes at index and the range of its run; none (and {index, 0}) past the end.
+TextAttributes attributesAt(const std::vector<Run>& runs, uint64_t index, base::Range* effectiveRange);
+
+// The range cut at the end of a text of `length` units; a range that reached
+// past it is logged under the owner's name and the operation.
+base::Range clamped(base::Range range, uint64_t length, const char* owner, const char* operation);
+
 // The attributes at index with the longest range inside limit over which the
 // named attribute keeps its value there.
 TextAttributes attributeAt(const std::vector<Run>& runs, const TextAttributeKey& key, uint64_t index,

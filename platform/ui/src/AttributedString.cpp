@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "AttributeRuns.h"
-#include "base/Log.h"
 #include "ui/TextAttachmentCell.h"
 
 namespace ui {
@@ -161,10 +160,7 @@ AttributedString AttributedString::withAttachment(TextAttachment attachment, Tex
 
 TextAttributes AttributedString::attributesAtIndex(uint64_t index, base::Range* effectiveRange) const
 {
-    size_t at = attributeRuns::indexAt(m_runs, index);
-    if (effectiveRange)
-        *effectiveRange = at < m_runs.size() ? m_runs[at].range : base::Range { index, 0 };
-    return at < m_runs.size() ? m_runs[at].attributes : TextAttributes {};
+    return attributeRuns::attributesAt(m_runs, index, effectiveRange);
 }
 
 TextAttributes AttributedString::attributeAtIndex(const TextAttributeKey& key, uint64_t index,
@@ -187,12 +183,7 @@ void AttributedString::enumerateAttribute(const TextAttributeKey& key, base::Ran
 
 base::Range AttributedString::clamped(base::Range range, const char* operation) const
 {
-    if (range.location <= m_length && range.max() <= m_length)
-        return range;
-    base::Log::warning("ui", std::string("AttributedString ") + operation + ": range {" + std::to_string(range.location) + ", "
-                           + std::to_string(range.length) + "} beyond length " + std::to_string(m_length) + ", cut at the end");
-    uint64_t location = std::min(range.location, m_length);
-    return { location, std::min(range.max(), m_length) - location };
+    return attributeRuns::clamped(range, m_length, "AttributedString", operation);
 }
 
 // Makes sure a run starts at `position`.

@@ -100,7 +100,7 @@ double LayoutManager::advanceOf(uint64_t index, double room, size_t container)
     auto storage = textStorage();
     const auto& units = storage->characters();
     char16_t unit = units[index];
-    if (isLowSurrogate(unit) || TextStorage::isParagraphSeparator(unit) || unit == 0x2028)
+    if (isLowSurrogate(unit) || TextStorage::isLineBreak(unit))
         return 0;
     auto attributes = storage->attributesAtIndex(index);
     if (attributes.attachment && unit == kAttachmentCharacter)

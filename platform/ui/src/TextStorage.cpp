@@ -8,8 +8,6 @@
 
 namespace ui {
 
-TextAttributes onlyAttribute(const TextAttributes& attributes, const TextAttributeKey& key) { return attributes.only(key); }
-
 TextStorageRef TextStorage::create(const AttributedString& text)
 {
     auto storage = TextStorageRef(new TextStorage());
@@ -23,13 +21,7 @@ std::string TextStorage::string() const { return base::utf16ToUtf8(m_text); }
 
 base::Range TextStorage::clamped(base::Range range, const char* operation) const
 {
-    uint64_t size = length();
-    if (range.location <= size && range.max() <= size)
-        return range;
-    base::Log::warning("ui", std::string("TextStorage ") + operation + ": range {" + std::to_string(range.location) + ", "
-                           + std::to_string(range.length) + "} beyond length " + std::to_string(size) + ", cut at the end");
-    uint64_t location = std::min(range.location, size);
-    return { location, std::min(range.max(), size) - location };
+    return attributeRuns::clamped(range, length(), "TextStorage", operation);
 }
 
 AttributedString TextStorage::attributedSubstring(base::Range range) const
@@ -48,15 +40,7 @@ AttributedString TextStorage::attributedSubstring(base::Range range) const
 
 TextAttributes TextStorage::attributesAtIndex(uint64_t index, base::Range* effectiveRange) const
 {
-    size_t i = attributeRuns::indexAt(m_runs, index);
-    if (i == m_runs.size()) {
-        if (effectiveRange)
-            *effectiveRange = { index, 0 };
-        return {};
-    }
-    if (effectiveRange)
-        *effectiveRange = m_runs[i].range;
-    return m_runs[i].attributes;
+    return attributeRuns::attributesAt(m_runs, index, effectiveRange);
 }
 
 TextAttributes TextStorage::attributeAtIndex(const TextAttributeKey& key, uint64_t index,

@@ -161,14 +161,9 @@ uint64_t TextView::characterIndexForInsertionAtPoint(Point pointInView)
         return m_storage->length();
     double fraction = 0;
     uint64_t index = layoutManager()->characterIndexForPoint(inContainer, m_container.get(), &fraction);
-    if (fraction > 0.5 && index < m_storage->length() && !isLineBreak(m_storage->characters()[index]))
+    if (fraction > 0.5 && index < m_storage->length() && !TextStorage::isLineBreak(m_storage->characters()[index]))
         index = composedBoundary(index, true);
     return index;
-}
-
-bool TextView::isLineBreak(char16_t unit)
-{
-    return unit == 0x2028 || TextStorage::isParagraphSeparator(unit);
 }
 
 Rect TextView::frameOfAttachmentAtIndex(uint64_t charIndex)

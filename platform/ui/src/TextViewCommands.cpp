@@ -184,7 +184,7 @@ void TextView::moveToLineEnd(bool end)
     if (end) {
         target = line.max();
         const std::u16string& text = m_storage->characters();
-        if (target > line.location && isLineBreak(text[target - 1]))
+        if (target > line.location && TextStorage::isLineBreak(text[target - 1]))
             --target;
     }
     setSelectedRange({ target, 0 });

@@ -95,7 +95,7 @@ void TextView::drawGlyphs(base::Range glyphs)
                         attributes.attachment->cell->drawWithFrame(frameOfAttachmentAtIndex(at), this);
                 continue;
             }
-            while (piece.length > 0 && isLineBreak(text[piece.max() - 1]))
+            while (piece.length > 0 && TextStorage::isLineBreak(text[piece.max() - 1]))
                 --piece.length;
             if (piece.length == 0)
                 continue;

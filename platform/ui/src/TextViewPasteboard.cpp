@@ -50,15 +50,13 @@ std::optional<AttributedString> attachmentsForFiles(const std::vector<std::files
 // The paths as lines of text, for views that take no attachments.
 std::optional<AttributedString> pathsAsText(const std::vector<std::filesystem::path>& paths)
 {
-    std::string text;
-    for (const auto& path : paths) {
-        if (!text.empty())
-            text += '\n';
-        text += path.string();
-    }
+    std::vector<std::string> lines;
+    for (const auto& path : paths)
+        lines.push_back(path.string());
+    std::string text = base::componentsJoinedByString(lines, "\n");
     if (text.empty())
         return std::nullopt;
-    return AttributedString(text);
+    return AttributedString(std::move(text));
 }
 
 } // namespace

@@ -88,7 +88,7 @@ Rect TextView::rectForGlyphs(base::Range glyphs)
         // At the end: after the last character, or at the start of the empty line after a final break.
         Rect last = layout->lineFragmentUsedRectForGlyphAtIndex(glyphs.location - 1);
         rect = { last.maxX(), last.minY(), 1, last.height() };
-        if (isLineBreak(m_storage->characters()[glyphs.location - 1])) {
+        if (TextStorage::isLineBreak(m_storage->characters()[glyphs.location - 1])) {
             Rect used = layout->usedRectForTextContainer(m_container.get());
             rect = { m_container->lineFragmentPadding(), used.maxY() - last.height(), 1, last.height() };
         }

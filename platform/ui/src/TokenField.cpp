@@ -85,9 +85,8 @@ void TokenField::insertText(std::string_view text)
 
 void TokenField::typeCharacters(std::string_view text)
 {
-    std::string typed(text);
-    for (size_t offset = 0; offset < typed.size();) {
-        auto c = base::decodeUtf8(typed, offset);
+    for (size_t offset = 0; offset < text.size();) {
+        auto c = base::decodeUtf8(text, offset);
         offset += std::max<size_t>(c.size, 1);
         if (isTokenizer(c.codePoint))
             tokenizeEditingString();
@@ -236,24 +235,23 @@ bool TokenField::deleteSelection()
 
 // Value and text.
 
-std::string TokenField::text() const
+std::string TokenField::joinedWithTokenizer(const std::vector<std::string>& parts) const
 {
     std::string separator;
     base::appendUtf8(separator, m_tokenizers.front());
-    std::string out;
-    auto append = [&](const std::string& part) {
-        if (!out.empty())
-            out += separator;
-        out += part;
-    };
-    for (long i = 0; i < static_cast<long>(m_tokens.size()); ++i) {
+    return base::componentsJoinedByString(parts, separator);
+}
+
+std::string TokenField::text() const
+{
+    std::vector<std::string> parts;
+    for (long i = 0; i <= static_cast<long>(m_tokens.size()); ++i) {
         if (i == m_insertionIndex && !m_editing.empty())
-            append(m_editing);
-        append(displayStringForToken(i));
+            parts.push_back(m_editing);
+        if (i < static_cast<long>(m_tokens.size()))
+            parts.push_back(displayStringForToken(i));
     }
-    if (m_insertionIndex == static_cast<long>(m_tokens.size()) && !m_editing.empty())
-        append(m_editing);
-    return out;
+    return joinedWithTokenizer(parts);
 }
 
 std::string TokenField::displayedString() const

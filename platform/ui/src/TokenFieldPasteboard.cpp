@@ -28,13 +28,11 @@ bool TokenField::copy()
         if (auto written = watcher->writeRepresentedObjects(*this, objects, *pasteboard))
             return *written;
     }
-    std::string separator;
-    base::appendUtf8(separator, m_tokenizers.front());
-    std::string joined;
+    std::vector<std::string> shown;
     for (const auto& object : objects)
-        joined += (joined.empty() ? "" : separator) + displayStringForObject(object);
+        shown.push_back(displayStringForObject(object));
     pasteboard->clearContents();
-    return pasteboard->setString(joined);
+    return pasteboard->setString(joinedWithTokenizer(shown));
 }
 
 bool TokenField::cut()

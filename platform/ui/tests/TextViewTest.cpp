@@ -2,59 +2,24 @@
 
 #include <vector>
 
+#include "TextViewTestSupport.h"
 #include "ui/Font.h"
 #include "ui/TextAttachmentCell.h"
 #include "ui/TextView.h"
-#include "ui/test/UITest.h"
 
 namespace ui {
 namespace {
 
-struct RecordingDelegate : TextViewDelegate {
-    bool shouldChangeTextInRange(TextView&, base::Range range, const std::optional<std::string>& text) override
-    {
-        changes.push_back({ range, text.value_or("") });
-        return allowChanges;
-    }
-    void textDidChange(TextView&) override { ++didChange; }
-    bool doCommandBySelector(TextView&, std::string_view selector) override
-    {
-        commands.emplace_back(selector);
-        return selector == "insertNewline:"; // sends the message instead of breaking the line
-    }
-    bool clickedOnLink(TextView&, const std::string& link, uint64_t index) override
-    {
-        links.push_back({ link, index });
-        return true;
-    }
-
-    struct Change {
-        base::Range range;
-        std::string text;
-    };
-    std::vector<Change> changes;
-    std::vector<std::string> commands;
-    std::vector<std::pair<std::string, uint64_t>> links;
-    int didChange { 0 };
-    bool allowChanges { true };
-};
-
 // Fixed metric, default 12-point font: characters 6 wide, lines 14.4 high.
-class TextViewTest : public test::UITest {
+// The delegate sends the message instead of breaking the line, and takes link clicks.
+class TextViewTest : public test::TextViewFixture {
 protected:
     void SetUp() override
     {
-        UITest::SetUp();
-        TextMeasurer::shared()->setMetric(TextMeasurer::Metric::Fixed);
-        window = makeWindow(Rect(100, 100, 400, 300));
-        view = TextView::create(Rect(0, 0, 400, 300));
-        window->setContentView(view);
-        view->setDelegate(&delegate);
+        TextViewFixture::SetUp();
+        recorder.handledCommands = { "insertNewline:" };
+        recorder.handlesLinks = true;
     }
-
-    WindowRef window;
-    TextViewRef view;
-    RecordingDelegate delegate;
 };
 
 TEST_F(TextViewTest, TypedKeysInsertTextOrGoToTheDelegateAsCommands)
@@ -66,13 +31,13 @@ TEST_F(TextViewTest, TypedKeysInsertTextOrGoToTheDelegateAsCommands)
     sendKey(window, 36, "\r");
     sendKey(window, 48, "\t");
     EXPECT_EQ(view->string(), "hi\t");
-    EXPECT_EQ(delegate.commands, (std::vector<std::string> { "insertNewline:", "insertTab:" }));
-    EXPECT_EQ(delegate.didChange, 3);
+    EXPECT_EQ(recorder.commands, (std::vector<std::string> { "insertNewline:", "insertTab:" }));
+    EXPECT_EQ(recorder.didChange, 3);
     EXPECT_EQ(view->selectedRange(), (base::Range { 3, 0 }));
 
     sendKey(window, 51, "\x7f");
     EXPECT_EQ(view->string(), "hi");
-    delegate.allowChanges = false;
+    recorder.allowChanges = false;
     view->insertText("refused");
     EXPECT_EQ(view->string(), "hi");
 }
@@ -95,9 +60,9 @@ TEST_F(TextViewTest, ClickOnALinkGoesToTheDelegateAndElsewhereMovesTheSelection)
     // The view fills the window's content; flipped, so the first line is at the top.
     double firstLineY = 300 - 5;
     click(window, { 5 + 6 * 5 + 1, firstLineY });
-    ASSERT_EQ(delegate.links.size(), 1u);
-    EXPECT_EQ(delegate.links[0].first, "https://example.com/");
-    EXPECT_EQ(delegate.links[0].second, 5u);
+    ASSERT_EQ(recorder.links.size(), 1u);
+    EXPECT_EQ(recorder.links[0].first, "https://example.com/");
+    EXPECT_EQ(recorder.links[0].second, 5u);
     click(window, { 5 + 6 * 10 + 1, firstLineY });
     EXPECT_EQ(view->selectedRange(), (base::Range { 10, 0 }));
 }
@@ -134,10 +99,10 @@ TEST_F(TextViewTest, AnAttachmentCellThatClaimsTheMouseDownGetsTheClickInsteadOf
     ASSERT_EQ(cell->clicks.size(), 1u);
     EXPECT_EQ(cell->clicks[0].second, 2u);
     EXPECT_DOUBLE_EQ(cell->clicks[0].first.minX(), 17);
-    EXPECT_TRUE(delegate.links.empty());
+    EXPECT_TRUE(recorder.links.empty());
 
     click(window, { 5 + 6 + 1, 300 - 5 }); // on "b": the link
-    EXPECT_EQ(delegate.links.size(), 1u);
+    EXPECT_EQ(recorder.links.size(), 1u);
     EXPECT_EQ(cell->clicks.size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,12 @@ struct TextViewRecorder : TextViewDelegate {
     bool doCommandBySelector(TextView&, std::string_view selector) override
     {
         commands.emplace_back(selector);
-        return handlesCommands;
+        return handlesCommands || std::ranges::find(handledCommands, selector) != handledCommands.end();
+    }
+    bool clickedOnLink(TextView&, const std::string& link, uint64_t index) override
+    {
+        links.push_back({ link, index });
+        return handlesLinks;
     }
     void clickedOnCell(TextView&, const std::shared_ptr<TextAttachmentCell>& cell, const Rect& frame, uint64_t index) override
     {
@@ -68,6 +74,7 @@ struct TextViewRecorder : TextViewDelegate {
     std::vector<std::string> events;
     std::vector<base::Range> oldSelections;
     std::vector<std::string> commands;
+    std::vector<std::pair<std::string, uint64_t>> links;
     std::vector<CellClick> cellClicks;
     std::vector<base::Range> completionWords;
     std::vector<uint64_t> menuIndexes;
@@ -75,6 +82,8 @@ struct TextViewRecorder : TextViewDelegate {
     int didChange { 0 };
     bool allowChanges { true };
     bool handlesCommands { false };
+    std::vector<std::string> handledCommands; // handled one by one when not all are
+    bool handlesLinks { false };
     std::function<base::Range(base::Range)> selectionFilter;
     std::optional<std::vector<std::string>> completionAnswer;
     long completionIndex { -1 };

@@ -80,6 +80,8 @@ public:
     // one separator, as the platform counts it: it ends one paragraph.
     base::Range paragraphRangeForRange(base::Range range) const;
     static bool isParagraphSeparator(char16_t unit);
+    // A character that ends a line: a paragraph separator or the line separator U+2028.
+    static bool isLineBreak(char16_t unit) { return unit == 0x2028 || isParagraphSeparator(unit); }
     // The index past the separator that starts at index (2 for CR LF), else index.
     uint64_t endOfSeparatorAt(uint64_t index) const;
 
@@ -114,8 +116,5 @@ private:
 };
 
 using TextStorageRef = std::shared_ptr<TextStorage>;
-
-// The attributes with only one of them kept, so that two sets can be compared on it.
-TextAttributes onlyAttribute(const TextAttributes& attributes, const TextAttributeKey& key);
 
 } // namespace ui

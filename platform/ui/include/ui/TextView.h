@@ -178,8 +178,6 @@ protected:
     void didCreate();
 
 private:
-    // A character that ends a line: line feed, carriage return, line or paragraph separator.
-    static bool isLineBreak(char16_t unit);
     bool replaceRange(base::Range range, const AttributedString* rich, std::string_view plain);
     bool attachmentCellTookClick(const Event& event, const TextAttributes& attributes, uint64_t index);
     bool moveCommand(std::string_view selector);

@@ -103,6 +103,9 @@ protected:
     void drawContent(GraphicsContext& context, const Rect& textRect) override;
 
 private:
+    // The parts joined by the first tokenizing character, as the field's text shows them.
+    std::string joinedWithTokenizer(const std::vector<std::string>& parts) const;
+
     struct Piece {
         long token { -1 }; // -1: the editing text
         Rect rect;
