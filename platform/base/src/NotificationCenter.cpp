@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
@@ -27,6 +28,8 @@ struct NotificationCenter::Registration {
 
     uint64_t sequence { 0 };
     const void* observer;
+    // Set for a registration made with a weak owner.
+    std::optional<std::weak_ptr<const void>> owner;
     std::string name;
     const void* sender;
     Callback callback;
@@ -51,6 +54,18 @@ void NotificationCenter::addObserver(const void* observer, std::string name, con
         return;
     }
     add(std::make_shared<Registration>(observer, std::move(name), sender, std::move(callback)));
+}
+
+void NotificationCenter::addObserver(const std::weak_ptr<const void>& owner, std::string name, const void* sender, Callback callback)
+{
+    auto alive = owner.lock();
+    if (!alive || !callback) {
+        Log::error(kLogCategory, "addObserver without a live owner or a callback for \"" + name + "\" ignored");
+        return;
+    }
+    auto registration = std::make_shared<Registration>(alive.get(), std::move(name), sender, std::move(callback));
+    registration->owner = owner;
+    add(std::move(registration));
 }
 
 std::shared_ptr<NotificationObserver> NotificationCenter::addObserverForName(std::string name, const void* sender, Callback callback)
@@ -85,9 +100,33 @@ void NotificationCenter::post(const Notification& notification)
     }
     // The observers are taken under the lock and called without it: one added
     // meanwhile waits for the next post, one removed meanwhile is skipped.
-    for (const auto& registration : observersOf(notification))
-        if (!registration->removed.load(std::memory_order_acquire))
+    for (const auto& registration : observersOf(notification)) {
+        if (registration->removed.load(std::memory_order_acquire))
+            continue;
+        if (!registration->owner) {
             registration->callback(notification);
+        } else if (auto owner = registration->owner->lock()) {
+            registration->callback(notification);
+        } else {
+            drop(registration);
+        }
+    }
+}
+
+// Forgets one registration whose owner is gone. The caller still holds it, so
+// its callback is released after the lock.
+void NotificationCenter::drop(const RegistrationRef& registration)
+{
+    std::lock_guard lock(m_mutex);
+    if (registration->removed.load(std::memory_order_acquire))
+        return;
+    auto found = m_byObserver.find(registration->observer);
+    if (found != m_byObserver.end()) {
+        std::erase(found->second, registration);
+        if (found->second.empty())
+            m_byObserver.erase(found);
+    }
+    unlink(registration);
 }
 
 NotificationCenter::RegistrationList NotificationCenter::observersOf(const Notification& notification) const

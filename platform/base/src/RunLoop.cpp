@@ -146,6 +146,18 @@ void RunLoop::performAfterDelay(const void* target, std::string key, Value argum
     addTimer(timer, modes);
 }
 
+void RunLoop::performAfterDelay(const std::weak_ptr<const void>& owner, std::string key, Value argument, double delay,
+                                std::function<void()> action, const RunLoopModes& modes)
+{
+    auto alive = owner.lock();
+    if (!alive || !action)
+        return;
+    performAfterDelay(alive.get(), std::move(key), std::move(argument), delay, [owner, action = std::move(action)] {
+        if (auto kept = owner.lock())
+            action();
+    }, modes);
+}
+
 void RunLoop::cancelPerforms(const void* target)
 {
     std::vector<std::shared_ptr<Timer>> cancelled;
@@ -206,7 +218,8 @@ void RunLoop::runPostedTasks()
 
 uint64_t RunLoop::addObserver(Activity activity, const RunLoopModes& modes, std::function<void()> callback)
 {
-    uint64_t id = m_nextObserverId++;
+    static std::atomic<uint64_t> nextId { 1 };
+    uint64_t id = nextId++;
     m_observers.push_back(Observer { id, activity, modes, std::move(callback) });
     return id;
 }

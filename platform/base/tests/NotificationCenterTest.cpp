@@ -240,6 +240,57 @@ TEST_F(NotificationCenterTest, KeepsABlockObserverAliveUntilItIsRemoved)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(NotificationCenterTest, AWeakOwnersRegistrationEndsWithTheOwner)
+{
+    // The callback uses the owner through a raw pointer, as a member function's
+    // `this` would be: a call after the owner's death is a use after free.
+    struct Owner {
+        int calls { 0 };
+    };
+    auto owner = std::make_shared<Owner>();
+    auto sentinel = std::make_shared<int>();
+    std::weak_ptr<int> callbackAlive = sentinel;
+    center.addObserver(owner, "X", nullptr, [raw = owner.get(), sentinel](const Notification&) { ++raw->calls; });
+    sentinel.reset();
+    observe("plain", "X");
+
+    center.post("X");
+    EXPECT_EQ(owner->calls, 1);
+
+    owner.reset();
+    center.post("X");
+    EXPECT_EQ(calls, (std::vector<std::string> { "plain", "plain" })) << "others still get it";
+    EXPECT_TRUE(callbackAlive.expired()) << "the dead owner's registration was dropped by the post";
+}
+
+TEST_F(NotificationCenterTest, AWeakOwnerIsKeptAliveWhileItsCallbackRunsAndRemovedByItsAddress)
+{
+    struct Owner {
+        std::vector<std::string> seen;
+    };
+    auto owner = std::make_shared<Owner>();
+    std::weak_ptr<Owner> weak = owner;
+    center.addObserver(weak, "X", nullptr, [&, raw = owner.get()](const Notification& n) {
+        owner.reset(); // the last outside reference goes during the call
+        raw->seen.push_back(n.name());
+        calls.push_back(raw->seen.back());
+    });
+    center.post("X");
+    EXPECT_EQ(calls, (std::vector<std::string> { "X" }));
+    EXPECT_TRUE(weak.expired()) << "released once the callback returned";
+
+    auto second = std::make_shared<Owner>();
+    center.addObserver(second, "Y", nullptr, [&](const Notification&) { calls.push_back("Y"); });
+    center.removeObserver(second.get());
+    center.post("Y");
+    EXPECT_EQ(calls, (std::vector<std::string> { "X" }));
+
+    center.addObserver(std::weak_ptr<Owner>(), "Y", nullptr, [&](const Notification&) { calls.push_back("dead"); });
+    EXPECT_TRUE(log().contains("without a live owner"));
+    center.post("Y");
+    EXPECT_EQ(calls, (std::vector<std::string> { "X" }));
+}
+
 TEST_F(NotificationCenterTest, RejectsIncompleteRegistrationsAndNamelessPosts)
 {
     observe("any");

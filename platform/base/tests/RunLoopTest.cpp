@@ -106,6 +106,41 @@ TEST_F(RunLoopTest, DelayedPerformsCanBeCancelledByTargetOrByKeyAndArgument)
     EXPECT_EQ(runLoop().pendingPerformCount(&targetA), 0u);
 }
 
+TEST_F(RunLoopTest, AWeakOwnersPerformRunsOnlyWhileTheOwnerLives)
+{
+    struct Owner {
+        int runs { 0 };
+    };
+    auto live = std::make_shared<Owner>();
+    auto dying = std::make_shared<Owner>();
+    auto cancelled = std::make_shared<Owner>();
+    for (const auto& owner : { live, dying, cancelled })
+        runLoop().performAfterDelay(owner, "step", {}, 0.1, [raw = owner.get()] { ++raw->runs; });
+    EXPECT_EQ(runLoop().pendingPerformCount(cancelled.get()), 1u);
+    runLoop().cancelPerforms(cancelled.get());
+    dying.reset();
+
+    advance(0.1);
+    EXPECT_EQ(live->runs, 1);
+    EXPECT_EQ(cancelled->runs, 0);
+    EXPECT_EQ(runLoop().pendingPerformCount(live.get()), 0u);
+
+    runLoop().performAfterDelay(std::weak_ptr<Owner>(), "step", {}, 0, [] { FAIL() << "no owner, no perform"; });
+    advance(0.1);
+}
+
+TEST_F(RunLoopTest, AnObserverIdOfAReplacedLoopRemovesNothingFromItsSuccessor)
+{
+    auto oldId = runLoop().addObserver(RunLoop::Activity::EndOfPass, { kDefaultRunLoopMode }, [] { });
+    RunLoop::resetMainForTesting(std::make_shared<ManualClock>());
+    int passes = 0;
+    auto newId = runLoop().addObserver(RunLoop::Activity::EndOfPass, { kDefaultRunLoopMode }, [&] { ++passes; });
+    EXPECT_NE(newId, oldId);
+    runLoop().removeObserver(oldId);
+    runLoop().runPending();
+    EXPECT_EQ(passes, 1);
+}
+
 TEST_F(RunLoopTest, NestedModalRunFiresOnlySourcesOfItsMode)
 {
     std::vector<std::string> events;

@@ -58,6 +58,30 @@ TEST(SingletonTest, ReleasedSingletonAnswersNullUntilReset)
     EXPECT_NE(g_counter.get(), nullptr);
 }
 
+TEST(SingletonTest, ATestObjectStandsInUntilTheNextReset)
+{
+    SingletonRegistry::resetAll();
+    auto real = g_counter.strong();
+    auto standIn = Counter::create();
+    std::weak_ptr<Counter> weakStandIn = standIn;
+    g_counter.setForTesting(standIn);
+    standIn.reset();
+    EXPECT_EQ(g_counter.get(), weakStandIn.lock().get());
+    EXPECT_NE(g_counter.get(), real.get());
+
+    SingletonRegistry::resetAll();
+    EXPECT_TRUE(weakStandIn.expired()) << "the reset drops the stand-in";
+    ASSERT_NE(g_counter.get(), nullptr);
+
+    g_counter.setForTesting(Counter::create());
+    g_counter.release();
+    EXPECT_EQ(g_counter.get(), nullptr) << "a released stand-in answers null like the real one";
+    g_counter.setForTesting(nullptr);
+    auto made = Counter::made.load();
+    EXPECT_NE(g_counter.get(), nullptr) << "null gives the factory back";
+    EXPECT_EQ(Counter::made, made + 1);
+}
+
 TEST(ObjectTest, InitCanHandOutAStrongReferenceToItself)
 {
     auto counter = Counter::create();

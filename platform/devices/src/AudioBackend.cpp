@@ -1,21 +1,21 @@
 #include "devices/AudioBackend.h"
 
-#include "devices/BackendSlot.h"
+#include "base/Singleton.h"
 #include "linux/PulseAudioBackend.h"
 
 namespace devices {
 
 namespace {
 
-BackendSlot<AudioBackend>& slot()
+base::Singleton<AudioBackend>& slot()
 {
-    static BackendSlot<AudioBackend> instance([] { return std::make_shared<PulseAudioBackend>(); });
+    static base::Singleton<AudioBackend> instance([] { return std::make_shared<PulseAudioBackend>(); });
     return instance;
 }
 
 } // namespace
 
-std::shared_ptr<AudioBackend> AudioBackend::current() { return slot().current(); }
+std::shared_ptr<AudioBackend> AudioBackend::current() { return slot().strong(); }
 
 void AudioBackend::setBackendForTesting(std::shared_ptr<AudioBackend> backend) { slot().setForTesting(std::move(backend)); }
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "devices/BackendSlot.h"
+#include "base/Singleton.h"
 #include "linux/X11DisplayBackend.h"
 
 namespace devices {
 
 namespace {
 
-BackendSlot<DisplayBackend>& slot()
+base::Singleton<DisplayBackend>& slot()
 {
-    static BackendSlot<DisplayBackend> instance([] { return std::make_shared<X11DisplayBackend>(); });
+    static base::Singleton<DisplayBackend> instance([] { return std::make_shared<X11DisplayBackend>(); });
     return instance;
 }
 
@@ -73,7 +73,7 @@ base::Dictionary describe(const WindowDescription& window)
 
 } // namespace
 
-std::shared_ptr<DisplayBackend> DisplayBackend::current() { return slot().current(); }
+std::shared_ptr<DisplayBackend> DisplayBackend::current() { return slot().strong(); }
 
 void DisplayBackend::setBackendForTesting(std::shared_ptr<DisplayBackend> backend) { slot().setForTesting(std::move(backend)); }
 

@@ -1,21 +1,21 @@
 #include "devices/HIDBackend.h"
 
-#include "devices/BackendSlot.h"
+#include "base/Singleton.h"
 #include "linux/HidrawBackend.h"
 
 namespace devices {
 
 namespace {
 
-BackendSlot<HIDBackend>& slot()
+base::Singleton<HIDBackend>& slot()
 {
-    static BackendSlot<HIDBackend> instance([] { return std::make_shared<HidrawBackend>(); });
+    static base::Singleton<HIDBackend> instance([] { return std::make_shared<HidrawBackend>(); });
     return instance;
 }
 
 } // namespace
 
-std::shared_ptr<HIDBackend> HIDBackend::current() { return slot().current(); }
+std::shared_ptr<HIDBackend> HIDBackend::current() { return slot().strong(); }
 
 void HIDBackend::setBackendForTesting(std::shared_ptr<HIDBackend> backend) { slot().setForTesting(std::move(backend)); }
 

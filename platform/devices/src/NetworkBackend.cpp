@@ -1,21 +1,21 @@
 #include "devices/NetworkBackend.h"
 
-#include "devices/BackendSlot.h"
+#include "base/Singleton.h"
 #include "linux/NetlinkNetworkBackend.h"
 
 namespace devices {
 
 namespace {
 
-BackendSlot<NetworkBackend>& slot()
+base::Singleton<NetworkBackend>& slot()
 {
-    static BackendSlot<NetworkBackend> instance([] { return std::make_shared<NetlinkNetworkBackend>(); });
+    static base::Singleton<NetworkBackend> instance([] { return std::make_shared<NetlinkNetworkBackend>(); });
     return instance;
 }
 
 } // namespace
 
-std::shared_ptr<NetworkBackend> NetworkBackend::current() { return slot().current(); }
+std::shared_ptr<NetworkBackend> NetworkBackend::current() { return slot().strong(); }
 
 void NetworkBackend::setBackendForTesting(std::shared_ptr<NetworkBackend> backend) { slot().setForTesting(std::move(backend)); }
 

@@ -1,21 +1,21 @@
 #include "devices/PowerBackend.h"
 
-#include "devices/BackendSlot.h"
+#include "base/Singleton.h"
 #include "linux/LogindPowerBackend.h"
 
 namespace devices {
 
 namespace {
 
-BackendSlot<PowerBackend>& slot()
+base::Singleton<PowerBackend>& slot()
 {
-    static BackendSlot<PowerBackend> instance([] { return std::make_shared<LogindPowerBackend>(); });
+    static base::Singleton<PowerBackend> instance([] { return std::make_shared<LogindPowerBackend>(); });
     return instance;
 }
 
 } // namespace
 
-std::shared_ptr<PowerBackend> PowerBackend::current() { return slot().current(); }
+std::shared_ptr<PowerBackend> PowerBackend::current() { return slot().strong(); }
 
 void PowerBackend::setBackendForTesting(std::shared_ptr<PowerBackend> backend) { slot().setForTesting(std::move(backend)); }
 

@@ -41,6 +41,11 @@ public:
     // An empty name observes every name; a null sender observes every sender.
     // Registering the same observer twice for one name delivers twice.
     void addObserver(const void* observer, std::string name, const void* sender, Callback callback);
+    // A registration that cannot outlive `owner`: a post skips an owner that is
+    // gone and drops its registration, and keeps a live owner alive while its
+    // callback runs, so the callback may use the owner freely. The owner's
+    // address is its identity for removeObserver.
+    void addObserver(const std::weak_ptr<const void>& owner, std::string name, const void* sender, Callback callback);
     // The center keeps the returned observer until it is removed.
     std::shared_ptr<NotificationObserver> addObserverForName(std::string name, const void* sender, Callback callback);
 
@@ -59,6 +64,7 @@ private:
     using RegistrationList = std::vector<RegistrationRef>;
 
     void add(RegistrationRef registration);
+    void drop(const RegistrationRef& registration);
     RegistrationList observersOf(const Notification& notification) const;
     RegistrationList& listFor(const std::string& name);
     void unlink(const RegistrationRef& registration);

@@ -66,6 +66,11 @@ public:
     // selector-like key and an argument, so that the request can be cancelled.
     void performAfterDelay(const void* target, std::string key, Value argument, double delay,
                            std::function<void()> action, const RunLoopModes& modes = { kDefaultRunLoopMode });
+    // The same for an owner that may go first: a dead owner's perform does not
+    // run, and a live one is kept alive while its action runs. The owner's
+    // address is the target for cancelPerforms.
+    void performAfterDelay(const std::weak_ptr<const void>& owner, std::string key, Value argument, double delay,
+                           std::function<void()> action, const RunLoopModes& modes = { kDefaultRunLoopMode });
     void cancelPerforms(const void* target);
     void cancelPerforms(const void* target, std::string_view key, const Value& argument);
     size_t pendingPerformCount(const void* target) const;
@@ -73,6 +78,8 @@ public:
     // Thread-safe: queues work that runs on the loop's thread at its next pass.
     void post(std::function<void()> task);
 
+    // The id is unique in the process, so removing it from a loop that never
+    // issued it (one that replaced this loop) touches no other observer.
     uint64_t addObserver(Activity activity, const RunLoopModes& modes, std::function<void()> callback);
     void removeObserver(uint64_t id);
 
@@ -130,7 +137,6 @@ private:
     uint64_t m_nextSequence { 1 };
     std::vector<PerformRequest> m_performs;
     std::vector<Observer> m_observers;
-    uint64_t m_nextObserverId { 1 };
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

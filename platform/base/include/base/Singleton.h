@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace base {
 
@@ -16,8 +17,10 @@ public:
 
 // A process-wide singleton made once, thread-safe, on first use. Once
 // release() has dropped it, get() yields null: a shared accessor answers nil
-// after its object is gone, and callers survive that. resetForTesting() makes
-// the next get() create a fresh object again.
+// after its object is gone, and callers survive that. A test may put its own
+// object in place of the one the factory makes (setForTesting); resetting the
+// platform state between tests (resetForTesting, SingletonRegistry::resetAll)
+// drops whichever object is there, and the next get() makes a fresh one.
 template <class T>
 class Singleton {
 public:
@@ -60,14 +63,16 @@ public:
         }
     }
 
-    void resetForTesting()
+    void resetForTesting() { setForTesting(nullptr); }
+
+    // Null lets the factory make the next object.
+    void setForTesting(std::shared_ptr<T> instance)
     {
+        // The old object goes after the lock: its destructor may use singletons.
         std::shared_ptr<T> dropped;
-        {
-            std::lock_guard lock(m_mutex);
-            dropped = std::move(m_instance);
-            m_released = false;
-        }
+        std::lock_guard lock(m_mutex);
+        dropped = std::exchange(m_instance, std::move(instance));
+        m_released = false;
     }
 
 private:
