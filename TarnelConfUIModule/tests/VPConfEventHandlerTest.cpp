@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/NotificationCenter.h"
+#include "base/Subscriptions.h"
 #include "core/VPConfEventHandler.h"
 #include "ui/test/UITest.h"
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        base::NotificationCenter::defaultCenter()->addObserver(this, "Noti_X", nullptr, [this](const base::Notification& n) {
+        subscriptions.observe("Noti_X", nullptr, [this](const base::Notification& n) {
             received.push_back(n);
             if (onReceive)
                 onReceive(n);
@@ -28,12 +29,13 @@ protected:
     }
     void TearDown() override
     {
-        base::NotificationCenter::defaultCenter()->removeObserver(this);
+        subscriptions.cancelAll();
         UITest::TearDown();
     }
 
     std::vector<base::Notification> received;
     std::function<void(const base::Notification&)> onReceive;
+    base::Subscriptions subscriptions;
 };
 
 TEST_F(VPConfEventHandlerTest, SynchronousPostsCarryParamOrTheCallersDictionaryWithoutSender)
@@ -93,14 +95,13 @@ TEST_F(VPConfEventHandlerTest, QueuedPostFromAModalPanelIsDeliveredWhileThePanel
         openAtDelivery = app().modalWindow() != nullptr;
         app().stopModal();
     };
-    runLoop().performAfterDelay(this, "post", Value(), 0.1,
-                                [] { VPConfEventHandler::asynNotifyObject("Noti_X", Value()); },
+    base::Subscriptions performs;
+    performs.afterDelay(0.1, [] { VPConfEventHandler::asynNotifyObject("Noti_X", Value()); },
                                 { base::kModalPanelRunLoopMode });
     // A panel that never sees the notification still closes.
-    runLoop().performAfterDelay(this, "give up", Value(), 5.0, [this] { app().stopModal(); }, { base::kModalPanelRunLoopMode });
+    performs.afterDelay(5.0, [this] { app().stopModal(); }, { base::kModalPanelRunLoopMode });
 
     app().runModalForWindow(panel);
-    runLoop().cancelPerforms(this);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_TRUE(openAtDelivery);
 }

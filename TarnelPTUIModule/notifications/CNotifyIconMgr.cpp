@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "base/RunLoop.h"
-#include "base/Timer.h"
 
-CNotifyIconMgr::~CNotifyIconMgr() { StopAnimationTimer(); }
+CNotifyIconMgr::~CNotifyIconMgr() = default;
 
 void CNotifyIconMgr::OnNotification(uint32_t id, void* data, void*)
 {
@@ -20,12 +18,7 @@ void CNotifyIconMgr::StartConnectingAnimation(const uint32_t* status)
     m_tooltip = kConnectingTooltip;
     StopAnimationTimer();
     std::vector<uint32_t>().swap(m_frames);
-    auto* runLoop = base::RunLoop::main();
-    if (!runLoop)
-        return;
-    // The timer is invalidated before this object goes, so it never calls a dead one.
-    m_animationTimer = base::Timer::create(kFrameInterval, true, [this](base::Timer&) { OnTimer(); });
-    runLoop->addTimer(m_animationTimer, { base::kRunLoopCommonModes });
+    m_animationTimer = m_subscriptions.timer(kFrameInterval, true, [this](base::Timer&) { OnTimer(); }, { base::kRunLoopCommonModes });
 }
 
 void CNotifyIconMgr::StopAnimationTimer()

@@ -4,13 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/Subscriptions.h"
 #include "business/INotifcationHandler.h"
 #include "qorlib/CTimerProc.h"
 #include "qorlib/QorString.h"
-
-namespace base {
-class Timer;
-}
 
 // Animates the module's notification icon while the messenger connects:
 // on the registry's "connecting" event it sets its tooltip and steps through
@@ -53,4 +50,5 @@ private:
     uint32_t m_currentFrame { 0 };
     Qor::CStringT<char> m_tooltip;
     std::shared_ptr<base::Timer> m_animationTimer;
+    base::Subscriptions m_subscriptions;
 };

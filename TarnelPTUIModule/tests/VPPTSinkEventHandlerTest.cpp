@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/NotificationCenter.h"
+#include "base/Subscriptions.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "ui/test/UITest.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        base::NotificationCenter::defaultCenter()->addObserver(this, "N", nullptr, [this](const base::Notification& n) {
+        subscriptions.observe("N", nullptr, [this](const base::Notification& n) {
             received.push_back(n);
             if (onReceive)
                 onReceive(n);
@@ -29,12 +30,13 @@ protected:
     }
     void TearDown() override
     {
-        base::NotificationCenter::defaultCenter()->removeObserver(this);
+        subscriptions.cancelAll();
         UITest::TearDown();
     }
 
     std::vector<base::Notification> received;
     std::function<void(const base::Notification&)> onReceive;
+    base::Subscriptions subscriptions;
 };
 
 TEST_F(VPPTSinkEventHandlerTest, SynchronousPostsCarryTheirValuesUnderTheirKeysWithoutSender)
@@ -73,12 +75,11 @@ TEST_F(VPPTSinkEventHandlerTest, SynchronousPostsCarryTheirValuesUnderTheirKeysW
 TEST_F(VPPTSinkEventHandlerTest, TwoObjectsPostNothingWhenEitherIsNilOrTheNameIsEmpty)
 {
     size_t posted = 0;
-    int anyName = 0;
-    base::NotificationCenter::defaultCenter()->addObserver(&anyName, "", nullptr, [&](const base::Notification&) { ++posted; });
+    base::Subscriptions anyName;
+    anyName.observe("", nullptr, [&](const base::Notification&) { ++posted; });
     VPPTSinkEventHandler::notifyObjectObject("N", Value(), Value("tag"));
     VPPTSinkEventHandler::notifyObjectObject("N", Value("12345"), Value());
     VPPTSinkEventHandler::notifyObjectObject("", Value("12345"), Value("tag"));
-    base::NotificationCenter::defaultCenter()->removeObserver(&anyName);
     EXPECT_EQ(posted, 0u);
 }
 
@@ -118,16 +119,16 @@ TEST_F(VPPTSinkEventHandlerTest, QueuedPostsAreDeliveredWhileAModalPanelRuns)
         if (panelOpenAtDelivery.size() == 2)
             app().stopModal();
     };
-    runLoop().performAfterDelay(this, "post", Value(), 0.1, [] {
+    base::Subscriptions performs;
+    performs.afterDelay(0.1, [] {
         VPPTSinkEventHandler::asynNotifyObject("N", Value("a"));
         VPPTSinkEventHandler::asynNotifyObject("N", Value("a"));
     }, { base::kModalPanelRunLoopMode });
 
     // A panel that never sees the notifications still closes.
-    runLoop().performAfterDelay(this, "give up", Value(), 5.0, [this] { app().stopModal(); }, { base::kModalPanelRunLoopMode });
+    performs.afterDelay(5.0, [this] { app().stopModal(); }, { base::kModalPanelRunLoopMode });
 
     app().runModalForWindow(panel);
-    runLoop().cancelPerforms(this);
     EXPECT_EQ(panelOpenAtDelivery, (std::vector<bool> { true, true }));
 }
 

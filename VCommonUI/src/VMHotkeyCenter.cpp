@@ -1,15 +1,14 @@
 #include "VCommonUI/VMHotkeyCenter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
-#include "base/RunLoop.h"
 
 namespace {
 
 constexpr ui::EventMask kKeyEvents
     = ui::eventMaskFromType(ui::EventType::KeyDown) | ui::eventMaskFromType(ui::EventType::KeyUp);
-constexpr const char* kLongPressKey = "VMHotkeyLongPress";
 
 void run(const VMHotkey::Block& block, const ui::Event& event)
 {
@@ -181,17 +180,11 @@ void VMHotkeyCenter::keyDown(const VMHotkeyRef& hotkey, const ui::Event& event)
     }
     if (hotkey->m_pendingKeyDown)
         return;
-    auto* loop = base::RunLoop::main();
-    if (!loop)
-        return;
     hotkey->m_pendingKeyDown = std::make_shared<ui::Event>(event);
-    std::weak_ptr<VMHotkeyCenter> weakCenter = weakSelf<VMHotkeyCenter>();
     std::weak_ptr<VMHotkey> weakKey = hotkey;
-    loop->performAfterDelay(hotkey.get(), kLongPressKey, {}, hotkey->longPressDelay(), [weakCenter, weakKey] {
-        auto center = weakCenter.lock();
-        auto key = weakKey.lock();
-        if (center && key)
-            center->longPressElapsed(key);
+    hotkey->m_longPressTimer = m_subscriptions.timer(hotkey->longPressDelay(), false, [this, weakKey](base::Timer&) {
+        if (auto key = weakKey.lock())
+            longPressElapsed(key);
     }, { base::kRunLoopCommonModes });
 }
 
@@ -212,15 +205,15 @@ void VMHotkeyCenter::keyUp(const VMHotkeyRef& hotkey, const ui::Event& event)
 void VMHotkeyCenter::longPressElapsed(const VMHotkeyRef& hotkey)
 {
     auto pending = std::move(hotkey->m_pendingKeyDown);
+    hotkey->m_longPressTimer.reset();
     if (pending)
         run(hotkey->keyDownBlock(), *pending);
 }
 
 void VMHotkeyCenter::forgetPress(VMHotkey& hotkey)
 {
-    if (hotkey.m_pendingKeyDown)
-        if (auto* loop = base::RunLoop::main())
-            loop->cancelPerforms(&hotkey);
+    if (auto timer = std::exchange(hotkey.m_longPressTimer, nullptr))
+        timer->invalidate();
     hotkey.m_pendingKeyDown.reset();
     hotkey.m_keyDownForLastEvent = false;
 }

@@ -199,6 +199,26 @@ TEST_F(VMHotkeyCenterTest, ALongPressRunsTheDownBlockOnlyAfterTheDelay)
                           kVMHotkeyPushToTalkKey + std::string(" up") }));
 }
 
+TEST_F(VMHotkeyCenterTest, ALongPressWaitingWhenItsCentreGoesNeverRuns)
+{
+    auto talk = makeKey("talk", ui::KeyCode::Space, 0);
+    talk->setLongPressDelay(0.25);
+    auto other = VMHotkeyCenter::create();
+    other->registerHotKey(talk, false);
+    other->resume(false);
+    pressHere(ui::KeyCode::Space, 0);
+    other.reset();
+    advance(1);
+    EXPECT_TRUE(ran.empty());
+
+    // The key itself is left clean for another centre.
+    center->registerHotKey(talk, false);
+    center->resume(false);
+    pressHere(ui::KeyCode::Space, 0);
+    advance(0.25);
+    EXPECT_EQ(ran, Ran { "talk down" });
+}
+
 TEST_F(VMHotkeyCenterTest, AShortPressOfALongPressKeyAsksTheDelegate)
 {
     auto delegate = std::make_shared<RecordingDelegate>();

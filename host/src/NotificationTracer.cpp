@@ -1,7 +1,6 @@
 #include "host/NotificationTracer.h"
 
 #include "base/Notification.h"
-#include "base/NotificationCenter.h"
 
 namespace host {
 
@@ -9,16 +8,9 @@ NotificationTracer::NotificationTracer(Transcript& transcript)
     : m_transcript(transcript)
 {
     // The empty name observes every name.
-    if (auto* center = base::NotificationCenter::defaultCenter())
-        center->addObserver(this, "", nullptr, [this](const base::Notification& notification) {
-            m_transcript.add("notification", describe(notification));
-        });
-}
-
-NotificationTracer::~NotificationTracer()
-{
-    if (auto* center = base::NotificationCenter::defaultCenter())
-        center->removeObserver(this);
+    m_subscriptions.observe("", nullptr, [this](const base::Notification& notification) {
+        m_transcript.add("notification", describe(notification));
+    });
 }
 
 std::string NotificationTracer::describe(const base::Notification& notification)

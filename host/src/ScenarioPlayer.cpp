@@ -1,6 +1,5 @@
 #include "host/ScenarioPlayer.h"
 
-#include "base/RunLoop.h"
 #include "host/SinkEventCatalog.h"
 #include "sim/SimBusinessLayer.h"
 
@@ -12,18 +11,15 @@ ScenarioPlayer::ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& bu
 {
 }
 
-ScenarioPlayer::~ScenarioPlayer() { base::RunLoop::main()->cancelPerforms(this); }
-
 void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd)
 {
-    auto* loop = base::RunLoop::main();
     m_transcript.add("scenario", "playing \"" + scenario.name + "\": " + std::to_string(scenario.events.size())
                                      + " events until " + base::Value(scenario.endTime).description() + " s");
     // Performs of one delay run in the order they were asked for, so events of
     // one time keep the scenario's order and the end comes after them.
     for (const auto& event : scenario.events)
-        loop->performAfterDelay(this, "raise", {}, event.time, [this, event] { raise(event); });
-    loop->performAfterDelay(this, "end", {}, scenario.endTime, [this, onEnd = std::move(onEnd)] {
+        m_subscriptions.afterDelay(event.time, [this, event] { raise(event); });
+    m_subscriptions.afterDelay(scenario.endTime, [this, onEnd = std::move(onEnd)] {
         m_transcript.add("scenario", "ended");
         if (onEnd)
             onEnd();

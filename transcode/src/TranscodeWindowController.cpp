@@ -5,7 +5,6 @@
 
 #include "base/CodeBundle.h"
 #include "base/Dispatch.h"
-#include "base/DistributedNotificationCenter.h"
 #include "base/RunLoop.h"
 #include "base/Timer.h"
 #include "transcode/TranscodeFolderController.h"
@@ -74,19 +73,14 @@ void TranscodeWindowController::initObjects()
     m_transcodeMgr = std::make_unique<TranscodeMgr>();
     m_transcodeMgr->LoadBundle();
     m_transcodeMgr->setOwner(this);
-    std::weak_ptr<TranscodeWindowController> weak = self<TranscodeWindowController>();
-    if (auto* center = base::DistributedNotificationCenter::defaultCenter())
-        center->addObserver(this, kNewTranscodeFileNotification, {}, [weak](const base::Notification& notification) {
-            if (auto controller = weak.lock())
-                controller->newTranscodeFileArrivedNotification(notification);
-        });
+    m_subscriptions.observeDistributed(kNewTranscodeFileNotification, {}, [this](const base::Notification& notification) {
+        newTranscodeFileArrivedNotification(notification);
+    });
     startTimer();
 }
 
 void TranscodeWindowController::cleanUp()
 {
-    if (auto* center = base::DistributedNotificationCenter::defaultCenter())
-        center->removeObserver(this);
     writeErrorMessage();
     stopTimer();
     m_filesArray.reset();
@@ -96,6 +90,8 @@ void TranscodeWindowController::cleanUp()
         m_folderController->cleanUp();
         m_folderController.reset();
     }
+    // Ends observing new files.
+    m_subscriptions.cancelAll();
 }
 
 void TranscodeWindowController::writeErrorMessage()
@@ -503,11 +499,8 @@ void TranscodeWindowController::windowWillClose(ui::Window&)
 void TranscodeWindowController::startTimer()
 {
     m_originalFilesCount = 0;
-    std::weak_ptr<TranscodeWindowController> weak = self<TranscodeWindowController>();
-    m_timer = base::Timer::scheduled(kHeartbeatInterval, true, [weak](base::Timer&) {
-        if (auto controller = weak.lock())
-            controller->onTimer();
-    });
+    stopTimer();
+    m_timer = m_subscriptions.timer(kHeartbeatInterval, true, [this](base::Timer&) { onTimer(); });
 }
 
 void TranscodeWindowController::stopTimer()

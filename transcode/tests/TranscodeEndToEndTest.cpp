@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "TranscodeAppFixture.h"
+#include "base/Subscriptions.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/TextField.h"
 
@@ -80,13 +81,14 @@ TEST_F(TranscodeEndToEndTest, ConvertsSeveralRecordingsInTurnAndRevealsTheLast)
     }
     launch(arguments);
     std::vector<int> shown;
-    auto observer = runLoop().addObserver(base::RunLoop::Activity::EndOfPass, { base::kRunLoopCommonModes }, [&] {
+    base::Subscriptions progress;
+    progress.onRunLoopActivity(base::RunLoop::Activity::EndOfPass, [&] {
         int value = static_cast<int>(controller->progressBar()->doubleValue());
         if (shown.empty() || shown.back() != value)
             shown.push_back(value);
     });
     ASSERT_TRUE(runUntilTerminated());
-    runLoop().removeObserver(observer);
+    progress.cancelAll();
 
     for (const auto& folder : folders)
         expectConverted(folder);

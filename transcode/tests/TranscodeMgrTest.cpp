@@ -49,8 +49,7 @@ class TranscodeMgrTest : public base::test::PlatformTest {
 protected:
     void TearDown() override
     {
-        if (heartbeat)
-            heartbeat->invalidate();
+        subscriptions.cancelAll();
         mgr.reset();
         base::CodeBundle::resetMainBundlePath();
         PlatformTest::TearDown();
@@ -70,7 +69,7 @@ protected:
     bool convert(const fs::path& folder)
     {
         path = folderArgument(folder);
-        heartbeat = base::Timer::scheduled(0.5, true, [this](base::Timer&) { mgr->HeartBeat(); });
+        heartbeat = subscriptions.timer(0.5, true, [this](base::Timer&) { mgr->HeartBeat(); });
         mgr->StartTranscoding(path.c_str(), static_cast<int>(path.size() + 1));
         return runUntil([this] { return owner.ended; }, 60, base::kDefaultRunLoopMode);
     }
@@ -79,6 +78,7 @@ protected:
     RecordingOwner owner;
     std::shared_ptr<base::Timer> heartbeat;
     std::string path;
+    base::Subscriptions subscriptions;
 };
 
 TEST_F(TranscodeMgrTest, LooksForTheMediaBundleBesideTheConvertersBundle)

@@ -146,6 +146,30 @@ TEST_F(TranscodeWindowControllerTest, QueuesPathsThatAnotherProcessPosts)
     EXPECT_TRUE(log().contains("not a path: 42"));
 }
 
+TEST_F(TranscodeWindowControllerTest, ObservingNewFilesAndTheHeartbeatEndWithCleanUpOrWithTheController)
+{
+    useNoMediaBundle();
+    auto* center = base::DistributedNotificationCenter::defaultCenter();
+    ASSERT_NE(center, nullptr);
+    for (bool viaCleanUp : { true, false }) {
+        SCOPED_TRACE(viaCleanUp ? "cleanUp" : "the controller goes");
+        makeController();
+        EXPECT_TRUE(center->isListening());
+        EXPECT_TRUE(controller->isTimerRunning());
+        std::weak_ptr<TranscodeWindowController> weak = controller;
+        if (viaCleanUp) {
+            controller->cleanUp();
+            EXPECT_FALSE(controller->isTimerRunning());
+        }
+        app().setDelegate(nullptr);
+        delegate.reset();
+        controller.reset();
+        EXPECT_TRUE(weak.expired());
+        EXPECT_FALSE(center->isListening());
+        advance(2 * TranscodeWindowController::kHeartbeatInterval);
+    }
+}
+
 TEST_F(TranscodeWindowControllerTest, ShowsOneProgressForTheWholeQueue)
 {
     struct Case {

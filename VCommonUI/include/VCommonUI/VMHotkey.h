@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VCommonUI/VMHotkeyCombo.h"
+#include "base/Forward.h"
 #include "base/Object.h"
 #include "ui/Event.h"
 
@@ -47,8 +48,10 @@ private:
     Block m_keyUpBlock;
     double m_longPressDelay { 0 };
     bool m_keyDownForLastEvent { false };
-    // The key down waiting for the long-press delay to pass.
+    // The key down waiting for the long-press delay to pass, and the timer of
+    // that delay (owned by the centre's registrations).
     ui::EventRef m_pendingKeyDown;
+    std::shared_ptr<base::Timer> m_longPressTimer;
 };
 
 using VMHotkeyRef = std::shared_ptr<VMHotkey>;

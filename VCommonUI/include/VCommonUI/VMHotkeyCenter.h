@@ -8,6 +8,7 @@
 #include "VCommonUI/VMHotkey.h"
 #include "VCommonUI/VMHotkeyCenterDelegate.h"
 #include "base/Object.h"
+#include "base/Subscriptions.h"
 #include "base/UserDefaults.h"
 #include "ui/Event.h"
 
@@ -85,4 +86,5 @@ private:
     HotkeySet m_local;
     uint64_t m_localMonitor { 0 };
     uint64_t m_globalMonitor { 0 };
+    base::Subscriptions m_subscriptions;
 };

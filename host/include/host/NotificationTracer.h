@@ -1,10 +1,7 @@
 #pragma once
 
+#include "base/Subscriptions.h"
 #include "host/Transcript.h"
-
-namespace base {
-class Notification;
-}
 
 namespace host {
 
@@ -15,7 +12,6 @@ namespace host {
 class NotificationTracer {
 public:
     explicit NotificationTracer(Transcript& transcript);
-    ~NotificationTracer();
     NotificationTracer(const NotificationTracer&) = delete;
     NotificationTracer& operator=(const NotificationTracer&) = delete;
 
@@ -23,6 +19,7 @@ public:
 
 private:
     Transcript& m_transcript;
+    base::Subscriptions m_subscriptions;
 };
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/Subscriptions.h"
 #include "host/Scenario.h"
 #include "host/Transcript.h"
 
@@ -17,7 +18,6 @@ namespace host {
 class ScenarioPlayer {
 public:
     ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& business);
-    ~ScenarioPlayer();
     ScenarioPlayer(const ScenarioPlayer&) = delete;
     ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
@@ -32,6 +32,7 @@ public:
 private:
     Transcript& m_transcript;
     sim::SimBusinessLayer& m_business;
+    base::Subscriptions m_subscriptions;
 };
 
 } // namespace host

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Notification.h"
+#include "base/Subscriptions.h"
 #include "transcode/TranscodeErrorLog.h"
 #include "transcode/TranscodeFile.h"
 #include "transcode/TranscodeMgr.h"
@@ -17,9 +17,6 @@
 #include "ui/WindowController.h"
 #include "ui/WindowDelegate.h"
 
-namespace base {
-class Timer;
-}
 class TranscodeFolderController;
 
 // The converter's progress window and the queue of recording folders that it
@@ -141,4 +138,5 @@ private:
     ui::TextFieldRef m_percentageField;
     ui::TextFieldRef m_convertTextField;
     ui::TextFieldRef m_locateFolderTextField;
+    base::Subscriptions m_subscriptions;
 };
