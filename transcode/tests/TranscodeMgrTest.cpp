@@ -8,6 +8,7 @@
 
 #include "TranscodeTestSupport.h"
 #include "base/CodeBundle.h"
+#include "base/Subscriptions.h"
 #include "base/Timer.h"
 
 namespace {
