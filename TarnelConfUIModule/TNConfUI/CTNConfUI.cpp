@@ -1,8 +1,18 @@
 #include "TNConfUI/CTNConfUI.h"
 
+#include "base/Singleton.h"
 #include "qorlib/Logging.h"
 
 CTNConfUI* g_pConfUI = nullptr;
+
+namespace {
+// The pointer names a sink the host owns, so a reset of the process state
+// between tests forgets it rather than deleting it.
+[[maybe_unused]] const bool g_resetRegistered = [] {
+    base::SingletonRegistry::add([] { g_pConfUI = nullptr; });
+    return true;
+}();
+} // namespace
 
 CTNConfUI* get_conf_ui_sink()
 {

@@ -31,7 +31,8 @@ private:
     uint32_t m_leavingFlag { 0 };
 };
 
-// The sink of the module client that InitModule made; null before and after.
+// The sink of the module client that InitModule made; null before and after,
+// and after a reset of the process state between tests.
 extern CTNConfUI* g_pConfUI;
 
 // g_pConfUI; logs "Assert failed: g_pConfUI. " first when it is null.

@@ -1,6 +1,7 @@
 #include "TNPTUI/CTNPTUI.h"
 
 #include "QorMQInterfaceLookup.h"
+#include "base/Singleton.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/ITNPTAppAPI.h"
 #include "core/NotificationRegistry.h"
@@ -10,6 +11,13 @@
 CTNPTUI* g_pPTUI = nullptr;
 
 namespace {
+// The pointer names a sink the host owns, so a reset of the process state
+// between tests forgets it rather than deleting it.
+[[maybe_unused]] const bool g_resetRegistered = [] {
+    base::SingletonRegistry::add([] { g_pPTUI = nullptr; });
+    return true;
+}();
+
 constexpr const char* kPTAppModule = "com.velaus.module.PTApp";
 constexpr const char* kPTAppClass = "velaus.class.ITNPTAppAPI";
 constexpr const char* kConfAppModule = "com.velaus.module.ConfApp";

@@ -72,7 +72,8 @@ private:
     Qor::IQorMessageQueueService* m_pMQService { nullptr };
 };
 
-// The sink of the module client that InitModule made; null before and after.
+// The sink of the module client that InitModule made; null before and after,
+// and after a reset of the process state between tests.
 extern CTNPTUI* g_pPTUI;
 
 // g_pPTUI; logs "Assert failed: g_pPTUI. " first when it is null.

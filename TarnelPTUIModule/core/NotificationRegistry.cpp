@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-namespace {
-// Handlers that outlive the registry at process exit must not touch its lists.
-bool g_registryDestroyed = false;
+#include "base/Singleton.h"
 
-struct RegistryHolder {
-    NotificationRegistry registry;
-    ~RegistryHolder()
-    {
-        registry.clear();
-        g_registryDestroyed = true;
-    }
-};
+namespace {
+// Never destroyed: handlers that outlive the registry's users at process exit
+// still leave it from their destructors.
+base::Singleton<NotificationRegistry>& sharedRegistry()
+{
+    static auto* registry = new base::Singleton<NotificationRegistry>([] { return std::make_shared<NotificationRegistry>(); });
+    return *registry;
+}
 } // namespace
 
 void NotificationRegistry::add(INotifcationHandler* handler)
@@ -51,13 +49,7 @@ size_t NotificationRegistry::count(uint32_t id) const
 
 void NotificationRegistry::clear() { m_lists.clear(); }
 
-NotificationRegistry* get_notification_registry()
-{
-    if (g_registryDestroyed)
-        return nullptr;
-    static RegistryHolder holder;
-    return &holder.registry;
-}
+NotificationRegistry* get_notification_registry() { return sharedRegistry().get(); }
 
 void notification_registry_add(NotificationRegistry* registry, INotifcationHandler* handler)
 {

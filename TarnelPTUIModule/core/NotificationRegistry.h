@@ -32,7 +32,8 @@ private:
     std::map<uint32_t, std::vector<INotifcationHandler*>> m_lists;
 };
 
-// The process's registry, built on the first call.
+// The process's registry, built on the first call; a reset of the process
+// state between tests puts an empty one in its place.
 NotificationRegistry* get_notification_registry();
 void notification_registry_add(NotificationRegistry* registry, INotifcationHandler* handler);
 void notification_registry_dispatch(NotificationRegistry* registry, uint32_t id, void* data);

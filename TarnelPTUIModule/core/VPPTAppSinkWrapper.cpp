@@ -1,5 +1,7 @@
 #include "core/VPPTAppSinkWrapper.h"
 
+#include "base/Singleton.h"
+
 VPPTAppSinkWrapper::VPPTAppSinkWrapper()
 {
     m_pAppEventWrapper = std::make_unique<VPPTSinkAppEventWrapper>();
@@ -22,6 +24,6 @@ VPPTAppSinkWrapper::~VPPTAppSinkWrapper()
 
 VPPTAppSinkWrapper* get_pt_app_sink_wrapper()
 {
-    static VPPTAppSinkWrapper wrapper;
-    return &wrapper;
+    static base::Singleton<VPPTAppSinkWrapper> wrapper([] { return std::make_shared<VPPTAppSinkWrapper>(); });
+    return wrapper.get();
 }

@@ -32,4 +32,6 @@ private:
 };
 
 // The process's sink wrapper, made with its six wrappers on the first call.
+// A reset of the process state between tests makes the next call build a
+// fresh one.
 VPPTAppSinkWrapper* get_pt_app_sink_wrapper();

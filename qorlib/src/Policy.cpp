@@ -15,14 +15,9 @@ struct PolicyValues {
 
 PolicyValues& policyValues()
 {
-    static PolicyValues policies;
-    return policies;
+    static base::Singleton<PolicyValues> policies([] { return std::make_shared<PolicyValues>(); });
+    return *policies.get();
 }
-
-[[maybe_unused]] const bool g_resetRegistered = [] {
-    base::SingletonRegistry::add([] { ClearPolicyValuesInMemory(); });
-    return true;
-}();
 } // namespace
 
 bool QueryBooleanPolicyValueFromMemory(int policyId, bool defaultValue)

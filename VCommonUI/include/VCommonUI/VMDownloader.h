@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "VCommonUI/Forward.h"
 #include "base/Object.h"
 #include "base/Value.h"
 #include "net/Downloader.h"
@@ -13,8 +14,6 @@
 #include "ui/Panel.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/TextField.h"
-
-class VMDownloader;
 
 // Why a download failed: the transfer's error and a user-information
 // dictionary that carries the failing address under kFailingURLStringKey.

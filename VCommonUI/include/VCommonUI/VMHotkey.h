@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "VCommonUI/Forward.h"
 #include "VCommonUI/VMHotkeyCombo.h"
 #include "base/Forward.h"
 #include "base/Object.h"
 #include "ui/Event.h"
-
-class VMHotkeyCenter;
 
 // One hot key: an identifier, its key combination, an optional object of its
 // owner, and the blocks run when the key goes down and up. With a long-press

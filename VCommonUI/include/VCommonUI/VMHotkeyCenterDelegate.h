@@ -1,9 +1,7 @@
 #pragma once
 
+#include "VCommonUI/Forward.h"
 #include "ui/Event.h"
-
-class VMHotkey;
-class VMHotkeyCenter;
 
 // Lets the owner of a hot-key centre decide, event by event, what its keys do.
 class VMHotkeyCenterDelegate {

@@ -6,10 +6,6 @@
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
 
-namespace ui {
-class AttributedString;
-}
-
 // Small shared services: the window levels the client's windows use, the
 // e-mail address check, the system's minor version, text measuring for
 // layouts, and view and event geometry for menus.

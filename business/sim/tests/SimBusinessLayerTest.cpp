@@ -121,14 +121,20 @@ TEST_F(SimBusinessLayerTest, ALayerLeavesTheServiceWhenDestroyed)
     EXPECT_EQ(QorMQ_GetService()->GetModule("com.velaus.module.ConfApp"), nullptr);
 }
 
-TEST_F(SimBusinessLayerTest, ALayerOutlivingItsServiceGoesQuietly)
+// The orphan must neither touch the destroyed service (the sanitizer build
+// checks) nor take its names off the service that replaced it.
+TEST_F(SimBusinessLayerTest, ALayerOutlivingItsServiceLeavesTheNextServiceAlone)
 {
     auto orphan = std::make_unique<SimBusinessLayer>();
     replaceLayer({ .withPTApp = false, .withConfApp = false });
     ASSERT_TRUE(orphan->registerOn(*QorMQ_GetService()));
     QorMQ_DestroyService();
-    orphan.reset(); // must not touch the destroyed service (the sanitizer build checks)
-    SUCCEED();
+
+    SimBusinessLayer next;
+    ASSERT_TRUE(next.registerOn(*QorMQ_CreateService()));
+    orphan.reset();
+    EXPECT_EQ(lookUp("com.velaus.module.PTApp", "velaus.class.ITNPTAppAPI"), next.ptAppAPI());
+    EXPECT_EQ(lookUp("com.velaus.module.ConfApp", "velaus.class.IQorConfMgrAPI"), next.confMgrAPI());
 }
 
 TEST_F(SimBusinessLayerTest, PreMeetingEventsReachTheRegisteredSinkOnly)

@@ -1,4 +1,7 @@
 #include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <string>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -40,15 +43,23 @@ protected:
     HidrawBackend m_backend;
 };
 
-TEST_F(HidrawBackendTest, EnumeratesTheMachineWithoutFailing)
+// The kernel's own list of hidraw nodes, read straight from sysfs: empty on a
+// machine (or container) without HID devices.
+std::set<std::string> hidrawNodesInSysfs()
 {
-    auto devices = m_backend.enumerate();
-    for (const auto& device : devices) {
-        EXPECT_FALSE(device.path.empty());
-        EXPECT_EQ(device.path.rfind("/dev/", 0), 0u) << device.path;
-    }
-    if (devices.empty())
-        SUCCEED() << "this machine has no HID device";
+    std::set<std::string> nodes;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/sys/class/hidraw", error))
+        nodes.insert("/dev/" + entry.path().filename().string());
+    return nodes;
+}
+
+TEST_F(HidrawBackendTest, EnumeratesExactlyTheNodesTheKernelLists)
+{
+    std::set<std::string> enumerated;
+    for (const auto& device : m_backend.enumerate())
+        enumerated.insert(device.path);
+    EXPECT_EQ(enumerated, hidrawNodesInSysfs());
 }
 
 TEST_F(HidrawBackendTest, ManagerWatchesArrivalsAndStopsCleanly)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/test/PlatformTest.h"
+#include "base/test/ScopedEnvironment.h"
 #include "devices/PowerAssertion.h"
 #include "devices/PowerNotices.h"
 #include "devices/test/FakePowerBackend.h"
@@ -177,13 +178,21 @@ TEST_F(LogindPowerTest, AssertionWorksWithOrWithoutTheLoginManager)
         GTEST_SKIP() << "no login manager answers on a system bus here";
 }
 
-TEST_F(LogindPowerTest, NoticesStartAndStopCleanly)
+// The bus address names a socket nobody listens on: the backend says so,
+// watches nothing, holds nothing, and tries again for each new handler.
+TEST_F(LogindPowerTest, WithoutASystemBusNothingIsWatchedOrHeld)
 {
+    base::test::ScopedEnvironment address("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + (tempDir() / "no-bus").string());
+    constexpr const char* kNotWatched = "no system bus: sleep and power-off notices are not watched";
     LogindPowerBackend backend;
     backend.setEventHandler([](PowerEvent) { });
+    EXPECT_EQ(log().count(kNotWatched), 1u);
     backend.setEventHandler(nullptr);
     backend.setEventHandler([](PowerEvent) { });
-    SUCCEED();
+    EXPECT_EQ(log().count(kNotWatched), 2u);
+
+    EXPECT_EQ(backend.acquire(kPowerAssertionTypeNoDisplaySleep, "test"), nullptr);
+    EXPECT_EQ(log().count("no system bus: "), 3u) << "the hold is refused for the same reason";
 }
 
 } // namespace

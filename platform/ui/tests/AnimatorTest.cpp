@@ -42,12 +42,25 @@ TEST_F(AnimatorTest, CompletionAlsoRunsWhileAModalPanelRuns)
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(AnimatorTest, ProxyOfNothingChangesNothing)
+TEST_F(AnimatorTest, ProxyOfNothingChangesNothingAndAWindowIgnoresHiding)
 {
-    Animator::forView(nullptr).setFrame(Rect(0, 0, 1, 1));
-    Animator::forWindow(nullptr).setAlphaValue(0.3);
-    Animator::forView(nullptr).setHidden(true);
-    SUCCEED();
+    auto window = makeWindow();
+    window->makeKeyAndOrderFront();
+    const Rect frame = window->frame();
+    int completions = 0;
+    Animator::runAnimationGroup(
+        [&](Animator::Context&) {
+            Animator::forView(nullptr).setFrame(Rect(0, 0, 1, 1));
+            Animator::forWindow(nullptr).setAlphaValue(0.3);
+            Animator::forView(nullptr).setHidden(true);
+            Animator::forWindow(window).setHidden(true);
+        },
+        [&] { ++completions; });
+    advance(0);
+    EXPECT_EQ(completions, 1) << "a group of changes to nothing still completes";
+    EXPECT_TRUE(window->isVisible()) << "hiding is for views only";
+    EXPECT_EQ(window->frame(), frame);
+    EXPECT_DOUBLE_EQ(window->alphaValue(), 1);
 }
 
 TEST_F(AnimatorTest, ViewAnimatorHidesAndResizes)

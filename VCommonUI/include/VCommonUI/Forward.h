@@ -1,0 +1,33 @@
+#pragma once
+
+// Every class of the shared user-interface framework, declared once.
+
+// Strings, images, editions and helpers
+class VPBundleHelper;
+class VMProductBuildMgr;
+class VMUtil;
+class VMAXHelper;
+class VMSpeecher;
+
+// Alerts and tooltips
+class VPAlert;
+class VPAlertActionDelegate;
+class VMAlertPanel;
+class VMTooltipMgr;
+
+// The bridge between the two modules
+class VMUIInterfaceBridge;
+class VMUIInterfaceBridgeTarget;
+class VMUIInterfaceBridgeDataProtocol;
+class VMExternalDeviceHelperProtocol;
+
+// Hot keys
+class VMHotkey;
+class VMHotkeyCombo;
+class VMHotkeyCenter;
+class VMHotkeyCenterDelegate;
+
+// Downloads
+class VMDownloader;
+class VMDownloaderDelegate;
+struct VMDownloaderError;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+// Every class of the utility library, declared once.
+namespace Qor {
+
+// Strings and files
+template <class T>
+class CStringT;
+class CFileName;
+
+// Archives and messages
+class CQorArchiveObjHelper;
+class CQorArchiveVarivant;
+class CQorMessageHelper;
+class QorMQ_Msg;
+
+// The message queue
+class IQorMessageQueueClient;
+class IQorMessageQueueModule;
+class IQorMessageQueueService;
+class CQorMessageQueueModule;
+
+// Settings, UI providers, timers and time
+class IQorAppContext;
+class IVelaAppPropData;
+class ITNUIProvider;
+class CTimerProc;
+class Time;
+
+namespace Archive {
+enum class ArchiveFieldKind : uint8_t;
+struct ArchiveField;
+struct ArchiveRecord;
+class CQorArchivePackageTree;
+class CQorArchiveServiceImp;
+class CQorArchiveTreeNode;
+} // namespace Archive
+
+} // namespace Qor
+
+namespace logging {
+class LogMessage;
+} // namespace logging

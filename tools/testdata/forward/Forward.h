@@ -1,0 +1,6 @@
+#pragma once
+
+namespace lib {
+class Declared;
+class Elsewhere;
+} // namespace lib
