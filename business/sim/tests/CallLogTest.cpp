@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "business/ITNPTAppSink.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimPTApp.h"
 #include "sim/test/TypedCallLog.h"
