@@ -63,7 +63,7 @@ public:
 
     // Raising an event calls the sink the module registered; each answers
     // false, calling nothing, when there is no such sink.
-
+    //
     // Calls a sink operation with the arguments. The sink is the one of the
     // operation's table, or the one named where a sink answers a table it
     // shares (the in-meeting sink's first table is the device-status table):
@@ -94,7 +94,6 @@ public:
         else
             static_assert(sizeof(Sink) == 0, "the modules register no sink of this kind");
     }
-
     bool raisePTApp(const std::function<void(ITNPTAppSink&)>& event);
     bool raiseUserService(const std::function<void(IVelaUserServiceSink&)>& event);
     bool raiseDeviceUI(const std::function<void(IQorDeviceUIAPI&)>& event);
