@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a layer above its own.
+"""Fails when a source file includes a header of a layer it may not use.
 
-The layers (lowest first) and what each may include:
-  platform/base           itself
-  platform/<other>        platform
-  qorlib                  platform, itself
-  Common                  platform, qorlib, itself (the utility templates compiled into the modules)
-  VCommonUI               platform, qorlib, Common, itself
-  business                platform, qorlib, Common, VCommonUI, itself
-  TarnelPTUIModule        all of the above, itself (never the other module)
-  TarnelConfUIModule      all of the above, itself (never the other module)
-  host                    everything but the modules' internals
-  transcode               platform, qorlib, Common, VCommonUI, itself
+The layers and what each may include (besides itself):
+  platform/base           nothing
+  platform/ui             platform/base
+  platform/devices        platform/base, platform/ui
+  platform/net            platform/base, platform/ui
+  platform/web            platform/base, platform/ui, platform/devices, platform/net
+      (the platform parts are ordered base < ui < {devices, net} < web: devices
+      and net never include each other, so no two parts can include each other)
+  qorlib                  platform
+  Common                  platform, qorlib (the utility templates compiled into the modules)
+  VCommonUI               platform, qorlib, Common
+  business                platform/base, qorlib (the interfaces only)
+  business/sim            platform, qorlib, Common, business (the simulated business layer)
+  TarnelPTUIModule        platform, qorlib, Common, VCommonUI, business (never the other module)
+  TarnelConfUIModule      platform, qorlib, Common, VCommonUI, business (never the other module)
+  host                    everything but the modules' internals, business/sim included
+  transcode               platform, qorlib, Common, VCommonUI
+Test code (files under a tests/ or testing/ folder) may also include
+business/sim; no other code but the host's may.
 An include is resolved against the including file's folder, every include/
 folder of the tree and, inside a module, the module's own root. Headers that
 resolve to no file of the tree (system and package headers) are not checked.
@@ -20,21 +28,30 @@ import os
 import re
 import sys
 
-PLATFORM = {"platform/base", "platform/other"}
+PLATFORM_BELOW = {
+    "base": set(),
+    "ui": {"base"},
+    "devices": {"base", "ui"},
+    "net": {"base", "ui"},
+    "web": {"base", "ui", "devices", "net"},
+}
+PLATFORM = {"platform/" + part for part in PLATFORM_BELOW}
 BELOW_MODULES = PLATFORM | {"qorlib", "Common", "VCommonUI", "business"}
+SIM = "business/sim"
 ALLOWED = {
-    "platform/base": {"platform/base"},
-    "platform/other": PLATFORM,
-    "qorlib": PLATFORM | {"qorlib"},
-    "Common": PLATFORM | {"qorlib", "Common"},
-    "VCommonUI": PLATFORM | {"qorlib", "Common", "VCommonUI"},
-    "business": BELOW_MODULES,
-    "TarnelPTUIModule": BELOW_MODULES | {"TarnelPTUIModule"},
-    "TarnelConfUIModule": BELOW_MODULES | {"TarnelConfUIModule"},
-    "host": BELOW_MODULES | {"host"},
-    "transcode": PLATFORM | {"qorlib", "Common", "VCommonUI", "transcode"},
+    **{"platform/" + part: {"platform/" + b for b in below} for part, below in PLATFORM_BELOW.items()},
+    "qorlib": PLATFORM,
+    "Common": PLATFORM | {"qorlib"},
+    "VCommonUI": PLATFORM | {"qorlib", "Common"},
+    "business": {"platform/base", "qorlib"},
+    SIM: PLATFORM | {"qorlib", "Common", "business"},
+    "TarnelPTUIModule": BELOW_MODULES,
+    "TarnelConfUIModule": BELOW_MODULES,
+    "host": BELOW_MODULES | {SIM},
+    "transcode": PLATFORM | {"qorlib", "Common", "VCommonUI"},
 }
 MODULES = ("TarnelPTUIModule", "TarnelConfUIModule")
+TEST_DIRS = {"tests", "testing"}
 SKIP_DIRS = {"build", ".git", "tools", "cmake", ".ci"}
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc", ".c", ".inl")
@@ -43,8 +60,17 @@ SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc", ".c", ".inl")
 def component_of(rel):
     parts = rel.split(os.sep)
     if parts[0] == "platform":
-        return "platform/base" if len(parts) > 1 and parts[1] == "base" else "platform/other"
+        return "platform/" + parts[1] if len(parts) > 1 else None
+    if parts[0] == "business" and len(parts) > 1 and parts[1] == "sim":
+        return SIM
     return parts[0] if parts[0] in ALLOWED else None
+
+
+def allowed_for(own, rel):
+    allowed = ALLOWED.get(own, set()) | {own}
+    if TEST_DIRS & set(rel.split(os.sep)[:-1]):
+        allowed = allowed | {SIM}
+    return allowed
 
 
 def walk(root):
@@ -52,6 +78,22 @@ def walk(root):
         dirnames[:] = [d for d in dirnames if d not in SKIP_DIRS and not d.startswith(".")]
         for name in filenames:
             yield os.path.join(dirpath, name)
+
+
+def check_file(path, rel, own, roots, root):
+    found = []
+    if own not in ALLOWED:
+        return [f"{rel}: {own} is no known layer; give it its place in tools/check_layers.py"]
+    with open(path, encoding="utf-8", errors="replace") as handle:
+        text = handle.read()
+    allowed = allowed_for(own, rel)
+    for included in INCLUDE_RE.findall(text):
+        targets = {os.path.normpath(os.path.join(r, included)) for r in roots}
+        comps = {component_of(os.path.relpath(t, root)) for t in targets if os.path.isfile(t)}
+        comps.discard(None)
+        if comps and not comps & allowed:
+            found.append(f"{rel}: includes \"{included}\" of {', '.join(sorted(comps))}, which {own} may not use")
+    return found
 
 
 def main(root):
@@ -68,14 +110,7 @@ def main(root):
         roots = [os.path.dirname(path)] + include_roots
         if own in MODULES:
             roots.append(os.path.join(root, own))
-        with open(path, encoding="utf-8", errors="replace") as handle:
-            text = handle.read()
-        for included in INCLUDE_RE.findall(text):
-            targets = {os.path.normpath(os.path.join(r, included)) for r in roots}
-            comps = {component_of(os.path.relpath(t, root)) for t in targets if os.path.isfile(t)}
-            comps.discard(None)
-            if comps and not comps & ALLOWED[own]:
-                violations.append(f"{rel}: includes \"{included}\" of {', '.join(sorted(comps))}, above {own}")
+        violations += check_file(path, rel, own, roots, root)
     for line in violations:
         print(line)
     print(f"layering: {len(files)} files checked, {len(violations)} violations")

@@ -56,11 +56,14 @@ TEST_F(CTNPTUIModuleClientTest, NotifyAfterInitBindsBothInterfacesRegistersTheSi
     EXPECT_EQ(client->GetPTAppAPI(), layer().ptAppAPI());
     EXPECT_EQ(client->GetConfMgrAPI(), layer().confMgrAPI());
     ASSERT_EQ(calls().size(), 3u);
-    EXPECT_EQ(calls().count("ITNPTAppAPI", 8), 1u);
-    EXPECT_EQ(calls().count("ITNPTAppAccountAPI", 4), 1u);
-    EXPECT_EQ(calls().count("IQorConfMgrAPI", 14), 1u);
-    EXPECT_EQ(calls().entries()[0].interfaceName, "ITNPTAppAPI") << "the sink first, then the user service, then the device UI";
-    EXPECT_EQ(calls().entries()[2].interfaceName, "IQorConfMgrAPI");
+    EXPECT_EQ(calls().last(&ITNPTAppAPI::RegisterSink).arg<0>(), static_cast<ITNPTAppSink*>(client));
+    EXPECT_EQ(calls().last(&ITNPTAppAPI::RegisterUserServiceSink).arg<0>(), static_cast<IVelaUserServiceSink*>(client));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::RegisterDeviceUISink).arg<0>(), static_cast<IQorDeviceUIAPI*>(client));
+    const auto entries = calls().entries();
+    EXPECT_TRUE(entries[0].key == sim::operationKey(&ITNPTAppAPI::RegisterSink))
+        << "the sink first, then the user service, then the device UI";
+    EXPECT_TRUE(entries[1].key == sim::operationKey(&ITNPTAppAPI::RegisterUserServiceSink));
+    EXPECT_TRUE(entries[2].key == sim::operationKey(&IQorConfMgrAPI::RegisterDeviceUISink));
     EXPECT_EQ(ptApp().sink(), static_cast<ITNPTAppSink*>(client));
     EXPECT_EQ(ptApp().userServiceSink(), static_cast<IVelaUserServiceSink*>(client));
     EXPECT_EQ(confApp().deviceUISink(), static_cast<IQorDeviceUIAPI*>(client));
@@ -75,8 +78,8 @@ TEST_F(CTNPTUIModuleClientTest, SecondNotifyAfterInitBindsAgainButRegistersTheDe
     EXPECT_EQ(send(*client, Kind::AfterInit), 0);
 
     EXPECT_EQ(Qor::Archive::CQorArchiveServiceImp::GetImp()->CountPackageDefines(CTNMBMessage_NotifyAfterInit::kMsgName), 1u);
-    EXPECT_EQ(calls().count("ITNPTAppAPI", 8), 2u);
-    EXPECT_EQ(calls().count("IQorConfMgrAPI", 14), 2u);
+    EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterSink), 2u);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), 2u);
     EXPECT_EQ(loader->calls, (Strings { "initModule", "initModule" }));
 }
 
@@ -88,8 +91,8 @@ TEST_F(CTNPTUIModuleClientTest, WithoutThePreMeetingModuleTheConferenceInterface
 
     EXPECT_EQ(client->GetPTAppAPI(), nullptr);
     EXPECT_EQ(client->GetConfMgrAPI(), layer().confMgrAPI());
-    EXPECT_EQ(calls().lines().size(), 1u);
-    EXPECT_EQ(calls().count("IQorConfMgrAPI", 14), 1u);
+    EXPECT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), 1u);
     EXPECT_EQ(loader->calls, (Strings { "initModule" }));
     EXPECT_EQ(log().count("Assert failed: 0. "), 1u);
 }
@@ -102,8 +105,8 @@ TEST_F(CTNPTUIModuleClientTest, WithoutTheConferenceModuleThePreMeetingSinkIsSti
 
     EXPECT_EQ(client->GetPTAppAPI(), layer().ptAppAPI());
     EXPECT_EQ(client->GetConfMgrAPI(), nullptr);
-    EXPECT_EQ(calls().count("ITNPTAppAPI", 8), 1u);
-    EXPECT_EQ(calls().count("ITNPTAppAccountAPI", 4), 1u);
+    EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterSink), 1u);
+    EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterUserServiceSink), 1u);
     EXPECT_EQ(loader->calls, (Strings { "initModule" }));
     EXPECT_EQ(log().count("Assert failed: 0. "), 1u);
 }
@@ -127,7 +130,7 @@ TEST_F(CTNPTUIModuleClientTest, ConferenceBindingNeedsTheServiceItWasKeptFrom)
     ASSERT_EQ(send(*client, Kind::AfterInit), 0);
     calls().clear();
     client->BindConfMgrAPI();
-    EXPECT_EQ(calls().count("IQorConfMgrAPI", 14), 1u) << "binds again on the kept service";
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), 1u) << "binds again on the kept service";
 
     calls().clear();
     QorMQ_DestroyService();

@@ -115,7 +115,7 @@ TEST_F(HostAppTest, ThePreMeetingModuleRegistersItsSinkPartsWithTheBusinessLayer
     // The module's calls come while it handles notifyAfterInit, before the
     // host hears the result.
     const int init = transcript().find("notifyAfterInit\" (AppName=\"vela-host\") to " + std::string(kPreMeetingClient));
-    expectInOrder({ "business: ITNPTAppAPI#8 RegisterSink(object)", "business: ITNPTAppAccountAPI#4 ",
+    expectInOrder({ "business: ITNPTAppPrimaryAPI#8 RegisterSink(object)", "business: ITNPTAppAccountAPI#4 ",
                     "business: IQorConfMgrAPI#14 RegisterDeviceUISink(object)" });
     EXPECT_LT(transcript().find("business: IQorConfMgrAPI#14 "), init);
 }

@@ -7,7 +7,7 @@ std::string CallRecord::text() const
     std::string line = interfaceName;
     if (!object.empty())
         line += "[" + object + "]";
-    return line + "#" + std::to_string(slot) + " " + operation + "(" + arguments + ")";
+    return line + "#" + std::to_string(key.slot) + " " + operation + "(" + arguments + ")";
 }
 
 void CallLog::add(CallRecord record)
@@ -48,38 +48,15 @@ void CallLog::clear()
     m_entries.clear();
 }
 
-std::vector<CallRecord> CallLog::matching(const std::function<bool(const CallRecord&)>& test) const
+std::vector<CallRecord> CallLog::calls(const OperationKey& key) const
 {
     std::vector<CallRecord> result;
     std::lock_guard lock(m_mutex);
     for (const CallRecord& entry : m_entries) {
-        if (test(entry))
+        if (entry.key == key)
             result.push_back(entry);
     }
     return result;
-}
-
-std::vector<CallRecord> CallLog::calls(std::string_view interfaceName, int slot) const
-{
-    return matching([&](const CallRecord& r) { return r.interfaceName == interfaceName && r.slot == slot; });
-}
-
-size_t CallLog::count(std::string_view interfaceName, int slot) const
-{
-    return calls(interfaceName, slot).size();
-}
-
-std::optional<CallRecord> CallLog::last(std::string_view interfaceName, int slot) const
-{
-    auto found = calls(interfaceName, slot);
-    if (found.empty())
-        return std::nullopt;
-    return found.back();
-}
-
-std::vector<CallRecord> CallLog::callsOf(std::string_view interfaceName, std::string_view operation) const
-{
-    return matching([&](const CallRecord& r) { return r.interfaceName == interfaceName && r.operation == operation; });
 }
 
 void CallLog::setListener(Listener listener)

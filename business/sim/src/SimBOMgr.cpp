@@ -9,7 +9,7 @@ SimBOMgr::SimBOMgr(CallLog& log)
 
 bool SimBOMgr::IsInBOSession()
 {
-    m_recorder.log(kInterface, 8, "IsInBOSession");
+    m_recorder.log<&IQorBOMgrAPI::IsInBOSession>();
     return m_inBOSession;
 }
 

@@ -57,64 +57,64 @@ static bool raiseOn(Sink* sink, const std::function<void(Sink&)>& event)
 
 bool SimBusinessLayer::raisePTApp(const std::function<void(ITNPTAppSink&)>& event)
 {
-    return raiseOn(m_ptApp->sink(), event);
+    return raiseOn(sink<ITNPTAppSink>(), event);
 }
 
 bool SimBusinessLayer::raiseUserService(const std::function<void(IVelaUserServiceSink&)>& event)
 {
-    return raiseOn(m_ptApp->userServiceSink(), event);
+    return raiseOn(sink<IVelaUserServiceSink>(), event);
 }
 
 bool SimBusinessLayer::raiseDeviceUI(const std::function<void(IQorDeviceUIAPI&)>& event)
 {
-    return raiseOn(m_confApp->deviceUISink(), event);
+    return raiseOn(sink<IQorDeviceUIAPI>(), event);
 }
 
 bool SimBusinessLayer::raiseConfUI(const std::function<void(IQorConfUIAPI&)>& event)
 {
-    return raiseOn(m_confApp->confUISink(), event);
+    return raiseOn(sink<IQorConfUIAPI>(), event);
 }
 
 bool SimBusinessLayer::raisePTAppEvent(uint32_t event, uint32_t value)
 {
-    return raisePTApp([&](ITNPTAppSink& sink) { sink.OnPTAppEvent(event, value); });
+    return raise(&ITNPTAppSink::OnPTAppEvent, event, value);
 }
 
 bool SimBusinessLayer::raiseIMEvent(uint32_t event, uintptr_t itemOrValue)
 {
-    return raisePTApp([&](ITNPTAppSink& sink) { sink.OnIMEvent(event, 0, itemOrValue); });
+    return raise(&ITNPTAppSink::OnIMEvent, event, 0u, itemOrValue);
 }
 
 bool SimBusinessLayer::raiseSSOSitesFetched(uint32_t value)
 {
-    return raiseUserService([&](IVelaUserServiceSink& sink) { sink.OnSSOSitesFetched(value); });
+    return raise(&IVelaUserServiceSink::OnSSOSitesFetched, value);
 }
 
 bool SimBusinessLayer::raiseDeviceStatusChanged(uint32_t status, uint32_t param, uint32_t handle)
 {
-    return raiseDeviceUI([&](IQorDeviceUIAPI& sink) { sink.OnDeviceStatusChanged(status, param, handle); });
+    return raise(&IQorDeviceUIAPI::OnDeviceStatusChanged, status, param, handle);
 }
 
 bool SimBusinessLayer::raiseUserEvent(uint32_t event, uint32_t value)
 {
-    return raiseConfUI([&](IQorConfUIAPI& sink) { sink.OnUserEvent(event, value); });
+    return raise(&IQorConfUIAPI::OnUserEvent, event, value);
 }
 
 bool SimBusinessLayer::raiseRosterEvent(uint32_t event, const std::vector<QorRosterChange_s>& changes)
 {
     const QorRosterChange_s* first = changes.empty() ? nullptr : changes.data();
     const auto count = static_cast<uint32_t>(changes.size());
-    return raiseConfUI([&](IQorConfUIAPI& sink) { sink.OnRosterEvent(event, &first, count); });
+    return raise(&IQorConfUIAPI::OnRosterEvent, event, &first, count);
 }
 
 bool SimBusinessLayer::raiseConfStatus(uint32_t event, uint32_t value)
 {
-    return raiseConfUI([&](IQorConfUIAPI& sink) { sink.OnConfStatusEvent(event, value); });
+    return raise(&IQorConfUIAPI::OnConfStatusEvent, event, value);
 }
 
 bool SimBusinessLayer::raiseMeetingStartupEvent(uint32_t event, uint32_t value)
 {
-    return raiseConfUI([&](IQorConfUIAPI& sink) { sink.OnMeetingStartupEvent(event, value); });
+    return raise(&IQorConfUIAPI::OnMeetingStartupEvent, event, value);
 }
 
 } // namespace sim

@@ -16,57 +16,57 @@ SimConfApp::~SimConfApp() = default;
 
 int SimConfApp::HandleUserCmd(int32_t cmd, uint32_t userId)
 {
-    m_recorder.log(kInterface, 10, "HandleUserCmd", cmd, userId);
+    m_recorder.log<&IQorConfMgrAPI::HandleUserCmd>(cmd, userId);
     return m_commandResult;
 }
 
 int SimConfApp::HandleConfCmd(int32_t cmd)
 {
-    m_recorder.log(kInterface, 11, "HandleConfCmd", cmd);
+    m_recorder.log<&IQorConfMgrAPI::HandleConfCmd>(cmd);
     return m_commandResult;
 }
 
 int SimConfApp::RegisterDeviceUISink(IQorDeviceUIAPI* sink)
 {
-    m_recorder.log(kInterface, 14, "RegisterDeviceUISink", sink);
+    m_recorder.log<&IQorConfMgrAPI::RegisterDeviceUISink>(sink);
     m_deviceUISink = sink;
     return 0;
 }
 
 IQorUser* SimConfApp::GetUserById(uint32_t userId)
 {
-    m_recorder.log(kInterface, 58, "GetUserById", userId);
+    m_recorder.log<&IQorConfMgrAPI::GetUserById>(userId);
     return m_meetingRunning ? user(userId) : nullptr;
 }
 
 IQorConfStatus* SimConfApp::GetConfStatusObj()
 {
-    m_recorder.log(kInterface, 67, "GetConfStatusObj");
+    m_recorder.log<&IQorConfMgrAPI::GetConfStatusObj>();
     return offered<IQorConfStatus>(ConfPart::ConfStatus, &m_confStatus);
 }
 
 IQorAudioAPI* SimConfApp::GetAudioObj()
 {
-    m_recorder.log(kInterface, 68, "GetAudioObj");
+    m_recorder.log<&IQorConfMgrAPI::GetAudioObj>();
     return offered<IQorAudioAPI>(ConfPart::Audio, &m_audio);
 }
 
 IQorVideoAPI* SimConfApp::GetVideoObj()
 {
-    m_recorder.log(kInterface, 69, "GetVideoObj");
+    m_recorder.log<&IQorConfMgrAPI::GetVideoObj>();
     return offered<IQorVideoAPI>(ConfPart::Video, &m_video);
 }
 
 IQorShareAPI* SimConfApp::GetShareObj()
 {
-    m_recorder.log(kInterface, 70, "GetShareObj");
+    m_recorder.log<&IQorConfMgrAPI::GetShareObj>();
     return offered<IQorShareAPI>(ConfPart::Share, &m_share);
 }
 
 // One annotation object per share view index, made on first request.
 IQorAnnotationAPI* SimConfApp::GetAnnotationObj(int32_t index)
 {
-    m_recorder.log(kInterface, 71, "GetAnnotationObj", index);
+    m_recorder.log<&IQorConfMgrAPI::GetAnnotationObj>(index);
     if (index < 0 || !isPartAvailable(ConfPart::Annotation))
         return nullptr;
     auto& annotation = m_annotations[index];
@@ -77,79 +77,79 @@ IQorAnnotationAPI* SimConfApp::GetAnnotationObj(int32_t index)
 
 IQorRecordAPI* SimConfApp::GetRecordObj()
 {
-    m_recorder.log(kInterface, 72, "GetRecordObj");
+    m_recorder.log<&IQorConfMgrAPI::GetRecordObj>();
     return offered<IQorRecordAPI>(ConfPart::Record, &m_record);
 }
 
 IVelaQAComponent* SimConfApp::GetQAComponent()
 {
-    m_recorder.log(kInterface, 73, "GetQAComponent");
+    m_recorder.log<&IQorConfMgrAPI::GetQAComponent>();
     return offered<IVelaQAComponent>(ConfPart::QAComponent, &m_qaComponent);
 }
 
 IVelaRaiseHandInWebinar* SimConfApp::GetRaiseHandInWebinar()
 {
-    m_recorder.log(kInterface, 74, "GetRaiseHandInWebinar");
+    m_recorder.log<&IQorConfMgrAPI::GetRaiseHandInWebinar>();
     return offered<IVelaRaiseHandInWebinar>(ConfPart::RaiseHandInWebinar, &m_raiseHandInWebinar);
 }
 
 IVelaChatInWebinar* SimConfApp::GetChatInWebinar()
 {
-    m_recorder.log(kInterface, 75, "GetChatInWebinar");
+    m_recorder.log<&IQorConfMgrAPI::GetChatInWebinar>();
     return offered<IVelaChatInWebinar>(ConfPart::ChatInWebinar, &m_chatInWebinar);
 }
 
 IQorChatComponent* SimConfApp::GetChatComponent()
 {
-    m_recorder.log(kInterface, 76, "GetChatComponent");
+    m_recorder.log<&IQorConfMgrAPI::GetChatComponent>();
     return offered<IQorChatComponent>(ConfPart::ChatComponent, &m_chatComponent);
 }
 
 IQorAttentionTrackMgrAPI* SimConfApp::GetAttentionTrackMgr()
 {
-    m_recorder.log(kInterface, 77, "GetAttentionTrackMgr");
+    m_recorder.log<&IQorConfMgrAPI::GetAttentionTrackMgr>();
     return offered<IQorAttentionTrackMgrAPI>(ConfPart::AttentionTrackMgr, &m_attentionTrackMgr);
 }
 
 IQorFeedbackMgrAPI* SimConfApp::GetFeedbackMgr()
 {
-    m_recorder.log(kInterface, 78, "GetFeedbackMgr");
+    m_recorder.log<&IQorConfMgrAPI::GetFeedbackMgr>();
     return offered<IQorFeedbackMgrAPI>(ConfPart::FeedbackMgr, &m_feedbackMgr);
 }
 
 IQorPollAPI* SimConfApp::GetPollObj()
 {
-    m_recorder.log(kInterface, 79, "GetPollObj");
+    m_recorder.log<&IQorConfMgrAPI::GetPollObj>();
     return offered<IQorPollAPI>(ConfPart::Poll, &m_poll);
 }
 
 IQorBOMgrAPI* SimConfApp::GetBOMgr()
 {
-    m_recorder.log(kInterface, 80, "GetBOMgr");
+    m_recorder.log<&IQorConfMgrAPI::GetBOMgr>();
     return offered<IQorBOMgrAPI>(ConfPart::BOMgr, &m_boMgr);
 }
 
 IQorUserList* SimConfApp::GetUserList()
 {
-    m_recorder.log(kInterface, 90, "GetUserList");
+    m_recorder.log<&IQorConfMgrAPI::GetUserList>();
     return offered<IQorUserList>(ConfPart::UserList, &m_userList);
 }
 
 IQorUserList* SimConfApp::GetRemoteControlUserList()
 {
-    m_recorder.log(kInterface, 91, "GetRemoteControlUserList");
+    m_recorder.log<&IQorConfMgrAPI::GetRemoteControlUserList>();
     return offered<IQorUserList>(ConfPart::RemoteControlUserList, &m_remoteControlUserList);
 }
 
 IQorConfContext* SimConfApp::GetConfContext()
 {
-    m_recorder.log(kInterface, 92, "GetConfContext");
+    m_recorder.log<&IQorConfMgrAPI::GetConfContext>();
     return offered<IQorConfContext>(ConfPart::ConfContext, &m_confContext);
 }
 
 int SimConfApp::ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2)
 {
-    m_recorder.log(kInterface, 109, "ReportConfResultCode", codeText, arg1, arg2);
+    m_recorder.log<&IQorConfMgrAPI::ReportConfResultCode>(codeText, arg1, arg2);
     return 0;
 }
 

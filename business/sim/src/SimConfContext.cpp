@@ -9,37 +9,37 @@ SimConfContext::SimConfContext(CallLog& log)
 
 int32_t SimConfContext::GetLaunchReason()
 {
-    m_recorder.log(kInterface, 11, "GetLaunchReason");
+    m_recorder.log<&IQorConfContext::GetLaunchReason>();
     return m_launchReason;
 }
 
 ITNMeetingItem* SimConfContext::GetMeetingItem()
 {
-    m_recorder.log(kInterface, 24, "GetMeetingItem");
+    m_recorder.log<&IQorConfContext::GetMeetingItem>();
     return m_hasMeetingItem ? &m_meetingItem : nullptr;
 }
 
 bool SimConfContext::NeedAudioWizardOnJoin()
 {
-    m_recorder.log(kInterface, 45, "NeedAudioWizardOnJoin");
+    m_recorder.log<&IQorConfContext::NeedAudioWizardOnJoin>();
     return m_needAudioWizardOnJoin;
 }
 
 bool SimConfContext::IsMeetingUIHiddenOnStart()
 {
-    m_recorder.log(kInterface, 121, "IsMeetingUIHiddenOnStart");
+    m_recorder.log<&IQorConfContext::IsMeetingUIHiddenOnStart>();
     return m_meetingUIHiddenOnStart;
 }
 
 bool SimConfContext::IsDirectShareMeeting()
 {
-    m_recorder.log(kInterface, 130, "IsDirectShareMeeting");
+    m_recorder.log<&IQorConfContext::IsDirectShareMeeting>();
     return m_directShareMeeting;
 }
 
 bool SimConfContext::IsAutoShareDefaultMonitor()
 {
-    m_recorder.log(kInterface, 131, "IsAutoShareDefaultMonitor");
+    m_recorder.log<&IQorConfContext::IsAutoShareDefaultMonitor>();
     return m_autoShareDefaultMonitor;
 }
 

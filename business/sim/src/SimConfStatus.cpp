@@ -11,13 +11,13 @@ SimConfStatus::SimConfStatus(CallLog& log)
 
 bool SimConfStatus::IsMyself(uint32_t userId)
 {
-    m_recorder.log(kInterface, 9, "IsMyself", userId);
+    m_recorder.log<&IQorConfStatus::IsMyself>(userId);
     return same(userId, m_myUserId);
 }
 
 bool SimConfStatus::IsSameUser(uint32_t userId, uint32_t otherId)
 {
-    m_recorder.log(kInterface, 13, "IsSameUser", userId, otherId);
+    m_recorder.log<&IQorConfStatus::IsSameUser>(userId, otherId);
     return same(userId, otherId);
 }
 

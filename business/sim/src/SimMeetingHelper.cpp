@@ -12,7 +12,7 @@ SimMeetingHelper::SimMeetingHelper(CallLog& log, SimUserProfile& profile)
 
 void SimMeetingHelper::ApplyMeetingDefaults()
 {
-    m_recorder.log(kInterface, 11, "ApplyMeetingDefaults");
+    m_recorder.log<&ITNPTMeetingHelper::ApplyMeetingDefaults>();
     if (m_pendingTopic)
         m_profile.setDefaultMeetingTopic(*m_pendingTopic);
     m_pendingTopic.reset();
@@ -20,7 +20,7 @@ void SimMeetingHelper::ApplyMeetingDefaults()
 
 void SimMeetingHelper::SetDefaultMeetingTopic(const QorString& topic)
 {
-    m_recorder.log(kInterface, 54, "SetDefaultMeetingTopic", topic);
+    m_recorder.log<&ITNPTMeetingHelper::SetDefaultMeetingTopic>(topic);
     m_pendingTopic = topic;
 }
 

@@ -16,86 +16,86 @@ SimPTApp::~SimPTApp() = default;
 
 int SimPTApp::RegisterSink(ITNPTAppSink* sink)
 {
-    m_recorder.log(kPrimary, 8, "RegisterSink", sink);
+    m_recorder.log<&ITNPTAppPrimaryAPI::RegisterSink>(sink);
     m_sink = sink;
     return 0;
 }
 
 ITNPTMeetingHelper* SimPTApp::GetMeetingHelper()
 {
-    m_recorder.log(kPrimary, 9, "GetMeetingHelper");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetMeetingHelper>();
     return offered<ITNPTMeetingHelper>(PTAppHelper::MeetingHelper, m_meetingHelper.get());
 }
 
 ITTNPTBuddyHelper* SimPTApp::GetBuddyHelper()
 {
-    m_recorder.log(kPrimary, 10, "GetBuddyHelper");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetBuddyHelper>();
     return offered<ITTNPTBuddyHelper>(PTAppHelper::BuddyHelper, &m_buddyHelper);
 }
 
 ITNPTSettingHelper* SimPTApp::GetSettingHelper()
 {
-    m_recorder.log(kPrimary, 11, "GetSettingHelper");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetSettingHelper>();
     return offered<ITNPTSettingHelper>(PTAppHelper::SettingHelper, &m_settingHelper);
 }
 
 IVelaMessenger* SimPTApp::GetMessenger()
 {
-    m_recorder.log(kPrimary, 18, "GetMessenger");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetMessenger>();
     return offered<IVelaMessenger>(PTAppHelper::Messenger, &m_messenger);
 }
 
 FileContentMgr* SimPTApp::GetFileContentMgr()
 {
-    m_recorder.log(kPrimary, 19, "GetFileContentMgr");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetFileContentMgr>();
     return offered<FileContentMgr>(PTAppHelper::FileContentMgr, &m_fileContentMgr);
 }
 
 LinkCrawler* SimPTApp::GetLinkCrawler()
 {
-    m_recorder.log(kPrimary, 25, "GetLinkCrawler");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetLinkCrawler>();
     return offered<LinkCrawler>(PTAppHelper::LinkCrawler, &m_linkCrawler);
 }
 
 IFBAuthHelper* SimPTApp::GetFBAuthHelper()
 {
-    m_recorder.log(kPrimary, 30, "GetFBAuthHelper");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetFBAuthHelper>();
     return offered<IFBAuthHelper>(PTAppHelper::FBAuthHelper, &m_fbAuthHelper);
 }
 
 ITTNPTUserProfile* SimPTApp::GetUserProfile()
 {
-    m_recorder.log(kPrimary, 31, "GetUserProfile");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetUserProfile>();
     return offered<ITTNPTUserProfile>(PTAppHelper::UserProfile, m_userProfile.get());
 }
 
 ITTNIMHelper* SimPTApp::GetIMHelper()
 {
-    m_recorder.log(kPrimary, 34, "GetIMHelper");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetIMHelper>();
     return offered<ITTNIMHelper>(PTAppHelper::IMHelper, &m_imHelper);
 }
 
 ITNMeetingItem* SimPTApp::GetCurrentMeetingItem()
 {
-    m_recorder.log(kPrimary, 47, "GetCurrentMeetingItem");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetCurrentMeetingItem>();
     return m_inMeeting ? &m_currentMeetingItem : nullptr;
 }
 
 ITNPTRealNameAuthHelper* SimPTApp::GetRealNameAuthHelper()
 {
-    m_recorder.log(kPrimary, 49, "GetRealNameAuthHelper");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetRealNameAuthHelper>();
     return offered<ITNPTRealNameAuthHelper>(PTAppHelper::RealNameAuthHelper, &m_realNameAuthHelper);
 }
 
 bool SimPTApp::CanAccessVelaWebservice()
 {
-    m_recorder.log(kPrimary, 55, "CanAccessVelaWebservice");
+    m_recorder.log<&ITNPTAppPrimaryAPI::CanAccessVelaWebservice>();
     return m_canAccessWebservice;
 }
 
 bool SimPTApp::GetMyName(QorString& name)
 {
-    m_recorder.log(kPrimary, 88, "GetMyName");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetMyName>();
     if (!m_signedIn)
         return false;
     name = m_userName;
@@ -104,13 +104,13 @@ bool SimPTApp::GetMyName(QorString& name)
 
 int32_t SimPTApp::GetBossCount()
 {
-    m_recorder.log(kPrimary, 132, "GetBossCount");
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetBossCount>();
     return static_cast<int32_t>(m_bosses.size());
 }
 
 bool SimPTApp::GetBossInfo(int32_t index, BossInfo& info)
 {
-    m_recorder.log(kPrimary, 133, "GetBossInfo", index);
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetBossInfo>(index);
     if (index < 0 || static_cast<size_t>(index) >= m_bosses.size())
         return false;
     info = m_bosses[static_cast<size_t>(index)];
@@ -119,55 +119,79 @@ bool SimPTApp::GetBossInfo(int32_t index, BossInfo& info)
 
 bool SimPTApp::SendCommandToConf(int32_t code, const QorString& data, const QorString& extra)
 {
-    m_recorder.log(kPrimary, 159, "SendCommandToConf", code, data, extra);
+    m_recorder.log<&ITNPTAppPrimaryAPI::SendCommandToConf>(code, data, extra);
     return true;
 }
 
 // User-interface command log table.
 
-void SimPTApp::logUICommand(int slot, const char* operation, int32_t command, const QorString& param)
+void SimPTApp::IconTray(int32_t command, const QorString& param)
 {
-    m_recorder.log(kUICommandLog, slot, operation, command, param);
+    m_recorder.log<&ITNPTAppUICommandLogAPI::IconTray>(command, param);
 }
 
-void SimPTApp::IconTray(int32_t command, const QorString& param) { logUICommand(0, "IconTray", command, param); }
-void SimPTApp::SettingDlg(int32_t command, const QorString& param) { logUICommand(2, "SettingDlg", command, param); }
+void SimPTApp::SettingDlg(int32_t command, const QorString& param)
+{
+    m_recorder.log<&ITNPTAppUICommandLogAPI::SettingDlg>(command, param);
+}
 
 void SimPTApp::StartGroupVideo(int32_t command, uint32_t buddyCount, uint32_t emailCount)
 {
-    m_recorder.log(kUICommandLog, 3, "StartGroupVideo", command, buddyCount, emailCount);
+    m_recorder.log<&ITNPTAppUICommandLogAPI::StartGroupVideo>(command, buddyCount, emailCount);
 }
 
-void SimPTApp::BuddyList(int32_t command, const QorString& param) { logUICommand(4, "BuddyList", command, param); }
-void SimPTApp::ChatWindow(int32_t command, const QorString& param) { logUICommand(5, "ChatWindow", command, param); }
-void SimPTApp::MainWindow(int32_t command, const QorString& param) { logUICommand(6, "MainWindow", command, param); }
-void SimPTApp::BubbleWindow(int32_t command, const QorString& param) { logUICommand(7, "BubbleWindow", command, param); }
-void SimPTApp::LoginWindow(int32_t command, const QorString& param) { logUICommand(8, "LoginWindow", command, param); }
+void SimPTApp::BuddyList(int32_t command, const QorString& param)
+{
+    m_recorder.log<&ITNPTAppUICommandLogAPI::BuddyList>(command, param);
+}
+
+void SimPTApp::ChatWindow(int32_t command, const QorString& param)
+{
+    m_recorder.log<&ITNPTAppUICommandLogAPI::ChatWindow>(command, param);
+}
+
+void SimPTApp::MainWindow(int32_t command, const QorString& param)
+{
+    m_recorder.log<&ITNPTAppUICommandLogAPI::MainWindow>(command, param);
+}
+
+void SimPTApp::BubbleWindow(int32_t command, const QorString& param)
+{
+    m_recorder.log<&ITNPTAppUICommandLogAPI::BubbleWindow>(command, param);
+}
+
+void SimPTApp::LoginWindow(int32_t command, const QorString& param)
+{
+    m_recorder.log<&ITNPTAppUICommandLogAPI::LoginWindow>(command, param);
+}
 
 void SimPTApp::InviteBuddyWindow(int32_t command, const QorString& param)
 {
-    logUICommand(9, "InviteBuddyWindow", command, param);
+    m_recorder.log<&ITNPTAppUICommandLogAPI::InviteBuddyWindow>(command, param);
 }
 
-void SimPTApp::CallingWindow(int32_t command, const QorString& param) { logUICommand(10, "CallingWindow", command, param); }
+void SimPTApp::CallingWindow(int32_t command, const QorString& param)
+{
+    m_recorder.log<&ITNPTAppUICommandLogAPI::CallingWindow>(command, param);
+}
 
 // Tables without operations yet.
 
 int SimPTApp::MeetingReserved_0()
 {
-    m_recorder.log(kMeeting, 0, "MeetingReserved_0");
+    m_recorder.log<&ITNPTAppMeetingAPI::MeetingReserved_0>();
     return 0;
 }
 
 int SimPTApp::UnusedReserved_0()
 {
-    m_recorder.log(kUnused, 0, "UnusedReserved_0");
+    m_recorder.log<&ITNPTAppUnusedAPI::UnusedReserved_0>();
     return 0;
 }
 
 int SimPTApp::ScheduleReserved_0()
 {
-    m_recorder.log(kSchedule, 0, "ScheduleReserved_0");
+    m_recorder.log<&ITNPTAppScheduleAPI::ScheduleReserved_0>();
     return 0;
 }
 
@@ -175,14 +199,14 @@ int SimPTApp::ScheduleReserved_0()
 
 int SimPTApp::RegisterUserServiceSink(IVelaUserServiceSink* sink)
 {
-    m_recorder.log(kAccount, 4, "RegisterUserServiceSink", sink);
+    m_recorder.log<&ITNPTAppAccountAPI::RegisterUserServiceSink>(sink);
     m_userServiceSink = sink;
     return 0;
 }
 
 IVelaUserService* SimPTApp::GetUserService()
 {
-    m_recorder.log(kAccount, 5, "GetUserService");
+    m_recorder.log<&ITNPTAppAccountAPI::GetUserService>();
     return offered<IVelaUserService>(PTAppHelper::UserService, m_userService.get());
 }
 

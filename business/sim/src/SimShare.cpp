@@ -11,13 +11,13 @@ SimShare::~SimShare() = default;
 
 int32_t SimShare::GetShareStatus()
 {
-    m_recorder.log(kInterface, 5, "GetShareStatus");
+    m_recorder.log<&IQorShareAPI::GetShareStatus>();
     return m_shareStatus;
 }
 
 IQorShareSource* SimShare::GetShareSourceByUserId(int32_t userId)
 {
-    m_recorder.log(kInterface, 22, "GetShareSourceByUserId", userId);
+    m_recorder.log<&IQorShareAPI::GetShareSourceByUserId>(userId);
     const auto found = m_sources.find(userId);
     return found == m_sources.end() ? nullptr : found->second.get();
 }

@@ -12,31 +12,31 @@ SimUser::SimUser(CallLog& log, uint32_t userId)
 
 const SimUser::QorString& SimUser::GetBigPicturePath()
 {
-    m_recorder.log(kInterface, 24, "GetBigPicturePath");
+    m_recorder.log<&IQorUser::GetBigPicturePath>();
     return m_bigPicturePath;
 }
 
 const SimUser::QorString& SimUser::GetPicturePath()
 {
-    m_recorder.log(kInterface, 25, "GetPicturePath");
+    m_recorder.log<&IQorUser::GetPicturePath>();
     return m_picturePath;
 }
 
 bool SimUser::IsPictureDownloaded()
 {
-    m_recorder.log(kInterface, 26, "IsPictureDownloaded");
+    m_recorder.log<&IQorUser::IsPictureDownloaded>();
     return m_pictureDownloaded;
 }
 
 bool SimUser::IsPureCallInUser()
 {
-    m_recorder.log(kInterface, 29, "IsPureCallInUser");
+    m_recorder.log<&IQorUser::IsPureCallInUser>();
     return m_pureCallIn;
 }
 
 bool SimUser::IsH323User()
 {
-    m_recorder.log(kInterface, 30, "IsH323User");
+    m_recorder.log<&IQorUser::IsH323User>();
     return m_h323;
 }
 

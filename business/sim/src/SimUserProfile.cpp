@@ -9,7 +9,7 @@ SimUserProfile::SimUserProfile(CallLog& log)
 
 const SimUserProfile::QorString& SimUserProfile::GetDefaultMeetingTopic()
 {
-    m_recorder.log(kInterface, 97, "GetDefaultMeetingTopic");
+    m_recorder.log<&ITTNPTUserProfile::GetDefaultMeetingTopic>();
     return m_defaultMeetingTopic;
 }
 

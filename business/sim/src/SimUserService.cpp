@@ -9,7 +9,7 @@ SimUserService::SimUserService(CallLog& log)
 
 bool SimUserService::GetSSOProviders(SSOProviderList& providers)
 {
-    m_recorder.log(kInterface, 0, "GetSSOProviders");
+    m_recorder.log<&IVelaUserService::GetSSOProviders>();
     if (!m_providers)
         return false;
     providers = *m_providers;
@@ -18,7 +18,7 @@ bool SimUserService::GetSSOProviders(SSOProviderList& providers)
 
 bool SimUserService::FetchSSOSites()
 {
-    m_recorder.log(kInterface, 1, "FetchSSOSites");
+    m_recorder.log<&IVelaUserService::FetchSSOSites>();
     return m_fetchStarts;
 }
 

@@ -9,25 +9,25 @@ SimVideo::SimVideo(CallLog& log)
 
 int SimVideo::VideoControlReserved_0()
 {
-    m_recorder.log(kControl, 0, "VideoControlReserved_0");
+    m_recorder.log<&IQorVideoControlAPI::VideoControlReserved_0>();
     return 0;
 }
 
 bool SimVideo::IsHideNoVideoUsers()
 {
-    m_recorder.log(kPreference, 4, "IsHideNoVideoUsers");
+    m_recorder.log<&IQorVideoPreferenceAPI::IsHideNoVideoUsers>();
     return m_hideNoVideoUsers;
 }
 
 bool SimVideo::IsHideSelfView()
 {
-    m_recorder.log(kPreference, 6, "IsHideSelfView");
+    m_recorder.log<&IQorVideoPreferenceAPI::IsHideSelfView>();
     return m_hideSelfView;
 }
 
 bool SimVideo::IsMyVideoSpotlighted()
 {
-    m_recorder.log(kPreference, 12, "IsMyVideoSpotlighted");
+    m_recorder.log<&IQorVideoPreferenceAPI::IsMyVideoSpotlighted>();
     return m_myVideoSpotlighted;
 }
 

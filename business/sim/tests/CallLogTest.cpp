@@ -1,15 +1,24 @@
 #include "sim/CallLog.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "sim/Recorder.h"
+#include "business/ITNPTAppSink.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimPTApp.h"
+#include "sim/test/TypedCallLog.h"
 
 namespace sim {
 namespace {
+
+using QorString = Qor::CStringT<char>;
+using test::TypedCallLog;
 
 enum class Kind : int { First = 3 };
 
@@ -40,25 +49,37 @@ TEST(CallLogTest, ArgumentsReadTheSameOnEveryRun)
         EXPECT_EQ(c.formatted, c.expected);
 }
 
+TEST(CallLogTest, NamesAndSlotsComeFromTheMemberPointer)
+{
+    EXPECT_EQ(typeName<IQorConfMgrAPI>(), "IQorConfMgrAPI");
+    EXPECT_EQ(memberName<&IQorConfMgrAPI::HandleUserCmd>(), "HandleUserCmd");
+    EXPECT_EQ(memberName<&ITNPTAppAPI::RegisterSink>(), "RegisterSink");
+    const OperationKey key = operationKey(&ITNPTAppAPI::RegisterSink);
+    EXPECT_EQ(key.table, typeid(ITNPTAppPrimaryAPI)) << "the table that declares it";
+    EXPECT_EQ(key.slot, Qor::slotIndex(&ITNPTAppPrimaryAPI::RegisterSink));
+    EXPECT_NE(operationKey(&IQorConfMgrAPI::HandleConfCmd), operationKey(&IQorConfMgrAPI::HandleUserCmd));
+    EXPECT_NE(operationKey(&ITNPTAppAccountAPI::GetUserService).table, operationKey(&ITNPTAppAPI::GetMeetingHelper).table)
+        << "one object, two tables";
+    static_assert(std::is_same_v<ArgumentsOf<decltype(&ITNPTAppAPI::GetBossInfo)>, std::tuple<int32_t>>,
+                  "an out-parameter is an answer, not an argument");
+    static_assert(std::is_same_v<ArgumentsOf<decltype(&IQorConfMgrAPI::ReportConfResultCode)>,
+                                 std::tuple<QorString, int32_t, int32_t>>);
+}
+
 TEST(CallLogTest, EntriesKeepTheirOrderAndReadAsOneLineEach)
 {
     CallLog log;
-    log.record("ITNPTAppAPI", 8, "RegisterSink", static_cast<void*>(&log));
-    Recorder user(log, "user 7");
-    user.log("IQorUser", 29, "IsPureCallInUser");
-    log.record("ITNPTAppAPI", 8, "RegisterSink", nullptr);
+    SimPTApp ptApp(log);
+    SimConfApp confApp(log);
+    ptApp.RegisterSink(nullptr);
+    confApp.addUser(7).IsPureCallInUser();
+    confApp.ReportConfResultCode("1000", 1, 2);
 
     EXPECT_EQ(log.lines(), (std::vector<std::string> {
-                               "ITNPTAppAPI#8 RegisterSink(object)",
+                               "ITNPTAppPrimaryAPI#8 RegisterSink(null)",
                                "IQorUser[user 7]#29 IsPureCallInUser()",
-                               "ITNPTAppAPI#8 RegisterSink(null)",
+                               "IQorConfMgrAPI#109 ReportConfResultCode(\"1000\", 1, 2)",
                            }));
-    EXPECT_EQ(log.count("ITNPTAppAPI", 8), 2u);
-    EXPECT_EQ(log.last("ITNPTAppAPI", 8)->arguments, "null");
-    EXPECT_EQ(log.callsOf("IQorUser", "IsPureCallInUser").size(), 1u);
-    EXPECT_EQ(log.count("ITNPTAppAPI", 9), 0u);
-    EXPECT_FALSE(log.last("ITNPTAppAccountAPI", 8)) << "the same slot of another table is another call";
-
     log.clear();
     EXPECT_EQ(log.size(), 0u);
 }
@@ -66,21 +87,101 @@ TEST(CallLogTest, EntriesKeepTheirOrderAndReadAsOneLineEach)
 TEST(CallLogTest, TheListenerSeesEachCallAsItIsMadeUntilRemoved)
 {
     CallLog log;
+    SimConfApp confApp(log);
     std::vector<std::string> heard;
     log.setListener([&](const CallRecord& record) {
         heard.push_back(record.text());
         EXPECT_EQ(log.size(), heard.size()) << "the entry is in the log when the listener hears it";
     });
-    log.record("IQorConfMgrAPI", 11, "HandleConfCmd", 2);
-    log.record("IQorConfMgrAPI", 10, "HandleUserCmd", 1, 16778240u);
+    confApp.HandleConfCmd(2);
+    confApp.HandleUserCmd(1, 16778240);
     log.setListener({});
-    log.record("IQorConfMgrAPI", 11, "HandleConfCmd", 3);
+    confApp.HandleConfCmd(3);
 
     EXPECT_EQ(heard, (std::vector<std::string> {
                          "IQorConfMgrAPI#11 HandleConfCmd(2)",
                          "IQorConfMgrAPI#10 HandleUserCmd(1, 16778240)",
                      }));
     EXPECT_EQ(log.size(), 3u);
+}
+
+// The failure checks below run their statements through gtest-spi, which
+// cannot see local variables: the log and the objects live in a static that
+// each test makes afresh and ends.
+struct Layer {
+    CallLog log;
+    SimPTApp ptApp { log };
+    SimConfApp confApp { log };
+};
+
+class TypedCallLogTest : public ::testing::Test {
+protected:
+    void SetUp() override { s_layer = std::make_unique<Layer>(); }
+    void TearDown() override { s_layer.reset(); }
+
+    static TypedCallLog calls() { return TypedCallLog(s_layer->log); }
+    static Layer& layer() { return *s_layer; }
+
+private:
+    static inline std::unique_ptr<Layer> s_layer;
+};
+
+TEST_F(TypedCallLogTest, ArgumentsComeBackAsTheirTypesAndCompareByValue)
+{
+    class Sink : public ITNPTAppSink { } sink;
+    layer().ptApp.RegisterSink(&sink);
+    layer().confApp.HandleUserCmd(3, 16778240);
+    const std::string code = "1000";
+    layer().confApp.ReportConfResultCode(QorString(code.c_str()), -1, 2);
+
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(3, 16778240u));
+    EXPECT_EQ(calls().last(&ITNPTAppAPI::RegisterSink).arg<0>(), &sink);
+    const auto report = calls().last(&IQorConfMgrAPI::ReportConfResultCode);
+    EXPECT_EQ(report.arg<0>(), QorString("1000")) << "a text compares by its characters, not its buffer";
+    EXPECT_EQ(report.arguments, std::tuple(QorString("1000"), -1, 2));
+    EXPECT_EQ(report.text, "IQorConfMgrAPI#109 ReportConfResultCode(\"1000\", -1, 2)");
+}
+
+TEST_F(TypedCallLogTest, CallsAreCountedPerOperationAndPerObject)
+{
+    layer().confApp.HandleConfCmd(1);
+    layer().confApp.HandleConfCmd(2);
+    layer().confApp.addUser(7).IsH323User();
+    layer().confApp.addUser(8).IsH323User();
+    layer().confApp.addUser(8).IsH323User();
+
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleConfCmd), 2u);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 0u);
+    const auto commands = calls().calls(&IQorConfMgrAPI::HandleConfCmd);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].arg<0>(), 1);
+    EXPECT_EQ(commands[1].arg<0>(), 2);
+    EXPECT_EQ(calls().calls(&IQorUser::IsH323User, "user 8").size(), 2u);
+    EXPECT_EQ(calls().last(&IQorUser::IsH323User).object, "user 8");
+}
+
+TEST_F(TypedCallLogTest, AWrongExpectedArgumentFailsTheTest)
+{
+    layer().confApp.HandleUserCmd(3, 16778240);
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(3, 16778241u)),
+                            "16778241");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arg<0>(), 4), "Which is: 3");
+}
+
+TEST_F(TypedCallLogTest, AnOperationTheLayerDoesNotRecordFailsInsteadOfCountingNothing)
+{
+    layer().confApp.Reserved_9();
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(calls().count(&IQorConfMgrAPI::Reserved_9), 0u),
+                            "IQorConfMgrAPI slot 9 is not an operation the simulated business layer records");
+    EXPECT_NONFATAL_FAILURE(calls().last(&IQorConfMgrAPI::Reserved_12), "IQorConfMgrAPI slot 12 is not an operation");
+    EXPECT_NONFATAL_FAILURE(calls().calls(&IQorVideoPreferenceAPI::VideoPreferenceReserved_0), "is not an operation");
+}
+
+TEST_F(TypedCallLogTest, TheLastCallOfAnOperationNeverCalledFailsAndNamesIt)
+{
+    EXPECT_NONFATAL_FAILURE(calls().last(&IQorConfMgrAPI::HandleUserCmd),
+                            "no call of IQorConfMgrAPI::HandleUserCmd was recorded");
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 0u) << "counting none is no failure";
 }
 
 } // namespace

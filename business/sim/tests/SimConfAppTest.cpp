@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
-#include "LoggedSlots.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -24,86 +24,13 @@ protected:
     }
 };
 
-TEST_F(SimConfAppTest, EveryOperationIsLoggedAtItsSlot)
-{
-    IQorConfMgrAPI& a = api();
-    using I = IQorConfMgrAPI;
-    test::expectLogged(calls(), "IQorConfMgrAPI", {
-        SIM_LOGGED(I, HandleUserCmd, [&] { a.HandleUserCmd(1, 16778240); }),
-        SIM_LOGGED(I, HandleConfCmd, [&] { a.HandleConfCmd(2); }),
-        SIM_LOGGED(I, RegisterDeviceUISink, [&] { a.RegisterDeviceUISink(nullptr); }),
-        SIM_LOGGED(I, GetUserById, [&] { a.GetUserById(7); }),
-        SIM_LOGGED(I, GetConfStatusObj, [&] { a.GetConfStatusObj(); }),
-        SIM_LOGGED(I, GetAudioObj, [&] { a.GetAudioObj(); }),
-        SIM_LOGGED(I, GetVideoObj, [&] { a.GetVideoObj(); }),
-        SIM_LOGGED(I, GetShareObj, [&] { a.GetShareObj(); }),
-        SIM_LOGGED(I, GetAnnotationObj, [&] { a.GetAnnotationObj(0); }),
-        SIM_LOGGED(I, GetRecordObj, [&] { a.GetRecordObj(); }),
-        SIM_LOGGED(I, GetQAComponent, [&] { a.GetQAComponent(); }),
-        SIM_LOGGED(I, GetRaiseHandInWebinar, [&] { a.GetRaiseHandInWebinar(); }),
-        SIM_LOGGED(I, GetChatInWebinar, [&] { a.GetChatInWebinar(); }),
-        SIM_LOGGED(I, GetChatComponent, [&] { a.GetChatComponent(); }),
-        SIM_LOGGED(I, GetAttentionTrackMgr, [&] { a.GetAttentionTrackMgr(); }),
-        SIM_LOGGED(I, GetFeedbackMgr, [&] { a.GetFeedbackMgr(); }),
-        SIM_LOGGED(I, GetPollObj, [&] { a.GetPollObj(); }),
-        SIM_LOGGED(I, GetBOMgr, [&] { a.GetBOMgr(); }),
-        SIM_LOGGED(I, GetUserList, [&] { a.GetUserList(); }),
-        SIM_LOGGED(I, GetRemoteControlUserList, [&] { a.GetRemoteControlUserList(); }),
-        SIM_LOGGED(I, GetConfContext, [&] { a.GetConfContext(); }),
-        SIM_LOGGED(I, ReportConfResultCode, [&] { a.ReportConfResultCode("10", 0, 0); }),
-    });
-}
-
-TEST_F(SimConfAppTest, SubInterfaceOperationsAreLoggedAtTheirSlots)
-{
-    IQorConfStatus& status = *api().GetConfStatusObj();
-    test::expectLogged(calls(), "IQorConfStatus", {
-        SIM_LOGGED(IQorConfStatus, IsMyself, [&] { status.IsMyself(1); }),
-        SIM_LOGGED(IQorConfStatus, IsSameUser, [&] { status.IsSameUser(1, 2); }),
-    });
-    IQorConfContext& context = *api().GetConfContext();
-    test::expectLogged(calls(), "IQorConfContext", {
-        SIM_LOGGED(IQorConfContext, GetLaunchReason, [&] { context.GetLaunchReason(); }),
-        SIM_LOGGED(IQorConfContext, GetMeetingItem, [&] { context.GetMeetingItem(); }),
-        SIM_LOGGED(IQorConfContext, NeedAudioWizardOnJoin, [&] { context.NeedAudioWizardOnJoin(); }),
-        SIM_LOGGED(IQorConfContext, IsMeetingUIHiddenOnStart, [&] { context.IsMeetingUIHiddenOnStart(); }),
-        SIM_LOGGED(IQorConfContext, IsDirectShareMeeting, [&] { context.IsDirectShareMeeting(); }),
-        SIM_LOGGED(IQorConfContext, IsAutoShareDefaultMonitor, [&] { context.IsAutoShareDefaultMonitor(); }),
-    });
-    confApp().addUser(7);
-    IQorUser& user = *api().GetUserById(7);
-    test::expectLogged(calls(), "IQorUser", {
-        SIM_LOGGED(IQorUser, GetBigPicturePath, [&] { user.GetBigPicturePath(); }),
-        SIM_LOGGED(IQorUser, GetPicturePath, [&] { user.GetPicturePath(); }),
-        SIM_LOGGED(IQorUser, IsPictureDownloaded, [&] { user.IsPictureDownloaded(); }),
-        SIM_LOGGED(IQorUser, IsPureCallInUser, [&] { user.IsPureCallInUser(); }),
-        SIM_LOGGED(IQorUser, IsH323User, [&] { user.IsH323User(); }),
-    });
-    EXPECT_EQ(calls().entries().back().object, "user 7");
-    IQorShareAPI& share = *api().GetShareObj();
-    test::expectLogged(calls(), "IQorShareAPI", {
-        SIM_LOGGED(IQorShareAPI, GetShareStatus, [&] { share.GetShareStatus(); }),
-        SIM_LOGGED(IQorShareAPI, GetShareSourceByUserId, [&] { share.GetShareSourceByUserId(7); }),
-    });
-    IQorBOMgrAPI& bo = *api().GetBOMgr();
-    test::expectLogged(calls(), "IQorBOMgrAPI", {
-        SIM_LOGGED(IQorBOMgrAPI, IsInBOSession, [&] { bo.IsInBOSession(); }),
-    });
-}
-
 // The video object's second table is reached by a static_cast, as callers do.
 TEST_F(SimConfAppTest, BothVideoTablesAreWired)
 {
     IQorVideoAPI* video = api().GetVideoObj();
     IQorVideoPreferenceAPI& preference = *static_cast<IQorVideoPreferenceAPI*>(video);
-    test::expectLogged(calls(), "IQorVideoPreferenceAPI", {
-        SIM_LOGGED(IQorVideoPreferenceAPI, IsHideNoVideoUsers, [&] { preference.IsHideNoVideoUsers(); }),
-        SIM_LOGGED(IQorVideoPreferenceAPI, IsHideSelfView, [&] { preference.IsHideSelfView(); }),
-        SIM_LOGGED(IQorVideoPreferenceAPI, IsMyVideoSpotlighted, [&] { preference.IsMyVideoSpotlighted(); }),
-    });
-    test::expectLogged(calls(), "IQorVideoAPI", {
-        SIM_LOGGED(IQorVideoControlAPI, VideoControlReserved_0, [&] { static_cast<IQorVideoControlAPI*>(video)->VideoControlReserved_0(); }),
-    });
+    static_cast<IQorVideoControlAPI*>(video)->VideoControlReserved_0();
+    EXPECT_EQ(calls().count(&IQorVideoControlAPI::VideoControlReserved_0), 1u);
     confApp().video().setHideSelfView(true);
     EXPECT_TRUE(preference.IsHideSelfView());
     EXPECT_FALSE(preference.IsHideNoVideoUsers());
@@ -206,15 +133,13 @@ TEST_F(SimConfAppTest, ShareSourcesExistForSharingUsersOnly)
     EXPECT_EQ(api().GetShareObj()->GetShareSourceByUserId(7), nullptr);
 }
 
-TEST_F(SimConfAppTest, CommandsAndTheirArgumentsAreLoggedReadably)
+TEST_F(SimConfAppTest, CommandsAnswerWhatWasSetAndAreLoggedWithTheirArguments)
 {
     confApp().setCommandResult(3);
     EXPECT_EQ(api().HandleUserCmd(4, 16778240), 3);
-    api().ReportConfResultCode("1000", 1, 2);
-    EXPECT_EQ(calls().lines(), (std::vector<std::string> {
-                                   "IQorConfMgrAPI#10 HandleUserCmd(4, 16778240)",
-                                   "IQorConfMgrAPI#109 ReportConfResultCode(\"1000\", 1, 2)",
-                               }));
+    EXPECT_EQ(api().HandleConfCmd(9), 3);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(4, 16778240u));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).text, "IQorConfMgrAPI#11 HandleConfCmd(9)");
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "LoggedSlots.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -34,7 +33,7 @@ TEST_F(SimPTAppTest, ACallThroughEachTableIsLoggedUnderThatTable)
         const char* line;
     };
     const Case cases[] = {
-        { [](ITNPTAppAPI& a) { a.RegisterSink(nullptr); }, "ITNPTAppAPI#8 RegisterSink(null)" },
+        { [](ITNPTAppAPI& a) { a.RegisterSink(nullptr); }, "ITNPTAppPrimaryAPI#8 RegisterSink(null)" },
         { [](ITNPTAppAPI& a) { a.uiCommandLog()->LoginWindow(3, "Sign In"); },
           "ITNPTAppUICommandLogAPI#8 LoginWindow(3, \"Sign In\")" },
         { [](ITNPTAppAPI& a) { a.meetingOperations()->MeetingReserved_0(); }, "ITNPTAppMeetingAPI#0 MeetingReserved_0()" },
@@ -51,73 +50,6 @@ TEST_F(SimPTAppTest, ACallThroughEachTableIsLoggedUnderThatTable)
     }
 }
 
-TEST_F(SimPTAppTest, EveryPrimaryOperationIsLoggedAtItsSlot)
-{
-    ITNPTAppAPI& a = api();
-    QorString text;
-    BossInfo boss;
-    test::expectLogged(calls(), "ITNPTAppAPI", {
-        SIM_LOGGED(ITNPTAppPrimaryAPI, RegisterSink, [&] { a.RegisterSink(nullptr); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetMeetingHelper, [&] { a.GetMeetingHelper(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetBuddyHelper, [&] { a.GetBuddyHelper(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetSettingHelper, [&] { a.GetSettingHelper(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetMessenger, [&] { a.GetMessenger(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetFileContentMgr, [&] { a.GetFileContentMgr(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetLinkCrawler, [&] { a.GetLinkCrawler(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetFBAuthHelper, [&] { a.GetFBAuthHelper(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetUserProfile, [&] { a.GetUserProfile(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetIMHelper, [&] { a.GetIMHelper(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetCurrentMeetingItem, [&] { a.GetCurrentMeetingItem(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetRealNameAuthHelper, [&] { a.GetRealNameAuthHelper(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, CanAccessVelaWebservice, [&] { a.CanAccessVelaWebservice(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetMyName, [&] { a.GetMyName(text); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetBossCount, [&] { a.GetBossCount(); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, GetBossInfo, [&] { a.GetBossInfo(0, boss); }),
-        SIM_LOGGED(ITNPTAppPrimaryAPI, SendCommandToConf, [&] { a.SendCommandToConf(6, "{}", ""); }),
-    });
-}
-
-TEST_F(SimPTAppTest, EveryCommandLogAndAccountOperationIsLoggedAtItsSlot)
-{
-    ITNPTAppUICommandLogAPI& log = *api().uiCommandLog();
-    test::expectLogged(calls(), "ITNPTAppUICommandLogAPI", {
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, IconTray, [&] { log.IconTray(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, SettingDlg, [&] { log.SettingDlg(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, StartGroupVideo, [&] { log.StartGroupVideo(1, 2, 3); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, BuddyList, [&] { log.BuddyList(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, ChatWindow, [&] { log.ChatWindow(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, MainWindow, [&] { log.MainWindow(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, BubbleWindow, [&] { log.BubbleWindow(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, LoginWindow, [&] { log.LoginWindow(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, InviteBuddyWindow, [&] { log.InviteBuddyWindow(1, ""); }),
-        SIM_LOGGED(ITNPTAppUICommandLogAPI, CallingWindow, [&] { log.CallingWindow(1, ""); }),
-    });
-    ITNPTAppAccountAPI& account = *api().accountOperations();
-    test::expectLogged(calls(), "ITNPTAppAccountAPI", {
-        SIM_LOGGED(ITNPTAppAccountAPI, RegisterUserServiceSink, [&] { account.RegisterUserServiceSink(nullptr); }),
-        SIM_LOGGED(ITNPTAppAccountAPI, GetUserService, [&] { account.GetUserService(); }),
-    });
-}
-
-TEST_F(SimPTAppTest, HelperOperationsAreLoggedAtTheirSlots)
-{
-    ITNPTMeetingHelper& meeting = *api().GetMeetingHelper();
-    test::expectLogged(calls(), "ITNPTMeetingHelper", {
-        SIM_LOGGED(ITNPTMeetingHelper, ApplyMeetingDefaults, [&] { meeting.ApplyMeetingDefaults(); }),
-        SIM_LOGGED(ITNPTMeetingHelper, SetDefaultMeetingTopic, [&] { meeting.SetDefaultMeetingTopic("t"); }),
-    });
-    ITTNPTUserProfile& profile = *api().GetUserProfile();
-    test::expectLogged(calls(), "ITTNPTUserProfile", {
-        SIM_LOGGED(ITTNPTUserProfile, GetDefaultMeetingTopic, [&] { profile.GetDefaultMeetingTopic(); }),
-    });
-    IVelaUserService& service = *api().GetUserService();
-    IVelaUserService::SSOProviderList providers;
-    test::expectLogged(calls(), "IVelaUserService", {
-        SIM_LOGGED(IVelaUserService, GetSSOProviders, [&] { service.GetSSOProviders(providers); }),
-        SIM_LOGGED(IVelaUserService, FetchSSOSites, [&] { service.FetchSSOSites(); }),
-    });
-}
-
 TEST_F(SimPTAppTest, RegisteredSinksAreKeptAndNullRemovesThem)
 {
     class Sink : public ITNPTAppSink { } sink;
@@ -127,8 +59,8 @@ TEST_F(SimPTAppTest, RegisteredSinksAreKeptAndNullRemovesThem)
     api().accountOperations()->RegisterUserServiceSink(&serviceSink);
     EXPECT_EQ(ptApp().sink(), &sink);
     EXPECT_EQ(ptApp().userServiceSink(), &serviceSink);
-    EXPECT_EQ(calls().last("ITNPTAppAPI", 8)->arguments, "object");
-    EXPECT_EQ(calls().last("ITNPTAppAccountAPI", 4)->arguments, "object");
+    EXPECT_EQ(calls().last(&ITNPTAppAPI::RegisterSink).arg<0>(), &sink);
+    EXPECT_EQ(calls().last(&ITNPTAppAPI::RegisterUserServiceSink).arg<0>(), &serviceSink);
 
     api().RegisterSink(nullptr);
     api().accountOperations()->RegisterUserServiceSink(nullptr);

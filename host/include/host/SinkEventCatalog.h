@@ -7,37 +7,30 @@
 
 #include "base/Value.h"
 #include "host/Scenario.h"
-
-namespace sim {
-class SimBusinessLayer;
-}
+#include "sim/SinkEvents.h"
 
 namespace host {
 
-// A parameter of a sink event: its name in the scenario file and the kind of
-// value it takes.
-struct SinkEventParameter {
-    enum class Type { UInt32, Int32, Bool, Text };
-    std::string_view name;
-    Type type { Type::UInt32 };
-};
+using SinkEventParameter = sim::SinkEventParameter;
 
-// One kind of sink event a scenario can raise: the sink slot it calls and the
-// parameters it passes, in the slot's order.
+// One kind of sink event a scenario can raise: the simulated layer's sink
+// event (the sink slot it calls, "Table#slot", and the parameters it passes,
+// in the slot's order) on the sink of one module.
 struct SinkEventKind {
     // Has the business layer call the slot with the arguments (already
     // checked against the parameters); false when the module registered no
     // sink for it.
-    using Raise = std::function<bool(sim::SimBusinessLayer&, const base::Array&)>;
+    using Raise = sim::SinkEvent::Raise;
 
     SinkTarget target { SinkTarget::PreMeeting };
     std::string_view name;
-    std::string_view slot;
+    std::string slot;
     std::vector<SinkEventParameter> parameters;
     Raise raise;
 };
 
-// Every sink event kind the host can raise.
+// Every sink event kind the host can raise: the simulated layer's sink events
+// of each module.
 class SinkEventCatalog {
 public:
     static const std::vector<SinkEventKind>& kinds();

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "sim/CallLog.h"
+#include "sim/RecordedOperations.h"
 
 namespace sim {
 
 // What every simulated object uses to write its calls into the shared log,
-// tagged with the object it is when there are several of its kind.
+// tagged with the object it is when there are several of its kind. A call is
+// recorded through the operation's member pointer, which gives its table,
+// slot and name:
+//     m_recorder.log<&IQorConfMgrAPI::HandleUserCmd>(cmd, userId);
 class Recorder {
 public:
     explicit Recorder(CallLog& log, std::string object = {})
@@ -18,15 +23,31 @@ public:
     {
     }
 
-    template <class... Args>
-    void log(std::string_view interfaceName, int slot, std::string_view operation, const Args&... args) const
+    // The arguments are the operation's parameters in order, leaving out its
+    // out-parameters, with their exact types.
+    template <auto Op, class... Args>
+    void log(const Args&... args) const
     {
-        m_log.add({ std::string(interfaceName), slot, std::string(operation), formatArguments(args...), m_object });
+        using M = decltype(Op);
+        using Values = ArgumentsOf<M>;
+        static_assert(std::is_same_v<std::tuple<std::decay_t<Args>...>, Values>,
+                      "record the operation's own arguments, in order, without its out-parameters");
+        static_assert(noCharPointers(static_cast<Values*>(nullptr)),
+                      "a char pointer argument would dangle in the log: record it as text");
+        (void)RecordedOperation<Op>::registered;
+        m_log.add({ operationKey(Op), std::string(typeName<TableOf<M>>()), std::string(memberName<Op>()),
+                    formatArguments(args...), Values(args...), m_object });
     }
 
     CallLog& callLog() const { return m_log; }
 
 private:
+    template <class... T>
+    static constexpr bool noCharPointers(std::tuple<T...>*)
+    {
+        return (!(std::is_same_v<T, const char*> || std::is_same_v<T, char*>) && ...);
+    }
+
     CallLog& m_log;
     std::string m_object;
 };

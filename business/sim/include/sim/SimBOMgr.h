@@ -8,11 +8,9 @@ namespace sim {
 // Breakout rooms of the running meeting.
 class SimBOMgr final : public IQorBOMgrAPI {
 public:
-    static constexpr const char* kInterface = "IQorBOMgrAPI";
-
     explicit SimBOMgr(CallLog& log);
 
-    bool IsInBOSession() override; // 8
+    bool IsInBOSession() override;
 
     void setInBOSession(bool in) { m_inBOSession = in; }
 

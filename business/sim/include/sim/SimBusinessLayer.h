@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "business/ConfUIRecords.h"
@@ -13,6 +15,7 @@
 #include "qorlib/CQorMessageQueueModule.h"
 #include "qorlib/IQorMessageQueueService.h"
 #include "sim/CallLog.h"
+#include "sim/Operation.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimPTApp.h"
 
@@ -60,6 +63,37 @@ public:
 
     // Raising an event calls the sink the module registered; each answers
     // false, calling nothing, when there is no such sink.
+    //
+    // Calls a sink operation with the arguments. The sink is the one of the
+    // operation's table, or the one named where a sink answers a table it
+    // shares (the in-meeting sink's first table is the device-status table):
+    //     raise(&ITNPTAppSink::OnPTAppEvent, event, value);
+    //     raise<IQorConfUIAPI>(&IQorDeviceUIAPI::OnDeviceStatusChanged, status, param, handle);
+    template <class Sink = void, class M, class... Args>
+    bool raise(M operation, Args&&... args)
+    {
+        using Target = std::conditional_t<std::is_void_v<Sink>, TableOf<M>, Sink>;
+        Target* target = sink<Target>();
+        if (!target)
+            return false;
+        (target->*operation)(std::forward<Args>(args)...);
+        return true;
+    }
+    // The sink of that kind the module registered (null when none).
+    template <class Sink>
+    Sink* sink() const
+    {
+        if constexpr (std::is_same_v<Sink, ITNPTAppSink>)
+            return m_ptApp->sink();
+        else if constexpr (std::is_same_v<Sink, IVelaUserServiceSink>)
+            return m_ptApp->userServiceSink();
+        else if constexpr (std::is_same_v<Sink, IQorDeviceUIAPI>)
+            return m_confApp->deviceUISink();
+        else if constexpr (std::is_same_v<Sink, IQorConfUIAPI>)
+            return m_confApp->confUISink();
+        else
+            static_assert(sizeof(Sink) == 0, "the modules register no sink of this kind");
+    }
     bool raisePTApp(const std::function<void(ITNPTAppSink&)>& event);
     bool raiseUserService(const std::function<void(IVelaUserServiceSink&)>& event);
     bool raiseDeviceUI(const std::function<void(IQorDeviceUIAPI&)>& event);

@@ -31,61 +31,59 @@ namespace sim {
 // The sub-interfaces the conference interface hands out. Each can be made
 // absent, so that its getter answers null.
 enum class ConfPart {
-    ConfStatus,            // slot 67
-    Audio,                 // 68
-    Video,                 // 69
-    Share,                 // 70
-    Annotation,            // 71
-    Record,                // 72
-    QAComponent,           // 73
-    RaiseHandInWebinar,    // 74
-    ChatInWebinar,         // 75
-    ChatComponent,         // 76
-    AttentionTrackMgr,     // 77
-    FeedbackMgr,           // 78
-    Poll,                  // 79
-    BOMgr,                 // 80
-    UserList,              // 90
-    RemoteControlUserList, // 91
-    ConfContext,           // 92
+    ConfStatus,
+    Audio,
+    Video,
+    Share,
+    Annotation,
+    Record,
+    QAComponent,
+    RaiseHandInWebinar,
+    ChatInWebinar,
+    ChatComponent,
+    AttentionTrackMgr,
+    FeedbackMgr,
+    Poll,
+    BOMgr,
+    UserList,
+    RemoteControlUserList,
+    ConfContext,
 };
 
 // The simulated conference interface ("velaus.class.IQorConfMgrAPI"): every
-// call written to the log as "IQorConfMgrAPI" with its slot. A meeting is
+// call written to the log. A meeting is
 // running unless a test says otherwise; without one, every sub-interface and
 // user getter answers null. It keeps the device-status sink the pre-meeting
-// module registers (slot 14) and the in-meeting sink the host hands it.
+// module registers (RegisterDeviceUISink) and the in-meeting sink the host hands it.
 class SimConfApp final : public IQorConfMgrAPI {
 public:
-    static constexpr const char* kInterface = "IQorConfMgrAPI";
-
     explicit SimConfApp(CallLog& log);
     ~SimConfApp();
     SimConfApp(const SimConfApp&) = delete;
     SimConfApp& operator=(const SimConfApp&) = delete;
 
-    int HandleUserCmd(int32_t cmd, uint32_t userId) override;            // 10
-    int HandleConfCmd(int32_t cmd) override;                             // 11
-    int RegisterDeviceUISink(IQorDeviceUIAPI* sink) override;            // 14
-    IQorUser* GetUserById(uint32_t userId) override;                     // 58
-    IQorConfStatus* GetConfStatusObj() override;                         // 67
-    IQorAudioAPI* GetAudioObj() override;                                // 68
-    IQorVideoAPI* GetVideoObj() override;                                // 69
-    IQorShareAPI* GetShareObj() override;                                // 70
-    IQorAnnotationAPI* GetAnnotationObj(int32_t index) override;         // 71
-    IQorRecordAPI* GetRecordObj() override;                              // 72
-    IVelaQAComponent* GetQAComponent() override;                         // 73
-    IVelaRaiseHandInWebinar* GetRaiseHandInWebinar() override;           // 74
-    IVelaChatInWebinar* GetChatInWebinar() override;                     // 75
-    IQorChatComponent* GetChatComponent() override;                      // 76
-    IQorAttentionTrackMgrAPI* GetAttentionTrackMgr() override;           // 77
-    IQorFeedbackMgrAPI* GetFeedbackMgr() override;                       // 78
-    IQorPollAPI* GetPollObj() override;                                  // 79
-    IQorBOMgrAPI* GetBOMgr() override;                                   // 80
-    IQorUserList* GetUserList() override;                                // 90
-    IQorUserList* GetRemoteControlUserList() override;                   // 91
-    IQorConfContext* GetConfContext() override;                          // 92
-    int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) override; // 109
+    int HandleUserCmd(int32_t cmd, uint32_t userId) override;
+    int HandleConfCmd(int32_t cmd) override;
+    int RegisterDeviceUISink(IQorDeviceUIAPI* sink) override;
+    IQorUser* GetUserById(uint32_t userId) override;
+    IQorConfStatus* GetConfStatusObj() override;
+    IQorAudioAPI* GetAudioObj() override;
+    IQorVideoAPI* GetVideoObj() override;
+    IQorShareAPI* GetShareObj() override;
+    IQorAnnotationAPI* GetAnnotationObj(int32_t index) override;
+    IQorRecordAPI* GetRecordObj() override;
+    IVelaQAComponent* GetQAComponent() override;
+    IVelaRaiseHandInWebinar* GetRaiseHandInWebinar() override;
+    IVelaChatInWebinar* GetChatInWebinar() override;
+    IQorChatComponent* GetChatComponent() override;
+    IQorAttentionTrackMgrAPI* GetAttentionTrackMgr() override;
+    IQorFeedbackMgrAPI* GetFeedbackMgr() override;
+    IQorPollAPI* GetPollObj() override;
+    IQorBOMgrAPI* GetBOMgr() override;
+    IQorUserList* GetUserList() override;
+    IQorUserList* GetRemoteControlUserList() override;
+    IQorConfContext* GetConfContext() override;
+    int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) override;
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -101,7 +99,7 @@ public:
     bool isPartAvailable(ConfPart part) const { return m_meetingRunning && !m_absentParts.contains(part); }
     // What the user and conference commands answer (0 unless set).
     void setCommandResult(int result) { m_commandResult = result; }
-    // A participant the getter of slot 58 answers; adding an id again answers
+    // A participant GetUserById answers; adding an id again answers
     // the existing one.
     SimUser& addUser(uint32_t userId);
     void removeUser(uint32_t userId);

@@ -11,16 +11,14 @@ namespace sim {
 // started with, as a test or the host sets them.
 class SimConfContext final : public IQorConfContext {
 public:
-    static constexpr const char* kInterface = "IQorConfContext";
-
     explicit SimConfContext(CallLog& log);
 
-    int32_t GetLaunchReason() override;        // 11
-    ITNMeetingItem* GetMeetingItem() override; // 24
-    bool NeedAudioWizardOnJoin() override;     // 45
-    bool IsMeetingUIHiddenOnStart() override;  // 121
-    bool IsDirectShareMeeting() override;      // 130
-    bool IsAutoShareDefaultMonitor() override; // 131
+    int32_t GetLaunchReason() override;
+    ITNMeetingItem* GetMeetingItem() override;
+    bool NeedAudioWizardOnJoin() override;
+    bool IsMeetingUIHiddenOnStart() override;
+    bool IsDirectShareMeeting() override;
+    bool IsAutoShareDefaultMonitor() override;
 
     void setLaunchReason(int32_t reason) { m_launchReason = reason; }
     void setHasMeetingItem(bool has) { m_hasMeetingItem = has; }

@@ -13,12 +13,10 @@ namespace sim {
 // business layer links a user who rejoined under a new id).
 class SimConfStatus final : public IQorConfStatus {
 public:
-    static constexpr const char* kInterface = "IQorConfStatus";
-
     explicit SimConfStatus(CallLog& log);
 
-    bool IsMyself(uint32_t userId) override;                    // 9
-    bool IsSameUser(uint32_t userId, uint32_t otherId) override; // 13
+    bool IsMyself(uint32_t userId) override;
+    bool IsSameUser(uint32_t userId, uint32_t otherId) override;
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }

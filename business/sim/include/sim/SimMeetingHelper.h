@@ -9,16 +9,14 @@ namespace sim {
 
 class SimUserProfile;
 
-// The meeting helper (pre-meeting helper slot 9). A default set through it
+// The meeting helper (GetMeetingHelper). A default set through it
 // is pending until ApplyMeetingDefaults, which writes it to the profile.
 class SimMeetingHelper final : public ITNPTMeetingHelper {
 public:
-    static constexpr const char* kInterface = "ITNPTMeetingHelper";
-
     SimMeetingHelper(CallLog& log, SimUserProfile& profile);
 
-    void ApplyMeetingDefaults() override;                        // 11
-    void SetDefaultMeetingTopic(const QorString& topic) override; // 54
+    void ApplyMeetingDefaults() override;
+    void SetDefaultMeetingTopic(const QorString& topic) override;
 
     const std::optional<QorString>& pendingTopic() const { return m_pendingTopic; }
 

@@ -25,77 +25,70 @@ namespace sim {
 // The helpers the pre-meeting application interface hands out. Each can be
 // made absent, so that its getter answers null.
 enum class PTAppHelper {
-    MeetingHelper,      // slot 9
-    BuddyHelper,        // 10
-    SettingHelper,      // 11
-    Messenger,          // 18
-    FileContentMgr,     // 19
-    LinkCrawler,        // 25
-    FBAuthHelper,       // 30
-    UserProfile,        // 31
-    IMHelper,           // 34
-    RealNameAuthHelper, // 49
-    UserService,        // account table 5
+    MeetingHelper,
+    BuddyHelper,
+    SettingHelper,
+    Messenger,
+    FileContentMgr,
+    LinkCrawler,
+    FBAuthHelper,
+    UserProfile,
+    IMHelper,
+    RealNameAuthHelper,
+    UserService,
 };
 
 // The simulated pre-meeting application ("velaus.class.ITNPTAppAPI"): all six
-// tables, every call written to the log under its table's name and slot (the
-// primary table's as "ITNPTAppAPI"). It keeps the sinks the module registers
-// and answers from state a test or the host sets.
+// tables, every call written to the log under its table's name and slot. It
+// keeps the sinks the module registers and answers from state a test or the
+// host sets.
 class SimPTApp final : public ITNPTAppAPI {
 public:
-    static constexpr const char* kPrimary = "ITNPTAppAPI";
-    static constexpr const char* kUICommandLog = "ITNPTAppUICommandLogAPI";
-    static constexpr const char* kMeeting = "ITNPTAppMeetingAPI";
-    static constexpr const char* kUnused = "ITNPTAppUnusedAPI";
-    static constexpr const char* kAccount = "ITNPTAppAccountAPI";
-    static constexpr const char* kSchedule = "ITNPTAppScheduleAPI";
-
     explicit SimPTApp(CallLog& log);
     ~SimPTApp();
     SimPTApp(const SimPTApp&) = delete;
     SimPTApp& operator=(const SimPTApp&) = delete;
 
     // Primary table.
-    int RegisterSink(ITNPTAppSink* sink) override;                 // 8
-    ITNPTMeetingHelper* GetMeetingHelper() override;               // 9
-    ITTNPTBuddyHelper* GetBuddyHelper() override;                  // 10
-    ITNPTSettingHelper* GetSettingHelper() override;               // 11
-    IVelaMessenger* GetMessenger() override;                       // 18
-    FileContentMgr* GetFileContentMgr() override;                  // 19
-    LinkCrawler* GetLinkCrawler() override;                        // 25
-    IFBAuthHelper* GetFBAuthHelper() override;                     // 30
-    ITTNPTUserProfile* GetUserProfile() override;                  // 31
-    ITTNIMHelper* GetIMHelper() override;                          // 34
-    ITNMeetingItem* GetCurrentMeetingItem() override;              // 47
-    ITNPTRealNameAuthHelper* GetRealNameAuthHelper() override;     // 49
-    bool CanAccessVelaWebservice() override;                       // 55
-    bool GetMyName(QorString& name) override;                      // 88
-    int32_t GetBossCount() override;                               // 132
-    bool GetBossInfo(int32_t index, BossInfo& info) override;      // 133
-    bool SendCommandToConf(int32_t code, const QorString& data, const QorString& extra) override; // 159
+    int RegisterSink(ITNPTAppSink* sink) override;
+    ITNPTMeetingHelper* GetMeetingHelper() override;
+    ITTNPTBuddyHelper* GetBuddyHelper() override;
+    ITNPTSettingHelper* GetSettingHelper() override;
+    IVelaMessenger* GetMessenger() override;
+    FileContentMgr* GetFileContentMgr() override;
+    LinkCrawler* GetLinkCrawler() override;
+    IFBAuthHelper* GetFBAuthHelper() override;
+    ITTNPTUserProfile* GetUserProfile() override;
+    ITTNIMHelper* GetIMHelper() override;
+    ITNMeetingItem* GetCurrentMeetingItem() override;
+    ITNPTRealNameAuthHelper* GetRealNameAuthHelper() override;
+    bool CanAccessVelaWebservice() override;
+    bool GetMyName(QorString& name) override;
+    int32_t GetBossCount() override;
+    bool GetBossInfo(int32_t index, BossInfo& info) override;
+    bool SendCommandToConf(int32_t code, const QorString& data, const QorString& extra) override;
 
     // User-interface command log table.
-    void IconTray(int32_t command, const QorString& param) override;                       // 0
-    void SettingDlg(int32_t command, const QorString& param) override;                     // 2
-    void StartGroupVideo(int32_t command, uint32_t buddyCount, uint32_t emailCount) override; // 3
-    void BuddyList(int32_t command, const QorString& param) override;                      // 4
-    void ChatWindow(int32_t command, const QorString& param) override;                     // 5
-    void MainWindow(int32_t command, const QorString& param) override;                     // 6
-    void BubbleWindow(int32_t command, const QorString& param) override;                   // 7
-    void LoginWindow(int32_t command, const QorString& param) override;                    // 8
-    void InviteBuddyWindow(int32_t command, const QorString& param) override;              // 9
-    void CallingWindow(int32_t command, const QorString& param) override;                  // 10
+    void IconTray(int32_t command, const QorString& param) override;
+    void SettingDlg(int32_t command, const QorString& param) override;
+    void StartGroupVideo(int32_t command, uint32_t buddyCount, uint32_t emailCount) override;
+    void BuddyList(int32_t command, const QorString& param) override;
+    void ChatWindow(int32_t command, const QorString& param) override;
+    void MainWindow(int32_t command, const QorString& param) override;
+    void BubbleWindow(int32_t command, const QorString& param) override;
+    void LoginWindow(int32_t command, const QorString& param) override;
+    void InviteBuddyWindow(int32_t command, const QorString& param) override;
+    void CallingWindow(int32_t command, const QorString& param) override;
 
     // The meeting, unused and scheduling tables carry no operation yet; their
     // first slot is logged so that a call through each table can be seen.
-    int MeetingReserved_0() override;  // 0
-    int UnusedReserved_0() override;   // 0
-    int ScheduleReserved_0() override; // 0
+    int MeetingReserved_0() override;
+    int UnusedReserved_0() override;
+    int ScheduleReserved_0() override;
 
     // Account table.
-    int RegisterUserServiceSink(IVelaUserServiceSink* sink) override; // 4
-    IVelaUserService* GetUserService() override;                      // 5
+    int RegisterUserServiceSink(IVelaUserServiceSink* sink) override;
+    IVelaUserService* GetUserService() override;
 
     // The sinks the module registered (null when none).
     ITNPTAppSink* sink() const { return m_sink; }
@@ -122,7 +115,6 @@ public:
 private:
     template <class T>
     T* offered(PTAppHelper helper, T* object) const { return isHelperAvailable(helper) ? object : nullptr; }
-    void logUICommand(int slot, const char* operation, int32_t command, const QorString& param);
 
     Recorder m_recorder;
     ITNPTAppSink* m_sink { nullptr };

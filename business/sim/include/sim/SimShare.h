@@ -13,13 +13,11 @@ namespace sim {
 // users share something.
 class SimShare final : public IQorShareAPI {
 public:
-    static constexpr const char* kInterface = "IQorShareAPI";
-
     explicit SimShare(CallLog& log);
     ~SimShare();
 
-    int32_t GetShareStatus() override;                            // 5
-    IQorShareSource* GetShareSourceByUserId(int32_t userId) override; // 22
+    int32_t GetShareStatus() override;
+    IQorShareSource* GetShareSourceByUserId(int32_t userId) override;
 
     void setShareStatus(int32_t status) { m_shareStatus = status; }
     // A user starts or stops sharing.

@@ -11,15 +11,13 @@ namespace sim {
 // as made on "user <id>".
 class SimUser final : public IQorUser {
 public:
-    static constexpr const char* kInterface = "IQorUser";
-
     SimUser(CallLog& log, uint32_t userId);
 
-    const QorString& GetBigPicturePath() override; // 24
-    const QorString& GetPicturePath() override;    // 25
-    bool IsPictureDownloaded() override;           // 26
-    bool IsPureCallInUser() override;              // 29
-    bool IsH323User() override;                    // 30
+    const QorString& GetBigPicturePath() override;
+    const QorString& GetPicturePath() override;
+    bool IsPictureDownloaded() override;
+    bool IsPureCallInUser() override;
+    bool IsH323User() override;
 
     uint32_t userId() const { return m_userId; }
     // Setting a picture path marks the picture downloaded when it is not empty.

@@ -5,14 +5,12 @@
 
 namespace sim {
 
-// The signed-in user's profile (pre-meeting helper slot 31).
+// The signed-in user's profile (GetUserProfile).
 class SimUserProfile final : public ITTNPTUserProfile {
 public:
-    static constexpr const char* kInterface = "ITTNPTUserProfile";
-
     explicit SimUserProfile(CallLog& log);
 
-    const QorString& GetDefaultMeetingTopic() override; // 97
+    const QorString& GetDefaultMeetingTopic() override;
 
     void setDefaultMeetingTopic(const QorString& topic) { m_defaultMeetingTopic = topic; }
     const QorString& defaultMeetingTopic() const { return m_defaultMeetingTopic; }

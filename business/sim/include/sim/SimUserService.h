@@ -7,16 +7,14 @@
 
 namespace sim {
 
-// The user service (account table slot 5): the single sign-on providers. They
+// The user service (GetUserService): the single sign-on providers. They
 // are unknown until a test or the host sets them (as a finished fetch would).
 class SimUserService final : public IVelaUserService {
 public:
-    static constexpr const char* kInterface = "IVelaUserService";
-
     explicit SimUserService(CallLog& log);
 
-    bool GetSSOProviders(SSOProviderList& providers) override; // 0
-    bool FetchSSOSites() override;                             // 1
+    bool GetSSOProviders(SSOProviderList& providers) override;
+    bool FetchSSOSites() override;
 
     void setSSOProviders(SSOProviderList providers) { m_providers = std::move(providers); }
     // Whether FetchSSOSites starts a fetch (true unless set otherwise).

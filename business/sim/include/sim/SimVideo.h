@@ -5,22 +5,18 @@
 
 namespace sim {
 
-// Video in the running meeting: the control table (logged as "IQorVideoAPI")
-// and the preference table (logged as "IQorVideoPreferenceAPI").
+// Video in the running meeting: the control table and the preference table.
 class SimVideo final : public IQorVideoAPI {
 public:
-    static constexpr const char* kControl = "IQorVideoAPI";
-    static constexpr const char* kPreference = "IQorVideoPreferenceAPI";
-
     explicit SimVideo(CallLog& log);
 
     // The control table carries no operation yet; its first slot is logged so
     // that a call through it can be seen.
-    int VideoControlReserved_0() override; // control 0
+    int VideoControlReserved_0() override;
 
-    bool IsHideNoVideoUsers() override;    // preference 4
-    bool IsHideSelfView() override;        // preference 6
-    bool IsMyVideoSpotlighted() override;  // preference 12
+    bool IsHideNoVideoUsers() override;
+    bool IsHideSelfView() override;
+    bool IsMyVideoSpotlighted() override;
 
     void setHideNoVideoUsers(bool hide) { m_hideNoVideoUsers = hide; }
     void setHideSelfView(bool hide) { m_hideSelfView = hide; }

@@ -1,2 +1,3 @@
 #include "qorlib/Thing.h"
 #include "conf/Sink.h"
+#include "sim/SimThing.h"

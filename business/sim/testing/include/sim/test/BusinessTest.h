@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sim/SimBusinessLayer.h"
+#include "sim/test/TypedCallLog.h"
 #include "ui/test/UITest.h"
 
 namespace sim::test {
@@ -23,7 +24,8 @@ protected:
     SimBusinessLayer& layer() { return *m_layer; }
     SimPTApp& ptApp() { return m_layer->ptApp(); }
     SimConfApp& confApp() { return m_layer->confApp(); }
-    CallLog& calls() { return m_layer->calls(); }
+    // The calls the modules made, asked by member pointer.
+    TypedCallLog calls() { return TypedCallLog(m_layer->calls()); }
 
 private:
     std::unique_ptr<SimBusinessLayer> m_layer;

@@ -1,0 +1,153 @@
+#include "sim/SinkEvents.h"
+
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "sim/SimBusinessLayer.h"
+
+namespace sim {
+
+namespace {
+
+using Type = SinkEventParameter::Type;
+using QorString = Qor::CStringT<char>;
+using Args = base::Array;
+
+template <class P>
+constexpr Type parameterType()
+{
+    using T = std::decay_t<P>;
+    if constexpr (std::is_same_v<T, uint32_t>)
+        return Type::UInt32;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return Type::Int32;
+    else if constexpr (std::is_same_v<T, bool>)
+        return Type::Bool;
+    else if constexpr (std::is_same_v<T, QorString>)
+        return Type::Text;
+    else
+        static_assert(sizeof(T) == 0, "a sink event raised by name takes numbers, flags and texts only");
+}
+
+template <class P>
+std::decay_t<P> argument(const Args& args, size_t i)
+{
+    const base::Value value = i < args.size() ? args[i] : base::Value();
+    using T = std::decay_t<P>;
+    if constexpr (std::is_same_v<T, uint32_t>)
+        return value.unsignedIntValue();
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return value.intValue();
+    else if constexpr (std::is_same_v<T, bool>)
+        return value.boolValue();
+    else
+        return QorString(value.stringValue().c_str());
+}
+
+// "ITNPTAppSink#9": the operation's table and slot, from its member pointer.
+template <class M>
+std::string operationName(M operation)
+{
+    return std::string(typeName<TableOf<M>>()) + "#" + std::to_string(Qor::slotIndex(operation));
+}
+
+template <class M>
+constexpr size_t arity = std::tuple_size_v<typename MemberTraits<M>::AllValues>;
+
+template <class M>
+using Names = std::array<std::string_view, arity<M>>;
+
+// An event whose scenario arguments are the operation's own parameters, in
+// its order, passed to it as they are.
+template <class Sink = void, class M>
+SinkEvent direct(std::string_view name, M operation, Names<M> names)
+{
+    using Values = typename MemberTraits<M>::AllValues;
+    SinkEvent event { name, operationName(operation), {}, {} };
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        event.parameters = { { names[I], parameterType<std::tuple_element_t<I, Values>>() }... };
+        event.raise = [operation](SimBusinessLayer& layer, const Args& args) {
+            (void)args; // unused by an operation without parameters
+            return layer.raise<Sink>(operation, argument<std::tuple_element_t<I, Values>>(args, I)...);
+        };
+    }(std::make_index_sequence<arity<M>> {});
+    return event;
+}
+
+// An event whose scenario arguments are not the operation's parameters one
+// for one (a list built from them, an ignored or fixed parameter).
+template <class M>
+SinkEvent adapted(std::string_view name, M operation, std::vector<SinkEventParameter> parameters, SinkEvent::Raise raise)
+{
+    return { name, operationName(operation), std::move(parameters), std::move(raise) };
+}
+
+uint32_t u32(const Args& args, size_t i) { return argument<uint32_t>(args, i); }
+int32_t i32(const Args& args, size_t i) { return argument<int32_t>(args, i); }
+
+std::vector<SinkEvent> makePreMeeting()
+{
+    return {
+        direct("appEvent", &ITNPTAppSink::OnPTAppEvent, { "event", "value" }),
+        adapted("imEvent", &ITNPTAppSink::OnIMEvent, { { "event" }, { "value" } },
+                [](SimBusinessLayer& b, const Args& a) { return b.raiseIMEvent(u32(a, 0), u32(a, 1)); }),
+        direct("favoriteEvent", &ITNPTAppSink::OnFavoriteEvent, { "kind", "result" }),
+        adapted("scheduleEvent", &ITNPTAppSink::OnScheduleEvent, { { "event" }, { "result" } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return b.raise(&ITNPTAppSink::OnScheduleEvent, u32(a, 0), u32(a, 1), nullptr);
+                }),
+        direct("releaseNote", &ITNPTAppSink::OnReleaseNote, { "version", "note" }),
+        direct("ipAddressChanged", &ITNPTAppSink::OnIPAddressChanged, { "oldIP", "newIP" }),
+        direct("checkUpdateResult", &ITNPTAppSink::OnCheckUpdateResult,
+               { "version", "downloadURL", "releaseNote", "requestId", "result" }),
+        direct("signOutRequest", &ITNPTAppSink::OnSignOutRequest, {}),
+        direct("ssoSitesFetched", &IVelaUserServiceSink::OnSSOSitesFetched, { "value" }),
+        direct("deviceStatus", &IQorDeviceUIAPI::OnDeviceStatusChanged, { "status", "param", "handle" }),
+        adapted("deviceLevel", &IQorDeviceUIAPI::OnDeviceLevelChanged, { { "level" }, { "isMicrophone", Type::Int32 } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return b.raise(&IQorDeviceUIAPI::OnDeviceLevelChanged, u32(a, 0), 0u, i32(a, 1));
+                }),
+    };
+}
+
+std::vector<SinkEvent> makeInMeeting()
+{
+    return {
+        direct("userEvent", &IQorConfUIAPI::OnUserEvent, { "event", "value" }),
+        // One roster change of one user: change 1 joined, 2 joined (second form), 3 left, 4 updated.
+        adapted("rosterEvent", &IQorConfUIAPI::OnRosterEvent, { { "event" }, { "userId" }, { "change" } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return b.raiseRosterEvent(u32(a, 0), { { u32(a, 1), u32(a, 2) } });
+                }),
+        direct("confStatusEvent", &IQorConfUIAPI::OnConfStatusEvent, { "event", "value" }),
+        direct("meetingStartupEvent", &IQorConfUIAPI::OnMeetingStartupEvent, { "event", "value" }),
+        direct("confResultCode", &IQorConfUIAPI::OnConfResultCode, { "code" }),
+        direct("showMeetingUI", &IQorConfUIAPI::ShowMeetingUI, { "show" }),
+        direct("chatMessage", &IQorConfUIAPI::OnChatMessage, { "text" }),
+        direct("ptUserLogin", &IQorConfUIAPI::OnPTUserLogin, { "code" }),
+        direct("askToLeave", &IQorConfUIAPI::AskToLeave, { "value" }),
+        direct<IQorConfUIAPI>("deviceStatus", &IQorDeviceUIAPI::OnDeviceStatusChanged, { "status", "param", "handle" }),
+        adapted("deviceLevel", &IQorDeviceUIAPI::OnDeviceLevelChanged, { { "level" }, { "isMicrophone", Type::Int32 } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return b.raise<IQorConfUIAPI>(&IQorDeviceUIAPI::OnDeviceLevelChanged, u32(a, 0), 0u, i32(a, 1));
+                }),
+    };
+}
+
+} // namespace
+
+const std::vector<SinkEvent>& SinkEvents::preMeeting()
+{
+    static const std::vector<SinkEvent> events = makePreMeeting();
+    return events;
+}
+
+const std::vector<SinkEvent>& SinkEvents::inMeeting()
+{
+    static const std::vector<SinkEvent> events = makeInMeeting();
+    return events;
+}
+
+} // namespace sim

@@ -1,0 +1,84 @@
+#include "sim/RecordedOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <typeindex>
+
+#include "sim/test/BusinessTest.h"
+
+namespace sim {
+namespace {
+
+class RecordedOperationsTest : public test::BusinessTest {
+protected:
+    // One simulated object of each table, reached as a module reaches it (the
+    // pre-meeting tables through the interface the service hands out), so
+    // that an override sitting in the wrong table is caught too.
+    std::map<std::type_index, void*> objectOfEachTable()
+    {
+        ITNPTAppAPI* pt = layer().ptAppAPI();
+        IQorConfMgrAPI* conf = layer().confMgrAPI();
+        IQorVideoAPI* video = conf->GetVideoObj();
+        return {
+            entry<ITNPTAppPrimaryAPI>(pt),
+            entry<ITNPTAppUICommandLogAPI>(pt),
+            entry<ITNPTAppMeetingAPI>(pt),
+            entry<ITNPTAppUnusedAPI>(pt),
+            entry<ITNPTAppAccountAPI>(pt),
+            entry<ITNPTAppScheduleAPI>(pt),
+            entry<ITNPTMeetingHelper>(pt->GetMeetingHelper()),
+            entry<ITTNPTUserProfile>(pt->GetUserProfile()),
+            entry<IVelaUserService>(pt->GetUserService()),
+            entry<IQorConfMgrAPI>(conf),
+            entry<IQorConfStatus>(conf->GetConfStatusObj()),
+            entry<IQorConfContext>(conf->GetConfContext()),
+            entry<IQorShareAPI>(conf->GetShareObj()),
+            entry<IQorBOMgrAPI>(conf->GetBOMgr()),
+            entry<IQorVideoControlAPI>(video),
+            entry<IQorVideoPreferenceAPI>(video),
+            entry<IQorUser>(&confApp().addUser(7)),
+        };
+    }
+
+private:
+    template <class Table>
+    static std::pair<const std::type_index, void*> entry(Table* object)
+    {
+        return { typeid(Table), object };
+    }
+};
+
+// Every operation the simulated layer records lands in the log exactly once,
+// under its own table, slot and name, when called through its table. The
+// operations come from the layer's own recordings: a new one is checked here
+// without being listed.
+TEST_F(RecordedOperationsTest, EveryRecordedOperationRecordsItselfOnceWhenCalled)
+{
+    const auto objects = objectOfEachTable();
+    const auto operations = RecordedOperations::all();
+    ASSERT_GT(operations.size(), 60u) << "the layer's operations are known before any call";
+    for (const OperationInfo& operation : operations) {
+        const std::string name = std::string(operation.table) + "::" + std::string(operation.name);
+        const auto object = objects.find(operation.key.table);
+        ASSERT_NE(object, objects.end()) << "no object of " << operation.table << " in this test's list";
+        calls().clear();
+        operation.callWithDefaults(object->second);
+        const auto entries = calls().entries();
+        ASSERT_EQ(entries.size(), 1u) << name;
+        EXPECT_TRUE(entries[0].key == operation.key) << name << " was recorded as " << entries[0].text();
+        EXPECT_EQ(entries[0].interfaceName + "::" + entries[0].operation, name);
+    }
+}
+
+TEST_F(RecordedOperationsTest, ReservedSlotsAndStubbedTablesAreNotRecorded)
+{
+    EXPECT_FALSE(RecordedOperations::find(operationKey(&IQorConfMgrAPI::Reserved_9)));
+    EXPECT_FALSE(RecordedOperations::find(operationKey(&IQorVideoPreferenceAPI::VideoPreferenceReserved_5)));
+    EXPECT_TRUE(RecordedOperations::find(operationKey(&IQorConfMgrAPI::HandleUserCmd)));
+    EXPECT_TRUE(RecordedOperations::find(operationKey(&IQorVideoAPI::IsHideSelfView)));
+}
+
+} // namespace
+} // namespace sim

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "business/IThing.h"
+#include "qorlib/Thing.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "ui/Window.h"
+#include "net/Net.h"

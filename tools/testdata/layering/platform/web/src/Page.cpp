@@ -1,0 +1,3 @@
+#include "devices/Device.h"
+#include "net/Net.h"
+#include "ui/Window.h"
