@@ -405,7 +405,9 @@ void UserDefaults::removeObjectForKey(std::string_view key)
 // Counts the change and, unless one is queued already, queues one write on the
 // main run loop. Work posted to the loop runs in every mode, and a loop does not
 // wait while posted work is ready: the write runs as soon as the current pass
-// ends, once for every change the pass made.
+// ends, once for every change the pass made. (A run stopped in that pass leaves
+// it for the loop's next run; exit writes it in any case.) Posting is safe from
+// any thread, so a set on a worker thread is written on the main thread.
 void UserDefaults::changed()
 {
     RunLoop* loop = RunLoop::main();
