@@ -9,16 +9,18 @@ namespace base {
 namespace {
 std::atomic<LogLevel> g_minimumLevel { LogLevel::Info };
 
+// Never destroyed: exit handlers and static destructors (a store writing its
+// last changes at exit) may still log after this file's statics would be gone.
 std::mutex& sinkMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 Log::Sink& sink()
 {
-    static Log::Sink current;
-    return current;
+    static auto* current = new Log::Sink;
+    return *current;
 }
 
 void writeToStandardError(LogLevel level, std::string_view category, std::string_view message)

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "base/Log.h"
+#include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "base/StandardPaths.h"
 #include "base/ValueJson.h"
@@ -159,6 +161,46 @@ std::string& identifierStorage()
     return identifier;
 }
 
+// ---- Every store alive ----
+
+// Weak, so that a store still goes with its last owner; expired entries are
+// dropped as new stores arrive.
+struct LiveStores {
+    std::mutex mutex;
+    std::vector<std::weak_ptr<UserDefaults>> stores;
+};
+
+LiveStores& liveStores()
+{
+    static LiveStores live;
+    return live;
+}
+
+// Registered after the list above is made, so the handler runs at exit before
+// the list is destroyed (exit handlers and static destructors run in reverse
+// order of registration).
+void writeAllAtExit()
+{
+    static const bool registered = [] {
+        bool added = std::atexit([] { UserDefaults::synchronizeAll(); }) == 0;
+        if (!added)
+            Log::warning(kCategory, "no exit handler could be registered; changes left unsaved at exit are lost");
+        return added;
+    }();
+    (void)registered;
+}
+
+void track(const std::shared_ptr<UserDefaults>& store)
+{
+    LiveStores& live = liveStores();
+    {
+        std::lock_guard lock(live.mutex);
+        std::erase_if(live.stores, [](const std::weak_ptr<UserDefaults>& weak) { return weak.expired(); });
+        live.stores.push_back(store);
+    }
+    writeAllAtExit();
+}
+
 Singleton<UserDefaults>& standardStore()
 {
     static Singleton<UserDefaults> store([] {
@@ -207,6 +249,7 @@ std::shared_ptr<UserDefaults> UserDefaults::create(std::filesystem::path file)
 {
     std::shared_ptr<UserDefaults> defaults(new UserDefaults(std::move(file)));
     defaults->load();
+    track(defaults);
     return defaults;
 }
 
@@ -222,6 +265,23 @@ std::shared_ptr<UserDefaults> UserDefaults::createForSuite(std::string_view suit
 UserDefaults::UserDefaults(std::filesystem::path file)
     : m_path(std::move(file))
 {
+}
+
+// A store released early, or a suite dropped by its owner, loses nothing.
+UserDefaults::~UserDefaults() { synchronize(); }
+
+void UserDefaults::synchronizeAll()
+{
+    std::vector<std::shared_ptr<UserDefaults>> stores;
+    {
+        LiveStores& live = liveStores();
+        std::lock_guard lock(live.mutex);
+        for (const auto& weak : live.stores)
+            if (auto store = weak.lock())
+                stores.push_back(std::move(store));
+    }
+    for (const auto& store : stores)
+        store->synchronize();
 }
 
 // ---- Loading ----
@@ -327,9 +387,8 @@ void UserDefaults::setObject(Value value, std::string_view key)
             m_memoryOnly.erase(std::string(key));
         else
             m_memoryOnly.emplace(key);
-        ++m_changeCount;
     }
-    synchronize();
+    changed();
 }
 
 void UserDefaults::removeObjectForKey(std::string_view key)
@@ -339,7 +398,38 @@ void UserDefaults::removeObjectForKey(std::string_view key)
         if (!m_values.remove(key))
             return;
         m_memoryOnly.erase(std::string(key));
+    }
+    changed();
+}
+
+// Counts the change and, unless one is queued already, queues one write on the
+// main run loop. Work posted to the loop runs in every mode, and a loop does not
+// wait while posted work is ready: the write runs as soon as the current pass
+// ends, once for every change the pass made. (A run stopped in that pass leaves
+// it for the loop's next run; exit writes it in any case.) Posting is safe from
+// any thread, so a set on a worker thread is written on the main thread.
+void UserDefaults::changed()
+{
+    RunLoop* loop = RunLoop::main();
+    {
+        std::lock_guard lock(m_mutex);
         ++m_changeCount;
+        if (m_writeLoop == loop)
+            return;
+        m_writeLoop = loop;
+    }
+    std::weak_ptr<Object> weak = weak_from_this();
+    loop->post([weak] {
+        if (auto store = std::static_pointer_cast<UserDefaults>(weak.lock()))
+            store->writeAtEndOfPass();
+    });
+}
+
+void UserDefaults::writeAtEndOfPass()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_writeLoop = nullptr;
     }
     synchronize();
 }
@@ -377,16 +467,32 @@ bool UserDefaults::synchronize()
     std::string error;
     auto text = ValueJson::encode(Value(std::move(values)), ValueJson::Style::Tagged, true, &error);
     if (!text || !writeFileAtomically(m_path, *text + "\n", error)) {
-        // Every later change fails the same way; one line per kind of failure is enough.
+        // Every later attempt fails the same way; one line per kind of failure is enough.
         if (error != m_lastWriteError)
-            Log::warning(kCategory, "cannot write " + m_path.string() + " (" + error + "); the changes are kept in memory");
+            Log::warning(kCategory, "cannot write " + m_path.string() + " (" + error
+                                        + "); the changes are kept in memory and written at the next chance");
         m_lastWriteError = error;
+        std::lock_guard lock(m_mutex);
+        ++m_statistics.failures;
         return false;
     }
     m_lastWriteError.clear();
     std::lock_guard lock(m_mutex);
     m_savedChangeCount = changeCount;
+    ++m_statistics.writes;
     return true;
+}
+
+bool UserDefaults::hasUnsavedChanges() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_changeCount != m_savedChangeCount;
+}
+
+UserDefaults::WriteStatistics UserDefaults::writeStatistics() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_statistics;
 }
 
 void UserDefaults::forgetUnsaved()

@@ -1,14 +1,18 @@
 #include "base/UserDefaults.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
+#include "base/Singleton.h"
 #include "base/ValueJson.h"
 #include "base/test/PlatformTest.h"
 #include "base/test/ScopedEnvironment.h"
@@ -113,6 +117,7 @@ TEST_F(UserDefaultsTest, TypedSettersStoreTheirKindOfValue)
     store->setDouble(2.0, "d");
     store->setFloat(0.5f, "f");
     store->setString("text", "s");
+    runLoop().runPending();
 
     auto reopened = openStore();
     EXPECT_EQ(reopened->objectForKey("i"), Value(int64_t(-12)));
@@ -154,6 +159,7 @@ TEST_F(UserDefaultsTest, RemovingOrSettingNilTakesTheValueOffTheDisk)
     store->removeObjectForKey("a");
     store->setObject(Value(), "b");
     store->removeObjectForKey("never-set");
+    runLoop().runPending();
 
     EXPECT_TRUE(store->objectForKey("a").isNull());
     EXPECT_EQ(fileValues(), (Dictionary { { "c", 3 } }));
@@ -242,29 +248,61 @@ TEST_F(UserDefaultsTest, ADamagedFileReadsAsEmptyAndStaysUntilTheNextChange)
         EXPECT_EQ(fileText(), damaged);
 
         store->setInteger(5, "fresh");
+        runLoop().runPending();
         EXPECT_EQ(fileValues(), (Dictionary { { "fresh", 5 } }));
         EXPECT_EQ(folderEntries(), (std::vector<std::string> { "defaults.json" }));
     }
 }
 
-TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileLosesNoChange)
+// Each way the file cannot be written: the failure is logged once, the
+// changes stay readable and unsaved, and the first chance after the cause is
+// gone writes them all.
+TEST_F(UserDefaultsTest, AFailedWriteKeepsTheChangesForTheNextChance)
 {
-    fs::create_directories(storePath());
-    auto store = openStore();
-    EXPECT_TRUE(warned("cannot read " + storePath().string()));
+    const fs::path folder = storePath().parent_path();
+    struct Case {
+        const char* name;
+        std::function<void()> breakFolder;
+        bool stopsRoot;
+    };
+    const Case cases[] = {
+        { "a folder in place of the file", [&] { fs::create_directories(storePath()); }, true },
+        { "a file in place of the folder", [&] { std::ofstream(folder) << "not a folder"; }, true },
+        { "a read-only folder",
+          [&] {
+              fs::create_directories(folder);
+              fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+          },
+          false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stopsRoot && geteuid() == 0)
+            continue; // permissions do not stop root from writing
+        c.breakFolder();
+        auto store = openStore();
+        log().clear();
 
-    log().clear();
-    store->setString("value", "key");
-    EXPECT_TRUE(warned("cannot write " + storePath().string()));
-    EXPECT_EQ(store->stringForKey("key"), "value");
-    store->setString("other", "second");
-    EXPECT_FALSE(store->synchronize());
-    EXPECT_EQ(log().count("cannot write"), 1u);
+        store->setString("value", "key");
+        runLoop().runPending();
+        EXPECT_TRUE(warned("cannot write " + storePath().string()));
+        EXPECT_EQ(store->stringForKey("key"), "value");
+        EXPECT_TRUE(store->hasUnsavedChanges());
+        store->setString("other", "second");
+        runLoop().runPending();
+        EXPECT_FALSE(store->synchronize());
+        EXPECT_EQ(log().count("cannot write"), 1u) << "one line per kind of failure";
+        EXPECT_EQ(store->writeStatistics().failures, 3u);
+        EXPECT_EQ(store->writeStatistics().writes, 0u);
 
-    fs::remove(storePath());
-    EXPECT_TRUE(store->synchronize());
-    EXPECT_EQ(fileValues(), (Dictionary { { "key", "value" }, { "second", "other" } }));
-    EXPECT_EQ(folderEntries(), (std::vector<std::string> { "defaults.json" }));
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+        UserDefaults::synchronizeAll();
+        EXPECT_FALSE(store->hasUnsavedChanges());
+        EXPECT_EQ(fileValues(), (Dictionary { { "key", "value" }, { "second", "other" } }));
+        EXPECT_EQ(folderEntries(), (std::vector<std::string> { "defaults.json" }));
+        fs::remove_all(folder);
+    }
 }
 
 TEST_F(UserDefaultsTest, AnUnreadableFileReadsAsEmptyAndIsKept)
@@ -288,6 +326,7 @@ TEST_F(UserDefaultsTest, AValueWithoutFileFormIsKeptInMemoryOnly)
     store->setInteger(2, "other");
     store->setObject(Value::pointer(&target), "pointer");
     store->setObject(Array { 1, Value::pointer(&target) }, "nested");
+    runLoop().runPending();
 
     EXPECT_TRUE(warned("\"pointer\" cannot be stored"));
     EXPECT_TRUE(warned("\"nested\" cannot be stored"));
@@ -295,6 +334,7 @@ TEST_F(UserDefaultsTest, AValueWithoutFileFormIsKeptInMemoryOnly)
     EXPECT_EQ(fileValues(), (Dictionary { { "other", 2 } }));
 
     store->setInteger(3, "pointer");
+    runLoop().runPending();
     EXPECT_EQ(fileValues(), (Dictionary { { "other", 2 }, { "pointer", 3 } }));
 }
 
@@ -319,6 +359,10 @@ TEST_F(UserDefaultsTest, ConcurrentSettersAndGettersLoseNothing)
     }
     for (auto& thread : threads)
         thread.join();
+    // Sets on other threads queue their write on the main run loop.
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    runLoop().runPending();
+    EXPECT_FALSE(store->hasUnsavedChanges());
 
     EXPECT_EQ(mismatches.load(), 0);
     auto reopened = openStore();
@@ -338,6 +382,7 @@ TEST_F(UserDefaultsTest, TheStandardStoreLivesInTheApplicationsConfigurationFold
     EXPECT_EQ(defaults->path(), folder / "defaults.json");
 
     defaults->setInteger(4, "count");
+    runLoop().runPending();
     struct stat status {};
     ASSERT_EQ(::stat(folder.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
@@ -366,6 +411,7 @@ TEST_F(UserDefaultsTest, ASuiteKeepsItsOwnValues)
     ASSERT_NE(suite, nullptr);
     EXPECT_EQ(suite->path(), tempDir() / "config" / "org.example.hotkeys" / "defaults.json");
     suite->setBool(true, "enabled");
+    runLoop().runPending();
     EXPECT_FALSE(UserDefaults::standardUserDefaults()->boolForKey("enabled"));
     EXPECT_TRUE(UserDefaults::createForSuite("org.example.hotkeys")->boolForKey("enabled"));
 }
@@ -393,6 +439,129 @@ TEST_F(UserDefaultsTest, ResettingTheStandardStoreKeepsOnlyWhatIsOnDisk)
     EXPECT_TRUE(defaults->objectForKey("registered").isNull());
     EXPECT_TRUE(defaults->objectForKey("memory").isNull());
     EXPECT_EQ(defaults->integerForKey("stored"), 2);
+}
+
+// ---- When the file is written ----
+
+TEST_F(UserDefaultsTest, ASetIsReadAtOnceAndWrittenWhenThePassEnds)
+{
+    auto store = openStore();
+    store->setInteger(1, "a");
+    store->setInteger(2, "b");
+    store->removeObjectForKey("a");
+    EXPECT_EQ(store->integerForKey("b"), 2);
+    EXPECT_TRUE(store->objectForKey("a").isNull());
+    EXPECT_FALSE(fs::exists(storePath())) << "nothing is written before the pass ends";
+    EXPECT_TRUE(store->hasUnsavedChanges());
+
+    runLoop().runPending();
+    EXPECT_EQ(fileValues(), (Dictionary { { "b", 2 } }));
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    runLoop().runPending();
+    EXPECT_EQ(store->writeStatistics().writes, 1u) << "a pass with no change writes nothing";
+
+    store->setInteger(3, "b");
+    advance(0.1);
+    EXPECT_EQ(fileValues(), (Dictionary { { "b", 3 } }));
+    EXPECT_EQ(store->writeStatistics().writes, 2u);
+}
+
+// A window that saves its frame on every move: 1,000 sets within one pass of
+// the run loop, whatever mode it runs in, cost one write when the pass ends.
+TEST_F(UserDefaultsTest, ManySetsInOnePassCostOneWrite)
+{
+    for (const char* mode : { base::kDefaultRunLoopMode, base::kModalPanelRunLoopMode, base::kEventTrackingRunLoopMode,
+                              "org.example.PrivateMode" }) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(storePath().parent_path());
+        auto store = openStore();
+        runLoop().performAfterDelay(
+            this, "move", Value(), 0,
+            [&] {
+                for (int i = 0; i < 1000; ++i)
+                    store->setString("{{" + std::to_string(i) + ", 0}, {640, 480}}", "frame");
+                EXPECT_FALSE(fs::exists(storePath()));
+            },
+            { mode });
+        runLoop().runPending(mode);
+        EXPECT_EQ(store->writeStatistics().writes, 1u);
+        EXPECT_EQ(fileValues(), (Dictionary { { "frame", "{{999, 0}, {640, 480}}" } }));
+    }
+}
+
+TEST_F(UserDefaultsTest, SynchronizeWritesAtOnceAndLeavesThePassNothingToDo)
+{
+    auto store = openStore();
+    store->setInteger(7, "count");
+    EXPECT_TRUE(store->synchronize());
+    EXPECT_EQ(fileValues(), (Dictionary { { "count", 7 } }));
+    EXPECT_TRUE(store->synchronize());
+    runLoop().runPending();
+    EXPECT_EQ(store->writeStatistics().writes, 1u);
+}
+
+TEST_F(UserDefaultsTest, SynchronizeAllWritesEveryStoreAlive)
+{
+    auto suite = UserDefaults::createForSuite("org.example.suite");
+    UserDefaults* standard = UserDefaults::standardUserDefaults();
+    auto untouched = openStore();
+    suite->setInteger(1, "a");
+    standard->setInteger(2, "b");
+
+    UserDefaults::synchronizeAll();
+    EXPECT_EQ(UserDefaults::create(suite->path())->integerForKey("a"), 1);
+    EXPECT_EQ(UserDefaults::create(standard->path())->integerForKey("b"), 2);
+    EXPECT_EQ(untouched->writeStatistics().writes, 0u);
+    EXPECT_FALSE(fs::exists(storePath())) << "a store with nothing unsaved is not written";
+}
+
+// A store dropped by its owner, or the standard store released, loses nothing
+// to a write that was still queued.
+TEST_F(UserDefaultsTest, AStoreThatGoesWritesWhatIsLeft)
+{
+    openStore()->setInteger(1, "dropped");
+    EXPECT_EQ(fileValues(), (Dictionary { { "dropped", 1 } }));
+
+    UserDefaults::standardUserDefaults()->setInteger(2, "released");
+    const fs::path standardPath = UserDefaults::standardUserDefaults()->path();
+    base::SingletonRegistry::resetAll();
+    EXPECT_EQ(UserDefaults::create(standardPath)->integerForKey("released"), 2);
+    runLoop().runPending();
+}
+
+// The child is killed right after synchronize(), before any destructor or
+// exit handler could write.
+TEST_F(UserDefaultsTest, AValueSetAndSynchronizedSurvivesAKilledProcess)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = openStore();
+        store->setString("kept", "survivor");
+        store->synchronize();
+        ::kill(::getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(openStore()->stringForKey("survivor"), "kept");
+    EXPECT_EQ(folderEntries(), (std::vector<std::string> { "defaults.json" }));
+}
+
+TEST_F(UserDefaultsTest, ChangesLeftUnsavedAreWrittenAtExit)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = openStore();
+        store->setString("kept", "at exit");
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(openStore()->stringForKey("at exit"), "kept");
 }
 
 } // namespace

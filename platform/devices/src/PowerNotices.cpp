@@ -5,6 +5,7 @@
 
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
+#include "base/UserDefaults.h"
 #include "RunLoopDelivery.h"
 #include "ui/Workspace.h"
 
@@ -121,6 +122,10 @@ uint64_t PowerNotices::forwardToWorkspace()
         return 0;
     if (state->token == 0)
         state->token = subscribe([](PowerEvent event) {
+            // The machine may not come back: settings changed in this pass
+            // reach the disk before anyone hears of the sleep or power-off.
+            if (event != PowerEvent::DidWake)
+                base::UserDefaults::synchronizeAll();
             if (ui::Workspace* workspace = ui::Workspace::sharedWorkspace())
                 workspace->notificationCenter().post(notificationName(event));
         });

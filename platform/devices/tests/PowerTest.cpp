@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/UserDefaults.h"
 #include "base/test/PlatformTest.h"
 #include "base/test/ScopedEnvironment.h"
 #include "devices/PowerAssertion.h"
@@ -142,6 +143,34 @@ TEST_F(PowerTest, ForwardedNoticesArePostedOnceOnTheWorkspaceCentre)
     runLoop().runPending();
     EXPECT_EQ(posted.size(), 2u);
     center.removeObserver(this);
+}
+
+// A store's unsaved settings are on disk when the workspace's observers hear
+// of a sleep or power-off, before the write queued for the end of the pass;
+// waking writes nothing.
+TEST_F(PowerTest, ForwardedSleepAndPowerOffWriteTheUnsavedDefaultsFirst)
+{
+    auto store = base::UserDefaults::create(tempDir() / "store" / "defaults.json");
+    PowerNotices::forwardToWorkspace();
+    std::vector<std::pair<std::string, int64_t>> heard;
+    auto& center = ui::Workspace::sharedWorkspace()->notificationCenter();
+    for (const char* name : { ui::kWorkspaceWillSleepNotification, ui::kWorkspaceDidWakeNotification,
+                              ui::kWorkspaceWillPowerOffNotification })
+        center.addObserver(this, name, nullptr, [&](const base::Notification& n) {
+            heard.emplace_back(n.name(), base::UserDefaults::create(store->path())->integerForKey("step"));
+        });
+
+    int64_t step = 0;
+    for (PowerEvent event : { PowerEvent::WillSleep, PowerEvent::DidWake, PowerEvent::WillPowerOff }) {
+        m_backend->send(event);
+        store->setInteger(++step, "step");
+        runLoop().runPending();
+    }
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int64_t>> { { ui::kWorkspaceWillSleepNotification, 1 },
+                                                                     { ui::kWorkspaceDidWakeNotification, 1 },
+                                                                     { ui::kWorkspaceWillPowerOffNotification, 3 } }));
+    center.removeObserver(this);
+    PowerNotices::stopForwardingToWorkspace();
 }
 
 TEST(PowerNoticeNamesTest, EventsHaveTheWorkspaceNames)

@@ -14,16 +14,26 @@
 
 namespace base {
 
+class RunLoop;
+
 // The user's defaults: small values that an application keeps across launches.
 //
 // A store answers with its own value for a key, else with the registered
 // default (registerDefaults), which is never written. Its own values live in
-// one JSON file (ValueJson, tagged style). Every change writes the file at once
-// and atomically (a temporary file in the same folder, fsync, rename), so a
-// value is on disk when its setter returns; synchronize() only has work left
-// after a write failed. Reading never writes: a file that cannot be read or
-// parsed is reported in the log, read as empty and left untouched until the
-// next change replaces it.
+// one JSON file (ValueJson, tagged style), read once when the store is made.
+//
+// A change is seen by the next read at once, but only marks the store as having
+// unsaved changes: encoding the whole store and waiting for the disk at every
+// set would make a caller that saves a window frame on every move pay that each
+// time. The file is written once for all of them, atomically (a temporary file
+// in the same folder, fsync, rename, fsync of the folder): when the main run
+// loop's current pass ends (in whatever mode it runs), on synchronize(), on
+// synchronizeAll() (the application calls it when the system is about to sleep
+// or power off), when the store goes, and at process exit. A write that fails
+// is logged and leaves the changes unsaved, to be written at the next of those
+// chances. Reading never writes: a file that cannot be read or parsed is
+// reported in the log, read as empty and left untouched until the next write
+// replaces it.
 //
 // The standard store lives in $XDG_CONFIG_HOME/<application identifier>/defaults.json,
 // with ~/.config when XDG_CONFIG_HOME is unset or not absolute; missing folders
@@ -49,6 +59,10 @@ public:
     // The store of a named suite, in the configuration folder beside the
     // application's; null, with a warning, for a name that is not one file name.
     static std::shared_ptr<UserDefaults> createForSuite(std::string_view suiteName);
+    ~UserDefaults() override;
+
+    // Writes the unsaved changes of every store alive, on the calling thread.
+    static void synchronizeAll();
 
     const std::filesystem::path& path() const { return m_path; }
 
@@ -83,12 +97,23 @@ public:
     // The store's own values in the order they were first set, then the
     // registered defaults of the keys that have none.
     Dictionary dictionaryRepresentation() const;
-    // Writes what a failed write left unsaved; true when the file holds every change.
+    // Writes the unsaved changes now; true when the file holds every change.
     bool synchronize();
+    bool hasUnsavedChanges() const;
+
+    // How often the file was written and how often a write failed, for tests
+    // and benchmarks.
+    struct WriteStatistics {
+        uint64_t writes { 0 };
+        uint64_t failures { 0 };
+    };
+    WriteStatistics writeStatistics() const;
 
 private:
     explicit UserDefaults(std::filesystem::path file);
     void load();
+    void changed();
+    void writeAtEndOfPass();
     void forgetUnsaved();
     Dictionary persistentValues() const;
 
@@ -99,6 +124,10 @@ private:
     std::set<std::string, std::less<>> m_memoryOnly;
     uint64_t m_changeCount { 0 };
     uint64_t m_savedChangeCount { 0 };
+    // The run loop that has the end-of-pass write queued; null when none is.
+    // A loop replaced before the write ran (tests) gets one queued again.
+    const RunLoop* m_writeLoop { nullptr };
+    WriteStatistics m_statistics;
     // Held across a whole write, so that writes never overtake each other and
     // one write carries every change made while the previous one ran.
     std::mutex m_writeMutex;

@@ -10,7 +10,9 @@ namespace devices {
 // The system's sleep, wake and power-off notices, delivered on the main run
 // loop to every subscriber. forwardToWorkspace makes the workspace hear them:
 // each notice is posted on the workspace's own notification centre under the
-// workspace's name for it, as programs expect from the desktop.
+// workspace's name for it, as programs expect from the desktop, and before a
+// sleep or power-off is posted every user-defaults store writes what it has
+// unsaved.
 class PowerNotices {
 public:
     using Handler = std::function<void(PowerEvent)>;
