@@ -37,6 +37,10 @@ private:
 };
 using OwnerRef = std::shared_ptr<Owner>;
 
+struct ThreeRows : TableViewDataSource {
+    long numberOfRowsInTableView(TableView&) override { return 3; }
+};
+
 class BindActionTest : public test::UITest {
 protected:
     void SetUp() override
@@ -113,9 +117,11 @@ TEST_F(BindActionTest, AnActionRunsOncePerFiringAndNeverAfterItsOwnerIsGone)
         { "table double-clicked", "a onControl 3",
           [&](const OwnerRef& owner) {
               auto table = placed(TableView::create());
+              auto rows = std::make_shared<ThreeRows>(); // a table is as high as its rows
+              table->setDataSource(rows);
               table->setTag(3);
               bindDoubleAction(table, owner, &Owner::onControl, "onControl:");
-              return [&] { click(window, { 10, 10 }, 2); };
+              return [this, rows] { click(window, { 10, 10 }, 2); };
           } },
     };
     for (const auto& c : cases) {

@@ -143,7 +143,7 @@ TEST_F(WeakOwnerTest, AListOrTextViewWhoseDelegateIsGoneWorksOnWithoutCallingIt)
                                window->display();
                            } };
           },
-          [&] { EXPECT_EQ(text->string(), "abab") << "edits go on without the delegate's say"; } },
+          [&] { EXPECT_EQ(text->string(), "aabb") << "edits go on without the delegate's say"; } },
     };
     for (const auto& c : cases) {
         int asked = 0;

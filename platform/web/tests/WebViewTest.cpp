@@ -334,5 +334,21 @@ TEST_F(WebViewTest, AuthenticationChallengeIsAnsweredOrCancelledByTheDelegate)
     EXPECT_EQ(m_recorder->errors[0].code, kURLErrorUserCancelledAuthentication);
 }
 
+TEST_F(WebViewTest, DelegatesThatHaveGoneAreNotToldAndThePageStillLoads)
+{
+    server().serveBody("/page", "<html><head><title>Alone</title></head><body>x</body></html>");
+    m_view->setDownloadDelegate(std::make_shared<WebDownloadDelegate>()); // gone at once
+    m_view->setResourceLoadDelegate(std::make_shared<Authenticator>()); // gone at once
+    m_recorder.reset(); // the frame-load, policy and UI delegate
+
+    m_view->mainFrame()->loadRequest(
+        URLRequest::requestWithURL(server().url("/page"), URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 30));
+
+    EXPECT_TRUE(runUntil([&] { return !m_view->isLoading() && m_view->mainFrameTitle() == "Alone"; }));
+    EXPECT_EQ(m_view->frameLoadDelegate(), nullptr);
+    EXPECT_EQ(m_view->policyDelegate(), nullptr);
+    EXPECT_EQ(m_view->resourceLoadDelegate(), nullptr);
+}
+
 } // namespace
 } // namespace web
