@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/AttributedString.h"
+#include "ui/BindAction.h"
 #include "ui/Font.h"
 #include "ui/ImageView.h"
 #include "ui/TextField.h"
@@ -54,12 +55,8 @@ void VMAlertPanel::setInfomationText(std::string text)
 ui::ButtonRef VMAlertPanel::addButtonWithTitle(std::string title, ActionBlock actionBlock, bool isDefault,
                                                int layoutDirection)
 {
-    size_t index = m_buttons.size();
-    std::weak_ptr<VMAlertPanel> weak = std::static_pointer_cast<VMAlertPanel>(shared_from_this());
-    auto button = ui::Button::buttonWithTitle(std::move(title), [weak, index](ui::Control&) {
-        if (auto panel = weak.lock(); panel && index < panel->m_blocks.size())
-            panel->runBlock(panel->m_blocks[index]);
-    });
+    auto button = ui::Button::buttonWithTitle(std::move(title));
+    ui::bindAction(button, self<VMAlertPanel>(), &VMAlertPanel::buttonClicked, "buttonClicked:");
     if (isDefault) {
         for (const auto& other : m_buttons)
             if (other->keyEquivalent() == kReturnKey)
@@ -76,6 +73,13 @@ ui::ButtonRef VMAlertPanel::addButtonWithTitle(std::string title, ActionBlock ac
 ui::ButtonRef VMAlertPanel::addButtonWithTitle(std::string title, ActionBlock actionBlock)
 {
     return addButtonWithTitle(std::move(title), std::move(actionBlock), false, kLayoutFromRight);
+}
+
+void VMAlertPanel::buttonClicked(ui::Control& button)
+{
+    auto found = std::find_if(m_buttons.begin(), m_buttons.end(), [&](const ui::ButtonRef& b) { return b.get() == &button; });
+    if (found != m_buttons.end())
+        runBlock(m_blocks[static_cast<size_t>(found - m_buttons.begin())]);
 }
 
 void VMAlertPanel::runBlock(const ActionBlock& block)

@@ -5,6 +5,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/RunLoop.h"
+#include "ui/BindAction.h"
 #include "ui/View.h"
 #include "ui/WindowConstants.h"
 
@@ -182,11 +183,16 @@ void VMDownloader::makePanel()
 
 ui::ButtonRef VMDownloader::makeButton(int index)
 {
-    return ui::Button::buttonWithTitle("", [weak = weakSelf<VMDownloader>(), index](ui::Control&) {
-        auto self = weak.lock();
-        if (auto delegate = self ? self->m_delegate.lock() : nullptr)
-            delegate->downloaderPerformActionOnButton(*self, index);
-    });
+    auto button = ui::Button::buttonWithTitle("");
+    button->setTag(index);
+    ui::bindAction(button, self<VMDownloader>(), &VMDownloader::buttonClicked, "buttonClicked:");
+    return button;
+}
+
+void VMDownloader::buttonClicked(ui::Control& button)
+{
+    if (auto delegate = m_delegate.lock())
+        delegate->downloaderPerformActionOnButton(*this, static_cast<int>(button.tag()));
 }
 
 // Each button fits its title; the second sits at the right edge, the first to its left.

@@ -1,7 +1,10 @@
 #include "VCommonUI/VPAlert.h"
 
+#include <algorithm>
+
 #include "VCommonUI/VPBundleHelper.h"
 #include "ui/Application.h"
+#include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 
@@ -36,13 +39,8 @@ void VPAlert::setAttributedAlertContent(const ui::AttributedString& content, std
 ui::ButtonRef VPAlert::addButtonWithTitle(std::string title, long tag, bool isDefault)
 {
     auto button = m_alert->addButtonWithTitle(std::move(title));
-    size_t index = m_tags.size();
     m_tags.push_back(tag);
-    std::weak_ptr<VPAlert> weak = weakSelf<VPAlert>();
-    button->setAction([weak, index](ui::Control&) {
-        if (auto alert = weak.lock())
-            alert->buttonClicked(index);
-    });
+    ui::bindAction(button, self<VPAlert>(), &VPAlert::buttonClicked, "buttonClicked:");
     // The window system gave the first button Return and a "Cancel" Escape;
     // a button marked default takes Return over.
     if (isDefault) {
@@ -99,9 +97,14 @@ void VPAlert::cleanUp()
 
 ui::WindowRef VPAlert::window() const { return m_alert->window(); }
 
-void VPAlert::buttonClicked(size_t index)
+// A button answers by its place: the first one added is the first answer.
+void VPAlert::buttonClicked(ui::Control& button)
 {
-    ui::ModalResponse response = ui::kAlertFirstButtonReturn + static_cast<ui::ModalResponse>(index);
+    const auto& buttons = m_alert->buttons();
+    auto found = std::find_if(buttons.begin(), buttons.end(), [&](const ui::ButtonRef& b) { return b.get() == &button; });
+    if (found == buttons.end())
+        return;
+    ui::ModalResponse response = ui::kAlertFirstButtonReturn + static_cast<ui::ModalResponse>(found - buttons.begin());
     auto* app = ui::Application::sharedApplication();
     if (m_runningModal && app && app->modalWindow() == m_alert->window()) {
         app->stopModalWithCode(response);

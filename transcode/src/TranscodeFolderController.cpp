@@ -8,6 +8,7 @@
 #include "transcode/TranscodeLog.h"
 #include "transcode/TranscodeWindowController.h"
 #include "ui/Application.h"
+#include "ui/BindAction.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/OpenPanel.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr const char* kInfoTable = "InfoPlist";
 constexpr const char* kChooserTable = "Localizable";
-
-template <class Controller, class Sender>
-std::function<void(Sender&)> actionOf(const std::shared_ptr<Controller>& controller, void (Controller::*method)())
-{
-    std::weak_ptr<Controller> weak = controller;
-    return [weak, method](Sender&) {
-        if (auto strong = weak.lock())
-            ((*strong).*method)();
-    };
-}
 
 void reveal(const std::string& path)
 {
@@ -98,15 +89,11 @@ void TranscodeFolderController::makeControls()
 void TranscodeFolderController::bindActions()
 {
     auto me = self<TranscodeFolderController>();
-    if (auto choose = m_menuButton->menu()->itemWithTag(kChooseItemTag)) {
-        choose->setAction(actionOf<TranscodeFolderController, ui::MenuItem>(me, &TranscodeFolderController::onChangeRecordPath), "onChangeRecordPath:");
-        choose->setTarget(me);
-    }
-    m_checkButton->setAction(actionOf<TranscodeFolderController, ui::Control>(me, &TranscodeFolderController::onCheckButton), "onCheckButton:");
-    m_cancelButton->setAction(actionOf<TranscodeFolderController, ui::Control>(me, &TranscodeFolderController::onCancel), "onCancel:");
-    m_saveButton->setAction(actionOf<TranscodeFolderController, ui::Control>(me, &TranscodeFolderController::onSave), "onSave:");
-    for (const ui::ControlRef& control : std::vector<ui::ControlRef> { m_checkButton, m_cancelButton, m_saveButton })
-        control->setTarget(me);
+    ui::bindAction(m_menuButton->menu()->itemWithTag(kChooseItemTag), me, &TranscodeFolderController::onChangeRecordPath,
+                   "onChangeRecordPath:");
+    ui::bindAction(m_checkButton, me, &TranscodeFolderController::onCheckButton, "onCheckButton:");
+    ui::bindAction(m_cancelButton, me, &TranscodeFolderController::onCancel, "onCancel:");
+    ui::bindAction(m_saveButton, me, &TranscodeFolderController::onSave, "onSave:");
 }
 
 void TranscodeFolderController::windowDidLoad()

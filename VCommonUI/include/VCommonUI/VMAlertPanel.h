@@ -47,6 +47,7 @@ public:
 
 private:
     VMAlertPanel();
+    void buttonClicked(ui::Control& button);
     void runBlock(const ActionBlock& block);
     void layout();
     struct Label {

@@ -107,7 +107,9 @@ private:
     VMDownloader(std::string url, std::filesystem::path directory);
 
     void makePanel();
+    // A button tagged with its index, which it tells the delegate.
     ui::ButtonRef makeButton(int index);
+    void buttonClicked(ui::Control& button);
     void setButtonTitles(const char* first, const char* second);
     void closePanel();
     void cancelDownload();

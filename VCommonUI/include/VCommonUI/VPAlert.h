@@ -61,7 +61,7 @@ public:
 private:
     VPAlert();
     void ensureButton();
-    void buttonClicked(size_t index);
+    void buttonClicked(ui::Control& button);
     std::optional<long> finish(ui::ModalResponse response);
 
     ui::AlertRef m_alert;

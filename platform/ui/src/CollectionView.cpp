@@ -131,21 +131,15 @@ void CollectionView::setSelectionIndexes(const IndexSet& indexes)
 void CollectionView::tellSelectionObservers()
 {
     auto keepAlive = self<CollectionView>();
-    auto observers = m_selectionObservers; // an observer may remove itself
-    for (auto& [observer, callback] : observers)
-        callback(*this);
+    m_selectionObservers.notify(*this);
 }
 
-void CollectionView::addSelectionObserver(const void* observer, SelectionObserver callback)
+void CollectionView::addSelectionObserver(const std::shared_ptr<const void>& observer, SelectionObserver callback)
 {
-    if (callback)
-        m_selectionObservers.emplace_back(observer, std::move(callback));
+    m_selectionObservers.add(observer, std::move(callback));
 }
 
-void CollectionView::removeSelectionObserver(const void* observer)
-{
-    std::erase_if(m_selectionObservers, [observer](const auto& entry) { return entry.first == observer; });
-}
+void CollectionView::removeSelectionObserver(const void* observer) { m_selectionObservers.remove(observer); }
 
 long CollectionView::indexOfItemAtPoint(Point point) const
 {

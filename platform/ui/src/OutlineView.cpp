@@ -12,13 +12,13 @@ OutlineViewRef OutlineView::create(const Rect& frame)
     return OutlineViewRef(new OutlineView(frame));
 }
 
-void OutlineView::setDataSource(OutlineViewDataSource* source)
+void OutlineView::setDataSource(const std::shared_ptr<OutlineViewDataSource>& source)
 {
     m_outlineDataSource = source;
     reloadData();
 }
 
-void OutlineView::setDelegate(OutlineViewDelegate* delegate)
+void OutlineView::setDelegate(const std::shared_ptr<OutlineViewDelegate>& delegate)
 {
     m_outlineDelegate = delegate;
     reloadData();
@@ -26,17 +26,20 @@ void OutlineView::setDelegate(OutlineViewDelegate* delegate)
 
 long OutlineView::numberOfChildrenOfItem(const OutlineItem& item)
 {
-    return m_outlineDataSource ? std::max(0L, m_outlineDataSource->numberOfChildrenOfItem(*this, item)) : 0;
+    auto source = dataSource();
+    return source ? std::max(0L, source->numberOfChildrenOfItem(*this, item)) : 0;
 }
 
 OutlineItem OutlineView::child(long index, const OutlineItem& item)
 {
-    return m_outlineDataSource ? m_outlineDataSource->child(*this, index, item) : nullptr;
+    auto source = dataSource();
+    return source ? source->child(*this, index, item) : nullptr;
 }
 
 bool OutlineView::isExpandable(const OutlineItem& item)
 {
-    return item && m_outlineDataSource && m_outlineDataSource->isItemExpandable(*this, item);
+    auto source = item ? dataSource() : nullptr;
+    return source && source->isItemExpandable(*this, item);
 }
 
 bool OutlineView::isItemExpanded(const OutlineItem& item) const
@@ -133,7 +136,7 @@ void OutlineView::expandItem(const OutlineItem& item, bool expandChildren)
     }
     if (!isExpandable(item) || (isItemExpanded(item) && !expandChildren))
         return;
-    if (m_outlineDelegate && !m_outlineDelegate->shouldExpandItem(*this, item))
+    if (auto d = delegate(); d && !d->shouldExpandItem(*this, item))
         return;
     setExpanded(item, true, expandChildren);
     long row = rowForItem(item);
@@ -142,8 +145,8 @@ void OutlineView::expandItem(const OutlineItem& item, bool expandChildren)
         appendChildren(item, levelForRow(row) + 1, shown);
         replaceShownDescendants(row, std::move(shown));
     }
-    if (m_outlineDelegate)
-        m_outlineDelegate->itemDidExpand(*this, item);
+    if (auto d = delegate())
+        d->itemDidExpand(*this, item);
     post(kOutlineViewItemDidExpandNotification, item);
 }
 
@@ -156,7 +159,7 @@ void OutlineView::collapseItem(const OutlineItem& item, bool collapseChildren)
     }
     if (!isItemExpanded(item) && !collapseChildren)
         return;
-    if (m_outlineDelegate && !m_outlineDelegate->shouldCollapseItem(*this, item))
+    if (auto d = delegate(); d && !d->shouldCollapseItem(*this, item))
         return;
     setExpanded(item, false, collapseChildren);
     long row = rowForItem(item);
@@ -164,8 +167,8 @@ void OutlineView::collapseItem(const OutlineItem& item, bool collapseChildren)
         deselectDescendantsOf(row);
         replaceShownDescendants(row, {});
     }
-    if (m_outlineDelegate)
-        m_outlineDelegate->itemDidCollapse(*this, item);
+    if (auto d = delegate())
+        d->itemDidCollapse(*this, item);
     post(kOutlineViewItemDidCollapseNotification, item);
 }
 
@@ -324,34 +327,39 @@ void OutlineView::post(const char* name, const OutlineItem& item)
 
 ViewRef OutlineView::makeCellView(TableColumn* column, long row)
 {
-    return m_outlineDelegate ? m_outlineDelegate->viewForTableColumn(*this, column, itemAtRow(row)) : nullptr;
+    auto d = delegate();
+    return d ? d->viewForTableColumn(*this, column, itemAtRow(row)) : nullptr;
 }
 
 TableRowViewRef OutlineView::makeRowView(long row)
 {
-    return m_outlineDelegate ? m_outlineDelegate->rowViewForItem(*this, itemAtRow(row)) : nullptr;
+    auto d = delegate();
+    return d ? d->rowViewForItem(*this, itemAtRow(row)) : nullptr;
 }
 
 double OutlineView::heightOfRowFromDelegate(long row)
 {
-    double height = m_outlineDelegate ? m_outlineDelegate->heightOfRowByItem(*this, itemAtRow(row)) : -1;
+    auto d = delegate();
+    double height = d ? d->heightOfRowByItem(*this, itemAtRow(row)) : -1;
     return height < 0 ? rowHeight() : height;
 }
 
 bool OutlineView::shouldSelectRowFromDelegate(long row)
 {
-    return !m_outlineDelegate || m_outlineDelegate->shouldSelectItem(*this, itemAtRow(row));
+    auto d = delegate();
+    return !d || d->shouldSelectItem(*this, itemAtRow(row));
 }
 
 bool OutlineView::isGroupRowFromDelegate(long row)
 {
-    return m_outlineDelegate && m_outlineDelegate->isGroupItem(*this, itemAtRow(row));
+    auto d = delegate();
+    return d && d->isGroupItem(*this, itemAtRow(row));
 }
 
 void OutlineView::selectionDidChange()
 {
-    if (m_outlineDelegate)
-        m_outlineDelegate->selectionDidChange(*this);
+    if (auto d = delegate())
+        d->selectionDidChange(*this);
     TableView::selectionDidChange();
 }
 

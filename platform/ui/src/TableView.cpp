@@ -28,13 +28,13 @@ TableView::~TableView()
         column->setTableView(nullptr);
 }
 
-void TableView::setDataSource(TableViewDataSource* source)
+void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& source)
 {
     m_dataSource = source;
     reloadData();
 }
 
-void TableView::setDelegate(TableViewDelegate* delegate)
+void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate)
 {
     m_delegate = delegate;
     reloadData();
@@ -289,33 +289,39 @@ void TableView::observeClipView(bool observe)
 
 long TableView::rowCountFromSource()
 {
-    return m_dataSource ? m_dataSource->numberOfRowsInTableView(*this) : 0;
+    auto source = dataSource();
+    return source ? source->numberOfRowsInTableView(*this) : 0;
 }
 
 ViewRef TableView::makeCellView(TableColumn* column, long row)
 {
-    return m_delegate ? m_delegate->viewForTableColumn(*this, column, row) : nullptr;
+    auto d = delegate();
+    return d ? d->viewForTableColumn(*this, column, row) : nullptr;
 }
 
 TableRowViewRef TableView::makeRowView(long row)
 {
-    return m_delegate ? m_delegate->rowViewForRow(*this, row) : nullptr;
+    auto d = delegate();
+    return d ? d->rowViewForRow(*this, row) : nullptr;
 }
 
 double TableView::heightOfRowFromDelegate(long row)
 {
-    double height = m_delegate ? m_delegate->heightOfRow(*this, row) : -1;
+    auto d = delegate();
+    double height = d ? d->heightOfRow(*this, row) : -1;
     return height < 0 ? m_rowHeight : height;
 }
 
 bool TableView::shouldSelectRowFromDelegate(long row)
 {
-    return !m_delegate || m_delegate->shouldSelectRow(*this, row);
+    auto d = delegate();
+    return !d || d->shouldSelectRow(*this, row);
 }
 
 bool TableView::isGroupRowFromDelegate(long row)
 {
-    return m_delegate && m_delegate->isGroupRow(*this, row);
+    auto d = delegate();
+    return d && d->isGroupRow(*this, row);
 }
 
 } // namespace ui

@@ -200,8 +200,8 @@ void TableView::columnWidthDidChange(TableColumn& column, double oldWidth)
     auto keepAlive = self<TableView>();
     if (!m_resizingColumns)
         columnsDidResize();
-    if (m_delegate)
-        m_delegate->columnDidResize(*this, &column, oldWidth);
+    if (auto d = delegate())
+        d->columnDidResize(*this, &column, oldWidth);
     if (auto* center = base::NotificationCenter::defaultCenter()) {
         base::Dictionary info;
         info.set(kTableColumnKey, base::Value(column.shared_from_this()));
@@ -245,16 +245,16 @@ void TableView::headerMouseDownInColumn(long column)
 {
     if (column < 0 || column >= numberOfColumns())
         return;
-    if (m_delegate)
-        m_delegate->mouseDownInHeaderOfTableColumn(*this, m_columns[static_cast<size_t>(column)].get());
+    if (auto d = delegate())
+        d->mouseDownInHeaderOfTableColumn(*this, m_columns[static_cast<size_t>(column)].get());
 }
 
 void TableView::headerClickedColumn(long column)
 {
     if (column < 0 || column >= numberOfColumns())
         return;
-    if (m_delegate)
-        m_delegate->didClickTableColumn(*this, m_columns[static_cast<size_t>(column)].get());
+    if (auto d = delegate())
+        d->didClickTableColumn(*this, m_columns[static_cast<size_t>(column)].get());
 }
 
 } // namespace ui

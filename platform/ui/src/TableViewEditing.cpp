@@ -35,7 +35,8 @@ void TableView::editColumn(long column, long row, const Event*, bool)
     if (!checkCell("editColumn", column, row))
         return;
     TableColumn* tableColumn = m_columns[static_cast<size_t>(column)].get();
-    if (!tableColumn->isEditable() || (m_delegate && !m_delegate->shouldEditTableColumn(*this, tableColumn, row)))
+    auto d = delegate();
+    if (!tableColumn->isEditable() || (d && !d->shouldEditTableColumn(*this, tableColumn, row)))
         return;
     auto win = window();
     if (!win) {

@@ -53,8 +53,8 @@ void TableView::setSelection(IndexSet rows)
 
 void TableView::selectionDidChange()
 {
-    if (m_delegate)
-        m_delegate->selectionDidChange(*this);
+    if (auto d = delegate())
+        d->selectionDidChange(*this);
     if (auto* center = base::NotificationCenter::defaultCenter())
         center->post(kTableViewSelectionDidChangeNotification, base::Value(self<TableView>()));
 }
@@ -74,9 +74,19 @@ void TableView::mouseDown(const Event& event)
     if (m_clickedRow >= 0)
         clickRow(m_clickedRow, event);
     if (event.clickCount() >= 2 && m_doubleAction.hasAction())
-        m_doubleAction.send(*this);
+        sendDoubleAction();
     else
         sendAction();
+}
+
+// The double action goes to the table's target as the action does: once that
+// target is gone, it is dropped.
+void TableView::sendDoubleAction()
+{
+    if (targetAction().targetIsGone())
+        return;
+    auto keepTarget = target();
+    m_doubleAction.send(*this);
 }
 
 void TableView::clickRow(long row, const Event& event)

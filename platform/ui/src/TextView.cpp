@@ -109,18 +109,20 @@ bool TextView::shouldChangeTextInRange(base::Range range, const std::optional<st
 {
     if (!m_editable)
         return false;
-    return !m_delegate || m_delegate->shouldChangeTextInRange(*this, range, replacement);
+    auto d = delegate();
+    return !d || d->shouldChangeTextInRange(*this, range, replacement);
 }
 
 void TextView::didChangeText()
 {
+    auto d = delegate();
     if (m_firstResponder && !m_editingBegun) {
         m_editingBegun = true;
-        if (m_delegate)
-            m_delegate->textDidBeginEditing(*this);
+        if (d)
+            d->textDidBeginEditing(*this);
     }
-    if (m_delegate)
-        m_delegate->textDidChange(*this);
+    if (d)
+        d->textDidChange(*this);
 }
 
 void TextView::insertText(std::string_view text) { replaceCharactersInRange(selectedRange(), text); }
@@ -137,8 +139,8 @@ bool TextView::resignFirstResponder()
     bool began = m_editingBegun;
     m_firstResponder = false;
     m_editingBegun = false;
-    if (began && m_delegate)
-        m_delegate->textDidEndEditing(*this);
+    if (auto d = began ? delegate() : nullptr)
+        d->textDidEndEditing(*this);
     return true;
 }
 
@@ -189,7 +191,7 @@ void TextView::mouseDown(const Event& event)
     auto attributes = m_storage->attributesAtIndex(index);
     if (attachmentCellTookClick(event, attributes, index))
         return;
-    if (attributes.link && m_delegate && m_delegate->clickedOnLink(*this, *attributes.link, index))
+    if (auto d = attributes.link ? delegate() : nullptr; d && d->clickedOnLink(*this, *attributes.link, index))
         return;
     m_dragAnchor = characterIndexForInsertionAtPoint(point);
     setSelectedRange({ *m_dragAnchor, 0 }, m_affinity, true);
@@ -222,9 +224,10 @@ bool TextView::attachmentCellTookClick(const Event& event, const TextAttributes&
     Rect frame = frameOfAttachmentAtIndex(index);
     if (cell->wantsToTrackMouse() && cell->trackMouse(event, frame, this, index))
         return true;
-    if (!m_delegate)
+    auto d = delegate();
+    if (!d)
         return false;
-    m_delegate->clickedOnCell(*this, cell, frame, index);
+    d->clickedOnCell(*this, cell, frame, index);
     return true;
 }
 

@@ -43,7 +43,7 @@ std::vector<std::string> wordsStartingWith(const std::u16string& text, base::Ran
 
 void TextView::doCommandBySelector(std::string_view selector)
 {
-    if (m_delegate && m_delegate->doCommandBySelector(*this, selector))
+    if (auto d = delegate(); d && d->doCommandBySelector(*this, selector))
         return;
     performCommand(selector);
 }
@@ -208,8 +208,8 @@ std::vector<std::string> TextView::completionsForPartialWordRange(base::Range ra
 {
     index = -1;
     auto proposed = wordsStartingWith(m_storage->characters(), range);
-    if (m_delegate)
-        proposed = m_delegate->completions(*this, std::move(proposed), range, index);
+    if (auto d = delegate())
+        proposed = d->completions(*this, std::move(proposed), range, index);
     return proposed;
 }
 

@@ -8,10 +8,11 @@ namespace ui {
 std::shared_ptr<Menu> TextView::menuForEvent(const Event& event)
 {
     auto proposed = View::menuForEvent(event);
-    if (!m_delegate)
+    auto d = delegate();
+    if (!d)
         return proposed;
     uint64_t index = characterIndexForPoint(convertPointFromView(event.locationInWindow(), nullptr));
-    return m_delegate->menuForEvent(*this, std::move(proposed), event, index);
+    return d->menuForEvent(*this, std::move(proposed), event, index);
 }
 
 // The text's own tool tip at the character, else the view's, as the delegate changes it.
@@ -22,9 +23,10 @@ std::optional<std::string> TextView::toolTipForCharacterAtIndex(uint64_t charInd
         proposed = m_storage->attributesAtIndex(charIndex).toolTip;
     if (!proposed && !toolTip().empty())
         proposed = toolTip();
-    if (!m_delegate || charIndex >= m_storage->length())
+    auto d = delegate();
+    if (!d || charIndex >= m_storage->length())
         return proposed;
-    return m_delegate->willDisplayToolTip(*this, std::move(proposed), charIndex);
+    return d->willDisplayToolTip(*this, std::move(proposed), charIndex);
 }
 
 CursorRef TextView::cursorForPoint(Point pointInView)

@@ -50,8 +50,8 @@ void TextView::setSelectedRanges(std::vector<base::Range> ranges, SelectionAffin
 {
     uint64_t length = m_storage->length();
     ranges = normalized(std::move(ranges), length);
-    if (m_delegate && ranges.size() == 1)
-        ranges.front() = clampedTo(m_delegate->willChangeSelection(*this, m_selection.front(), ranges.front()), length);
+    if (auto d = ranges.size() == 1 ? delegate() : nullptr)
+        ranges.front() = clampedTo(d->willChangeSelection(*this, m_selection.front(), ranges.front()), length);
     if (!m_movingVertically)
         m_goalX.reset();
     m_affinity = affinity;
@@ -68,8 +68,8 @@ void TextView::setSelectedRanges(std::vector<base::Range> ranges, SelectionAffin
         return;
     }
     m_selectionBeforeDrag.reset();
-    if (m_selection != before && m_delegate)
-        m_delegate->textViewDidChangeSelection(*this, before.front());
+    if (auto d = m_selection != before ? delegate() : nullptr)
+        d->textViewDidChangeSelection(*this, before.front());
 }
 
 void TextView::selectAll() { setSelectedRange({ 0, m_storage->length() }); }

@@ -247,21 +247,16 @@ void View::setHidden(bool hidden)
             w->viewWillLeave(*this);
     if (auto parent = superview())
         parent->setNeedsDisplay(true);
-    auto observers = m_hiddenObservers; // an observer may remove itself
-    for (const auto& [observer, callback] : observers)
-        callback(*this, hidden);
+    auto keepAlive = weak_from_this().lock(); // an observer may let the view go
+    m_hiddenObservers.notify(*this, hidden);
 }
 
-void View::addHiddenObserver(const void* observer, HiddenObserver callback)
+void View::addHiddenObserver(const std::shared_ptr<const void>& observer, HiddenObserver callback)
 {
-    if (callback)
-        m_hiddenObservers.emplace_back(observer, std::move(callback));
+    m_hiddenObservers.add(observer, std::move(callback));
 }
 
-void View::removeHiddenObserver(const void* observer)
-{
-    std::erase_if(m_hiddenObservers, [observer](const auto& entry) { return entry.first == observer; });
-}
+void View::removeHiddenObserver(const void* observer) { m_hiddenObservers.remove(observer); }
 
 bool View::isHiddenOrHasHiddenAncestor() const
 {

@@ -128,6 +128,11 @@ void Window::updateTrackingAreas(const Event& event)
     bool dragging = isDrag(event.type());
     forEachVisibleView(contentView(), [&](const ViewRef& view) {
         for (const auto& area : std::vector<TrackingAreaRef>(view->trackingAreas())) {
+            auto owner = area->owner();
+            if (!owner) {
+                view->removeTrackingArea(area.get());
+                continue;
+            }
             uint32_t options = area->options();
             if (dragging && !(options & TrackingOption::EnabledDuringMouseDrag))
                 continue;
@@ -138,15 +143,14 @@ void Window::updateTrackingAreas(const Event& event)
             Rect rect = (options & TrackingOption::InVisibleRect) ? view->visibleRect() : area->rect();
             Point local = view->convertPointFromView(event.locationInWindow(), nullptr);
             bool inside = enabled && rectContainsPoint(rect, local);
-            auto owner = area->owner();
             if (inside != area->mouseInside()) {
                 area->setMouseInside(inside);
-                if (owner && (options & TrackingOption::MouseEnteredAndExited)) {
+                if (options & TrackingOption::MouseEnteredAndExited) {
                     auto type = inside ? EventType::MouseEntered : EventType::MouseExited;
                     owner->dispatchEvent(*Event::enterExitEvent(type, event.locationInWindow(), m_windowNumber, area));
                 }
             }
-            if (inside && owner && (options & TrackingOption::MouseMoved) && event.type() == EventType::MouseMoved)
+            if (inside && (options & TrackingOption::MouseMoved) && event.type() == EventType::MouseMoved)
                 owner->mouseMoved(event);
         }
     });

@@ -150,7 +150,8 @@ TEST_F(CollectionViewTest, SelectionChangesTellItemsAndObservers)
 {
     auto grid = makeGrid(5);
     int told = 0;
-    grid->addSelectionObserver(this, [&](CollectionView& view) {
+    auto observer = std::make_shared<int>();
+    grid->addSelectionObserver(observer, [&](CollectionView& view) {
         ++told;
         EXPECT_EQ(&view, grid.get());
     });
@@ -165,7 +166,7 @@ TEST_F(CollectionViewTest, SelectionChangesTellItemsAndObservers)
     grid->setContent({ base::Value("new") }); // the selection goes with the old content
     EXPECT_EQ(told, 3);
     EXPECT_TRUE(grid->selectionIndexes().empty());
-    grid->removeSelectionObserver(this);
+    grid->removeSelectionObserver(observer.get());
     clickAt(*grid, 0);
     EXPECT_EQ(told, 3);
     EXPECT_EQ(grid->indexOfItemAtPoint(Point { 150, 10 }), -1);

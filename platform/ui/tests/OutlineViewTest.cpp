@@ -49,11 +49,11 @@ protected:
     // A fresh tree in a fresh outline, all collapsed.
     void makeOutline()
     {
-        tree = Tree();
+        tree = std::make_shared<Tree>();
         outline = OutlineView::create(Rect(0, 0, 200, 400));
         outline->addTableColumn(TableColumn::create("name"));
-        outline->setDataSource(&tree);
-        outline->setDelegate(&tree);
+        outline->setDataSource(tree);
+        outline->setDelegate(tree);
         outline->reloadData();
     }
     // Each shown row as name and level ("a1:1").
@@ -61,12 +61,12 @@ protected:
     {
         std::vector<std::string> out;
         for (long row = 0; row < outline->numberOfRows(); ++row)
-            out.push_back(tree.of(outline->itemAtRow(row)).name + ":" + std::to_string(outline->levelForRow(row)));
+            out.push_back(tree->of(outline->itemAtRow(row)).name + ":" + std::to_string(outline->levelForRow(row)));
         return out;
     }
     OutlineItem item(long row) { return outline->itemAtRow(row); }
 
-    Tree tree;
+    std::shared_ptr<Tree> tree = std::make_shared<Tree>();
     OutlineViewRef outline;
 };
 
@@ -77,7 +77,7 @@ TEST_F(OutlineViewTest, ExpandWithChildrenShowsTheWholeTreeInOrder)
     EXPECT_EQ(rows(), (Rows { "A:0", "B:0", "C:0" }));
     outline->expandItem(nullptr, true);
     EXPECT_EQ(rows(), (Rows { "A:0", "a1:1", "a2:1", "x:2", "B:0", "b1:1", "C:0" }));
-    EXPECT_EQ(outline->rowForItem(tree.root->children[1]), 4);
+    EXPECT_EQ(outline->rowForItem(tree->root->children[1]), 4);
     EXPECT_EQ(outline->parentForItem(item(3)), item(2));
     EXPECT_EQ(outline->rowViewAtRow(6, false)->isGroupRowStyle(), true);
 }
@@ -86,7 +86,7 @@ TEST_F(OutlineViewTest, SettingTheDataSourceLoadsTheRows)
 {
     outline = OutlineView::create(Rect(0, 0, 200, 400));
     outline->addTableColumn(TableColumn::create("name"));
-    outline->setDataSource(&tree);
+    outline->setDataSource(tree);
     EXPECT_EQ(rows(), (Rows { "A:0", "B:0", "C:0" }));
     outline->setDataSource(nullptr);
     EXPECT_EQ(outline->numberOfRows(), 0);
@@ -98,7 +98,7 @@ TEST_F(OutlineViewTest, CollapseRemovesDescendantsAndExpandRestoresThem)
     OutlineItem a = item(0);
     outline->collapseItem(a);
     EXPECT_EQ(rows(), (Rows { "A:0", "B:0", "b1:1", "C:0" }));
-    EXPECT_EQ(outline->rowForItem(tree.root->children[0]->children[1]->children[0]), -1);
+    EXPECT_EQ(outline->rowForItem(tree->root->children[0]->children[1]->children[0]), -1);
     EXPECT_EQ(outline->numberOfRowViews(), 4u);
 
     outline->expandItem(a); // a2 was left expanded
@@ -109,14 +109,14 @@ TEST_F(OutlineViewTest, CollapseRemovesDescendantsAndExpandRestoresThem)
     EXPECT_EQ(rows(), (Rows { "A:0", "a1:1", "a2:1", "B:0", "b1:1", "C:0" }));
     outline->expandItem(a, true);
     EXPECT_EQ(rows(), (Rows { "A:0", "a1:1", "a2:1", "x:2", "B:0", "b1:1", "C:0" }));
-    EXPECT_EQ(tree.told, (Rows { "+A", "+B", "-A", "+A", "-A", "+A", "+A" }));
+    EXPECT_EQ(tree->told, (Rows { "+A", "+B", "-A", "+A", "-A", "+A", "+A" }));
 }
 
 TEST_F(OutlineViewTest, SelectionFollowsItemsAcrossExpansion)
 {
     outline->selectRowIndexes({ 1 }, false); // B
     outline->expandItem(item(0));
-    EXPECT_EQ(outline->itemAtRow(outline->selectedRow()), tree.root->children[1]);
+    EXPECT_EQ(outline->itemAtRow(outline->selectedRow()), tree->root->children[1]);
     outline->collapseItem(item(0));
     EXPECT_EQ(outline->selectedRow(), 1);
 }
@@ -129,13 +129,13 @@ TEST_F(OutlineViewTest, ItemsThatCannotExpandAreLeftAlone)
     EXPECT_EQ(outline->numberOfRows(), 3);
     EXPECT_EQ(outline->itemAtRow(42), nullptr);
     EXPECT_EQ(outline->levelForRow(-1), -1);
-    EXPECT_TRUE(tree.told.empty());
+    EXPECT_TRUE(tree->told.empty());
 }
 
 TEST_F(OutlineViewTest, ReloadingAnItemWithChildrenPicksThemUpAndKeepsTheRest)
 {
     outline->expandItem(nullptr, true);
-    auto a = tree.root->children[0];
+    auto a = tree->root->children[0];
     OutlineItem x = a->children[1]->children[0];
     outline->selectRowIndexes({ outline->rowForItem(x) }, false);
     a->children.push_back(node("a3"));
@@ -162,7 +162,7 @@ TEST_F(OutlineViewTest, ReloadingAnItemWithChildrenPicksThemUpAndKeepsTheRest)
 TEST_F(OutlineViewTest, InsertedRemovedAndMovedItemsFollowTheDataSource)
 {
     outline->expandItem(nullptr, true);
-    auto root = tree.root;
+    auto root = tree->root;
     auto a = root->children[0];
     a->children.insert(a->children.begin(), node("a0"));
     root->children.push_back(node("D"));
@@ -186,7 +186,7 @@ TEST_F(OutlineViewTest, InsertedRemovedAndMovedItemsFollowTheDataSource)
 
 TEST_F(OutlineViewTest, ItemChangesUnderHiddenChildrenWaitForTheExpansion)
 {
-    auto b = tree.root->children[1];
+    auto b = tree->root->children[1];
     b->children.push_back(node("b2"));
     outline->insertItemsAtIndexes({ 1 }, b, TableViewAnimation::None); // B is collapsed
     EXPECT_EQ(outline->numberOfRows(), 3);
@@ -222,22 +222,22 @@ TEST_F(OutlineViewTest, CollapsingMovesTheSelectionOffHiddenDescendants)
         IndexSet rowsToSelect;
         for (long row = 0; row < outline->numberOfRows(); ++row)
             for (const auto& name : c.selected)
-                if (tree.of(item(row)).name == name)
+                if (tree->of(item(row)).name == name)
                     rowsToSelect.add(row);
         outline->selectRowIndexes(rowsToSelect, false);
         outline->setAllowsEmptySelection(c.allowsEmpty);
         int posted = 0;
         base::NotificationCenter::defaultCenter()->addObserver(this, kTableViewSelectionDidChangeNotification, outline.get(),
                                                                [&](const base::Notification&) { ++posted; });
-        tree.selectionChanges = 0;
+        tree->selectionChanges = 0;
 
         outline->collapseItem(item(0));
         std::vector<std::string> selected;
         for (long row : outline->selectedRowIndexes())
-            selected.push_back(tree.of(item(row)).name);
+            selected.push_back(tree->of(item(row)).name);
         EXPECT_EQ(selected, c.expected);
         EXPECT_EQ(posted, c.notifications);
-        EXPECT_EQ(tree.selectionChanges, c.notifications);
+        EXPECT_EQ(tree->selectionChanges, c.notifications);
         base::NotificationCenter::defaultCenter()->removeObserver(this);
     }
 }

@@ -31,14 +31,14 @@ protected:
     {
         auto table = TableView::create(Rect(0, 0, 300, 100));
         table->setIntercellSpacing({ 0, 0 });
-        table->setDataSource(&watcher);
-        table->setDelegate(&watcher);
+        table->setDataSource(watcher);
+        table->setDelegate(watcher);
         for (const char* id : { "a", "b", "c" }) {
             auto column = TableColumn::create(id);
             column->setTitle(std::string("Title ") + id);
             table->addTableColumn(column);
         }
-        watcher.told.clear();
+        watcher->told.clear();
         return table;
     }
     static Widths widths(const TableView& table)
@@ -49,7 +49,7 @@ protected:
         return out;
     }
 
-    ColumnWatcher watcher;
+    std::shared_ptr<ColumnWatcher> watcher = std::make_shared<ColumnWatcher>();
 };
 
 TEST_F(TableViewColumnsTest, ColumnsShareAChangeOfWidthByTheAutoresizingStyle)
@@ -116,16 +116,16 @@ TEST_F(TableViewColumnsTest, AResizedColumnIsReportedAndTheTableFollows)
                                                            });
     table->tableColumns()[0]->setWidth(150);
     table->tableColumns()[0]->setWidth(150); // no change, nothing told
-    EXPECT_EQ(watcher.told, (std::vector<std::string> { "resize a from 100" }));
+    EXPECT_EQ(watcher->told, (std::vector<std::string> { "resize a from 100" }));
     EXPECT_EQ(oldWidths, (std::vector<double> { 100 }));
     EXPECT_EQ(table->frame().size.width, 350);
     EXPECT_EQ(table->frameOfCellAtColumn(1, 0).origin.x, 150);
     base::NotificationCenter::defaultCenter()->removeObserver(this);
 
     table->setColumnAutoresizingStyle(TableViewColumnAutoresizingStyle::Uniform);
-    watcher.told.clear();
+    watcher->told.clear();
     table->setFrameSize({ 380, 100 });
-    EXPECT_EQ(watcher.told.size(), 3u); // each column that the table resized
+    EXPECT_EQ(watcher->told.size(), 3u); // each column that the table resized
 }
 
 TEST_F(TableViewColumnsTest, InAScrollViewTheTableTakesTheClipViewsWidth)
@@ -203,15 +203,15 @@ TEST_F(TableViewColumnsTest, ClickingAHeaderTellsTheDelegate)
         { 350, 350, {} },           // past the columns
     };
     for (const auto& c : cases) {
-        watcher.told.clear();
+        watcher->told.clear();
         sendMouse(window, EventType::LeftMouseDown, at(c.down));
         sendMouse(window, EventType::LeftMouseUp, at(c.up));
-        EXPECT_EQ(watcher.told, c.expected);
+        EXPECT_EQ(watcher->told, c.expected);
     }
 
     // Dragging the divider after "a" by 30 points resizes it; "b" is fixed for the user.
     table->tableColumns()[1]->setResizingMask(TableColumnResizing::Autoresizing);
-    watcher.told.clear();
+    watcher->told.clear();
     sendMouse(window, EventType::LeftMouseDown, at(101));
     sendMouse(window, EventType::LeftMouseDragged, at(131));
     sendMouse(window, EventType::LeftMouseUp, at(131));
@@ -219,15 +219,15 @@ TEST_F(TableViewColumnsTest, ClickingAHeaderTellsTheDelegate)
     sendMouse(window, EventType::LeftMouseDragged, at(260));
     sendMouse(window, EventType::LeftMouseUp, at(260));
     EXPECT_EQ(widths(*table), (Widths { 130, 100, 100 }));
-    EXPECT_EQ(watcher.told, (std::vector<std::string> { "resize a from 100", "down b" }));
+    EXPECT_EQ(watcher->told, (std::vector<std::string> { "resize a from 100", "down b" }));
 
     table->setHeaderView(nullptr);
     EXPECT_EQ(table->headerView(), nullptr);
     EXPECT_EQ(header->tableView(), nullptr);
-    watcher.told.clear();
+    watcher->told.clear();
     sendMouse(window, EventType::LeftMouseDown, at(50));
     sendMouse(window, EventType::LeftMouseUp, at(50));
-    EXPECT_TRUE(watcher.told.empty());
+    EXPECT_TRUE(watcher->told.empty());
 }
 
 } // namespace

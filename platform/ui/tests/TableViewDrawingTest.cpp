@@ -39,8 +39,8 @@ protected:
         table->setColumnAutoresizingStyle(TableViewColumnAutoresizingStyle::None);
         table->setRowHeight(18);
         table->setIntercellSpacing({ 4, 2 });
-        table->setDataSource(&cells);
-        table->setDelegate(&cells);
+        table->setDataSource(cells);
+        table->setDelegate(cells);
         for (const char* id : { "a", "b" }) {
             auto column = TableColumn::create(id);
             column->setWidth(50);
@@ -55,7 +55,7 @@ protected:
         return context;
     }
 
-    Cells cells;
+    std::shared_ptr<Cells> cells = std::make_shared<Cells>();
     TableViewRef table;
     GraphicsContext context;
 };

@@ -43,8 +43,8 @@ protected:
         test::UITest::SetUp();
         window = makeWindow(Rect(100, 100, 400, 300));
         table = TableView::create(Rect(0, 0, 300, 200));
-        table->setDataSource(&names);
-        table->setDelegate(&names);
+        table->setDataSource(names);
+        table->setDelegate(names);
         table->addTableColumn(TableColumn::create("name"));
         table->addTableColumn(TableColumn::create("plain"));
         window->contentView()->addSubview(table);
@@ -66,7 +66,7 @@ protected:
     }
     void type(const std::string& text) { sendKey(window, 0, text); }
 
-    Names names;
+    std::shared_ptr<Names> names = std::make_shared<Names>();
     std::shared_ptr<FieldWatcher> watcher = std::make_shared<FieldWatcher>();
     int actions { 0 };
     WindowRef window;
@@ -158,7 +158,7 @@ TEST_F(TableViewEditingTest, EditingIsRefusedWithoutAnEditableCell)
         SCOPED_TRACE(c.name);
         log().clear();
         table->tableColumns()[0]->setEditable(c.columnEditable);
-        names.allowEditing = c.delegateAllows;
+        names->allowEditing = c.delegateAllows;
         table->editColumn(c.column, c.row, nullptr, true);
         EXPECT_EQ(table->editedRow(), -1);
         EXPECT_EQ(window->firstResponder().get(), window.get());

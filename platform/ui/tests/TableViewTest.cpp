@@ -76,12 +76,12 @@ protected:
     // A table of 30-high rows without spacing.
     TableViewRef makeTable(long rows, const Rect& frame = Rect(0, 0, 200, 0))
     {
-        source.count = rows;
+        source->count = rows;
         auto table = TableView::create(frame);
         table->setRowHeight(30);
         table->setIntercellSpacing({ 0, 0 });
-        table->setDataSource(&source);
-        table->setDelegate(&source);
+        table->setDataSource(source);
+        table->setDelegate(source);
         table->addTableColumn(TableColumn::create("name"));
         return table;
     }
@@ -99,7 +99,7 @@ protected:
         table.mouseDown(*Event::mouseEvent(EventType::LeftMouseDown, p, 0, clicks, flags));
     }
 
-    Rows source;
+    std::shared_ptr<Rows> source = std::make_shared<Rows>();
     ScrollViewRef scrollView;
 };
 
@@ -117,11 +117,11 @@ TEST_F(TableViewTest, LongTableKeepsOnlyRowsNearTheVisibleRectAlive)
 TEST_F(TableViewTest, ScrollingReusesCellViewsByIdentifier)
 {
     auto table = makeScrolledTable(10000);
-    int madeAtStart = source.made;
+    int madeAtStart = source->made;
     for (double y = 0; y <= 30000; y += 150)
         scrollView->contentView()->scrollToPoint(Point { 0, y });
     EXPECT_LE(table->numberOfRowViews(), 12u);
-    EXPECT_LE(source.made, madeAtStart + 6); // a few more for the overlap while scrolling
+    EXPECT_LE(source->made, madeAtStart + 6); // a few more for the overlap while scrolling
     ASSERT_NE(table->viewAtColumn(0, 1000, false), nullptr);
     EXPECT_EQ(table->viewAtColumn(0, 1000, false)->tag(), 1000);
     EXPECT_EQ(table->rowViewAtRow(0, false), nullptr);
@@ -130,13 +130,13 @@ TEST_F(TableViewTest, ScrollingReusesCellViewsByIdentifier)
 
 TEST_F(TableViewTest, SettingTheDataSourceOrDelegateLoadsTheRows)
 {
-    source.count = 4;
+    source->count = 4;
     auto table = TableView::create(Rect(0, 0, 200, 300));
     table->addTableColumn(TableColumn::create("name"));
-    table->setDataSource(&source);
+    table->setDataSource(source);
     EXPECT_EQ(table->numberOfRows(), 4);
     EXPECT_EQ(table->viewAtColumn(0, 3, false), nullptr); // no delegate to make cells yet
-    table->setDelegate(&source);
+    table->setDelegate(source);
     EXPECT_NE(table->viewAtColumn(0, 3, false), nullptr);
     table->setDataSource(nullptr);
     EXPECT_EQ(table->numberOfRows(), 0);
@@ -144,12 +144,12 @@ TEST_F(TableViewTest, SettingTheDataSourceOrDelegateLoadsTheRows)
 
 TEST_F(TableViewTest, ScrollingReusesRowViewsByIdentifier)
 {
-    source.pooledRowViews = true;
+    source->pooledRowViews = true;
     auto table = makeScrolledTable(10000);
-    int madeAtStart = source.rowViewsMade;
+    int madeAtStart = source->rowViewsMade;
     for (double y = 0; y <= 30000; y += 150)
         scrollView->contentView()->scrollToPoint(Point { 0, y });
-    EXPECT_LE(source.rowViewsMade, madeAtStart + 6);
+    EXPECT_LE(source->rowViewsMade, madeAtStart + 6);
     // A row view used again holds only the cell of its new row.
     auto rowView = table->rowViewAtRow(1000, false);
     ASSERT_NE(rowView, nullptr);
@@ -162,7 +162,7 @@ TEST_F(TableViewTest, ScrollingReusesRowViewsByIdentifier)
 // to; a row view that keeps the event leaves the selection alone.
 TEST_F(TableViewTest, ClicksInRowAndCellViewsReachTheTableUnlessKept)
 {
-    source.keepingRow = 3;
+    source->keepingRow = 3;
     auto table = makeTable(10, Rect(0, 0, 200, 300));
     int actions = 0;
     table->setAction([&](Control&) { ++actions; });
@@ -199,19 +199,19 @@ TEST_F(TableViewTest, CellViewsCountFromTheirBottomEdge)
 
 TEST_F(TableViewTest, AGroupRowHasOneViewAcrossTheRow)
 {
-    source.groupRow = 1;
+    source->groupRow = 1;
     auto table = makeTable(3, Rect(0, 0, 200, 300));
     table->addTableColumn(TableColumn::create("more"));
-    source.rowsWithoutColumn.clear();
+    source->rowsWithoutColumn.clear();
     table->reloadData();
-    EXPECT_EQ(source.rowsWithoutColumn, std::vector<long> { 1 });
+    EXPECT_EQ(source->rowsWithoutColumn, std::vector<long> { 1 });
     ASSERT_NE(table->viewAtColumn(0, 1, false), nullptr);
     EXPECT_EQ(table->viewAtColumn(0, 1, false)->frame(), Rect(0, 0, 200, 30));
     EXPECT_EQ(table->viewAtColumn(1, 1, false), nullptr);
     EXPECT_NE(table->viewAtColumn(1, 0, false), nullptr);
 
     table->reloadDataForRowIndexes({ 1 }, { 0, 1 });
-    EXPECT_EQ(source.rowsWithoutColumn, (std::vector<long> { 1, 1 }));
+    EXPECT_EQ(source->rowsWithoutColumn, (std::vector<long> { 1, 1 }));
     EXPECT_EQ(table->rowViewAtRow(1, false)->subviews().size(), 1u);
 }
 
@@ -309,7 +309,7 @@ TEST_F(TableViewTest, DeselectAllRespectsEmptySelection)
     table->setAllowsEmptySelection(true);
     table->deselectRow(4);
     EXPECT_EQ(table->selectedRow(), -1);
-    EXPECT_EQ(source.selectionChanges, 2);
+    EXPECT_EQ(source->selectionChanges, 2);
 }
 
 TEST_F(TableViewTest, ClickSelectsSendsActionAndDoubleAction)
@@ -326,7 +326,7 @@ TEST_F(TableViewTest, ClickSelectsSendsActionAndDoubleAction)
     EXPECT_EQ(sent, (std::vector<std::string> { "action 2", "action 4", "double 4" }));
     EXPECT_EQ(table->selectedRowIndexes(), IndexSet { 4 });
 
-    source.refusedRow = 7;
+    source->refusedRow = 7;
     clickRow(*table, 7);
     EXPECT_EQ(table->selectedRow(), 4);
     EXPECT_EQ(table->clickedRow(), 7);
@@ -350,7 +350,7 @@ TEST_F(TableViewTest, ReloadRowsRemakesTheirCells)
     ASSERT_NE(before, nullptr);
     table->reloadDataForRowIndexes({ 1 }, { 0 });
     EXPECT_EQ(table->viewAtColumn(0, 1, false)->tag(), 1);
-    source.count = 3;
+    source->count = 3;
     table->reloadData();
     EXPECT_EQ(table->numberOfRows(), 3);
     EXPECT_EQ(table->numberOfRowViews(), 3u);

@@ -47,10 +47,10 @@ TEST_F(TextViewCommandsTest, EachCommandHasItsDefaultUnlessTheDelegateHandlesIt)
             SCOPED_TRACE(std::string(c.selector) + " on \"" + c.text + "\"" + (delegateHandles ? " (delegate)" : ""));
             view->setString(c.text);
             view->setSelectedRange(c.selection);
-            recorder.commands.clear();
-            recorder.handlesCommands = delegateHandles;
+            recorder->commands.clear();
+            recorder->handlesCommands = delegateHandles;
             view->doCommandBySelector(c.selector);
-            EXPECT_EQ(recorder.commands, (std::vector<std::string> { c.selector }));
+            EXPECT_EQ(recorder->commands, (std::vector<std::string> { c.selector }));
             EXPECT_EQ(view->string(), delegateHandles ? c.text : c.textAfter);
             EXPECT_EQ(view->selectedRange(), delegateHandles ? c.selection : c.selectionAfter);
         }
@@ -85,7 +85,7 @@ TEST_F(TextViewCommandsTest, CancelGoesToTheNextResponder)
     view->setNextResponder(next);
     view->doCommandBySelector("cancelOperation:");
     EXPECT_EQ(next->cancelled, 1);
-    recorder.handlesCommands = true;
+    recorder->handlesCommands = true;
     view->doCommandBySelector("cancelOperation:");
     EXPECT_EQ(next->cancelled, 1);
 }
@@ -118,13 +118,13 @@ TEST_F(TextViewCommandsTest, KeysMapToCommandsSharedWithTextFields)
     };
     window->makeKeyAndOrderFront();
     window->makeFirstResponder(view);
-    recorder.handlesCommands = true;
+    recorder->handlesCommands = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keyCode);
-        recorder.commands.clear();
+        recorder->commands.clear();
         sendKey(window, c.keyCode, c.characters, c.flags);
         auto expected = c.command ? std::vector<std::string> { c.command } : std::vector<std::string> {};
-        EXPECT_EQ(recorder.commands, expected);
+        EXPECT_EQ(recorder->commands, expected);
     }
     EXPECT_EQ(view->string(), "a");
 }
@@ -134,25 +134,25 @@ TEST_F(TextViewCommandsTest, CompleteOffersTheDelegateTheWordsOfTheTextAndInsert
     view->setString("apple apricot banana ap");
     view->doCommandBySelector("complete:");
     EXPECT_EQ(view->string(), "apple apricot banana apple"); // the first of the text's words
-    EXPECT_EQ(recorder.completionWords, (std::vector<base::Range> { { 21, 2 } }));
+    EXPECT_EQ(recorder->completionWords, (std::vector<base::Range> { { 21, 2 } }));
 
     view->setString("say ap");
-    recorder.completionAnswer = std::vector<std::string> { "apex", "apron" };
-    recorder.completionIndex = 1;
+    recorder->completionAnswer = std::vector<std::string> { "apex", "apron" };
+    recorder->completionIndex = 1;
     window->makeKeyAndOrderFront();
     window->makeFirstResponder(view);
     sendKey(window, 96, ""); // F5
     EXPECT_EQ(view->string(), "say apron");
     EXPECT_EQ(view->selectedRange(), (base::Range { 9, 0 }));
 
-    recorder.completionAnswer = std::vector<std::string> {};
+    recorder->completionAnswer = std::vector<std::string> {};
     view->setString("say ap");
     view->complete();
     EXPECT_EQ(view->string(), "say ap");
     view->setString("say ");
-    size_t asked = recorder.completionWords.size();
+    size_t asked = recorder->completionWords.size();
     view->complete(); // no partial word: nothing is asked
-    EXPECT_EQ(recorder.completionWords.size(), asked);
+    EXPECT_EQ(recorder->completionWords.size(), asked);
 }
 
 } // namespace

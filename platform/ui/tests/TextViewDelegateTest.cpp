@@ -20,23 +20,23 @@ TEST_F(TextViewDelegateTest, EditingBeginsAtTheFirstChangeAfterFocusAndEndsWhenF
     window->contentView()->addSubview(other);
     window->makeFirstResponder(view);
     window->makeFirstResponder(other); // no change made: nothing began, nothing ends
-    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(recorder->events.empty());
 
     view->insertText("typed before focus");
-    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(recorder->events.empty());
 
     window->makeFirstResponder(view);
     sendKey(window, KeyCode::A, "a");
     sendKey(window, KeyCode::A, "b");
-    EXPECT_EQ(recorder.events, (std::vector<std::string> { "begin" }));
-    EXPECT_EQ(recorder.didChange, 3);
+    EXPECT_EQ(recorder->events, (std::vector<std::string> { "begin" }));
+    EXPECT_EQ(recorder->didChange, 3);
     window->makeFirstResponder(other);
-    EXPECT_EQ(recorder.events, (std::vector<std::string> { "begin", "end" }));
+    EXPECT_EQ(recorder->events, (std::vector<std::string> { "begin", "end" }));
 
     window->makeFirstResponder(view); // a new round
     sendKey(window, KeyCode::A, "c");
     window->makeFirstResponder(nullptr);
-    EXPECT_EQ(recorder.events, (std::vector<std::string> { "begin", "end", "begin", "end" }));
+    EXPECT_EQ(recorder->events, (std::vector<std::string> { "begin", "end", "begin", "end" }));
 }
 
 class PlainCell : public TextAttachmentCell {
@@ -66,10 +66,10 @@ TEST_F(TextViewDelegateTest, ACellThatDeclinesTheClickIsReportedWithItsFrameAndI
     storage->appendAttributedString(AttributedString::withAttachment({ .cell = claiming }));
     click(window, { kPadding + 12 + 10, 300 - 5 });
     click(window, { kPadding + 12 + 20 + 10, 300 - 5 });
-    ASSERT_EQ(recorder.cellClicks.size(), 1u);
-    EXPECT_EQ(recorder.cellClicks[0].cell, declining.get());
-    EXPECT_EQ(recorder.cellClicks[0].index, 2u);
-    EXPECT_EQ(recorder.cellClicks[0].frame, Rect(kPadding + 12, 0, 20, 10));
+    ASSERT_EQ(recorder->cellClicks.size(), 1u);
+    EXPECT_EQ(recorder->cellClicks[0].cell, declining.get());
+    EXPECT_EQ(recorder->cellClicks[0].index, 2u);
+    EXPECT_EQ(recorder->cellClicks[0].frame, Rect(kPadding + 12, 0, 20, 10));
 }
 
 TEST_F(TextViewDelegateTest, TheContextMenuIsTheViewsAsTheDelegateChangesIt)
@@ -82,11 +82,11 @@ TEST_F(TextViewDelegateTest, TheContextMenuIsTheViewsAsTheDelegateChangesIt)
     });
     view->setMenu(Menu::create("own"));
     sendMouse(window, EventType::RightMouseDown, windowPointAt(5));
-    recorder.menuAnswer = Menu::create("replaced");
+    recorder->menuAnswer = Menu::create("replaced");
     sendMouse(window, EventType::RightMouseDown, windowPointAt(2));
     sendMouse(window, EventType::RightMouseDown, { 200, 20 }); // below the text
     EXPECT_EQ(shown, (std::vector<std::string> { "own", "replaced", "replaced" }));
-    EXPECT_EQ(recorder.menuIndexes, (std::vector<uint64_t> { 5, 2, base::kNotFound }));
+    EXPECT_EQ(recorder->menuIndexes, (std::vector<uint64_t> { 5, 2, base::kNotFound }));
 
     view->setDelegate(nullptr);
     view->setMenu(nullptr);
@@ -104,13 +104,13 @@ TEST_F(TextViewDelegateTest, TheDelegateMayChangeOrHideTheToolTipOfACharacter)
     tip.toolTip = "the text's";
     view->textStorage()->addAttributes(tip, { 3, 1 });
     EXPECT_EQ(view->toolTipForCharacterAtIndex(3), "the text's");
-    recorder.toolTipAnswer = std::optional<std::string>("about t");
+    recorder->toolTipAnswer = std::optional<std::string>("about t");
     EXPECT_EQ(view->toolTipForCharacterAtIndex(0), "about t");
-    recorder.toolTipAnswer = std::optional<std::string>();
+    recorder->toolTipAnswer = std::optional<std::string>();
     EXPECT_EQ(view->toolTipForCharacterAtIndex(2), std::nullopt);
-    EXPECT_EQ(recorder.toolTipIndexes, (std::vector<uint64_t> { 1, 1, 3, 0, 2 }));
+    EXPECT_EQ(recorder->toolTipIndexes, (std::vector<uint64_t> { 1, 1, 3, 0, 2 }));
     EXPECT_EQ(view->toolTipForCharacterAtIndex(9), "the view's"); // off the text: not asked
-    EXPECT_EQ(recorder.toolTipIndexes.size(), 5u);
+    EXPECT_EQ(recorder->toolTipIndexes.size(), 5u);
 }
 
 // Over text carrying a cursor the pointer takes that cursor; over other

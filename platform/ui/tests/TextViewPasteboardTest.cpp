@@ -17,7 +17,7 @@ protected:
         TextViewFixture::SetUp();
         view->setString("hello world");
         view->setSelectedRange({ 6, 5 }); // "world"
-        recorder.changes.clear();
+        recorder->changes.clear();
     }
 
     std::filesystem::path writeFile(const std::string& name, const std::string& contents)
@@ -47,10 +47,10 @@ TEST_F(TextViewPasteboardTest, RichTextKeepsTheStylesOfPastedRtfAndPlainTextTake
     EXPECT_EQ(view->string(), "hello there");
     EXPECT_TRUE(view->textStorage()->attributesAtIndex(7).font->isBold());
     EXPECT_EQ(view->selectedRange(), (base::Range { 11, 0 }));
-    ASSERT_EQ(recorder.changes.size(), 1u);
-    EXPECT_EQ(recorder.changes[0].range, (base::Range { 6, 5 }));
-    EXPECT_EQ(recorder.changes[0].text, "there");
-    EXPECT_EQ(recorder.didChange, 1);
+    ASSERT_EQ(recorder->changes.size(), 1u);
+    EXPECT_EQ(recorder->changes[0].range, (base::Range { 6, 5 }));
+    EXPECT_EQ(recorder->changes[0].text, "there");
+    EXPECT_EQ(recorder->didChange, 1);
 
     view->setRichText(false);
     view->setSelectedRange({ 0, 5 });
@@ -72,7 +72,7 @@ TEST_F(TextViewPasteboardTest, FilesBecomeOneAttachmentEachOrTheirPathsInPlainTe
     ASSERT_TRUE(attachment && attachment->fileWrapper && attachment->cell);
     EXPECT_EQ(attachment->fileWrapper->filename(), "notes.txt");
     EXPECT_EQ(view->textStorage()->attributesAtIndex(7).attachment->fileWrapper->filename(), "more.txt");
-    EXPECT_EQ(recorder.changes.back().text, "\uFFFC\uFFFC");
+    EXPECT_EQ(recorder->changes.back().text, "\uFFFC\uFFFC");
 
     view->setRichText(false);
     view->setString("");
@@ -127,7 +127,7 @@ TEST_F(TextViewPasteboardTest, BadContentInsertsNothingAndIsLogged)
         c.fill(pasteboard);
         EXPECT_FALSE(view->readSelectionFromPasteboard(pasteboard));
         EXPECT_EQ(view->string(), "hello world");
-        EXPECT_TRUE(recorder.changes.empty());
+        EXPECT_TRUE(recorder->changes.empty());
         if (c.logged) {
             EXPECT_TRUE(log().contains(c.logged));
         }
@@ -139,12 +139,12 @@ TEST_F(TextViewPasteboardTest, NothingIsInsertedWhenNotEditableOrTheDelegateRefu
     pasteboard.setString("new");
     view->setEditable(false);
     EXPECT_FALSE(view->readSelectionFromPasteboard(pasteboard));
-    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_TRUE(recorder->changes.empty());
     view->setEditable(true);
-    recorder.allowChanges = false;
+    recorder->allowChanges = false;
     EXPECT_FALSE(view->readSelectionFromPasteboard(pasteboard));
     EXPECT_EQ(view->string(), "hello world");
-    EXPECT_EQ(recorder.didChange, 0);
+    EXPECT_EQ(recorder->didChange, 0);
 }
 
 TEST_F(TextViewPasteboardTest, CopyCutAndPasteGoThroughTheGeneralPasteboard)

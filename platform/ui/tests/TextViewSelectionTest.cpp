@@ -67,37 +67,37 @@ TEST_F(TextViewSelectionTest, RangesAreClampedSortedAndJoined)
 TEST_F(TextViewSelectionTest, ASubclassOverridesEverySelectionChangeAndKeepsAffinity)
 {
     auto lines = ParagraphSelectingView::create(Rect(0, 0, 400, 300));
-    lines->setDelegate(&recorder);
+    lines->setDelegate(recorder);
     lines->setString("one\u2029two\u2029three\u2029");
     lines->setSelectedRange({ 1, 10 }, SelectionAffinity::Upstream, true); // dragging over three lines
     EXPECT_EQ(lines->selectedRanges(), (Ranges { { 1, 2 }, { 4, 3 }, { 8, 3 } }));
     EXPECT_EQ(lines->selectionAffinity(), SelectionAffinity::Upstream);
-    recorder.oldSelections.clear();
+    recorder->oldSelections.clear();
     lines->setSelectedRange({ 1, 10 }, SelectionAffinity::Upstream, false); // the drag ends: now it is told
-    EXPECT_EQ(recorder.oldSelections, (Ranges { { 14, 0 } }));              // from before the drag
+    EXPECT_EQ(recorder->oldSelections, (Ranges { { 14, 0 } }));              // from before the drag
     lines->setSelectedRange({ 0, 4 });                                      // the simple form goes through too
     EXPECT_EQ(lines->selectedRanges(), (Ranges { { 0, 3 } }));
     EXPECT_EQ(lines->selectionAffinity(), SelectionAffinity::Upstream);
-    EXPECT_EQ(recorder.oldSelections.back(), (base::Range { 1, 2 }));
+    EXPECT_EQ(recorder->oldSelections.back(), (base::Range { 1, 2 }));
     EXPECT_EQ(lines->seen, (std::vector<bool> { false, true, false, false }));
 }
 
 TEST_F(TextViewSelectionTest, TheDelegateSeesEveryChangeAndMayReplaceTheProposedSelection)
 {
     view->setString("abc\uFFFCdef");
-    recorder.oldSelections.clear();
+    recorder->oldSelections.clear();
     view->setSelectedRange({ 1, 0 }, SelectionAffinity::Downstream, true);
-    EXPECT_TRUE(recorder.oldSelections.empty()); // still selecting
+    EXPECT_TRUE(recorder->oldSelections.empty()); // still selecting
     view->setSelectedRange({ 1, 2 });
-    EXPECT_EQ(recorder.oldSelections, (Ranges { { 7, 0 } })); // from before the selecting began
+    EXPECT_EQ(recorder->oldSelections, (Ranges { { 7, 0 } })); // from before the selecting began
 
     // Never a selection that starts on the object character.
-    recorder.selectionFilter = [](base::Range proposed) {
+    recorder->selectionFilter = [](base::Range proposed) {
         return proposed.location == 3 ? base::Range { 4, proposed.length ? proposed.length - 1 : 0 } : proposed;
     };
     view->setSelectedRange({ 3, 2 });
     EXPECT_EQ(view->selectedRange(), (base::Range { 4, 1 }));
-    recorder.selectionFilter = [](base::Range) { return base::Range { 90, 9 }; }; // answers are clamped too
+    recorder->selectionFilter = [](base::Range) { return base::Range { 90, 9 }; }; // answers are clamped too
     view->setSelectedRange({ 0, 1 });
     EXPECT_EQ(view->selectedRange(), (base::Range { 7, 0 }));
 }
@@ -106,15 +106,15 @@ TEST_F(TextViewSelectionTest, DraggingTheMouseSelectsAndTellsTheDelegateWhenRele
 {
     window->makeKeyAndOrderFront();
     view->setString("first line\nsecond line");
-    recorder.oldSelections.clear();
+    recorder->oldSelections.clear();
     sendMouse(window, EventType::LeftMouseDown, windowPointAt(6));
     sendMouse(window, EventType::LeftMouseDragged, windowPointAt(3, 1));
     EXPECT_EQ(view->selectedRange(), (base::Range { 6, 8 }));
     sendMouse(window, EventType::LeftMouseDragged, windowPointAt(2)); // back before the anchor
     EXPECT_EQ(view->selectedRange(), (base::Range { 2, 4 }));
-    EXPECT_TRUE(recorder.oldSelections.empty());
+    EXPECT_TRUE(recorder->oldSelections.empty());
     sendMouse(window, EventType::LeftMouseUp, windowPointAt(2));
-    EXPECT_EQ(recorder.oldSelections, (Ranges { { 22, 0 } }));
+    EXPECT_EQ(recorder->oldSelections, (Ranges { { 22, 0 } }));
     EXPECT_EQ(view->selectedRange(), (base::Range { 2, 4 }));
 }
 

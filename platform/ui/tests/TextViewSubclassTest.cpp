@@ -177,13 +177,13 @@ TEST_F(TextViewSubclassTest, CommandsRunWithoutTheDelegateAndSubclassesAddTheirO
     EXPECT_TRUE(view->performCommand("moveToEndOfDocument:"));
     EXPECT_EQ(view->selectedRange(), base::Range(3, 0));
     EXPECT_FALSE(view->performCommand("noSuchCommand:"));
-    EXPECT_TRUE(recorder.commands.empty());
+    EXPECT_TRUE(recorder->commands.empty());
 
     auto custom = CustomTextView::create(Rect(0, 0, 400, 300));
-    custom->setDelegate(&recorder);
+    custom->setDelegate(recorder);
     custom->doCommandBySelector("markAll:");
     custom->doCommandBySelector("paste:");
-    EXPECT_EQ(recorder.commands, (std::vector<std::string> { "markAll:", "paste:" }));
+    EXPECT_EQ(recorder->commands, (std::vector<std::string> { "markAll:", "paste:" }));
     EXPECT_EQ(custom->marks, 1);
     EXPECT_EQ(custom->pastes, 1);
 }
@@ -192,23 +192,23 @@ TEST_F(TextViewSubclassTest, CommandsRunWithoutTheDelegateAndSubclassesAddTheirO
 TEST_F(TextViewSubclassTest, StorageEditsAskAndTellTheDelegate)
 {
     view->setString("ab");
-    recorder.allowChanges = false;
+    recorder->allowChanges = false;
     EXPECT_FALSE(view->shouldChangeTextInRange({ 1, 1 }, std::string("x")));
-    recorder.allowChanges = true;
+    recorder->allowChanges = true;
     EXPECT_TRUE(view->shouldChangeTextInRange({ 0, 2 }, std::nullopt));
-    ASSERT_EQ(recorder.changes.size(), 2u);
-    EXPECT_EQ(recorder.changes[0].range, base::Range(1, 1));
-    EXPECT_EQ(recorder.changes[0].text, "x");
+    ASSERT_EQ(recorder->changes.size(), 2u);
+    EXPECT_EQ(recorder->changes[0].range, base::Range(1, 1));
+    EXPECT_EQ(recorder->changes[0].text, "x");
 
     view->setEditable(false);
     EXPECT_FALSE(view->shouldChangeTextInRange({ 0, 0 }, std::string("y")));
-    EXPECT_EQ(recorder.changes.size(), 2u);
+    EXPECT_EQ(recorder->changes.size(), 2u);
 
     view->becomeFirstResponder();
     view->didChangeText();
     view->didChangeText();
-    EXPECT_EQ(recorder.didChange, 2);
-    EXPECT_EQ(recorder.events, (std::vector<std::string> { "begin" }));
+    EXPECT_EQ(recorder->didChange, 2);
+    EXPECT_EQ(recorder->events, (std::vector<std::string> { "begin" }));
 }
 
 } // namespace

@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         TextViewFixture::SetUp();
-        recorder.handledCommands = { "insertNewline:" };
-        recorder.handlesLinks = true;
+        recorder->handledCommands = { "insertNewline:" };
+        recorder->handlesLinks = true;
     }
 };
 
@@ -31,13 +31,13 @@ TEST_F(TextViewTest, TypedKeysInsertTextOrGoToTheDelegateAsCommands)
     sendKey(window, 36, "\r");
     sendKey(window, 48, "\t");
     EXPECT_EQ(view->string(), "hi\t");
-    EXPECT_EQ(recorder.commands, (std::vector<std::string> { "insertNewline:", "insertTab:" }));
-    EXPECT_EQ(recorder.didChange, 3);
+    EXPECT_EQ(recorder->commands, (std::vector<std::string> { "insertNewline:", "insertTab:" }));
+    EXPECT_EQ(recorder->didChange, 3);
     EXPECT_EQ(view->selectedRange(), (base::Range { 3, 0 }));
 
     sendKey(window, 51, "\x7f");
     EXPECT_EQ(view->string(), "hi");
-    recorder.allowChanges = false;
+    recorder->allowChanges = false;
     view->insertText("refused");
     EXPECT_EQ(view->string(), "hi");
 }
@@ -60,9 +60,9 @@ TEST_F(TextViewTest, ClickOnALinkGoesToTheDelegateAndElsewhereMovesTheSelection)
     // The view fills the window's content; flipped, so the first line is at the top.
     double firstLineY = 300 - 5;
     click(window, { 5 + 6 * 5 + 1, firstLineY });
-    ASSERT_EQ(recorder.links.size(), 1u);
-    EXPECT_EQ(recorder.links[0].first, "https://example.com/");
-    EXPECT_EQ(recorder.links[0].second, 5u);
+    ASSERT_EQ(recorder->links.size(), 1u);
+    EXPECT_EQ(recorder->links[0].first, "https://example.com/");
+    EXPECT_EQ(recorder->links[0].second, 5u);
     click(window, { 5 + 6 * 10 + 1, firstLineY });
     EXPECT_EQ(view->selectedRange(), (base::Range { 10, 0 }));
 }
@@ -99,10 +99,10 @@ TEST_F(TextViewTest, AnAttachmentCellThatClaimsTheMouseDownGetsTheClickInsteadOf
     ASSERT_EQ(cell->clicks.size(), 1u);
     EXPECT_EQ(cell->clicks[0].second, 2u);
     EXPECT_DOUBLE_EQ(cell->clicks[0].first.minX(), 17);
-    EXPECT_TRUE(recorder.links.empty());
+    EXPECT_TRUE(recorder->links.empty());
 
     click(window, { 5 + 6 + 1, 300 - 5 }); // on "b": the link
-    EXPECT_EQ(recorder.links.size(), 1u);
+    EXPECT_EQ(recorder->links.size(), 1u);
     EXPECT_EQ(cell->clicks.size(), 1u);
 }
 

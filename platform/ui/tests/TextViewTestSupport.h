@@ -108,7 +108,7 @@ protected:
         window = makeWindow(Rect(100, 100, 400, 300));
         view = TextView::create(Rect(0, 0, 400, 300));
         window->setContentView(view);
-        view->setDelegate(&recorder);
+        view->setDelegate(recorder);
     }
 
     // The window point over the left part of a character on a line.
@@ -119,7 +119,7 @@ protected:
 
     WindowRef window;
     TextViewRef view;
-    TextViewRecorder recorder;
+    std::shared_ptr<TextViewRecorder> recorder = std::make_shared<TextViewRecorder>();
 };
 
 } // namespace ui::test

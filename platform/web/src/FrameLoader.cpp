@@ -67,7 +67,7 @@ void FrameLoader::load(const URLRequest& request, const WebNavigationAction& act
         if (alive && question == m_question)
             decided(decision, request, action, historyIndex);
     });
-    if (auto* delegate = view->policyDelegate())
+    if (auto delegate = view->policyDelegate())
         delegate->decidePolicyForNavigationAction(*view, action, request, m_frame, listener);
     else
         listener->use();
@@ -82,7 +82,7 @@ void FrameLoader::decided(PolicyAction action, const URLRequest& request, const 
     if (action == PolicyAction::Use) {
         begin(request, navigation, historyIndex);
     } else if (action == PolicyAction::Download) {
-        if (auto* delegate = view->downloadDelegate())
+        if (auto delegate = view->downloadDelegate())
             delegate->downloadRequested(*view, request);
     }
 }
@@ -114,7 +114,7 @@ void FrameLoader::begin(const URLRequest& request, const WebNavigationAction& ac
         return;
     const uint64_t id = m_nextId++;
     m_load = Load { id, request, action, historyIndex, 0, 0, std::nullopt, false, nullptr };
-    if (auto* delegate = view->frameLoadDelegate())
+    if (auto delegate = view->frameLoadDelegate())
         delegate->didStartProvisionalLoadForFrame(*view, m_frame);
     if (current(id))
         fetch();
@@ -220,7 +220,7 @@ void FrameLoader::redirect(const net::HttpResponse& response, const std::string&
                 redirectDecided(id, decision, next);
         });
     WebNavigationAction action { WebNavigationType::Other, std::nullopt, next.url };
-    if (auto* delegate = view->policyDelegate())
+    if (auto delegate = view->policyDelegate())
         delegate->decidePolicyForNavigationAction(*view, action, next, m_frame, listener);
     else
         listener->use();
@@ -231,15 +231,17 @@ void FrameLoader::redirectDecided(uint64_t id, PolicyAction action, const URLReq
     if (!current(id))
         return;
     auto view = m_frame.webView();
+    if (!view)
+        return;
     if (action != PolicyAction::Use) {
-        if (action == PolicyAction::Download && view->downloadDelegate())
-            view->downloadDelegate()->downloadRequested(*view, request);
+        if (auto delegate = action == PolicyAction::Download ? view->downloadDelegate() : nullptr)
+            delegate->downloadRequested(*view, request);
         fail(WebError { kWebKitErrorFrameLoadInterruptedByPolicyChange, kWebKitErrorDomain, "Frame load interrupted",
                         request.url });
         return;
     }
     m_load->request = request;
-    if (auto* delegate = view->frameLoadDelegate())
+    if (auto delegate = view->frameLoadDelegate())
         delegate->didReceiveServerRedirectForProvisionalLoadForFrame(*view, m_frame);
     if (current(id))
         fetch();
@@ -258,7 +260,7 @@ void FrameLoader::askForCredentials(const net::HttpResponse& response)
             if (auto alive = weakView.lock())
                 credentialsAnswered(id, std::move(credential));
         });
-    if (auto* delegate = view->resourceLoadDelegate())
+    if (auto delegate = view->resourceLoadDelegate())
         delegate->didReceiveAuthenticationChallenge(*view, challenge);
     else
         challenge->cancel();
@@ -286,7 +288,7 @@ void FrameLoader::commit(const net::HttpResponse& response)
     m_frame.m_finished = false;
     auto view = m_frame.webView();
     view->recordCommit(m_load->request, m_load->historyIndex);
-    if (auto* delegate = view->frameLoadDelegate())
+    if (auto delegate = view->frameLoadDelegate())
         delegate->didCommitLoadForFrame(*view, m_frame);
 }
 
@@ -296,13 +298,12 @@ void FrameLoader::finish(const std::string& body)
     m_frame.m_finished = true;
     const uint64_t id = m_load->id;
     auto view = m_frame.webView();
-    auto* delegate = view->frameLoadDelegate();
-    if (delegate && !m_frame.title().empty())
+    if (auto delegate = view->frameLoadDelegate(); delegate && !m_frame.title().empty())
         delegate->didReceiveTitle(*view, m_frame.title(), m_frame);
     if (!current(id))
         return;
     m_load.reset();
-    if (auto* finished = view->frameLoadDelegate())
+    if (auto finished = view->frameLoadDelegate())
         finished->didFinishLoadForFrame(*view, m_frame);
 }
 
@@ -313,7 +314,7 @@ void FrameLoader::fail(WebError error)
     auto view = m_frame.webView();
     if (!view)
         return;
-    auto* delegate = view->frameLoadDelegate();
+    auto delegate = view->frameLoadDelegate();
     if (!delegate)
         return;
     if (committed)

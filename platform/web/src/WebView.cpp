@@ -97,15 +97,16 @@ void WebView::openInNewWindow(const URLRequest& request, const WebNavigationActi
         auto view = self.lock();
         if (!view || view->m_closed)
             return;
-        if (decision == PolicyAction::Download && view->m_downloadDelegate)
-            view->m_downloadDelegate->downloadRequested(*view, request);
-        if (decision != PolicyAction::Use || !view->m_uiDelegate)
+        if (auto download = decision == PolicyAction::Download ? view->downloadDelegate() : nullptr)
+            download->downloadRequested(*view, request);
+        auto opener = decision == PolicyAction::Use ? view->uiDelegate() : nullptr;
+        if (!opener)
             return;
-        if (auto opened = view->m_uiDelegate->createWebViewWithRequest(*view, request))
+        if (auto opened = opener->createWebViewWithRequest(*view, request))
             opened->mainFrame()->loadRequest(request);
     });
-    if (m_policyDelegate)
-        m_policyDelegate->decidePolicyForNewWindowAction(*this, action, request, target, listener);
+    if (auto policy = policyDelegate())
+        policy->decidePolicyForNewWindowAction(*this, action, request, target, listener);
     else
         listener->use();
 }

@@ -85,9 +85,9 @@ protected:
         LoopbackTest::SetUp();
         m_cookies = CookieStore::create();
         m_view = WebView::create(ui::Rect(0, 0, 440, 400), m_cookies);
-        m_view->setFrameLoadDelegate(&m_recorder);
-        m_view->setPolicyDelegate(&m_recorder);
-        m_view->setUIDelegate(&m_recorder);
+        m_view->setFrameLoadDelegate(m_recorder);
+        m_view->setPolicyDelegate(m_recorder);
+        m_view->setUIDelegate(m_recorder);
     }
     void TearDown() override
     {
@@ -98,13 +98,13 @@ protected:
 
     void loadAndWait(const std::string& path)
     {
-        m_recorder.events.clear();
+        m_recorder->events.clear();
         m_view->mainFrame()->loadRequest(
             URLRequest::requestWithURL(server().url(path), URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 30));
-        EXPECT_TRUE(runUntil([&] { return m_recorder.ended(); }));
+        EXPECT_TRUE(runUntil([&] { return m_recorder->ended(); }));
     }
 
-    Recorder m_recorder;
+    std::shared_ptr<Recorder> m_recorder = std::make_shared<Recorder>();
     std::shared_ptr<CookieStore> m_cookies;
     std::shared_ptr<WebView> m_view;
 };
@@ -117,7 +117,7 @@ TEST_F(WebViewTest, LoadReportsStartCommitFinishInOrderWithTitleAndText)
 
     loadAndWait("/page");
 
-    EXPECT_EQ(m_recorder.events, (std::vector<std::string> { "policy " + url, "start " + url, "commit " + url,
+    EXPECT_EQ(m_recorder->events, (std::vector<std::string> { "policy " + url, "start " + url, "commit " + url,
                                                                "title Sign in", "finish " + url }));
     EXPECT_EQ(m_view->mainFrameTitle(), "Sign in");
     EXPECT_EQ(m_view->mainFrame()->text(), "Hello there\nSecond");
@@ -142,14 +142,15 @@ TEST_F(WebViewTest, RedirectToCustomSchemeReachesPolicyAndIsNotFetched)
             navigationAnswer = request.url.starts_with("myapp:") ? PolicyAction::Ignore : PolicyAction::Use;
             Recorder::decidePolicyForNavigationAction(view, action, request, frame, listener);
         }
-    } intercept;
-    m_view->setPolicyDelegate(&intercept);
+    };
+    auto intercept = std::make_shared<Intercept>();
+    m_view->setPolicyDelegate(intercept);
 
     loadAndWait("/login");
 
-    EXPECT_EQ(intercept.events, (std::vector<std::string> { "policy " + server().url("/login"), "policy " + callback }));
-    ASSERT_EQ(m_recorder.errors.size(), 1u);
-    EXPECT_EQ(m_recorder.errors[0].code, kWebKitErrorFrameLoadInterruptedByPolicyChange);
+    EXPECT_EQ(intercept->events, (std::vector<std::string> { "policy " + server().url("/login"), "policy " + callback }));
+    ASSERT_EQ(m_recorder->errors.size(), 1u);
+    EXPECT_EQ(m_recorder->errors[0].code, kWebKitErrorFrameLoadInterruptedByPolicyChange);
     EXPECT_EQ(server().requestCount("/login"), 1u);
     EXPECT_EQ(server().requests().size(), 1u);
 }
@@ -162,21 +163,21 @@ TEST_F(WebViewTest, HttpRedirectsAreFollowedHopByHop)
     loadAndWait("/a");
 
     const std::string b = server().url("/b");
-    EXPECT_EQ(m_recorder.events, (std::vector<std::string> { "policy " + server().url("/a"), "start " + server().url("/a"),
+    EXPECT_EQ(m_recorder->events, (std::vector<std::string> { "policy " + server().url("/a"), "start " + server().url("/a"),
                                                                "policy " + b, "redirect " + b, "commit " + b, "title B",
                                                                "finish " + b }));
 }
 
 TEST_F(WebViewTest, CustomSchemeLoadIsNeverFetched)
 {
-    m_recorder.navigationAnswer = PolicyAction::Ignore;
+    m_recorder->navigationAnswer = PolicyAction::Ignore;
     m_view->mainFrame()->loadRequest(URLRequest::requestWithURL("myapp://callback?token=1"));
-    EXPECT_EQ(m_recorder.events, (std::vector<std::string> { "policy myapp://callback?token=1" }));
+    EXPECT_EQ(m_recorder->events, (std::vector<std::string> { "policy myapp://callback?token=1" }));
 
-    m_recorder.navigationAnswer = PolicyAction::Use;
+    m_recorder->navigationAnswer = PolicyAction::Use;
     m_view->mainFrame()->loadRequest(URLRequest::requestWithURL("myapp://callback?token=1"));
-    ASSERT_EQ(m_recorder.errors.size(), 1u);
-    EXPECT_EQ(m_recorder.errors[0].code, kURLErrorUnsupportedURL);
+    ASSERT_EQ(m_recorder->errors.size(), 1u);
+    EXPECT_EQ(m_recorder->errors[0].code, kURLErrorUnsupportedURL);
     EXPECT_TRUE(server().requests().empty());
 }
 
@@ -191,12 +192,12 @@ TEST_F(WebViewTest, SecondLoadFailsTheRunningOneWithCancelledBeforeItStarts)
     gate->open();
 
     const std::string fast = server().url("/fast");
-    ASSERT_GE(m_recorder.events.size(), 3u);
-    EXPECT_EQ(m_recorder.events[0], "policy " + fast);
-    EXPECT_EQ(m_recorder.events[1], "fail provisional -999");
-    EXPECT_EQ(m_recorder.events[2], "start " + fast);
-    EXPECT_EQ(m_recorder.errors[0].domain, kURLErrorDomain);
-    EXPECT_EQ(m_recorder.events.back(), "finish " + fast);
+    ASSERT_GE(m_recorder->events.size(), 3u);
+    EXPECT_EQ(m_recorder->events[0], "policy " + fast);
+    EXPECT_EQ(m_recorder->events[1], "fail provisional -999");
+    EXPECT_EQ(m_recorder->events[2], "start " + fast);
+    EXPECT_EQ(m_recorder->errors[0].domain, kURLErrorDomain);
+    EXPECT_EQ(m_recorder->events.back(), "finish " + fast);
     EXPECT_EQ(m_view->mainFrameTitle(), "Fast");
 }
 
@@ -207,8 +208,8 @@ TEST_F(WebViewTest, StopFailsWithCancelled)
     m_view->stopLoading();
     gate->open();
 
-    ASSERT_EQ(m_recorder.errors.size(), 1u);
-    EXPECT_EQ(m_recorder.errors[0].code, kURLErrorCancelled);
+    ASSERT_EQ(m_recorder->errors.size(), 1u);
+    EXPECT_EQ(m_recorder->errors[0].code, kURLErrorCancelled);
     EXPECT_FALSE(m_view->isLoading());
 }
 
@@ -247,19 +248,19 @@ TEST_F(WebViewTest, LinkClickWithBlankTargetReachesNewWindowPolicyAndItsDecision
     loadAndWait("/links");
     const std::string help = server().url("/help");
 
-    m_recorder.newWindowAnswer = PolicyAction::Ignore;
+    m_recorder->newWindowAnswer = PolicyAction::Ignore;
     EXPECT_TRUE(m_view->clickLink("/help"));
-    ASSERT_EQ(m_recorder.newWindows, (std::vector<std::string> { help + " _blank" }));
-    EXPECT_EQ(m_recorder.actions.back().navigationType, WebNavigationType::LinkClicked);
-    ASSERT_TRUE(m_recorder.actions.back().element.has_value());
-    EXPECT_EQ(m_recorder.actions.back().element->text, "Help");
-    EXPECT_EQ(m_recorder.opened, nullptr);
+    ASSERT_EQ(m_recorder->newWindows, (std::vector<std::string> { help + " _blank" }));
+    EXPECT_EQ(m_recorder->actions.back().navigationType, WebNavigationType::LinkClicked);
+    ASSERT_TRUE(m_recorder->actions.back().element.has_value());
+    EXPECT_EQ(m_recorder->actions.back().element->text, "Help");
+    EXPECT_EQ(m_recorder->opened, nullptr);
     EXPECT_FALSE(m_view->isLoading());
 
-    m_recorder.newWindowAnswer = PolicyAction::Use;
+    m_recorder->newWindowAnswer = PolicyAction::Use;
     EXPECT_TRUE(m_view->clickLink(help));
-    ASSERT_NE(m_recorder.opened, nullptr);
-    EXPECT_TRUE(runUntil([&] { return m_recorder.opened->mainFrameTitle() == "Help"; }));
+    ASSERT_NE(m_recorder->opened, nullptr);
+    EXPECT_TRUE(runUntil([&] { return m_recorder->opened->mainFrameTitle() == "Help"; }));
     EXPECT_EQ(m_view->mainFrameURL(), server().url("/links"));
     EXPECT_FALSE(m_view->clickLink("/nowhere"));
 }
@@ -270,18 +271,18 @@ TEST_F(WebViewTest, LinkClickInPageIsALinkClickedNavigationAndHistoryGoesBack)
     server().serveBody("/same", "<title>Same</title>");
     loadAndWait("/links");
 
-    m_recorder.events.clear();
+    m_recorder->events.clear();
     ASSERT_TRUE(m_view->clickLink("same"));
-    EXPECT_TRUE(runUntil([&] { return m_recorder.ended(); }));
-    EXPECT_EQ(m_recorder.actions.back().navigationType, WebNavigationType::LinkClicked);
+    EXPECT_TRUE(runUntil([&] { return m_recorder->ended(); }));
+    EXPECT_EQ(m_recorder->actions.back().navigationType, WebNavigationType::LinkClicked);
     EXPECT_EQ(m_view->mainFrameTitle(), "Same");
 
     ASSERT_TRUE(m_view->canGoBack());
-    m_recorder.events.clear();
+    m_recorder->events.clear();
     m_view->goBack();
-    EXPECT_TRUE(runUntil([&] { return m_recorder.ended(); }));
+    EXPECT_TRUE(runUntil([&] { return m_recorder->ended(); }));
     EXPECT_EQ(m_view->mainFrameURL(), server().url("/links"));
-    EXPECT_EQ(m_recorder.actions.back().navigationType, WebNavigationType::BackForward);
+    EXPECT_EQ(m_recorder->actions.back().navigationType, WebNavigationType::BackForward);
     EXPECT_TRUE(m_view->canGoForward());
 }
 
@@ -289,13 +290,13 @@ TEST_F(WebViewTest, ConnectionFailureAndErrorStatus)
 {
     server().serveStatus("/missing", 404);
     loadAndWait("/missing");
-    EXPECT_EQ(m_recorder.events.back(), "finish " + server().url("/missing"));
+    EXPECT_EQ(m_recorder->events.back(), "finish " + server().url("/missing"));
     EXPECT_EQ(m_view->mainFrame()->statusCode(), 404);
 
-    m_recorder.events.clear();
+    m_recorder->events.clear();
     m_view->mainFrame()->loadRequest(URLRequest::requestWithURL("http://127.0.0.1:1/"));
-    EXPECT_TRUE(runUntil([&] { return m_recorder.ended(); }));
-    EXPECT_EQ(m_recorder.errors.back().code, kURLErrorCannotConnectToHost);
+    EXPECT_TRUE(runUntil([&] { return m_recorder->ended(); }));
+    EXPECT_EQ(m_recorder->errors.back().code, kURLErrorCannotConnectToHost);
 }
 
 // Answers the first challenge with a credential and cancels the next one.
@@ -319,18 +320,34 @@ TEST_F(WebViewTest, AuthenticationChallengeIsAnsweredOrCancelledByTheDelegate)
     route.status = 401;
     route.headers = { { "WWW-Authenticate", "Basic realm=\"Staff\"" } };
     server().route("/private", route);
-    Authenticator authenticator;
-    m_view->setResourceLoadDelegate(&authenticator);
+    auto authenticator = std::make_shared<Authenticator>();
+    m_view->setResourceLoadDelegate(authenticator);
 
     loadAndWait("/private");
 
-    EXPECT_EQ(authenticator.asked, (std::vector<std::string> { "Staff Basic 0", "Staff Basic 1" }));
+    EXPECT_EQ(authenticator->asked, (std::vector<std::string> { "Staff Basic 0", "Staff Basic 1" }));
     const auto requests = server().requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_FALSE(requests[0].header("Authorization").has_value());
     EXPECT_EQ(requests[1].header("Authorization").value_or(""), "Basic dXNlcjpwdw==");
-    ASSERT_EQ(m_recorder.errors.size(), 1u);
-    EXPECT_EQ(m_recorder.errors[0].code, kURLErrorUserCancelledAuthentication);
+    ASSERT_EQ(m_recorder->errors.size(), 1u);
+    EXPECT_EQ(m_recorder->errors[0].code, kURLErrorUserCancelledAuthentication);
+}
+
+TEST_F(WebViewTest, DelegatesThatHaveGoneAreNotToldAndThePageStillLoads)
+{
+    server().serveBody("/page", "<html><head><title>Alone</title></head><body>x</body></html>");
+    m_view->setDownloadDelegate(std::make_shared<WebDownloadDelegate>()); // gone at once
+    m_view->setResourceLoadDelegate(std::make_shared<Authenticator>()); // gone at once
+    m_recorder.reset(); // the frame-load, policy and UI delegate
+
+    m_view->mainFrame()->loadRequest(
+        URLRequest::requestWithURL(server().url("/page"), URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 30));
+
+    EXPECT_TRUE(runUntil([&] { return !m_view->isLoading() && m_view->mainFrameTitle() == "Alone"; }));
+    EXPECT_EQ(m_view->frameLoadDelegate(), nullptr);
+    EXPECT_EQ(m_view->policyDelegate(), nullptr);
+    EXPECT_EQ(m_view->resourceLoadDelegate(), nullptr);
 }
 
 } // namespace

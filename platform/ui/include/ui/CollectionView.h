@@ -7,6 +7,7 @@
 
 #include "base/Value.h"
 #include "ui/IndexSet.h"
+#include "ui/ObserverList.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -90,8 +91,9 @@ public:
     bool allowsEmptySelection() const { return m_allowsEmptySelection; }
     void setAllowsEmptySelection(bool flag) { m_allowsEmptySelection = flag; }
     using SelectionObserver = std::function<void(CollectionView&)>;
-    // Removed by the identity it was added with.
-    void addSelectionObserver(const void* observer, SelectionObserver callback);
+    // Not retained: an observer that has gone is not told. Removed by the
+    // identity it was added with.
+    void addSelectionObserver(const std::shared_ptr<const void>& observer, SelectionObserver callback);
     void removeSelectionObserver(const void* observer);
 
     // Lays the item views out again.
@@ -121,7 +123,7 @@ private:
     bool m_allowsMultipleSelection { false };
     bool m_allowsEmptySelection { true };
     long m_anchorIndex { -1 }; // the item clicked last, where Shift extends from
-    std::vector<std::pair<const void*, SelectionObserver>> m_selectionObservers;
+    ObserverList<CollectionView&> m_selectionObservers;
 };
 
 } // namespace ui

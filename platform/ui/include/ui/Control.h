@@ -34,7 +34,7 @@ public:
     long tag() const override { return m_tag; }
     void setTag(long tag) override { m_tag = tag; }
 
-    // The action and its target (not retained).
+    // The action and its target (not retained); ui::bindAction sets both in one call.
     void setAction(Action::Handler handler, std::string selector = {}) { m_action.setAction(std::move(handler), std::move(selector)); }
     // The selector the action stands for ("onOK:"); empty when unnamed.
     const std::string& action() const { return m_action.selector(); }

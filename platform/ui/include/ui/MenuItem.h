@@ -74,7 +74,7 @@ public:
     void setKeyEquivalentModifierMask(ModifierFlags mask) { m_keyEquivalentModifierMask = mask; }
     bool matchesKeyEquivalent(const Event& event) const;
 
-    // The action and its target (not retained).
+    // The action and its target (not retained); ui::bindAction sets both in one call.
     void setAction(Action::Handler handler, std::string selector = {}) { m_action.setAction(std::move(handler), std::move(selector)); }
     // The selector the action stands for ("about:"); empty when unnamed.
     const std::string& action() const { return m_action.selector(); }

@@ -58,10 +58,10 @@ public:
     static OutlineViewRef create(const Rect& frame = {});
 
     // Not retained. Setting either loads the rows again, as for a table.
-    OutlineViewDataSource* dataSource() const { return m_outlineDataSource; }
-    void setDataSource(OutlineViewDataSource* source);
-    OutlineViewDelegate* delegate() const { return m_outlineDelegate; }
-    void setDelegate(OutlineViewDelegate* delegate);
+    std::shared_ptr<OutlineViewDataSource> dataSource() const { return m_outlineDataSource.lock(); }
+    void setDataSource(const std::shared_ptr<OutlineViewDataSource>& source);
+    std::shared_ptr<OutlineViewDelegate> delegate() const { return m_outlineDelegate.lock(); }
+    void setDelegate(const std::shared_ptr<OutlineViewDelegate>& delegate);
 
     // With children: every expandable descendant too. A null item with
     // children expands the whole tree.
@@ -125,8 +125,8 @@ private:
     std::vector<OutlineItem> selectedItems() const;
     void reselectItems(const std::vector<OutlineItem>& items);
 
-    OutlineViewDataSource* m_outlineDataSource { nullptr };
-    OutlineViewDelegate* m_outlineDelegate { nullptr };
+    std::weak_ptr<OutlineViewDataSource> m_outlineDataSource;
+    std::weak_ptr<OutlineViewDelegate> m_outlineDelegate;
     std::vector<Node> m_nodes;
     // Expanded items by identity; weak so that a dropped item cannot come back under a reused address.
     std::map<const base::Object*, std::weak_ptr<base::Object>> m_expanded;

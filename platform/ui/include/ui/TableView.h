@@ -109,10 +109,10 @@ public:
 
     // Not retained. Setting either loads the rows again, so that a table
     // shows what its data source and delegate say without a reloadData.
-    TableViewDataSource* dataSource() const { return m_dataSource; }
-    void setDataSource(TableViewDataSource* source);
-    TableViewDelegate* delegate() const { return m_delegate; }
-    void setDelegate(TableViewDelegate* delegate);
+    std::shared_ptr<TableViewDataSource> dataSource() const { return m_dataSource.lock(); }
+    void setDataSource(const std::shared_ptr<TableViewDataSource>& source);
+    std::shared_ptr<TableViewDelegate> delegate() const { return m_delegate.lock(); }
+    void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate);
 
     // Columns.
     const std::vector<TableColumnRef>& tableColumns() const { return m_columns; }
@@ -207,6 +207,7 @@ public:
     // Stops editing without keeping the edit; false when nothing was edited.
     bool abortEditing();
 
+    // Sent for a double click, to the table's target (not retained).
     void setDoubleAction(Action::Handler handler, std::string selector = {}) { m_doubleAction.setAction(std::move(handler), std::move(selector)); }
     const std::string& doubleAction() const { return m_doubleAction.selector(); }
 
@@ -286,6 +287,7 @@ private:
     void shiftRows(long from, long delta);
     void setSelection(IndexSet rows);
     void clickRow(long row, const Event& event);
+    void sendDoubleAction();
     long rowAtEvent(const Event& event) const;
     void observeClipView(bool observe);
     // Selected, emphasised, highlight style and stripe of a row view; the background style of its cells.
@@ -306,8 +308,8 @@ private:
     std::shared_ptr<TextField> editableFieldOf(const ViewRef& cell) const;
     bool checkCell(const char* operation, long column, long row) const;
 
-    TableViewDataSource* m_dataSource { nullptr };
-    TableViewDelegate* m_delegate { nullptr };
+    std::weak_ptr<TableViewDataSource> m_dataSource;
+    std::weak_ptr<TableViewDelegate> m_delegate;
     std::vector<TableColumnRef> m_columns;
     long m_numberOfRows { 0 };
     std::vector<double> m_rowTops; // m_numberOfRows + 1 offsets from the top

@@ -18,6 +18,7 @@ namespace ui {
 template <class Sender>
 class TargetAction {
 public:
+    using SenderType = Sender;
     using Handler = std::function<void(Sender&)>;
 
     TargetAction() = default;

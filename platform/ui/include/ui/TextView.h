@@ -67,8 +67,9 @@ public:
     void setMinSize(Size size) { m_minSize = size; }
     void sizeToFit();
 
-    TextViewDelegate* delegate() const { return m_delegate; }
-    void setDelegate(TextViewDelegate* delegate) { m_delegate = delegate; }
+    // Not retained.
+    std::shared_ptr<TextViewDelegate> delegate() const { return m_delegate.lock(); }
+    void setDelegate(const std::shared_ptr<TextViewDelegate>& delegate) { m_delegate = delegate; }
 
     // Selection: one or more ranges in text order, the first of them the
     // selected range. An insertion point is a single empty range.
@@ -194,7 +195,7 @@ private:
 
     TextStorageRef m_storage;
     TextContainerRef m_container;
-    TextViewDelegate* m_delegate { nullptr };
+    std::weak_ptr<TextViewDelegate> m_delegate;
     std::vector<base::Range> m_selection { { 0, 0 } };
     SelectionAffinity m_affinity { SelectionAffinity::Downstream };
     Size m_inset {};

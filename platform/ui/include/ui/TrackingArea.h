@@ -25,7 +25,8 @@ constexpr uint32_t EnabledDuringMouseDrag = 0x400;
 } // namespace TrackingOption
 
 // A region of a view whose owner is told when the mouse enters it, leaves
-// it, or moves inside it. The owner is not retained.
+// it, or moves inside it. The owner is not retained: once it has gone, no
+// event of the area is delivered and the window drops the area from its view.
 class TrackingArea final : public base::Object {
 public:
     static std::shared_ptr<TrackingArea> create(const Rect& rect, uint32_t options,

@@ -12,6 +12,7 @@
 #include "ui/Geometry.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Layer.h"
+#include "ui/ObserverList.h"
 #include "ui/Responder.h"
 #include "ui/TrackingArea.h"
 #include "ui/WindowConstants.h"
@@ -107,9 +108,10 @@ public:
     void setHidden(bool hidden);
     bool isHiddenOrHasHiddenAncestor() const;
     // Observers of "hidden", told after each change (key-value observing of
-    // the property). An observer is removed by the identity it was added with.
+    // the property). Observers are not retained: one that has gone is not
+    // told. An observer is removed by the identity it was added with.
     using HiddenObserver = std::function<void(View&, bool hidden)>;
-    void addHiddenObserver(const void* observer, HiddenObserver callback);
+    void addHiddenObserver(const std::shared_ptr<const void>& observer, HiddenObserver callback);
     void removeHiddenObserver(const void* observer);
     double alphaValue() const { return m_alpha; }
     void setAlphaValue(double alpha) { m_alpha = alpha; }
@@ -218,7 +220,7 @@ private:
     std::optional<Layer> m_layer;
     bool m_needsDisplay { true };
     std::vector<DrawOperation> m_lastDrawing;
-    std::vector<std::pair<const void*, HiddenObserver>> m_hiddenObservers;
+    ObserverList<View&, bool> m_hiddenObservers;
     bool m_postsFrameChanged { true };
     bool m_postsBoundsChanged { true };
     std::shared_ptr<Menu> m_menu;

@@ -16,8 +16,7 @@ namespace web {
 // A view that shows web pages: its main frame loads pages over HTTP(S) and
 // reports to the delegates what happens. Pages are read for their title,
 // text, links and forms; there is no script engine and nothing is drawn.
-// Delegates are not retained: their owner clears them or closes the view
-// before it goes.
+// Delegates are not retained: one that has gone is no longer told anything.
 class WebView : public ui::View {
 public:
     // Cookies go to `cookieStore`, the shared store when none is given.
@@ -29,16 +28,16 @@ public:
     std::string mainFrameURL() const { return m_mainFrame->url(); }
     std::string mainFrameTitle() const { return m_mainFrame->title(); }
 
-    void setFrameLoadDelegate(WebFrameLoadDelegate* delegate) { m_frameLoadDelegate = delegate; }
-    WebFrameLoadDelegate* frameLoadDelegate() const { return m_frameLoadDelegate; }
-    void setPolicyDelegate(WebPolicyDelegate* delegate) { m_policyDelegate = delegate; }
-    WebPolicyDelegate* policyDelegate() const { return m_policyDelegate; }
-    void setResourceLoadDelegate(WebResourceLoadDelegate* delegate) { m_resourceLoadDelegate = delegate; }
-    WebResourceLoadDelegate* resourceLoadDelegate() const { return m_resourceLoadDelegate; }
-    void setUIDelegate(WebUIDelegate* delegate) { m_uiDelegate = delegate; }
-    WebUIDelegate* uiDelegate() const { return m_uiDelegate; }
-    void setDownloadDelegate(WebDownloadDelegate* delegate) { m_downloadDelegate = delegate; }
-    WebDownloadDelegate* downloadDelegate() const { return m_downloadDelegate; }
+    void setFrameLoadDelegate(const std::shared_ptr<WebFrameLoadDelegate>& delegate) { m_frameLoadDelegate = delegate; }
+    std::shared_ptr<WebFrameLoadDelegate> frameLoadDelegate() const { return m_frameLoadDelegate.lock(); }
+    void setPolicyDelegate(const std::shared_ptr<WebPolicyDelegate>& delegate) { m_policyDelegate = delegate; }
+    std::shared_ptr<WebPolicyDelegate> policyDelegate() const { return m_policyDelegate.lock(); }
+    void setResourceLoadDelegate(const std::shared_ptr<WebResourceLoadDelegate>& delegate) { m_resourceLoadDelegate = delegate; }
+    std::shared_ptr<WebResourceLoadDelegate> resourceLoadDelegate() const { return m_resourceLoadDelegate.lock(); }
+    void setUIDelegate(const std::shared_ptr<WebUIDelegate>& delegate) { m_uiDelegate = delegate; }
+    std::shared_ptr<WebUIDelegate> uiDelegate() const { return m_uiDelegate.lock(); }
+    void setDownloadDelegate(const std::shared_ptr<WebDownloadDelegate>& delegate) { m_downloadDelegate = delegate; }
+    std::shared_ptr<WebDownloadDelegate> downloadDelegate() const { return m_downloadDelegate.lock(); }
 
     const std::shared_ptr<CookieStore>& cookieStore() const { return m_cookieStore; }
 
@@ -74,11 +73,11 @@ private:
 
     std::shared_ptr<WebFrame> m_mainFrame;
     std::shared_ptr<CookieStore> m_cookieStore;
-    WebFrameLoadDelegate* m_frameLoadDelegate { nullptr };
-    WebPolicyDelegate* m_policyDelegate { nullptr };
-    WebResourceLoadDelegate* m_resourceLoadDelegate { nullptr };
-    WebUIDelegate* m_uiDelegate { nullptr };
-    WebDownloadDelegate* m_downloadDelegate { nullptr };
+    std::weak_ptr<WebFrameLoadDelegate> m_frameLoadDelegate;
+    std::weak_ptr<WebPolicyDelegate> m_policyDelegate;
+    std::weak_ptr<WebResourceLoadDelegate> m_resourceLoadDelegate;
+    std::weak_ptr<WebUIDelegate> m_uiDelegate;
+    std::weak_ptr<WebDownloadDelegate> m_downloadDelegate;
     std::vector<URLRequest> m_history;
     size_t m_historyIndex { 0 };
     bool m_closed { false };
