@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 #include "core/VPConfEventHandler.h"
 #include "ui/test/UITest.h"
 
@@ -20,20 +21,15 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        base::NotificationCenter::defaultCenter()->addObserver(this, "Noti_X", nullptr, [this](const base::Notification& n) {
-            received.push_back(n);
-            if (onReceive)
-                onReceive(n);
-        });
+        recorder = std::make_unique<base::test::NotificationRecorder>(std::vector<std::string> { "Noti_X" });
     }
     void TearDown() override
     {
-        base::NotificationCenter::defaultCenter()->removeObserver(this);
+        recorder.reset();
         UITest::TearDown();
     }
 
-    std::vector<base::Notification> received;
-    std::function<void(const base::Notification&)> onReceive;
+    std::unique_ptr<base::test::NotificationRecorder> recorder;
 };
 
 TEST_F(VPConfEventHandlerTest, SynchronousPostsCarryParamOrTheCallersDictionaryWithoutSender)
@@ -52,12 +48,11 @@ TEST_F(VPConfEventHandlerTest, SynchronousPostsCarryParamOrTheCallersDictionaryW
         { "no dictionary", [] { VPConfEventHandler::notifyDict("Noti_X", std::nullopt); }, std::nullopt },
     };
     for (const auto& c : cases) {
-        received.clear();
+        recorder->clear();
         c.post();
-        ASSERT_EQ(received.size(), 1u) << c.what << ": delivered before the call returns";
-        EXPECT_EQ(received[0].name(), "Noti_X") << c.what;
-        EXPECT_TRUE(received[0].object().isNull()) << c.what;
-        EXPECT_EQ(received[0].userInfo(), c.expected) << c.what;
+        ASSERT_EQ(recorder->count(), 1u) << c.what << ": delivered before the call returns";
+        EXPECT_TRUE(recorder->last()->object().isNull()) << c.what;
+        EXPECT_EQ(recorder->last()->userInfo(), c.expected) << c.what;
     }
 }
 
@@ -65,6 +60,7 @@ TEST_F(VPConfEventHandlerTest, ParseNotifyOfANilObjectIsNil)
 {
     VPConfEventHandler::notifyObject("Noti_X", Value());
     VPConfEventHandler::notifyObject("Noti_X", Value("id"));
+    const auto received = recorder->notifications();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_FALSE(received[0].userInfo().has_value());
     EXPECT_TRUE(VPConfEventHandler::parseNotify(received[0]).isNull());
@@ -76,9 +72,10 @@ TEST_F(VPConfEventHandlerTest, IdenticalQueuedPostsInOnePassAreBothDeliveredAfte
     VPConfEventHandler::asynNotifyObject("Noti_X", Value(1));
     VPConfEventHandler::asynNotifyObject("Noti_X", Value(1));
     VPConfEventHandler::asynNotifyDict("Noti_X", std::nullopt);
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(recorder->empty());
 
     runLoop().runPending();
+    const auto received = recorder->notifications();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].userInfo(), (Dictionary { { "param", 1 } }));
     EXPECT_EQ(received[1].userInfo(), (Dictionary { { "param", 1 } }));
@@ -89,10 +86,10 @@ TEST_F(VPConfEventHandlerTest, QueuedPostFromAModalPanelIsDeliveredWhileThePanel
 {
     auto panel = makeWindow();
     bool openAtDelivery = false;
-    onReceive = [&](const base::Notification&) {
+    recorder->setOnRecord([&](const base::Notification&) {
         openAtDelivery = app().modalWindow() != nullptr;
         app().stopModal();
-    };
+    });
     runLoop().performAfterDelay(this, "post", Value(), 0.1,
                                 [] { VPConfEventHandler::asynNotifyObject("Noti_X", Value()); },
                                 { base::kModalPanelRunLoopMode });
@@ -101,7 +98,7 @@ TEST_F(VPConfEventHandlerTest, QueuedPostFromAModalPanelIsDeliveredWhileThePanel
 
     app().runModalForWindow(panel);
     runLoop().cancelPerforms(this);
-    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(recorder->count(), 1u);
     EXPECT_TRUE(openAtDelivery);
 }
 
