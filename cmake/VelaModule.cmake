@@ -1,18 +1,20 @@
 # vela_module(<name> EXPORTS <symbol>...): a module that the host application
-# loads, from every *.cpp under the module's folder (tests/ excepted), with the
-# module's root folder as its include root:
+# loads, from every *.cpp under the module's folder (tests/ and testing/
+# excepted), with the module's root folder as its include root:
 #   <name>_core   a static, position-independent library of all of it, which
 #                 the module's tests link;
 #   <name>        the shared library the host opens (lib<name>.so): the core
 #                 library whole, built with hidden visibility, exporting only
 #                 the symbols listed (C linkage) through a version script;
+#   <name>_testing  the module's test fixtures (testing/src/*.cpp, headers in
+#                 testing/include), when it has any;
 #   <name>_tests  the module's tests (tests/*.cpp) on the simulated business layer;
 #   <name>_exports  a test that the shared library's dynamic symbol table
 #                 defines the listed symbols and nothing else.
 function(vela_module name)
   cmake_parse_arguments(PARSE_ARGV 1 MODULE "" "" "EXPORTS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/tests/")
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing)/")
 
   add_library(${name}_core STATIC ${sources})
   set_target_properties(${name}_core PROPERTIES
@@ -36,7 +38,15 @@ function(vela_module name)
 
   if(VELA_TESTS)
     if(TARGET business_sim_testing)
-      vela_tests(${name}_tests ${name}_core business_sim_testing)
+      file(GLOB testing_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/src/*.cpp)
+      set(testing)
+      if(testing_sources)
+        add_library(${name}_testing STATIC ${testing_sources})
+        target_include_directories(${name}_testing PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/testing/include)
+        target_link_libraries(${name}_testing PUBLIC ${name}_core business_sim_testing)
+        set(testing ${name}_testing)
+      endif()
+      vela_tests(${name}_tests ${name}_core business_sim_testing ${testing})
     endif()
     add_test(NAME ${name}_exports
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}> "-DEXPECTED=${MODULE_EXPORTS}"

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "base/NotificationCenter.h"
 #include "base/Subscriptions.h"
+#include "base/test/NotificationRecorder.h"
 #include "core/VPConfEventHandler.h"
 #include "ui/test/UITest.h"
 
@@ -21,21 +22,15 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        subscriptions.observe("Noti_X", nullptr, [this](const base::Notification& n) {
-            received.push_back(n);
-            if (onReceive)
-                onReceive(n);
-        });
+        recorder = std::make_unique<base::test::NotificationRecorder>(std::vector<std::string> { "Noti_X" });
     }
     void TearDown() override
     {
-        subscriptions.cancelAll();
+        recorder.reset();
         UITest::TearDown();
     }
 
-    std::vector<base::Notification> received;
-    std::function<void(const base::Notification&)> onReceive;
-    base::Subscriptions subscriptions;
+    std::unique_ptr<base::test::NotificationRecorder> recorder;
 };
 
 TEST_F(VPConfEventHandlerTest, SynchronousPostsCarryParamOrTheCallersDictionaryWithoutSender)
@@ -54,12 +49,11 @@ TEST_F(VPConfEventHandlerTest, SynchronousPostsCarryParamOrTheCallersDictionaryW
         { "no dictionary", [] { VPConfEventHandler::notifyDict("Noti_X", std::nullopt); }, std::nullopt },
     };
     for (const auto& c : cases) {
-        received.clear();
+        recorder->clear();
         c.post();
-        ASSERT_EQ(received.size(), 1u) << c.what << ": delivered before the call returns";
-        EXPECT_EQ(received[0].name(), "Noti_X") << c.what;
-        EXPECT_TRUE(received[0].object().isNull()) << c.what;
-        EXPECT_EQ(received[0].userInfo(), c.expected) << c.what;
+        ASSERT_EQ(recorder->count(), 1u) << c.what << ": delivered before the call returns";
+        EXPECT_TRUE(recorder->last()->object().isNull()) << c.what;
+        EXPECT_EQ(recorder->last()->userInfo(), c.expected) << c.what;
     }
 }
 
@@ -67,6 +61,7 @@ TEST_F(VPConfEventHandlerTest, ParseNotifyOfANilObjectIsNil)
 {
     VPConfEventHandler::notifyObject("Noti_X", Value());
     VPConfEventHandler::notifyObject("Noti_X", Value("id"));
+    const auto received = recorder->notifications();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_FALSE(received[0].userInfo().has_value());
     EXPECT_TRUE(VPConfEventHandler::parseNotify(received[0]).isNull());
@@ -78,9 +73,10 @@ TEST_F(VPConfEventHandlerTest, IdenticalQueuedPostsInOnePassAreBothDeliveredAfte
     VPConfEventHandler::asynNotifyObject("Noti_X", Value(1));
     VPConfEventHandler::asynNotifyObject("Noti_X", Value(1));
     VPConfEventHandler::asynNotifyDict("Noti_X", std::nullopt);
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(recorder->empty());
 
     runLoop().runPending();
+    const auto received = recorder->notifications();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].userInfo(), (Dictionary { { "param", 1 } }));
     EXPECT_EQ(received[1].userInfo(), (Dictionary { { "param", 1 } }));
@@ -91,10 +87,10 @@ TEST_F(VPConfEventHandlerTest, QueuedPostFromAModalPanelIsDeliveredWhileThePanel
 {
     auto panel = makeWindow();
     bool openAtDelivery = false;
-    onReceive = [&](const base::Notification&) {
+    recorder->setOnRecord([&](const base::Notification&) {
         openAtDelivery = app().modalWindow() != nullptr;
         app().stopModal();
-    };
+    });
     base::Subscriptions performs;
     performs.afterDelay(0.1, [] { VPConfEventHandler::asynNotifyObject("Noti_X", Value()); },
                                 { base::kModalPanelRunLoopMode });
@@ -102,7 +98,7 @@ TEST_F(VPConfEventHandlerTest, QueuedPostFromAModalPanelIsDeliveredWhileThePanel
     performs.afterDelay(5.0, [this] { app().stopModal(); }, { base::kModalPanelRunLoopMode });
 
     app().runModalForWindow(panel);
-    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(recorder->count(), 1u);
     EXPECT_TRUE(openAtDelivery);
 }
 

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/NotificationCenter.h"
 #include "base/Subscriptions.h"
+#include "base/test/NotificationRecorder.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "ui/test/UITest.h"
 
@@ -22,21 +23,15 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        subscriptions.observe("N", nullptr, [this](const base::Notification& n) {
-            received.push_back(n);
-            if (onReceive)
-                onReceive(n);
-        });
+        recorder = std::make_unique<base::test::NotificationRecorder>(std::vector<std::string> { "N" });
     }
     void TearDown() override
     {
-        subscriptions.cancelAll();
+        recorder.reset();
         UITest::TearDown();
     }
 
-    std::vector<base::Notification> received;
-    std::function<void(const base::Notification&)> onReceive;
-    base::Subscriptions subscriptions;
+    std::unique_ptr<base::test::NotificationRecorder> recorder;
 };
 
 TEST_F(VPPTSinkEventHandlerTest, SynchronousPostsCarryTheirValuesUnderTheirKeysWithoutSender)
@@ -63,24 +58,21 @@ TEST_F(VPPTSinkEventHandlerTest, SynchronousPostsCarryTheirValuesUnderTheirKeysW
           Dictionary { { "wparam", "12345" }, { "lparam", "" } } },
     };
     for (const auto& c : cases) {
-        received.clear();
+        recorder->clear();
         c.post();
-        ASSERT_EQ(received.size(), 1u) << c.what << ": delivered before the call returns";
-        EXPECT_EQ(received[0].name(), "N") << c.what;
-        EXPECT_TRUE(received[0].object().isNull()) << c.what;
-        EXPECT_EQ(received[0].userInfo(), c.expected) << c.what;
+        ASSERT_EQ(recorder->count(), 1u) << c.what << ": delivered before the call returns";
+        EXPECT_TRUE(recorder->last()->object().isNull()) << c.what;
+        EXPECT_EQ(recorder->last()->userInfo(), c.expected) << c.what;
     }
 }
 
 TEST_F(VPPTSinkEventHandlerTest, TwoObjectsPostNothingWhenEitherIsNilOrTheNameIsEmpty)
 {
-    size_t posted = 0;
-    base::Subscriptions anyName;
-    anyName.observe("", nullptr, [&](const base::Notification&) { ++posted; });
+    base::test::NotificationRecorder anyName;
     VPPTSinkEventHandler::notifyObjectObject("N", Value(), Value("tag"));
     VPPTSinkEventHandler::notifyObjectObject("N", Value("12345"), Value());
     VPPTSinkEventHandler::notifyObjectObject("", Value("12345"), Value("tag"));
-    EXPECT_EQ(posted, 0u);
+    EXPECT_TRUE(anyName.empty());
 }
 
 TEST_F(VPPTSinkEventHandlerTest, ParseNotifyReadsTheParamValue)
@@ -88,6 +80,7 @@ TEST_F(VPPTSinkEventHandlerTest, ParseNotifyReadsTheParamValue)
     VPPTSinkEventHandler::notifyObject("N", Value(42));
     VPPTSinkEventHandler::notifyObject("N", Value());
     VPPTSinkEventHandler::notifyWparamLparam("N", 1, 0);
+    const auto received = recorder->notifications();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(VPPTSinkEventHandler::parseNotify(received[0]), Value(42));
     EXPECT_TRUE(VPPTSinkEventHandler::parseNotify(received[1]).isNull());
@@ -100,9 +93,10 @@ TEST_F(VPPTSinkEventHandlerTest, QueuedPostsOfOneNameInOnePassAreAllDeliveredInO
     VPPTSinkEventHandler::asynNotifyObject("N", Value(1));
     VPPTSinkEventHandler::asynNotifyWparamLparam("N", 4294967295u, 0);
     VPPTSinkEventHandler::asynNotifyDict("N", std::nullopt);
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(recorder->empty());
 
     runLoop().runPending();
+    const auto received = recorder->notifications();
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0].userInfo(), (Dictionary { { "param", 1 } }));
     EXPECT_EQ(received[1].userInfo(), (Dictionary { { "param", 1 } }));
@@ -114,11 +108,11 @@ TEST_F(VPPTSinkEventHandlerTest, QueuedPostsAreDeliveredWhileAModalPanelRuns)
 {
     auto panel = makeWindow();
     std::vector<bool> panelOpenAtDelivery;
-    onReceive = [&](const base::Notification&) {
+    recorder->setOnRecord([&](const base::Notification&) {
         panelOpenAtDelivery.push_back(app().modalWindow() != nullptr);
         if (panelOpenAtDelivery.size() == 2)
             app().stopModal();
-    };
+    });
     base::Subscriptions performs;
     performs.afterDelay(0.1, [] {
         VPPTSinkEventHandler::asynNotifyObject("N", Value("a"));

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "host/ModulePaths.h"
+
 namespace host {
 
 static std::string lastLoaderError()
@@ -44,6 +46,39 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std:
         return nullptr;
     }
     return std::unique_ptr<ModuleLibrary>(new ModuleLibrary(path, handle, init, term));
+}
+
+sim::ModuleBringUp::Module ModuleLibrary::bringUpModule(const std::string& label, const std::string& path,
+                                                        sim::ModuleBringUp::Report report)
+{
+    auto library = std::make_shared<std::unique_ptr<ModuleLibrary>>();
+    sim::ModuleBringUp::Module module { label };
+    module.load = [library, path, report](sim::ModuleBringUp::Module& loading) {
+        if (path.empty()) {
+            report("no " + loading.label + " module library: the build made none; name a folder with --module-dir or "
+                       + ModulePaths::kFolderVariable,
+                   true);
+            return false;
+        }
+        std::string error;
+        *library = open(path, error);
+        if (!*library) {
+            report(loading.label + " module: " + error, true);
+            return false;
+        }
+        report(loading.label + " module loaded: " + path, false);
+        loading.initModule = (*library)->initModule();
+        loading.termModule = (*library)->termModule();
+        return true;
+    };
+    module.unload = [library, label, report] {
+        if (!*library)
+            return;
+        const std::string path = (*library)->path();
+        library->reset();
+        report(label + " module unloaded: " + path, false);
+    };
+    return module;
 }
 
 ModuleLibrary::ModuleLibrary(std::string path, void* handle, InitModuleFunction init, TermModuleFunction term)

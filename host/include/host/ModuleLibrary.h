@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "sim/ModuleBringUp.h"
+
 namespace Qor {
 class IQorMessageQueueClient;
 }
@@ -22,6 +24,12 @@ public:
     // The library, or null with `error` saying why (file missing, not a
     // library, an entry point missing).
     static std::unique_ptr<ModuleLibrary> open(const std::string& path, std::string& error);
+    // A module for the bring-up that opens the library at `path` when its
+    // turn comes and closes it after its TermModule, reporting both ("LABEL
+    // module loaded: PATH", "LABEL module unloaded: PATH"), or, failed, why it
+    // could not be opened (an empty path: the build made no such library).
+    static sim::ModuleBringUp::Module bringUpModule(const std::string& label, const std::string& path,
+                                                    sim::ModuleBringUp::Report report);
 
     ~ModuleLibrary();
     ModuleLibrary(const ModuleLibrary&) = delete;

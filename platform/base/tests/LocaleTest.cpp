@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/NotificationCenter.h"
 #include "base/Singleton.h"
 #include "base/UserDefaults.h"
+#include "base/test/NotificationRecorder.h"
 #include "base/test/ScopedEnvironment.h"
 
 namespace base::test {
@@ -74,13 +74,10 @@ TEST_F(LocaleServicesTest, CountryCodesHaveNames)
 
 TEST_F(LocaleServicesTest, CurrentLocaleChangeIsAnnounced)
 {
-    int changes = 0;
-    NotificationCenter::defaultCenter()->addObserver(this, kCurrentLocaleDidChangeNotification, nullptr,
-                                                     [&](const Notification&) { ++changes; });
+    test::NotificationRecorder changes({ kCurrentLocaleDidChangeNotification });
     Locale::setCurrentLocale(Locale("ja_JP"));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.count(), 1u);
     EXPECT_EQ(Locale::currentLocale().localeIdentifier(), "ja_JP");
-    NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
 TEST_F(LocaleServicesTest, PreferredLanguagesAreReadFromTheDefaults)

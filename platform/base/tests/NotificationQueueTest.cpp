@@ -9,6 +9,7 @@
 
 #include "base/NotificationCenter.h"
 #include "base/Timer.h"
+#include "base/test/NotificationRecorder.h"
 #include "base/test/PlatformTest.h"
 
 namespace base {
@@ -213,15 +214,14 @@ TEST_F(NotificationQueueTest, DeliversOnTheMainThreadWhatAnotherThreadQueued)
 TEST_F(NotificationQueueTest, OwnQueuePostsToItsCenterAndStopsWithItsLifetime)
 {
     NotificationCenter center;
-    Strings received;
-    center.addObserver(this, "", nullptr, [&](const Notification& n) { received.push_back(n.name()); });
+    test::NotificationRecorder received({}, nullptr, &center);
     auto own = std::make_unique<NotificationQueue>(&center);
     own->enqueue(Notification("X"), Style::ASAP);
     runLoop().runPending();
     own->enqueue(Notification("dropped with the queue"), Style::ASAP);
     own.reset();
     runLoop().runPending();
-    EXPECT_EQ(received, (Strings { "X" }));
+    EXPECT_EQ(received.names(), (Strings { "X" }));
     EXPECT_TRUE(events.empty()) << "nothing reached the default center";
 }
 

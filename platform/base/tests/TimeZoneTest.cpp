@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 
 namespace base::test {
 namespace {
@@ -88,21 +88,18 @@ TEST_F(TimeZoneTest, LocalizedNames)
 
 TEST_F(TimeZoneTest, DefaultFollowsTheSystemUntilSet)
 {
-    int changes = 0;
-    NotificationCenter::defaultCenter()->addObserver(this, kSystemTimeZoneDidChangeNotification, nullptr,
-                                                     [&](const Notification&) { ++changes; });
+    test::NotificationRecorder changes({ kSystemTimeZoneDidChangeNotification });
     useSystemZone("Asia/Tokyo");
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.count(), 1u);
     EXPECT_EQ(TimeZone::systemTimeZone().name(), "Asia/Tokyo");
     EXPECT_EQ(TimeZone::localTimeZone().name(), "Asia/Tokyo");
 
     TimeZone::setDefaultTimeZone(zone("Europe/Berlin"));
     TimeZone::setSystemTimeZone(zone("America/Chicago"));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes.count(), 2u);
     EXPECT_EQ(TimeZone::defaultTimeZone().name(), "Europe/Berlin");
     TimeZone::resetDefaultTimeZone();
     EXPECT_EQ(TimeZone::localTimeZone().name(), "America/Chicago");
-    NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 #include "base/test/PlatformTest.h"
 #include "devices/AudioDevices.h"
 #include "devices/test/FakeAudioBackend.h"
@@ -25,33 +26,33 @@ protected:
         m_backend->setDefault(AudioScope::Input, m_builtInMic);
         m_backend->setDefault(AudioScope::Output, m_speakers);
         ASSERT_NE(AudioDevices::shared(), nullptr);
-        base::NotificationCenter::defaultCenter()->addObserver(this, "", nullptr, [this](const base::Notification& n) {
-            if (n.name().rfind("AudioDevices", 0) == 0)
-                m_posted.push_back(n);
-        });
+        m_posted = std::make_unique<base::test::NotificationRecorder>(std::vector<std::string> {
+            kAudioDevicesDefaultInputDidChangeNotification, kAudioDevicesDefaultOutputDidChangeNotification,
+            kAudioDevicesDeviceListDidChangeNotification, kAudioDevicesOutputVolumeDidChangeNotification });
     }
 
     void TearDown() override
     {
-        base::NotificationCenter::defaultCenter()->removeObserver(this);
+        m_posted.reset();
         PlatformTest::TearDown();
     }
 
     std::shared_ptr<FakeAudioBackend> m_backend { std::make_shared<FakeAudioBackend>() };
     AudioDeviceID m_builtInMic {}, m_speakers {}, m_headset {};
-    std::vector<base::Notification> m_posted;
+    std::unique_ptr<base::test::NotificationRecorder> m_posted;
 };
 
 TEST_F(AudioDevicesTest, ChangingTheDefaultMicrophonePostsOneNoticeWithTheNewName)
 {
     m_backend->setDefault(AudioScope::Input, m_headset);
-    EXPECT_TRUE(m_posted.empty()) << "posted off the run loop";
+    EXPECT_TRUE(m_posted->empty()) << "posted off the run loop";
     runLoop().runPending();
 
-    ASSERT_EQ(m_posted.size(), 1u);
-    EXPECT_EQ(m_posted[0].name(), kAudioDevicesDefaultInputDidChangeNotification);
-    ASSERT_TRUE(m_posted[0].userInfo().has_value());
-    const auto& info = *m_posted[0].userInfo();
+    ASSERT_EQ(m_posted->count(), 1u);
+    const auto posted = *m_posted->last();
+    EXPECT_EQ(posted.name(), kAudioDevicesDefaultInputDidChangeNotification);
+    ASSERT_TRUE(posted.userInfo().has_value());
+    const auto& info = *posted.userInfo();
     EXPECT_EQ(info[kAudioDeviceNameKey], base::Value("USB Speakerphone"));
     EXPECT_EQ(info[kAudioDeviceUIDKey], base::Value("usb.speakerphone"));
     EXPECT_EQ(info[kAudioDeviceIDKey], base::Value(m_headset));
@@ -76,15 +77,12 @@ TEST_F(AudioDevicesTest, EachKindOfChangeHasItsNotice)
           { kAudioDevicesDeviceListDidChangeNotification, kAudioDevicesDefaultOutputDidChangeNotification } },
     };
     for (const auto& c : cases) {
-        m_posted.clear();
+        m_posted->clear();
         c.change();
         runLoop().runPending();
-        std::vector<std::string> names;
-        for (const auto& n : m_posted)
-            names.push_back(n.name());
-        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(m_posted->names(), c.names) << c.what;
     }
-    EXPECT_EQ((*m_posted.back().userInfo())[kAudioDeviceIDKey], base::Value(kAudioObjectUnknown));
+    EXPECT_EQ((*m_posted->last()->userInfo())[kAudioDeviceIDKey], base::Value(kAudioObjectUnknown));
 }
 
 TEST_F(AudioDevicesTest, ChangesBeforeTheLoopRunsArePostedOnce)
@@ -93,7 +91,7 @@ TEST_F(AudioDevicesTest, ChangesBeforeTheLoopRunsArePostedOnce)
     m_backend->setDefault(AudioScope::Input, m_builtInMic);
     m_backend->setDefault(AudioScope::Input, m_headset);
     runLoop().runPending();
-    EXPECT_EQ(m_posted.size(), 1u);
+    EXPECT_EQ(m_posted->count(), 1u);
 }
 
 TEST_F(AudioDevicesTest, MuteAndVolumeCallsCheckDeviceAndDirection)
@@ -146,7 +144,7 @@ TEST_F(AudioDevicesTest, SharedObjectFollowsTheCurrentBackend)
     EXPECT_EQ(AudioDevices::shared()->devices().size(), 1u);
     m_backend->setDefault(AudioScope::Input, m_headset);
     runLoop().runPending();
-    EXPECT_TRUE(m_posted.empty()) << "the replaced backend is no longer heard";
+    EXPECT_TRUE(m_posted->empty()) << "the replaced backend is no longer heard";
 }
 
 // The machine's sound server, when one runs; without one the backend must

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/UserDefaults.h"
+#include "base/test/NotificationRecorder.h"
 #include "base/test/PlatformTest.h"
 #include "base/test/ScopedEnvironment.h"
 #include "devices/PowerAssertion.h"
@@ -124,10 +125,8 @@ TEST_F(PowerTest, NoticesReachSubscribersOnTheRunLoop)
 
 TEST_F(PowerTest, ForwardedNoticesArePostedOnceOnTheWorkspaceCentre)
 {
-    std::vector<std::string> posted;
-    auto& center = ui::Workspace::sharedWorkspace()->notificationCenter();
-    for (const char* name : { ui::kWorkspaceWillSleepNotification, ui::kWorkspaceDidWakeNotification })
-        center.addObserver(this, name, nullptr, [&](const base::Notification& n) { posted.push_back(n.name()); });
+    base::test::NotificationRecorder posted({ ui::kWorkspaceWillSleepNotification, ui::kWorkspaceDidWakeNotification }, nullptr,
+                                            &ui::Workspace::sharedWorkspace()->notificationCenter());
 
     const uint64_t token = PowerNotices::forwardToWorkspace();
     EXPECT_NE(token, 0u);
@@ -135,14 +134,13 @@ TEST_F(PowerTest, ForwardedNoticesArePostedOnceOnTheWorkspaceCentre)
     m_backend->send(PowerEvent::WillSleep);
     m_backend->send(PowerEvent::DidWake);
     runLoop().runPending();
-    EXPECT_EQ(posted, (std::vector<std::string> { ui::kWorkspaceWillSleepNotification, ui::kWorkspaceDidWakeNotification }));
+    EXPECT_EQ(posted.names(), (std::vector<std::string> { ui::kWorkspaceWillSleepNotification, ui::kWorkspaceDidWakeNotification }));
 
     PowerNotices::stopForwardingToWorkspace();
     EXPECT_FALSE(m_backend->isListening());
     m_backend->send(PowerEvent::WillSleep);
     runLoop().runPending();
-    EXPECT_EQ(posted.size(), 2u);
-    center.removeObserver(this);
+    EXPECT_EQ(posted.count(), 2u);
 }
 
 // A store's unsaved settings are on disk when the workspace's observers hear

@@ -10,7 +10,7 @@
 namespace ui {
 namespace {
 
-using test::NotificationLog;
+using test::namesWithPrefix;
 using Names = std::vector<std::string>;
 
 class RecordingAppDelegate : public ApplicationDelegate {
@@ -147,7 +147,7 @@ TEST_F(ApplicationTest, EventsToOtherWindowsAreHeldBackDuringAModalSession)
 
 TEST_F(ApplicationTest, ActivationPostsNotificationsAndHidesPanels)
 {
-    NotificationLog notes("NSApplication");
+    base::test::NotificationRecorder notes;
     auto panel = Panel::create(Rect(0, 0, 100, 100), WindowStyle::Titled);
     auto window = makeWindow();
     window->makeKeyAndOrderFront();
@@ -163,8 +163,9 @@ TEST_F(ApplicationTest, ActivationPostsNotificationsAndHidesPanels)
     app().activateIgnoringOtherApps(true);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(app().keyWindow(), window);
-    EXPECT_EQ(notes.names, (Names { "NSApplicationWillResignActiveNotification", "NSApplicationDidResignActiveNotification",
-                                    "NSApplicationWillBecomeActiveNotification", "NSApplicationDidBecomeActiveNotification" }));
+    EXPECT_EQ(namesWithPrefix(notes, "NSApplication"),
+              (Names { "NSApplicationWillResignActiveNotification", "NSApplicationDidResignActiveNotification",
+                       "NSApplicationWillBecomeActiveNotification", "NSApplicationDidBecomeActiveNotification" }));
     EXPECT_EQ(delegate->calls, (Names { "didResignActive", "didBecomeActive" }));
 }
 
@@ -220,10 +221,11 @@ TEST_F(ApplicationTest, OpenFilesGoToTheDelegateOneByOne)
 
 TEST_F(ApplicationTest, ScreenChangeIsToldToDelegateAndObservers)
 {
-    NotificationLog notes("NSApplication");
+    base::test::NotificationRecorder notes;
     useTwoScreens();
     EXPECT_EQ(delegate->calls, (Names { "didChangeScreenParameters" }));
-    EXPECT_EQ(notes.names, (Names { "NSApplicationDidChangeScreenParametersNotification" }));
+    EXPECT_EQ(namesWithPrefix(notes, "NSApplication"),
+              (Names { "NSApplicationDidChangeScreenParametersNotification" }));
 }
 
 TEST_F(ApplicationTest, DockBadgeAndAttentionRequests)

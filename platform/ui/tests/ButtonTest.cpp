@@ -107,7 +107,7 @@ TEST_F(ButtonTest, ClickWithTheMouseInsideSendsTheAction)
     window->contentView()->addSubview(button);
     window->makeKeyAndOrderFront();
 
-    click(window, { 30, 30 });
+    clickView(button);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(button->state(), ControlState::On);
 

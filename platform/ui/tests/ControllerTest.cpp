@@ -80,7 +80,7 @@ TEST_F(ControllerTest, ViewControllerFollowsItsViewInTheResponderChain)
     window->makeKeyAndOrderFront();
     EXPECT_EQ(vc->view()->nextResponder(), vc);
     EXPECT_EQ(vc->nextResponder(), window->contentView());
-    click(window, { 50, 40 });
+    clickView(vc->view());
     EXPECT_EQ(log.back(), "controller mouseDown");
 }
 

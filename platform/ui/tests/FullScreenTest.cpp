@@ -6,7 +6,7 @@
 namespace ui {
 namespace {
 
-using test::NotificationLog;
+using test::namesWithPrefix;
 using test::RecordingWindowDelegate;
 using Names = std::vector<std::string>;
 
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(FullScreenTest, StateChangesOnlyWhenTheTransitionFinishes)
 {
-    NotificationLog notes("NSWindow");
+    base::test::NotificationRecorder notes;
     Rect normalFrame = window->frame();
     window->toggleFullScreen();
     EXPECT_FALSE(window->isFullScreen());
@@ -49,10 +49,11 @@ TEST_F(FullScreenTest, StateChangesOnlyWhenTheTransitionFinishes)
     runLoop().runPending();
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(window->frame(), normalFrame);
-    EXPECT_EQ(notes.names, (Names { "NSWindowWillEnterFullScreenNotification", "NSWindowDidResizeNotification",
-                                    "NSWindowDidMoveNotification", "NSWindowDidEnterFullScreenNotification",
-                                    "NSWindowWillExitFullScreenNotification", "NSWindowDidResizeNotification",
-                                    "NSWindowDidMoveNotification", "NSWindowDidExitFullScreenNotification" }));
+    EXPECT_EQ(namesWithPrefix(notes, "NSWindow"),
+              (Names { "NSWindowWillEnterFullScreenNotification", "NSWindowDidResizeNotification",
+                       "NSWindowDidMoveNotification", "NSWindowDidEnterFullScreenNotification",
+                       "NSWindowWillExitFullScreenNotification", "NSWindowDidResizeNotification",
+                       "NSWindowDidMoveNotification", "NSWindowDidExitFullScreenNotification" }));
 }
 
 TEST_F(FullScreenTest, TransitionFinishesDuringAModalSessionToo)

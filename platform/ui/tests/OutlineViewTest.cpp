@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/NotificationCenter.h"
 #include "ui/OutlineView.h"
+#include "base/test/NotificationRecorder.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -226,9 +226,7 @@ TEST_F(OutlineViewTest, CollapsingMovesTheSelectionOffHiddenDescendants)
                     rowsToSelect.add(row);
         outline->selectRowIndexes(rowsToSelect, false);
         outline->setAllowsEmptySelection(c.allowsEmpty);
-        int posted = 0;
-        base::NotificationCenter::defaultCenter()->addObserver(this, kTableViewSelectionDidChangeNotification, outline.get(),
-                                                               [&](const base::Notification&) { ++posted; });
+        base::test::NotificationRecorder posted({ kTableViewSelectionDidChangeNotification }, outline.get());
         tree->selectionChanges = 0;
 
         outline->collapseItem(item(0));
@@ -236,9 +234,8 @@ TEST_F(OutlineViewTest, CollapsingMovesTheSelectionOffHiddenDescendants)
         for (long row : outline->selectedRowIndexes())
             selected.push_back(tree->of(item(row)).name);
         EXPECT_EQ(selected, c.expected);
-        EXPECT_EQ(posted, c.notifications);
+        EXPECT_EQ(posted.count(), size_t(c.notifications));
         EXPECT_EQ(tree->selectionChanges, c.notifications);
-        base::NotificationCenter::defaultCenter()->removeObserver(this);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -22,19 +22,16 @@ TEST_F(ScreenTest, FreshSystemHasOneScreenWithMenuBar)
 
 TEST_F(ScreenTest, SecondScreenHasNoMenuBarAndKeepsItsOrigin)
 {
-    int posted = 0;
-    base::NotificationCenter::defaultCenter()->addObserver(this, "NSApplicationDidChangeScreenParametersNotification",
-                                                           nullptr, [&](const base::Notification&) { ++posted; });
+    base::test::NotificationRecorder posted({ "NSApplicationDidChangeScreenParametersNotification" });
     useTwoScreens();
     auto screens = Screen::screens();
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted.count(), 1u);
     EXPECT_EQ(screens[1]->visibleFrame(), kSecondScreenFrame);
     EXPECT_EQ(screens[1]->backingScaleFactor(), 2);
     EXPECT_EQ(screens[1]->deviceDescription()["NSScreenNumber"].intValue(), 2);
     EXPECT_EQ(Screen::screenForRect(Rect(-500, 100, 600, 300)), screens[1]);
     EXPECT_EQ(Screen::screenForRect(Rect(5000, 5000, 10, 10)), nullptr);
-    base::NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
 TEST_F(ScreenTest, DockShrinksVisibleFrameFromBelowAndEmptyListIsRefused)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -58,13 +58,10 @@ TEST_F(ScrollViewTest, ScrollingPostsTheClipViewsBoundsChange)
 {
     scrollView->setDocumentView(FlippedView::create({ 0, 0, 200, 1000 }));
     auto clip = scrollView->contentView();
-    int posted = 0;
-    base::NotificationCenter::defaultCenter()->addObserver(this, kViewBoundsDidChangeNotification, clip.get(),
-                                                          [&](const base::Notification&) { ++posted; });
+    base::test::NotificationRecorder posted({ kViewBoundsDidChangeNotification }, clip.get());
     clip->scrollToPoint({ 0, 50 });
     clip->scrollToPoint({ 0, 50 });
-    EXPECT_EQ(posted, 1);
-    base::NotificationCenter::defaultCenter()->removeObserver(this);
+    EXPECT_EQ(posted.count(), 1u);
 }
 
 TEST_F(ScrollViewTest, ShortDocumentSitsAtTheTopOrBottom)

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
 #include "base/UserDefaults.h"
 #include "ui/GraphicsContext.h"
+#include "base/test/NotificationRecorder.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -52,7 +52,6 @@ protected:
             sendKey(window, 0, std::string(1, c));
     }
     void pressReturn() { sendKey(window, KeyCode::Return, "\r"); }
-    Point centreOf(const ViewRef& view) { return view->convertPointToView({ view->bounds().midX(), view->bounds().midY() }, nullptr); }
 
     WindowRef window;
     SearchFieldRef field;
@@ -97,18 +96,16 @@ TEST_F(SearchFieldTest, AFieldWithoutFocusRingDrawsNone)
 TEST_F(SearchFieldTest, ClickingCancelClearsTellsEveryoneAndSendsTheAction)
 {
     field->setSendsSearchStringImmediately(true);
-    int changesPosted = 0;
-    base::NotificationCenter::defaultCenter()->addObserver(this, ControlNotification::TextDidChange, field.get(),
-                                                          [&](const base::Notification&) { ++changesPosted; });
+    base::test::NotificationRecorder changes({ ControlNotification::TextDidChange }, field.get());
     type("ab");
     recorder->calls.clear();
-    changesPosted = 0;
+    changes.clear();
 
-    click(window, centreOf(field->cancelButton()));
+    clickView(field->cancelButton());
 
     EXPECT_EQ(field->stringValue(), "");
     EXPECT_TRUE(field->cancelButton()->isHidden());
-    EXPECT_EQ(changesPosted, 1);
+    EXPECT_EQ(changes.count(), 1u);
     EXPECT_EQ(recorder->calls, (Calls { "change ", "ended", "action " }));
     EXPECT_FALSE(field->isSearching());
 }

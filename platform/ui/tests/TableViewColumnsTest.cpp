@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/NotificationCenter.h"
 #include "ui/ScrollView.h"
 #include "ui/TableView.h"
+#include "base/test/NotificationRecorder.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -107,20 +107,19 @@ TEST_F(TableViewColumnsTest, SizeToFitAndSizeLastColumnToFitFillTheWidth)
 TEST_F(TableViewColumnsTest, AResizedColumnIsReportedAndTheTableFollows)
 {
     auto table = makeTable();
-    std::vector<double> oldWidths;
-    base::NotificationCenter::defaultCenter()->addObserver(this, kTableViewColumnDidResizeNotification, table.get(),
-                                                           [&](const base::Notification& note) {
-                                                               const auto& info = *note.userInfo();
-                                                               oldWidths.push_back(info[kOldWidthKey].doubleValue());
-                                                               EXPECT_EQ(info[kTableColumnKey].objectAs<TableColumn>(), table->tableColumns()[0]);
-                                                           });
-    table->tableColumns()[0]->setWidth(150);
-    table->tableColumns()[0]->setWidth(150); // no change, nothing told
-    EXPECT_EQ(watcher->told, (std::vector<std::string> { "resize a from 100" }));
-    EXPECT_EQ(oldWidths, (std::vector<double> { 100 }));
-    EXPECT_EQ(table->frame().size.width, 350);
-    EXPECT_EQ(table->frameOfCellAtColumn(1, 0).origin.x, 150);
-    base::NotificationCenter::defaultCenter()->removeObserver(this);
+    {
+        base::test::NotificationRecorder resized({ kTableViewColumnDidResizeNotification }, table.get());
+        table->tableColumns()[0]->setWidth(150);
+        table->tableColumns()[0]->setWidth(150); // no change, nothing told
+        EXPECT_EQ(watcher->told, (std::vector<std::string> { "resize a from 100" }));
+        ASSERT_EQ(resized.count(), 1u);
+        const auto note = *resized.last();
+        const auto& info = *note.userInfo();
+        EXPECT_EQ(info[kOldWidthKey].doubleValue(), 100);
+        EXPECT_EQ(info[kTableColumnKey].objectAs<TableColumn>(), table->tableColumns()[0]);
+        EXPECT_EQ(table->frame().size.width, 350);
+        EXPECT_EQ(table->frameOfCellAtColumn(1, 0).origin.x, 150);
+    }
 
     table->setColumnAutoresizingStyle(TableViewColumnAutoresizingStyle::Uniform);
     watcher->told.clear();

@@ -115,7 +115,7 @@ TEST_F(TableViewEditingTest, ClickingElsewhereEndsTheEditWhereTheKeyboardWent)
     window->contentView()->addSubview(other);
     auto field = editRow1();
     type("x");
-    click(window, Point { 320, 260 });
+    clickView(other);
     EXPECT_EQ(window->firstResponder(), other);
     EXPECT_EQ(table->editedRow(), -1);
     EXPECT_EQ(field->stringValue(), "x");

@@ -70,7 +70,7 @@ TEST_F(TextFieldTest, TypingTellsEveryChange)
                                                           [&](const base::Notification& n) {
                                                               posted.push_back(n.object().objectAs<TextField>()->stringValue());
                                                           });
-    click(window, { 30, 30 });
+    clickView(field);
     ASSERT_EQ(window->firstResponder(), field);
 
     type("ab");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TokenFieldTestSupport.h"
+#include "base/test/NotificationRecorder.h"
 
 namespace ui {
 namespace {
@@ -18,18 +19,16 @@ protected:
 
 TEST_F(TokenFieldEditingTest, ReturnTokenizesEndsEditingAndSendsTheActionInThePlatformsOrder)
 {
-    std::vector<std::string> posted;
-    for (const char* name : { ControlNotification::TextDidBeginEditing, ControlNotification::TextDidChange,
-                              ControlNotification::TextDidEndEditing })
-        base::NotificationCenter::defaultCenter()->addObserver(this, name, field.get(),
-                                                              [&posted](const base::Notification& n) { posted.push_back(n.name()); });
+    base::test::NotificationRecorder posted({ ControlNotification::TextDidBeginEditing, ControlNotification::TextDidChange,
+                                              ControlNotification::TextDidEndEditing },
+                                            field.get());
     focus();
     type("an");
     sendKey(window, KeyCode::Return, "\r");
 
     EXPECT_EQ(recorder->calls, (Calls { "shouldBegin", "didBegin", "change [\"a\"]", "change [\"an\"]", "command insertNewline:",
                                         "shouldEnd", "add [\"an\"] at 0", "end 16", "action" }));
-    EXPECT_EQ(posted, (std::vector<std::string> { ControlNotification::TextDidBeginEditing, ControlNotification::TextDidChange,
+    EXPECT_EQ(posted.names(), (std::vector<std::string> { ControlNotification::TextDidBeginEditing, ControlNotification::TextDidChange,
                                                   ControlNotification::TextDidChange, ControlNotification::TextDidEndEditing }));
     ASSERT_EQ(field->tokens().size(), 1u);
     EXPECT_EQ(field->tokens()[0].stringValue(), "an");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 #include "ui/Menu.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
@@ -197,14 +197,11 @@ TEST_F(ViewTest, AutoresizingFollowsNestedViewsAndCanBeSwitchedOff)
 TEST_F(ViewTest, FrameChangePostsNotificationAndResizesBounds)
 {
     auto view = View::create(Rect(0, 0, 10, 10));
-    int posted = 0;
-    base::NotificationCenter::defaultCenter()->addObserver(this, kViewFrameDidChangeNotification, view.get(),
-                                                           [&](const base::Notification&) { ++posted; });
+    base::test::NotificationRecorder posted({ kViewFrameDidChangeNotification }, view.get());
     view->setFrame(Rect(5, 5, 30, 20));
     view->setFrame(Rect(5, 5, 30, 20));
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted.count(), 1u);
     EXPECT_EQ(view->bounds(), Rect(0, 0, 30, 20));
-    base::NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
 TEST_F(ViewTest, ConvertsBetweenFlippedAndUnflippedViews)
@@ -320,16 +317,13 @@ TEST_F(ViewTest, FrameAndBoundsNotificationsFollowTheirFlags)
         auto view = View::create(Rect(0, 0, 10, 10));
         EXPECT_TRUE(view->postsFrameChangedNotifications());
         EXPECT_TRUE(view->postsBoundsChangedNotifications());
-        int posted = 0;
-        base::NotificationCenter::defaultCenter()->addObserver(this, c.name, view.get(),
-                                                               [&](const base::Notification&) { ++posted; });
+        base::test::NotificationRecorder posted({ c.name }, view.get());
         c.change(*view, 1);
         c.setFlag(*view, false);
         c.change(*view, 2);
         c.setFlag(*view, true);
         c.change(*view, 3);
-        EXPECT_EQ(posted, 2);
-        base::NotificationCenter::defaultCenter()->removeObserver(this);
+        EXPECT_EQ(posted.count(), 2u);
     }
 }
 

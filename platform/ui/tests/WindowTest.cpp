@@ -8,7 +8,7 @@
 namespace ui {
 namespace {
 
-using test::NotificationLog;
+using test::namesWithPrefix;
 using test::RecordingWindowDelegate;
 using Names = std::vector<std::string>;
 
@@ -94,16 +94,17 @@ TEST_F(WindowTest, ClosingTheKeyWindowMakesTheNextEligibleWindowKey)
     key->makeKeyAndOrderFront();
     auto delegate = std::make_shared<RecordingWindowDelegate>();
     key->setDelegate(delegate);
-    NotificationLog notes("NSWindow");
+    base::test::NotificationRecorder notes;
 
     key->close();
     EXPECT_EQ(delegate->calls, (Names { "willClose", "didResignKey", "didResignMain" }));
     // The borderless window is in front but cannot become key.
     EXPECT_EQ(app().keyWindow(), normal);
     EXPECT_EQ(app().mainWindow(), normal);
-    EXPECT_EQ(notes.names, (Names { "NSWindowWillCloseNotification", "NSWindowDidResignKeyNotification",
-                                    "NSWindowDidResignMainNotification", "NSWindowDidBecomeMainNotification",
-                                    "NSWindowDidBecomeKeyNotification" }));
+    EXPECT_EQ(namesWithPrefix(notes, "NSWindow"),
+              (Names { "NSWindowWillCloseNotification", "NSWindowDidResignKeyNotification",
+                       "NSWindowDidResignMainNotification", "NSWindowDidBecomeMainNotification",
+                       "NSWindowDidBecomeKeyNotification" }));
     // Released when closed: the application forgets it.
     EXPECT_EQ(raw(app().windows()), (std::vector<Window*> { normal.get(), borderless.get() }));
 }

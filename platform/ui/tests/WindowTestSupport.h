@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 #include "ui/Window.h"
 #include "ui/WindowDelegate.h"
 
@@ -35,25 +36,14 @@ public:
     void windowDidExitFullScreen(Window&) override { calls.push_back("didExitFullScreen"); }
 };
 
-// Collects the names of the notifications posted with a prefix, in order.
-class NotificationLog {
-public:
-    explicit NotificationLog(std::string prefix)
-    {
-        base::NotificationCenter::defaultCenter()->addObserver(this, "", nullptr, [this, prefix](const base::Notification& n) {
-            if (n.name().rfind(prefix, 0) == 0)
-                names.push_back(n.name());
-        });
-    }
-    ~NotificationLog()
-    {
-        if (auto* center = base::NotificationCenter::defaultCenter())
-            center->removeObserver(this);
-    }
-    NotificationLog(const NotificationLog&) = delete;
-    NotificationLog& operator=(const NotificationLog&) = delete;
-
+// The names of the recorded notifications that start with `prefix`, in order.
+inline std::vector<std::string> namesWithPrefix(const base::test::NotificationRecorder& recorder, std::string_view prefix)
+{
     std::vector<std::string> names;
-};
+    for (auto& name : recorder.names())
+        if (name.starts_with(prefix))
+            names.push_back(std::move(name));
+    return names;
+}
 
 } // namespace ui::test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/NotificationRecorder.h"
 #include "base/test/PlatformTest.h"
 
 namespace ui {
@@ -161,15 +162,13 @@ TEST_F(WorkspaceTest, LaunchingAMissingProgramFails)
 
 TEST_F(WorkspaceTest, WorkspaceNotificationsStayOnItsOwnCentre)
 {
-    std::vector<std::string> workspaceNames, defaultNames;
-    workspace().notificationCenter().addObserver(this, "", nullptr, [&](const base::Notification& n) { workspaceNames.push_back(n.name()); });
-    base::NotificationCenter::defaultCenter()->addObserver(this, "", nullptr, [&](const base::Notification& n) { defaultNames.push_back(n.name()); });
+    base::test::NotificationRecorder onWorkspace({}, nullptr, &workspace().notificationCenter());
+    base::test::NotificationRecorder onDefault;
     for (const char* name : { kWorkspaceWillPowerOffNotification, kWorkspaceDidWakeNotification, kWorkspaceActiveSpaceDidChangeNotification })
         workspace().notificationCenter().post(name);
-    base::NotificationCenter::defaultCenter()->removeObserver(this);
-    EXPECT_EQ(workspaceNames, (std::vector<std::string> { "NSWorkspaceWillPowerOffNotification", "NSWorkspaceDidWakeNotification",
-                                                          "NSWorkspaceActiveSpaceDidChangeNotification" }));
-    EXPECT_TRUE(defaultNames.empty());
+    EXPECT_EQ(onWorkspace.names(), (std::vector<std::string> { "NSWorkspaceWillPowerOffNotification", "NSWorkspaceDidWakeNotification",
+                                                               "NSWorkspaceActiveSpaceDidChangeNotification" }));
+    EXPECT_TRUE(onDefault.empty());
 }
 
 } // namespace

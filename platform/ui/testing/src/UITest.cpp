@@ -1,5 +1,8 @@
 #include "ui/test/UITest.h"
 
+#include "ui/Box.h"
+#include "ui/Button.h"
+
 namespace ui::test {
 
 void UITest::SetUp()
@@ -53,6 +56,55 @@ EventRef UITest::sendScroll(const WindowRef& window, Point location, double delt
     auto event = Event::scrollEvent(location, deltaX, deltaY, window ? window->windowNumber() : 0);
     app().sendEvent(event);
     return event;
+}
+
+void UITest::clickView(const ViewRef& view, int clickCount)
+{
+    auto window = view ? view->window() : nullptr;
+    if (!window) {
+        ADD_FAILURE() << "clickView: the view is in no window";
+        return;
+    }
+    // A view partly scrolled or clipped away is clicked where it shows.
+    const Rect visible = view->visibleRect();
+    const Rect target = visible.isEmpty() ? view->bounds() : visible;
+    click(window, view->convertPointToView({ target.midX(), target.midY() }, nullptr), clickCount);
+}
+
+namespace {
+
+std::optional<std::string> titleOf(const View& view)
+{
+    if (auto* button = dynamic_cast<const Button*>(&view))
+        return button->title();
+    if (auto* box = dynamic_cast<const Box*>(&view))
+        return box->title();
+    return std::nullopt;
+}
+
+ViewRef findInTree(const ViewRef& view, const std::function<bool(const View&)>& accept)
+{
+    if (accept(*view))
+        return view;
+    for (const auto& subview : view->subviews())
+        if (auto found = findInTree(subview, accept))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+bool UITest::matches(const View& view, const ViewMatch& match)
+{
+    if (match.identifier && view.identifier() != *match.identifier)
+        return false;
+    return !match.title || titleOf(view) == match.title;
+}
+
+ViewRef UITest::findViewWhere(const WindowRef& window, const std::function<bool(const View&)>& accept)
+{
+    auto content = window ? window->contentView() : nullptr;
+    return content ? findInTree(content, accept) : nullptr;
 }
 
 } // namespace ui::test

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/test/PlatformTest.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
 #include "ui/Geometry.h"
 #include "ui/Screen.h"
+#include "ui/View.h"
 #include "ui/Window.h"
 
 namespace ui::test {
+
+// What findView looks for besides the class: an identifier and a title (a
+// button's or a box's), each only when given.
+struct ViewMatch {
+    std::optional<std::string> identifier;
+    std::optional<std::string> title;
+
+    static ViewMatch titled(std::string title) { return { std::nullopt, std::move(title) }; }
+};
 
 // The fixture of window-system tests: on top of the fresh platform state, a
 // fresh application (active, no windows, no menu, no monitors, no modal
@@ -42,6 +55,35 @@ protected:
     EventRef sendKey(const WindowRef& window, uint16_t keyCode, std::string characters, ModifierFlags flags = 0,
                      EventType type = EventType::KeyDown);
     EventRef sendScroll(const WindowRef& window, Point location, double deltaX, double deltaY);
+
+    // A click on a view as the user makes it: mouse down and up at the centre
+    // of the view's visible part, in its window's coordinates, sent through
+    // the application. The window's hit-testing picks the view that gets it,
+    // so a hidden view, a view covered by another or a disabled control does
+    // not act on it; a window that is not key only comes forward, as on the
+    // platform. A view in no window is a test failure.
+    void clickView(const ViewRef& view, int clickCount = 1);
+
+    // The first view of a window's content tree that is a T and matches, in
+    // depth-first order (a view before its subviews, subviews back to front),
+    // hidden or not; null when there is none.
+    template <class T = View>
+    static std::shared_ptr<T> findView(const WindowRef& window, const ViewMatch& match = {})
+    {
+        auto found = findViewWhere(window, [&match](const View& view) {
+            return dynamic_cast<const T*>(&view) && matches(view, match);
+        });
+        return std::dynamic_pointer_cast<T>(found);
+    }
+    template <class T = View>
+    static std::shared_ptr<T> findView(const WindowRef& window, std::string_view identifier)
+    {
+        return findView<T>(window, ViewMatch { std::string(identifier), std::nullopt });
+    }
+
+private:
+    static ViewRef findViewWhere(const WindowRef& window, const std::function<bool(const View&)>& accept);
+    static bool matches(const View& view, const ViewMatch& match);
 };
 
 } // namespace ui::test

@@ -1,0 +1,18 @@
+#include "confui/test/MeetingTest.h"
+
+#include "TNConfUI/CTNConfUIModuleClient.h"
+#include "TNConfUI/TNConfUIModule.h"
+
+namespace confui::test {
+
+std::vector<sim::ModuleBringUp::Module> MeetingTest::modules() const
+{
+    return { { kModuleLabel, &InitModule, &TermModule } };
+}
+
+CTNConfUIModuleClient* MeetingTest::client()
+{
+    return static_cast<CTNConfUIModuleClient*>(bringUp().client(kModuleLabel));
+}
+
+} // namespace confui::test
