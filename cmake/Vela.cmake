@@ -26,9 +26,10 @@ add_compile_options(-Wall -Wextra)
 if(VELA_SANITIZE)
   # -Og: optimised for debugging, it compiles in about half the time of -O1
   # (much less on template-heavy test files) and keeps the warnings that need
-  # the optimiser's flow analysis. Debug information goes into .dwo files
-  # beside the objects, so the linker never copies it into the binaries.
-  add_compile_options(-Og -g -gsplit-dwarf -fsanitize=address,undefined -fno-omit-frame-pointer
+  # the optimiser's flow analysis. Debug information stays in the objects
+  # (no -gsplit-dwarf): the sanitizers' own symbolizer does not read .dwo
+  # files, and their reports would lose file and line.
+  add_compile_options(-Og -g -fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
