@@ -49,7 +49,9 @@ set(VELA_TESTS_PER_SHARD 60 CACHE STRING "Tests per CTest shard of a test binary
 
 # The headers that test files include most, precompiled once for all test
 # binaries: one set for tests of the platform base and what sits on it, one
-# that adds the window system for tests that link it.
+# that adds the window system for tests that link its test support. A test
+# binary's own compile definitions must leave these headers alone (GCC refuses
+# the precompiled header otherwise: see -Winvalid-pch in the build log).
 set(VELA_TEST_PCH_HEADERS
   <algorithm> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <mutex>
   <optional> <string> <string_view> <thread> <vector>
@@ -125,8 +127,8 @@ function(vela_tests target)
   _vela_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
 
-  _vela_links_to(uses_ui platform_ui ${TESTS_UNPARSED_ARGUMENTS})
-  if(uses_ui AND TARGET platform_ui_testing)
+  _vela_links_to(uses_ui platform_ui_testing ${TESTS_UNPARSED_ARGUMENTS})
+  if(uses_ui)
     _vela_test_pch(vela_test_pch_ui platform_ui_testing ${VELA_TEST_PCH_HEADERS} ${VELA_TEST_PCH_UI_HEADERS})
     target_precompile_headers(${target} REUSE_FROM vela_test_pch_ui)
   elseif(TARGET platform_base_testing)
