@@ -1,14 +1,35 @@
 # Build rules shared by every component.
 
+# ccache (when installed) caches every compile, the precompiled headers and the
+# files that use them included: ccache cannot see the macros and time stamps
+# inside a precompiled header, hence the sloppiness, and -fpch-preprocess lets
+# it hash the header that a file uses through -include.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(VELA_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${VELA_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VELA_LAUNCHER})
+  add_compile_options(-fpch-preprocess)
 endif()
+
+# The fastest linker at hand: mold, else lld, else the default one.
+include(CheckLinkerFlag)
+foreach(linker IN ITEMS mold lld)
+  check_linker_flag(CXX -fuse-ld=${linker} VELA_HAVE_LINKER_${linker})
+  if(VELA_HAVE_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
 
 add_compile_options(-Wall -Wextra)
 if(VELA_SANITIZE)
-  add_compile_options(-O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer
+  # -Og: optimised for debugging, it compiles in about half the time of -O1
+  # (much less on template-heavy test files) and keeps the warnings that need
+  # the optimiser's flow analysis. Debug information stays in the objects
+  # (no -gsplit-dwarf): the sanitizers' own symbolizer does not read .dwo
+  # files, and their reports would lose file and line.
+  add_compile_options(-Og -g -fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
@@ -17,26 +38,123 @@ find_package(Threads REQUIRED)
 if(VELA_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
 if(VELA_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# vela_tests(<target> <libs...>): one test binary from every *.cpp in ./tests,
-# each GoogleTest case registered with CTest when ctest runs.
+# How many tests a shard of a test binary runs, as counted in its sources: a
+# test takes milliseconds, its process most of a second to start.
+set(VELA_TESTS_PER_SHARD 60 CACHE STRING "Tests per CTest shard of a test binary")
+
+# The headers that test files include most, precompiled once for all test
+# binaries: one set for tests of the platform base and what sits on it, one
+# that adds the window system for tests that link its test support. A test
+# binary's own compile definitions must leave these headers alone (GCC refuses
+# the precompiled header otherwise: see -Winvalid-pch in the build log).
+set(VELA_TEST_PCH_HEADERS
+  <algorithm> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <mutex>
+  <optional> <string> <string_view> <thread> <vector>
+  <gtest/gtest.h>
+  [["base/test/PlatformTest.h"]] [["base/Object.h"]] [["base/RunLoop.h"]] [["base/Log.h"]]
+  [["base/Singleton.h"]] [["base/NotificationCenter.h"]] [["base/Value.h"]] [["base/Strings.h"]])
+set(VELA_TEST_PCH_UI_HEADERS
+  [["ui/test/UITest.h"]] [["ui/View.h"]] [["ui/Event.h"]] [["ui/Window.h"]] [["ui/Geometry.h"]]
+  [["ui/Color.h"]] [["ui/Font.h"]] [["ui/TextMeasurer.h"]] [["ui/AttributedString.h"]])
+
+# True in <out> when one of the libraries links <wanted>, directly or through
+# the libraries it links publicly.
+function(_vela_links_to out wanted)
+  set(queue ${ARGN})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(lib STREQUAL wanted)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Compiles test code alike, so that test binaries can share one precompiled
+# header: GCC takes a precompiled header only from a compile with the same
+# code-generation options (position-independent code included; executables
+# are position-independent by the compiler's default).
+function(_vela_test_compile_options target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_link_libraries(${target} PRIVATE GTest::gtest)
+endfunction()
+
+# The precompiled-header target <name> over the given testing library and
+# headers, made once; test binaries reuse its header.
+function(_vela_test_pch name testing_library)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The precompiled header of the tests is made from this file's target.\n")
+  endif()
+  add_library(${name} OBJECT ${source})
+  _vela_test_compile_options(${name})
+  target_link_libraries(${name} PRIVATE ${testing_library})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# vela_tests(<target> [SHARDS <n>] <libs...>): one test binary from every
+# *.cpp in ./tests. CTest runs it in <n> shards, each a process that runs its
+# share of the tests (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX); by default one
+# shard per VELA_TESTS_PER_SHARD tests counted in the sources.
 function(vela_tests target)
   if(NOT VELA_TESTS)
     return()
   endif()
+  cmake_parse_arguments(PARSE_ARGV 1 TESTS "" "SHARDS" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  _vela_test_compile_options(${target})
+  target_link_libraries(${target} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+
+  _vela_links_to(uses_ui platform_ui_testing ${TESTS_UNPARSED_ARGUMENTS})
+  if(uses_ui)
+    _vela_test_pch(vela_test_pch_ui platform_ui_testing ${VELA_TEST_PCH_HEADERS} ${VELA_TEST_PCH_UI_HEADERS})
+    target_precompile_headers(${target} REUSE_FROM vela_test_pch_ui)
+  elseif(TARGET platform_base_testing)
+    _vela_test_pch(vela_test_pch_base platform_base_testing ${VELA_TEST_PCH_HEADERS})
+    target_precompile_headers(${target} REUSE_FROM vela_test_pch_base)
+  endif()
+
+  set(shards ${TESTS_SHARDS})
+  if(NOT shards)
+    set(count 0)
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} cases REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+      list(LENGTH cases n)
+      math(EXPR count "${count} + ${n}")
+    endforeach()
+    math(EXPR shards "(${count} + ${VELA_TESTS_PER_SHARD} - 1) / ${VELA_TESTS_PER_SHARD}")
+    if(shards LESS 1)
+      set(shards 1)
+    endif()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${target}/${index} COMMAND ${target})
+    set_tests_properties(${target}/${index} PROPERTIES ENVIRONMENT
+      "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  endforeach()
 endfunction()
 
 # vela_bench(<target> <libs...>): one benchmark binary from every *.cpp in ./bench.
