@@ -89,15 +89,9 @@ endfunction()
 # header: GCC takes a precompiled header only from a compile with the same
 # code-generation options (position-independent code included; executables
 # are position-independent by the compiler's default).
-# In the sanitizer build the tests' own code compiles unoptimised: it runs for
-# milliseconds, and -O0 halves the compile of a test file; the code under test
-# keeps -Og and the warnings that need the optimiser.
 function(_vela_test_compile_options target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_link_libraries(${target} PRIVATE GTest::gtest)
-  if(VELA_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
 endfunction()
 
 # The precompiled-header target <name> over the given testing library and
