@@ -28,8 +28,11 @@ if(VELA_SANITIZE)
   # (much less on template-heavy test files) and keeps the warnings that need
   # the optimiser's flow analysis. Debug information stays in the objects
   # (no -gsplit-dwarf): the sanitizers' own symbolizer does not read .dwo
-  # files, and their reports would lose file and line.
-  add_compile_options(-Og -g -fsanitize=address,undefined -fno-omit-frame-pointer
+  # files, and their reports would lose file and line. -g1 keeps the functions
+  # and line tables that sanitizer reports print, without the variables'
+  # descriptions: a fifth less build time. Debug with the Debug build without
+  # VELA_SANITIZE for full information.
+  add_compile_options(-Og -g1 -fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
