@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr double kWidth = 420;
-constexpr double kHeight = 150;
-constexpr double kMargin = 20;
-constexpr double kButtonY = 12;
-constexpr double kButtonGap = 12;
-constexpr double kMinimumButtonWidth = 82;
+constexpr double kDownloaderWidth = 420;
+constexpr double kDownloaderHeight = 150;
+constexpr double kDownloaderMargin = 20;
+constexpr double kDownloaderButtonY = 12;
+constexpr double kDownloaderButtonGap = 12;
+constexpr double kDownloaderMinimumButtonWidth = 82;
 
 constexpr const char* kDownloadTitle = "Download";
 constexpr const char* kRetryTitle = "Retry";
@@ -164,11 +164,11 @@ VMDownloaderError VMDownloader::makeError(const net::TransferError& error) const
 // bar below it, and the two buttons along the bottom right.
 void VMDownloader::makePanel()
 {
-    m_panel = ui::Panel::create(ui::Rect(0, 0, kWidth, kHeight), ui::WindowStyle::Titled);
-    auto content = ui::View::create(ui::Rect(0, 0, kWidth, kHeight));
-    m_messageField = makeLabel(ui::Rect(kMargin, 90, kWidth - 2 * kMargin, 44), true);
-    m_statusField = makeLabel(ui::Rect(kMargin, 68, kWidth - 2 * kMargin, 18), false);
-    m_progress = ui::ProgressIndicator::create(ui::Rect(kMargin, 48, kWidth - 2 * kMargin, 20));
+    m_panel = ui::Panel::create(ui::Rect(0, 0, kDownloaderWidth, kDownloaderHeight), ui::WindowStyle::Titled);
+    auto content = ui::View::create(ui::Rect(0, 0, kDownloaderWidth, kDownloaderHeight));
+    m_messageField = makeLabel(ui::Rect(kDownloaderMargin, 90, kDownloaderWidth - 2 * kDownloaderMargin, 44), true);
+    m_statusField = makeLabel(ui::Rect(kDownloaderMargin, 68, kDownloaderWidth - 2 * kDownloaderMargin, 18), false);
+    m_progress = ui::ProgressIndicator::create(ui::Rect(kDownloaderMargin, 48, kDownloaderWidth - 2 * kDownloaderMargin, 20));
     m_progress->setMinValue(0);
     m_progress->setMaxValue(1);
     m_firstButton = makeButton(kFirstButton);
@@ -198,14 +198,14 @@ void VMDownloader::buttonClicked(ui::Control& button)
 // Each button fits its title; the second sits at the right edge, the first to its left.
 void VMDownloader::setButtonTitles(const char* first, const char* second)
 {
-    double right = kWidth - kMargin;
+    double right = kDownloaderWidth - kDownloaderMargin;
     for (const auto& [button, title] : { std::pair { m_secondButton, second }, std::pair { m_firstButton, first } }) {
         button->setTitle(localized(title));
         button->sizeToFit();
         auto size = button->frame().size;
-        double width = std::max(kMinimumButtonWidth, size.width);
-        button->setFrame(ui::Rect(right - width, kButtonY, width, size.height));
-        right -= width + kButtonGap;
+        double width = std::max(kDownloaderMinimumButtonWidth, size.width);
+        button->setFrame(ui::Rect(right - width, kDownloaderButtonY, width, size.height));
+        right -= width + kDownloaderButtonGap;
     }
 }
 

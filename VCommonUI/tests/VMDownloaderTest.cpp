@@ -24,7 +24,7 @@ std::string readFile(const std::filesystem::path& path)
 }
 
 // Records every call in order; progress calls as "processing".
-class RecordingDelegate : public VMDownloaderDelegate {
+class RecordingDownloaderDelegate : public VMDownloaderDelegate {
 public:
     std::optional<net::Credential> downloaderRequestCredential(VMDownloader&) override
     {
@@ -72,7 +72,7 @@ protected:
         UITest::SetUp();
         ASSERT_TRUE(m_server.start());
         m_folder = tempDir() / "Downloads";
-        m_delegate = std::make_shared<RecordingDelegate>();
+        m_delegate = std::make_shared<RecordingDownloaderDelegate>();
     }
     void TearDown() override
     {
@@ -101,7 +101,7 @@ protected:
 
     net::test::LoopbackServer m_server;
     std::filesystem::path m_folder;
-    std::shared_ptr<RecordingDelegate> m_delegate;
+    std::shared_ptr<RecordingDownloaderDelegate> m_delegate;
 };
 
 TEST_F(VMDownloaderTest, ASuggestedNameWithAPathLandsAsItsLastComponentInTheFolder)
@@ -137,7 +137,7 @@ TEST_F(VMDownloaderTest, AFailureTellsTheFailingAddressAndLeavesNoFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_delegate = std::make_shared<RecordingDelegate>();
+        m_delegate = std::make_shared<RecordingDownloaderDelegate>();
         auto downloader = makeDownloader(c.path);
         downloader->start();
         runToEnd();
@@ -248,11 +248,11 @@ TEST_F(VMDownloaderTest, AProxyChallengeAsksTheDelegateForCredentials)
 
 // The owner closes the dialog and drops its only reference from inside the
 // finish call, as an add-on installer does once the package is unpacked.
-class ReleasingDelegate : public RecordingDelegate {
+class ReleasingDelegate : public RecordingDownloaderDelegate {
 public:
     void downloaderDidFinished(VMDownloader& downloader) override
     {
-        RecordingDelegate::downloaderDidFinished(downloader);
+        RecordingDownloaderDelegate::downloaderDidFinished(downloader);
         held->cleanUp();
         held.reset();
     }

@@ -14,7 +14,7 @@ constexpr uint16_t kKeyY = 16;
 constexpr uint16_t kKeyR = 15;
 constexpr ui::ModifierFlags kControlShift = ui::Modifier::Control | ui::Modifier::Shift;
 
-class RecordingDelegate : public VMHotkeyCenterDelegate {
+class RecordingHotkeyDelegate : public VMHotkeyCenterDelegate {
 public:
     bool hotkeyCenterShouldSkipHotkey(VMHotkeyCenter&, const VMHotkey& hotkey, const ui::Event& event,
                                       bool suggest) override
@@ -221,7 +221,7 @@ TEST_F(VMHotkeyCenterTest, ALongPressWaitingWhenItsCentreGoesNeverRuns)
 
 TEST_F(VMHotkeyCenterTest, AShortPressOfALongPressKeyAsksTheDelegate)
 {
-    auto delegate = std::make_shared<RecordingDelegate>();
+    auto delegate = std::make_shared<RecordingHotkeyDelegate>();
     center->setDelegate(delegate);
     auto pushToTalk = makeKey("talk", ui::KeyCode::Space, 0);
     pushToTalk->setLongPressDelay(0.25);
@@ -244,7 +244,7 @@ TEST_F(VMHotkeyCenterTest, AShortPressOfALongPressKeyAsksTheDelegate)
 
 TEST_F(VMHotkeyCenterTest, TheDelegateMaySkipAKeyWhichThenReachesTheApplication)
 {
-    auto delegate = std::make_shared<RecordingDelegate>();
+    auto delegate = std::make_shared<RecordingHotkeyDelegate>();
     center->setDelegate(delegate);
     center->registerHotKey(makeKey("talk", ui::KeyCode::Space, 0), false);
     center->resume(false);

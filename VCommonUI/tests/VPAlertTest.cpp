@@ -10,7 +10,7 @@
 
 namespace {
 
-class RecordingDelegate : public VPAlertActionDelegate {
+class RecordingAlertDelegate : public VPAlertActionDelegate {
 public:
     void buttonDidClickedWithAlertType(int alertType, long buttonTag) override
     {
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ui::test::UITest::SetUp();
-        delegate = std::make_shared<RecordingDelegate>();
+        delegate = std::make_shared<RecordingAlertDelegate>();
     }
     void TearDown() override
     {
@@ -48,7 +48,7 @@ protected:
         return alert;
     }
 
-    std::shared_ptr<RecordingDelegate> delegate;
+    std::shared_ptr<RecordingAlertDelegate> delegate;
 };
 
 using Clicks = std::vector<std::pair<int, long>>;

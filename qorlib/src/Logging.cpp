@@ -13,7 +13,7 @@ namespace logging {
 namespace {
 std::atomic<LogSeverity> g_minLogLevel { kDefaultMinLogLevel };
 
-[[maybe_unused]] const bool g_resetRegistered = [] {
+[[maybe_unused]] const bool g_logResetRegistered = [] {
     base::SingletonRegistry::add([] { g_minLogLevel = kDefaultMinLogLevel; });
     return true;
 }();

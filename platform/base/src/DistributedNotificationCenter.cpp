@@ -27,7 +27,7 @@ namespace base {
 
 namespace {
 
-constexpr const char* kLogCategory = "distributed-notifications";
+constexpr const char* kDistributedLog = "distributed-notifications";
 constexpr const char* kFolderName = "distributed-notifications";
 // Every datagram starts with this line, so that stray datagrams are told apart at once.
 constexpr std::string_view kMagic = "DNC1\n";
@@ -42,16 +42,16 @@ std::string errnoText(int error) { return std::strerror(error); }
 bool preparePrivateFolder(const std::filesystem::path& folder)
 {
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        Log::error(kLogCategory, "cannot create " + folder.string() + ": " + errnoText(errno));
+        Log::error(kDistributedLog, "cannot create " + folder.string() + ": " + errnoText(errno));
         return false;
     }
     struct stat info {};
     if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
-        Log::error(kLogCategory, folder.string() + " is not a private folder of this user; not used");
+        Log::error(kDistributedLog, folder.string() + " is not a private folder of this user; not used");
         return false;
     }
     if ((info.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0) {
-        Log::error(kLogCategory, "cannot make " + folder.string() + " private: " + errnoText(errno));
+        Log::error(kDistributedLog, "cannot make " + folder.string() + " private: " + errnoText(errno));
         return false;
     }
     return true;
@@ -86,7 +86,7 @@ void removeSocketsOfDeadProcesses(const std::filesystem::path& folder)
 {
     for (const auto& path : socketPaths(folder)) {
         if (processIsGone(pidOfSocketName(path.filename().string()))) {
-            Log::debug(kLogCategory, "removing the socket of a process that is gone: " + path.string());
+            Log::debug(kDistributedLog, "removing the socket of a process that is gone: " + path.string());
             unlink(path.c_str());
         }
     }
@@ -98,7 +98,7 @@ std::optional<sockaddr_un> addressOf(const std::filesystem::path& path)
     address.sun_family = AF_UNIX;
     const std::string& text = path.native();
     if (text.size() >= sizeof(address.sun_path)) {
-        Log::error(kLogCategory, "socket path too long: " + text);
+        Log::error(kDistributedLog, "socket path too long: " + text);
         return std::nullopt;
     }
     std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
@@ -154,12 +154,12 @@ void sendTo(int fd, const std::filesystem::path& path, const std::string& datagr
     if (sent >= 0 || errno == ENOENT)
         return;
     if (errno == ECONNREFUSED) {
-        Log::debug(kLogCategory, "removing a socket nobody listens on: " + path.string());
+        Log::debug(kDistributedLog, "removing a socket nobody listens on: " + path.string());
         unlink(path.c_str());
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        Log::warning(kLogCategory, "receiver busy, notification not delivered to " + path.string());
+        Log::warning(kDistributedLog, "receiver busy, notification not delivered to " + path.string());
     } else {
-        Log::warning(kLogCategory, "cannot send to " + path.string() + ": " + errnoText(errno));
+        Log::warning(kDistributedLog, "cannot send to " + path.string() + ": " + errnoText(errno));
     }
 }
 
@@ -244,12 +244,12 @@ private:
         m_wake = eventfd(0, EFD_CLOEXEC);
         int on = 1;
         if (!address || m_socket < 0 || m_wake < 0 || setsockopt(m_socket, SOL_SOCKET, SO_PASSCRED, &on, sizeof(on)) != 0) {
-            Log::error(kLogCategory, "cannot make the notification socket: " + errnoText(errno));
+            Log::error(kDistributedLog, "cannot make the notification socket: " + errnoText(errno));
             return false;
         }
         unlink(m_path.c_str());
         if (bind(m_socket, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
-            Log::error(kLogCategory, "cannot bind " + m_path.string() + ": " + errnoText(errno));
+            Log::error(kDistributedLog, "cannot bind " + m_path.string() + ": " + errnoText(errno));
             close(m_socket);
             m_socket = -1;
             return false;
@@ -265,7 +265,7 @@ private:
             if (poll(fds, 2, -1) < 0) {
                 if (errno == EINTR)
                     continue;
-                Log::error(kLogCategory, "waiting for notifications failed: " + errnoText(errno));
+                Log::error(kDistributedLog, "waiting for notifications failed: " + errnoText(errno));
                 return;
             }
             if (fds[1].revents)
@@ -288,11 +288,11 @@ private:
         if (size < 0)
             return;
         if (static_cast<size_t>(size) > kMaxMessageSize) {
-            Log::warning(kLogCategory, "dropped a notification of " + std::to_string(size) + " bytes, larger than allowed");
+            Log::warning(kDistributedLog, "dropped a notification of " + std::to_string(size) + " bytes, larger than allowed");
             return;
         }
         if (!sentBySameUser(message)) {
-            Log::warning(kLogCategory, "dropped a notification from another user");
+            Log::warning(kDistributedLog, "dropped a notification from another user");
             return;
         }
         m_onMessage(std::string_view(buffer.data(), static_cast<size_t>(size)));
@@ -346,7 +346,7 @@ bool DistributedNotificationCenter::isListening() const { return m_listener != n
 void DistributedNotificationCenter::addObserver(const void* observer, std::string name, std::string sender, Callback callback)
 {
     if (!observer || !callback) {
-        Log::error(kLogCategory, "addObserver without an observer or a callback for \"" + name + "\" ignored");
+        Log::error(kDistributedLog, "addObserver without an observer or a callback for \"" + name + "\" ignored");
         return;
     }
     auto registration = std::make_shared<State::Registration>();
@@ -394,7 +394,7 @@ void DistributedNotificationCenter::startListening()
         std::string reason;
         auto notification = decodeMessage(datagram, &reason);
         if (!notification) {
-            Log::warning(kLogCategory, "dropped a malformed notification: " + reason);
+            Log::warning(kDistributedLog, "dropped a malformed notification: " + reason);
             return;
         }
         RunLoop::main()->post([weakState, n = std::move(*notification)] {
@@ -412,17 +412,17 @@ bool DistributedNotificationCenter::postNotification(std::string_view name, std:
     std::string error;
     auto datagram = name.empty() ? std::nullopt : encodeMessage(name, sender, userInfo, &error);
     if (!datagram) {
-        Log::error(kLogCategory, "cannot post \"" + std::string(name) + "\": " + (name.empty() ? "no name" : error));
+        Log::error(kDistributedLog, "cannot post \"" + std::string(name) + "\": " + (name.empty() ? "no name" : error));
         return false;
     }
     if (datagram->size() > kMaxMessageSize) {
-        Log::error(kLogCategory, "cannot post \"" + std::string(name) + "\": " + std::to_string(datagram->size()) + " bytes is too large");
+        Log::error(kDistributedLog, "cannot post \"" + std::string(name) + "\": " + std::to_string(datagram->size()) + " bytes is too large");
         return false;
     }
     auto folder = directory();
     int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        Log::error(kLogCategory, "cannot post \"" + std::string(name) + "\": " + errnoText(errno));
+        Log::error(kDistributedLog, "cannot post \"" + std::string(name) + "\": " + errnoText(errno));
         return false;
     }
     for (const auto& path : socketPaths(folder))

@@ -10,7 +10,7 @@
 namespace base {
 
 namespace {
-constexpr const char* kLogCategory = "notifications";
+constexpr const char* kCenterLog = "notifications";
 } // namespace
 
 struct NotificationCenter::Registration {
@@ -50,7 +50,7 @@ NotificationCenter* NotificationCenter::defaultCenter()
 void NotificationCenter::addObserver(const void* observer, std::string name, const void* sender, Callback callback)
 {
     if (!observer || !callback) {
-        Log::error(kLogCategory, "addObserver without an observer or a callback for \"" + name + "\" ignored");
+        Log::error(kCenterLog, "addObserver without an observer or a callback for \"" + name + "\" ignored");
         return;
     }
     add(std::make_shared<Registration>(observer, std::move(name), sender, std::move(callback)));
@@ -60,7 +60,7 @@ void NotificationCenter::addObserver(const std::weak_ptr<const void>& owner, std
 {
     auto alive = owner.lock();
     if (!alive || !callback) {
-        Log::error(kLogCategory, "addObserver without a live owner or a callback for \"" + name + "\" ignored");
+        Log::error(kCenterLog, "addObserver without a live owner or a callback for \"" + name + "\" ignored");
         return;
     }
     auto registration = std::make_shared<Registration>(alive.get(), std::move(name), sender, std::move(callback));
@@ -71,7 +71,7 @@ void NotificationCenter::addObserver(const std::weak_ptr<const void>& owner, std
 std::shared_ptr<NotificationObserver> NotificationCenter::addObserverForName(std::string name, const void* sender, Callback callback)
 {
     if (!callback) {
-        Log::error(kLogCategory, "addObserverForName without a callback for \"" + name + "\" ignored");
+        Log::error(kCenterLog, "addObserverForName without a callback for \"" + name + "\" ignored");
         return nullptr;
     }
     std::shared_ptr<NotificationObserver> observer(new NotificationObserver());
@@ -95,7 +95,7 @@ void NotificationCenter::post(std::string name, Value object, std::optional<Dict
 void NotificationCenter::post(const Notification& notification)
 {
     if (notification.name().empty()) {
-        Log::error(kLogCategory, "post of a notification without a name ignored");
+        Log::error(kCenterLog, "post of a notification without a name ignored");
         return;
     }
     // The observers are taken under the lock and called without it: one added

@@ -9,7 +9,7 @@
 namespace base {
 
 namespace {
-constexpr const char* kLogCategory = "notifications";
+constexpr const char* kQueueLog = "notifications";
 
 bool isCommonMode(const std::string& mode) { return modesInclude({ kRunLoopCommonModes }, mode); }
 } // namespace
@@ -60,7 +60,7 @@ void NotificationQueue::observePendingModes()
 void NotificationQueue::enqueue(Notification notification, PostingStyle style, CoalesceMask coalesceMask, RunLoopModes modes)
 {
     if (notification.name().empty() || modes.empty()) {
-        Log::error(kLogCategory, "enqueue of a notification without a name or without run-loop modes ignored");
+        Log::error(kQueueLog, "enqueue of a notification without a name or without run-loop modes ignored");
         return;
     }
     if (style == PostingStyle::Now) {
@@ -69,7 +69,7 @@ void NotificationQueue::enqueue(Notification notification, PostingStyle style, C
         return;
     }
     if (style != PostingStyle::ASAP && style != PostingStyle::WhenIdle) {
-        Log::error(kLogCategory, "enqueue of \"" + notification.name() + "\" with an unknown posting style ignored");
+        Log::error(kQueueLog, "enqueue of \"" + notification.name() + "\" with an unknown posting style ignored");
         return;
     }
     {

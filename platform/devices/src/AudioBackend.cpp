@@ -7,7 +7,7 @@ namespace devices {
 
 namespace {
 
-base::Singleton<AudioBackend>& slot()
+base::Singleton<AudioBackend>& audioBackendSlot()
 {
     static base::Singleton<AudioBackend> instance([] { return std::make_shared<PulseAudioBackend>(); });
     return instance;
@@ -15,8 +15,8 @@ base::Singleton<AudioBackend>& slot()
 
 } // namespace
 
-std::shared_ptr<AudioBackend> AudioBackend::current() { return slot().strong(); }
+std::shared_ptr<AudioBackend> AudioBackend::current() { return audioBackendSlot().strong(); }
 
-void AudioBackend::setBackendForTesting(std::shared_ptr<AudioBackend> backend) { slot().setForTesting(std::move(backend)); }
+void AudioBackend::setBackendForTesting(std::shared_ptr<AudioBackend> backend) { audioBackendSlot().setForTesting(std::move(backend)); }
 
 } // namespace devices

@@ -9,7 +9,7 @@ namespace devices {
 
 namespace {
 
-base::Singleton<DisplayBackend>& slot()
+base::Singleton<DisplayBackend>& displayBackendSlot()
 {
     static base::Singleton<DisplayBackend> instance([] { return std::make_shared<X11DisplayBackend>(); });
     return instance;
@@ -73,9 +73,9 @@ base::Dictionary describe(const WindowDescription& window)
 
 } // namespace
 
-std::shared_ptr<DisplayBackend> DisplayBackend::current() { return slot().strong(); }
+std::shared_ptr<DisplayBackend> DisplayBackend::current() { return displayBackendSlot().strong(); }
 
-void DisplayBackend::setBackendForTesting(std::shared_ptr<DisplayBackend> backend) { slot().setForTesting(std::move(backend)); }
+void DisplayBackend::setBackendForTesting(std::shared_ptr<DisplayBackend> backend) { displayBackendSlot().setForTesting(std::move(backend)); }
 
 std::vector<uint32_t> DisplayServices::activeDisplayList()
 {

@@ -7,7 +7,7 @@ namespace devices {
 
 namespace {
 
-base::Singleton<HIDBackend>& slot()
+base::Singleton<HIDBackend>& hIDBackendSlot()
 {
     static base::Singleton<HIDBackend> instance([] { return std::make_shared<HidrawBackend>(); });
     return instance;
@@ -15,8 +15,8 @@ base::Singleton<HIDBackend>& slot()
 
 } // namespace
 
-std::shared_ptr<HIDBackend> HIDBackend::current() { return slot().strong(); }
+std::shared_ptr<HIDBackend> HIDBackend::current() { return hIDBackendSlot().strong(); }
 
-void HIDBackend::setBackendForTesting(std::shared_ptr<HIDBackend> backend) { slot().setForTesting(std::move(backend)); }
+void HIDBackend::setBackendForTesting(std::shared_ptr<HIDBackend> backend) { hIDBackendSlot().setForTesting(std::move(backend)); }
 
 } // namespace devices

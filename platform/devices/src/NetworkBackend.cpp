@@ -7,7 +7,7 @@ namespace devices {
 
 namespace {
 
-base::Singleton<NetworkBackend>& slot()
+base::Singleton<NetworkBackend>& networkBackendSlot()
 {
     static base::Singleton<NetworkBackend> instance([] { return std::make_shared<NetlinkNetworkBackend>(); });
     return instance;
@@ -15,8 +15,8 @@ base::Singleton<NetworkBackend>& slot()
 
 } // namespace
 
-std::shared_ptr<NetworkBackend> NetworkBackend::current() { return slot().strong(); }
+std::shared_ptr<NetworkBackend> NetworkBackend::current() { return networkBackendSlot().strong(); }
 
-void NetworkBackend::setBackendForTesting(std::shared_ptr<NetworkBackend> backend) { slot().setForTesting(std::move(backend)); }
+void NetworkBackend::setBackendForTesting(std::shared_ptr<NetworkBackend> backend) { networkBackendSlot().setForTesting(std::move(backend)); }
 
 } // namespace devices

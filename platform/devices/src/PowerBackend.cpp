@@ -7,7 +7,7 @@ namespace devices {
 
 namespace {
 
-base::Singleton<PowerBackend>& slot()
+base::Singleton<PowerBackend>& powerBackendSlot()
 {
     static base::Singleton<PowerBackend> instance([] { return std::make_shared<LogindPowerBackend>(); });
     return instance;
@@ -15,8 +15,8 @@ base::Singleton<PowerBackend>& slot()
 
 } // namespace
 
-std::shared_ptr<PowerBackend> PowerBackend::current() { return slot().strong(); }
+std::shared_ptr<PowerBackend> PowerBackend::current() { return powerBackendSlot().strong(); }
 
-void PowerBackend::setBackendForTesting(std::shared_ptr<PowerBackend> backend) { slot().setForTesting(std::move(backend)); }
+void PowerBackend::setBackendForTesting(std::shared_ptr<PowerBackend> backend) { powerBackendSlot().setForTesting(std::move(backend)); }
 
 } // namespace devices

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "ProblemText.h"
 
 namespace net {
 
@@ -88,12 +89,6 @@ private:
     size_t m_size { 0 };
     bool m_ok { false };
 };
-
-void say(std::string* problem, std::string text)
-{
-    if (problem)
-        *problem = std::move(text);
-}
 
 bool verifyDigest(int fd, const Sha256Digest& expected, std::string* problem)
 {

@@ -10,6 +10,7 @@
 
 #include "ArchivePaths.h"
 #include "base/WriteAll.h"
+#include "ProblemText.h"
 
 namespace net {
 
@@ -259,12 +260,6 @@ private:
     uint64_t m_total { 0 };
     std::string m_problem;
 };
-
-void say(std::string* problem, std::string text)
-{
-    if (problem)
-        *problem = std::move(text);
-}
 
 zip_t* openArchive(int fd, std::string& problem)
 {

@@ -6,22 +6,14 @@
 
 #include "base/RunLoop.h"
 #include "net/test/LoopbackTest.h"
+#include "base/test/Files.h"
 
 namespace net {
 namespace {
 
+using base::test::readFile;
 using base::test::runUntil;
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::filesystem::path& path, std::string_view text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using base::test::writeFile;
 
 class DownloaderTest : public test::LoopbackTest {
 protected:

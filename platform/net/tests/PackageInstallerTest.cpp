@@ -10,17 +10,14 @@
 #include "net/test/LoopbackTest.h"
 #include "net/test/SigningKey.h"
 #include "net/test/ZipBuilder.h"
+#include "base/test/Files.h"
 
 namespace net {
 namespace {
 
-using test::ZipBuilder;
+using base::test::readFile;
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test::ZipBuilder;
 
 class PackageInstallerTest : public test::LoopbackTest {
 protected:

@@ -7,17 +7,14 @@
 
 #include "base/test/PlatformTest.h"
 #include "net/test/ZipBuilder.h"
+#include "base/test/Files.h"
 
 namespace net {
 namespace {
 
-using test::ZipBuilder;
+using base::test::readFile;
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test::ZipBuilder;
 
 class ZipExtractorTest : public base::test::PlatformTest {
 protected:

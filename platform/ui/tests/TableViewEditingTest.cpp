@@ -8,9 +8,9 @@
 namespace ui {
 namespace {
 
-// Names in a "name" column of editable cells and a "plain" column of cells
+// NameList in a "name" column of editable cells and a "plain" column of cells
 // without a text field.
-class Names : public TableViewDataSource, public TableViewDelegate {
+class NameList : public TableViewDataSource, public TableViewDelegate {
 public:
     std::vector<std::string> names { "ann", "bob", "cy" };
     bool allowEditing { true };
@@ -66,7 +66,7 @@ protected:
     }
     void type(const std::string& text) { sendKey(window, 0, text); }
 
-    std::shared_ptr<Names> names = std::make_shared<Names>();
+    std::shared_ptr<NameList> names = std::make_shared<NameList>();
     std::shared_ptr<FieldWatcher> watcher = std::make_shared<FieldWatcher>();
     int actions { 0 };
     WindowRef window;

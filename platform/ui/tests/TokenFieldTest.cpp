@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 // Known names become tokens shown in capitals; unknown text is dropped.
-class Names : public TokenFieldDelegate {
+class NameTokens : public TokenFieldDelegate {
 public:
     std::vector<std::string> known { "ann", "bob", "bea" };
     int changes { 0 };
@@ -43,7 +43,7 @@ protected:
         field = TokenField::create(Rect(0, 0, 200, 22));
         field->setDelegate(names);
     }
-    std::shared_ptr<Names> names = std::make_shared<Names>();
+    std::shared_ptr<NameTokens> names = std::make_shared<NameTokens>();
     TokenFieldRef field;
 };
 

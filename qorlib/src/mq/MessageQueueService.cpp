@@ -79,7 +79,7 @@ namespace {
 std::mutex g_serviceMutex;
 std::unique_ptr<MessageQueueService> g_service;
 
-[[maybe_unused]] const bool g_resetRegistered = [] {
+[[maybe_unused]] const bool g_queueResetRegistered = [] {
     base::SingletonRegistry::add([] { QorMQ_DestroyService(); });
     return true;
 }();

@@ -24,7 +24,7 @@ SettingsStore& settingsStore()
     return store;
 }
 
-[[maybe_unused]] const bool g_resetRegistered = [] {
+[[maybe_unused]] const bool g_settingsResetRegistered = [] {
     base::SingletonRegistry::add([] { CloseSettingsStore(); });
     return true;
 }();

@@ -16,14 +16,17 @@ extern "C" {
 
 namespace dvx {
 
-namespace {
-
-struct InputCloser {
+// The deleters name the remuxer: Remuxer::Contexts holds them, so they cannot
+// live in an anonymous namespace.
+struct RemuxerInputCloser {
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
 };
-struct OutputFreer {
+struct RemuxerOutputFreer {
     void operator()(AVFormatContext* c) const { avformat_free_context(c); }
 };
+
+namespace {
+
 struct PacketFreer {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
@@ -35,8 +38,8 @@ bool isCopied(const AVCodecParameters* p) { return p->codec_type == AVMEDIA_TYPE
 } // namespace
 
 struct Remuxer::Contexts {
-    std::unique_ptr<AVFormatContext, InputCloser> input;
-    std::unique_ptr<AVFormatContext, OutputFreer> output;
+    std::unique_ptr<AVFormatContext, RemuxerInputCloser> input;
+    std::unique_ptr<AVFormatContext, RemuxerOutputFreer> output;
     // For each input stream, its output stream, or -1 when it is left out.
     std::vector<int> streamMap;
 };

@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include "base/Log.h"
+#include "CText.h"
 #include "devices/HIDReportDescriptor.h"
 #include "HidrawConnection.h"
 #include "HidrawFormat.h"
@@ -15,9 +16,7 @@ namespace devices {
 
 namespace {
 
-constexpr const char* kLogCategory = "devices.hid";
-
-std::string textOf(const char* text) { return text ? text : ""; }
+constexpr const char* kHidrawLog = "devices.hid";
 
 std::vector<uint8_t> readReportDescriptor(udev_device* hid)
 {
@@ -156,7 +155,7 @@ void HidrawBackend::startMonitor()
     if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "hidraw", nullptr) < 0
         || udev_monitor_enable_receiving(m_monitor) < 0
         || !m_monitorThread.start(udev_monitor_get_fd(m_monitor), POLLIN, [this](short) { return onMonitorReadable(); })) {
-        base::Log::debug(kLogCategory, "device arrivals and removals are not watched: no udev monitor");
+        base::Log::debug(kHidrawLog, "device arrivals and removals are not watched: no udev monitor");
         stopMonitor();
     }
 }

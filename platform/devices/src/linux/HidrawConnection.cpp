@@ -16,7 +16,7 @@ namespace devices {
 namespace {
 
 constexpr size_t kMaxReportSize = 4096;
-constexpr const char* kLogCategory = "devices.hid";
+constexpr const char* kHidrawConnectionLog = "devices.hid";
 
 unsigned long getReportRequest(HIDReportType type, size_t length)
 {
@@ -39,13 +39,13 @@ std::unique_ptr<HidrawConnection> HidrawConnection::open(const std::string& path
     if (fd < 0) {
         int error = errno;
         result = ioReturnFromErrno(error);
-        base::Log::warning(kLogCategory, "cannot open " + path + ": " + std::strerror(error));
+        base::Log::warning(kHidrawConnectionLog, "cannot open " + path + ": " + std::strerror(error));
         return nullptr;
     }
     std::unique_ptr<HidrawConnection> connection(new HidrawConnection(fd, std::move(events)));
     if (!connection->m_reader.start(fd, POLLIN, [raw = connection.get()](short revents) { return raw->onReadable(revents); })) {
         result = kIOReturnNoMemory;
-        base::Log::warning(kLogCategory, "cannot start the reader of " + path);
+        base::Log::warning(kHidrawConnectionLog, "cannot start the reader of " + path);
         return nullptr;
     }
     result = kIOReturnSuccess;

@@ -15,7 +15,7 @@ namespace devices {
 
 namespace {
 
-constexpr const char* kLogCategory = "devices.power";
+constexpr const char* kLogindLog = "devices.power";
 constexpr const char* kService = "org.freedesktop.login1";
 constexpr const char* kPath = "/org/freedesktop/login1";
 constexpr const char* kInterface = "org.freedesktop.login1.Manager";
@@ -46,7 +46,7 @@ int inhibit(sd_bus* bus, const char* what, const std::string& why)
     if (result >= 0 && sd_bus_message_read(reply, "h", &received) >= 0)
         fd = fcntl(received, F_DUPFD_CLOEXEC, 3);
     else
-        base::Log::info(kLogCategory, std::string("no inhibitor lock: ") + (error.message ? error.message : std::strerror(-result)));
+        base::Log::info(kLogindLog, std::string("no inhibitor lock: ") + (error.message ? error.message : std::strerror(-result)));
     sd_bus_error_free(&error);
     sd_bus_message_unref(reply);
     return fd;
@@ -75,7 +75,7 @@ std::unique_ptr<PowerHold> LogindPowerBackend::acquire(std::string_view type, st
 {
     sd_bus* bus = nullptr;
     if (int result = sd_bus_open_system(&bus); result < 0) {
-        base::Log::info(kLogCategory, std::string("no system bus: ") + std::strerror(-result));
+        base::Log::info(kLogindLog, std::string("no system bus: ") + std::strerror(-result));
         return nullptr;
     }
     sd_bus_set_method_call_timeout(bus, kCallTimeoutMicroseconds);
@@ -100,7 +100,7 @@ void LogindPowerBackend::setEventHandler(EventHandler handler)
 bool LogindPowerBackend::startWatching()
 {
     if (sd_bus_open_system(&m_signalBus) < 0) {
-        base::Log::info(kLogCategory, "no system bus: sleep and power-off notices are not watched");
+        base::Log::info(kLogindLog, "no system bus: sleep and power-off notices are not watched");
         m_signalBus = nullptr;
         return false;
     }
@@ -115,7 +115,7 @@ bool LogindPowerBackend::startWatching()
             while ((result = sd_bus_process(bus, nullptr)) > 0) { }
             return result >= 0;
         })) {
-        base::Log::info(kLogCategory, "sleep and power-off notices are not watched");
+        base::Log::info(kLogindLog, "sleep and power-off notices are not watched");
         stopWatching();
         return false;
     }

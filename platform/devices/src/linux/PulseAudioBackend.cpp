@@ -7,19 +7,19 @@
 
 #include "base/Log.h"
 
+#include "CText.h"
+
 namespace devices {
 
 namespace {
 
-constexpr const char* kLogCategory = "devices.audio";
+constexpr const char* kPulseLog = "devices.audio";
 
 AudioStreamState streamState(int mute, const pa_cvolume& volume)
 {
     float level = static_cast<float>(pa_cvolume_avg(&volume)) / static_cast<float>(PA_VOLUME_NORM);
     return { mute != 0, true, std::min(level, 1.0f), true };
 }
-
-std::string textOf(const char* text) { return text ? text : ""; }
 
 // What a server call answers, and the loop to wake when it has.
 struct OperationResult {
@@ -38,7 +38,7 @@ AudioDeviceID findDefault(const std::vector<AudioDeviceInfo>& devices, const std
 PulseAudioBackend::PulseAudioBackend()
 {
     if (!connect()) {
-        base::Log::info(kLogCategory, "no sound server answers: no audio devices");
+        base::Log::info(kPulseLog, "no sound server answers: no audio devices");
         disconnect();
     }
 }

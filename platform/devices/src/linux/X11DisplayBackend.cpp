@@ -13,7 +13,7 @@ namespace devices {
 
 namespace {
 
-constexpr const char* kLogCategory = "devices.display";
+constexpr const char* kX11DisplayLog = "devices.display";
 
 // Windows may vanish while they are being read; the errors that causes are
 // expected, and must not end the process as the default handler would.
@@ -104,7 +104,7 @@ X11DisplayBackend::X11DisplayBackend(std::optional<std::string> displayName)
 {
     m_display = XOpenDisplay(displayName ? displayName->c_str() : nullptr);
     if (!m_display)
-        base::Log::debug(kLogCategory, "no X display: no displays and no windows");
+        base::Log::debug(kX11DisplayLog, "no X display: no displays and no windows");
 }
 
 X11DisplayBackend::~X11DisplayBackend()
