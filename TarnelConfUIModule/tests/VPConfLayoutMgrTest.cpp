@@ -3,7 +3,9 @@
 // second-monitor window.
 #include <gtest/gtest.h>
 
+#include "ConfUIModuleTestSupport.h"
 #include "LayoutStandIns.h"
+#include "base/Singleton.h"
 #include "ui/View.h"
 
 namespace confui::test {
@@ -349,6 +351,35 @@ TEST_F(VPConfLayoutMgrWithoutSourcesTest, EveryAnswerIsBuiltOnZeros)
     EXPECT_FALSE(layout->shouldShowTextForSwitchToGalleryButton(nullptr));
     EXPECT_FALSE(layout->shouldShowTextForSwitchToActiveSpeakerButton(nullptr));
     EXPECT_EQ(layout->getVideoViewInfoTipViewRect(nullptr, false), ui::Rect(0, 0, 0, 20));
+}
+
+} // namespace
+} // namespace confui::test
+
+namespace confui::test {
+namespace {
+
+class LayoutSourcesResetTest : public ConfUIModuleTest { };
+
+TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQueryHelper)
+{
+    auto uiMgr = make<StandInUIMgr>();
+    uiMgr->createLayoutMgr();
+    VPConfUIMgr::setSharedInstance(uiMgr);
+    VPConfHelper::setSharedInstance(make<StandInConfHelper>());
+    ASSERT_EQ(VPConfUIMgr::sharedLayoutMgr(), uiMgr->layoutMgr().get());
+    std::weak_ptr<VPConfLayoutMgr> layoutMgr = uiMgr->layoutMgr();
+    std::weak_ptr<VPConfHelper> helper = VPConfHelper::sharedConfHelper()->self<VPConfHelper>();
+    uiMgr.reset();
+
+    base::SingletonRegistry::resetAll();
+
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedLayoutMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), nullptr);
+    EXPECT_EQ(VPConfHelper::sharedConfHelper(), nullptr);
+    EXPECT_TRUE(layoutMgr.expired());
+    EXPECT_TRUE(helper.expired());
 }
 
 } // namespace
