@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "ui/Application.h"
+#include "ui/Screen.h"
 #include "ui/View.h"
 #include "ui/Window.h"
 
@@ -303,6 +305,18 @@ MenuItemRef Menu::trackPopUp(const MenuItem* positioningItem, Point location, co
     auto chosen = resolveChoice(choice);
     close();
     return chosen;
+}
+
+double Menu::menuBarHeight() const
+{
+    auto* app = Application::sharedApplication();
+    if (!app || app->mainMenu().get() != this)
+        return 0;
+    auto screens = Screen::screens();
+    if (screens.empty())
+        return 0;
+    const auto& screen = *screens.front();
+    return screen.frame().maxY() - screen.visibleFrame().maxY();
 }
 
 bool Menu::popUpMenuPositioningItem(const MenuItem* item, Point location, const View* view)

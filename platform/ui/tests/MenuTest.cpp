@@ -380,5 +380,19 @@ TEST_F(MenuTest, MainMenuKeyEquivalentThroughTheApplication)
     EXPECT_EQ(events, (std::vector<std::string> { "validate performClose:", "action close" }));
 }
 
+TEST_F(MenuTest, OnlyTheMainMenuHasTheMenuBarsHeight)
+{
+    auto bar = Menu::create("Main");
+    auto other = Menu::create("Other");
+    EXPECT_EQ(bar->menuBarHeight(), 0) << "not yet the main menu";
+
+    app().setMainMenu(bar);
+    EXPECT_EQ(bar->menuBarHeight(), Screen::kDefaultMenuBarHeight);
+    EXPECT_EQ(other->menuBarHeight(), 0);
+
+    Screen::setScreens({ ScreenDescription { Rect(0, 0, 1280, 800), 30 }, ScreenDescription { Rect(1280, 0, 800, 600) } });
+    EXPECT_EQ(bar->menuBarHeight(), 30) << "the menu-bar screen's, whichever screen is asked about";
+}
+
 } // namespace
 } // namespace ui

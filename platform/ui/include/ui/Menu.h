@@ -124,6 +124,10 @@ public:
     // Sends the action of the item at the index when it is enabled.
     bool performActionForItemAtIndex(long index);
 
+    // The height of the menu bar, as the menu-bar screen keeps it free, when
+    // this is the application's main menu; 0 for any other menu.
+    double menuBarHeight() const;
+
     // Pops the menu up at a point of `view` (screen coordinates without a view),
     // with `item` placed there, until the user chooses; true when an item was
     // chosen (its action has then been sent).

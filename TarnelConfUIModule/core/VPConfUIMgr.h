@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Object.h"
+#include "ui/Forward.h"
+
+class VMAuxUIMgr;
+class VMFitBarMgr;
+class VMMainUIMgr;
+class VMShareMgr;
+class VPConfLayoutMgr;
+class VPConfVideoThumbnailViewBarController;
+
+// The in-meeting module's central UI manager: it creates every manager of a
+// meeting's UI, hands them out, and tears them down when the meeting ends.
+//
+// Not built yet: only what the meeting window's geometry asks of it is
+// declared. The managers it would own answer null and its flags NO, except
+// the layout manager, which createLayoutMgr makes. Nothing creates the UI
+// manager yet, so sharedUIMgr answers null and every shared accessor below
+// answers null with it.
+class VPConfUIMgr : public base::Object {
+public:
+    // Null while no UI manager exists.
+    static VPConfUIMgr* sharedUIMgr();
+    // Puts `manager` in the shared UI manager's place (null drops it), so
+    // that a test can choose the managers it hands out.
+    static void setSharedInstance(std::shared_ptr<VPConfUIMgr> manager);
+
+    static VMMainUIMgr* sharedMainUIMgr();
+    static VMAuxUIMgr* sharedAuxUIMgr();
+    static VPConfLayoutMgr* sharedLayoutMgr();
+    static VPConfVideoThumbnailViewBarController* sharedThumbnailController();
+    // The meeting window (confWindow of the meeting window manager).
+    static std::shared_ptr<ui::Window> sharedMainWindow();
+    // The second-monitor window (auxWindow of the second-monitor manager).
+    static std::shared_ptr<ui::Window> sharedAuxWindow();
+
+    // Makes the meeting's one layout manager.
+    void createLayoutMgr();
+    const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return m_layoutMgr; }
+
+    virtual std::shared_ptr<VMMainUIMgr> mainUIMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMAuxUIMgr> auxUIMgr() const { return nullptr; }
+    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const { return nullptr; }
+    virtual std::shared_ptr<VMShareMgr> shareMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMFitBarMgr> fitbarMgr() const { return nullptr; }
+    virtual bool isDualMode() const { return false; }
+    virtual bool isConfReady() const { return false; }
+    virtual bool isThumbViewInWindow() const { return false; }
+
+protected:
+    VPConfUIMgr() = default;
+
+private:
+    std::shared_ptr<VPConfLayoutMgr> m_layoutMgr;
+};

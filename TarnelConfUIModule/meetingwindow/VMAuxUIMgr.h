@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Object.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+class Screen;
+class Window;
+}
+
+// The second-monitor window's manager in the dual-monitor style.
+//
+// Not built yet: only what the meeting window's geometry asks of it is
+// declared, answering NO, null or the zero rectangle; nothing creates it.
+class VMAuxUIMgr : public base::Object {
+public:
+    virtual bool isFullScreen() const { return false; }
+    virtual std::shared_ptr<ui::Window> auxWindow() const { return nullptr; }
+    virtual std::shared_ptr<ui::Screen> getWindowScreen() const { return nullptr; }
+    // The frame of the window's main view now.
+    virtual ui::Rect getAuxViewCurrentRect() const { return {}; }
+
+protected:
+    VMAuxUIMgr() = default;
+};

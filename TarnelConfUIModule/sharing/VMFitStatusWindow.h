@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/Window.h"
+
+// The window of the sharing status bar.
+//
+// Not built yet: only the flag the meeting window's geometry asks is
+// declared, answering NO; nothing creates the window.
+class VMFitStatusWindow : public ui::Window {
+public:
+    // Whether the status window must stay attached to the shared window.
+    virtual bool isNeedAttachShareWnd() const { return false; }
+
+protected:
+    using ui::Window::Window;
+};

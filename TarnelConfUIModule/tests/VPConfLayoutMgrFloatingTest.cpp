@@ -1,0 +1,138 @@
+// Floating windows and bars over the screen, the full-screen choices and the
+// fixed-size layout of the meeting window.
+#include <gtest/gtest.h>
+
+#include "LayoutStandIns.h"
+#include "meetingwindow/VPConfMainWindow.h"
+#include "ui/Menu.h"
+
+namespace confui::test {
+namespace {
+
+using ui::Rect;
+
+class VPConfLayoutMgrFloatingTest : public LayoutTest {
+protected:
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        useTwoScreens();
+        app().setMainMenu(ui::Menu::create("Main"));
+    }
+    std::shared_ptr<ui::Screen> menuBarScreen() { return ui::Screen::screens()[0]; }
+    std::shared_ptr<ui::Screen> secondScreen() { return ui::Screen::screens()[1]; }
+};
+
+TEST_F(VPConfLayoutMgrFloatingTest, FloatingWindowsHangFromTheTopOfTheMeetingWindowsScreen)
+{
+    main().screen = secondScreen(); // (-1920, 0, 1920, 1080)
+
+    EXPECT_EQ(layout().getFloatingViewRect(), Rect(-282, 861, 244, 169));
+    EXPECT_EQ(layout().getFullscreenFloatingViewRect(), layout().getFloatingViewRect());
+    EXPECT_EQ(layout().getFloatingUserListRect(), Rect(-282, 428, 244, 602));
+    EXPECT_EQ(layout().getFloatingUserListRectForVideo(), Rect(-1082, 428, 244, 602));
+    EXPECT_EQ(layout().getFloatingActiveSpeakerViewRect(), Rect(-1082, 922, 244, 68)) << "centred";
+
+    main().shareInWindow = true;
+    EXPECT_EQ(layout().getFloatingActiveSpeakerViewRect().origin.x, -1920 + 38);
+    main().shareInWindow = false;
+    helper->sending = true;
+    EXPECT_EQ(layout().getFloatingActiveSpeakerViewRect().origin.x, -1920 + 38);
+
+    main().screen = nullptr;
+    EXPECT_EQ(layout().getFloatingViewRect(), Rect(-282, -219, 244, 169)) << "no screen counts as the zero rectangle";
+}
+
+TEST_F(VPConfLayoutMgrFloatingTest, BarsStartBelowTheMenuBarOnlyOnTheMenuBarScreenOutsideFullScreen)
+{
+    struct Case {
+        const char* what;
+        Rect screen;
+        bool fullScreen;
+        bool sending;
+        Rect fitBar;
+    };
+    const Case cases[] = {
+        { "menu-bar screen", { 0, 0, 1440, 900 }, false, false, { 495, 847, 450, 28 } },
+        { "menu-bar screen, sending", { 0, 0, 1440, 900 }, false, true, { 470, 847, 500, 28 } },
+        { "menu-bar screen, full screen", { 0, 0, 1440, 900 }, true, false, { 495, 872, 450, 28 } },
+        { "other screen", { -1920, 0, 1920, 1080 }, false, false, { -1185, 1052, 450, 28 } },
+        { "origin truncated to (0, 0)", { 0.5, -0.5, 1440, 900 }, false, false, { 495.5, 846.5, 450, 28 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main().fullScreen = c.fullScreen;
+        helper->sending = c.sending;
+        EXPECT_EQ(layout().getFloatingFITRect(c.screen), c.fitBar);
+    }
+    main().fullScreen = false;
+    EXPECT_EQ(layout().getSharingToolbarRect(Rect(0, 0, 1440, 900)), Rect(0, 822, 1440, 53));
+    app().setMainMenu(nullptr);
+    EXPECT_EQ(layout().getSharingToolbarRect(Rect(0, 0, 1440, 900)), Rect(0, 847, 1440, 53)) << "no main menu, no menu bar";
+}
+
+TEST_F(VPConfLayoutMgrFloatingTest, FixedSizeLayoutIsBuiltFromTheBaseSizes)
+{
+    meetingWindow(800, 600); // first-run content 1120 x 740 on the 900-point screen
+    ASSERT_EQ(VPConfMainWindow::getBaseContentSize(), ui::Size(1120, 740));
+
+    EXPECT_EQ(layout().getBaseThumbanilViewRect(), Rect(120, 0, 880, 110));
+    EXPECT_EQ(layout().getBaseLargeVideoViewRect(), Rect(119, 110, 882, 495));
+    EXPECT_EQ(layout().getBaseActiveViewRect(), Rect(0, 0, 1120, 740)) << "without the strip";
+    EXPECT_EQ(layout().getAuxWindowMainViewBaseRect(), Rect(119, 0, 882, 495));
+    EXPECT_EQ(layout().getBaseWallViewRect(true), Rect(0, 0, 1120, 740));
+    EXPECT_EQ(layout().getBaseWallViewRect(false), Rect(0, 0, 1120, 630));
+    EXPECT_EQ(layout().getBaseConfToolbarRect(), Rect(0, 700, 880, 40));
+    EXPECT_EQ(layout().getConfBaseTopbarRect(), Rect(688, 3, 430, 32));
+    EXPECT_EQ(layout().getConfButtonsContainerRect(), Rect(0, 3, 1120, 27)) << "nobody sends video: the top bar's y";
+
+    helper->thumbnailsCanShow = true;
+    helper->otherVideoUsers = 2;
+    EXPECT_EQ(layout().getBaseSharingViewRect(), Rect(119, 110, 882, 495));
+    EXPECT_EQ(layout().getConfButtonsContainerRect(), Rect(0, 115, 882, 27));
+    // The large video ends below the active video's base height: the panel
+    // under it is empty rather than of negative height.
+    EXPECT_EQ(layout().getConfInfoViewRect(), Rect(0, 605, 882, 0));
+}
+
+TEST_F(VPConfLayoutMgrFloatingTest, FullScreenTakesTheScreenThoughOnlyTheGalleryKeepsItsOrigin)
+{
+    auto window = makeWindow(Rect(-1800, 100, 800, 600));
+    main().window = window;
+    main().screen = secondScreen();
+    main().fullScreen = true;
+
+    EXPECT_EQ(layout().getWallViewRect(true), Rect(-1920, 0, 1920, 1080));
+    EXPECT_EQ(layout().getActiveViewRect(), Rect(0, 0, 1920, 1080));
+    EXPECT_EQ(layout().getSharingViewRect(), Rect(0, 0, 1920, 1080));
+    EXPECT_EQ(layout().getConfToolbarRect(), Rect(0, 1040, 1920, 40));
+    EXPECT_EQ(layout().getConfTopbarRect(), Rect(1640, 15, 260, 32));
+    EXPECT_EQ(layout().getConfInfoViewRect(), Rect());
+    EXPECT_EQ(layout().getConfButtonsContainerRect().origin.y, 3);
+    EXPECT_NE(layout().getWallViewRect(false), Rect(-1920, 0, 1920, 1080)) << "the second-monitor window is not in full screen";
+
+    uiMgr->aux->window = makeWindow(Rect(200, 100, 640, 360), 0);
+    uiMgr->aux->screen = menuBarScreen();
+    uiMgr->aux->fullScreen = true;
+    EXPECT_EQ(layout().getWallViewRect(false), Rect(0, 0, 1440, 900));
+    EXPECT_EQ(layout().getAuxWindowMainViewRect(), Rect(0, 0, 640, 360));
+}
+
+TEST_F(VPConfLayoutMgrFloatingTest, UserListFollowsTheFloatingModeAndTheSharedWindow)
+{
+    auto mainWindow = meetingWindow(1400, 900);
+    auto auxWindow = makeWindow(Rect(0, 40, 800, 600));
+    uiMgr->aux->window = auxWindow;
+    main().screen = menuBarScreen();
+
+    EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, 1400, 124)) << "the meeting window's strip";
+    helper->sending = true;
+    EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, 800, 110)) << "the second-monitor window's strip";
+    helper->receivingToAux = true;
+    EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, 1400, 124));
+    helper->floatingVideo = true;
+    EXPECT_EQ(layout().getUserListRect(), Rect(1158, 248, 244, 602)) << "the floating list";
+}
+
+} // namespace
+} // namespace confui::test

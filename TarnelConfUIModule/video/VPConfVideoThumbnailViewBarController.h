@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Object.h"
+#include "ui/Geometry.h"
+
+// The controller of the thumbnail strip across the top of the meeting window
+// (and of its floating list).
+//
+// Not built yet: its base sizes and what the meeting window's geometry asks
+// of it are declared, the queries answering the zero size, the zero
+// rectangle or NO; nothing creates it.
+class VPConfVideoThumbnailViewBarController : public base::Object {
+public:
+    // The strip of the fixed-size layout: 880 x 110.
+    static ui::Size getBaseViewSize() { return { 880, 110 }; }
+    // The vertical floating list: 244 x 602.
+    static ui::Size getBaseViewSizeLarge() { return { 244, 602 }; }
+
+    virtual ui::Size getThumbViewCurrentSingleVideoSize() const { return {}; }
+    virtual ui::Rect getThumbViewCurrentRect() const { return {}; }
+    // The last tile's frame, in the coordinates of the strip's superview.
+    virtual ui::Rect getLastVideoRectInContentView() const { return {}; }
+    // Whether the strip shows, framed, in the meeting window.
+    virtual bool isEmbed2MainWnd() const { return false; }
+
+protected:
+    VPConfVideoThumbnailViewBarController() = default;
+};
