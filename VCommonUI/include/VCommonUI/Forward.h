@@ -27,6 +27,16 @@ class VMHotkeyCombo;
 class VMHotkeyCenter;
 class VMHotkeyCenterDelegate;
 
+// Controls and tips
+class VMButton;
+class VMBadgeView;
+class VMMouseDownCanMoveWindowButton;
+class VMTrackingView;
+class VMTipWindow;
+class VMDialogTipView;
+class VMAccessibilityTipView;
+class VMBlockView;
+
 // Downloads
 class VMDownloader;
 class VMDownloaderDelegate;

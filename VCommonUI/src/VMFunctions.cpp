@@ -1,0 +1,20 @@
+#include "VCommonUI/VMFunctions.h"
+
+#include "VCommonUI/VMImageAdditions.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "ui/View.h"
+
+std::string VMLocalized(std::string_view key) { return VPBundleHelper::localizedString(key); }
+
+ui::ImageRef VMImage(std::string_view name) { return VPBundleHelper::getImageByName(name); }
+
+ui::ImageRef VMTemplateImage(std::string_view name) { return templatedImage(VMImage(name)); }
+
+std::string VMAutoIdentifier(ui::View* view, std::string_view owner, std::string_view name)
+{
+    if (!view)
+        return {};
+    if (view->identifier().empty())
+        view->setIdentifier(std::string(owner) + "." + std::string(name));
+    return view->identifier();
+}
