@@ -71,8 +71,9 @@ TEST_F(VMToolbarButtonsTest, AnImageButtonPlacesImageAndTitleByWhatItHas)
             EXPECT_DOUBLE_EQ(images[0].fraction, 1) << c.name;
             EXPECT_TRUE(images[0].respectFlipped) << c.name;
         }
-        if (c.titleRect)
+        if (c.titleRect) {
             EXPECT_EQ(texts[0].rect, *c.titleRect) << c.name;
+        }
     }
 }
 
@@ -149,8 +150,9 @@ TEST_F(VMToolbarButtonsTest, AToolbarButtonFollowsItsOtherImagePositions)
         auto ops = draw(button);
         EXPECT_EQ(only(ops, Kind::DrawImage).size(), c.images) << static_cast<int>(c.position);
         EXPECT_EQ(only(ops, Kind::DrawText).size(), c.texts) << static_cast<int>(c.position);
-        if (c.images)
+        if (c.images) {
             EXPECT_EQ(only(ops, Kind::DrawImage)[0].rect.origin.x, c.imageX) << static_cast<int>(c.position);
+        }
     }
 }
 

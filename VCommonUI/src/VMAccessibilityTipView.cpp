@@ -43,6 +43,8 @@ std::shared_ptr<VMAccessibilityTipView> VMAccessibilityTipView::create(
     return view;
 }
 
+bool VMAccessibilityTipView::showsCloseButton() const { return m_closeButton && !m_closeButton->isHidden(); }
+
 void VMAccessibilityTipView::setShowCloseButton(bool show)
 {
     m_closeButton->setHidden(!show);

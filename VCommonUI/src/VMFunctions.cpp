@@ -4,8 +4,6 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "ui/View.h"
 
-std::string VMLocalized(std::string_view key) { return VPBundleHelper::localizedString(key); }
-
 ui::ImageRef VMImage(std::string_view name) { return VPBundleHelper::getImageByName(name); }
 
 ui::ImageRef VMTemplateImage(std::string_view name) { return templatedImage(VMImage(name)); }

@@ -157,9 +157,12 @@ TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
         BUSINESS_FIELD(video, reserved2),
         BUSINESS_FIELD(video, quality),
     });
-    EXPECT_EQ(BUSINESS_FIELD(audio, isMuted).offset, 8u);
-    EXPECT_EQ(BUSINESS_FIELD(video, resolution).offset, 16u);
-    EXPECT_EQ(BUSINESS_FIELD(video, quality).offset, 40u);
+    const business::test::FieldCase muted = BUSINESS_FIELD(audio, isMuted);
+    const business::test::FieldCase resolution = BUSINESS_FIELD(video, resolution);
+    const business::test::FieldCase quality = BUSINESS_FIELD(video, quality);
+    EXPECT_EQ(muted.offset, 8u);
+    EXPECT_EQ(resolution.offset, 16u);
+    EXPECT_EQ(quality.offset, 40u);
 }
 
 class TestVideoAPI : public IQorVideoAPI {

@@ -29,7 +29,7 @@ public:
     const std::string& string() const { return m_text; }
     // What assistive technology reads: the text.
     const std::string& accessibilityLabel() const { return m_text; }
-    bool showsCloseButton() const { return m_closeButton && !m_closeButton->isHidden(); }
+    bool showsCloseButton() const;
     void setShowCloseButton(bool show);
     // Runs when the user clicks the close button.
     void setCloseAction(std::function<void()> action) { m_closeAction = std::move(action); }

@@ -6,10 +6,10 @@
 #include "ui/Forward.h"
 #include "ui/Image.h"
 
-// Short forms the controls' code uses for its resources and identifiers.
+#include "VCommonUI/VPBundleHelper.h"
 
-// The localized text of a key (the key itself when untranslated).
-std::string VMLocalized(std::string_view key);
+// Short forms the controls' code uses for its resources and identifiers
+// (VMLocalized, the localized text of a key, is VPBundleHelper's).
 // The resource image of that name; null when there is none.
 ui::ImageRef VMImage(std::string_view name);
 // The same image as a template image; null when there is none.
