@@ -35,6 +35,9 @@ protected:
         button->setRightBtnCustomTooltip("Stop Recording");
         window->contentView()->addSubview(button);
         window->makeKeyAndOrderFront();
+        // The button's tracking assumes the pointer inside until it is seen
+        // outside, as the pointer is before it comes to the button.
+        moveTo(kOutside);
     }
 
     // Points of the window: the halves of the button and a point outside.

@@ -35,9 +35,11 @@ void drawStringInRect(std::string text, const ui::Rect& rect, const ui::TextAttr
     auto* context = ui::GraphicsContext::current();
     if (!context)
         return;
-    context->save();
+    // The text's colour is the fill colour while it draws; the caller's fill
+    // colour is kept.
+    auto previousFill = context->fillColor();
     if (attributes && attributes->foregroundColor)
         context->setFillColor(attributes->foregroundColor);
     context->drawText(std::move(text), rect, attributes ? drawingAttributes(*attributes) : base::Dictionary {});
-    context->restore();
+    context->setFillColor(previousFill);
 }
