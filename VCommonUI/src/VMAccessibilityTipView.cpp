@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "VCommonUI/VMButton.h"
-#include "VCommonUI/VMColorAdditions.h"
+#include "VCommonUI/VMColor.h"
 #include "ui/BezierPath.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
@@ -72,6 +72,6 @@ void VMAccessibilityTipView::drawRect(const ui::Rect&)
     auto* context = ui::GraphicsContext::current();
     if (!context)
         return;
-    context->setFillColor(colorWithRGBString("000000B3"));
+    context->setFillColor(VMColor::colorWithRGBString("000000B3"));
     context->fillPath(*ui::BezierPath::bezierPathWithRoundedRect(bounds(), 6, 6));
 }

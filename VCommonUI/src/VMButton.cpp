@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "VCommonUI/VMBadgeView.h"
-#include "VCommonUI/VMColorAdditions.h"
+#include "VCommonUI/VMColor.h"
 #include "VCommonUI/VMStringAttributes.h"
 #include "VCommonUI/VMUtil.h"
 #include "ui/BezierPath.h"
@@ -190,7 +190,7 @@ void VMButton::showBadgeWithNumber(int number, bool shouldLighten)
     attributes.font = ui::Font::boldSystemFontOfSize(10);
     attributes.foregroundColor = ui::Color::whiteColor();
     ui::AttributedString text(number > 99 ? "99+" : std::to_string(number), attributes);
-    auto background = colorWithRGBString(shouldLighten ? "E0282880" : "E02828");
+    auto background = VMColor::colorWithRGBString(shouldLighten ? "E0282880" : "E02828");
     showBadgeWithAttributeString(text, background, nullptr, 0, VMBadgeView::kHeight * 0.5, 0, 0);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMBadgeView.h"
-#include "VCommonUI/VMColorAdditions.h"
+#include "VCommonUI/VMColor.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"
 #include "ui/test/UITest.h"
@@ -22,11 +22,11 @@ protected:
         button->setPressImage(press);
         button->setSelectImage(select);
         button->setDisableImage(disable);
-        button->setNormalBackgroundColor(colorWithRGBString("000001"));
-        button->setHoverBackgroundColor(colorWithRGBString("000002"));
-        button->setPressBackgoundColor(colorWithRGBString("000003"));
-        button->setSelectBackgroundColor(colorWithRGBString("000004"));
-        button->setDisableBackgroundColor(colorWithRGBString("000005"));
+        button->setNormalBackgroundColor(VMColor::colorWithRGBString("000001"));
+        button->setHoverBackgroundColor(VMColor::colorWithRGBString("000002"));
+        button->setPressBackgoundColor(VMColor::colorWithRGBString("000003"));
+        button->setSelectBackgroundColor(VMColor::colorWithRGBString("000004"));
+        button->setDisableBackgroundColor(VMColor::colorWithRGBString("000005"));
     }
 
     std::vector<ui::DrawOperation> draw()

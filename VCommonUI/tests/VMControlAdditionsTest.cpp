@@ -2,6 +2,7 @@
 // classes (images, windows, identifiers).
 #include <gtest/gtest.h>
 
+#include "VCommonUI/VMAutoIdentifier.h"
 #include "VCommonUI/VMFunctions.h"
 #include "VCommonUI/VMImageAdditions.h"
 #include "VCommonUI/VMMouseDownCanMoveWindowButton.h"
@@ -88,12 +89,12 @@ TEST_F(VMControlAdditionsTest, TypingMeansAnEditableFieldHasTheKeyboard)
     EXPECT_FALSE(inTyping(window.get()));
 }
 
-TEST_F(VMControlAdditionsTest, AutoIdentifiersKeepAnIdentifierOnceGiven)
+TEST_F(VMControlAdditionsTest, AutoIdentifiersAreNeverGivenTwice)
 {
-    auto view = ui::View::create();
-    EXPECT_EQ(VMAutoIdentifier(view.get(), "VPConfToolbarView", "audioButton"), "VPConfToolbarView.audioButton");
-    EXPECT_EQ(VMAutoIdentifier(view.get(), "Other", "name"), "VPConfToolbarView.audioButton");
-    EXPECT_EQ(VMAutoIdentifier(nullptr, "A", "b"), "");
+    const std::string first = VMAutoIdentifier();
+    const std::string second = VMAutoIdentifier();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.starts_with("com.vela.auto.identifier."));
     EXPECT_EQ(VMLocalized("No translation for this key"), "No translation for this key");
 }
 

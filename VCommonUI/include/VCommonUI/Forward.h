@@ -8,6 +8,7 @@ class VMProductBuildMgr;
 class VMUtil;
 class VMAXHelper;
 class VMSpeecher;
+class VMColor;
 
 // Alerts and tooltips
 class VPAlert;

@@ -1,4 +1,4 @@
-#include "VCommonUI/VMColorAdditions.h"
+#include "VCommonUI/VMColor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(VMColorAdditionsTest, ReadsRedGreenBlueAndAnOptionalAlpha)
+TEST(VMColorRGBStringTest, ReadsRedGreenBlueAndAnOptionalAlpha)
 {
     struct Case {
         const char* text;
@@ -17,9 +17,10 @@ TEST(VMColorAdditionsTest, ReadsRedGreenBlueAndAnOptionalAlpha)
         { "2D8CFF", 0x2D / 255.0, 0x8C / 255.0, 1.0, 1.0 },
         { "3a3c3e", 58 / 255.0, 60 / 255.0, 62 / 255.0, 1.0 },
         { "00000000", 0, 0, 0, 0 },
+        { "#2D8CFF", 0x2D / 255.0, 0x8C / 255.0, 1.0, 1.0 },
     };
     for (const Case& c : cases) {
-        auto color = colorWithRGBString(c.text);
+        auto color = VMColor::colorWithRGBString(c.text);
         ASSERT_NE(color, nullptr) << c.text;
         EXPECT_DOUBLE_EQ(color->redComponent(), c.red) << c.text;
         EXPECT_DOUBLE_EQ(color->greenComponent(), c.green) << c.text;
@@ -28,10 +29,10 @@ TEST(VMColorAdditionsTest, ReadsRedGreenBlueAndAnOptionalAlpha)
     }
 }
 
-TEST(VMColorAdditionsTest, AnythingElseGivesNoColour)
+TEST(VMColorRGBStringTest, AnythingElseGivesNoColour)
 {
-    for (const char* text : { "", "xyz", "12345", "1234567", "123456789", "GG0000", "#2D8CFF", "-12345", " 2D8CF" })
-        EXPECT_EQ(colorWithRGBString(text), nullptr) << '"' << text << '"';
+    for (const char* text : { "", "xyz", "#", "12345", "1234567", "123456789", "GG0000", "##2D8CFF", "-12345", " 2D8CF" })
+        EXPECT_EQ(VMColor::colorWithRGBString(text), nullptr) << '"' << text << '"';
 }
 
 } // namespace
