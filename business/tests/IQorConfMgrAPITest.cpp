@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SlotTestSupport.h"
+#include "business/IQorAudioAPI.h"
 #include "business/IQorBOMgrAPI.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
@@ -8,6 +9,9 @@
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
+#include "business/IVelaQABuddy.h"
+#include "business/IVelaQAComponent.h"
+#include "business/IVelaRaiseHandInWebinar.h"
 
 using business::test::expectSlots;
 
@@ -21,6 +25,7 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, HandleUserCmd, 10),
         BUSINESS_SLOT(IQorConfMgrAPI, HandleConfCmd, 11),
         BUSINESS_SLOT(IQorConfMgrAPI, RegisterDeviceUISink, 14),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsShowConnectedTime, 45),
         BUSINESS_SLOT(IQorConfMgrAPI, GetUserById, 58),
         BUSINESS_SLOT(IQorConfMgrAPI, GetConfStatusObj, 67),
         BUSINESS_SLOT(IQorConfMgrAPI, GetAudioObj, 68),
@@ -36,10 +41,12 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, GetFeedbackMgr, 78),
         BUSINESS_SLOT(IQorConfMgrAPI, GetPollObj, 79),
         BUSINESS_SLOT(IQorConfMgrAPI, GetBOMgr, 80),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetUserCount, 81),
         BUSINESS_SLOT(IQorConfMgrAPI, GetUserList, 90),
         BUSINESS_SLOT(IQorConfMgrAPI, GetRemoteControlUserList, 91),
         BUSINESS_SLOT(IQorConfMgrAPI, GetConfContext, 92),
         BUSINESS_SLOT(IQorConfMgrAPI, ReportConfResultCode, 109),
+        BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
     });
 }
 
@@ -48,32 +55,135 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
     expectSlots({
         BUSINESS_SLOT(IQorConfStatus, IsMyself, 9),
         BUSINESS_SLOT(IQorConfStatus, IsSameUser, 13),
+        BUSINESS_SLOT(IQorConfStatus, IsPracticeSessionOn, 16),
+        BUSINESS_SLOT(IQorConfStatus, HasHostInMeeting, 28),
+        BUSINESS_SLOT(IQorConfStatus, HasLiveStreamOn, 48),
+        BUSINESS_SLOT(IQorConfStatus, IsLiveStreamConnecting, 49),
+        BUSINESS_SLOT(IQorConfStatus, GetLiveStreamChannels, 50),
+        BUSINESS_SLOT(IQorConfStatus, GetElapsedSeconds, 51),
         BUSINESS_SLOT(IQorConfContext, GetLaunchReason, 11),
+        BUSINESS_SLOT(IQorConfContext, IsOriginalHost, 13),
         BUSINESS_SLOT(IQorConfContext, GetMeetingItem, 24),
+        BUSINESS_SLOT(IQorConfContext, IsWebinar, 41),
+        BUSINESS_SLOT(IQorConfContext, IsMMRSupportViewOnlyClient, 83),
         BUSINESS_SLOT(IQorConfContext, NeedAudioWizardOnJoin, 45),
         BUSINESS_SLOT(IQorConfContext, IsMeetingUIHiddenOnStart, 121),
         BUSINESS_SLOT(IQorConfContext, IsDirectShareMeeting, 130),
         BUSINESS_SLOT(IQorConfContext, IsAutoShareDefaultMonitor, 131),
+        BUSINESS_SLOT(IQorConfContext, IsSecondHost, 202),
+        BUSINESS_SLOT(IQorConfContext, IsInviteInformationOn, 203),
+        BUSINESS_SLOT(IQorConfContext, IsInviteTipSuppressed, 204),
+        BUSINESS_SLOT(IQorConfContext, IsE2EEncrypted, 205),
+        BUSINESS_SLOT(IQorConfContext, IsBroadcastFeatureOn, 206),
+        BUSINESS_SLOT(IQorConfContext, IsVirtualBackgroundOffered, 207),
+        BUSINESS_SLOT(IQorConfContext, NeedCloudRecordWarning, 208),
+        BUSINESS_SLOT(IQorUser, GetUserId, 14),
+        BUSINESS_SLOT(IQorUser, GetAudioStatus, 16),
+        BUSINESS_SLOT(IQorUser, GetVideoStatus, 17),
+        BUSINESS_SLOT(IQorUser, GetScreenName, 20),
         BUSINESS_SLOT(IQorUser, GetBigPicturePath, 24),
         BUSINESS_SLOT(IQorUser, GetPicturePath, 25),
         BUSINESS_SLOT(IQorUser, IsPictureDownloaded, 26),
         BUSINESS_SLOT(IQorUser, IsPureCallInUser, 29),
+        BUSINESS_SLOT(IQorUser, IsHiddenUser, 28),
         BUSINESS_SLOT(IQorUser, IsH323User, 30),
+        BUSINESS_SLOT(IQorUser, IsViewOnlyAttendee, 32),
+        BUSINESS_SLOT(IQorUser, IsTempTalkAllowed, 33),
+        BUSINESS_SLOT(IQorUser, IsHost, 38),
+        BUSINESS_SLOT(IQorUser, IsCoHost, 39),
+        BUSINESS_SLOT(IQorUser, GetSilentModeState, 44),
+        BUSINESS_SLOT(IQorUser, IsHandRaised, 56),
+        BUSINESS_SLOT(IQorUser, IsInBreakoutRoom, 71),
+        BUSINESS_SLOT(IQorUser, IsCCEditor, 72),
         BUSINESS_SLOT(IQorShareAPI, GetShareStatus, 5),
         BUSINESS_SLOT(IQorShareAPI, GetShareSourceByUserId, 22),
         BUSINESS_SLOT(IQorBOMgrAPI, IsInBOSession, 8),
-        BUSINESS_SLOT(IQorVideoControlAPI, VideoControlReserved_0, 0),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsUserLocked, 0),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsUserLockedFor2ndScreen, 1),
+        BUSINESS_SLOT(IQorVideoControlAPI, HasLockedUser, 2),
+        BUSINESS_SLOT(IQorVideoControlAPI, LockUser, 3),
+        BUSINESS_SLOT(IQorVideoControlAPI, LockUserFor2ndScreen, 4),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetSelectedUser, 5),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsLeadMode, 16),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsSpotlightVideo, 17),
+        BUSINESS_SLOT(IQorVideoControlAPI, SpotlightVideo, 18),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetCameraList, 91),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetCameraControlState, 92),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideNoVideoUsers, 4),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideSelfView, 6),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsMyVideoSpotlighted, 12),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetHideSelfView, 13),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, IsShowVideoAsGallery, 14),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetShowVideoAsGallery, 15),
+        BUSINESS_SLOT(IQorAudioAPI, GetAudioType, 2),
+        BUSINESS_SLOT(IQorAudioAPI, GetMicList, 42),
+        BUSINESS_SLOT(IQorAudioAPI, GetSpeakerList, 43),
+        BUSINESS_SLOT(IQorAudioAPI, GetMicLevel, 85),
+        BUSINESS_SLOT(IQorAudioAPI, IsMicFollowSystem, 86),
+        BUSINESS_SLOT(IQorAudioAPI, IsSpeakerFollowSystem, 87),
+        BUSINESS_SLOT(IQorAudioAPI, IsOriginalSoundOn, 88),
+        BUSINESS_SLOT(IQorAudioAPI, SetOriginalSoundOn, 89),
+        BUSINESS_SLOT(IQorAudioAPI, GetOriginalSoundMicId, 90),
+        BUSINESS_SLOT(IQorAudioAPI, SetOriginalSoundMicId, 91),
+        BUSINESS_SLOT(IVelaRaiseHandInWebinar, GetRaisedHandCount, 3),
+        BUSINESS_SLOT(IVelaRaiseHandInWebinar, IsMyHandRaised, 4),
+        BUSINESS_SLOT(IVelaRaiseHandInWebinar, RaiseMyHand, 5),
+        BUSINESS_SLOT(IVelaRaiseHandInWebinar, LowerHand, 6),
+        BUSINESS_SLOT(IVelaQAComponent, GetJIDByUserId, 33),
+        BUSINESS_SLOT(IVelaQAComponent, GetAttendeeByJID, 35),
+        BUSINESS_SLOT(IVelaQABuddy, GetJID, 0),
+        BUSINESS_SLOT(IVelaQABuddy, GetScreenName, 2),
+        BUSINESS_SLOT(IVelaQABuddy, GetUserId, 3),
     });
+}
+
+// The status records are read at the offsets the conference module writes:
+// the muted flag at byte 8, the resolution at 16 and the quality at 40.
+TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
+{
+    QorAudioStatus_s audio;
+    QorVideoStatus_s video;
+    business::test::expectFieldsInOrder({
+        BUSINESS_FIELD(audio, audioType),
+        BUSINESS_FIELD(audio, reserved),
+        BUSINESS_FIELD(audio, isMuted),
+        BUSINESS_FIELD(audio, isTalking),
+    });
+    business::test::expectFieldsInOrder({
+        BUSINESS_FIELD(video, hasSource),
+        BUSINESS_FIELD(video, isSending),
+        BUSINESS_FIELD(video, reserved1),
+        BUSINESS_FIELD(video, resolution),
+        BUSINESS_FIELD(video, reserved2),
+        BUSINESS_FIELD(video, quality),
+    });
+    const business::test::FieldCase muted = BUSINESS_FIELD(audio, isMuted);
+    const business::test::FieldCase resolution = BUSINESS_FIELD(video, resolution);
+    const business::test::FieldCase quality = BUSINESS_FIELD(video, quality);
+    EXPECT_EQ(muted.offset, 8u);
+    EXPECT_EQ(resolution.offset, 16u);
+    EXPECT_EQ(quality.offset, 40u);
 }
 
 class TestVideoAPI : public IQorVideoAPI {
 public:
+    bool IsUserLocked(uint32_t userId) override { return userId == 7; }
+    bool IsUserLockedFor2ndScreen(uint32_t) override { return false; }
+    bool HasLockedUser() override { return true; }
+    int LockUser(int32_t, uint32_t) override { return 0; }
+    int LockUserFor2ndScreen(int32_t, uint32_t) override { return 0; }
+    uint32_t GetSelectedUser(int32_t&) override { return 7; }
+    bool IsLeadMode() override { return false; }
+    bool IsSpotlightVideo(uint32_t) override { return false; }
+    int SpotlightVideo(int32_t, uint32_t) override { return 0; }
+    int32_t GetCameraList(std::vector<QorDeviceInfo_s>&) override { return 0; }
+    int32_t GetCameraControlState(uint32_t) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }
     bool IsHideSelfView() override { return false; }
     bool IsMyVideoSpotlighted() override { return true; }
+    int SetHideSelfView(bool) override { return 0; }
+    bool IsShowVideoAsGallery() override { return false; }
+    int SetShowVideoAsGallery(bool) override { return 0; }
 };
 
 // The video preferences are called on the video object's second part.
@@ -88,7 +198,7 @@ TEST(IQorConfMgrAPITest, VideoPreferencesAreTheSecondPartOfTheVideoObject)
     EXPECT_TRUE(preferences->IsHideNoVideoUsers());
     EXPECT_FALSE(preferences->IsHideSelfView());
     EXPECT_TRUE(preferences->IsMyVideoSpotlighted());
-    EXPECT_EQ(video->VideoControlReserved_0(), 0);
+    EXPECT_TRUE(video->IsUserLocked(7));
 }
 
 } // namespace

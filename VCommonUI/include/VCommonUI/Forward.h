@@ -8,6 +8,7 @@ class VMProductBuildMgr;
 class VMUtil;
 class VMAXHelper;
 class VMSpeecher;
+class VMColor;
 
 // Alerts and tooltips
 class VPAlert;
@@ -26,6 +27,16 @@ class VMHotkey;
 class VMHotkeyCombo;
 class VMHotkeyCenter;
 class VMHotkeyCenterDelegate;
+
+// Controls and tips
+class VMButton;
+class VMBadgeView;
+class VMMouseDownCanMoveWindowButton;
+class VMTrackingView;
+class VMTipWindow;
+class VMDialogTipView;
+class VMAccessibilityTipView;
+class VMBlockView;
 
 // Downloads
 class VMDownloader;

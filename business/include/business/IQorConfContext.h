@@ -20,10 +20,13 @@ public:
     virtual int Reserved_8() { return 0; }                          // 8
     virtual int Reserved_9() { return 0; }                          // 9
     virtual int Reserved_10() { return 0; }                         // 10
-    // How the meeting was launched (4: by joining with a meeting ID).
+    // How the meeting was launched (4: by joining with a meeting ID), and
+    // after a move between rooms why the user is where they are (10 moved
+    // into a breakout room, 11 back in the main session).
     virtual int32_t GetLaunchReason() = 0;                        // 11
     virtual int Reserved_12() { return 0; }                         // 12
-    virtual int Reserved_13() { return 0; }                         // 13
+    // The local user is the meeting's original host.
+    virtual bool IsOriginalHost() = 0;                              // 13
     virtual int Reserved_14() { return 0; }                         // 14
     virtual int Reserved_15() { return 0; }                         // 15
     virtual int Reserved_16() { return 0; }                         // 16
@@ -51,7 +54,7 @@ public:
     virtual int Reserved_38() { return 0; }                         // 38
     virtual int Reserved_39() { return 0; }                         // 39
     virtual int Reserved_40() { return 0; }                         // 40
-    virtual int Reserved_41() { return 0; }                         // 41
+    virtual bool IsWebinar() = 0;                                   // 41
     virtual int Reserved_42() { return 0; }                         // 42
     virtual int Reserved_43() { return 0; }                         // 43
     virtual int Reserved_44() { return 0; }                         // 44
@@ -94,7 +97,8 @@ public:
     virtual int Reserved_80() { return 0; }                         // 80
     virtual int Reserved_81() { return 0; }                         // 81
     virtual int Reserved_82() { return 0; }                         // 82
-    virtual int Reserved_83() { return 0; }                         // 83
+    // The meeting's media router serves view-only clients.
+    virtual bool IsMMRSupportViewOnlyClient() = 0;                  // 83
     virtual int Reserved_84() { return 0; }                         // 84
     virtual int Reserved_85() { return 0; }                         // 85
     virtual int Reserved_86() { return 0; }                         // 86
@@ -146,6 +150,88 @@ public:
     virtual bool IsDirectShareMeeting() = 0;                      // 130
     // The default monitor is shared without asking.
     virtual bool IsAutoShareDefaultMonitor() = 0;                 // 131
+    virtual int Reserved_132() { return 0; }                        // 132
+    virtual int Reserved_133() { return 0; }                        // 133
+    virtual int Reserved_134() { return 0; }                        // 134
+    virtual int Reserved_135() { return 0; }                        // 135
+    virtual int Reserved_136() { return 0; }                        // 136
+    virtual int Reserved_137() { return 0; }                        // 137
+    virtual int Reserved_138() { return 0; }                        // 138
+    virtual int Reserved_139() { return 0; }                        // 139
+    virtual int Reserved_140() { return 0; }                        // 140
+    virtual int Reserved_141() { return 0; }                        // 141
+    virtual int Reserved_142() { return 0; }                        // 142
+    virtual int Reserved_143() { return 0; }                        // 143
+    virtual int Reserved_144() { return 0; }                        // 144
+    virtual int Reserved_145() { return 0; }                        // 145
+    virtual int Reserved_146() { return 0; }                        // 146
+    virtual int Reserved_147() { return 0; }                        // 147
+    virtual int Reserved_148() { return 0; }                        // 148
+    virtual int Reserved_149() { return 0; }                        // 149
+    virtual int Reserved_150() { return 0; }                        // 150
+    virtual int Reserved_151() { return 0; }                        // 151
+    virtual int Reserved_152() { return 0; }                        // 152
+    virtual int Reserved_153() { return 0; }                        // 153
+    virtual int Reserved_154() { return 0; }                        // 154
+    virtual int Reserved_155() { return 0; }                        // 155
+    virtual int Reserved_156() { return 0; }                        // 156
+    virtual int Reserved_157() { return 0; }                        // 157
+    virtual int Reserved_158() { return 0; }                        // 158
+    virtual int Reserved_159() { return 0; }                        // 159
+    virtual int Reserved_160() { return 0; }                        // 160
+    virtual int Reserved_161() { return 0; }                        // 161
+    virtual int Reserved_162() { return 0; }                        // 162
+    virtual int Reserved_163() { return 0; }                        // 163
+    virtual int Reserved_164() { return 0; }                        // 164
+    virtual int Reserved_165() { return 0; }                        // 165
+    virtual int Reserved_166() { return 0; }                        // 166
+    virtual int Reserved_167() { return 0; }                        // 167
+    virtual int Reserved_168() { return 0; }                        // 168
+    virtual int Reserved_169() { return 0; }                        // 169
+    virtual int Reserved_170() { return 0; }                        // 170
+    virtual int Reserved_171() { return 0; }                        // 171
+    virtual int Reserved_172() { return 0; }                        // 172
+    virtual int Reserved_173() { return 0; }                        // 173
+    virtual int Reserved_174() { return 0; }                        // 174
+    virtual int Reserved_175() { return 0; }                        // 175
+    virtual int Reserved_176() { return 0; }                        // 176
+    virtual int Reserved_177() { return 0; }                        // 177
+    virtual int Reserved_178() { return 0; }                        // 178
+    virtual int Reserved_179() { return 0; }                        // 179
+    virtual int Reserved_180() { return 0; }                        // 180
+    virtual int Reserved_181() { return 0; }                        // 181
+    virtual int Reserved_182() { return 0; }                        // 182
+    virtual int Reserved_183() { return 0; }                        // 183
+    virtual int Reserved_184() { return 0; }                        // 184
+    virtual int Reserved_185() { return 0; }                        // 185
+    virtual int Reserved_186() { return 0; }                        // 186
+    virtual int Reserved_187() { return 0; }                        // 187
+    virtual int Reserved_188() { return 0; }                        // 188
+    virtual int Reserved_189() { return 0; }                        // 189
+    virtual int Reserved_190() { return 0; }                        // 190
+    virtual int Reserved_191() { return 0; }                        // 191
+    virtual int Reserved_192() { return 0; }                        // 192
+    virtual int Reserved_193() { return 0; }                        // 193
+    virtual int Reserved_194() { return 0; }                        // 194
+    virtual int Reserved_195() { return 0; }                        // 195
+    virtual int Reserved_196() { return 0; }                        // 196
+    virtual int Reserved_197() { return 0; }                        // 197
+    virtual int Reserved_198() { return 0; }                        // 198
+    virtual int Reserved_199() { return 0; }                        // 199
+    virtual int Reserved_200() { return 0; }                        // 200
+    virtual int Reserved_201() { return 0; }                        // 201
+    // The local user is the meeting's second host.
+    virtual bool IsSecondHost() = 0;                                // 202
+    // The meeting offers the invitation information (its invitation tips).
+    virtual bool IsInviteInformationOn() = 0;                       // 203
+    // The invitation tips are suppressed for this meeting.
+    virtual bool IsInviteTipSuppressed() = 0;                       // 204
+    virtual bool IsE2EEncrypted() = 0;                              // 205
+    // A webinar's broadcast feature is on.
+    virtual bool IsBroadcastFeatureOn() = 0;                        // 206
+    virtual bool IsVirtualBackgroundOffered() = 0;                  // 207
+    // Starting a cloud recording needs the user's confirmation first.
+    virtual bool NeedCloudRecordWarning() = 0;                      // 208
 
 protected:
     IQorConfContext() = default;

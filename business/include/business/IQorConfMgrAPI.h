@@ -61,7 +61,8 @@ public:
     virtual int Reserved_42() { return 0; }                         // 42
     virtual int Reserved_43() { return 0; }                         // 43
     virtual int Reserved_44() { return 0; }                         // 44
-    virtual int Reserved_45() { return 0; }                         // 45
+    // Whether the meeting shows the user's connected time.
+    virtual bool IsShowConnectedTime() = 0;                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
     virtual int Reserved_47() { return 0; }                         // 47
     virtual int Reserved_48() { return 0; }                         // 48
@@ -97,7 +98,8 @@ public:
     virtual IQorFeedbackMgrAPI* GetFeedbackMgr() = 0;                      // 78
     virtual IQorPollAPI* GetPollObj() = 0;                                 // 79
     virtual IQorBOMgrAPI* GetBOMgr() = 0;                                  // 80
-    virtual int Reserved_81() { return 0; }                         // 81
+    // The number of participants; callers pass (0, 0) for all of them.
+    virtual int32_t GetUserCount(int32_t arg1, int32_t arg2) = 0;   // 81
     virtual int Reserved_82() { return 0; }                         // 82
     virtual int Reserved_83() { return 0; }                         // 83
     virtual int Reserved_84() { return 0; }                         // 84
@@ -128,6 +130,80 @@ public:
     virtual int Reserved_108() { return 0; }                        // 108
     // Reports a meeting result code, as decimal text, to the conference module.
     virtual int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) = 0; // 109
+    virtual int Reserved_110() { return 0; }                        // 110
+    virtual int Reserved_111() { return 0; }                        // 111
+    virtual int Reserved_112() { return 0; }                        // 112
+    virtual int Reserved_113() { return 0; }                        // 113
+    virtual int Reserved_114() { return 0; }                        // 114
+    virtual int Reserved_115() { return 0; }                        // 115
+    virtual int Reserved_116() { return 0; }                        // 116
+    virtual int Reserved_117() { return 0; }                        // 117
+    virtual int Reserved_118() { return 0; }                        // 118
+    virtual int Reserved_119() { return 0; }                        // 119
+    virtual int Reserved_120() { return 0; }                        // 120
+    virtual int Reserved_121() { return 0; }                        // 121
+    virtual int Reserved_122() { return 0; }                        // 122
+    virtual int Reserved_123() { return 0; }                        // 123
+    virtual int Reserved_124() { return 0; }                        // 124
+    virtual int Reserved_125() { return 0; }                        // 125
+    virtual int Reserved_126() { return 0; }                        // 126
+    virtual int Reserved_127() { return 0; }                        // 127
+    virtual int Reserved_128() { return 0; }                        // 128
+    virtual int Reserved_129() { return 0; }                        // 129
+    virtual int Reserved_130() { return 0; }                        // 130
+    virtual int Reserved_131() { return 0; }                        // 131
+    virtual int Reserved_132() { return 0; }                        // 132
+    virtual int Reserved_133() { return 0; }                        // 133
+    virtual int Reserved_134() { return 0; }                        // 134
+    virtual int Reserved_135() { return 0; }                        // 135
+    virtual int Reserved_136() { return 0; }                        // 136
+    virtual int Reserved_137() { return 0; }                        // 137
+    virtual int Reserved_138() { return 0; }                        // 138
+    virtual int Reserved_139() { return 0; }                        // 139
+    virtual int Reserved_140() { return 0; }                        // 140
+    virtual int Reserved_141() { return 0; }                        // 141
+    virtual int Reserved_142() { return 0; }                        // 142
+    virtual int Reserved_143() { return 0; }                        // 143
+    virtual int Reserved_144() { return 0; }                        // 144
+    virtual int Reserved_145() { return 0; }                        // 145
+    virtual int Reserved_146() { return 0; }                        // 146
+    virtual int Reserved_147() { return 0; }                        // 147
+    virtual int Reserved_148() { return 0; }                        // 148
+    virtual int Reserved_149() { return 0; }                        // 149
+    virtual int Reserved_150() { return 0; }                        // 150
+    virtual int Reserved_151() { return 0; }                        // 151
+    virtual int Reserved_152() { return 0; }                        // 152
+    virtual int Reserved_153() { return 0; }                        // 153
+    virtual int Reserved_154() { return 0; }                        // 154
+    virtual int Reserved_155() { return 0; }                        // 155
+    virtual int Reserved_156() { return 0; }                        // 156
+    virtual int Reserved_157() { return 0; }                        // 157
+    virtual int Reserved_158() { return 0; }                        // 158
+    virtual int Reserved_159() { return 0; }                        // 159
+    virtual int Reserved_160() { return 0; }                        // 160
+    virtual int Reserved_161() { return 0; }                        // 161
+    virtual int Reserved_162() { return 0; }                        // 162
+    virtual int Reserved_163() { return 0; }                        // 163
+    virtual int Reserved_164() { return 0; }                        // 164
+    virtual int Reserved_165() { return 0; }                        // 165
+    virtual int Reserved_166() { return 0; }                        // 166
+    virtual int Reserved_167() { return 0; }                        // 167
+    virtual int Reserved_168() { return 0; }                        // 168
+    virtual int Reserved_169() { return 0; }                        // 169
+    virtual int Reserved_170() { return 0; }                        // 170
+    virtual int Reserved_171() { return 0; }                        // 171
+    virtual int Reserved_172() { return 0; }                        // 172
+    virtual int Reserved_173() { return 0; }                        // 173
+    virtual int Reserved_174() { return 0; }                        // 174
+    virtual int Reserved_175() { return 0; }                        // 175
+    virtual int Reserved_176() { return 0; }                        // 176
+    virtual int Reserved_177() { return 0; }                        // 177
+    virtual int Reserved_178() { return 0; }                        // 178
+    virtual int Reserved_179() { return 0; }                        // 179
+    virtual int Reserved_180() { return 0; }                        // 180
+    virtual int Reserved_181() { return 0; }                        // 181
+    // Opens the invitation window at a window level.
+    virtual int ShowInviteWindow(int32_t windowLevel, int32_t reserved) = 0; // 182
 
 protected:
     IQorConfMgrAPI() = default;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "business/QorConfRecords.h"
 
 // The running meeting's status: who the local user is and how users compare.
 // User ids are compared through this interface, never by plain equality.
@@ -21,6 +24,48 @@ public:
     virtual int Reserved_11() { return 0; }                         // 11
     virtual int Reserved_12() { return 0; }                         // 12
     virtual bool IsSameUser(uint32_t userId, uint32_t otherId) = 0; // 13
+    virtual int Reserved_14() { return 0; }                         // 14
+    virtual int Reserved_15() { return 0; }                         // 15
+    // A webinar's practice session runs (attendees cannot join yet).
+    virtual bool IsPracticeSessionOn() = 0;                         // 16
+    virtual int Reserved_17() { return 0; }                         // 17
+    virtual int Reserved_18() { return 0; }                         // 18
+    virtual int Reserved_19() { return 0; }                         // 19
+    virtual int Reserved_20() { return 0; }                         // 20
+    virtual int Reserved_21() { return 0; }                         // 21
+    virtual int Reserved_22() { return 0; }                         // 22
+    virtual int Reserved_23() { return 0; }                         // 23
+    virtual int Reserved_24() { return 0; }                         // 24
+    virtual int Reserved_25() { return 0; }                         // 25
+    virtual int Reserved_26() { return 0; }                         // 26
+    virtual int Reserved_27() { return 0; }                         // 27
+    // Whether the meeting has a host now.
+    virtual bool HasHostInMeeting() = 0;                            // 28
+    virtual int Reserved_29() { return 0; }                         // 29
+    virtual int Reserved_30() { return 0; }                         // 30
+    virtual int Reserved_31() { return 0; }                         // 31
+    virtual int Reserved_32() { return 0; }                         // 32
+    virtual int Reserved_33() { return 0; }                         // 33
+    virtual int Reserved_34() { return 0; }                         // 34
+    virtual int Reserved_35() { return 0; }                         // 35
+    virtual int Reserved_36() { return 0; }                         // 36
+    virtual int Reserved_37() { return 0; }                         // 37
+    virtual int Reserved_38() { return 0; }                         // 38
+    virtual int Reserved_39() { return 0; }                         // 39
+    virtual int Reserved_40() { return 0; }                         // 40
+    virtual int Reserved_41() { return 0; }                         // 41
+    virtual int Reserved_42() { return 0; }                         // 42
+    virtual int Reserved_43() { return 0; }                         // 43
+    virtual int Reserved_44() { return 0; }                         // 44
+    virtual int Reserved_45() { return 0; }                         // 45
+    virtual int Reserved_46() { return 0; }                         // 46
+    virtual int Reserved_47() { return 0; }                         // 47
+    virtual bool HasLiveStreamOn() = 0;                             // 48
+    virtual bool IsLiveStreamConnecting() = 0;                      // 49
+    // The channels the meeting may stream to; answers their number.
+    virtual int32_t GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>& channels) = 0; // 50
+    // Seconds elapsed of a kind of time (1: the user's own connected time).
+    virtual int32_t GetElapsedSeconds(int32_t kind) = 0;            // 51
 
 protected:
     IQorConfStatus() = default;

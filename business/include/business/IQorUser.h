@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "business/QorConfRecords.h"
 #include "qorlib/QorString.h"
 
 // One participant of the running meeting. Implemented by the business layer;
@@ -22,13 +25,15 @@ public:
     virtual int Reserved_11() { return 0; }                         // 11
     virtual int Reserved_12() { return 0; }                         // 12
     virtual int Reserved_13() { return 0; }                         // 13
-    virtual int Reserved_14() { return 0; }                         // 14
+    virtual uint32_t GetUserId() = 0;                               // 14
     virtual int Reserved_15() { return 0; }                         // 15
-    virtual int Reserved_16() { return 0; }                         // 16
-    virtual int Reserved_17() { return 0; }                         // 17
+    // How the user takes part in audio; null when unknown.
+    virtual const QorAudioStatus_s* GetAudioStatus() = 0;           // 16
+    // The user's video; null when unknown.
+    virtual const QorVideoStatus_s* GetVideoStatus() = 0;           // 17
     virtual int Reserved_18() { return 0; }                         // 18
     virtual int Reserved_19() { return 0; }                         // 19
-    virtual int Reserved_20() { return 0; }                         // 20
+    virtual const QorString& GetScreenName() = 0;                   // 20
     virtual int Reserved_21() { return 0; }                         // 21
     virtual int Reserved_22() { return 0; }                         // 22
     virtual int Reserved_23() { return 0; }                         // 23
@@ -37,11 +42,57 @@ public:
     virtual const QorString& GetPicturePath() = 0;               // 25
     virtual bool IsPictureDownloaded() = 0;                      // 26
     virtual int Reserved_27() { return 0; }                         // 27
-    virtual int Reserved_28() { return 0; }                         // 28
+    // A user the participant lists never show.
+    virtual bool IsHiddenUser() = 0;                                // 28
     // Joined by telephone only.
     virtual bool IsPureCallInUser() = 0;                         // 29
     // A room system (H.323 or SIP).
     virtual bool IsH323User() = 0;                               // 30
+    virtual int Reserved_31() { return 0; }                         // 31
+    virtual bool IsViewOnlyAttendee() = 0;                          // 32
+    // A view-only attendee the host allows to talk.
+    virtual bool IsTempTalkAllowed() = 0;                           // 33
+    virtual int Reserved_34() { return 0; }                         // 34
+    virtual int Reserved_35() { return 0; }                         // 35
+    virtual int Reserved_36() { return 0; }                         // 36
+    virtual int Reserved_37() { return 0; }                         // 37
+    virtual bool IsHost() = 0;                                      // 38
+    virtual bool IsCoHost() = 0;                                    // 39
+    virtual int Reserved_40() { return 0; }                         // 40
+    virtual int Reserved_41() { return 0; }                         // 41
+    virtual int Reserved_42() { return 0; }                         // 42
+    virtual int Reserved_43() { return 0; }                         // 43
+    // Not 0 while the user is in the waiting room or on hold.
+    virtual int32_t GetSilentModeState() = 0;                       // 44
+    virtual int Reserved_45() { return 0; }                         // 45
+    virtual int Reserved_46() { return 0; }                         // 46
+    virtual int Reserved_47() { return 0; }                         // 47
+    virtual int Reserved_48() { return 0; }                         // 48
+    virtual int Reserved_49() { return 0; }                         // 49
+    virtual int Reserved_50() { return 0; }                         // 50
+    virtual int Reserved_51() { return 0; }                         // 51
+    virtual int Reserved_52() { return 0; }                         // 52
+    virtual int Reserved_53() { return 0; }                         // 53
+    virtual int Reserved_54() { return 0; }                         // 54
+    virtual int Reserved_55() { return 0; }                         // 55
+    virtual bool IsHandRaised() = 0;                                // 56
+    virtual int Reserved_57() { return 0; }                         // 57
+    virtual int Reserved_58() { return 0; }                         // 58
+    virtual int Reserved_59() { return 0; }                         // 59
+    virtual int Reserved_60() { return 0; }                         // 60
+    virtual int Reserved_61() { return 0; }                         // 61
+    virtual int Reserved_62() { return 0; }                         // 62
+    virtual int Reserved_63() { return 0; }                         // 63
+    virtual int Reserved_64() { return 0; }                         // 64
+    virtual int Reserved_65() { return 0; }                         // 65
+    virtual int Reserved_66() { return 0; }                         // 66
+    virtual int Reserved_67() { return 0; }                         // 67
+    virtual int Reserved_68() { return 0; }                         // 68
+    virtual int Reserved_69() { return 0; }                         // 69
+    virtual int Reserved_70() { return 0; }                         // 70
+    virtual bool IsInBreakoutRoom() = 0;                            // 71
+    // The user types the closed captions.
+    virtual bool IsCCEditor() = 0;                                  // 72
 
 protected:
     IQorUser() = default;

@@ -1,10 +1,118 @@
 #pragma once
 
-// The video interface's first table: video control. Its operations are
-// declared with the features that call them.
+#include <cstdint>
+#include <vector>
+
+#include "business/QorConfRecords.h"
+
+// The video interface's first table: video control: pins, spotlights and
+// cameras.
 class IQorVideoControlAPI {
 public:
-    virtual int VideoControlReserved_0() { return 0; }              // 0
+    // Whether the user is pinned in the main window.
+    virtual bool IsUserLocked(uint32_t userId) = 0;                 // 0
+    // Whether the user is pinned in the second window.
+    virtual bool IsUserLockedFor2ndScreen(uint32_t userId) = 0;     // 1
+    // A participant is pinned in the main window.
+    virtual bool HasLockedUser() = 0;                               // 2
+    // Pins the user in the main window (flag 1), or unpins it (0, 0).
+    virtual int LockUser(int32_t lock, uint32_t userId) = 0;        // 3
+    // The same for the second window.
+    virtual int LockUserFor2ndScreen(int32_t lock, uint32_t userId) = 0; // 4
+    // The participant pinned in the main window: answered, and written to
+    // `selectedUser` when one is pinned.
+    virtual uint32_t GetSelectedUser(int32_t& selectedUser) = 0;    // 5
+    virtual int VideoControlReserved_6() { return 0; }              // 6
+    virtual int VideoControlReserved_7() { return 0; }              // 7
+    virtual int VideoControlReserved_8() { return 0; }              // 8
+    virtual int VideoControlReserved_9() { return 0; }              // 9
+    virtual int VideoControlReserved_10() { return 0; }             // 10
+    virtual int VideoControlReserved_11() { return 0; }             // 11
+    virtual int VideoControlReserved_12() { return 0; }             // 12
+    virtual int VideoControlReserved_13() { return 0; }             // 13
+    virtual int VideoControlReserved_14() { return 0; }             // 14
+    virtual int VideoControlReserved_15() { return 0; }             // 15
+    // Lead mode: a participant is spotlighted for everyone.
+    virtual bool IsLeadMode() = 0;                                  // 16
+    virtual bool IsSpotlightVideo(uint32_t userId) = 0;             // 17
+    // Spotlights the user (flag 1) or ends the spotlight (0).
+    virtual int SpotlightVideo(int32_t spotlight, uint32_t userId) = 0; // 18
+    virtual int VideoControlReserved_19() { return 0; }             // 19
+    virtual int VideoControlReserved_20() { return 0; }             // 20
+    virtual int VideoControlReserved_21() { return 0; }             // 21
+    virtual int VideoControlReserved_22() { return 0; }             // 22
+    virtual int VideoControlReserved_23() { return 0; }             // 23
+    virtual int VideoControlReserved_24() { return 0; }             // 24
+    virtual int VideoControlReserved_25() { return 0; }             // 25
+    virtual int VideoControlReserved_26() { return 0; }             // 26
+    virtual int VideoControlReserved_27() { return 0; }             // 27
+    virtual int VideoControlReserved_28() { return 0; }             // 28
+    virtual int VideoControlReserved_29() { return 0; }             // 29
+    virtual int VideoControlReserved_30() { return 0; }             // 30
+    virtual int VideoControlReserved_31() { return 0; }             // 31
+    virtual int VideoControlReserved_32() { return 0; }             // 32
+    virtual int VideoControlReserved_33() { return 0; }             // 33
+    virtual int VideoControlReserved_34() { return 0; }             // 34
+    virtual int VideoControlReserved_35() { return 0; }             // 35
+    virtual int VideoControlReserved_36() { return 0; }             // 36
+    virtual int VideoControlReserved_37() { return 0; }             // 37
+    virtual int VideoControlReserved_38() { return 0; }             // 38
+    virtual int VideoControlReserved_39() { return 0; }             // 39
+    virtual int VideoControlReserved_40() { return 0; }             // 40
+    virtual int VideoControlReserved_41() { return 0; }             // 41
+    virtual int VideoControlReserved_42() { return 0; }             // 42
+    virtual int VideoControlReserved_43() { return 0; }             // 43
+    virtual int VideoControlReserved_44() { return 0; }             // 44
+    virtual int VideoControlReserved_45() { return 0; }             // 45
+    virtual int VideoControlReserved_46() { return 0; }             // 46
+    virtual int VideoControlReserved_47() { return 0; }             // 47
+    virtual int VideoControlReserved_48() { return 0; }             // 48
+    virtual int VideoControlReserved_49() { return 0; }             // 49
+    virtual int VideoControlReserved_50() { return 0; }             // 50
+    virtual int VideoControlReserved_51() { return 0; }             // 51
+    virtual int VideoControlReserved_52() { return 0; }             // 52
+    virtual int VideoControlReserved_53() { return 0; }             // 53
+    virtual int VideoControlReserved_54() { return 0; }             // 54
+    virtual int VideoControlReserved_55() { return 0; }             // 55
+    virtual int VideoControlReserved_56() { return 0; }             // 56
+    virtual int VideoControlReserved_57() { return 0; }             // 57
+    virtual int VideoControlReserved_58() { return 0; }             // 58
+    virtual int VideoControlReserved_59() { return 0; }             // 59
+    virtual int VideoControlReserved_60() { return 0; }             // 60
+    virtual int VideoControlReserved_61() { return 0; }             // 61
+    virtual int VideoControlReserved_62() { return 0; }             // 62
+    virtual int VideoControlReserved_63() { return 0; }             // 63
+    virtual int VideoControlReserved_64() { return 0; }             // 64
+    virtual int VideoControlReserved_65() { return 0; }             // 65
+    virtual int VideoControlReserved_66() { return 0; }             // 66
+    virtual int VideoControlReserved_67() { return 0; }             // 67
+    virtual int VideoControlReserved_68() { return 0; }             // 68
+    virtual int VideoControlReserved_69() { return 0; }             // 69
+    virtual int VideoControlReserved_70() { return 0; }             // 70
+    virtual int VideoControlReserved_71() { return 0; }             // 71
+    virtual int VideoControlReserved_72() { return 0; }             // 72
+    virtual int VideoControlReserved_73() { return 0; }             // 73
+    virtual int VideoControlReserved_74() { return 0; }             // 74
+    virtual int VideoControlReserved_75() { return 0; }             // 75
+    virtual int VideoControlReserved_76() { return 0; }             // 76
+    virtual int VideoControlReserved_77() { return 0; }             // 77
+    virtual int VideoControlReserved_78() { return 0; }             // 78
+    virtual int VideoControlReserved_79() { return 0; }             // 79
+    virtual int VideoControlReserved_80() { return 0; }             // 80
+    virtual int VideoControlReserved_81() { return 0; }             // 81
+    virtual int VideoControlReserved_82() { return 0; }             // 82
+    virtual int VideoControlReserved_83() { return 0; }             // 83
+    virtual int VideoControlReserved_84() { return 0; }             // 84
+    virtual int VideoControlReserved_85() { return 0; }             // 85
+    virtual int VideoControlReserved_86() { return 0; }             // 86
+    virtual int VideoControlReserved_87() { return 0; }             // 87
+    virtual int VideoControlReserved_88() { return 0; }             // 88
+    virtual int VideoControlReserved_89() { return 0; }             // 89
+    virtual int VideoControlReserved_90() { return 0; }             // 90
+    // The cameras; answers their number.
+    virtual int32_t GetCameraList(std::vector<QorDeviceInfo_s>& cameras) = 0; // 91
+    // The state of far-end camera control of the user's camera (0: none).
+    virtual int32_t GetCameraControlState(uint32_t userId) = 0;     // 92
 
 protected:
     IQorVideoControlAPI() = default;
@@ -29,6 +137,10 @@ public:
     virtual int VideoPreferenceReserved_10() { return 0; }          // 10
     virtual int VideoPreferenceReserved_11() { return 0; }          // 11
     virtual bool IsMyVideoSpotlighted() = 0;                        // 12
+    virtual int SetHideSelfView(bool hide) = 0;                     // 13
+    // Whether the meeting window shows the videos as a gallery.
+    virtual bool IsShowVideoAsGallery() = 0;                        // 14
+    virtual int SetShowVideoAsGallery(bool gallery) = 0;            // 15
 
 protected:
     IQorVideoPreferenceAPI() = default;

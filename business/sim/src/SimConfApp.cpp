@@ -9,6 +9,9 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_video(log)
     , m_share(log)
     , m_boMgr(log)
+    , m_audio(log)
+    , m_qaComponent(log)
+    , m_raiseHandInWebinar(log)
 {
 }
 
@@ -31,6 +34,18 @@ int SimConfApp::RegisterDeviceUISink(IQorDeviceUIAPI* sink)
     m_recorder.log<&IQorConfMgrAPI::RegisterDeviceUISink>(sink);
     m_deviceUISink = sink;
     return 0;
+}
+
+bool SimConfApp::IsShowConnectedTime()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsShowConnectedTime>();
+    return m_showConnectedTime;
+}
+
+int32_t SimConfApp::GetUserCount(int32_t arg1, int32_t arg2)
+{
+    m_recorder.log<&IQorConfMgrAPI::GetUserCount>(arg1, arg2);
+    return m_meetingRunning ? static_cast<int32_t>(m_users.size()) : 0;
 }
 
 IQorUser* SimConfApp::GetUserById(uint32_t userId)
@@ -150,6 +165,15 @@ IQorConfContext* SimConfApp::GetConfContext()
 int SimConfApp::ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2)
 {
     m_recorder.log<&IQorConfMgrAPI::ReportConfResultCode>(codeText, arg1, arg2);
+    return 0;
+}
+
+int SimConfApp::ShowInviteWindow(int32_t windowLevel, int32_t reserved)
+{
+    m_recorder.log<&IQorConfMgrAPI::ShowInviteWindow>(windowLevel, reserved);
+    if (!m_meetingRunning)
+        return -1;
+    ++m_inviteWindowShows;
     return 0;
 }
 

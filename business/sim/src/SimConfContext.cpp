@@ -43,4 +43,64 @@ bool SimConfContext::IsAutoShareDefaultMonitor()
     return m_autoShareDefaultMonitor;
 }
 
+bool SimConfContext::IsOriginalHost()
+{
+    m_recorder.log<&IQorConfContext::IsOriginalHost>();
+    return m_flags.originalHost;
+}
+
+bool SimConfContext::IsWebinar()
+{
+    m_recorder.log<&IQorConfContext::IsWebinar>();
+    return m_flags.webinar;
+}
+
+bool SimConfContext::IsMMRSupportViewOnlyClient()
+{
+    m_recorder.log<&IQorConfContext::IsMMRSupportViewOnlyClient>();
+    return m_flags.viewOnlyClientSupported;
+}
+
+bool SimConfContext::IsSecondHost()
+{
+    m_recorder.log<&IQorConfContext::IsSecondHost>();
+    return m_flags.secondHost;
+}
+
+bool SimConfContext::IsInviteInformationOn()
+{
+    m_recorder.log<&IQorConfContext::IsInviteInformationOn>();
+    return m_flags.inviteInformationOn;
+}
+
+bool SimConfContext::IsInviteTipSuppressed()
+{
+    m_recorder.log<&IQorConfContext::IsInviteTipSuppressed>();
+    return m_flags.inviteTipSuppressed;
+}
+
+bool SimConfContext::IsE2EEncrypted()
+{
+    m_recorder.log<&IQorConfContext::IsE2EEncrypted>();
+    return m_flags.e2eEncrypted;
+}
+
+bool SimConfContext::IsBroadcastFeatureOn()
+{
+    m_recorder.log<&IQorConfContext::IsBroadcastFeatureOn>();
+    return m_flags.broadcastFeatureOn;
+}
+
+bool SimConfContext::IsVirtualBackgroundOffered()
+{
+    m_recorder.log<&IQorConfContext::IsVirtualBackgroundOffered>();
+    return m_flags.virtualBackgroundOffered;
+}
+
+bool SimConfContext::NeedCloudRecordWarning()
+{
+    m_recorder.log<&IQorConfContext::NeedCloudRecordWarning>();
+    return m_flags.cloudRecordWarning;
+}
+
 } // namespace sim

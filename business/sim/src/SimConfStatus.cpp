@@ -21,6 +21,44 @@ bool SimConfStatus::IsSameUser(uint32_t userId, uint32_t otherId)
     return same(userId, otherId);
 }
 
+bool SimConfStatus::IsPracticeSessionOn()
+{
+    m_recorder.log<&IQorConfStatus::IsPracticeSessionOn>();
+    return m_practiceSessionOn;
+}
+
+bool SimConfStatus::HasHostInMeeting()
+{
+    m_recorder.log<&IQorConfStatus::HasHostInMeeting>();
+    return m_hasHost;
+}
+
+bool SimConfStatus::HasLiveStreamOn()
+{
+    m_recorder.log<&IQorConfStatus::HasLiveStreamOn>();
+    return m_liveStreamOn;
+}
+
+bool SimConfStatus::IsLiveStreamConnecting()
+{
+    m_recorder.log<&IQorConfStatus::IsLiveStreamConnecting>();
+    return m_liveStreamConnecting;
+}
+
+int32_t SimConfStatus::GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>& channels)
+{
+    m_recorder.log<&IQorConfStatus::GetLiveStreamChannels>();
+    channels = m_channels;
+    return static_cast<int32_t>(channels.size());
+}
+
+int32_t SimConfStatus::GetElapsedSeconds(int32_t kind)
+{
+    m_recorder.log<&IQorConfStatus::GetElapsedSeconds>(kind);
+    const auto found = m_elapsed.find(kind);
+    return found == m_elapsed.end() ? 0 : found->second;
+}
+
 void SimConfStatus::linkSameUser(uint32_t userId, uint32_t otherId)
 {
     m_links.insert(std::minmax(userId, otherId));

@@ -10,6 +10,30 @@ SimUser::SimUser(CallLog& log, uint32_t userId)
 {
 }
 
+uint32_t SimUser::GetUserId()
+{
+    m_recorder.log<&IQorUser::GetUserId>();
+    return m_userId;
+}
+
+const QorAudioStatus_s* SimUser::GetAudioStatus()
+{
+    m_recorder.log<&IQorUser::GetAudioStatus>();
+    return &m_info.audioStatus;
+}
+
+const QorVideoStatus_s* SimUser::GetVideoStatus()
+{
+    m_recorder.log<&IQorUser::GetVideoStatus>();
+    return &m_info.videoStatus;
+}
+
+const SimUser::QorString& SimUser::GetScreenName()
+{
+    m_recorder.log<&IQorUser::GetScreenName>();
+    return m_info.screenName;
+}
+
 const SimUser::QorString& SimUser::GetBigPicturePath()
 {
     m_recorder.log<&IQorUser::GetBigPicturePath>();
@@ -28,6 +52,12 @@ bool SimUser::IsPictureDownloaded()
     return m_pictureDownloaded;
 }
 
+bool SimUser::IsHiddenUser()
+{
+    m_recorder.log<&IQorUser::IsHiddenUser>();
+    return m_info.hidden;
+}
+
 bool SimUser::IsPureCallInUser()
 {
     m_recorder.log<&IQorUser::IsPureCallInUser>();
@@ -38,6 +68,54 @@ bool SimUser::IsH323User()
 {
     m_recorder.log<&IQorUser::IsH323User>();
     return m_h323;
+}
+
+bool SimUser::IsViewOnlyAttendee()
+{
+    m_recorder.log<&IQorUser::IsViewOnlyAttendee>();
+    return m_info.viewOnlyAttendee;
+}
+
+bool SimUser::IsTempTalkAllowed()
+{
+    m_recorder.log<&IQorUser::IsTempTalkAllowed>();
+    return m_info.tempTalkAllowed;
+}
+
+bool SimUser::IsHost()
+{
+    m_recorder.log<&IQorUser::IsHost>();
+    return m_info.host;
+}
+
+bool SimUser::IsCoHost()
+{
+    m_recorder.log<&IQorUser::IsCoHost>();
+    return m_info.coHost;
+}
+
+int32_t SimUser::GetSilentModeState()
+{
+    m_recorder.log<&IQorUser::GetSilentModeState>();
+    return m_info.silentModeState;
+}
+
+bool SimUser::IsHandRaised()
+{
+    m_recorder.log<&IQorUser::IsHandRaised>();
+    return m_info.handRaised;
+}
+
+bool SimUser::IsInBreakoutRoom()
+{
+    m_recorder.log<&IQorUser::IsInBreakoutRoom>();
+    return m_info.inBreakoutRoom;
+}
+
+bool SimUser::IsCCEditor()
+{
+    m_recorder.log<&IQorUser::IsCCEditor>();
+    return m_info.ccEditor;
 }
 
 void SimUser::setPicturePaths(const QorString& picturePath, const QorString& bigPicturePath)

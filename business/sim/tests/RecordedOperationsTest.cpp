@@ -39,6 +39,10 @@ protected:
             entry<IQorVideoControlAPI>(video),
             entry<IQorVideoPreferenceAPI>(video),
             entry<IQorUser>(&confApp().addUser(7)),
+            entry<IQorAudioAPI>(conf->GetAudioObj()),
+            entry<IVelaRaiseHandInWebinar>(conf->GetRaiseHandInWebinar()),
+            entry<IVelaQAComponent>(conf->GetQAComponent()),
+            entry<IVelaQABuddy>(&confApp().qaComponent().addAttendee(12, "ada@xmpp", "Ada")),
         };
     }
 

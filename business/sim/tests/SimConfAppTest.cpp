@@ -29,8 +29,8 @@ TEST_F(SimConfAppTest, BothVideoTablesAreWired)
 {
     IQorVideoAPI* video = api().GetVideoObj();
     IQorVideoPreferenceAPI& preference = *static_cast<IQorVideoPreferenceAPI*>(video);
-    static_cast<IQorVideoControlAPI*>(video)->VideoControlReserved_0();
-    EXPECT_EQ(calls().count(&IQorVideoControlAPI::VideoControlReserved_0), 1u);
+    static_cast<IQorVideoControlAPI*>(video)->HasLockedUser();
+    EXPECT_EQ(calls().count(&IQorVideoControlAPI::HasLockedUser), 1u);
     confApp().video().setHideSelfView(true);
     EXPECT_TRUE(preference.IsHideSelfView());
     EXPECT_FALSE(preference.IsHideNoVideoUsers());
@@ -140,6 +140,183 @@ TEST_F(SimConfAppTest, CommandsAnswerWhatWasSetAndAreLoggedWithTheirArguments)
     EXPECT_EQ(api().HandleConfCmd(9), 3);
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(4, 16778240u));
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).text, "IQorConfMgrAPI#11 HandleConfCmd(9)");
+}
+
+// The mute-everybody command goes to all users as id -1, and is logged so.
+TEST_F(SimConfAppTest, MuteEverybodyIsRecordedWithTheAllUsersId)
+{
+    api().HandleUserCmd(48, 0xFFFFFFFFu);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(48, 0xFFFFFFFFu));
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 1u);
+}
+
+TEST_F(SimConfAppTest, EveryWithheldSubInterfaceIsNullThroughItsGetter)
+{
+    struct Case {
+        ConfPart part;
+        std::function<const void*(IQorConfMgrAPI&)> get;
+    };
+    const Case cases[] = {
+        { ConfPart::ConfStatus, [](IQorConfMgrAPI& a) { return a.GetConfStatusObj(); } },
+        { ConfPart::ConfContext, [](IQorConfMgrAPI& a) { return a.GetConfContext(); } },
+        { ConfPart::Audio, [](IQorConfMgrAPI& a) { return a.GetAudioObj(); } },
+        { ConfPart::Video, [](IQorConfMgrAPI& a) { return a.GetVideoObj(); } },
+        { ConfPart::RaiseHandInWebinar, [](IQorConfMgrAPI& a) { return a.GetRaiseHandInWebinar(); } },
+        { ConfPart::QAComponent, [](IQorConfMgrAPI& a) { return a.GetQAComponent(); } },
+    };
+    for (const Case& c : cases) {
+        confApp().setPartAvailable(c.part, false);
+        EXPECT_EQ(c.get(api()), nullptr) << static_cast<int>(c.part);
+        confApp().setPartAvailable(c.part, true);
+        EXPECT_NE(c.get(api()), nullptr) << static_cast<int>(c.part);
+    }
+}
+
+TEST_F(SimConfAppTest, ParticipantsAnswerEveryFieldTheTestGaveThem)
+{
+    SimUser& user = confApp().addUser(7);
+    user.info().screenName = "Ada";
+    user.info().host = true;
+    user.info().handRaised = true;
+    user.info().silentModeState = 2;
+    user.info().audioStatus.audioType = 0;
+    user.info().audioStatus.isMuted = true;
+    user.info().videoStatus.isSending = 1;
+
+    IQorUser* found = api().GetUserById(7);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetUserId(), 7u);
+    EXPECT_EQ(found->GetScreenName(), QorString("Ada"));
+    EXPECT_TRUE(found->IsHost());
+    EXPECT_FALSE(found->IsCoHost());
+    EXPECT_TRUE(found->IsHandRaised());
+    EXPECT_EQ(found->GetSilentModeState(), 2);
+    ASSERT_NE(found->GetAudioStatus(), nullptr);
+    EXPECT_EQ(found->GetAudioStatus()->audioType, 0);
+    EXPECT_TRUE(found->GetAudioStatus()->isMuted);
+    EXPECT_EQ(found->GetVideoStatus()->isSending, 1);
+    EXPECT_EQ(api().GetUserCount(0, 0), 1);
+}
+
+// One participant is pinned per window; a pin replaces the last one and
+// (0, 0) unpins.
+TEST_F(SimConfAppTest, PinsAreKeptPerWindow)
+{
+    IQorVideoControlAPI& video = *api().GetVideoObj();
+    int32_t selected = 0;
+    EXPECT_EQ(video.GetSelectedUser(selected), 0u);
+    EXPECT_EQ(selected, 1) << "the out value is preset to 1";
+    EXPECT_FALSE(video.HasLockedUser());
+
+    video.LockUser(1, 7);
+    video.LockUserFor2ndScreen(1, 8);
+    video.LockUser(1, 9);
+    EXPECT_TRUE(video.HasLockedUser());
+    EXPECT_FALSE(video.IsUserLocked(7)) << "replaced by the later pin";
+    EXPECT_TRUE(video.IsUserLocked(9));
+    EXPECT_TRUE(video.IsUserLockedFor2ndScreen(8));
+    EXPECT_FALSE(video.IsUserLockedFor2ndScreen(9));
+    EXPECT_EQ(video.GetSelectedUser(selected), 9u);
+    EXPECT_EQ(selected, 9);
+
+    video.LockUser(0, 0);
+    EXPECT_FALSE(video.HasLockedUser());
+    EXPECT_TRUE(video.IsUserLockedFor2ndScreen(8)) << "the second window keeps its pin";
+    EXPECT_EQ(calls().last(&IQorVideoControlAPI::LockUser).arguments, std::tuple(0, 0u));
+}
+
+TEST_F(SimConfAppTest, SpotlightsAndVideoPreferencesFollowTheirSetters)
+{
+    IQorVideoAPI* video = api().GetVideoObj();
+    IQorVideoControlAPI& control = *video;
+    IQorVideoPreferenceAPI& preferences = *static_cast<IQorVideoPreferenceAPI*>(video);
+    control.SpotlightVideo(1, 7);
+    EXPECT_TRUE(control.IsSpotlightVideo(7));
+    control.SpotlightVideo(0, 7);
+    EXPECT_FALSE(control.IsSpotlightVideo(7));
+
+    preferences.SetHideSelfView(true);
+    preferences.SetShowVideoAsGallery(true);
+    EXPECT_TRUE(preferences.IsHideSelfView());
+    EXPECT_TRUE(preferences.IsShowVideoAsGallery());
+
+    confApp().video().setCameras({ { "cam-1", "FaceTime", 0, 1 }, { "cam-2", "USB", 0, 0 } });
+    std::vector<QorDeviceInfo_s> cameras;
+    EXPECT_EQ(control.GetCameraList(cameras), 2);
+    EXPECT_EQ(cameras[1].deviceName, QorString("USB"));
+}
+
+TEST_F(SimConfAppTest, AudioKeepsDevicesLevelsAndOriginalSound)
+{
+    SimAudio& sim = confApp().audio();
+    sim.setMics({ { "mic-1", "Built-in", 0, 1 } });
+    sim.setMicFollowSystem(true);
+    sim.setMicLevel(40);
+    IQorAudioAPI& audio = *api().GetAudioObj();
+    std::vector<QorDeviceInfo_s> mics;
+    EXPECT_EQ(audio.GetMicList(mics), 1);
+    EXPECT_EQ(mics[0].deviceId, QorString("mic-1"));
+    EXPECT_TRUE(audio.IsMicFollowSystem());
+    EXPECT_FALSE(audio.IsSpeakerFollowSystem());
+    EXPECT_EQ(audio.GetMicLevel(), 40);
+    EXPECT_EQ(audio.GetAudioType(), 2) << "no audio until a test joins it";
+
+    audio.SetOriginalSoundOn(true);
+    audio.SetOriginalSoundMicId("mic-1");
+    EXPECT_TRUE(audio.IsOriginalSoundOn());
+    EXPECT_EQ(audio.GetOriginalSoundMicId(), QorString("mic-1"));
+    EXPECT_EQ(calls().last(&IQorAudioAPI::SetOriginalSoundMicId).arguments, std::tuple(QorString("mic-1")));
+}
+
+TEST_F(SimConfAppTest, WebinarHandsAreLoweredByIdTextOrForOneself)
+{
+    IVelaRaiseHandInWebinar& hands = *api().GetRaiseHandInWebinar();
+    confApp().raiseHandInWebinar().setAttendeeHandRaised(16778240, true);
+    confApp().raiseHandInWebinar().setAttendeeHandRaised(9, true);
+    hands.RaiseMyHand();
+    EXPECT_TRUE(hands.IsMyHandRaised());
+    EXPECT_EQ(hands.GetRaisedHandCount(), 2);
+
+    EXPECT_EQ(hands.LowerHand("16778240"), 0);
+    EXPECT_EQ(hands.GetRaisedHandCount(), 1);
+    EXPECT_NE(hands.LowerHand("9x"), 0) << "not a user id: nothing changes";
+    EXPECT_EQ(hands.GetRaisedHandCount(), 1);
+    hands.LowerHand("");
+    EXPECT_FALSE(hands.IsMyHandRaised());
+}
+
+TEST_F(SimConfAppTest, WebinarAttendeesAreFoundThroughTheirMessagingId)
+{
+    confApp().qaComponent().addAttendee(12, "ada@xmpp", "Ada");
+    IVelaQAComponent& qa = *api().GetQAComponent();
+    const QorString jid = qa.GetJIDByUserId(12);
+    EXPECT_EQ(jid, QorString("ada@xmpp"));
+    IVelaQABuddy* attendee = qa.GetAttendeeByJID(jid);
+    ASSERT_NE(attendee, nullptr);
+    EXPECT_EQ(attendee->GetScreenName(), QorString("Ada"));
+    EXPECT_EQ(attendee->GetUserId(), 12u);
+    EXPECT_TRUE(qa.GetJIDByUserId(13).IsEmpty());
+    EXPECT_EQ(qa.GetAttendeeByJID(""), nullptr);
+}
+
+TEST_F(SimConfAppTest, StatusAndContextAnswerTheirMeetingState)
+{
+    confApp().confStatus().setLiveStreamChannels({ { "yt", "YouTube" } });
+    confApp().confStatus().setElapsedSeconds(1, 3725);
+    confApp().confContext().flags().e2eEncrypted = true;
+    IQorConfStatus& status = *api().GetConfStatusObj();
+    std::vector<QorLiveStreamChannel_s> channels;
+    EXPECT_EQ(status.GetLiveStreamChannels(channels), 1);
+    EXPECT_EQ(channels[0].name, QorString("YouTube"));
+    EXPECT_EQ(status.GetElapsedSeconds(1), 3725);
+    EXPECT_EQ(status.GetElapsedSeconds(2), 0);
+    EXPECT_TRUE(status.HasHostInMeeting());
+    EXPECT_TRUE(api().GetConfContext()->IsE2EEncrypted());
+    EXPECT_FALSE(api().GetConfContext()->IsWebinar());
+
+    EXPECT_EQ(api().ShowInviteWindow(3, 0), 0);
+    EXPECT_EQ(confApp().inviteWindowShows(), 1);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::ShowInviteWindow).arguments, std::tuple(3, 0));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "business/IQorAnnotationAPI.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
-#include "business/IQorAudioAPI.h"
 #include "business/IQorChatComponent.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfUIAPI.h"
@@ -15,12 +14,13 @@
 #include "business/IQorRecordAPI.h"
 #include "business/IQorUserList.h"
 #include "business/IVelaChatInWebinar.h"
-#include "business/IVelaQAComponent.h"
-#include "business/IVelaRaiseHandInWebinar.h"
 #include "sim/Recorder.h"
+#include "sim/SimAudio.h"
 #include "sim/SimBOMgr.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimQAComponent.h"
+#include "sim/SimRaiseHandInWebinar.h"
 #include "sim/SimShare.h"
 #include "sim/SimStub.h"
 #include "sim/SimUser.h"
@@ -65,6 +65,10 @@ public:
     int HandleUserCmd(int32_t cmd, uint32_t userId) override;
     int HandleConfCmd(int32_t cmd) override;
     int RegisterDeviceUISink(IQorDeviceUIAPI* sink) override;
+    bool IsShowConnectedTime() override;
+    // The number of participants the meeting holds (0 without a meeting),
+    // whatever the arguments.
+    int32_t GetUserCount(int32_t arg1, int32_t arg2) override;
     IQorUser* GetUserById(uint32_t userId) override;
     IQorConfStatus* GetConfStatusObj() override;
     IQorAudioAPI* GetAudioObj() override;
@@ -84,6 +88,7 @@ public:
     IQorUserList* GetRemoteControlUserList() override;
     IQorConfContext* GetConfContext() override;
     int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) override;
+    int ShowInviteWindow(int32_t windowLevel, int32_t reserved) override;
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -97,6 +102,9 @@ public:
     bool isMeetingRunning() const { return m_meetingRunning; }
     void setPartAvailable(ConfPart part, bool available);
     bool isPartAvailable(ConfPart part) const { return m_meetingRunning && !m_absentParts.contains(part); }
+    void setShowConnectedTime(bool show) { m_showConnectedTime = show; }
+    // How many times the invitation window was asked for.
+    int inviteWindowShows() const { return m_inviteWindowShows; }
     // What the user and conference commands answer (0 unless set).
     void setCommandResult(int result) { m_commandResult = result; }
     // A participant GetUserById answers; adding an id again answers
@@ -108,6 +116,9 @@ public:
     SimConfStatus& confStatus() { return m_confStatus; }
     SimConfContext& confContext() { return m_confContext; }
     SimVideo& video() { return m_video; }
+    SimAudio& audio() { return m_audio; }
+    SimRaiseHandInWebinar& raiseHandInWebinar() { return m_raiseHandInWebinar; }
+    SimQAComponent& qaComponent() { return m_qaComponent; }
     SimShare& share() { return m_share; }
     SimBOMgr& boMgr() { return m_boMgr; }
 
@@ -124,11 +135,11 @@ private:
     SimVideo m_video;
     SimShare m_share;
     SimBOMgr m_boMgr;
-    SimStub<IQorAudioAPI> m_audio;
+    SimAudio m_audio;
     std::map<int32_t, std::unique_ptr<SimStub<IQorAnnotationAPI>>> m_annotations;
     SimStub<IQorRecordAPI> m_record;
-    SimStub<IVelaQAComponent> m_qaComponent;
-    SimStub<IVelaRaiseHandInWebinar> m_raiseHandInWebinar;
+    SimQAComponent m_qaComponent;
+    SimRaiseHandInWebinar m_raiseHandInWebinar;
     SimStub<IVelaChatInWebinar> m_chatInWebinar;
     SimStub<IQorChatComponent> m_chatComponent;
     SimStub<IQorAttentionTrackMgrAPI> m_attentionTrackMgr;
@@ -141,6 +152,8 @@ private:
     bool m_meetingRunning { true };
     std::set<ConfPart> m_absentParts;
     int m_commandResult { 0 };
+    bool m_showConnectedTime { false };
+    int m_inviteWindowShows { 0 };
 };
 
 } // namespace sim

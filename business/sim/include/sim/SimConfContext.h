@@ -19,6 +19,31 @@ public:
     bool IsMeetingUIHiddenOnStart() override;
     bool IsDirectShareMeeting() override;
     bool IsAutoShareDefaultMonitor() override;
+    bool IsOriginalHost() override;
+    bool IsWebinar() override;
+    bool IsMMRSupportViewOnlyClient() override;
+    bool IsSecondHost() override;
+    bool IsInviteInformationOn() override;
+    bool IsInviteTipSuppressed() override;
+    bool IsE2EEncrypted() override;
+    bool IsBroadcastFeatureOn() override;
+    bool IsVirtualBackgroundOffered() override;
+    bool NeedCloudRecordWarning() override;
+
+    // The meeting's yes-or-no options, all off unless a test sets them.
+    struct Flags {
+        bool originalHost { false };
+        bool webinar { false };
+        bool viewOnlyClientSupported { false };
+        bool secondHost { false };
+        bool inviteInformationOn { false };
+        bool inviteTipSuppressed { false };
+        bool e2eEncrypted { false };
+        bool broadcastFeatureOn { false };
+        bool virtualBackgroundOffered { false };
+        bool cloudRecordWarning { false };
+    };
+    Flags& flags() { return m_flags; }
 
     void setLaunchReason(int32_t reason) { m_launchReason = reason; }
     void setHasMeetingItem(bool has) { m_hasMeetingItem = has; }
@@ -37,6 +62,7 @@ private:
     bool m_meetingUIHiddenOnStart { false };
     bool m_directShareMeeting { false };
     bool m_autoShareDefaultMonitor { false };
+    Flags m_flags;
 };
 
 } // namespace sim

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "business/IQorConfStatus.h"
 #include "sim/Recorder.h"
@@ -10,18 +12,33 @@ namespace sim {
 
 // The running meeting's status: the local user's id and which ids are the
 // same person (an id equals itself; other pairs are linked by a test, as the
-// business layer links a user who rejoined under a new id).
+// business layer links a user who rejoined under a new id), whether there is
+// a host, the practice session, live streaming and the elapsed times.
 class SimConfStatus final : public IQorConfStatus {
 public:
     explicit SimConfStatus(CallLog& log);
 
     bool IsMyself(uint32_t userId) override;
     bool IsSameUser(uint32_t userId, uint32_t otherId) override;
+    bool IsPracticeSessionOn() override;
+    bool HasHostInMeeting() override;
+    bool HasLiveStreamOn() override;
+    bool IsLiveStreamConnecting() override;
+    int32_t GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>& channels) override;
+    int32_t GetElapsedSeconds(int32_t kind) override;
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }
     // From now on the two ids compare as the same user, in either order.
     void linkSameUser(uint32_t userId, uint32_t otherId);
+    void setPracticeSessionOn(bool on) { m_practiceSessionOn = on; }
+    void setHasHostInMeeting(bool has) { m_hasHost = has; }
+    void setLiveStreamOn(bool on) { m_liveStreamOn = on; }
+    void setLiveStreamConnecting(bool connecting) { m_liveStreamConnecting = connecting; }
+    void setLiveStreamChannels(std::vector<QorLiveStreamChannel_s> channels) { m_channels = std::move(channels); }
+    // Seconds of a kind of elapsed time (1: the user's connected time); 0
+    // for a kind never set.
+    void setElapsedSeconds(int32_t kind, int32_t seconds) { m_elapsed[kind] = seconds; }
 
 private:
     bool same(uint32_t userId, uint32_t otherId) const;
@@ -29,6 +46,12 @@ private:
     Recorder m_recorder;
     uint32_t m_myUserId { 0 };
     std::set<std::pair<uint32_t, uint32_t>> m_links;
+    bool m_practiceSessionOn { false };
+    bool m_hasHost { true };
+    bool m_liveStreamOn { false };
+    bool m_liveStreamConnecting { false };
+    std::vector<QorLiveStreamChannel_s> m_channels;
+    std::map<int32_t, int32_t> m_elapsed;
 };
 
 } // namespace sim

@@ -8,18 +8,49 @@
 namespace sim {
 
 // One participant of the running meeting, by user id; its calls are logged
-// as made on "user <id>".
+// as made on "user <id>". A test sets what the participant is through
+// info(); the audio and video records are always there.
 class SimUser final : public IQorUser {
 public:
+    // Everything the participant answers.
+    struct Info {
+        QorString screenName;
+        QorAudioStatus_s audioStatus;
+        QorVideoStatus_s videoStatus;
+        bool hidden { false };
+        bool viewOnlyAttendee { false };
+        bool tempTalkAllowed { false };
+        bool host { false };
+        bool coHost { false };
+        int32_t silentModeState { 0 };
+        bool handRaised { false };
+        bool inBreakoutRoom { false };
+        bool ccEditor { false };
+    };
+
     SimUser(CallLog& log, uint32_t userId);
 
+    uint32_t GetUserId() override;
+    const QorAudioStatus_s* GetAudioStatus() override;
+    const QorVideoStatus_s* GetVideoStatus() override;
+    const QorString& GetScreenName() override;
     const QorString& GetBigPicturePath() override;
     const QorString& GetPicturePath() override;
     bool IsPictureDownloaded() override;
+    bool IsHiddenUser() override;
     bool IsPureCallInUser() override;
     bool IsH323User() override;
+    bool IsViewOnlyAttendee() override;
+    bool IsTempTalkAllowed() override;
+    bool IsHost() override;
+    bool IsCoHost() override;
+    int32_t GetSilentModeState() override;
+    bool IsHandRaised() override;
+    bool IsInBreakoutRoom() override;
+    bool IsCCEditor() override;
 
     uint32_t userId() const { return m_userId; }
+    Info& info() { return m_info; }
     // Setting a picture path marks the picture downloaded when it is not empty.
     void setPicturePaths(const QorString& picturePath, const QorString& bigPicturePath);
     void setPictureDownloaded(bool downloaded) { m_pictureDownloaded = downloaded; }
@@ -29,6 +60,7 @@ public:
 private:
     Recorder m_recorder;
     uint32_t m_userId;
+    Info m_info;
     QorString m_picturePath;
     QorString m_bigPicturePath;
     bool m_pictureDownloaded { false };

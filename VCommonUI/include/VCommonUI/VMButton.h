@@ -1,0 +1,215 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/AttributedString.h"
+#include "ui/Button.h"
+#include "ui/Color.h"
+#include "ui/Image.h"
+#include "ui/TrackingArea.h"
+
+class VMBadgeView;
+
+// The button every control of the meetings is drawn with. It keeps a title
+// colour, an image and a background colour for each state (normal, hovered,
+// pressed, selected, disabled), places its image by the image position
+// (title only, image only, image left or right of the title, image above the
+// title), knows whether the pointer is over it, fits its width to its
+// content, and carries a badge. Drawing is split into steps that subclasses
+// reuse: the background, then the content for the image position.
+//
+// Coordinates are flipped (origin top left), as every meeting control draws.
+class VMButton : public ui::Button {
+public:
+    using AccessibilityDescriptionBlock = std::function<std::string()>;
+
+    static constexpr double kTitleHeight = 17;
+    // Between the image and the title when both show side by side.
+    static constexpr double kImageTitleGap = 2;
+
+    static std::shared_ptr<VMButton> create(const ui::Rect& frame = {});
+    ~VMButton() override;
+
+    bool isFlipped() const override { return true; }
+
+    // Title colours; a state without its own colour takes the normal one.
+    ui::ColorRef normalTitleColor() const { return m_normalTitleColor; }
+    void setNormalTitleColor(ui::ColorRef color);
+    ui::ColorRef hoverTitleColor() const { return m_hoverTitleColor; }
+    void setHoverTitleColor(ui::ColorRef color);
+    ui::ColorRef pressTitleColor() const { return m_pressTitleColor; }
+    void setPressTitleColor(ui::ColorRef color);
+    ui::ColorRef selectTitleColor() const { return m_selectTitleColor; }
+    void setSelectTitleColor(ui::ColorRef color);
+    ui::ColorRef disableTitleColor() const { return m_disableTitleColor; }
+    void setDisableTitleColor(ui::ColorRef color);
+
+    // Images; a state without its own image takes the normal one. The normal
+    // image is also the platform button's image (its fitting size uses it).
+    ui::ImageRef normalImage() const { return m_normalImage; }
+    void setNormalImage(ui::ImageRef image);
+    ui::ImageRef hoverImage() const { return m_hoverImage; }
+    void setHoverImage(ui::ImageRef image);
+    ui::ImageRef pressImage() const { return m_pressImage; }
+    void setPressImage(ui::ImageRef image);
+    ui::ImageRef selectImage() const { return m_selectImage; }
+    void setSelectImage(ui::ImageRef image);
+    ui::ImageRef disableImage() const { return m_disableImage; }
+    void setDisableImage(ui::ImageRef image);
+
+    // Backgrounds: one colour for every state, and one per state that wins
+    // over it. Null everywhere draws no background.
+    ui::ColorRef backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(ui::ColorRef color);
+    ui::ColorRef normalBackgroundColor() const { return m_normalBackgroundColor; }
+    void setNormalBackgroundColor(ui::ColorRef color);
+    ui::ColorRef hoverBackgroundColor() const { return m_hoverBackgroundColor; }
+    void setHoverBackgroundColor(ui::ColorRef color);
+    ui::ColorRef pressBackgoundColor() const { return m_pressBackgoundColor; }
+    void setPressBackgoundColor(ui::ColorRef color);
+    ui::ColorRef selectBackgroundColor() const { return m_selectBackgroundColor; }
+    void setSelectBackgroundColor(ui::ColorRef color);
+    ui::ColorRef disableBackgroundColor() const { return m_disableBackgroundColor; }
+    void setDisableBackgroundColor(ui::ColorRef color);
+    ui::ColorRef borderColor() const { return m_borderColor; }
+    void setBorderColor(ui::ColorRef color);
+    double borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(double width);
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
+    // A look chosen by the caller; the drawing here does not depend on it.
+    int buttonStyle() const { return m_buttonStyle; }
+    void setButtonStyle(int style) { m_buttonStyle = style; }
+
+    // Room left of and right of the content (widthToFit counts it, and the
+    // image-left and image-right drawings start after the left margin), and
+    // shifts of the image from where a drawing would put it.
+    double leftMargin() const { return m_leftMargin; }
+    void setLeftMargin(double margin) { m_leftMargin = margin; }
+    double rightMargin() const { return m_rightMargin; }
+    void setRightMargin(double margin) { m_rightMargin = margin; }
+    double horizontalAdjust() const { return m_horizontalAdjust; }
+    void setHorizontalAdjust(double adjust) { m_horizontalAdjust = adjust; }
+    double verticalAdjust() const { return m_verticalAdjust; }
+    void setVerticalAdjust(double adjust) { m_verticalAdjust = adjust; }
+
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected) { m_selected = selected; }
+    // Whether the pointer is over the button (kept by its tracking area).
+    bool hovered() const { return m_hovered; }
+    void setHovered(bool hovered);
+
+    // The width of the title in the button's font, cut to a whole number.
+    double getTitleStringWidth() const;
+    // Sets the width the content needs: the margins plus the title, the image,
+    // or both side by side (the wider of them for an image above the title).
+    void widthToFit();
+    // The same, kept between the two widths (a maximum of 0 or less: none).
+    void widthToFitWithMinWidth(double minWidth, double maxWidth);
+
+    // A red count at the top right corner; 0 or less hides it, above 99
+    // shows "99+". `shouldLighten` draws it paler (the button is inactive).
+    void showBadgeWithNumber(int number, bool shouldLighten);
+    // Any text as badge, with its own colours and corner, moved from the top
+    // right corner by the offsets.
+    void showBadgeWithAttributeString(const ui::AttributedString& text, ui::ColorRef bgColor, ui::ColorRef borderColor,
+                                      double borderWidth, double corner, double offsetX, double offsetY);
+    void hideBadge();
+    // The badge shown now; null when none.
+    std::shared_ptr<VMBadgeView> badgeView() const { return m_badge; }
+
+    // What assistive technology reads for the button: the block's answer
+    // when one is set, else the title.
+    void setAccessibilityDescriptionBlock(AccessibilityDescriptionBlock block) { m_descriptionBlock = std::move(block); }
+    std::string accessibilityLabel() const;
+
+    // What the current state shows.
+    virtual ui::ImageRef getDisplayImage() const;
+    virtual ui::ColorRef getDisplayTitleColor() const;
+    virtual ui::ColorRef getDisplayBgColor() const;
+
+    // The button's bounds in screen coordinates (zero outside a window).
+    ui::Rect getRectInScreen() const;
+
+    const ui::TrackingAreaRef& trackingArea() const { return m_trackingArea; }
+    void setTrackingArea(ui::TrackingAreaRef area) { m_trackingArea = std::move(area); }
+
+    // Drops the target, the action, the tracking area, the badge and the
+    // description block; the button draws on but acts no more.
+    virtual void cleanUp();
+
+    void drawRect(const ui::Rect& dirtyRect) override;
+    void updateTrackingAreas() override;
+    void mouseEntered(const ui::Event& event) override;
+    void mouseExited(const ui::Event& event) override;
+    void frameDidChange(const ui::Rect& oldFrame) override;
+
+    // The drawing steps.
+    // The background colour of the state in the bounds, with the corner
+    // radius, then the border when a border colour and width are set.
+    virtual void drawBackground();
+    // The title over the whole bounds, in a 17-point row centred vertically.
+    virtual void drawRectWithTitleOnly();
+    // The image centred (plus the adjusts).
+    virtual void drawRectWithImageOnly();
+    // The image after the left margin, then the title beside it.
+    virtual void drawRectWithImageLeft();
+    // The title after the left margin, then the image beside it.
+    virtual void drawRectWithImageRight();
+
+protected:
+    explicit VMButton(const ui::Rect& frame);
+
+    // The attributes titles are drawn with: the button's font, the colour of
+    // the state, centred and truncated in the middle; null when the font or
+    // the colour is missing (the title is then drawn plain).
+    std::optional<ui::TextAttributes> titleAttributes() const;
+    // The title's one-line width with those attributes.
+    double measuredTitleWidth() const;
+    void drawTitleInRect(const ui::Rect& rect) const;
+    // An image at its own size with its top-left corner at `origin`, from the
+    // whole image, source-over, opaque, respecting the flipped coordinates,
+    // without interpolation.
+    static void drawImageAt(const ui::ImageRef& image, ui::Point origin);
+    bool hasTitle() const { return !title().empty(); }
+    bool isPressed() const { return isHighlighted(); }
+
+private:
+    void redisplay() { setNeedsDisplay(true); }
+    void placeBadge();
+
+    ui::ColorRef m_normalTitleColor;
+    ui::ColorRef m_hoverTitleColor;
+    ui::ColorRef m_pressTitleColor;
+    ui::ColorRef m_selectTitleColor;
+    ui::ColorRef m_disableTitleColor;
+    ui::ImageRef m_normalImage;
+    ui::ImageRef m_hoverImage;
+    ui::ImageRef m_pressImage;
+    ui::ImageRef m_selectImage;
+    ui::ImageRef m_disableImage;
+    ui::ColorRef m_backgroundColor;
+    ui::ColorRef m_normalBackgroundColor;
+    ui::ColorRef m_hoverBackgroundColor;
+    ui::ColorRef m_pressBackgoundColor;
+    ui::ColorRef m_selectBackgroundColor;
+    ui::ColorRef m_disableBackgroundColor;
+    ui::ColorRef m_borderColor;
+    double m_borderWidth { 0 };
+    double m_cornerRadius { 0 };
+    int m_buttonStyle { 0 };
+    double m_leftMargin { 0 };
+    double m_rightMargin { 0 };
+    double m_horizontalAdjust { 0 };
+    double m_verticalAdjust { 0 };
+    bool m_selected { false };
+    bool m_hovered { false };
+    ui::TrackingAreaRef m_trackingArea;
+    std::shared_ptr<VMBadgeView> m_badge;
+    double m_badgeOffsetX { 0 };
+    double m_badgeOffsetY { 0 };
+    AccessibilityDescriptionBlock m_descriptionBlock;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "business/IQorAudioAPI.h"
+#include "sim/Recorder.h"
+
+namespace sim {
+
+// Audio in the running meeting: how the user joined audio, the microphones
+// and speakers with their follow-the-system flags, the microphone's level
+// and original sound.
+class SimAudio final : public IQorAudioAPI {
+public:
+    explicit SimAudio(CallLog& log);
+
+    int32_t GetAudioType() override;
+    int32_t GetMicList(std::vector<QorDeviceInfo_s>& mics) override;
+    int32_t GetSpeakerList(std::vector<QorDeviceInfo_s>& speakers) override;
+    int32_t GetMicLevel() override;
+    bool IsMicFollowSystem() override;
+    bool IsSpeakerFollowSystem() override;
+    bool IsOriginalSoundOn() override;
+    int SetOriginalSoundOn(bool on) override;
+    QorString GetOriginalSoundMicId() override;
+    int SetOriginalSoundMicId(const QorString& micId) override;
+
+    void setAudioType(int32_t type) { m_audioType = type; }
+    void setMics(std::vector<QorDeviceInfo_s> mics) { m_mics = std::move(mics); }
+    void setSpeakers(std::vector<QorDeviceInfo_s> speakers) { m_speakers = std::move(speakers); }
+    void setMicLevel(int32_t level) { m_micLevel = level; }
+    void setMicFollowSystem(bool follow) { m_micFollowSystem = follow; }
+    void setSpeakerFollowSystem(bool follow) { m_speakerFollowSystem = follow; }
+    bool originalSoundOn() const { return m_originalSoundOn; }
+    const QorString& originalSoundMicId() const { return m_originalSoundMicId; }
+
+private:
+    Recorder m_recorder;
+    int32_t m_audioType { 2 };
+    std::vector<QorDeviceInfo_s> m_mics;
+    std::vector<QorDeviceInfo_s> m_speakers;
+    int32_t m_micLevel { 0 };
+    bool m_micFollowSystem { false };
+    bool m_speakerFollowSystem { false };
+    bool m_originalSoundOn { false };
+    QorString m_originalSoundMicId;
+};
+
+} // namespace sim

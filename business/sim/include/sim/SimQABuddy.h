@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "business/IVelaQABuddy.h"
+#include "sim/Recorder.h"
+
+namespace sim {
+
+// A webinar attendee of the simulated Q&A component; its calls are logged as
+// made on "attendee <id>".
+class SimQABuddy final : public IVelaQABuddy {
+public:
+    SimQABuddy(CallLog& log, uint32_t userId, QorString jid, QorString screenName);
+
+    const QorString& GetJID() override;
+    const QorString& GetScreenName() override;
+    uint32_t GetUserId() override;
+
+    const QorString& jid() const { return m_jid; }
+    void setScreenName(QorString name) { m_screenName = std::move(name); }
+
+private:
+    Recorder m_recorder;
+    uint32_t m_userId;
+    QorString m_jid;
+    QorString m_screenName;
+};
+
+} // namespace sim

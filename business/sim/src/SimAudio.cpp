@@ -1,0 +1,74 @@
+#include "sim/SimAudio.h"
+
+namespace sim {
+
+SimAudio::SimAudio(CallLog& log)
+    : m_recorder(log)
+{
+}
+
+int32_t SimAudio::GetAudioType()
+{
+    m_recorder.log<&IQorAudioAPI::GetAudioType>();
+    return m_audioType;
+}
+
+int32_t SimAudio::GetMicList(std::vector<QorDeviceInfo_s>& mics)
+{
+    m_recorder.log<&IQorAudioAPI::GetMicList>();
+    mics = m_mics;
+    return static_cast<int32_t>(mics.size());
+}
+
+int32_t SimAudio::GetSpeakerList(std::vector<QorDeviceInfo_s>& speakers)
+{
+    m_recorder.log<&IQorAudioAPI::GetSpeakerList>();
+    speakers = m_speakers;
+    return static_cast<int32_t>(speakers.size());
+}
+
+int32_t SimAudio::GetMicLevel()
+{
+    m_recorder.log<&IQorAudioAPI::GetMicLevel>();
+    return m_micLevel;
+}
+
+bool SimAudio::IsMicFollowSystem()
+{
+    m_recorder.log<&IQorAudioAPI::IsMicFollowSystem>();
+    return m_micFollowSystem;
+}
+
+bool SimAudio::IsSpeakerFollowSystem()
+{
+    m_recorder.log<&IQorAudioAPI::IsSpeakerFollowSystem>();
+    return m_speakerFollowSystem;
+}
+
+bool SimAudio::IsOriginalSoundOn()
+{
+    m_recorder.log<&IQorAudioAPI::IsOriginalSoundOn>();
+    return m_originalSoundOn;
+}
+
+int SimAudio::SetOriginalSoundOn(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetOriginalSoundOn>(on);
+    m_originalSoundOn = on;
+    return 0;
+}
+
+SimAudio::QorString SimAudio::GetOriginalSoundMicId()
+{
+    m_recorder.log<&IQorAudioAPI::GetOriginalSoundMicId>();
+    return m_originalSoundMicId;
+}
+
+int SimAudio::SetOriginalSoundMicId(const QorString& micId)
+{
+    m_recorder.log<&IQorAudioAPI::SetOriginalSoundMicId>(micId);
+    m_originalSoundMicId = micId;
+    return 0;
+}
+
+} // namespace sim

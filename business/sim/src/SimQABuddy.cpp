@@ -1,0 +1,33 @@
+#include "sim/SimQABuddy.h"
+
+#include <string>
+
+namespace sim {
+
+SimQABuddy::SimQABuddy(CallLog& log, uint32_t userId, QorString jid, QorString screenName)
+    : m_recorder(log, "attendee " + std::to_string(userId))
+    , m_userId(userId)
+    , m_jid(std::move(jid))
+    , m_screenName(std::move(screenName))
+{
+}
+
+const SimQABuddy::QorString& SimQABuddy::GetJID()
+{
+    m_recorder.log<&IVelaQABuddy::GetJID>();
+    return m_jid;
+}
+
+const SimQABuddy::QorString& SimQABuddy::GetScreenName()
+{
+    m_recorder.log<&IVelaQABuddy::GetScreenName>();
+    return m_screenName;
+}
+
+uint32_t SimQABuddy::GetUserId()
+{
+    m_recorder.log<&IVelaQABuddy::GetUserId>();
+    return m_userId;
+}
+
+} // namespace sim
