@@ -4,6 +4,7 @@
 
 #include <latch>
 #include <thread>
+#include <vector>
 
 #include "MessageTestSupport.h"
 #include "QorMessageDefine.h"
@@ -226,14 +227,65 @@ TEST_F(QorMessageTemplateTest, SerializingNeedsAnOutputArchiveAndDeserializingAn
     using Message = CTNMBMessage_Assistant_SIP_EnableAudioRequest;
     EnsureMessageDefine<Message>();
     Message message;
+    message.Value<1>() = 5;
     CQorArchiveObjHelper output(Message::kMsgName);
     const auto bytes = EncodeArchiveRecord({ Message::kMsgName, 1, { { "Enable", int32_t { 1 } } } });
     CQorArchiveObjHelper input(bytes->data(), static_cast<uint32_t>(bytes->size()));
     EXPECT_FALSE(message.SerializeFields(nullptr));
+    EXPECT_FALSE(message.DeserializeFields(nullptr));
     EXPECT_FALSE(message.SerializeFields(&input));
+    EXPECT_EQ(message.Value<1>(), 5) << "serializing never reads the input archive into the value to be sent";
     EXPECT_FALSE(message.DeserializeFields(&output));
+    EXPECT_FALSE(output.CompletedRecord(1)) << "deserializing never writes into an output archive";
     EXPECT_TRUE(message.DeserializeFields(&input));
     EXPECT_EQ(message.Value<1>(), 1);
+}
+
+// The base of the field chain answers for the archive, so a message without
+// fields succeeds only on an archive it can really use: undecodable bytes are
+// a failed parse, not an empty message.
+TEST_F(QorMessageTemplateTest, AMessageWithoutFieldsParsesOnlyDecodedBytesOfItsOwnKind)
+{
+    using Message = CTNMBMessage_Assistant_SIP_UnloadServiceRequest;
+    using Other = CTNMBMessage_Assistant_SIP_UnRegistrarRequest;
+    EnsureMessageDefine<Message>();
+    EnsureMessageDefine<Other>();
+    const auto own = Message().BuildMsg();
+    const auto other = Other().BuildMsg();
+    ASSERT_TRUE(own && other);
+    const std::vector<uint8_t> ownBytes(own->GetData(), own->GetData() + own->GetDataLength());
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool parses;
+    };
+    const Case cases[] = {
+        { "its own message", ownBytes, true },
+        { "another kind without fields", { other->GetData(), other->GetData() + other->GetDataLength() }, false },
+        { "no bytes", {}, false },
+        { "bytes that are no archive", { 'n', 'o', 't', ' ', 'a', 'n', ' ', 'a', 'r', 'c', 'h', 'i', 'v', 'e' }, false },
+        { "its own message cut short", { ownBytes.begin(), ownBytes.end() - 1 }, false },
+    };
+    for (const auto& c : cases) {
+        const QorMQ_Msg received(Message::kTypeCode, c.bytes);
+        EXPECT_EQ(Message().ParseMsg(&received) != 0, c.parses) << c.what;
+        CQorArchiveObjHelper input(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
+        EXPECT_EQ(Message().DeserializeFields(&input) != 0, input.IsGood()) << c.what;
+    }
+}
+
+TEST_F(QorMessageTemplateTest, AMessageWithoutFieldsBuildsOnlyWhenRegistered)
+{
+    class UnregisteredEmpty : public QorMessageTemplate_0 {
+    public:
+        UnregisteredEmpty()
+            : QorMessageTemplate_0("test.message.unregistered.empty", 5)
+        {
+        }
+    };
+    CQorArchiveObjHelper output("test.message.unregistered.empty");
+    EXPECT_FALSE(UnregisteredEmpty().SerializeFields(&output));
+    EXPECT_FALSE(UnregisteredEmpty().BuildMsg());
 }
 
 } // namespace

@@ -18,6 +18,8 @@ namespace {
     return true;
 }();
 
+// The log source of the module's own assertions.
+constexpr const char* kLogSource = "TNPTUI";
 constexpr const char* kPTAppModule = "com.velaus.module.PTApp";
 constexpr const char* kPTAppClass = "velaus.class.ITNPTAppAPI";
 constexpr const char* kConfAppModule = "com.velaus.module.ConfApp";
@@ -26,7 +28,7 @@ constexpr const char* kConfMgrClass = "velaus.class.IQorConfMgrAPI";
 
 CTNPTUI* get_ptui()
 {
-    QOR_LOG_ASSERT(g_pPTUI);
+    QOR_LOG_ASSERT_SOURCE(g_pPTUI, kLogSource);
     return g_pPTUI;
 }
 

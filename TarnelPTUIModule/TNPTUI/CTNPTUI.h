@@ -76,5 +76,6 @@ private:
 // and after a reset of the process state between tests.
 extern CTNPTUI* g_pPTUI;
 
-// g_pPTUI; logs "Assert failed: g_pPTUI. " first when it is null.
+// g_pPTUI; logs "Assert failed: g_pPTUI. " under the source "TNPTUI" first
+// when it is null.
 CTNPTUI* get_ptui();

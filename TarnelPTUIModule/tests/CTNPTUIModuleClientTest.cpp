@@ -8,6 +8,7 @@
 #include "core/VPPTAppSinkWrapper.h"
 #include "notifications/CNotifyIconMgr.h"
 #include "qorlib/CQorArchiveServiceImp.h"
+#include "qorlib/Logging.h"
 
 namespace ptui::test {
 namespace {
@@ -138,10 +139,36 @@ TEST_F(CTNPTUIModuleClientTest, ConferenceBindingNeedsTheServiceItWasKeptFrom)
     EXPECT_EQ(calls().size(), 0u) << "the kept service is gone";
 }
 
+TEST_F(CTNPTUIModuleClientTest, GetPtuiWithoutASinkLogsTheAssertionUnderTheModulesSource)
+{
+    struct Case {
+        logging::LogSeverity minimum;
+        bool logged;
+    } cases[] = { { logging::LOG_VERBOSE, true }, { logging::LOG_ASSERT, true }, { logging::LOG_NUM_SEVERITIES, false } };
+    for (const auto& c : cases) {
+        log().clear();
+        logging::SetMinLogLevel(c.minimum);
+        EXPECT_EQ(get_ptui(), nullptr);
+        const auto lines = log().lines();
+        if (!c.logged) {
+            EXPECT_TRUE(lines.empty()) << "minimum " << c.minimum;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << "minimum " << c.minimum;
+        EXPECT_EQ(lines[0].category, "TNPTUI");
+        EXPECT_EQ(lines[0].message, "Assert failed: g_pPTUI. ");
+        EXPECT_EQ(lines[0].level, base::LogLevel::Fault);
+    }
+    logging::SetMinLogLevel(logging::LOG_VERBOSE);
+    log().clear();
+    initModule();
+    EXPECT_NE(get_ptui(), nullptr);
+    EXPECT_FALSE(log().contains("Assert failed: g_pPTUI. ")) << "a set pointer logs nothing";
+}
+
 TEST_F(CTNPTUIModuleClientTest, InitModuleSetsTheSinkPointerListsTheSinkAndMakesTheIconAnimator)
 {
     EXPECT_EQ(get_ptui(), nullptr);
-    EXPECT_TRUE(log().contains("Assert failed: g_pPTUI. "));
     const size_t listedBefore = get_notification_registry()->count(NotificationRegistry::kHandlerId);
 
     auto* client = initModule();

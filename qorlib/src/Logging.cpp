@@ -31,8 +31,15 @@ LogSeverity GetMinLogLevel() { return g_minLogLevel.load(); }
 bool ShouldCreateLogMessage(LogSeverity severity) { return severity >= GetMinLogLevel(); }
 
 LogMessage::LogMessage(const char* file, int line, LogSeverity severity)
-    : m_file(file)
+    : m_source(kDefaultLogSource)
+    , m_file(file ? file : "")
     , m_line(line)
+    , m_severity(severity)
+{
+}
+
+LogMessage::LogMessage(std::string_view source, LogSeverity severity)
+    : m_source(source.empty() ? std::string_view(kDefaultLogSource) : source)
     , m_severity(severity)
 {
 }
@@ -43,17 +50,32 @@ LogMessage::~LogMessage()
         return;
     // The library's severities line up with the platform's levels.
     const auto level = static_cast<base::LogLevel>(std::clamp(m_severity, LOG_VERBOSE, LOG_ASSERT));
+    if (!m_file) {
+        base::Log::write(level, m_source, m_stream.str());
+        return;
+    }
     std::string line(baseName(m_file));
     line += ':' + std::to_string(m_line) + ": " + m_stream.str();
-    base::Log::write(level, "qorlib", line);
+    base::Log::write(level, m_source, line);
 }
+
+namespace {
+void writeAssertFailure(LogMessage&& message, const char* condition)
+{
+    message.stream() << "Assert failed: " << (condition ? condition : "") << ". ";
+}
+} // namespace
 
 void LogAssertFailure(const char* condition, std::source_location where)
 {
-    if (!ShouldCreateLogMessage(LOG_ASSERT))
-        return;
-    LogMessage(where.file_name(), static_cast<int>(where.line()), LOG_ASSERT).stream()
-        << "Assert failed: " << (condition ? condition : "") << ". ";
+    if (ShouldCreateLogMessage(LOG_ASSERT))
+        writeAssertFailure(LogMessage(where.file_name(), static_cast<int>(where.line()), LOG_ASSERT), condition);
+}
+
+void LogAssertFailure(const char* condition, std::string_view source)
+{
+    if (ShouldCreateLogMessage(LOG_ASSERT))
+        writeAssertFailure(LogMessage(source, LOG_ASSERT), condition);
 }
 
 } // namespace logging

@@ -35,7 +35,32 @@ TEST_F(LoggingTest, AssertionLineNamesTheSourceFileAndLine)
     ASSERT_EQ(lines.size(), 1u);
     const auto& written = lines[0];
     EXPECT_EQ(written.message, "LoggingTest.cpp:" + std::to_string(line) + ": Assert failed: 1 == 2. ");
+    EXPECT_EQ(written.category, kDefaultLogSource);
     EXPECT_EQ(written.level, base::LogLevel::Fault);
+}
+
+TEST_F(LoggingTest, AssertionWithASourceIsLoggedUnderItWithoutFileOrLine)
+{
+    struct Case {
+        const char* source;
+        const char* category;
+    } cases[] = { { "TNPTUI", "TNPTUI" }, { "", kDefaultLogSource } };
+    SetMinLogLevel(LOG_ASSERT);
+    for (const auto& c : cases) {
+        log().clear();
+        int evaluations = 0;
+        QOR_LOG_ASSERT_SOURCE(++evaluations == 0 && g_pX, c.source);
+        EXPECT_EQ(evaluations, 1);
+        const auto lines = log().lines();
+        ASSERT_EQ(lines.size(), 1u) << c.source;
+        EXPECT_EQ(lines[0].category, c.category);
+        EXPECT_EQ(lines[0].message, "Assert failed: ++evaluations == 0 && g_pX. ");
+        EXPECT_EQ(lines[0].level, base::LogLevel::Fault);
+    }
+    log().clear();
+    SetMinLogLevel(LOG_NUM_SEVERITIES);
+    QOR_LOG_ASSERT_SOURCE(g_pX, "TNPTUI");
+    EXPECT_TRUE(log().lines().empty()) << "silenced by the minimum level like every assertion";
 }
 
 TEST_F(LoggingTest, AssertionIsNotFatalAndEvaluatesItsConditionOnce)

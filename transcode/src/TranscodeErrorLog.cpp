@@ -61,11 +61,10 @@ std::string TranscodeErrorLog::errorText() const
     return text;
 }
 
-void TranscodeErrorLog::writeErrorMessage(std::time_t now) const
+void TranscodeErrorLog::writeErrorMessage(const std::filesystem::path& file) const
 {
     if (m_errorArray.empty())
         return;
-    auto file = createErrorFile(now);
     // The folder of diagnostic reports is made when this system lacks it.
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);

@@ -141,6 +141,7 @@ void TranscodeFolderController::onChangeRecordPath()
     panel->setCanChooseFiles(false);
     panel->setCanChooseDirectories(true);
     panel->setCanCreateDirectories(true);
+    panel->setResolvesAliases(true);
     panel->setTitle(localized("Choose a new location", kChooserTable));
     panel->setPrompt(localized("Choose", kChooserTable));
     std::weak_ptr<TranscodeFolderController> weak = self<TranscodeFolderController>();

@@ -94,10 +94,16 @@ void TranscodeWindowController::cleanUp()
     m_subscriptions.cancelAll();
 }
 
-void TranscodeWindowController::writeErrorMessage()
+std::filesystem::path TranscodeWindowController::createErrorFile() const
 {
     auto now = static_cast<std::time_t>(base::RunLoop::main()->clock().wallSeconds());
-    m_errorLog.writeErrorMessage(now);
+    return TranscodeErrorLog::createErrorFile(now);
+}
+
+void TranscodeWindowController::writeErrorMessage()
+{
+    if (!m_errorLog.errorArray().empty())
+        m_errorLog.writeErrorMessage(createErrorFile());
 }
 
 void TranscodeWindowController::terminateApplication()

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "TranscodeAppFixture.h"
+#include "base/ApplicationInstanceLock.h"
 #include "base/Subscriptions.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/TextField.h"
@@ -137,6 +138,39 @@ TEST_F(TranscodeEndToEndTest, ARecordingAlreadyConvertedIsPlayedWithoutConvertin
     EXPECT_FALSE(log().contains("TranscodeMgr::StartTranscoding"));
     EXPECT_EQ(opened, std::vector<std::string> { (folder / "meeting.mp4").string() });
     EXPECT_EQ(terminations, 1);
+}
+
+// Asks in another process whether an application with `identifier` runs.
+bool runsAsSeenFromAnotherProcess(const std::string& identifier)
+{
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0)
+        return false;
+    pid_t child = fork();
+    if (child == 0) {
+        const char seen = base::ApplicationInstanceLock::isRunning(identifier) ? 'y' : 'n';
+        _exit(::write(answer[1], &seen, 1) == 1 ? 0 : 1);
+    }
+    ::close(answer[1]);
+    char seen = 0;
+    const bool read = ::read(answer[0], &seen, 1) == 1;
+    ::close(answer[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return read && seen == 'y';
+}
+
+TEST_F(TranscodeEndToEndTest, TheRunningConverterIsKnownByItsBundleIdentifierUntilItEnds)
+{
+    const std::string identifier = base::CodeBundle::bundleIdentifier(transcode::test::builtMainBundle());
+    ASSERT_FALSE(identifier.empty());
+    EXPECT_FALSE(runsAsSeenFromAnotherProcess(identifier));
+    auto folder = makeRecordingFolder(tempDir(), "Rec");
+    launch({ "1", "0", "0", "0", "0", folder.string() });
+    EXPECT_EQ(app().runningIdentifier(), identifier);
+    EXPECT_TRUE(runsAsSeenFromAnotherProcess(identifier)) << "so the pre-meeting module starts no second one";
+    ASSERT_TRUE(runUntilTerminated());
+    EXPECT_FALSE(runsAsSeenFromAnotherProcess(identifier));
 }
 
 // ---- The program itself ----

@@ -44,7 +44,7 @@ TEST_F(TranscodeErrorLogTest, KeepsEachCodeOnceInOrderOfFirstOccurrence)
     for (int code : { 613, 613, 5, 614, 5 })
         errors.addErrorCode(code);
     EXPECT_EQ(errors.errorArray(), (std::vector<int> { 613, 5, 614 }));
-    errors.writeErrorMessage(kEnd);
+    errors.writeErrorMessage(TranscodeErrorLog::createErrorFile(kEnd));
 
     std::ifstream in(reports() / "ttncrash_2019-05-01-134501.log");
     std::stringstream text;
@@ -54,7 +54,7 @@ TEST_F(TranscodeErrorLogTest, KeepsEachCodeOnceInOrderOfFirstOccurrence)
 
 TEST_F(TranscodeErrorLogTest, WritesNothingWithoutErrors)
 {
-    TranscodeErrorLog().writeErrorMessage(kEnd);
+    TranscodeErrorLog().writeErrorMessage(TranscodeErrorLog::createErrorFile(kEnd));
     EXPECT_FALSE(fs::exists(reports()));
 }
 
@@ -64,7 +64,7 @@ TEST_F(TranscodeErrorLogTest, ReportsAFileThatCannotBeCreated)
     std::ofstream(tempDir() / "Library/Logs/DiagnosticReports") << "a file where the folder should be";
     TranscodeErrorLog errors;
     errors.addErrorCode(613);
-    errors.writeErrorMessage(kEnd);
+    errors.writeErrorMessage(TranscodeErrorLog::createErrorFile(kEnd));
     EXPECT_TRUE(log().contains("create file failed, error:(null)"));
 }
 

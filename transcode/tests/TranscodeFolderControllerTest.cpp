@@ -98,6 +98,27 @@ TEST_F(TranscodeFolderControllerTest, CopiesIntoTheChosenFolderThenRevealsIt)
     EXPECT_EQ(log().count("[TranscodeFolderController copyFileDidFinished]"), 1u);
 }
 
+TEST_F(TranscodeFolderControllerTest, ALinkPickedInTheChooserGivesTheFolderItLeadsTo)
+{
+    auto archive = tempDir() / "Archive";
+    fs::create_directories(archive);
+    fs::create_directory_symlink(archive, tempDir() / "Archive link");
+    auto folderWindow = show(true);
+    bool resolves = false;
+    ui::SavePanel::setScript([&](ui::SavePanel& panel) {
+        auto& chooser = static_cast<ui::OpenPanel&>(panel);
+        resolves = chooser.resolvesAliases();
+        EXPECT_FALSE(chooser.canChooseFiles());
+        EXPECT_TRUE(chooser.canChooseDirectories());
+        chooser.selectURLs({ tempDir() / "Archive link" });
+        return ui::ModalResponseCode::OK;
+    });
+    folderWindow->onChangeRecordPath();
+    runLoop().runPending();
+    EXPECT_TRUE(resolves);
+    EXPECT_EQ(folderWindow->destinationPath(), fs::canonical(archive).string());
+}
+
 TEST_F(TranscodeFolderControllerTest, CancellingTheChooserKeepsTheDestination)
 {
     auto folderWindow = show(false);

@@ -207,6 +207,32 @@ TEST_F(TranscodeWindowControllerTest, TwoDiskFullFailuresGiveOneAlertAndOneLogge
     EXPECT_EQ(errorLogText(), "Transcode error\n   Error:613\n");
 }
 
+TEST_F(TranscodeWindowControllerTest, KeepsTheRunsErrorCodesAndNamesTheLogFileAfterTheTimeOfDay)
+{
+    std::optional<base::test::ScopedEnvironment> zone(std::in_place, "TZ", "UTC");
+    tzset();
+    useNoMediaBundle();
+    makeController();
+    // The manual clock starts at 2025-12-13 00:00:00 UTC.
+    const fs::path reports = tempDir() / "Library/Logs/DiagnosticReports";
+    EXPECT_EQ(controller->createErrorFile(), reports / "ttncrash_2025-12-13-000000.log");
+    advance(3661);
+    EXPECT_EQ(controller->createErrorFile(), reports / "ttncrash_2025-12-13-010101.log");
+
+    EXPECT_TRUE(controller->errorArray().empty());
+    for (int code : { 5, 7, 5 })
+        controller->transcodingFailedWithFile("/not/queued/", code);
+    EXPECT_EQ(controller->errorArray(), (std::vector<int> { 5, 7 }));
+    controller->cleanUp();
+    std::ifstream in(reports / "ttncrash_2025-12-13-010101.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "Transcode error\n   Error:5\n   Error:7\n");
+    EXPECT_TRUE(controller->errorArray().empty()) << "the clean-up releases the list";
+    zone.reset();
+    tzset();
+}
+
 // One test per case: the application terminates once in its life.
 struct FailureCase {
     const char* what;

@@ -1,11 +1,14 @@
 #include "base/CodeBundle.h"
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include <dlfcn.h>
 
 #include "base/Log.h"
 #include "base/StringsTable.h"
+#include "base/ValueJson.h"
 
 namespace base {
 
@@ -45,6 +48,36 @@ std::filesystem::path CodeBundle::executablePath(const std::filesystem::path& bu
 {
     auto folder = bundle.has_filename() ? bundle : bundle.parent_path();
     return folder / "Contents" / kPlatformFolder / folder.stem();
+}
+
+std::optional<Dictionary> CodeBundle::infoDictionary(const std::filesystem::path& bundle)
+{
+    auto file = bundle / "Contents" / "Info.json";
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return std::nullopt;
+    auto size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxInfoFileSize) {
+        Log::warning(kCategory, "no usable information file at " + file.string());
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string reason;
+    auto value = ValueJson::decode(text, ValueJson::Style::Plain, &reason);
+    if (!value || !value->dictionary()) {
+        Log::warning(kCategory, file.string() + " holds no JSON object" + (reason.empty() ? "" : ": " + reason));
+        return std::nullopt;
+    }
+    return *value->dictionary();
+}
+
+std::string CodeBundle::bundleIdentifier(const std::filesystem::path& bundle)
+{
+    auto info = infoDictionary(bundle);
+    const Value* identifier = info ? info->find(kBundleIdentifierKey) : nullptr;
+    const std::string* text = identifier ? identifier->string() : nullptr;
+    return text ? *text : std::string();
 }
 
 std::string CodeBundle::localizedString(const std::filesystem::path& bundle, const std::string& key, const std::string& value,

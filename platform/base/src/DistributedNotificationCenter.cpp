@@ -36,25 +36,13 @@ std::string errnoText(int error) { return std::strerror(error); }
 
 // ---- The runtime folder ----
 
-// A folder that only this user may enter: made with mode 0700, and refused when
-// it is a symbolic link, not a folder or owned by someone else. A folder of ours
-// with a wider mode is narrowed.
 bool preparePrivateFolder(const std::filesystem::path& folder)
 {
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        Log::error(kDistributedLog, "cannot create " + folder.string() + ": " + errnoText(errno));
-        return false;
-    }
-    struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
-        Log::error(kDistributedLog, folder.string() + " is not a private folder of this user; not used");
-        return false;
-    }
-    if ((info.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0) {
-        Log::error(kDistributedLog, "cannot make " + folder.string() + " private: " + errnoText(errno));
-        return false;
-    }
-    return true;
+    std::string error;
+    if (StandardPaths::preparePrivateFolder(folder, error))
+        return true;
+    Log::error(kDistributedLog, error + "; not used");
+    return false;
 }
 
 // The process id in a socket name "<pid>.<serial>", or 0 for any other name.
@@ -327,9 +315,7 @@ DistributedNotificationCenter* DistributedNotificationCenter::defaultCenter()
 
 std::filesystem::path DistributedNotificationCenter::directory()
 {
-    if (auto runtime = StandardPaths::runtimeDirectory(); !runtime.empty())
-        return runtime / kFolderName;
-    return std::filesystem::temp_directory_path() / (std::string(kFolderName) + "-" + std::to_string(getuid()));
+    return StandardPaths::userRuntimeFolder(kFolderName);
 }
 
 DistributedNotificationCenter::DistributedNotificationCenter()

@@ -52,6 +52,13 @@ std::filesystem::path StandardPaths::cacheHome() { return absoluteVariable("XDG_
 
 std::filesystem::path StandardPaths::runtimeDirectory() { return absoluteVariable("XDG_RUNTIME_DIR", {}); }
 
+std::filesystem::path StandardPaths::userRuntimeFolder(std::string_view name)
+{
+    if (auto runtime = runtimeDirectory(); !runtime.empty())
+        return runtime / name;
+    return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getuid()));
+}
+
 bool StandardPaths::isSingleName(std::string_view name)
 {
     return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".."
@@ -81,6 +88,25 @@ bool StandardPaths::makePrivateFolder(const std::filesystem::path& folder, std::
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         int reason = errno;
         error = "cannot make " + folder.string() + ": " + std::error_code(reason, std::generic_category()).message();
+        return false;
+    }
+    return true;
+}
+
+bool StandardPaths::preparePrivateFolder(const std::filesystem::path& folder, std::string& error)
+{
+    auto reason = [](int number) { return std::error_code(number, std::generic_category()).message(); };
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = "cannot create " + folder.string() + ": " + reason(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
+        error = folder.string() + " is not a private folder of this user";
+        return false;
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
+        error = "cannot make " + folder.string() + " private: " + reason(errno);
         return false;
     }
     return true;

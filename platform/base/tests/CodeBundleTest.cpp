@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include <dlfcn.h>
 
@@ -117,6 +119,47 @@ TEST_F(CodeBundleTest, LocalizedStringFallsBackToTheValueThenTheKey)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CodeBundle::localizedString(c.bundle, c.key, c.value, c.table), c.expected) << c.key << " in " << c.table;
+}
+
+TEST_F(CodeBundleTest, TheIdentifierComesFromTheBundlesInformationFile)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> info; // nullopt: no information file
+        const char* identifier;
+        const char* logged;
+    };
+    const Case cases[] = {
+        { "an identifier", R"({"CFBundleName": "Viewer", "CFBundleIdentifier": "org.example.Viewer"})", "org.example.Viewer", "" },
+        { "no information file", std::nullopt, "", "" },
+        { "no identifier", R"({"CFBundleName": "Viewer"})", "", "" },
+        { "an identifier that is no text", R"({"CFBundleIdentifier": 7})", "", "" },
+        { "not JSON", "CFBundleIdentifier = org.example.Viewer", "", "holds no JSON object" },
+        { "no JSON object", R"(["CFBundleIdentifier", "org.example.Viewer"])", "", "holds no JSON object" },
+        { "text after the object", R"({"CFBundleIdentifier": "a"} {"CFBundleIdentifier": "b"})", "", "holds no JSON object" },
+        { "a key given twice", R"({"CFBundleIdentifier": "a", "CFBundleIdentifier": "b"})", "", "holds no JSON object" },
+        { "too large", "{\"CFBundleIdentifier\": \"org.example.Viewer\"," + std::string(CodeBundle::kMaxInfoFileSize, ' ') + "}", "",
+          "no usable information file" },
+    };
+    int serial = 0;
+    for (const auto& c : cases) {
+        log().clear();
+        auto bundle = tempDir() / ("Viewer" + std::to_string(++serial) + ".app");
+        fs::create_directories(bundle / "Contents");
+        if (c.info)
+            std::ofstream(bundle / "Contents" / "Info.json") << *c.info;
+        EXPECT_EQ(CodeBundle::bundleIdentifier(bundle), c.identifier) << c.what;
+        if (*c.logged) {
+            EXPECT_TRUE(log().contains(c.logged)) << c.what;
+        } else {
+            EXPECT_TRUE(log().lines().empty()) << c.what << ": nothing to report";
+        }
+    }
+    fs::create_directories(tempDir() / "Folder.app" / "Contents" / "Info.json");
+    log().clear();
+    EXPECT_EQ(CodeBundle::bundleIdentifier(tempDir() / "Folder.app"), "") << "a folder is no information file";
+    EXPECT_TRUE(log().contains("no usable information file"));
+    EXPECT_EQ(CodeBundle::bundleIdentifier(tempDir() / "Missing.app"), "");
 }
 
 } // namespace

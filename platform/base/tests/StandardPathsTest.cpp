@@ -143,5 +143,43 @@ TEST_F(StandardPathsTest, ReportsAFolderThatCannotBeMade)
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+TEST_F(StandardPathsTest, TheUsersRuntimeFolderLiesInTheRuntimeDirectoryElseInTheTemporaryFolder)
+{
+    EXPECT_EQ(StandardPaths::userRuntimeFolder("sockets"), StandardPaths::runtimeDirectory() / "sockets");
+    test::ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    EXPECT_EQ(StandardPaths::userRuntimeFolder("sockets"),
+              fs::temp_directory_path() / ("sockets-" + std::to_string(getuid())));
+}
+
+TEST_F(StandardPathsTest, APrivateFolderIsMadeOrNarrowedAndNeverALinkOrAFile)
+{
+    fs::create_directories(tempDir() / "elsewhere");
+    fs::create_directory_symlink(tempDir() / "elsewhere", tempDir() / "link");
+    std::ofstream(tempDir() / "file") << "a file";
+    fs::create_directories(tempDir() / "wide");
+    fs::permissions(tempDir() / "wide", fs::perms::all);
+    struct Case {
+        const char* name;
+        bool accepted;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "missing", true, "" },
+        { "wide", true, "" },
+        { "link", false, "is not a private folder of this user" },
+        { "file", false, "is not a private folder of this user" },
+        { "absent/inner", false, "cannot create" },
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(StandardPaths::preparePrivateFolder(tempDir() / c.name, error), c.accepted) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        if (c.accepted) {
+            EXPECT_EQ(modeOf(tempDir() / c.name), 0700u) << c.name;
+        }
+    }
+    EXPECT_EQ(modeOf(tempDir() / "elsewhere") & 0700, 0700u) << "the link's target is left alone";
+}
+
 } // namespace
 } // namespace base

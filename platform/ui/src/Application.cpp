@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "EventMonitors.h"
+#include "base/CodeBundle.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
@@ -183,6 +184,11 @@ void Application::displayWindowsIfNeeded()
 
 void Application::finishLaunching()
 {
+    if (!m_instanceLock) {
+        auto identifier = base::CodeBundle::bundleIdentifier(base::CodeBundle::mainBundlePath());
+        if (!identifier.empty())
+            m_instanceLock = base::ApplicationInstanceLock::acquire(identifier);
+    }
     if (auto d = delegate())
         d->applicationDidFinishLaunching(*this);
     post(ApplicationNotification::DidFinishLaunching);
@@ -302,6 +308,7 @@ void Application::finishTerminate()
         d->applicationWillTerminate(*this);
     post(ApplicationNotification::WillTerminate);
     m_terminated = true;
+    m_instanceLock.reset();
     if (m_terminationHandler)
         m_terminationHandler();
 }

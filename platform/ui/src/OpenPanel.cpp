@@ -29,12 +29,23 @@ bool OpenPanel::mayChoose(const std::filesystem::path& path)
     return true;
 }
 
+// A link that leads nowhere stays as it is (and then cannot be chosen).
+std::filesystem::path OpenPanel::resolved(const std::filesystem::path& path) const
+{
+    std::error_code error;
+    if (!m_resolvesAliases || !std::filesystem::is_symlink(path, error))
+        return path;
+    auto target = std::filesystem::canonical(path, error);
+    return error ? path : target;
+}
+
 const std::vector<std::filesystem::path>& OpenPanel::selectURLs(const std::vector<std::filesystem::path>& paths)
 {
     m_selection.clear();
-    for (const auto& path : paths) {
+    for (const auto& picked : paths) {
         if (!m_allowsMultipleSelection && !m_selection.empty())
             break;
+        auto path = resolved(picked);
         if (mayChoose(path))
             m_selection.push_back(path);
     }

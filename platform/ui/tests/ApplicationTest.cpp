@@ -1,6 +1,15 @@
 #include "ui/Application.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "WindowTestSupport.h"
+#include "base/ApplicationInstanceLock.h"
+#include "base/CodeBundle.h"
 #include "base/RunLoop.h"
 #include "base/Timer.h"
 #include "ui/Panel.h"
@@ -211,6 +220,55 @@ TEST_F(ApplicationTest, TerminateLaterCanBeCancelled)
     delegate->reply = ApplicationDelegate::TerminateReply::Now;
     app().terminate();
     EXPECT_TRUE(app().isTerminated());
+}
+
+// Asks in another process whether an application with `identifier` runs.
+bool runsAsSeenFromAnotherProcess(const std::string& identifier)
+{
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0)
+        return false;
+    pid_t child = ::fork();
+    if (child == 0) {
+        const char seen = base::ApplicationInstanceLock::isRunning(identifier) ? 'y' : 'n';
+        ::_exit(::write(answer[1], &seen, 1) == 1 ? 0 : 1);
+    }
+    ::close(answer[1]);
+    char seen = 0;
+    const bool read = ::read(answer[0], &seen, 1) == 1;
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return read && seen == 'y';
+}
+
+TEST_F(ApplicationTest, ARunningApplicationIsKnownByItsBundleIdentifierUntilItTerminates)
+{
+    constexpr const char* kIdentifier = "org.example.Viewer";
+    const auto bundle = tempDir() / "Viewer.app";
+    std::filesystem::create_directories(bundle / "Contents");
+    std::ofstream(bundle / "Contents" / "Info.json") << R"({"CFBundleIdentifier": "org.example.Viewer"})";
+    base::CodeBundle::setMainBundlePath(bundle);
+    EXPECT_FALSE(runsAsSeenFromAnotherProcess(kIdentifier));
+
+    app().finishLaunching();
+    EXPECT_EQ(app().runningIdentifier(), kIdentifier);
+    EXPECT_TRUE(runsAsSeenFromAnotherProcess(kIdentifier));
+    EXPECT_FALSE(base::ApplicationInstanceLock::acquire(kIdentifier)) << "held by the application";
+
+    app().terminate();
+    EXPECT_TRUE(app().runningIdentifier().empty());
+    EXPECT_FALSE(runsAsSeenFromAnotherProcess(kIdentifier));
+    base::CodeBundle::resetMainBundlePath();
+}
+
+TEST_F(ApplicationTest, AnApplicationWithoutABundleIdentifierHoldsNone)
+{
+    base::CodeBundle::setMainBundlePath(tempDir() / "Plain.app");
+    app().finishLaunching();
+    EXPECT_TRUE(app().runningIdentifier().empty());
+    EXPECT_FALSE(std::filesystem::exists(base::ApplicationInstanceLock::directory()));
+    base::CodeBundle::resetMainBundlePath();
 }
 
 TEST_F(ApplicationTest, OpenFilesGoToTheDelegateOneByOne)

@@ -85,6 +85,37 @@ TEST_F(FilePanelTest, OpenPanelTakesOnlyWhatItAllows)
     }
 }
 
+TEST_F(FilePanelTest, OpenPanelResolvesLinksToWhatTheyLeadTo)
+{
+    fs::create_directory_symlink(at("folder"), at("folder link"));
+    fs::create_symlink(at("a.png"), at("file link"));
+    fs::create_symlink(at("missing"), at("broken link"));
+    const fs::path folder = fs::canonical(at("folder"));
+    const fs::path file = fs::canonical(at("a.png"));
+    struct Case {
+        const char* what;
+        bool resolves, files, directories;
+        fs::path chosen;
+        std::vector<fs::path> selected;
+    };
+    const Case cases[] = {
+        { "a link to a folder gives the folder", true, false, true, at("folder link"), { folder } },
+        { "a link to a file gives the file", true, true, false, at("file link"), { file } },
+        { "a link to a file is no folder", true, false, true, at("file link"), {} },
+        { "a link that leads nowhere", true, true, true, at("broken link"), {} },
+        { "a plain folder stays as picked", true, false, true, at("folder"), { at("folder") } },
+        { "unresolved, the link itself", false, false, true, at("folder link"), { at("folder link") } },
+    };
+    EXPECT_TRUE(OpenPanel::openPanel()->resolvesAliases()) << "on by default, as on the platform";
+    for (const auto& c : cases) {
+        auto panel = OpenPanel::openPanel();
+        panel->setResolvesAliases(c.resolves);
+        panel->setCanChooseFiles(c.files);
+        panel->setCanChooseDirectories(c.directories);
+        EXPECT_EQ(panel->selectURLs({ c.chosen }), c.selected) << c.what;
+    }
+}
+
 class RefusingDelegate : public SavePanelDelegate {
 public:
     bool shouldEnableURL(SavePanel&, const fs::path& path) override { return path.filename() != "c.txt"; }

@@ -2,6 +2,8 @@
 
 #include <source_location>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 // The library's log stream. Lines go to the platform log with their severity,
 // source file and line. A process-wide minimum level decides what is written:
@@ -25,11 +27,18 @@ void SetMinLogLevel(LogSeverity level);
 LogSeverity GetMinLogLevel();
 bool ShouldCreateLogMessage(LogSeverity severity);
 
+// The source of lines that name no source of their own.
+inline constexpr const char* kDefaultLogSource = "qorlib";
+
 // One line: collected through stream() and written when the object goes,
-// provided the severity passes the minimum level at that moment.
+// provided the severity passes the minimum level at that moment. Made from a
+// file and line, it is written under kDefaultLogSource and starts with the
+// file's name and the line; made from a source, it is written under that
+// source as it stands.
 class LogMessage {
 public:
     LogMessage(const char* file, int line, LogSeverity severity);
+    LogMessage(std::string_view source, LogSeverity severity);
     ~LogMessage();
     LogMessage(const LogMessage&) = delete;
     LogMessage& operator=(const LogMessage&) = delete;
@@ -37,15 +46,18 @@ public:
     std::ostream& stream() { return m_stream; }
 
 private:
-    const char* m_file;
-    int m_line;
+    std::string m_source;
+    const char* m_file { nullptr }; // null: no file and line before the text
+    int m_line { 0 };
     LogSeverity m_severity;
     std::ostringstream m_stream;
 };
 
 // Writes "Assert failed: <condition>. " at LOG_ASSERT when the minimum level
-// allows it. Never stops the program.
+// allows it: with the file and line of `where`, or under `source` when one is
+// given. Never stops the program.
 void LogAssertFailure(const char* condition, std::source_location where = std::source_location::current());
+void LogAssertFailure(const char* condition, std::string_view source);
 
 } // namespace logging
 
@@ -56,4 +68,12 @@ void LogAssertFailure(const char* condition, std::source_location where = std::s
     do {                                                                                             \
         if (!(condition))                                                                            \
             ::logging::LogAssertFailure(#condition);                                                 \
+    } while (0)
+
+// The same, logged under the log source `source` (a module's name, say) in
+// place of the file and line.
+#define QOR_LOG_ASSERT_SOURCE(condition, source)                                                     \
+    do {                                                                                             \
+        if (!(condition))                                                                            \
+            ::logging::LogAssertFailure(#condition, std::string_view(source));                       \
     } while (0)

@@ -17,8 +17,8 @@ public:
     static std::filesystem::path createErrorFile(std::time_t now);
     // "Transcode error\n" and one "   Error:%d\n" per code.
     std::string errorText() const;
-    // Writes the text to a new file; nothing when no code was kept.
-    void writeErrorMessage(std::time_t now) const;
+    // Writes the text to a new file at `file`; nothing when no code was kept.
+    void writeErrorMessage(const std::filesystem::path& file) const;
 
 private:
     std::vector<int> m_errorArray;

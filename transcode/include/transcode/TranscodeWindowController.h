@@ -72,7 +72,11 @@ public:
     void stopTimer();
     void onTimer();
 
+    // The error codes of the run, each once in order of first occurrence, and
+    // the error log file for a run ending now.
     void addErrorCode(int code) { m_errorLog.addErrorCode(code); }
+    const std::vector<int>& errorArray() const { return m_errorLog.errorArray(); }
+    std::filesystem::path createErrorFile() const;
     void writeErrorMessage();
     void cleanUp();
 
@@ -91,7 +95,6 @@ public:
     int originalFilesCount() const { return m_originalFilesCount; }
     bool isAlertPopup() const { return m_isAlertPopup; }
     TranscodeMgr* transcodeMgr() const { return m_transcodeMgr.get(); }
-    const TranscodeErrorLog& errorLog() const { return m_errorLog; }
     bool isTimerRunning() const;
     std::shared_ptr<TranscodeFolderController> folderController() const { return m_folderController; }
 

@@ -78,21 +78,29 @@ public:
         return CQorMessageHelper::FlatternToMsg(&archive, type == -1 ? m_nType : type);
     }
 
-    // Fills the fields from a received message; non-zero on success. A message
-    // of another kind (another package name) fails. On failure the fields
-    // before the failing one may hold received values: use none of them.
+    // Fills the fields from a received message; non-zero on success. Bytes
+    // that do not decode and a message of another kind (another package name)
+    // fail, with or without fields. On failure the fields before the failing
+    // one may hold received values: use none of them.
     virtual int ParseMsg(const QorMQ_Msg* msg)
     {
         if (!msg)
             return 0;
         CQorArchiveObjHelper archive(msg->GetData(), msg->GetDataLength());
-        if (!archive.IsGood() || archive.GetPackageName() != ArchiveName().view())
+        if (archive.GetPackageName() != ArchiveName().view())
             return 0;
         return DeserializeFields(&archive);
     }
 
-    virtual int SerializeFields(CQorArchiveObjHelper* archive) { return archive && archive->IsStoring(); }
-    virtual int DeserializeFields(CQorArchiveObjHelper* archive) { return archive && !archive->IsStoring(); }
+    // Every message's field chain starts here, so the archive is checked once
+    // for the whole chain: writing needs an output archive with a definition,
+    // reading an input archive whose bytes decoded. A field operation writes on
+    // an output archive and reads on an input one, so without the direction
+    // check SerializeFields on an input archive would overwrite the values to
+    // be sent and answer success; and without the decoding check a message
+    // without fields would take undecodable bytes for a valid message.
+    virtual int SerializeFields(CQorArchiveObjHelper* archive) { return IsUsable(archive, true); }
+    virtual int DeserializeFields(CQorArchiveObjHelper* archive) { return IsUsable(archive, false); }
 
     const CStringT<char>& GetMsgName() const { return m_strMsgName; }
     int GetMsgType() const { return m_nType; }
@@ -110,6 +118,11 @@ public:
     }
 
 protected:
+    static int IsUsable(const CQorArchiveObjHelper* archive, bool storing)
+    {
+        return archive && archive->IsGood() && archive->IsStoring() == storing;
+    }
+
     QorMessageTemplate_0(const char* name, int type, std::span<const char* const>)
         : QorMessageTemplate_0(name, type)
     {

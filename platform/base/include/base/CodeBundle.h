@@ -1,14 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "base/Value.h"
 
 namespace base {
 
 // A bundle of code: a folder ("dvx.bundle", "Transcode.app") whose executable
 // lies at Contents/Linux/<the folder's name without its extension>, loaded
-// into the process at run time and searched for functions by name.
+// into the process at run time and searched for functions by name, with its
+// information (identifier ...) in Contents/Info.json and its string tables in
+// Contents/Resources.
 class CodeBundle {
 public:
     // The program's own bundle: the bundle folder around the running
@@ -20,6 +26,17 @@ public:
     static void setMainBundlePath(std::filesystem::path path);
     static void resetMainBundlePath();
     static std::filesystem::path executablePath(const std::filesystem::path& bundle);
+
+    // The bundle's information: Contents/Info.json, one JSON object of the
+    // bundle's properties. Nullopt when the bundle has none, and, with the
+    // reason logged, when the file is larger than kMaxInfoFileSize or not a
+    // JSON object.
+    static constexpr std::uintmax_t kMaxInfoFileSize = 64 * 1024;
+    static std::optional<Dictionary> infoDictionary(const std::filesystem::path& bundle);
+    // The bundle's identifier, a reverse-domain name ("org.example.Viewer"):
+    // the text of kBundleIdentifierKey in its information. Empty when it has none.
+    static constexpr const char* kBundleIdentifierKey = "CFBundleIdentifier";
+    static std::string bundleIdentifier(const std::filesystem::path& bundle);
 
     // The text for `key` in the bundle's string table Contents/Resources/<table>.strings
     // (lines of the form "key" = "value";), else `value` when it is not empty,

@@ -25,6 +25,10 @@ public:
     // $XDG_RUNTIME_DIR; empty when it is unset or relative, for the rules give
     // it no fallback: the caller picks a private folder of its own.
     static std::filesystem::path runtimeDirectory();
+    // The folder `name` of the user's runtime files (sockets, locks): in the
+    // runtime directory, else "<name>-<user id>" in the temporary folder.
+    // Named, not made: preparePrivateFolder() makes it.
+    static std::filesystem::path userRuntimeFolder(std::string_view name);
 
     // True when `name` names exactly one folder: not empty, not "." or "..",
     // without "/" or NUL, and no longer than a file name may be.
@@ -38,6 +42,12 @@ public:
     // with the reason in `error`, when a part of the path is not a folder or
     // cannot be made.
     static bool makePrivateFolder(const std::filesystem::path& folder, std::string& error);
+    // Makes `folder` (in a folder that exists) with mode 0700 when it is
+    // missing, and accepts it only when it is a folder of this user, not a
+    // symbolic link: a folder where other users could plant files is never
+    // used. A wider mode of the user's own folder is narrowed to 0700. False,
+    // with the reason in `error`, otherwise.
+    static bool preparePrivateFolder(const std::filesystem::path& folder, std::string& error);
 };
 
 } // namespace base

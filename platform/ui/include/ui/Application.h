@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ApplicationInstanceLock.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "ui/ApplicationDelegate.h"
@@ -70,7 +71,13 @@ public:
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return m_delegate.lock(); }
     void setDelegate(const std::shared_ptr<ApplicationDelegate>& delegate) { m_delegate = delegate; }
+    // From here until it terminates, an application whose main bundle has an
+    // identifier holds that identifier's instance lock, so that the user's
+    // other processes can tell that it runs (base::ApplicationInstanceLock).
     void finishLaunching();
+    // The identifier this application is known by while it runs; empty when
+    // it holds none (no identifier, or another instance holds it).
+    std::string runningIdentifier() const { return m_instanceLock ? m_instanceLock->identifier() : std::string(); }
 
     bool isActive() const { return m_active; }
     void activateIgnoringOtherApps(bool flag);
@@ -174,6 +181,7 @@ private:
     std::unique_ptr<EventMonitors> m_monitors;
     base::RunLoop* m_runLoop { nullptr };
     uint64_t m_displayObserver { 0 };
+    std::unique_ptr<base::ApplicationInstanceLock> m_instanceLock;
 };
 
 } // namespace ui

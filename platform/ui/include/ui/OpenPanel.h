@@ -22,11 +22,17 @@ public:
     void setCanChooseDirectories(bool flag) { m_canChooseDirectories = flag; }
     bool allowsMultipleSelection() const { return m_allowsMultipleSelection; }
     void setAllowsMultipleSelection(bool flag) { m_allowsMultipleSelection = flag; }
+    // Whether a picked alias (here: a symbolic link) is replaced by the item
+    // it leads to, so that a link to a folder yields the folder's own path.
+    // On by default, as on the platform.
+    bool resolvesAliases() const { return m_resolvesAliases; }
+    void setResolvesAliases(bool flag) { m_resolvesAliases = flag; }
 
-    // The user selects these items: missing items, files or folders the panel
-    // may not choose, types it does not allow and items the delegate refuses
-    // are left out, and only the first stays without multiple selection. The
-    // delegate is told of the new selection; the selection is returned.
+    // The user selects these items: aliases are resolved first when the panel
+    // resolves them; missing items, files or folders the panel may not
+    // choose, types it does not allow and items the delegate refuses are left
+    // out, and only the first stays without multiple selection. The delegate
+    // is told of the new selection; the selection is returned.
     const std::vector<std::filesystem::path>& selectURLs(const std::vector<std::filesystem::path>& paths);
     const std::vector<std::filesystem::path>& selectedURLs() const { return m_selection; }
     // The chosen items once OK was pressed; empty before and after Cancel.
@@ -41,10 +47,12 @@ protected:
 
 private:
     bool mayChoose(const std::filesystem::path& path);
+    std::filesystem::path resolved(const std::filesystem::path& path) const;
 
     bool m_canChooseFiles { true };
     bool m_canChooseDirectories { false };
     bool m_allowsMultipleSelection { false };
+    bool m_resolvesAliases { true };
     std::vector<std::filesystem::path> m_selection;
     std::vector<std::filesystem::path> m_urls;
 };
