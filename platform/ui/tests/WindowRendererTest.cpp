@@ -228,8 +228,9 @@ TEST_F(WindowRendererTest, RecordedDrawingIsReplayed)
         auto image = renderDrawing(c.draw);
         ASSERT_TRUE(image);
         EXPECT_TRUE(isRed(image->colorAt(int(c.inside.x), int(c.inside.y))));
-        if (c.outside != c.inside)
+        if (c.outside != c.inside) {
             EXPECT_EQ(image->colorAt(int(c.outside.x), int(c.outside.y)), (Pixel { 255, 255, 255, 255 }));
+        }
     }
 }
 
