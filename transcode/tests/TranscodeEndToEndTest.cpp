@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "TranscodeAppFixture.h"
 #include "base/ApplicationInstanceLock.h"
 #include "base/Subscriptions.h"
+#include "ui/Image.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/TextField.h"
 
@@ -179,15 +181,45 @@ struct ProgramRun {
     bool finished { false };
     int exitCode { -1 };
     std::string output;
+    std::string errors;
 };
+
+// Reads what the child writes on its standard output and error until both
+// close; false when `deadline` passes first.
+bool readUntilClosed(int outFd, int errFd, ProgramRun& run, std::chrono::steady_clock::time_point deadline)
+{
+    pollfd fds[2] = { { outFd, POLLIN, 0 }, { errFd, POLLIN, 0 } };
+    std::string* sinks[2] = { &run.output, &run.errors };
+    char buffer[4096];
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+        if (left <= 0 || ::poll(fds, 2, left) <= 0)
+            return false;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            ssize_t n = ::read(fds[i].fd, buffer, sizeof(buffer));
+            if (n <= 0)
+                fds[i].fd = -1;
+            else
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+        }
+    }
+    return true;
+}
 
 // Runs the built converter with `arguments`; kills it when it has not ended
 // after `limit` seconds of real time.
 ProgramRun runProgram(const std::vector<std::string>& arguments, int limit = 60)
 {
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0)
+    int out[2], err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0)
         return {};
+    if (::pipe2(err, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return {};
+    }
     std::vector<std::string> all = { TRANSCODE_TEST_PROGRAM };
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -196,29 +228,19 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, int limit = 60)
     argv.push_back(nullptr);
     pid_t child = fork();
     if (child == 0) {
-        dup2(pipe[1], STDOUT_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
     }
-    ::close(pipe[1]);
+    ::close(out[1]);
+    ::close(err[1]);
     ProgramRun run;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
-    char buffer[4096];
-    for (;;) {
-        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
-        pollfd fd { pipe[0], POLLIN, 0 };
-        if (left <= 0 || ::poll(&fd, 1, left) <= 0) {
-            kill(child, SIGKILL);
-            break;
-        }
-        ssize_t n = ::read(pipe[0], buffer, sizeof(buffer));
-        if (n <= 0) {
-            run.finished = true;
-            break;
-        }
-        run.output.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(pipe[0]);
+    run.finished = readUntilClosed(out[0], err[0], run, std::chrono::steady_clock::now() + std::chrono::seconds(limit));
+    if (!run.finished)
+        kill(child, SIGKILL);
+    ::close(out[0]);
+    ::close(err[0]);
     int status = 0;
     waitpid(child, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -243,6 +265,45 @@ TEST_F(TranscodeEndToEndTest, TheProgramWithNothingToConvertSaysSoAndEnds)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("applicationDidFinishLaunching, filesArray is nil"), std::string::npos) << run.output;
+}
+
+// With no one to answer, the damaged-file alert says what it says on standard
+// error, takes its button and ends the program; the snapshot folder then
+// holds pictures of the progress window at the window's size.
+TEST_F(TranscodeEndToEndTest, TheProgramOnADamagedRecordingEndsByItselfAndLeavesPictures)
+{
+    auto folder = tempDir() / "Rec";
+    fs::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(transcode::testing::writeSampleRecording(folder / "meeting.vela", {}, &error)) << error;
+    {
+        std::fstream file(folder / "meeting.vela", std::ios::in | std::ios::out | std::ios::binary);
+        file.write(std::string(4096, '\x5a').data(), 4096);
+    }
+    auto snapshots = tempDir() / "snapshots";
+    base::test::ScopedEnvironment pictures("VELA_SNAPSHOT_DIR", snapshots.string());
+    base::test::ScopedEnvironment nobody("VELA_INTERACTIVE", nullptr);
+
+    auto run = runProgram({ "1", "0", "0", "0", "0", folder.string() });
+    ASSERT_TRUE(run.finished) << run.output << run.errors;
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("Transcoding stopped because the file is damaged."), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("it takes \"OK\""), std::string::npos) << run.errors;
+    EXPECT_NE(run.output.find("[Transcode applicationWillTerminate]"), std::string::npos) << run.output;
+
+    makeController();
+    ui::Size size = controller->window()->frame().size;
+    int progressPictures = 0;
+    for (const auto& entry : fs::directory_iterator(snapshots)) {
+        std::string name = entry.path().filename().string();
+        if (name.find("Converting_meeting_recording") == std::string::npos)
+            continue;
+        ++progressPictures;
+        auto image = ui::Image::imageWithContentsOfFile(entry.path());
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->size(), size) << name;
+    }
+    EXPECT_GE(progressPictures, 1);
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "EventMonitors.h"
+#include "UnattendedAnswer.h"
+#include "WindowSnapshots.h"
 #include "base/CodeBundle.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "ui/Panel.h"
+#include "ui/UserPresence.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -45,6 +48,7 @@ Application* Application::existingApplication()
 
 Application::Application()
     : m_monitors(std::make_unique<EventMonitors>())
+    , m_snapshots(std::make_unique<WindowSnapshots>())
 {
     // The platform draws the views that need it before the loop waits.
     m_runLoop = base::RunLoop::main();
@@ -109,6 +113,8 @@ void Application::placeWindow(const WindowRef& window, WindowOrderingMode mode, 
     }
     m_onScreen.insert(place, window);
     window->m_visible = true;
+    if (mode == WindowOrderingMode::Above)
+        snapshotWindow(*window);
 }
 
 void Application::removeFromScreen(Window* window)
@@ -176,9 +182,15 @@ void Application::setMainWindow(const WindowRef& window)
 
 void Application::displayWindowsIfNeeded()
 {
-    for (const auto& window : std::vector<WindowRef>(m_onScreen))
+    for (const auto& window : std::vector<WindowRef>(m_onScreen)) {
+        bool redraws = window->viewsNeedDisplay();
         window->displayIfNeeded();
+        if (redraws)
+            snapshotWindow(*window);
+    }
 }
+
+void Application::snapshotWindow(Window& window) { m_snapshots->take(window); }
 
 // Launching, activation, hiding -------------------------------------------------------
 
@@ -328,6 +340,13 @@ ModalResponse Application::runModalForWindow(const WindowRef& window)
     if (m_modalScript)
         if (auto answer = m_modalScript(*window); answer && !session->response)
             session->response = *answer;
+    if (!session->response && !UserPresence::isInteractive()) {
+        std::weak_ptr<ModalSession> weak = session;
+        unattended::answerWhenIdle(window, [weak] {
+            auto asking = weak.lock();
+            return asking && !asking->response;
+        });
+    }
     auto* loop = base::RunLoop::main();
     while (!session->response) {
         session->running = true;

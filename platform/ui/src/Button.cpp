@@ -14,7 +14,7 @@ namespace {
 constexpr double kRoundedHeight = 32;            // frame of a rounded push button, shadow included
 constexpr double kRoundedHorizontalPadding = 34; // both sides together
 constexpr double kSquarePadding = 6;             // each side, other bordered styles
-constexpr double kIndicatorSize = 18;            // checkbox and radio glyph with its gap
+constexpr double kIndicatorSize = Button::kIndicatorWidth;
 constexpr double kImageTitleGap = 4;
 
 bool isMomentary(ButtonType type)
@@ -257,21 +257,6 @@ void Button::keyDown(const Event& event)
     if (event.characters() == " " && isEnabled())
         return performClick();
     Control::keyDown(event);
-}
-
-void Button::drawRect(const Rect&)
-{
-    auto* context = GraphicsContext::current();
-    if (!context || m_transparent)
-        return;
-    Rect inside = bounds();
-    if (auto picture = displayedImage(); picture && m_imagePosition != ImagePosition::NoImage) {
-        Size size = picture->size();
-        Rect place { inside.midX() - size.width / 2, inside.midY() - size.height / 2, size.width, size.height };
-        context->drawImage(picture, place);
-    }
-    if (m_imagePosition != ImagePosition::ImageOnly && !displayedTitle().empty())
-        context->drawText(displayedTitle(), inside);
 }
 
 } // namespace ui

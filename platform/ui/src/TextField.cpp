@@ -5,6 +5,7 @@
 #include "base/NotificationCenter.h"
 #include "ui/Color.h"
 #include "ui/Event.h"
+#include "ui/TextDrawingAttributes.h"
 #include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 
@@ -403,8 +404,9 @@ void TextField::drawContent(GraphicsContext& context, const Rect& textRect)
     std::string text = displayedString();
     if (text.empty())
         return;
+    TextDrawingAttributes attributes { .font = font(), .alignment = alignment(), .wraps = wraps() };
     context.setFillColor(textColor());
-    context.drawText(std::move(text), textRect);
+    context.drawText(std::move(text), textRect, attributes.toDictionary());
 }
 
 } // namespace ui

@@ -39,6 +39,12 @@ void TextMeasurer::setFontDirectory(std::filesystem::path directory)
     m_fontFile.reset();
 }
 
+std::filesystem::path TextMeasurer::fontDirectory() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_fontDirectory;
+}
+
 GlyphMetrics& TextMeasurer::glyphMetrics()
 {
     if (m_metric == Metric::Fixed)

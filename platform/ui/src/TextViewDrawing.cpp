@@ -2,6 +2,7 @@
 
 #include "ui/GraphicsContext.h"
 #include "ui/TextAttachmentCell.h"
+#include "ui/TextDrawingAttributes.h"
 #include "ui/TextView.h"
 
 namespace ui {
@@ -25,12 +26,10 @@ void forEachLinePiece(LayoutManager& layout, base::Range glyphs, Visit visit)
 
 base::Dictionary textDrawingAttributes(const TextAttributes& attributes)
 {
-    FontRef font = attributes.font ? attributes.font : Font::defaultFont();
-    base::Dictionary dictionary;
-    dictionary.set("font", base::Value(font->fontName()));
-    dictionary.set("pointSize", base::Value(font->pointSize()));
-    if (attributes.underlineStyle)
-        dictionary.set("underlineStyle", base::Value(static_cast<int64_t>(*attributes.underlineStyle)));
+    // A text view lays its lines out itself: each piece is drawn on one line.
+    TextDrawingAttributes drawing { .font = attributes.font, .wraps = false,
+                                    .underlineStyle = attributes.underlineStyle.value_or(0) };
+    base::Dictionary dictionary = drawing.toDictionary();
     if (attributes.link)
         dictionary.set("link", base::Value(*attributes.link));
     return dictionary;

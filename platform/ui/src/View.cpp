@@ -332,17 +332,22 @@ void View::drawTree(GraphicsContext& context, bool onlyIfNeeded, bool ancestorDr
 
 void View::drawOne(GraphicsContext& context)
 {
+    size_t start = context.operations().size();
+    drawSelfInContext(context);
+    m_lastDrawing.assign(context.operations().begin() + static_cast<std::ptrdiff_t>(start), context.operations().end());
+    m_needsDisplay = false;
+}
+
+void View::drawSelfInContext(GraphicsContext& context)
+{
     GraphicsContext::CurrentScope scope(&context);
     const View* previousView = context.drawingView();
     bool previousFlipped = context.isFlipped();
     context.setDrawingView(this);
     context.setFlipped(isFlipped());
-    size_t start = context.operations().size();
     drawRect(m_bounds);
-    m_lastDrawing.assign(context.operations().begin() + static_cast<std::ptrdiff_t>(start), context.operations().end());
     context.setDrawingView(previousView);
     context.setFlipped(previousFlipped);
-    m_needsDisplay = false;
 }
 
 // Events ----------------------------------------------------------------------

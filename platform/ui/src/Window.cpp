@@ -105,8 +105,12 @@ void Window::applyFrame(const Rect& frame)
 {
     double dx = frame.origin.x - m_frame.origin.x;
     double dy = frame.origin.y - m_frame.origin.y;
+    bool resized = frame.size != m_frame.size;
     m_frame = frame;
     layoutContentView();
+    if (resized && m_visible)
+        if (auto* app = Application::existingApplication())
+            app->snapshotWindow(*this);
     if (dx != 0 || dy != 0)
         for (const auto& child : std::vector<WindowRef>(m_childWindows))
             child->setFrameOrigin({ child->frame().origin.x + dx, child->frame().origin.y + dy });

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/Event.h"
 #include "ui/View.h"
 #include "ui/Window.h"
@@ -173,5 +174,24 @@ void Window::keyDown(const Event& event)
     }
     Responder::keyDown(event);
 }
+
+namespace {
+
+ButtonRef findDefaultButton(const ViewRef& view)
+{
+    if (!view || view->isHidden())
+        return nullptr;
+    if (auto button = std::dynamic_pointer_cast<Button>(view);
+        button && button->isEnabled() && button->keyEquivalent() == "\r" && button->keyEquivalentModifierMask() == 0)
+        return button;
+    for (const auto& sub : view->subviews())
+        if (auto found = findDefaultButton(sub))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+ButtonRef Window::defaultButton() const { return findDefaultButton(m_hasContentView ? m_contentView : nullptr); }
 
 } // namespace ui

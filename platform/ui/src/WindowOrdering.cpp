@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "UnattendedAnswer.h"
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "ui/Application.h"
 #include "ui/Screen.h"
+#include "ui/UserPresence.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -207,6 +209,14 @@ void Window::beginSheet(const WindowRef& sheet, SheetHandler completion)
     if (auto* app = Application::sharedApplication())
         app->placeWindow(sheet, WindowOrderingMode::Above, m_windowNumber);
     sheet->makeKeyWindow();
+    if (!UserPresence::isInteractive()) {
+        std::weak_ptr<Window> parent = keep;
+        std::weak_ptr<Window> asking = sheet;
+        unattended::answerWhenIdle(sheet, [parent, asking] {
+            auto window = parent.lock();
+            return window && window->m_attachedSheet && window->m_attachedSheet == asking.lock();
+        });
+    }
 }
 
 void Window::endSheet(const Window* sheet, ModalResponse returnCode)

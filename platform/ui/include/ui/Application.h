@@ -19,6 +19,7 @@
 namespace ui {
 
 class EventMonitors;
+class WindowSnapshots;
 
 // Answers of modal sessions, with the platform's values.
 namespace ModalResponseCode {
@@ -154,6 +155,8 @@ private:
     bool performKeyEquivalent(const Event& event) override;
     bool performMenuKeyEquivalent(const Event& event);
     void displayWindowsIfNeeded();
+    // A picture of the window for the snapshot folder, when one is set.
+    void snapshotWindow(Window& window);
     void changeActive(bool active);
     void finishTerminate();
     EventMonitors& eventMonitors() { return *m_monitors; }
@@ -179,6 +182,7 @@ private:
     long m_nextAttentionRequest { 1 };
     EventRef m_currentEvent;
     std::unique_ptr<EventMonitors> m_monitors;
+    std::unique_ptr<WindowSnapshots> m_snapshots;
     base::RunLoop* m_runLoop { nullptr };
     uint64_t m_displayObserver { 0 };
     std::unique_ptr<base::ApplicationInstanceLock> m_instanceLock;

@@ -115,6 +115,9 @@ public:
     void keyDown(const Event& event) override; // Space clicks a focused button
     void drawRect(const Rect& dirtyRect) override;
 
+    // The width a checkbox's or radio button's glyph takes, with its gap to the title.
+    static constexpr double kIndicatorWidth = 18;
+
 protected:
     explicit Button(const Rect& frame);
 
@@ -125,6 +128,9 @@ protected:
 
 private:
     void turnOffOtherRadios();
+    void drawBezel(GraphicsContext& context) const;
+    void drawIndicator(GraphicsContext& context) const;
+    void drawContent(GraphicsContext& context, const Rect& inside) const;
 
     ButtonType m_type { ButtonType::MomentaryPushIn };
     BezelStyle m_bezelStyle { BezelStyle::Rounded };

@@ -65,6 +65,8 @@ public:
     // The panel's own buttons (a caller may disable OK while a choice is unfit).
     ButtonRef okButton() const { return m_okButton; }
     ButtonRef cancelButton() const { return m_cancelButton; }
+    // With no one there to choose, nothing is saved.
+    std::shared_ptr<Button> unattendedAnswerButton() const override { return m_cancelButton; }
 
     // The chosen file once OK was pressed; nullopt before and after Cancel.
     virtual std::optional<std::filesystem::path> URL() const;

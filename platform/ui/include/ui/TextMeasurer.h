@@ -60,6 +60,7 @@ public:
     void setMetric(Metric metric);
     // Where the font files are read from (kDefaultFontDirectory unless changed).
     void setFontDirectory(std::filesystem::path directory);
+    std::filesystem::path fontDirectory() const;
 
     FontMetrics metricsOfFont(const Font& font);
     double advanceOfCharacter(char32_t character, const Font& font);

@@ -144,6 +144,10 @@ public:
     // Draws this view and its visible subviews into `context` (views outside a window too).
     void displayInContext(GraphicsContext& context);
     virtual void drawRect(const Rect& /*dirtyRect*/) { }
+    // Runs this view's drawRect alone into `context`, in the context's current
+    // coordinates, and changes nothing of the view's display state: how a
+    // renderer asks each view of a tree for its drawing.
+    void drawSelfInContext(GraphicsContext& context);
     // What this view drew in its last drawRect, in order.
     const std::vector<DrawOperation>& lastDrawing() const { return m_lastDrawing; }
 

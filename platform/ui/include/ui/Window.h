@@ -165,6 +165,12 @@ public:
     void keyDown(const Event& event) override;
     ResponderRef nextResponder() const override;
 
+    // The visible, enabled button of the content that Return presses; null when none.
+    std::shared_ptr<Button> defaultButton() const;
+    // The button taken when no one is there to answer this window (see
+    // UserPresence): the default button; a panel may name a safer one.
+    virtual std::shared_ptr<Button> unattendedAnswerButton() const { return defaultButton(); }
+
     // Drawing: the views that need display are drawn at the end of each run-loop pass.
     void display();
     void displayIfNeeded();

@@ -2,6 +2,7 @@
 
 #include "ui/Box.h"
 #include "ui/Button.h"
+#include "ui/UserPresence.h"
 
 namespace ui::test {
 
@@ -10,6 +11,8 @@ void UITest::SetUp()
     // The base fixture resets every singleton: the application with its
     // windows, monitors and modal script, and the screen list.
     PlatformTest::SetUp();
+    // The test plays the user: its scripts and clicks answer what the windows ask.
+    UserPresence::setInteractive(true);
 }
 
 void UITest::TearDown()
