@@ -48,7 +48,7 @@ LogMessage::~LogMessage()
     base::Log::write(level, "qorlib", line);
 }
 
-void LogAssertFailure(const char* condition, std::source_location where)
+void LogAssertFailure(const char* condition, Qor::SourceLocation where)
 {
     if (!ShouldCreateLogMessage(LOG_ASSERT))
         return;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <source_location>
 #include <sstream>
+
+#include "qorlib/SourceLocation.h"
 
 // The library's log stream. Lines go to the platform log with their severity,
 // source file and line. A process-wide minimum level decides what is written:
@@ -45,7 +46,7 @@ private:
 
 // Writes "Assert failed: <condition>. " at LOG_ASSERT when the minimum level
 // allows it. Never stops the program.
-void LogAssertFailure(const char* condition, std::source_location where = std::source_location::current());
+void LogAssertFailure(const char* condition, Qor::SourceLocation where = Qor::SourceLocation::current());
 
 } // namespace logging
 
