@@ -37,6 +37,20 @@ if(VELA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VELA_FUZZ)
+  # Every library a fuzz target links is instrumented for libFuzzer's coverage
+  # and checked by the sanitizers; the targets add libFuzzer's own main.
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VELA_FUZZ needs Clang (libFuzzer): configure with CXX=clang++")
+  endif()
+  add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(vela_fuzzers)
+  # One line per target for `./run fuzz`: name, program, seed corpus, cases.
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.list "")
+endif()
+
 find_package(Threads REQUIRED)
 if(VELA_TESTS)
   enable_testing()
@@ -129,6 +143,10 @@ function(vela_tests target)
   add_executable(${target} ${sources})
   _vela_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Inputs that once broke a decoder of the component, read by its tests.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
+    target_compile_definitions(${target} PRIVATE VELA_FUZZ_CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases")
+  endif()
 
   _vela_links_to(uses_ui platform_ui_testing ${TESTS_UNPARSED_ARGUMENTS})
   if(uses_ui)
@@ -180,4 +198,34 @@ function(vela_library target kind)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   add_library(${target} ${kind} ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+endfunction()
+
+# vela_fuzzer(<name> <libs...>): the fuzz target fuzz/<name>.cpp, which defines
+# LLVMFuzzerTestOneInput (and may define LLVMFuzzerInitialize). Its seed corpus
+# is fuzz/corpus/<name>/; the inputs that once broke a decoder of the component
+# are in tests/fuzz-cases/. With VELA_FUZZ the target is a libFuzzer program
+# (`./run fuzz`); in the test build the same file, with a driver that feeds it
+# every file of both folders, is the test <name>_corpus, so that what fuzzing
+# found once stays fixed under GCC and the sanitizers.
+function(vela_fuzzer name)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${name}.cpp)
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  set(cases ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
+  if(VELA_FUZZ)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(vela_fuzzers ${name})
+    file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.list "${name}|${CMAKE_CURRENT_BINARY_DIR}/${name}|${seeds}|${cases}\n")
+  elseif(VELA_TESTS)
+    add_executable(${name}_corpus ${source} ${CMAKE_SOURCE_DIR}/cmake/FuzzCorpusMain.cpp)
+    target_link_libraries(${name}_corpus PRIVATE ${ARGN})
+    set(folders ${seeds})
+    if(EXISTS ${cases})
+      list(APPEND folders ${cases})
+    endif()
+    add_test(NAME ${name}_corpus COMMAND ${name}_corpus ${folders})
+    set_tests_properties(${name}_corpus PROPERTIES ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
 endfunction()
