@@ -5,6 +5,7 @@
 // length; a parsed date formats.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "base/DateFormatter.h"
@@ -25,17 +26,29 @@ constexpr std::array<const char*, 16> kPatterns = {
 };
 constexpr std::array<const char*, 4> kLocales = { "en_US", "de_DE", "en_US_POSIX", "ar_EG" };
 
+// Made once per choice: making an ICU formatter costs more than parsing.
+const base::DateFormatter& formatterFor(bool strict, size_t pattern, size_t locale)
+{
+    static std::array<std::unique_ptr<base::DateFormatter>, 2 * kPatterns.size() * kLocales.size()> made;
+    auto& formatter = made[(strict * kPatterns.size() + pattern) * kLocales.size() + locale];
+    if (!formatter) {
+        formatter = std::make_unique<base::DateFormatter>();
+        formatter->setLenient(!strict);
+        formatter->setDateFormat(kPatterns[pattern]);
+        formatter->setLocale(base::Locale(kLocales[locale]));
+        formatter->setTimeZone(base::TimeZone::gmt());
+    }
+    return *formatter;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    base::DateFormatter formatter;
-    formatter.setLenient((data[0] & 1) == 0);
-    formatter.setDateFormat(kPatterns[data[1] % kPatterns.size()]);
-    formatter.setLocale(base::Locale(kLocales[(data[1] / kPatterns.size()) % kLocales.size()]));
-    formatter.setTimeZone(base::TimeZone::gmt());
+    const auto& formatter = formatterFor((data[0] & 1) != 0, data[1] % kPatterns.size(),
+                                         (data[1] / kPatterns.size()) % kLocales.size());
     const auto date = formatter.dateFromString(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
     if (date)
         formatter.stringFromDate(*date);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,19 @@ void checkStrictReaders(std::string_view text)
     }
 }
 
+// Made once per choice: making an ICU formatter costs more than parsing.
+const base::NumberFormatter& formatterFor(size_t style, size_t locale)
+{
+    static std::array<std::unique_ptr<base::NumberFormatter>, 3 * kLocales.size()> made;
+    auto& formatter = made[style * kLocales.size() + locale];
+    if (!formatter) {
+        formatter = std::make_unique<base::NumberFormatter>();
+        formatter->setNumberStyle(static_cast<base::NumberFormatter::Style>(style));
+        formatter->setLocale(base::Locale(kLocales[locale]));
+    }
+    return *formatter;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -49,9 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     base::scanDouble(text);
     base::scanBool(text);
 
-    base::NumberFormatter formatter;
-    formatter.setNumberStyle(static_cast<base::NumberFormatter::Style>(data[0] % 3));
-    formatter.setLocale(base::Locale(kLocales[(data[0] / 3) % kLocales.size()]));
+    const auto& formatter = formatterFor(data[0] % 3, (data[0] / 3) % kLocales.size());
     if (auto number = formatter.numberFromString(text))
         formatter.stringFromNumber(*number);
     return 0;

@@ -73,7 +73,8 @@ std::string shortened(const std::string& name)
 
 std::string clean(std::string_view suggested)
 {
-    return shortened(trimmed(withoutControlCharacters(lastComponent(suggested))));
+    // Trimmed again after the cut, which may end the name in a space.
+    return trimmed(shortened(trimmed(withoutControlCharacters(lastComponent(suggested)))));
 }
 
 } // namespace

@@ -86,6 +86,8 @@ TEST(FileNamesTest, NamesAreCutAtCharacterBoundaries)
     EXPECT_EQ(safeFileName(emoji), emoji.substr(0, 252));
     // A lone dot is no extension to keep.
     EXPECT_EQ(safeFileName(std::string(300, 'a') + "."), std::string(255, 'a'));
+    // A cut that ends in a space is trimmed like the name.
+    EXPECT_EQ(safeFileName(std::string(254, 'a') + "  b"), std::string(254, 'a'));
     // An extension too long to keep is cut with the rest.
     EXPECT_EQ(safeFileName(std::string(250, 'a') + "." + std::string(40, 'b')), std::string(250, 'a') + "." + std::string(4, 'b'));
 }

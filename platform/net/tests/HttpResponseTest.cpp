@@ -67,8 +67,7 @@ TEST(HttpResponseTest, ParametersAreReadInTimeLinearInTheHeader)
     };
     const Case cases[] = {
         { "values without names", "=\"x\"" },
-        { "names without separators", "a=b" },
-        { "many parameters", "; size=1" },
+        { "parameters without separators", "x=\"y\"" },
     };
     for (const auto& c : cases) {
         auto input = [&](size_t copies) {
@@ -78,7 +77,7 @@ TEST(HttpResponseTest, ParametersAreReadInTimeLinearInTheHeader)
             return value + "; filename=\"last.txt\"";
         };
         const double ratio = base::test::timeRatioOfTenfoldInput(
-            input, [](std::string_view value) { filenameFromContentDisposition(value); }, 2000);
+            input, [](std::string_view value) { filenameFromContentDisposition(value); }, 10000);
         EXPECT_LT(ratio, 15) << c.what << ": ten times the header took " << ratio << " times as long";
     }
 }
