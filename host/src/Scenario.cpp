@@ -144,7 +144,7 @@ base::Array readArguments(const base::Value* args, const SinkEventKind& kind, co
         fail(where + "\"args\" must be an object of named arguments");
     static const base::Dictionary none;
     const base::Dictionary& given = args ? *args->dictionary() : none;
-    for (const auto& [key, value] : given) {
+    for (const auto& key : given.keys()) {
         const bool known = std::any_of(kind.parameters.begin(), kind.parameters.end(),
                                        [&](const auto& parameter) { return parameter.name == key; });
         if (!known)
