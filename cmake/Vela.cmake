@@ -48,6 +48,20 @@ endif()
 option(VELA_UNITY "Compile each target's sources in batches" ON)
 set(VELA_UNITY_BATCH 8 CACHE STRING "Source files per batch of the unity build")
 
+if(VELA_FUZZ)
+  # Every library a fuzz target links is instrumented for libFuzzer's coverage
+  # and checked by the sanitizers; the targets add libFuzzer's own main.
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VELA_FUZZ needs Clang (libFuzzer): configure with CXX=clang++")
+  endif()
+  add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(vela_fuzzers)
+  # One line per target for `./run fuzz`: name, program, seed corpus, cases.
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.list "")
+endif()
+
 find_package(Threads REQUIRED)
 if(VELA_TESTS)
   enable_testing()
@@ -140,6 +154,10 @@ function(vela_tests target)
   add_executable(${target} ${sources})
   _vela_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Inputs that once broke a decoder of the component, read by its tests.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
+    target_compile_definitions(${target} PRIVATE VELA_FUZZ_CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases")
+  endif()
 
   _vela_links_to(uses_ui platform_ui_testing ${TESTS_UNPARSED_ARGUMENTS})
   if(uses_ui)
@@ -217,7 +235,8 @@ function(_vela_write_if_changed file content)
 endfunction()
 
 # Replaces the C++ sources of <target> by batch files that include them.
-# Generated sources and those marked SKIP_UNITY_BUILD_INCLUSION compile alone.
+# Generated sources, those with compile settings of their own and those marked
+# SKIP_UNITY_BUILD_INCLUSION compile alone.
 function(_vela_unity_target target)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
@@ -232,6 +251,13 @@ function(_vela_unity_target target)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE path)
     get_source_file_property(generated ${path} TARGET_DIRECTORY ${target} GENERATED)
     get_source_file_property(skip ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    # A file with compile settings of its own must compile alone to keep them.
+    foreach(setting IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+      get_source_file_property(own ${path} TARGET_DIRECTORY ${target} ${setting})
+      if(own)
+        set(skip TRUE)
+      endif()
+    endforeach()
     if(path MATCHES "\\.cpp$" AND NOT generated AND NOT skip)
       list(APPEND batchable ${path})
     else()
@@ -273,4 +299,33 @@ function(vela_unity_build)
   foreach(target IN LISTS targets)
     _vela_unity_target(${target})
   endforeach()
+
+# vela_fuzzer(<name> <libs...>): the fuzz target fuzz/<name>.cpp, which defines
+# LLVMFuzzerTestOneInput (and may define LLVMFuzzerInitialize). Its seed corpus
+# is fuzz/corpus/<name>/; the inputs that once broke a decoder of the component
+# are in tests/fuzz-cases/. With VELA_FUZZ the target is a libFuzzer program
+# (`./run fuzz`); in the test build the same file, with a driver that feeds it
+# every file of both folders, is the test <name>_corpus, so that what fuzzing
+# found once stays fixed under GCC and the sanitizers.
+function(vela_fuzzer name)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${name}.cpp)
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  set(cases ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
+  if(VELA_FUZZ)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(vela_fuzzers ${name})
+    file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.list "${name}|${CMAKE_CURRENT_BINARY_DIR}/${name}|${seeds}|${cases}\n")
+  elseif(VELA_TESTS)
+    add_executable(${name}_corpus ${source} ${CMAKE_SOURCE_DIR}/cmake/FuzzCorpusMain.cpp)
+    target_link_libraries(${name}_corpus PRIVATE ${ARGN})
+    set(folders ${seeds})
+    if(EXISTS ${cases})
+      list(APPEND folders ${cases})
+    endif()
+    add_test(NAME ${name}_corpus COMMAND ${name}_corpus ${folders})
+    set_tests_properties(${name}_corpus PROPERTIES ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
 endfunction()

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
-
-#include <json/json.h>
 
 #include "DefaultScenarioText.h"
 #include "base/Log.h"
+#include "base/ValueJson.h"
 #include "host/SinkEventCatalog.h"
 
 namespace host {
@@ -41,18 +41,31 @@ struct ScenarioError {
 
 [[noreturn]] void fail(std::string message) { throw ScenarioError { std::move(message) }; }
 
-void requireKnownKeys(const Json::Value& object, std::initializer_list<std::string_view> known, const std::string& where)
+void requireKnownKeys(const base::Dictionary& object, std::initializer_list<std::string_view> known, const std::string& where)
 {
-    for (const auto& key : object.getMemberNames())
+    for (const auto& [key, value] : object)
         if (std::find(known.begin(), known.end(), key) == known.end())
             fail(where + "unknown key \"" + key + "\"");
 }
 
-double readTime(const Json::Value& value, const std::string& where, const char* key)
+// JSON null reads as the null object; a member given as null counts as left out.
+const base::Value* member(const base::Dictionary& object, std::string_view key)
 {
-    if (!value.isNumeric())
+    const base::Value* value = object.find(key);
+    return value && !value->isNullObject() ? value : nullptr;
+}
+
+const std::string* textMember(const base::Dictionary& object, std::string_view key)
+{
+    const base::Value* value = member(object, key);
+    return value ? value->string() : nullptr;
+}
+
+double readTime(const base::Value& value, const std::string& where, const char* key)
+{
+    if (!value.isNumber())
         fail(where + "\"" + key + "\" must be a number of seconds");
-    const double seconds = value.asDouble();
+    const double seconds = value.doubleValue();
     if (seconds < 0) {
         std::ostringstream number;
         number << seconds;
@@ -63,27 +76,52 @@ double readTime(const Json::Value& value, const std::string& where, const char* 
     return seconds;
 }
 
-base::Value readArgument(const Json::Value& value, const SinkEventParameter& parameter, const std::string& where)
+// The whole number a JSON number stands for (1 and 1.0 alike), when it lies in
+// [low, high]; any other value, however large, gives nothing.
+std::optional<int64_t> wholeNumber(const base::Value& value, int64_t low, int64_t high)
+{
+    using Type = base::Value::Type;
+    switch (value.type()) {
+    case Type::Int32:
+    case Type::Int64:
+    case Type::UInt32: {
+        const int64_t number = value.longLongValue();
+        return number >= low && number <= high ? std::optional(number) : std::nullopt;
+    }
+    case Type::Double: {
+        const double number = value.doubleValue();
+        const bool whole = std::isfinite(number) && std::floor(number) == number;
+        return whole && number >= double(low) && number <= double(high) ? std::optional(int64_t(number)) : std::nullopt;
+    }
+    default: return std::nullopt; // UInt64 holds only values past the signed range
+    }
+}
+
+base::Value readArgument(const base::Value& value, const SinkEventParameter& parameter, const std::string& where)
 {
     using Type = SinkEventParameter::Type;
     const std::string what = where + "argument \"" + std::string(parameter.name) + "\" ";
     switch (parameter.type) {
-    case Type::UInt32:
-        if (!value.isIntegral() || value.asLargestInt() < 0 || value.asLargestInt() > std::numeric_limits<uint32_t>::max())
+    case Type::UInt32: {
+        const auto number = wholeNumber(value, 0, std::numeric_limits<uint32_t>::max());
+        if (!number)
             fail(what + "must be a whole number from 0 to 4294967295");
-        return static_cast<uint32_t>(value.asLargestInt());
-    case Type::Int32:
-        if (!value.isInt())
+        return static_cast<uint32_t>(*number);
+    }
+    case Type::Int32: {
+        const auto number = wholeNumber(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        if (!number)
             fail(what + "must be a whole number from -2147483648 to 2147483647");
-        return static_cast<int32_t>(value.asInt());
+        return static_cast<int32_t>(*number);
+    }
     case Type::Bool:
-        if (!value.isBool())
+        if (value.type() != base::Value::Type::Bool)
             fail(what + "must be true or false");
-        return value.asBool();
+        return value.boolValue();
     case Type::Text:
         if (!value.isString())
             fail(what + "must be text");
-        return value.asString();
+        return *value.string();
     }
     fail(what + "has an unknown type");
 }
@@ -100,11 +138,13 @@ base::Value defaultArgument(const SinkEventParameter& parameter)
     return {};
 }
 
-base::Array readArguments(const Json::Value& args, const SinkEventKind& kind, const std::string& where)
+base::Array readArguments(const base::Value* args, const SinkEventKind& kind, const std::string& where)
 {
-    if (!args.isNull() && !args.isObject())
+    if (args && !args->isDictionary())
         fail(where + "\"args\" must be an object of named arguments");
-    for (const auto& key : args.isObject() ? args.getMemberNames() : std::vector<std::string> {}) {
+    static const base::Dictionary none;
+    const base::Dictionary& given = args ? *args->dictionary() : none;
+    for (const auto& key : given.keys()) {
         const bool known = std::any_of(kind.parameters.begin(), kind.parameters.end(),
                                        [&](const auto& parameter) { return parameter.name == key; });
         if (!known)
@@ -112,52 +152,58 @@ base::Array readArguments(const Json::Value& args, const SinkEventKind& kind, co
     }
     base::Array arguments;
     for (const auto& parameter : kind.parameters) {
-        const std::string name(parameter.name);
-        const bool given = args.isObject() && args.isMember(name);
-        arguments.push_back(given ? readArgument(args[name], parameter, where) : defaultArgument(parameter));
+        const base::Value* argument = member(given, parameter.name);
+        arguments.push_back(argument ? readArgument(*argument, parameter, where) : defaultArgument(parameter));
     }
     return arguments;
 }
 
-ScenarioEvent readEvent(const Json::Value& json, Json::ArrayIndex index)
+ScenarioEvent readEvent(const base::Value& value, size_t index)
 {
     const std::string where = "event " + std::to_string(index + 1) + ": ";
-    if (!json.isObject())
+    const base::Dictionary* json = value.dictionary();
+    if (!json)
         fail(where + "must be an object");
-    requireKnownKeys(json, { "time", "target", "event", "args" }, where);
-    if (!json.isMember("time"))
+    requireKnownKeys(*json, { "time", "target", "event", "args" }, where);
+    const base::Value* time = member(*json, "time");
+    if (!time)
         fail(where + "has no \"time\"");
     ScenarioEvent event;
-    event.time = readTime(json["time"], where, "time");
-    const auto target = json["target"].isString() ? sinkTargetNamed(json["target"].asString()) : std::nullopt;
+    event.time = readTime(*time, where, "time");
+    const std::string* targetWord = textMember(*json, "target");
+    const auto target = targetWord ? sinkTargetNamed(*targetWord) : std::nullopt;
     if (!target)
         fail(where + "\"target\" must be \"pt\" or \"conf\"");
     event.target = *target;
-    event.kind = json["event"].isString() ? json["event"].asString() : std::string();
+    const std::string* kindName = textMember(*json, "event");
+    event.kind = kindName ? *kindName : std::string();
     const SinkEventKind* kind = SinkEventCatalog::find(event.target, event.kind);
     if (!kind)
         fail(where + "unknown event \"" + event.kind + "\" for target " + sinkTargetName(event.target)
              + " (known: " + SinkEventCatalog::describeKinds(event.target) + ")");
-    event.arguments = readArguments(json["args"], *kind, where);
+    event.arguments = readArguments(member(*json, "args"), *kind, where);
     return event;
 }
 
-Scenario readScenario(const Json::Value& root)
+Scenario readScenario(const base::Value& value)
 {
-    if (!root.isObject())
+    const base::Dictionary* root = value.dictionary();
+    if (!root)
         fail("the scenario must be a JSON object");
-    requireKnownKeys(root, { "name", "end", "events" }, "");
+    requireKnownKeys(*root, { "name", "end", "events" }, "");
     Scenario scenario;
-    scenario.name = root["name"].isString() ? root["name"].asString() : std::string("unnamed");
-    const Json::Value& events = root["events"];
-    if (!events.isArray())
+    const std::string* name = textMember(*root, "name");
+    scenario.name = name ? *name : std::string("unnamed");
+    const base::Value* events = member(*root, "events");
+    if (!events || !events->array())
         fail("the scenario has no \"events\" list");
-    for (Json::ArrayIndex i = 0; i < events.size(); ++i)
-        scenario.events.push_back(readEvent(events[i], i));
+    for (size_t i = 0; i < events->array()->size(); ++i)
+        scenario.events.push_back(readEvent((*events->array())[i], i));
     std::stable_sort(scenario.events.begin(), scenario.events.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
     const double last = scenario.events.empty() ? 0 : scenario.events.back().time;
-    scenario.endTime = root.isMember("end") ? readTime(root["end"], "", "end") : last + ScenarioReader::kDefaultTail;
+    const base::Value* end = member(*root, "end");
+    scenario.endTime = end ? readTime(*end, "", "end") : last + ScenarioReader::kDefaultTail;
     if (scenario.endTime < last)
         fail("\"end\" comes before the last event");
     return scenario;
@@ -165,17 +211,18 @@ Scenario readScenario(const Json::Value& root)
 
 } // namespace
 
+// The text is read by the platform's JSON reader, which refuses what the
+// scenario must not hold (duplicate keys, text that is not UTF-8, nesting deeper
+// than it allows) with an error instead of an exception, and reads every number
+// (however large) as a value that the checks above can range-check.
 ScenarioReadResult ScenarioReader::readText(std::string_view text)
 {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string parseErrors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors))
-        return { std::nullopt, "the scenario is not valid JSON: " + parseErrors.substr(0, parseErrors.find_last_not_of('\n') + 1) };
+    std::string parseError;
+    const auto root = base::ValueJson::decode(text, base::ValueJson::Style::Plain, &parseError);
+    if (!root)
+        return { std::nullopt, "the scenario is not valid JSON: " + parseError };
     try {
-        return { readScenario(root), {} };
+        return { readScenario(*root), {} };
     } catch (const ScenarioError& error) {
         return { std::nullopt, error.message };
     }

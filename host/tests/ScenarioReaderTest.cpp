@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/OutsideInput.h"
 #include "base/test/PlatformTest.h"
 #include "host/Scenario.h"
 #include "host/SinkEventCatalog.h"
@@ -76,7 +77,7 @@ TEST_F(ScenarioReaderTest, AnEmptyListIsAScenarioThatEndsAtOnce)
 TEST_F(ScenarioReaderTest, RefusesAFaultyScenarioWholeWithAnErrorNamingTheFault)
 {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
@@ -114,12 +115,47 @@ TEST_F(ScenarioReaderTest, RefusesAFaultyScenarioWholeWithAnErrorNamingTheFault)
           "must be true or false" },
         { R"({ "end": 1, "events": [ { "time": 2, "target": "pt", "event": "appEvent" } ] })", "\"end\" comes before the last event" },
         { R"({ "end": -2, "events": [] })", "\"end\" is negative" },
+        // Past every integer type: once an exception of the JSON library that ended the host.
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "event": 9223372036854775808 } } ] })",
+          "from 0 to 4294967295" },
+        { R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "event": 18446744073709551616 } } ] })",
+          "from 0 to 4294967295" },
+        { R"({ "events": [ { "time": 0, "target": "conf", "event": "ptUserLogin", "args": { "code": -9223372036854775809 } } ] })",
+          "from -2147483648 to 2147483647" },
+        { R"({ "events": [ { "time": 1e400, "target": "pt", "event": "appEvent" } ] })", "not valid JSON" },
+        { std::string(1000, '[') + std::string(1000, ']'), "not valid JSON" },
+        { "{ \"name\": \"\xff\", \"events\": [] }", "not valid UTF-8" },
     };
     for (const auto& c : cases) {
         const auto result = ScenarioReader::readText(c.text);
         EXPECT_FALSE(result.scenario) << c.text;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << "error: " << result.error << "\nexpected: " << c.error;
     }
+}
+
+TEST_F(ScenarioReaderTest, InputsThatOnceEndedTheHostAreRefusedWithAnError)
+{
+    struct Case {
+        const char* file;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "scenario-deep-nesting.bin", "not valid JSON" },
+        { "scenario-u64-argument.bin", "argument \"event\" must be a whole number from 0 to 4294967295" },
+    };
+    for (const auto& c : cases) {
+        const auto result = ScenarioReader::readText(base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / c.file));
+        EXPECT_FALSE(result.scenario) << c.file;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.file << ": " << result.error;
+    }
+}
+
+TEST_F(ScenarioReaderTest, AWholeNumberMayBeWrittenWithAFraction)
+{
+    const auto result = ScenarioReader::readText(
+        R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "event": 3.0, "value": 4294967295.0 } } ] })");
+    ASSERT_TRUE(result.scenario) << result.error;
+    EXPECT_EQ(result.scenario->events[0].arguments, (base::Array { uint32_t { 3 }, uint32_t { 4294967295u } }));
 }
 
 TEST_F(ScenarioReaderTest, AFileThatCannotBeReadOrParsedIsNamedInTheError)

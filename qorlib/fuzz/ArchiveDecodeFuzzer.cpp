@@ -1,5 +1,6 @@
 // libFuzzer entry: any bytes go through the archive decoder and the input
 // archive. A decoded record must encode back to exactly the same bytes.
+#include <algorithm>
 #include <cstdlib>
 
 #include "qorlib/ArchiveFormat.h"

@@ -66,7 +66,7 @@ void writeAssertFailure(LogMessage&& message, const char* condition)
 }
 } // namespace
 
-void LogAssertFailure(const char* condition, std::source_location where)
+void LogAssertFailure(const char* condition, Qor::SourceLocation where)
 {
     if (ShouldCreateLogMessage(LOG_ASSERT))
         writeAssertFailure(LogMessage(where.file_name(), static_cast<int>(where.line()), LOG_ASSERT), condition);

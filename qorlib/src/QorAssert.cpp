@@ -8,7 +8,7 @@
 
 namespace Qor {
 
-void FatalAssertion(const char* condition, std::source_location where)
+void FatalAssertion(const char* condition, SourceLocation where)
 {
     const std::string text = std::string("Fatal assertion failed: ") + (condition ? condition : "") + " ("
         + where.file_name() + ":" + std::to_string(where.line()) + ", " + where.function_name() + ")";

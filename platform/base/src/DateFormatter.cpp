@@ -1,13 +1,68 @@
 #include "base/DateFormatter.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <unicode/datefmt.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/uchar.h>
 
 #include "IcuSupport.h"
 
 namespace base {
+
+namespace {
+
+// ICU's parser is not safe on every text: a fraction-of-second field of 35
+// digits or more makes it divide by zero (its power of ten overflows 32 bits).
+// Text is bounded before it reaches ICU, by what the pattern can mean.
+struct ParseBounds {
+    // Longest text, in UTF-16 units.
+    int32_t length { 0 };
+    // Longest run of digits (of any script).
+    int32_t digitRun { 0 };
+};
+
+// Far below the 35 digits that break ICU; longer than any digit run a date has.
+constexpr int32_t kMaxDigitRun = 32;
+constexpr int32_t kMinDigitRun = 10;
+// Room for the longest field text (a zone or month name) per pattern letter.
+constexpr int32_t kTextPerPatternUnit = 40;
+constexpr int32_t kTextSlack = 64;
+
+// Letters outside quotes are fields; a digit run can fill abutting numeric
+// fields ("yyyyMMdd"), and a year or a fraction may be longer than its letters.
+ParseBounds boundsOfPattern(const icu::UnicodeString& pattern)
+{
+    int32_t letters = 0;
+    bool quoted = false;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        char16_t unit = pattern.charAt(i);
+        if (unit == u'\'')
+            quoted = !quoted;
+        else if (!quoted && ((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')))
+            ++letters;
+    }
+    ParseBounds bounds;
+    bounds.length = kTextSlack + kTextPerPatternUnit * pattern.length();
+    bounds.digitRun = std::clamp(letters, kMinDigitRun, kMaxDigitRun);
+    return bounds;
+}
+
+bool withinBounds(const icu::UnicodeString& text, const ParseBounds& bounds)
+{
+    if (text.length() > bounds.length)
+        return false;
+    int32_t run = 0;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        run = u_isdigit(text.char32At(i)) ? run + 1 : 0;
+        if (run > bounds.digitRun)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 struct DateFormatter::State {
     std::optional<std::string> pattern;
@@ -21,6 +76,8 @@ struct DateFormatter::State {
     // ICU formatters keep a working calendar, so every use holds the mutex.
     std::mutex mutex;
     std::unique_ptr<icu::DateFormat> formatter;
+    // What text may reach the formatter's parser, from its pattern.
+    ParseBounds bounds;
 
     State() = default;
     State(const State& other)
@@ -71,6 +128,10 @@ icu::DateFormat* DateFormatter::State::icuFormatter()
             formatter.reset();
     } else if (dateStyle != Style::None || timeStyle != Style::None) {
         formatter.reset(icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), icuLocale));
+    }
+    if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(formatter.get())) {
+        icu::UnicodeString effective;
+        bounds = boundsOfPattern(simple->toPattern(effective));
     }
     if (formatter) {
         formatter->setTimeZone(TimeZoneAccess::icuZone(zone));
@@ -193,6 +254,8 @@ std::optional<Date> DateFormatter::dateFromString(std::string_view text) const
     if (!formatter || text.empty())
         return std::nullopt;
     icu::UnicodeString units = icu_support::toIcu(text);
+    if (!withinBounds(units, m_state->bounds))
+        return std::nullopt;
     icu::ParsePosition position(0);
     UDate date = formatter->parse(units, position);
     // Text left over after the date makes the whole text no date.

@@ -17,11 +17,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "base/DistributedNotificationFrame.h"
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "base/StandardPaths.h"
-#include "base/ValueJson.h"
 
 namespace base {
 
@@ -29,8 +29,6 @@ namespace {
 
 constexpr const char* kDistributedLog = "distributed-notifications";
 constexpr const char* kFolderName = "distributed-notifications";
-// Every datagram starts with this line, so that stray datagrams are told apart at once.
-constexpr std::string_view kMagic = "DNC1\n";
 
 std::string errnoText(int error) { return std::strerror(error); }
 
@@ -94,42 +92,6 @@ std::optional<sockaddr_un> addressOf(const std::filesystem::path& path)
 }
 
 // ---- The datagram ----
-
-std::optional<std::string> encodeMessage(std::string_view name, std::string_view sender,
-                                         const std::optional<Dictionary>& userInfo, std::string* error)
-{
-    Dictionary message { { "name", std::string(name) }, { "sender", std::string(sender) } };
-    if (userInfo)
-        message.set("userInfo", *userInfo);
-    auto json = ValueJson::encode(message, ValueJson::Style::Tagged, false, error);
-    if (!json)
-        return std::nullopt;
-    return std::string(kMagic) + *json;
-}
-
-std::optional<Notification> decodeMessage(std::string_view datagram, std::string* reason)
-{
-    if (datagram.substr(0, kMagic.size()) != kMagic) {
-        *reason = "not a notification";
-        return std::nullopt;
-    }
-    auto value = ValueJson::decode(datagram.substr(kMagic.size()), ValueJson::Style::Tagged, reason);
-    if (!value)
-        return std::nullopt;
-    const Dictionary* message = value->dictionary();
-    const std::string* name = message ? (*message)["name"].string() : nullptr;
-    const Value& sender = message ? (*message)["sender"] : Value::null();
-    const Value& userInfo = message ? (*message)["userInfo"] : Value::null();
-    if (!name || name->empty() || !(sender.isNull() || sender.isString()) || !(userInfo.isNull() || userInfo.isDictionary())) {
-        *reason = "no name, or a sender or user info of the wrong kind";
-        return std::nullopt;
-    }
-    Value object = sender.string() && !sender.string()->empty() ? sender : Value::null();
-    std::optional<Dictionary> info;
-    if (userInfo.dictionary())
-        info = *userInfo.dictionary();
-    return Notification(*name, std::move(object), std::move(info));
-}
 
 // Sends one datagram to one socket; forgets the socket when nobody is bound to it any more.
 void sendTo(int fd, const std::filesystem::path& path, const std::string& datagram)
@@ -378,7 +340,7 @@ void DistributedNotificationCenter::startListening()
     std::weak_ptr<State> weakState = m_state;
     m_listener = Listener::open(path, [weakState](std::string_view datagram) {
         std::string reason;
-        auto notification = decodeMessage(datagram, &reason);
+        auto notification = DistributedNotificationFrame::decode(datagram, &reason);
         if (!notification) {
             Log::warning(kDistributedLog, "dropped a malformed notification: " + reason);
             return;
@@ -396,13 +358,9 @@ bool DistributedNotificationCenter::postNotification(std::string_view name, std:
                                                      const std::optional<Dictionary>& userInfo)
 {
     std::string error;
-    auto datagram = name.empty() ? std::nullopt : encodeMessage(name, sender, userInfo, &error);
+    auto datagram = DistributedNotificationFrame::encode(name, sender, userInfo, &error);
     if (!datagram) {
-        Log::error(kDistributedLog, "cannot post \"" + std::string(name) + "\": " + (name.empty() ? "no name" : error));
-        return false;
-    }
-    if (datagram->size() > kMaxMessageSize) {
-        Log::error(kDistributedLog, "cannot post \"" + std::string(name) + "\": " + std::to_string(datagram->size()) + " bytes is too large");
+        Log::error(kDistributedLog, "cannot post \"" + std::string(name) + "\": " + error);
         return false;
     }
     auto folder = directory();

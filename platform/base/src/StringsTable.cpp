@@ -1,9 +1,11 @@
 #include "base/StringsTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "base/Log.h"
 
@@ -11,6 +13,10 @@ namespace base {
 
 namespace {
 
+// Reads the text once from front to back, but for the rewinds after a bad
+// entry. Those rewinds must not make parsing quadratic: where a comment ends is
+// looked up in a list made once, and line numbers are counted only for the
+// lines of the log, forwards from the last one counted.
 class Cursor {
 public:
     explicit Cursor(std::string_view text)
@@ -20,13 +26,9 @@ public:
 
     bool atEnd() const { return m_at >= m_text.size(); }
     char peek() const { return atEnd() ? '\0' : m_text[m_at]; }
-    size_t line() const { return m_line; }
-
-    void advance()
-    {
-        if (!atEnd() && m_text[m_at++] == '\n')
-            ++m_line;
-    }
+    void advance() { m_at = std::min(m_at + 1, m_text.size()); }
+    size_t position() const { return m_at; }
+    void rewind(size_t position) { m_at = position; }
 
     // Skips white space and comments; false for a comment left open.
     bool skipBlanks()
@@ -35,17 +37,12 @@ public:
             if (std::isspace(static_cast<unsigned char>(peek()))) {
                 advance();
             } else if (startsWith("//")) {
-                while (!atEnd() && peek() != '\n')
-                    advance();
+                m_at = std::min(m_text.find('\n', m_at), m_text.size());
             } else if (startsWith("/*")) {
-                size_t end = m_text.find("*/", m_at + 2);
-                if (end == std::string_view::npos) {
-                    while (!atEnd())
-                        advance();
+                size_t end = commentEndFrom(m_at + 2);
+                m_at = end == std::string_view::npos ? m_text.size() : end + 2;
+                if (end == std::string_view::npos)
                     return false;
-                }
-                while (m_at < end + 2)
-                    advance();
             } else {
                 break;
             }
@@ -84,13 +81,6 @@ public:
         return result;
     }
 
-    size_t position() const { return m_at; }
-    void rewind(size_t position, size_t line)
-    {
-        m_at = position;
-        m_line = line;
-    }
-
     // Moves past the next ";" or the end of the line, whichever comes first,
     // so that a bad entry never swallows the next line's.
     void skipEntry()
@@ -100,8 +90,32 @@ public:
         advance();
     }
 
+    // The line (from 1) of a position; cheap when positions come in order.
+    size_t lineOf(size_t position)
+    {
+        if (position < m_countedTo) {
+            m_countedTo = 0;
+            m_countedLines = 1;
+        }
+        m_countedLines += static_cast<size_t>(std::count(m_text.begin() + m_countedTo, m_text.begin() + position, '\n'));
+        m_countedTo = position;
+        return m_countedLines;
+    }
+
 private:
     bool startsWith(std::string_view prefix) const { return m_text.substr(m_at, prefix.size()) == prefix; }
+
+    // Where the first "*/" at or after `from` starts; npos when none does.
+    size_t commentEndFrom(size_t from)
+    {
+        if (!m_commentEndsFound) {
+            for (size_t at = m_text.find("*/"); at != std::string_view::npos; at = m_text.find("*/", at + 1))
+                m_commentEnds.push_back(at);
+            m_commentEndsFound = true;
+        }
+        auto end = std::lower_bound(m_commentEnds.begin(), m_commentEnds.end(), from);
+        return end == m_commentEnds.end() ? std::string_view::npos : *end;
+    }
 
     static char unescaped(char c)
     {
@@ -115,7 +129,10 @@ private:
 
     std::string_view m_text;
     size_t m_at { 0 };
-    size_t m_line { 1 };
+    std::vector<size_t> m_commentEnds;
+    bool m_commentEndsFound { false };
+    size_t m_countedTo { 0 };
+    size_t m_countedLines { 1 };
 };
 
 struct Entry {
@@ -147,15 +164,14 @@ StringsTable::Table StringsTable::parse(std::string_view text, std::string_view 
         }
         if (cursor.atEnd())
             break;
-        size_t line = cursor.line();
         size_t start = cursor.position();
         if (auto entry = readEntry(cursor)) {
             table.insert_or_assign(std::move(entry->key), std::move(entry->value));
             continue;
         }
         base::Log::warning("strings", std::string(sourceName) + ": a malformed entry on line "
-                                                 + std::to_string(line) + " is skipped");
-        cursor.rewind(start, line);
+                                                 + std::to_string(cursor.lineOf(start)) + " is skipped");
+        cursor.rewind(start);
         cursor.skipEntry();
     }
     return table;

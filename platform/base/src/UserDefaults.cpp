@@ -15,6 +15,7 @@
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "base/StandardPaths.h"
+#include "base/Strings.h"
 #include "base/ValueJson.h"
 #include "base/WriteAll.h"
 
@@ -209,6 +210,29 @@ Singleton<UserDefaults>& standardStore()
     return store;
 }
 
+// The file is replaced only by text that loading takes: a readable file is never
+// swapped for one that would load as empty.
+bool readsBack(const std::string& text, std::string& error)
+{
+    std::string reason;
+    if (ValueJson::decode(text, ValueJson::Style::Tagged, &reason))
+        return true;
+    error = "the new contents would not read back: " + reason;
+    return false;
+}
+
+// True when the file can hold `value` under `key`. A key that is not valid
+// UTF-8 would be written as another key, and could collide with one.
+bool storableInFile(std::string_view key, const Value& value, std::string& reason)
+{
+    if (!isValidUtf8(key)) {
+        reason = "the key is not valid UTF-8";
+        return false;
+    }
+    return ValueJson::encode(value, ValueJson::Style::Tagged, false, &reason).has_value();
+}
+
+
 } // namespace
 
 // ---- Class interface ----
@@ -376,7 +400,7 @@ void UserDefaults::setObject(Value value, std::string_view key)
         return;
     }
     std::string reason;
-    bool storable = ValueJson::encode(value, ValueJson::Style::Tagged, false, &reason).has_value();
+    bool storable = storableInFile(key, value, reason);
     if (!storable)
         Log::warning(kCategory, "the value for \"" + std::string(key) + "\" cannot be stored in " + m_path.string() + " ("
                                     + reason + "); it is kept in memory only");
@@ -443,6 +467,7 @@ void UserDefaults::registerDefaults(const Dictionary& defaults)
 
 // ---- Saving ----
 
+
 Dictionary UserDefaults::persistentValues() const
 {
     Dictionary values;
@@ -466,7 +491,7 @@ bool UserDefaults::synchronize()
     }
     std::string error;
     auto text = ValueJson::encode(Value(std::move(values)), ValueJson::Style::Tagged, true, &error);
-    if (!text || !writeFileAtomically(m_path, *text + "\n", error)) {
+    if (!text || !readsBack(*text, error) || !writeFileAtomically(m_path, *text + "\n", error)) {
         // Every later attempt fails the same way; one line per kind of failure is enough.
         if (error != m_lastWriteError)
             Log::warning(kCategory, "cannot write " + m_path.string() + " (" + error

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,16 @@ constexpr std::string_view kTagDouble = "$double";
 constexpr std::string_view kTagDictionary = "$dict";
 
 bool looksLikeTag(std::string_view key) { return !key.empty() && key.front() == '$'; }
+
+// Valid UTF-8 is copied as it is; every invalid byte becomes U+FFFD.
+void appendWithReplacementCharacters(std::string& out, std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        Utf8Char character = decodeUtf8(text, i);
+        appendUtf8(out, character.codePoint);
+        i += std::max<size_t>(character.size, 1);
+    }
+}
 
 bool setError(std::string* error, std::string reason)
 {
@@ -61,6 +72,7 @@ private:
     bool writeBytes(const Bytes& bytes);
     bool writeArray(const Array& array, int depth);
     bool writeDictionary(const Dictionary& dictionary, int depth);
+    static bool keysStayDistinct(const Dictionary& dictionary);
     template <class WriteItem>
     bool writeSequence(char open, char close, size_t count, int depth, WriteItem writeItem);
 
@@ -137,11 +149,11 @@ void JsonWriter::writeString(std::string_view text)
     for (size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
-            // Re-encoding each decoded character copies valid UTF-8 as it is
-            // and turns every invalid byte into U+FFFD.
-            Utf8Char character = decodeUtf8(text, i);
-            appendUtf8(m_text, character.codePoint);
-            i += std::max<size_t>(character.size, 1);
+            size_t run = i;
+            while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x80)
+                ++run;
+            appendWithReplacementCharacters(m_text, text.substr(i, run - i));
+            i = run;
             continue;
         }
         ++i;
@@ -220,8 +232,27 @@ bool JsonWriter::writeArray(const Array& array, int depth)
     return writeSequence('[', ']', array.size(), depth, [&](size_t i) { return write(array[i], depth + 1); });
 }
 
+// Keys are written like any text, so two keys that differ only in invalid
+// bytes would be written as one key twice: text that no reader accepts.
+bool JsonWriter::keysStayDistinct(const Dictionary& dictionary)
+{
+    const auto& entries = dictionary.entries();
+    if (std::all_of(entries.begin(), entries.end(), [](const auto& entry) { return isValidUtf8(entry.first); }))
+        return true;
+    std::unordered_set<std::string> written;
+    for (const auto& [key, value] : entries) {
+        std::string text;
+        appendWithReplacementCharacters(text, key);
+        if (!written.insert(std::move(text)).second)
+            return false;
+    }
+    return true;
+}
+
 bool JsonWriter::writeDictionary(const Dictionary& dictionary, int depth)
 {
+    if (!keysStayDistinct(dictionary))
+        return fail("two keys are the same text once their invalid UTF-8 is replaced");
     bool wrap = tagged() && dictionary.size() == 1 && looksLikeTag(dictionary.begin()->first);
     if (wrap)
         openTag(kTagDictionary);
@@ -245,7 +276,9 @@ public:
     {
     }
 
-    std::optional<Value> read(const Json::Value& json);
+    // `depth` counts the containers around the value, as the writer counts
+    // them, so that nothing is read that could not be written back.
+    std::optional<Value> read(const Json::Value& json, int depth);
     const std::string& error() const { return m_error; }
 
 private:
@@ -254,36 +287,61 @@ private:
         m_error = std::move(reason);
         return std::nullopt;
     }
-    std::optional<Value> readArray(const Json::Value& json);
-    std::optional<Value> readObject(const Json::Value& json);
-    std::optional<Value> readDictionary(const Json::Value& json);
-    std::optional<Value> readTag(std::string_view tag, const Json::Value& payload);
+    std::optional<Value> readNumber(const Json::Value& json);
+    std::optional<Value> readArray(const Json::Value& json, int depth);
+    std::optional<Value> readObject(const Json::Value& json, int depth);
+    std::optional<Value> readDictionary(const Json::Value& json, int depth);
+    std::optional<Value> readTag(std::string_view tag, const Json::Value& payload, int depth);
+    bool tooDeep(int depth);
 
     Style m_style;
     std::string m_error;
 };
 
-std::optional<Value> JsonReader::read(const Json::Value& json)
+std::optional<Value> JsonReader::read(const Json::Value& json, int depth)
 {
     switch (json.type()) {
     case Json::nullValue: return m_style == Style::Plain ? Value::nullObject() : Value();
-    case Json::intValue: return Value(static_cast<int64_t>(json.asInt64()));
-    case Json::uintValue: return Value(static_cast<uint64_t>(json.asUInt64()));
-    case Json::realValue: return Value(json.asDouble());
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue: return readNumber(json);
     case Json::stringValue: return Value(json.asString());
     case Json::booleanValue: return Value(json.asBool());
-    case Json::arrayValue: return readArray(json);
-    case Json::objectValue: return readObject(json);
+    case Json::arrayValue: return readArray(json, depth);
+    case Json::objectValue: return readObject(json, depth);
     }
     return fail("unknown JSON type");
 }
 
-std::optional<Value> JsonReader::readArray(const Json::Value& json)
+std::optional<Value> JsonReader::readNumber(const Json::Value& json)
 {
+    if (json.type() == Json::intValue)
+        return Value(static_cast<int64_t>(json.asInt64()));
+    if (json.type() == Json::uintValue)
+        return Value(static_cast<uint64_t>(json.asUInt64()));
+    // Some versions of the parser read a number past the double range as an
+    // infinity, which plain JSON cannot write back.
+    if (!std::isfinite(json.asDouble()))
+        return fail("a number too large for a double");
+    return Value(json.asDouble());
+}
+
+bool JsonReader::tooDeep(int depth)
+{
+    if (depth < ValueJson::kMaxDepth)
+        return false;
+    m_error = "nested deeper than " + std::to_string(ValueJson::kMaxDepth) + " levels";
+    return true;
+}
+
+std::optional<Value> JsonReader::readArray(const Json::Value& json, int depth)
+{
+    if (tooDeep(depth))
+        return std::nullopt;
     Array array;
     array.reserve(json.size());
     for (const auto& item : json) {
-        auto value = read(item);
+        auto value = read(item, depth + 1);
         if (!value)
             return std::nullopt;
         array.push_back(std::move(*value));
@@ -291,20 +349,22 @@ std::optional<Value> JsonReader::readArray(const Json::Value& json)
     return Value(std::move(array));
 }
 
-std::optional<Value> JsonReader::readObject(const Json::Value& json)
+std::optional<Value> JsonReader::readObject(const Json::Value& json, int depth)
 {
     if (m_style == Style::Tagged && json.size() == 1) {
         std::string name = json.begin().name();
         if (looksLikeTag(name))
-            return readTag(name, *json.begin());
+            return readTag(name, *json.begin(), depth);
     }
-    return readDictionary(json);
+    return readDictionary(json, depth);
 }
 
 // The parser's objects are sorted by key; the members are put back in the
 // order of the text by where each member's value starts.
-std::optional<Value> JsonReader::readDictionary(const Json::Value& json)
+std::optional<Value> JsonReader::readDictionary(const Json::Value& json, int depth)
 {
+    if (tooDeep(depth))
+        return std::nullopt;
     std::vector<std::pair<std::string, const Json::Value*>> members;
     members.reserve(json.size());
     for (auto it = json.begin(); it != json.end(); ++it)
@@ -313,7 +373,7 @@ std::optional<Value> JsonReader::readDictionary(const Json::Value& json)
               [](const auto& a, const auto& b) { return a.second->getOffsetStart() < b.second->getOffsetStart(); });
     Dictionary dictionary;
     for (const auto& [key, member] : members) {
-        auto value = read(*member);
+        auto value = read(*member, depth + 1);
         if (!value)
             return std::nullopt;
         dictionary.set(key, std::move(*value));
@@ -321,7 +381,7 @@ std::optional<Value> JsonReader::readDictionary(const Json::Value& json)
     return Value(std::move(dictionary));
 }
 
-std::optional<Value> JsonReader::readTag(std::string_view tag, const Json::Value& payload)
+std::optional<Value> JsonReader::readTag(std::string_view tag, const Json::Value& payload, int depth)
 {
     if (tag == kTagNull) {
         if (!payload.isBool() || !payload.asBool())
@@ -345,11 +405,13 @@ std::optional<Value> JsonReader::readTag(std::string_view tag, const Json::Value
     if (tag == kTagDictionary) {
         if (!payload.isObject())
             return fail("malformed $dict tag");
-        return readDictionary(payload);
+        return readDictionary(payload, depth);
     }
     // Not one of ours: an ordinary dictionary with one key.
+    if (tooDeep(depth))
+        return std::nullopt;
     Dictionary dictionary;
-    auto value = read(payload);
+    auto value = read(payload, depth + 1);
     if (!value)
         return std::nullopt;
     dictionary.set(std::string(tag), std::move(*value));
@@ -365,12 +427,68 @@ std::string oneLine(std::string text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = static_cast<char>(c | 0x20);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The UTF-16 unit of the \uXXXX escape at text[at]; nullopt when there is none.
+std::optional<char16_t> escapedUnit(std::string_view text, size_t at)
+{
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u')
+        return std::nullopt;
+    int unit = 0;
+    for (size_t i = at + 2; i < at + 6; ++i) {
+        int digit = hexValue(text[i]);
+        if (digit < 0)
+            return std::nullopt;
+        unit = unit * 16 + digit;
+    }
+    return static_cast<char16_t>(unit);
+}
+
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The one rule for text entering as JSON: it is valid UTF-8, and every \u
+// escape of a surrogate is half of a pair. Anything else is refused whole
+// rather than mended, so that what is accepted is written back as the same
+// text and no two keys of the input can become one. (Backslashes stand only in
+// strings: anywhere else the parser refuses the text anyway.)
+bool checkText(std::string_view text, std::string* error)
+{
+    if (!isValidUtf8(text))
+        return setError(error, "the text is not valid UTF-8");
+    for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+        auto unit = escapedUnit(text, at);
+        if (!unit) {
+            at += 2; // any other escape, the parser judges it
+            continue;
+        }
+        if (isLowSurrogate(*unit))
+            return setError(error, "a \\u escape holds a lone surrogate");
+        if (isHighSurrogate(*unit)) {
+            auto next = escapedUnit(text, at + 6);
+            if (!next || !isLowSurrogate(*next))
+                return setError(error, "a \\u escape holds a lone surrogate");
+            at += 6;
+        }
+        at += 6;
+    }
+    return true;
+}
+
 std::optional<Json::Value> parse(std::string_view text, std::string* error)
 {
     if (text.empty()) {
         setError(error, "empty text");
         return std::nullopt;
     }
+    if (!checkText(text, error))
+        return std::nullopt;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["strictRoot"] = false;
@@ -409,7 +527,7 @@ std::optional<Value> ValueJson::decode(std::string_view text, Style style, std::
     if (!root)
         return std::nullopt;
     JsonReader reader(style);
-    auto value = reader.read(*root);
+    auto value = reader.read(*root, 0);
     if (!value)
         setError(error, reader.error());
     return value;

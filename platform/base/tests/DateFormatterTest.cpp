@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/DateFormatter.h"
+#include "base/test/OutsideInput.h"
 
 namespace base::test {
 namespace {
@@ -88,6 +89,33 @@ TEST_F(DateFormatterTest, RejectsTextThatIsNotExactlyADate)
 
     parser.setLenient(true);
     EXPECT_EQ(parser.dateFromString("2026-13-01 08:00:00 +0000"), utc(2027, 1, 1, 8));
+}
+
+// ICU divides by zero on a fraction-of-second field of 35 digits or more, even
+// when parsing strictly; text is bounded by what the pattern can mean first.
+TEST_F(DateFormatterTest, TextBeyondWhatThePatternCanMeanIsNoDateInEitherMode)
+{
+    const std::string found = fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "dateformatter-icu-fpe.bin");
+    ASSERT_GT(found.size(), 2u);
+    const std::string digits = found.substr(2); // bytes 0-1 chose strict, en_US_POSIX and "SS"
+
+    for (bool lenient : { false, true }) {
+        SCOPED_TRACE(lenient ? "lenient" : "strict");
+        auto fraction = formatter("SS", "GMT", "en_US_POSIX");
+        fraction.setLenient(lenient);
+        EXPECT_FALSE(fraction.dateFromString(digits));
+        EXPECT_FALSE(fraction.dateFromString(std::string(100, '9')));
+        EXPECT_FALSE(fraction.dateFromString("\xD9\xA0" + std::string(40, '0'))); // Arabic-Indic digits count too
+        EXPECT_EQ(fraction.dateFromString("78"), utc(1970, 1, 1).dateByAddingTimeInterval(0.78));
+
+        auto server = formatter("yyyy-MM-dd HH:mm:ss Z", "GMT", "en_US_POSIX");
+        server.setLenient(lenient);
+        EXPECT_FALSE(server.dateFromString("2026-12-13 08:00:00 +0000" + std::string(5000, ' ')));
+        EXPECT_EQ(server.dateFromString("2026-12-13 08:00:00 +0000"), utc(2026, 12, 13, 8));
+    }
+    // Digits of abutting fields make one run as long as the pattern's letters.
+    EXPECT_EQ(formatter("yyyyMMddHHmmss", "GMT", "en_US_POSIX").dateFromString("20261213080000"), utc(2026, 12, 13, 8));
+    EXPECT_FALSE(formatter("yyyyMMddHHmmss", "GMT", "en_US_POSIX").dateFromString(std::string(33, '1')));
 }
 
 TEST_F(DateFormatterTest, StylesFollowTheLocale)

@@ -165,6 +165,8 @@ TEST_F(DistributedNotificationCenterTest, RefusesToPostWhatCannotCross)
         { "no name", "", {} },
         { "an object reference", "X", Dictionary { { "object", Thing::create() } } },
         { "too large", "X", Dictionary { { "blob", std::string(DistributedNotificationCenter::kMaxMessageSize, 'x') } } },
+        // Written as one key twice, which every receiver drops.
+        { "keys that differ only in invalid UTF-8", "X", Dictionary { { "\xff", 1 }, { "\xfe", 2 } } },
     };
     for (const auto& c : cases)
         EXPECT_FALSE(center->postNotification(c.name, {}, c.userInfo)) << c.what;

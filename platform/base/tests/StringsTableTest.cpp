@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Log.h"
+#include "base/test/OutsideInput.h"
 #include "base/test/PlatformTest.h"
 
 namespace base {
@@ -44,6 +46,45 @@ TEST_F(StringsTableTest, ReadsAFile)
 {
     std::ofstream(tempDir() / "Localizable.strings") << "\"Hello\" = \"Hallo\";\n";
     EXPECT_EQ(StringsTable::read(tempDir() / "Localizable.strings")["Hello"], "Hallo");
+}
+
+// Each bad entry used to scan an unclosed comment, or the comments after it,
+// to the end of the text: 384 KB took 18 s.
+TEST_F(StringsTableTest, ParsingTakesTimeLinearInTheText)
+{
+    const std::string found = test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "stringstable-quadratic.bin");
+    EXPECT_TRUE(StringsTable::parse(found).empty());
+
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string tail;
+    };
+    const Case cases[] = {
+        { "an unclosed comment after every bad entry", "\"a\"/*\n", "" },
+        { "a comment closed only at the end", "\"a\" /* x\n", "*/" },
+    };
+    // Each skipped entry logs a line; the parser alone is timed, not the
+    // test's capture of a hundred thousand lines.
+    Log::setMinimumLevel(LogLevel::Error);
+    for (const auto& c : cases) {
+        auto input = [&](size_t copies) {
+            std::string text;
+            for (size_t i = 0; i < copies; ++i)
+                text += c.line;
+            return text + c.tail;
+        };
+        const double ratio = test::timeRatioOfTenfoldInput(input, [](std::string_view text) { StringsTable::parse(text); }, 5000);
+        EXPECT_LT(ratio, 15) << c.what << ": ten times the text took " << ratio << " times as long";
+    }
+}
+
+TEST_F(StringsTableTest, LinesOfSkippedEntriesAreCountedAcrossCommentsAndQuotes)
+{
+    StringsTable::parse("\"a\" /* one\ntwo */ = 1;\n\"b\" = \"x\ny\";\n\"c\" 3;\n", "T.strings");
+    EXPECT_TRUE(log().contains("T.strings: a malformed entry on line 1 is skipped"));
+    EXPECT_TRUE(log().contains("T.strings: a malformed entry on line 2 is skipped"));
+    EXPECT_TRUE(log().contains("T.strings: a malformed entry on line 5 is skipped"));
 }
 
 } // namespace

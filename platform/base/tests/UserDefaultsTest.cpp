@@ -338,6 +338,26 @@ TEST_F(UserDefaultsTest, AValueWithoutFileFormIsKeptInMemoryOnly)
     EXPECT_EQ(fileValues(), (Dictionary { { "other", 2 }, { "pointer", 3 } }));
 }
 
+// Keys that differ only in invalid UTF-8 would be written as one key twice:
+// a file that loads as empty, losing every setting. They stay in memory, and
+// the file keeps everything else, readable.
+TEST_F(UserDefaultsTest, KeysThatCannotBeReadBackNeverMakeTheFileUnreadable)
+{
+    auto store = openStore();
+    store->setInteger(1, "kept");
+    ASSERT_TRUE(store->synchronize());
+    store->setInteger(2, "\xff");
+    store->setInteger(3, "\xfe");
+    store->setObject(Dictionary { { "a\xff", 1 }, { "a\xfe", 2 } }, "clashing");
+    EXPECT_TRUE(store->synchronize());
+
+    EXPECT_TRUE(warned("the key is not valid UTF-8"));
+    EXPECT_TRUE(warned("\"clashing\" cannot be stored"));
+    EXPECT_EQ(store->integerForKey("\xfe"), 3);
+    EXPECT_EQ(fileValues(), (Dictionary { { "kept", 1 } }));
+    EXPECT_EQ(openStore()->integerForKey("kept"), 1);
+}
+
 TEST_F(UserDefaultsTest, ConcurrentSettersAndGettersLoseNothing)
 {
     constexpr int kThreads = 8;

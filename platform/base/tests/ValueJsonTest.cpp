@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/OutsideInput.h"
+
 using base::Array;
 using base::Bytes;
 using base::Dictionary;
@@ -186,4 +188,84 @@ TEST(ValueJsonTest, UnknownTagsAndInvalidUtf8)
     EXPECT_EQ((*unknown->dictionary())["$other"], Value(Array { 1 }));
 
     EXPECT_EQ(roundTrip(Value("a\xff" "b\xc3"), Style::Tagged, false), Value("a\xEF\xBF\xBD" "b\xEF\xBF\xBD"));
+}
+
+// One rule for text entering as JSON: valid UTF-8 and paired surrogate escapes
+// only. Accepting and mending them would let two keys of the input become one.
+TEST(ValueJsonTest, TextThatIsNotUtf8OrEscapesALoneSurrogateIsRefused)
+{
+    struct Case {
+        std::string text;
+        const char* error; // nullptr: accepted
+    };
+    const Case cases[] = {
+        { "{\"\xff\":1,\"\xfe\":1}", "not valid UTF-8" },
+        { "[\"a\xc3\"]", "not valid UTF-8" },
+        { "[\"\xed\xa0\x80\"]", "not valid UTF-8" }, // a surrogate written out in UTF-8
+        { R"({"\udc00":1,"\udc01":2})", "lone surrogate" },
+        { R"(["\ud800"])", "lone surrogate" },
+        { R"(["\ud800\u0041"])", "lone surrogate" },
+        { R"(["x\uD800)", "lone surrogate" },
+        { R"(["\ud83d\ude00 \u00e9 \\udc00"])", nullptr }, // a pair, a letter, and an escaped backslash
+        { "[\"\xf0\x9f\x98\x80\"]", nullptr },
+    };
+    for (const auto& c : cases) {
+        for (Style style : { Style::Plain, Style::Tagged }) {
+            SCOPED_TRACE(c.text);
+            std::string error;
+            auto value = ValueJson::decode(c.text, style, &error);
+            if (!c.error) {
+                ASSERT_TRUE(value) << error;
+                EXPECT_EQ(roundTrip(*value, style, false), *value);
+                continue;
+            }
+            EXPECT_FALSE(value);
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(ValueJsonTest, InputsThatOnceDecodedButCouldNotBeReadBackAreRefused)
+{
+    for (const char* name : { "valuejson-dupkey-invalid-utf8.bin", "valuejson-dupkey-lone-surrogate.bin" }) {
+        SCOPED_TRACE(name);
+        const std::string bytes = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / name);
+        ASSERT_FALSE(bytes.empty());
+        // The first byte chose the style for the fuzzer that found it.
+        const Style style = (bytes[0] & 1) ? Style::Tagged : Style::Plain;
+        std::string error;
+        EXPECT_FALSE(ValueJson::decode(std::string_view(bytes).substr(1), style, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(ValueJsonTest, KeysThatWouldBeWrittenAsOneFailToEncode)
+{
+    std::string error;
+    EXPECT_FALSE(ValueJson::encode(Dictionary { { "\xff", 1 }, { "\xfe", 2 } }, Style::Tagged, false, &error));
+    EXPECT_NE(error.find("same text"), std::string::npos) << error;
+    // Nested too, and already replaced text meeting a byte that becomes it.
+    EXPECT_FALSE(ValueJson::encode(Array { Dictionary { { "a\xff", 1 }, { "a\xEF\xBF\xBD", 2 } } }, Style::Plain));
+
+    // One such key is written with U+FFFD and reads back as that text.
+    auto one = roundTrip(Dictionary { { "k\xff", 1 }, { "other", 2 } }, Style::Plain, false);
+    EXPECT_EQ(one, Value(Dictionary { { "k\xEF\xBF\xBD", 1 }, { "other", 2 } }));
+}
+
+// Whatever decodes must encode: numbers past the double range and values
+// nested past the encoder's depth are refused when decoding.
+TEST(ValueJsonTest, DecodesOnlyWhatItCanEncodeAgain)
+{
+    std::string error;
+    EXPECT_FALSE(ValueJson::decode("[1e400]", Style::Plain, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ValueJson::decode("-1e999", Style::Tagged));
+    EXPECT_TRUE(ValueJson::decode("[1.7976931348623157e308]", Style::Plain));
+
+    auto brackets = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    auto deepest = ValueJson::decode(brackets(ValueJson::kMaxDepth), Style::Plain);
+    ASSERT_TRUE(deepest);
+    EXPECT_TRUE(ValueJson::encode(*deepest, Style::Plain));
+    EXPECT_FALSE(ValueJson::decode(brackets(ValueJson::kMaxDepth + 1), Style::Plain, &error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
 }

@@ -68,8 +68,10 @@ std::string headerParameter(std::string_view value, std::string_view name)
         auto equals = value.find('=', pos);
         if (equals == std::string_view::npos)
             return {};
-        auto keyStart = value.find_last_of(";, \t", equals);
-        keyStart = keyStart == std::string_view::npos || keyStart < pos ? pos : keyStart + 1;
+        // The key is looked for back to where this part starts, never further:
+        // searching back to the start of the header made parsing quadratic.
+        auto keyStart = value.substr(pos, equals - pos).find_last_of(";, \t");
+        keyStart = keyStart == std::string_view::npos ? pos : pos + keyStart + 1;
         auto key = trimHeaderText(value.substr(keyStart, equals - keyStart));
         auto rest = value.substr(equals + 1);
         rest = rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size()));

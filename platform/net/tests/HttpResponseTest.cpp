@@ -1,6 +1,10 @@
 #include "net/HttpResponse.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
+
+#include "base/test/OutsideInput.h"
 
 namespace net {
 namespace {
@@ -48,6 +52,34 @@ TEST(HttpResponseTest, HeadersAreFoundWithoutRegardToCase)
     EXPECT_EQ(response.header("content-type"), "text/plain");
     EXPECT_EQ(response.header("X-a"), "1");
     EXPECT_EQ(response.header("missing"), std::nullopt);
+}
+
+// Each parameter used to look for its name back to the start of the header:
+// a 100 KB header took seconds.
+TEST(HttpResponseTest, ParametersAreReadInTimeLinearInTheHeader)
+{
+    const std::string found = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "headertext-quadratic.bin");
+    EXPECT_EQ(filenameFromContentDisposition(found), "");
+
+    struct Case {
+        const char* what;
+        std::string part;
+    };
+    const Case cases[] = {
+        { "values without names", "=\"x\"" },
+        { "parameters without separators", "x=\"y\"" },
+    };
+    for (const auto& c : cases) {
+        auto input = [&](size_t copies) {
+            std::string value = "attachment";
+            for (size_t i = 0; i < copies; ++i)
+                value += c.part;
+            return value + "; filename=\"last.txt\"";
+        };
+        const double ratio = base::test::timeRatioOfTenfoldInput(
+            input, [](std::string_view value) { filenameFromContentDisposition(value); }, 10000);
+        EXPECT_LT(ratio, 15) << c.what << ": ten times the header took " << ratio << " times as long";
+    }
 }
 
 } // namespace

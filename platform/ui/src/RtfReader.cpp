@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "base/NumberParsing.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/RTF.h"
@@ -24,6 +27,19 @@ struct GroupState {
     int skipAfterUnicode { 1 };
     Destination destination { Destination::Body };
 };
+
+// A control word's number: RTF means a signed 16-bit value, writers use up to
+// 32 bits; ten digits can pass even that, so the number is clamped to an int.
+int clampedParameter(std::string_view digits)
+{
+    const int64_t value = base::parseInteger(digits).value_or(0);
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int hexDigitValue(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
 
 struct ControlWord {
     std::string word;
@@ -116,7 +132,7 @@ private:
         while (m_position < m_rtf.size() && std::isdigit(static_cast<unsigned char>(m_rtf[m_position])) && m_position - start < 10)
             ++m_position;
         if (m_position > start && std::isdigit(static_cast<unsigned char>(m_rtf[m_position - 1])))
-            word.parameter = std::stoi(std::string(m_rtf.substr(start, m_position - start)));
+            word.parameter = clampedParameter(m_rtf.substr(start, m_position - start));
         if (m_position < m_rtf.size() && m_rtf[m_position] == ' ')
             ++m_position;
         return word;
@@ -148,7 +164,7 @@ private:
             m_error = "a hex character is not hex";
             return;
         }
-        text(char16_t(std::stoi(hex, nullptr, 16))); // read as Latin-1
+        text(char16_t(hexDigitValue(hex[0]) * 16 + hexDigitValue(hex[1]))); // read as Latin-1
     }
 
     void apply(const ControlWord& w)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/test/OutsideInput.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/RTF.h"
@@ -54,6 +55,24 @@ TEST_F(RtfTest, UnreadableInputGivesAnErrorNotACrash)
         }
         EXPECT_FALSE(read) << rtf;
         EXPECT_FALSE(error.empty()) << rtf;
+    }
+}
+
+// A control word's number of ten digits passed std::stoi's range, and the
+// exception ended the program. Numbers are clamped to an int.
+TEST_F(RtfTest, ControlWordNumbersPastAnIntAreClamped)
+{
+    const std::string found = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "rtf-stoi-overflow.bin");
+    auto read = RtfReader::read(found);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->string(), "x");
+
+    const std::string cases[] = { "{\\rtf1\\fs9999999999 a}", "{\\rtf1\\fs-999999999 a}", "{\\rtf1\\cf4294967296 a}",
+                                  "{\\rtf1\\uc9999999999 a}", "{\\rtf1\\b-999999999 a}" };
+    for (const auto& rtf : cases) {
+        auto clamped = RtfReader::read(rtf);
+        ASSERT_TRUE(clamped) << rtf;
+        EXPECT_EQ(clamped->string(), "a") << rtf;
     }
 }
 

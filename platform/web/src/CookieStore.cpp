@@ -118,8 +118,11 @@ bool CookieStore::setCookieFromHeaderValue(std::string_view value, const URL& ur
         rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
     }
     // A server sets cookies for itself or a domain it belongs to, never for a
-    // neighbour, and only a secure page sets a secure cookie.
-    if (!domainMatches(url.host, cookie.domain) || (cookie.secure && !url.isSecure()))
+    // neighbour, and only a secure page sets a secure cookie. A domain of one
+    // label ("com") is a top-level domain, whose cookie would go to every site
+    // under it: only a host of that very name may set one.
+    const bool topLevel = !cookie.hostOnly && cookie.domain.find('.') == std::string::npos && cookie.domain != url.host;
+    if (topLevel || !domainMatches(url.host, cookie.domain) || (cookie.secure && !url.isSecure()))
         return false;
     store(std::move(cookie));
     return true;

@@ -1,6 +1,9 @@
 #include "web/CookieStore.h"
 
+#include <filesystem>
+
 #include "base/RunLoop.h"
+#include "base/test/OutsideInput.h"
 #include "base/test/PlatformTest.h"
 #include "web/URL.h"
 
@@ -38,11 +41,18 @@ TEST_F(CookieStoreTest, KeepsAttributesAndMatchesRequests)
 TEST_F(CookieStoreTest, RefusesBadCookies)
 {
     const URL page = URL::parse("http://www.example.com/");
-    const char* refused[] = { "", "novalue", "=x", "a=1; Domain=other.com", "a=1; Secure", "a=1; Domain=ample.com" };
+    const char* refused[] = { "", "novalue", "=x", "a=1; Domain=other.com", "a=1; Secure", "a=1; Domain=ample.com",
+                              "a=1; Domain=.com", "a=1; Domain=COM" };
     for (const char* header : refused)
         EXPECT_FALSE(m_store->setCookieFromHeaderValue(header, page)) << header;
     EXPECT_FALSE(m_store->setCookieFromHeaderValue("a=1", URL::parse("myapp://x")));
+    // Found by fuzzing: a cookie for the whole top-level domain.
+    const auto found = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "cookie-top-level-domain.bin");
+    EXPECT_FALSE(m_store->setCookieFromHeaderValue(found, URL::parse("https://www.example.com/app/page")));
     EXPECT_TRUE(m_store->cookies().empty());
+
+    // A host of one label may still set a cookie for itself.
+    EXPECT_TRUE(m_store->setCookieFromHeaderValue("a=1; Domain=intranet", URL::parse("http://intranet/")));
 }
 
 TEST_F(CookieStoreTest, ExpiryReplacementAndClearing)

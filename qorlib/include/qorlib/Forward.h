@@ -28,6 +28,7 @@ class IVelaAppPropData;
 class ITNUIProvider;
 class CTimerProc;
 class Time;
+class SourceLocation;
 
 namespace Archive {
 enum class ArchiveFieldKind : uint8_t;

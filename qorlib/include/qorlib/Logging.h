@@ -1,9 +1,10 @@
 #pragma once
 
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "qorlib/SourceLocation.h"
 
 // The library's log stream. Lines go to the platform log with their severity,
 // source file and line. A process-wide minimum level decides what is written:
@@ -56,7 +57,7 @@ private:
 // Writes "Assert failed: <condition>. " at LOG_ASSERT when the minimum level
 // allows it: with the file and line of `where`, or under `source` when one is
 // given. Never stops the program.
-void LogAssertFailure(const char* condition, std::source_location where = std::source_location::current());
+void LogAssertFailure(const char* condition, Qor::SourceLocation where = Qor::SourceLocation::current());
 void LogAssertFailure(const char* condition, std::string_view source);
 
 } // namespace logging

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include "qorlib/SourceLocation.h"
 
 namespace Qor {
 
@@ -8,11 +8,11 @@ namespace Qor {
 // "Fatal assertion failed: <condition>" with the source file, line and function
 // to the platform log and to standard error, then stops the program.
 [[noreturn]] void FatalAssertion(const char* condition,
-                                 std::source_location where = std::source_location::current());
+                                 SourceLocation where = SourceLocation::current());
 
 // Stops the program with `condition` as its text when `holds` is false.
 inline void FatalAssert(bool holds, const char* condition,
-                        std::source_location where = std::source_location::current())
+                        SourceLocation where = SourceLocation::current())
 {
     if (!holds)
         FatalAssertion(condition, where);

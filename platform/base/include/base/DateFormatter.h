@@ -20,7 +20,9 @@ namespace base {
 //
 // A new formatter takes the current locale and the default time zone. Parsing is
 // strict by default: the whole text must match the pattern and every field must
-// be in range ("2026-13-01" is no date). Thread-safe.
+// be in range ("2026-13-01" is no date). Text longer than the pattern can mean,
+// or with a run of digits longer than its fields can hold (at most 32), is no
+// date in either mode. Thread-safe.
 class DateFormatter {
 public:
     enum class Style { None, Short, Medium, Long, Full };

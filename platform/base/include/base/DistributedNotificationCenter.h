@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/DistributedNotificationFrame.h"
 #include "base/Notification.h"
 #include "base/Value.h"
 
@@ -30,7 +31,7 @@ public:
     using Callback = std::function<void(const Notification&)>;
 
     // The largest encoded notification that is sent or accepted.
-    static constexpr size_t kMaxMessageSize = 64 * 1024;
+    static constexpr size_t kMaxMessageSize = DistributedNotificationFrame::kMaxSize;
 
     // The process-wide center; null once released.
     static DistributedNotificationCenter* defaultCenter();
@@ -50,8 +51,9 @@ public:
     void removeObserver(const void* observer, std::string_view name);
 
     // Sends the notification to every observing process of the user. False,
-    // with the reason logged, when it cannot be encoded (an object reference in
-    // the user info) or is larger than kMaxMessageSize.
+    // with the reason logged, when receivers could not read it (no name, an
+    // object reference in the user info, keys that differ only in invalid
+    // UTF-8) or it is larger than kMaxMessageSize.
     bool postNotification(std::string_view name, std::string_view sender = {},
                           const std::optional<Dictionary>& userInfo = std::nullopt);
 

@@ -82,8 +82,9 @@ public:
     std::optional<Bytes> dataForKey(std::string_view key) const;
 
     // Setting nil removes the key. A value with no file form (an object
-    // reference or raw pointer, at any depth) is kept in memory only, with a
-    // warning, and the key's earlier value leaves the file.
+    // reference or raw pointer, at any depth, or a key that is not valid UTF-8)
+    // is kept in memory only, with a warning, and the key's earlier value
+    // leaves the file.
     void setObject(Value value, std::string_view key);
     void setInteger(int64_t value, std::string_view key) { setObject(Value(value), key); }
     void setBool(bool value, std::string_view key) { setObject(Value(value), key); }

@@ -25,8 +25,9 @@ public:
     Dictionary() = default;
     Dictionary(std::initializer_list<Entry> entries);
 
-    size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
+    // Defined below Value: the entries' type is complete only there.
+    size_t size() const;
+    bool empty() const;
     bool contains(std::string_view key) const { return find(key) != nullptr; }
 
     // Null when the key is absent.
@@ -41,8 +42,8 @@ public:
 
     std::vector<std::string> keys() const;
     const std::vector<Entry>& entries() const { return m_entries; }
-    auto begin() const { return m_entries.begin(); }
-    auto end() const { return m_entries.end(); }
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
 
     bool operator==(const Dictionary& other) const;
 
@@ -148,6 +149,11 @@ private:
                               std::string, Bytes, std::shared_ptr<Array>, std::shared_ptr<Dictionary>, ObjectRef, RawPointer>;
     Data m_data;
 };
+
+inline size_t Dictionary::size() const { return m_entries.size(); }
+inline bool Dictionary::empty() const { return m_entries.empty(); }
+inline std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const { return m_entries.begin(); }
+inline std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return m_entries.end(); }
 
 // Platform text scanners, shared with the conversions above.
 int32_t scanInt(std::string_view text);

@@ -27,15 +27,21 @@ namespace base {
 //
 // Both styles read integers back as 64-bit numbers (unsigned only beyond the
 // signed range), as the platform's property lists do, and write doubles so that
-// they read back exactly. Text that is not valid UTF-8 is written with U+FFFD
-// in place of each invalid byte.
+// they read back exactly.
+//
+// Text: decoding refuses JSON text that is not valid UTF-8 or that escapes a
+// lone surrogate (\uDC00 alone, \uD800 not followed by a low surrogate), so
+// every string it yields is valid UTF-8 and encodes back to the same value.
+// Values made in the program may hold any bytes: encoding writes U+FFFD in
+// place of each invalid byte, and fails for a dictionary whose keys would then
+// be the same text.
 class ValueJson {
 public:
     enum class Style { Plain, Tagged };
 
-    // Values nested deeper than this fail to encode, and JSON nested deeper
-    // than twice this (tags add levels) fails to decode, so that hostile input
-    // cannot exhaust the stack.
+    // Values nested deeper than this fail to encode and to decode (the JSON
+    // text may nest twice as deep, as tags add levels), so that hostile input
+    // cannot exhaust the stack and whatever decodes can be encoded again.
     static constexpr int kMaxDepth = 256;
 
     // The JSON text of `value`; nullopt, with the reason in *error, when the
@@ -46,7 +52,8 @@ public:
 
     // The value of the JSON text; nullopt, with the reason in *error, for text
     // that is not one JSON value (trailing text, duplicate keys and comments
-    // included) or a malformed tag.
+    // included), not valid UTF-8, a lone surrogate escape, a number beyond the
+    // range of a double, or a malformed tag. Never throws.
     static std::optional<Value> decode(std::string_view text, Style style, std::string* error = nullptr);
 
     // True when encode() would succeed.
