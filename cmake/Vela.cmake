@@ -299,6 +299,7 @@ function(vela_unity_build)
   foreach(target IN LISTS targets)
     _vela_unity_target(${target})
   endforeach()
+endfunction()
 
 # vela_fuzzer(<name> <libs...>): the fuzz target fuzz/<name>.cpp, which defines
 # LLVMFuzzerTestOneInput (and may define LLVMFuzzerInitialize). Its seed corpus
