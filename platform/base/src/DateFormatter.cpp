@@ -11,17 +11,18 @@
 
 namespace base {
 
-namespace {
-
 // ICU's parser is not safe on every text: a fraction-of-second field of 35
 // digits or more makes it divide by zero (its power of ten overflows 32 bits).
-// Text is bounded before it reaches ICU, by what the pattern can mean.
-struct ParseBounds {
+// Text is bounded before it reaches ICU, by what the pattern can mean. (Not in
+// the anonymous namespace: DateFormatter::State holds one.)
+struct DateParseBounds {
     // Longest text, in UTF-16 units.
     int32_t length { 0 };
     // Longest run of digits (of any script).
     int32_t digitRun { 0 };
 };
+
+namespace {
 
 // Far below the 35 digits that break ICU; longer than any digit run a date has.
 constexpr int32_t kMaxDigitRun = 32;
@@ -32,7 +33,7 @@ constexpr int32_t kTextSlack = 64;
 
 // Letters outside quotes are fields; a digit run can fill abutting numeric
 // fields ("yyyyMMdd"), and a year or a fraction may be longer than its letters.
-ParseBounds boundsOfPattern(const icu::UnicodeString& pattern)
+DateParseBounds boundsOfPattern(const icu::UnicodeString& pattern)
 {
     int32_t letters = 0;
     bool quoted = false;
@@ -43,13 +44,13 @@ ParseBounds boundsOfPattern(const icu::UnicodeString& pattern)
         else if (!quoted && ((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')))
             ++letters;
     }
-    ParseBounds bounds;
+    DateParseBounds bounds;
     bounds.length = kTextSlack + kTextPerPatternUnit * pattern.length();
     bounds.digitRun = std::clamp(letters, kMinDigitRun, kMaxDigitRun);
     return bounds;
 }
 
-bool withinBounds(const icu::UnicodeString& text, const ParseBounds& bounds)
+bool withinBounds(const icu::UnicodeString& text, const DateParseBounds& bounds)
 {
     if (text.length() > bounds.length)
         return false;
@@ -77,7 +78,7 @@ struct DateFormatter::State {
     std::mutex mutex;
     std::unique_ptr<icu::DateFormat> formatter;
     // What text may reach the formatter's parser, from its pattern.
-    ParseBounds bounds;
+    DateParseBounds bounds;
 
     State() = default;
     State(const State& other)
