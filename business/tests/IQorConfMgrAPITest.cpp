@@ -5,8 +5,10 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
+#include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
+#include "business/IQorUserList.h"
 #include "business/IQorVideoAPI.h"
 
 using business::test::expectSlots;
@@ -21,6 +23,7 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, HandleUserCmd, 10),
         BUSINESS_SLOT(IQorConfMgrAPI, HandleConfCmd, 11),
         BUSINESS_SLOT(IQorConfMgrAPI, RegisterDeviceUISink, 14),
+        BUSINESS_SLOT(IQorConfMgrAPI, WriteMonitorLog, 31),
         BUSINESS_SLOT(IQorConfMgrAPI, GetUserById, 58),
         BUSINESS_SLOT(IQorConfMgrAPI, GetConfStatusObj, 67),
         BUSINESS_SLOT(IQorConfMgrAPI, GetAudioObj, 68),
@@ -39,7 +42,9 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, GetUserList, 90),
         BUSINESS_SLOT(IQorConfMgrAPI, GetRemoteControlUserList, 91),
         BUSINESS_SLOT(IQorConfMgrAPI, GetConfContext, 92),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentCorpUser, 95),
         BUSINESS_SLOT(IQorConfMgrAPI, ReportConfResultCode, 109),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetLastNetworkErrorCode, 111),
     });
 }
 
@@ -51,10 +56,14 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorConfContext, GetLaunchReason, 11),
         BUSINESS_SLOT(IQorConfContext, GetMeetingItem, 24),
         BUSINESS_SLOT(IQorConfContext, NeedAudioWizardOnJoin, 45),
+        BUSINESS_SLOT(IQorConfContext, IsInviteUserByDefaultEmailOnly, 109),
         BUSINESS_SLOT(IQorConfContext, IsMeetingUIHiddenOnStart, 121),
         BUSINESS_SLOT(IQorConfContext, IsDirectShareMeeting, 130),
         BUSINESS_SLOT(IQorConfContext, IsAutoShareDefaultMonitor, 131),
+        BUSINESS_SLOT(IQorUser, GetAudioStatus, 16),
         BUSINESS_SLOT(IQorUser, GetBigPicturePath, 24),
+        BUSINESS_SLOT(IQorUserList, GetMySelf, 5),
+        BUSINESS_SLOT(IQorRecordAPI, IsTranscodeOk, 22),
         BUSINESS_SLOT(IQorUser, GetPicturePath, 25),
         BUSINESS_SLOT(IQorUser, IsPictureDownloaded, 26),
         BUSINESS_SLOT(IQorUser, IsPureCallInUser, 29),
@@ -63,6 +72,8 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorShareAPI, GetShareSourceByUserId, 22),
         BUSINESS_SLOT(IQorBOMgrAPI, IsInBOSession, 8),
         BUSINESS_SLOT(IQorVideoControlAPI, VideoControlReserved_0, 0),
+        BUSINESS_SLOT(IQorVideoControlAPI, CheckVideoPerformance, 22),
+        BUSINESS_SLOT(IQorVideoControlAPI, CanShow49WallView, 26),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideNoVideoUsers, 4),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideSelfView, 6),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsMyVideoSpotlighted, 12),
@@ -71,6 +82,8 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
 
 class TestVideoAPI : public IQorVideoAPI {
 public:
+    int CheckVideoPerformance(int32_t*, int32_t*, int32_t*) override { return 0; }
+    bool CanShow49WallView(bool) override { return false; }
     bool IsHideNoVideoUsers() override { return true; }
     bool IsHideSelfView() override { return false; }
     bool IsMyVideoSpotlighted() override { return true; }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "qorlib/QorString.h"
+
+// A participant's audio state.
+struct QorAudioStatus_s {
+    int32_t audioType { 0 };
+    bool isMuted { false };
+};
 
 // One participant of the running meeting. Implemented by the business layer;
 // never deleted through this interface.
@@ -24,7 +32,8 @@ public:
     virtual int Reserved_13() { return 0; }                         // 13
     virtual int Reserved_14() { return 0; }                         // 14
     virtual int Reserved_15() { return 0; }                         // 15
-    virtual int Reserved_16() { return 0; }                         // 16
+    // The user's audio: how it is connected and whether it is muted.
+    virtual QorAudioStatus_s GetAudioStatus() = 0;               // 16
     virtual int Reserved_17() { return 0; }                         // 17
     virtual int Reserved_18() { return 0; }                         // 18
     virtual int Reserved_19() { return 0; }                         // 19

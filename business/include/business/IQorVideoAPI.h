@@ -1,10 +1,43 @@
 #pragma once
 
+#include <cstdint>
+
 // The video interface's first table: video control. Its operations are
 // declared with the features that call them.
 class IQorVideoControlAPI {
 public:
     virtual int VideoControlReserved_0() { return 0; }              // 0
+    virtual int VideoControlReserved_1() { return 0; }             // 1
+    virtual int VideoControlReserved_2() { return 0; }             // 2
+    virtual int VideoControlReserved_3() { return 0; }             // 3
+    virtual int VideoControlReserved_4() { return 0; }             // 4
+    virtual int VideoControlReserved_5() { return 0; }             // 5
+    virtual int VideoControlReserved_6() { return 0; }             // 6
+    virtual int VideoControlReserved_7() { return 0; }             // 7
+    virtual int VideoControlReserved_8() { return 0; }             // 8
+    virtual int VideoControlReserved_9() { return 0; }             // 9
+    virtual int VideoControlReserved_10() { return 0; }            // 10
+    virtual int VideoControlReserved_11() { return 0; }            // 11
+    virtual int VideoControlReserved_12() { return 0; }            // 12
+    virtual int VideoControlReserved_13() { return 0; }            // 13
+    virtual int VideoControlReserved_14() { return 0; }            // 14
+    virtual int VideoControlReserved_15() { return 0; }            // 15
+    virtual int VideoControlReserved_16() { return 0; }            // 16
+    virtual int VideoControlReserved_17() { return 0; }            // 17
+    virtual int VideoControlReserved_18() { return 0; }            // 18
+    virtual int VideoControlReserved_19() { return 0; }            // 19
+    virtual int VideoControlReserved_20() { return 0; }            // 20
+    virtual int VideoControlReserved_21() { return 0; }            // 21
+    // Whether the machine is fast enough for video features: the second
+    // output answers for dual monitors, the third for virtual backgrounds;
+    // an output may be null. Non-zero when the check ran.
+    virtual int CheckVideoPerformance(int32_t* level, int32_t* dualMonitor, int32_t* virtualBackground) = 0; // 22
+    virtual int VideoControlReserved_23() { return 0; }            // 23
+    virtual int VideoControlReserved_24() { return 0; }            // 24
+    virtual int VideoControlReserved_25() { return 0; }            // 25
+    // Whether the gallery may show 49 videos; the flag says that dual-monitor
+    // mode is on with more than one screen.
+    virtual bool CanShow49WallView(bool dualMonitorOnMultipleScreens) = 0; // 26
 
 protected:
     IQorVideoControlAPI() = default;

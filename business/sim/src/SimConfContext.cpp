@@ -4,6 +4,7 @@ namespace sim {
 
 SimConfContext::SimConfContext(CallLog& log)
     : m_recorder(log)
+    , m_meetingItem(log, "meeting of the context")
 {
 }
 
@@ -41,6 +42,12 @@ bool SimConfContext::IsAutoShareDefaultMonitor()
 {
     m_recorder.log<&IQorConfContext::IsAutoShareDefaultMonitor>();
     return m_autoShareDefaultMonitor;
+}
+
+bool SimConfContext::IsInviteUserByDefaultEmailOnly()
+{
+    m_recorder.log<&IQorConfContext::IsInviteUserByDefaultEmailOnly>();
+    return m_inviteByDefaultEmailOnly;
 }
 
 } // namespace sim

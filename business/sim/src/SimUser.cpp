@@ -47,4 +47,10 @@ void SimUser::setPicturePaths(const QorString& picturePath, const QorString& big
     m_pictureDownloaded = !picturePath.IsEmpty();
 }
 
+QorAudioStatus_s SimUser::GetAudioStatus()
+{
+    m_recorder.log<&IQorUser::GetAudioStatus>();
+    return m_audioStatus;
+}
+
 } // namespace sim

@@ -18,6 +18,7 @@ public:
     bool IsPictureDownloaded() override;
     bool IsPureCallInUser() override;
     bool IsH323User() override;
+    QorAudioStatus_s GetAudioStatus() override;
 
     uint32_t userId() const { return m_userId; }
     // Setting a picture path marks the picture downloaded when it is not empty.
@@ -25,6 +26,7 @@ public:
     void setPictureDownloaded(bool downloaded) { m_pictureDownloaded = downloaded; }
     void setPureCallInUser(bool pureCallIn) { m_pureCallIn = pureCallIn; }
     void setH323User(bool h323) { m_h323 = h323; }
+    void setAudioStatus(QorAudioStatus_s status) { m_audioStatus = status; }
 
 private:
     Recorder m_recorder;
@@ -34,6 +36,7 @@ private:
     bool m_pictureDownloaded { false };
     bool m_pureCallIn { false };
     bool m_h323 { false };
+    QorAudioStatus_s m_audioStatus;
 };
 
 } // namespace sim
