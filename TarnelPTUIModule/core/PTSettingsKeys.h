@@ -22,6 +22,30 @@ inline constexpr const char* kIsOnPremVersionKey = "com.meeting.client.isonpremv
 // A raw item of the application context (no section).
 inline constexpr const char* kOnPremFeatureValueKey = "ON_PREM_FEATURE_VALUE_DB";
 
+// Items other windows pass to the facade's generic accessors (booleans of the
+// application context unless marked), with what their readers take when the
+// item is missing.
+inline constexpr const char* kEnterFullscreenWhenViewShareKey = "VelaEnterFullscreenWhenViewShare";           // YES
+inline constexpr const char* kEnterMaxWndWhenViewShareKey = "VelaEnterMaxWndWhenViewShare";                   // NO
+inline constexpr const char* kEnterFullscreenWhenStartMeetingKey = "VelaEnterFullscreenWhenStartMeeting";     // NO
+inline constexpr const char* kEnterFullscreenWhenDualMonitorSettedKey = "VelaEnterFullscreenWhenDualMonitorSetted"; // NO
+inline constexpr const char* kFitToWindowViewShareKey = "VelaFitToWindowViewShare";                           // YES
+inline constexpr const char* kMirrorEffectKey = "VelaMirrorEffect";                                           // YES
+inline constexpr const char* kRemindMeWhenLeaveMeetingKey = "VelaRemindMeWhenLeaveMeeting";                   // YES
+inline constexpr const char* kVelaAutoCopyInvitationURLKey = "VelaAutoCopyInvitationURL";                     // NO
+inline constexpr const char* kRetinaShareKey = "VelaRetinaShare";                                             // NO
+inline constexpr const char* kEnableShareVelaWindowsKey = "VelaEnableShareVelaWindows";                       // NO
+inline constexpr const char* kEnableShow49WallViewKey = "VelaEnableShow49WallViewKey";                        // NO
+inline constexpr const char* kForceEnableVideoVirtualBackgroundKey = "VelaForceEnableVideoVirtualBackground"; // NO
+inline constexpr const char* kStereoKey = "VelaStereo";                                                       // NO
+inline constexpr const char* kShowIconInMenuBarKey = "VelaShowIconInMenuBar";                                 // YES
+inline constexpr const char* kShouldShowSharingWithSplitViewKey = "VelaShouldShowSharingWithSplitView";       // YES
+inline constexpr const char* kAccessibilityGlobalShortcutsKey = "VelaAccessibilityGlobalShortcuts";           // NO
+// Missing: the business layer's value for the account.
+inline constexpr const char* kAccessibilityNotAllowAutoHiddenKey = "VelaAccessibilityNotAllowAutoHidden";
+// A 32-bit integer; values of 0 or less are ignored.
+inline constexpr const char* kClosedCaptionFontSizeKey = "VelaClosedCaptionFontSize";
+
 // Application property data, section "PT".
 inline constexpr const char* kGeneralSettingsKey = "com.vela.pt.settings.general";
 inline constexpr const char* kLaunchActionKey = "com.vela.client.launchAction";
@@ -32,3 +56,4 @@ inline constexpr const char* kRemindMeetingThresholdKey = "com.vela.conf.thresho
 // User defaults.
 inline constexpr const char* kUserSelectLanguageKey = "User Select Language Identify";
 inline constexpr const char* kFollowSystemLanguage = "follow system language";
+inline constexpr const char* kExitMeetingRemindKey = "ExitMeetingRemindKey";
