@@ -6,8 +6,12 @@
 class VPBundleHelper;
 class VMProductBuildMgr;
 class VMUtil;
+class StringExtensions;
 class VMAXHelper;
 class VMSpeecher;
+
+// The countries of the telephone tabs
+class VMAudioCountryInfo;
 
 // Alerts and tooltips
 class VPAlert;
