@@ -25,6 +25,8 @@ public:
     virtual void initModule() { }
     virtual void cleanUp() { }
     virtual void showPTUI(uint32_t /*flag*/, int32_t /*type*/) { }
+    // Whether the user is in a meeting (NO until the root is built).
+    virtual bool isInMeeting() { return false; }
 
 protected:
     VPLoader() = default;

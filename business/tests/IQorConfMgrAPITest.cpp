@@ -6,8 +6,10 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
+#include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
+#include "business/IQorUserList.h"
 #include "business/IQorVideoAPI.h"
 #include "business/IVelaQABuddy.h"
 #include "business/IVelaQAComponent.h"
@@ -25,6 +27,7 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, HandleUserCmd, 10),
         BUSINESS_SLOT(IQorConfMgrAPI, HandleConfCmd, 11),
         BUSINESS_SLOT(IQorConfMgrAPI, RegisterDeviceUISink, 14),
+        BUSINESS_SLOT(IQorConfMgrAPI, WriteMonitorLog, 31),
         BUSINESS_SLOT(IQorConfMgrAPI, IsShowConnectedTime, 45),
         BUSINESS_SLOT(IQorConfMgrAPI, GetUserById, 58),
         BUSINESS_SLOT(IQorConfMgrAPI, GetConfStatusObj, 67),
@@ -45,7 +48,9 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, GetUserList, 90),
         BUSINESS_SLOT(IQorConfMgrAPI, GetRemoteControlUserList, 91),
         BUSINESS_SLOT(IQorConfMgrAPI, GetConfContext, 92),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentCorpUser, 95),
         BUSINESS_SLOT(IQorConfMgrAPI, ReportConfResultCode, 109),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetLastNetworkErrorCode, 111),
         BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
     });
 }
@@ -67,6 +72,7 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorConfContext, IsWebinar, 41),
         BUSINESS_SLOT(IQorConfContext, IsMMRSupportViewOnlyClient, 83),
         BUSINESS_SLOT(IQorConfContext, NeedAudioWizardOnJoin, 45),
+        BUSINESS_SLOT(IQorConfContext, IsInviteUserByDefaultEmailOnly, 109),
         BUSINESS_SLOT(IQorConfContext, IsMeetingUIHiddenOnStart, 121),
         BUSINESS_SLOT(IQorConfContext, IsDirectShareMeeting, 130),
         BUSINESS_SLOT(IQorConfContext, IsAutoShareDefaultMonitor, 131),
@@ -95,6 +101,8 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorUser, IsHandRaised, 56),
         BUSINESS_SLOT(IQorUser, IsInBreakoutRoom, 71),
         BUSINESS_SLOT(IQorUser, IsCCEditor, 72),
+        BUSINESS_SLOT(IQorUserList, GetMySelf, 5),
+        BUSINESS_SLOT(IQorRecordAPI, IsTranscodeOk, 22),
         BUSINESS_SLOT(IQorShareAPI, GetShareStatus, 5),
         BUSINESS_SLOT(IQorShareAPI, GetShareSourceByUserId, 22),
         BUSINESS_SLOT(IQorBOMgrAPI, IsInBOSession, 8),
@@ -107,6 +115,8 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorVideoControlAPI, IsLeadMode, 16),
         BUSINESS_SLOT(IQorVideoControlAPI, IsSpotlightVideo, 17),
         BUSINESS_SLOT(IQorVideoControlAPI, SpotlightVideo, 18),
+        BUSINESS_SLOT(IQorVideoControlAPI, CheckVideoPerformance, 22),
+        BUSINESS_SLOT(IQorVideoControlAPI, CanShow49WallView, 26),
         BUSINESS_SLOT(IQorVideoControlAPI, GetCameraList, 91),
         BUSINESS_SLOT(IQorVideoControlAPI, GetCameraControlState, 92),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideNoVideoUsers, 4),
@@ -176,6 +186,8 @@ public:
     bool IsLeadMode() override { return false; }
     bool IsSpotlightVideo(uint32_t) override { return false; }
     int SpotlightVideo(int32_t, uint32_t) override { return 0; }
+    int CheckVideoPerformance(int32_t*, int32_t*, int32_t*) override { return 0; }
+    bool CanShow49WallView(bool) override { return false; }
     int32_t GetCameraList(std::vector<QorDeviceInfo_s>&) override { return 0; }
     int32_t GetCameraControlState(uint32_t) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }

@@ -8,6 +8,7 @@
 #include "business/IFBAuthHelper.h"
 #include "business/ITNMeetingItem.h"
 #include "business/ITNPTAppAPI.h"
+#include "business/ITNPTBreakoutHelper.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "business/ITNPTRealNameAuthHelper.h"
 #include "business/ITNPTSettingHelper.h"
@@ -44,6 +45,17 @@ public:
     int32_t GetBossCount() override { return 0; }
     bool GetBossInfo(int32_t, BossInfo&) override { return false; }
     bool SendCommandToConf(int32_t, const QorString&, const QorString&) override { return false; }
+    bool GetTeleConfInfo(QorString&, QorString&, int32_t&, int64_t&, QorString&) override { return false; }
+    bool GetH323Password(QorString&) override { return false; }
+    ITNPTBreakoutHelper* GetBreakoutHelper() override { return nullptr; }
+    int GetProxyCredential(const QorString&, int32_t&, QorString&, int32_t&, QorString&, QorString&) override { return 0; }
+    void RetrieveAccountInfo() override { }
+    bool IsFeedbackOff() override { return false; }
+    bool IsRecordOff() override { return false; }
+    bool IsSupportCMR() override { return false; }
+    bool GetActiveMeetingNumber(QorString&) override { return false; }
+    uint64_t GetActiveMeetingId() override { return 0; }
+    int32_t IsScheduleMeetingSupported() override { return record("schedule.IsScheduleMeetingSupported"); }
 
     void IconTray(int32_t, const QorString&) override { record("log.IconTray"); }
     void SettingDlg(int32_t, const QorString&) override { }
@@ -88,12 +100,20 @@ TEST(ITNPTAppAPITest, PrimaryTableSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetFBAuthHelper, 30),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetUserProfile, 31),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetIMHelper, 34),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetTeleConfInfo, 41),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetH323Password, 43),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetCurrentMeetingItem, 47),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetBreakoutHelper, 48),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetRealNameAuthHelper, 49),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, CanAccessVelaWebservice, 55),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetProxyCredential, 63),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetMyName, 88),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, RetrieveAccountInfo, 89),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetBossCount, 132),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetBossInfo, 133),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsFeedbackOff, 140),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsRecordOff, 141),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsSupportCMR, 142),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, SendCommandToConf, 159),
     });
 }
@@ -112,6 +132,15 @@ TEST(ITNPTAppAPITest, UICommandLogTableSlots)
         BUSINESS_SLOT(ITNPTAppUICommandLogAPI, LoginWindow, 8),
         BUSINESS_SLOT(ITNPTAppUICommandLogAPI, InviteBuddyWindow, 9),
         BUSINESS_SLOT(ITNPTAppUICommandLogAPI, CallingWindow, 10),
+    });
+}
+
+TEST(ITNPTAppAPITest, MeetingAndSchedulingTableSlots)
+{
+    expectSlots({
+        BUSINESS_SLOT(ITNPTAppMeetingAPI, GetActiveMeetingNumber, 2),
+        BUSINESS_SLOT(ITNPTAppMeetingAPI, GetActiveMeetingId, 3),
+        BUSINESS_SLOT(ITNPTAppScheduleAPI, IsScheduleMeetingSupported, 1),
     });
 }
 
@@ -155,10 +184,11 @@ TEST(ITNPTAppAPITest, EachTableReachesItsOwnOperations)
     api->uiCommandLog()->CallingWindow(2, empty);
     api->accountOperations()->RegisterUserServiceSink(nullptr);
     api->accountOperations()->GetUserService();
+    api->schedulingOperations()->IsScheduleMeetingSupported();
 
     const std::vector<std::string> expected {
         "primary.RegisterSink", "log.IconTray", "log.CallingWindow",
-        "account.RegisterUserServiceSink", "account.GetUserService",
+        "account.RegisterUserServiceSink", "account.GetUserService", "schedule.IsScheduleMeetingSupported",
     };
     EXPECT_EQ(object.calls, expected);
 }
@@ -179,7 +209,15 @@ TEST(ITNPTAppAPITest, HelperSlots)
 {
     expectSlots({
         BUSINESS_SLOT(ITNPTMeetingHelper, ApplyMeetingDefaults, 11),
+        BUSINESS_SLOT(ITNPTMeetingHelper, IsAlwaysUsePMI, 35),
+        BUSINESS_SLOT(ITNPTMeetingHelper, SetAlwaysUsePMI, 36),
         BUSINESS_SLOT(ITNPTMeetingHelper, SetDefaultMeetingTopic, 54),
+        BUSINESS_SLOT(ITTNPTUserProfile, IsAlwaysUsePMIEnabledOnWeb, 65),
+        BUSINESS_SLOT(ITNMeetingItem, IsTelephonyOff, 85),
+        BUSINESS_SLOT(ITNMeetingItem, IsH323Enabled, 131),
+        BUSINESS_SLOT(ITNMeetingItem, GetCallOutCountries, 135),
+        BUSINESS_SLOT(ITNPTBreakoutHelper, GetBOSessionName, 102),
+        BUSINESS_SLOT(ITNPTBreakoutHelper, GetBOJoinReasonCode, 111),
         BUSINESS_SLOT(ITTNPTUserProfile, GetDefaultMeetingTopic, 97),
         BUSINESS_SLOT(IVelaUserService, GetSSOProviders, 0),
         BUSINESS_SLOT(IVelaUserService, FetchSSOSites, 1),

@@ -6,9 +6,13 @@
 class VPBundleHelper;
 class VMProductBuildMgr;
 class VMUtil;
+class StringExtensions;
 class VMAXHelper;
 class VMSpeecher;
 class VMColor;
+
+// The countries of the telephone tabs
+class VMAudioCountryInfo;
 
 // Alerts and tooltips
 class VPAlert;

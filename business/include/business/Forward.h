@@ -34,6 +34,7 @@ class ITTNIMHelper;
 class IVelaUserService;
 class ITNMeetingItem;
 class ITNPTRealNameAuthHelper;
+class ITNPTBreakoutHelper;
 
 // Pre-meeting sinks.
 class IPTAppSink_VelaPresence;

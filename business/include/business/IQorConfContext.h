@@ -124,7 +124,8 @@ public:
     virtual int Reserved_106() { return 0; }                        // 106
     virtual int Reserved_107() { return 0; }                        // 107
     virtual int Reserved_108() { return 0; }                        // 108
-    virtual int Reserved_109() { return 0; }                        // 109
+    // Invitations go by the default e-mail client only.
+    virtual bool IsInviteUserByDefaultEmailOnly() = 0;              // 109
     virtual int Reserved_110() { return 0; }                        // 110
     virtual int Reserved_111() { return 0; }                        // 111
     virtual int Reserved_112() { return 0; }                        // 112

@@ -47,7 +47,8 @@ public:
     virtual int Reserved_28() { return 0; }                         // 28
     virtual int Reserved_29() { return 0; }                         // 29
     virtual int Reserved_30() { return 0; }                         // 30
-    virtual int Reserved_31() { return 0; }                         // 31
+    // Writes a line to the meeting's monitor log.
+    virtual void WriteMonitorLog(const QorString& text, const QorString& content) = 0; // 31
     virtual int Reserved_32() { return 0; }                         // 32
     virtual int Reserved_33() { return 0; }                         // 33
     virtual int Reserved_34() { return 0; }                         // 34
@@ -114,7 +115,7 @@ public:
     virtual IQorConfContext* GetConfContext() = 0;                         // 92
     virtual int Reserved_93() { return 0; }                         // 93
     virtual int Reserved_94() { return 0; }                         // 94
-    virtual int Reserved_95() { return 0; }                         // 95
+    virtual bool IsCurrentCorpUser() = 0;                           // 95
     virtual int Reserved_96() { return 0; }                         // 96
     virtual int Reserved_97() { return 0; }                         // 97
     virtual int Reserved_98() { return 0; }                         // 98
@@ -131,7 +132,8 @@ public:
     // Reports a meeting result code, as decimal text, to the conference module.
     virtual int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) = 0; // 109
     virtual int Reserved_110() { return 0; }                        // 110
-    virtual int Reserved_111() { return 0; }                        // 111
+    // The error code of the last network failure of the meeting.
+    virtual int32_t GetLastNetworkErrorCode() = 0;                  // 111
     virtual int Reserved_112() { return 0; }                        // 112
     virtual int Reserved_113() { return 0; }                        // 113
     virtual int Reserved_114() { return 0; }                        // 114

@@ -1,9 +1,40 @@
 #pragma once
 
+#include "qorlib/QorString.h"
+
 // Local and cloud recording of the running meeting.
 // Its operations are declared with the features that call them. Implemented
 // by the business layer; never deleted through this interface.
 class IQorRecordAPI {
+public:
+    using QorString = Qor::CStringT<char>;
+
+    virtual int Reserved_0() { return 0; }                         // 0
+    virtual int Reserved_1() { return 0; }                         // 1
+    virtual int Reserved_2() { return 0; }                         // 2
+    virtual int Reserved_3() { return 0; }                         // 3
+    virtual int Reserved_4() { return 0; }                         // 4
+    virtual int Reserved_5() { return 0; }                         // 5
+    virtual int Reserved_6() { return 0; }                         // 6
+    virtual int Reserved_7() { return 0; }                         // 7
+    virtual int Reserved_8() { return 0; }                         // 8
+    virtual int Reserved_9() { return 0; }                         // 9
+    virtual int Reserved_10() { return 0; }                        // 10
+    virtual int Reserved_11() { return 0; }                        // 11
+    virtual int Reserved_12() { return 0; }                        // 12
+    virtual int Reserved_13() { return 0; }                        // 13
+    virtual int Reserved_14() { return 0; }                        // 14
+    virtual int Reserved_15() { return 0; }                        // 15
+    virtual int Reserved_16() { return 0; }                        // 16
+    virtual int Reserved_17() { return 0; }                        // 17
+    virtual int Reserved_18() { return 0; }                        // 18
+    virtual int Reserved_19() { return 0; }                        // 19
+    virtual int Reserved_20() { return 0; }                        // 20
+    virtual int Reserved_21() { return 0; }                        // 21
+    // Whether the local recording at the path was converted; `hasAudioFile`
+    // says whether it has a separate audio file.
+    virtual bool IsTranscodeOk(const QorString& path, bool& hasAudioFile) = 0; // 22
+
 protected:
     IQorRecordAPI() = default;
     IQorRecordAPI(const IQorRecordAPI&) = default;

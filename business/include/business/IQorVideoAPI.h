@@ -5,8 +5,8 @@
 
 #include "business/QorConfRecords.h"
 
-// The video interface's first table: video control: pins, spotlights and
-// cameras.
+// The video interface's first table: video control: pins, spotlights,
+// cameras and the machine's video performance.
 class IQorVideoControlAPI {
 public:
     // Whether the user is pinned in the main window.
@@ -40,11 +40,16 @@ public:
     virtual int VideoControlReserved_19() { return 0; }             // 19
     virtual int VideoControlReserved_20() { return 0; }             // 20
     virtual int VideoControlReserved_21() { return 0; }             // 21
-    virtual int VideoControlReserved_22() { return 0; }             // 22
+    // Whether the machine is fast enough for video features: the second
+    // output answers for dual monitors, the third for virtual backgrounds;
+    // an output may be null. Non-zero when the check ran.
+    virtual int CheckVideoPerformance(int32_t* level, int32_t* dualMonitor, int32_t* virtualBackground) = 0; // 22
     virtual int VideoControlReserved_23() { return 0; }             // 23
     virtual int VideoControlReserved_24() { return 0; }             // 24
     virtual int VideoControlReserved_25() { return 0; }             // 25
-    virtual int VideoControlReserved_26() { return 0; }             // 26
+    // Whether the gallery may show 49 videos; the flag says that dual-monitor
+    // mode is on with more than one screen.
+    virtual bool CanShow49WallView(bool dualMonitorOnMultipleScreens) = 0; // 26
     virtual int VideoControlReserved_27() { return 0; }             // 27
     virtual int VideoControlReserved_28() { return 0; }             // 28
     virtual int VideoControlReserved_29() { return 0; }             // 29

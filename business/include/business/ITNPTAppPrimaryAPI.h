@@ -56,15 +56,18 @@ public:
     virtual int Reserved_38() { return 0; }                         // 38
     virtual int Reserved_39() { return 0; }                         // 39
     virtual int Reserved_40() { return 0; }                         // 40
-    virtual int Reserved_41() { return 0; }                         // 41
+    // The telephone details of the running meeting; false when there is none.
+    virtual bool GetTeleConfInfo(QorString& callInNumber, QorString& h323Gateway, int32_t& phoneId,
+                                 int64_t& accessCode, QorString& tollFreeNumber) = 0; // 41
     virtual int Reserved_42() { return 0; }                         // 42
-    virtual int Reserved_43() { return 0; }                         // 43
+    // The H.323 password of the running meeting; false when there is none.
+    virtual bool GetH323Password(QorString& password) = 0;          // 43
     virtual int Reserved_44() { return 0; }                         // 44
     virtual int Reserved_45() { return 0; }                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
     // The meeting the user is in, or null.
     virtual ITNMeetingItem* GetCurrentMeetingItem() = 0;            // 47
-    virtual int Reserved_48() { return 0; }                         // 48
+    virtual ITNPTBreakoutHelper* GetBreakoutHelper() = 0;           // 48
     virtual ITNPTRealNameAuthHelper* GetRealNameAuthHelper() = 0;   // 49
     virtual int Reserved_50() { return 0; }                         // 50
     virtual int Reserved_51() { return 0; }                         // 51
@@ -79,7 +82,9 @@ public:
     virtual int Reserved_60() { return 0; }                         // 60
     virtual int Reserved_61() { return 0; }                         // 61
     virtual int Reserved_62() { return 0; }                         // 62
-    virtual int Reserved_63() { return 0; }                         // 63
+    // The proxy credentials known for an address; non-zero when there are some.
+    virtual int GetProxyCredential(const QorString& url, int32_t& port, QorString& host, int32_t& type,
+                                   QorString& userName, QorString& password) = 0; // 63
     virtual int Reserved_64() { return 0; }                         // 64
     virtual int Reserved_65() { return 0; }                         // 65
     virtual int Reserved_66() { return 0; }                         // 66
@@ -106,7 +111,8 @@ public:
     virtual int Reserved_87() { return 0; }                         // 87
     // Fills `name` with the signed-in user's name.
     virtual bool GetMyName(QorString& name) = 0;                    // 88
-    virtual int Reserved_89() { return 0; }                         // 89
+    // Fetches the account information from the service again.
+    virtual void RetrieveAccountInfo() = 0;                         // 89
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
     virtual int Reserved_92() { return 0; }                         // 92
@@ -159,9 +165,10 @@ public:
     virtual int Reserved_137() { return 0; }                        // 137
     virtual int Reserved_138() { return 0; }                        // 138
     virtual int Reserved_139() { return 0; }                        // 139
-    virtual int Reserved_140() { return 0; }                        // 140
-    virtual int Reserved_141() { return 0; }                        // 141
-    virtual int Reserved_142() { return 0; }                        // 142
+    // Policies of the account.
+    virtual bool IsFeedbackOff() = 0;                               // 140
+    virtual bool IsRecordOff() = 0;                                 // 141
+    virtual bool IsSupportCMR() = 0;                                // 142
     virtual int Reserved_143() { return 0; }                        // 143
     virtual int Reserved_144() { return 0; }                        // 144
     virtual int Reserved_145() { return 0; }                        // 145

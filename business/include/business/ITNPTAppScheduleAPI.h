@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 // The sixth table of the pre-meeting application interface: scheduling on an
 // on-premises server. Its operations are declared with the features that call
 // them. Implemented by the business layer; never deleted through it.
 class ITNPTAppScheduleAPI {
 public:
     virtual int ScheduleReserved_0() { return 0; }                  // 0
+    // 1 when the on-premises server lets the user schedule meetings.
+    virtual int32_t IsScheduleMeetingSupported() = 0;               // 1
 
 protected:
     ITNPTAppScheduleAPI() = default;

@@ -45,8 +45,9 @@ public:
     virtual int Reserved_32() { return 0; }                         // 32
     virtual int Reserved_33() { return 0; }                         // 33
     virtual int Reserved_34() { return 0; }                         // 34
-    virtual int Reserved_35() { return 0; }                         // 35
-    virtual int Reserved_36() { return 0; }                         // 36
+    // Instant meetings use the personal meeting ID.
+    virtual bool IsAlwaysUsePMI() = 0;                              // 35
+    virtual void SetAlwaysUsePMI(bool enable) = 0;                  // 36
     virtual int Reserved_37() { return 0; }                         // 37
     virtual int Reserved_38() { return 0; }                         // 38
     virtual int Reserved_39() { return 0; }                         // 39

@@ -73,7 +73,8 @@ public:
     virtual int Reserved_62() { return 0; }                         // 62
     virtual int Reserved_63() { return 0; }                         // 63
     virtual int Reserved_64() { return 0; }                         // 64
-    virtual int Reserved_65() { return 0; }                         // 65
+    // The web settings let instant meetings use the personal meeting ID.
+    virtual bool IsAlwaysUsePMIEnabledOnWeb() = 0;                  // 65
     virtual int Reserved_66() { return 0; }                         // 66
     virtual int Reserved_67() { return 0; }                         // 67
     virtual int Reserved_68() { return 0; }                         // 68

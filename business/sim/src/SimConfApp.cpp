@@ -10,8 +10,11 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_share(log)
     , m_boMgr(log)
     , m_audio(log)
+    , m_record(log)
     , m_qaComponent(log)
     , m_raiseHandInWebinar(log)
+    , m_userList(log, "participants", [this] { return mySelf(); })
+    , m_remoteControlUserList(log, "remote control", [this] { return mySelf(); })
 {
 }
 
@@ -204,6 +207,34 @@ SimUser* SimConfApp::user(uint32_t userId)
 {
     const auto found = m_users.find(userId);
     return found == m_users.end() ? nullptr : found->second.get();
+}
+
+void SimConfApp::WriteMonitorLog(const QorString& text, const QorString& content)
+{
+    m_recorder.log<&IQorConfMgrAPI::WriteMonitorLog>(text, content);
+}
+
+bool SimConfApp::IsCurrentCorpUser()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsCurrentCorpUser>();
+    return m_currentCorpUser;
+}
+
+int32_t SimConfApp::GetLastNetworkErrorCode()
+{
+    m_recorder.log<&IQorConfMgrAPI::GetLastNetworkErrorCode>();
+    return m_lastNetworkErrorCode;
+}
+
+SimUser& SimConfApp::setMyUserId(uint32_t userId)
+{
+    m_myUserId = userId;
+    return addUser(userId);
+}
+
+IQorUser* SimConfApp::mySelf()
+{
+    return m_myUserId ? user(*m_myUserId) : nullptr;
 }
 
 } // namespace sim

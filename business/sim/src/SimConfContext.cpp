@@ -4,6 +4,7 @@ namespace sim {
 
 SimConfContext::SimConfContext(CallLog& log)
     : m_recorder(log)
+    , m_meetingItem(log, "meeting of the context")
 {
 }
 
@@ -101,6 +102,12 @@ bool SimConfContext::NeedCloudRecordWarning()
 {
     m_recorder.log<&IQorConfContext::NeedCloudRecordWarning>();
     return m_flags.cloudRecordWarning;
+}
+
+bool SimConfContext::IsInviteUserByDefaultEmailOnly()
+{
+    m_recorder.log<&IQorConfContext::IsInviteUserByDefaultEmailOnly>();
+    return m_inviteByDefaultEmailOnly;
 }
 
 } // namespace sim

@@ -24,4 +24,16 @@ void SimMeetingHelper::SetDefaultMeetingTopic(const QorString& topic)
     m_pendingTopic = topic;
 }
 
+bool SimMeetingHelper::IsAlwaysUsePMI()
+{
+    m_recorder.log<&ITNPTMeetingHelper::IsAlwaysUsePMI>();
+    return m_alwaysUsePMI;
+}
+
+void SimMeetingHelper::SetAlwaysUsePMI(bool enable)
+{
+    m_recorder.log<&ITNPTMeetingHelper::SetAlwaysUsePMI>(enable);
+    m_alwaysUsePMI = enable;
+}
+
 } // namespace sim

@@ -7,6 +7,8 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_userProfile(std::make_unique<SimUserProfile>(log))
     , m_meetingHelper(std::make_unique<SimMeetingHelper>(log, *m_userProfile))
     , m_userService(std::make_unique<SimUserService>(log))
+    , m_currentMeetingItem(log, "current meeting")
+    , m_breakoutHelper(log)
 {
 }
 
@@ -123,6 +125,69 @@ bool SimPTApp::SendCommandToConf(int32_t code, const QorString& data, const QorS
     return true;
 }
 
+bool SimPTApp::GetTeleConfInfo(QorString& callInNumber, QorString& h323Gateway, int32_t& phoneId, int64_t& accessCode,
+                               QorString& tollFreeNumber)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetTeleConfInfo>();
+    if (!m_teleConfInfo)
+        return false;
+    callInNumber = m_teleConfInfo->callInNumber;
+    h323Gateway = m_teleConfInfo->h323Gateway;
+    phoneId = m_teleConfInfo->phoneId;
+    accessCode = m_teleConfInfo->accessCode;
+    tollFreeNumber = m_teleConfInfo->tollFreeNumber;
+    return true;
+}
+
+bool SimPTApp::GetH323Password(QorString& password)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetH323Password>();
+    if (!m_h323Password)
+        return false;
+    password = *m_h323Password;
+    return true;
+}
+
+ITNPTBreakoutHelper* SimPTApp::GetBreakoutHelper()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetBreakoutHelper>();
+    return offered<ITNPTBreakoutHelper>(PTAppHelper::BreakoutHelper, &m_breakoutHelper);
+}
+
+int SimPTApp::GetProxyCredential(const QorString& url, int32_t& port, QorString& host, int32_t& type,
+                                 QorString& userName, QorString& password)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetProxyCredential>(url);
+    if (!m_proxyCredential)
+        return 0;
+    port = 0;
+    host.Empty();
+    type = 0;
+    userName = m_proxyCredential->first;
+    password = m_proxyCredential->second;
+    return 1;
+}
+
+void SimPTApp::RetrieveAccountInfo() { m_recorder.log<&ITNPTAppPrimaryAPI::RetrieveAccountInfo>(); }
+
+bool SimPTApp::IsFeedbackOff()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::IsFeedbackOff>();
+    return m_feedbackOff;
+}
+
+bool SimPTApp::IsRecordOff()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::IsRecordOff>();
+    return m_recordOff;
+}
+
+bool SimPTApp::IsSupportCMR()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::IsSupportCMR>();
+    return m_supportCMR;
+}
+
 // User-interface command log table.
 
 void SimPTApp::IconTray(int32_t command, const QorString& param)
@@ -195,6 +260,31 @@ int SimPTApp::ScheduleReserved_0()
     return 0;
 }
 
+// Meeting table.
+
+bool SimPTApp::GetActiveMeetingNumber(QorString& number)
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::GetActiveMeetingNumber>();
+    if (m_activeMeetingNumber == 0)
+        return false;
+    number = QorString(std::to_string(m_activeMeetingNumber));
+    return true;
+}
+
+uint64_t SimPTApp::GetActiveMeetingId()
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::GetActiveMeetingId>();
+    return m_activeMeetingNumber;
+}
+
+// Scheduling table.
+
+int32_t SimPTApp::IsScheduleMeetingSupported()
+{
+    m_recorder.log<&ITNPTAppScheduleAPI::IsScheduleMeetingSupported>();
+    return m_scheduleMeetingSupported;
+}
+
 // Account table.
 
 int SimPTApp::RegisterUserServiceSink(IVelaUserServiceSink* sink)
@@ -224,6 +314,13 @@ void SimPTApp::setSignedOut()
     m_signedIn = false;
     m_userName.Empty();
     m_userEmail.Empty();
+}
+
+void SimPTApp::setPolicies(bool feedbackOff, bool recordOff, bool supportCMR)
+{
+    m_feedbackOff = feedbackOff;
+    m_recordOff = recordOff;
+    m_supportCMR = supportCMR;
 }
 
 void SimPTApp::setHelperAvailable(PTAppHelper helper, bool available)

@@ -13,4 +13,10 @@ const SimUserProfile::QorString& SimUserProfile::GetDefaultMeetingTopic()
     return m_defaultMeetingTopic;
 }
 
+bool SimUserProfile::IsAlwaysUsePMIEnabledOnWeb()
+{
+    m_recorder.log<&ITTNPTUserProfile::IsAlwaysUsePMIEnabledOnWeb>();
+    return m_alwaysUsePMIEnabledOnWeb;
+}
+
 } // namespace sim

@@ -131,4 +131,26 @@ int SimVideo::SetShowVideoAsGallery(bool gallery)
     return 0;
 }
 
+int SimVideo::CheckVideoPerformance(int32_t* level, int32_t* dualMonitor, int32_t* virtualBackground)
+{
+    // The outputs are logged as the addresses they were given as: a test can
+    // see which of them the caller left out (null).
+    m_recorder.log<&IQorVideoControlAPI::CheckVideoPerformance>(level, dualMonitor, virtualBackground);
+    if (!m_performance)
+        return 0;
+    if (level)
+        *level = m_performance->level;
+    if (dualMonitor)
+        *dualMonitor = m_performance->dualMonitor;
+    if (virtualBackground)
+        *virtualBackground = m_performance->virtualBackground;
+    return 1;
+}
+
+bool SimVideo::CanShow49WallView(bool dualMonitorOnMultipleScreens)
+{
+    m_recorder.log<&IQorVideoControlAPI::CanShow49WallView>(dualMonitorOnMultipleScreens);
+    return m_canShow49WallView;
+}
+
 } // namespace sim

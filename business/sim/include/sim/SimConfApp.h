@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "business/IQorAnnotationAPI.h"
@@ -21,9 +22,11 @@
 #include "sim/SimConfStatus.h"
 #include "sim/SimQAComponent.h"
 #include "sim/SimRaiseHandInWebinar.h"
+#include "sim/SimRecord.h"
 #include "sim/SimShare.h"
 #include "sim/SimStub.h"
 #include "sim/SimUser.h"
+#include "sim/SimUserList.h"
 #include "sim/SimVideo.h"
 
 namespace sim {
@@ -89,6 +92,9 @@ public:
     IQorConfContext* GetConfContext() override;
     int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) override;
     int ShowInviteWindow(int32_t windowLevel, int32_t reserved) override;
+    void WriteMonitorLog(const QorString& text, const QorString& content) override;
+    bool IsCurrentCorpUser() override;
+    int32_t GetLastNetworkErrorCode() override;
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -112,6 +118,10 @@ public:
     SimUser& addUser(uint32_t userId);
     void removeUser(uint32_t userId);
     SimUser* user(uint32_t userId);
+    // The local user the participant lists answer (added when missing); none until set.
+    SimUser& setMyUserId(uint32_t userId);
+    void setCurrentCorpUser(bool corp) { m_currentCorpUser = corp; }
+    void setLastNetworkErrorCode(int32_t code) { m_lastNetworkErrorCode = code; }
 
     SimConfStatus& confStatus() { return m_confStatus; }
     SimConfContext& confContext() { return m_confContext; }
@@ -121,8 +131,10 @@ public:
     SimQAComponent& qaComponent() { return m_qaComponent; }
     SimShare& share() { return m_share; }
     SimBOMgr& boMgr() { return m_boMgr; }
+    SimRecord& record() { return m_record; }
 
 private:
+    IQorUser* mySelf();
     template <class T>
     T* offered(ConfPart part, T* object) const { return isPartAvailable(part) ? object : nullptr; }
 
@@ -137,7 +149,7 @@ private:
     SimBOMgr m_boMgr;
     SimAudio m_audio;
     std::map<int32_t, std::unique_ptr<SimStub<IQorAnnotationAPI>>> m_annotations;
-    SimStub<IQorRecordAPI> m_record;
+    SimRecord m_record;
     SimQAComponent m_qaComponent;
     SimRaiseHandInWebinar m_raiseHandInWebinar;
     SimStub<IVelaChatInWebinar> m_chatInWebinar;
@@ -145,15 +157,18 @@ private:
     SimStub<IQorAttentionTrackMgrAPI> m_attentionTrackMgr;
     SimStub<IQorFeedbackMgrAPI> m_feedbackMgr;
     SimStub<IQorPollAPI> m_poll;
-    SimStub<IQorUserList> m_userList;
-    SimStub<IQorUserList> m_remoteControlUserList;
     std::map<uint32_t, std::unique_ptr<SimUser>> m_users;
+    std::optional<uint32_t> m_myUserId;
+    SimUserList m_userList;
+    SimUserList m_remoteControlUserList;
 
     bool m_meetingRunning { true };
     std::set<ConfPart> m_absentParts;
     int m_commandResult { 0 };
     bool m_showConnectedTime { false };
     int m_inviteWindowShows { 0 };
+    bool m_currentCorpUser { false };
+    int32_t m_lastNetworkErrorCode { 0 };
 };
 
 } // namespace sim

@@ -3,7 +3,7 @@
 #include "business/IQorConfContext.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/Recorder.h"
-#include "sim/SimStub.h"
+#include "sim/SimMeetingItem.h"
 
 namespace sim {
 
@@ -29,6 +29,7 @@ public:
     bool IsBroadcastFeatureOn() override;
     bool IsVirtualBackgroundOffered() override;
     bool NeedCloudRecordWarning() override;
+    bool IsInviteUserByDefaultEmailOnly() override;
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -47,7 +48,8 @@ public:
 
     void setLaunchReason(int32_t reason) { m_launchReason = reason; }
     void setHasMeetingItem(bool has) { m_hasMeetingItem = has; }
-    ITNMeetingItem* meetingItem() { return &m_meetingItem; }
+    SimMeetingItem* meetingItem() { return &m_meetingItem; }
+    void setInviteUserByDefaultEmailOnly(bool only) { m_inviteByDefaultEmailOnly = only; }
     void setNeedAudioWizardOnJoin(bool need) { m_needAudioWizardOnJoin = need; }
     void setMeetingUIHiddenOnStart(bool hidden) { m_meetingUIHiddenOnStart = hidden; }
     void setDirectShareMeeting(bool direct) { m_directShareMeeting = direct; }
@@ -57,7 +59,8 @@ private:
     Recorder m_recorder;
     int32_t m_launchReason { 0 };
     bool m_hasMeetingItem { true };
-    SimStub<ITNMeetingItem> m_meetingItem;
+    SimMeetingItem m_meetingItem;
+    bool m_inviteByDefaultEmailOnly { false };
     bool m_needAudioWizardOnJoin { false };
     bool m_meetingUIHiddenOnStart { false };
     bool m_directShareMeeting { false };

@@ -17,13 +17,17 @@ public:
 
     void ApplyMeetingDefaults() override;
     void SetDefaultMeetingTopic(const QorString& topic) override;
+    bool IsAlwaysUsePMI() override;
+    void SetAlwaysUsePMI(bool enable) override;
 
     const std::optional<QorString>& pendingTopic() const { return m_pendingTopic; }
+    bool alwaysUsePMI() const { return m_alwaysUsePMI; }
 
 private:
     Recorder m_recorder;
     SimUserProfile& m_profile;
     std::optional<QorString> m_pendingTopic;
+    bool m_alwaysUsePMI { false };
 };
 
 } // namespace sim

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "business/IVelaMessenger.h"
 #include "business/LinkCrawler.h"
 #include "sim/Recorder.h"
+#include "sim/SimBreakoutHelper.h"
 #include "sim/SimMeetingHelper.h"
+#include "sim/SimMeetingItem.h"
 #include "sim/SimStub.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SimUserService.h"
@@ -35,6 +39,7 @@ enum class PTAppHelper {
     UserProfile,
     IMHelper,
     RealNameAuthHelper,
+    BreakoutHelper,
     UserService,
 };
 
@@ -67,6 +72,16 @@ public:
     int32_t GetBossCount() override;
     bool GetBossInfo(int32_t index, BossInfo& info) override;
     bool SendCommandToConf(int32_t code, const QorString& data, const QorString& extra) override;
+    bool GetTeleConfInfo(QorString& callInNumber, QorString& h323Gateway, int32_t& phoneId, int64_t& accessCode,
+                         QorString& tollFreeNumber) override;
+    bool GetH323Password(QorString& password) override;
+    ITNPTBreakoutHelper* GetBreakoutHelper() override;
+    int GetProxyCredential(const QorString& url, int32_t& port, QorString& host, int32_t& type, QorString& userName,
+                           QorString& password) override;
+    void RetrieveAccountInfo() override;
+    bool IsFeedbackOff() override;
+    bool IsRecordOff() override;
+    bool IsSupportCMR() override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
@@ -85,6 +100,13 @@ public:
     int MeetingReserved_0() override;
     int UnusedReserved_0() override;
     int ScheduleReserved_0() override;
+
+    // Meeting table.
+    bool GetActiveMeetingNumber(QorString& number) override;
+    uint64_t GetActiveMeetingId() override;
+
+    // Scheduling table.
+    int32_t IsScheduleMeetingSupported() override;
 
     // Account table.
     int RegisterUserServiceSink(IVelaUserServiceSink* sink) override;
@@ -107,10 +129,28 @@ public:
     // While in a meeting, GetCurrentMeetingItem answers the meeting's item.
     void setInMeeting(bool inMeeting) { m_inMeeting = inMeeting; }
 
+    // The telephone details of the running meeting (none while unset).
+    struct TeleConfInfo {
+        QorString callInNumber;
+        QorString h323Gateway;
+        int32_t phoneId { 0 };
+        int64_t accessCode { 0 };
+        QorString tollFreeNumber;
+    };
+    void setTeleConfInfo(std::optional<TeleConfInfo> info) { m_teleConfInfo = std::move(info); }
+    void setH323Password(std::optional<QorString> password) { m_h323Password = std::move(password); }
+    // The proxy credentials answered for every address (none while unset).
+    void setProxyCredential(std::optional<std::pair<QorString, QorString>> credential) { m_proxyCredential = std::move(credential); }
+    void setPolicies(bool feedbackOff, bool recordOff, bool supportCMR);
+    // The meeting the user is in: number 0 means none.
+    void setActiveMeeting(uint64_t number) { m_activeMeetingNumber = number; }
+    void setScheduleMeetingSupported(int32_t answer) { m_scheduleMeetingSupported = answer; }
+
     SimMeetingHelper& meetingHelper() { return *m_meetingHelper; }
+    SimBreakoutHelper& breakoutHelper() { return m_breakoutHelper; }
     SimUserProfile& userProfile() { return *m_userProfile; }
     SimUserService& userService() { return *m_userService; }
-    ITNMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
+    SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
 
 private:
     template <class T>
@@ -131,7 +171,8 @@ private:
     SimStub<IFBAuthHelper> m_fbAuthHelper;
     SimStub<ITTNIMHelper> m_imHelper;
     SimStub<ITNPTRealNameAuthHelper> m_realNameAuthHelper;
-    SimStub<ITNMeetingItem> m_currentMeetingItem;
+    SimMeetingItem m_currentMeetingItem;
+    SimBreakoutHelper m_breakoutHelper;
 
     std::set<PTAppHelper> m_absentHelpers;
     bool m_signedIn { false };
@@ -140,6 +181,14 @@ private:
     bool m_canAccessWebservice { true };
     std::vector<BossInfo> m_bosses;
     bool m_inMeeting { false };
+    std::optional<TeleConfInfo> m_teleConfInfo;
+    std::optional<QorString> m_h323Password;
+    std::optional<std::pair<QorString, QorString>> m_proxyCredential;
+    bool m_feedbackOff { false };
+    bool m_recordOff { false };
+    bool m_supportCMR { false };
+    uint64_t m_activeMeetingNumber { 0 };
+    int32_t m_scheduleMeetingSupported { 0 };
 };
 
 } // namespace sim

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace sim {
 
 // Video in the running meeting: who is pinned in the main and the second
 // window (one each; id 0 for none), who is spotlighted and whether lead
-// mode is on, the cameras and their far-end control states, and the
-// user's video preferences.
+// mode is on, the cameras and their far-end control states, what the
+// performance check reports and whether the 49-video gallery may show, and
+// the user's video preferences.
 class SimVideo final : public IQorVideoAPI {
 public:
     explicit SimVideo(CallLog& log);
@@ -29,6 +31,8 @@ public:
     bool IsLeadMode() override;
     bool IsSpotlightVideo(uint32_t userId) override;
     int SpotlightVideo(int32_t spotlight, uint32_t userId) override;
+    int CheckVideoPerformance(int32_t* level, int32_t* dualMonitor, int32_t* virtualBackground) override;
+    bool CanShow49WallView(bool dualMonitorOnMultipleScreens) override;
     int32_t GetCameraList(std::vector<QorDeviceInfo_s>& cameras) override;
     int32_t GetCameraControlState(uint32_t userId) override;
 
@@ -49,6 +53,14 @@ public:
     void setHideSelfView(bool hide) { m_hideSelfView = hide; }
     void setMyVideoSpotlighted(bool spotlighted) { m_myVideoSpotlighted = spotlighted; }
     void setShowVideoAsGallery(bool gallery) { m_gallery = gallery; }
+    // What the performance check reports: nothing, when the check does not run.
+    struct Performance {
+        int32_t level { 0 };
+        int32_t dualMonitor { 0 };
+        int32_t virtualBackground { 0 };
+    };
+    void setPerformance(std::optional<Performance> performance) { m_performance = performance; }
+    void setCanShow49WallView(bool can) { m_canShow49WallView = can; }
 
 private:
     Recorder m_recorder;
@@ -62,6 +74,8 @@ private:
     bool m_hideSelfView { false };
     bool m_myVideoSpotlighted { false };
     bool m_gallery { false };
+    std::optional<Performance> m_performance;
+    bool m_canShow49WallView { false };
 };
 
 } // namespace sim

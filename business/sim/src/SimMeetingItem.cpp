@@ -1,0 +1,28 @@
+#include "sim/SimMeetingItem.h"
+
+namespace sim {
+
+SimMeetingItem::SimMeetingItem(CallLog& log, std::string object)
+    : m_recorder(log, std::move(object))
+{
+}
+
+bool SimMeetingItem::IsTelephonyOff()
+{
+    m_recorder.log<&ITNMeetingItem::IsTelephonyOff>();
+    return m_telephonyOff;
+}
+
+bool SimMeetingItem::IsH323Enabled()
+{
+    m_recorder.log<&ITNMeetingItem::IsH323Enabled>();
+    return m_h323Enabled;
+}
+
+const std::vector<CallOutCountry_s>& SimMeetingItem::GetCallOutCountries()
+{
+    m_recorder.log<&ITNMeetingItem::GetCallOutCountries>();
+    return m_callOutCountries;
+}
+
+} // namespace sim
