@@ -209,6 +209,8 @@ private:
     std::weak_ptr<Window> m_window;
     std::vector<ViewRef> m_subviews;
     std::vector<TrackingAreaRef> m_trackingAreas;
+    std::weak_ptr<View> m_nextKeyView;
+    std::weak_ptr<View> m_previousKeyView;
     uint32_t m_autoresizingMask { Autoresizing::NotSizable };
     bool m_autoresizesSubviews { true };
     bool m_hidden { false };
