@@ -31,3 +31,20 @@ class VMHotkeyCenterDelegate;
 class VMDownloader;
 class VMDownloaderDelegate;
 struct VMDownloaderError;
+
+// Controls
+class VMButton;
+class VPTrackingButton;
+class VMBOLeftIconButton;
+class VMIMImageButton;
+class VMAnotherChatButton;
+class VMBackgroundView;
+class VMLine;
+class VMMultiLineTextField;
+class VMHyperLinkTextView;
+class VPMaxLengthFormatter;
+
+// Colours, images and the touch bar
+class VMColor;
+class VMImageCategory;
+class VMTouchBar;

@@ -47,7 +47,7 @@ void View::setNextKeyView(const ViewRef& view)
         old->m_previousKeyView.reset();
     m_nextKeyView = view;
     if (view)
-        view->m_previousKeyView = std::static_pointer_cast<View>(shared_from_this());
+        view->m_previousKeyView = self<View>();
 }
 
 ViewRef View::nextValidKeyView() const
