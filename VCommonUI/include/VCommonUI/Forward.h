@@ -9,6 +9,9 @@ class VMUtil;
 class VMAXHelper;
 class VMSpeecher;
 class VMColor;
+class VMImageCategory;
+class VMTouchBar;
+class VPMaxLengthFormatter;
 
 // Alerts and tooltips
 class VPAlert;
@@ -32,7 +35,15 @@ class VMHotkeyCenterDelegate;
 class VMButton;
 class VMBadgeView;
 class VMMouseDownCanMoveWindowButton;
+class VPTrackingButton;
+class VMBOLeftIconButton;
+class VMIMImageButton;
+class VMAnotherChatButton;
 class VMTrackingView;
+class VMBackgroundView;
+class VMLine;
+class VMMultiLineTextField;
+class VMHyperLinkTextView;
 class VMTipWindow;
 class VMDialogTipView;
 class VMAccessibilityTipView;
