@@ -19,7 +19,7 @@ public:
     void drawRect(const ui::Rect& dirtyRect) override;
     // The image of the state centred horizontally (plus the horizontal
     // adjust) 3 points from the top, the title in its row at the bottom.
-    void drawRectWithImageAbove();
+    void drawRectWithImageAbove() override;
 
 protected:
     explicit VMToolbarButton(const ui::Rect& frame) : VMButton(frame) { }

@@ -7,25 +7,13 @@
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VMStringAttributes.h"
 #include "VCommonUI/VMUtil.h"
-#include "ui/BezierPath.h"
 #include "ui/Font.h"
-#include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"
 
 namespace {
 
 constexpr uint32_t kTrackingOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::ActiveAlways
     | ui::TrackingOption::InVisibleRect;
-
-// The first of the candidates that is set.
-template <class T>
-T firstSet(std::initializer_list<T> candidates)
-{
-    for (const auto& candidate : candidates)
-        if (candidate)
-            return candidate;
-    return nullptr;
-}
 
 } // namespace
 
@@ -68,9 +56,14 @@ void VMButton::setHoverBackgroundColor(ui::ColorRef color) { m_hoverBackgroundCo
 void VMButton::setPressBackgoundColor(ui::ColorRef color) { m_pressBackgoundColor = std::move(color), redisplay(); }
 void VMButton::setSelectBackgroundColor(ui::ColorRef color) { m_selectBackgroundColor = std::move(color), redisplay(); }
 void VMButton::setDisableBackgroundColor(ui::ColorRef color) { m_disableBackgroundColor = std::move(color), redisplay(); }
+void VMButton::setNormalBackgroundDrawer(BackgroundDrawer drawer) { m_normalBackgroundDrawer = std::move(drawer), redisplay(); }
 void VMButton::setBorderColor(ui::ColorRef color) { m_borderColor = std::move(color), redisplay(); }
+void VMButton::setHoverBorderColor(ui::ColorRef color) { m_hoverBorderColor = std::move(color), redisplay(); }
+void VMButton::setPressBorderColor(ui::ColorRef color) { m_pressBorderColor = std::move(color), redisplay(); }
+void VMButton::setDisableBorderColor(ui::ColorRef color) { m_disableBorderColor = std::move(color), redisplay(); }
 void VMButton::setBorderWidth(double width) { m_borderWidth = width, redisplay(); }
 void VMButton::setCornerRadius(double radius) { m_cornerRadius = radius, redisplay(); }
+void VMButton::setButtonStyle(int style) { m_buttonStyle = style, redisplay(); }
 
 void VMButton::setHovered(bool hovered)
 {
@@ -80,32 +73,23 @@ void VMButton::setHovered(bool hovered)
     redisplay();
 }
 
-// Disabled wins, then pressed, hovered and selected; a state without its own
-// image shows the normal one.
+bool VMButton::isInNormalState() const { return isEnabled() && !isPressed() && !m_hovered && !m_selected; }
+
 ui::ImageRef VMButton::getDisplayImage() const
 {
-    if (!isEnabled())
-        return firstSet({ m_disableImage, m_normalImage });
-    if (isPressed() && m_pressImage)
-        return m_pressImage;
-    if (m_hovered && m_hoverImage)
-        return m_hoverImage;
-    if (m_selected && m_selectImage)
-        return m_selectImage;
-    return m_normalImage;
+    return displayValueForState(m_normalImage, m_hoverImage, m_pressImage, m_selectImage, m_disableImage);
 }
 
 ui::ColorRef VMButton::getDisplayTitleColor() const
 {
-    if (!isEnabled())
-        return firstSet({ m_disableTitleColor, m_normalTitleColor });
-    if (isPressed() && m_pressTitleColor)
-        return m_pressTitleColor;
-    if (m_hovered && m_hoverTitleColor)
-        return m_hoverTitleColor;
-    if (m_selected && m_selectTitleColor)
-        return m_selectTitleColor;
-    return m_normalTitleColor;
+    return displayValueForState(m_normalTitleColor, m_hoverTitleColor, m_pressTitleColor, m_selectTitleColor,
+                                m_disableTitleColor);
+}
+
+ui::ColorRef VMButton::getDisplayBorderColor() const
+{
+    return displayValueForState(m_borderColor, m_hoverBorderColor, m_pressBorderColor, ui::ColorRef(),
+                                m_disableBorderColor);
 }
 
 // A toggle's selected look stays while the pointer passes over it.
@@ -147,11 +131,42 @@ double VMButton::measuredTitleWidth() const
     return ui::TextMeasurer::shared()->sizeOfString(ui::AttributedString(title(), attributes)).width;
 }
 
-double VMButton::getTitleStringWidth() const { return std::floor(measuredTitleWidth()); }
+int VMButton::getTitleStringWidth() const { return static_cast<int>(measuredTitleWidth()); }
 
 void VMButton::widthToFit() { widthToFitWithMinWidth(0, 0); }
 
 void VMButton::widthToFitWithMinWidth(double minWidth, double maxWidth)
+{
+    double width = std::max(std::ceil(contentWidthWithMargins()), minWidth);
+    if (maxWidth > 0)
+        width = std::min(width, maxWidth);
+    setFrameSize(ui::Size(width, frame().size.height));
+}
+
+ui::Size VMButton::fittingSize() const
+{
+    double imageHeight = m_normalImage ? m_normalImage->size().height : 0;
+    double titleHeight = hasTitle() ? kTitleHeight : 0;
+    double height = 0;
+    switch (imagePosition()) {
+    case ui::ImagePosition::NoImage:
+        height = titleHeight;
+        break;
+    case ui::ImagePosition::ImageOnly:
+        height = imageHeight;
+        break;
+    case ui::ImagePosition::ImageAbove:
+    case ui::ImagePosition::ImageBelow:
+        height = imageHeight + titleHeight;
+        break;
+    default:
+        height = std::max(imageHeight, titleHeight);
+        break;
+    }
+    return ui::Size(std::ceil(contentWidthWithMargins()), std::ceil(height));
+}
+
+double VMButton::contentWidthWithMargins() const
 {
     auto image = m_normalImage;
     double imageWidth = image ? image->size().width : 0;
@@ -172,10 +187,7 @@ void VMButton::widthToFitWithMinWidth(double minWidth, double maxWidth)
         content = imageWidth + (image && hasTitle() ? kImageTitleGap : 0) + titleWidth;
         break;
     }
-    double width = std::max(std::ceil(m_leftMargin + content + m_rightMargin), minWidth);
-    if (maxWidth > 0)
-        width = std::min(width, maxWidth);
-    setFrameSize(ui::Size(width, frame().size.height));
+    return m_leftMargin + content + m_rightMargin;
 }
 
 // Badges ----------------------------------------------------------------------
@@ -237,6 +249,7 @@ void VMButton::cleanUp()
     }
     hideBadge();
     m_descriptionBlock = nullptr;
+    m_normalBackgroundDrawer = nullptr;
 }
 
 void VMButton::updateTrackingAreas()
@@ -259,105 +272,4 @@ void VMButton::frameDidChange(const ui::Rect& oldFrame)
     ui::Button::frameDidChange(oldFrame);
     if (m_badge)
         placeBadge();
-}
-
-// Drawing ---------------------------------------------------------------------
-
-void VMButton::drawRect(const ui::Rect&)
-{
-    drawBackground();
-    switch (imagePosition()) {
-    case ui::ImagePosition::NoImage:
-        drawRectWithTitleOnly();
-        break;
-    case ui::ImagePosition::ImageOnly:
-        drawRectWithImageOnly();
-        break;
-    case ui::ImagePosition::ImageRight:
-        drawRectWithImageRight();
-        break;
-    default:
-        drawRectWithImageLeft();
-        break;
-    }
-}
-
-void VMButton::drawBackground()
-{
-    auto* context = ui::GraphicsContext::current();
-    if (!context)
-        return;
-    if (auto color = getDisplayBgColor()) {
-        context->setFillColor(color);
-        context->fillPath(*ui::BezierPath::bezierPathWithRoundedRect(bounds(), m_cornerRadius, m_cornerRadius));
-    }
-    if (m_borderColor && m_borderWidth > 0) {
-        double inset = m_borderWidth * 0.5;
-        auto border = ui::BezierPath::bezierPathWithRoundedRect(ui::rectInset(bounds(), inset, inset), m_cornerRadius,
-                                                                m_cornerRadius);
-        border->setLineWidth(m_borderWidth);
-        context->setStrokeColor(m_borderColor);
-        context->strokePath(*border);
-    }
-}
-
-void VMButton::drawRectWithTitleOnly()
-{
-    if (!hasTitle())
-        return;
-    const auto size = bounds().size;
-    drawTitleInRect(ui::Rect(m_leftMargin, (size.height - kTitleHeight) * 0.5,
-                             size.width - m_leftMargin - m_rightMargin, kTitleHeight));
-}
-
-void VMButton::drawRectWithImageOnly()
-{
-    auto image = getDisplayImage();
-    if (!image)
-        return;
-    const auto size = bounds().size;
-    drawImageAt(image, ui::Point((size.width - image->size().width) * 0.5 + m_horizontalAdjust,
-                                 (size.height - image->size().height) * 0.5 + m_verticalAdjust));
-}
-
-void VMButton::drawRectWithImageLeft()
-{
-    const auto size = bounds().size;
-    double titleX = m_leftMargin;
-    if (auto image = getDisplayImage()) {
-        drawImageAt(image, ui::Point(m_leftMargin + m_horizontalAdjust,
-                                     (size.height - image->size().height) * 0.5 + m_verticalAdjust));
-        titleX += image->size().width + kImageTitleGap;
-    }
-    if (hasTitle())
-        drawTitleInRect(ui::Rect(titleX, (size.height - kTitleHeight) * 0.5, size.width - titleX - m_rightMargin,
-                                 kTitleHeight));
-}
-
-void VMButton::drawRectWithImageRight()
-{
-    const auto size = bounds().size;
-    double imageX = m_leftMargin;
-    if (hasTitle()) {
-        double titleWidth = measuredTitleWidth();
-        drawTitleInRect(ui::Rect(m_leftMargin, (size.height - kTitleHeight) * 0.5, titleWidth, kTitleHeight));
-        imageX += titleWidth + kImageTitleGap;
-    }
-    if (auto image = getDisplayImage())
-        drawImageAt(image, ui::Point(imageX + m_horizontalAdjust,
-                                     (size.height - image->size().height) * 0.5 + m_verticalAdjust));
-}
-
-void VMButton::drawTitleInRect(const ui::Rect& rect) const
-{
-    auto attributes = titleAttributes();
-    drawStringInRect(title(), rect, attributes ? &*attributes : nullptr);
-}
-
-void VMButton::drawImageAt(const ui::ImageRef& image, ui::Point origin)
-{
-    auto* context = ui::GraphicsContext::current();
-    if (!context || !image)
-        return;
-    context->drawImage(image, ui::Rect(origin, image->size()), {}, 1.0, ui::CompositingOperation::SourceOver, true);
 }

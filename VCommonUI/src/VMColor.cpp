@@ -15,17 +15,23 @@ std::optional<int> hexDigit(char c)
     return std::nullopt;
 }
 
-// The channel of the two digits at `at`, between 0 and 1; none when not hex.
-std::optional<double> channel(std::string_view text, size_t at)
+std::optional<int> hexByte(std::string_view text, size_t at)
 {
     auto high = hexDigit(text[at]);
     auto low = hexDigit(text[at + 1]);
     if (!high || !low)
         return std::nullopt;
-    return (*high * 16 + *low) / 255.0;
+    return *high * 16 + *low;
 }
 
 } // namespace
+
+ui::ColorRef NSColorRGB(double red, double green, double blue) { return NSColorRGBA(red, green, blue, 1); }
+
+ui::ColorRef NSColorRGBA(double red, double green, double blue, double alpha)
+{
+    return ui::Color::colorWithSRGBRed(red / 255.0, green / 255.0, blue / 255.0, alpha);
+}
 
 ui::ColorRef VMColor::colorWithRGBString(std::string_view text)
 {
@@ -33,11 +39,12 @@ ui::ColorRef VMColor::colorWithRGBString(std::string_view text)
         text.remove_prefix(1);
     if (text.size() != 6 && text.size() != 8)
         return nullptr;
-    auto red = channel(text, 0);
-    auto green = channel(text, 2);
-    auto blue = channel(text, 4);
-    auto alpha = text.size() == 8 ? channel(text, 6) : std::optional<double>(1.0);
-    if (!red || !green || !blue || !alpha)
-        return nullptr;
-    return ui::Color::colorWithSRGBRed(*red, *green, *blue, *alpha);
+    int channels[4] { 0, 0, 0, 255 };
+    for (size_t i = 0; i < text.size() / 2; ++i) {
+        auto value = hexByte(text, i * 2);
+        if (!value)
+            return nullptr;
+        channels[i] = *value;
+    }
+    return NSColorRGBA(channels[0], channels[1], channels[2], channels[3] / 255.0);
 }

@@ -10,6 +10,9 @@ class StringExtensions;
 class VMAXHelper;
 class VMSpeecher;
 class VMColor;
+class VMImageCategory;
+class VMTouchBar;
+class VPMaxLengthFormatter;
 
 // The countries of the telephone tabs
 class VMAudioCountryInfo;
@@ -36,7 +39,15 @@ class VMHotkeyCenterDelegate;
 class VMButton;
 class VMBadgeView;
 class VMMouseDownCanMoveWindowButton;
+class VPTrackingButton;
+class VMBOLeftIconButton;
+class VMIMImageButton;
+class VMAnotherChatButton;
 class VMTrackingView;
+class VMBackgroundView;
+class VMLine;
+class VMMultiLineTextField;
+class VMHyperLinkTextView;
 class VMTipWindow;
 class VMDialogTipView;
 class VMAccessibilityTipView;

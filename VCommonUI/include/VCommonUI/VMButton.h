@@ -12,19 +12,35 @@
 #include "ui/TrackingArea.h"
 
 class VMBadgeView;
+class VMButton;
+using VMButtonRef = std::shared_ptr<VMButton>;
 
 // The button every control of the meetings is drawn with. It keeps a title
-// colour, an image and a background colour for each state (normal, hovered,
-// pressed, selected, disabled), places its image by the image position
-// (title only, image only, image left or right of the title, image above the
-// title), knows whether the pointer is over it, fits its width to its
-// content, and carries a badge. Drawing is split into steps that subclasses
-// reuse: the background, then the content for the image position.
+// colour, an image, a background colour and a border colour for each state
+// (normal, hovered, pressed, selected, disabled), places its image by the
+// image position (title only, image only, image left or right of the title,
+// image above the title), shapes its background by its button style, knows
+// whether the pointer is over it, fits its size to its content, and carries
+// a badge. Drawing is split into steps that subclasses reuse: the
+// background, then the content for the image position.
 //
 // Coordinates are flipped (origin top left), as every meeting control draws.
 class VMButton : public ui::Button {
 public:
     using AccessibilityDescriptionBlock = std::function<std::string()>;
+    // Paints the normal state's background in the given bounds in place of
+    // the background colour.
+    using BackgroundDrawer = std::function<void(VMButton& button, const ui::Rect& bounds)>;
+
+    // Button styles that shape the background (the framework's numbers):
+    // rounded at every corner by the corner radius, or rounded only on the
+    // right side (a button that hangs from the left edge of its view) or only
+    // on the left side (one that hangs from the right edge). Every other
+    // style rounds every corner by the corner radius as well.
+    static constexpr int kStyleNone = 0;
+    static constexpr int kStyleRounded = 1;
+    static constexpr int kStyleRoundedRight = 3;
+    static constexpr int kStyleRoundedLeft = 4;
 
     static constexpr double kTitleHeight = 17;
     // Between the image and the title when both show side by side.
@@ -74,19 +90,30 @@ public:
     void setSelectBackgroundColor(ui::ColorRef color);
     ui::ColorRef disableBackgroundColor() const { return m_disableBackgroundColor; }
     void setDisableBackgroundColor(ui::ColorRef color);
+    // The normal state's background drawn by the caller (a gradient, an
+    // edge); null draws the background colour.
+    void setNormalBackgroundDrawer(BackgroundDrawer drawer);
+    // Border colours: one for every state and one per state that wins over
+    // it. A border shows where a colour is set and the width is above 0.
     ui::ColorRef borderColor() const { return m_borderColor; }
     void setBorderColor(ui::ColorRef color);
+    ui::ColorRef hoverBorderColor() const { return m_hoverBorderColor; }
+    void setHoverBorderColor(ui::ColorRef color);
+    ui::ColorRef pressBorderColor() const { return m_pressBorderColor; }
+    void setPressBorderColor(ui::ColorRef color);
+    ui::ColorRef disableBorderColor() const { return m_disableBorderColor; }
+    void setDisableBorderColor(ui::ColorRef color);
     double borderWidth() const { return m_borderWidth; }
     void setBorderWidth(double width);
     double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
-    // A look chosen by the caller; the drawing here does not depend on it.
+    // The shape of the background (kStyle...); the number is kept as given.
     int buttonStyle() const { return m_buttonStyle; }
-    void setButtonStyle(int style) { m_buttonStyle = style; }
+    void setButtonStyle(int style);
 
-    // Room left of and right of the content (widthToFit counts it, and the
-    // image-left and image-right drawings start after the left margin), and
-    // shifts of the image from where a drawing would put it.
+    // Room left of and right of the content (widthToFit and sizeToFit count
+    // it, and the image-left and image-right drawings start after the left
+    // margin), and shifts of the image from where a drawing would put it.
     double leftMargin() const { return m_leftMargin; }
     void setLeftMargin(double margin) { m_leftMargin = margin; }
     double rightMargin() const { return m_rightMargin; }
@@ -103,12 +130,16 @@ public:
     void setHovered(bool hovered);
 
     // The width of the title in the button's font, cut to a whole number.
-    double getTitleStringWidth() const;
+    virtual int getTitleStringWidth() const;
     // Sets the width the content needs: the margins plus the title, the image,
     // or both side by side (the wider of them for an image above the title).
     void widthToFit();
     // The same, kept between the two widths (a maximum of 0 or less: none).
     void widthToFitWithMinWidth(double minWidth, double maxWidth);
+    // What sizeToFit sets: the width widthToFit sets, and the height of the
+    // content (the title's row, the image, or both stacked for an image
+    // above the title).
+    ui::Size fittingSize() const override;
 
     // A red count at the top right corner; 0 or less hides it, above 99
     // shows "99+". `shouldLighten` draws it paler (the button is inactive).
@@ -130,6 +161,7 @@ public:
     virtual ui::ImageRef getDisplayImage() const;
     virtual ui::ColorRef getDisplayTitleColor() const;
     virtual ui::ColorRef getDisplayBgColor() const;
+    virtual ui::ColorRef getDisplayBorderColor() const;
 
     // The button's bounds in screen coordinates (zero outside a window).
     ui::Rect getRectInScreen() const;
@@ -137,8 +169,9 @@ public:
     const ui::TrackingAreaRef& trackingArea() const { return m_trackingArea; }
     void setTrackingArea(ui::TrackingAreaRef area) { m_trackingArea = std::move(area); }
 
-    // Drops the target, the action, the tracking area, the badge and the
-    // description block; the button draws on but acts no more.
+    // Drops the target, the action, the tracking area, the badge, the
+    // description block and the background drawer; the button draws on but
+    // acts no more.
     virtual void cleanUp();
 
     void drawRect(const ui::Rect& dirtyRect) override;
@@ -148,8 +181,9 @@ public:
     void frameDidChange(const ui::Rect& oldFrame) override;
 
     // The drawing steps.
-    // The background colour of the state in the bounds, with the corner
-    // radius, then the border when a border colour and width are set.
+    // The background of the state in the bounds, shaped by the button style
+    // and the corner radius (the drawer paints the normal state's when one is
+    // set), then the border of the state when it has a colour and a width.
     virtual void drawBackground();
     // The title over the whole bounds, in a 17-point row centred vertically.
     virtual void drawRectWithTitleOnly();
@@ -159,6 +193,9 @@ public:
     virtual void drawRectWithImageLeft();
     // The title after the left margin, then the image beside it.
     virtual void drawRectWithImageRight();
+    // The image centred horizontally above the title's row, the two centred
+    // vertically together (plus the adjusts for the image).
+    virtual void drawRectWithImageAbove();
 
 protected:
     explicit VMButton(const ui::Rect& frame);
@@ -176,10 +213,30 @@ protected:
     static void drawImageAt(const ui::ImageRef& image, ui::Point origin);
     bool hasTitle() const { return !title().empty(); }
     bool isPressed() const { return isHighlighted(); }
+    // Neither disabled, pressed, hovered nor selected.
+    bool isInNormalState() const;
+    // The value a state shows: disabled wins, then pressed, hovered and
+    // selected; a state without its own value (null) shows the normal one.
+    // Subclasses keep their own per-state values with it.
+    template <class T>
+    T displayValueForState(const T& normal, const T& hover, const T& press, const T& select, const T& disable) const
+    {
+        if (!isEnabled())
+            return disable ? disable : normal;
+        if (isPressed() && press)
+            return press;
+        if (m_hovered && hover)
+            return hover;
+        if (m_selected && select)
+            return select;
+        return normal;
+    }
 
 private:
     void redisplay() { setNeedsDisplay(true); }
     void placeBadge();
+    // The width of the content and the margins, not yet rounded.
+    double contentWidthWithMargins() const;
 
     ui::ColorRef m_normalTitleColor;
     ui::ColorRef m_hoverTitleColor;
@@ -197,8 +254,14 @@ private:
     ui::ColorRef m_pressBackgoundColor;
     ui::ColorRef m_selectBackgroundColor;
     ui::ColorRef m_disableBackgroundColor;
+    BackgroundDrawer m_normalBackgroundDrawer;
     ui::ColorRef m_borderColor;
-    double m_borderWidth { 0 };
+    ui::ColorRef m_hoverBorderColor;
+    ui::ColorRef m_pressBorderColor;
+    ui::ColorRef m_disableBorderColor;
+    // A border colour alone draws a border: the callers that want a thicker
+    // one say so.
+    double m_borderWidth { 1 };
     double m_cornerRadius { 0 };
     int m_buttonStyle { 0 };
     double m_leftMargin { 0 };

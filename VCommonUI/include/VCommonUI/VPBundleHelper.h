@@ -43,3 +43,5 @@ public:
 
 // The localized text of a key, as the framework's string shorthand gives it.
 inline std::string VMLocalized(std::string_view key) { return VPBundleHelper::localizedString(key); }
+// The string category's form of the same lookup (`[key localizedString]`).
+inline std::string localizedString(std::string_view key) { return VPBundleHelper::localizedString(key); }

@@ -89,4 +89,7 @@ void SystemInfo::setScreenRecordingPermitted(bool permitted) { write(m_mutex, m_
 bool SystemInfo::shouldReduceMotion() const { return read(m_mutex, m_reduceMotion); }
 void SystemInfo::setReduceMotion(bool reduce) { write(m_mutex, m_reduceMotion, reduce); }
 
+bool SystemInfo::isTouchBarAvailable() const { return read(m_mutex, m_touchBarAvailable); }
+void SystemInfo::setTouchBarAvailable(bool available) { write(m_mutex, m_touchBarAvailable, available); }
+
 } // namespace ui

@@ -181,6 +181,14 @@ bool TextField::beginEditsIfNeeded()
 
 bool TextField::applyEdit(std::string text)
 {
+    if (m_formatter) {
+        std::string proposed;
+        if (!m_formatter->isPartialStringValid(text, proposed)) {
+            if (proposed.empty() || proposed == stringValue())
+                return false;
+            text = std::move(proposed);
+        }
+    }
     return performEdit([&] { storeValue(base::Value(std::move(text))); });
 }
 
@@ -230,8 +238,15 @@ bool TextField::runCommand(std::string_view selector)
         return true;
     }
     if (selector == "insertTab:" || selector == "insertBacktab:") {
-        if (endEditing(selector == "insertTab:" ? TextMovement::Tab : TextMovement::Backtab))
-            giveKeyboardBack();
+        bool forward = selector == "insertTab:";
+        if (!endEditing(forward ? TextMovement::Tab : TextMovement::Backtab))
+            return true;
+        giveKeyboardBack();
+        // The keyboard goes on along the window's key-view loop, when it has one.
+        if (auto host = window()) {
+            auto field = self<TextField>();
+            forward ? host->selectKeyViewFollowingView(field) : host->selectKeyViewPrecedingView(field);
+        }
         return true;
     }
     if (selector == "cancelOperation:") {

@@ -165,6 +165,13 @@ void Window::keyDown(const Event& event)
     auto content = contentView();
     if (!triedEquivalents && content && content->performKeyEquivalent(event))
         return;
+    if (event.keyCode() == KeyCode::Tab && !triedEquivalents) {
+        if (event.hasModifiers(Modifier::Shift))
+            selectPreviousKeyView();
+        else
+            selectNextKeyView();
+        return;
+    }
     if (event.keyCode() == KeyCode::Escape) {
         if (firstResponder().get() == this)
             cancelOperation();

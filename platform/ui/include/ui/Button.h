@@ -68,6 +68,10 @@ public:
     void setBezelStyle(BezelStyle style);
     bool isBordered() const { return m_bordered; }
     void setBordered(bool bordered);
+    // The colour of the bezel (null: the platform's); touch-bar buttons show it.
+    std::shared_ptr<Color> bezelColor() const { return m_bezelColor; }
+    void setBezelColor(std::shared_ptr<Color> color) { m_bezelColor = std::move(color); }
+
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent) { m_transparent = transparent; }
 
@@ -136,6 +140,7 @@ private:
     BezelStyle m_bezelStyle { BezelStyle::Rounded };
     bool m_bordered { true };
     bool m_transparent { false };
+    std::shared_ptr<Color> m_bezelColor;
     std::string m_title { "Button" };
     std::string m_alternateTitle;
     std::optional<AttributedString> m_attributedTitle;

@@ -33,10 +33,17 @@ class GraphicsContext;
 class BezierPath;
 struct Layer;
 
+// The touch bar
+class TouchBar;
+class TouchBarDelegate;
+class TouchBarItem;
+class CustomTouchBarItem;
+
 // Controls
 class Control;
 class Button;
 class TextField;
+class Formatter;
 class ImageView;
 class ProgressIndicator;
 class PopUpButton;

@@ -54,6 +54,11 @@ public:
     bool shouldReduceMotion() const;
     void setReduceMotion(bool reduce);
 
+    // The machine has a touch bar the application may fill (off by default:
+    // most machines have none).
+    bool isTouchBarAvailable() const;
+    void setTouchBarAvailable(bool available);
+
 private:
     mutable std::mutex m_mutex;
     OperatingSystemVersion m_version { kDefaultVersion };
@@ -62,6 +67,7 @@ private:
     bool m_screenReader { false };
     bool m_screenRecording { true };
     bool m_reduceMotion { false };
+    bool m_touchBarAvailable { false };
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ui/Control.h"
+#include "ui/Formatter.h"
 
 namespace ui {
 
@@ -87,6 +88,10 @@ public:
     // Send the action whenever editing ends, not only on Return.
     bool sendsActionOnEndEditing() const { return m_sendsActionOnEndEditing; }
     void setSendsActionOnEndEditing(bool flag) { m_sendsActionOnEndEditing = flag; }
+
+    // Asked before each edit of the user is applied (retained, as on the platform).
+    const FormatterRef& formatter() const { return m_formatter; }
+    void setFormatter(FormatterRef formatter) { m_formatter = std::move(formatter); }
 
     std::shared_ptr<TextFieldDelegate> delegate() const { return m_delegate.lock(); }
     // Not retained.
@@ -171,6 +176,7 @@ private:
     std::shared_ptr<Color> m_textColor;
     std::string m_placeholder;
     std::weak_ptr<TextFieldDelegate> m_delegate;
+    FormatterRef m_formatter;
 
     bool m_editing { false };      // the field has the keyboard
     bool m_beganEdits { false };   // the session changed the text

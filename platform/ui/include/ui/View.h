@@ -178,6 +178,19 @@ public:
     virtual bool performDragOperation(const DraggingInfo& /*info*/) { return false; }
     ResponderRef nextResponder() const override;
 
+    // The key-view loop: the order in which Tab moves the keyboard through a
+    // window. A view can become key when it takes the keyboard and shows, in
+    // a window. Links are not retained; making B the next key view of A also
+    // makes A the previous key view of B.
+    virtual bool canBecomeKeyView();
+    ViewRef nextKeyView() const { return m_nextKeyView.lock(); }
+    void setNextKeyView(const ViewRef& view);
+    ViewRef previousKeyView() const { return m_previousKeyView.lock(); }
+    // The first view along the loop after (before) this one that can become
+    // key; null when the loop holds none.
+    ViewRef nextValidKeyView() const;
+    ViewRef previousValidKeyView() const;
+
     void addTrackingArea(const TrackingAreaRef& area);
     void removeTrackingArea(const TrackingArea* area);
     const std::vector<TrackingAreaRef>& trackingAreas() const { return m_trackingAreas; }
@@ -213,6 +226,8 @@ private:
     std::weak_ptr<Window> m_window;
     std::vector<ViewRef> m_subviews;
     std::vector<TrackingAreaRef> m_trackingAreas;
+    std::weak_ptr<View> m_nextKeyView;
+    std::weak_ptr<View> m_previousKeyView;
     uint32_t m_autoresizingMask { Autoresizing::NotSizable };
     bool m_autoresizesSubviews { true };
     bool m_hidden { false };

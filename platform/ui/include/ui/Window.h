@@ -127,6 +127,20 @@ public:
     ViewRef initialFirstResponder() const { return m_initialFirstResponder.lock(); }
     void setInitialFirstResponder(const ViewRef& view) { m_initialFirstResponder = view; }
 
+    // The key-view loop. A window that recalculates its loop automatically
+    // rebuilds it from the views' places (top to bottom, then left to right)
+    // each time the keyboard moves along it; recalculateKeyViewLoop does so now.
+    bool autorecalculatesKeyViewLoop() const { return m_autorecalculatesKeyViewLoop; }
+    void setAutorecalculatesKeyViewLoop(bool flag) { m_autorecalculatesKeyViewLoop = flag; }
+    void recalculateKeyViewLoop();
+    // Gives the keyboard to the next (previous) valid key view after the first
+    // responder, or to the first (last) of the loop when the first responder
+    // is no view; Tab and Shift-Tab call these.
+    void selectNextKeyView();
+    void selectPreviousKeyView();
+    void selectKeyViewFollowingView(const ViewRef& view);
+    void selectKeyViewPrecedingView(const ViewRef& view);
+
     // Content.
     ViewRef contentView() const { return m_hasContentView ? m_contentView : makeDefaultContentView(); }
     void setContentView(const ViewRef& view);
@@ -194,6 +208,8 @@ private:
     void viewWillLeave(const View& view);
     ViewRef makeDefaultContentView() const;
     void sendMouseEvent(const Event& event);
+    std::vector<ViewRef> keyViewsInPlaceOrder() const;
+    ViewRef firstKeyViewOfLoop(bool last) const;
     void sendToMouseDownView(const Event& event);
     void updateTrackingAreas(const Event& event);
 
@@ -221,6 +237,7 @@ private:
     bool m_movableByBackground { false };
     bool m_movable { true };
     bool m_acceptsMouseMoved { false };
+    bool m_autorecalculatesKeyViewLoop { false };
     bool m_viewsNeedDisplay { false };
     int m_windowNumber { 0 };
     std::weak_ptr<Screen> m_lastScreen;

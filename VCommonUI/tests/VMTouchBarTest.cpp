@@ -1,0 +1,44 @@
+#include "VCommonUI/VMTouchBar.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/SystemInfo.h"
+#include "ui/test/UITest.h"
+#include "VCommonUI/VMAutoIdentifier.h"
+
+namespace {
+
+class VMTouchBarTest : public ui::test::UITest { };
+
+TEST_F(VMTouchBarTest, AvailabilityIsTheSystemsAndOffByDefault)
+{
+    EXPECT_FALSE(NSTouchBarAvaliable());
+    ui::SystemInfo::shared()->setTouchBarAvailable(true);
+    EXPECT_TRUE(NSTouchBarAvaliable());
+}
+
+TEST_F(VMTouchBarTest, AButtonItemClicksItsButtonWhileTheButtonLives)
+{
+    int clicks = 0;
+    auto button = ui::Button::buttonWithTitle("Test Speaker and Microphone", [&](ui::Control&) { ++clicks; }, "onTest:");
+    button->setIdentifier("testAudio");
+    auto item = VMTouchBar::buttonItemWithAssociatedButton(button);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->identifier(), "testAudio");
+    auto barButton = std::dynamic_pointer_cast<ui::Button>(item->view());
+    ASSERT_NE(barButton, nullptr);
+    EXPECT_EQ(barButton->title(), "Test Speaker and Microphone");
+
+    barButton->performClick();
+    EXPECT_EQ(clicks, 1);
+    button.reset();
+    barButton->performClick();
+    EXPECT_EQ(clicks, 1) << "the button is gone: nothing";
+
+    EXPECT_EQ(VMTouchBar::buttonItemWithAssociatedButton(nullptr), nullptr);
+    auto unnamed = VMTouchBar::buttonItemWithAssociatedButton(ui::Button::buttonWithTitle("x"));
+    EXPECT_FALSE(unnamed->identifier().empty());
+    EXPECT_NE(VMAutoIdentifier(), VMAutoIdentifier());
+}
+
+} // namespace
