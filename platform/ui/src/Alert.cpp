@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-constexpr double kWidth = 420;
+constexpr double kAlertWidth = 420;
 constexpr double kMargin = 20;
 constexpr double kIconSize = 64;
 constexpr double kGap = 8;
@@ -121,7 +121,7 @@ void Alert::layout()
 {
     ensureButton();
     double textX = kMargin + (m_icon ? kIconSize + kMargin : 0);
-    double textWidth = kWidth - textX - kMargin;
+    double textWidth = kAlertWidth - textX - kMargin;
     TopDownColumn column(textX, textWidth);
     if (!m_messageText.empty())
         addLabel(column, m_messageText, Font::boldSystemFontOfSize(13), textWidth);
@@ -138,7 +138,7 @@ void Alert::layout()
     double upperHeight = std::max(column.height(), m_icon ? kIconSize : 0.0);
     double contentHeight = kMargin + upperHeight + kMargin + buttonHeight + kMargin;
 
-    auto content = View::create(Rect(0, 0, kWidth, contentHeight));
+    auto content = View::create(Rect(0, 0, kAlertWidth, contentHeight));
     double top = contentHeight - kMargin;
     if (m_icon) {
         auto icon = ImageView::imageViewWithImage(m_icon);
@@ -148,17 +148,17 @@ void Alert::layout()
     column.placeIn(*content, top);
     placeButtons(*content);
     if (!m_window) {
-        m_window = Panel::create(Rect(0, 0, kWidth, contentHeight), WindowStyle::Titled);
+        m_window = Panel::create(Rect(0, 0, kAlertWidth, contentHeight), WindowStyle::Titled);
         m_window->setLevel(WindowLevel::ModalPanel);
     }
-    m_window->setContentSize({ kWidth, contentHeight });
+    m_window->setContentSize({ kAlertWidth, contentHeight });
     m_window->setContentView(content);
     m_window->center();
 }
 
 void Alert::placeButtons(View& content) const
 {
-    double right = kWidth - kMargin;
+    double right = kAlertWidth - kMargin;
     for (const auto& button : m_buttons) {
         double width = std::max(button->frame().size.width, kMinimumButtonWidth);
         button->setFrame(Rect(right - width, kMargin, width, button->frame().size.height));

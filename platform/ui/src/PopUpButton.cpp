@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 constexpr double kArrowsWidth = 20; // the pop-up arrows at the right end
 constexpr double kTextInset = 6;
-constexpr double kHeight = 26;      // a regular-size pop-up button
+constexpr double kPopUpHeight = 26;      // a regular-size pop-up button
 } // namespace
 
 PopUpButtonRef PopUpButton::create(const Rect& frame, bool pullsDown)
@@ -210,7 +210,7 @@ Size PopUpButton::fittingSize() const
     auto* measurer = TextMeasurer::shared();
     for (const auto& item : itemArray())
         widest = std::max(widest, measurer->sizeOfString(AttributedString(item->title(), textAttributes())).width);
-    return { widest + kArrowsWidth + 2 * kTextInset, kHeight };
+    return { widest + kArrowsWidth + 2 * kTextInset, kPopUpHeight };
 }
 
 void PopUpButton::drawRect(const Rect&)

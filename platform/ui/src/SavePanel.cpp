@@ -14,11 +14,11 @@ namespace ui {
 
 namespace {
 
-constexpr double kWidth = 480;
-constexpr double kHeight = 320;
-constexpr double kMargin = 20;
-constexpr double kButtonGap = 12;
-constexpr double kMinimumButtonWidth = 82;
+constexpr double kSavePanelWidth = 480;
+constexpr double kSavePanelHeight = 320;
+constexpr double kSavePanelMargin = 20;
+constexpr double kSavePanelButtonGap = 12;
+constexpr double kSavePanelMinimumButtonWidth = 82;
 
 SavePanel::Script* sharedScript()
 {
@@ -53,7 +53,7 @@ void SavePanel::setScript(Script script)
 }
 
 SavePanel::SavePanel()
-    : Panel(Rect(0, 0, kWidth, kHeight), WindowStyle::Titled | WindowStyle::Resizable)
+    : Panel(Rect(0, 0, kSavePanelWidth, kSavePanelHeight), WindowStyle::Titled | WindowStyle::Resizable)
     , m_directory(homeDirectory())
 {
     setLevel(WindowLevel::ModalPanel);
@@ -73,12 +73,12 @@ void SavePanel::setUpContent()
             panel->cancel();
     });
     m_cancelButton->setKeyEquivalent("\x1b");
-    double right = kWidth - kMargin;
+    double right = kSavePanelWidth - kSavePanelMargin;
     for (const auto& button : { m_okButton, m_cancelButton }) {
-        double width = std::max(button->frame().size.width, kMinimumButtonWidth);
-        button->setFrame(Rect(right - width, kMargin, width, button->frame().size.height));
+        double width = std::max(button->frame().size.width, kSavePanelMinimumButtonWidth);
+        button->setFrame(Rect(right - width, kSavePanelMargin, width, button->frame().size.height));
         contentView()->addSubview(button);
-        right -= width + kButtonGap;
+        right -= width + kSavePanelButtonGap;
     }
 }
 
