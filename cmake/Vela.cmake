@@ -302,7 +302,8 @@ function(vela_unity_build)
 endfunction()
 
 # vela_fuzzer(<name> <libs...>): the fuzz target fuzz/<name>.cpp, which defines
-# LLVMFuzzerTestOneInput (and may define LLVMFuzzerInitialize). Its seed corpus
+# LLVMFuzzerTestOneInput; cmake/FuzzQuietLog.cpp gives every target the same
+# LLVMFuzzerInitialize (only faults are logged). Its seed corpus
 # is fuzz/corpus/<name>/; the inputs that once broke a decoder of the component
 # are in tests/fuzz-cases/. With VELA_FUZZ the target is a libFuzzer program
 # (`./run fuzz`); in the test build the same file, with a driver that feeds it
@@ -313,13 +314,14 @@ function(vela_fuzzer name)
   set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
   set(cases ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
   if(VELA_FUZZ)
-    add_executable(${name} ${source})
+    add_executable(${name} ${source} ${CMAKE_SOURCE_DIR}/cmake/FuzzQuietLog.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_dependencies(vela_fuzzers ${name})
     file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.list "${name}|${CMAKE_CURRENT_BINARY_DIR}/${name}|${seeds}|${cases}\n")
   elseif(VELA_TESTS)
-    add_executable(${name}_corpus ${source} ${CMAKE_SOURCE_DIR}/cmake/FuzzCorpusMain.cpp)
+    add_executable(${name}_corpus ${source} ${CMAKE_SOURCE_DIR}/cmake/FuzzCorpusMain.cpp
+                                 ${CMAKE_SOURCE_DIR}/cmake/FuzzQuietLog.cpp)
     target_link_libraries(${name}_corpus PRIVATE ${ARGN})
     set(folders ${seeds})
     if(EXISTS ${cases})

@@ -6,15 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/Log.h"
 #include "host/Scenario.h"
 #include "host/SinkEventCatalog.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,13 +9,6 @@
 #include <string_view>
 
 #include "base/DateFormatter.h"
-#include "base/Log.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 namespace {
 

@@ -8,13 +8,6 @@
 #include <string_view>
 
 #include "base/DistributedNotificationFrame.h"
-#include "base/Log.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 namespace {
 

@@ -10,16 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/Log.h"
 #include "base/NumberFormatter.h"
 #include "base/NumberParsing.h"
 #include "base/Value.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 namespace {
 

@@ -6,14 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/Log.h"
 #include "base/ValueJson.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

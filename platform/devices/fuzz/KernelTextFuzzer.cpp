@@ -10,16 +10,9 @@
 
 #include <netinet/in.h>
 
-#include "base/Log.h"
 #include "linux/HidrawFormat.h"
 #include "linux/NetlinkMessages.h"
 #include "linux/RouteTables.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 namespace {
 

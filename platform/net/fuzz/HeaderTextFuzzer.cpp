@@ -11,15 +11,8 @@
 #include <string_view>
 
 #include "HeaderText.h"
-#include "base/Log.h"
 #include "net/FileNames.h"
 #include "net/HttpResponse.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 namespace {
 

@@ -5,14 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "base/Log.h"
 #include "ui/BitmapImageRep.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 constexpr uint64_t kLargestRoundTrip = 1024 * 1024;
 

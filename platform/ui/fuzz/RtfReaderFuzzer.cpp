@@ -7,14 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Log.h"
 #include "ui/RTF.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    base::Log::setMinimumLevel(base::LogLevel::Fault);
-    return 0;
-}
 
 namespace {
 
