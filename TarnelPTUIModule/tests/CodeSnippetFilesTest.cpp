@@ -6,6 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "base/test/Files.h"
 #include "base/test/PlatformTest.h"
 #include "core/CodeSnippetFiles.h"
 #include "emoji/ISourceEditController.h"
@@ -31,6 +32,8 @@ private:
     std::string m_text;
 };
 
+using base::test::readFile;
+
 class CodeSnippetFilesTest : public base::test::PlatformTest {
 protected:
     void TearDown() override
@@ -38,18 +41,13 @@ protected:
         CodeSnippetFiles::setWriteBytesForTesting(nullptr);
         PlatformTest::TearDown();
     }
-    static std::string read(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
 };
 
 TEST_F(CodeSnippetFilesTest, ThePropertyFileIsOneCompactJsonLine)
 {
     const auto path = tempDir() / "main._properties";
     ASSERT_TRUE(CodeSnippetFiles::write_code_snippet_property_file(path.string(), { "", "C++", 42 }));
-    EXPECT_EQ(read(path), "{\"description\":\"\",\"total_lines\":42,\"type\":\"C++\"}\n");
+    EXPECT_EQ(readFile(path), "{\"description\":\"\",\"total_lines\":42,\"type\":\"C++\"}\n");
 }
 
 TEST_F(CodeSnippetFilesTest, InvalidTextIsWrittenAsValidJson)
@@ -64,7 +62,7 @@ TEST_F(CodeSnippetFilesTest, AFailedWriteKeepsTheEarlierFileWhole)
 {
     const auto path = tempDir() / "main._properties";
     ASSERT_TRUE(CodeSnippetFiles::write_code_snippet_property_file(path.string(), { "", "Python", 7 }));
-    const std::string earlier = read(path);
+    const std::string earlier = readFile(path);
 
     CodeSnippetFiles::setWriteBytesForTesting([](int fd, std::string_view bytes) {
         // Half the bytes reach the disk, then it is full.
@@ -72,7 +70,7 @@ TEST_F(CodeSnippetFilesTest, AFailedWriteKeepsTheEarlierFileWhole)
         return ENOSPC;
     });
     EXPECT_FALSE(CodeSnippetFiles::write_code_snippet_property_file(path.string(), { "", "Rust", 9000 }));
-    EXPECT_EQ(read(path), earlier);
+    EXPECT_EQ(readFile(path), earlier);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tempDir()), {}), 4) << "no temporary file left";
 }
 
@@ -81,12 +79,12 @@ TEST_F(CodeSnippetFilesTest, TheEditorTextIsWrittenWithoutItsTerminator)
     TextEditor editor("int main() {}\n");
     const auto path = tempDir() / "main.txt";
     ASSERT_TRUE(CodeSnippetFiles::save_code_editor_text_to_file(&editor, path.string()));
-    EXPECT_EQ(read(path), "int main() {}\n");
+    EXPECT_EQ(readFile(path), "int main() {}\n");
     EXPECT_EQ(editor.messages, std::vector<uint32_t> { 2182 });
 
     TextEditor empty("");
     ASSERT_TRUE(CodeSnippetFiles::save_code_editor_text_to_file(&empty, path.string()));
-    EXPECT_EQ(read(path), "");
+    EXPECT_EQ(readFile(path), "");
 }
 
 TEST_F(CodeSnippetFilesTest, NoEditorOrNoFolderIsAFailure)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/Files.h"
 #include "base/test/RunLoopWait.h"
 #include "net/test/LoopbackServer.h"
 #include "ui/test/UITest.h"
@@ -17,11 +18,7 @@ namespace {
 using base::test::runUntil;
 using Events = std::vector<std::string>;
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using base::test::readFile;
 
 // Records every call in order; progress calls as "processing".
 class RecordingDownloaderDelegate : public VMDownloaderDelegate {

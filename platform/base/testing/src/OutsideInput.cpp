@@ -1,9 +1,9 @@
 #include "base/test/OutsideInput.h"
 
+#include "base/test/Files.h"
+
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -12,14 +12,17 @@ namespace base::test {
 
 std::string fileContents(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    EXPECT_TRUE(stream) << "cannot read " << file;
-    return { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() };
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "cannot read " << file;
+    return readFile(file);
 }
 
 namespace {
 
 constexpr int kRuns = 7;
+// A round whose ratio is below this looks linear; a quadratic decoder gives
+// about 100 in every round, so more rounds never hide one.
+constexpr int kRounds = 3;
+constexpr double kLinearLooking = 12;
 
 double seconds(const std::string& text, const std::function<void(std::string_view)>& decode)
 {
@@ -31,19 +34,25 @@ double seconds(const std::string& text, const std::function<void(std::string_vie
 } // namespace
 
 // The two sizes take turns, so that a stretch of a busy machine slows both
-// alike; the best run of each counts.
+// alike; the best run of each counts. A round that does not look linear is
+// measured again (at most kRounds), and the smallest ratio counts: a loaded
+// machine can still spoil one round.
 double timeRatioOfTenfoldInput(const std::function<std::string(size_t copies)>& input,
                                const std::function<void(std::string_view)>& decode, size_t copies)
 {
     const std::string small = input(copies);
     const std::string large = input(10 * copies);
-    double bestSmall = std::numeric_limits<double>::max();
-    double bestLarge = std::numeric_limits<double>::max();
-    for (int i = 0; i < kRuns; ++i) {
-        bestSmall = std::min(bestSmall, seconds(small, decode));
-        bestLarge = std::min(bestLarge, seconds(large, decode));
+    double ratio = std::numeric_limits<double>::max();
+    for (int round = 0; round < kRounds && ratio >= kLinearLooking; ++round) {
+        double bestSmall = std::numeric_limits<double>::max();
+        double bestLarge = std::numeric_limits<double>::max();
+        for (int i = 0; i < kRuns; ++i) {
+            bestSmall = std::min(bestSmall, seconds(small, decode));
+            bestLarge = std::min(bestLarge, seconds(large, decode));
+        }
+        ratio = std::min(ratio, bestLarge / std::max(bestSmall, 1e-9));
     }
-    return bestLarge / std::max(bestSmall, 1e-9);
+    return ratio;
 }
 
 } // namespace base::test

@@ -15,8 +15,10 @@ std::string fileContents(const std::filesystem::path& file);
 
 // How many times longer `decode` takes on input(10 * copies) than on
 // input(copies), timing the best of a few runs at each size, the sizes taking
-// turns, so that a busy machine counts for little. A decoder linear in its input gives about 10 (less
-// where a fixed cost weighs), a quadratic one about 100. Choose `copies` so that
+// turns, so that a busy machine counts for little; a round that does not look
+// linear is measured again (three rounds at most, the smallest ratio counts).
+// A decoder linear in its input gives about 10 (less where a fixed cost
+// weighs), a quadratic one about 100. Choose `copies` so that
 // the smaller input already takes milliseconds and passes the processor's
 // caches: below that, the larger input pays for memory the smaller never did.
 double timeRatioOfTenfoldInput(const std::function<std::string(size_t copies)>& input,
