@@ -31,15 +31,15 @@ public:
     virtual int Reserved_16() { return 0; }                        // 16
     virtual int Reserved_17() { return 0; }                        // 17
     virtual int Reserved_18() { return 0; }                        // 18
-    virtual int Reserved_19() { return 0; }                        // 19
+    virtual const QorString& GetMeetingTopic() = 0;                 // 19
     virtual int Reserved_20() { return 0; }                        // 20
     virtual int Reserved_21() { return 0; }                        // 21
     virtual int Reserved_22() { return 0; }                        // 22
     virtual int Reserved_23() { return 0; }                        // 23
     virtual int Reserved_24() { return 0; }                        // 24
-    virtual int Reserved_25() { return 0; }                        // 25
+    virtual const QorString& GetMeetingHostName() = 0;              // 25
     virtual int Reserved_26() { return 0; }                        // 26
-    virtual int Reserved_27() { return 0; }                        // 27
+    virtual const QorString& GetJoinMeetingURL() = 0;               // 27
     virtual int Reserved_28() { return 0; }                        // 28
     virtual int Reserved_29() { return 0; }                        // 29
     virtual int Reserved_30() { return 0; }                        // 30
@@ -142,7 +142,7 @@ public:
     virtual int Reserved_126() { return 0; }                       // 126
     virtual int Reserved_127() { return 0; }                       // 127
     virtual int Reserved_128() { return 0; }                       // 128
-    virtual int Reserved_129() { return 0; }                       // 129
+    virtual const QorString& GetWebinarRegisterURL() = 0;           // 129
     virtual int Reserved_130() { return 0; }                       // 130
     virtual bool IsH323Enabled() = 0;                             // 131
     virtual int Reserved_132() { return 0; }                       // 132
@@ -150,6 +150,44 @@ public:
     virtual int Reserved_134() { return 0; }                       // 134
     // The countries the meeting can call out to.
     virtual const std::vector<CallOutCountry_s>& GetCallOutCountries() = 0; // 135
+    virtual int Reserved_136() { return 0; }                        // 136
+    virtual int Reserved_137() { return 0; }                        // 137
+    virtual int Reserved_138() { return 0; }                        // 138
+    virtual int Reserved_139() { return 0; }                        // 139
+    virtual int Reserved_140() { return 0; }                        // 140
+    virtual int Reserved_141() { return 0; }                        // 141
+    virtual int Reserved_142() { return 0; }                        // 142
+    virtual int Reserved_143() { return 0; }                        // 143
+    virtual int Reserved_144() { return 0; }                        // 144
+    virtual int Reserved_145() { return 0; }                        // 145
+    virtual int Reserved_146() { return 0; }                        // 146
+    virtual int Reserved_147() { return 0; }                        // 147
+    virtual int Reserved_148() { return 0; }                        // 148
+    virtual int Reserved_149() { return 0; }                        // 149
+    virtual int Reserved_150() { return 0; }                        // 150
+    virtual int Reserved_151() { return 0; }                        // 151
+    virtual int Reserved_152() { return 0; }                        // 152
+    virtual int Reserved_153() { return 0; }                        // 153
+    virtual int Reserved_154() { return 0; }                        // 154
+    virtual int Reserved_155() { return 0; }                        // 155
+    virtual int Reserved_156() { return 0; }                        // 156
+    virtual int Reserved_157() { return 0; }                        // 157
+    virtual int Reserved_158() { return 0; }                        // 158
+    virtual int Reserved_159() { return 0; }                        // 159
+    virtual int Reserved_160() { return 0; }                        // 160
+    virtual int Reserved_161() { return 0; }                        // 161
+    virtual int Reserved_162() { return 0; }                        // 162
+    virtual int Reserved_163() { return 0; }                        // 163
+    virtual int Reserved_164() { return 0; }                        // 164
+    virtual int Reserved_165() { return 0; }                        // 165
+    virtual int Reserved_166() { return 0; }                        // 166
+    virtual int Reserved_167() { return 0; }                        // 167
+    virtual int Reserved_168() { return 0; }                        // 168
+    virtual int Reserved_169() { return 0; }                        // 169
+    virtual int Reserved_170() { return 0; }                        // 170
+    virtual int Reserved_171() { return 0; }                        // 171
+    // The telephony provider's merge code.
+    virtual QorString GetTspMergeCode() = 0;                        // 172
 
 protected:
     ITNMeetingItem() = default;

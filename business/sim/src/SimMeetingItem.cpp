@@ -25,4 +25,29 @@ const std::vector<CallOutCountry_s>& SimMeetingItem::GetCallOutCountries()
     return m_callOutCountries;
 }
 
+const SimMeetingItem::QorString& SimMeetingItem::GetMeetingTopic()
+{
+    return logAndAnswer<&ITNMeetingItem::GetMeetingTopic>(m_recorder, m_answers);
+}
+
+const SimMeetingItem::QorString& SimMeetingItem::GetMeetingHostName()
+{
+    return logAndAnswer<&ITNMeetingItem::GetMeetingHostName>(m_recorder, m_answers);
+}
+
+const SimMeetingItem::QorString& SimMeetingItem::GetJoinMeetingURL()
+{
+    return logAndAnswer<&ITNMeetingItem::GetJoinMeetingURL>(m_recorder, m_answers);
+}
+
+const SimMeetingItem::QorString& SimMeetingItem::GetWebinarRegisterURL()
+{
+    return logAndAnswer<&ITNMeetingItem::GetWebinarRegisterURL>(m_recorder, m_answers);
+}
+
+SimMeetingItem::QorString SimMeetingItem::GetTspMergeCode()
+{
+    return logAndAnswer<&ITNMeetingItem::GetTspMergeCode>(m_recorder, m_answers);
+}
+
 } // namespace sim

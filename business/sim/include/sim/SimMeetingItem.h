@@ -4,6 +4,7 @@
 
 #include "business/ITNMeetingItem.h"
 #include "sim/Recorder.h"
+#include "sim/SimAnswers.h"
 
 namespace sim {
 
@@ -16,6 +17,14 @@ public:
     bool IsTelephonyOff() override;
     bool IsH323Enabled() override;
     const std::vector<CallOutCountry_s>& GetCallOutCountries() override;
+    const QorString& GetMeetingTopic() override;
+    const QorString& GetMeetingHostName() override;
+    const QorString& GetJoinMeetingURL() override;
+    const QorString& GetWebinarRegisterURL() override;
+    QorString GetTspMergeCode() override;
+
+    // What the plain queries answer.
+    SimAnswers& answers() { return m_answers; }
 
     void setTelephonyOff(bool off) { m_telephonyOff = off; }
     void setH323Enabled(bool enabled) { m_h323Enabled = enabled; }
@@ -23,6 +32,7 @@ public:
 
 private:
     Recorder m_recorder;
+    SimAnswers m_answers;
     bool m_telephonyOff { false };
     bool m_h323Enabled { false };
     std::vector<CallOutCountry_s> m_callOutCountries;
