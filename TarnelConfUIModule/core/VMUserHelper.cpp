@@ -35,6 +35,11 @@ std::shared_ptr<VMUserHelper> VMUserHelper::create() { return std::shared_ptr<VM
 
 VMUserHelper* VMUserHelper::sharedHelper() { return sharedUserHelperSlot().get(); }
 
+void VMUserHelper::setSharedInstance(std::shared_ptr<VMUserHelper> helper)
+{
+    sharedUserHelperSlot().setForTesting(std::move(helper));
+}
+
 // ---- Lookup and names ----
 
 IQorUserList* VMUserHelper::getQorUserList() const

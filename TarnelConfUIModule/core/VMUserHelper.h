@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<VMUserHelper> create();
     // Made on the first call; lives for the process.
     static VMUserHelper* sharedHelper();
+    // Puts `helper` in the shared helper's place; null lets the next
+    // sharedHelper make a fresh one.
+    static void setSharedInstance(std::shared_ptr<VMUserHelper> helper);
 
     // ---- Lookup and names ----
     IQorUserList* getQorUserList() const;
@@ -52,7 +55,7 @@ public:
     bool isEnableParticipantID() const;
 
     // ---- The local user's roles ----
-    bool amIHost() const;
+    virtual bool amIHost() const;
     bool amICoHost() const;
     bool amIHostCoHost() const;
     bool amIOriginalHost() const;

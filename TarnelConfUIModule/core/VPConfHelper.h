@@ -8,6 +8,8 @@
 
 #include "base/Object.h"
 #include "base/Value.h"
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 class IQorAnnotationAPI;
 class IQorConfContext;
@@ -81,7 +83,7 @@ public:
     bool retrievePTLoginStatus() const;
     std::optional<std::string> getProductDomain() const;
     std::optional<std::string> getCustomInviteURL() const;
-    bool isOnPremVersion() const;
+    virtual bool isOnPremVersion() const;
     bool isSupportScheduleMeeting4OnPrem() const;
 
     // ---- User defaults ----
@@ -108,7 +110,7 @@ public:
     std::optional<std::string> getActiveSpeackName() const;
     bool canSaveChat() const;
     bool canShowCCButton() const;
-    bool isPTLogin() const;
+    virtual bool isPTLogin() const;
     // YES when the conference interface is missing.
     bool isConnectVOIPTIPDone() const;
     bool isSelectAuduioDeviceDone() const;
@@ -130,7 +132,7 @@ public:
     bool isChatOff() const;
     bool isPrivateChatOff() const;
     bool isWebinar() const;
-    bool isFeedbackOff() const;
+    virtual bool isFeedbackOff() const;
     bool isAudioSessionOff() const;
     bool isDisableAudioForInSipCall() const;
     bool isTurnoffComputerAudioInSipCall() const;
@@ -156,7 +158,7 @@ public:
 
     // ---- The meeting's status ----
     bool isSameUser(uint32_t userId, uint32_t otherId) const;
-    bool amIHost() const;
+    virtual bool amIHost() const;
     bool hasHostInMeeting() const;
     bool isMeetingLocked() const;
     int32_t getMeetingDuration() const;
@@ -190,7 +192,8 @@ public:
     void setSelectAuduioDeviceDone() const;
     void logClientAction(const std::optional<std::string>& object, const std::optional<std::string>& action,
                          const std::optional<std::string>& param) const;
-    void writeMonitorLog(std::string_view category, const std::optional<std::string>& content) const;
+    // Nothing for an empty category; an empty content is sent empty.
+    virtual void writeMonitorLog(const std::string& category, const std::string& content);
 
     // ---- Notices, posted at once on the default notification center ----
     void postMessage(const std::string& name, const std::optional<base::Dictionary>& userInfo) const;
@@ -218,6 +221,8 @@ public:
     virtual bool isReceivingSharing2MainWnd() const { return false; }
     virtual bool isReceivingSharing2AuxWnd() const { return false; }
     virtual bool isFloatingVideoMode() const { return false; }
+    // The window's frame centred over the meeting window (zero here).
+    virtual ui::Rect calcWindowInitialRect(const ui::Window* window) const { (void)window; return {}; }
 
 protected:
     VPConfHelper() = default;

@@ -74,11 +74,11 @@ void VPConfHelper::logClientAction(const std::optional<std::string>& object, con
         api->LogClientAction(confTextOf(object), confTextOf(action), confTextOf(param));
 }
 
-void VPConfHelper::writeMonitorLog(std::string_view category, const std::optional<std::string>& content) const
+void VPConfHelper::writeMonitorLog(const std::string& category, const std::string& content)
 {
     auto* api = VMConfHelper::getConfApi();
     if (!category.empty() && api)
-        api->WriteMonitorLog(Qor::CStringT<char>(category), confTextOf(content));
+        api->WriteMonitorLog(Qor::CStringT<char>(category), Qor::CStringT<char>(content));
 }
 
 // ---- Notices ----

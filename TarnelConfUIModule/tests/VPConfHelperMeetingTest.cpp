@@ -166,7 +166,9 @@ TEST_F(VPConfHelperMeetingTest, CommandsReachTheConferenceInterfaceOnce)
     helper().logClientAction("toolbar", std::nullopt, "x");
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments, std::tuple(QorString("toolbar"), QorString(), QorString("x")));
     helper().writeMonitorLog("", "dropped");
-    EXPECT_EQ(calls().count(&IQorConfMgrAPI::WriteMonitorLog), 0u) << "no category, no record";
+    helper().writeMonitorLog("MacClient", "");
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::WriteMonitorLog).arguments, std::tuple(QorString("MacClient"), QorString()));
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::WriteMonitorLog), 1u) << "no category, no record";
 }
 
 TEST_F(VPConfHelperMeetingTest, NoticesToThePreMeetingSide)
