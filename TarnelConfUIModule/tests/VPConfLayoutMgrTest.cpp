@@ -377,9 +377,10 @@ TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQuery
     EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
     EXPECT_EQ(VPConfUIMgr::sharedLayoutMgr(), nullptr);
     EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), nullptr);
-    EXPECT_EQ(VPConfHelper::sharedConfHelper(), nullptr);
     EXPECT_TRUE(layoutMgr.expired());
     EXPECT_TRUE(helper.expired());
+    ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr) << "the next use makes a fresh query helper";
+    EXPECT_EQ(dynamic_cast<StandInConfHelper*>(VPConfHelper::sharedConfHelper()), nullptr);
 }
 
 } // namespace

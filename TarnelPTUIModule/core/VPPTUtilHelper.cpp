@@ -6,8 +6,8 @@
 #include "business/ITNMeetingItem.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "business/ITTNPTUserProfile.h"
-#include "core/PTSettingsKeys.h"
-#include "core/PTSettingsStore.h"
+#include "PTSettingsKeys.h"
+#include "PTSettingsStore.h"
 #include "qorlib/QorStringConvert.h"
 
 namespace {

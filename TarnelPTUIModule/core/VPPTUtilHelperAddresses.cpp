@@ -9,8 +9,8 @@
 #include "base/UserDefaults.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/ITNPTAppAPI.h"
-#include "core/PTSettingsKeys.h"
-#include "core/PTSettingsStore.h"
+#include "PTSettingsKeys.h"
+#include "PTSettingsStore.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPUserProfileAdapter.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-// The built-in addresses used until the business layer stores its own.
-constexpr const char* kBuiltInProductDomain = "https://launcher.pelto.vela.us";
+// The built-in address used until the business layer stores its own (the
+// product domain's is shared with the in-meeting module).
 constexpr const char* kBuiltInLarkspanAPIDomain = "https://api.larkspan.com";
 
 constexpr int kMainMenuWindowLevelKey = 8;

@@ -9,6 +9,7 @@
 #include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
+#include "business/ITNMeetingItem.h"
 #include "business/IQorUserList.h"
 #include "business/IQorVideoAPI.h"
 #include "business/IVelaQABuddy.h"
@@ -147,6 +148,99 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
     });
 }
 
+// The operations the in-meeting query helpers read.
+TEST(IQorConfMgrAPITest, QueryHelperSlots)
+{
+    expectSlots({
+        BUSINESS_SLOT(IQorConfMgrAPI, GetActiveSpeakerName, 15),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAutoStartShare, 17),
+        BUSINESS_SLOT(IQorConfMgrAPI, ShouldShowVideoUIBeforeReady, 18),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsShareLocked, 20),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsViewOnly, 28),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsViewOnlyClientOnMMR, 29),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetConnectVOIPTipDone, 47),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsConnectVOIPTipDone, 48),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetSelectAudioDeviceDone, 49),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsSelectAudioDeviceDone, 50),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsLegalConfNumber, 57),
+        BUSINESS_SLOT(IQorConfMgrAPI, CanShowCCButton, 64),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetClosedCaptionEditor, 65),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetUserCountWithoutWaiting, 83),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetPanelistUserCount, 84),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetViewOnlyUserCount, 86),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetViewOnlyTelephoneUserCount, 88),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetPureCallInUserCount, 89),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsNoOneSendingVideo, 114),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsNoVideoMeeting, 115),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsUserOriginalOrAltHostByJID, 116),
+        BUSINESS_SLOT(IQorConfMgrAPI, CanSaveChat, 135),
+        BUSINESS_SLOT(IQorConfMgrAPI, LogClientAction, 170),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetPTLoginInfo, 181),
+        BUSINESS_SLOT(IQorConfContext, GetPhoneCallInNumber, 3),
+        BUSINESS_SLOT(IQorConfContext, GetTollFreeNumber, 4),
+        BUSINESS_SLOT(IQorConfContext, GetMaxParticipantCount, 5),
+        BUSINESS_SLOT(IQorConfContext, IsAltHost, 14),
+        BUSINESS_SLOT(IQorConfContext, GetMyDisplayName, 18),
+        BUSINESS_SLOT(IQorConfContext, GetMeetingNumber, 21),
+        BUSINESS_SLOT(IQorConfContext, GetMeetingPassword, 26),
+        BUSINESS_SLOT(IQorConfContext, IsShareOnlyMeeting, 36),
+        BUSINESS_SLOT(IQorConfContext, IsNotSupportTelephony, 40),
+        BUSINESS_SLOT(IQorConfContext, IsRecording, 55),
+        BUSINESS_SLOT(IQorConfContext, IsChatOff, 57),
+        BUSINESS_SLOT(IQorConfContext, IsGuestIndicatorOff, 60),
+        BUSINESS_SLOT(IQorConfContext, IsRecordDisabled, 69),
+        BUSINESS_SLOT(IQorConfContext, IsPrivateChatOff, 75),
+        BUSINESS_SLOT(IQorConfContext, IsMeetingSupportSilentMode, 80),
+        BUSINESS_SLOT(IQorConfContext, IsSupportWaitingOnEntry, 84),
+        BUSINESS_SLOT(IQorConfContext, IsAudioSessionOff, 85),
+        BUSINESS_SLOT(IQorConfContext, IsDisableAudioForInSipCall, 86),
+        BUSINESS_SLOT(IQorConfContext, IsTurnoffComputerAudioInSipCall, 87),
+        BUSINESS_SLOT(IQorConfContext, IsInSilentMode, 88),
+        BUSINESS_SLOT(IQorConfContext, IsFeedbackOff, 92),
+        BUSINESS_SLOT(IQorConfContext, IsPaidMeeting, 93),
+        BUSINESS_SLOT(IQorConfContext, IsGuestFeatureOn, 97),
+        BUSINESS_SLOT(IQorConfContext, IsFileTransferEnabled, 106),
+        BUSINESS_SLOT(IQorConfContext, IsSupportConfidentialWaterMarker, 113),
+        BUSINESS_SLOT(IQorConfContext, GetConfidentialWaterMarker, 114),
+        BUSINESS_SLOT(IQorConfContext, IsTspEnabled, 132),
+        BUSINESS_SLOT(IQorConfContext, IsAccessibilityNotAllowAutoHidden, 136),
+        BUSINESS_SLOT(IQorConfContext, IsShareVelaWindowsAllowed, 178),
+        BUSINESS_SLOT(IQorConfContext, IsCanSaveClosedCaption, 197),
+        BUSINESS_SLOT(IQorConfStatus, IsMyselfHost, 2),
+        BUSINESS_SLOT(IQorConfStatus, IsMasterConfHost, 5),
+        BUSINESS_SLOT(IQorConfStatus, IsMeetingLocked, 15),
+        BUSINESS_SLOT(IQorConfStatus, IsAllowAttendeeRaiseHand, 25),
+        BUSINESS_SLOT(IQorConfStatus, NeedShowAttendeeNumber, 26),
+        BUSINESS_SLOT(IQorConfStatus, GetMeetingDuration, 29),
+        BUSINESS_SLOT(IQorConfStatus, GetAttendeeVideoLayout, 47),
+        BUSINESS_SLOT(ITNMeetingItem, GetMeetingTopic, 19),
+        BUSINESS_SLOT(ITNMeetingItem, GetMeetingHostName, 25),
+        BUSINESS_SLOT(ITNMeetingItem, GetJoinMeetingUrl, 27),
+        BUSINESS_SLOT(ITNMeetingItem, GetWebinarRegisterURL, 129),
+        BUSINESS_SLOT(ITNMeetingItem, GetTspMergeCode, 172),
+        BUSINESS_SLOT(IQorUserList, GetUserCount, 0),
+        BUSINESS_SLOT(IQorUserList, GetUserAt, 1),
+        BUSINESS_SLOT(IQorUserList, GetLeftUserById, 4),
+        BUSINESS_SLOT(IQorUserList, GetPeerUser, 6),
+        BUSINESS_SLOT(IQorUser, GetCapabilities, 12),
+        BUSINESS_SLOT(IQorUser, IsGuest, 37),
+        BUSINESS_SLOT(IQorUser, IsHostOrCoHost, 40),
+        BUSINESS_SLOT(IQorUser, GetAttendeeId, 55),
+        BUSINESS_SLOT(IQorUser, CanVideoBeStoppedByHost, 58),
+        BUSINESS_SLOT(IQorUser, CanVideoBeStartedByHost, 59),
+        BUSINESS_SLOT(IQorUser, IsSupportAutoShare, 61),
+        BUSINESS_SLOT(IQorUser, IsSupportAutoReboot, 62),
+        BUSINESS_SLOT(IQorShareAPI, GetSharingUserId, 15),
+        BUSINESS_SLOT(IQorShareAPI, GetPureComputerAudioSharingUserId, 117),
+        BUSINESS_SLOT(IQorVideoControlAPI, EnableDualMonitor, 90),
+        BUSINESS_SLOT(IVelaQAComponent, GetMyJID, 1),
+        BUSINESS_SLOT(IVelaQAComponent, GetAttendeeCount, 37),
+        BUSINESS_SLOT(IVelaQAComponent, GetAttendeeAt, 38),
+        BUSINESS_SLOT(IVelaQAComponent, GetFilterBuddyList, 43),
+        BUSINESS_SLOT(IVelaQABuddy, IsHandRaised, 5),
+    });
+}
+
 // The status records are read at the offsets the conference module writes:
 // the muted flag at byte 8, the resolution at 16 and the quality at 40.
 TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
@@ -190,6 +284,7 @@ public:
     bool CanShow49WallView(bool) override { return false; }
     int32_t GetCameraList(std::vector<QorDeviceInfo_s>&) override { return 0; }
     int32_t GetCameraControlState(uint32_t) override { return 0; }
+    int EnableDualMonitor(int32_t) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }
     bool IsHideSelfView() override { return false; }
     bool IsMyVideoSpotlighted() override { return true; }

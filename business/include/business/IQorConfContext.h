@@ -3,18 +3,21 @@
 #include <cstdint>
 
 #include "business/Forward.h"
+#include "qorlib/QorString.h"
 
 // The running meeting's context: how it was launched, its meeting item and
 // the options it was started with. Implemented by the business layer; never
 // deleted through this interface.
 class IQorConfContext {
 public:
+    using QorString = Qor::CStringT<char>;
+
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
     virtual int Reserved_2() { return 0; }                          // 2
-    virtual int Reserved_3() { return 0; }                          // 3
-    virtual int Reserved_4() { return 0; }                          // 4
-    virtual int Reserved_5() { return 0; }                          // 5
+    virtual QorString GetPhoneCallInNumber() = 0;                   // 3
+    virtual QorString GetTollFreeNumber() = 0;                      // 4
+    virtual int32_t GetMaxParticipantCount() = 0;                   // 5
     virtual int Reserved_6() { return 0; }                          // 6
     virtual int Reserved_7() { return 0; }                          // 7
     virtual int Reserved_8() { return 0; }                          // 8
@@ -27,19 +30,20 @@ public:
     virtual int Reserved_12() { return 0; }                         // 12
     // The local user is the meeting's original host.
     virtual bool IsOriginalHost() = 0;                              // 13
-    virtual int Reserved_14() { return 0; }                         // 14
+    // The local user is an alternative host of the meeting.
+    virtual bool IsAltHost() = 0;                                   // 14
     virtual int Reserved_15() { return 0; }                         // 15
     virtual int Reserved_16() { return 0; }                         // 16
     virtual int Reserved_17() { return 0; }                         // 17
-    virtual int Reserved_18() { return 0; }                         // 18
+    virtual QorString GetMyDisplayName() = 0;                       // 18
     virtual int Reserved_19() { return 0; }                         // 19
     virtual int Reserved_20() { return 0; }                         // 20
-    virtual int Reserved_21() { return 0; }                         // 21
+    virtual QorString GetMeetingNumber() = 0;                       // 21
     virtual int Reserved_22() { return 0; }                         // 22
     virtual int Reserved_23() { return 0; }                         // 23
     virtual ITNMeetingItem* GetMeetingItem() = 0;                 // 24
     virtual int Reserved_25() { return 0; }                         // 25
-    virtual int Reserved_26() { return 0; }                         // 26
+    virtual QorString GetMeetingPassword() = 0;                     // 26
     virtual int Reserved_27() { return 0; }                         // 27
     virtual int Reserved_28() { return 0; }                         // 28
     virtual int Reserved_29() { return 0; }                         // 29
@@ -49,11 +53,11 @@ public:
     virtual int Reserved_33() { return 0; }                         // 33
     virtual int Reserved_34() { return 0; }                         // 34
     virtual int Reserved_35() { return 0; }                         // 35
-    virtual int Reserved_36() { return 0; }                         // 36
+    virtual int32_t IsShareOnlyMeeting() = 0;                       // 36
     virtual int Reserved_37() { return 0; }                         // 37
     virtual int Reserved_38() { return 0; }                         // 38
     virtual int Reserved_39() { return 0; }                         // 39
-    virtual int Reserved_40() { return 0; }                         // 40
+    virtual bool IsNotSupportTelephony() = 0;                       // 40
     virtual bool IsWebinar() = 0;                                   // 41
     virtual int Reserved_42() { return 0; }                         // 42
     virtual int Reserved_43() { return 0; }                         // 43
@@ -69,12 +73,13 @@ public:
     virtual int Reserved_52() { return 0; }                         // 52
     virtual int Reserved_53() { return 0; }                         // 53
     virtual int Reserved_54() { return 0; }                         // 54
-    virtual int Reserved_55() { return 0; }                         // 55
+    virtual bool IsRecording() = 0;                                 // 55
     virtual int Reserved_56() { return 0; }                         // 56
-    virtual int Reserved_57() { return 0; }                         // 57
+    virtual bool IsChatOff() = 0;                                   // 57
     virtual int Reserved_58() { return 0; }                         // 58
     virtual int Reserved_59() { return 0; }                         // 59
-    virtual int Reserved_60() { return 0; }                         // 60
+    // Participants are not marked as guests even where the feature is on.
+    virtual bool IsGuestIndicatorOff() = 0;                         // 60
     virtual int Reserved_61() { return 0; }                         // 61
     virtual int Reserved_62() { return 0; }                         // 62
     virtual int Reserved_63() { return 0; }                         // 63
@@ -83,36 +88,39 @@ public:
     virtual int Reserved_66() { return 0; }                         // 66
     virtual int Reserved_67() { return 0; }                         // 67
     virtual int Reserved_68() { return 0; }                         // 68
-    virtual int Reserved_69() { return 0; }                         // 69
+    virtual bool IsRecordDisabled() = 0;                            // 69
     virtual int Reserved_70() { return 0; }                         // 70
     virtual int Reserved_71() { return 0; }                         // 71
     virtual int Reserved_72() { return 0; }                         // 72
     virtual int Reserved_73() { return 0; }                         // 73
     virtual int Reserved_74() { return 0; }                         // 74
-    virtual int Reserved_75() { return 0; }                         // 75
+    virtual bool IsPrivateChatOff() = 0;                            // 75
     virtual int Reserved_76() { return 0; }                         // 76
     virtual int Reserved_77() { return 0; }                         // 77
     virtual int Reserved_78() { return 0; }                         // 78
     virtual int Reserved_79() { return 0; }                         // 79
-    virtual int Reserved_80() { return 0; }                         // 80
+    virtual bool IsMeetingSupportSilentMode() = 0;                  // 80
     virtual int Reserved_81() { return 0; }                         // 81
     virtual int Reserved_82() { return 0; }                         // 82
     // The meeting's media router serves view-only clients.
     virtual bool IsMMRSupportViewOnlyClient() = 0;                  // 83
-    virtual int Reserved_84() { return 0; }                         // 84
-    virtual int Reserved_85() { return 0; }                         // 85
-    virtual int Reserved_86() { return 0; }                         // 86
-    virtual int Reserved_87() { return 0; }                         // 87
-    virtual int Reserved_88() { return 0; }                         // 88
+    // Attendees enter the waiting room on joining.
+    virtual bool IsSupportWaitingOnEntry() = 0;                     // 84
+    virtual bool IsAudioSessionOff() = 0;                           // 85
+    // Meeting audio is off while a SIP call runs.
+    virtual bool IsDisableAudioForInSipCall() = 0;                  // 86
+    virtual bool IsTurnoffComputerAudioInSipCall() = 0;             // 87
+    // The local user is in the waiting room or on hold.
+    virtual bool IsInSilentMode() = 0;                              // 88
     virtual int Reserved_89() { return 0; }                         // 89
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
-    virtual int Reserved_92() { return 0; }                         // 92
-    virtual int Reserved_93() { return 0; }                         // 93
+    virtual bool IsFeedbackOff() = 0;                               // 92
+    virtual bool IsPaidMeeting() = 0;                               // 93
     virtual int Reserved_94() { return 0; }                         // 94
     virtual int Reserved_95() { return 0; }                         // 95
     virtual int Reserved_96() { return 0; }                         // 96
-    virtual int Reserved_97() { return 0; }                         // 97
+    virtual int32_t IsGuestFeatureOn() = 0;                         // 97
     virtual int Reserved_98() { return 0; }                         // 98
     virtual int Reserved_99() { return 0; }                         // 99
     virtual int Reserved_100() { return 0; }                        // 100
@@ -121,7 +129,7 @@ public:
     virtual int Reserved_103() { return 0; }                        // 103
     virtual int Reserved_104() { return 0; }                        // 104
     virtual int Reserved_105() { return 0; }                        // 105
-    virtual int Reserved_106() { return 0; }                        // 106
+    virtual bool IsFileTransferEnabled() = 0;                       // 106
     virtual int Reserved_107() { return 0; }                        // 107
     virtual int Reserved_108() { return 0; }                        // 108
     // Invitations go by the default e-mail client only.
@@ -129,8 +137,8 @@ public:
     virtual int Reserved_110() { return 0; }                        // 110
     virtual int Reserved_111() { return 0; }                        // 111
     virtual int Reserved_112() { return 0; }                        // 112
-    virtual int Reserved_113() { return 0; }                        // 113
-    virtual int Reserved_114() { return 0; }                        // 114
+    virtual bool IsSupportConfidentialWaterMarker() = 0;            // 113
+    virtual QorString GetConfidentialWaterMarker() = 0;             // 114
     virtual int Reserved_115() { return 0; }                        // 115
     virtual int Reserved_116() { return 0; }                        // 116
     virtual int Reserved_117() { return 0; }                        // 117
@@ -151,11 +159,13 @@ public:
     virtual bool IsDirectShareMeeting() = 0;                      // 130
     // The default monitor is shared without asking.
     virtual bool IsAutoShareDefaultMonitor() = 0;                 // 131
-    virtual int Reserved_132() { return 0; }                        // 132
+    // A telephony service provider serves the meeting's audio.
+    virtual bool IsTspEnabled() = 0;                                // 132
     virtual int Reserved_133() { return 0; }                        // 133
     virtual int Reserved_134() { return 0; }                        // 134
     virtual int Reserved_135() { return 0; }                        // 135
-    virtual int Reserved_136() { return 0; }                        // 136
+    // The meeting's own default for keeping the meeting controls shown.
+    virtual bool IsAccessibilityNotAllowAutoHidden() = 0;           // 136
     virtual int Reserved_137() { return 0; }                        // 137
     virtual int Reserved_138() { return 0; }                        // 138
     virtual int Reserved_139() { return 0; }                        // 139
@@ -197,7 +207,8 @@ public:
     virtual int Reserved_175() { return 0; }                        // 175
     virtual int Reserved_176() { return 0; }                        // 176
     virtual int Reserved_177() { return 0; }                        // 177
-    virtual int Reserved_178() { return 0; }                        // 178
+    // The client's own windows may be shared.
+    virtual bool IsShareVelaWindowsAllowed() = 0;                   // 178
     virtual int Reserved_179() { return 0; }                        // 179
     virtual int Reserved_180() { return 0; }                        // 180
     virtual int Reserved_181() { return 0; }                        // 181
@@ -216,7 +227,7 @@ public:
     virtual int Reserved_194() { return 0; }                        // 194
     virtual int Reserved_195() { return 0; }                        // 195
     virtual int Reserved_196() { return 0; }                        // 196
-    virtual int Reserved_197() { return 0; }                        // 197
+    virtual bool IsCanSaveClosedCaption() = 0;                      // 197
     virtual int Reserved_198() { return 0; }                        // 198
     virtual int Reserved_199() { return 0; }                        // 199
     virtual int Reserved_200() { return 0; }                        // 200

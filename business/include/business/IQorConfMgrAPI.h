@@ -31,12 +31,16 @@ public:
     virtual int Reserved_13() { return 0; }                         // 13
     // The device-status sink of the pre-meeting module; null removes it.
     virtual int RegisterDeviceUISink(IQorDeviceUIAPI* sink) = 0;           // 14
-    virtual int Reserved_15() { return 0; }                         // 15
+    // Writes the active speaker's screen name to `name`.
+    virtual int GetActiveSpeakerName(QorString& name) = 0;          // 15
     virtual int Reserved_16() { return 0; }                         // 16
-    virtual int Reserved_17() { return 0; }                         // 17
-    virtual int Reserved_18() { return 0; }                         // 18
+    // Not 0 when the meeting was joined to start sharing at once.
+    virtual int32_t IsAutoStartShare() = 0;                         // 17
+    // Not 0 when the video UI shows before the meeting is ready.
+    virtual int32_t ShouldShowVideoUIBeforeReady() = 0;             // 18
     virtual int Reserved_19() { return 0; }                         // 19
-    virtual int Reserved_20() { return 0; }                         // 20
+    // Only the host may share.
+    virtual bool IsShareLocked() = 0;                               // 20
     virtual int Reserved_21() { return 0; }                         // 21
     virtual int Reserved_22() { return 0; }                         // 22
     virtual int Reserved_23() { return 0; }                         // 23
@@ -44,8 +48,10 @@ public:
     virtual int Reserved_25() { return 0; }                         // 25
     virtual int Reserved_26() { return 0; }                         // 26
     virtual int Reserved_27() { return 0; }                         // 27
-    virtual int Reserved_28() { return 0; }                         // 28
-    virtual int Reserved_29() { return 0; }                         // 29
+    // The local user takes part view-only (a webinar attendee).
+    virtual bool IsViewOnly() = 0;                                  // 28
+    // This client is a view-only client of the media router.
+    virtual bool IsViewOnlyClientOnMMR() = 0;                       // 29
     virtual int Reserved_30() { return 0; }                         // 30
     // Writes a line to the meeting's monitor log.
     virtual void WriteMonitorLog(const QorString& text, const QorString& content) = 0; // 31
@@ -65,25 +71,30 @@ public:
     // Whether the meeting shows the user's connected time.
     virtual bool IsShowConnectedTime() = 0;                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
-    virtual int Reserved_47() { return 0; }                         // 47
-    virtual int Reserved_48() { return 0; }                         // 48
-    virtual int Reserved_49() { return 0; }                         // 49
-    virtual int Reserved_50() { return 0; }                         // 50
+    // Marks the connect-computer-audio tip as shown (1).
+    virtual int SetConnectVOIPTipDone(int32_t done) = 0;            // 47
+    virtual bool IsConnectVOIPTipDone() = 0;                        // 48
+    // Marks the audio device choice as made (1).
+    virtual int SetSelectAudioDeviceDone(int32_t done) = 0;         // 49
+    virtual bool IsSelectAudioDeviceDone() = 0;                     // 50
     virtual int Reserved_51() { return 0; }                         // 51
     virtual int Reserved_52() { return 0; }                         // 52
     virtual int Reserved_53() { return 0; }                         // 53
     virtual int Reserved_54() { return 0; }                         // 54
     virtual int Reserved_55() { return 0; }                         // 55
     virtual int Reserved_56() { return 0; }                         // 56
-    virtual int Reserved_57() { return 0; }                         // 57
+    // The text is a valid meeting number.
+    virtual bool IsLegalConfNumber(const QorString& number) = 0;    // 57
     virtual IQorUser* GetUserById(uint32_t userId) = 0;                    // 58
     virtual int Reserved_59() { return 0; }                         // 59
     virtual int Reserved_60() { return 0; }                         // 60
     virtual int Reserved_61() { return 0; }                         // 61
     virtual int Reserved_62() { return 0; }                         // 62
     virtual int Reserved_63() { return 0; }                         // 63
-    virtual int Reserved_64() { return 0; }                         // 64
-    virtual int Reserved_65() { return 0; }                         // 65
+    // The closed-caption button may be shown.
+    virtual bool CanShowCCButton() = 0;                             // 64
+    // The user assigned to type the captions; null when none.
+    virtual IQorUser* GetClosedCaptionEditor() = 0;                 // 65
     virtual int Reserved_66() { return 0; }                         // 66
     virtual IQorConfStatus* GetConfStatusObj() = 0;                        // 67
     virtual IQorAudioAPI* GetAudioObj() = 0;                               // 68
@@ -102,13 +113,16 @@ public:
     // The number of participants; callers pass (0, 0) for all of them.
     virtual int32_t GetUserCount(int32_t arg1, int32_t arg2) = 0;   // 81
     virtual int Reserved_82() { return 0; }                         // 82
-    virtual int Reserved_83() { return 0; }                         // 83
-    virtual int Reserved_84() { return 0; }                         // 84
+    // The participants outside the waiting room; callers pass 0.
+    virtual int32_t GetUserCountWithoutWaiting(int32_t arg) = 0;    // 83
+    virtual int32_t GetPanelistUserCount() = 0;                     // 84
     virtual int Reserved_85() { return 0; }                         // 85
-    virtual int Reserved_86() { return 0; }                         // 86
+    virtual int32_t GetViewOnlyUserCount() = 0;                     // 86
     virtual int Reserved_87() { return 0; }                         // 87
-    virtual int Reserved_88() { return 0; }                         // 88
-    virtual int Reserved_89() { return 0; }                         // 89
+    // View-only attendees joined by telephone.
+    virtual int32_t GetViewOnlyTelephoneUserCount() = 0;            // 88
+    // Participants joined by telephone only.
+    virtual int32_t GetPureCallInUserCount() = 0;                   // 89
     virtual IQorUserList* GetUserList() = 0;                               // 90
     // The users that remote control can be given to.
     virtual IQorUserList* GetRemoteControlUserList() = 0;                  // 91
@@ -136,9 +150,11 @@ public:
     virtual int32_t GetLastNetworkErrorCode() = 0;                  // 111
     virtual int Reserved_112() { return 0; }                        // 112
     virtual int Reserved_113() { return 0; }                        // 113
-    virtual int Reserved_114() { return 0; }                        // 114
-    virtual int Reserved_115() { return 0; }                        // 115
-    virtual int Reserved_116() { return 0; }                        // 116
+    // 1 while no participant sends video.
+    virtual int32_t IsNoOneSendingVideo() = 0;                      // 114
+    virtual int32_t IsNoVideoMeeting() = 0;                         // 115
+    // The account is the meeting's original or an alternative host.
+    virtual bool IsUserOriginalOrAltHostByJID(const QorString& jid) = 0; // 116
     virtual int Reserved_117() { return 0; }                        // 117
     virtual int Reserved_118() { return 0; }                        // 118
     virtual int Reserved_119() { return 0; }                        // 119
@@ -157,7 +173,7 @@ public:
     virtual int Reserved_132() { return 0; }                        // 132
     virtual int Reserved_133() { return 0; }                        // 133
     virtual int Reserved_134() { return 0; }                        // 134
-    virtual int Reserved_135() { return 0; }                        // 135
+    virtual bool CanSaveChat() = 0;                                 // 135
     virtual int Reserved_136() { return 0; }                        // 136
     virtual int Reserved_137() { return 0; }                        // 137
     virtual int Reserved_138() { return 0; }                        // 138
@@ -192,7 +208,8 @@ public:
     virtual int Reserved_167() { return 0; }                        // 167
     virtual int Reserved_168() { return 0; }                        // 168
     virtual int Reserved_169() { return 0; }                        // 169
-    virtual int Reserved_170() { return 0; }                        // 170
+    // Records a user action for the business layer's logs.
+    virtual int LogClientAction(const QorString& object, const QorString& action, const QorString& param) = 0; // 170
     virtual int Reserved_171() { return 0; }                        // 171
     virtual int Reserved_172() { return 0; }                        // 172
     virtual int Reserved_173() { return 0; }                        // 173
@@ -203,7 +220,9 @@ public:
     virtual int Reserved_178() { return 0; }                        // 178
     virtual int Reserved_179() { return 0; }                        // 179
     virtual int Reserved_180() { return 0; }                        // 180
-    virtual int Reserved_181() { return 0; }                        // 181
+    // The pre-meeting sign-in as the conference module knows it: a signed-in
+    // user has a name, and a login type other than 99.
+    virtual int GetPTLoginInfo(QorString& userName, QorString& text2, QorString& text3, int32_t& loginType) = 0; // 181
     // Opens the invitation window at a window level.
     virtual int ShowInviteWindow(int32_t windowLevel, int32_t reserved) = 0; // 182
 

@@ -12,10 +12,12 @@ class IQorConfStatus {
 public:
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
-    virtual int Reserved_2() { return 0; }                          // 2
+    // The local user is the host.
+    virtual bool IsMyselfHost() = 0;                                // 2
     virtual int Reserved_3() { return 0; }                          // 3
     virtual int Reserved_4() { return 0; }                          // 4
-    virtual int Reserved_5() { return 0; }                          // 5
+    // Host of the main meeting while breakout rooms run; callers pass 0.
+    virtual bool IsMasterConfHost(int32_t arg) = 0;                 // 5
     virtual int Reserved_6() { return 0; }                          // 6
     virtual int Reserved_7() { return 0; }                          // 7
     virtual int Reserved_8() { return 0; }                          // 8
@@ -25,7 +27,7 @@ public:
     virtual int Reserved_12() { return 0; }                         // 12
     virtual bool IsSameUser(uint32_t userId, uint32_t otherId) = 0; // 13
     virtual int Reserved_14() { return 0; }                         // 14
-    virtual int Reserved_15() { return 0; }                         // 15
+    virtual bool IsMeetingLocked() = 0;                             // 15
     // A webinar's practice session runs (attendees cannot join yet).
     virtual bool IsPracticeSessionOn() = 0;                         // 16
     virtual int Reserved_17() { return 0; }                         // 17
@@ -36,12 +38,13 @@ public:
     virtual int Reserved_22() { return 0; }                         // 22
     virtual int Reserved_23() { return 0; }                         // 23
     virtual int Reserved_24() { return 0; }                         // 24
-    virtual int Reserved_25() { return 0; }                         // 25
-    virtual int Reserved_26() { return 0; }                         // 26
+    virtual bool IsAllowAttendeeRaiseHand() = 0;                    // 25
+    // Webinar attendees may see the attendee count.
+    virtual bool NeedShowAttendeeNumber() = 0;                      // 26
     virtual int Reserved_27() { return 0; }                         // 27
     // Whether the meeting has a host now.
     virtual bool HasHostInMeeting() = 0;                            // 28
-    virtual int Reserved_29() { return 0; }                         // 29
+    virtual int32_t GetMeetingDuration() = 0;                       // 29
     virtual int Reserved_30() { return 0; }                         // 30
     virtual int Reserved_31() { return 0; }                         // 31
     virtual int Reserved_32() { return 0; }                         // 32
@@ -59,7 +62,8 @@ public:
     virtual int Reserved_44() { return 0; }                         // 44
     virtual int Reserved_45() { return 0; }                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
-    virtual int Reserved_47() { return 0; }                         // 47
+    // The webinar attendees' video layout: 0 active speaker, 1 gallery, 2 follow the host.
+    virtual int32_t GetAttendeeVideoLayout() = 0;                   // 47
     virtual bool HasLiveStreamOn() = 0;                             // 48
     virtual bool IsLiveStreamConnecting() = 0;                      // 49
     // The channels the meeting may stream to; answers their number.

@@ -23,7 +23,8 @@ public:
     virtual int Reserved_9() { return 0; }                          // 9
     virtual int Reserved_10() { return 0; }                         // 10
     virtual int Reserved_11() { return 0; }                         // 11
-    virtual int Reserved_12() { return 0; }                         // 12
+    // Capability bits (0x01: can be given remote control).
+    virtual uint32_t GetCapabilities() = 0;                         // 12
     virtual int Reserved_13() { return 0; }                         // 13
     virtual uint32_t GetUserId() = 0;                               // 14
     virtual int Reserved_15() { return 0; }                         // 15
@@ -55,10 +56,10 @@ public:
     virtual int Reserved_34() { return 0; }                         // 34
     virtual int Reserved_35() { return 0; }                         // 35
     virtual int Reserved_36() { return 0; }                         // 36
-    virtual int Reserved_37() { return 0; }                         // 37
+    virtual bool IsGuest() = 0;                                     // 37
     virtual bool IsHost() = 0;                                      // 38
     virtual bool IsCoHost() = 0;                                    // 39
-    virtual int Reserved_40() { return 0; }                         // 40
+    virtual bool IsHostOrCoHost() = 0;                              // 40
     virtual int Reserved_41() { return 0; }                         // 41
     virtual int Reserved_42() { return 0; }                         // 42
     virtual int Reserved_43() { return 0; }                         // 43
@@ -74,14 +75,15 @@ public:
     virtual int Reserved_52() { return 0; }                         // 52
     virtual int Reserved_53() { return 0; }                         // 53
     virtual int Reserved_54() { return 0; }                         // 54
-    virtual int Reserved_55() { return 0; }                         // 55
+    virtual uint32_t GetAttendeeId() = 0;                           // 55
     virtual bool IsHandRaised() = 0;                                // 56
     virtual int Reserved_57() { return 0; }                         // 57
-    virtual int Reserved_58() { return 0; }                         // 58
-    virtual int Reserved_59() { return 0; }                         // 59
+    virtual bool CanVideoBeStoppedByHost() = 0;                     // 58
+    virtual bool CanVideoBeStartedByHost() = 0;                     // 59
     virtual int Reserved_60() { return 0; }                         // 60
-    virtual int Reserved_61() { return 0; }                         // 61
-    virtual int Reserved_62() { return 0; }                         // 62
+    virtual bool IsSupportAutoShare() = 0;                          // 61
+    // Supports the automatic restart command.
+    virtual bool IsSupportAutoReboot() = 0;                         // 62
     virtual int Reserved_63() { return 0; }                         // 63
     virtual int Reserved_64() { return 0; }                         // 64
     virtual int Reserved_65() { return 0; }                         // 65

@@ -7,13 +7,17 @@ class IQorUser;
 // by the business layer; never deleted through this interface.
 class IQorUserList {
 public:
-    virtual int Reserved_0() { return 0; }                         // 0
-    virtual int Reserved_1() { return 0; }                         // 1
+    virtual int32_t GetUserCount() = 0;                             // 0
+    // Null past the end.
+    virtual IQorUser* GetUserAt(int32_t index) = 0;                 // 1
     virtual int Reserved_2() { return 0; }                         // 2
     virtual int Reserved_3() { return 0; }                         // 3
-    virtual int Reserved_4() { return 0; }                         // 4
+    // A user who has left, by id.
+    virtual IQorUser* GetLeftUserById(uint32_t userId) = 0;         // 4
     // The local user; null outside a meeting.
     virtual IQorUser* GetMySelf() = 0;                             // 5
+    // The other user of a two-user meeting; callers pass (0, 0, 0).
+    virtual IQorUser* GetPeerUser(int32_t arg1, int32_t arg2, int32_t arg3) = 0; // 6
 
 protected:
     IQorUserList() = default;

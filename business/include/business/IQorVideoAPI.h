@@ -113,7 +113,7 @@ public:
     virtual int VideoControlReserved_87() { return 0; }             // 87
     virtual int VideoControlReserved_88() { return 0; }             // 88
     virtual int VideoControlReserved_89() { return 0; }             // 89
-    virtual int VideoControlReserved_90() { return 0; }             // 90
+    virtual int EnableDualMonitor(int32_t enable) = 0;              // 90
     // The cameras; answers their number.
     virtual int32_t GetCameraList(std::vector<QorDeviceInfo_s>& cameras) = 0; // 91
     // The state of far-end camera control of the user's camera (0: none).

@@ -150,7 +150,7 @@ public:
     virtual int Reserved_126() { return 0; }                       // 126
     virtual int Reserved_127() { return 0; }                       // 127
     virtual int Reserved_128() { return 0; }                       // 128
-    virtual int Reserved_129() { return 0; }                       // 129
+    virtual const QorString& GetWebinarRegisterURL() = 0;           // 129
     virtual int Reserved_130() { return 0; }                       // 130
     virtual bool IsH323Enabled() = 0;                             // 131
     virtual int Reserved_132() { return 0; }                       // 132
@@ -196,7 +196,8 @@ public:
     virtual const std::vector<TrackingField_s>& GetTrackingFields() = 0; // 169
     virtual void SetTrackingFields(const std::vector<TrackingField_s>& fields) = 0; // 170
     virtual int Reserved_171() { return 0; }                        // 171
-    virtual int Reserved_172() { return 0; }                        // 172
+    // The telephony provider's merge code.
+    virtual QorString GetTspMergeCode() = 0;                        // 172
     virtual int Reserved_173() { return 0; }                        // 173
     virtual int Reserved_174() { return 0; }                        // 174
     virtual int Reserved_175() { return 0; }                        // 175

@@ -15,6 +15,8 @@ public:
     virtual int Reserved_1() { return 0; }                          // 1
     virtual const QorString& GetScreenName() = 0;                   // 2
     virtual uint32_t GetUserId() = 0;                               // 3
+    virtual int Reserved_4() { return 0; }                          // 4
+    virtual bool IsHandRaised() = 0;                                // 5
 
 protected:
     IVelaQABuddy() = default;

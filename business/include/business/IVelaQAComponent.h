@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "business/Forward.h"
 #include "qorlib/QorString.h"
@@ -12,7 +13,8 @@ public:
     using QorString = Qor::CStringT<char>;
 
     virtual int Reserved_0() { return 0; }                          // 0
-    virtual int Reserved_1() { return 0; }                          // 1
+    // The local user's messaging id.
+    virtual const QorString& GetMyJID() = 0;                        // 1
     virtual int Reserved_2() { return 0; }                          // 2
     virtual int Reserved_3() { return 0; }                          // 3
     virtual int Reserved_4() { return 0; }                          // 4
@@ -49,6 +51,16 @@ public:
     virtual int Reserved_34() { return 0; }                         // 34
     // The attendee of a messaging id; null when there is none.
     virtual IVelaQABuddy* GetAttendeeByJID(const QorString& jid) = 0; // 35
+    virtual int Reserved_36() { return 0; }                         // 36
+    virtual int32_t GetAttendeeCount() = 0;                         // 37
+    // Null past the end.
+    virtual IVelaQABuddy* GetAttendeeAt(int32_t index) = 0;         // 38
+    virtual int Reserved_39() { return 0; }                         // 39
+    virtual int Reserved_40() { return 0; }                         // 40
+    virtual int Reserved_41() { return 0; }                         // 41
+    virtual int Reserved_42() { return 0; }                         // 42
+    // Fills `buddies` with the attendees whose names match; answers their number.
+    virtual int32_t GetFilterBuddyList(const QorString& filter, std::vector<IVelaQABuddy*>& buddies) = 0; // 43
 
 protected:
     IVelaQAComponent() = default;

@@ -1,5 +1,7 @@
 #include "sim/SimConfApp.h"
 
+#include <algorithm>
+
 namespace sim {
 
 SimConfApp::SimConfApp(CallLog& log)
@@ -13,8 +15,13 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_record(log)
     , m_qaComponent(log)
     , m_raiseHandInWebinar(log)
-    , m_userList(log, "participants", [this] { return mySelf(); })
-    , m_remoteControlUserList(log, "remote control", [this] { return mySelf(); })
+    , m_userList(log, "participants",
+                 { [this] { return mySelf(); }, [this]() -> const std::vector<SimUser*>& { return m_roster; },
+                   [this](uint32_t userId) { return leftUser(userId); } })
+    , m_remoteControlUserList(log, "remote control",
+                              { [this] { return mySelf(); },
+                                [this]() -> const std::vector<SimUser*>& { return remoteControlUsers(); },
+                                [this](uint32_t userId) { return leftUser(userId); } })
 {
 }
 
@@ -193,14 +200,22 @@ void SimConfApp::setPartAvailable(ConfPart part, bool available)
 SimUser& SimConfApp::addUser(uint32_t userId)
 {
     auto& user = m_users[userId];
-    if (!user)
+    if (!user) {
         user = std::make_unique<SimUser>(m_recorder.callLog(), userId);
+        m_roster.push_back(user.get());
+        m_leftUsers.erase(userId);
+    }
     return *user;
 }
 
 void SimConfApp::removeUser(uint32_t userId)
 {
-    m_users.erase(userId);
+    const auto found = m_users.find(userId);
+    if (found == m_users.end())
+        return;
+    std::erase(m_roster, found->second.get());
+    m_leftUsers[userId] = std::move(found->second);
+    m_users.erase(found);
 }
 
 SimUser* SimConfApp::user(uint32_t userId)
@@ -232,9 +247,170 @@ SimUser& SimConfApp::setMyUserId(uint32_t userId)
     return addUser(userId);
 }
 
+IQorUser* SimConfApp::leftUser(uint32_t userId)
+{
+    const auto found = m_leftUsers.find(userId);
+    return found == m_leftUsers.end() ? nullptr : found->second.get();
+}
+
+// Read without logging: the list's owner looks, not the module.
+const std::vector<SimUser*>& SimConfApp::remoteControlUsers()
+{
+    m_remoteControlRoster.clear();
+    for (SimUser* user : m_roster) {
+        if (user->answers().get(&IQorUser::GetCapabilities) & 0x01u)
+            m_remoteControlRoster.push_back(user);
+    }
+    return m_remoteControlRoster;
+}
+
 IQorUser* SimConfApp::mySelf()
 {
     return m_myUserId ? user(*m_myUserId) : nullptr;
+}
+
+int32_t SimConfApp::IsAutoStartShare()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsAutoStartShare>(m_recorder, m_answers);
+}
+
+int32_t SimConfApp::ShouldShowVideoUIBeforeReady()
+{
+    return logAndAnswer<&IQorConfMgrAPI::ShouldShowVideoUIBeforeReady>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsShareLocked()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsShareLocked>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsViewOnly()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsViewOnly>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsViewOnlyClientOnMMR()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsViewOnlyClientOnMMR>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsConnectVOIPTipDone()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsConnectVOIPTipDone>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsSelectAudioDeviceDone()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsSelectAudioDeviceDone>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsLegalConfNumber(const QorString& number)
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsLegalConfNumber>(m_recorder, m_answers, number);
+}
+
+bool SimConfApp::CanShowCCButton()
+{
+    return logAndAnswer<&IQorConfMgrAPI::CanShowCCButton>(m_recorder, m_answers);
+}
+
+int32_t SimConfApp::GetPanelistUserCount()
+{
+    return logAndAnswer<&IQorConfMgrAPI::GetPanelistUserCount>(m_recorder, m_answers);
+}
+
+int32_t SimConfApp::GetViewOnlyUserCount()
+{
+    return logAndAnswer<&IQorConfMgrAPI::GetViewOnlyUserCount>(m_recorder, m_answers);
+}
+
+int32_t SimConfApp::GetViewOnlyTelephoneUserCount()
+{
+    return logAndAnswer<&IQorConfMgrAPI::GetViewOnlyTelephoneUserCount>(m_recorder, m_answers);
+}
+
+int32_t SimConfApp::IsNoOneSendingVideo()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsNoOneSendingVideo>(m_recorder, m_answers);
+}
+
+int32_t SimConfApp::IsNoVideoMeeting()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsNoVideoMeeting>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsUserOriginalOrAltHostByJID(const QorString& jid)
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsUserOriginalOrAltHostByJID>(m_recorder, m_answers, jid);
+}
+
+bool SimConfApp::CanSaveChat()
+{
+    return logAndAnswer<&IQorConfMgrAPI::CanSaveChat>(m_recorder, m_answers);
+}
+
+int SimConfApp::LogClientAction(const QorString& object, const QorString& action, const QorString& param)
+{
+    return logAndAnswer<&IQorConfMgrAPI::LogClientAction>(m_recorder, m_answers, object, action, param);
+}
+
+int SimConfApp::GetActiveSpeakerName(QorString& name)
+{
+    m_recorder.log<&IQorConfMgrAPI::GetActiveSpeakerName>();
+    name = m_activeSpeakerName;
+    return 0;
+}
+
+int SimConfApp::SetConnectVOIPTipDone(int32_t done)
+{
+    m_recorder.log<&IQorConfMgrAPI::SetConnectVOIPTipDone>(done);
+    m_answers.set(&IQorConfMgrAPI::IsConnectVOIPTipDone, done != 0);
+    return 0;
+}
+
+int SimConfApp::SetSelectAudioDeviceDone(int32_t done)
+{
+    m_recorder.log<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(done);
+    m_answers.set(&IQorConfMgrAPI::IsSelectAudioDeviceDone, done != 0);
+    return 0;
+}
+
+IQorUser* SimConfApp::GetClosedCaptionEditor()
+{
+    m_recorder.log<&IQorConfMgrAPI::GetClosedCaptionEditor>();
+    if (!m_meetingRunning)
+        return nullptr;
+    for (SimUser* user : m_roster) {
+        if (user->info().ccEditor)
+            return user;
+    }
+    return nullptr;
+}
+
+int32_t SimConfApp::GetUserCountWithoutWaiting(int32_t arg)
+{
+    m_recorder.log<&IQorConfMgrAPI::GetUserCountWithoutWaiting>(arg);
+    if (!m_meetingRunning)
+        return 0;
+    return static_cast<int32_t>(std::ranges::count_if(m_roster, [](SimUser* user) { return user->info().silentModeState == 0; }));
+}
+
+int32_t SimConfApp::GetPureCallInUserCount()
+{
+    m_recorder.log<&IQorConfMgrAPI::GetPureCallInUserCount>();
+    if (!m_meetingRunning)
+        return 0;
+    return static_cast<int32_t>(std::ranges::count_if(m_roster, [](SimUser* user) { return user->isPureCallInUser(); }));
+}
+
+int SimConfApp::GetPTLoginInfo(QorString& userName, QorString& text2, QorString& text3, int32_t& loginType)
+{
+    m_recorder.log<&IQorConfMgrAPI::GetPTLoginInfo>();
+    userName = m_ptLoginInfo.userName;
+    text2 = m_ptLoginInfo.text2;
+    text3 = m_ptLoginInfo.text3;
+    loginType = m_ptLoginInfo.loginType;
+    return 0;
 }
 
 } // namespace sim

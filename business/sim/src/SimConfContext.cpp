@@ -110,4 +110,154 @@ bool SimConfContext::IsInviteUserByDefaultEmailOnly()
     return m_inviteByDefaultEmailOnly;
 }
 
+SimConfContext::QorString SimConfContext::GetPhoneCallInNumber()
+{
+    return logAndAnswer<&IQorConfContext::GetPhoneCallInNumber>(m_recorder, m_answers);
+}
+
+SimConfContext::QorString SimConfContext::GetTollFreeNumber()
+{
+    return logAndAnswer<&IQorConfContext::GetTollFreeNumber>(m_recorder, m_answers);
+}
+
+int32_t SimConfContext::GetMaxParticipantCount()
+{
+    return logAndAnswer<&IQorConfContext::GetMaxParticipantCount>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsAltHost()
+{
+    return logAndAnswer<&IQorConfContext::IsAltHost>(m_recorder, m_answers);
+}
+
+SimConfContext::QorString SimConfContext::GetMyDisplayName()
+{
+    return logAndAnswer<&IQorConfContext::GetMyDisplayName>(m_recorder, m_answers);
+}
+
+SimConfContext::QorString SimConfContext::GetMeetingNumber()
+{
+    return logAndAnswer<&IQorConfContext::GetMeetingNumber>(m_recorder, m_answers);
+}
+
+SimConfContext::QorString SimConfContext::GetMeetingPassword()
+{
+    return logAndAnswer<&IQorConfContext::GetMeetingPassword>(m_recorder, m_answers);
+}
+
+int32_t SimConfContext::IsShareOnlyMeeting()
+{
+    return logAndAnswer<&IQorConfContext::IsShareOnlyMeeting>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsNotSupportTelephony()
+{
+    return logAndAnswer<&IQorConfContext::IsNotSupportTelephony>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsRecording()
+{
+    return logAndAnswer<&IQorConfContext::IsRecording>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsChatOff()
+{
+    return logAndAnswer<&IQorConfContext::IsChatOff>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsGuestIndicatorOff()
+{
+    return logAndAnswer<&IQorConfContext::IsGuestIndicatorOff>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsRecordDisabled()
+{
+    return logAndAnswer<&IQorConfContext::IsRecordDisabled>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsPrivateChatOff()
+{
+    return logAndAnswer<&IQorConfContext::IsPrivateChatOff>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsMeetingSupportSilentMode()
+{
+    return logAndAnswer<&IQorConfContext::IsMeetingSupportSilentMode>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsSupportWaitingOnEntry()
+{
+    return logAndAnswer<&IQorConfContext::IsSupportWaitingOnEntry>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsAudioSessionOff()
+{
+    return logAndAnswer<&IQorConfContext::IsAudioSessionOff>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsDisableAudioForInSipCall()
+{
+    return logAndAnswer<&IQorConfContext::IsDisableAudioForInSipCall>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsTurnoffComputerAudioInSipCall()
+{
+    return logAndAnswer<&IQorConfContext::IsTurnoffComputerAudioInSipCall>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsInSilentMode()
+{
+    return logAndAnswer<&IQorConfContext::IsInSilentMode>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsFeedbackOff()
+{
+    return logAndAnswer<&IQorConfContext::IsFeedbackOff>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsPaidMeeting()
+{
+    return logAndAnswer<&IQorConfContext::IsPaidMeeting>(m_recorder, m_answers);
+}
+
+int32_t SimConfContext::IsGuestFeatureOn()
+{
+    return logAndAnswer<&IQorConfContext::IsGuestFeatureOn>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsFileTransferEnabled()
+{
+    return logAndAnswer<&IQorConfContext::IsFileTransferEnabled>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsSupportConfidentialWaterMarker()
+{
+    return logAndAnswer<&IQorConfContext::IsSupportConfidentialWaterMarker>(m_recorder, m_answers);
+}
+
+SimConfContext::QorString SimConfContext::GetConfidentialWaterMarker()
+{
+    return logAndAnswer<&IQorConfContext::GetConfidentialWaterMarker>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsTspEnabled()
+{
+    return logAndAnswer<&IQorConfContext::IsTspEnabled>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsAccessibilityNotAllowAutoHidden()
+{
+    return logAndAnswer<&IQorConfContext::IsAccessibilityNotAllowAutoHidden>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsShareVelaWindowsAllowed()
+{
+    return logAndAnswer<&IQorConfContext::IsShareVelaWindowsAllowed>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsCanSaveClosedCaption()
+{
+    return logAndAnswer<&IQorConfContext::IsCanSaveClosedCaption>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -69,4 +69,39 @@ bool SimConfStatus::same(uint32_t userId, uint32_t otherId) const
     return userId == otherId || m_links.contains(std::minmax(userId, otherId));
 }
 
+bool SimConfStatus::IsMyselfHost()
+{
+    return logAndAnswer<&IQorConfStatus::IsMyselfHost>(m_recorder, m_answers);
+}
+
+bool SimConfStatus::IsMasterConfHost(int32_t arg)
+{
+    return logAndAnswer<&IQorConfStatus::IsMasterConfHost>(m_recorder, m_answers, arg);
+}
+
+bool SimConfStatus::IsMeetingLocked()
+{
+    return logAndAnswer<&IQorConfStatus::IsMeetingLocked>(m_recorder, m_answers);
+}
+
+bool SimConfStatus::IsAllowAttendeeRaiseHand()
+{
+    return logAndAnswer<&IQorConfStatus::IsAllowAttendeeRaiseHand>(m_recorder, m_answers);
+}
+
+bool SimConfStatus::NeedShowAttendeeNumber()
+{
+    return logAndAnswer<&IQorConfStatus::NeedShowAttendeeNumber>(m_recorder, m_answers);
+}
+
+int32_t SimConfStatus::GetMeetingDuration()
+{
+    return logAndAnswer<&IQorConfStatus::GetMeetingDuration>(m_recorder, m_answers);
+}
+
+int32_t SimConfStatus::GetAttendeeVideoLayout()
+{
+    return logAndAnswer<&IQorConfStatus::GetAttendeeVideoLayout>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -272,4 +272,7 @@ void SimMeetingItem::SetEnableMuteOnEntry(bool enable)
 
 bool SimMeetingItem::IsEnableMuteOnEntry() { return read<&Item::IsEnableMuteOnEntry>(); }
 
+const SimMeetingItem::QorString& SimMeetingItem::GetWebinarRegisterURL() { return read<&Item::GetWebinarRegisterURL>(); }
+SimMeetingItem::QorString SimMeetingItem::GetTspMergeCode() { return read<&Item::GetTspMergeCode>(); }
+
 } // namespace sim

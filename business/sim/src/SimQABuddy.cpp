@@ -30,4 +30,10 @@ uint32_t SimQABuddy::GetUserId()
     return m_userId;
 }
 
+bool SimQABuddy::IsHandRaised()
+{
+    m_recorder.log<&IVelaQABuddy::IsHandRaised>();
+    return m_handRaised;
+}
+
 } // namespace sim

@@ -1,5 +1,8 @@
 #include "sim/SimQAComponent.h"
 
+#include <iterator>
+#include <string>
+
 namespace sim {
 
 SimQAComponent::SimQAComponent(CallLog& log)
@@ -38,6 +41,39 @@ void SimQAComponent::removeAttendee(uint32_t userId)
 {
     std::erase_if(m_idsByJid, [userId](const auto& entry) { return entry.second == userId; });
     m_attendees.erase(userId);
+}
+
+const SimQAComponent::QorString& SimQAComponent::GetMyJID()
+{
+    return logAndAnswer<&IVelaQAComponent::GetMyJID>(m_recorder, m_answers);
+}
+
+int32_t SimQAComponent::GetAttendeeCount()
+{
+    m_recorder.log<&IVelaQAComponent::GetAttendeeCount>();
+    return static_cast<int32_t>(m_attendees.size());
+}
+
+IVelaQABuddy* SimQAComponent::GetAttendeeAt(int32_t index)
+{
+    m_recorder.log<&IVelaQAComponent::GetAttendeeAt>(index);
+    if (index < 0 || static_cast<size_t>(index) >= m_attendees.size())
+        return nullptr;
+    return std::next(m_attendees.begin(), index)->second.get();
+}
+
+int32_t SimQAComponent::GetFilterBuddyList(const QorString& filter, std::vector<IVelaQABuddy*>& buddies)
+{
+    m_recorder.log<&IVelaQAComponent::GetFilterBuddyList>(filter);
+    const std::string wanted(filter.GetString());
+    int32_t found = 0;
+    for (const auto& [userId, attendee] : m_attendees) {
+        if (std::string(attendee->screenName().GetString()).find(wanted) == std::string::npos)
+            continue;
+        buddies.push_back(attendee.get());
+        ++found;
+    }
+    return found;
 }
 
 } // namespace sim

@@ -30,4 +30,14 @@ void SimShare::setSharing(int32_t userId, bool sharing)
         m_sources.emplace(userId, std::make_unique<SimStub<IQorShareSource>>());
 }
 
+uint32_t SimShare::GetSharingUserId()
+{
+    return logAndAnswer<&IQorShareAPI::GetSharingUserId>(m_recorder, m_answers);
+}
+
+uint32_t SimShare::GetPureComputerAudioSharingUserId()
+{
+    return logAndAnswer<&IQorShareAPI::GetPureComputerAudioSharingUserId>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -125,4 +125,44 @@ void SimUser::setPicturePaths(const QorString& picturePath, const QorString& big
     m_pictureDownloaded = !picturePath.IsEmpty();
 }
 
+uint32_t SimUser::GetCapabilities()
+{
+    return logAndAnswer<&IQorUser::GetCapabilities>(m_recorder, m_answers);
+}
+
+bool SimUser::IsGuest()
+{
+    return logAndAnswer<&IQorUser::IsGuest>(m_recorder, m_answers);
+}
+
+bool SimUser::IsHostOrCoHost()
+{
+    return logAndAnswer<&IQorUser::IsHostOrCoHost>(m_recorder, m_answers);
+}
+
+uint32_t SimUser::GetAttendeeId()
+{
+    return logAndAnswer<&IQorUser::GetAttendeeId>(m_recorder, m_answers);
+}
+
+bool SimUser::CanVideoBeStoppedByHost()
+{
+    return logAndAnswer<&IQorUser::CanVideoBeStoppedByHost>(m_recorder, m_answers);
+}
+
+bool SimUser::CanVideoBeStartedByHost()
+{
+    return logAndAnswer<&IQorUser::CanVideoBeStartedByHost>(m_recorder, m_answers);
+}
+
+bool SimUser::IsSupportAutoShare()
+{
+    return logAndAnswer<&IQorUser::IsSupportAutoShare>(m_recorder, m_answers);
+}
+
+bool SimUser::IsSupportAutoReboot()
+{
+    return logAndAnswer<&IQorUser::IsSupportAutoReboot>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -153,4 +153,9 @@ bool SimVideo::CanShow49WallView(bool dualMonitorOnMultipleScreens)
     return m_canShow49WallView;
 }
 
+int SimVideo::EnableDualMonitor(int32_t enable)
+{
+    return logAndAnswer<&IQorVideoAPI::EnableDualMonitor>(m_recorder, m_answers, enable);
+}
+
 } // namespace sim

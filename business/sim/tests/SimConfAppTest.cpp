@@ -113,6 +113,45 @@ TEST_F(SimConfAppTest, UsersAreFoundByIdUntilRemoved)
     EXPECT_EQ(api().GetUserById(7), nullptr);
 }
 
+TEST_F(SimConfAppTest, TheParticipantListKeepsJoinOrderAndAnswersLeftUsersById)
+{
+    confApp().addUser(9);
+    confApp().setMyUserId(3);
+    confApp().addUser(5).answers().set(&IQorUser::GetCapabilities, 0x01u);
+    IQorUserList* list = api().GetUserList();
+    ASSERT_EQ(list->GetUserCount(), 3);
+    EXPECT_EQ(list->GetUserAt(0)->GetUserId(), 9u);
+    EXPECT_EQ(list->GetUserAt(2)->GetUserId(), 5u);
+    EXPECT_EQ(list->GetUserAt(3), nullptr);
+    EXPECT_EQ(list->GetUserAt(-1), nullptr);
+    EXPECT_EQ(list->GetPeerUser(0, 0, 0), nullptr) << "three users have no peer";
+
+    IQorUserList* remote = api().GetRemoteControlUserList();
+    ASSERT_EQ(remote->GetUserCount(), 1) << "only the user with capability bit 0";
+    EXPECT_EQ(remote->GetUserAt(0)->GetUserId(), 5u);
+
+    confApp().removeUser(9);
+    EXPECT_EQ(list->GetUserCount(), 2);
+    EXPECT_EQ(list->GetPeerUser(0, 0, 0)->GetUserId(), 5u);
+    ASSERT_NE(list->GetLeftUserById(9), nullptr);
+    EXPECT_EQ(list->GetLeftUserById(9)->GetUserId(), 9u);
+    EXPECT_EQ(list->GetLeftUserById(5), nullptr) << "still in the meeting";
+}
+
+TEST_F(SimConfAppTest, PlainQueriesAnswerWhatTheTestSetAndMarksAreReadBack)
+{
+    EXPECT_FALSE(api().GetConfContext()->IsChatOff());
+    confApp().confContext().answers().set(&IQorConfContext::IsChatOff, true);
+    confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, QorString("123"));
+    EXPECT_TRUE(api().GetConfContext()->IsChatOff());
+    EXPECT_EQ(api().GetConfContext()->GetMeetingNumber(), QorString("123"));
+    EXPECT_EQ(calls().count(&IQorConfContext::IsChatOff), 2u);
+
+    EXPECT_FALSE(api().IsConnectVOIPTipDone());
+    api().SetConnectVOIPTipDone(1);
+    EXPECT_TRUE(api().IsConnectVOIPTipDone());
+}
+
 TEST_F(SimConfAppTest, AnnotationObjectsAreOnePerShareViewIndex)
 {
     IQorAnnotationAPI* first = api().GetAnnotationObj(0);

@@ -7,13 +7,15 @@
 #include <utility>
 
 #include "sim/Operation.h"
+#include "sim/Recorder.h"
 
 namespace sim {
 
 // What a simulated object answers, kept per operation: a getter answers the
 // value last set for it (by a test, or by the object's own setter), or its
-// type's empty value. The value lives as long as the object, so a getter can
-// answer it by reference.
+// type's empty value (NO, 0, an empty text, null). The value lives as long as
+// the object, so a getter can answer it by reference:
+//     confContext().answers().set(&IQorConfContext::IsChatOff, true);
 class Answers {
 public:
     template <class M>
@@ -44,5 +46,13 @@ private:
 
     std::map<std::pair<std::type_index, size_t>, std::any> m_values;
 };
+
+// Logs a call of a plain query and gives the answer kept for it.
+template <auto Op, class... Args>
+Answers::ValueOf<decltype(Op)>& logAndAnswer(const Recorder& recorder, Answers& answers, const Args&... args)
+{
+    recorder.template log<Op>(args...);
+    return answers.get(Op);
+}
 
 } // namespace sim

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "business/IQorAnnotationAPI.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
@@ -16,6 +17,7 @@
 #include "business/IQorUserList.h"
 #include "business/IVelaChatInWebinar.h"
 #include "sim/Recorder.h"
+#include "sim/Answers.h"
 #include "sim/SimAudio.h"
 #include "sim/SimBOMgr.h"
 #include "sim/SimConfContext.h"
@@ -95,6 +97,38 @@ public:
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
     int32_t GetLastNetworkErrorCode() override;
+    int32_t IsAutoStartShare() override;
+    int32_t ShouldShowVideoUIBeforeReady() override;
+    bool IsShareLocked() override;
+    bool IsViewOnly() override;
+    bool IsViewOnlyClientOnMMR() override;
+    bool IsConnectVOIPTipDone() override;
+    bool IsSelectAudioDeviceDone() override;
+    bool IsLegalConfNumber(const QorString& number) override;
+    bool CanShowCCButton() override;
+    int32_t GetPanelistUserCount() override;
+    int32_t GetViewOnlyUserCount() override;
+    int32_t GetViewOnlyTelephoneUserCount() override;
+    int32_t IsNoOneSendingVideo() override;
+    int32_t IsNoVideoMeeting() override;
+    bool IsUserOriginalOrAltHostByJID(const QorString& jid) override;
+    bool CanSaveChat() override;
+    int LogClientAction(const QorString& object, const QorString& action, const QorString& param) override;
+    // Writes the name setActiveSpeakerName gave.
+    int GetActiveSpeakerName(QorString& name) override;
+    // Both marks are read back by their queries.
+    int SetConnectVOIPTipDone(int32_t done) override;
+    int SetSelectAudioDeviceDone(int32_t done) override;
+    // The first participant who types the captions.
+    IQorUser* GetClosedCaptionEditor() override;
+    // The participants whose silent-mode state is 0, whatever the argument.
+    int32_t GetUserCountWithoutWaiting(int32_t arg) override;
+    int32_t GetPureCallInUserCount() override;
+    // Writes the sign-in setPTLoginInfo gave.
+    int GetPTLoginInfo(QorString& userName, QorString& text2, QorString& text3, int32_t& loginType) override;
+
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -114,14 +148,24 @@ public:
     // What the user and conference commands answer (0 unless set).
     void setCommandResult(int result) { m_commandResult = result; }
     // A participant GetUserById answers; adding an id again answers
-    // the existing one.
+    // the existing one. The participant lists hold the users in the order
+    // they were added; the remote-control list those with capability bit 0.
     SimUser& addUser(uint32_t userId);
+    // The user leaves: the participant lists answer it by id as a left user.
     void removeUser(uint32_t userId);
     SimUser* user(uint32_t userId);
     // The local user the participant lists answer (added when missing); none until set.
     SimUser& setMyUserId(uint32_t userId);
     void setCurrentCorpUser(bool corp) { m_currentCorpUser = corp; }
     void setLastNetworkErrorCode(int32_t code) { m_lastNetworkErrorCode = code; }
+    void setActiveSpeakerName(QorString name) { m_activeSpeakerName = std::move(name); }
+    struct PTLoginInfo {
+        QorString userName;
+        QorString text2;
+        QorString text3;
+        int32_t loginType { 0 };
+    };
+    void setPTLoginInfo(PTLoginInfo info) { m_ptLoginInfo = std::move(info); }
 
     SimConfStatus& confStatus() { return m_confStatus; }
     SimConfContext& confContext() { return m_confContext; }
@@ -135,10 +179,13 @@ public:
 
 private:
     IQorUser* mySelf();
+    IQorUser* leftUser(uint32_t userId);
+    const std::vector<SimUser*>& remoteControlUsers();
     template <class T>
     T* offered(ConfPart part, T* object) const { return isPartAvailable(part) ? object : nullptr; }
 
     Recorder m_recorder;
+    Answers m_answers;
     IQorDeviceUIAPI* m_deviceUISink { nullptr };
     IQorConfUIAPI* m_confUISink { nullptr };
 
@@ -158,6 +205,9 @@ private:
     SimStub<IQorFeedbackMgrAPI> m_feedbackMgr;
     SimStub<IQorPollAPI> m_poll;
     std::map<uint32_t, std::unique_ptr<SimUser>> m_users;
+    std::vector<SimUser*> m_roster;
+    std::vector<SimUser*> m_remoteControlRoster;
+    std::map<uint32_t, std::unique_ptr<SimUser>> m_leftUsers;
     std::optional<uint32_t> m_myUserId;
     SimUserList m_userList;
     SimUserList m_remoteControlUserList;
@@ -169,6 +219,8 @@ private:
     int m_inviteWindowShows { 0 };
     bool m_currentCorpUser { false };
     int32_t m_lastNetworkErrorCode { 0 };
+    QorString m_activeSpeakerName;
+    PTLoginInfo m_ptLoginInfo;
 };
 
 } // namespace sim

@@ -3,6 +3,7 @@
 #include "business/IQorConfContext.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/Recorder.h"
+#include "sim/Answers.h"
 #include "sim/SimMeetingItem.h"
 
 namespace sim {
@@ -30,6 +31,39 @@ public:
     bool IsVirtualBackgroundOffered() override;
     bool NeedCloudRecordWarning() override;
     bool IsInviteUserByDefaultEmailOnly() override;
+    QorString GetPhoneCallInNumber() override;
+    QorString GetTollFreeNumber() override;
+    int32_t GetMaxParticipantCount() override;
+    bool IsAltHost() override;
+    QorString GetMyDisplayName() override;
+    QorString GetMeetingNumber() override;
+    QorString GetMeetingPassword() override;
+    int32_t IsShareOnlyMeeting() override;
+    bool IsNotSupportTelephony() override;
+    bool IsRecording() override;
+    bool IsChatOff() override;
+    bool IsGuestIndicatorOff() override;
+    bool IsRecordDisabled() override;
+    bool IsPrivateChatOff() override;
+    bool IsMeetingSupportSilentMode() override;
+    bool IsSupportWaitingOnEntry() override;
+    bool IsAudioSessionOff() override;
+    bool IsDisableAudioForInSipCall() override;
+    bool IsTurnoffComputerAudioInSipCall() override;
+    bool IsInSilentMode() override;
+    bool IsFeedbackOff() override;
+    bool IsPaidMeeting() override;
+    int32_t IsGuestFeatureOn() override;
+    bool IsFileTransferEnabled() override;
+    bool IsSupportConfidentialWaterMarker() override;
+    QorString GetConfidentialWaterMarker() override;
+    bool IsTspEnabled() override;
+    bool IsAccessibilityNotAllowAutoHidden() override;
+    bool IsShareVelaWindowsAllowed() override;
+    bool IsCanSaveClosedCaption() override;
+
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -57,6 +91,7 @@ public:
 
 private:
     Recorder m_recorder;
+    Answers m_answers;
     int32_t m_launchReason { 0 };
     bool m_hasMeetingItem { true };
     SimMeetingItem m_meetingItem;

@@ -7,6 +7,7 @@
 
 #include "business/IQorConfStatus.h"
 #include "sim/Recorder.h"
+#include "sim/Answers.h"
 
 namespace sim {
 
@@ -26,6 +27,16 @@ public:
     bool IsLiveStreamConnecting() override;
     int32_t GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>& channels) override;
     int32_t GetElapsedSeconds(int32_t kind) override;
+    bool IsMyselfHost() override;
+    bool IsMasterConfHost(int32_t arg) override;
+    bool IsMeetingLocked() override;
+    bool IsAllowAttendeeRaiseHand() override;
+    bool NeedShowAttendeeNumber() override;
+    int32_t GetMeetingDuration() override;
+    int32_t GetAttendeeVideoLayout() override;
+
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }
@@ -44,6 +55,7 @@ private:
     bool same(uint32_t userId, uint32_t otherId) const;
 
     Recorder m_recorder;
+    Answers m_answers;
     uint32_t m_myUserId { 0 };
     std::set<std::pair<uint32_t, uint32_t>> m_links;
     bool m_practiceSessionOn { false };

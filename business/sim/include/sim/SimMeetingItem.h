@@ -21,6 +21,8 @@ public:
     void setAnswer(M getter, V&& value) { m_answers.set(getter, std::forward<V>(value)); }
     template <class M>
     auto& answer(M getter) { return m_answers.get(getter); }
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     void setTelephonyOff(bool off) { setAnswer(&ITNMeetingItem::IsTelephonyOff, off); }
     void setH323Enabled(bool enabled) { setAnswer(&ITNMeetingItem::IsH323Enabled, enabled); }
@@ -112,6 +114,8 @@ public:
     void SetInviteEmailSubject(const QorString& subject) override;
     bool IsH323Enabled() override;
     const std::vector<CallOutCountry_s>& GetCallOutCountries() override;
+    const QorString& GetWebinarRegisterURL() override;
+    QorString GetTspMergeCode() override;
     const QorString& GetOtherTeleConfInfo() override;
     void SetOtherTeleConfInfo(const QorString& info) override;
     const QorString& GetConfPassword() override;

@@ -16,15 +16,19 @@ public:
     const QorString& GetJID() override;
     const QorString& GetScreenName() override;
     uint32_t GetUserId() override;
+    bool IsHandRaised() override;
 
     const QorString& jid() const { return m_jid; }
     void setScreenName(QorString name) { m_screenName = std::move(name); }
+    const QorString& screenName() const { return m_screenName; }
+    void setHandRaised(bool raised) { m_handRaised = raised; }
 
 private:
     Recorder m_recorder;
     uint32_t m_userId;
     QorString m_jid;
     QorString m_screenName;
+    bool m_handRaised { false };
 };
 
 } // namespace sim

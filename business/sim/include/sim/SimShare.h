@@ -5,6 +5,7 @@
 
 #include "business/IQorShareAPI.h"
 #include "sim/Recorder.h"
+#include "sim/Answers.h"
 #include "sim/SimStub.h"
 
 namespace sim {
@@ -18,6 +19,11 @@ public:
 
     int32_t GetShareStatus() override;
     IQorShareSource* GetShareSourceByUserId(int32_t userId) override;
+    uint32_t GetSharingUserId() override;
+    uint32_t GetPureComputerAudioSharingUserId() override;
+
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     void setShareStatus(int32_t status) { m_shareStatus = status; }
     // A user starts or stops sharing.
@@ -25,6 +31,7 @@ public:
 
 private:
     Recorder m_recorder;
+    Answers m_answers;
     int32_t m_shareStatus { 0 };
     std::map<int32_t, std::unique_ptr<SimStub<IQorShareSource>>> m_sources;
 };

@@ -4,6 +4,7 @@
 
 #include "business/IQorUser.h"
 #include "sim/Recorder.h"
+#include "sim/Answers.h"
 
 namespace sim {
 
@@ -48,6 +49,17 @@ public:
     bool IsHandRaised() override;
     bool IsInBreakoutRoom() override;
     bool IsCCEditor() override;
+    uint32_t GetCapabilities() override;
+    bool IsGuest() override;
+    bool IsHostOrCoHost() override;
+    uint32_t GetAttendeeId() override;
+    bool CanVideoBeStoppedByHost() override;
+    bool CanVideoBeStartedByHost() override;
+    bool IsSupportAutoShare() override;
+    bool IsSupportAutoReboot() override;
+
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     uint32_t userId() const { return m_userId; }
     Info& info() { return m_info; }
@@ -56,9 +68,11 @@ public:
     void setPictureDownloaded(bool downloaded) { m_pictureDownloaded = downloaded; }
     void setPureCallInUser(bool pureCallIn) { m_pureCallIn = pureCallIn; }
     void setH323User(bool h323) { m_h323 = h323; }
+    bool isPureCallInUser() const { return m_pureCallIn; }
 
 private:
     Recorder m_recorder;
+    Answers m_answers;
     uint32_t m_userId;
     Info m_info;
     QorString m_picturePath;

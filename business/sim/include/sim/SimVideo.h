@@ -8,6 +8,7 @@
 
 #include "business/IQorVideoAPI.h"
 #include "sim/Recorder.h"
+#include "sim/Answers.h"
 
 namespace sim {
 
@@ -42,6 +43,10 @@ public:
     int SetHideSelfView(bool hide) override;
     bool IsShowVideoAsGallery() override;
     int SetShowVideoAsGallery(bool gallery) override;
+    int EnableDualMonitor(int32_t enable) override;
+
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     uint32_t pinnedUser() const { return m_pinnedMain; }
     uint32_t pinnedUserFor2ndScreen() const { return m_pinnedSecond; }
@@ -64,6 +69,7 @@ public:
 
 private:
     Recorder m_recorder;
+    Answers m_answers;
     uint32_t m_pinnedMain { 0 };
     uint32_t m_pinnedSecond { 0 };
     std::set<uint32_t> m_spotlighted;

@@ -1,11 +1,13 @@
 #pragma once
 
-// Keys of the settings store that the pre-meeting module names itself. The
-// in-meeting module and the business layer read the same items, so the
-// spellings are binding.
+// Keys of the settings store, section "PT", that the modules name. Both
+// modules and the business layer read the same items, so the spellings are
+// binding.
 
 // Application context, section "PT".
 inline constexpr const char* kProductDomainKey = "conf.webserver";
+// The service's launch site, which both modules use while kProductDomainKey is unset.
+inline constexpr const char* kBuiltInProductDomain = "https://launcher.pelto.vela.us";
 inline constexpr const char* kLarkspanAPIDomainKey = "conf.server.larkspanapi";
 inline constexpr const char* kPTLoginStatusKey = "pt_login_status";
 inline constexpr const char* kEnableDualMonitorKey = "VMEnableDualMonitor";
@@ -57,3 +59,17 @@ inline constexpr const char* kRemindMeetingThresholdKey = "com.vela.conf.thresho
 inline constexpr const char* kUserSelectLanguageKey = "User Select Language Identify";
 inline constexpr const char* kFollowSystemLanguage = "follow system language";
 inline constexpr const char* kExitMeetingRemindKey = "ExitMeetingRemindKey";
+
+// A boolean item of the application context with what every reader takes
+// while it is unset. Both modules read these through
+// PTSettingsStore::readBool(setting), so that a participant who never opened
+// the settings window gets the same answer on both sides.
+struct PTBoolSetting {
+    const char* key;
+    bool whenUnset;
+};
+inline constexpr PTBoolSetting kEnterFullscreenWhenViewShare { kEnterFullscreenWhenViewShareKey, true };
+inline constexpr PTBoolSetting kEnterMaxWndWhenViewShare { kEnterMaxWndWhenViewShareKey, false };
+inline constexpr PTBoolSetting kShouldShowSharingWithSplitView { kShouldShowSharingWithSplitViewKey, true };
+inline constexpr PTBoolSetting kRemindMeWhenLeaveMeeting { kRemindMeWhenLeaveMeetingKey, true };
+inline constexpr PTBoolSetting kShowIconInMenuBar { kShowIconInMenuBarKey, true };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "business/IQorBOMgrAPI.h"
+#include "business/IQorUser.h"
+#include "business/IQorUserList.h"
+#include "core/VMConfHelper.h"
+
+// Whether a walk leaves out the users in breakout rooms while this client is
+// in the main session.
+enum class ConfBreakoutFilter { Off, On };
+
+// Visits the users of the list in index order, skipping null entries, until
+// `visit` answers false. With the breakout filter, users in breakout rooms
+// are skipped unless this client is in a breakout session itself (asked once
+// a walk).
+template <class Visit>
+void walkConfUsers(IQorUserList* list, ConfBreakoutFilter filter, Visit visit)
+{
+    if (!list)
+        return;
+    bool skipBreakoutUsers = false;
+    if (filter == ConfBreakoutFilter::On) {
+        auto* breakout = VMConfHelper::getBOMgrApi();
+        skipBreakoutUsers = !(breakout && breakout->IsInBOSession());
+    }
+    const int32_t count = list->GetUserCount();
+    for (int32_t index = 0; index < count; ++index) {
+        IQorUser* user = list->GetUserAt(index);
+        if (!user || (skipBreakoutUsers && user->IsInBreakoutRoom()))
+            continue;
+        if (!visit(*user))
+            return;
+    }
+}
