@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/HostApp.h"
+#include "ui/WindowSystemBackend.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
     // The window system reads the folder when it pictures a window.
     if (line.snapshotFolder)
         setenv("VELA_SNAPSHOT_DIR", line.snapshotFolder->c_str(), 1);
+    // On a desktop the modules' windows show and take the mouse; without one,
+    // the transcript and the snapshots are what there is to see.
+    ui::useWindowSystemFromEnvironment();
     host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout });
     return app.run();
 }

@@ -61,6 +61,7 @@ Application::Application()
 
 Application::~Application()
 {
+    m_backend->disconnect();
     if (base::RunLoop::main() == m_runLoop)
         m_runLoop->removeObserver(m_displayObserver);
 }
@@ -199,6 +200,8 @@ void Application::displayWindowsIfNeeded()
 
 void Application::setWindowSystemBackend(std::shared_ptr<WindowSystemBackend> backend)
 {
+    if (m_backend && m_backend != backend)
+        m_backend->disconnect();
     m_backend = backend ? std::move(backend) : std::make_shared<HeadlessWindowSystem>();
     m_windowSystemSync->reset();
     synchronizeWindowSystem({});
@@ -345,6 +348,8 @@ void Application::finishTerminate()
     post(ApplicationNotification::WillTerminate);
     m_terminated = true;
     m_instanceLock.reset();
+    // The windows leave the display with the application (and its connection closes).
+    setWindowSystemBackend(nullptr);
     if (m_terminationHandler)
         m_terminationHandler();
 }

@@ -38,6 +38,10 @@ public:
     virtual void redraw(Window& window, const Rect& rect) = 0;
     // Hands what was asked to the display.
     virtual void flush() = 0;
+    // Takes every window off the display and lets it go; nothing shows after.
+    // The application calls it when it stops using the backend (it may still
+    // be running one of the backend's own callbacks then).
+    virtual void disconnect() { }
 };
 
 // The model alone: nothing appears and no input comes but what the program

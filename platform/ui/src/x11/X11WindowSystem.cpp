@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "../rendering/CairoConversions.h"
 #include "base/Log.h"
@@ -14,7 +15,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
-#include <cairo-xlib.h>
 
 namespace ui::x11 {
 
@@ -53,6 +53,15 @@ unsigned int fontCursorShape(Cursor::Kind kind)
     }
 }
 
+// Pictures go to the server as 32-bit pixels of 8-bit red, green and blue.
+bool hasThirtyTwoBitTrueColor(Display* display)
+{
+    int screen = DefaultScreen(display);
+    Visual* visual = DefaultVisual(display, screen);
+    return DefaultDepth(display, screen) >= 24 && visual->c_class == TrueColor && visual->red_mask == 0xff0000
+        && visual->green_mask == 0xff00 && visual->blue_mask == 0xff;
+}
+
 int pixels(double points) { return std::max(1, int(std::lround(points))); }
 
 WindowRef modelWindow(int windowNumber)
@@ -68,6 +77,11 @@ std::shared_ptr<X11WindowSystem> X11WindowSystem::connect(const std::string& dis
     Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (!display)
         return nullptr;
+    if (!hasThirtyTwoBitTrueColor(display)) {
+        base::Log::warning("ui", "the display has no 24-bit TrueColor visual; the windows stay off screen");
+        XCloseDisplay(display);
+        return nullptr;
+    }
     XSetErrorHandler(logXError);
     auto system = std::shared_ptr<X11WindowSystem>(new X11WindowSystem(display));
     std::weak_ptr<X11WindowSystem> weak = system;
@@ -80,7 +94,7 @@ std::shared_ptr<X11WindowSystem> X11WindowSystem::connect(const std::string& dis
         },
         [weak] {
             auto alive = weak.lock();
-            return alive && XEventsQueued(alive->m_display, QueuedAlready) > 0;
+            return alive && alive->m_display && XEventsQueued(alive->m_display, QueuedAlready) > 0;
         });
     return system;
 }
@@ -100,15 +114,18 @@ X11WindowSystem::X11WindowSystem(Display* display)
     adoptRootSize();
 }
 
-X11WindowSystem::~X11WindowSystem()
+X11WindowSystem::~X11WindowSystem() { disconnect(); }
+
+void X11WindowSystem::disconnect()
 {
+    if (!m_display)
+        return;
     if (m_runLoop && base::RunLoop::main() == m_runLoop)
         m_runLoop->removeFileDescriptorSource(m_runLoopSource);
-    for (auto& [number, shown] : m_shown) {
-        cairo_surface_destroy(shown.surface);
+    for (auto& [number, shown] : m_shown)
         XDestroyWindow(m_display, shown.xWindow);
-    }
-    XCloseDisplay(m_display);
+    m_shown.clear();
+    XCloseDisplay(std::exchange(m_display, nullptr));
 }
 
 // The screens are the root window: one screen of its size, scale 1.
@@ -145,7 +162,7 @@ int X11WindowSystem::windowNumberFor(::Window xWindow) const
 
 void X11WindowSystem::createWindow(const Window& window)
 {
-    if (m_shown.count(window.windowNumber()))
+    if (!m_display || m_shown.count(window.windowNumber()))
         return;
     auto [x, y] = rootPosition(window.frame());
     int width = pixels(window.frame().width()), height = pixels(window.frame().height());
@@ -158,8 +175,7 @@ void X11WindowSystem::createWindow(const Window& window)
     hints.x = x;
     hints.y = y;
     XSetWMNormalHints(m_display, xWindow, &hints);
-    auto* surface = cairo_xlib_surface_create(m_display, xWindow, DefaultVisual(m_display, m_screen), width, height);
-    m_shown[window.windowNumber()] = Shown { xWindow, surface, width, height };
+    m_shown[window.windowNumber()] = Shown { xWindow, width, height };
     setTitle(window);
 }
 
@@ -168,7 +184,6 @@ void X11WindowSystem::destroyWindow(int windowNumber)
     auto found = m_shown.find(windowNumber);
     if (found == m_shown.end())
         return;
-    cairo_surface_destroy(found->second.surface);
     XDestroyWindow(m_display, found->second.xWindow);
     m_shown.erase(found);
 }
@@ -195,7 +210,6 @@ void X11WindowSystem::setFrame(const Window& window)
     shown.width = pixels(window.frame().width());
     shown.height = pixels(window.frame().height());
     XMoveResizeWindow(m_display, shown.xWindow, x, y, unsigned(shown.width), unsigned(shown.height));
-    cairo_xlib_surface_set_size(shown.surface, shown.width, shown.height);
 }
 
 void X11WindowSystem::setTitle(const Window& window)
@@ -251,6 +265,8 @@ void X11WindowSystem::makeKey(const Window& window)
 
 void X11WindowSystem::setCursor(Cursor::Kind kind)
 {
+    if (!m_display)
+        return;
     ::Cursor cursor = XCreateFontCursor(m_display, fontCursorShape(kind));
     for (const auto& [number, shown] : m_shown)
         XDefineCursor(m_display, shown.xWindow, cursor);
@@ -266,26 +282,41 @@ void X11WindowSystem::redraw(Window& window, const Rect& rect)
     cairo_surface_t* source = picture ? rendering::surfaceFromBitmap(*picture) : nullptr;
     if (!source)
         return;
+    cairo_surface_flush(source);
     const Shown& shown = found->second;
-    double scale = double(picture->pixelsWide()) / shown.width;
-    cairo_t* cr = cairo_create(shown.surface);
+    int width = std::min(shown.width, cairo_image_surface_get_width(source));
+    int height = std::min(shown.height, cairo_image_surface_get_height(source));
     // The rect is y-up in the frame; the X window's rows go down.
-    cairo_rectangle(cr, rect.minX(), shown.height - rect.maxY(), rect.width(), rect.height());
-    cairo_clip(cr);
-    cairo_scale(cr, 1 / scale, 1 / scale);
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    int left = std::clamp(int(std::floor(rect.minX())), 0, width);
+    int top = std::clamp(int(std::floor(shown.height - rect.maxY())), 0, height);
+    int right = std::clamp(int(std::ceil(rect.maxX())), left, width);
+    int bottom = std::clamp(int(std::ceil(shown.height - rect.minY())), top, height);
+    // Cairo's ARGB32 rows are the server's 32-bit TrueColor pixels (checked at connection).
+    XImage* image = XCreateImage(m_display, DefaultVisual(m_display, m_screen), unsigned(DefaultDepth(m_display, m_screen)),
+                                 ZPixmap, 0, reinterpret_cast<char*>(cairo_image_surface_get_data(source)),
+                                 unsigned(cairo_image_surface_get_width(source)),
+                                 unsigned(cairo_image_surface_get_height(source)), 32,
+                                 cairo_image_surface_get_stride(source));
+    if (image) {
+        image->byte_order = LSBFirst;
+        XPutImage(m_display, shown.xWindow, DefaultGC(m_display, m_screen), image, left, top, left, top,
+                  unsigned(right - left), unsigned(bottom - top));
+        image->data = nullptr; // the surface owns the pixels
+        XDestroyImage(image);
+    }
     cairo_surface_destroy(source);
-    cairo_surface_flush(shown.surface);
 }
 
-void X11WindowSystem::flush() { XFlush(m_display); }
+void X11WindowSystem::flush()
+{
+    if (m_display)
+        XFlush(m_display);
+}
 
 void X11WindowSystem::processPendingEvents()
 {
-    while (XPending(m_display)) {
+    // A handler may end the connection (the application terminating).
+    while (m_display && XPending(m_display)) {
         XEvent event;
         XNextEvent(m_display, &event);
         handle(event);

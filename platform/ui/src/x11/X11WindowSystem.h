@@ -10,13 +10,12 @@
 
 // Xlib after the platform's headers: its macros (None, Above ...) would rename their names.
 #include <X11/Xlib.h>
-#include <cairo.h>
 
 namespace ui::x11 {
 
 // The window system on an X server (Xlib): each window of the model is a
-// top-level X window of its frame's size, drawn by the window renderer onto a
-// Cairo surface of it; the server's input comes back as the platform's events
+// top-level X window of its frame's size, drawn by the window renderer and
+// put on it as an image (only the rect asked for); the server's input comes back as the platform's events
 // through Application::sendEvent, a close request from the window manager asks
 // the window (performClose), and a change of the root window's size replaces
 // the screens. The connection is watched by the main run loop, so input,
@@ -40,6 +39,7 @@ public:
     void setCursor(Cursor::Kind kind) override;
     void redraw(Window& window, const Rect& rect) override;
     void flush() override;
+    void disconnect() override;
 
     Display* display() const { return m_display; }
     // The X window that shows the model's window; 0 when none does.
@@ -50,7 +50,6 @@ public:
 private:
     struct Shown {
         ::Window xWindow { 0 };
-        cairo_surface_t* surface { nullptr };
         int width { 0 };
         int height { 0 };
     };
