@@ -35,9 +35,25 @@ public:
     {
         typed += event.characters();
         keyCodes.push_back(event.keyCode());
+        modifiers.push_back(event.modifierFlags() & Modifier::DeviceIndependentMask);
     }
     std::string typed;
     std::vector<uint16_t> keyCodes;
+    std::vector<ModifierFlags> modifiers;
+
+private:
+    using View::View;
+};
+
+// A view that keeps the wheel's steps.
+class ScrolledView : public View {
+public:
+    static std::shared_ptr<ScrolledView> create(const Rect& frame)
+    {
+        return std::shared_ptr<ScrolledView>(new ScrolledView(frame));
+    }
+    void scrollWheel(const Event& event) override { steps.push_back(event.scrollingDeltaY()); }
+    std::vector<double> steps;
 
 private:
     using View::View;
@@ -224,6 +240,26 @@ TEST_F(X11WindowSystemTest, AClickOnAButtonSendsItsActionOnce)
     EXPECT_EQ(pressed, 1) << "a click beside the button does not press it";
 }
 
+TEST_F(X11WindowSystemTest, TheWheelScrollsTheViewUnderThePointer)
+{
+    auto window = makeWindow(Rect(100, 100, 200, 100), WindowStyle::Borderless);
+    auto view = ScrolledView::create(Rect(0, 0, 200, 100));
+    window->contentView()->addSubview(view);
+    ::Window xWindow = show(window, "wheel");
+    ASSERT_TRUE(xWindow);
+    ::Window child = 0;
+    int rootX = 0, rootY = 0;
+    XTranslateCoordinates(m_input, xWindow, DefaultRootWindow(m_input), 50, 50, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(m_input, -1, rootX, rootY, CurrentTime);
+    for (unsigned int button : { 4u, 5u }) {
+        XTestFakeButtonEvent(m_input, button, True, CurrentTime);
+        XTestFakeButtonEvent(m_input, button, False, CurrentTime);
+    }
+    XFlush(m_input);
+    ASSERT_TRUE(runUntil([&] { return view->steps.size() == 2; }));
+    EXPECT_EQ(view->steps, (std::vector<double> { 1, -1 })) << "up, then down; the release is no event";
+}
+
 TEST_F(X11WindowSystemTest, AKeyPressReachesTheFirstResponder)
 {
     auto window = makeWindow(Rect(100, 100, 200, 100), WindowStyle::Titled);
@@ -244,6 +280,50 @@ TEST_F(X11WindowSystemTest, AKeyPressReachesTheFirstResponder)
     ASSERT_TRUE(runUntil([&] { return !field->typed.empty(); }));
     EXPECT_EQ(field->typed, "a");
     EXPECT_EQ(field->keyCodes, (std::vector<uint16_t> { KeyCode::A }));
+}
+
+TEST_F(X11WindowSystemTest, KeysArriveWithThePlatformsCodesCharactersAndModifiers)
+{
+    auto window = makeWindow(Rect(100, 100, 200, 100), WindowStyle::Titled);
+    auto field = TypingView::create(Rect(10, 10, 100, 30));
+    window->contentView()->addSubview(field);
+    window->makeFirstResponder(field);
+    ::Window xWindow = show(window, "keys");
+    ASSERT_TRUE(xWindow);
+    ::Window focus = 0;
+    int revert = 0;
+    ASSERT_TRUE(runUntil([&] { XGetInputFocus(m_input, &focus, &revert); return focus == xWindow; }));
+
+    struct Case {
+        KeySym key;
+        bool shift;
+        std::string characters;
+        uint16_t keyCode;
+        ModifierFlags modifiers;
+    } cases[] {
+        { XK_b, true, "B", 11, Modifier::Shift },
+        { XK_Return, false, "\r", KeyCode::Return, 0 },
+        { XK_Tab, false, "\t", KeyCode::Tab, 0 },
+        { XK_Left, false, "", KeyCode::LeftArrow, 0 },
+        { XK_7, false, "7", 26, 0 },
+    };
+    ::KeyCode shift = XKeysymToKeycode(m_input, XK_Shift_L);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(XKeysymToString(c.key));
+        field->typed.clear(), field->keyCodes.clear(), field->modifiers.clear();
+        ::KeyCode code = XKeysymToKeycode(m_input, c.key);
+        if (c.shift)
+            XTestFakeKeyEvent(m_input, shift, True, CurrentTime);
+        XTestFakeKeyEvent(m_input, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_input, code, False, CurrentTime);
+        if (c.shift)
+            XTestFakeKeyEvent(m_input, shift, False, CurrentTime);
+        XFlush(m_input);
+        ASSERT_TRUE(runUntil([&] { return !field->keyCodes.empty(); }));
+        EXPECT_EQ(field->typed, c.characters);
+        EXPECT_EQ(field->keyCodes.front(), c.keyCode);
+        EXPECT_EQ(field->modifiers.front(), c.modifiers);
+    }
 }
 
 TEST_F(X11WindowSystemTest, ClosingFromTheWindowManagerAsksTheWindowsDelegate)

@@ -41,6 +41,17 @@ std::string charactersOfNamedKey(uint16_t code)
     }
 }
 
+ModifierFlags modifierOfKey(uint16_t code)
+{
+    switch (code) {
+    case KeyCode::Shift: return Modifier::Shift;
+    case KeyCode::Control: return Modifier::Control;
+    case KeyCode::Option: return Modifier::Option;
+    case KeyCode::Command: return Modifier::Command;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 ModifierFlags X11EventTranslator::modifiersFromState(unsigned int state)
@@ -120,8 +131,16 @@ EventRef X11EventTranslator::key(XKeyEvent& event, int windowNumber)
     std::string ignoring = code != kNoKeyCode && !charactersOfNamedKey(code).empty()
         ? characters
         : std::string(bare, bareLength > 0 ? size_t(bareLength) : 0);
-    EventType type = event.type == KeyPress ? EventType::KeyDown : EventType::KeyUp;
-    return Event::keyEvent(type, code, characters, modifiersFromState(event.state), windowNumber, false, ignoring);
+    bool press = event.type == KeyPress;
+    ModifierFlags flags = modifiersFromState(event.state);
+    // A modifier key types nothing: it changes the flags, which X reports as
+    // they were before the key.
+    if (ModifierFlags bit = modifierOfKey(code)) {
+        flags = press ? (flags | bit) : (flags & ~bit);
+        return Event::keyEvent(EventType::FlagsChanged, code, {}, flags, windowNumber);
+    }
+    EventType type = press ? EventType::KeyDown : EventType::KeyUp;
+    return Event::keyEvent(type, code, characters, flags, windowNumber, false, ignoring);
 }
 
 } // namespace ui::x11
