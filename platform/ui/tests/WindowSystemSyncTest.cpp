@@ -6,6 +6,8 @@
 #include "ui/Color.h"
 #include "ui/View.h"
 #include "ui/WindowSystemBackend.h"
+#include "base/test/ScopedEnvironment.h"
+#include "ui/UserPresence.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -158,6 +160,29 @@ TEST_F(WindowSystemSyncTest, MinimisingAndFullScreenAreToldAndTheHeadlessModelIs
     pass();
     EXPECT_EQ(m_display->flushes, flushes);
     EXPECT_FALSE(Application::sharedApplication()->windowSystemBackend().isOnScreen());
+}
+
+TEST_F(WindowSystemSyncTest, WithoutAReachableDisplayProgramsStayHeadless)
+{
+    struct Case {
+        const char* display;
+        const char* headless;
+    } cases[] {
+        { nullptr, nullptr },
+        { "", nullptr },
+        { ":0", "1" },
+        { "/nonexistent/socket:99", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.display ? c.display : "(unset)") + " " + (c.headless ? c.headless : ""));
+        base::test::ScopedEnvironment display("DISPLAY", c.display);
+        base::test::ScopedEnvironment headless(kHeadlessVariable, c.headless);
+        UserPresence::setInteractive(std::nullopt);
+        useWindowSystemFromEnvironment();
+        EXPECT_FALSE(Application::sharedApplication()->windowSystemBackend().isOnScreen());
+        EXPECT_FALSE(UserPresence::isInteractive()) << "no one sees the windows";
+    }
+    EXPECT_EQ(m_display->disconnects, 1) << "the backend before was let go once";
 }
 
 } // namespace

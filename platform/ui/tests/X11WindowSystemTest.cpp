@@ -5,6 +5,8 @@
 
 #include "RenderingTestSupport.h"
 #include "XvfbDisplay.h"
+#include "base/test/ScopedEnvironment.h"
+#include "ui/UserPresence.h"
 #include "base/Timer.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -192,6 +194,17 @@ TEST_F(X11WindowSystemTest, TheScreenIsTheXServersRootWindow)
     auto screens = Screen::screens();
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens.front()->frame(), Rect(0, 0, test::XvfbDisplay::kWidth, test::XvfbDisplay::kHeight));
+}
+
+TEST_F(X11WindowSystemTest, AProgramOnADisplayShowsItsWindowsThereAndIsAttended)
+{
+    base::test::ScopedEnvironment display("DISPLAY", m_server->name().c_str());
+    base::test::ScopedEnvironment headless(kHeadlessVariable, nullptr);
+    UserPresence::setInteractive(std::nullopt);
+    useWindowSystemFromEnvironment();
+    EXPECT_TRUE(Application::sharedApplication()->windowSystemBackend().isOnScreen());
+    EXPECT_NE(&Application::sharedApplication()->windowSystemBackend(), m_backend.get());
+    EXPECT_TRUE(UserPresence::isInteractive()) << "a person sees the windows and answers";
 }
 
 TEST_F(X11WindowSystemTest, AWindowWithARedViewShowsRedPixelsWhereTheViewIs)
