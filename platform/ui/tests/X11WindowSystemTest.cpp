@@ -232,6 +232,29 @@ TEST_F(X11WindowSystemTest, AWindowWithARedViewShowsRedPixelsWhereTheViewIs)
     EXPECT_TRUE(runUntil([&] { return !isViewable(xWindow); })) << "ordering out unmaps it";
 }
 
+TEST_F(X11WindowSystemTest, MovesAndResizesFromTheDisplayReachTheModel)
+{
+    auto window = makeWindow(Rect(100, 100, 200, 100), WindowStyle::Titled | WindowStyle::Resizable);
+    ::Window xWindow = show(window, "moved");
+    ASSERT_TRUE(xWindow);
+    const Rect before = window->frame();
+
+    // As a window manager would: 40 to the right, 30 down and 60 wider.
+    int top = test::XvfbDisplay::kHeight - int(before.maxY());
+    XMoveResizeWindow(m_input, xWindow, int(before.minX()) + 40, top + 30, unsigned(before.width() + 60),
+                      unsigned(before.height()));
+    XFlush(m_input);
+    ASSERT_TRUE(runUntil([&] { return window->frame().width() == before.width() + 60 && window->frame().minX() == 140; }));
+    EXPECT_EQ(window->frame().maxY(), before.maxY() - 30);
+    EXPECT_EQ(window->frame().height(), before.height());
+
+    settle();
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(m_input, xWindow, &attributes);
+    EXPECT_EQ(attributes.x, int(before.minX()) + 40) << "the model's frame, set again, leaves it where it is";
+    EXPECT_EQ(attributes.y, top + 30);
+}
+
 TEST_F(X11WindowSystemTest, AClickOnAButtonSendsItsActionOnce)
 {
     auto window = makeWindow(Rect(100, 100, 200, 100), WindowStyle::Borderless);

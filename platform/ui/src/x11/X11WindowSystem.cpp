@@ -171,12 +171,37 @@ void X11WindowSystem::createWindow(const Window& window)
     XSelectInput(m_display, xWindow, kInputMask);
     XSetWMProtocols(m_display, xWindow, &m_deleteWindow, 1);
     XSizeHints hints {};
-    hints.flags = USPosition | PPosition;
+    // Static gravity: positions name the window's own corner, not the window
+    // manager's frame, so a position read back and set again stays put.
+    hints.flags = USPosition | PPosition | PWinGravity;
     hints.x = x;
     hints.y = y;
+    hints.win_gravity = StaticGravity;
     XSetWMNormalHints(m_display, xWindow, &hints);
+    keepAboveOwner(window, xWindow);
+    if (!(window.styleMask() & WindowStyle::Titled))
+        removeDecorations(xWindow);
     m_shown[window.windowNumber()] = Shown { xWindow, width, height };
     setTitle(window);
+}
+
+// Sheets and child windows stay with their owner (transient for it).
+void X11WindowSystem::keepAboveOwner(const Window& window, ::Window xWindow)
+{
+    auto owner = window.sheetParent() ? window.sheetParent() : window.parentWindow();
+    if (::Window ownerWindow = owner ? xWindowFor(owner->windowNumber()) : 0)
+        XSetTransientForHint(m_display, xWindow, ownerWindow);
+}
+
+// A window without a title bar asks the window manager for no decorations
+// (the hints most managers read for that).
+void X11WindowSystem::removeDecorations(::Window xWindow)
+{
+    constexpr long kDecorationsFlag = 1L << 1;
+    long hints[5] = { kDecorationsFlag, 0, 0, 0, 0 };
+    Atom property = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(m_display, xWindow, property, property, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(hints), 5);
 }
 
 void X11WindowSystem::destroyWindow(int windowNumber)
@@ -367,9 +392,17 @@ void X11WindowSystem::handleConfigure(const XConfigureEvent& event)
     if (!window)
         return;
     Size size(event.width, event.height);
-    // Our own resizes come back too; only the user's change the model.
+    // Our own moves and resizes come back too; only the user's change the model.
     if (pixels(window->frame().width()) != event.width || pixels(window->frame().height()) != event.height)
         window->resizeByUser(size);
+    // A window manager's frame makes the event's position relative to it: ask the root.
+    int rootX = 0, rootY = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(m_display, event.window, m_root, 0, 0, &rootX, &rootY, &child))
+        return;
+    Point origin(rootX, m_rootHeight - rootY - event.height);
+    if (std::lround(window->frame().minX()) != rootX || std::lround(window->frame().minY()) != std::lround(origin.y))
+        window->moveByUser(origin);
 }
 
 void X11WindowSystem::handleClientMessage(const XClientMessageEvent& event)

@@ -63,6 +63,8 @@ private:
     void handleClientMessage(const XClientMessageEvent& event);
     void handleFocus(::Window xWindow);
     void dispatchInput(XEvent& event, int windowNumber);
+    void keepAboveOwner(const Window& window, ::Window xWindow);
+    void removeDecorations(::Window xWindow);
     void sendNetWmState(::Window xWindow, bool add, Atom property);
     int clickCount(const XButtonEvent& event);
 
