@@ -1,6 +1,7 @@
 // vela-host: the stand-in host application. Loads both modules, drives them
 // through their lifecycle and a scenario of business-layer events, and prints
 // a transcript of what happened.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -8,23 +9,36 @@
 #include <string>
 
 #include "host/HostApp.h"
+#include "ui/WindowSystemBackend.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR] [--snapshots DIR]\n"
+constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR] [--snapshots DIR] [--speed N]\n"
                                "  --scenario FILE   play the sink events of FILE (JSON) instead of the built-in scenario\n"
                                "  --module-dir DIR  load libTarnelPTUIModule.so and libTarnelConfUIModule.so from DIR\n"
                                "                    (default: $VELA_MODULE_DIR, else the libraries the build made)\n"
                                "  --snapshots DIR   write a PNG of each window as it is shown, resized or redrawn into DIR\n"
-                               "                    (sets $VELA_SNAPSHOT_DIR)\n";
+                               "                    (sets $VELA_SNAPSHOT_DIR)\n"
+                               "  --speed N         play the scenario N times faster than its own times (N > 0)\n"
+                               "On a desktop (DISPLAY set, VELA_HEADLESS not 1) the modules' windows show and take\n"
+                               "the mouse and keyboard; without one the transcript and snapshots are what there is.\n";
 
 struct CommandLine {
     std::optional<std::string> scenarioFile;
     std::optional<std::string> moduleFolder;
     std::optional<std::string> snapshotFolder;
+    double speed { 1 };
     bool help { false };
     std::string error;
 };
+
+// The number the whole text spells; 0 for anything else.
+double parseSpeed(const char* text)
+{
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(value) && value > 0 ? value : 0;
+}
 
 CommandLine parse(int argc, char** argv)
 {
@@ -37,6 +51,12 @@ CommandLine parse(int argc, char** argv)
             (option == "--scenario" ? line.scenarioFile : line.moduleFolder) = argv[++i];
         } else if (option == "--snapshots" && i + 1 < argc) {
             line.snapshotFolder = argv[++i];
+        } else if (option == "--speed" && i + 1 < argc) {
+            line.speed = parseSpeed(argv[++i]);
+            if (line.speed <= 0) {
+                line.error = std::string("vela-host: --speed wants a positive number, not ") + argv[i];
+                break;
+            }
         } else {
             line.error = "vela-host: unknown or incomplete option " + option;
             break;
@@ -59,6 +79,9 @@ int main(int argc, char** argv)
     // The window system reads the folder when it pictures a window.
     if (line.snapshotFolder)
         setenv("VELA_SNAPSHOT_DIR", line.snapshotFolder->c_str(), 1);
-    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout });
+    // On a desktop the modules' windows show and take the mouse; without one,
+    // the transcript and the snapshots are what there is to see.
+    ui::useWindowSystemFromEnvironment();
+    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, line.speed });
     return app.run();
 }

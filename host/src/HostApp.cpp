@@ -68,7 +68,7 @@ void HostApp::playScenario()
     const Scenario scenario = loadScenario();
     ScenarioPlayer player(m_transcript, *m_business);
     auto* loop = base::RunLoop::main();
-    player.play(scenario, [loop] { loop->stop(); });
+    player.play(scenario, [loop] { loop->stop(); }, m_options.speed);
     loop->run();
 }
 

@@ -1,5 +1,7 @@
 #include "host/ScenarioPlayer.h"
 
+#include <cmath>
+
 #include "host/SinkEventCatalog.h"
 #include "sim/SimBusinessLayer.h"
 
@@ -11,15 +13,17 @@ ScenarioPlayer::ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& bu
 {
 }
 
-void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd)
+void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd, double speed)
 {
+    if (!(speed > 0) || !std::isfinite(speed))
+        speed = 1;
     m_transcript.add("scenario", "playing \"" + scenario.name + "\": " + std::to_string(scenario.events.size())
                                      + " events until " + base::Value(scenario.endTime).description() + " s");
     // Performs of one delay run in the order they were asked for, so events of
     // one time keep the scenario's order and the end comes after them.
     for (const auto& event : scenario.events)
-        m_subscriptions.afterDelay(event.time, [this, event] { raise(event); });
-    m_subscriptions.afterDelay(scenario.endTime, [this, onEnd = std::move(onEnd)] {
+        m_subscriptions.afterDelay(event.time / speed, [this, event] { raise(event); });
+    m_subscriptions.afterDelay(scenario.endTime / speed, [this, onEnd = std::move(onEnd)] {
         m_transcript.add("scenario", "ended");
         if (onEnd)
             onEnd();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,33 @@ TEST_F(ScenarioPlayerTest, RaisesEachEventAtItsTimeOnTheSinkWithItsArgumentsThen
     EXPECT_TRUE(transcript().contains("scenario: raise conf rosterEvent(event=2, userId=16778240, change=1) -> IQorConfUIAPI#7"));
     EXPECT_TRUE(transcript().contains("scenario: raise pt releaseNote(version=\"5.1\", note=\"fixes\")"));
     EXPECT_LT(transcript().find("raise pt releaseNote"), transcript().find("scenario: ended"));
+}
+
+TEST_F(ScenarioPlayerTest, ASpeedDividesEveryTimeAndANonsenseSpeedPlaysAtItsOwnPace)
+{
+    business().ptApp().RegisterSink(&ptSink);
+    const char* scenario = R"({ "end": 4, "events": [
+        { "time": 2, "target": "pt", "event": "appEvent", "args": { "event": 1, "value": 2 } } ] })";
+    struct Case {
+        double speed;
+        double eventAt;
+        double endAt;
+    } cases[] { { 4, 0.5, 1 }, { 0.5, 4, 8 }, { 0, 2, 4 }, { -3, 2, 4 }, { std::nan(""), 2, 4 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        ptSink.calls.clear();
+        int ends = 0;
+        ScenarioPlayer player(transcript(), business());
+        player.play(read(scenario), [&] { ++ends; }, c.speed);
+        advance(c.eventAt - 0.01);
+        EXPECT_TRUE(ptSink.calls.empty());
+        advance(0.01);
+        EXPECT_EQ(ptSink.calls.size(), 1u);
+        advance(c.endAt - c.eventAt - 0.01);
+        EXPECT_EQ(ends, 0);
+        advance(0.01);
+        EXPECT_EQ(ends, 1);
+    }
 }
 
 TEST_F(ScenarioPlayerTest, AnEventForASinkNobodyRegisteredIsReportedAndGoesNowhere)

@@ -11,12 +11,15 @@
 #include "transcode/AppDelegate.h"
 #include "transcode/TranscodeLog.h"
 #include "ui/Application.h"
+#include "ui/WindowSystemBackend.h"
 
 int main(int argc, char* argv[])
 {
     installTranscodeLogSink();
     std::vector<std::string> arguments(argv, argv + argc);
     auto* app = ui::Application::sharedApplication();
+    // On a desktop the windows show and take the mouse; without one, the model alone.
+    ui::useWindowSystemFromEnvironment();
     // Termination ends the process, as the platform's does.
     app->setTerminationHandler([] {
         std::fflush(stdout);

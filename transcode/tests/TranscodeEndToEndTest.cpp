@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <string_view>
 
 #include "TranscodeAppFixture.h"
 #include "base/ApplicationInstanceLock.h"
@@ -226,11 +227,20 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, int limit = 60)
     for (auto& a : all)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The converter stays off any display the tests run on: no one clicks there.
+    std::vector<std::string> variables { "VELA_HEADLESS=1" };
+    for (char** variable = environ; *variable; ++variable)
+        if (std::string_view(*variable).substr(0, 14) != "VELA_HEADLESS=")
+            variables.emplace_back(*variable);
+    std::vector<char*> environment;
+    for (auto& v : variables)
+        environment.push_back(v.data());
+    environment.push_back(nullptr);
     pid_t child = fork();
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), environment.data());
         _exit(127);
     }
     ::close(out[1]);

@@ -35,6 +35,8 @@ public:
         std::optional<std::string> scenarioFile;
         // Where the transcript is written as it grows (may be null).
         std::ostream* out { nullptr };
+        // How many times faster than its own times the scenario plays.
+        double speed { 1 };
     };
 
     static constexpr const char* kAppName = sim::ModuleBringUp::kAppName;

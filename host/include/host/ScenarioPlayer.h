@@ -21,8 +21,9 @@ public:
     ScenarioPlayer(const ScenarioPlayer&) = delete;
     ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
-    // Schedules the scenario from now; `onEnd` runs at its end.
-    void play(const Scenario& scenario, std::function<void()> onEnd);
+    // Schedules the scenario from now; `onEnd` runs at its end. At a speed of
+    // 2 every time is halved; a speed that is no positive number counts as 1.
+    void play(const Scenario& scenario, std::function<void()> onEnd, double speed = 1);
     // Raises one event now and writes it to the transcript.
     void raise(const ScenarioEvent& event);
 

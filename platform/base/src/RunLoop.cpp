@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "FileDescriptorSources.h"
+
 #include "base/Singleton.h"
 #include "base/Timer.h"
 
@@ -44,6 +46,7 @@ void RunLoop::resetMainForTesting(std::shared_ptr<Clock> clock)
 RunLoop::RunLoop(std::shared_ptr<Clock> clock)
     : m_clock(std::move(clock))
     , m_thread(std::this_thread::get_id())
+    , m_sources(std::make_unique<FileDescriptorSources>())
 {
 }
 
@@ -203,6 +206,7 @@ void RunLoop::post(std::function<void()> task)
         m_posted.push_back(std::move(task));
     }
     m_wake.notify_all();
+    m_sources->wake();
 }
 
 void RunLoop::runPostedTasks()
@@ -247,6 +251,7 @@ void RunLoop::runObservers(Activity activity, const std::string& mode)
 void RunLoop::passOnce(const std::string& mode)
 {
     runPostedTasks();
+    m_sources->dispatchReady();
     fireDueTimers(mode);
     runObservers(Activity::EndOfPass, mode);
 }
@@ -258,7 +263,7 @@ bool RunLoop::hasReadyWork(const std::string& mode)
         if (!m_posted.empty())
             return true;
     }
-    return nextTimerDate(mode) <= now();
+    return nextTimerDate(mode) <= now() || m_sources->anyBuffered();
 }
 
 RunLoop::RunResult RunLoop::runMode(const std::string& mode, TimeTicks limit)
@@ -278,14 +283,42 @@ RunLoop::RunResult RunLoop::runMode(const std::string& mode, TimeTicks limit)
             continue;
         if (now() >= limit)
             break;
-        TimeTicks deadline = std::min(nextTimerDate(mode), limit);
-        std::unique_lock lock(m_mutex);
-        if (m_posted.empty() && !m_stopRequested.load())
-            m_clock->waitUntil(deadline, lock, m_wake);
+        waitForWork(mode, limit);
     }
     m_modeStack.pop_back();
     return result;
 }
+
+void RunLoop::waitForWork(const std::string& mode, TimeTicks limit)
+{
+    TimeTicks deadline = std::min(nextTimerDate(mode), limit);
+    std::unique_lock lock(m_mutex);
+    if (!m_posted.empty() || m_stopRequested.load())
+        return;
+    if (m_sources->empty()) {
+        m_clock->waitUntil(deadline, lock, m_wake);
+        return;
+    }
+    // Watched descriptors: poll them (and the wake-up descriptor) until the
+    // deadline on a real clock. A test's clock only jumps to its deadline, so
+    // it looks at the descriptors without blocking first, unless nothing is due.
+    bool realTime = dynamic_cast<SteadyClock*>(m_clock.get()) != nullptr;
+    int timeoutMs = -1;
+    if (deadline != kDistantFuture)
+        timeoutMs = realTime ? int(std::clamp<TimeTicks>((deadline - now() + 999'999) / 1'000'000, 0, 60'000)) : 0;
+    lock.unlock();
+    m_sources->wait(timeoutMs);
+    lock.lock();
+    if (!realTime && deadline != kDistantFuture && m_posted.empty() && !m_stopRequested.load())
+        m_clock->waitUntil(deadline, lock, m_wake);
+}
+
+uint64_t RunLoop::addFileDescriptorSource(int fd, std::function<void()> onReadable, std::function<bool()> hasBuffered)
+{
+    return m_sources->add(fd, std::move(onReadable), std::move(hasBuffered));
+}
+
+void RunLoop::removeFileDescriptorSource(uint64_t id) { m_sources->remove(id); }
 
 void RunLoop::run()
 {
@@ -299,6 +332,7 @@ void RunLoop::stop()
         m_stopRequested = true;
     }
     m_wake.notify_all();
+    m_sources->wake();
 }
 
 void RunLoop::advance(double seconds, const std::string& mode)

@@ -5,6 +5,7 @@
 #include "EventMonitors.h"
 #include "UnattendedAnswer.h"
 #include "WindowSnapshots.h"
+#include "WindowSystemSync.h"
 #include "base/CodeBundle.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
@@ -49,6 +50,8 @@ Application* Application::existingApplication()
 Application::Application()
     : m_monitors(std::make_unique<EventMonitors>())
     , m_snapshots(std::make_unique<WindowSnapshots>())
+    , m_backend(std::make_shared<HeadlessWindowSystem>())
+    , m_windowSystemSync(std::make_unique<WindowSystemSync>())
 {
     // The platform draws the views that need it before the loop waits.
     m_runLoop = base::RunLoop::main();
@@ -58,6 +61,7 @@ Application::Application()
 
 Application::~Application()
 {
+    m_backend->disconnect();
     if (base::RunLoop::main() == m_runLoop)
         m_runLoop->removeObserver(m_displayObserver);
 }
@@ -182,12 +186,35 @@ void Application::setMainWindow(const WindowRef& window)
 
 void Application::displayWindowsIfNeeded()
 {
+    std::vector<int> redrawn;
     for (const auto& window : std::vector<WindowRef>(m_onScreen)) {
         bool redraws = window->viewsNeedDisplay();
         window->displayIfNeeded();
-        if (redraws)
+        if (redraws) {
             snapshotWindow(*window);
+            redrawn.push_back(window->windowNumber());
+        }
     }
+    synchronizeWindowSystem(redrawn);
+}
+
+void Application::setWindowSystemBackend(std::shared_ptr<WindowSystemBackend> backend)
+{
+    if (m_backend && m_backend != backend)
+        m_backend->disconnect();
+    m_backend = backend ? std::move(backend) : std::make_shared<HeadlessWindowSystem>();
+    m_windowSystemSync->reset();
+    synchronizeWindowSystem({});
+}
+
+// The headless model has nothing to show, so it is not told.
+void Application::synchronizeWindowSystem(const std::vector<int>& redrawn)
+{
+    if (!m_backend->isOnScreen())
+        return;
+    auto backend = m_backend; // a window's handler may change it
+    m_windowSystemSync->synchronize(*backend, { m_allWindows, m_onScreen, keyWindow().get(),
+                                                { redrawn.begin(), redrawn.end() } });
 }
 
 void Application::snapshotWindow(Window& window) { m_snapshots->take(window); }
@@ -321,6 +348,8 @@ void Application::finishTerminate()
     post(ApplicationNotification::WillTerminate);
     m_terminated = true;
     m_instanceLock.reset();
+    // The windows leave the display with the application (and its connection closes).
+    setWindowSystemBackend(nullptr);
     if (m_terminationHandler)
         m_terminationHandler();
 }

@@ -18,6 +18,7 @@
 
 namespace base {
 
+class FileDescriptorSources;
 class Timer;
 
 // Run-loop modes, with the platform's names.
@@ -83,6 +84,15 @@ public:
     uint64_t addObserver(Activity activity, const RunLoopModes& modes, std::function<void()> callback);
     void removeObserver(uint64_t id);
 
+    // Watches a file descriptor in every mode (a display server's connection):
+    // `onReadable` runs on the loop's thread in a pass where the descriptor can
+    // be read, or where `hasBuffered` says that data already taken from it
+    // waits (a client library's own queue). While any is watched, the loop
+    // waits on them beside its timers and posted work. 0 for a bad descriptor.
+    uint64_t addFileDescriptorSource(int fd, std::function<void()> onReadable,
+                                     std::function<bool()> hasBuffered = nullptr);
+    void removeFileDescriptorSource(uint64_t id);
+
     // Runs the loop in `mode` until stopped or until the clock reaches `limit`.
     RunResult runMode(const std::string& mode, TimeTicks limit);
     // Runs in the default mode until stopped.
@@ -128,6 +138,7 @@ private:
     void rescheduleTimer(Timer* timer, TimeTicks date);
     void removeTimer(Timer* timer);
     void forgetPerform(const Timer* timer);
+    void waitForWork(const std::string& mode, TimeTicks limit);
 
     std::shared_ptr<Clock> m_clock;
     std::thread::id m_thread;
@@ -142,6 +153,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_posted;
     std::atomic<bool> m_stopRequested { false };
+    std::unique_ptr<FileDescriptorSources> m_sources;
 };
 
 } // namespace base

@@ -20,6 +20,8 @@ namespace ui {
 
 class EventMonitors;
 class WindowSnapshots;
+class WindowSystemBackend;
+class WindowSystemSync;
 
 // Answers of modal sessions, with the platform's values.
 namespace ModalResponseCode {
@@ -133,6 +135,13 @@ public:
     // The screens changed: tells the delegate and posts the notification.
     void screenParametersDidChange();
 
+    // Where the windows appear (see WindowSystemBackend): the headless model
+    // until a program chooses a display; null goes back to the headless one.
+    // A backend on a display is brought in step with the windows at the end
+    // of every run-loop pass, after the windows drew.
+    void setWindowSystemBackend(std::shared_ptr<WindowSystemBackend> backend);
+    WindowSystemBackend& windowSystemBackend() const { return *m_backend; }
+
 private:
     friend class Window;
     friend class View;
@@ -155,6 +164,7 @@ private:
     bool performKeyEquivalent(const Event& event) override;
     bool performMenuKeyEquivalent(const Event& event);
     void displayWindowsIfNeeded();
+    void synchronizeWindowSystem(const std::vector<int>& redrawn);
     // A picture of the window for the snapshot folder, when one is set.
     void snapshotWindow(Window& window);
     void changeActive(bool active);
@@ -183,6 +193,8 @@ private:
     EventRef m_currentEvent;
     std::unique_ptr<EventMonitors> m_monitors;
     std::unique_ptr<WindowSnapshots> m_snapshots;
+    std::shared_ptr<WindowSystemBackend> m_backend;
+    std::unique_ptr<WindowSystemSync> m_windowSystemSync;
     base::RunLoop* m_runLoop { nullptr };
     uint64_t m_displayObserver { 0 };
     std::unique_ptr<base::ApplicationInstanceLock> m_instanceLock;
