@@ -3,12 +3,15 @@
 #include <cstdint>
 
 #include "business/Forward.h"
+#include "qorlib/QorString.h"
 
 // The running meeting's context: how it was launched, its meeting item and
 // the options it was started with. Implemented by the business layer; never
 // deleted through this interface.
 class IQorConfContext {
 public:
+    using QorString = Qor::CStringT<char>;
+
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
     virtual int Reserved_2() { return 0; }                          // 2
@@ -31,8 +34,11 @@ public:
     virtual int Reserved_15() { return 0; }                         // 15
     virtual int Reserved_16() { return 0; }                         // 16
     virtual int Reserved_17() { return 0; }                         // 17
-    virtual int Reserved_18() { return 0; }                         // 18
-    virtual int Reserved_19() { return 0; }                         // 19
+    // The name the user is known by in meetings; empty when none is saved.
+    virtual QorString GetMyDisplayName() = 0;                      // 18
+    // The join text the meeting was launched with; when there is one, a
+    // typed meeting ID is not joined again.
+    virtual QorString GetPresetJoinText() = 0;                     // 19
     virtual int Reserved_20() { return 0; }                         // 20
     virtual int Reserved_21() { return 0; }                         // 21
     virtual int Reserved_22() { return 0; }                         // 22
@@ -107,7 +113,8 @@ public:
     virtual int Reserved_89() { return 0; }                         // 89
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
-    virtual int Reserved_92() { return 0; }                         // 92
+    // Feedback at the end of the meeting is switched off.
+    virtual bool IsFeedbackOff() = 0;                              // 92
     virtual int Reserved_93() { return 0; }                         // 93
     virtual int Reserved_94() { return 0; }                         // 94
     virtual int Reserved_95() { return 0; }                         // 95

@@ -50,6 +50,24 @@ bool SimConfContext::IsOriginalHost()
     return m_flags.originalHost;
 }
 
+IQorConfContext::QorString SimConfContext::GetMyDisplayName()
+{
+    m_recorder.log<&IQorConfContext::GetMyDisplayName>();
+    return QorString(std::string_view(m_myDisplayName));
+}
+
+IQorConfContext::QorString SimConfContext::GetPresetJoinText()
+{
+    m_recorder.log<&IQorConfContext::GetPresetJoinText>();
+    return QorString(std::string_view(m_presetJoinText));
+}
+
+bool SimConfContext::IsFeedbackOff()
+{
+    m_recorder.log<&IQorConfContext::IsFeedbackOff>();
+    return m_flags.feedbackOff;
+}
+
 bool SimConfContext::IsWebinar()
 {
     m_recorder.log<&IQorConfContext::IsWebinar>();

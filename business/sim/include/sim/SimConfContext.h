@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "business/IQorConfContext.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/Recorder.h"
@@ -30,6 +32,9 @@ public:
     bool IsVirtualBackgroundOffered() override;
     bool NeedCloudRecordWarning() override;
     bool IsInviteUserByDefaultEmailOnly() override;
+    QorString GetMyDisplayName() override;
+    QorString GetPresetJoinText() override;
+    bool IsFeedbackOff() override;
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -43,6 +48,7 @@ public:
         bool broadcastFeatureOn { false };
         bool virtualBackgroundOffered { false };
         bool cloudRecordWarning { false };
+        bool feedbackOff { false };
     };
     Flags& flags() { return m_flags; }
 
@@ -54,6 +60,9 @@ public:
     void setMeetingUIHiddenOnStart(bool hidden) { m_meetingUIHiddenOnStart = hidden; }
     void setDirectShareMeeting(bool direct) { m_directShareMeeting = direct; }
     void setAutoShareDefaultMonitor(bool autoShare) { m_autoShareDefaultMonitor = autoShare; }
+    // The saved screen name and the preset join text (both empty unless set).
+    void setMyDisplayName(std::string name) { m_myDisplayName = std::move(name); }
+    void setPresetJoinText(std::string text) { m_presetJoinText = std::move(text); }
 
 private:
     Recorder m_recorder;
@@ -66,6 +75,8 @@ private:
     bool m_directShareMeeting { false };
     bool m_autoShareDefaultMonitor { false };
     Flags m_flags;
+    std::string m_myDisplayName;
+    std::string m_presetJoinText;
 };
 
 } // namespace sim
