@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 // The in-meeting module's process-wide meeting query helper: what the meeting
 // is doing now (sharing, video, gallery limits, toolbar policy), asked by the
@@ -32,6 +35,13 @@ public:
     virtual bool isNoOneSendingVideo() const { return false; }
     virtual bool isNoVideoMeeting() const { return false; }
     virtual bool isFloatingVideoMode() const { return false; }
+    virtual bool isOnPremVersion() const { return false; }
+    virtual bool isPTLogin() const { return false; }
+    virtual bool isFeedbackOff() const { return false; }
+    virtual bool amIHost() const { return false; }
+    // The window's frame centred over the meeting window (zero here).
+    virtual ui::Rect calcWindowInitialRect(const ui::Window* window) const { (void)window; return {}; }
+    virtual void writeMonitorLog(const std::string& text, const std::string& content) { (void)text, (void)content; }
 
 protected:
     VPConfHelper() = default;
