@@ -1,6 +1,6 @@
 # vela_module(<name> EXPORTS <symbol>...): a module that the host application
 # loads, from every *.cpp under the module's folder (tests/ and testing/
-# excepted), with the module's root folder as its include root:
+# and bench/ excepted), with the module's root folder as its include root:
 #   <name>_core   a static, position-independent library of all of it, which
 #                 the module's tests link;
 #   <name>        the shared library the host opens (lib<name>.so): the core
@@ -9,12 +9,14 @@
 #   <name>_testing  the module's test fixtures (testing/src/*.cpp, headers in
 #                 testing/include), when it has any;
 #   <name>_tests  the module's tests (tests/*.cpp) on the simulated business layer;
+#   <name>_bench  the module's benchmarks (bench/*.cpp) on the simulated
+#                 business layer, when it has any;
 #   <name>_exports  a test that the shared library's dynamic symbol table
 #                 defines the listed symbols and nothing else.
 function(vela_module name)
   cmake_parse_arguments(PARSE_ARGV 1 MODULE "" "" "EXPORTS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing)/")
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing|bench)/")
 
   add_library(${name}_core STATIC ${sources})
   set_target_properties(${name}_core PROPERTIES
@@ -35,6 +37,10 @@ function(vela_module name)
                                            LINK_DEPENDS ${version_script})
   target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_core>")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${version_script}" "LINKER:--no-undefined")
+
+  if(TARGET business_sim)
+    vela_bench(${name}_bench ${name}_core business_sim)
+  endif()
 
   if(VELA_TESTS)
     if(TARGET business_sim_testing)

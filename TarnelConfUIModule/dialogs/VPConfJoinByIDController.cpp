@@ -153,6 +153,7 @@ void VPConfJoinByIDController::updateSavedUserNameTextField()
 void VPConfJoinByIDController::updateHistoryMeetingList()
 {
     m_historyMeetingListArray.clear();
+    m_historyMeetingIDs.clear();
     auto* api = VMConfHelper::getConfApi();
     std::vector<std::pair<QorString, QorString>> history;
     if (!api || !api->GetJoinMeetingHistory(history) || history.empty()) {
@@ -170,6 +171,7 @@ void VPConfJoinByIDController::updateHistoryMeetingList()
         std::string shownTopic = topic.str();
         if (shownTopic.empty() && numeric)
             shownTopic = joinByIDText("Vela Meeting");
+        m_historyMeetingIDs.insert(trimSpacesAndTabs(meetingID));
         m_historyMeetingListArray.push_back({ std::move(meetingID), std::move(shownTopic) });
     }
 }
@@ -247,12 +249,8 @@ bool VPConfJoinByIDController::isMeeingIdAlreadyExitWithId(std::string_view meet
 {
     if (meetingID.empty())
         return true;
-    const std::string wanted = trimSpacesAndTabs(meetingID);
-    for (const HistoryMeeting& entry : m_historyMeetingListArray) {
-        if (!entry.meetingID.empty() && trimSpacesAndTabs(entry.meetingID) == wanted)
-            return true;
-    }
-    return false;
+    // Entries are never empty, so the set holds exactly their trimmed IDs.
+    return m_historyMeetingIDs.contains(trimSpacesAndTabs(meetingID));
 }
 
 // ---- Joining ----
@@ -289,6 +287,7 @@ bool VPConfJoinByIDController::windowShouldClose(ui::Window&)
 void VPConfJoinByIDController::cleanUp()
 {
     m_historyMeetingListArray.clear();
+    m_historyMeetingIDs.clear();
     m_historyMeetingListButton->setTargetAction({});
     m_velaID->setDelegate(nullptr);
     m_screenName->setDelegate(nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "VCommonUI/VMIMImageButton.h"
@@ -97,4 +98,7 @@ private:
     VPMaxLengthFormatterRef m_nameFormatter;
     VMIMImageButtonRef m_historyMeetingListButton;
     std::vector<HistoryMeeting> m_historyMeetingListArray;
+    // The IDs of the array, trimmed: the business layer neither caps nor
+    // de-duplicates the history, so a repeat is found without a scan.
+    std::unordered_set<std::string> m_historyMeetingIDs;
 };
