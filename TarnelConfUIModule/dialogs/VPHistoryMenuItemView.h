@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/Color.h"
 #include "ui/View.h"
 
 // One row of the join window's history drop-down: the topic at the left and
