@@ -29,7 +29,14 @@ public:
     void setLeaveManuallyFlag(bool flag) override { m_events.push_back(std::string("loader setLeaveManuallyFlag ") + (flag ? "YES" : "NO")); }
     void showLeaveConfConfirmWindow() override { m_events.push_back("loader showLeaveConfConfirmWindow"); }
     void showJoinMeetingLoadingWindow() override { m_events.push_back("loader showJoinMeetingLoadingWindow"); }
-    void showConnectingUIBeforeMeeting() override { m_events.push_back("loader showConnectingUIBeforeMeeting"); }
+    void showConnectingUIBeforeMeeting() override
+    {
+        if (hook && *hook)
+            (*hook)();
+        m_events.push_back("loader showConnectingUIBeforeMeeting");
+    }
+    // Run first by the connecting call, so that a test sees the state then.
+    std::function<void()>* hook { nullptr };
     void sendRodeFeedback() override { m_events.push_back("loader sendRodeFeedback"); }
 
 private:
@@ -131,10 +138,12 @@ struct DialogNeighbours {
     std::shared_ptr<DialogConfHelper> confHelper;
     std::shared_ptr<DialogUserHelper> userHelper;
     std::shared_ptr<DialogUIMgr> uiMgr;
+    std::function<void()> loaderHook;
 
     void install()
     {
         loader = makeShared<DialogLoader>(events);
+        loader->hook = &loaderHook;
         confHelper = makeShared<DialogConfHelper>(events);
         userHelper = makeShared<DialogUserHelper>();
         uiMgr = makeShared<DialogUIMgr>(events);
