@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TNConfUI/CTNConfUI.h"
+#include "VCommonUI/VMTouchBar.h"
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
@@ -137,8 +138,11 @@ void VPLeaveConfConfirmWindowController::loadWindow()
     m_feedbackBox->addSubview(m_enterFeedbackTitleField);
     m_feedbackBox->addSubview(m_feedbackField);
     m_cancelButton = leaveRowButton();
+    m_cancelButton->setIdentifier(kCancelItem);
     m_leaveButton = leaveRowButton();
+    m_leaveButton->setIdentifier(kLeaveItem);
     m_endButton = leaveRowButton();
+    m_endButton->setIdentifier(kEndItem);
     for (const ui::ViewRef& view : std::vector<ui::ViewRef> { m_imageView, m_titleTextField, m_contentTextField, m_keepTeleRunningCheckBox,
                                                               m_sendFeedback, m_feedbackBox, m_cancelButton, m_leaveButton, m_endButton })
         w->contentView()->addSubview(view);
@@ -190,6 +194,7 @@ void VPLeaveConfConfirmWindowController::applyRole(bool host)
     m_contentTextField->setStringValue(leaveText(host ? "If you want to keep this meeting open, please assign another Host before you click Leave Meeting."
                                                       : "Do you want to leave this meeting?"));
     m_endButton->setHidden(!host);
+    syncEndTouchBarItem();
     setReturnKey(host ? m_endButton : m_leaveButton);
 }
 
@@ -244,8 +249,51 @@ void VPLeaveConfConfirmWindowController::showLeaveConfirm()
 
 void VPLeaveConfConfirmWindowController::showWindow()
 {
-    // A touch bar would be rebuilt here; the window system has none to reset.
+    if (NSTouchBarAvaliable())
+        m_touchBar.reset(); // built afresh for what the window shows now
     ui::WindowController::showWindow();
+}
+
+// ---- Touch bar ----
+
+std::shared_ptr<ui::TouchBar> VPLeaveConfConfirmWindowController::touchBar()
+{
+    if (!m_touchBar)
+        m_touchBar = makeTouchBar();
+    return m_touchBar;
+}
+
+std::shared_ptr<ui::TouchBar> VPLeaveConfConfirmWindowController::makeTouchBar()
+{
+    auto bar = ui::TouchBar::create();
+    bar->setDelegate(self<VPLeaveConfConfirmWindowController>());
+    bar->setCustomizationIdentifier("VPLeaveConfConfirmWindowController");
+    bar->setDefaultItemIdentifiers({ ui::TouchBarItemIdentifier::FlexibleSpace, kCancelItem, ui::TouchBarItemIdentifier::FixedSpaceSmall,
+                                     kLeaveItem, kEndItem, kOtherItemsProxy });
+    return bar;
+}
+
+std::shared_ptr<ui::TouchBarItem> VPLeaveConfConfirmWindowController::makeItemForIdentifier(ui::TouchBar&, const std::string& identifier)
+{
+    for (const auto& button : { m_cancelButton, m_leaveButton, m_endButton }) {
+        if (button->identifier() != identifier)
+            continue;
+        auto item = VMTouchBar::buttonItemWithAssociatedButton(button);
+        if (button == m_endButton && item && item->view())
+            item->view()->setHidden(m_endButton->isHidden());
+        return item;
+    }
+    return nullptr;
+}
+
+// End's touch-bar button follows End's hidden state.
+void VPLeaveConfConfirmWindowController::syncEndTouchBarItem()
+{
+    if (!m_touchBar)
+        return;
+    auto item = m_touchBar->itemForIdentifier(kEndItem);
+    if (auto view = item ? item->view() : nullptr)
+        view->setHidden(m_endButton->isHidden());
 }
 
 void VPLeaveConfConfirmWindowController::adjustWindowPosition()

@@ -8,6 +8,7 @@
 #include "ui/ImageView.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
+#include "ui/TouchBar.h"
 #include "ui/WindowController.h"
 
 // The one window through which the user leaves a meeting or, as host, ends
@@ -15,13 +16,18 @@
 // module carries the leave out: it stops a share being sent, sends the leave
 // or end command and stops recording. While no meeting user interface exists
 // its guarded actions do nothing.
-class VPLeaveConfConfirmWindowController : public ui::WindowController {
+class VPLeaveConfConfirmWindowController : public ui::WindowController, public ui::TouchBarDelegate {
 public:
     static constexpr double kMinButtonWidth = 80;
     static constexpr double kButtonRowY = 12;
     static constexpr double kButtonRowRightMargin = 10;
     static constexpr int32_t kConfCmdLeaveKeepTelephone = 51;
     static constexpr int32_t kConfCmdEndForAll = 52;
+    // The touch bar's items: the window's three buttons, by their identifiers.
+    static constexpr const char* kCancelItem = "LeaveConfirmCancel";
+    static constexpr const char* kLeaveItem = "LeaveConfirmLeave";
+    static constexpr const char* kEndItem = "LeaveConfirmEnd";
+    static constexpr const char* kOtherItemsProxy = "NSTouchBarItemIdentifierOtherItemsProxy";
 
     // Made, with its window, on first use.
     static VPLeaveConfConfirmWindowController* sharedLeaveWindow();
@@ -61,6 +67,11 @@ public:
     void updateWindowSize(bool grow);
     void showWindow() override;
 
+    // The touch bar, made on first use and made afresh at each showing.
+    std::shared_ptr<ui::TouchBar> touchBar();
+    std::shared_ptr<ui::TouchBar> makeTouchBar();
+    std::shared_ptr<ui::TouchBarItem> makeItemForIdentifier(ui::TouchBar& touchBar, const std::string& identifier) override;
+
     ui::ImageViewRef imageView() const { return m_imageView; }
     ui::ButtonRef sendFeedback() const { return m_sendFeedback; }
     ui::BoxRef feedbackBox() const { return m_feedbackBox; }
@@ -87,6 +98,7 @@ private:
     bool isHostOrBreakoutHost(bool askConfHelper) const;
     bool isFeedbackOff() const;
     void clearFeedback();
+    void syncEndTouchBarItem();
 
     bool m_canLeaveConferenceNow { false };
     bool m_existsMeetingObject { false };
@@ -102,4 +114,5 @@ private:
     ui::ButtonRef m_leaveButton;
     ui::ButtonRef m_endButton;
     ui::ButtonRef m_keepTeleRunningCheckBox;
+    std::shared_ptr<ui::TouchBar> m_touchBar;
 };

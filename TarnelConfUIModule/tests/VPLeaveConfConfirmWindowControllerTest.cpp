@@ -10,7 +10,9 @@
 #include "confui/test/MeetingTest.h"
 #include "core/LeaveConference.h"
 #include "dialogs/DialogsConstants.h"
+#include "ui/SystemInfo.h"
 #include "ui/TextMeasurer.h"
+#include "ui/TouchBarItem.h"
 #include "VCommonUI/VMUtil.h"
 #include "ui/Window.h"
 
@@ -298,6 +300,28 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, ALongEndTitleIsHeldToAThirdOfTheW
     EXPECT_DOUBLE_EQ(leave->endButton()->frame().size.width, std::max(80.0, contentWidth / 3));
     EXPECT_EQ(leave->endButton()->toolTip(), longTitle);
     EXPECT_GE(leave->leaveButton()->frame().size.width, 80);
+}
+
+TEST_F(VPLeaveConfConfirmWindowControllerTest, TheTouchBarOffersTheWindowsButtonsAndEndFollowsItsButton)
+{
+    ui::SystemInfo::shared()->setTouchBarAvailable(true);
+    leave->showLeaveConfirm();
+    auto bar = leave->touchBar();
+    EXPECT_EQ(bar->customizationIdentifier(), "VPLeaveConfConfirmWindowController");
+    std::vector<std::string> shown;
+    for (const auto& item : bar->items())
+        shown.push_back(item->identifier());
+    EXPECT_EQ(shown, (std::vector<std::string> { ui::TouchBarItemIdentifier::FlexibleSpace, "LeaveConfirmCancel",
+                                                 ui::TouchBarItemIdentifier::FixedSpaceSmall, "LeaveConfirmLeave", "LeaveConfirmEnd" }));
+    EXPECT_TRUE(bar->itemForIdentifier("LeaveConfirmEnd")->view()->isHidden()) << "an attendee has no End";
+
+    neighbours.userHelper->host = true;
+    leave->showLeaveConfirm();
+    EXPECT_NE(leave->touchBar(), bar) << "made afresh at each showing";
+    auto end = leave->touchBar()->itemForIdentifier("LeaveConfirmEnd");
+    EXPECT_FALSE(end->view()->isHidden());
+    std::dynamic_pointer_cast<ui::Button>(end->view())->performClick();
+    EXPECT_TRUE(leave->shouldEndMeeting()) << "the touch-bar button clicks the window's End";
 }
 
 } // namespace
