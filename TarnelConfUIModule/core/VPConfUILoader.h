@@ -22,6 +22,13 @@ public:
     static void setSharedInstance(std::shared_ptr<VPConfUILoader> loader);
 
     virtual void createUI() { }
+    // What the joining and leaving windows ask of the loader.
+    virtual void leaveConfWithoutConfirm() { }
+    virtual void setLeaveManuallyFlag(bool flag) { (void)flag; }
+    virtual void showLeaveConfConfirmWindow() { }
+    virtual void showJoinMeetingLoadingWindow() { }
+    virtual void showConnectingUIBeforeMeeting() { }
+    virtual void sendRodeFeedback() { }
 
 protected:
     VPConfUILoader() = default;

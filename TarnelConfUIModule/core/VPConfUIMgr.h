@@ -5,9 +5,12 @@
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VMAudioMgr;
 class VMAuxUIMgr;
+class VMBreakoutSessionMgr;
 class VMFitBarMgr;
 class VMMainUIMgr;
+class VMRecordMgr;
 class VMShareMgr;
 class VPConfLayoutMgr;
 class VPConfVideoThumbnailViewBarController;
@@ -49,6 +52,12 @@ public:
     virtual bool isDualMode() const { return false; }
     virtual bool isConfReady() const { return false; }
     virtual bool isThumbViewInWindow() const { return false; }
+    virtual std::shared_ptr<VMAudioMgr> audioMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMRecordMgr> recordMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const { return nullptr; }
+    virtual bool isSystemSleep() const { return false; }
+    // Has the display style stop the share the user sends.
+    virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly) { (void)leavingMeeting, (void)leaveSharingOnly; }
 
 protected:
     VPConfUIMgr() = default;

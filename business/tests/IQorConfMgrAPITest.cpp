@@ -52,6 +52,14 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentCorpUser, 95),
         BUSINESS_SLOT(IQorConfMgrAPI, ReportConfResultCode, 109),
         BUSINESS_SLOT(IQorConfMgrAPI, GetLastNetworkErrorCode, 111),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetJoinMeetingHistory, 120),
+        BUSINESS_SLOT(IQorConfMgrAPI, ClearJoinMeetingHistory, 121),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsNotJoinAudioByDefault, 122),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsTurnOffVideoByDefault, 123),
+        BUSINESS_SLOT(IQorConfMgrAPI, JoinMeetingByID, 124),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetScreenName, 125),
+        BUSINESS_SLOT(IQorConfMgrAPI, RememberScreenName, 126),
+        BUSINESS_SLOT(IQorConfMgrAPI, ReplyMeetingInfo, 127),
         BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
     });
 }
@@ -69,7 +77,10 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorConfStatus, GetElapsedSeconds, 51),
         BUSINESS_SLOT(IQorConfContext, GetLaunchReason, 11),
         BUSINESS_SLOT(IQorConfContext, IsOriginalHost, 13),
+        BUSINESS_SLOT(IQorConfContext, GetMyDisplayName, 18),
+        BUSINESS_SLOT(IQorConfContext, GetPresetJoinText, 19),
         BUSINESS_SLOT(IQorConfContext, GetMeetingItem, 24),
+        BUSINESS_SLOT(IQorConfContext, IsFeedbackOff, 92),
         BUSINESS_SLOT(IQorConfContext, IsWebinar, 41),
         BUSINESS_SLOT(IQorConfContext, IsMMRSupportViewOnlyClient, 83),
         BUSINESS_SLOT(IQorConfContext, NeedAudioWizardOnJoin, 45),
@@ -122,6 +133,8 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorVideoControlAPI, GetCameraControlState, 92),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideNoVideoUsers, 4),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideSelfView, 6),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, IsTurnOffVideoWhenJoin, 8),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetTurnOffVideoWhenJoin, 9),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsMyVideoSpotlighted, 12),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, SetHideSelfView, 13),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsShowVideoAsGallery, 14),
@@ -287,6 +300,8 @@ public:
     int EnableDualMonitor(int32_t) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }
     bool IsHideSelfView() override { return false; }
+    bool IsTurnOffVideoWhenJoin() override { return false; }
+    int SetTurnOffVideoWhenJoin(bool) override { return 0; }
     bool IsMyVideoSpotlighted() override { return true; }
     int SetHideSelfView(bool) override { return 0; }
     bool IsShowVideoAsGallery() override { return false; }

@@ -36,7 +36,9 @@ public:
     virtual int Reserved_16() { return 0; }                         // 16
     virtual int Reserved_17() { return 0; }                         // 17
     virtual QorString GetMyDisplayName() = 0;                       // 18
-    virtual int Reserved_19() { return 0; }                         // 19
+    // The join text the meeting was launched with; when there is one, a
+    // typed meeting ID is not joined again.
+    virtual QorString GetPresetJoinText() = 0;                     // 19
     virtual int Reserved_20() { return 0; }                         // 20
     virtual QorString GetMeetingNumber() = 0;                       // 21
     virtual int Reserved_22() { return 0; }                         // 22

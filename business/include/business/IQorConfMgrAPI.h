@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "business/Forward.h"
 #include "qorlib/QorString.h"
@@ -158,14 +160,23 @@ public:
     virtual int Reserved_117() { return 0; }                        // 117
     virtual int Reserved_118() { return 0; }                        // 118
     virtual int Reserved_119() { return 0; }                        // 119
-    virtual int Reserved_120() { return 0; }                        // 120
-    virtual int Reserved_121() { return 0; }                        // 121
-    virtual int Reserved_122() { return 0; }                        // 122
-    virtual int Reserved_123() { return 0; }                        // 123
-    virtual int Reserved_124() { return 0; }                        // 124
-    virtual int Reserved_125() { return 0; }                        // 125
-    virtual int Reserved_126() { return 0; }                        // 126
-    virtual int Reserved_127() { return 0; }                        // 127
+    // The meetings joined before as (meeting ID as stored, topic) pairs, in the
+    // business layer's order; false when they cannot be read.
+    virtual bool GetJoinMeetingHistory(std::vector<std::pair<QorString, QorString>>& history) = 0; // 120
+    // Forgets the meetings joined before; non-zero on success.
+    virtual int ClearJoinMeetingHistory() = 0;                     // 121
+    // The user's default for joining without connecting audio.
+    virtual bool IsNotJoinAudioByDefault() = 0;                    // 122
+    // The user's default for joining with video off; callers pass 1.
+    virtual bool IsTurnOffVideoByDefault(int32_t type) = 0;        // 123
+    // Joins the meeting with that ID or personal link name; callers pass type 1.
+    virtual int JoinMeetingByID(int32_t type, const QorString& meetingID, bool notJoinAudio, bool turnOffVideo) = 0; // 124
+    // The name the user takes in the meeting; callers pass type 1.
+    virtual int SetScreenName(int32_t type, const QorString& screenName) = 0; // 125
+    // Keeps the name for the user's future meetings.
+    virtual int RememberScreenName(const QorString& screenName) = 0; // 126
+    // Answers the meeting's prompt for its password and the user's name.
+    virtual int ReplyMeetingInfo(const QorString& password, const QorString& screenName, bool flag) = 0; // 127
     virtual int Reserved_128() { return 0; }                        // 128
     virtual int Reserved_129() { return 0; }                        // 129
     virtual int Reserved_130() { return 0; }                        // 130

@@ -137,8 +137,9 @@ public:
     virtual int VideoPreferenceReserved_5() { return 0; }           // 5
     virtual bool IsHideSelfView() = 0;                              // 6
     virtual int VideoPreferenceReserved_7() { return 0; }           // 7
-    virtual int VideoPreferenceReserved_8() { return 0; }           // 8
-    virtual int VideoPreferenceReserved_9() { return 0; }           // 9
+    // Whether the user's video stays off when a meeting is joined.
+    virtual bool IsTurnOffVideoWhenJoin() = 0;                     // 8
+    virtual int SetTurnOffVideoWhenJoin(bool turnOff) = 0;         // 9
     virtual int VideoPreferenceReserved_10() { return 0; }          // 10
     virtual int VideoPreferenceReserved_11() { return 0; }          // 11
     virtual bool IsMyVideoSpotlighted() = 0;                        // 12

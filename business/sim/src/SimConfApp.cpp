@@ -413,4 +413,65 @@ int SimConfApp::GetPTLoginInfo(QorString& userName, QorString& text2, QorString&
     return 0;
 }
 
+// Joining.
+
+bool SimConfApp::GetJoinMeetingHistory(std::vector<std::pair<QorString, QorString>>& history)
+{
+    m_recorder.log<&IQorConfMgrAPI::GetJoinMeetingHistory>();
+    if (m_joinHistoryFails)
+        return false;
+    history.clear();
+    history.reserve(m_joinHistory.size());
+    for (const auto& [meetingID, topic] : m_joinHistory)
+        history.emplace_back(QorString(std::string_view(meetingID)), QorString(std::string_view(topic)));
+    return true;
+}
+
+int SimConfApp::ClearJoinMeetingHistory()
+{
+    m_recorder.log<&IQorConfMgrAPI::ClearJoinMeetingHistory>();
+    if (m_clearJoinHistoryFails)
+        return 0;
+    m_joinHistory.clear();
+    return 1;
+}
+
+bool SimConfApp::IsNotJoinAudioByDefault()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsNotJoinAudioByDefault>();
+    return m_notJoinAudioByDefault;
+}
+
+bool SimConfApp::IsTurnOffVideoByDefault(int32_t type)
+{
+    m_recorder.log<&IQorConfMgrAPI::IsTurnOffVideoByDefault>(type);
+    return m_turnOffVideoByDefault;
+}
+
+int SimConfApp::JoinMeetingByID(int32_t type, const QorString& meetingID, bool notJoinAudio, bool turnOffVideo)
+{
+    m_recorder.log<&IQorConfMgrAPI::JoinMeetingByID>(type, meetingID, notJoinAudio, turnOffVideo);
+    return m_commandResult;
+}
+
+int SimConfApp::SetScreenName(int32_t type, const QorString& screenName)
+{
+    m_recorder.log<&IQorConfMgrAPI::SetScreenName>(type, screenName);
+    m_screenName = std::string(screenName.view());
+    return m_commandResult;
+}
+
+int SimConfApp::RememberScreenName(const QorString& screenName)
+{
+    m_recorder.log<&IQorConfMgrAPI::RememberScreenName>(screenName);
+    m_rememberedScreenName = std::string(screenName.view());
+    return m_commandResult;
+}
+
+int SimConfApp::ReplyMeetingInfo(const QorString& password, const QorString& screenName, bool flag)
+{
+    m_recorder.log<&IQorConfMgrAPI::ReplyMeetingInfo>(password, screenName, flag);
+    return m_commandResult;
+}
+
 } // namespace sim

@@ -50,6 +50,12 @@ bool SimConfContext::IsOriginalHost()
     return m_flags.originalHost;
 }
 
+IQorConfContext::QorString SimConfContext::GetPresetJoinText()
+{
+    m_recorder.log<&IQorConfContext::GetPresetJoinText>();
+    return QorString(std::string_view(m_presetJoinText));
+}
+
 bool SimConfContext::IsWebinar()
 {
     m_recorder.log<&IQorConfContext::IsWebinar>();

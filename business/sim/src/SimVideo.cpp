@@ -131,6 +131,19 @@ int SimVideo::SetShowVideoAsGallery(bool gallery)
     return 0;
 }
 
+bool SimVideo::IsTurnOffVideoWhenJoin()
+{
+    m_recorder.log<&IQorVideoPreferenceAPI::IsTurnOffVideoWhenJoin>();
+    return m_turnOffVideoWhenJoin;
+}
+
+int SimVideo::SetTurnOffVideoWhenJoin(bool turnOff)
+{
+    m_recorder.log<&IQorVideoPreferenceAPI::SetTurnOffVideoWhenJoin>(turnOff);
+    m_turnOffVideoWhenJoin = turnOff;
+    return 0;
+}
+
 int SimVideo::CheckVideoPerformance(int32_t* level, int32_t* dualMonitor, int32_t* virtualBackground)
 {
     // The outputs are logged as the addresses they were given as: a test can

@@ -36,6 +36,52 @@ TEST_F(SimConfAppTest, BothVideoTablesAreWired)
     EXPECT_FALSE(preference.IsHideNoVideoUsers());
 }
 
+// The history goes out as it was set, repeats and all; a failed read leaves
+// the caller's list alone, and a failed clear keeps the entries.
+TEST_F(SimConfAppTest, JoinHistoryIsHandedOutAsItStands)
+{
+    confApp().setJoinHistory({ { "123456789", "Daily" }, { "123456789", "" }, { "my.room", "" } });
+    std::vector<std::pair<QorString, QorString>> history;
+    ASSERT_TRUE(api().GetJoinMeetingHistory(history));
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history[1].first.str(), "123456789");
+    EXPECT_EQ(history[2].second.str(), "");
+
+    confApp().setJoinHistoryFails(true);
+    std::vector<std::pair<QorString, QorString>> untouched { { QorString("x"), QorString("y") } };
+    EXPECT_FALSE(api().GetJoinMeetingHistory(untouched));
+    EXPECT_EQ(untouched.size(), 1u);
+
+    confApp().setClearJoinHistoryFails(true);
+    EXPECT_EQ(api().ClearJoinMeetingHistory(), 0);
+    EXPECT_EQ(confApp().joinHistory().size(), 3u);
+    confApp().setClearJoinHistoryFails(false);
+    EXPECT_NE(api().ClearJoinMeetingHistory(), 0);
+    EXPECT_TRUE(confApp().joinHistory().empty());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ClearJoinMeetingHistory), 2u);
+}
+
+TEST_F(SimConfAppTest, JoiningCallsAreRecordedWithTheirArguments)
+{
+    api().JoinMeetingByID(1, QorString("123456789"), true, false);
+    api().SetScreenName(1, QorString(" Ann "));
+    api().RememberScreenName(QorString("Ann"));
+    api().ReplyMeetingInfo(QorString("secret"), QorString("Ann"), false);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::JoinMeetingByID).arguments, std::tuple(1, QorString("123456789"), true, false));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::ReplyMeetingInfo).arguments, std::tuple(QorString("secret"), QorString("Ann"), false));
+    EXPECT_EQ(confApp().screenName(), " Ann ");
+    EXPECT_EQ(confApp().rememberedScreenName(), "Ann");
+
+    confApp().confContext().setMyDisplayName("Saved");
+    IQorConfContext* context = api().GetConfContext();
+    EXPECT_EQ(context->GetMyDisplayName().str(), "Saved");
+    EXPECT_EQ(context->GetPresetJoinText().str(), "");
+    IQorVideoPreferenceAPI* video = api().GetVideoObj();
+    video->SetTurnOffVideoWhenJoin(true);
+    EXPECT_TRUE(confApp().video().turnOffVideoWhenJoin());
+    EXPECT_TRUE(video->IsTurnOffVideoWhenJoin());
+}
+
 TEST_F(SimConfAppTest, WithoutARunningMeetingEverySubInterfaceAndUserIsNull)
 {
     confApp().addUser(7);

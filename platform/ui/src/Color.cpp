@@ -62,6 +62,7 @@ ColorRef Color::controlTextColor() { return named("controlTextColor", Space::SRG
 ColorRef Color::controlBackgroundColor() { return named("controlBackgroundColor", Space::SRGB, 1, 1, 1, 1); }
 ColorRef Color::windowBackgroundColor() { return named("windowBackgroundColor", Space::SRGB, rgb(236), rgb(236), rgb(236), 1); }
 ColorRef Color::selectedTextBackgroundColor() { return named("selectedTextBackgroundColor", Space::SRGB, rgb(179), rgb(215), rgb(255), 1); }
+ColorRef Color::selectedMenuItemTextColor() { return named("selectedMenuItemTextColor", Space::SRGB, 1, 1, 1, 1); }
 ColorRef Color::linkColor() { return named("linkColor", Space::SRGB, 0, rgb(104), rgb(218), 1); }
 ColorRef Color::gridColor() { return named("gridColor", Space::SRGB, rgb(230), rgb(230), rgb(230), 1); }
 ColorRef Color::separatorColor() { return named("separatorColor", Space::SRGB, 0, 0, 0, 0.1); }

@@ -244,6 +244,8 @@ void Menu::open()
 
 void Menu::close()
 {
+    if (highlightedItem())
+        highlightItem(nullptr);
     m_open = false;
     if (auto watcher = delegate())
         watcher->menuDidClose(*this);
@@ -297,14 +299,37 @@ MenuItemRef Menu::trackPopUp(const MenuItem* positioningItem, Point location, co
 {
     auto keepAlive = self<Menu>();
     Point onScreen = view ? view->convertRectToScreen(Rect(location, {})).origin : location;
+    m_trackingCancelled = false;
     open();
     MenuChoice choice = MenuChoice::none();
     auto* hooks = g_hooks.get();
     if (auto script = hooks ? hooks->popUpScript : nullptr) // a copy: the script may replace itself
         choice = script(PopUpRequest { *this, onScreen, positioningItem, view });
-    auto chosen = resolveChoice(choice);
+    auto chosen = m_trackingCancelled ? nullptr : resolveChoice(choice);
+    if (chosen && chosen->menu().get() == this)
+        highlightItem(chosen); // the pointer rests on the chosen row as it is released
     close();
     return chosen;
+}
+
+void Menu::cancelTracking()
+{
+    if (m_open)
+        m_trackingCancelled = true;
+}
+
+void Menu::highlightItem(const MenuItemRef& item)
+{
+    if (item && (!m_open || item->menu().get() != this || !isChoosable(*item))) {
+        logError("Menu::highlightItem: the item is not a choosable item of the open menu \"" + m_title + "\"");
+        return;
+    }
+    if (item == highlightedItem())
+        return;
+    auto keepAlive = self<Menu>();
+    if (auto watcher = delegate())
+        watcher->menuWillHighlightItem(*this, item.get());
+    m_highlightedItem = item;
 }
 
 double Menu::menuBarHeight() const

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "ui/KeyEquivalent.h"
 #include "ui/Menu.h"
+#include "ui/View.h"
 
 namespace ui {
 
@@ -87,6 +88,27 @@ bool MenuItem::setSubmenu(const MenuRef& submenu)
     if (m_submenu)
         m_submenu->m_parentItem = self<MenuItem>();
     return true;
+}
+
+} // namespace ui
+
+namespace ui {
+
+void MenuItem::setView(const ViewRef& view)
+{
+    if (m_view == view)
+        return;
+    if (m_view)
+        m_view->m_enclosingMenuItem.reset();
+    m_view = view;
+    if (m_view)
+        m_view->m_enclosingMenuItem = self<MenuItem>();
+}
+
+bool MenuItem::isHighlighted() const
+{
+    auto owner = menu();
+    return owner && owner->highlightedItem().get() == this;
 }
 
 } // namespace ui

@@ -398,6 +398,14 @@ void View::removeTrackingArea(const TrackingArea* area)
     std::erase_if(m_trackingAreas, [area](const TrackingAreaRef& a) { return a.get() == area; });
 }
 
+std::shared_ptr<MenuItem> View::enclosingMenuItem() const
+{
+    for (const View* view = this; view; view = view->superview().get())
+        if (auto item = view->m_enclosingMenuItem.lock())
+            return item;
+    return nullptr;
+}
+
 std::shared_ptr<ScrollView> View::enclosingScrollView() const
 {
     for (auto ancestor = superview(); ancestor; ancestor = ancestor->superview())

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "business/IQorAnnotationAPI.h"
@@ -129,6 +131,14 @@ public:
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
+    bool GetJoinMeetingHistory(std::vector<std::pair<QorString, QorString>>& history) override;
+    int ClearJoinMeetingHistory() override;
+    bool IsNotJoinAudioByDefault() override;
+    bool IsTurnOffVideoByDefault(int32_t type) override;
+    int JoinMeetingByID(int32_t type, const QorString& meetingID, bool notJoinAudio, bool turnOffVideo) override;
+    int SetScreenName(int32_t type, const QorString& screenName) override;
+    int RememberScreenName(const QorString& screenName) override;
+    int ReplyMeetingInfo(const QorString& password, const QorString& screenName, bool flag) override;
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -166,6 +176,20 @@ public:
         int32_t loginType { 0 };
     };
     void setPTLoginInfo(PTLoginInfo info) { m_ptLoginInfo = std::move(info); }
+    // The meetings joined before, as (ID, topic) pairs handed out as they
+    // stand: neither capped nor de-duplicated. Reading fails when set so;
+    // clearing empties the list unless it is set to fail.
+    using JoinHistory = std::vector<std::pair<std::string, std::string>>;
+    void setJoinHistory(JoinHistory history) { m_joinHistory = std::move(history); }
+    const JoinHistory& joinHistory() const { return m_joinHistory; }
+    void setJoinHistoryFails(bool fails) { m_joinHistoryFails = fails; }
+    void setClearJoinHistoryFails(bool fails) { m_clearJoinHistoryFails = fails; }
+    // The user's joining defaults.
+    void setNotJoinAudioByDefault(bool notJoin) { m_notJoinAudioByDefault = notJoin; }
+    void setTurnOffVideoByDefault(bool turnOff) { m_turnOffVideoByDefault = turnOff; }
+    // The screen name last set and last remembered (empty when none).
+    const std::string& screenName() const { return m_screenName; }
+    const std::string& rememberedScreenName() const { return m_rememberedScreenName; }
 
     SimConfStatus& confStatus() { return m_confStatus; }
     SimConfContext& confContext() { return m_confContext; }
@@ -221,6 +245,13 @@ private:
     int32_t m_lastNetworkErrorCode { 0 };
     QorString m_activeSpeakerName;
     PTLoginInfo m_ptLoginInfo;
+    JoinHistory m_joinHistory;
+    bool m_joinHistoryFails { false };
+    bool m_clearJoinHistoryFails { false };
+    bool m_notJoinAudioByDefault { false };
+    bool m_turnOffVideoByDefault { false };
+    std::string m_screenName;
+    std::string m_rememberedScreenName;
 };
 
 } // namespace sim

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "business/IQorConfContext.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/Recorder.h"
@@ -64,6 +67,7 @@ public:
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
+    QorString GetPresetJoinText() override;
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -88,6 +92,9 @@ public:
     void setMeetingUIHiddenOnStart(bool hidden) { m_meetingUIHiddenOnStart = hidden; }
     void setDirectShareMeeting(bool direct) { m_directShareMeeting = direct; }
     void setAutoShareDefaultMonitor(bool autoShare) { m_autoShareDefaultMonitor = autoShare; }
+    // The saved screen name and the preset join text (both empty unless set).
+    void setMyDisplayName(std::string_view name) { m_answers.set(&IQorConfContext::GetMyDisplayName, QorString(name)); }
+    void setPresetJoinText(std::string text) { m_presetJoinText = std::move(text); }
 
 private:
     Recorder m_recorder;
@@ -101,6 +108,7 @@ private:
     bool m_directShareMeeting { false };
     bool m_autoShareDefaultMonitor { false };
     Flags m_flags;
+    std::string m_presetJoinText;
 };
 
 } // namespace sim

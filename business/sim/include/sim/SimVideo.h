@@ -47,6 +47,8 @@ public:
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
+    bool IsTurnOffVideoWhenJoin() override;
+    int SetTurnOffVideoWhenJoin(bool turnOff) override;
 
     uint32_t pinnedUser() const { return m_pinnedMain; }
     uint32_t pinnedUserFor2ndScreen() const { return m_pinnedSecond; }
@@ -58,6 +60,8 @@ public:
     void setHideSelfView(bool hide) { m_hideSelfView = hide; }
     void setMyVideoSpotlighted(bool spotlighted) { m_myVideoSpotlighted = spotlighted; }
     void setShowVideoAsGallery(bool gallery) { m_gallery = gallery; }
+    bool turnOffVideoWhenJoin() const { return m_turnOffVideoWhenJoin; }
+    void setTurnOffVideoWhenJoin(bool turnOff) { m_turnOffVideoWhenJoin = turnOff; }
     // What the performance check reports: nothing, when the check does not run.
     struct Performance {
         int32_t level { 0 };
@@ -80,6 +84,7 @@ private:
     bool m_hideSelfView { false };
     bool m_myVideoSpotlighted { false };
     bool m_gallery { false };
+    bool m_turnOffVideoWhenJoin { false };
     std::optional<Performance> m_performance;
     bool m_canShow49WallView { false };
 };

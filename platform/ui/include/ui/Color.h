@@ -50,6 +50,8 @@ public:
     static ColorRef controlBackgroundColor();
     static ColorRef windowBackgroundColor();
     static ColorRef selectedTextBackgroundColor();
+    // The text of a highlighted menu item.
+    static ColorRef selectedMenuItemTextColor();
     static ColorRef linkColor();
     static ColorRef gridColor();
     static ColorRef separatorColor();

@@ -19,6 +19,9 @@ public:
     virtual void menuNeedsUpdate(Menu&) { }
     virtual void menuWillOpen(Menu&) { }
     virtual void menuDidClose(Menu&) { }
+    // The highlight of an open menu is about to move to `item` (null: off
+    // every item, as when the menu closes).
+    virtual void menuWillHighlightItem(Menu&, MenuItem* item) { (void)item; }
 };
 
 // The item a user picks in a pop-up session, as a test scripts it: none (the
@@ -44,9 +47,10 @@ private:
 
 // A pop-up session as its script sees it: the open menu, where it opened on
 // the screen, the item placed at that point (may be null) and the view it
-// opened for (may be null).
+// opened for (may be null). The script may act on the open menu as the user
+// would: move the highlight, click an item's view, or cancel the tracking.
 struct PopUpRequest {
-    const Menu& menu;
+    Menu& menu;
     Point location;
     const MenuItem* positioningItem;
     const View* view;
@@ -140,6 +144,15 @@ public:
     MenuItemRef trackPopUp(const MenuItem* positioningItem, Point location, const View* view);
     static void setPopUpScript(PopUpScript script);
     bool isOpen() const { return m_open; }
+    // Ends the open session at once: the user has chosen nothing, whatever
+    // the script answers. Nothing happens while the menu is closed.
+    void cancelTracking();
+
+    // The highlighted item of an open menu (null when none). Moving the
+    // highlight tells the delegate first; the session puts it on the chosen
+    // item before the menu closes, and closing takes it off.
+    MenuItemRef highlightedItem() const { return m_highlightedItem.lock(); }
+    void highlightItem(const MenuItemRef& item);
 
 private:
     friend class MenuItem;
@@ -162,6 +175,8 @@ private:
     // A pop-up button's list: items without action act through the button.
     bool m_itemsActWithoutAction { false };
     bool m_open { false };
+    bool m_trackingCancelled { false };
+    std::weak_ptr<MenuItem> m_highlightedItem;
 };
 
 } // namespace ui

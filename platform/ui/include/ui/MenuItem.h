@@ -9,6 +9,7 @@
 #include "ui/AttributedString.h"
 #include "ui/ControlState.h"
 #include "ui/Event.h"
+#include "ui/Forward.h"
 #include "ui/TargetAction.h"
 
 namespace ui {
@@ -95,6 +96,13 @@ public:
     // The menu the item is in; null when in none.
     MenuRef menu() const { return m_menu.lock(); }
 
+    // A view drawn in place of the title, image and check mark (owned); the
+    // view knows the item as its enclosing menu item. Null takes it away.
+    ViewRef view() const { return m_view; }
+    void setView(const ViewRef& view);
+    // Whether the item is the highlighted one of its open menu.
+    bool isHighlighted() const;
+
 private:
     friend class Menu;
     MenuItem(std::string title, bool separator);
@@ -115,6 +123,7 @@ private:
     Action m_action;
     MenuRef m_submenu;
     std::weak_ptr<Menu> m_menu;
+    ViewRef m_view;
 };
 
 } // namespace ui

@@ -58,6 +58,8 @@ public:
     void replaceSubview(const View* oldView, const ViewRef& newView);
     bool isDescendantOf(const View* view) const;
     WindowRef window() const { return m_window.lock(); }
+    // The menu item that shows this view in a menu (its own or an ancestor's); null when none.
+    std::shared_ptr<MenuItem> enclosingMenuItem() const;
     // This view, or the first of its descendants, with the tag; null when none.
     ViewRef viewWithTag(long tag);
 
@@ -212,6 +214,7 @@ protected:
 
 private:
     friend class Window;
+    friend class MenuItem;
     void insertSubview(const ViewRef& view, size_t index);
     void detachSubview(size_t index);
     void setWindowRecursively(const WindowRef& window);
@@ -224,6 +227,7 @@ private:
     Rect m_bounds;
     std::weak_ptr<View> m_superview;
     std::weak_ptr<Window> m_window;
+    std::weak_ptr<MenuItem> m_enclosingMenuItem;
     std::vector<ViewRef> m_subviews;
     std::vector<TrackingAreaRef> m_trackingAreas;
     std::weak_ptr<View> m_nextKeyView;
