@@ -14,7 +14,7 @@
 function(vela_module name)
   cmake_parse_arguments(PARSE_ARGV 1 MODULE "" "" "EXPORTS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing)/")
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing|bench)/")
 
   add_library(${name}_core STATIC ${sources})
   set_target_properties(${name}_core PROPERTIES

@@ -18,7 +18,7 @@ The layers and what each may include (besides itself):
   TarnelConfUIModule      platform, qorlib, Common, VCommonUI, business (never the other module)
   host                    everything but the modules' internals, business/sim included
   transcode               platform, qorlib, Common, VCommonUI
-Test code (files under a tests/ or testing/ folder) may also include
+Test code (files under a tests/, testing/ or bench/ folder) may also include
 business/sim; no other code but the host's may.
 An include is resolved against the including file's folder, every include/
 folder of the tree and, inside a module, the module's own root. Headers that
@@ -51,7 +51,7 @@ ALLOWED = {
     "transcode": PLATFORM | {"qorlib", "Common", "VCommonUI"},
 }
 MODULES = ("TarnelPTUIModule", "TarnelConfUIModule")
-TEST_DIRS = {"tests", "testing"}
+TEST_DIRS = {"tests", "testing", "bench"}
 SKIP_DIRS = {"build", ".git", "tools", "cmake", ".ci"}
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc", ".c", ".inl")

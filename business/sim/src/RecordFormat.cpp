@@ -32,3 +32,20 @@ std::string formatRecord(const InvitationItem& invitation)
                                       invitation.meetingOption, invitation.meetingNumber, invitation.callFlags,
                                       invitation.senderUserName) + "}";
 }
+
+std::string formatRecord(const ChatPreviewData_s& preview)
+{
+    return "{" + sim::formatArguments(preview.data, preview.length, preview.kind) + "}";
+}
+
+std::string formatRecord(const ChatEditRequest_s& request)
+{
+    return "{" + sim::formatArguments(request.guid, request.body, request.emojiInfo) + ", " + sim::formatArgument(request.atList)
+           + ", " + sim::formatArguments(request.atAll, request.sessionID) + "}";
+}
+
+std::string formatRecord(const ChatUploadProgress_s& progress)
+{
+    return "{" + sim::formatArguments(progress.state, progress.percentage, progress.bitsPerSecond,
+                                      progress.transferredSize, progress.errorID) + "}";
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "business/BossInfo.h"
+#include "business/ChatRecords.h"
 #include "business/DialinCountry.h"
 #include "business/InvitationItem.h"
 #include "business/RoomDevice.h"
@@ -15,3 +16,6 @@ std::string formatRecord(const TrackingField_s& field);
 std::string formatRecord(const DialinCountry_s& countries);
 std::string formatRecord(const roomdevice_s& device);
 std::string formatRecord(const InvitationItem& invitation);
+std::string formatRecord(const ChatPreviewData_s& preview);
+std::string formatRecord(const ChatEditRequest_s& request);
+std::string formatRecord(const ChatUploadProgress_s& progress);

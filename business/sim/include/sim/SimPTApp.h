@@ -20,8 +20,13 @@
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
 #include "sim/SimBreakoutHelper.h"
+#include "sim/SimBuddyHelper.h"
+#include "sim/SimFBAuthHelper.h"
+#include "sim/SimIMHelper.h"
 #include "sim/SimMeetingHelper.h"
 #include "sim/SimMeetingItem.h"
+#include "sim/SimMessenger.h"
+#include "sim/SimSettingHelper.h"
 #include "sim/SimStub.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SimUserService.h"
@@ -169,6 +174,11 @@ public:
     SimBreakoutHelper& breakoutHelper() { return m_breakoutHelper; }
     SimUserProfile& userProfile() { return *m_userProfile; }
     SimUserService& userService() { return *m_userService; }
+    SimBuddyHelper& buddyHelper() { return m_buddyHelper; }
+    SimSettingHelper& settingHelper() { return m_settingHelper; }
+    SimMessenger& messenger() { return m_messenger; }
+    SimFBAuthHelper& fbAuthHelper() { return m_fbAuthHelper; }
+    SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
 
 private:
@@ -186,13 +196,13 @@ private:
     std::unique_ptr<SimUserProfile> m_userProfile;
     std::unique_ptr<SimMeetingHelper> m_meetingHelper;
     std::unique_ptr<SimUserService> m_userService;
-    SimStub<ITTNPTBuddyHelper> m_buddyHelper;
-    SimStub<ITNPTSettingHelper> m_settingHelper;
-    SimStub<IVelaMessenger> m_messenger;
+    SimBuddyHelper m_buddyHelper;
+    SimSettingHelper m_settingHelper;
+    SimMessenger m_messenger;
     SimStub<FileContentMgr> m_fileContentMgr;
     SimStub<LinkCrawler> m_linkCrawler;
-    SimStub<IFBAuthHelper> m_fbAuthHelper;
-    SimStub<ITTNIMHelper> m_imHelper;
+    SimFBAuthHelper m_fbAuthHelper;
+    SimIMHelper m_imHelper;
     SimStub<ITNPTRealNameAuthHelper> m_realNameAuthHelper;
     SimMeetingItem m_currentMeetingItem;
     SimBreakoutHelper m_breakoutHelper;
