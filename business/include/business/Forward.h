@@ -45,6 +45,8 @@ class IVelaBuddyGroup;
 class IVelaGroup;
 class ITNPTRealNameAuthHelper;
 class ITNPTBreakoutHelper;
+class ILarkspanCountryEntry;
+class IAlternativeHostSupport;
 
 // Pre-meeting sinks.
 class IPTAppSink_VelaPresence;
@@ -91,6 +93,13 @@ struct InvitationItem;
 struct ChatPreviewData_s;
 struct ChatEditRequest_s;
 struct ChatUploadProgress_s;
+struct GoogleToken_s;
+struct LarkspanLogin_s;
+struct QuilloState_s;
+struct SwitchMeeting_s;
+struct JoinMeetingRequest_s;
+struct WebSipStatus_s;
+struct UpgradeInfo_s;
 struct SSOProvider_s;
 struct UpcomingMeetingReminder_s;
 struct ScheduleResult_s;

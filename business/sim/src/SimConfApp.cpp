@@ -237,4 +237,10 @@ IQorUser* SimConfApp::mySelf()
     return m_myUserId ? user(*m_myUserId) : nullptr;
 }
 
+bool SimConfApp::SendPairingCode(const QorString& code)
+{
+    m_recorder.log<&IQorConfMgrAPI::SendPairingCode>(code);
+    return m_pairingAccepted;
+}
+
 } // namespace sim

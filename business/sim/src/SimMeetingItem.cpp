@@ -272,4 +272,12 @@ void SimMeetingItem::SetEnableMuteOnEntry(bool enable)
 
 bool SimMeetingItem::IsEnableMuteOnEntry() { return read<&Item::IsEnableMuteOnEntry>(); }
 
+void SimMeetingItem::SetJoinUserName(const QorString& userName)
+{
+    m_recorder.log<&Item::SetJoinUserName>(userName);
+    m_joinUserName = userName;
+}
+
+int32_t SimMeetingItem::GetCalloutType() { return read<&Item::GetCalloutType>(); }
+
 } // namespace sim

@@ -32,6 +32,7 @@ protected:
         m_group = std::make_unique<SimGroup>(layer().calls(), "group");
         return {
             entry<ITTNPTBuddyHelper>(pt->GetBuddyHelper()),
+            entry<ITNPTRealNameAuthHelper>(pt->GetRealNameAuthHelper()),
             entry<ITNPTSettingHelper>(pt->GetSettingHelper()),
             entry<IFBAuthHelper>(pt->GetFBAuthHelper()),
             entry<ITTNIMHelper>(pt->GetIMHelper()),

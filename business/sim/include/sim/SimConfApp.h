@@ -95,6 +95,9 @@ public:
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
     int32_t GetLastNetworkErrorCode() override;
+    bool SendPairingCode(const QorString& code) override;
+    // What SendPairingCode answers (NO until set).
+    void setPairingAccepted(bool accepted) { m_pairingAccepted = accepted; }
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -169,6 +172,7 @@ private:
     int m_inviteWindowShows { 0 };
     bool m_currentCorpUser { false };
     int32_t m_lastNetworkErrorCode { 0 };
+    bool m_pairingAccepted { false };
 };
 
 } // namespace sim
