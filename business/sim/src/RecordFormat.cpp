@@ -100,7 +100,8 @@ std::string maskJsonMembers(std::string_view json, std::initializer_list<std::st
 {
     std::string text(json);
     for (std::string_view member : members) {
-        const std::string key = "\"" + std::string(member) + "\":";
+        std::string key(1, '"');
+        key.append(member).append("\":");
         for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
             size_t start = at + key.size();
             while (start < text.size() && text[start] == ' ')
