@@ -4,6 +4,7 @@
 
 #include "base/Locale.h"
 #include "core/VPPTAppHelperAdapter.h"
+#include "core/VPPTAppInterfaceAdapter.h"
 
 std::shared_ptr<VMLarkspanCodeHelper> VMLarkspanCodeHelper::create()
 {
@@ -12,7 +13,8 @@ std::shared_ptr<VMLarkspanCodeHelper> VMLarkspanCodeHelper::create()
 
 bool VMLarkspanCodeHelper::initCountryCode()
 {
-    auto codes = VPPTAppHelperAdapter::create()->getLSCountryInfo();
+    VPPTAppHelperAdapter* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
+    auto codes = app ? app->getLSCountryInfo() : std::nullopt;
     if (!codes)
         return false;
     m_countryTable = countryTableForCodes(*codes);

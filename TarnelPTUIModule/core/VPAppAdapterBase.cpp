@@ -2,7 +2,7 @@
 
 #include "TNPTUI/CTNPTUI.h"
 
-ITNPTAppAPI* VPAppAdapterBase::getptAppAPI() const
+ITNPTAppAPI* VPAppAdapterBase::currentPTAppAPI()
 {
     CTNPTUI* sink = get_ptui();
     return sink ? sink->GetPTAppAPI() : nullptr;

@@ -12,7 +12,9 @@ class VPAppAdapterBase : public base::Object {
 public:
     // The interface the module's sink holds; null without a sink (logged by
     // the sink's accessor) or before the interface is bound.
-    ITNPTAppAPI* getptAppAPI() const;
+    ITNPTAppAPI* getptAppAPI() const { return currentPTAppAPI(); }
+    // The same, for the item adapters, which are no helper adapters.
+    static ITNPTAppAPI* currentPTAppAPI();
 
 protected:
     VPAppAdapterBase() = default;

@@ -40,12 +40,18 @@ std::shared_ptr<VPPTAppInterfaceAdapter> VPPTAppInterfaceAdapter::create()
 
 VPPTAppInterfaceAdapter::~VPPTAppInterfaceAdapter() { uninitialize(); }
 
-// The buddy, setting, authorisation, IM, application, command log, messenger
-// and user service adapters are not built yet: their fields stay nil.
+// The messenger facade is not built yet: its field stays nil.
 void VPPTAppInterfaceAdapter::initialize()
 {
     m_meetingHeloper = VPMeetingHelperAdapter::create();
+    m_buddyHelper = VPBuddyHelperAdapter::create();
+    m_settingHelper = VPSettingHelperAdapter::create();
+    m_fbAuthHelper = VPFBAuthHelperAdapter::create();
     m_userProfile = VPUserProfileAdapter::create();
+    m_imHelper = VPIMHelperAdapter::create();
+    m_appHelper = VPPTAppHelperAdapter::create();
+    m_uiCommandHelper = VPLogUICommandAdapter::create();
+    m_userService = VMUserServiceAdapter::create();
 }
 
 void VPPTAppInterfaceAdapter::uninitialize()

@@ -77,7 +77,8 @@ std::optional<std::string> VPPTUtilHelper::getVelaLogDirectory()
 std::optional<std::string> VPPTUtilHelper::getAvatarImagePath(std::string_view jid)
 {
     Qor::CStringT<char> path;
-    const int loginType = VPPTAppHelperAdapter::create()->GetPTLoginType();
+    VPPTAppHelperAdapter* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
+    const int loginType = app ? app->GetPTLoginType() : VPPTAppHelperAdapter::kLoginTypeUnknown;
     Qor::VMGetVCardFileName(loginType, Qor::CStringT<char>(jid), 0, path);
     return nonEmpty(path.str());
 }

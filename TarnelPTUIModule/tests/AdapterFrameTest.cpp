@@ -58,7 +58,7 @@ TEST_F(AdapterFrameTest, TheAccessorsShareOneOwnerAndItsAdapters)
               VPPTAppInterfaceAdapter::sharedMeetingHelperInstance());
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMeetingHelperInstance(), owner->getMeetingHelper());
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedUserProfileInstance(), owner->getUserProfile());
-    EXPECT_EQ(VPPTAppInterfaceAdapter::sharedPTAppHelperInstance(), nullptr) << "not created until it is built";
+    EXPECT_EQ(VPPTAppInterfaceAdapter::sharedPTAppHelperInstance(), owner->getPTAppHelper());
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMessengerAdapter(), nullptr) << "not created until it is built";
 }
 

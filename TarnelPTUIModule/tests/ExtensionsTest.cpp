@@ -136,7 +136,7 @@ TEST_F(ExtensionsTest, DialCodeTablesAreSortedByNameAndSkipEmptyEntries)
     EXPECT_EQ(table[2]["dialcode"].stringValue(), "852");
 
     auto helper = VMLarkspanCodeHelper::create();
-    EXPECT_FALSE(helper->initCountryCode()) << "the edition gives no dial codes yet";
+    EXPECT_FALSE(helper->initCountryCode()) << "no application interface: no dial codes";
     EXPECT_TRUE(helper->countryTable().empty());
 }
 

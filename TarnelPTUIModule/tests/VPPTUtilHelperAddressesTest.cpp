@@ -89,7 +89,7 @@ TEST_F(VPPTUtilHelperAddressesTest, AvatarPathsStayInsideTheirFolder)
     const auto path = helper().getAvatarImagePath("../../etc/passwd");
     ASSERT_TRUE(path.has_value());
     const std::filesystem::path avatar(*path);
-    EXPECT_EQ(avatar.parent_path().filename(), "102") << "the sign-in type without a bound adapter";
+    EXPECT_EQ(avatar.parent_path().filename(), "102") << "the sign-in type while nobody signed in";
     EXPECT_EQ(avatar.filename().string().find('/'), std::string::npos);
     EXPECT_EQ(std::filesystem::path(*path).lexically_normal(), avatar);
     EXPECT_EQ(helper().getAvatarImagePath(""), std::nullopt);

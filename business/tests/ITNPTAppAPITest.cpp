@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PTAppAPIStub.h"
 #include "SlotTestSupport.h"
 #include "business/FileContentMgr.h"
 #include "business/IFBAuthHelper.h"
@@ -26,55 +27,12 @@ namespace {
 
 // Records which table each call arrived on, so that a call made through one
 // table can be seen to reach that table's operation and no other.
-class RecordingPTAppAPI : public ITNPTAppAPI {
+class RecordingPTAppAPI : public business::test::PTAppAPIStub {
 public:
     int RegisterSink(ITNPTAppSink*) override { return record("primary.RegisterSink"); }
-    ITNPTMeetingHelper* GetMeetingHelper() override { return nullptr; }
-    ITTNPTBuddyHelper* GetBuddyHelper() override { return nullptr; }
-    ITNPTSettingHelper* GetSettingHelper() override { return nullptr; }
-    IVelaMessenger* GetMessenger() override { return nullptr; }
-    FileContentMgr* GetFileContentMgr() override { return nullptr; }
-    LinkCrawler* GetLinkCrawler() override { return nullptr; }
-    IFBAuthHelper* GetFBAuthHelper() override { return nullptr; }
-    ITTNPTUserProfile* GetUserProfile() override { return nullptr; }
-    ITTNIMHelper* GetIMHelper() override { return nullptr; }
-    ITNMeetingItem* GetCurrentMeetingItem() override { return nullptr; }
-    ITNPTRealNameAuthHelper* GetRealNameAuthHelper() override { return nullptr; }
-    bool CanAccessVelaWebservice() override { return false; }
-    bool GetMyName(QorString&) override { return false; }
-    int32_t GetBossCount() override { return 0; }
-    bool GetBossInfo(int32_t, BossInfo&) override { return false; }
-    bool SendCommandToConf(int32_t, const QorString&, const QorString&) override { return false; }
-    bool GetTeleConfInfo(QorString&, QorString&, int32_t&, int64_t&, QorString&) override { return false; }
-    bool GetH323Password(QorString&) override { return false; }
-    ITNPTBreakoutHelper* GetBreakoutHelper() override { return nullptr; }
-    int GetProxyCredential(const QorString&, int32_t&, QorString&, int32_t&, QorString&, QorString&) override { return 0; }
-    void RetrieveAccountInfo() override { }
-    bool IsFeedbackOff() override { return false; }
-    bool IsRecordOff() override { return false; }
-    bool IsSupportCMR() override { return false; }
-    bool NavigateVendorURL(const QorString&, int32_t) override { return false; }
-    bool GetEmailInvitationBody(const QorString&, QorString&) override { return false; }
-    bool GetEmailInvitationTitle(const QorString&, QorString&) override { return false; }
-    bool GetJoinURL(const QorString&, QorString&) override { return false; }
-    void RefreshCalendarConfig() override { }
-    bool StartMeeting(int64_t) override { return false; }
-    void StartScheduleConfirm(int64_t, bool) override { }
-    bool GetActiveMeetingNumber(QorString&) override { return false; }
-    uint64_t GetActiveMeetingId() override { return 0; }
     int32_t IsScheduleMeetingSupported() override { return record("schedule.IsScheduleMeetingSupported"); }
-
     void IconTray(int32_t, const QorString&) override { record("log.IconTray"); }
-    void SettingDlg(int32_t, const QorString&) override { }
-    void StartGroupVideo(int32_t, uint32_t, uint32_t) override { }
-    void BuddyList(int32_t, const QorString&) override { }
-    void ChatWindow(int32_t, const QorString&) override { }
-    void MainWindow(int32_t, const QorString&) override { }
-    void BubbleWindow(int32_t, const QorString&) override { }
-    void LoginWindow(int32_t, const QorString&) override { }
-    void InviteBuddyWindow(int32_t, const QorString&) override { }
     void CallingWindow(int32_t, const QorString&) override { record("log.CallingWindow"); }
-
     int RegisterUserServiceSink(IVelaUserServiceSink*) override { return record("account.RegisterUserServiceSink"); }
     IVelaUserService* GetUserService() override
     {
@@ -207,7 +165,7 @@ TEST(ITNPTAppAPITest, ReservedSlotsAnswerZero)
     EXPECT_EQ(api->Reserved_0(), 0);
     EXPECT_EQ(api->Reserved_158(), 0);
     EXPECT_EQ(api->uiCommandLog()->UICmdReserved_1(), 0);
-    EXPECT_EQ(api->meetingOperations()->MeetingReserved_0(), 0);
+    EXPECT_EQ(api->meetingOperations()->MeetingReserved_4(), 0);
     EXPECT_EQ(api->accountOperations()->AccountReserved_3(), 0);
     EXPECT_EQ(api->schedulingOperations()->ScheduleReserved_0(), 0);
 }

@@ -52,6 +52,7 @@ class VMTipWindow;
 class VMDialogTipView;
 class VMAccessibilityTipView;
 class VMBlockView;
+class VMPTRoundImageView;
 
 // Downloads
 class VMDownloader;

@@ -223,7 +223,8 @@ public:
     virtual int LogClientAction(const QorString& object, const QorString& action, const QorString& param) = 0; // 170
     virtual int Reserved_171() { return 0; }                        // 171
     virtual int Reserved_172() { return 0; }                        // 172
-    virtual int Reserved_173() { return 0; }                        // 173
+    // Pairs a room system with the running meeting.
+    virtual bool SendPairingCode(const QorString& code) = 0;        // 173
     virtual int Reserved_174() { return 0; }                        // 174
     virtual int Reserved_175() { return 0; }                        // 175
     virtual int Reserved_176() { return 0; }                        // 176

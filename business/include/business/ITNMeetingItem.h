@@ -74,7 +74,8 @@ public:
     virtual const QorString& GetYahooInviteUrl() = 0;               // 52
     virtual void SetInviteEmailContentWithTime(const QorString& text) = 0; // 53
     virtual const QorString& GetInviteEmailContentWithTime() = 0;   // 54
-    virtual int Reserved_55() { return 0; }                        // 55
+    // The name to join with.
+    virtual void SetJoinUserName(const QorString& userName) = 0;    // 55
     virtual int Reserved_56() { return 0; }                        // 56
     virtual int Reserved_57() { return 0; }                        // 57
     virtual int Reserved_58() { return 0; }                        // 58
@@ -154,7 +155,7 @@ public:
     virtual int Reserved_130() { return 0; }                       // 130
     virtual bool IsH323Enabled() = 0;                             // 131
     virtual int Reserved_132() { return 0; }                       // 132
-    virtual int Reserved_133() { return 0; }                       // 133
+    virtual int32_t GetCalloutType() = 0;                           // 133
     virtual int Reserved_134() { return 0; }                       // 134
     // The countries the meeting can call out to.
     virtual const std::vector<CallOutCountry_s>& GetCallOutCountries() = 0; // 135

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "business/Forward.h"
 #include "qorlib/QorString.h"
 
 // The third table of the pre-meeting application interface: calls,
@@ -12,38 +14,41 @@ class ITNPTAppMeetingAPI {
 public:
     using QorString = Qor::CStringT<char>;
 
-    virtual int MeetingReserved_0() { return 0; }                   // 0
-    virtual int MeetingReserved_1() { return 0; }                   // 1
+    virtual uint32_t GetCallStatus() = 0;                           // 0
+    virtual bool ProbeUserStatus(const QorString& jid) = 0;         // 1
     // The number of the meeting the user is in, as text; false when none.
     virtual bool GetActiveMeetingNumber(QorString& number) = 0;     // 2
     virtual uint64_t GetActiveMeetingId() = 0;                      // 3
     virtual int MeetingReserved_4() { return 0; }                   // 4
-    virtual int MeetingReserved_5() { return 0; }                   // 5
-    virtual int MeetingReserved_6() { return 0; }                   // 6
-    virtual int MeetingReserved_7() { return 0; }                   // 7
-    virtual int MeetingReserved_8() { return 0; }                   // 8
-    virtual int MeetingReserved_9() { return 0; }                   // 9
-    virtual int MeetingReserved_10() { return 0; }                  // 10
+    virtual int32_t InviteToVideoCall(ITTNBuddyItem* buddy, const QorString& templ, int32_t kind) = 0; // 5
+    // Kind 1 a video call, 2 a screen share.
+    virtual int32_t InviteToVideoCallByJID(const QorString& jid, const QorString& templ, int32_t kind) = 0; // 6
+    virtual int32_t AcceptVideoCall(InvitationItem* invitation, const QorString& templ, int32_t flags) = 0; // 7
+    virtual int32_t DeclineVideoCall(InvitationItem* invitation, const QorString& templ) = 0; // 8
+    virtual int32_t HangupVideoCall(InvitationItem* invitation, const QorString& templ) = 0; // 9
+    virtual int32_t InviteToScreenShare(ITTNBuddyItem* buddy, const QorString& templ) = 0; // 10
     virtual int MeetingReserved_11() { return 0; }                  // 11
-    virtual int MeetingReserved_12() { return 0; }                  // 12
-    virtual int MeetingReserved_13() { return 0; }                  // 13
-    virtual int MeetingReserved_14() { return 0; }                  // 14
-    virtual int MeetingReserved_15() { return 0; }                  // 15
-    virtual int MeetingReserved_16() { return 0; }                  // 16
-    virtual int MeetingReserved_17() { return 0; }                  // 17
-    virtual int MeetingReserved_18() { return 0; }                  // 18
-    virtual int MeetingReserved_19() { return 0; }                  // 19
+    virtual int32_t AcceptScreenShare(InvitationItem* invitation, const QorString& templ) = 0; // 12
+    virtual int32_t DeclineScreenShare(InvitationItem* invitation, const QorString& templ) = 0; // 13
+    virtual int32_t HangupScreenShare(InvitationItem* invitation, const QorString& templ) = 0; // 14
+    virtual int32_t StartGroupVideoCall(const std::vector<ITTNBuddyItem*>& buddies, const std::vector<QorString>& emails, const QorString& templ, int32_t kind) = 0; // 15
+    // Kind 3 a video call, 4 a screen share.
+    virtual int32_t StartGroupVideoCallByJIDs(const std::vector<QorString>& jids, const std::vector<QorString>& emails, const QorString& templ, int32_t flags, int32_t kind) = 0; // 16
+    virtual int32_t JoinGroupVideoCall(InvitationItem* invitation) = 0; // 17
+    virtual int32_t InviteBuddiesToConf(const std::vector<ITTNBuddyItem*>& buddies, const std::vector<QorString>& emails, const QorString& meetingId, uint64_t meetingNumber, const QorString& templ, const QorString& extra) = 0; // 18
+    virtual int32_t InviteBuddiesToConfByJIDs(const std::vector<QorString>& jids, const std::vector<QorString>& emails, const QorString& meetingId, uint64_t meetingNumber, const QorString& templ, const QorString& extra) = 0; // 19
     virtual int MeetingReserved_20() { return 0; }                  // 20
-    virtual int MeetingReserved_21() { return 0; }                  // 21
-    virtual int MeetingReserved_22() { return 0; }                  // 22
+    virtual void CleanUpAllCalls() = 0;                             // 21
+    virtual QorString GetJoinMeetingURL(int64_t number) = 0;        // 22
     virtual int MeetingReserved_23() { return 0; }                  // 23
-    virtual int MeetingReserved_24() { return 0; }                  // 24
-    virtual int MeetingReserved_25() { return 0; }                  // 25
-    virtual int MeetingReserved_26() { return 0; }                  // 26
+    virtual QorString GetMeetingInvitationURL(int64_t number) = 0;  // 24
+    virtual bool HasPrescheduleMeeting() = 0;                       // 25
+    // Accepted only with the error left 0.
+    virtual bool JoinMeeting(int32_t& error, const QorString& userName, int64_t number, const QorString& extra, int32_t flags, int32_t options) = 0; // 26
     virtual int MeetingReserved_27() { return 0; }                  // 27
-    virtual int MeetingReserved_28() { return 0; }                  // 28
-    virtual int MeetingReserved_29() { return 0; }                  // 29
-    virtual int MeetingReserved_30() { return 0; }                  // 30
+    virtual void WebJoinConfirm(ITNMeetingItem* meeting, bool join, int32_t inSIP) = 0; // 28
+    virtual bool ActivateConferenceWindow(const QorString& first, const QorString& reason) = 0; // 29
+    virtual QorString GetCurrentMeetingID() = 0;                    // 30
     virtual bool StartMeeting(int64_t number) = 0;                  // 31
     virtual void StartScheduleConfirm(int64_t number, bool join) = 0; // 32
 

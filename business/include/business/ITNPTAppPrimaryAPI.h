@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "business/AccountRecords.h"
 #include "business/BossInfo.h"
 #include "business/Forward.h"
+#include "business/TrackingField.h"
 #include "qorlib/QorString.h"
 
 // The primary table of the pre-meeting application interface: sign-in,
@@ -15,7 +17,7 @@ public:
     using QorString = Qor::CStringT<char>;
 
     virtual int Reserved_0() { return 0; }                          // 0
-    virtual int Reserved_1() { return 0; }                          // 1
+    virtual bool PingWeb() = 0;                                     // 1
     virtual int Reserved_2() { return 0; }                          // 2
     virtual int Reserved_3() { return 0; }                          // 3
     virtual int Reserved_4() { return 0; }                          // 4
@@ -32,7 +34,7 @@ public:
     virtual int Reserved_14() { return 0; }                         // 14
     virtual int Reserved_15() { return 0; }                         // 15
     virtual int Reserved_16() { return 0; }                         // 16
-    virtual int Reserved_17() { return 0; }                         // 17
+    virtual bool HasVelaIM() = 0;                                   // 17
     virtual IVelaMessenger* GetMessenger() = 0;                     // 18
     virtual FileContentMgr* GetFileContentMgr() = 0;                // 19
     virtual int Reserved_20() { return 0; }                         // 20
@@ -62,49 +64,52 @@ public:
     virtual int Reserved_42() { return 0; }                         // 42
     // The H.323 password of the running meeting; false when there is none.
     virtual bool GetH323Password(QorString& password) = 0;          // 43
-    virtual int Reserved_44() { return 0; }                         // 44
-    virtual int Reserved_45() { return 0; }                         // 45
-    virtual int Reserved_46() { return 0; }                         // 46
+    // Writes the call-out status through the pointer.
+    virtual bool IsCallOutInProgress(int32_t* status) = 0;          // 44
+    virtual bool InviteCallOutUser(const QorString& phoneNumber, const QorString& name, int32_t flags, int32_t extra) = 0; // 45
+    virtual bool CancelCallOut() = 0;                               // 46
     // The meeting the user is in, or null.
     virtual ITNMeetingItem* GetCurrentMeetingItem() = 0;            // 47
     virtual ITNPTBreakoutHelper* GetBreakoutHelper() = 0;           // 48
     virtual ITNPTRealNameAuthHelper* GetRealNameAuthHelper() = 0;   // 49
     virtual int Reserved_50() { return 0; }                         // 50
-    virtual int Reserved_51() { return 0; }                         // 51
-    virtual int Reserved_52() { return 0; }                         // 52
+    virtual int32_t LoginFacebookWithLocalToken(int32_t flags, int32_t extra) = 0; // 51
+    virtual int32_t LoginFacebookWithUserIDAndToken(const QorString& userId, const QorString& token, int32_t expiresIn, int32_t extra) = 0; // 52
     virtual int Reserved_53() { return 0; }                         // 53
     virtual int Reserved_54() { return 0; }                         // 54
     virtual bool CanAccessVelaWebservice() = 0;                     // 55
-    virtual int Reserved_56() { return 0; }                         // 56
+    virtual bool Logout(int32_t option, int32_t reason) = 0;        // 56
     virtual int Reserved_57() { return 0; }                         // 57
     virtual int Reserved_58() { return 0; }                         // 58
-    virtual int Reserved_59() { return 0; }                         // 59
+    virtual bool NeedDoAutoLogin() = 0;                             // 59
     virtual int Reserved_60() { return 0; }                         // 60
-    virtual int Reserved_61() { return 0; }                         // 61
+    virtual bool IsLaunchedByWeb() = 0;                             // 61
     virtual int Reserved_62() { return 0; }                         // 62
     // The proxy credentials known for an address; non-zero when there are some.
     virtual int GetProxyCredential(const QorString& url, int32_t& port, QorString& host, int32_t& type,
                                    QorString& userName, QorString& password) = 0; // 63
-    virtual int Reserved_64() { return 0; }                         // 64
+    // 0 Facebook, 2 Google, 98 Larkspan, 100 own account, 101 single sign-on.
+    virtual int32_t GetPTLoginType() = 0;                           // 64
     virtual int Reserved_65() { return 0; }                         // 65
-    virtual int Reserved_66() { return 0; }                         // 66
+    virtual int32_t RetryLogin() = 0;                               // 66
     virtual int Reserved_67() { return 0; }                         // 67
-    virtual int Reserved_68() { return 0; }                         // 68
-    virtual int Reserved_69() { return 0; }                         // 69
-    virtual int Reserved_70() { return 0; }                         // 70
+    virtual int32_t LoginGoogleWithLocalToken(int32_t flags, int32_t extra) = 0; // 68
+    virtual int32_t LoginGoogleWithAuthCode(const QorString& code, int32_t encrypted) = 0; // 69
+    virtual int32_t LoginGoogleWithToken(const GoogleToken_s& token, int32_t extra) = 0; // 70
     virtual int Reserved_71() { return 0; }                         // 71
     virtual int Reserved_72() { return 0; }                         // 72
     virtual int Reserved_73() { return 0; }                         // 73
-    virtual int Reserved_74() { return 0; }                         // 74
-    virtual int Reserved_75() { return 0; }                         // 75
-    virtual int Reserved_76() { return 0; }                         // 76
-    virtual int Reserved_77() { return 0; }                         // 77
+    virtual bool IsPublicGmailUser() = 0;                           // 74
+    virtual int32_t LoginVelaWithEmail(const QorString& email, const QorString& password, bool remember) = 0; // 75
+    virtual int32_t LoginVelaWithLocalToken() = 0;                  // 76
+    // The saved password, then the saved user name.
+    virtual void GetSavedVelaUser(QorString& first, QorString& second) = 0; // 77
     virtual int Reserved_78() { return 0; }                         // 78
-    virtual int Reserved_79() { return 0; }                         // 79
-    virtual int Reserved_80() { return 0; }                         // 80
-    virtual int Reserved_81() { return 0; }                         // 81
-    virtual int Reserved_82() { return 0; }                         // 82
-    virtual int Reserved_83() { return 0; }                         // 83
+    virtual int32_t LoginWithSSOToken(const QorString& token) = 0;  // 79
+    virtual int32_t LoginSSOWithLocalToken() = 0;                   // 80
+    virtual QorString GetSSOURL() = 0;                              // 81
+    virtual void SetSSOURL(const QorString& url) = 0;               // 82
+    virtual bool IsAuthenticating() = 0;                            // 83
     virtual int Reserved_84() { return 0; }                         // 84
     virtual int Reserved_85() { return 0; }                         // 85
     virtual int Reserved_86() { return 0; }                         // 86
@@ -116,28 +121,29 @@ public:
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
     virtual int Reserved_92() { return 0; }                         // 92
-    virtual int Reserved_93() { return 0; }                         // 93
+    virtual int32_t ShowSettingDialog(int32_t page, int32_t flags, int32_t extra) = 0; // 93
     virtual int Reserved_94() { return 0; }                         // 94
-    virtual int Reserved_95() { return 0; }                         // 95
-    virtual int Reserved_96() { return 0; }                         // 96
-    virtual int Reserved_97() { return 0; }                         // 97
-    virtual int Reserved_98() { return 0; }                         // 98
-    virtual int Reserved_99() { return 0; }                         // 99
+    virtual int32_t NavWebWithDefaultBrowser(int32_t kind, const QorString& url) = 0; // 95
+    // Kind 9: the single sign-on sign-out address.
+    virtual QorString GetURLByType(int32_t kind) = 0;               // 96
+    virtual QorString GetVelaDomain(int32_t kind) = 0;              // 97
+    virtual void EnergizeIdleProcess() = 0;                         // 98
+    virtual bool SendFeedback(const QorString& text, bool fromLeaveDialog, const FeedbackFields& fields) = 0; // 99
     virtual bool NavigateVendorURL(const QorString& url, int32_t action) = 0; // 100
     virtual bool GetEmailInvitationBody(const QorString& meetingId, QorString& body) = 0; // 101
     virtual bool GetEmailInvitationTitle(const QorString& meetingId, QorString& title) = 0; // 102
     virtual bool GetJoinURL(const QorString& meetingId, QorString& url) = 0; // 103
-    virtual int Reserved_104() { return 0; }                        // 104
-    virtual int Reserved_105() { return 0; }                        // 105
-    virtual int Reserved_106() { return 0; }                        // 106
+    virtual const QorString& GetVersionString() = 0;                // 104
+    virtual const QorString& GetLatestVersionString() = 0;          // 105
+    virtual const QorString& GetLatestVersionReleaseNote() = 0;     // 106
     virtual int Reserved_107() { return 0; }                        // 107
     virtual int Reserved_108() { return 0; }                        // 108
     virtual int Reserved_109() { return 0; }                        // 109
     virtual int Reserved_110() { return 0; }                        // 110
     virtual int Reserved_111() { return 0; }                        // 111
-    virtual int Reserved_112() { return 0; }                        // 112
-    virtual int Reserved_113() { return 0; }                        // 113
-    virtual int Reserved_114() { return 0; }                        // 114
+    virtual bool CheckForUpdates(int32_t& available, int32_t flags, int32_t extra) = 0; // 112
+    virtual bool NeedDoWebStart() = 0;                              // 113
+    virtual int32_t LaunchCallForWebStart() = 0;                    // 114
     virtual int Reserved_115() { return 0; }                        // 115
     virtual int Reserved_116() { return 0; }                        // 116
     virtual int Reserved_117() { return 0; }                        // 117
@@ -146,7 +152,7 @@ public:
     virtual int Reserved_120() { return 0; }                        // 120
     virtual int Reserved_121() { return 0; }                        // 121
     virtual int Reserved_122() { return 0; }                        // 122
-    virtual int Reserved_123() { return 0; }                        // 123
+    virtual void UserInputUsernamePasswordForProxy(const QorString& host, int32_t port, const QorString& userName, const QorString& password, int32_t cancel) = 0; // 123
     virtual int Reserved_124() { return 0; }                        // 124
     virtual int Reserved_125() { return 0; }                        // 125
     virtual int Reserved_126() { return 0; }                        // 126
@@ -159,8 +165,8 @@ public:
     virtual int32_t GetBossCount() = 0;                             // 132
     // Fills `info` with host `index`; false when there is none.
     virtual bool GetBossInfo(int32_t index, BossInfo& info) = 0;    // 133
-    virtual int Reserved_134() { return 0; }                        // 134
-    virtual int Reserved_135() { return 0; }                        // 135
+    virtual int32_t GetTrackingFieldCount() = 0;                    // 134
+    virtual bool GetTrackingFieldInfo(int32_t index, TrackingField_s& field) = 0; // 135
     virtual int Reserved_136() { return 0; }                        // 136
     virtual int Reserved_137() { return 0; }                        // 137
     virtual int Reserved_138() { return 0; }                        // 138
@@ -170,15 +176,15 @@ public:
     virtual bool IsRecordOff() = 0;                                 // 141
     virtual bool IsSupportCMR() = 0;                                // 142
     virtual int Reserved_143() { return 0; }                        // 143
-    virtual int Reserved_144() { return 0; }                        // 144
-    virtual int Reserved_145() { return 0; }                        // 145
-    virtual int Reserved_146() { return 0; }                        // 146
-    virtual int Reserved_147() { return 0; }                        // 147
-    virtual int Reserved_148() { return 0; }                        // 148
+    virtual bool IsGoogleCalenderOFF() = 0;                         // 144
+    virtual bool IsAutoResponseON() = 0;                            // 145
+    virtual bool IsCNMeetingON() = 0;                               // 146
+    virtual bool IsSignedInUserMeetingOn() = 0;                     // 147
+    virtual bool IsSpecifiedDomainsMeetingOn() = 0;                 // 148
     virtual int Reserved_149() { return 0; }                        // 149
     virtual int Reserved_150() { return 0; }                        // 150
     virtual int Reserved_151() { return 0; }                        // 151
-    virtual int Reserved_152() { return 0; }                        // 152
+    virtual void SetLanguageID(const QorString& languageId) = 0;    // 152
     virtual int Reserved_153() { return 0; }                        // 153
     virtual int Reserved_154() { return 0; }                        // 154
     virtual int Reserved_155() { return 0; }                        // 155
@@ -190,12 +196,12 @@ public:
     virtual bool SendCommandToConf(int32_t code, const QorString& data, const QorString& extra) = 0; // 159
     virtual int Reserved_160() { return 0; }                        // 160
     virtual int Reserved_161() { return 0; }                        // 161
-    virtual int Reserved_162() { return 0; }                        // 162
+    virtual bool QuerySSOVanityURL(const QorString& vanityUrl, const QorString& requestId) = 0; // 162
     virtual int Reserved_163() { return 0; }                        // 163
     virtual int Reserved_164() { return 0; }                        // 164
     virtual int Reserved_165() { return 0; }                        // 165
     virtual int Reserved_166() { return 0; }                        // 166
-    virtual int Reserved_167() { return 0; }                        // 167
+    virtual bool NotifyWebSipStatus(const WebSipStatus_s& status) = 0; // 167
     virtual int Reserved_168() { return 0; }                        // 168
     virtual int Reserved_169() { return 0; }                        // 169
     virtual int Reserved_170() { return 0; }                        // 170

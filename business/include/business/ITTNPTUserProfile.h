@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "business/AccountRecords.h"
 #include "business/DialinCountry.h"
 #include "business/TrackingField.h"
 #include "qorlib/QorString.h"
@@ -12,9 +13,9 @@ class ITTNPTUserProfile {
 public:
     using QorString = Qor::CStringT<char>;
 
-    virtual int Reserved_0() { return 0; }                          // 0
-    virtual int Reserved_1() { return 0; }                          // 1
-    virtual int Reserved_2() { return 0; }                          // 2
+    virtual QorString GetPresenceAddress() = 0;                     // 0
+    virtual QorString GetPresenceToken() = 0;                       // 1
+    virtual QorString GetPresencePassword() = 0;                    // 2
     virtual int Reserved_3() { return 0; }                          // 3
     virtual int Reserved_4() { return 0; }                          // 4
     virtual int Reserved_5() { return 0; }                          // 5
@@ -41,25 +42,26 @@ public:
     virtual int Reserved_25() { return 0; }                         // 25
     virtual int Reserved_26() { return 0; }                         // 26
     virtual QorString GetEmail() = 0;                               // 27
-    virtual int Reserved_28() { return 0; }                         // 28
-    virtual int Reserved_29() { return 0; }                         // 29
+    virtual QorString GetBigPictureUrl() = 0;                       // 28
+    virtual QorString GetSmallPictureUrl() = 0;                     // 29
     virtual QorString GetPictureLocalPath() = 0;                    // 30
-    virtual int Reserved_31() { return 0; }                         // 31
+    virtual QorString GetSnsID() = 0;                               // 31
     virtual int32_t GetLoginType() = 0;                             // 32
-    virtual int Reserved_33() { return 0; }                         // 33
-    virtual int Reserved_34() { return 0; }                         // 34
-    virtual int Reserved_35() { return 0; }                         // 35
-    virtual int Reserved_36() { return 0; }                         // 36
+    virtual QorString GetFirstName() = 0;                           // 33
+    virtual QorString GetLastName() = 0;                            // 34
+    virtual QorString GetRoomName() = 0;                            // 35
+    virtual int64_t GetRoomMeetingID() = 0;                         // 36
     virtual int Reserved_37() { return 0; }                         // 37
-    virtual int Reserved_38() { return 0; }                         // 38
-    virtual int Reserved_39() { return 0; }                         // 39
+    virtual QorString GetAccountName() = 0;                         // 38
+    virtual QorString GetAccountLocalPicPath() = 0;                 // 39
     virtual bool IsPSTNDisable() = 0;                               // 40
-    virtual int Reserved_41() { return 0; }                         // 41
+    virtual bool CanSendFeedback() = 0;                             // 41
     virtual bool Has3rdPartyTele() = 0;                             // 42
     virtual bool IsScheduleAudioBothDisabled() = 0;                 // 43
     virtual int Reserved_44() { return 0; }                         // 44
-    virtual int Reserved_45() { return 0; }                         // 45
-    virtual int Reserved_46() { return 0; }                         // 46
+    virtual int32_t GetUserOption() = 0;                            // 45
+    // Bit 42: only signed-in users of the same account may join by default.
+    virtual uint64_t GetUserOptions() = 0;                          // 46
     virtual int Reserved_47() { return 0; }                         // 47
     virtual int Reserved_48() { return 0; }                         // 48
     virtual int Reserved_49() { return 0; }                         // 49
@@ -94,7 +96,7 @@ public:
     virtual uint32_t TrackingFieldsCount() = 0;                     // 77
     // False past the end.
     virtual bool TrackingFieldAt(uint32_t index, TrackingField_s& field) = 0; // 78
-    virtual int Reserved_79() { return 0; }                         // 79
+    virtual QorString GetProto() = 0;                               // 79
     virtual bool IsEnableLocalRecording() = 0;                      // 80
     virtual bool IsEnableCloudRecording() = 0;                      // 81
     virtual bool EnableAutoRecordingByDefault() = 0;                // 82
@@ -104,7 +106,7 @@ public:
     virtual bool EnforceJoinLoginSpecifiedDomainsDefaultOn() = 0;   // 86
     virtual int Reserved_87() { return 0; }                         // 87
     virtual const DialinCountry_s& GetAvailableDialinCountry() = 0; // 88
-    virtual int Reserved_89() { return 0; }                         // 89
+    virtual int64_t GetSupportFeatureOptions() = 0;                 // 89
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
     virtual int32_t IsEnableVelaCalendar() = 0;                     // 92
@@ -114,8 +116,8 @@ public:
     virtual int32_t GetDefaultEnableClientMeetingReminder() = 0;    // 96
     // The account's default meeting topic; empty when it has none.
     virtual const QorString& GetDefaultMeetingTopic() = 0; // 97
-    virtual int Reserved_98() { return 0; }                         // 98
-    virtual int Reserved_99() { return 0; }                         // 99
+    virtual const UpgradeInfo_s& GetUpgradeInfo() = 0;              // 98
+    virtual void GetUpgradeLink(const QorString& key, QorString& link) = 0; // 99
     virtual int Reserved_100() { return 0; }                        // 100
     virtual QorString GetCorvanePhoneNumber() = 0;                  // 101
     virtual const QorString& GetHostKey() = 0;                      // 102

@@ -1,12 +1,122 @@
 #pragma once
 
-// The messenger: chat sessions, messages, buddies and presence.
-// Its operations are declared with the features that call them. Implemented
-// by the business layer; never deleted through this interface.
+#include <cstdint>
+
+#include "business/Forward.h"
+#include "qorlib/QorString.h"
+
+// The messenger: chat sessions, messages, buddies and presence. Its
+// operations are declared with the features that call them. Implemented by
+// the business layer; never deleted through this interface.
 class IVelaMessenger {
+public:
+    using QorString = Qor::CStringT<char>;
+
+    virtual int Reserved_0() { return 0; }                          // 0
+    virtual int Reserved_1() { return 0; }                          // 1
+    virtual int Reserved_2() { return 0; }                          // 2
+    virtual int Reserved_3() { return 0; }                          // 3
+    virtual int Reserved_4() { return 0; }                          // 4
+    virtual int Reserved_5() { return 0; }                          // 5
+    virtual int Reserved_6() { return 0; }                          // 6
+    virtual int Reserved_7() { return 0; }                          // 7
+    virtual int Reserved_8() { return 0; }                          // 8
+    virtual int Reserved_9() { return 0; }                          // 9
+    virtual int Reserved_10() { return 0; }                         // 10
+    virtual int Reserved_11() { return 0; }                         // 11
+    virtual int Reserved_12() { return 0; }                         // 12
+    virtual int Reserved_13() { return 0; }                         // 13
+    virtual int Reserved_14() { return 0; }                         // 14
+    virtual int Reserved_15() { return 0; }                         // 15
+    virtual int Reserved_16() { return 0; }                         // 16
+    virtual int Reserved_17() { return 0; }                         // 17
+    virtual int Reserved_18() { return 0; }                         // 18
+    virtual int Reserved_19() { return 0; }                         // 19
+    virtual int Reserved_20() { return 0; }                         // 20
+    virtual int Reserved_21() { return 0; }                         // 21
+    virtual int Reserved_22() { return 0; }                         // 22
+    virtual int Reserved_23() { return 0; }                         // 23
+    virtual int Reserved_24() { return 0; }                         // 24
+    virtual int Reserved_25() { return 0; }                         // 25
+    virtual int Reserved_26() { return 0; }                         // 26
+    // Null when there is no such contact.
+    virtual IVelaBuddy* GetBuddyByJID(const QorString& jid, int32_t flags, int32_t extra) = 0; // 27
+    virtual int Reserved_28() { return 0; }                         // 28
+    virtual int Reserved_29() { return 0; }                         // 29
+    virtual int Reserved_30() { return 0; }                         // 30
+    virtual int Reserved_31() { return 0; }                         // 31
+    virtual int Reserved_32() { return 0; }                         // 32
+    virtual int Reserved_33() { return 0; }                         // 33
+    virtual int Reserved_34() { return 0; }                         // 34
+    virtual int Reserved_35() { return 0; }                         // 35
+    virtual int Reserved_36() { return 0; }                         // 36
+    virtual int Reserved_37() { return 0; }                         // 37
+    virtual int Reserved_38() { return 0; }                         // 38
+    virtual int Reserved_39() { return 0; }                         // 39
+    virtual int Reserved_40() { return 0; }                         // 40
+    virtual int Reserved_41() { return 0; }                         // 41
+    virtual int Reserved_42() { return 0; }                         // 42
+    virtual int Reserved_43() { return 0; }                         // 43
+    virtual int Reserved_44() { return 0; }                         // 44
+    virtual int Reserved_45() { return 0; }                         // 45
+    virtual int Reserved_46() { return 0; }                         // 46
+    virtual bool IsMyBuddy(const QorString& jid, int32_t flags, int32_t extra) = 0; // 47
+    virtual int Reserved_48() { return 0; }                         // 48
+    virtual int Reserved_49() { return 0; }                         // 49
+    virtual int Reserved_50() { return 0; }                         // 50
+    virtual int Reserved_51() { return 0; }                         // 51
+    virtual int Reserved_52() { return 0; }                         // 52
+    virtual int Reserved_53() { return 0; }                         // 53
+    virtual int Reserved_54() { return 0; }                         // 54
+    virtual int Reserved_55() { return 0; }                         // 55
+    virtual int Reserved_56() { return 0; }                         // 56
+    virtual int Reserved_57() { return 0; }                         // 57
+    virtual int Reserved_58() { return 0; }                         // 58
+    virtual int Reserved_59() { return 0; }                         // 59
+    virtual int Reserved_60() { return 0; }                         // 60
+    virtual int Reserved_61() { return 0; }                         // 61
+    virtual int Reserved_62() { return 0; }                         // 62
+    virtual int Reserved_63() { return 0; }                         // 63
+    virtual int Reserved_64() { return 0; }                         // 64
+    virtual int Reserved_65() { return 0; }                         // 65
+    virtual int Reserved_66() { return 0; }                         // 66
+    virtual int Reserved_67() { return 0; }                         // 67
+    virtual int Reserved_68() { return 0; }                         // 68
+    virtual int Reserved_69() { return 0; }                         // 69
+    virtual int Reserved_70() { return 0; }                         // 70
+    virtual int Reserved_71() { return 0; }                         // 71
+    virtual int Reserved_72() { return 0; }                         // 72
+    virtual int Reserved_73() { return 0; }                         // 73
+    virtual int Reserved_74() { return 0; }                         // 74
+    virtual int Reserved_75() { return 0; }                         // 75
+    virtual int Reserved_76() { return 0; }                         // 76
+    virtual int Reserved_77() { return 0; }                         // 77
+    virtual int Reserved_78() { return 0; }                         // 78
+    virtual int Reserved_79() { return 0; }                         // 79
+    virtual int Reserved_80() { return 0; }                         // 80
+    virtual int Reserved_81() { return 0; }                         // 81
+    virtual int Reserved_82() { return 0; }                         // 82
+    virtual int Reserved_83() { return 0; }                         // 83
+    virtual int Reserved_84() { return 0; }                         // 84
+    virtual int Reserved_85() { return 0; }                         // 85
+    virtual int Reserved_86() { return 0; }                         // 86
+    virtual int Reserved_87() { return 0; }                         // 87
+    virtual int Reserved_88() { return 0; }                         // 88
+    virtual int Reserved_89() { return 0; }                         // 89
+    virtual int Reserved_90() { return 0; }                         // 90
+    virtual int Reserved_91() { return 0; }                         // 91
+    virtual int Reserved_92() { return 0; }                         // 92
+    virtual int Reserved_93() { return 0; }                         // 93
+    virtual int Reserved_94() { return 0; }                         // 94
+    virtual int Reserved_95() { return 0; }                         // 95
+    virtual int Reserved_96() { return 0; }                         // 96
+    // Null once the session is gone.
+    virtual IVelaChatSession* GetSessionByID(const QorString& sessionId) = 0; // 97
+
 protected:
     IVelaMessenger() = default;
     IVelaMessenger(const IVelaMessenger&) = default;
     IVelaMessenger& operator=(const IVelaMessenger&) = default;
     ~IVelaMessenger() = default;
 };
+

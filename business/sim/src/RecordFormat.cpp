@@ -2,6 +2,8 @@
 
 #include "sim/CallFormat.h"
 
+#include <algorithm>
+
 std::string formatRecord(const BossInfo& host)
 {
     return "{" + sim::formatArguments(host.hostID, host.email, host.firstName, host.lastName, host.extra,
@@ -31,4 +33,86 @@ std::string formatRecord(const InvitationItem& invitation)
     return "{" + sim::formatArguments(invitation.senderJID, invitation.receiverJID, invitation.meetingID,
                                       invitation.meetingOption, invitation.meetingNumber, invitation.callFlags,
                                       invitation.senderUserName) + "}";
+}
+
+std::string formatRecord(const ChatPreviewData_s& preview)
+{
+    return "{" + sim::formatArguments(preview.data, preview.length, preview.kind) + "}";
+}
+
+std::string formatRecord(const ChatEditRequest_s& request)
+{
+    return "{" + sim::formatArguments(request.guid, request.body, request.emojiInfo) + ", " + sim::formatArgument(request.atList)
+           + ", " + sim::formatArguments(request.atAll, request.sessionID) + "}";
+}
+
+std::string formatRecord(const ChatUploadProgress_s& progress)
+{
+    return "{" + sim::formatArguments(progress.state, progress.percentage, progress.bitsPerSecond,
+                                      progress.transferredSize, progress.errorID) + "}";
+}
+
+namespace {
+
+const std::string kMasked = "\"***\"";
+
+template <class T>
+std::string formatSipValue(const WebSipValue_s<T>& value)
+{
+    return value.isSet ? sim::formatArgument(value.value) : "unset";
+}
+
+} // namespace
+
+std::string formatRecord(const GoogleToken_s&) { return "{" + kMasked + ", " + kMasked + "}"; }
+
+std::string formatRecord(const LarkspanLogin_s& login)
+{
+    return "{" + sim::formatArguments(login.kind, login.phoneNumber, login.extension, login.country, login.email) + ", "
+           + kMasked + ", " + sim::formatArgument(login.remember) + "}";
+}
+
+std::string formatRecord(const SwitchMeeting_s& meeting)
+{
+    return "{" + sim::formatArguments(meeting.meetingNumber, meeting.userName) + ", " + kMasked + "}";
+}
+
+std::string formatRecord(const JoinMeetingRequest_s& request)
+{
+    return "{" + sim::formatArguments(request.userName, request.meetingNumber, request.directShare) + "}";
+}
+
+std::string formatRecord(const WebSipStatus_s& status)
+{
+    return "{" + formatSipValue(status.userName) + ", " + formatSipValue(status.domain) + ", "
+           + (status.password.isSet ? kMasked : "unset") + ", " + formatSipValue(status.authName) + ", "
+           + formatSipValue(status.registrarAddress) + ", " + formatSipValue(status.proxy) + ", "
+           + formatSipValue(status.status) + ", " + formatSipValue(status.respCode) + ", "
+           + formatSipValue(status.respDescription) + ", " + formatSipValue(status.protocol) + ", "
+           + formatSipValue(status.registrationExpiry) + "}";
+}
+
+std::string formatRecord(const FeedbackFields& fields) { return "{" + std::to_string(fields.size()) + " fields}"; }
+
+// Each member's string value (escapes included) is replaced; the rest of the
+// text stays as it is.
+std::string maskJsonMembers(std::string_view json, std::initializer_list<std::string_view> members)
+{
+    std::string text(json);
+    for (std::string_view member : members) {
+        std::string key(1, '"');
+        key.append(member).append("\":");
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+            size_t start = at + key.size();
+            while (start < text.size() && text[start] == ' ')
+                ++start;
+            if (start >= text.size() || text[start] != '"')
+                continue;
+            size_t end = start + 1;
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            text.replace(start, std::min(end + 1, text.size()) - start, kMasked);
+        }
+    }
+    return text;
 }

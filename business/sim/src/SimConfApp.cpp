@@ -474,4 +474,10 @@ int SimConfApp::ReplyMeetingInfo(const QorString& password, const QorString& scr
     return m_commandResult;
 }
 
+bool SimConfApp::SendPairingCode(const QorString& code)
+{
+    m_recorder.log<&IQorConfMgrAPI::SendPairingCode>(code);
+    return m_pairingAccepted;
+}
+
 } // namespace sim

@@ -274,5 +274,12 @@ bool SimMeetingItem::IsEnableMuteOnEntry() { return read<&Item::IsEnableMuteOnEn
 
 const SimMeetingItem::QorString& SimMeetingItem::GetWebinarRegisterURL() { return read<&Item::GetWebinarRegisterURL>(); }
 SimMeetingItem::QorString SimMeetingItem::GetTspMergeCode() { return read<&Item::GetTspMergeCode>(); }
+void SimMeetingItem::SetJoinUserName(const QorString& userName)
+{
+    m_recorder.log<&Item::SetJoinUserName>(userName);
+    m_joinUserName = userName;
+}
+
+int32_t SimMeetingItem::GetCalloutType() { return read<&Item::GetCalloutType>(); }
 
 } // namespace sim

@@ -7,6 +7,12 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_userProfile(std::make_unique<SimUserProfile>(log))
     , m_meetingHelper(std::make_unique<SimMeetingHelper>(log, *m_userProfile))
     , m_userService(std::make_unique<SimUserService>(log))
+    , m_buddyHelper(log)
+    , m_settingHelper(log)
+    , m_messenger(log)
+    , m_fbAuthHelper(log)
+    , m_imHelper(log)
+    , m_realNameAuthHelper(log)
     , m_currentMeetingItem(log, "current meeting")
     , m_breakoutHelper(log)
 {
@@ -113,7 +119,7 @@ int32_t SimPTApp::GetBossCount()
 bool SimPTApp::GetBossInfo(int32_t index, BossInfo& info)
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::GetBossInfo>(index);
-    if (index < 0 || static_cast<size_t>(index) >= m_bosses.size())
+    if (index < 0 || static_cast<size_t>(index) >= m_bosses.size() || m_failingBossReads.contains(index))
         return false;
     info = m_bosses[static_cast<size_t>(index)];
     return true;
@@ -121,7 +127,10 @@ bool SimPTApp::GetBossInfo(int32_t index, BossInfo& info)
 
 bool SimPTApp::SendCommandToConf(int32_t code, const QorString& data, const QorString& extra)
 {
-    m_recorder.log<&ITNPTAppPrimaryAPI::SendCommandToConf>(code, data, extra);
+    // The profile sent to the meeting side carries presence secrets.
+    const std::string masked = maskJsonMembers(data.view(), { "velaPresenceToken", "velaPresencePassword" });
+    m_recorder.logWithText<&ITNPTAppPrimaryAPI::SendCommandToConf>(
+        formatArguments(code, QorString(std::string_view(masked)), extra), code, data, extra);
     return true;
 }
 
@@ -276,12 +285,6 @@ void SimPTApp::CallingWindow(int32_t command, const QorString& param)
 }
 
 // Tables without operations yet.
-
-int SimPTApp::MeetingReserved_0()
-{
-    m_recorder.log<&ITNPTAppMeetingAPI::MeetingReserved_0>();
-    return 0;
-}
 
 int SimPTApp::UnusedReserved_0()
 {

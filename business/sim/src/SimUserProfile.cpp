@@ -107,4 +107,28 @@ SimUserProfile::QorString SimUserProfile::GetCorvanePhoneNumber() { return read<
 const SimUserProfile::QorString& SimUserProfile::GetHostKey() { return read<&Profile::GetHostKey>(); }
 bool SimUserProfile::IsH323Enable() { return read<&Profile::IsH323Enable>(); }
 
+SimUserProfile::QorString SimUserProfile::GetPresenceAddress() { return read<&Profile::GetPresenceAddress>(); }
+SimUserProfile::QorString SimUserProfile::GetPresenceToken() { return read<&Profile::GetPresenceToken>(); }
+SimUserProfile::QorString SimUserProfile::GetPresencePassword() { return read<&Profile::GetPresencePassword>(); }
+SimUserProfile::QorString SimUserProfile::GetBigPictureUrl() { return read<&Profile::GetBigPictureUrl>(); }
+SimUserProfile::QorString SimUserProfile::GetSmallPictureUrl() { return read<&Profile::GetSmallPictureUrl>(); }
+SimUserProfile::QorString SimUserProfile::GetSnsID() { return read<&Profile::GetSnsID>(); }
+SimUserProfile::QorString SimUserProfile::GetFirstName() { return read<&Profile::GetFirstName>(); }
+SimUserProfile::QorString SimUserProfile::GetLastName() { return read<&Profile::GetLastName>(); }
+SimUserProfile::QorString SimUserProfile::GetRoomName() { return read<&Profile::GetRoomName>(); }
+int64_t SimUserProfile::GetRoomMeetingID() { return read<&Profile::GetRoomMeetingID>(); }
+SimUserProfile::QorString SimUserProfile::GetAccountName() { return read<&Profile::GetAccountName>(); }
+SimUserProfile::QorString SimUserProfile::GetAccountLocalPicPath() { return read<&Profile::GetAccountLocalPicPath>(); }
+bool SimUserProfile::CanSendFeedback() { return read<&Profile::CanSendFeedback>(); }
+int32_t SimUserProfile::GetUserOption() { return read<&Profile::GetUserOption>(); }
+uint64_t SimUserProfile::GetUserOptions() { return read<&Profile::GetUserOptions>(); }
+SimUserProfile::QorString SimUserProfile::GetProto() { return read<&Profile::GetProto>(); }
+int64_t SimUserProfile::GetSupportFeatureOptions() { return read<&Profile::GetSupportFeatureOptions>(); }
+const UpgradeInfo_s& SimUserProfile::GetUpgradeInfo() { return read<&Profile::GetUpgradeInfo>(); }
+void SimUserProfile::GetUpgradeLink(const QorString& key, QorString& link)
+{
+    m_recorder.log<&Profile::GetUpgradeLink>(key);
+    link = m_upgradeLink;
+}
+
 } // namespace sim

@@ -6,6 +6,8 @@
 #include <string>
 #include <typeindex>
 
+#include "sim/SimBuddyGroup.h"
+#include "sim/SimGroup.h"
 #include "sim/SimIMItems.h"
 #include "sim/test/BusinessTest.h"
 
@@ -25,7 +27,22 @@ protected:
         // No helper hands the older instant messaging's items out yet.
         m_imSession = std::make_unique<SimIMSession>(layer().calls(), "session");
         SimIMMessage& imMessage = m_imSession->addMessage();
+        SimChatSession& chat = ptApp().messenger().addSession("s1");
+        m_buddyGroup = std::make_unique<SimBuddyGroup>(layer().calls(), "group");
+        m_group = std::make_unique<SimGroup>(layer().calls(), "group");
         return {
+            entry<ITTNPTBuddyHelper>(pt->GetBuddyHelper()),
+            entry<ITNPTRealNameAuthHelper>(pt->GetRealNameAuthHelper()),
+            entry<ITNPTSettingHelper>(pt->GetSettingHelper()),
+            entry<IFBAuthHelper>(pt->GetFBAuthHelper()),
+            entry<ITTNIMHelper>(pt->GetIMHelper()),
+            entry<IVelaMessenger>(pt->GetMessenger()),
+            entry<IVelaChatSession>(&chat),
+            entry<IVelaMessage>(&chat.addMessage("m1")),
+            entry<IVelaBuddy>(&ptApp().messenger().addBuddy("b@x")),
+            entry<ITTNBuddyItem>(&ptApp().buddyHelper().addBuddyItem("i@x")),
+            entry<IVelaBuddyGroup>(m_buddyGroup.get()),
+            entry<IVelaGroup>(m_group.get()),
             entry<ITTNIMSession>(m_imSession.get()),
             entry<ITTNIMMessage>(&imMessage),
             entry<ITNPTAppPrimaryAPI>(pt),
@@ -58,6 +75,8 @@ protected:
 
 private:
     std::unique_ptr<SimIMSession> m_imSession;
+    std::unique_ptr<SimBuddyGroup> m_buddyGroup;
+    std::unique_ptr<SimGroup> m_group;
 
     template <class Table>
     static std::pair<const std::type_index, void*> entry(Table* object)

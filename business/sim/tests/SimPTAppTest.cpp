@@ -36,7 +36,7 @@ TEST_F(SimPTAppTest, ACallThroughEachTableIsLoggedUnderThatTable)
         { [](ITNPTAppAPI& a) { a.RegisterSink(nullptr); }, "ITNPTAppPrimaryAPI#8 RegisterSink(null)" },
         { [](ITNPTAppAPI& a) { a.uiCommandLog()->LoginWindow(3, "Sign In"); },
           "ITNPTAppUICommandLogAPI#8 LoginWindow(3, \"Sign In\")" },
-        { [](ITNPTAppAPI& a) { a.meetingOperations()->MeetingReserved_0(); }, "ITNPTAppMeetingAPI#0 MeetingReserved_0()" },
+        { [](ITNPTAppAPI& a) { a.meetingOperations()->GetCallStatus(); }, "ITNPTAppMeetingAPI#0 GetCallStatus()" },
         { [](ITNPTAppAPI& a) { static_cast<ITNPTAppUnusedAPI&>(a).UnusedReserved_0(); },
           "ITNPTAppUnusedAPI#0 UnusedReserved_0()" },
         { [](ITNPTAppAPI& a) { a.accountOperations()->GetUserService(); }, "ITNPTAppAccountAPI#5 GetUserService()" },
@@ -144,6 +144,48 @@ TEST_F(SimPTAppTest, SSOProvidersAreUnknownUntilSet)
     ASSERT_TRUE(service.GetSSOProviders(providers));
     ASSERT_EQ(providers.size(), 1u);
     EXPECT_EQ(providers[0].name, QorString("Acme Corp"));
+}
+
+// Passwords, tokens and codes never reach the readable log the host prints;
+// the typed values keep them for the tests.
+TEST_F(SimPTAppTest, SecretsAreMaskedInTheReadableLog)
+{
+    using Q = Qor::CStringT<char>;
+    struct Case {
+        std::function<void(ITNPTAppAPI&)> call;
+        const char* line;
+    };
+    GoogleToken_s token;
+    token.accessToken = "at-1";
+    token.refreshToken = "rt-1";
+    LarkspanLogin_s login;
+    login.password = "pw";
+    const Case cases[] = {
+        { [](ITNPTAppAPI& a) { a.LoginVelaWithEmail("a@x", "pw", true); },
+          "ITNPTAppPrimaryAPI#75 LoginVelaWithEmail(\"a@x\", \"***\", true)" },
+        { [](ITNPTAppAPI& a) { a.LoginFacebookWithUserIDAndToken("u", "tok", 3600, 0); },
+          "ITNPTAppPrimaryAPI#52 LoginFacebookWithUserIDAndToken(\"u\", \"***\", 3600, 0)" },
+        { [](ITNPTAppAPI& a) { a.LoginGoogleWithAuthCode("code", 0); },
+          "ITNPTAppPrimaryAPI#69 LoginGoogleWithAuthCode(\"***\", 0)" },
+        { [&](ITNPTAppAPI& a) { a.LoginGoogleWithToken(token, 0); },
+          "ITNPTAppPrimaryAPI#70 LoginGoogleWithToken({\"***\", \"***\"}, 0)" },
+        { [](ITNPTAppAPI& a) { a.LoginWithSSOToken("sso"); }, "ITNPTAppPrimaryAPI#79 LoginWithSSOToken(\"***\")" },
+        { [](ITNPTAppAPI& a) { a.UserInputUsernamePasswordForProxy("proxy", 8080, "me", "pw", 0); },
+          "ITNPTAppPrimaryAPI#123 UserInputUsernamePasswordForProxy(\"proxy\", 8080, \"me\", \"***\", 0)" },
+        { [](ITNPTAppAPI& a) {
+             a.SendCommandToConf(6, "{\"a\":\"1\",\"velaPresencePassword\":\"p\\\"w\",\"velaPresenceToken\":\"t\"}", "");
+         },
+          "ITNPTAppPrimaryAPI#159 SendCommandToConf(6, \"{\\\"a\\\":\\\"1\\\",\\\"velaPresencePassword\\\":\\\"***\\\",\\\"velaPresenceToken\\\":\\\"***\\\"}\", \"\")" },
+    };
+    for (const Case& c : cases) {
+        calls().clear();
+        c.call(api());
+        EXPECT_EQ(calls().lines(), std::vector<std::string> { c.line });
+    }
+    EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::SendCommandToConf).arg<0>(), 6);
+    api().LoginVelaWithEmail("a@x", "pw", false);
+    EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::LoginVelaWithEmail).arg<1>(), Q("pw")) << "kept for the tests";
+    (void)login;
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "business/AccountRecords.h"
 #include "business/BossInfo.h"
+#include "business/ChatRecords.h"
 #include "business/DialinCountry.h"
 #include "business/InvitationItem.h"
 #include "business/RoomDevice.h"
@@ -15,3 +19,15 @@ std::string formatRecord(const TrackingField_s& field);
 std::string formatRecord(const DialinCountry_s& countries);
 std::string formatRecord(const roomdevice_s& device);
 std::string formatRecord(const InvitationItem& invitation);
+std::string formatRecord(const ChatPreviewData_s& preview);
+std::string formatRecord(const ChatEditRequest_s& request);
+std::string formatRecord(const ChatUploadProgress_s& progress);
+// Tokens and passwords are written as "***".
+std::string formatRecord(const GoogleToken_s& token);
+std::string formatRecord(const LarkspanLogin_s& login);
+std::string formatRecord(const SwitchMeeting_s& meeting);
+std::string formatRecord(const JoinMeetingRequest_s& request);
+std::string formatRecord(const WebSipStatus_s& status);
+std::string formatRecord(const FeedbackFields& fields);
+// A JSON text with the values of the named members written as "***".
+std::string maskJsonMembers(std::string_view json, std::initializer_list<std::string_view> members);

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "sim/CallLog.h"
 #include "sim/RecordedOperations.h"
@@ -28,6 +29,27 @@ public:
     template <auto Op, class... Args>
     void log(const Args&... args) const
     {
+        logWithText<Op>(formatArguments(args...), args...);
+    }
+
+    // As log, with the arguments at the positions given written as "***" in
+    // the readable line: passwords, tokens and codes never reach a transcript.
+    // The typed values keep them, for the tests.
+    template <auto Op, size_t... Secret, class... Args>
+    void logSecret(const Args&... args) const
+    {
+        std::vector<std::string> parts { formatArgument(args)... };
+        ((parts[Secret] = "\"***\""), ...);
+        std::string text;
+        for (const std::string& part : parts)
+            text += (text.empty() ? "" : ", ") + part;
+        logWithText<Op>(std::move(text), args...);
+    }
+
+    // As log, with a readable line the caller wrote.
+    template <auto Op, class... Args>
+    void logWithText(std::string text, const Args&... args) const
+    {
         using M = decltype(Op);
         using Values = ArgumentsOf<M>;
         static_assert(std::is_same_v<std::tuple<std::decay_t<Args>...>, Values>,
@@ -36,7 +58,7 @@ public:
                       "a char pointer argument would dangle in the log: record it as text");
         (void)RecordedOperation<Op>::registered;
         m_log.add({ operationKey(Op), std::string(typeName<TableOf<M>>()), std::string(memberName<Op>()),
-                    formatArguments(args...), Values(args...), m_object });
+                    std::move(text), Values(args...), m_object });
     }
 
     CallLog& callLog() const { return m_log; }

@@ -139,6 +139,9 @@ public:
     int SetScreenName(int32_t type, const QorString& screenName) override;
     int RememberScreenName(const QorString& screenName) override;
     int ReplyMeetingInfo(const QorString& password, const QorString& screenName, bool flag) override;
+    bool SendPairingCode(const QorString& code) override;
+    // What SendPairingCode answers (NO until set).
+    void setPairingAccepted(bool accepted) { m_pairingAccepted = accepted; }
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -252,6 +255,7 @@ private:
     bool m_turnOffVideoByDefault { false };
     std::string m_screenName;
     std::string m_rememberedScreenName;
+    bool m_pairingAccepted { false };
 };
 
 } // namespace sim

@@ -35,6 +35,7 @@ public:
     };
     const std::vector<Attendee>& attendees() const { return m_attendees; }
     bool autoRecordingMtgLevelFirst() const { return m_autoRecordingMtgLevelFirst; }
+    const QorString& joinUserName() const { return m_joinUserName; }
 
     void SetMeetingTopic(const QorString& topic) override;
     void SetMeetingID(const QorString& meetingId) override;
@@ -112,6 +113,8 @@ public:
     int32_t GetMeetingCapacity() override;
     const QorString& GetInviteEmailSubject() override;
     void SetInviteEmailSubject(const QorString& subject) override;
+    void SetJoinUserName(const QorString& userName) override;
+    int32_t GetCalloutType() override;
     bool IsH323Enabled() override;
     const std::vector<CallOutCountry_s>& GetCallOutCountries() override;
     const QorString& GetWebinarRegisterURL() override;
@@ -156,6 +159,7 @@ private:
     std::vector<Attendee> m_attendees;
     // The setter of the automatic recording choice has no getter.
     bool m_autoRecordingMtgLevelFirst { false };
+    QorString m_joinUserName;
 };
 
 } // namespace sim

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "business/FileContentMgr.h"
@@ -20,8 +21,14 @@
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
 #include "sim/SimBreakoutHelper.h"
+#include "sim/SimBuddyHelper.h"
+#include "sim/SimFBAuthHelper.h"
+#include "sim/SimIMHelper.h"
 #include "sim/SimMeetingHelper.h"
 #include "sim/SimMeetingItem.h"
+#include "sim/SimMessenger.h"
+#include "sim/SimRealNameAuthHelper.h"
+#include "sim/SimSettingHelper.h"
 #include "sim/SimStub.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SimUserService.h"
@@ -102,9 +109,8 @@ public:
     void InviteBuddyWindow(int32_t command, const QorString& param) override;
     void CallingWindow(int32_t command, const QorString& param) override;
 
-    // The meeting, unused and scheduling tables carry no operation yet; their
-    // first slot is logged so that a call through each table can be seen.
-    int MeetingReserved_0() override;
+    // The unused and scheduling tables carry no operation yet; their first
+    // slot is logged so that a call through each table can be seen.
     int UnusedReserved_0() override;
     int ScheduleReserved_0() override;
 
@@ -121,6 +127,100 @@ public:
     int RegisterUserServiceSink(IVelaUserServiceSink* sink) override;
     IVelaUserService* GetUserService() override;
 
+    // ITNPTAppPrimaryAPI.
+    bool PingWeb() override;
+    bool HasVelaIM() override;
+    bool IsCallOutInProgress(int32_t* status) override;
+    bool InviteCallOutUser(const QorString& phoneNumber, const QorString& name, int32_t flags, int32_t extra) override;
+    bool CancelCallOut() override;
+    int32_t LoginFacebookWithLocalToken(int32_t flags, int32_t extra) override;
+    int32_t LoginFacebookWithUserIDAndToken(const QorString& userId, const QorString& token, int32_t expiresIn, int32_t extra) override;
+    bool Logout(int32_t option, int32_t reason) override;
+    bool NeedDoAutoLogin() override;
+    bool IsLaunchedByWeb() override;
+    int32_t GetPTLoginType() override;
+    int32_t RetryLogin() override;
+    int32_t LoginGoogleWithLocalToken(int32_t flags, int32_t extra) override;
+    int32_t LoginGoogleWithAuthCode(const QorString& code, int32_t encrypted) override;
+    int32_t LoginGoogleWithToken(const GoogleToken_s& token, int32_t extra) override;
+    bool IsPublicGmailUser() override;
+    int32_t LoginVelaWithEmail(const QorString& email, const QorString& password, bool remember) override;
+    int32_t LoginVelaWithLocalToken() override;
+    void GetSavedVelaUser(QorString& first, QorString& second) override;
+    int32_t LoginWithSSOToken(const QorString& token) override;
+    int32_t LoginSSOWithLocalToken() override;
+    QorString GetSSOURL() override;
+    void SetSSOURL(const QorString& url) override;
+    bool IsAuthenticating() override;
+    int32_t ShowSettingDialog(int32_t page, int32_t flags, int32_t extra) override;
+    int32_t NavWebWithDefaultBrowser(int32_t kind, const QorString& url) override;
+    QorString GetURLByType(int32_t kind) override;
+    QorString GetVelaDomain(int32_t kind) override;
+    void EnergizeIdleProcess() override;
+    bool SendFeedback(const QorString& text, bool fromLeaveDialog, const FeedbackFields& fields) override;
+    const QorString& GetVersionString() override;
+    const QorString& GetLatestVersionString() override;
+    const QorString& GetLatestVersionReleaseNote() override;
+    bool CheckForUpdates(int32_t& available, int32_t flags, int32_t extra) override;
+    bool NeedDoWebStart() override;
+    int32_t LaunchCallForWebStart() override;
+    void UserInputUsernamePasswordForProxy(const QorString& host, int32_t port, const QorString& userName, const QorString& password, int32_t cancel) override;
+    int32_t GetTrackingFieldCount() override;
+    bool GetTrackingFieldInfo(int32_t index, TrackingField_s& field) override;
+    bool IsGoogleCalenderOFF() override;
+    bool IsAutoResponseON() override;
+    bool IsCNMeetingON() override;
+    bool IsSignedInUserMeetingOn() override;
+    bool IsSpecifiedDomainsMeetingOn() override;
+    void SetLanguageID(const QorString& languageId) override;
+    bool QuerySSOVanityURL(const QorString& vanityUrl, const QorString& requestId) override;
+    bool NotifyWebSipStatus(const WebSipStatus_s& status) override;
+    // ITNPTAppMeetingAPI.
+    uint32_t GetCallStatus() override;
+    bool ProbeUserStatus(const QorString& jid) override;
+    int32_t InviteToVideoCall(ITTNBuddyItem* buddy, const QorString& templ, int32_t kind) override;
+    int32_t InviteToVideoCallByJID(const QorString& jid, const QorString& templ, int32_t kind) override;
+    int32_t AcceptVideoCall(InvitationItem* invitation, const QorString& templ, int32_t flags) override;
+    int32_t DeclineVideoCall(InvitationItem* invitation, const QorString& templ) override;
+    int32_t HangupVideoCall(InvitationItem* invitation, const QorString& templ) override;
+    int32_t InviteToScreenShare(ITTNBuddyItem* buddy, const QorString& templ) override;
+    int32_t AcceptScreenShare(InvitationItem* invitation, const QorString& templ) override;
+    int32_t DeclineScreenShare(InvitationItem* invitation, const QorString& templ) override;
+    int32_t HangupScreenShare(InvitationItem* invitation, const QorString& templ) override;
+    int32_t StartGroupVideoCall(const std::vector<ITTNBuddyItem*>& buddies, const std::vector<QorString>& emails, const QorString& templ, int32_t kind) override;
+    int32_t StartGroupVideoCallByJIDs(const std::vector<QorString>& jids, const std::vector<QorString>& emails, const QorString& templ, int32_t flags, int32_t kind) override;
+    int32_t JoinGroupVideoCall(InvitationItem* invitation) override;
+    int32_t InviteBuddiesToConf(const std::vector<ITTNBuddyItem*>& buddies, const std::vector<QorString>& emails, const QorString& meetingId, uint64_t meetingNumber, const QorString& templ, const QorString& extra) override;
+    int32_t InviteBuddiesToConfByJIDs(const std::vector<QorString>& jids, const std::vector<QorString>& emails, const QorString& meetingId, uint64_t meetingNumber, const QorString& templ, const QorString& extra) override;
+    void CleanUpAllCalls() override;
+    QorString GetJoinMeetingURL(int64_t number) override;
+    QorString GetMeetingInvitationURL(int64_t number) override;
+    bool HasPrescheduleMeeting() override;
+    bool JoinMeeting(int32_t& error, const QorString& userName, int64_t number, const QorString& extra, int32_t flags, int32_t options) override;
+    void WebJoinConfirm(ITNMeetingItem* meeting, bool join, int32_t inSIP) override;
+    bool ActivateConferenceWindow(const QorString& first, const QorString& reason) override;
+    QorString GetCurrentMeetingID() override;
+    // ITNPTAppAccountAPI.
+    void RequestLSCountryInfo(int32_t flags) override;
+    const std::vector<ILarkspanCountryEntry*>* GetLSCountryInfo() override;
+    int32_t LoginLarkspan(const LarkspanLogin_s& login) override;
+    int32_t LoginLarkspanWithAuthCode(const QorString& code, const QorString& country) override;
+    int32_t GetLSSavedInfo(LarkspanLogin_s& login) override;
+    void SetCountryCode(const QorString& code) override;
+    void GetLSLastLoginError(int32_t& kind, QorString& code) override;
+    int32_t LoginLarkspanWithLocalToken(int32_t flags) override;
+    int32_t GetSavedLSPhone(QorString& phone, QorString& extension) override;
+    int32_t GetDefaultCountryTypeByName(const QorString& name) override;
+    void SetCountryType(int32_t type) override;
+    int32_t GetQuilloState(QuilloState_s& state) override;
+    void SwitchMeeting(const SwitchMeeting_s& meeting) override;
+    uint8_t HandleExternalSchemaAction(const QorString& url) override;
+    int32_t IsAsyncAvaiable() override;
+    bool JoinFromIconTray(int32_t& error, const JoinMeetingRequest_s& request) override;
+    IAlternativeHostSupport* GetAlternativeHostSupport() override;
+    bool CancelRealNameAuthentication() override;
+    const QorString& GetClientGUID() override;
+
     // The sinks the module registered (null when none).
     ITNPTAppSink* sink() const { return m_sink; }
     IVelaUserServiceSink* userServiceSink() const { return m_userServiceSink; }
@@ -133,6 +233,8 @@ public:
     const QorString& userEmail() const { return m_userEmail; }
     void setCanAccessVelaWebservice(bool can) { m_canAccessWebservice = can; }
     void setBosses(std::vector<BossInfo> bosses) { m_bosses = std::move(bosses); }
+    // Reads of these hosts fail (the count still includes them).
+    void setFailingBossReads(std::set<int32_t> indexes) { m_failingBossReads = std::move(indexes); }
     void setHelperAvailable(PTAppHelper helper, bool available);
     bool isHelperAvailable(PTAppHelper helper) const { return !m_absentHelpers.contains(helper); }
     // While in a meeting, GetCurrentMeetingItem answers the meeting's item.
@@ -161,6 +263,26 @@ public:
         QorString joinURL;
     };
     void setInvitationTexts(const QorString& meetingId, InvitationTexts texts) { m_invitationTexts[meetingId] = std::move(texts); }
+    // The sign-in type GetPTLoginType answers (102, none known, until set).
+    void setLoginType(int32_t type) { m_loginType = type; }
+    // What slot 77 fills: the saved password, then the saved user name.
+    void setSavedVelaUser(const QorString& password, const QorString& userName) { m_savedVelaUser = { password, userName }; }
+    void setCallOutStatus(int32_t status) { m_callOutStatus = status; }
+    void setUpdateAvailable(int32_t available) { m_updateAvailable = available; }
+    // The tracking fields of slots 134 and 135.
+    void setTrackingFields(std::vector<TrackingField_s> fields) { m_trackingFields = std::move(fields); }
+    // The error the join requests leave (0: none).
+    void setJoinError(int32_t error) { m_joinError = error; }
+    // The Larkspan partner edition's state.
+    void setLSCountries(std::optional<std::vector<ILarkspanCountryEntry*>> entries) { m_lsCountries = std::move(entries); }
+    void setLSSavedInfo(std::optional<LarkspanLogin_s> login) { m_lsSavedInfo = std::move(login); }
+    void setLSLastLoginError(int32_t kind, const QorString& code) { m_lsLastLoginError = { kind, code }; }
+    void setSavedLSPhone(int32_t countryType, const QorString& phone, const QorString& extension)
+    {
+        m_savedLSPhone = { countryType, phone, extension };
+    }
+    void setQuilloState(std::optional<QuilloState_s> state) { m_quilloState = std::move(state); }
+    SimRealNameAuthHelper& realNameAuthHelper() { return m_realNameAuthHelper; }
     // What the requests of the application answer (NO until set).
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
@@ -169,6 +291,11 @@ public:
     SimBreakoutHelper& breakoutHelper() { return m_breakoutHelper; }
     SimUserProfile& userProfile() { return *m_userProfile; }
     SimUserService& userService() { return *m_userService; }
+    SimBuddyHelper& buddyHelper() { return m_buddyHelper; }
+    SimSettingHelper& settingHelper() { return m_settingHelper; }
+    SimMessenger& messenger() { return m_messenger; }
+    SimFBAuthHelper& fbAuthHelper() { return m_fbAuthHelper; }
+    SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
 
 private:
@@ -186,14 +313,14 @@ private:
     std::unique_ptr<SimUserProfile> m_userProfile;
     std::unique_ptr<SimMeetingHelper> m_meetingHelper;
     std::unique_ptr<SimUserService> m_userService;
-    SimStub<ITTNPTBuddyHelper> m_buddyHelper;
-    SimStub<ITNPTSettingHelper> m_settingHelper;
-    SimStub<IVelaMessenger> m_messenger;
+    SimBuddyHelper m_buddyHelper;
+    SimSettingHelper m_settingHelper;
+    SimMessenger m_messenger;
     SimStub<FileContentMgr> m_fileContentMgr;
     SimStub<LinkCrawler> m_linkCrawler;
-    SimStub<IFBAuthHelper> m_fbAuthHelper;
-    SimStub<ITTNIMHelper> m_imHelper;
-    SimStub<ITNPTRealNameAuthHelper> m_realNameAuthHelper;
+    SimFBAuthHelper m_fbAuthHelper;
+    SimIMHelper m_imHelper;
+    SimRealNameAuthHelper m_realNameAuthHelper;
     SimMeetingItem m_currentMeetingItem;
     SimBreakoutHelper m_breakoutHelper;
 
@@ -203,6 +330,7 @@ private:
     QorString m_userEmail;
     bool m_canAccessWebservice { true };
     std::vector<BossInfo> m_bosses;
+    std::set<int32_t> m_failingBossReads;
     bool m_inMeeting { false };
     std::optional<TeleConfInfo> m_teleConfInfo;
     std::optional<QorString> m_h323Password;
@@ -212,6 +340,17 @@ private:
     bool m_supportCMR { false };
     uint64_t m_activeMeetingNumber { 0 };
     int32_t m_scheduleMeetingSupported { 0 };
+    int32_t m_loginType { 102 };
+    std::pair<QorString, QorString> m_savedVelaUser;
+    int32_t m_callOutStatus { 0 };
+    int32_t m_updateAvailable { 0 };
+    std::vector<TrackingField_s> m_trackingFields;
+    int32_t m_joinError { 0 };
+    std::optional<std::vector<ILarkspanCountryEntry*>> m_lsCountries;
+    std::optional<LarkspanLogin_s> m_lsSavedInfo;
+    std::pair<int32_t, QorString> m_lsLastLoginError;
+    std::tuple<int32_t, QorString, QorString> m_savedLSPhone;
+    std::optional<QuilloState_s> m_quilloState;
 };
 
 } // namespace sim

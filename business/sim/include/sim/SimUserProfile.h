@@ -18,6 +18,8 @@ public:
     void setAnswer(M getter, V&& value) { m_answers.set(getter, std::forward<V>(value)); }
     void setTrackingFields(std::vector<TrackingField_s> fields) { m_trackingFields = std::move(fields); }
     void setRandomPassWord(const QorString& password) { m_randomPassWord = password; }
+    // The address GetUpgradeLink writes for any key.
+    void setUpgradeLink(const QorString& link) { m_upgradeLink = link; }
 
     void setDefaultMeetingTopic(const QorString& topic) { setAnswer(&ITTNPTUserProfile::GetDefaultMeetingTopic, topic); }
     const QorString& defaultMeetingTopic() { return m_answers.get(&ITTNPTUserProfile::GetDefaultMeetingTopic); }
@@ -66,6 +68,25 @@ public:
     QorString GetCorvanePhoneNumber() override;
     const QorString& GetHostKey() override;
     bool IsH323Enable() override;
+    QorString GetPresenceAddress() override;
+    QorString GetPresenceToken() override;
+    QorString GetPresencePassword() override;
+    QorString GetBigPictureUrl() override;
+    QorString GetSmallPictureUrl() override;
+    QorString GetSnsID() override;
+    QorString GetFirstName() override;
+    QorString GetLastName() override;
+    QorString GetRoomName() override;
+    int64_t GetRoomMeetingID() override;
+    QorString GetAccountName() override;
+    QorString GetAccountLocalPicPath() override;
+    bool CanSendFeedback() override;
+    int32_t GetUserOption() override;
+    uint64_t GetUserOptions() override;
+    QorString GetProto() override;
+    int64_t GetSupportFeatureOptions() override;
+    const UpgradeInfo_s& GetUpgradeInfo() override;
+    void GetUpgradeLink(const QorString& key, QorString& link) override;
 
 private:
     template <auto Getter>
@@ -79,6 +100,7 @@ private:
     Answers m_answers;
     std::vector<TrackingField_s> m_trackingFields;
     QorString m_randomPassWord;
+    QorString m_upgradeLink;
 };
 
 } // namespace sim

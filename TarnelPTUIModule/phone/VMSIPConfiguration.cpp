@@ -1,0 +1,6 @@
+#include "phone/VMSIPConfiguration.h"
+
+std::shared_ptr<VMSIPConfiguration> VMSIPConfiguration::create()
+{
+    return std::shared_ptr<VMSIPConfiguration>(new VMSIPConfiguration());
+}

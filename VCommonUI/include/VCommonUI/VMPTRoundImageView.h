@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/Image.h"
+#include "ui/View.h"
+
+// A round avatar made from a person's name and address: the initials on a
+// disc whose colour the address picks, so that one person keeps one colour.
+class VMPTRoundImageView : public ui::View {
+public:
+    static constexpr double kFixedSize = 40;
+
+    static std::shared_ptr<VMPTRoundImageView> create(const ui::Rect& frame);
+
+    // Shows the avatar of that name and address.
+    void generateImageWithName(std::string_view name, std::string_view jid);
+    // The avatar as an image of kFixedSize points square; null when it cannot be drawn.
+    static ui::ImageRef generateFixedSizeImageWithName(std::string_view name, std::string_view jid);
+
+    // The first character of the first word and of the last one, in upper
+    // case: "Ann Lee" gives "AL", "ann" gives "A".
+    static std::string initialsOfName(std::string_view name);
+    // The disc's colour index among the palette's entries, from the address.
+    static size_t colorIndexForJID(std::string_view jid);
+
+    const std::string& initials() const { return m_initials; }
+    void drawRect(const ui::Rect& dirtyRect) override;
+
+private:
+    explicit VMPTRoundImageView(const ui::Rect& frame)
+        : ui::View(frame)
+    {
+    }
+
+    std::string m_initials;
+    size_t m_colorIndex { 0 };
+};

@@ -1,0 +1,100 @@
+#include "VCommonUI/VMPTRoundImageView.h"
+
+#include <array>
+
+#include "VCommonUI/VMStringAttributes.h"
+#include "base/ComposedCharacters.h"
+#include "base/TextCompare.h"
+#include "ui/BezierPath.h"
+#include "ui/Color.h"
+#include "ui/Font.h"
+#include "ui/GraphicsContext.h"
+#include "ui/WindowRenderer.h"
+
+namespace {
+
+struct RoundImageRGB {
+    double red, green, blue;
+};
+
+constexpr std::array<RoundImageRGB, 6> kRoundImagePalette { {
+    { 0.17, 0.55, 1.00 },
+    { 0.98, 0.55, 0.18 },
+    { 0.30, 0.74, 0.42 },
+    { 0.62, 0.40, 0.88 },
+    { 0.92, 0.34, 0.42 },
+    { 0.20, 0.67, 0.72 },
+} };
+
+// The first user-perceived character of a word.
+std::string firstCharacter(std::string_view word)
+{
+    std::string first;
+    base::enumerateComposedCharacterSequences(word, [&](std::string_view sequence, base::Range) {
+        first = sequence;
+        return false;
+    });
+    return first;
+}
+
+} // namespace
+
+std::shared_ptr<VMPTRoundImageView> VMPTRoundImageView::create(const ui::Rect& frame)
+{
+    return std::shared_ptr<VMPTRoundImageView>(new VMPTRoundImageView(frame));
+}
+
+std::string VMPTRoundImageView::initialsOfName(std::string_view name)
+{
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (start < name.size()) {
+        const size_t end = std::min(name.find(' ', start), name.size());
+        if (end > start)
+            words.push_back(name.substr(start, end - start));
+        start = end + 1;
+    }
+    if (words.empty())
+        return {};
+    std::string initials = firstCharacter(words.front());
+    if (words.size() > 1)
+        initials += firstCharacter(words.back());
+    return base::uppercaseString(initials);
+}
+
+size_t VMPTRoundImageView::colorIndexForJID(std::string_view jid)
+{
+    size_t sum = 0;
+    for (unsigned char c : jid)
+        sum += c;
+    return sum % kRoundImagePalette.size();
+}
+
+void VMPTRoundImageView::generateImageWithName(std::string_view name, std::string_view jid)
+{
+    m_initials = initialsOfName(name);
+    m_colorIndex = colorIndexForJID(jid);
+    setNeedsDisplay(true);
+}
+
+ui::ImageRef VMPTRoundImageView::generateFixedSizeImageWithName(std::string_view name, std::string_view jid)
+{
+    auto view = create(ui::Rect(0, 0, kFixedSize, kFixedSize));
+    view->generateImageWithName(name, jid);
+    return ui::Image::imageWithBitmap(ui::WindowRenderer::renderView(*view));
+}
+
+void VMPTRoundImageView::drawRect(const ui::Rect&)
+{
+    auto* context = ui::GraphicsContext::current();
+    if (!context)
+        return;
+    const RoundImageRGB& rgb = kRoundImagePalette[m_colorIndex];
+    context->setFillColor(ui::Color::colorWithSRGBRed(rgb.red, rgb.green, rgb.blue, 1));
+    context->fillPath(*ui::BezierPath::bezierPathWithOvalInRect(bounds()));
+    const double fontSize = bounds().size.height * 0.4;
+    const auto attributes = stringAttributesWithColor(ui::Color::whiteColor(), ui::Font::boldSystemFontOfSize(fontSize),
+                                                      ui::TextAlignment::Center);
+    const ui::Rect textRect(0, (bounds().size.height - fontSize * 1.2) / 2, bounds().size.width, fontSize * 1.2);
+    drawStringInRect(m_initials, textRect, &attributes);
+}

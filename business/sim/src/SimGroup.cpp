@@ -1,0 +1,34 @@
+#include "sim/SimGroup.h"
+
+namespace sim {
+
+using ISimGroup = IVelaGroup;
+
+SimGroup::SimGroup(CallLog& log, std::string object)
+    : m_recorder(log, std::move(object))
+{
+}
+
+const SimGroup::QorString& SimGroup::GetGroupID() { return read<&ISimGroup::GetGroupID>(); }
+
+const SimGroup::QorString& SimGroup::GetGroupName() { return read<&ISimGroup::GetGroupName>(); }
+
+const SimGroup::QorString& SimGroup::GetOwnerJID() { return read<&ISimGroup::GetOwnerJID>(); }
+
+bool SimGroup::IsForceE2E() { return read<&ISimGroup::IsForceE2E>(); }
+
+bool SimGroup::IsRoom() { return read<&ISimGroup::IsRoom>(); }
+
+uint32_t SimGroup::GetBuddyCount()
+{
+    m_recorder.log<&IVelaGroup::GetBuddyCount>();
+    return static_cast<uint32_t>(m_members.size());
+}
+
+IVelaBuddy* SimGroup::GetBuddyAt(uint32_t index)
+{
+    m_recorder.log<&IVelaGroup::GetBuddyAt>(index);
+    return index < m_members.size() ? m_members[index] : nullptr;
+}
+
+} // namespace sim
