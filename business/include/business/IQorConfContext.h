@@ -3,12 +3,15 @@
 #include <cstdint>
 
 #include "business/Forward.h"
+#include "qorlib/QorString.h"
 
 // The running meeting's context: how it was launched, its meeting item and
 // the options it was started with. Implemented by the business layer; never
 // deleted through this interface.
 class IQorConfContext {
 public:
+    using QorString = Qor::CStringT<char>;
+
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
     virtual int Reserved_2() { return 0; }                          // 2
@@ -233,6 +236,25 @@ public:
     virtual bool IsVirtualBackgroundOffered() = 0;                  // 207
     // Starting a cloud recording needs the user's confirmation first.
     virtual bool NeedCloudRecordWarning() = 0;                      // 208
+    virtual int Reserved_209() { return 0; }                         // 209
+    // The screen name kept from earlier meetings; empty when none.
+    virtual const QorString& GetSavedScreenName() = 0;               // 210
+    // A meeting ID or link name to join, given before the join window opens.
+    virtual const QorString& GetPresetJoinText() = 0;                // 211
+    // The participant the meeting waits for, as the original host sees it.
+    virtual const QorString& GetAwaitedUserName() = 0;               // 212
+    // Participants may give nonverbal feedback.
+    virtual bool IsParticipantFeedbackEnabled() = 0;                 // 213
+    // No feedback is asked when the user leaves.
+    virtual bool IsFeedbackOff() = 0;                                // 214
+    // The local video starts when the meeting starts.
+    virtual bool IsAutoStartVideo() = 0;                             // 215
+    // The meeting was started for sharing only, without video.
+    virtual bool IsShareOnlyMeeting() = 0;                           // 216
+    // Participants may control each other's cameras.
+    virtual bool IsCameraControlAllowed() = 0;                       // 217
+    // The waiting window tells the user how video will start.
+    virtual bool NeedVideoNoticeOnWaiting() = 0;                     // 218
 
 protected:
     IQorConfContext() = default;

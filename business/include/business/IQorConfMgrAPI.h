@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "business/Forward.h"
+#include "business/QorConfRecords.h"
 #include "qorlib/QorString.h"
 
 // The conference interface of the business layer, found as
@@ -152,28 +154,48 @@ public:
     virtual int Reserved_127() { return 0; }                        // 127
     virtual int Reserved_128() { return 0; }                        // 128
     virtual int Reserved_129() { return 0; }                        // 129
-    virtual int Reserved_130() { return 0; }                        // 130
-    virtual int Reserved_131() { return 0; }                        // 131
-    virtual int Reserved_132() { return 0; }                        // 132
-    virtual int Reserved_133() { return 0; }                        // 133
-    virtual int Reserved_134() { return 0; }                        // 134
-    virtual int Reserved_135() { return 0; }                        // 135
-    virtual int Reserved_136() { return 0; }                        // 136
-    virtual int Reserved_137() { return 0; }                        // 137
-    virtual int Reserved_138() { return 0; }                        // 138
-    virtual int Reserved_139() { return 0; }                        // 139
-    virtual int Reserved_140() { return 0; }                        // 140
-    virtual int Reserved_141() { return 0; }                        // 141
-    virtual int Reserved_142() { return 0; }                        // 142
-    virtual int Reserved_143() { return 0; }                        // 143
-    virtual int Reserved_144() { return 0; }                        // 144
-    virtual int Reserved_145() { return 0; }                        // 145
-    virtual int Reserved_146() { return 0; }                        // 146
-    virtual int Reserved_147() { return 0; }                        // 147
-    virtual int Reserved_148() { return 0; }                        // 148
-    virtual int Reserved_149() { return 0; }                        // 149
-    virtual int Reserved_150() { return 0; }                        // 150
-    virtual int Reserved_151() { return 0; }                        // 151
+    // Joins the meeting of an ID or personal link name; `kind` is 1 from the
+    // join window.
+    virtual int JoinMeetingByID(int32_t kind, const QorString& meetingId, bool noAudio, bool videoOff) = 0; // 130
+    // The meetings joined before, newest first; NO when the history cannot be read.
+    virtual bool GetJoinMeetingHistory(std::vector<QorJoinHistoryItem_s>& history) = 0; // 131
+    // Non-zero when the history was cleared.
+    virtual int ClearJoinMeetingHistory() = 0;                       // 132
+    // The user's default for joining without audio.
+    virtual bool IsNoAudioOnJoinByDefault() = 0;                     // 133
+    // The user's default for joining with video off.
+    virtual bool IsVideoOffOnJoinByDefault(int32_t kind) = 0;        // 134
+    // The name the local user joins with.
+    virtual int SetScreenName(int32_t kind, const QorString& name) = 0; // 135
+    // Keeps the name for the next meetings.
+    virtual int RememberScreenName(const QorString& name) = 0;       // 136
+    // The answer to the meeting's password and name prompt.
+    virtual int ReplyJoinMeetingPrompt(const QorString& password, const QorString& name, bool cancel) = 0; // 137
+    // The answer to a registration the meeting requires; `cancel` declines it.
+    virtual int ReplyWebinarRegistration(const QorString& name, const QorString& email, bool cancel) = 0; // 138
+    // Asks the user to sign in while the meeting waits for its host.
+    virtual int RequestSignIn(const QorString& text) = 0;            // 139
+    // The meeting's waiting room; null when it has none.
+    virtual const QorWaitingRoomInfo_s* GetWaitingRoomInfo() = 0;    // 140
+    // Whether the participants list sits in a window of its own.
+    virtual bool IsPopupParticipantWindowEnabled() = 0;              // 141
+    virtual int SetPopupParticipantWindowEnable(bool enable) = 0;    // 142
+    // Whether the chat sits in a window of its own.
+    virtual bool IsPopupChatWindowEnabled() = 0;                     // 143
+    virtual int SetPopupChatWindowEnable(bool enable) = 0;           // 144
+    // Projector mode: non-zero while on.
+    virtual int32_t GetProjectorMode() = 0;                          // 145
+    virtual int SetProjectorMode(int32_t on) = 0;                    // 146
+    // Whether the local user may start video now.
+    virtual bool CanStartMyVideo() = 0;                              // 147
+    // Whether the own video is previewed while the meeting waits.
+    virtual bool IsPreviewVideoWhileWaiting() = 0;                   // 148
+    // The consent the meeting asks for before joining; null when none is asked.
+    virtual IQorPrivacyConsent* GetPrivacyConsent() = 0;             // 149
+    // Non-zero while attendees may not share their screens.
+    virtual int32_t IsAttendeeShareLocked() = 0;                     // 150
+    // Removes a webinar attendee by messaging id; YES when removed.
+    virtual bool RemoveWebinarAttendee(const QorString& jid) = 0;    // 151
     virtual int Reserved_152() { return 0; }                        // 152
     virtual int Reserved_153() { return 0; }                        // 153
     virtual int Reserved_154() { return 0; }                        // 154

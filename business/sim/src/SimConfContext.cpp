@@ -110,4 +110,58 @@ bool SimConfContext::IsInviteUserByDefaultEmailOnly()
     return m_inviteByDefaultEmailOnly;
 }
 
+const Qor::CStringT<char>& SimConfContext::GetSavedScreenName()
+{
+    m_recorder.log<&IQorConfContext::GetSavedScreenName>();
+    return m_texts.savedScreenName;
+}
+
+const Qor::CStringT<char>& SimConfContext::GetPresetJoinText()
+{
+    m_recorder.log<&IQorConfContext::GetPresetJoinText>();
+    return m_texts.presetJoinText;
+}
+
+const Qor::CStringT<char>& SimConfContext::GetAwaitedUserName()
+{
+    m_recorder.log<&IQorConfContext::GetAwaitedUserName>();
+    return m_texts.awaitedUserName;
+}
+
+bool SimConfContext::IsParticipantFeedbackEnabled()
+{
+    m_recorder.log<&IQorConfContext::IsParticipantFeedbackEnabled>();
+    return m_flags.participantFeedback;
+}
+
+bool SimConfContext::IsFeedbackOff()
+{
+    m_recorder.log<&IQorConfContext::IsFeedbackOff>();
+    return m_flags.feedbackOff;
+}
+
+bool SimConfContext::IsAutoStartVideo()
+{
+    m_recorder.log<&IQorConfContext::IsAutoStartVideo>();
+    return m_flags.autoStartVideo;
+}
+
+bool SimConfContext::IsShareOnlyMeeting()
+{
+    m_recorder.log<&IQorConfContext::IsShareOnlyMeeting>();
+    return m_flags.shareOnlyMeeting;
+}
+
+bool SimConfContext::IsCameraControlAllowed()
+{
+    m_recorder.log<&IQorConfContext::IsCameraControlAllowed>();
+    return m_flags.cameraControlAllowed;
+}
+
+bool SimConfContext::NeedVideoNoticeOnWaiting()
+{
+    m_recorder.log<&IQorConfContext::NeedVideoNoticeOnWaiting>();
+    return m_flags.videoNoticeOnWaiting;
+}
+
 } // namespace sim

@@ -69,4 +69,28 @@ bool SimConfStatus::same(uint32_t userId, uint32_t otherId) const
     return userId == otherId || m_links.contains(std::minmax(userId, otherId));
 }
 
+int32_t SimConfStatus::IsMeetingLocked()
+{
+    m_recorder.log<&IQorConfStatus::IsMeetingLocked>();
+    return m_meetingLocked ? 1 : 0;
+}
+
+bool SimConfStatus::IsStartVideoDisabledByHost()
+{
+    m_recorder.log<&IQorConfStatus::IsStartVideoDisabledByHost>();
+    return m_startVideoDisabled;
+}
+
+int32_t SimConfStatus::GetAttendeeVideoLayout()
+{
+    m_recorder.log<&IQorConfStatus::GetAttendeeVideoLayout>();
+    return m_attendeeLayout;
+}
+
+int32_t SimConfStatus::GetFollowedVideoLayout()
+{
+    m_recorder.log<&IQorConfStatus::GetFollowedVideoLayout>();
+    return m_followedLayout;
+}
+
 } // namespace sim

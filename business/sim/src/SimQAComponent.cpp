@@ -40,4 +40,13 @@ void SimQAComponent::removeAttendee(uint32_t userId)
     m_attendees.erase(userId);
 }
 
+bool SimQAComponent::removeAttendeeByJID(const QorString& jid)
+{
+    const auto id = m_idsByJid.find(std::string(jid.GetString()));
+    if (jid.IsEmpty() || id == m_idsByJid.end())
+        return false;
+    removeAttendee(id->second);
+    return true;
+}
+
 } // namespace sim

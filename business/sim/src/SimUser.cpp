@@ -125,4 +125,22 @@ void SimUser::setPicturePaths(const QorString& picturePath, const QorString& big
     m_pictureDownloaded = !picturePath.IsEmpty();
 }
 
+const Qor::CStringT<char>& SimUser::GetUserIdentifier()
+{
+    m_recorder.log<&IQorUser::GetUserIdentifier>();
+    return m_info.identifier;
+}
+
+bool SimUser::IsKubiDevice()
+{
+    m_recorder.log<&IQorUser::IsKubiDevice>();
+    return m_info.kubiDevice;
+}
+
+bool SimUser::IsCameraControlFlagSet()
+{
+    m_recorder.log<&IQorUser::IsCameraControlFlagSet>();
+    return m_info.cameraControlFlag;
+}
+
 } // namespace sim

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "business/IQorAnnotationAPI.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
@@ -12,6 +13,7 @@
 #include "business/IQorConfUIAPI.h"
 #include "business/IQorFeedbackMgrAPI.h"
 #include "business/IQorPollAPI.h"
+#include "business/IQorPrivacyConsent.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorUserList.h"
 #include "business/IVelaChatInWebinar.h"
@@ -20,6 +22,7 @@
 #include "sim/SimBOMgr.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimPrivacyConsent.h"
 #include "sim/SimQAComponent.h"
 #include "sim/SimRaiseHandInWebinar.h"
 #include "sim/SimRecord.h"
@@ -51,6 +54,7 @@ enum class ConfPart {
     UserList,
     RemoteControlUserList,
     ConfContext,
+    PrivacyConsent,
 };
 
 // The simulated conference interface ("velaus.class.IQorConfMgrAPI"): every
@@ -95,6 +99,31 @@ public:
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
     int32_t GetLastNetworkErrorCode() override;
+    // Joining: each remembers what it was given.
+    int JoinMeetingByID(int32_t kind, const QorString& meetingId, bool noAudio, bool videoOff) override;
+    bool GetJoinMeetingHistory(std::vector<QorJoinHistoryItem_s>& history) override;
+    int ClearJoinMeetingHistory() override;
+    bool IsNoAudioOnJoinByDefault() override;
+    bool IsVideoOffOnJoinByDefault(int32_t kind) override;
+    int SetScreenName(int32_t kind, const QorString& name) override;
+    int RememberScreenName(const QorString& name) override;
+    int ReplyJoinMeetingPrompt(const QorString& password, const QorString& name, bool cancel) override;
+    int ReplyWebinarRegistration(const QorString& name, const QorString& email, bool cancel) override;
+    int RequestSignIn(const QorString& text) override;
+    const QorWaitingRoomInfo_s* GetWaitingRoomInfo() override;
+    bool IsPopupParticipantWindowEnabled() override;
+    int SetPopupParticipantWindowEnable(bool enable) override;
+    bool IsPopupChatWindowEnabled() override;
+    int SetPopupChatWindowEnable(bool enable) override;
+    int32_t GetProjectorMode() override;
+    int SetProjectorMode(int32_t on) override;
+    bool CanStartMyVideo() override;
+    bool IsPreviewVideoWhileWaiting() override;
+    IQorPrivacyConsent* GetPrivacyConsent() override;
+    int32_t IsAttendeeShareLocked() override;
+    // Removes the attendee from the Q&A component's attendees; NO for an
+    // unknown JID.
+    bool RemoveWebinarAttendee(const QorString& jid) override;
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -123,6 +152,30 @@ public:
     void setCurrentCorpUser(bool corp) { m_currentCorpUser = corp; }
     void setLastNetworkErrorCode(int32_t code) { m_lastNetworkErrorCode = code; }
 
+    // Joining and the meeting's options, as a test sets them and as the
+    // module's calls left them.
+    struct JoinState {
+        std::vector<QorJoinHistoryItem_s> history;
+        bool historyReadable { true };
+        bool noAudioByDefault { false };
+        bool videoOffByDefault { false };
+        QorString screenName;
+        QorString rememberedScreenName;
+    };
+    JoinState& joinState() { return m_join; }
+    // The waiting room GetWaitingRoomInfo answers; none unless set.
+    void setWaitingRoom(std::optional<QorWaitingRoomInfo_s> room) { m_waitingRoom = std::move(room); }
+    struct Options {
+        bool popupParticipantWindow { false };
+        bool popupChatWindow { false };
+        int32_t projectorMode { 0 };
+        bool canStartMyVideo { true };
+        bool previewWhileWaiting { false };
+        int32_t attendeeShareLocked { 0 };
+    };
+    Options& options() { return m_options; }
+    SimPrivacyConsent& privacyConsent() { return m_privacyConsent; }
+
     SimConfStatus& confStatus() { return m_confStatus; }
     SimConfContext& confContext() { return m_confContext; }
     SimVideo& video() { return m_video; }
@@ -150,6 +203,7 @@ private:
     SimAudio m_audio;
     std::map<int32_t, std::unique_ptr<SimStub<IQorAnnotationAPI>>> m_annotations;
     SimRecord m_record;
+    SimPrivacyConsent m_privacyConsent;
     SimQAComponent m_qaComponent;
     SimRaiseHandInWebinar m_raiseHandInWebinar;
     SimStub<IVelaChatInWebinar> m_chatInWebinar;
@@ -169,6 +223,9 @@ private:
     int m_inviteWindowShows { 0 };
     bool m_currentCorpUser { false };
     int32_t m_lastNetworkErrorCode { 0 };
+    JoinState m_join;
+    std::optional<QorWaitingRoomInfo_s> m_waitingRoom;
+    Options m_options;
 };
 
 } // namespace sim

@@ -30,6 +30,15 @@ public:
     bool IsVirtualBackgroundOffered() override;
     bool NeedCloudRecordWarning() override;
     bool IsInviteUserByDefaultEmailOnly() override;
+    const QorString& GetSavedScreenName() override;
+    const QorString& GetPresetJoinText() override;
+    const QorString& GetAwaitedUserName() override;
+    bool IsParticipantFeedbackEnabled() override;
+    bool IsFeedbackOff() override;
+    bool IsAutoStartVideo() override;
+    bool IsShareOnlyMeeting() override;
+    bool IsCameraControlAllowed() override;
+    bool NeedVideoNoticeOnWaiting() override;
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -43,8 +52,21 @@ public:
         bool broadcastFeatureOn { false };
         bool virtualBackgroundOffered { false };
         bool cloudRecordWarning { false };
+        bool participantFeedback { false };
+        bool feedbackOff { false };
+        bool autoStartVideo { false };
+        bool shareOnlyMeeting { false };
+        bool cameraControlAllowed { false };
+        bool videoNoticeOnWaiting { false };
     };
     Flags& flags() { return m_flags; }
+    // The meeting's texts, empty unless a test sets them.
+    struct Texts {
+        QorString savedScreenName;
+        QorString presetJoinText;
+        QorString awaitedUserName;
+    };
+    Texts& texts() { return m_texts; }
 
     void setLaunchReason(int32_t reason) { m_launchReason = reason; }
     void setHasMeetingItem(bool has) { m_hasMeetingItem = has; }
@@ -66,6 +88,7 @@ private:
     bool m_directShareMeeting { false };
     bool m_autoShareDefaultMonitor { false };
     Flags m_flags;
+    Texts m_texts;
 };
 
 } // namespace sim

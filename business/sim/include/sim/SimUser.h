@@ -26,6 +26,9 @@ public:
         bool handRaised { false };
         bool inBreakoutRoom { false };
         bool ccEditor { false };
+        QorString identifier;
+        bool kubiDevice { false };
+        bool cameraControlFlag { false };
     };
 
     SimUser(CallLog& log, uint32_t userId);
@@ -48,6 +51,9 @@ public:
     bool IsHandRaised() override;
     bool IsInBreakoutRoom() override;
     bool IsCCEditor() override;
+    const QorString& GetUserIdentifier() override;
+    bool IsKubiDevice() override;
+    bool IsCameraControlFlagSet() override;
 
     uint32_t userId() const { return m_userId; }
     Info& info() { return m_info; }
