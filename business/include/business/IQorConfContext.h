@@ -52,7 +52,7 @@ public:
     virtual int Reserved_33() { return 0; }                         // 33
     virtual int Reserved_34() { return 0; }                         // 34
     virtual int Reserved_35() { return 0; }                         // 35
-    virtual int Reserved_36() { return 0; }                         // 36
+    virtual int32_t IsShareOnlyMeeting() = 0;                       // 36
     virtual int Reserved_37() { return 0; }                         // 37
     virtual int Reserved_38() { return 0; }                         // 38
     virtual int Reserved_39() { return 0; }                         // 39
@@ -110,7 +110,7 @@ public:
     virtual int Reserved_89() { return 0; }                         // 89
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
-    virtual int Reserved_92() { return 0; }                         // 92
+    virtual bool IsFeedbackOff() = 0;                               // 92
     virtual int Reserved_93() { return 0; }                         // 93
     virtual int Reserved_94() { return 0; }                         // 94
     virtual int Reserved_95() { return 0; }                         // 95
@@ -245,12 +245,10 @@ public:
     virtual const QorString& GetAwaitedUserName() = 0;               // 212
     // Participants may give nonverbal feedback.
     virtual bool IsParticipantFeedbackEnabled() = 0;                 // 213
-    // No feedback is asked when the user leaves.
-    virtual bool IsFeedbackOff() = 0;                                // 214
+    virtual int Reserved_214() { return 0; }                         // 214
     // The local video starts when the meeting starts.
     virtual bool IsAutoStartVideo() = 0;                             // 215
-    // The meeting was started for sharing only, without video.
-    virtual bool IsShareOnlyMeeting() = 0;                           // 216
+    virtual int Reserved_216() { return 0; }                         // 216
     // Participants may control each other's cameras.
     virtual bool IsCameraControlAllowed() = 0;                       // 217
     // The waiting window tells the user how video will start.

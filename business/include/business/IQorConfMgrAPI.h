@@ -38,7 +38,8 @@ public:
     virtual int Reserved_17() { return 0; }                         // 17
     virtual int Reserved_18() { return 0; }                         // 18
     virtual int Reserved_19() { return 0; }                         // 19
-    virtual int Reserved_20() { return 0; }                         // 20
+    // Only the host may share.
+    virtual bool IsShareLocked() = 0;                               // 20
     virtual int Reserved_21() { return 0; }                         // 21
     virtual int Reserved_22() { return 0; }                         // 22
     virtual int Reserved_23() { return 0; }                         // 23
@@ -192,8 +193,7 @@ public:
     virtual bool IsPreviewVideoWhileWaiting() = 0;                   // 148
     // The consent the meeting asks for before joining; null when none is asked.
     virtual IQorPrivacyConsent* GetPrivacyConsent() = 0;             // 149
-    // Non-zero while attendees may not share their screens.
-    virtual int32_t IsAttendeeShareLocked() = 0;                     // 150
+    virtual int Reserved_150() { return 0; }                         // 150
     // Removes a webinar attendee by messaging id; YES when removed.
     virtual bool RemoveWebinarAttendee(const QorString& jid) = 0;    // 151
     virtual int Reserved_152() { return 0; }                        // 152

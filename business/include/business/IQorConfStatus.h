@@ -25,7 +25,7 @@ public:
     virtual int Reserved_12() { return 0; }                         // 12
     virtual bool IsSameUser(uint32_t userId, uint32_t otherId) = 0; // 13
     virtual int Reserved_14() { return 0; }                         // 14
-    virtual int Reserved_15() { return 0; }                         // 15
+    virtual bool IsMeetingLocked() = 0;                             // 15
     // A webinar's practice session runs (attendees cannot join yet).
     virtual bool IsPracticeSessionOn() = 0;                         // 16
     virtual int Reserved_17() { return 0; }                         // 17
@@ -59,7 +59,8 @@ public:
     virtual int Reserved_44() { return 0; }                         // 44
     virtual int Reserved_45() { return 0; }                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
-    virtual int Reserved_47() { return 0; }                         // 47
+    // The webinar attendees' video layout: 0 active speaker, 1 gallery, 2 follow the host.
+    virtual int32_t GetAttendeeVideoLayout() = 0;                   // 47
     virtual bool HasLiveStreamOn() = 0;                             // 48
     virtual bool IsLiveStreamConnecting() = 0;                      // 49
     // The channels the meeting may stream to; answers their number.
@@ -74,13 +75,10 @@ public:
     virtual int Reserved_57() { return 0; }                          // 57
     virtual int Reserved_58() { return 0; }                          // 58
     virtual int Reserved_59() { return 0; }                          // 59
-    // Non-zero while nobody new may join.
-    virtual int32_t IsMeetingLocked() = 0;                           // 60
+    virtual int Reserved_60() { return 0; }                          // 60
     // The host has stopped participants from starting their video.
     virtual bool IsStartVideoDisabledByHost() = 0;                   // 61
-    // What a webinar's attendees see: 0 active speaker, 1 gallery, 2 the
-    // host's layout.
-    virtual int32_t GetAttendeeVideoLayout() = 0;                    // 62
+    virtual int Reserved_62() { return 0; }                          // 62
     // The host's layout that attendees follow (1: gallery).
     virtual int32_t GetFollowedVideoLayout() = 0;                    // 63
 

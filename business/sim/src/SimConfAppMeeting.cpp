@@ -132,10 +132,10 @@ IQorPrivacyConsent* SimConfApp::GetPrivacyConsent()
     return offered<IQorPrivacyConsent>(ConfPart::PrivacyConsent, &m_privacyConsent);
 }
 
-int32_t SimConfApp::IsAttendeeShareLocked()
+bool SimConfApp::IsShareLocked()
 {
-    m_recorder.log<&IQorConfMgrAPI::IsAttendeeShareLocked>();
-    return m_options.attendeeShareLocked;
+    m_recorder.log<&IQorConfMgrAPI::IsShareLocked>();
+    return m_options.shareLocked;
 }
 
 bool SimConfApp::RemoveWebinarAttendee(const QorString& jid)

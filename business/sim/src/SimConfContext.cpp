@@ -146,10 +146,10 @@ bool SimConfContext::IsAutoStartVideo()
     return m_flags.autoStartVideo;
 }
 
-bool SimConfContext::IsShareOnlyMeeting()
+int32_t SimConfContext::IsShareOnlyMeeting()
 {
     m_recorder.log<&IQorConfContext::IsShareOnlyMeeting>();
-    return m_flags.shareOnlyMeeting;
+    return m_flags.shareOnlyMeeting ? 1 : 0;
 }
 
 bool SimConfContext::IsCameraControlAllowed()

@@ -69,10 +69,10 @@ bool SimConfStatus::same(uint32_t userId, uint32_t otherId) const
     return userId == otherId || m_links.contains(std::minmax(userId, otherId));
 }
 
-int32_t SimConfStatus::IsMeetingLocked()
+bool SimConfStatus::IsMeetingLocked()
 {
     m_recorder.log<&IQorConfStatus::IsMeetingLocked>();
-    return m_meetingLocked ? 1 : 0;
+    return m_meetingLocked;
 }
 
 bool SimConfStatus::IsStartVideoDisabledByHost()

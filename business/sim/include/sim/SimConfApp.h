@@ -120,7 +120,7 @@ public:
     bool CanStartMyVideo() override;
     bool IsPreviewVideoWhileWaiting() override;
     IQorPrivacyConsent* GetPrivacyConsent() override;
-    int32_t IsAttendeeShareLocked() override;
+    bool IsShareLocked() override;
     // Removes the attendee from the Q&A component's attendees; NO for an
     // unknown JID.
     bool RemoveWebinarAttendee(const QorString& jid) override;
@@ -171,7 +171,7 @@ public:
         int32_t projectorMode { 0 };
         bool canStartMyVideo { true };
         bool previewWhileWaiting { false };
-        int32_t attendeeShareLocked { 0 };
+        bool shareLocked { false };
     };
     Options& options() { return m_options; }
     SimPrivacyConsent& privacyConsent() { return m_privacyConsent; }

@@ -36,7 +36,7 @@ public:
     bool IsParticipantFeedbackEnabled() override;
     bool IsFeedbackOff() override;
     bool IsAutoStartVideo() override;
-    bool IsShareOnlyMeeting() override;
+    int32_t IsShareOnlyMeeting() override;
     bool IsCameraControlAllowed() override;
     bool NeedVideoNoticeOnWaiting() override;
 

@@ -26,7 +26,7 @@ public:
     bool IsLiveStreamConnecting() override;
     int32_t GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>& channels) override;
     int32_t GetElapsedSeconds(int32_t kind) override;
-    int32_t IsMeetingLocked() override;
+    bool IsMeetingLocked() override;
     bool IsStartVideoDisabledByHost() override;
     int32_t GetAttendeeVideoLayout() override;
     int32_t GetFollowedVideoLayout() override;
