@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/Object.h"
 
@@ -9,8 +12,8 @@
 // is doing now (sharing, video, gallery limits, toolbar policy), asked by the
 // module's windows and managers.
 //
-// Not built yet: only the queries the meeting window's geometry asks are
-// declared, each answering NO or 0. No helper is made, so sharedConfHelper
+// Not built yet: only the queries the meeting window and its geometry ask
+// are declared, each answering NO or 0. No helper is made, so sharedConfHelper
 // answers null and callers take every answer as NO or 0.
 class VPConfHelper : public base::Object {
 public:
@@ -32,6 +35,21 @@ public:
     virtual bool isNoOneSendingVideo() const { return false; }
     virtual bool isNoVideoMeeting() const { return false; }
     virtual bool isFloatingVideoMode() const { return false; }
+    // What the meeting window asks.
+    virtual bool isViewOnly() const { return false; }
+    virtual bool isViewOnlyClientOnMMR() const { return false; }
+    virtual uint32_t getMyUserID() const { return 0; }
+    virtual int32_t getUserCount() const { return 0; }
+    virtual bool isSendingComputerAudio() const { return false; }
+    virtual bool isReceivingComputerAudio() const { return false; }
+    virtual bool useOwnFullScreenMode() const { return false; }
+    // The desktop system's minor version.
+    virtual int getSystemVersion() const { return 0; }
+    virtual bool isAccessibilityNotAllowAutoHidden() const { return false; }
+    virtual bool isReceivingSharingFromUser(uint32_t /*userId*/) const { return false; }
+    virtual bool isVelaRemoteControlAlwaysShowToolbar() const { return false; }
+    // A line of the meeting's monitor log under a category.
+    virtual void writeMonitorLog(std::string_view /*category*/, const std::optional<std::string>& /*content*/) const { }
 
 protected:
     VPConfHelper() = default;

@@ -8,7 +8,8 @@
 // creates the central UI manager when the host asks for the meeting UI, and
 // tears the UI down at the end of the meeting.
 //
-// Not built yet: only the operations the module client calls are declared.
+// Not built yet: only the operations the module client and the meeting
+// window call are declared.
 // initUILoader creates no instance, so sharedInstance answers null and the
 // client's calls on it do nothing.
 class VPConfUILoader : public base::Object {
@@ -22,6 +23,9 @@ public:
     static void setSharedInstance(std::shared_ptr<VPConfUILoader> loader);
 
     virtual void createUI() { }
+    // The meeting may be left at once, without asking.
+    virtual bool canLeaveConferencNow() const { return false; }
+    virtual void showLeaveConfConfirmWindow() { }
 
 protected:
     VPConfUILoader() = default;

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VMAnnotationMgr;
 class VMAuxUIMgr;
+class VMBreakoutSessionMgr;
+class VMClosedCaptionMgr;
+class VMMeetingDisplayStyle;
+class VMRecordMgr;
+class VMSilentModeHelper;
+class VMUserMeetingPreferences;
+class VPAlertManager;
 class VMFitBarMgr;
 class VMMainUIMgr;
 class VMShareMgr;
@@ -15,9 +24,9 @@ class VPConfVideoThumbnailViewBarController;
 // The in-meeting module's central UI manager: it creates every manager of a
 // meeting's UI, hands them out, and tears them down when the meeting ends.
 //
-// Not built yet: only what the meeting window's geometry asks of it is
-// declared. The managers it would own answer null and its flags NO, except
-// the layout manager, which createLayoutMgr makes. Nothing creates the UI
+// Not built yet: only what the meeting window and its geometry ask of it is
+// declared. The managers it would own answer null, its flags NO and its
+// actions do nothing, except the layout manager, which createLayoutMgr makes. Nothing creates the UI
 // manager yet, so sharedUIMgr answers null and every shared accessor below
 // answers null with it.
 class VPConfUIMgr : public base::Object {
@@ -49,6 +58,27 @@ public:
     virtual bool isDualMode() const { return false; }
     virtual bool isConfReady() const { return false; }
     virtual bool isThumbViewInWindow() const { return false; }
+
+    // What the meeting window asks of it.
+    virtual std::shared_ptr<VPAlertManager> alertManager() const { return nullptr; }
+    virtual std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return nullptr; }
+    virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return nullptr; }
+    virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMRecordMgr> recordMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const { return nullptr; }
+    virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& /*shareView*/) const
+    {
+        return nullptr;
+    }
+    virtual bool isAble2ShowMeetingWindow() const { return false; }
+    // The local user waits in the waiting room.
+    virtual bool isInSilentMode() const { return false; }
+    // The meeting window reacts to the meeting's events.
+    virtual bool respondsMeetingUIEvents() const { return false; }
+    virtual uint32_t activeVideoID() const { return 0; }
+    virtual void updateVideoOrShareMode() { }
+    virtual void switchMinimalVideoAction() { }
 
 protected:
     VPConfUIMgr() = default;

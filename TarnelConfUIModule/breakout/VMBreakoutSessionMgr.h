@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The breakout-room manager.
+//
+// Not built yet: only whether the local user is in a breakout room is
+// declared, answering NO; nothing creates it.
+class VMBreakoutSessionMgr : public base::Object {
+public:
+    virtual bool isBOSession() const { return false; }
+
+protected:
+    VMBreakoutSessionMgr() = default;
+};
