@@ -152,6 +152,7 @@ struct RecordingQuickStartHelper final : VMQuickStartHelper {
 
 struct RecordingInfoController final : VPConfInfoViewController {
     JournalWriter writer;
+    void onConfReady() override { writer.note("onConfReady"); }
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
@@ -161,6 +162,8 @@ struct RecordingToolbar final : VPConfToolbarController {
     JournalWriter writer;
     bool hidden { false };
     bool isToolbarHidden() const override { return hidden; }
+    void onConfReady() override { writer.note("onConfReady"); }
+    void onSwitchSilentMode(bool toSilent) override { writer.note(toSilent ? "onSwitchSilentMode:YES" : "onSwitchSilentMode:NO"); }
     void mainWindowWillShow() override { writer.note("mainWindowWillShow"); }
     void mainWindowDidShow() override { writer.note("mainWindowDidShow"); }
     std::function<void()> duringHide;
@@ -180,6 +183,7 @@ struct RecordingToolbar final : VPConfToolbarController {
 
 struct RecordingPlist final : VPHCWindowController {
     JournalWriter writer;
+    void onConfReady() override { writer.note("onConfReady"); }
     void cleanUp() override { writer.note("cleanUp"); }
 };
 
@@ -193,6 +197,7 @@ struct RecordingSilentModeHelper final : VMSilentModeHelper {
     JournalWriter writer;
     void createViewWithParentView(const ui::ViewRef& parent) override { writer.note(parent ? "createViewWithParentView" : "createViewWithoutParent"); }
     void showSilentModeView() override { writer.note("showSilentModeView"); }
+    void hideSilentModeView() override { writer.note("hideSilentModeView"); }
 };
 
 struct RecordingThumbnails final : VPConfVideoThumbnailViewBarController {

@@ -7,6 +7,7 @@
 
 #include "MainWindowStandIns.h"
 #include "meetingwindow/VMSplitView.h"
+#include "ui/Button.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -199,6 +200,42 @@ TEST_F(VMMainUIMgrTest, EveryOperationSurvivesAManagerWithoutControllers)
     EXPECT_EQ(bare->getSharingViewCurrentRect(), Rect());
     EXPECT_EQ(bare->getNoVideUserButtonRectInMainView(), Rect());
     EXPECT_FALSE(bare->isAble2BringMainWindowFront());
+}
+
+TEST_F(VMMainUIMgrTest, ConferenceReadyReachesEachControllerInOrderAndStartsTheMonitor)
+{
+    main().initUI();
+    journal.clear();
+    main().onConfReady();
+    Journal ready;
+    for (const auto& line : journal)
+        if (line.find(".onConfReady") != std::string::npos)
+            ready.push_back(line);
+    EXPECT_EQ(ready, (Journal { "quickStartHelper.onConfReady", "toolbar.onConfReady", "plist.onConfReady", "info.onConfReady" }));
+    EXPECT_EQ(main().mainWindow()->standardWindowButton(ui::WindowButton::Miniaturize)->action(), "onMinimizedButtonClicked:")
+        << "the window takes its minimise button over";
+    ASSERT_EQ(oneSecond->registrations.size(), 1u);
+    EXPECT_EQ(oneSecond->registrations[0].tag, 11u);
+}
+
+TEST_F(VMMainUIMgrTest, TheWaitingRoomTakesTheWindowAndGivesItBack)
+{
+    main().initUI();
+    uiMgr->inSilentMode = true;
+    journal.clear();
+    main().switch2SilentModeAction(true);
+    EXPECT_EQ(main().windowContentType(), 1);
+    EXPECT_TRUE(main().mainWindow()->isVisible());
+    EXPECT_EQ(linesStartingWith("silent."), (Journal { "silent.showSilentModeView" }));
+    EXPECT_EQ(linesStartingWith("toolbar.").back(), "toolbar.onSwitchSilentMode:YES");
+
+    uiMgr->inSilentMode = false;
+    journal.clear();
+    main().switch2SilentModeAction(false);
+    EXPECT_EQ(main().windowContentType(), 4) << "back to the speaker";
+    EXPECT_EQ(linesStartingWith("silent."), (Journal { "silent.hideSilentModeView" }));
+    EXPECT_EQ(linesStartingWith("thumbnails.").back(), "thumbnails.updateVideoListStatus");
+    EXPECT_EQ(linesStartingWith("toolbar.").back(), "toolbar.onSwitchSilentMode:NO");
 }
 
 // Moves and sizes -----------------------------------------------------------------------------------
