@@ -50,6 +50,10 @@ public:
     virtual bool isVelaRemoteControlAlwaysShowToolbar() const { return false; }
     // A line of the meeting's monitor log under a category.
     virtual void writeMonitorLog(std::string_view /*category*/, const std::optional<std::string>& /*content*/) const { }
+    // Asks the pre-meeting module to open its audio (1) or video (2) settings.
+    virtual void notifyPTOpenMediaSetting(int /*page*/) const { }
+    // The meeting was started to share directly.
+    virtual bool isDirectShareClient() const { return false; }
 
 protected:
     VPConfHelper() = default;

@@ -26,6 +26,7 @@ public:
     // The meeting may be left at once, without asking.
     virtual bool canLeaveConferencNow() const { return false; }
     virtual void showLeaveConfConfirmWindow() { }
+    virtual void leaveConfWithoutConfirm() { }
 
 protected:
     VPConfUILoader() = default;

@@ -7,6 +7,8 @@
 #include "ui/Forward.h"
 
 class VMAnnotationMgr;
+class VMAudioMgr;
+class VPConfVideoMgr;
 class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
 class VMClosedCaptionMgr;
@@ -79,6 +81,9 @@ public:
     virtual uint32_t activeVideoID() const { return 0; }
     virtual void updateVideoOrShareMode() { }
     virtual void switchMinimalVideoAction() { }
+    virtual std::shared_ptr<VMAudioMgr> audioMgr() const { return nullptr; }
+    virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
+    virtual bool shouldStartShareDirectly() const { return false; }
 
 protected:
     VPConfUIMgr() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The participants panel.
@@ -10,6 +12,8 @@ class VPHCWindowController : public base::Object {
 public:
     virtual void onConfReady() { }
     virtual void close() { }
+    // Promotes a webinar attendee to panelist.
+    virtual void onMakePanelistById(int32_t /*userId*/) { }
     virtual void cleanUp() { }
 
 protected:

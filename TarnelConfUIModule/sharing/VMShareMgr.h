@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
 #include "ui/Forward.h"
 
 class VMRemoteControlMgr;
+class VPShareSelectWindowController;
 
 // The share manager: starting, stopping and choosing screen shares.
 //
@@ -21,6 +23,14 @@ public:
     virtual void windowDidResignKey(const ui::WindowRef& /*window*/) { }
     virtual void updateIsManualExitMaxWinowFlagByWindow(const ui::WindowRef& /*window*/) { }
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
+    // Approves a request to control this computer (type 1 desktop, 2 an
+    // application, 3 a restart).
+    virtual void prepareStartShareWithRequestUserId(int32_t /*userId*/, int /*type*/) { }
+    virtual void setShareSettingType(int32_t /*type*/) { }
+    virtual void updateShareSettingWindow() { }
+    virtual void stopShare() { }
+    virtual std::shared_ptr<VPShareSelectWindowController> selectShareMgr() const { return nullptr; }
+    virtual void showSelections(int /*tab*/) { }
 
 protected:
     VMShareMgr() = default;

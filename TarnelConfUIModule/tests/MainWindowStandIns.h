@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
@@ -33,9 +34,12 @@
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/Font.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
 #include "video/VMConfMinimalVideoMgr.h"
@@ -43,6 +47,7 @@
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/VPConfVideoMainViewController.h"
+#include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 namespace confui::test {
@@ -158,8 +163,27 @@ struct RecordingInfoController final : VPConfInfoViewController {
     void cleanUp() override { writer.note("cleanUp"); }
 };
 
+// A tip shown, with its font and whether a screen was named.
+struct ShownTip {
+    std::string text;
+    std::string fontName;
+    double fontSize { 0 };
+    bool onAScreen { false };
+};
+
+struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
+    std::vector<ShownTip> tips;
+    void showWithTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
+    {
+        tips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
+    }
+};
+
 struct RecordingToolbar final : VPConfToolbarController {
     JournalWriter writer;
+    std::shared_ptr<RecordingTipsMgr> tips = std::shared_ptr<RecordingTipsMgr>(new RecordingTipsMgr());
+    std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const override { return tips; }
+    void updateAudioButton(bool relayout) override { writer.note(relayout ? "updateAudioButton:YES" : "updateAudioButton:NO"); }
     bool hidden { false };
     bool isToolbarHidden() const override { return hidden; }
     void onConfReady() override { writer.note("onConfReady"); }
@@ -184,6 +208,7 @@ struct RecordingToolbar final : VPConfToolbarController {
 struct RecordingPlist final : VPHCWindowController {
     JournalWriter writer;
     void onConfReady() override { writer.note("onConfReady"); }
+    void onMakePanelistById(int32_t userId) override { writer.note("onMakePanelistById:" + std::to_string(userId)); }
     void cleanUp() override { writer.note("cleanUp"); }
 };
 
@@ -211,18 +236,21 @@ struct RecordingThumbnails final : VPConfVideoThumbnailViewBarController {
 struct ShownAlert {
     uint32_t userId { 0 };
     int type { 0 };
-    std::string title, content, icon, ok, cancel;
+    std::string title, content;
+    ui::ImageRef icon;
+    std::string ok, cancel;
 };
 
 struct RecordingAlertManager final : VPAlertManager {
     JournalWriter writer;
     std::vector<ShownAlert> common;
     void showCommonAlertWithUserId(uint32_t userId, int type, const std::string& title, const std::string& content,
-                                   const std::string& icon, const std::string& ok, const std::string& cancel) override
+                                   const ui::ImageRef& icon, const std::string& ok, const std::string& cancel) override
     {
         common.push_back({ userId, type, title, content, icon, ok, cancel });
     }
     void showLeaveBOAlert() override { writer.note("showLeaveBOAlert"); }
+    void showNormalAlertWithString(const std::string& text) override { writer.note("notice:" + text); }
 };
 
 struct InBreakoutRoom final : VMBreakoutSessionMgr {
@@ -235,11 +263,67 @@ struct RecordingLoader final : VPConfUILoader {
     bool canLeave { false };
     bool canLeaveConferencNow() const override { return canLeave; }
     void showLeaveConfConfirmWindow() override { writer.note("showLeaveConfConfirmWindow"); }
+    void leaveConfWithoutConfirm() override { writer.note("leaveConfWithoutConfirm"); }
+};
+
+struct RecordingRemoteControlMgr final : VMRemoteControlMgr {
+    JournalWriter writer;
+    void onSupportCenterResponseRemoteControlWithUserId(int32_t userId, int type, bool approved) override
+    {
+        writer.note("respond:" + std::to_string(userId) + "," + std::to_string(type) + (approved ? ",YES" : ",NO"));
+    }
+    void allowUserRemoteControlById(int32_t userId) override { writer.note("allow:" + std::to_string(userId)); }
+    void declineRemoteControlById(int32_t userId) override { writer.note("decline:" + std::to_string(userId)); }
+    void onRequestRemoteControlWithShareSourceId(int32_t userId) override { writer.note("request:" + std::to_string(userId)); }
 };
 
 struct RecordingShareMgr final : VMShareMgr {
     JournalWriter writer;
+    std::shared_ptr<RecordingRemoteControlMgr> remote;
     void setIsManualExitFullscreen(bool manual) override { writer.note(manual ? "setIsManualExitFullscreen:YES" : "setIsManualExitFullscreen:NO"); }
+    std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
+    void prepareStartShareWithRequestUserId(int32_t userId, int type) override
+    {
+        writer.note("prepareStartShare:" + std::to_string(userId) + "," + std::to_string(type));
+    }
+    void setShareSettingType(int32_t type) override { writer.note("setShareSettingType:" + std::to_string(type)); }
+    void updateShareSettingWindow() override { writer.note("updateShareSettingWindow"); }
+    void stopShare() override { writer.note("stopShare"); }
+    void showSelections(int tab) override { writer.note("showSelections:" + std::to_string(tab)); }
+};
+
+struct RecordingAudioMgr final : VMAudioMgr {
+    JournalWriter writer;
+    bool joined { true };
+    bool isJoinAudio() const override { return joined; }
+    void onJoinVoip() override { writer.note("onJoinVoip"); }
+    void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
+    void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
+    void showAudioInfoWindow() override { writer.note("showAudioInfoWindow"); }
+    void showCallinWindow() override { writer.note("showCallinWindow"); }
+};
+
+struct RecordingRecordMgr final : VMRecordMgr {
+    JournalWriter writer;
+    int localStatus { 0 };
+    int getLocalRecordStatus() const override { return localStatus; }
+    void setIsRecordAudioErrDlgOpenedBefore(bool opened) override { writer.note(opened ? "audioErrDlgOpened:YES" : "audioErrDlgOpened:NO"); }
+    void startLocalRecording() override { writer.note("startLocalRecording"); }
+    void startCloudRecording() override { writer.note("startCloudRecording"); }
+    void cancelTrackingAudioStatusForRecord() override { writer.note("cancelTrackingAudioStatusForRecord"); }
+    void stopRecording(bool flag) override { writer.note(flag ? "stopRecording:YES" : "stopRecording:NO"); }
+    void onCMRRecordManage() override { writer.note("onCMRRecordManage"); }
+    void onRecord() override { writer.note("onRecord"); }
+};
+
+struct RecordingCaptionMgr final : VMClosedCaptionMgr {
+    JournalWriter writer;
+    void onChangeCCEditor(int32_t userId) override { writer.note("onChangeCCEditor:" + std::to_string(userId)); }
+};
+
+struct RecordingVideoMgr final : VPConfVideoMgr {
+    JournalWriter writer;
+    void unmuteMyVideo() override { writer.note("unmuteMyVideo"); }
 };
 
 // One registration with a shared timer.
@@ -267,6 +351,8 @@ struct RecordingTimer final : VMTimer {
 };
 
 struct WindowTestHelper final : VPConfHelper {
+    Journal* journal { nullptr };
+    bool directShare { false };
     bool sending { false };
     bool viewOnly { false };
     bool ownFullScreen { false };
@@ -279,6 +365,12 @@ struct WindowTestHelper final : VPConfHelper {
     bool useOwnFullScreenMode() const override { return ownFullScreen; }
     int getSystemVersion() const override { return minorVersion; }
     bool canShowThumbnailVideoList() const override { return thumbnails; }
+    bool isDirectShareClient() const override { return directShare; }
+    void notifyPTOpenMediaSetting(int page) const override
+    {
+        if (journal)
+            journal->push_back("helper.notifyPTOpenMediaSetting:" + std::to_string(page));
+    }
     void writeMonitorLog(std::string_view category, const std::optional<std::string>& content) const override
     {
         const_cast<WindowTestHelper*>(this)->monitorLines.emplace_back(std::string(category), content.value_or(""));
@@ -304,6 +396,11 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     bool inSilentMode { false };
     bool dualMode { false };
     bool ableToShow { true };
+    bool startShareDirectly { false };
+    std::shared_ptr<RecordingAudioMgr> audio;
+    std::shared_ptr<RecordingRecordMgr> record;
+    std::shared_ptr<RecordingCaptionMgr> captions;
+    std::shared_ptr<RecordingVideoMgr> video;
 
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
@@ -317,6 +414,11 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     bool isInSilentMode() const override { return inSilentMode; }
     bool isDualMode() const override { return dualMode; }
     bool isAble2ShowMeetingWindow() const override { return ableToShow; }
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
+    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
+    bool shouldStartShareDirectly() const override { return startShareDirectly; }
     bool respondsMeetingUIEvents() const override { return true; }
     void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
 };

@@ -98,7 +98,7 @@ TEST_F(VPConfMainWindowTest, MinimiseWithTheSecondWindowShowingMinimisesUnlessSh
     EXPECT_EQ(alert.type, 0);
     EXPECT_EQ(alert.content, "You cannot minimize Vela when you are sharing Vela windows");
     EXPECT_EQ(alert.ok, "OK");
-    EXPECT_TRUE(alert.title.empty() && alert.icon.empty() && alert.cancel.empty());
+    EXPECT_TRUE(alert.title.empty() && !alert.icon && alert.cancel.empty());
     EXPECT_FALSE(window()->isMiniaturized());
 
     helper->sending = false;

@@ -35,6 +35,7 @@ public:
     virtual void mainWindowWillHide() { }
     virtual void hideAllTips() { }
     virtual void closeAllMenu() { }
+    virtual void updateAudioButton(bool /*relayout*/) { }
     virtual void onSwitchSilentMode(bool /*toSilent*/) { }
     virtual void onSwitchMinimalVideoMode(bool /*minimal*/) { }
     virtual void windowWillMove() { }

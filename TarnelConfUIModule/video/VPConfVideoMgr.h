@@ -10,6 +10,7 @@ class VPConfVideoMgr : public base::Object {
 public:
     virtual void onConfReady() { }
     virtual void cleanUp() { }
+    virtual void unmuteMyVideo() { }
 
 protected:
     VPConfVideoMgr() = default;
