@@ -1,11 +1,11 @@
 #include "dialogs/VMAlert.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "dialogs/AlertContentSizing.h"
 #include "dialogs/VMAlertConfApi.h"
 #include "ui/BindAction.h"
 #include "ui/Font.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kMinAlertWidth = 400;
 constexpr double kMinTextHeight = 50;
 constexpr double kButtonsY = 13;
 constexpr double kMinButtonWidth = 80;
@@ -72,26 +71,10 @@ void VMAlert::showWindow()
     ui::WindowController::showWindow();
 }
 
-// The window is as high as the message needs (at least 50 points of text),
-// at least 400 wide; the message keeps its top edge.
 void VMAlert::resetContentSizeToFit()
 {
-    auto shown = window();
-    if (!shown)
-        return;
-    const ui::Rect field = m_contentTextField->frame();
-    const double width = m_contentTextField->bounds().size.width;
-    const ui::Size needed
-        = m_contentTextField->cellSizeForBounds(ui::Rect(0, 0, width, std::numeric_limits<float>::max()));
-    const double height = std::max(kMinTextHeight, needed.height);
-    ui::Rect frame = shown->frame();
-    frame.size.height = static_cast<float>(100 + height);
-    frame.size.width = std::max(frame.size.width, kMinAlertWidth);
-    shown->setFrame(frame, true);
-    ui::Rect moved = m_contentTextField->frame();
-    moved.origin.y -= height - field.size.height;
-    moved.size.height = height;
-    m_contentTextField->setFrame(moved);
+    if (auto shown = window())
+        fitAlertWindowToMessage(*shown, *m_contentTextField);
 }
 
 // From the right edge leftwards: OK, Cancel, then the third button; a lone
