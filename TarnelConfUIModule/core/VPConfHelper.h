@@ -54,6 +54,8 @@ public:
     virtual void notifyPTOpenMediaSetting(int /*page*/) const { }
     // The meeting was started to share directly.
     virtual bool isDirectShareClient() const { return false; }
+    // The name of the spotlighted participant; empty when nobody is.
+    virtual std::string getSpotlightVideoUserName() const { return {}; }
 
 protected:
     VPConfHelper() = default;

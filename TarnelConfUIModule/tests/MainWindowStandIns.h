@@ -173,6 +173,10 @@ struct ShownTip {
 
 struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
     std::vector<ShownTip> tips;
+    int nextTipShows { 0 };
+    ui::Rect lastManualCloseTip;
+    void showNextTip() override { ++nextTipShows; }
+    ui::Rect getLastManualCloseTipWndFrame() const override { return lastManualCloseTip; }
     void showWithTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
     {
         tips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
