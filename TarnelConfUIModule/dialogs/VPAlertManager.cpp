@@ -10,22 +10,38 @@
 
 std::shared_ptr<VPAlertManager> VPAlertManager::create() { return std::shared_ptr<VPAlertManager>(new VPAlertManager()); }
 
-std::shared_ptr<VMAlert>& VPAlertManager::ensureCommonAlert()
+const std::shared_ptr<VMAlert>& VPAlertManager::alertInField(AlertField field)
 {
-    if (!m_commonAlert)
-        m_commonAlert = VMAlert::create();
-    return m_commonAlert;
+    auto& slot = m_alerts[static_cast<size_t>(field)];
+    if (!slot)
+        slot = VMAlert::create();
+    return slot;
 }
 
-// Sized first, so that the placement sees the final size.
-void VPAlertManager::sizePlaceAndShow(VMAlert& alert, const ui::WindowRef& baseWindow,
-                                      const std::shared_ptr<ui::Screen>& baseScreen)
+// Unsized, showWindow sizes the alert after placing it, keeping its origin.
+void VPAlertManager::placeAndShow(VMAlert& alert, Placement placement, bool sizedFirst, const ui::WindowRef& baseWindow,
+                                  const std::shared_ptr<ui::Screen>& baseScreen)
 {
-    alert.resetContentSizeToFit();
-    alert.resetButtonSizeToFit();
+    if (sizedFirst) {
+        alert.resetContentSizeToFit();
+        alert.resetButtonSizeToFit();
+    }
     auto window = alert.window();
-    if (auto* layout = VPConfUIMgr::sharedLayoutMgr(); layout && window)
-        window->setFrameOrigin(layout->calcWindowPoint(window, baseWindow, baseScreen));
+    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    if (window && placement == Placement::Centred) {
+        window->center();
+    } else if (window && layout) {
+        ui::WindowRef base;
+        std::shared_ptr<ui::Screen> screen;
+        if (placement == Placement::ByMeetingWindow) {
+            base = VPConfUIMgr::sharedMainWindow();
+        } else {
+            screen = baseScreen;
+            if (placement == Placement::ByBase)
+                base = baseWindow;
+        }
+        window->setFrameOrigin(layout->calcWindowPoint(window, base, screen));
+    }
     alert.showWindow();
 }
 
@@ -33,7 +49,7 @@ void VPAlertManager::sizePlaceAndShow(VMAlert& alert, const ui::WindowRef& baseW
 void VPAlertManager::prepareCommonAlert(const std::string& title, const std::string& content,
                                         const std::string& okString, const std::string& cancelString)
 {
-    VMAlert& alert = *m_commonAlert;
+    VMAlert& alert = *commonAlert();
     if (auto window = alert.window())
         window->setTitle(title);
     alert.contentTextField()->setStringValue(content);
@@ -48,7 +64,7 @@ void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const 
 {
     if (content.empty())
         return;
-    VMAlert& alert = *ensureCommonAlert();
+    VMAlert& alert = *alertInField(AlertField::Common);
     alert.setIdentifier(std::nullopt);
     alert.setUseBlockAction(false);
     alert.setUserId(static_cast<int32_t>(userId));
@@ -58,7 +74,7 @@ void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const 
     alert.setOkBlock(nullptr);
     alert.setCancelBlock(nullptr);
     prepareCommonAlert(title, content, okString, cancelString);
-    sizePlaceAndShow(alert, VPConfUIMgr::sharedMainWindow(), nullptr);
+    placeAndShow(alert, Placement::ByMeetingWindow, true);
 }
 
 void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const std::string& title,
@@ -69,7 +85,7 @@ void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const 
 {
     if (content.empty())
         return;
-    VMAlert& alert = *ensureCommonAlert();
+    VMAlert& alert = *alertInField(AlertField::Common);
     alert.setIdentifier(std::nullopt);
     alert.setUseBlockAction(false);
     alert.setUserId(static_cast<int32_t>(userId));
@@ -81,7 +97,7 @@ void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const 
     alert.setOkBlock(nullptr);
     alert.setCancelBlock(nullptr);
     prepareCommonAlert(title, content, okString, cancelString);
-    sizePlaceAndShow(alert, baseWindow, baseScreen);
+    placeAndShow(alert, Placement::ByBase, true, baseWindow, baseScreen);
 }
 
 void VPAlertManager::showCommonAlertWithId(const std::string& identifier, const std::string& title,
@@ -92,7 +108,7 @@ void VPAlertManager::showCommonAlertWithId(const std::string& identifier, const 
 {
     if (content.empty())
         return;
-    VMAlert& alert = *ensureCommonAlert();
+    VMAlert& alert = *alertInField(AlertField::Common);
     alert.setIdentifier(identifier);
     alert.setUseBlockAction(true);
     alert.setType(0);
@@ -100,42 +116,40 @@ void VPAlertManager::showCommonAlertWithId(const std::string& identifier, const 
     alert.setOkBlock(std::move(okBlock));
     alert.setCancelBlock(std::move(cancelBlock));
     prepareCommonAlert(title, content, okString, cancelString);
-    sizePlaceAndShow(alert, baseWindow, baseScreen);
+    placeAndShow(alert, Placement::ByBase, true, baseWindow, baseScreen);
 }
 
 void VPAlertManager::closeCommonAlertWithType(int type)
 {
-    if (m_commonAlert && m_commonAlert->type() == type)
-        m_commonAlert->close();
+    if (commonAlert() && commonAlert()->type() == type)
+        commonAlert()->close();
 }
 
 void VPAlertManager::closeCommonAlertWithIdentifier(const std::string& identifier)
 {
-    if (m_commonAlert && m_commonAlert->identifier() == identifier)
-        m_commonAlert->close();
+    if (commonAlert() && commonAlert()->identifier() == identifier)
+        commonAlert()->close();
 }
 
 void VPAlertManager::showOneBtnAlertWithContextText(const std::string& text, const std::string& buttonTitle)
 {
     if (text.empty())
         return;
-    if (!m_oneBtnAlert)
-        m_oneBtnAlert = VMAlert::create();
-    VMAlert& alert = *m_oneBtnAlert;
+    VMAlert& alert = *alertInField(AlertField::OneButton);
     alert.setType(0);
     alert.contentTextField()->setStringValue(text);
     alert.okButton()->setTitle(buttonTitle.empty() ? VPBundleHelper::localizedString("OK") : buttonTitle);
     alert.cancelButton()->setHidden(true);
-    sizePlaceAndShow(alert, VPConfUIMgr::sharedMainWindow(), nullptr);
+    placeAndShow(alert, Placement::ByMeetingWindow, true);
 }
 
 void VPAlertManager::showNormalAlertWithString(const std::string& text) { showOneBtnAlertWithContextText(text, {}); }
 
 void VPAlertManager::cleanUp()
 {
-    for (std::shared_ptr<VMAlert>* field : { &m_commonAlert, &m_oneBtnAlert }) {
-        if (*field)
-            (*field)->cleanUp();
-        *field = nullptr;
+    for (auto& field : m_alerts) {
+        if (field)
+            field->cleanUp();
+        field = nullptr;
     }
 }

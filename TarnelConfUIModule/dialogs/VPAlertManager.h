@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,25 +51,133 @@ public:
     void showOneBtnAlertWithContextText(const std::string& text, const std::string& buttonTitle);
     virtual void showNormalAlertWithString(const std::string& text);
 
+    // Closes and drops every alert, field by field in their order; a later
+    // show makes fresh windows.
     void cleanUp();
 
-    const std::shared_ptr<VMAlert>& commonAlert() const { return m_commonAlert; }
-    const std::shared_ptr<VMAlert>& oneBtnAlert() const { return m_oneBtnAlert; }
+    // The alerts that keep a window of their own, in the order of their fields.
+    enum class AlertField {
+        CloseOtherMeeting,
+        MakeHost,
+        MakeCoHost,
+        Expel,
+        Lock,
+        LockShare,
+        ShareByHostLocked,
+        RemoteControlRequestSend,
+        RemoteControlRequestReceive,
+        RemoteControlRequestDecline,
+        SuggestTele,
+        AudioErrorForRecord,
+        MeetingLocked,
+        RequestUnmuteVideo,
+        StopOtherShare,
+        ChangeClosedCaptionEditor,
+        RecordAudioUnavailable,
+        RecordVideoUnavailable,
+        RecordShareUnavailable,
+        Common,
+        OneButton,
+        Multi2SingleShare,
+        Count
+    };
+    // Where an alert is put: its own centring, centred by a screen (null: the
+    // main screen), on the meeting window, or by the caller's base window and
+    // screen.
+    enum class Placement { Centred, ByScreen, ByMeetingWindow, ByBase };
 
-    // The catalogue (not built yet).
+    // The field's alert, made on first use: showing an alert again reuses and
+    // updates the same window.
+    const std::shared_ptr<VMAlert>& alertInField(AlertField field);
+    // The field's alert; null until first shown and after clean-up.
+    const std::shared_ptr<VMAlert>& alert(AlertField field) const { return m_alerts[static_cast<size_t>(field)]; }
+    // Places and shows a configured alert; sized first when asked, so the
+    // placement sees its final size.
+    static void placeAndShow(VMAlert& alert, Placement placement, bool sizedFirst, const ui::WindowRef& baseWindow = nullptr,
+                             const std::shared_ptr<ui::Screen>& baseScreen = nullptr);
+
+    const std::shared_ptr<VMAlert>& commonAlert() const { return alert(AlertField::Common); }
+    const std::shared_ptr<VMAlert>& oneBtnAlert() const { return alert(AlertField::OneButton); }
+
+    // The catalogue of named alerts (not built yet: each shows nothing and
+    // each query answers NO).
+    using ScreenRef = std::shared_ptr<ui::Screen>;
+    virtual void showCloseOtherMeetingAlert() { }
+    virtual void showNoHostAlert(int32_t /*minutes*/) { }
+    virtual void showClaimHostAlertWithResult(int32_t /*result*/) { }
+    virtual void hostKeyVerifiedWithResult(int32_t /*result*/) { }
+    virtual void showMakeHostAlertWithNewHostId(uint32_t /*userId*/, const ScreenRef& /*screen*/) { }
+    virtual void showMakeCoHostAlertWithNewCoHostId(uint32_t /*userId*/, const ScreenRef& /*screen*/) { }
+    virtual void showExpelAlertWithUserId(uint32_t /*userId*/, const ScreenRef& /*screen*/) { }
+    virtual void showExpelAlertWithJID(const std::string& /*jid*/, const ScreenRef& /*screen*/) { }
+    virtual void showRenameAlertWithUserId(uint32_t /*userId*/, const ScreenRef& /*screen*/) { }
+    virtual void showLockAlertWithString(const std::string& /*text*/, const ScreenRef& /*screen*/) { }
+    virtual void showMeetingLockedAlertWhenInvite() { }
+    virtual void showWebinarLockRoleChangeAlert(bool /*attendeeRole*/) { }
+    virtual void showAllowTempTalkErrorAlert(uint32_t /*userId*/, const ui::WindowRef& /*baseWindow*/) { }
+    virtual void closeAllowTempTalkErrorAlert() { }
+    virtual void closeAllowTempTalkErrorAlertIfNeed() { }
+    virtual void showRegisterWebinarAlert() { }
     virtual void showLeaveBOAlert() { }
+    virtual void showQAConflictAlert() { }
+    virtual void showPollingConflictAlert() { }
+    virtual void showLockShareAlertWithString(const std::string& /*text*/) { }
+    virtual bool isLockeShareAlertShowing() const { return false; }
+    virtual void closeLockShareAlert() { }
+    virtual void showShareLockedAlert() { }
+    virtual bool isShareLockedAlertShowing() const { return false; }
+    virtual void closeShareLockedAlert() { }
+    virtual void showStopOtherShareAlert() { }
+    virtual void showSharingErrorAlert(int32_t /*code*/) { }
+    virtual void closeSharingErrorAlert() { }
+    virtual void showUnableScreenRecordingAlert() { }
+    virtual void showNotSupportAnnotationUserJoinAlert() { }
+    virtual void showRemoteControlRequestSendAlertWithUserId(uint32_t /*userId*/) { }
+    virtual void closeRemoteControlRequestSendAlert() { }
+    virtual void showRemoteControlRequestReceiveAlertWithUserId(uint32_t /*userId*/) { }
+    virtual void closeRemoteControlRequestReceiveAlert() { }
+    virtual void showRemoteControlRequestDeclineAlertWithUserId(uint32_t /*userId*/) { }
+    virtual void closeRemoteControlRequestDeclineAlert() { }
+    virtual void showRequestControlAlertWithUserId(uint32_t /*userId*/, int32_t /*type*/) { }
+    virtual void closeRequestControlAlert() { }
+    virtual void showForbidUnmuteAudioWhenAudioSharingAlert() { }
+    virtual void showMuteAllAlert() { }
+    virtual void showMuteOnEntryAlert() { }
+    virtual void closeMuteAllAlert() { }
+    virtual void showSuggestTeleAlertWithString(const std::string& /*text*/) { }
+    virtual void showMuteVoipAlertWhenAudioShareStarted() { }
+    virtual void showAudioDeviceErrorAlert(const std::string& /*text*/) { }
+    virtual void showAudioDeviceLoadErrorAlert() { }
+    virtual void showCLoseAudioWithoutJoinAlert() { }
+    virtual void showCLoseAudioWithoutJoinAlertWithParentWindow(const ui::WindowRef& /*parent*/) { }
+    virtual void showAllowTemporaryTalkAlert() { }
+    virtual void closeAllowTemporaryTalkAlert() { }
+    virtual void showHostAskUnmuteAlert() { }
+    virtual void closeHostAskUnmuteAlert() { }
+    virtual void showRequestUnmuteVideoAlertWithHostId(uint32_t /*userId*/) { }
+    virtual void showDetectCameraErrorAlert() { }
+    virtual void closeDetectCameraErrorAlert() { }
+    virtual void showChangeCCEditorAlertWithNewEditorId(uint32_t /*userId*/, const std::string& /*newEditorName*/,
+                                                        const std::string& /*oldEditorName*/)
+    {
+    }
+    virtual void showAudioRecordAlertForError(int32_t /*code*/, bool /*isCMR*/) { }
+    virtual void closeAudioRecordAlert() { }
+    virtual void showRecordAudioUnavailableAlert() { }
+    virtual void showRecordVideoUnavailableAlert() { }
+    virtual void showRecordShareUnavailableAlert() { }
+    virtual void showRequestRecordPrivilegeAlert() { }
+    virtual void showDiskOverWriteAlert() { }
+    virtual void showCMRVolumeFullAlert(bool /*originalHost*/, bool /*canLocalRecord*/, bool /*canUpgrade*/) { }
+    virtual void showStopRecordingAlert(bool /*cloud*/) { }
+    virtual void closeStopRecordingAlert() { }
 
 protected:
     VPAlertManager() = default;
 
 private:
-    enum class Placement { ByMeetingWindow, ByBase };
-    std::shared_ptr<VMAlert>& ensureCommonAlert();
     void prepareCommonAlert(const std::string& title, const std::string& content, const std::string& okString,
                             const std::string& cancelString);
-    static void sizePlaceAndShow(VMAlert& alert, const ui::WindowRef& baseWindow,
-                                 const std::shared_ptr<ui::Screen>& baseScreen);
 
-    std::shared_ptr<VMAlert> m_commonAlert;
-    std::shared_ptr<VMAlert> m_oneBtnAlert;
+    std::array<std::shared_ptr<VMAlert>, static_cast<size_t>(AlertField::Count)> m_alerts;
 };

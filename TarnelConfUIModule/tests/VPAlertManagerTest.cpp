@@ -150,5 +150,38 @@ TEST_F(VPAlertManagerTest, AfterCleanUpShowingMakesNewWindows)
     EXPECT_NE(alerts->commonAlert()->window(), commonWindow);
 }
 
+TEST_F(VPAlertManagerTest, ADedicatedAlertShownTwiceIsOneWindowWithTheSecondData)
+{
+    using Field = VPAlertManager::AlertField;
+    EXPECT_FALSE(alerts->alert(Field::MakeHost));
+    for (const char* text : { "Make Ada the host?", "Make Bob the host?" }) {
+        auto& alert = alerts->alertInField(Field::MakeHost);
+        alert->setType(1);
+        alert->contentTextField()->setStringValue(text);
+        VPAlertManager::placeAndShow(*alert, VPAlertManager::Placement::Centred, false);
+    }
+    auto alert = alerts->alert(Field::MakeHost);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->contentTextField()->stringValue(), "Make Bob the host?");
+    EXPECT_TRUE(alert->window()->isVisible());
+    size_t visibleAlerts = 0;
+    for (auto field = 0; field < static_cast<int>(Field::Count); ++field)
+        visibleAlerts += alerts->alert(static_cast<Field>(field)) != nullptr;
+    EXPECT_EQ(visibleAlerts, 1u);
+}
+
+TEST_F(VPAlertManagerTest, ByScreenAnAlertIsCentredOnTheScreenGiven)
+{
+    useTwoScreens();
+    auto second = ui::Screen::screens().back();
+    auto& alert = alerts->alertInField(VPAlertManager::AlertField::Lock);
+    alert->contentTextField()->setStringValue("Lock the meeting?");
+    VPAlertManager::placeAndShow(*alert, VPAlertManager::Placement::ByScreen, true, nullptr, second);
+    const Rect frame = alert->window()->frame();
+    const Rect screen = second->frame();
+    EXPECT_GE(frame.origin.x, screen.origin.x) << "on the second screen";
+    EXPECT_LE(frame.origin.x + frame.size.width, screen.origin.x + screen.size.width);
+}
+
 } // namespace
 } // namespace confui::test
