@@ -4,6 +4,8 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VMAlert.h"
+#include "ui/Color.h"
+#include "ui/Font.h"
 #include "ui/Image.h"
 #include "ui/Window.h"
 #include "video/VPConfLayoutMgr.h"
@@ -141,6 +143,26 @@ void VPAlertManager::showOneBtnAlertWithContextText(const std::string& text, con
     alert.okButton()->setTitle(buttonTitle.empty() ? VPBundleHelper::localizedString("OK") : buttonTitle);
     alert.cancelButton()->setHidden(true);
     placeAndShow(alert, Placement::ByMeetingWindow, true);
+}
+
+ui::TextAttributes VPAlertManager::generalLabelAttribute()
+{
+    ui::TextAttributes attributes;
+    attributes.font = ui::Font::boldSystemFontOfSize(13);
+    attributes.foregroundColor = ui::Color::blackColor();
+    ui::ParagraphStyle paragraph = ui::ParagraphStyle::defaultParagraphStyle();
+    paragraph.setMaximumLineHeight(18);
+    paragraph.setParagraphSpacing(5);
+    attributes.paragraphStyle = paragraph;
+    return attributes;
+}
+
+ui::TextAttributes VPAlertManager::generalDescripAttribute()
+{
+    ui::TextAttributes attributes;
+    attributes.font = ui::Font::systemFontOfSize(12);
+    attributes.foregroundColor = ui::Color::blackColor();
+    return attributes;
 }
 
 void VPAlertManager::showNormalAlertWithString(const std::string& text) { showOneBtnAlertWithContextText(text, {}); }

@@ -8,6 +8,7 @@
 
 #include "base/Object.h"
 #include "ui/Forward.h"
+#include "ui/AttributedString.h"
 #include "ui/Image.h"
 
 class VMAlert;
@@ -49,6 +50,11 @@ public:
 
     // The one-button notice ("OK" when no button title is given).
     void showOneBtnAlertWithContextText(const std::string& text, const std::string& buttonTitle);
+    // The two styles of the alerts' two-part messages: a bold title (13
+    // points, lines at most 18 high, 5 points after the paragraph) and a body
+    // (12 points), both black.
+    static ui::TextAttributes generalLabelAttribute();
+    static ui::TextAttributes generalDescripAttribute();
     virtual void showNormalAlertWithString(const std::string& text);
 
     // Closes and drops every alert, field by field in their order; a later

@@ -183,5 +183,17 @@ TEST_F(VPAlertManagerTest, ByScreenAnAlertIsCentredOnTheScreenGiven)
     EXPECT_LE(frame.origin.x + frame.size.width, screen.origin.x + screen.size.width);
 }
 
+TEST_F(VPAlertManagerTest, TheTwoTextStylesOfTheMessages)
+{
+    const ui::TextAttributes title = VPAlertManager::generalLabelAttribute();
+    EXPECT_EQ(title.font->pointSize(), 13);
+    ASSERT_TRUE(title.paragraphStyle);
+    EXPECT_EQ(title.paragraphStyle->maximumLineHeight(), 18);
+    EXPECT_EQ(title.paragraphStyle->paragraphSpacing(), 5);
+    const ui::TextAttributes body = VPAlertManager::generalDescripAttribute();
+    EXPECT_EQ(body.font->pointSize(), 12);
+    EXPECT_NE(title.font->fontName(), body.font->fontName()) << "the title is bold";
+}
+
 } // namespace
 } // namespace confui::test
