@@ -370,6 +370,8 @@ struct WindowTestHelper final : VPConfHelper {
     int getSystemVersion() const override { return minorVersion; }
     bool canShowThumbnailVideoList() const override { return thumbnails; }
     bool isDirectShareClient() const override { return directShare; }
+    std::string spotlighted;
+    std::string getSpotlightVideoUserName() const override { return spotlighted; }
     void notifyPTOpenMediaSetting(int page) const override
     {
         if (journal)

@@ -7,6 +7,9 @@
 #include "dialogs/VMCMRTipWindowController.h"
 #include "dialogs/VPCloseButton.h"
 #include "dialogs/VPConfFullScreenTipWindowController.h"
+#include "ui/BezierPath.h"
+#include "ui/Font.h"
+#include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 
@@ -160,6 +163,35 @@ TEST_F(TipWindowsTest, TheCloudRecordingTipLeaves16PointsWithoutItsIndicator)
     EXPECT_EQ(cmr->textField()->frame().size.width, width - edge - 16);
     cmr->cleanUp();
     EXPECT_FALSE(cmr->indicator()->isAnimating());
+}
+
+TEST_F(TipWindowsTest, TheSpotlightTipNamesTheSpotlightedParticipant)
+{
+    tip->showLeadModeTip(true);
+    EXPECT_FALSE(tip->isShowing()) << "nobody spotlighted: no tip";
+    helper->spotlighted = "Ada";
+    tip->showLeadModeTip(true);
+    EXPECT_EQ(tip->textField()->stringValue(), "Your microphone is muted to focus on Ada as the spotlight video");
+    EXPECT_EQ(tip->textField()->font()->pointSize(), 22);
+    tip->showLeadModeTip(false);
+    EXPECT_EQ(tip->textField()->stringValue(), "Your microphone is unmuted. Spotlight video has stopped.");
+    tip->showEnterFullscreenTip();
+    EXPECT_EQ(tip->textField()->font()->pointSize(), 28);
+}
+
+TEST_F(TipWindowsTest, TheCrossIsTwoDiagonalsOfItsTopRightSquare)
+{
+    auto cross = VPCloseButton::create(Rect(0, 0, 20, 20));
+    ui::GraphicsContext context;
+    {
+        ui::GraphicsContext::CurrentScope scope(&context);
+        cross->drawCross();
+    }
+    ASSERT_EQ(context.operations().size(), 1u);
+    const auto& stroke = context.operations()[0];
+    EXPECT_EQ(stroke.kind, ui::DrawOperation::Kind::StrokePath);
+    EXPECT_EQ(stroke.path->bounds(), Rect(8, 8, 12, 12));
+    EXPECT_EQ(stroke.lineWidth, 1.5);
 }
 
 } // namespace
