@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "base/RunLoop.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSplitView.h"
@@ -16,11 +17,8 @@ constexpr double kInitialHeight = 90;
 constexpr double kInitialSharingWidth = 800;
 constexpr double kInitialVideoWidth = 200;
 
-double wallClockSeconds()
-{
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
+// The run loop's clock: the wall clock in programs, the manual clock in tests.
+double wallClockSeconds() { return base::RunLoop::main()->clock().wallSeconds(); }
 
 VMBackgroundViewRef makePane(double width)
 {
