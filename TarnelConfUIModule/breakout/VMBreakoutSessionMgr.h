@@ -2,10 +2,10 @@
 
 #include "base/Object.h"
 
-// The breakout-room manager, held by the central UI manager.
+// The breakout-room manager.
 //
-// Not built yet: only the role questions of the leave window are declared,
-// answering NO; the UI manager holds none, so callers get NO.
+// Not built yet: only whether the local user is in a breakout room, or hosts
+// one, is declared, answering NO; nothing creates it.
 class VMBreakoutSessionMgr : public base::Object {
 public:
     virtual bool isBOHost() const { return false; }

@@ -70,11 +70,11 @@ public:
     bool isAutoFullscreenWhenViewShare() const;
     bool isAutoMaxWindowWhenViewShare() const;
     bool isAutoFit2Window4ViewingSharing() const;
-    bool isAccessibilityNotAllowAutoHidden() const;
+    virtual bool isAccessibilityNotAllowAutoHidden() const;
     bool shouldShowSharingWithSplitView() const;
     // Also tells the pre-meeting module (bridge event 3, 15).
     void setShouldSharingWithSplitView(bool value) const;
-    bool isVelaRemoteControlAlwaysShowToolbar() const;
+    virtual bool isVelaRemoteControlAlwaysShowToolbar() const;
     void setVelaRemoteControlAlwaysShowToolbar(bool value) const;
     bool shouldAutoCopyInvitationURL() const;
     bool isAlwaysShowUserName() const;
@@ -93,13 +93,13 @@ public:
     bool isEnablePushToTalk() const;
 
     // ---- The meeting, as the conference interface counts it ----
-    int32_t getUserCount() const;
+    virtual int32_t getUserCount() const;
     int32_t getPanelistUserCount() const;
     int32_t getViewOnlyUserCount() const;
     int32_t getViewOnlyTelephoneUserCount() const;
     bool existsPureCallInUsers() const;
-    bool isViewOnly() const;
-    bool isViewOnlyClientOnMMR() const;
+    virtual bool isViewOnly() const;
+    virtual bool isViewOnlyClientOnMMR() const;
     bool isAutoStartShare() const;
     bool shouldShowVideoUIDirectlyBeforeMeetingReady() const;
     bool isShareLocked() const;
@@ -126,7 +126,7 @@ public:
     std::optional<std::string> getMeetingPassword() const;
     int32_t getMaxMeetingParticipantCount() const;
     bool isShareOnlyMeeting() const;
-    bool isDirectShareClient() const;
+    virtual bool isDirectShareClient() const;
     bool isRecording() const;
     bool isRecordDisabled() const;
     bool isChatOff() const;
@@ -169,7 +169,7 @@ public:
     bool isAttendeeVideoControlFollow() const;
 
     // ---- The local user ----
-    uint32_t getMyUserID() const;
+    virtual uint32_t getMyUserID() const;
     bool isMyUserID(uint32_t userId) const;
     uint32_t getMyAttendeeID() const;
     bool amICoHost() const;
@@ -180,7 +180,7 @@ public:
     // ---- Constant answers ----
     int32_t getFECCContinueIntervalInMS() const { return 330; }
     bool isFreewayUserIndex(int32_t index) const { return index == 1; }
-    bool useOwnFullScreenMode() const { return false; }
+    virtual bool useOwnFullScreenMode() const { return false; }
     bool isWatermarkEnable() const { return false; }
 
     // ---- Commands ----
@@ -202,7 +202,7 @@ public:
     // Posts nothing while the local user sends a share.
     void requestPoppingUpConfTipName(const std::optional<std::string>& name, const std::optional<std::string>& message,
                                      int32_t type, const std::optional<std::string>& fbid) const;
-    void notifyPTOpenMediaSetting(int32_t tab) const;
+    virtual void notifyPTOpenMediaSetting(int32_t tab) const;
     void notifyPTStartLoginWindow() const;
     void forceQuittingPTAndConference() const;
     void notifyConfWindowScreenChanged() const { }
@@ -221,6 +221,13 @@ public:
     virtual bool isReceivingSharing2MainWnd() const { return false; }
     virtual bool isReceivingSharing2AuxWnd() const { return false; }
     virtual bool isFloatingVideoMode() const { return false; }
+    virtual bool isSendingComputerAudio() const { return false; }
+    virtual bool isReceivingComputerAudio() const { return false; }
+    // The desktop system's minor version.
+    virtual int getSystemVersion() const { return 0; }
+    virtual bool isReceivingSharingFromUser(uint32_t /*userId*/) const { return false; }
+    // The name of the spotlighted participant; empty when nobody is.
+    virtual std::string getSpotlightVideoUserName() const { return {}; }
     // The window's frame centred over the meeting window (zero here).
     virtual ui::Rect calcWindowInitialRect(const ui::Window* window) const { (void)window; return {}; }
 

@@ -8,7 +8,8 @@
 // creates the central UI manager when the host asks for the meeting UI, and
 // tears the UI down at the end of the meeting.
 //
-// Not built yet: only the operations the module client calls are declared.
+// Not built yet: only the operations the module client and the meeting
+// window call are declared.
 // initUILoader creates no instance, so sharedInstance answers null and the
 // client's calls on it do nothing.
 class VPConfUILoader : public base::Object {
@@ -22,10 +23,11 @@ public:
     static void setSharedInstance(std::shared_ptr<VPConfUILoader> loader);
 
     virtual void createUI() { }
-    // What the joining and leaving windows ask of the loader.
+    // The meeting may be left at once, without asking.
+    virtual bool canLeaveConferencNow() const { return false; }
+    virtual void showLeaveConfConfirmWindow() { }
     virtual void leaveConfWithoutConfirm() { }
     virtual void setLeaveManuallyFlag(bool flag) { (void)flag; }
-    virtual void showLeaveConfConfirmWindow() { }
     virtual void showJoinMeetingLoadingWindow() { }
     virtual void showConnectingUIBeforeMeeting() { }
     virtual void sendRodeFeedback() { }

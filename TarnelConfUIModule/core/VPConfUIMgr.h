@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VMAnnotationMgr;
 class VMAudioMgr;
+class VPConfVideoMgr;
 class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
+class VMClosedCaptionMgr;
+class VMMeetingDisplayStyle;
+class VMRecordMgr;
+class VMSilentModeHelper;
+class VMUserMeetingPreferences;
+class VPAlertManager;
 class VMFitBarMgr;
 class VMMainUIMgr;
-class VMRecordMgr;
 class VMShareMgr;
 class VPConfLayoutMgr;
 class VPConfVideoThumbnailViewBarController;
@@ -18,9 +26,9 @@ class VPConfVideoThumbnailViewBarController;
 // The in-meeting module's central UI manager: it creates every manager of a
 // meeting's UI, hands them out, and tears them down when the meeting ends.
 //
-// Not built yet: only what the meeting window's geometry asks of it is
-// declared. The managers it would own answer null and its flags NO, except
-// the layout manager, which createLayoutMgr makes. Nothing creates the UI
+// Not built yet: only what the meeting window and its geometry ask of it is
+// declared. The managers it would own answer null, its flags NO and its
+// actions do nothing, except the layout manager, which createLayoutMgr makes. Nothing creates the UI
 // manager yet, so sharedUIMgr answers null and every shared accessor below
 // answers null with it.
 class VPConfUIMgr : public base::Object {
@@ -58,6 +66,27 @@ public:
     virtual bool isSystemSleep() const { return false; }
     // Has the display style stop the share the user sends.
     virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly) { (void)leavingMeeting, (void)leaveSharingOnly; }
+
+    // What the meeting window asks of it.
+    virtual std::shared_ptr<VPAlertManager> alertManager() const { return nullptr; }
+    virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return nullptr; }
+    virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return nullptr; }
+    virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const { return nullptr; }
+    virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& /*shareView*/) const
+    {
+        return nullptr;
+    }
+    virtual bool isAble2ShowMeetingWindow() const { return false; }
+    // The local user waits in the waiting room.
+    virtual bool isInSilentMode() const { return false; }
+    // The meeting window reacts to the meeting's events.
+    virtual bool respondsMeetingUIEvents() const { return false; }
+    virtual uint32_t activeVideoID() const { return 0; }
+    virtual void updateVideoOrShareMode() { }
+    virtual void switchMinimalVideoAction() { }
+    virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
+    virtual bool shouldStartShareDirectly() const { return false; }
 
 protected:
     VPConfUIMgr() = default;

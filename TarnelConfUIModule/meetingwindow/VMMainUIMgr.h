@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/Object.h"
 #include "ui/Geometry.h"
@@ -9,46 +12,239 @@ namespace ui {
 class Screen;
 class Window;
 }
+class VMConfMinimalVideoMgr;
+class VMConfWallViewController;
+class VMFitBar;
+class VMMainUIFactory;
+class VMQuickStartHelper;
+class VMQuickStartMgr;
 class VMSidePanelMgr;
+class VMSplitViewOnMainViewController;
+class VPConfFullscreenWindowMgr;
+class VPConfInfoViewController;
+class VPConfMainWindow;
+class VPConfSharingMainViewController;
 class VPConfToolbarController;
+class VPConfVideoActiveFrameViewController;
+class VPConfVideoMainViewController;
+class VPHCWindowController;
 
-// The meeting window's manager: it builds the meeting window, decides what
-// the window shows and which view modes apply, and owns the controllers of
-// everything inside it.
+// The meeting window's manager, one per meeting: it builds the meeting window
+// and every controller inside it in a fixed order, records what the window
+// shows (its content type) and which view modes apply, shows, hides and
+// fronts the window, passes the window's moves and resizes on, watches the
+// machine's disk and memory, and tears everything down in order.
 //
-// Not built yet: only what the meeting window's geometry asks of it is
-// declared. Its flags answer NO, its objects null and its rectangles the zero
-// rectangle; nothing creates it, so the UI manager hands out none.
+// The sharing layouts, the window title, side-panel docking, gallery
+// switching and the full-screen reactions belong to their own parts of the
+// manager, which are not built yet: their operations are declared here and do
+// nothing (their queries answer NO, null or the zero rectangle).
 class VMMainUIMgr : public base::Object {
 public:
-    virtual bool isFullScreen() const { return false; }
-    virtual bool isWallViewMode() const { return false; }
+    // Window content types; single codes, never combined.
+    enum ContentType : int32_t { None = 0, SilentMode = 1, QuickStart = 2, ActiveVideo = 4, Gallery = 8, Sharing = 16 };
+    // The tag of the manager's registrations with the shared timers.
+    static constexpr uint64_t kTimerTag = 11;
+
+    // Its controllers come from `factory` (the standard one when null).
+    static std::shared_ptr<VMMainUIMgr> create(std::shared_ptr<VMMainUIFactory> factory = nullptr);
+    ~VMMainUIMgr() override;
+
+    // Creation and end of life.
+    void initUI();
+    void createConfWindow();
+    void cleanup();
+    void velaMeetingWillLeave();
+    void preLeavingMeeting();
+
+    // Window visibility and content.
+    void showMainWindow(bool show);
+    void showNormalVideo(bool show);
+    void showMinimalVideo(bool show);
+    void switch2NormalMeetingUI() { showNormalVideo(true); }
+    void bringWindowToFront();
+    bool isAble2BringMainWindowFront() const;
+    bool isWindowVisible() const;
+    void updateMainWindowContent();
+    void relayoutUI();
+    void setMainWindowFirstRunFrame();
+
+    void showTypeActiveVideo();
+    void showTypeGalleryVideo();
+    void exitTypeGalleryVideo();
+    void showQuickStart();
+    void showTypeQuickStart() { showQuickStart(); }
+    void hideQuickStart();
+    void showSilentModeView();
+    void hideSilentModeView();
+    void showContentQuickStart();
+    void showContentVideo();
+    void switchContentFromSharing(bool showQuickStart);
+
+    int32_t windowContentType() const { return m_windowContentType; }
+    void setWindowContentType(int32_t type) { m_windowContentType = type; }
+    bool isWindowShowingNone() const { return m_windowContentType == None; }
+    bool isWindowShowSilentMode() const { return m_windowContentType == SilentMode; }
+    bool isWindowShowQuickStart() const { return m_windowContentType == QuickStart; }
+    bool isWindowShowingActiveVideo() const { return m_windowContentType == ActiveVideo; }
+    bool isWindowShowingWallView() const { return m_windowContentType == Gallery; }
+    // Both answer whether a received share shows in the window.
+    virtual bool isRecievingSharing() const { return m_isWindowShowingSharing; }
+    virtual bool isWindowShowingSharing() const { return m_isWindowShowingSharing; }
+    bool isWindowShowingVideo() const { return m_isWindowShowingVideo; }
+    virtual bool isWallViewMode() const { return m_isWallViewMode; }
+    bool isMinimalVideoMode() const { return m_isMinimalVideoMode; }
+    virtual bool isFullScreen() const { return m_isFullScreen; }
+    void setIsFullScreen(bool fullScreen) { m_isFullScreen = fullScreen; }
+    bool isSidePanelShow() const { return m_isSidePanelShow; }
+    void setIsSidePanelShow(bool show) { m_isSidePanelShow = show; }
+
+    // View modes. Minimal video and full screen are switched here; gallery
+    // switching and the saving and restoring of modes are not built yet.
+    void startNormalViewMode();
+    void stopNormalViewMode();
+    void startWallViewMode();
+    void stopWallViewMode();
+    void toggleMinimalVideo();
+    void enterMinimalViewMode();
+    void exitMinimalViewMode();
+    void toggleFullScreen();
+    void enterFullScreen();
+    void exitFullScreen();
+    bool isAble2EnterFullscreen() const;
+    virtual void toggleWallViewMode() { }
+    virtual void updateAttendeeVideoLayoutMode(bool /*delayed*/) { }
+    virtual void saveCurrentWallViewStatusThenExit() { }
+    virtual void restorePreviousWallViewStatus() { }
+    virtual void restorePreviousFullscreenStatus() { }
+    // The full-screen reactions only record the state for now.
+    virtual void windowWillEnterFullScreen() { }
+    virtual void windowDidEnterFullScreen() { setIsFullScreen(true); }
+    virtual void windowWillExitFullScreen() { }
+    virtual void windowDidExitFullScreen() { setIsFullScreen(false); }
+
+    // Sharing layouts, title and side panel (not built yet).
     virtual bool shouldShowSidePanel() const { return false; }
     virtual bool isShowSharingWithSplitView() const { return false; }
-    // Both answer whether a received share shows in the window.
-    virtual bool isRecievingSharing() const { return false; }
-    virtual bool isWindowShowingSharing() const { return false; }
-
-    virtual std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const { return nullptr; }
-    virtual std::shared_ptr<VPConfToolbarController> toolbarController() const { return nullptr; }
-    virtual std::shared_ptr<ui::Window> confWindow() const { return nullptr; }
-    virtual std::shared_ptr<ui::Screen> getWindowScreen() const { return nullptr; }
-
+    virtual void onSplitViewDidResizeSubviews() { }
+    virtual void stopCurrentReceivingShare() { }
+    virtual void try2CloseAnnoToolWindow() { }
+    virtual void updateWindowTitle() { }
+    virtual std::shared_ptr<VMFitBar> receiveShareFitBar() const { return nullptr; }
+    virtual std::shared_ptr<VMFitBar> receiveAudioFitBar() const { return nullptr; }
+    virtual std::shared_ptr<VMFitBar> sendingFitBar() const { return nullptr; }
     // The gallery's part of `rect` while share and gallery show side by side.
     virtual ui::Rect getWallViewInSplitModeRectWithRect(const ui::Rect& /*rect*/) const { return {}; }
-    virtual ui::Rect getNoVideUserButtonRectInMainView() const { return {}; }
 
-    // The frames the views have now.
-    virtual ui::Rect getMainViewCurrentRect() const { return {}; }
-    virtual ui::Rect getToolbarViewCurrentRect() const { return {}; }
-    virtual ui::Rect getTopbarViewCurrentRect() const { return {}; }
-    virtual ui::Rect getButtonContainerViewCurrentRect() const { return {}; }
-    virtual ui::Rect getActiveViewCurrentRect() const { return {}; }
-    virtual ui::Rect getSharingViewCurrentRect() const { return {}; }
-    virtual ui::Rect getWallViewCurrentRect() const { return {}; }
-    virtual ui::Rect getInfoViewCurrentRect() const { return {}; }
-    virtual ui::Rect getQuickStartViewCurrentRect() const { return {}; }
+    // Conference events.
+    void onConfReady();
+    void switch2SilentModeAction(bool toSilent);
+    void forceUpdareAllVideos();
+    void destroyAllRenders();
+
+    // Video locks: pause the video views while the window changes.
+    void lockMainVideo();
+    void unlockMainVideo();
+    void lockFullscreenVideo();
+    void unlockFullscreenVideo();
+
+    // Window events (from the window's delegate).
+    void windowWillMove();
+    void windowDidMove();
+    void windowWillResize(const std::shared_ptr<ui::Window>& window, ui::Size size);
+    void windowDidResize();
+    void windowDidDeminiaturize();
+    void windowScreenDidChanged();
+    void screenResolutionDidChanged();
+    void relayoutForNormalWindowsResized();
+
+    // Where the views are now; the zero rectangle when absent.
+    virtual ui::Rect getWindowRect() const;
+    virtual std::shared_ptr<ui::Screen> getWindowScreen() const;
+    virtual ui::Rect getMainViewCurrentRect() const;
+    virtual ui::Rect getWallViewCurrentRect() const;
+    virtual ui::Rect getActiveViewCurrentRect() const;
+    virtual ui::Rect getSharingViewCurrentRect() const;
+    virtual ui::Rect getInfoViewCurrentRect() const;
+    virtual ui::Rect getQuickStartViewCurrentRect() const;
+    virtual ui::Rect getToolbarViewCurrentRect() const;
+    virtual ui::Rect getTopbarViewCurrentRect() const;
+    virtual ui::Rect getButtonContainerViewCurrentRect() const;
+    virtual ui::Rect getNoVideUserButtonRectInMainView() const;
+
+    // The system monitor: every 20 seconds, a monitor-log line when the disk
+    // is nearly full or the module uses much memory.
+    void startMonitorSystem();
+    int64_t getMemoryUsedInBytes() const;
+    int64_t getMemoryUsedInMegaBytes() const { return getMemoryUsedInBytes() / 1048576; }
+    // The machine as the monitor sees it; tests replace the queries. A
+    // failed memory query answers nothing.
+    struct DiskSpace {
+        uint64_t total { 0 };
+        uint64_t free { 0 };
+    };
+    using DiskQuery = std::function<DiskSpace()>;
+    using MemoryQuery = std::function<std::optional<int64_t>()>;
+    void setSystemQueries(DiskQuery disk, MemoryQuery memory);
+
+    // The objects it owns.
+    virtual std::shared_ptr<ui::Window> confWindow() const;
+    const std::shared_ptr<VPConfMainWindow>& mainWindow() const { return m_confWindow; }
+    const std::shared_ptr<VPConfFullscreenWindowMgr>& fullscreenMgr() const { return m_fullscreenMgr; }
+    const std::shared_ptr<VPConfVideoMainViewController>& mainViewController() const { return m_mainViewController; }
+    const std::shared_ptr<VPConfVideoActiveFrameViewController>& activeVideoController() const { return m_activeVideoController; }
+    const std::shared_ptr<VPConfSharingMainViewController>& sharingViewController() const { return m_sharingViewController; }
+    const std::shared_ptr<VPConfInfoViewController>& confInfoViewController() const { return m_confInfoController; }
+    virtual std::shared_ptr<VPConfToolbarController> toolbarController() const { return m_toolbarController; }
+    const std::shared_ptr<VMConfWallViewController>& wallViewController() const { return m_wallViewController; }
+    const std::shared_ptr<VMConfMinimalVideoMgr>& minimalVideoMgr() const { return m_minimalVideoMgr; }
+    const std::shared_ptr<VPHCWindowController>& plistMgr() const { return m_plistMgr; }
+    const std::shared_ptr<VMQuickStartMgr>& quickStartMgr() const { return m_quickStartMgr; }
+    const std::shared_ptr<VMQuickStartHelper>& quickStartHelper() const { return m_quickStartHelper; }
+    virtual std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const { return m_sidePanelMgr; }
+    const std::shared_ptr<VMSplitViewOnMainViewController>& sharingVideoSplitViewController() const
+    {
+        return m_sharingVideoSplitViewController;
+    }
 
 protected:
     VMMainUIMgr() = default;
+
+private:
+    void createFullscreenMgr();
+    void createMainViewController();
+    void createContentControllers();
+    void createSilentModeView();
+    void createSharingVideoSplitViewController();
+    void monitorSystemOnce();
+    void updateStatusBarPositions();
+
+    std::shared_ptr<VMMainUIFactory> m_factory;
+    DiskQuery m_diskQuery;
+    MemoryQuery m_memoryQuery;
+
+    bool m_isFullScreen { false };
+    bool m_isWindowShowingVideo { true };
+    bool m_isWindowShowingSharing { false };
+    bool m_isWallViewMode { false };
+    bool m_isWallViewModeBeforeMulti2Single { false };
+    bool m_isWallViewModeBeforeExiting { false };
+    bool m_isMinimalVideoMode { false };
+    bool m_isFullscreenBeforeExiting { false };
+    int32_t m_windowContentType { None };
+    bool m_isSidePanelShow { false };
+    std::shared_ptr<VPConfMainWindow> m_confWindow;
+    std::shared_ptr<VPConfFullscreenWindowMgr> m_fullscreenMgr;
+    std::shared_ptr<VPConfVideoMainViewController> m_mainViewController;
+    std::shared_ptr<VPConfVideoActiveFrameViewController> m_activeVideoController;
+    std::shared_ptr<VPConfSharingMainViewController> m_sharingViewController;
+    std::shared_ptr<VPConfInfoViewController> m_confInfoController;
+    std::shared_ptr<VPConfToolbarController> m_toolbarController;
+    std::shared_ptr<VMConfWallViewController> m_wallViewController;
+    std::shared_ptr<VMConfMinimalVideoMgr> m_minimalVideoMgr;
+    std::shared_ptr<VPHCWindowController> m_plistMgr;
+    std::shared_ptr<VMQuickStartMgr> m_quickStartMgr;
+    std::shared_ptr<VMQuickStartHelper> m_quickStartHelper;
+    std::shared_ptr<VMSidePanelMgr> m_sidePanelMgr;
+    std::shared_ptr<VMSplitViewOnMainViewController> m_sharingVideoSplitViewController;
 };

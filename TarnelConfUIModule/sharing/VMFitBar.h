@@ -8,11 +8,15 @@ class VMFitStatusWindow;
 
 // A sharing status bar (FIT bar).
 //
-// Not built yet: only its window, which the meeting window's geometry asks
-// for, is declared, answering null; nothing creates it.
+// Not built yet: its window, which the meeting window's geometry asks for,
+// and its follow-ups of the meeting window are declared, answering null and
+// doing nothing; nothing creates it.
 class VMFitBar : public base::Object {
 public:
     virtual std::shared_ptr<VMFitStatusWindow> fitWindow() const { return nullptr; }
+    // Follows the meeting window it belongs to.
+    virtual void updatePositionByParentWnd() { }
+    virtual void showStatusWnd() { }
 
 protected:
     VMFitBar() = default;

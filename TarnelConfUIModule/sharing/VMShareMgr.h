@@ -1,15 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "base/Object.h"
+#include "ui/Forward.h"
+
+class VMRemoteControlMgr;
+class VPShareSelectWindowController;
 
 // The share manager: starting, stopping and choosing screen shares.
 //
-// Not built yet: only what the meeting window's geometry asks is declared,
-// answering NO; nothing creates it.
+// Not built yet: what the meeting window and its geometry ask are declared,
+// answering NO or null and doing nothing; nothing creates it.
 class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    // The user left full screen by hand.
+    virtual void setIsManualExitFullscreen(bool /*manual*/) { }
+    virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }
+    virtual void windowDidResignKey(const ui::WindowRef& /*window*/) { }
+    virtual void updateIsManualExitMaxWinowFlagByWindow(const ui::WindowRef& /*window*/) { }
+    virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
+    // Approves a request to control this computer (type 1 desktop, 2 an
+    // application, 3 a restart).
+    virtual void prepareStartShareWithRequestUserId(int32_t /*userId*/, int /*type*/) { }
+    virtual void setShareSettingType(int32_t /*type*/) { }
+    virtual void updateShareSettingWindow() { }
+    virtual void stopShare() { }
+    virtual std::shared_ptr<VPShareSelectWindowController> selectShareMgr() const { return nullptr; }
+    virtual void showSelections(int /*tab*/) { }
 
 protected:
     VMShareMgr() = default;

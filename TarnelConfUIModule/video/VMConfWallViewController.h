@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/Object.h"
+#include "core/VPViewController.h"
 #include "ui/Geometry.h"
 
 namespace ui {
@@ -11,15 +11,27 @@ class Window;
 
 // The gallery's controller: its user list, pages and tiles.
 //
-// Not built yet: its base size and the window its grid is laid out for are
-// declared; nothing creates it.
-class VMConfWallViewController : public base::Object {
+// Not built yet: its base size, the window its grid is laid out for and what
+// the meeting window manager asks of it are declared, answering null or NO
+// and doing nothing; nothing creates it.
+class VMConfWallViewController : public VPViewController {
 public:
     // The meeting window's base content size.
     static ui::Size getBaseViewSize();
 
     // The window that shows the gallery; null here.
     virtual std::shared_ptr<ui::Window> getCurrentWindow() const { return nullptr; }
+
+    // The gallery was the view the user last chose.
+    virtual bool isShowVideoAsWallView() const { return false; }
+    virtual void startWallViewVideo() { }
+    virtual void stopWallViewVideo() { }
+    virtual void lockVideo() { }
+    virtual void unlockVideo() { }
+    virtual void forceUpdateAllVideos() { }
+    virtual void destroyAllRenders() { }
+    virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
+    virtual void windowDidResize(ui::Size /*contentSize*/) { }
 
 protected:
     VMConfWallViewController() = default;

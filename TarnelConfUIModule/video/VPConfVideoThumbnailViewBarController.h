@@ -1,15 +1,15 @@
 #pragma once
 
-#include "base/Object.h"
+#include "core/VPViewController.h"
 #include "ui/Geometry.h"
 
 // The controller of the thumbnail strip across the top of the meeting window
 // (and of its floating list).
 //
-// Not built yet: its base sizes and what the meeting window's geometry asks
-// of it are declared, the queries answering the zero size, the zero
+// Not built yet: its base sizes and what the meeting window and its
+// geometry ask of it are declared, the queries answering the zero size, the zero
 // rectangle or NO; nothing creates it.
-class VPConfVideoThumbnailViewBarController : public base::Object {
+class VPConfVideoThumbnailViewBarController : public VPViewController {
 public:
     // The strip of the fixed-size layout: 880 x 110.
     static ui::Size getBaseViewSize() { return { 880, 110 }; }
@@ -22,6 +22,16 @@ public:
     virtual ui::Rect getLastVideoRectInContentView() const { return {}; }
     // Whether the strip shows, framed, in the meeting window.
     virtual bool isEmbed2MainWnd() const { return false; }
+
+    virtual void lockThumbnailVideosOnMainWindow() { }
+    virtual void unlockThumbnailVideosOnMainWindow() { }
+    virtual void startShowingVideoList() { }
+    virtual void stopShowingVideoList() { }
+    virtual void updateVideoListStatus() { }
+    virtual void windowWillMove() { }
+    virtual void windowDidMove() { }
+    virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
+    virtual void windowDidResize() { }
 
 protected:
     VPConfVideoThumbnailViewBarController() = default;

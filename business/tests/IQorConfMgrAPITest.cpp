@@ -6,6 +6,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
+#include "business/IQorPrivacyConsent.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
@@ -61,6 +62,72 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, RememberScreenName, 126),
         BUSINESS_SLOT(IQorConfMgrAPI, ReplyMeetingInfo, 127),
         BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
+    });
+}
+
+// The meeting window's and the joining windows' operations of the conference
+// interface and its sub-interfaces.
+TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
+{
+    expectSlots({
+        BUSINESS_SLOT(IQorConfMgrAPI, IsShareLocked, 20),
+        BUSINESS_SLOT(IQorConfMgrAPI, ReplyWebinarRegistration, 138),
+        BUSINESS_SLOT(IQorConfMgrAPI, RequestSignIn, 139),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetWaitingRoomInfo, 140),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsPopupParticipantWindowEnabled, 141),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetPopupParticipantWindowEnable, 142),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsPopupChatWindowEnabled, 143),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetPopupChatWindowEnable, 144),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetProjectorMode, 145),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetProjectorMode, 146),
+        BUSINESS_SLOT(IQorConfMgrAPI, CanStartMyVideo, 147),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsPreviewVideoWhileWaiting, 148),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetPrivacyConsent, 149),
+        BUSINESS_SLOT(IQorConfMgrAPI, RemoveWebinarAttendee, 151),
+        BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
+        BUSINESS_SLOT(IQorVideoControlAPI, HasVideo, 100),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsSameVideoSource, 101),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetViewPortType, 102),
+        BUSINESS_SLOT(IQorVideoControlAPI, ShowActiveUserVideo, 103),
+        BUSINESS_SLOT(IQorVideoControlAPI, ShowTileUserVideo, 104),
+        BUSINESS_SLOT(IQorVideoControlAPI, HideVideo, 105),
+        BUSINESS_SLOT(IQorVideoControlAPI, StartPreview, 106),
+        BUSINESS_SLOT(IQorVideoControlAPI, StopPreview, 107),
+        BUSINESS_SLOT(IQorVideoControlAPI, AddPicture, 108),
+        BUSINESS_SLOT(IQorVideoControlAPI, RemovePicture, 109),
+        BUSINESS_SLOT(IQorVideoControlAPI, RedrawVideo, 110),
+        BUSINESS_SLOT(IQorVideoControlAPI, NotifyRenderSizeChanged, 111),
+        BUSINESS_SLOT(IQorVideoControlAPI, SetAspectMode, 112),
+        BUSINESS_SLOT(IQorVideoControlAPI, DestroyRender, 113),
+        BUSINESS_SLOT(IQorVideoControlAPI, StartMyVideo, 114),
+        BUSINESS_SLOT(IQorVideoControlAPI, StopMyVideo, 115),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetCameraCount, 116),
+        BUSINESS_SLOT(IQorVideoControlAPI, NotifyCameraListChanged, 117),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetActiveUserOfMainWindow, 118),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetActiveUserOf2ndScreen, 119),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetActiveVideoUser, 120),
+        BUSINESS_SLOT(IQorVideoControlAPI, SendCameraControlCommand, 121),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsCameraInControl, 122),
+        BUSINESS_SLOT(IQorVideoControlAPI, SelectCamera, 123),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsVideoOffOnJoin, 124),
+        BUSINESS_SLOT(IQorVideoControlAPI, SetVideoOffOnJoin, 125),
+        BUSINESS_SLOT(IQorConfStatus, IsMeetingLocked, 15),
+        BUSINESS_SLOT(IQorConfStatus, IsStartVideoDisabledByHost, 61),
+        BUSINESS_SLOT(IQorConfStatus, GetAttendeeVideoLayout, 47),
+        BUSINESS_SLOT(IQorConfStatus, GetFollowedVideoLayout, 63),
+        BUSINESS_SLOT(IQorConfContext, GetAwaitedUserName, 212),
+        BUSINESS_SLOT(IQorConfContext, IsParticipantFeedbackEnabled, 213),
+        BUSINESS_SLOT(IQorConfContext, IsFeedbackOff, 92),
+        BUSINESS_SLOT(IQorConfContext, IsAutoStartVideo, 215),
+        BUSINESS_SLOT(IQorConfContext, IsShareOnlyMeeting, 36),
+        BUSINESS_SLOT(IQorConfContext, IsCameraControlAllowed, 217),
+        BUSINESS_SLOT(IQorConfContext, NeedVideoNoticeOnWaiting, 218),
+        BUSINESS_SLOT(IQorUser, GetUserIdentifier, 80),
+        BUSINESS_SLOT(IQorUser, IsKubiDevice, 81),
+        BUSINESS_SLOT(IQorUser, IsCameraControlFlagSet, 82),
+        BUSINESS_SLOT(IQorRecordAPI, SetActiveVideoUser, 30),
+        BUSINESS_SLOT(IQorPrivacyConsent, Agree, 2),
+        BUSINESS_SLOT(IQorPrivacyConsent, Disagree, 3),
     });
 }
 
@@ -255,7 +322,8 @@ TEST(IQorConfMgrAPITest, QueryHelperSlots)
 }
 
 // The status records are read at the offsets the conference module writes:
-// the muted flag at byte 8, the resolution at 16 and the quality at 40.
+// the muted flag at byte 8; video on at 4, the resolution at 16, the quality
+// at 40 and the camera-control capability at 56.
 TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
 {
     QorAudioStatus_s audio;
@@ -273,6 +341,10 @@ TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
         BUSINESS_FIELD(video, resolution),
         BUSINESS_FIELD(video, reserved2),
         BUSINESS_FIELD(video, quality),
+        BUSINESS_FIELD(video, reserved3),
+        BUSINESS_FIELD(video, cameraCapability),
+        BUSINESS_FIELD(video, m_bBWUpLinkerisOK),
+        BUSINESS_FIELD(video, m_bBWDownLinkerisOK),
     });
     const business::test::FieldCase muted = BUSINESS_FIELD(audio, isMuted);
     const business::test::FieldCase resolution = BUSINESS_FIELD(video, resolution);
@@ -280,6 +352,10 @@ TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
     EXPECT_EQ(muted.offset, 8u);
     EXPECT_EQ(resolution.offset, 16u);
     EXPECT_EQ(quality.offset, 40u);
+    const business::test::FieldCase on = BUSINESS_FIELD(video, isSending);
+    const business::test::FieldCase capability = BUSINESS_FIELD(video, cameraCapability);
+    EXPECT_EQ(on.offset, 4u);
+    EXPECT_EQ(capability.offset, 56u);
 }
 
 class TestVideoAPI : public IQorVideoAPI {
@@ -298,6 +374,32 @@ public:
     int32_t GetCameraList(std::vector<QorDeviceInfo_s>&) override { return 0; }
     int32_t GetCameraControlState(uint32_t) override { return 0; }
     int EnableDualMonitor(int32_t) override { return 0; }
+    int32_t HasVideo(uint32_t) override { return 0; }
+    bool IsSameVideoSource(uint32_t, uint32_t) override { return false; }
+    int32_t GetViewPortType(uint32_t, int32_t&) override { return 0; }
+    int ShowActiveUserVideo(void*, uint32_t, int32_t, int32_t) override { return 0; }
+    int ShowTileUserVideo(void*, uint32_t, int32_t, int32_t) override { return 0; }
+    int HideVideo(void*, bool) override { return 0; }
+    bool StartPreview(void*, const QorString&, int32_t, int32_t) override { return false; }
+    int StopPreview(void*, int32_t) override { return 0; }
+    bool AddPicture(void*, int32_t, const void*, int32_t, int32_t) override { return false; }
+    int RemovePicture(void*, int32_t, int32_t) override { return 0; }
+    int RedrawVideo(void*) override { return 0; }
+    int NotifyRenderSizeChanged(void*, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int SetAspectMode(void*, int32_t) override { return 0; }
+    int DestroyRender(void*) override { return 0; }
+    bool StartMyVideo(int32_t) override { return false; }
+    int StopMyVideo(int32_t) override { return 0; }
+    int32_t GetCameraCount() override { return 0; }
+    int NotifyCameraListChanged() override { return 0; }
+    uint32_t GetActiveUserOfMainWindow() override { return 0; }
+    uint32_t GetActiveUserOf2ndScreen() override { return 0; }
+    uint32_t GetActiveVideoUser(int32_t) override { return 0; }
+    int SendCameraControlCommand(int32_t, uint32_t, int32_t) override { return 0; }
+    bool IsCameraInControl(uint32_t) override { return false; }
+    int SelectCamera(int32_t, const QorString&) override { return 0; }
+    bool IsVideoOffOnJoin() override { return false; }
+    int SetVideoOffOnJoin(bool) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }
     bool IsHideSelfView() override { return false; }
     bool IsTurnOffVideoWhenJoin() override { return false; }

@@ -60,6 +60,7 @@ class IVelaUserServiceSink;
 class IQorConfMgrAPI;
 class IQorUser;
 class IQorUserList;
+class IQorPrivacyConsent;
 class IQorConfStatus;
 class IQorConfContext;
 class IQorAudioAPI;

@@ -246,6 +246,21 @@ public:
     virtual bool IsVirtualBackgroundOffered() = 0;                  // 207
     // Starting a cloud recording needs the user's confirmation first.
     virtual bool NeedCloudRecordWarning() = 0;                      // 208
+    virtual int Reserved_209() { return 0; }                         // 209
+    virtual int Reserved_210() { return 0; }                        // 210
+    virtual int Reserved_211() { return 0; }                        // 211
+    // The participant the meeting waits for, as the original host sees it.
+    virtual const QorString& GetAwaitedUserName() = 0;               // 212
+    // Participants may give nonverbal feedback.
+    virtual bool IsParticipantFeedbackEnabled() = 0;                 // 213
+    virtual int Reserved_214() { return 0; }                         // 214
+    // The local video starts when the meeting starts.
+    virtual bool IsAutoStartVideo() = 0;                             // 215
+    virtual int Reserved_216() { return 0; }                         // 216
+    // Participants may control each other's cameras.
+    virtual bool IsCameraControlAllowed() = 0;                       // 217
+    // The waiting window tells the user how video will start.
+    virtual bool NeedVideoNoticeOnWaiting() = 0;                     // 218
 
 protected:
     IQorConfContext() = default;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "business/Forward.h"
+#include "business/QorConfRecords.h"
 #include "qorlib/QorString.h"
 
 // The conference interface of the business layer, found as
@@ -187,20 +188,30 @@ public:
     virtual bool CanSaveChat() = 0;                                 // 135
     virtual int Reserved_136() { return 0; }                        // 136
     virtual int Reserved_137() { return 0; }                        // 137
-    virtual int Reserved_138() { return 0; }                        // 138
-    virtual int Reserved_139() { return 0; }                        // 139
-    virtual int Reserved_140() { return 0; }                        // 140
-    virtual int Reserved_141() { return 0; }                        // 141
-    virtual int Reserved_142() { return 0; }                        // 142
-    virtual int Reserved_143() { return 0; }                        // 143
-    virtual int Reserved_144() { return 0; }                        // 144
-    virtual int Reserved_145() { return 0; }                        // 145
-    virtual int Reserved_146() { return 0; }                        // 146
-    virtual int Reserved_147() { return 0; }                        // 147
-    virtual int Reserved_148() { return 0; }                        // 148
-    virtual int Reserved_149() { return 0; }                        // 149
+    // The answer to a registration the meeting requires; `cancel` declines it.
+    virtual int ReplyWebinarRegistration(const QorString& name, const QorString& email, bool cancel) = 0; // 138
+    // Asks the user to sign in while the meeting waits for its host.
+    virtual int RequestSignIn(const QorString& text) = 0;            // 139
+    // The meeting's waiting room; null when it has none.
+    virtual const QorWaitingRoomInfo_s* GetWaitingRoomInfo() = 0;    // 140
+    // Whether the participants list sits in a window of its own.
+    virtual bool IsPopupParticipantWindowEnabled() = 0;              // 141
+    virtual int SetPopupParticipantWindowEnable(bool enable) = 0;    // 142
+    // Whether the chat sits in a window of its own.
+    virtual bool IsPopupChatWindowEnabled() = 0;                     // 143
+    virtual int SetPopupChatWindowEnable(bool enable) = 0;           // 144
+    // Projector mode: non-zero while on.
+    virtual int32_t GetProjectorMode() = 0;                          // 145
+    virtual int SetProjectorMode(int32_t on) = 0;                    // 146
+    // Whether the local user may start video now.
+    virtual bool CanStartMyVideo() = 0;                              // 147
+    // Whether the own video is previewed while the meeting waits.
+    virtual bool IsPreviewVideoWhileWaiting() = 0;                   // 148
+    // The consent the meeting asks for before joining; null when none is asked.
+    virtual IQorPrivacyConsent* GetPrivacyConsent() = 0;             // 149
     virtual int Reserved_150() { return 0; }                        // 150
-    virtual int Reserved_151() { return 0; }                        // 151
+    // Removes a webinar attendee by messaging id; YES when removed.
+    virtual bool RemoveWebinarAttendee(const QorString& jid) = 0;    // 151
     virtual int Reserved_152() { return 0; }                        // 152
     virtual int Reserved_153() { return 0; }                        // 153
     virtual int Reserved_154() { return 0; }                        // 154

@@ -70,6 +70,20 @@ public:
     virtual int32_t GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>& channels) = 0; // 50
     // Seconds elapsed of a kind of time (1: the user's own connected time).
     virtual int32_t GetElapsedSeconds(int32_t kind) = 0;            // 51
+    virtual int Reserved_52() { return 0; }                          // 52
+    virtual int Reserved_53() { return 0; }                          // 53
+    virtual int Reserved_54() { return 0; }                          // 54
+    virtual int Reserved_55() { return 0; }                          // 55
+    virtual int Reserved_56() { return 0; }                          // 56
+    virtual int Reserved_57() { return 0; }                          // 57
+    virtual int Reserved_58() { return 0; }                          // 58
+    virtual int Reserved_59() { return 0; }                          // 59
+    virtual int Reserved_60() { return 0; }                          // 60
+    // The host has stopped participants from starting their video.
+    virtual bool IsStartVideoDisabledByHost() = 0;                   // 61
+    virtual int Reserved_62() { return 0; }                          // 62
+    // The host's layout that attendees follow (1: gallery).
+    virtual int32_t GetFollowedVideoLayout() = 0;                    // 63
 
 protected:
     IQorConfStatus() = default;

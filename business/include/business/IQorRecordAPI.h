@@ -34,6 +34,15 @@ public:
     // Whether the local recording at the path was converted; `hasAudioFile`
     // says whether it has a separate audio file.
     virtual bool IsTranscodeOk(const QorString& path, bool& hasAudioFile) = 0; // 22
+    virtual int Reserved_23() { return 0; }                          // 23
+    virtual int Reserved_24() { return 0; }                          // 24
+    virtual int Reserved_25() { return 0; }                          // 25
+    virtual int Reserved_26() { return 0; }                          // 26
+    virtual int Reserved_27() { return 0; }                          // 27
+    virtual int Reserved_28() { return 0; }                          // 28
+    virtual int Reserved_29() { return 0; }                          // 29
+    // The user the speaker view shows, so that the recording follows it.
+    virtual int SetActiveVideoUser(uint32_t userId) = 0;             // 30
 
 protected:
     IQorRecordAPI() = default;

@@ -95,6 +95,19 @@ public:
     virtual bool IsInBreakoutRoom() = 0;                            // 71
     // The user types the closed captions.
     virtual bool IsCCEditor() = 0;                                  // 72
+    virtual int Reserved_73() { return 0; }                          // 73
+    virtual int Reserved_74() { return 0; }                          // 74
+    virtual int Reserved_75() { return 0; }                          // 75
+    virtual int Reserved_76() { return 0; }                          // 76
+    virtual int Reserved_77() { return 0; }                          // 77
+    virtual int Reserved_78() { return 0; }                          // 78
+    virtual int Reserved_79() { return 0; }                          // 79
+    // The text that names the user's avatar in the avatar cache.
+    virtual const QorString& GetUserIdentifier() = 0;                // 80
+    // A motorised stand is attached to the user's camera.
+    virtual bool IsKubiDevice() = 0;                                 // 81
+    // The user's camera is offered for control by its own rule.
+    virtual bool IsCameraControlFlagSet() = 0;                       // 82
 
 protected:
     IQorUser() = default;

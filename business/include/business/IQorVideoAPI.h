@@ -9,6 +9,8 @@
 // cameras and the machine's video performance.
 class IQorVideoControlAPI {
 public:
+    using QorString = Qor::CStringT<char>;
+
     // Whether the user is pinned in the main window.
     virtual bool IsUserLocked(uint32_t userId) = 0;                 // 0
     // Whether the user is pinned in the second window.
@@ -118,6 +120,57 @@ public:
     virtual int32_t GetCameraList(std::vector<QorDeviceInfo_s>& cameras) = 0; // 91
     // The state of far-end camera control of the user's camera (0: none).
     virtual int32_t GetCameraControlState(uint32_t userId) = 0;     // 92
+    virtual int VideoControlReserved_93() { return 0; }              // 93
+    virtual int VideoControlReserved_94() { return 0; }              // 94
+    virtual int VideoControlReserved_95() { return 0; }              // 95
+    virtual int VideoControlReserved_96() { return 0; }              // 96
+    virtual int VideoControlReserved_97() { return 0; }              // 97
+    virtual int VideoControlReserved_98() { return 0; }              // 98
+    virtual int VideoControlReserved_99() { return 0; }              // 99
+    // Non-zero when the user's video can be subscribed.
+    virtual int32_t HasVideo(uint32_t userId) = 0;                   // 100
+    // Whether two ids show the same video, so nothing needs resubscribing.
+    virtual bool IsSameVideoSource(uint32_t userId, uint32_t otherId) = 0; // 101
+    // The kind of view the user's video fills (0: no video), written to `type`.
+    virtual int32_t GetViewPortType(uint32_t userId, int32_t& type) = 0; // 102
+    // Shows the user's video in a view as the active speaker.
+    virtual int ShowActiveUserVideo(void* view, uint32_t userId, int32_t height, int32_t width) = 0; // 103
+    // Shows the user's video in a gallery or thumbnail tile (`floating` 1 in
+    // the floating panel).
+    virtual int ShowTileUserVideo(void* view, uint32_t userId, int32_t height, int32_t floating) = 0; // 104
+    // Stops the video in a view; `clear` blanks it too.
+    virtual int HideVideo(void* view, bool clear) = 0;               // 105
+    // Previews a camera (the default one for an empty id); YES while it runs.
+    virtual bool StartPreview(void* view, const QorString& deviceId, int32_t mirror, int32_t reserved) = 0; // 106
+    virtual int StopPreview(void* view, int32_t reserved) = 0;       // 107
+    // Blends a picture over the video of a view: `record` is the 32-byte
+    // picture record, copied by the call.
+    virtual bool AddPicture(void* view, int32_t slot, const void* record, int32_t length, int32_t show) = 0; // 108
+    virtual int RemovePicture(void* view, int32_t slot, int32_t flag) = 0; // 109
+    virtual int RedrawVideo(void* view) = 0;                         // 110
+    virtual int NotifyRenderSizeChanged(void* view, int32_t kind, int32_t height, int32_t width, int32_t floating) = 0; // 111
+    // How the video fills the view (2 or 3).
+    virtual int SetAspectMode(void* view, int32_t mode) = 0;         // 112
+    // Forgets everything of a view.
+    virtual int DestroyRender(void* view) = 0;                       // 113
+    // Starts the local camera; YES when it started.
+    virtual bool StartMyVideo(int32_t reserved) = 0;                 // 114
+    virtual int StopMyVideo(int32_t reserved) = 0;                   // 115
+    virtual int32_t GetCameraCount() = 0;                            // 116
+    virtual int NotifyCameraListChanged() = 0;                       // 117
+    virtual uint32_t GetActiveUserOfMainWindow() = 0;                // 118
+    virtual uint32_t GetActiveUserOf2ndScreen() = 0;                 // 119
+    // The user whose video is active (`kind` 1: the speaker view's).
+    virtual uint32_t GetActiveVideoUser(int32_t kind) = 0;           // 120
+    // Far-end camera control: a command to or about another user's camera.
+    virtual int SendCameraControlCommand(int32_t command, uint32_t userId, int32_t reserved) = 0; // 121
+    // Whether the user's camera is being controlled.
+    virtual bool IsCameraInControl(uint32_t userId) = 0;             // 122
+    // Switches the local camera (selection 1 with an empty name: the next one).
+    virtual int SelectCamera(int32_t selection, const QorString& deviceName) = 0; // 123
+    // Whether the local user joins with video off.
+    virtual bool IsVideoOffOnJoin() = 0;                             // 124
+    virtual int SetVideoOffOnJoin(bool off) = 0;                     // 125
 
 protected:
     IQorVideoControlAPI() = default;

@@ -19,7 +19,9 @@ struct QorAudioStatus_s {
 
 // A participant's video: whether they have a video source and send video,
 // the received resolution (upper 16 bits height, lower 16 bits width; every
-// bit set while none is known) and the quality (0 bad, 1 normal, 2 excellent).
+// bit set while none is known), the quality (0 bad, 1 normal, 2 excellent),
+// what far-end control their camera offers (4 and 8: magnification), and
+// whether their uplink and the local downlink carry video well.
 struct QorVideoStatus_s {
     int32_t hasSource { 0 };
     int32_t isSending { 0 };
@@ -27,6 +29,20 @@ struct QorVideoStatus_s {
     uint32_t resolution { 0xFFFFFFFFu };
     int32_t reserved2[5] {};
     int32_t quality { 1 };
+    int32_t reserved3[3] {};
+    uint32_t cameraCapability { 0 };
+    bool m_bBWUpLinkerisOK { true };
+    bool m_bBWDownLinkerisOK { true };
+};
+
+// The meeting's waiting room: its screen (0 the default one, 1 the host's
+// own) and, for the host's own, its texts and the local path of its logo.
+// An empty text counts as absent.
+struct QorWaitingRoomInfo_s {
+    int32_t layoutType { 0 };
+    Qor::CStringT<char> title;
+    Qor::CStringT<char> description;
+    Qor::CStringT<char> logoPath;
 };
 
 // A camera, microphone or speaker of the meeting's device lists.

@@ -13,6 +13,7 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_boMgr(log)
     , m_audio(log)
     , m_record(log)
+    , m_privacyConsent(log)
     , m_qaComponent(log)
     , m_raiseHandInWebinar(log)
     , m_userList(log, "participants",

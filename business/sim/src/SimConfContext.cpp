@@ -266,4 +266,34 @@ bool SimConfContext::IsCanSaveClosedCaption()
     return logAndAnswer<&IQorConfContext::IsCanSaveClosedCaption>(m_recorder, m_answers);
 }
 
+const Qor::CStringT<char>& SimConfContext::GetAwaitedUserName()
+{
+    m_recorder.log<&IQorConfContext::GetAwaitedUserName>();
+    return m_texts.awaitedUserName;
+}
+
+bool SimConfContext::IsParticipantFeedbackEnabled()
+{
+    m_recorder.log<&IQorConfContext::IsParticipantFeedbackEnabled>();
+    return m_flags.participantFeedback;
+}
+
+bool SimConfContext::IsAutoStartVideo()
+{
+    m_recorder.log<&IQorConfContext::IsAutoStartVideo>();
+    return m_flags.autoStartVideo;
+}
+
+bool SimConfContext::IsCameraControlAllowed()
+{
+    m_recorder.log<&IQorConfContext::IsCameraControlAllowed>();
+    return m_flags.cameraControlAllowed;
+}
+
+bool SimConfContext::NeedVideoNoticeOnWaiting()
+{
+    m_recorder.log<&IQorConfContext::NeedVideoNoticeOnWaiting>();
+    return m_flags.videoNoticeOnWaiting;
+}
+
 } // namespace sim

@@ -104,4 +104,16 @@ int32_t SimConfStatus::GetAttendeeVideoLayout()
     return logAndAnswer<&IQorConfStatus::GetAttendeeVideoLayout>(m_recorder, m_answers);
 }
 
+bool SimConfStatus::IsStartVideoDisabledByHost()
+{
+    m_recorder.log<&IQorConfStatus::IsStartVideoDisabledByHost>();
+    return m_startVideoDisabled;
+}
+
+int32_t SimConfStatus::GetFollowedVideoLayout()
+{
+    m_recorder.log<&IQorConfStatus::GetFollowedVideoLayout>();
+    return m_followedLayout;
+}
+
 } // namespace sim

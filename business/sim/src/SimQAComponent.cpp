@@ -76,4 +76,13 @@ int32_t SimQAComponent::GetFilterBuddyList(const QorString& filter, std::vector<
     return found;
 }
 
+bool SimQAComponent::removeAttendeeByJID(const QorString& jid)
+{
+    const auto id = m_idsByJid.find(std::string(jid.GetString()));
+    if (jid.IsEmpty() || id == m_idsByJid.end())
+        return false;
+    removeAttendee(id->second);
+    return true;
+}
+
 } // namespace sim

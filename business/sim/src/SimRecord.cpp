@@ -17,4 +17,11 @@ bool SimRecord::IsTranscodeOk(const QorString& path, bool& hasAudioFile)
     return true;
 }
 
+int SimRecord::SetActiveVideoUser(uint32_t userId)
+{
+    m_recorder.log<&IQorRecordAPI::SetActiveVideoUser>(userId);
+    m_activeVideoUser = userId;
+    return 0;
+}
+
 } // namespace sim

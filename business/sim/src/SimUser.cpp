@@ -165,4 +165,22 @@ bool SimUser::IsSupportAutoReboot()
     return logAndAnswer<&IQorUser::IsSupportAutoReboot>(m_recorder, m_answers);
 }
 
+const Qor::CStringT<char>& SimUser::GetUserIdentifier()
+{
+    m_recorder.log<&IQorUser::GetUserIdentifier>();
+    return m_info.identifier;
+}
+
+bool SimUser::IsKubiDevice()
+{
+    m_recorder.log<&IQorUser::IsKubiDevice>();
+    return m_info.kubiDevice;
+}
+
+bool SimUser::IsCameraControlFlagSet()
+{
+    m_recorder.log<&IQorUser::IsCameraControlFlagSet>();
+    return m_info.cameraControlFlag;
+}
+
 } // namespace sim

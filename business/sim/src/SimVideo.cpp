@@ -171,4 +171,233 @@ int SimVideo::EnableDualMonitor(int32_t enable)
     return logAndAnswer<&IQorVideoAPI::EnableDualMonitor>(m_recorder, m_answers, enable);
 }
 
+void SimVideo::setHasVideo(uint32_t userId, bool has)
+{
+    if (has)
+        m_withVideo.insert(userId);
+    else
+        m_withVideo.erase(userId);
+}
+
+const SimVideo::ViewState* SimVideo::viewState(const void* view) const
+{
+    const auto found = m_views.find(view);
+    return found == m_views.end() ? nullptr : &found->second;
+}
+
+int32_t SimVideo::HasVideo(uint32_t userId)
+{
+    m_recorder.log<&IQorVideoControlAPI::HasVideo>(userId);
+    return m_withVideo.contains(userId) ? 1 : 0;
+}
+
+bool SimVideo::IsSameVideoSource(uint32_t userId, uint32_t otherId)
+{
+    m_recorder.log<&IQorVideoControlAPI::IsSameVideoSource>(userId, otherId);
+    return userId == otherId;
+}
+
+int32_t SimVideo::GetViewPortType(uint32_t userId, int32_t& type)
+{
+    m_recorder.log<&IQorVideoControlAPI::GetViewPortType>(userId);
+    const auto found = m_viewPortTypes.find(userId);
+    if (found == m_viewPortTypes.end())
+        return 0;
+    type = found->second;
+    return 1;
+}
+
+int SimVideo::ShowActiveUserVideo(void* view, uint32_t userId, int32_t height, int32_t width)
+{
+    m_recorder.log<&IQorVideoControlAPI::ShowActiveUserVideo>(view, userId, height, width);
+    if (!view)
+        return -1;
+    ViewState& state = this->view(view);
+    state.userId = userId;
+    state.showing = true;
+    state.height = height;
+    state.width = width;
+    return 0;
+}
+
+int SimVideo::ShowTileUserVideo(void* view, uint32_t userId, int32_t height, int32_t floating)
+{
+    m_recorder.log<&IQorVideoControlAPI::ShowTileUserVideo>(view, userId, height, floating);
+    if (!view)
+        return -1;
+    ViewState& state = this->view(view);
+    state.userId = userId;
+    state.showing = true;
+    state.height = height;
+    return 0;
+}
+
+int SimVideo::HideVideo(void* view, bool clear)
+{
+    m_recorder.log<&IQorVideoControlAPI::HideVideo>(view, clear);
+    if (!view)
+        return -1;
+    ViewState& state = this->view(view);
+    state.showing = false;
+    if (clear)
+        state.userId = 0;
+    return 0;
+}
+
+bool SimVideo::StartPreview(void* view, const QorString& deviceId, int32_t mirror, int32_t reserved)
+{
+    m_recorder.log<&IQorVideoControlAPI::StartPreview>(view, deviceId, mirror, reserved);
+    if (!view || m_cameras.empty())
+        return false;
+    this->view(view).previewing = true;
+    return true;
+}
+
+int SimVideo::StopPreview(void* view, int32_t reserved)
+{
+    m_recorder.log<&IQorVideoControlAPI::StopPreview>(view, reserved);
+    if (view)
+        this->view(view).previewing = false;
+    return 0;
+}
+
+bool SimVideo::AddPicture(void* view, int32_t slot, const void* record, int32_t length, int32_t show)
+{
+    m_recorder.log<&IQorVideoControlAPI::AddPicture>(view, slot, record, length, show);
+    std::array<unsigned char, 32> bytes {};
+    if (!view || !record || length != static_cast<int32_t>(bytes.size()))
+        return false;
+    const auto* source = static_cast<const unsigned char*>(record);
+    std::copy(source, source + bytes.size(), bytes.begin());
+    this->view(view).pictures[slot] = bytes;
+    return true;
+}
+
+int SimVideo::RemovePicture(void* view, int32_t slot, int32_t flag)
+{
+    m_recorder.log<&IQorVideoControlAPI::RemovePicture>(view, slot, flag);
+    if (view)
+        this->view(view).pictures.erase(slot);
+    return 0;
+}
+
+int SimVideo::RedrawVideo(void* view)
+{
+    m_recorder.log<&IQorVideoControlAPI::RedrawVideo>(view);
+    if (view)
+        ++this->view(view).redraws;
+    return 0;
+}
+
+int SimVideo::NotifyRenderSizeChanged(void* view, int32_t kind, int32_t height, int32_t width, int32_t floating)
+{
+    m_recorder.log<&IQorVideoControlAPI::NotifyRenderSizeChanged>(view, kind, height, width, floating);
+    if (!view)
+        return -1;
+    ViewState& state = this->view(view);
+    state.height = height;
+    state.width = width;
+    return 0;
+}
+
+int SimVideo::SetAspectMode(void* view, int32_t mode)
+{
+    m_recorder.log<&IQorVideoControlAPI::SetAspectMode>(view, mode);
+    if (view)
+        this->view(view).aspectMode = mode;
+    return 0;
+}
+
+int SimVideo::DestroyRender(void* view)
+{
+    m_recorder.log<&IQorVideoControlAPI::DestroyRender>(view);
+    m_views.erase(view);
+    return 0;
+}
+
+bool SimVideo::StartMyVideo(int32_t reserved)
+{
+    m_recorder.log<&IQorVideoControlAPI::StartMyVideo>(reserved);
+    if (m_startMyVideoFails)
+        return false;
+    m_myVideoOn = true;
+    return true;
+}
+
+int SimVideo::StopMyVideo(int32_t reserved)
+{
+    m_recorder.log<&IQorVideoControlAPI::StopMyVideo>(reserved);
+    m_myVideoOn = false;
+    return 0;
+}
+
+int32_t SimVideo::GetCameraCount()
+{
+    m_recorder.log<&IQorVideoControlAPI::GetCameraCount>();
+    return static_cast<int32_t>(m_cameras.size());
+}
+
+int SimVideo::NotifyCameraListChanged()
+{
+    m_recorder.log<&IQorVideoControlAPI::NotifyCameraListChanged>();
+    return 0;
+}
+
+uint32_t SimVideo::GetActiveUserOfMainWindow()
+{
+    m_recorder.log<&IQorVideoControlAPI::GetActiveUserOfMainWindow>();
+    return m_activeUsers.mainWindow;
+}
+
+uint32_t SimVideo::GetActiveUserOf2ndScreen()
+{
+    m_recorder.log<&IQorVideoControlAPI::GetActiveUserOf2ndScreen>();
+    return m_activeUsers.secondScreen;
+}
+
+uint32_t SimVideo::GetActiveVideoUser(int32_t kind)
+{
+    m_recorder.log<&IQorVideoControlAPI::GetActiveVideoUser>(kind);
+    return m_activeUsers.activeVideo;
+}
+
+void SimVideo::setCameraInControl(uint32_t userId, bool inControl)
+{
+    if (inControl)
+        m_camerasInControl.insert(userId);
+    else
+        m_camerasInControl.erase(userId);
+}
+
+int SimVideo::SendCameraControlCommand(int32_t command, uint32_t userId, int32_t reserved)
+{
+    m_recorder.log<&IQorVideoControlAPI::SendCameraControlCommand>(command, userId, reserved);
+    return 0;
+}
+
+bool SimVideo::IsCameraInControl(uint32_t userId)
+{
+    m_recorder.log<&IQorVideoControlAPI::IsCameraInControl>(userId);
+    return m_camerasInControl.contains(userId);
+}
+
+int SimVideo::SelectCamera(int32_t selection, const QorString& deviceName)
+{
+    m_recorder.log<&IQorVideoControlAPI::SelectCamera>(selection, deviceName);
+    return 0;
+}
+
+bool SimVideo::IsVideoOffOnJoin()
+{
+    m_recorder.log<&IQorVideoControlAPI::IsVideoOffOnJoin>();
+    return m_videoOffOnJoin;
+}
+
+int SimVideo::SetVideoOffOnJoin(bool off)
+{
+    m_recorder.log<&IQorVideoControlAPI::SetVideoOffOnJoin>(off);
+    m_videoOffOnJoin = off;
+    return 0;
+}
+
 } // namespace sim

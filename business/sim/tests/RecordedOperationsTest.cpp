@@ -59,6 +59,7 @@ protected:
             entry<IQorConfMgrAPI>(conf),
             entry<IQorConfStatus>(conf->GetConfStatusObj()),
             entry<IQorConfContext>(conf->GetConfContext()),
+            entry<IQorPrivacyConsent>(conf->GetPrivacyConsent()),
             entry<IQorShareAPI>(conf->GetShareObj()),
             entry<IQorBOMgrAPI>(conf->GetBOMgr()),
             entry<IQorRecordAPI>(conf->GetRecordObj()),

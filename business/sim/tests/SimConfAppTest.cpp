@@ -248,6 +248,9 @@ TEST_F(SimConfAppTest, EveryWithheldSubInterfaceIsNullThroughItsGetter)
         { ConfPart::Video, [](IQorConfMgrAPI& a) { return a.GetVideoObj(); } },
         { ConfPart::RaiseHandInWebinar, [](IQorConfMgrAPI& a) { return a.GetRaiseHandInWebinar(); } },
         { ConfPart::QAComponent, [](IQorConfMgrAPI& a) { return a.GetQAComponent(); } },
+        { ConfPart::Record, [](IQorConfMgrAPI& a) { return a.GetRecordObj(); } },
+        { ConfPart::UserList, [](IQorConfMgrAPI& a) { return a.GetUserList(); } },
+        { ConfPart::PrivacyConsent, [](IQorConfMgrAPI& a) { return a.GetPrivacyConsent(); } },
     };
     for (const Case& c : cases) {
         confApp().setPartAvailable(c.part, false);
@@ -402,6 +405,67 @@ TEST_F(SimConfAppTest, StatusAndContextAnswerTheirMeetingState)
     EXPECT_EQ(api().ShowInviteWindow(3, 0), 0);
     EXPECT_EQ(confApp().inviteWindowShows(), 1);
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::ShowInviteWindow).arguments, std::tuple(3, 0));
+}
+
+TEST_F(SimConfAppTest, OptionsFollowTheirSettersAndTheWaitingRoomIsAbsentUnlessSet)
+{
+    EXPECT_EQ(api().GetWaitingRoomInfo(), nullptr);
+    confApp().setWaitingRoom(QorWaitingRoomInfo_s { 1, "Welcome", "Please wait", "/tmp/logo.png" });
+    ASSERT_NE(api().GetWaitingRoomInfo(), nullptr);
+    EXPECT_EQ(api().GetWaitingRoomInfo()->layoutType, 1);
+
+    api().SetPopupChatWindowEnable(true);
+    api().SetProjectorMode(1);
+    EXPECT_TRUE(api().IsPopupChatWindowEnabled());
+    EXPECT_FALSE(api().IsPopupParticipantWindowEnabled());
+    EXPECT_EQ(api().GetProjectorMode(), 1);
+    EXPECT_TRUE(api().CanStartMyVideo());
+
+    ASSERT_NE(api().GetPrivacyConsent(), nullptr);
+    api().GetPrivacyConsent()->Disagree();
+    EXPECT_EQ(confApp().privacyConsent().answer(), 2);
+}
+
+TEST_F(SimConfAppTest, AWebinarAttendeeIsRemovedOnceByMessagingId)
+{
+    confApp().qaComponent().addAttendee(12, "ada@xmpp", "Ada");
+    EXPECT_FALSE(api().RemoveWebinarAttendee(""));
+    EXPECT_TRUE(api().RemoveWebinarAttendee("ada@xmpp"));
+    EXPECT_FALSE(api().RemoveWebinarAttendee("ada@xmpp"));
+    EXPECT_EQ(api().GetQAComponent()->GetAttendeeByJID("ada@xmpp"), nullptr);
+}
+
+TEST_F(SimConfAppTest, AViewKeepsWhatTheVideoCallsLeftInItUntilItsRenderIsDestroyed)
+{
+    IQorVideoAPI* video = api().GetVideoObj();
+    int view = 0;
+    video->ShowActiveUserVideo(&view, 7, 90, 160);
+    const unsigned char record[32] = { 1, 2, 3 };
+    EXPECT_TRUE(video->AddPicture(&view, 1, record, 32, 1));
+    EXPECT_FALSE(video->AddPicture(&view, 2, record, 16, 1)) << "only whole records";
+    EXPECT_FALSE(video->AddPicture(nullptr, 1, record, 32, 1));
+
+    const sim::SimVideo::ViewState* state = confApp().video().viewState(&view);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->userId, 7u);
+    EXPECT_EQ(state->width, 160);
+    ASSERT_EQ(state->pictures.size(), 1u);
+    EXPECT_EQ(state->pictures.at(1)[2], 3);
+
+    video->HideVideo(&view, true);
+    EXPECT_FALSE(confApp().video().viewState(&view)->showing);
+    video->DestroyRender(&view);
+    EXPECT_EQ(confApp().video().viewState(&view), nullptr);
+}
+
+TEST_F(SimConfAppTest, TheViewPortTypeIsWrittenOnlyForAKnownUser)
+{
+    confApp().video().setViewPortType(7, 0);
+    int32_t type = 2;
+    EXPECT_EQ(api().GetVideoObj()->GetViewPortType(8, type), 0);
+    EXPECT_EQ(type, 2);
+    EXPECT_NE(api().GetVideoObj()->GetViewPortType(7, type), 0);
+    EXPECT_EQ(type, 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "business/IQorConfUIAPI.h"
 #include "business/IQorFeedbackMgrAPI.h"
 #include "business/IQorPollAPI.h"
+#include "business/IQorPrivacyConsent.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorUserList.h"
 #include "business/IVelaChatInWebinar.h"
@@ -24,6 +25,7 @@
 #include "sim/SimBOMgr.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimPrivacyConsent.h"
 #include "sim/SimQAComponent.h"
 #include "sim/SimRaiseHandInWebinar.h"
 #include "sim/SimRecord.h"
@@ -55,6 +57,7 @@ enum class ConfPart {
     UserList,
     RemoteControlUserList,
     ConfContext,
+    PrivacyConsent,
 };
 
 // The simulated conference interface ("velaus.class.IQorConfMgrAPI"): every
@@ -142,6 +145,21 @@ public:
     bool SendPairingCode(const QorString& code) override;
     // What SendPairingCode answers (NO until set).
     void setPairingAccepted(bool accepted) { m_pairingAccepted = accepted; }
+    int ReplyWebinarRegistration(const QorString& name, const QorString& email, bool cancel) override;
+    int RequestSignIn(const QorString& text) override;
+    const QorWaitingRoomInfo_s* GetWaitingRoomInfo() override;
+    bool IsPopupParticipantWindowEnabled() override;
+    int SetPopupParticipantWindowEnable(bool enable) override;
+    bool IsPopupChatWindowEnabled() override;
+    int SetPopupChatWindowEnable(bool enable) override;
+    int32_t GetProjectorMode() override;
+    int SetProjectorMode(int32_t on) override;
+    bool CanStartMyVideo() override;
+    bool IsPreviewVideoWhileWaiting() override;
+    IQorPrivacyConsent* GetPrivacyConsent() override;
+    // Removes the attendee from the Q&A component's attendees; NO for an
+    // unknown JID.
+    bool RemoveWebinarAttendee(const QorString& jid) override;
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -194,6 +212,20 @@ public:
     const std::string& screenName() const { return m_screenName; }
     const std::string& rememberedScreenName() const { return m_rememberedScreenName; }
 
+    // The meeting's options, as a test sets them and as the module's calls
+    // left them.
+    // The waiting room GetWaitingRoomInfo answers; none unless set.
+    void setWaitingRoom(std::optional<QorWaitingRoomInfo_s> room) { m_waitingRoom = std::move(room); }
+    struct Options {
+        bool popupParticipantWindow { false };
+        bool popupChatWindow { false };
+        int32_t projectorMode { 0 };
+        bool canStartMyVideo { true };
+        bool previewWhileWaiting { false };
+    };
+    Options& options() { return m_options; }
+    SimPrivacyConsent& privacyConsent() { return m_privacyConsent; }
+
     SimConfStatus& confStatus() { return m_confStatus; }
     SimConfContext& confContext() { return m_confContext; }
     SimVideo& video() { return m_video; }
@@ -224,6 +256,7 @@ private:
     SimAudio m_audio;
     std::map<int32_t, std::unique_ptr<SimStub<IQorAnnotationAPI>>> m_annotations;
     SimRecord m_record;
+    SimPrivacyConsent m_privacyConsent;
     SimQAComponent m_qaComponent;
     SimRaiseHandInWebinar m_raiseHandInWebinar;
     SimStub<IVelaChatInWebinar> m_chatInWebinar;
@@ -256,6 +289,8 @@ private:
     std::string m_screenName;
     std::string m_rememberedScreenName;
     bool m_pairingAccepted { false };
+    std::optional<QorWaitingRoomInfo_s> m_waitingRoom;
+    Options m_options;
 };
 
 } // namespace sim

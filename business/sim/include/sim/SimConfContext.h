@@ -68,6 +68,11 @@ public:
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
     QorString GetPresetJoinText() override;
+    const QorString& GetAwaitedUserName() override;
+    bool IsParticipantFeedbackEnabled() override;
+    bool IsAutoStartVideo() override;
+    bool IsCameraControlAllowed() override;
+    bool NeedVideoNoticeOnWaiting() override;
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -81,8 +86,17 @@ public:
         bool broadcastFeatureOn { false };
         bool virtualBackgroundOffered { false };
         bool cloudRecordWarning { false };
+        bool participantFeedback { false };
+        bool autoStartVideo { false };
+        bool cameraControlAllowed { false };
+        bool videoNoticeOnWaiting { false };
     };
     Flags& flags() { return m_flags; }
+    // The meeting's texts, empty unless a test sets them.
+    struct Texts {
+        QorString awaitedUserName;
+    };
+    Texts& texts() { return m_texts; }
 
     void setLaunchReason(int32_t reason) { m_launchReason = reason; }
     void setHasMeetingItem(bool has) { m_hasMeetingItem = has; }
@@ -109,6 +123,7 @@ private:
     bool m_autoShareDefaultMonitor { false };
     Flags m_flags;
     std::string m_presetJoinText;
+    Texts m_texts;
 };
 
 } // namespace sim

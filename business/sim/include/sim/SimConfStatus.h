@@ -37,6 +37,8 @@ public:
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
+    bool IsStartVideoDisabledByHost() override;
+    int32_t GetFollowedVideoLayout() override;
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }
@@ -50,6 +52,15 @@ public:
     // Seconds of a kind of elapsed time (1: the user's connected time); 0
     // for a kind never set.
     void setElapsedSeconds(int32_t kind, int32_t seconds) { m_elapsed[kind] = seconds; }
+    void setMeetingLocked(bool locked) { m_answers.set(&IQorConfStatus::IsMeetingLocked, locked); }
+    void setStartVideoDisabledByHost(bool disabled) { m_startVideoDisabled = disabled; }
+    // What a webinar's attendees see (0 speaker, 1 gallery, 2 the host's
+    // layout) and the host's layout they then follow.
+    void setAttendeeVideoLayout(int32_t layout, int32_t followed = 0)
+    {
+        m_answers.set(&IQorConfStatus::GetAttendeeVideoLayout, layout);
+        m_followedLayout = followed;
+    }
 
 private:
     bool same(uint32_t userId, uint32_t otherId) const;
@@ -64,6 +75,8 @@ private:
     bool m_liveStreamConnecting { false };
     std::vector<QorLiveStreamChannel_s> m_channels;
     std::map<int32_t, int32_t> m_elapsed;
+    bool m_startVideoDisabled { false };
+    int32_t m_followedLayout { 0 };
 };
 
 } // namespace sim

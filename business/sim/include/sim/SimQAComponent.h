@@ -36,6 +36,8 @@ public:
     // Adding an id again replaces that attendee.
     SimQABuddy& addAttendee(uint32_t userId, const QorString& jid, const QorString& screenName);
     void removeAttendee(uint32_t userId);
+    // Removes the attendee of a messaging id; NO when there is none.
+    bool removeAttendeeByJID(const QorString& jid);
 
 private:
     Recorder m_recorder;

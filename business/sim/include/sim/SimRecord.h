@@ -14,13 +14,17 @@ public:
     explicit SimRecord(CallLog& log);
 
     bool IsTranscodeOk(const QorString& path, bool& hasAudioFile) override;
+    int SetActiveVideoUser(uint32_t userId) override;
 
     // A recording at `path` that was converted, with or without an audio file.
     void setTranscoded(const std::string& path, bool hasAudioFile) { m_transcoded[path] = hasAudioFile; }
+    // The user the recording follows, as the speaker view last said.
+    uint32_t activeVideoUser() const { return m_activeVideoUser; }
 
 private:
     Recorder m_recorder;
     std::map<std::string, bool> m_transcoded;
+    uint32_t m_activeVideoUser { 0 };
 };
 
 } // namespace sim

@@ -27,6 +27,9 @@ public:
         bool handRaised { false };
         bool inBreakoutRoom { false };
         bool ccEditor { false };
+        QorString identifier;
+        bool kubiDevice { false };
+        bool cameraControlFlag { false };
     };
 
     SimUser(CallLog& log, uint32_t userId);
@@ -60,6 +63,9 @@ public:
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
+    const QorString& GetUserIdentifier() override;
+    bool IsKubiDevice() override;
+    bool IsCameraControlFlagSet() override;
 
     uint32_t userId() const { return m_userId; }
     Info& info() { return m_info; }

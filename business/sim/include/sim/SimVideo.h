@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -36,6 +37,32 @@ public:
     bool CanShow49WallView(bool dualMonitorOnMultipleScreens) override;
     int32_t GetCameraList(std::vector<QorDeviceInfo_s>& cameras) override;
     int32_t GetCameraControlState(uint32_t userId) override;
+    int32_t HasVideo(uint32_t userId) override;
+    bool IsSameVideoSource(uint32_t userId, uint32_t otherId) override;
+    int32_t GetViewPortType(uint32_t userId, int32_t& type) override;
+    int ShowActiveUserVideo(void* view, uint32_t userId, int32_t height, int32_t width) override;
+    int ShowTileUserVideo(void* view, uint32_t userId, int32_t height, int32_t floating) override;
+    int HideVideo(void* view, bool clear) override;
+    bool StartPreview(void* view, const QorString& deviceId, int32_t mirror, int32_t reserved) override;
+    int StopPreview(void* view, int32_t reserved) override;
+    bool AddPicture(void* view, int32_t slot, const void* record, int32_t length, int32_t show) override;
+    int RemovePicture(void* view, int32_t slot, int32_t flag) override;
+    int RedrawVideo(void* view) override;
+    int NotifyRenderSizeChanged(void* view, int32_t kind, int32_t height, int32_t width, int32_t floating) override;
+    int SetAspectMode(void* view, int32_t mode) override;
+    int DestroyRender(void* view) override;
+    bool StartMyVideo(int32_t reserved) override;
+    int StopMyVideo(int32_t reserved) override;
+    int32_t GetCameraCount() override;
+    int NotifyCameraListChanged() override;
+    uint32_t GetActiveUserOfMainWindow() override;
+    uint32_t GetActiveUserOf2ndScreen() override;
+    uint32_t GetActiveVideoUser(int32_t kind) override;
+    int SendCameraControlCommand(int32_t command, uint32_t userId, int32_t reserved) override;
+    bool IsCameraInControl(uint32_t userId) override;
+    int SelectCamera(int32_t selection, const QorString& deviceName) override;
+    bool IsVideoOffOnJoin() override;
+    int SetVideoOffOnJoin(bool off) override;
 
     bool IsHideNoVideoUsers() override;
     bool IsHideSelfView() override;
@@ -71,6 +98,34 @@ public:
     void setPerformance(std::optional<Performance> performance) { m_performance = performance; }
     void setCanShow49WallView(bool can) { m_canShow49WallView = can; }
 
+    // Users whose video can be subscribed, and the kind of view each fills.
+    void setHasVideo(uint32_t userId, bool has);
+    void setViewPortType(uint32_t userId, int32_t type) { m_viewPortTypes[userId] = type; }
+    // What a view shows, as the calls on it left it.
+    struct ViewState {
+        uint32_t userId { 0 };
+        bool showing { false };
+        bool previewing { false };
+        int32_t height { 0 };
+        int32_t width { 0 };
+        int32_t aspectMode { 0 };
+        int redraws { 0 };
+        // The 32-byte picture records by slot.
+        std::map<int32_t, std::array<unsigned char, 32>> pictures;
+    };
+    // Null for a view no call named, or one whose render was destroyed.
+    const ViewState* viewState(const void* view) const;
+    bool isMyVideoOn() const { return m_myVideoOn; }
+    void setStartMyVideoFails(bool fails) { m_startMyVideoFails = fails; }
+    struct ActiveUsers {
+        uint32_t mainWindow { 0 };
+        uint32_t secondScreen { 0 };
+        uint32_t activeVideo { 0 };
+    };
+    ActiveUsers& activeUsers() { return m_activeUsers; }
+    void setCameraInControl(uint32_t userId, bool inControl);
+    bool videoOffOnJoin() const { return m_videoOffOnJoin; }
+
 private:
     Recorder m_recorder;
     Answers m_answers;
@@ -87,6 +142,15 @@ private:
     bool m_turnOffVideoWhenJoin { false };
     std::optional<Performance> m_performance;
     bool m_canShow49WallView { false };
+    ViewState& view(void* view) { return m_views[view]; }
+    std::set<uint32_t> m_withVideo;
+    std::map<uint32_t, int32_t> m_viewPortTypes;
+    std::map<const void*, ViewState> m_views;
+    bool m_myVideoOn { false };
+    bool m_startMyVideoFails { false };
+    ActiveUsers m_activeUsers;
+    std::set<uint32_t> m_camerasInControl;
+    bool m_videoOffOnJoin { false };
 };
 
 } // namespace sim

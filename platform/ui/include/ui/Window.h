@@ -101,6 +101,17 @@ public:
     void deminiaturize();
     bool isMiniaturized() const { return m_miniaturized; }
 
+    // The close, minimise and zoom buttons of a titled window's title bar
+    // (null for a window without a title bar and for the other kinds). Each
+    // is enabled while the style mask allows what it does; its target and
+    // action can be replaced like any control's. By default close performs
+    // close, minimise miniaturizes, and zoom toggles full screen for a window
+    // that can be full-screen primary, else zooms.
+    std::shared_ptr<Button> standardWindowButton(WindowButton kind) const;
+    // Between the frame the user gave and the visible frame of the screen.
+    void zoom();
+    bool isZoomed() const;
+
     // Full screen: toggling tells "will" at once; the window changes, and the
     // "did" callbacks run, on a later run-loop pass.
     void toggleFullScreen();
@@ -212,6 +223,7 @@ private:
     ViewRef firstKeyViewOfLoop(bool last) const;
     void sendToMouseDownView(const Event& event);
     void updateTrackingAreas(const Event& event);
+    ViewRef titleBarView() const;
 
     Rect m_frame;
     uint32_t m_styleMask { 0 };
@@ -243,6 +255,8 @@ private:
     std::weak_ptr<Screen> m_lastScreen;
 
     mutable ViewRef m_contentView; // made on first use
+    mutable ViewRef m_titleBarView; // made on first use, with the standard buttons
+    std::optional<Rect> m_frameBeforeZoom;
     mutable bool m_hasContentView { false };
     std::shared_ptr<ViewController> m_contentViewController;
     std::weak_ptr<Responder> m_firstResponder; // expired: the window itself

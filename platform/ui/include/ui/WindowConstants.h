@@ -24,6 +24,9 @@ constexpr uint32_t FullScreen = 1 << 14;
 constexpr uint32_t FullSizeContentView = 1 << 15;
 } // namespace WindowStyle
 
+// The buttons of a window's title bar, with the platform's numbers.
+enum class WindowButton { Close = 0, Miniaturize = 1, Zoom = 2, Toolbar = 3, DocumentIcon = 4, FullScreen = 7 };
+
 // The height of the title bar of a titled window.
 inline constexpr double kTitleBarHeight = 22;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Object.h"
+#include "ui/Forward.h"
+
+// The waiting room: its screen in the meeting window and the host's side.
+//
+// Not built yet: what the meeting window manager asks of it is declared and
+// does nothing; nothing creates it.
+class VMSilentModeHelper : public base::Object {
+public:
+    virtual void createViewWithParentView(const ui::ViewRef& /*parent*/) { }
+    virtual void showSilentModeView() { }
+    virtual void hideSilentModeView() { }
+    virtual void relayoutUI() { }
+
+protected:
+    VMSilentModeHelper() = default;
+};

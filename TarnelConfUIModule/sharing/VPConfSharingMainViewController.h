@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/VPViewController.h"
+
+// The received-share view of a meeting window.
+//
+// Not built yet: what the meeting window manager and its video area ask of
+// it is declared and does nothing (its share view null, its user 0); the
+// manager's factory makes none.
+class VPConfSharingMainViewController : public VPViewController {
+public:
+    // The view the received share is drawn in.
+    virtual ui::ViewRef sharingVideo() const { return nullptr; }
+    virtual uint32_t getShareViewUserId() const { return 0; }
+    // Outside full screen, lays the share out again when its size is wrong.
+    virtual void adjustSharingViewSize(bool /*fullWindow*/) { }
+    virtual void updateSharingContentSize() { }
+    virtual void lockVideo() { }
+    virtual void unlockVideo() { }
+    virtual void destroyRender() { }
+    virtual void windowWillMove() { }
+    virtual void windowDidMove() { }
+    virtual void windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }
+    virtual void windowDidResize(ui::Size /*contentSize*/) { }
+
+protected:
+    VPConfSharingMainViewController() = default;
+};

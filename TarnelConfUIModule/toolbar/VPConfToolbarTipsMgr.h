@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Object.h"
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
+
+// The toolbar's tip windows.
+//
+// Not built yet: what the meeting window, the alerts and the tip windows
+// ask of it is declared, answering the zero rectangle and doing nothing;
+// nothing creates it.
+class VPConfToolbarTipsMgr : public base::Object {
+public:
+    virtual void closeAllManualCloseTip() { }
+    // Shows the queued tip after the one that ended.
+    virtual void showNextTip() { }
+    // The frame of the last visible manual-close tip; the zero rectangle when none.
+    virtual ui::Rect getLastManualCloseTipWndFrame() const { return {}; }
+    // A tip in a font on a screen (null: the meeting window's).
+    virtual void showWithTip(const std::string& /*text*/, const std::shared_ptr<ui::Font>& /*font*/, const std::shared_ptr<ui::Screen>& /*screen*/) { }
+
+protected:
+    VPConfToolbarTipsMgr() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The minimal video window.
+//
+// Not built yet: what the meeting window manager asks of it is declared and
+// does nothing; the manager's factory makes none.
+class VMConfMinimalVideoMgr : public base::Object {
+public:
+    virtual void showMinimalVideo() { }
+    virtual void hideMinimalVideo() { }
+    virtual void forceUpdateAllVideos() { }
+    virtual void destroyAllRenders() { }
+    virtual void cleanup() { }
+
+protected:
+    VMConfMinimalVideoMgr() = default;
+};
