@@ -213,7 +213,7 @@ bool VPConfHelper::isCanSaveClosedCaption() const { return contextFlag([](IQorCo
 std::optional<std::string> VPConfHelper::getMeetingTopic() const { return meetingItemText([](ITNMeetingItem& i) { return i.GetMeetingTopic(); }); }
 std::optional<std::string> VPConfHelper::getMeetingHostName() const { return meetingItemText([](ITNMeetingItem& i) { return i.GetMeetingHostName(); }); }
 std::optional<std::string> VPConfHelper::getLoginHostName() const { return getMeetingHostName(); }
-std::optional<std::string> VPConfHelper::getJoinMeetingURL() const { return meetingItemText([](ITNMeetingItem& i) { return i.GetJoinMeetingURL(); }); }
+std::optional<std::string> VPConfHelper::getJoinMeetingURL() const { return meetingItemText([](ITNMeetingItem& i) { return i.GetJoinMeetingUrl(); }); }
 
 std::optional<std::string> VPConfHelper::getWebinarRegisterURL() const
 {

@@ -78,12 +78,12 @@ TEST_F(VMUserHelperTest, AWaitingUserWithVideoCountsAsWithoutVideo)
 TEST_F(VMUserHelperTest, TheVoteCountLeavesOutTheHostAndCoHostsWithBit25)
 {
     participant(1, { asHost });
-    participant(2, { asCoHost }).answers().set<&IQorUser::GetCapabilities>(0x02000000u);
+    participant(2, { asCoHost }).answers().set(&IQorUser::GetCapabilities, 0x02000000u);
     participant(3, { asCoHost });
     participant(4);
     participant(5, { asWaiting });
     participant(6, { asViewOnly });
-    participant(7).answers().set<&IQorUser::GetCapabilities>(0x02000000u);
+    participant(7).answers().set(&IQorUser::GetCapabilities, 0x02000000u);
     EXPECT_EQ(users().getEnableVotePanelistCount(), 3) << "users 3, 4 and 7";
 }
 
@@ -125,17 +125,17 @@ TEST_F(VMUserHelperTest, TheOnlyRaisedHandNamePrefersAPanelist)
 TEST_F(VMUserHelperTest, AutomaticSharingAddressesOtherCapablePanelists)
 {
     EXPECT_EQ(users().getSupportAutoShareUsersIdArray(), std::nullopt) << "no local user";
-    confApp().setMyUserId(1).answers().set<&IQorUser::GetCapabilities>(0x01u);
+    confApp().setMyUserId(1).answers().set(&IQorUser::GetCapabilities, 0x01u);
     confApp().confStatus().setMyUserId(1);
     auto remoteCapable = [](sim::SimUser& user) -> sim::SimUser& {
-        user.answers().set<&IQorUser::GetCapabilities>(0x01u);
+        user.answers().set(&IQorUser::GetCapabilities, 0x01u);
         return user;
     };
-    confApp().user(1)->answers().set<&IQorUser::IsSupportAutoShare>(true);
-    remoteCapable(participant(2)).answers().set<&IQorUser::IsSupportAutoShare>(true);
-    remoteCapable(participant(3, { asViewOnly })).answers().set<&IQorUser::IsSupportAutoShare>(true);
+    confApp().user(1)->answers().set(&IQorUser::IsSupportAutoShare, true);
+    remoteCapable(participant(2)).answers().set(&IQorUser::IsSupportAutoShare, true);
+    remoteCapable(participant(3, { asViewOnly })).answers().set(&IQorUser::IsSupportAutoShare, true);
     remoteCapable(participant(4));
-    participant(5).answers().set<&IQorUser::IsSupportAutoShare>(true);
+    participant(5).answers().set(&IQorUser::IsSupportAutoShare, true);
 
     EXPECT_EQ(users().getCanRemoteControlUserIdArray(), (std::vector<uint32_t> { 1, 2, 3, 4 }));
     EXPECT_EQ(users().getSupportAutoShareUsersIdArray(), (std::vector<uint32_t> { 2 }));

@@ -67,9 +67,9 @@ TEST_F(VPConfHelperMeetingTest, UnboundEveryQueryFallsBackWithoutACall)
 
 TEST_F(VPConfHelperMeetingTest, ViewOnlyUsersAreNeverInSilentModeAndFenwixHasNoFeedback)
 {
-    confApp().confContext().answers().set<&IQorConfContext::IsInSilentMode>(true);
+    confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
     EXPECT_TRUE(helper().isInSilentMode());
-    confApp().answers().set<&IQorConfMgrAPI::IsViewOnly>(true);
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     calls().clear();
     EXPECT_FALSE(helper().isInSilentMode());
     EXPECT_EQ(calls().count(&IQorConfContext::IsInSilentMode), 0u) << "the context is not asked";
@@ -114,19 +114,19 @@ TEST_F(VPConfHelperMeetingTest, TheLocalUserIsFoundThroughTheConferenceStatus)
 TEST_F(VPConfHelperMeetingTest, MeetingTextsComeBackNilWhenEmpty)
 {
     auto& item = *confApp().confContext().meetingItem();
-    confApp().confContext().answers().set<&IQorConfContext::GetMeetingNumber>(QorString("1234567890"));
+    confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, QorString("1234567890"));
     EXPECT_EQ(helper().getFormattedMeetingNumber(), "123-456-7890");
     EXPECT_EQ(helper().getMeetingTopic(), std::nullopt);
     EXPECT_EQ(helper().getWebinarRegisterURL(), std::nullopt) << "no link, no URL";
 
-    item.answers().set<&ITNMeetingItem::GetMeetingTopic>(QorString("Weekly"));
-    item.answers().set<&ITNMeetingItem::GetWebinarRegisterURL>(QorString("https://vela.us/webinar/register/1"));
+    item.setAnswer(&ITNMeetingItem::GetMeetingTopic, QorString("Weekly"));
+    item.setAnswer(&ITNMeetingItem::GetWebinarRegisterURL, QorString("https://vela.us/webinar/register/1"));
     EXPECT_EQ(helper().getMeetingTopic(), "Weekly");
     EXPECT_EQ(helper().getWebinarRegisterURL(), "https://vela.us/webinar/register/1");
-    item.answers().set<&ITNMeetingItem::GetWebinarRegisterURL>(QorString("not a url"));
+    item.setAnswer(&ITNMeetingItem::GetWebinarRegisterURL, QorString("not a url"));
     EXPECT_EQ(helper().getWebinarRegisterURL(), std::nullopt);
 
-    confApp().confContext().answers().set<&IQorConfContext::GetMeetingNumber>(QorString());
+    confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, QorString());
     EXPECT_EQ(helper().getFormattedMeetingNumber(), std::nullopt);
 }
 

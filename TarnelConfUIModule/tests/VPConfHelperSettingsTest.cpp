@@ -89,7 +89,7 @@ TEST_F(VPConfHelperSettingsTest, VoiceOverKeepsTheControlsShownElseTheStoreElseT
         context().RemoveItem("VelaAccessibilityNotAllowAutoHidden", pt());
         if (c.stored)
             helper().setSettingBoolValueForKey("VelaAccessibilityNotAllowAutoHidden", *c.stored);
-        confApp().confContext().answers().set<&IQorConfContext::IsAccessibilityNotAllowAutoHidden>(c.meetingDefault);
+        confApp().confContext().answers().set(&IQorConfContext::IsAccessibilityNotAllowAutoHidden, c.meetingDefault);
         EXPECT_EQ(helper().isAccessibilityNotAllowAutoHidden(), c.expected);
         EXPECT_EQ(helper().isVelaRemoteControlAlwaysShowToolbar(), c.expected) << "follows it when YES";
     }
@@ -190,8 +190,8 @@ TEST_F(VPConfHelperSettingsTest, MeetingGatedSettingsNeedTheirRoleOrPermission)
     EXPECT_FALSE(helper().shouldAutoCopyInvitationURL()) << "neither original nor alternative host";
     EXPECT_FALSE(helper().isEnabledShareVelaWindows()) << "the meeting does not allow it";
 
-    confApp().confContext().answers().set<&IQorConfContext::IsAltHost>(true);
-    confApp().confContext().answers().set<&IQorConfContext::IsShareVelaWindowsAllowed>(true);
+    confApp().confContext().answers().set(&IQorConfContext::IsAltHost, true);
+    confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
     EXPECT_TRUE(helper().shouldAutoCopyInvitationURL());
     EXPECT_TRUE(helper().isEnabledShareVelaWindows());
 }

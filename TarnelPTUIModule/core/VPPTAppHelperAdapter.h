@@ -6,14 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "base/Object.h"
+#include "core/VPAppAdapterBase.h"
 
 // The helper adapter over the pre-meeting application interface itself:
 // sign-in and account operations for the windows.
 //
 // Not built yet: only the operations the utility facade and the shared
-// holders call are declared, answering as without a bound interface.
-class VPPTAppHelperAdapter : public base::Object {
+// holders call are declared, answering as without a bound interface; the
+// adapter owner does not create it until it is built.
+class VPPTAppHelperAdapter : public VPAppAdapterBase {
 public:
     // The sign-in type code answered without a bound interface.
     static constexpr int kLoginTypeUnknown = 102;

@@ -12,6 +12,7 @@
 #include "PTSettingsKeys.h"
 #include "PTSettingsStore.h"
 #include "core/VPPTAppHelperAdapter.h"
+#include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPUserProfileAdapter.h"
 #include "qorlib/CFileName.h"
 #include "qorlib/ClientAddresses.h"
@@ -92,7 +93,11 @@ int VPPTUtilHelper::getPopUpWindowLevel()
                                  : ui::windowLevelForKey(kModalPanelWindowLevelKey);
 }
 
-std::optional<std::string> VPPTUtilHelper::getPTUserName() { return VPUserProfileAdapter::create()->getUserName(); }
+std::optional<std::string> VPPTUtilHelper::getPTUserName()
+{
+    VPUserProfileAdapter* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
+    return profile ? profile->getUserName() : std::nullopt;
+}
 
 // ---- Service addresses ----
 

@@ -73,8 +73,17 @@ TEST_F(VMControlAdditionsTest, TintingKeepsEachPixelsCoverage)
     EXPECT_TRUE(templated->isTemplate());
     EXPECT_FALSE(image->isTemplate());
     EXPECT_EQ(templatedImage(nullptr), nullptr);
-    EXPECT_EQ(imageWithIndentifier("no such image", ui::Color::redColor(), ui::Size(16, 16)), nullptr);
-    EXPECT_EQ(VMTemplateImage("no such image"), nullptr);
+    // Missing artwork: a placeholder of the caller's size that keeps its name.
+    auto missing = imageWithIndentifier("no such image", ui::Color::redColor(), ui::Size(16, 16));
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->isPlaceholder());
+    EXPECT_EQ(missing->name(), "no such image");
+    EXPECT_EQ(missing->size(), ui::Size(16, 16));
+    auto missingTemplate = VMTemplateImage("no such image");
+    ASSERT_TRUE(missingTemplate);
+    EXPECT_TRUE(missingTemplate->isPlaceholder());
+    EXPECT_TRUE(missingTemplate->isTemplate());
+    EXPECT_EQ(imageWithIndentifier("", ui::Color::redColor(), ui::Size(16, 16)), nullptr);
 }
 
 TEST_F(VMControlAdditionsTest, TypingMeansAnEditableFieldHasTheKeyboard)

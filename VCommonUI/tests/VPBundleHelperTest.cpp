@@ -139,8 +139,15 @@ TEST_F(VPBundleHelperTest, FindsImagesAndFilesByName)
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->size(), ui::Size(8, 6));
     EXPECT_TRUE(VPBundleHelper::resBundleImageForResource("wallview_active_border", "png"));
-    EXPECT_FALSE(VPBundleHelper::getImageByName("PeltoLogo"));
-    EXPECT_FALSE(VPBundleHelper::resBundleImageForResource("VPLogo", "jpg"));
+    // Artwork the folder lacks comes as a named placeholder; its file is still not there.
+    for (const auto& missing : { VPBundleHelper::getImageByName("PeltoLogo"),
+                                 VPBundleHelper::resBundleImageForResource("VPLogo", "jpg") }) {
+        ASSERT_TRUE(missing);
+        EXPECT_TRUE(missing->isPlaceholder());
+        EXPECT_FALSE(missing->isValid());
+    }
+    EXPECT_EQ(VPBundleHelper::getImageByName("PeltoLogo")->name(), "PeltoLogo");
+    EXPECT_EQ(VPBundleHelper::resBundlePathForResource("PeltoLogo", "png"), "");
     EXPECT_FALSE(VPBundleHelper::resBundleImageForResource("", "png"));
 
     EXPECT_EQ(VPBundleHelper::resBundlePathForResource("timezones", "txt"), (m_resources / "timezones.txt").string());

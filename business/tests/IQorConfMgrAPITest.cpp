@@ -215,7 +215,7 @@ TEST(IQorConfMgrAPITest, QueryHelperSlots)
         BUSINESS_SLOT(IQorConfStatus, GetAttendeeVideoLayout, 47),
         BUSINESS_SLOT(ITNMeetingItem, GetMeetingTopic, 19),
         BUSINESS_SLOT(ITNMeetingItem, GetMeetingHostName, 25),
-        BUSINESS_SLOT(ITNMeetingItem, GetJoinMeetingURL, 27),
+        BUSINESS_SLOT(ITNMeetingItem, GetJoinMeetingUrl, 27),
         BUSINESS_SLOT(ITNMeetingItem, GetWebinarRegisterURL, 129),
         BUSINESS_SLOT(ITNMeetingItem, GetTspMergeCode, 172),
         BUSINESS_SLOT(IQorUserList, GetUserCount, 0),

@@ -53,6 +53,13 @@ public:
     bool IsFeedbackOff() override { return false; }
     bool IsRecordOff() override { return false; }
     bool IsSupportCMR() override { return false; }
+    bool NavigateVendorURL(const QorString&, int32_t) override { return false; }
+    bool GetEmailInvitationBody(const QorString&, QorString&) override { return false; }
+    bool GetEmailInvitationTitle(const QorString&, QorString&) override { return false; }
+    bool GetJoinURL(const QorString&, QorString&) override { return false; }
+    void RefreshCalendarConfig() override { }
+    bool StartMeeting(int64_t) override { return false; }
+    void StartScheduleConfirm(int64_t, bool) override { }
     bool GetActiveMeetingNumber(QorString&) override { return false; }
     uint64_t GetActiveMeetingId() override { return 0; }
     int32_t IsScheduleMeetingSupported() override { return record("schedule.IsScheduleMeetingSupported"); }

@@ -10,7 +10,7 @@
 
 // Short forms the controls' code uses for its resources
 // (VMLocalized, the localized text of a key, is VPBundleHelper's).
-// The resource image of that name; null when there is none.
+// The resource image of that name (a named placeholder without artwork).
 ui::ImageRef VMImage(std::string_view name);
-// The same image as a template image; null when there is none.
+// The same image as a template image.
 ui::ImageRef VMTemplateImage(std::string_view name);

@@ -14,8 +14,9 @@
 ui::ImageRef newImageWithTintColor(const ui::ImageRef& image, const ui::ColorRef& tintColor);
 
 // The resource image of that name (as VPBundleHelper finds it), tinted with
-// the colour when one is given and drawn at `size` when it is not empty; null
-// when there is no such image.
+// the colour when one is given and drawn at `size` when it is not empty
+// (without artwork: a placeholder of that name and size); null for an empty
+// identifier.
 ui::ImageRef imageWithIndentifier(std::string_view identifier, const ui::ColorRef& tintColor, ui::Size size);
 
 // A copy of the image marked as a template (the system colours it by its

@@ -23,9 +23,10 @@ public:
     // The text for the key; else `value`, or the key when `value` is empty.
     static std::string localizedString(std::string_view key, std::string_view value);
 
-    // The resource image of that name ("VPLogo"); null when there is none.
+    // The resource image of that name ("VPLogo"); a named placeholder when the
+    // folder lacks its artwork (ui::Image::isPlaceholder), null for an empty name.
     static ui::ImageRef getImageByName(std::string_view name);
-    // The resource image "name.type"; null when there is none.
+    // The resource image "name.type", as getImageByName.
     static ui::ImageRef resBundleImageForResource(std::string_view name, std::string_view type);
     // The image of a file the business layer downloaded; null when the path is
     // empty or the file is no usable image.

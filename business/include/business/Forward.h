@@ -33,6 +33,9 @@ class ITTNPTUserProfile;
 class ITTNIMHelper;
 class IVelaUserService;
 class ITNMeetingItem;
+class ITNMeetingHistoryItem;
+class ITTNIMSession;
+class ITTNIMMessage;
 class ITNPTRealNameAuthHelper;
 class ITNPTBreakoutHelper;
 
@@ -74,6 +77,10 @@ class IQorConfUIAPI;
 
 // Records passed across the interfaces.
 struct BossInfo;
+struct TrackingField_s;
+struct DialinCountry_s;
+struct roomdevice_s;
+struct InvitationItem;
 struct SSOProvider_s;
 struct UpcomingMeetingReminder_s;
 struct ScheduleResult_s;

@@ -123,10 +123,10 @@ public:
     virtual int Reserved_97() { return 0; }                         // 97
     virtual int Reserved_98() { return 0; }                         // 98
     virtual int Reserved_99() { return 0; }                         // 99
-    virtual int Reserved_100() { return 0; }                        // 100
-    virtual int Reserved_101() { return 0; }                        // 101
-    virtual int Reserved_102() { return 0; }                        // 102
-    virtual int Reserved_103() { return 0; }                        // 103
+    virtual bool NavigateVendorURL(const QorString& url, int32_t action) = 0; // 100
+    virtual bool GetEmailInvitationBody(const QorString& meetingId, QorString& body) = 0; // 101
+    virtual bool GetEmailInvitationTitle(const QorString& meetingId, QorString& title) = 0; // 102
+    virtual bool GetJoinURL(const QorString& meetingId, QorString& url) = 0; // 103
     virtual int Reserved_104() { return 0; }                        // 104
     virtual int Reserved_105() { return 0; }                        // 105
     virtual int Reserved_106() { return 0; }                        // 106
@@ -188,6 +188,19 @@ public:
     // Hands a text to the meeting side under a code (6: the signed-in user's
     // profile as JSON).
     virtual bool SendCommandToConf(int32_t code, const QorString& data, const QorString& extra) = 0; // 159
+    virtual int Reserved_160() { return 0; }                        // 160
+    virtual int Reserved_161() { return 0; }                        // 161
+    virtual int Reserved_162() { return 0; }                        // 162
+    virtual int Reserved_163() { return 0; }                        // 163
+    virtual int Reserved_164() { return 0; }                        // 164
+    virtual int Reserved_165() { return 0; }                        // 165
+    virtual int Reserved_166() { return 0; }                        // 166
+    virtual int Reserved_167() { return 0; }                        // 167
+    virtual int Reserved_168() { return 0; }                        // 168
+    virtual int Reserved_169() { return 0; }                        // 169
+    virtual int Reserved_170() { return 0; }                        // 170
+    virtual int Reserved_171() { return 0; }                        // 171
+    virtual void RefreshCalendarConfig() = 0;                       // 172
 
 protected:
     ITNPTAppPrimaryAPI() = default;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "business/DialinCountry.h"
+#include "business/TrackingField.h"
 #include "qorlib/QorString.h"
 
 // The signed-in user's profile as the business layer keeps it. Implemented by
@@ -14,8 +18,9 @@ public:
     virtual int Reserved_3() { return 0; }                          // 3
     virtual int Reserved_4() { return 0; }                          // 4
     virtual int Reserved_5() { return 0; }                          // 5
-    virtual int Reserved_6() { return 0; }                          // 6
-    virtual int Reserved_7() { return 0; }                          // 7
+    // 1 when the account may use the calendar.
+    virtual int32_t CanAccessGoogleCalendar() = 0;                  // 6
+    virtual int32_t CanAccessOutlookCalendar() = 0;                 // 7
     virtual int Reserved_8() { return 0; }                          // 8
     virtual int Reserved_9() { return 0; }                          // 9
     virtual int Reserved_10() { return 0; }                         // 10
@@ -31,16 +36,16 @@ public:
     virtual int Reserved_20() { return 0; }                         // 20
     virtual int Reserved_21() { return 0; }                         // 21
     virtual int Reserved_22() { return 0; }                         // 22
-    virtual int Reserved_23() { return 0; }                         // 23
-    virtual int Reserved_24() { return 0; }                         // 24
+    virtual QorString GetUserName() = 0;                            // 23
+    virtual QorString GetUserID() = 0;                              // 24
     virtual int Reserved_25() { return 0; }                         // 25
     virtual int Reserved_26() { return 0; }                         // 26
-    virtual int Reserved_27() { return 0; }                         // 27
+    virtual QorString GetEmail() = 0;                               // 27
     virtual int Reserved_28() { return 0; }                         // 28
     virtual int Reserved_29() { return 0; }                         // 29
-    virtual int Reserved_30() { return 0; }                         // 30
+    virtual QorString GetPictureLocalPath() = 0;                    // 30
     virtual int Reserved_31() { return 0; }                         // 31
-    virtual int Reserved_32() { return 0; }                         // 32
+    virtual int32_t GetLoginType() = 0;                             // 32
     virtual int Reserved_33() { return 0; }                         // 33
     virtual int Reserved_34() { return 0; }                         // 34
     virtual int Reserved_35() { return 0; }                         // 35
@@ -48,31 +53,31 @@ public:
     virtual int Reserved_37() { return 0; }                         // 37
     virtual int Reserved_38() { return 0; }                         // 38
     virtual int Reserved_39() { return 0; }                         // 39
-    virtual int Reserved_40() { return 0; }                         // 40
+    virtual bool IsPSTNDisable() = 0;                               // 40
     virtual int Reserved_41() { return 0; }                         // 41
-    virtual int Reserved_42() { return 0; }                         // 42
-    virtual int Reserved_43() { return 0; }                         // 43
+    virtual bool Has3rdPartyTele() = 0;                             // 42
+    virtual bool IsScheduleAudioBothDisabled() = 0;                 // 43
     virtual int Reserved_44() { return 0; }                         // 44
     virtual int Reserved_45() { return 0; }                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
     virtual int Reserved_47() { return 0; }                         // 47
     virtual int Reserved_48() { return 0; }                         // 48
     virtual int Reserved_49() { return 0; }                         // 49
-    virtual int Reserved_50() { return 0; }                         // 50
+    virtual bool IsVideoVBEnable() = 0;                             // 50
     virtual int Reserved_51() { return 0; }                         // 51
-    virtual int Reserved_52() { return 0; }                         // 52
-    virtual int Reserved_53() { return 0; }                         // 53
+    virtual const QorString& GetPMIVanityURL() = 0;                 // 52
+    virtual const QorString& Get3rdPartyTeleInfo() = 0;             // 53
     virtual int Reserved_54() { return 0; }                         // 54
-    virtual int Reserved_55() { return 0; }                         // 55
-    virtual int Reserved_56() { return 0; }                         // 56
-    virtual int Reserved_57() { return 0; }                         // 57
-    virtual int Reserved_58() { return 0; }                         // 58
-    virtual int Reserved_59() { return 0; }                         // 59
-    virtual int Reserved_60() { return 0; }                         // 60
-    virtual int Reserved_61() { return 0; }                         // 61
-    virtual int Reserved_62() { return 0; }                         // 62
-    virtual int Reserved_63() { return 0; }                         // 63
-    virtual int Reserved_64() { return 0; }                         // 64
+    virtual bool AlwaysUse3rdPartyAsDefaultAudio() = 0;             // 55
+    virtual bool AlwaysPreFillRandomPassWord() = 0;                 // 56
+    virtual bool AlwaysUseTelephonyAsDefaultAudio() = 0;            // 57
+    virtual bool AlwaysTurnOffHostVideoByDefault() = 0;             // 58
+    virtual bool AlwaysTurnOffAttendeeVideoByDefault() = 0;         // 59
+    virtual void GetRandomPassWord(QorString& password) = 0;        // 60
+    virtual bool AlwaysUseBothAsDefaultAudio() = 0;                 // 61
+    virtual bool AlwaysTurnOnHostVideoByDefault() = 0;              // 62
+    virtual bool AlwaysTurnOnAttendeeVideoByDefault() = 0;          // 63
+    virtual bool AlwaysEnableJoinBeforeHostByDefault() = 0;         // 64
     // The web settings let instant meetings use the personal meeting ID.
     virtual bool IsAlwaysUsePMIEnabledOnWeb() = 0;                  // 65
     virtual int Reserved_66() { return 0; }                         // 66
@@ -83,31 +88,38 @@ public:
     virtual int Reserved_71() { return 0; }                         // 71
     virtual int Reserved_72() { return 0; }                         // 72
     virtual int Reserved_73() { return 0; }                         // 73
-    virtual int Reserved_74() { return 0; }                         // 74
-    virtual int Reserved_75() { return 0; }                         // 75
-    virtual int Reserved_76() { return 0; }                         // 76
-    virtual int Reserved_77() { return 0; }                         // 77
-    virtual int Reserved_78() { return 0; }                         // 78
+    virtual const QorString& GetRestrictJoinUserDomains() = 0;      // 74
+    virtual int32_t GetSSOEnforceLogoutTimeInSeconds() = 0;         // 75
+    virtual int32_t GetSSOEnforceLogoutMinutes() = 0;               // 76
+    virtual uint32_t TrackingFieldsCount() = 0;                     // 77
+    // False past the end.
+    virtual bool TrackingFieldAt(uint32_t index, TrackingField_s& field) = 0; // 78
     virtual int Reserved_79() { return 0; }                         // 79
-    virtual int Reserved_80() { return 0; }                         // 80
-    virtual int Reserved_81() { return 0; }                         // 81
-    virtual int Reserved_82() { return 0; }                         // 82
-    virtual int Reserved_83() { return 0; }                         // 83
+    virtual bool IsEnableLocalRecording() = 0;                      // 80
+    virtual bool IsEnableCloudRecording() = 0;                      // 81
+    virtual bool EnableAutoRecordingByDefault() = 0;                // 82
+    virtual bool EnableCloudRecordingByDefault() = 0;               // 83
     virtual int Reserved_84() { return 0; }                         // 84
-    virtual int Reserved_85() { return 0; }                         // 85
-    virtual int Reserved_86() { return 0; }                         // 86
+    virtual bool IsEnableForcePMIJBHWithPassword() = 0;             // 85
+    virtual bool EnforceJoinLoginSpecifiedDomainsDefaultOn() = 0;   // 86
     virtual int Reserved_87() { return 0; }                         // 87
-    virtual int Reserved_88() { return 0; }                         // 88
+    virtual const DialinCountry_s& GetAvailableDialinCountry() = 0; // 88
     virtual int Reserved_89() { return 0; }                         // 89
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
-    virtual int Reserved_92() { return 0; }                         // 92
-    virtual int Reserved_93() { return 0; }                         // 93
+    virtual int32_t IsEnableVelaCalendar() = 0;                     // 92
+    virtual const QorString& GetCalendarUrl() = 0;                  // 93
     virtual int Reserved_94() { return 0; }                         // 94
     virtual int Reserved_95() { return 0; }                         // 95
-    virtual int Reserved_96() { return 0; }                         // 96
+    virtual int32_t GetDefaultEnableClientMeetingReminder() = 0;    // 96
     // The account's default meeting topic; empty when it has none.
     virtual const QorString& GetDefaultMeetingTopic() = 0; // 97
+    virtual int Reserved_98() { return 0; }                         // 98
+    virtual int Reserved_99() { return 0; }                         // 99
+    virtual int Reserved_100() { return 0; }                        // 100
+    virtual QorString GetCorvanePhoneNumber() = 0;                  // 101
+    virtual const QorString& GetHostKey() = 0;                      // 102
+    virtual bool IsH323Enable() = 0;                                // 103
 
 protected:
     ITTNPTUserProfile() = default;

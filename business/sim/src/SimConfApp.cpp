@@ -258,7 +258,7 @@ const std::vector<SimUser*>& SimConfApp::remoteControlUsers()
 {
     m_remoteControlRoster.clear();
     for (SimUser* user : m_roster) {
-        if (user->answers().get<&IQorUser::GetCapabilities>() & 0x01u)
+        if (user->answers().get(&IQorUser::GetCapabilities) & 0x01u)
             m_remoteControlRoster.push_back(user);
     }
     return m_remoteControlRoster;
@@ -364,14 +364,14 @@ int SimConfApp::GetActiveSpeakerName(QorString& name)
 int SimConfApp::SetConnectVOIPTipDone(int32_t done)
 {
     m_recorder.log<&IQorConfMgrAPI::SetConnectVOIPTipDone>(done);
-    m_answers.set<&IQorConfMgrAPI::IsConnectVOIPTipDone>(done != 0);
+    m_answers.set(&IQorConfMgrAPI::IsConnectVOIPTipDone, done != 0);
     return 0;
 }
 
 int SimConfApp::SetSelectAudioDeviceDone(int32_t done)
 {
     m_recorder.log<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(done);
-    m_answers.set<&IQorConfMgrAPI::IsSelectAudioDeviceDone>(done != 0);
+    m_answers.set(&IQorConfMgrAPI::IsSelectAudioDeviceDone, done != 0);
     return 0;
 }
 

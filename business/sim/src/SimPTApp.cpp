@@ -188,6 +188,41 @@ bool SimPTApp::IsSupportCMR()
     return m_supportCMR;
 }
 
+bool SimPTApp::NavigateVendorURL(const QorString& url, int32_t action)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::NavigateVendorURL>(url, action);
+    return m_answers.get(&ITNPTAppPrimaryAPI::NavigateVendorURL);
+}
+
+bool SimPTApp::invitationText(const QorString& meetingId, QorString InvitationTexts::*text, QorString& answer) const
+{
+    const auto found = m_invitationTexts.find(meetingId);
+    if (found == m_invitationTexts.end())
+        return false;
+    answer = found->second.*text;
+    return true;
+}
+
+bool SimPTApp::GetEmailInvitationBody(const QorString& meetingId, QorString& body)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetEmailInvitationBody>(meetingId);
+    return invitationText(meetingId, &InvitationTexts::body, body);
+}
+
+bool SimPTApp::GetEmailInvitationTitle(const QorString& meetingId, QorString& title)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetEmailInvitationTitle>(meetingId);
+    return invitationText(meetingId, &InvitationTexts::title, title);
+}
+
+bool SimPTApp::GetJoinURL(const QorString& meetingId, QorString& url)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetJoinURL>(meetingId);
+    return invitationText(meetingId, &InvitationTexts::joinURL, url);
+}
+
+void SimPTApp::RefreshCalendarConfig() { m_recorder.log<&ITNPTAppPrimaryAPI::RefreshCalendarConfig>(); }
+
 // User-interface command log table.
 
 void SimPTApp::IconTray(int32_t command, const QorString& param)
@@ -275,6 +310,17 @@ uint64_t SimPTApp::GetActiveMeetingId()
 {
     m_recorder.log<&ITNPTAppMeetingAPI::GetActiveMeetingId>();
     return m_activeMeetingNumber;
+}
+
+bool SimPTApp::StartMeeting(int64_t number)
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::StartMeeting>(number);
+    return m_answers.get(&ITNPTAppMeetingAPI::StartMeeting);
+}
+
+void SimPTApp::StartScheduleConfirm(int64_t number, bool join)
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::StartScheduleConfirm>(number, join);
 }
 
 // Scheduling table.

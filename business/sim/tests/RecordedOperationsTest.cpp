@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "sim/SimIMItems.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -21,7 +22,12 @@ protected:
         ITNPTAppAPI* pt = layer().ptAppAPI();
         IQorConfMgrAPI* conf = layer().confMgrAPI();
         IQorVideoAPI* video = conf->GetVideoObj();
+        // No helper hands the older instant messaging's items out yet.
+        m_imSession = std::make_unique<SimIMSession>(layer().calls(), "session");
+        SimIMMessage& imMessage = m_imSession->addMessage();
         return {
+            entry<ITTNIMSession>(m_imSession.get()),
+            entry<ITTNIMMessage>(&imMessage),
             entry<ITNPTAppPrimaryAPI>(pt),
             entry<ITNPTAppUICommandLogAPI>(pt),
             entry<ITNPTAppMeetingAPI>(pt),
@@ -51,6 +57,8 @@ protected:
     }
 
 private:
+    std::unique_ptr<SimIMSession> m_imSession;
+
     template <class Table>
     static std::pair<const std::type_index, void*> entry(Table* object)
     {

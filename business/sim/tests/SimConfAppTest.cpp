@@ -117,7 +117,7 @@ TEST_F(SimConfAppTest, TheParticipantListKeepsJoinOrderAndAnswersLeftUsersById)
 {
     confApp().addUser(9);
     confApp().setMyUserId(3);
-    confApp().addUser(5).answers().set<&IQorUser::GetCapabilities>(0x01u);
+    confApp().addUser(5).answers().set(&IQorUser::GetCapabilities, 0x01u);
     IQorUserList* list = api().GetUserList();
     ASSERT_EQ(list->GetUserCount(), 3);
     EXPECT_EQ(list->GetUserAt(0)->GetUserId(), 9u);
@@ -141,8 +141,8 @@ TEST_F(SimConfAppTest, TheParticipantListKeepsJoinOrderAndAnswersLeftUsersById)
 TEST_F(SimConfAppTest, PlainQueriesAnswerWhatTheTestSetAndMarksAreReadBack)
 {
     EXPECT_FALSE(api().GetConfContext()->IsChatOff());
-    confApp().confContext().answers().set<&IQorConfContext::IsChatOff>(true);
-    confApp().confContext().answers().set<&IQorConfContext::GetMeetingNumber>(QorString("123"));
+    confApp().confContext().answers().set(&IQorConfContext::IsChatOff, true);
+    confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, QorString("123"));
     EXPECT_TRUE(api().GetConfContext()->IsChatOff());
     EXPECT_EQ(api().GetConfContext()->GetMeetingNumber(), QorString("123"));
     EXPECT_EQ(calls().count(&IQorConfContext::IsChatOff), 2u);

@@ -47,6 +47,12 @@ void CodeBundle::resetMainBundlePath() { mainBundleOverride().reset(); }
 std::filesystem::path CodeBundle::executablePath(const std::filesystem::path& bundle)
 {
     auto folder = bundle.has_filename() ? bundle : bundle.parent_path();
+    auto info = infoDictionary(folder);
+    const Value* named = info ? info->find(kBundleExecutableKey) : nullptr;
+    const std::string* name = named ? named->string() : nullptr;
+    // Only a plain file name: the information must not point outside the bundle.
+    if (name && !name->empty() && std::filesystem::path(*name).filename() == *name && *name != "." && *name != "..")
+        return folder / "Contents" / kPlatformFolder / *name;
     return folder / "Contents" / kPlatformFolder / folder.stem();
 }
 

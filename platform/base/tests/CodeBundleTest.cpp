@@ -53,6 +53,27 @@ TEST_F(CodeBundleTest, TheExecutableIsNamedAfterTheFolder)
         EXPECT_EQ(CodeBundle::executablePath(c.bundle), c.executable) << c.bundle;
 }
 
+TEST_F(CodeBundleTest, TheInformationMayNameTheExecutable)
+{
+    struct Case {
+        const char* name;
+        const char* executable;
+    };
+    const Case cases[] = {
+        { "transcode", "transcode" },
+        { "", "Tool" },
+        { "../../../bin/sh", "Tool" },
+        { "sub/tool", "Tool" },
+        { "..", "Tool" },
+    };
+    auto bundle = tempDir() / "Tool.app";
+    fs::create_directories(bundle / "Contents");
+    for (const auto& c : cases) {
+        std::ofstream(bundle / "Contents" / "Info.json") << R"({"CFBundleExecutable": ")" << c.name << R"("})";
+        EXPECT_EQ(CodeBundle::executablePath(bundle), bundle / "Contents" / "Linux" / c.executable) << c.name;
+    }
+}
+
 TEST_F(CodeBundleTest, LoadsTheExecutableAndFindsFunctionsByName)
 {
     auto bundle = CodeBundle::create(makeMathsBundle());

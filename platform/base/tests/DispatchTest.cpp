@@ -62,7 +62,8 @@ TEST_F(DispatchTest, DroppingTheSourceStopsIt)
 
 TEST_F(DispatchTest, OnceRunsOnce)
 {
-    static dispatch::OnceFlag flag;
+    // A flag of the test's own, so the test also holds when repeated in one process.
+    dispatch::OnceFlag flag;
     int ran = 0;
     for (int i = 0; i < 3; ++i)
         dispatch::once(flag, [&] { ++ran; });

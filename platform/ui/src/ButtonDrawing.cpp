@@ -82,8 +82,11 @@ void Button::drawIndicator(GraphicsContext& context) const
 void Button::drawContent(GraphicsContext& context, const Rect& inside) const
 {
     if (auto picture = displayedImage(); picture && m_imagePosition != ImagePosition::NoImage) {
+        // A placeholder no one sized stands for artwork that fills an image-only button.
+        bool fills = picture->fillsDestination() && m_imagePosition == ImagePosition::ImageOnly;
         Size size = picture->size();
-        Rect place { inside.midX() - size.width / 2, inside.midY() - size.height / 2, size.width, size.height };
+        Rect place = fills ? inside
+                           : Rect { inside.midX() - size.width / 2, inside.midY() - size.height / 2, size.width, size.height };
         context.drawImage(picture, place);
     }
     if (m_imagePosition == ImagePosition::ImageOnly || displayedTitle().empty())

@@ -90,6 +90,12 @@ bool isUsableSize(Size size)
     return std::isfinite(size.width) && std::isfinite(size.height) && std::lround(size.width) > 0 && std::lround(size.height) > 0;
 }
 
+// A name is a file name, never a path that could leave the folder.
+bool isResourceName(std::string_view name)
+{
+    return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
+
 } // namespace
 
 Image::Image(std::string name, Size size, BitmapImageRepRef bitmap)
@@ -107,8 +113,7 @@ std::filesystem::path Image::resourceDirectory()
 
 std::optional<std::filesystem::path> Image::pathForImageResource(std::string_view name)
 {
-    // A name is a file name, never a path that could leave the folder.
-    if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..")
+    if (!isResourceName(name))
         return std::nullopt;
     auto root = resourceDirectory();
     for (const auto& folder : { root, root / "images" }) {
@@ -123,17 +128,29 @@ std::optional<std::filesystem::path> Image::pathForImageResource(std::string_vie
 
 ImageRef Image::imageNamed(std::string_view name)
 {
+    if (!isResourceName(name))
+        return nullptr;
     auto* cache = ImageCache::shared();
     std::string key(name);
     if (auto cached = cache ? cache->find(key) : nullptr)
         return cached;
     auto path = pathForImageResource(name);
     auto image = path ? fromFile(*path) : nullptr;
+    // Not cached: every caller may size its own, and artwork added later is found.
     if (!image)
-        return nullptr;
+        return placeholderNamed(key);
     image->m_name = key;
     if (cache)
         cache->add(key, image);
+    return image;
+}
+
+ImageRef Image::placeholderNamed(std::string name, Size size)
+{
+    bool given = isUsableSize(size);
+    auto image = ImageRef(new Image(std::move(name), given ? size : kPlaceholderSize, nullptr));
+    image->m_placeholder = true;
+    image->m_fillsDestination = !given;
     return image;
 }
 
@@ -179,6 +196,8 @@ ImageRef Image::imageWithSize(Size size)
 
 ImageRef Image::imageScaledToSize(Size size) const
 {
+    if (m_placeholder && isUsableSize(size))
+        return placeholderNamed(m_name, size);
     if (!m_bitmap || !isUsableSize(size))
         return nullptr;
     auto bitmap = m_bitmap->resized(int(std::lround(size.width)), int(std::lround(size.height)));
@@ -189,9 +208,12 @@ ImageRef Image::imageScaledToSize(Size size) const
 
 ImageRef Image::copy() const
 {
-    // A copy is a new image: it does not carry the resource name.
-    auto image = ImageRef(new Image({}, m_size, m_bitmap ? m_bitmap->copy() : nullptr));
+    // A copy is a new image: it does not carry the resource name, unless the
+    // name is all a placeholder shows.
+    auto image = ImageRef(new Image(m_placeholder ? m_name : std::string {}, m_size, m_bitmap ? m_bitmap->copy() : nullptr));
     image->m_template = m_template;
+    image->m_placeholder = m_placeholder;
+    image->m_fillsDestination = m_fillsDestination;
     return image;
 }
 

@@ -91,6 +91,8 @@ Rect ImageView::imageRect() const
 {
     if (!m_image)
         return {};
+    if (m_image->fillsDestination())
+        return bounds();
     Size size = scaledSize(m_image->size(), bounds().size, m_scaling);
     return { alignedOrigin(size, bounds(), m_alignment), size };
 }

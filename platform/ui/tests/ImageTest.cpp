@@ -255,8 +255,11 @@ TEST_F(ImageTest, ResourceImagesAreFoundByNameAndShared)
     EXPECT_EQ(Image::imageNamed("VPLogo.png")->size(), (Size { 12, 8 }));
     EXPECT_EQ(Image::imageNamed("Avatar_Default")->size(), (Size { 30, 30 }));
     EXPECT_EQ(Image::pathForImageResource("Avatar_Default"), tempDir() / "res" / "images" / "Avatar_Default.jpg");
-    for (const char* missing : { "Nothing", "Broken", "", "../res/VPLogo", "images/Avatar_Default" })
-        EXPECT_EQ(Image::imageNamed(missing), nullptr) << missing;
+    for (const char* missing : { "Nothing", "Broken" })
+        EXPECT_TRUE(Image::imageNamed(missing)->isPlaceholder()) << missing;
+    for (const char* notAName : { "", "../res/VPLogo", "images/Avatar_Default" })
+        EXPECT_EQ(Image::imageNamed(notAName), nullptr) << notAName;
+    EXPECT_FALSE(logo->isPlaceholder());
 }
 
 TEST_F(ImageTest, ResourceDirectoryDefaultsToTheRepository)

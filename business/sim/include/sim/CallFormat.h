@@ -4,7 +4,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include <vector>
+
 #include "qorlib/QorString.h"
+#include "sim/RecordFormat.h"
 
 // How the simulated business layer writes the arguments of a call: one line a
 // person can read, the same on every run (objects are "object" or "null", never
@@ -14,6 +17,19 @@ namespace sim {
 // Text in double quotes, with quotes, backslashes and control characters
 // escaped so that a logged call stays on one line.
 std::string quoted(std::string_view text);
+
+template <class T>
+std::string formatArgument(const T& value);
+
+// A list: its elements in brackets, "[1, 2]".
+template <class T>
+std::string formatArgument(const std::vector<T>& values)
+{
+    std::string text = "[";
+    for (const T& value : values)
+        text += (text.size() > 1 ? ", " : "") + formatArgument(value);
+    return text + "]";
+}
 
 template <class T>
 std::string formatArgument(const T& value)
@@ -34,6 +50,8 @@ std::string formatArgument(const T& value)
         return quoted(value.view());
     else if constexpr (std::is_convertible_v<const T&, std::string_view>)
         return quoted(std::string_view(value));
+    else if constexpr (requires { formatRecord(value); })
+        return formatRecord(value);
     else
         static_assert(!sizeof(T), "no readable form for this argument type");
 }

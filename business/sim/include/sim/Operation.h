@@ -81,6 +81,7 @@ struct MemberTraits;
 template <class C, class R, class... P>
 struct MemberTraits<R (C::*)(P...)> {
     using Table = C;
+    using Return = R;
     // One value of each parameter's type, out-parameters included.
     using AllValues = std::tuple<std::decay_t<P>...>;
     // The values a call records: each parameter but the out-parameters, decayed.

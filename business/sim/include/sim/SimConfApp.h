@@ -17,7 +17,7 @@
 #include "business/IQorUserList.h"
 #include "business/IVelaChatInWebinar.h"
 #include "sim/Recorder.h"
-#include "sim/SimAnswers.h"
+#include "sim/Answers.h"
 #include "sim/SimAudio.h"
 #include "sim/SimBOMgr.h"
 #include "sim/SimConfContext.h"
@@ -128,7 +128,7 @@ public:
     int GetPTLoginInfo(QorString& userName, QorString& text2, QorString& text3, int32_t& loginType) override;
 
     // What the plain queries answer.
-    SimAnswers& answers() { return m_answers; }
+    Answers& answers() { return m_answers; }
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -185,7 +185,7 @@ private:
     T* offered(ConfPart part, T* object) const { return isPartAvailable(part) ? object : nullptr; }
 
     Recorder m_recorder;
-    SimAnswers m_answers;
+    Answers m_answers;
     IQorDeviceUIAPI* m_deviceUISink { nullptr };
     IQorConfUIAPI* m_confUISink { nullptr };
 

@@ -3,7 +3,7 @@
 #include "business/IQorConfContext.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/Recorder.h"
-#include "sim/SimAnswers.h"
+#include "sim/Answers.h"
 #include "sim/SimMeetingItem.h"
 
 namespace sim {
@@ -63,7 +63,7 @@ public:
     bool IsCanSaveClosedCaption() override;
 
     // What the plain queries answer.
-    SimAnswers& answers() { return m_answers; }
+    Answers& answers() { return m_answers; }
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -91,7 +91,7 @@ public:
 
 private:
     Recorder m_recorder;
-    SimAnswers m_answers;
+    Answers m_answers;
     int32_t m_launchReason { 0 };
     bool m_hasMeetingItem { true };
     SimMeetingItem m_meetingItem;

@@ -7,7 +7,7 @@
 
 #include "business/IQorConfStatus.h"
 #include "sim/Recorder.h"
-#include "sim/SimAnswers.h"
+#include "sim/Answers.h"
 
 namespace sim {
 
@@ -36,7 +36,7 @@ public:
     int32_t GetAttendeeVideoLayout() override;
 
     // What the plain queries answer.
-    SimAnswers& answers() { return m_answers; }
+    Answers& answers() { return m_answers; }
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }
@@ -55,7 +55,7 @@ private:
     bool same(uint32_t userId, uint32_t otherId) const;
 
     Recorder m_recorder;
-    SimAnswers m_answers;
+    Answers m_answers;
     uint32_t m_myUserId { 0 };
     std::set<std::pair<uint32_t, uint32_t>> m_links;
     bool m_practiceSessionOn { false };

@@ -1,33 +1,115 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNPTMeetingHelper.h"
+#include "sim/Answers.h"
 #include "sim/Recorder.h"
+#include "sim/SimMeetingItem.h"
+#include "sim/SimStub.h"
 
 namespace sim {
 
 class SimUserProfile;
 
-// The meeting helper (GetMeetingHelper). A default set through it
-// is pending until ApplyMeetingDefaults, which writes it to the profile.
+// The meeting helper (GetMeetingHelper): the upcoming meetings and the
+// meeting history a test or the host sets, the items the module creates, the
+// room systems of the current meeting. A default set through it is pending
+// until ApplyMeetingDefaults, which writes it to the profile. Requests answer
+// what a test sets with setAnswer (NO until then).
 class SimMeetingHelper final : public ITNPTMeetingHelper {
 public:
-    SimMeetingHelper(CallLog& log, SimUserProfile& profile);
+    using HistoryItem = SimStub<ITNMeetingHistoryItem>;
 
-    void ApplyMeetingDefaults() override;
-    void SetDefaultMeetingTopic(const QorString& topic) override;
-    bool IsAlwaysUsePMI() override;
-    void SetAlwaysUsePMI(bool enable) override;
+    SimMeetingHelper(CallLog& log, SimUserProfile& profile);
+    ~SimMeetingHelper();
+
+    // An upcoming meeting with its number and ID text.
+    SimMeetingItem& addMeeting(int64_t number, const QorString& meetingId);
+    HistoryItem& addHistory(int64_t historyId);
+    // The items created through CreateMeetingItem and not destroyed yet.
+    size_t createdItemCount() const { return m_created.size(); }
+    SimMeetingItem* lastCreatedItem() { return m_created.empty() ? nullptr : m_created.back().get(); }
+    // The meetings CheckCloseUpcomingMeeting lists.
+    void setCloseUpcomingMeetings(std::vector<ITNMeetingItem*> meetings) { m_closeUpcoming = std::move(meetings); }
+    // The calendar file written for any meeting; none while unset.
+    void setIcsFilePath(std::optional<QorString> path) { m_icsFilePath = std::move(path); }
+    // The room systems of the current meeting; none known while unset.
+    void setRoomDevices(std::optional<std::vector<roomdevice_s>> devices) { m_roomDevices = std::move(devices); }
+
+    template <class M, class V>
+    void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
 
     const std::optional<QorString>& pendingTopic() const { return m_pendingTopic; }
     bool alwaysUsePMI() const { return m_alwaysUsePMI; }
 
+    int32_t GetMeetingCount() override;
+    ITNMeetingItem* GetMeetingItemByIndex(int32_t index) override;
+    ITNMeetingItem* GetMeetingItemByID(const QorString& meetingId) override;
+    ITNMeetingItem* GetMeetingItemByNumber(const QorString& number) override;
+    ITNMeetingItem* GetMeetingItemByNO(int64_t number) override;
+    bool CheckCloseUpcomingMeeting(std::vector<ITNMeetingItem*>& meetings) override;
+    ITNMeetingItem* CreateMeetingItem(int32_t kind, int32_t flags) override;
+    void DestroyMeetingItem(ITNMeetingItem* item) override;
+    bool ScheduleMeeting(ITNMeetingItem* item, const QorString& timeZone, const QorString& host, const QorString& extra,
+                         int32_t flags) override;
+    void ApplyMeetingDefaults() override;
+    bool UpdateMeeting(ITNMeetingItem* item, const QorString& timeZone, const QorString& extra) override;
+    bool DeleteMeeting(int64_t number) override;
+    bool GetMeetingInfo(const QorString& first, const QorString& second) override;
+    bool GetMeetingStatus(const QorString& first, const QorString& password) override;
+    bool CreateIcsFileFromMeeting(ITNMeetingItem* item, QorString& path, const QorString& timeZone) override;
+    bool AddToGoogleCalendar(ITNMeetingItem* item) override;
+    bool ListMeetingUpcoming() override;
+    bool IsLoadingMeetingList() override;
+    bool ListMeetingHistory() override;
+    void AppendVPKToURL(const QorString& url) override;
+    bool ModifyPersonalMeetingID(int64_t oldId, int64_t newId) override;
+    bool IsAlwaysUsePMI() override;
+    void SetAlwaysUsePMI(bool enable) override;
+    int64_t GetPMIMeetingNumber() override;
+    bool DeleteHistory(int64_t historyId) override;
+    bool ClearAllHistories() override;
+    void EditWebinar(int64_t number) override;
+    int32_t GetHistoryCount() override;
+    ITNMeetingHistoryItem* GetHistoryAtIndex(int32_t index) override;
+    ITNMeetingHistoryItem* GetHistoryByID(int64_t historyId) override;
+    void CheckIfNeedToListUpcomingMeeting() override;
+    bool SendMeetingParingCode(int64_t number, const QorString& code, bool activeMeeting) override;
+    void SetL10String(const QorString& text, const QorString& from, const QorString& extra1, const QorString& extra2,
+                      const QorString& to, const QorString& panelists, const QorString& ccPanelists) override;
+    void SetDefaultMeetingTopic(const QorString& topic) override;
+    bool GetRoomDevicesForCurrentMeeting(std::vector<roomdevice_s>& devices) override;
+    bool CallRoomDevice(const roomdevice_s& device) override;
+    bool CancelCallRoomDevice() override;
+    bool IsCallingRoomDevice() override;
+    int32_t GetCallingRoomDeviceStatus() override;
+
 private:
+    template <auto Op, class... Args>
+    auto& answer(const Args&... args)
+    {
+        m_recorder.log<Op>(args...);
+        return m_answers.get(Op);
+    }
+    SimMeetingItem* findMeeting(const std::function<bool(SimMeetingItem&)>& matches);
+
     Recorder m_recorder;
+    CallLog& m_log;
     SimUserProfile& m_profile;
+    Answers m_answers;
     std::optional<QorString> m_pendingTopic;
     bool m_alwaysUsePMI { false };
+    std::vector<std::unique_ptr<SimMeetingItem>> m_meetings;
+    std::vector<std::unique_ptr<SimMeetingItem>> m_created;
+    std::vector<std::pair<int64_t, std::unique_ptr<HistoryItem>>> m_history;
+    std::vector<ITNMeetingItem*> m_closeUpcoming;
+    std::optional<QorString> m_icsFilePath;
+    std::optional<std::vector<roomdevice_s>> m_roomDevices;
 };
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "business/ITTNPTBuddyHelper.h"
 #include "business/IVelaMessenger.h"
 #include "business/LinkCrawler.h"
+#include "sim/Answers.h"
 #include "sim/Recorder.h"
 #include "sim/SimBreakoutHelper.h"
 #include "sim/SimMeetingHelper.h"
@@ -82,6 +84,11 @@ public:
     bool IsFeedbackOff() override;
     bool IsRecordOff() override;
     bool IsSupportCMR() override;
+    bool NavigateVendorURL(const QorString& url, int32_t action) override;
+    bool GetEmailInvitationBody(const QorString& meetingId, QorString& body) override;
+    bool GetEmailInvitationTitle(const QorString& meetingId, QorString& title) override;
+    bool GetJoinURL(const QorString& meetingId, QorString& url) override;
+    void RefreshCalendarConfig() override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
@@ -104,6 +111,8 @@ public:
     // Meeting table.
     bool GetActiveMeetingNumber(QorString& number) override;
     uint64_t GetActiveMeetingId() override;
+    bool StartMeeting(int64_t number) override;
+    void StartScheduleConfirm(int64_t number, bool join) override;
 
     // Scheduling table.
     int32_t IsScheduleMeetingSupported() override;
@@ -145,6 +154,16 @@ public:
     // The meeting the user is in: number 0 means none.
     void setActiveMeeting(uint64_t number) { m_activeMeetingNumber = number; }
     void setScheduleMeetingSupported(int32_t answer) { m_scheduleMeetingSupported = answer; }
+    // The invitation texts of a meeting ID; an ID without them is answered NO.
+    struct InvitationTexts {
+        QorString body;
+        QorString title;
+        QorString joinURL;
+    };
+    void setInvitationTexts(const QorString& meetingId, InvitationTexts texts) { m_invitationTexts[meetingId] = std::move(texts); }
+    // What the requests of the application answer (NO until set).
+    template <class M, class V>
+    void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
 
     SimMeetingHelper& meetingHelper() { return *m_meetingHelper; }
     SimBreakoutHelper& breakoutHelper() { return m_breakoutHelper; }
@@ -156,7 +175,11 @@ private:
     template <class T>
     T* offered(PTAppHelper helper, T* object) const { return isHelperAvailable(helper) ? object : nullptr; }
 
+    bool invitationText(const QorString& meetingId, QorString InvitationTexts::*text, QorString& answer) const;
+
     Recorder m_recorder;
+    Answers m_answers;
+    std::map<QorString, InvitationTexts> m_invitationTexts;
     ITNPTAppSink* m_sink { nullptr };
     IVelaUserServiceSink* m_userServiceSink { nullptr };
 

@@ -8,7 +8,7 @@
 
 #include "business/IVelaQAComponent.h"
 #include "sim/Recorder.h"
-#include "sim/SimAnswers.h"
+#include "sim/Answers.h"
 #include "sim/SimQABuddy.h"
 
 namespace sim {
@@ -31,7 +31,7 @@ public:
     int32_t GetFilterBuddyList(const QorString& filter, std::vector<IVelaQABuddy*>& buddies) override;
 
     // What the plain queries answer.
-    SimAnswers& answers() { return m_answers; }
+    Answers& answers() { return m_answers; }
 
     // Adding an id again replaces that attendee.
     SimQABuddy& addAttendee(uint32_t userId, const QorString& jid, const QorString& screenName);
@@ -39,7 +39,7 @@ public:
 
 private:
     Recorder m_recorder;
-    SimAnswers m_answers;
+    Answers m_answers;
     std::map<uint32_t, std::unique_ptr<SimQABuddy>> m_attendees;
     std::map<std::string, uint32_t> m_idsByJid;
 };

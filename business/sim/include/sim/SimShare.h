@@ -5,7 +5,7 @@
 
 #include "business/IQorShareAPI.h"
 #include "sim/Recorder.h"
-#include "sim/SimAnswers.h"
+#include "sim/Answers.h"
 #include "sim/SimStub.h"
 
 namespace sim {
@@ -23,7 +23,7 @@ public:
     uint32_t GetPureComputerAudioSharingUserId() override;
 
     // What the plain queries answer.
-    SimAnswers& answers() { return m_answers; }
+    Answers& answers() { return m_answers; }
 
     void setShareStatus(int32_t status) { m_shareStatus = status; }
     // A user starts or stops sharing.
@@ -31,7 +31,7 @@ public:
 
 private:
     Recorder m_recorder;
-    SimAnswers m_answers;
+    Answers m_answers;
     int32_t m_shareStatus { 0 };
     std::map<int32_t, std::unique_ptr<SimStub<IQorShareSource>>> m_sources;
 };

@@ -4,7 +4,7 @@
 
 #include "business/IQorUser.h"
 #include "sim/Recorder.h"
-#include "sim/SimAnswers.h"
+#include "sim/Answers.h"
 
 namespace sim {
 
@@ -59,7 +59,7 @@ public:
     bool IsSupportAutoReboot() override;
 
     // What the plain queries answer.
-    SimAnswers& answers() { return m_answers; }
+    Answers& answers() { return m_answers; }
 
     uint32_t userId() const { return m_userId; }
     Info& info() { return m_info; }
@@ -72,7 +72,7 @@ public:
 
 private:
     Recorder m_recorder;
-    SimAnswers m_answers;
+    Answers m_answers;
     uint32_t m_userId;
     Info m_info;
     QorString m_picturePath;

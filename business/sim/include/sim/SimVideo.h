@@ -8,7 +8,7 @@
 
 #include "business/IQorVideoAPI.h"
 #include "sim/Recorder.h"
-#include "sim/SimAnswers.h"
+#include "sim/Answers.h"
 
 namespace sim {
 
@@ -46,7 +46,7 @@ public:
     int EnableDualMonitor(int32_t enable) override;
 
     // What the plain queries answer.
-    SimAnswers& answers() { return m_answers; }
+    Answers& answers() { return m_answers; }
 
     uint32_t pinnedUser() const { return m_pinnedMain; }
     uint32_t pinnedUserFor2ndScreen() const { return m_pinnedSecond; }
@@ -69,7 +69,7 @@ public:
 
 private:
     Recorder m_recorder;
-    SimAnswers m_answers;
+    Answers m_answers;
     uint32_t m_pinnedMain { 0 };
     uint32_t m_pinnedSecond { 0 };
     std::set<uint32_t> m_spotlighted;

@@ -11,7 +11,8 @@
 namespace base {
 
 // A bundle of code: a folder ("dvx.bundle", "Transcode.app") whose executable
-// lies at Contents/Linux/<the folder's name without its extension>, loaded
+// lies at Contents/Linux/<kBundleExecutableKey of its information, or else the
+// folder's name without its extension>, loaded
 // into the process at run time and searched for functions by name, with its
 // information (identifier ...) in Contents/Info.json and its string tables in
 // Contents/Resources.
@@ -25,6 +26,9 @@ public:
     // until resetMainBundlePath().
     static void setMainBundlePath(std::filesystem::path path);
     static void resetMainBundlePath();
+    // The executable's file name, when the information names one; a name with
+    // a folder in it is ignored.
+    static constexpr const char* kBundleExecutableKey = "CFBundleExecutable";
     static std::filesystem::path executablePath(const std::filesystem::path& bundle);
 
     // The bundle's information: Contents/Info.json, one JSON object of the

@@ -20,16 +20,27 @@ using ImageRef = std::shared_ptr<Image>;
 // One point is one pixel. Images come from the application's resources by
 // name, from files (PNG, JPEG, BMP), from data or from a bitmap.
 //
+// A named image whose artwork the resources lack (or cannot decode) is a
+// placeholder: it has the name and a size but no pixels, and draws as a
+// neutral box with its name, so the layout around it stays readable. Whether
+// the artwork exists is asked with pathForImageResource or isValid().
+//
 // Resources are read from the repository's resources/ folder (its images/
 // subfolder too), or from the folder that the environment variable
 // VELA_UI_RESOURCE_DIR names.
 class Image final : public base::Object {
 public:
     static constexpr const char* kResourceDirectoryVariable = "VELA_UI_RESOURCE_DIR";
+    // The size of a placeholder that no one gave a size: a common icon size.
+    static constexpr Size kPlaceholderSize { 32, 32 };
 
     // The resource image of that name ("VPLogo" or "VPLogo.png"), made once
-    // and then shared; null when there is no such usable resource.
+    // and then shared. Without usable artwork, a new placeholder of that name
+    // (see isPlaceholder); null only for an empty name or a path.
     static ImageRef imageNamed(std::string_view name);
+    // A placeholder of that name and size (kPlaceholderSize for an unusable
+    // size, which then counts as not given: see fillsDestination).
+    static ImageRef placeholderNamed(std::string name, Size size = {});
     // The file a resource image name stands for.
     static std::optional<std::filesystem::path> pathForImageResource(std::string_view name);
     static std::filesystem::path resourceDirectory();
@@ -48,16 +59,28 @@ public:
     const std::string& name() const { return m_name; }
     Size size() const { return m_size; }
     // Changes the size the image is drawn at; the pixels stay as they are.
-    void setSize(Size size) { m_size = size; }
+    void setSize(Size size)
+    {
+        m_size = size;
+        m_fillsDestination = false;
+    }
     bool isValid() const { return m_bitmap != nullptr; }
+    // A named image without pixels, drawn as a box with its name.
+    bool isPlaceholder() const { return m_placeholder; }
+    // A placeholder whose size no one gave (neither the caller nor setSize):
+    // a view that has room for an image (an image view) draws it over that
+    // whole room, since its frame is the best guess of the artwork's size.
+    bool fillsDestination() const { return m_fillsDestination; }
     BitmapImageRepRef bitmap() const { return m_bitmap; }
     bool isTemplate() const { return m_template; }
     void setTemplate(bool isTemplate) { m_template = isTemplate; }
 
-    // A new image of that size with the pixels resampled; null for an invalid
-    // image or an empty size.
+    // A new image of that size with the pixels resampled (a placeholder: the
+    // same placeholder at that size); null for another invalid image or an
+    // empty size.
     ImageRef imageScaledToSize(Size size) const;
-    // An independent copy of the pixels (as through the image's file data).
+    // An independent copy of the pixels (as through the image's file data); a
+    // placeholder's copy is the same placeholder.
     ImageRef copy() const;
     std::optional<base::Bytes> PNGRepresentation() const;
 
@@ -69,6 +92,8 @@ private:
     Size m_size;
     BitmapImageRepRef m_bitmap;
     bool m_template { false };
+    bool m_placeholder { false };
+    bool m_fillsDestination { false };
 };
 
 } // namespace ui

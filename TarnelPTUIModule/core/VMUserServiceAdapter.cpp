@@ -1,0 +1,6 @@
+#include "core/VMUserServiceAdapter.h"
+
+std::shared_ptr<VMUserServiceAdapter> VMUserServiceAdapter::create()
+{
+    return std::shared_ptr<VMUserServiceAdapter>(new VMUserServiceAdapter());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "core/VPAppAdapterBase.h"
+
+// The helper adapter over the business layer's Facebook and Google authorisation helper.
+//
+// Not built yet: declared so that the adapter owner has its field; the owner
+// does not create it until it is built.
+class VPFBAuthHelperAdapter : public VPAppAdapterBase {
+public:
+    static std::shared_ptr<VPFBAuthHelperAdapter> create();
+
+protected:
+    VPFBAuthHelperAdapter() = default;
+};
