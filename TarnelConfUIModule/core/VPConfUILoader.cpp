@@ -17,6 +17,8 @@ std::shared_ptr<VPConfUILoader>& sharedLoader()
 // Not built yet: there is no loader to make, so the slot stays empty.
 void VPConfUILoader::initUILoader() { }
 
+void VPConfUILoader::uninitUILoader() { sharedLoader().reset(); }
+
 VPConfUILoader* VPConfUILoader::sharedInstance() { return sharedLoader().get(); }
 
 void VPConfUILoader::setSharedInstance(std::shared_ptr<VPConfUILoader> loader) { sharedLoader() = std::move(loader); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
@@ -15,6 +16,8 @@ class VPConfUILoader : public base::Object {
 public:
     // Creates the shared instance when none exists.
     static void initUILoader();
+    // Releases the shared instance.
+    static void uninitUILoader();
     // Null before initUILoader.
     static VPConfUILoader* sharedInstance();
     // Puts `loader` in the shared instance's place (null drops it), so that
@@ -22,6 +25,18 @@ public:
     static void setSharedInstance(std::shared_ptr<VPConfUILoader> loader);
 
     virtual void createUI() { }
+
+    // What the sink and the leave sequence ask of the loader.
+    virtual void showMeetingUI(bool flag) { (void)flag; }
+    virtual void showJoinByIDWindow() { }
+    virtual void onConfLeaveStarted() { }
+    virtual void sendRodeFeedback() { }
+    virtual void showLeaveConfConfirmWindow() { }
+    virtual void endConfWithoutConfirm() { }
+    virtual bool isLeaveConfirmWindowVisible() const { return false; }
+    virtual void setMeetingLeaveReason(int32_t reason) { (void)reason; }
+    virtual void confirmAppshouldTerminate() { }
+    virtual void notifyConferenceEndedEvent() { }
 
 protected:
     VPConfUILoader() = default;

@@ -5,11 +5,23 @@
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VMAudioMgr;
 class VMAuxUIMgr;
+class VMBreakoutSessionMgr;
+class VMCameraControlHelper;
+class VMCastrelMgr;
+class VMClosedCaptionMgr;
+class VMConfWallViewController;
 class VMFitBarMgr;
+class VMLiveStreamMgr;
 class VMMainUIMgr;
+class VMNotificationCenter;
+class VMQAUIMgr;
+class VMRecordMgr;
 class VMShareMgr;
+class VPAlertManager;
 class VPConfLayoutMgr;
+class VPConfVideoMgr;
 class VPConfVideoThumbnailViewBarController;
 
 // The in-meeting module's central UI manager: it creates every manager of a
@@ -49,6 +61,19 @@ public:
     virtual bool isDualMode() const { return false; }
     virtual bool isConfReady() const { return false; }
     virtual bool isThumbViewInWindow() const { return false; }
+    virtual std::shared_ptr<VMAudioMgr> audioMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMRecordMgr> recordMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const { return nullptr; }
+    virtual bool isSystemSleep() const { return false; }
+    virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return nullptr; }
+    virtual std::shared_ptr<VPAlertManager> alertManager() const { return nullptr; }
+    virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const { return nullptr; }
+    virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const { return nullptr; }
+    virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const { return nullptr; }
+    virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return nullptr; }
 
 protected:
     VPConfUIMgr() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
@@ -10,6 +11,7 @@ class Screen;
 class Window;
 }
 class VMSidePanelMgr;
+class VPHCWindowController;
 class VPConfToolbarController;
 
 // The meeting window's manager: it builds the meeting window, decides what
@@ -48,6 +50,11 @@ public:
     virtual ui::Rect getWallViewCurrentRect() const { return {}; }
     virtual ui::Rect getInfoViewCurrentRect() const { return {}; }
     virtual ui::Rect getQuickStartViewCurrentRect() const { return {}; }
+    virtual std::shared_ptr<VPHCWindowController> plistMgr() const { return nullptr; }
+    virtual void updateAttendeeVideoLayoutMode(int32_t mode) { (void)mode; }
+    virtual void updateMainWindowContent() { }
+    virtual void preLeavingMeeting() { }
+    virtual bool isMinimalVideoMode() const { return false; }
 
 protected:
     VMMainUIMgr() = default;

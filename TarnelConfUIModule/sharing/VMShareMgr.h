@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Object.h"
+
+class VMRemoteControlMgr;
 
 // The share manager: starting, stopping and choosing screen shares.
 //
@@ -10,6 +14,9 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
+    virtual void shareDefaultMonitor() { }
+    virtual void showSelectShareWindow() { }
 
 protected:
     VMShareMgr() = default;

@@ -14,6 +14,9 @@ public:
 
     // The frame of the top bar view; the zero rectangle while it is hidden.
     virtual ui::Rect getTopViewRect() const { return {}; }
+    virtual void updateUI() { }
+    virtual void hideAllTips() { }
+    virtual void updateAudioButton(bool enable) { (void)enable; }
 
 protected:
     VPConfToolbarController() = default;

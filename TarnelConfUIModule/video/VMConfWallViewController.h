@@ -20,6 +20,8 @@ public:
 
     // The window that shows the gallery; null here.
     virtual std::shared_ptr<ui::Window> getCurrentWindow() const { return nullptr; }
+    // Clears the raised-hand marks of all tiles.
+    virtual void lowerAllUsersHand() { }
 
 protected:
     VMConfWallViewController() = default;

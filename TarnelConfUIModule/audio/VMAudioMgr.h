@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The meeting's audio manager, held by the central UI manager.
+//
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMAudioMgr : public base::Object {
+public:
+    virtual bool isJoinAudioByTelephone() const { return false; }
+    virtual bool isUsingPushToTalk() const { return false; }
+    virtual bool isJoinAudio() const { return false; }
+    virtual void onCancelPushToTalk() { }
+    virtual void showHostAskUnmuteAlert() { }
+    virtual void onPTSIPStatusChanged() { }
+    virtual void lowSpeakerVolumeDetected() { }
+    virtual void startAudioWizard() { }
+
+protected:
+    VMAudioMgr() = default;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Object.h"
+
+// The meeting's closed captions, held by the central UI manager.
+//
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMClosedCaptionMgr : public base::Object {
+public:
+    // A caption line; the message id is nil when the sink got none.
+    virtual void ccMessageReceivedWithString(const std::string& caption, const std::optional<std::string>& messageId) { (void)caption, (void)messageId; }
+    virtual void ccRealtimeMessageReceived(const std::string& caption) { (void)caption; }
+    virtual void closeCCOptionWindow() { }
+
+protected:
+    VMClosedCaptionMgr() = default;
+};

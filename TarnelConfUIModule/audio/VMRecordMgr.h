@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The meeting's recording manager, held by the central UI manager.
+//
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMRecordMgr : public base::Object {
+public:
+    virtual void stopRecording(bool endMeeting) { (void)endMeeting; }
+    virtual void onCMRRecord() { }
+    virtual void showCMRStorageFullAlert() { }
+
+protected:
+    VMRecordMgr() = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/WindowController.h"
+
+// The one window through which the user leaves a meeting or, as host, ends
+// it for everyone.
+//
+// Not built yet: only what the leave by the conference interface asks is
+// declared; no window is made, so sharedLeaveWindow answers null.
+class VPLeaveConfConfirmWindowController : public ui::WindowController {
+public:
+    static VPLeaveConfConfirmWindowController* sharedLeaveWindow();
+
+    bool shouldKeepTeleRunningWhenLeaveMeeting() const { return false; }
+
+protected:
+    VPLeaveConfConfirmWindowController() = default;
+};

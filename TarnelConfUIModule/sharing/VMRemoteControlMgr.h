@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Object.h"
+
+// Remote control of a shared screen, reached through the share manager.
+//
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMRemoteControlMgr : public base::Object {
+public:
+    virtual void supportCenterRequestRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type) { (void)userId, (void)type; }
+    virtual void supportCenterResponseRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type, bool isApporved)
+    {
+        (void)userId, (void)type, (void)isApporved;
+    }
+    virtual void userNameChangedById(uint32_t userId) { (void)userId; }
+
+protected:
+    VMRemoteControlMgr() = default;
+};

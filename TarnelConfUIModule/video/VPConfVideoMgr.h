@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The meeting's video manager, held by the central UI manager.
+//
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VPConfVideoMgr : public base::Object {
+public:
+    virtual void updateActiveVideo() { }
+
+protected:
+    VPConfVideoMgr() = default;
+};
