@@ -39,6 +39,10 @@ public:
     // Puts `manager` in the shared UI manager's place (null drops it), so
     // that a test can choose the managers it hands out.
     static void setSharedInstance(std::shared_ptr<VPConfUIMgr> manager);
+    // Not built yet: makes no manager.
+    static void initUIMgr() { }
+    // Drops the shared manager.
+    static void uninitUIMgr() { setSharedInstance(nullptr); }
 
     static VMMainUIMgr* sharedMainUIMgr();
     static VMAuxUIMgr* sharedAuxUIMgr();
@@ -74,6 +78,14 @@ public:
     virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const { return nullptr; }
     virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const { return nullptr; }
     virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return nullptr; }
+    // What the UI loader asks of it while the meeting starts and ends.
+    virtual void initUI() { }
+    virtual void showUI(bool flag) { (void)flag; }
+    virtual void velaMeetingWillLeave() { }
+    virtual void destroyAllRenders() { }
+    virtual void cleanUp() { }
+    virtual bool isAble2ShowMeetingWindow() const { return false; }
+    virtual bool shouldHideExitingBackgroundWindow() const { return false; }
 
 protected:
     VPConfUIMgr() = default;

@@ -413,4 +413,9 @@ int SimConfApp::GetPTLoginInfo(QorString& userName, QorString& text2, QorString&
     return 0;
 }
 
+int SimConfApp::SendEndMeetingFeedback()
+{
+    return logAndAnswer<&IQorConfMgrAPI::SendEndMeetingFeedback>(m_recorder, m_answers);
+}
+
 } // namespace sim

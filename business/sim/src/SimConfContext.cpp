@@ -260,4 +260,14 @@ bool SimConfContext::IsCanSaveClosedCaption()
     return logAndAnswer<&IQorConfContext::IsCanSaveClosedCaption>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsLeaveReasonMasked()
+{
+    return logAndAnswer<&IQorConfContext::IsLeaveReasonMasked>(m_recorder, m_answers);
+}
+
+bool SimConfContext::NeedJoinConsent()
+{
+    return logAndAnswer<&IQorConfContext::NeedJoinConsent>(m_recorder, m_answers);
+}
+
 } // namespace sim
