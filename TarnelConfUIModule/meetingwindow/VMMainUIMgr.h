@@ -55,6 +55,11 @@ public:
     virtual void updateMainWindowContent() { }
     virtual void preLeavingMeeting() { }
     virtual bool isMinimalVideoMode() const { return false; }
+    virtual bool isSidePanelShow() const { return false; }
+    virtual void windowWillEnterFullScreen() { }
+    virtual void windowDidEnterFullScreen() { }
+    virtual void windowWillExitFullScreen() { }
+    virtual void windowDidExitFullScreen() { }
 
 protected:
     VMMainUIMgr() = default;
