@@ -253,15 +253,18 @@ TEST_F(CTNConfUISinkTest, SharedWindowAndAnnotationStates)
 TEST_F(CTNConfUISinkTest, ResultCodesFailLeaveOrDoNothing)
 {
     base::test::NotificationRecorder recorder({ "Noti_ConfFail", "Noti_ConfLeave" });
-    sink().OnConfResultCode(CStringT<char>("abc"));
-    EXPECT_EQ(recorder.count(), 0u) << "no leading digits: code 0";
+    for (const char* nothing : { "abc", "", "-5", "   ", "99999999999999999999999", "+", "0x4" }) {
+        sink().OnConfResultCode(CStringT<char>(nothing));
+        EXPECT_EQ(recorder.count(), 0u) << "'" << nothing << "' is no handled code";
+    }
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleConfCmd), 0u);
     sink().OnConfResultCode(CStringT<char>(" 5"));
     ASSERT_EQ(recorder.count(), 1u);
     EXPECT_EQ(recorder.last()->userInfo(), (base::Dictionary { { "param", 1 } }));
 
     calls().clear();
-    sink().OnConfResultCode(CStringT<char>("8"));
-    EXPECT_EQ(calls().last(&IQorConfMgrAPI::ReportConfResultCode).arguments, std::tuple(CStringT<char>("8"), 1, 0));
+    sink().OnConfResultCode(CStringT<char>("+8"));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::ReportConfResultCode).arguments, std::tuple(CStringT<char>("8"), 1, 0)) << "the code written again as decimal text";
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arguments, std::tuple(0));
     const auto lines = calls().lines();
     EXPECT_LT(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("ReportConfResultCode") != std::string::npos; }),
