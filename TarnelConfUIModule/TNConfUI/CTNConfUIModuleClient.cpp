@@ -11,6 +11,12 @@ constexpr const char* kConfAppModule = "com.velaus.module.ConfApp";
 constexpr const char* kConfMgrClass = "velaus.class.IQorConfMgrAPI";
 } // namespace
 
+CTNConfUIModuleClient::~CTNConfUIModuleClient()
+{
+    if (g_pConfUI == static_cast<CTNConfUI*>(this))
+        VPConfUILoader::uninitUILoader();
+}
+
 int CTNConfUIModuleClient::OnMessage(const char* name, void*, const Qor::QorMQ_Msg* message)
 {
     return HandleMainboardMessage(name, message, [this] { OnNotifyAfterInit(); });

@@ -20,7 +20,10 @@ public:
     static constexpr int kUndecodable = kMainboardMessageUndecodable;
 
     CTNConfUIModuleClient() = default;
-    ~CTNConfUIModuleClient() override = default;
+    // The live client takes the UI loader with it: once the module is
+    // terminated the host may unload its code, so nothing of it may stay
+    // registered for notifications.
+    ~CTNConfUIModuleClient() override;
 
     // 0 for the four lifecycle messages and for any other name (which is
     // ignored), 4 for a null name, 7 when the payload cannot be decoded.

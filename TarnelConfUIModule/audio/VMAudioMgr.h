@@ -2,13 +2,20 @@
 
 #include "base/Object.h"
 
-// The meeting's audio manager.
+// The meeting's audio manager, held by the central UI manager.
 //
-// Not built yet: what the in-meeting alerts and the leave window ask of it is declared, answering
-// NO and doing nothing; nothing creates it, so the UI manager holds none.
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
 class VMAudioMgr : public base::Object {
 public:
+    virtual bool isJoinAudioByTelephone() const { return false; }
+    virtual bool isUsingPushToTalk() const { return false; }
     virtual bool isJoinAudio() const { return false; }
+    virtual void onCancelPushToTalk() { }
+    virtual void showHostAskUnmuteAlert() { }
+    virtual void onPTSIPStatusChanged() { }
+    virtual void lowSpeakerVolumeDetected() { }
+    virtual void startAudioWizard() { }
     virtual void onJoinVoip() { }
     virtual void onUnmuteAudio() { }
     virtual void checkAudioDeviceState() { }
@@ -16,7 +23,6 @@ public:
     virtual void showAudioInfoWindow() { }
     // The join-audio window on its dial-in tab.
     virtual void showCallinWindow() { }
-    virtual bool isJoinAudioByTelephone() const { return false; }
 
 protected:
     VMAudioMgr() = default;

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "base/Object.h"
 
-// The closed-caption manager.
+// The meeting's closed captions, held by the central UI manager.
 //
-// Not built yet: the caption window's follow-ups of the meeting window and
-// the typist change are declared and do nothing; nothing creates it.
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
 class VMClosedCaptionMgr : public base::Object {
 public:
+    // A caption line; the message id is nil when the sink got none.
+    virtual void ccMessageReceivedWithString(const std::string& caption, const std::optional<std::string>& messageId) { (void)caption, (void)messageId; }
+    virtual void ccRealtimeMessageReceived(const std::string& caption) { (void)caption; }
+    virtual void closeCCOptionWindow() { }
     // The caption window follows the meeting window's place and its parent.
     virtual void try2UpdateCCRecvWndPosAndParentWnd() { }
     virtual void updateCCRecvWndPosition() { }

@@ -2,20 +2,21 @@
 
 #include "base/Object.h"
 
-// The recording manager.
+// The meeting's recording manager, held by the central UI manager.
 //
-// Not built yet: the local recording's state (0, not recording) and what
-// the in-meeting alerts ask of it are declared, doing nothing; nothing
-// creates it.
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
 class VMRecordMgr : public base::Object {
 public:
+    virtual void stopRecording(bool endMeeting) { (void)endMeeting; }
+    virtual void onCMRRecord() { }
+    virtual void showCMRStorageFullAlert() { }
     // 1 recording, 2 paused.
     virtual int getLocalRecordStatus() const { return 0; }
     virtual void setIsRecordAudioErrDlgOpenedBefore(bool /*opened*/) { }
     virtual void startLocalRecording() { }
     virtual void startCloudRecording() { }
     virtual void cancelTrackingAudioStatusForRecord() { }
-    virtual void stopRecording(bool /*flag*/) { }
     // Opens the recording management page.
     virtual void onCMRRecordManage() { }
     // The record button's action.

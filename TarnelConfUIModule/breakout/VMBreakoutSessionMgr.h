@@ -2,14 +2,15 @@
 
 #include "base/Object.h"
 
-// The breakout-room manager.
+// The breakout-room manager, held by the central UI manager.
 //
-// Not built yet: only whether the local user is in a breakout room, or hosts
-// one, is declared, answering NO; nothing creates it.
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
 class VMBreakoutSessionMgr : public base::Object {
 public:
     virtual bool isBOHost() const { return false; }
     virtual bool isBOSession() const { return false; }
+    virtual bool isBOModerator() const { return false; }
 
 protected:
     VMBreakoutSessionMgr() = default;

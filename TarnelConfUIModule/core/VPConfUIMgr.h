@@ -8,19 +8,25 @@
 
 class VMAnnotationMgr;
 class VMAudioMgr;
-class VPConfVideoMgr;
 class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
+class VMCameraControlHelper;
+class VMCastrelMgr;
 class VMClosedCaptionMgr;
+class VMConfWallViewController;
+class VMFitBarMgr;
+class VMLiveStreamMgr;
+class VMMainUIMgr;
 class VMMeetingDisplayStyle;
+class VMNotificationCenter;
+class VMQAUIMgr;
 class VMRecordMgr;
+class VMShareMgr;
 class VMSilentModeHelper;
 class VMUserMeetingPreferences;
 class VPAlertManager;
-class VMFitBarMgr;
-class VMMainUIMgr;
-class VMShareMgr;
 class VPConfLayoutMgr;
+class VPConfVideoMgr;
 class VPConfVideoThumbnailViewBarController;
 
 // The in-meeting module's central UI manager: it creates every manager of a
@@ -38,6 +44,10 @@ public:
     // Puts `manager` in the shared UI manager's place (null drops it), so
     // that a test can choose the managers it hands out.
     static void setSharedInstance(std::shared_ptr<VPConfUIMgr> manager);
+    // Not built yet: makes no manager.
+    static void initUIMgr() { }
+    // Drops the shared manager.
+    static void uninitUIMgr() { setSharedInstance(nullptr); }
 
     static VMMainUIMgr* sharedMainUIMgr();
     static VMAuxUIMgr* sharedAuxUIMgr();
@@ -87,6 +97,19 @@ public:
     virtual void switchMinimalVideoAction() { }
     virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
     virtual bool shouldStartShareDirectly() const { return false; }
+    virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const { return nullptr; }
+    virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const { return nullptr; }
+    virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return nullptr; }
+    // What the UI loader asks of it while the meeting starts and ends.
+    virtual void initUI() { }
+    virtual void showUI(bool flag) { (void)flag; }
+    virtual void velaMeetingWillLeave() { }
+    virtual void destroyAllRenders() { }
+    virtual void cleanUp() { }
+    virtual bool shouldHideExitingBackgroundWindow() const { return false; }
 
 protected:
     VPConfUIMgr() = default;

@@ -4,12 +4,15 @@
 
 #include "base/Object.h"
 
-// The participants panel.
+// The participants window and panel, held by the meeting window's manager.
 //
-// Not built yet: what the meeting window manager asks of it is declared and
-// does nothing; the manager's factory makes none.
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
 class VPHCWindowController : public base::Object {
 public:
+    virtual void userRenameWithId(uint32_t userId) { (void)userId; }
+    virtual void updatePanelistItemUI(uint32_t userId) { (void)userId; }
+    virtual void userFeedbackDidCleanedUp() { }
     virtual void onConfReady() { }
     virtual void close() { }
     // Promotes a webinar attendee to panelist.

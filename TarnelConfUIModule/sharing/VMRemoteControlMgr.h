@@ -4,13 +4,18 @@
 
 #include "base/Object.h"
 
-// The remote-control manager.
+// Remote control of a shared screen, reached through the share manager.
 //
-// Not built yet: whether the local user may control a share source and the
-// request answers the in-meeting alerts give are declared, answering NO and
-// doing nothing; nothing creates it.
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
 class VMRemoteControlMgr : public base::Object {
 public:
+    virtual void supportCenterRequestRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type) { (void)userId, (void)type; }
+    virtual void supportCenterResponseRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type, bool isApporved)
+    {
+        (void)userId, (void)type, (void)isApporved;
+    }
+    virtual void userNameChangedById(uint32_t userId) { (void)userId; }
     virtual bool amIHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
     virtual void onSupportCenterResponseRemoteControlWithUserId(int32_t /*userId*/, int /*type*/, bool /*approved*/) { }
     virtual void allowUserRemoteControlById(int32_t /*userId*/) { }

@@ -17,12 +17,14 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
+    virtual void shareDefaultMonitor() { }
+    virtual void showSelectShareWindow() { }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }
     virtual void windowDidResignKey(const ui::WindowRef& /*window*/) { }
     virtual void updateIsManualExitMaxWinowFlagByWindow(const ui::WindowRef& /*window*/) { }
-    virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     // Approves a request to control this computer (type 1 desktop, 2 an
     // application, 3 a restart).
     virtual void prepareStartShareWithRequestUserId(int32_t /*userId*/, int /*type*/) { }

@@ -19,6 +19,9 @@ public:
 
     // The frame of the top bar view; the zero rectangle while it is hidden.
     virtual ui::Rect getTopViewRect() const { return {}; }
+    virtual void updateUI() { }
+    virtual void hideAllTips() { }
+    virtual void updateAudioButton(bool enable) { (void)enable; }
 
     virtual ui::ViewRef topbarView() const { return nullptr; }
     virtual ui::ViewRef buttonContainerView() const { return nullptr; }
@@ -33,9 +36,7 @@ public:
     virtual void mainWindowWillShow() { }
     virtual void mainWindowDidShow() { }
     virtual void mainWindowWillHide() { }
-    virtual void hideAllTips() { }
     virtual void closeAllMenu() { }
-    virtual void updateAudioButton(bool /*relayout*/) { }
     virtual void onSwitchSilentMode(bool /*toSilent*/) { }
     virtual void onSwitchMinimalVideoMode(bool /*minimal*/) { }
     virtual void windowWillMove() { }

@@ -21,6 +21,8 @@ public:
 
     // The window that shows the gallery; null here.
     virtual std::shared_ptr<ui::Window> getCurrentWindow() const { return nullptr; }
+    // Clears the raised-hand marks of all tiles.
+    virtual void lowerAllUsersHand() { }
 
     // The gallery was the view the user last chose.
     virtual bool isShowVideoAsWallView() const { return false; }

@@ -2,12 +2,13 @@
 
 #include "base/Object.h"
 
-// The meeting's own-video manager, made by the meeting video area.
+// The meeting's video manager, held by the central UI manager.
 //
-// Not built yet: what the video area and the meeting window manager ask of
-// it is declared and does nothing; the video area makes none.
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
 class VPConfVideoMgr : public base::Object {
 public:
+    virtual void updateActiveVideo() { }
     virtual void onConfReady() { }
     virtual void cleanUp() { }
     virtual void unmuteMyVideo() { }

@@ -22,6 +22,7 @@ public:
     virtual ui::Rect getLastVideoRectInContentView() const { return {}; }
     // Whether the strip shows, framed, in the meeting window.
     virtual bool isEmbed2MainWnd() const { return false; }
+    virtual void lowerAllUsersHand() { }
 
     virtual void lockThumbnailVideosOnMainWindow() { }
     virtual void unlockThumbnailVideosOnMainWindow() { }

@@ -28,6 +28,7 @@ class VMUIInterfaceBridge;
 class VMUIInterfaceBridgeTarget;
 class VMUIInterfaceBridgeDataProtocol;
 class VMExternalDeviceHelperProtocol;
+class VMMainWindowControllerProtocol;
 
 // Hot keys
 class VMHotkey;

@@ -84,7 +84,9 @@ public:
     virtual bool IsGuestIndicatorOff() = 0;                         // 60
     virtual int Reserved_61() { return 0; }                         // 61
     virtual int Reserved_62() { return 0; }                         // 62
-    virtual int Reserved_63() { return 0; }                         // 63
+    // While set, a leave by removal or by the end of the meeting reaches the
+    // pre-meeting side only as who asked for it.
+    virtual bool IsLeaveReasonMasked() = 0;                         // 63
     virtual int Reserved_64() { return 0; }                         // 64
     virtual int Reserved_65() { return 0; }                         // 65
     virtual int Reserved_66() { return 0; }                         // 66
@@ -233,7 +235,8 @@ public:
     virtual int Reserved_198() { return 0; }                        // 198
     virtual int Reserved_199() { return 0; }                        // 199
     virtual int Reserved_200() { return 0; }                        // 200
-    virtual int Reserved_201() { return 0; }                        // 201
+    // The participant must consent before joining.
+    virtual bool NeedJoinConsent() = 0;                             // 201
     // The local user is the meeting's second host.
     virtual bool IsSecondHost() = 0;                                // 202
     // The meeting offers the invitation information (its invitation tips).

@@ -151,7 +151,8 @@ public:
     virtual int Reserved_110() { return 0; }                        // 110
     // The error code of the last network failure of the meeting.
     virtual int32_t GetLastNetworkErrorCode() = 0;                  // 111
-    virtual int Reserved_112() { return 0; }                        // 112
+    // Sends the end-of-meeting feedback.
+    virtual int SendEndMeetingFeedback() = 0;                       // 112
     virtual int Reserved_113() { return 0; }                        // 113
     // 1 while no participant sends video.
     virtual int32_t IsNoOneSendingVideo() = 0;                      // 114

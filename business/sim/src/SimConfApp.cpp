@@ -481,4 +481,9 @@ bool SimConfApp::SendPairingCode(const QorString& code)
     return m_pairingAccepted;
 }
 
+int SimConfApp::SendEndMeetingFeedback()
+{
+    return logAndAnswer<&IQorConfMgrAPI::SendEndMeetingFeedback>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -296,4 +296,14 @@ bool SimConfContext::NeedVideoNoticeOnWaiting()
     return m_flags.videoNoticeOnWaiting;
 }
 
+bool SimConfContext::IsLeaveReasonMasked()
+{
+    return logAndAnswer<&IQorConfContext::IsLeaveReasonMasked>(m_recorder, m_answers);
+}
+
+bool SimConfContext::NeedJoinConsent()
+{
+    return logAndAnswer<&IQorConfContext::NeedJoinConsent>(m_recorder, m_answers);
+}
+
 } // namespace sim

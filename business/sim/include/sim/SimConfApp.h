@@ -131,6 +131,7 @@ public:
     int32_t GetPureCallInUserCount() override;
     // Writes the sign-in setPTLoginInfo gave.
     int GetPTLoginInfo(QorString& userName, QorString& text2, QorString& text3, int32_t& loginType) override;
+    int SendEndMeetingFeedback() override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }

@@ -64,6 +64,8 @@ public:
     bool IsAccessibilityNotAllowAutoHidden() override;
     bool IsShareVelaWindowsAllowed() override;
     bool IsCanSaveClosedCaption() override;
+    bool IsLeaveReasonMasked() override;
+    bool NeedJoinConsent() override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Object.h"
+
+// The meeting's live streaming, held by the central UI manager.
+//
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMLiveStreamMgr : public base::Object {
+public:
+    virtual void liveStreamStatusChanged(uint32_t status) { (void)status; }
+    virtual void liveStreamStartTimeOut(uint32_t value) { (void)value; }
+
+protected:
+    VMLiveStreamMgr() = default;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The webinar Q&A windows, held by the central UI manager.
+//
+// Not built yet: only what the in-meeting sink asks is declared, doing nothing
+// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMQAUIMgr : public base::Object {
+public:
+    virtual void updateQAUI() { }
+    virtual void resortAllQuestion() { }
+
+protected:
+    VMQAUIMgr() = default;
+};
