@@ -65,6 +65,30 @@ TEST_F(VPConfHelperMeetingTest, UnboundEveryQueryFallsBackWithoutACall)
     EXPECT_EQ(calls().size(), 0u);
 }
 
+TEST_F(VPConfHelperMeetingTest, ASwitchedOffSubInterfaceIsNilThroughItsAccessor)
+{
+    using sim::ConfPart;
+    struct Case {
+        ConfPart part;
+        std::function<const void*()> get;
+    };
+    const Case cases[] = {
+        { ConfPart::ConfStatus, [] { return VMConfHelper::getConfStatusObject(); } },
+        { ConfPart::ConfContext, [] { return VMConfHelper::getConfContext(); } },
+        { ConfPart::Audio, [] { return VMConfHelper::getAudioApi(); } },
+        { ConfPart::Video, [] { return VMConfHelper::getVideoApi(); } },
+        { ConfPart::Record, [] { return VMConfHelper::getRecordApi(); } },
+        { ConfPart::QAComponent, [] { return VMConfHelper::getQAComponent(); } },
+        { ConfPart::RaiseHandInWebinar, [] { return VMConfHelper::getWebinarHandApi(); } },
+    };
+    for (const Case& c : cases) {
+        confApp().setPartAvailable(c.part, false);
+        EXPECT_EQ(c.get(), nullptr) << static_cast<int>(c.part);
+        confApp().setPartAvailable(c.part, true);
+        EXPECT_NE(c.get(), nullptr) << static_cast<int>(c.part);
+    }
+}
+
 TEST_F(VPConfHelperMeetingTest, ViewOnlyUsersAreNeverInSilentModeAndFenwixHasNoFeedback)
 {
     confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
