@@ -3,8 +3,9 @@
 #include "base/test/Files.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
+
+#include <time.h>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,20 @@ constexpr int kRuns = 7;
 constexpr int kRounds = 3;
 constexpr double kLinearLooking = 12;
 
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The processor time the decoding thread spent: time the thread waited while
+// other processes ran does not count, so a loaded machine spoils little.
 double seconds(const std::string& text, const std::function<void(std::string_view)>& decode)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     decode(text);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace base::test {
 std::string fileContents(const std::filesystem::path& file);
 
 // How many times longer `decode` takes on input(10 * copies) than on
-// input(copies), timing the best of a few runs at each size, the sizes taking
+// input(copies), in the processor time of the calling thread, timing the best
+// of a few runs at each size, the sizes taking
 // turns, so that a busy machine counts for little; a round that does not look
 // linear is measured again (three rounds at most, the smallest ratio counts).
 // A decoder linear in its input gives about 10 (less where a fixed cost
