@@ -259,6 +259,49 @@ TEST_F(VPConfVideoRenderTest, RemovingAUserClearsTheStripAndStopsTheVideo)
     EXPECT_EQ(pictureCalls().back(), "RedrawVideo");
 }
 
+TEST_F(VPConfVideoRenderTest, AFailedPreviewFallsBackToTheAvatar)
+{
+    struct Case {
+        bool camera;
+        bool previewing;
+        size_t stops;
+    };
+    for (const Case& c : { Case { false, false, 1 }, Case { true, true, 0 } }) {
+        SCOPED_TRACE(c.camera);
+        simVideo().setCameras(c.camera ? std::vector<QorDeviceInfo_s>(1) : std::vector<QorDeviceInfo_s> {});
+        layer().calls().clear();
+        render().showPreview(true);
+        EXPECT_EQ(render().isPreviewing(), c.previewing);
+        EXPECT_EQ(calls().count(&Video::StopPreview), c.stops);
+        EXPECT_EQ(calls().last(&Video::StartPreview).arg<2>(), 1);
+    }
+    render().showPreview(true);
+    EXPECT_EQ(calls().count(&Video::StartPreview), 1u) << "asking again for what runs does nothing";
+    render().showPreview(false);
+    EXPECT_FALSE(render().isPreviewing());
+    EXPECT_EQ(calls().count(&Video::StopPreview), 1u);
+}
+
+TEST_F(VPConfVideoRenderTest, TheLocalUsersTileStopsItsVideoWhenTheCameraGoesOff)
+{
+    confApp().confStatus().setMyUserId(5);
+    sender(5, 2);
+    render().setUserID(5);
+    ASSERT_TRUE(render().videoIsShowing());
+    simVideo().setViewPortType(5, 0);
+    layer().calls().clear();
+    render().updateRenderContent(false);
+    EXPECT_FALSE(render().videoIsShowing());
+    EXPECT_TRUE(calls().last(&Video::HideVideo).arg<1>());
+    EXPECT_EQ(render().viewPortType(), 0);
+    simVideo().setViewPortType(5, 2);
+    render().updateRenderContent(false);
+    EXPECT_TRUE(render().videoIsShowing());
+    const size_t shown = calls().count(&Video::ShowTileUserVideo);
+    render().updateRenderContent(false);
+    EXPECT_EQ(calls().count(&Video::ShowTileUserVideo), shown) << "an unchanged viewport type does nothing unforced";
+}
+
 TEST_F(VPConfVideoRenderTest, WithoutAConferenceInterfaceNothingIsCalled)
 {
     unbind();
