@@ -57,6 +57,14 @@ TEST_F(UtilityTest, LogParentPathIsInTheUsersDataFolder)
     EXPECT_EQ(CFileName::GetLogParentPath().str(), (tempDir() / "home" / ".local" / "share" / "vela" / "logs").string());
 }
 
+TEST_F(UtilityTest, TheAvatarCacheIsTheOnlySpecialFolderAndLiesInTheCacheHome)
+{
+    base::test::ScopedEnvironment cache("XDG_CACHE_HOME", (tempDir() / "cache").string());
+    EXPECT_EQ(CFileName::GetSpecialDirectory(5, 0).str(), (tempDir() / "cache" / "vela" / "avatars").string());
+    for (const int32_t unknown : { 0, 4, 6, -1 })
+        EXPECT_TRUE(CFileName::GetSpecialDirectory(unknown, 0).str().empty()) << unknown;
+}
+
 TEST_F(UtilityTest, PolicyValuesFallBackToTheDefaultUntilSet)
 {
     EXPECT_FALSE(QueryBooleanPolicyValueFromMemory(38));
