@@ -22,7 +22,7 @@ function(vela_module name)
   set_target_properties(${name}_core PROPERTIES
     POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name}_core PUBLIC business vela_common qorlib platform_base platform_ui)
+  target_link_libraries(${name}_core PUBLIC business vela_common qorlib platform_base platform_ui platform_devices)
   if(TARGET VCommonUI)
     target_link_libraries(${name}_core PUBLIC VCommonUI)
   endif()

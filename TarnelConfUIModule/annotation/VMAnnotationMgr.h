@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 // The annotation manager of one share view.
 //
@@ -10,6 +11,11 @@ class VMAnnotationMgr : public base::Object {
 public:
     virtual bool isAnnotating() const { return false; }
     virtual bool isAnnoToolWindowShowing() const { return false; }
+
+    // The share view the manager annotates; null for the one without a view.
+    virtual ui::ViewRef shareView() const { return nullptr; }
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
 
 protected:
     VMAnnotationMgr() = default;

@@ -24,6 +24,9 @@ public:
     // The join-audio window on its dial-in tab.
     virtual void showCallinWindow() { }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMAudioMgr() = default;
 };

@@ -22,6 +22,9 @@ public:
     // Assigns or withdraws the caption typist.
     virtual void onChangeCCEditor(int32_t /*userId*/) { }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMClosedCaptionMgr() = default;
 };

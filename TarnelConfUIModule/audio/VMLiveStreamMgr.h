@@ -13,6 +13,9 @@ public:
     virtual void liveStreamStatusChanged(uint32_t status) { (void)status; }
     virtual void liveStreamStartTimeOut(uint32_t value) { (void)value; }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMLiveStreamMgr() = default;
 };

@@ -22,6 +22,9 @@ public:
     // The record button's action.
     virtual void onRecord() { }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMRecordMgr() = default;
 };

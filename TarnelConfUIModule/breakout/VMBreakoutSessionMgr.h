@@ -12,6 +12,9 @@ public:
     virtual bool isBOSession() const { return false; }
     virtual bool isBOModerator() const { return false; }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMBreakoutSessionMgr() = default;
 };

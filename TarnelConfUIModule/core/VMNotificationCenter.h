@@ -17,6 +17,9 @@ public:
     virtual void postMessage(const std::string& name, const std::optional<base::Dictionary>& userInfo) { (void)name, (void)userInfo; }
     virtual void eventChangedWithType(int32_t type, int32_t subType, const base::Value& param) { (void)type, (void)subType, (void)param; }
 
+    // Stops observing; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMNotificationCenter() = default;
 };

@@ -2,9 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "base/Object.h"
+#include "base/Subscriptions.h"
+#include "devices/PowerAssertion.h"
 #include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 class VMAnnotationMgr;
 class VMAudioMgr;
@@ -18,35 +24,47 @@ class VMFitBarMgr;
 class VMLiveStreamMgr;
 class VMMainUIMgr;
 class VMMeetingDisplayStyle;
+class VMMeetingDisplayStyleHelper;
 class VMNotificationCenter;
 class VMQAUIMgr;
 class VMRecordMgr;
 class VMShareMgr;
 class VMSilentModeHelper;
+class VMStatusBarMenuMgr;
 class VMUserMeetingPreferences;
 class VPAlertManager;
 class VPConfLayoutMgr;
+class VPConfUIMgrFactory;
 class VPConfVideoMgr;
 class VPConfVideoThumbnailViewBarController;
 
-// The in-meeting module's central UI manager: it creates every manager of a
-// meeting's UI, hands them out, and tears them down when the meeting ends.
+// The in-meeting module's central UI manager, one while a meeting's UI
+// exists: it creates every manager of the meeting's UI in a fixed order
+// through its factory, hands them out, drives the meeting's start, readiness
+// and leaving, keeps the display awake while the meeting is ready, shows the
+// status-bar item by the setting, routes shares between the meeting window and
+// the second window, and tears everything down in a fixed order.
 //
-// Not built yet: only what the meeting window and its geometry ask of it is
-// declared. The managers it would own answer null, its flags NO and its
-// actions do nothing, except the layout manager, which createLayoutMgr makes. Nothing creates the UI
-// manager yet, so sharedUIMgr answers null and every shared accessor below
-// answers null with it.
+// The accessors are virtual so that a test can put a manager of its own in
+// the shared place (setSharedInstance) and choose what it hands out.
 class VPConfUIMgr : public base::Object {
 public:
+    // The assertion that keeps the display awake while the meeting is ready.
+    static constexpr const char* kDisplayAwakeAssertionName = "Describe Activity Type";
+
+    static std::shared_ptr<VPConfUIMgr> create(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
+    ~VPConfUIMgr() override;
+
     // Null while no UI manager exists.
     static VPConfUIMgr* sharedUIMgr();
     // Puts `manager` in the shared UI manager's place (null drops it), so
     // that a test can choose the managers it hands out.
     static void setSharedInstance(std::shared_ptr<VPConfUIMgr> manager);
-    // Not built yet: makes no manager.
-    static void initUIMgr() { }
-    // Drops the shared manager.
+    // The factory initUIMgr gives the next manager (null: the standard one).
+    static void setCreationFactory(std::shared_ptr<VPConfUIMgrFactory> factory);
+    // Makes the shared manager unless one exists.
+    static void initUIMgr();
+    // Drops the shared manager; the owner has called cleanUp first.
     static void uninitUIMgr() { setSharedInstance(nullptr); }
 
     static VMMainUIMgr* sharedMainUIMgr();
@@ -58,35 +76,42 @@ public:
     // The second-monitor window (auxWindow of the second-monitor manager).
     static std::shared_ptr<ui::Window> sharedAuxWindow();
 
-    // Makes the meeting's one layout manager.
+    // Creation, in the fixed order; the main and second windows once each.
+    virtual void initUI();
+    void initMainUI();
+    void initAuxUI();
     void createLayoutMgr();
-    const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return m_layoutMgr; }
+    // Lays the meeting window and the thumbnail strip out again.
+    void relayoutUI();
+    // Teardown, in the fixed order.
+    virtual void cleanUp();
 
-    virtual std::shared_ptr<VMMainUIMgr> mainUIMgr() const { return nullptr; }
-    virtual std::shared_ptr<VMAuxUIMgr> auxUIMgr() const { return nullptr; }
-    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const { return nullptr; }
-    virtual std::shared_ptr<VMShareMgr> shareMgr() const { return nullptr; }
-    virtual std::shared_ptr<VMFitBarMgr> fitbarMgr() const { return nullptr; }
-    virtual bool isDualMode() const { return false; }
-    virtual bool isConfReady() const { return false; }
-    virtual bool isThumbViewInWindow() const { return false; }
-    virtual std::shared_ptr<VMAudioMgr> audioMgr() const { return nullptr; }
-    virtual std::shared_ptr<VMRecordMgr> recordMgr() const { return nullptr; }
-    virtual std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const { return nullptr; }
-    virtual bool isSystemSleep() const { return false; }
+    const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return m_layoutMgr; }
+    virtual std::shared_ptr<VMMainUIMgr> mainUIMgr() const { return m_mainUIMgr; }
+    virtual std::shared_ptr<VMAuxUIMgr> auxUIMgr() const { return m_auxUIMgr; }
+    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const { return m_thumbnailController; }
+    virtual std::shared_ptr<VMShareMgr> shareMgr() const { return m_shareMgr; }
+    virtual std::shared_ptr<VMFitBarMgr> fitbarMgr() const { return m_fitbarMgr; }
+    virtual bool isDualMode() const;
+    virtual bool isConfReady() const { return m_isConfReady; }
+    virtual bool isThumbViewInWindow() const;
+    virtual std::shared_ptr<VMAudioMgr> audioMgr() const { return m_audioMgr; }
+    virtual std::shared_ptr<VMRecordMgr> recordMgr() const { return m_recordMgr; }
+    virtual std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const { return m_BOMgr; }
+    virtual bool isSystemSleep() const { return m_isSystemSleep; }
+    void setIsSystemSleep(bool sleep) { m_isSystemSleep = sleep; }
     // Has the display style stop the share the user sends.
     virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly) { (void)leavingMeeting, (void)leaveSharingOnly; }
 
-    // What the meeting window asks of it.
-    virtual std::shared_ptr<VPAlertManager> alertManager() const { return nullptr; }
-    virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return nullptr; }
-    virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return nullptr; }
-    virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return nullptr; }
-    virtual std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const { return nullptr; }
-    virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& /*shareView*/) const
-    {
-        return nullptr;
-    }
+    virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
+    virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
+    virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
+    virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }
+    virtual std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const;
+    const std::shared_ptr<VMMeetingDisplayStyleHelper>& displayStyleHelper() const { return m_displayStyleHelper; }
+    // The first annotation manager of `shareView`; null when none.
+    virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
+    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
     virtual bool isAble2ShowMeetingWindow() const { return false; }
     // The local user waits in the waiting room.
     virtual bool isInSilentMode() const { return false; }
@@ -97,23 +122,80 @@ public:
     virtual void switchMinimalVideoAction() { }
     virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
     virtual bool shouldStartShareDirectly() const { return false; }
-    virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return nullptr; }
-    virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return nullptr; }
-    virtual std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return m_castrelMgr; }
+    virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return m_qaMgr; }
+    virtual std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const { return m_liveStreamMgr; }
     virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const { return nullptr; }
     virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const { return nullptr; }
-    virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return nullptr; }
-    // What the UI loader asks of it while the meeting starts and ends.
-    virtual void initUI() { }
+    virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return m_notificationCenter; }
+    const std::shared_ptr<VMStatusBarMenuMgr>& statusBarMenuMgr() const { return m_statusBarMenuMgr; }
+
+    // Milestones.
+    void onConfStart();
+    void onConfReady();
     virtual void showUI(bool flag) { (void)flag; }
-    virtual void velaMeetingWillLeave() { }
+    virtual void velaMeetingWillLeave();
+    void notifyPTConfWindowReady();
     virtual void destroyAllRenders() { }
-    virtual void cleanUp() { }
     virtual bool shouldHideExitingBackgroundWindow() const { return false; }
 
+    // The display-awake power assertion.
+    void disableScreenSaver();
+    void enableScreenSaver();
+    devices::PowerAssertionID powerAssertionID() const { return m_powerAssertionID; }
+
+    // The status-bar item, by the setting "VelaShowIconInMenuBar".
+    void addStatusMenu();
+    void removeStatusMenu();
+    void updateMenuBar();
+    void closeStatusBarMenu();
+
+    // Share routing.
+    void startReceivingShareWithUserId(uint32_t userId);
+    bool isVideoMode() const;
+
+    // Where the breakout broadcast dialog of `size` goes, in screen
+    // coordinates: under the sharing status bar while the user shares, else
+    // at the top of the meeting window (or of its screen).
+    ui::Point getBOBroadCastingDlgPosition(const ui::Size& size) const;
+
 protected:
-    VPConfUIMgr() = default;
+    explicit VPConfUIMgr(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
 
 private:
+    void initNotification();
+    void pairCodeStatusChanged(int32_t code);
+    void createDeclared(std::string_view manager);
+    void cleanUpDeclared(std::string_view manager);
+    void addAnnotationMgr(const ui::ViewRef& shareView);
+    void cleanUpMainManagers();
+    void cleanUpSharedManagers();
+
+    std::shared_ptr<VPConfUIMgrFactory> m_factory;
+    base::Subscriptions m_subscriptions;
+    std::set<std::string, std::less<>> m_declaredMade;
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> m_thumbnailController;
     std::shared_ptr<VPConfLayoutMgr> m_layoutMgr;
+    std::shared_ptr<VMUserMeetingPreferences> m_userMeetingPreferences;
+    bool m_isConfReady { false };
+    std::shared_ptr<VMMeetingDisplayStyleHelper> m_displayStyleHelper;
+    std::shared_ptr<VMAuxUIMgr> m_auxUIMgr;
+    std::shared_ptr<VMMainUIMgr> m_mainUIMgr;
+    std::shared_ptr<VPAlertManager> m_alertManager;
+    std::shared_ptr<VMAudioMgr> m_audioMgr;
+    std::shared_ptr<VMRecordMgr> m_recordMgr;
+    std::shared_ptr<VMSilentModeHelper> m_silentModeHelper;
+    std::shared_ptr<VMQAUIMgr> m_qaMgr;
+    std::shared_ptr<VMCastrelMgr> m_castrelMgr;
+    std::shared_ptr<VMNotificationCenter> m_notificationCenter;
+    std::shared_ptr<VMShareMgr> m_shareMgr;
+    std::shared_ptr<VMBreakoutSessionMgr> m_BOMgr;
+    std::shared_ptr<VMClosedCaptionMgr> m_closedCaptionMgr;
+    devices::PowerAssertionID m_powerAssertionID { devices::kPowerAssertionNull };
+    std::vector<std::shared_ptr<VMAnnotationMgr>> m_annotationMgrArray;
+    bool m_hasAnnotationMgrArray { true };
+    std::shared_ptr<VMFitBarMgr> m_fitbarMgr;
+    std::shared_ptr<VMLiveStreamMgr> m_liveStreamMgr;
+    bool m_isSystemSleep { false };
+    std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
 };

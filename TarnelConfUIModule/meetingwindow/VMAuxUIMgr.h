@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 #include "ui/Geometry.h"
 
 namespace ui {
@@ -21,6 +23,14 @@ public:
     virtual std::shared_ptr<ui::Screen> getWindowScreen() const { return nullptr; }
     // The frame of the window's main view now.
     virtual ui::Rect getAuxViewCurrentRect() const { return {}; }
+
+    virtual void initUI() { }
+    // The video view of the share the window shows.
+    virtual ui::ViewRef viewingShareVideo() const { return nullptr; }
+    virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
+
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanup() { }
 
 protected:
     VMAuxUIMgr() = default;

@@ -128,6 +128,7 @@ public:
     virtual bool isShowSharingWithSplitView() const { return false; }
     virtual void onSplitViewDidResizeSubviews() { }
     virtual void stopCurrentReceivingShare() { }
+    virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
     virtual void try2CloseAnnoToolWindow() { }
     virtual void updateWindowTitle() { }
     virtual std::shared_ptr<VMFitBar> receiveShareFitBar() const { return nullptr; }

@@ -14,6 +14,9 @@ public:
     virtual void hideSilentModeView() { }
     virtual void relayoutUI() { }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanup() { }
+
 protected:
     VMSilentModeHelper() = default;
 };

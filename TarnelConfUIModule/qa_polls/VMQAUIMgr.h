@@ -11,6 +11,9 @@ public:
     virtual void updateQAUI() { }
     virtual void resortAllQuestion() { }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMQAUIMgr() = default;
 };

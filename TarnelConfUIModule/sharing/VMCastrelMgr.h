@@ -19,6 +19,9 @@ public:
         (void)latestVersion, (void)downloadUrl;
     }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VMCastrelMgr() = default;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 namespace ui {
 class Window;
@@ -17,6 +19,12 @@ class VMFitBarMgr : public base::Object {
 public:
     // The viewing status bar of that window; null when there is none.
     virtual std::shared_ptr<VMFitBar> getFitBar(const std::shared_ptr<ui::Window>& /*window*/) const { return nullptr; }
+
+    // Attaches the status bar of viewing a share (type 2) or of its audio (type 3) to `window`.
+    virtual void addViewingFitBar(const ui::WindowRef& /*window*/, int32_t /*type*/) { }
+    virtual void addSharingFitBar(const ui::WindowRef& /*window*/) { }
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
 
 protected:
     VMFitBarMgr() = default;

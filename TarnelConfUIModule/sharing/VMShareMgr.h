@@ -29,10 +29,16 @@ public:
     // application, 3 a restart).
     virtual void prepareStartShareWithRequestUserId(int32_t /*userId*/, int /*type*/) { }
     virtual void setShareSettingType(int32_t /*type*/) { }
+    virtual int32_t getShareSettingType() const { return 0; }
+    // The sharing status bar over the shared screen (the fit manager's status window); null while none shows.
+    virtual ui::WindowRef sharingStatusWindow() const { return nullptr; }
     virtual void updateShareSettingWindow() { }
     virtual void stopShare() { }
     virtual std::shared_ptr<VPShareSelectWindowController> selectShareMgr() const { return nullptr; }
     virtual void showSelections(int /*tab*/) { }
+
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
 
 protected:
     VMShareMgr() = default;

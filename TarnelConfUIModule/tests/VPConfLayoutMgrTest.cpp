@@ -314,6 +314,15 @@ namespace {
 // No UI manager, no query helper, no window: every answer is built on zeros.
 class VPConfLayoutMgrWithoutSourcesTest : public MeetingTest {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        // The meeting's own UI manager (and its window) goes first.
+        if (auto* started = VPConfUIMgr::sharedUIMgr())
+            started->cleanUp();
+        VPConfUIMgr::uninitUIMgr();
+    }
+
     std::shared_ptr<VPConfLayoutMgr> layout = VPConfLayoutMgr::create();
 };
 

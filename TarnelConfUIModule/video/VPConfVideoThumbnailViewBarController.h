@@ -34,6 +34,9 @@ public:
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize() { }
 
+    // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void cleanUp() { }
+
 protected:
     VPConfVideoThumbnailViewBarController() = default;
 };

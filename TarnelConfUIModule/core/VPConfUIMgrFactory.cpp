@@ -1,0 +1,37 @@
+#include "core/VPConfUIMgrFactory.h"
+
+#include "annotation/VMAnnotationMgr.h"
+#include "core/VMMeetingDisplayStyleHelper.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
+#include "toolbar/VMStatusBarMenuMgr.h"
+#include "video/VPConfLayoutMgr.h"
+
+std::shared_ptr<VPConfUIMgrFactory> VPConfUIMgrFactory::create()
+{
+    return std::shared_ptr<VPConfUIMgrFactory>(new VPConfUIMgrFactory());
+}
+
+std::shared_ptr<VMUserMeetingPreferences> VPConfUIMgrFactory::createUserMeetingPreferences()
+{
+    return VMUserMeetingPreferences::create();
+}
+
+std::shared_ptr<VPConfLayoutMgr> VPConfUIMgrFactory::createLayoutMgr() { return VPConfLayoutMgr::create(); }
+
+std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplayStyleHelper()
+{
+    return VMMeetingDisplayStyleHelper::create();
+}
+
+std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
+
+std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
+
+std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const ui::ViewRef& /*shareView*/)
+{
+    return nullptr;
+}
+
+std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "base/Object.h"
+#include "ui/Forward.h"
+
+class VMAnnotationMgr;
+class VMAudioMgr;
+class VMAuxUIMgr;
+class VMBreakoutSessionMgr;
+class VMCastrelMgr;
+class VMClosedCaptionMgr;
+class VMFitBarMgr;
+class VMLiveStreamMgr;
+class VMMainUIMgr;
+class VMMeetingDisplayStyleHelper;
+class VMNotificationCenter;
+class VMQAUIMgr;
+class VMRecordMgr;
+class VMShareMgr;
+class VMSilentModeHelper;
+class VMStatusBarMenuMgr;
+class VMUserMeetingPreferences;
+class VPAlertManager;
+class VPConfLayoutMgr;
+class VPConfVideoThumbnailViewBarController;
+
+// Makes the managers of a meeting's UI for the UI manager, one operation per
+// manager. A manager whose class cannot be made yet answers null (the UI
+// manager then leaves its field empty); managers that have no class in this
+// module at all go through makeDeclared and cleanUpDeclared by name. Tests
+// replace the factory to watch the order of creation and teardown.
+class VPConfUIMgrFactory : public base::Object {
+public:
+    static std::shared_ptr<VPConfUIMgrFactory> create();
+
+    virtual std::shared_ptr<VMUserMeetingPreferences> createUserMeetingPreferences();
+    virtual std::shared_ptr<VPConfLayoutMgr> createLayoutMgr();
+    virtual std::shared_ptr<VMMeetingDisplayStyleHelper> createDisplayStyleHelper();
+    virtual std::shared_ptr<VMSilentModeHelper> createSilentModeHelper() { return nullptr; }
+    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos() { return nullptr; }
+    virtual std::shared_ptr<VPAlertManager> createAlertManager();
+    virtual std::shared_ptr<VMAudioMgr> createAudioMgr() { return nullptr; }
+    virtual std::shared_ptr<VMRecordMgr> createRecordMgr() { return nullptr; }
+    virtual std::shared_ptr<VMQAUIMgr> createQAMgr() { return nullptr; }
+    virtual std::shared_ptr<VMCastrelMgr> createCastrelMgr() { return nullptr; }
+    virtual std::shared_ptr<VMMainUIMgr> createMainUIMgr();
+    virtual std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() { return nullptr; }
+    virtual std::shared_ptr<VMNotificationCenter> createNotificationCenter() { return nullptr; }
+    virtual std::shared_ptr<VMShareMgr> createShareMgr() { return nullptr; }
+    virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }
+    virtual std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr() { return nullptr; }
+    virtual std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr() { return nullptr; }
+    virtual std::shared_ptr<VMFitBarMgr> createFitBarMgr() { return nullptr; }
+    // One annotation manager for `shareView` (null: the one without a view).
+    virtual std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView);
+    virtual std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr();
+
+    // Managers and shared objects this module has no class for yet (the
+    // sending-share controller, the meeting menus, the style actions, chat,
+    // pinning, shortcuts, attention tracking, the event monitor, the poll
+    // manager and the shared caches): answers whether one was made, so that
+    // teardown asks cleanUpDeclared for it. The standard factory makes none.
+    virtual bool makeDeclared(std::string_view manager)
+    {
+        (void)manager;
+        return false;
+    }
+    virtual void cleanUpDeclared(std::string_view manager) { (void)manager; }
+
+protected:
+    VPConfUIMgrFactory() = default;
+};
