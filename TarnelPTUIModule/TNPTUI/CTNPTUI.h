@@ -29,6 +29,19 @@ public:
     CTNPTUI(const CTNPTUI&) = delete;
     CTNPTUI& operator=(const CTNPTUI&) = delete;
 
+    // The five wrapped event groups: each turns its event into a
+    // notification on the pre-meeting bus while its group's wrapper exists.
+    void OnPTAppEvent(uint32_t event, uint32_t value) override;                      // 9
+    void OnIMEvent(uint32_t event, uint32_t ignored, uintptr_t itemOrValue) override; // 10
+    void OnFavoriteEvent(int32_t kind, uint32_t result) override;                   // 11
+    // Forwards every event to the calendar sink afterwards, when one is set.
+    void OnScheduleEvent(uint32_t event, uint32_t result, void* record) override; // 13
+    void OnDomainUserSearchResult(uint32_t, uint32_t result, uint32_t, const DomainUserList* entries) override; // 15
+    void OnFavoriteAvatarReady(const QorString& userID) override;                                     // 16
+    void OnReleaseNote(const QorString& version, const QorString& note) override;                     // 21
+    // 1 once posted; 0 without the auxiliary wrapper. May come on any thread.
+    int OnProxyAuthenticationRequest(const QorString& host, uint32_t port, const QorString& description) override; // 22
+
     // Each hands one integer to the handlers listed under its id.
     void NotifyHandlers_Id1(int32_t value) override;  // 59
     void NotifyHandlers_Id6(int32_t value) override;  // 60
@@ -64,6 +77,7 @@ public:
 
 private:
     void DispatchToHandlers(uint32_t id, int32_t value);
+    void PostScheduleResult(const char* name, uint32_t result, const ScheduleResult_s* record, bool originalNumber);
 
     ITNPTAppAPI* m_pPTAppAPI { nullptr };
     IQorConfMgrAPI* m_pConfMgrAPI { nullptr };

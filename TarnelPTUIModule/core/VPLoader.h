@@ -27,6 +27,13 @@ public:
     virtual void showPTUI(uint32_t /*flag*/, int32_t /*type*/) { }
     // Whether the user is in a meeting (NO until the root is built).
     virtual bool isInMeeting() { return false; }
+    // The waiting windows shown while the user is promoted to panelist or
+    // moves between breakout rooms.
+    virtual void showWaitingWindowWithPromote(bool /*promote*/) { }
+    virtual void closeWaitingPromoteWindow() { }
+    virtual void showBOJoinWaitingWindow() { }
+    virtual void showBOLeaveWaitingWindow() { }
+    virtual void closeBOWaitingWindow() { }
 
 protected:
     VPLoader() = default;

@@ -22,6 +22,18 @@ VPPTAppSinkWrapper::~VPPTAppSinkWrapper()
     m_pFavoriteEventWrapper.reset();
 }
 
+void VPPTAppSinkWrapper::removeWrapper(Group group)
+{
+    switch (group) {
+    case Group::App: m_pAppEventWrapper.reset(); break;
+    case Group::IM: m_pIMEventWrapper.reset(); break;
+    case Group::IPC: m_pIPCEventWrapper.reset(); break;
+    case Group::Schedule: m_pScheduleEventWrapper.reset(); break;
+    case Group::Favorite: m_pFavoriteEventWrapper.reset(); break;
+    case Group::Aux: m_pAuxEventWrapper.reset(); break;
+    }
+}
+
 VPPTAppSinkWrapper* get_pt_app_sink_wrapper()
 {
     static base::Singleton<VPPTAppSinkWrapper> wrapper([] { return std::make_shared<VPPTAppSinkWrapper>(); });

@@ -22,6 +22,11 @@ public:
     VMPTSinkFavoriteEventWrapper* favoriteEventWrapper() const { return m_pFavoriteEventWrapper.get(); }
     VPPTAuxEventWrapper* auxEventWrapper() const { return m_pAuxEventWrapper.get(); }
 
+    enum class Group { App, IM, IPC, Schedule, Favorite, Aux };
+    // Drops the wrapper of one group, so that its slots handle nothing from
+    // then on (how a test sees a sink whose group is switched off).
+    void removeWrapper(Group group);
+
 private:
     std::unique_ptr<VPPTSinkAppEventWrapper> m_pAppEventWrapper;
     std::unique_ptr<VPPTSinkIMEventWrapper> m_pIMEventWrapper;
