@@ -77,6 +77,8 @@ public:
 
 private:
     void DispatchToHandlers(uint32_t id, int32_t value);
+    // Takes the sink's parts off the business interfaces that still exist.
+    void UnregisterSinks();
     void PostScheduleResult(const char* name, uint32_t result, const ScheduleResult_s* record, bool originalNumber);
 
     ITNPTAppAPI* m_pPTAppAPI { nullptr };
