@@ -5,6 +5,9 @@
 
 #include "base/Object.h"
 
+class VMSIPCallHelper;
+class VPLoginWindowController;
+
 // The pre-meeting module's root object, which creates and owns every
 // long-lived manager of the module and starts sign-in once the business
 // interfaces are bound.
@@ -27,6 +30,12 @@ public:
     virtual void showPTUI(uint32_t /*flag*/, int32_t /*type*/) { }
     // Whether the user is in a meeting (NO until the root is built).
     virtual bool isInMeeting() { return false; }
+    // Whether a join by meeting ID may start now (no call in progress).
+    virtual bool canJoinByIDNow() { return false; }
+    virtual void showUpdateWindow() { }
+    // The sign-in window's controller and the phone-call helper, or nil.
+    virtual VPLoginWindowController* loginController() { return nullptr; }
+    virtual VMSIPCallHelper* sipCallHelper() { return nullptr; }
     // The waiting windows shown while the user is promoted to panelist or
     // moves between breakout rooms.
     virtual void showWaitingWindowWithPromote(bool /*promote*/) { }
