@@ -56,8 +56,6 @@ constexpr std::array kAppEventPosts = {
     AppEventPost { 94, "kNoti_RealNameAuthentication_VerifySMSFailed", AppPost::Number },
 };
 
-base::Value numberOf(uint32_t value) { return base::Value(static_cast<int32_t>(value)); }
-
 void postAppEvent(const AppEventPost& entry, uint32_t value)
 {
     switch (entry.post) {
@@ -66,11 +64,11 @@ void postAppEvent(const AppEventPost& entry, uint32_t value)
     case AppPost::Zero:
         return VPPTSinkEventHandler::notifyWparamLparam(entry.name, 0, 0);
     case AppPost::Number:
-        return VPPTSinkEventHandler::notifyObject(entry.name, numberOf(value));
+        return VPPTSinkEventHandler::notifyObject(entry.name, VPPTSinkEventHandler::numberValue(value));
     case AppPost::Nothing:
         return VPPTSinkEventHandler::notifyObject(entry.name, base::Value());
     case AppPost::QueuedNumber:
-        return VPPTSinkEventHandler::asynNotifyObject(entry.name, numberOf(value));
+        return VPPTSinkEventHandler::asynNotifyObject(entry.name, VPPTSinkEventHandler::numberValue(value));
     case AppPost::QueuedNothing:
         return VPPTSinkEventHandler::asynNotifyObject(entry.name, base::Value());
     case AppPost::QueuedFlag:
@@ -91,7 +89,7 @@ void onSignInResult(uint32_t value)
 // runs (2) the waiting windows have nothing left to wait for.
 void onCallStatusChanged(uint32_t value)
 {
-    VPPTSinkEventHandler::asynNotifyObject("Noti_IPC_CallStatusChange", numberOf(value));
+    VPPTSinkEventHandler::asynNotifyObject("Noti_IPC_CallStatusChange", VPPTSinkEventHandler::numberValue(value));
     if (value != 0 && value != 2)
         return;
     if (VPLoader* loader = VPLoader::sharedInstance()) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/Object.h"
 
+class VMIMMessageHelper;
+class VMPTUIMgr;
 class VMSIPCallHelper;
 class VPLoginWindowController;
 
@@ -36,6 +39,12 @@ public:
     // The sign-in window's controller and the phone-call helper, or nil.
     virtual VPLoginWindowController* loginController() { return nullptr; }
     virtual VMSIPCallHelper* sipCallHelper() { return nullptr; }
+    virtual VMIMMessageHelper* imMessageHelper() { return nullptr; }
+    virtual VMPTUIMgr* ptUIMgr() { return nullptr; }
+    // The feedback window, filled with `text`.
+    virtual void showFeedbackWindowWithString(const std::string& /*text*/) { }
+    // The privacy notice the user must confirm.
+    virtual void ShowPrivacyDialog(const std::string& /*first*/, const std::string& /*second*/) { }
     // The waiting windows shown while the user is promoted to panelist or
     // moves between breakout rooms.
     virtual void showWaitingWindowWithPromote(bool /*promote*/) { }

@@ -34,8 +34,14 @@ void VPPTAppSinkWrapper::removeWrapper(Group group)
     }
 }
 
-VPPTAppSinkWrapper* get_pt_app_sink_wrapper()
+namespace {
+base::Singleton<VPPTAppSinkWrapper>& sinkWrapperSingleton()
 {
     static base::Singleton<VPPTAppSinkWrapper> wrapper([] { return std::make_shared<VPPTAppSinkWrapper>(); });
-    return wrapper.get();
+    return wrapper;
 }
+} // namespace
+
+VPPTAppSinkWrapper* get_pt_app_sink_wrapper() { return sinkWrapperSingleton().get(); }
+
+void release_pt_app_sink_wrapper() { sinkWrapperSingleton().release(); }

@@ -40,3 +40,8 @@ private:
 // A reset of the process state between tests makes the next call build a
 // fresh one.
 VPPTAppSinkWrapper* get_pt_app_sink_wrapper();
+
+// Drops the process's sink wrapper for good: from then on every sink slot
+// that needs it does nothing (how a test sees a process whose wrapper is
+// gone). A reset of the process state between tests brings it back.
+void release_pt_app_sink_wrapper();

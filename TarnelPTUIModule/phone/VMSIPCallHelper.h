@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Object.h"
 
@@ -15,6 +18,13 @@ public:
 
     // The warning shown before entering a meeting during a call, or nil.
     virtual VMSIPWarningDlgController* sipWarningDlgMgr() { return nullptr; }
+    // The machine's address changed (nil when the business layer had none).
+    virtual void onIPChanged(const std::optional<std::string>& /*oldIP*/, const std::optional<std::string>& /*newIP*/) { }
+    virtual void onSipCallSDKCheckUpdate(const std::optional<std::string>& /*version*/,
+                                         const std::optional<std::string>& /*downloadURL*/,
+                                         const std::optional<std::string>& /*releaseNote*/,
+                                         const std::optional<std::string>& /*requestId*/, int32_t /*result*/) { }
+    virtual bool isInSIPCall() { return false; }
 
 protected:
     VMSIPCallHelper() = default;
