@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PTUIModuleTestSupport.h"
+#include "base/UserDefaults.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/BossInfo.h"
 #include "business/ITNPTAppPrimaryAPI.h"
@@ -268,6 +269,21 @@ TEST_F(PTSinkDirectSlotsTest, RestrictedDomainsSoftphoneStatesAndDeviceSlots)
     EXPECT_EQ(sink().OnDeviceStatusChanged(1, 2, 3), 1) << "also without the wrapper singleton";
     EXPECT_EQ(sink().OnDeviceLevelChanged(1, 0, 0), 1);
     EXPECT_EQ(sink().OnCertificateEvent(nullptr), 0);
+}
+
+TEST_F(PTSinkDirectSlotsTest, SignOutAndInvalidVersionRequests)
+{
+    base::test::NotificationRecorder recorder({ "Noti_SignOut" });
+    sink().OnSignOutRequest();
+    ASSERT_EQ(recorder.count(), 1u) << "no main window: the sign-out is posted";
+    EXPECT_EQ(recorder.last()->userInfo(), (base::Dictionary { { "param", false } }));
+
+    auto* defaults = base::UserDefaults::standardUserDefaults();
+    sink().OnInvalidVersion(QorText());
+    EXPECT_FALSE(defaults->objectForKey("lhInvalidVersion").string());
+    sink().OnInvalidVersion(QorText("5.0.1"));
+    ASSERT_TRUE(defaults->objectForKey("lhInvalidVersion").string());
+    EXPECT_EQ(*defaults->objectForKey("lhInvalidVersion").string(), "5.0.1");
 }
 
 } // namespace
