@@ -12,6 +12,9 @@ public:
     // trusting unknown certificates).
     virtual void showSecurityCertBlockAlertWithWithEvent(VelaCertItem_s* /*item*/) { }
     virtual void showSecurityCertAlertWithEvent(VelaCertItem_s* /*item*/) { }
+    // The user's answer to the certificate question.
+    virtual void onTrust() { }
+    virtual void onNotTrust() { }
 
 protected:
     VMSecurityMgr() = default;
