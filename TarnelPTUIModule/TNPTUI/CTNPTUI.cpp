@@ -37,6 +37,8 @@ CTNPTUI::CTNPTUI() = default;
 // The handler part leaves the registry after this body, in its own destructor.
 CTNPTUI::~CTNPTUI()
 {
+    if (g_pPTUI == this)
+        UnregisterSinks();
     SetNotifyIconMgr(nullptr);
     m_pConfMgrAPI = nullptr;
     // A second InitModule may have put its own sink in g_pPTUI: destroying
@@ -82,6 +84,22 @@ void CTNPTUI::BindPTAppAPI()
         return;
     m_pPTAppAPI->RegisterSink(static_cast<ITNPTAppSink*>(this));
     m_pPTAppAPI->accountOperations()->RegisterUserServiceSink(static_cast<IVelaUserServiceSink*>(this));
+}
+
+// The business layer may outlive the module: it must not keep calling parts
+// of a sink that is gone. An interface is asked only while the service it came
+// from still answers it, since the host may end the business layer first.
+void CTNPTUI::UnregisterSinks()
+{
+    if (!m_pMQService || m_pMQService != QorMQ_GetService())
+        return;
+    if (m_pPTAppAPI && QorMQ_LookupInterface(m_pMQService, kPTAppModule, kPTAppClass) == m_pPTAppAPI) {
+        m_pPTAppAPI->RegisterSink(nullptr);
+        m_pPTAppAPI->accountOperations()->RegisterUserServiceSink(nullptr);
+    }
+    if (m_pConfMgrAPI && QorMQ_LookupInterface(m_pMQService, kConfAppModule, kConfMgrClass) == m_pConfMgrAPI)
+        m_pConfMgrAPI->RegisterDeviceUISink(nullptr);
+    m_pPTAppAPI = nullptr;
 }
 
 void CTNPTUI::BindConfMgrAPI()

@@ -29,6 +29,56 @@ public:
     CTNPTUI(const CTNPTUI&) = delete;
     CTNPTUI& operator=(const CTNPTUI&) = delete;
 
+    // The five wrapped event groups: each turns its event into a
+    // notification on the pre-meeting bus while its group's wrapper exists.
+    void OnPTAppEvent(uint32_t event, uint32_t value) override;                      // 9
+    void OnIMEvent(uint32_t event, uint32_t ignored, uintptr_t itemOrValue) override; // 10
+    void OnFavoriteEvent(int32_t kind, uint32_t result) override;                   // 11
+    // Forwards every event to the calendar sink afterwards, when one is set.
+    void OnScheduleEvent(uint32_t event, uint32_t result, void* record) override; // 13
+    void OnDomainUserSearchResult(uint32_t, uint32_t result, uint32_t, const DomainUserList* entries) override; // 15
+    void OnFavoriteAvatarReady(const QorString& userID) override;                                     // 16
+    void OnReleaseNote(const QorString& version, const QorString& note) override;                     // 21
+    // 1 once posted; 0 without the auxiliary wrapper. May come on any thread.
+    int OnProxyAuthenticationRequest(const QorString& host, uint32_t port, const QorString& description) override; // 22
+
+    // Requests relayed from the meeting side and from web starts.
+    void OnIPCEvent(uint32_t event, uint32_t value, void* item) override; // 12
+
+    // Slots that act on windows, managers and helpers directly. Without the
+    // sink wrapper they do nothing (answering 0, or 1 for the device slots).
+    void OnTranscodeRecordings(const QorString& paths, int64_t fileID) override; // 17
+    void OnPairingResult(int64_t meetingID, uint32_t result) override;         // 18
+    // Opens the path with its default program; needs no wrapper.
+    void OnOpenPath(const QorString& path) override;                                     // 19
+    void OnSSOVanityURL(uint32_t, uint32_t result, const QorString& url) override;      // 29
+    int OnCertificateEvent(VelaCertItem_s* item) override;                              // 32
+    void OnDirectShareStatus(uint32_t status) override;                                 // 33
+    void OnGoogleSignInResult(const QorString& result, uint32_t errorCode, const QorString& errorText) override; // 35
+    void OnGoogleRefreshTokenResult(const QorString& result, const QorString& refreshToken, int32_t errorCode,
+                                    const QorString& errorText) override; // 36
+    void OnFacebookSignInResult(const QorString& result, uint32_t expiresIn, int32_t errorCode,
+                                const QorString& errorText) override;    // 37
+    void OnIPAddressChanged(const QorString& oldIP, const QorString& newIP) override; // 39
+    void OnRestrictedDomain(int32_t kind, int32_t code) override;                     // 40
+    int OnSIPSDKCheckUpdate(const QorString& version, const QorString& downloadURL, const QorString& releaseNote,
+                            const QorString& requestId, int32_t result) override; // 41
+    int OnCheckUpdateResult(const QorString& version, const QorString& downloadURL, const QorString& releaseNote,
+                            const QorString& requestId, uint32_t result) override; // 43
+    int IsInSIPCall() override;                                                    // 45
+    void OnPrivacyNotice(const QorString& first, const QorString& second) override; // 48
+    void OnSignOutRequest() override;                                              // 49
+    void OnInvalidVersion(const QorString& version) override;                      // 51
+    // The partner softphone's events (also the second table's slots 4 to 6).
+    void OnCorvaneMeetingStatus(int32_t status, const int64_t* meetingNumber) override; // 53
+    void OnCorvaneUserState(const CorvaneUserState_s* state) override;                  // 54
+    void OnCorvaneCommandResult(const CorvaneCommandResult_s* result) override;         // 55
+    // Also the device-UI table's slots 0 and 1.
+    int OnDeviceStatusChanged(uint32_t status, uint32_t param, uint32_t handle) override; // 56
+    int OnDeviceLevelChanged(uint32_t level, uint32_t, int32_t isMicrophone) override;    // 57
+    // Also the user-service table's slot 0.
+    void OnSSOSitesFetched(uint32_t value) override; // 73
+
     // Each hands one integer to the handlers listed under its id.
     void NotifyHandlers_Id1(int32_t value) override;  // 59
     void NotifyHandlers_Id6(int32_t value) override;  // 60
@@ -64,6 +114,9 @@ public:
 
 private:
     void DispatchToHandlers(uint32_t id, int32_t value);
+    // Takes the sink's parts off the business interfaces that still exist.
+    void UnregisterSinks();
+    void PostScheduleResult(const char* name, uint32_t result, const ScheduleResult_s* record, bool originalNumber);
 
     ITNPTAppAPI* m_pPTAppAPI { nullptr };
     IQorConfMgrAPI* m_pConfMgrAPI { nullptr };

@@ -22,8 +22,26 @@ VPPTAppSinkWrapper::~VPPTAppSinkWrapper()
     m_pFavoriteEventWrapper.reset();
 }
 
-VPPTAppSinkWrapper* get_pt_app_sink_wrapper()
+void VPPTAppSinkWrapper::removeWrapper(Group group)
+{
+    switch (group) {
+    case Group::App: m_pAppEventWrapper.reset(); break;
+    case Group::IM: m_pIMEventWrapper.reset(); break;
+    case Group::IPC: m_pIPCEventWrapper.reset(); break;
+    case Group::Schedule: m_pScheduleEventWrapper.reset(); break;
+    case Group::Favorite: m_pFavoriteEventWrapper.reset(); break;
+    case Group::Aux: m_pAuxEventWrapper.reset(); break;
+    }
+}
+
+namespace {
+base::Singleton<VPPTAppSinkWrapper>& sinkWrapperSingleton()
 {
     static base::Singleton<VPPTAppSinkWrapper> wrapper([] { return std::make_shared<VPPTAppSinkWrapper>(); });
-    return wrapper.get();
+    return wrapper;
 }
+} // namespace
+
+VPPTAppSinkWrapper* get_pt_app_sink_wrapper() { return sinkWrapperSingleton().get(); }
+
+void release_pt_app_sink_wrapper() { sinkWrapperSingleton().release(); }

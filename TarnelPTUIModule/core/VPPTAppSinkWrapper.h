@@ -22,6 +22,11 @@ public:
     VMPTSinkFavoriteEventWrapper* favoriteEventWrapper() const { return m_pFavoriteEventWrapper.get(); }
     VPPTAuxEventWrapper* auxEventWrapper() const { return m_pAuxEventWrapper.get(); }
 
+    enum class Group { App, IM, IPC, Schedule, Favorite, Aux };
+    // Drops the wrapper of one group, so that its slots handle nothing from
+    // then on (how a test sees a sink whose group is switched off).
+    void removeWrapper(Group group);
+
 private:
     std::unique_ptr<VPPTSinkAppEventWrapper> m_pAppEventWrapper;
     std::unique_ptr<VPPTSinkIMEventWrapper> m_pIMEventWrapper;
@@ -35,3 +40,8 @@ private:
 // A reset of the process state between tests makes the next call build a
 // fresh one.
 VPPTAppSinkWrapper* get_pt_app_sink_wrapper();
+
+// Drops the process's sink wrapper for good: from then on every sink slot
+// that needs it does nothing (how a test sees a process whose wrapper is
+// gone). A reset of the process state between tests brings it back.
+void release_pt_app_sink_wrapper();

@@ -32,6 +32,8 @@ public:
     // {"wparam": first, "lparam": second}; posts nothing when either is nil
     // or the name is empty.
     static void notifyObjectObject(const std::string& name, const base::Value& first, const base::Value& second);
+    // An event's value as the 32-bit signed number the bus posts.
+    static base::Value numberValue(uint32_t value) { return base::Value(static_cast<int32_t>(value)); }
     // The userInfo's "param" value; nil when absent.
     static base::Value parseNotify(const base::Notification& notification);
 

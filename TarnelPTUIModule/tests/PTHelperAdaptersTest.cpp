@@ -10,6 +10,7 @@
 #include "core/VPBuddyHelperAdapter.h"
 #include "core/VPFBAuthHelperAdapter.h"
 #include "core/VPIMHelperAdapter.h"
+#include "core/VPIMMessageAdapter.h"
 #include "core/VPIMSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTBuddyItemAdapter.h"

@@ -23,6 +23,14 @@ public:
     {
         calls.push_back("showPTUI " + std::to_string(flag) + " " + std::to_string(type));
     }
+    void showWaitingWindowWithPromote(bool promote) override
+    {
+        calls.push_back(promote ? "showWaitingWindowWithPromote YES" : "showWaitingWindowWithPromote NO");
+    }
+    void closeWaitingPromoteWindow() override { calls.push_back("closeWaitingPromoteWindow"); }
+    void showBOJoinWaitingWindow() override { calls.push_back("showBOJoinWaitingWindow"); }
+    void showBOLeaveWaitingWindow() override { calls.push_back("showBOLeaveWaitingWindow"); }
+    void closeBOWaitingWindow() override { calls.push_back("closeBOWaitingWindow"); }
 
     std::vector<std::string> calls;
 

@@ -33,6 +33,12 @@ TEST_F(PreMeetingTestTest, BringingTheModuleDownLeavesNoModuleGlobalSet)
     EXPECT_EQ(client(), nullptr);
     EXPECT_EQ(QorMQ_GetService(), nullptr);
     EXPECT_FALSE(log().contains("Assert failed"));
+    // The business layer outlives the module here: it must hold none of the
+    // module's sinks any more.
+    EXPECT_EQ(ptApp().sink(), nullptr);
+    EXPECT_EQ(ptApp().userServiceSink(), nullptr);
+    EXPECT_EQ(confApp().deviceUISink(), nullptr);
+    EXPECT_FALSE(layer().raisePTAppEvent(0, 0));
 }
 
 } // namespace

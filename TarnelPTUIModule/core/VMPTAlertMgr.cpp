@@ -1,0 +1,86 @@
+#include "core/VMPTAlertMgr.h"
+
+#include "VCommonUI/VPBundleHelper.h"
+#include "core/VMPTUIMgr.h"
+#include "core/VMSecurityMgr.h"
+#include "core/VPLoader.h"
+
+namespace {
+VMSecurityMgr* securityMgr()
+{
+    VPLoader* loader = VPLoader::sharedInstance();
+    VMPTUIMgr* manager = loader ? loader->ptUIMgr() : nullptr;
+    return manager ? manager->getSecurityMgr() : nullptr;
+}
+} // namespace
+
+std::shared_ptr<VMPTAlertMgr> VMPTAlertMgr::create() { return std::shared_ptr<VMPTAlertMgr>(new VMPTAlertMgr()); }
+
+VMPTAlertMgr::~VMPTAlertMgr() { cleanUp(); }
+
+std::shared_ptr<VPAlert> VMPTAlertMgr::newAlert(int alertType)
+{
+    closeAlert();
+    m_alert = VPAlert::create();
+    m_alert->setActionDelegate(self<VMPTAlertMgr>());
+    m_alert->setAlertType(alertType);
+    return m_alert;
+}
+
+void VMPTAlertMgr::showAlertWithInfo(const std::string& text, int alertType)
+{
+    if (text.empty())
+        return;
+    const auto alert = newAlert(alertType);
+    alert->setAlertContent(text);
+    alert->addButtonWithTitle(VPBundleHelper::localizedString("OK"), 0, true);
+    alert->show();
+}
+
+void VMPTAlertMgr::showAlertWithInfo(const std::string& text, int seconds, int alertType)
+{
+    if (text.empty())
+        return;
+    showAlertWithInfo(text, alertType);
+    if (seconds > 0)
+        m_pendingClose.afterDelay(seconds, [this] { closeAlert(); });
+}
+
+void VMPTAlertMgr::showSecurityAlertWithAttributeInfo(const ui::AttributedString& details, int alertType)
+{
+    if (m_alert && m_alert->isVisible() && m_alert->alertType() == alertType)
+        return;
+    const auto alert = newAlert(alertType);
+    alert->setAttributedAlertContent(details, VPBundleHelper::localizedString("LN_Security_NNot_Verified_Title_42898"));
+    alert->addButtonWithTitle(VPBundleHelper::localizedString("LN_Security_Do_Not_Trust"), 0, true);
+    if (alertType == kSecurityAlertTrustAllowed)
+        alert->addButtonWithTitle(VPBundleHelper::localizedString("LN_Security_Trust_Anyway"), 1);
+    alert->show();
+}
+
+void VMPTAlertMgr::buttonDidClickedWithAlertType(int alertType, long buttonTag)
+{
+    VMSecurityMgr* security = securityMgr();
+    if (!security)
+        return;
+    if (alertType == kSecurityAlertTrustNotAllowed || (alertType == kSecurityAlertTrustAllowed && buttonTag == 0))
+        security->onNotTrust();
+    else if (alertType == kSecurityAlertTrustAllowed && buttonTag == 1)
+        security->onTrust();
+}
+
+void VMPTAlertMgr::closeAlert()
+{
+    m_pendingClose.cancelAll();
+    if (m_alert)
+        m_alert->cleanUp();
+    m_alert.reset();
+}
+
+void VMPTAlertMgr::closeAlertWithType(int alertType)
+{
+    if (m_alert && m_alert->isVisible() && m_alert->alertType() == alertType)
+        closeAlert();
+}
+
+void VMPTAlertMgr::cleanUp() { closeAlert(); }

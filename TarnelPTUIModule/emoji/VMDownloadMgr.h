@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Object.h"
+
+// Downloads the module's add-ons.
+//
+// Not built yet: only what the sink asks of it, doing nothing.
+class VMDownloadMgr : public base::Object {
+public:
+    virtual void checkUpdateReturn(const std::optional<std::string>& /*version*/,
+                                   const std::optional<std::string>& /*downloadURL*/,
+                                   const std::optional<std::string>& /*releaseNote*/,
+                                   const std::optional<std::string>& /*requestId*/, uint32_t /*result*/) { }
+
+protected:
+    VMDownloadMgr() = default;
+};

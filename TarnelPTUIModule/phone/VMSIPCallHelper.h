@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Object.h"
+
+class VMSIPWarningDlgController;
+
+// The phone-call side of the module (SIP calls through the assistant).
+//
+// Not built yet: only what the module's core asks of it, answering nil.
+class VMSIPCallHelper : public base::Object {
+public:
+    static std::shared_ptr<VMSIPCallHelper> create();
+
+    // The warning shown before entering a meeting during a call, or nil.
+    virtual VMSIPWarningDlgController* sipWarningDlgMgr() { return nullptr; }
+    // The machine's address changed (nil when the business layer had none).
+    virtual void onIPChanged(const std::optional<std::string>& /*oldIP*/, const std::optional<std::string>& /*newIP*/) { }
+    virtual void onSipCallSDKCheckUpdate(const std::optional<std::string>& /*version*/,
+                                         const std::optional<std::string>& /*downloadURL*/,
+                                         const std::optional<std::string>& /*releaseNote*/,
+                                         const std::optional<std::string>& /*requestId*/, int32_t /*result*/) { }
+    virtual bool isInSIPCall() { return false; }
+
+protected:
+    VMSIPCallHelper() = default;
+};
