@@ -25,6 +25,7 @@ class VMShareMgr;
 class VMSilentModeHelper;
 class VMUserMeetingPreferences;
 class VPAlertManager;
+class VPConfChatMgr;
 class VPConfLayoutMgr;
 class VPConfVideoMgr;
 class VPConfVideoThumbnailViewBarController;
@@ -79,6 +80,7 @@ public:
 
     // What the meeting window asks of it.
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return nullptr; }
+    virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return nullptr; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return nullptr; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return nullptr; }
@@ -94,6 +96,8 @@ public:
     virtual bool respondsMeetingUIEvents() const { return false; }
     virtual uint32_t activeVideoID() const { return 0; }
     virtual void updateVideoOrShareMode() { }
+    virtual void relayoutUI() { }
+    virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
     virtual void switchMinimalVideoAction() { }
     virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
     virtual bool shouldStartShareDirectly() const { return false; }
