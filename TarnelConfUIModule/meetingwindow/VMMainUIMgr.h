@@ -9,6 +9,7 @@
 #include "ui/Geometry.h"
 
 namespace ui {
+class Event;
 class Screen;
 class Window;
 }
@@ -129,6 +130,10 @@ public:
     virtual void showSidePanel();
     virtual void hideSidePanel();
     void resetWindowFrameWhenSidePanelShowOrHide();
+    // Dragging the panel's left edge resizes it: mouse events from the mouse
+    // monitor (left button down and up, moves and drags).
+    void receiveCGEvent(const ui::Event& event);
+    bool isDraggingSidePanel() const { return m_isDragging; }
     // Opening and closing the participants list and the chat, docked or in
     // their own windows (not built yet).
     virtual void openParticipantPanel() { }
@@ -230,6 +235,9 @@ private:
     void createSharingVideoSplitViewController();
     void monitorSystemOnce();
     void updateStatusBarPositions();
+    void dragSidePanelEdgeTo(ui::Point location);
+    void endSidePanelDrag();
+    void endSidePanelEdgeTracking();
 
     std::shared_ptr<VMMainUIFactory> m_factory;
     DiskQuery m_diskQuery;
@@ -247,6 +255,9 @@ private:
     bool m_isSidePanelShow { false };
     ui::Rect m_windowFrameBeforeChangeSidePanel;
     ui::Rect m_windowFrameAfterChangeSidePanel;
+    ui::Point m_prevMouseLoc;
+    bool m_isDragging { false };
+    bool m_isCursorPushed { false };
     std::shared_ptr<VPConfMainWindow> m_confWindow;
     std::shared_ptr<VPConfFullscreenWindowMgr> m_fullscreenMgr;
     std::shared_ptr<VPConfVideoMainViewController> m_mainViewController;

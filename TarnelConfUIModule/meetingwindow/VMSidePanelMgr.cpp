@@ -106,6 +106,8 @@ void VMSidePanelMgr::showSidePanelView()
     if (!panel || !content)
         return;
     content->addSubview(panel);
+    // It stays flush right and full height while the window resizes around it.
+    panel->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::HeightSizable);
     const double width = getSidePanelWidth();
     const auto size = content->frame().size;
     panel->setFrame(ui::Rect(size.width - width, 0, width, size.height));

@@ -239,6 +239,7 @@ struct RecordingThumbnails final : VPConfVideoThumbnailViewBarController {
     void lockThumbnailVideosOnMainWindow() override { writer.note("lockThumbnailVideosOnMainWindow"); }
     void unlockThumbnailVideosOnMainWindow() override { writer.note("unlockThumbnailVideosOnMainWindow"); }
     void updateVideoListStatus() override { writer.note("updateVideoListStatus"); }
+    void windowDidMove() override { writer.note("windowDidMove"); }
 };
 
 // One alert shown, with what it said.

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowStandIns.h"
+#include "meetingwindow/VMSidePanelDraggingView.h"
+#include "ui/Cursor.h"
+#include "ui/Event.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -115,6 +118,111 @@ TEST_F(VMMainUIMgrSidePanelTest, ShowingTwiceOrHidingWhatIsHiddenDoesNothing)
     main().showSidePanel();
     EXPECT_EQ(window().frame(), Rect(100, 100, 1120, 600)) << "widened once";
     EXPECT_EQ(factory->sidePanel->getSidePanelView()->superview(), window().contentView());
+}
+
+// The panel shown at the default width in a window whose content is 800 wide:
+// the panel spans x 800 .. 1120 of the widened content.
+class VMMainUIMgrSidePanelDragTest : public VMMainUIMgrSidePanelTest {
+protected:
+    void SetUp() override
+    {
+        VMMainUIMgrSidePanelTest::SetUp();
+        place(Rect(100, 100, 800, 600));
+        main().showSidePanel();
+        panelFrame = factory->sidePanel->getSidePanelView()->frame();
+        journal.clear();
+    }
+    void send(ui::EventType type, double x, double y = 300) { main().receiveCGEvent(*ui::Event::mouseEvent(type, { x, y })); }
+    double panelX() const { return panelFrame.origin.x; }
+    ui::ViewRef dragging() { return factory->sidePanel->getDraggingView(); }
+
+    Rect panelFrame;
+};
+
+TEST_F(VMMainUIMgrSidePanelDragTest, ADragStartsOnlyInTheStripAroundThePanelsLeftEdge)
+{
+    ASSERT_EQ(panelFrame, Rect(800, 0, 320, window().contentView()->frame().size.height));
+    struct Case {
+        const char* name;
+        ui::EventType type;
+        double x;
+        bool starts;
+    };
+    const Case cases[] = {
+        { "left down 10 left of the edge", ui::EventType::LeftMouseDown, panelX() - 10, true },
+        { "left down 9 inside", ui::EventType::LeftMouseDown, panelX() + 9, true },
+        { "left down 10 inside", ui::EventType::LeftMouseDown, panelX() + 10, false },
+        { "left down 11 left", ui::EventType::LeftMouseDown, panelX() - 11, false },
+        { "right down on the edge", ui::EventType::RightMouseDown, panelX(), false },
+        { "other down on the edge", ui::EventType::OtherMouseDown, panelX(), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        send(c.type, c.x);
+        EXPECT_EQ(main().isDraggingSidePanel(), c.starts);
+        EXPECT_EQ(dragging()->superview() == window().contentView(), c.starts);
+        send(ui::EventType::LeftMouseUp, c.x);
+    }
+}
+
+TEST_F(VMMainUIMgrSidePanelDragTest, DraggingMovesOnlyTheIndicatorWithinTheLimitsAndReleaseGivesThePanelItsFrame)
+{
+    const Rect windowFrame = window().frame();
+    const double contentWidth = window().contentView()->frame().size.width;
+    send(ui::EventType::LeftMouseDown, panelX());
+    struct Step {
+        double x;
+        double width;
+    };
+    const Step steps[] = {
+        { panelX() - 40.5, 361 }, // 40.5 wider, rounded up to whole points
+        { panelX() - 300, 500 },  // held at the maximum
+        { panelX() + 400, 300 },  // held at the minimum
+        { panelX() + 380, 320 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.x);
+        send(ui::EventType::LeftMouseDragged, step.x);
+        EXPECT_EQ(dragging()->frame(), Rect(contentWidth - step.width, 0, step.width, panelFrame.size.height));
+        EXPECT_EQ(factory->sidePanel->getSidePanelView()->frame(), panelFrame) << "the panel waits for the release";
+        EXPECT_EQ(window().frame(), windowFrame);
+    }
+    send(ui::EventType::LeftMouseDragged, panelX() + 340);
+    const Rect released = dragging()->frame();
+    EXPECT_EQ(released.size.width, 360);
+    journal.clear();
+    send(ui::EventType::LeftMouseUp, 0);
+    EXPECT_FALSE(main().isDraggingSidePanel());
+    EXPECT_EQ(factory->sidePanel->getSidePanelView()->frame(), released);
+    EXPECT_FALSE(dragging()->superview());
+    EXPECT_EQ(journal, (Journal { "uiMgr.relayoutUI", "thumbnails.windowDidMove" }));
+    EXPECT_EQ(window().frame(), windowFrame);
+
+    journal.clear();
+    send(ui::EventType::LeftMouseDragged, 0);
+    send(ui::EventType::LeftMouseUp, 0);
+    EXPECT_TRUE(journal.empty()) << "no drag under way: nothing moves";
+}
+
+TEST_F(VMMainUIMgrSidePanelDragTest, TheResizeCursorShowsOverTheStripOnly)
+{
+    const auto before = ui::Cursor::currentCursor()->kind();
+    send(ui::EventType::MouseMoved, panelX() + 5);
+    EXPECT_EQ(ui::Cursor::currentCursor()->kind(), ui::Cursor::Kind::ResizeLeftRight);
+    send(ui::EventType::MouseMoved, panelX() - 5); // pushed once only
+    send(ui::EventType::MouseMoved, panelX() + 50);
+    EXPECT_EQ(ui::Cursor::currentCursor()->kind(), before);
+
+    send(ui::EventType::MouseMoved, panelX());
+    main().cleanup();
+    EXPECT_EQ(ui::Cursor::currentCursor()->kind(), before) << "a cursor still pushed is popped at clean-up";
+}
+
+TEST_F(VMMainUIMgrSidePanelDragTest, NothingHappensWhileThePanelIsHidden)
+{
+    main().hideSidePanel();
+    send(ui::EventType::LeftMouseDown, panelX());
+    EXPECT_FALSE(main().isDraggingSidePanel());
 }
 
 } // namespace
