@@ -33,6 +33,7 @@ class VMSilentModeHelper;
 class VMStatusBarMenuMgr;
 class VMUserMeetingPreferences;
 class VPAlertManager;
+class VPConfChatMgr;
 class VPConfLayoutMgr;
 class VPConfUIMgrFactory;
 class VPConfVideoMgr;
@@ -82,7 +83,7 @@ public:
     void initAuxUI();
     void createLayoutMgr();
     // Lays the meeting window and the thumbnail strip out again.
-    void relayoutUI();
+    virtual void relayoutUI();
     // Teardown, in the fixed order.
     virtual void cleanUp();
 
@@ -104,6 +105,8 @@ public:
     virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly) { (void)leavingMeeting, (void)leaveSharingOnly; }
 
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
+    // Not built yet: the chat manager (none is made).
+    virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }
@@ -119,6 +122,8 @@ public:
     virtual bool respondsMeetingUIEvents() const { return false; }
     virtual uint32_t activeVideoID() const { return 0; }
     virtual void updateVideoOrShareMode() { }
+    // Not built yet: the window-resize forward to the display style.
+    virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
     virtual void switchMinimalVideoAction() { }
     virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
     virtual bool shouldStartShareDirectly() const { return false; }

@@ -46,4 +46,4 @@ std::shared_ptr<VMQuickStartHelper> VMMainUIFactory::createQuickStartHelper() { 
 std::shared_ptr<VPConfInfoViewController> VMMainUIFactory::createConfInfoViewController() { return nullptr; }
 std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return nullptr; }
 std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }
-std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return nullptr; }
+std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return VMSidePanelMgr::create(); }

@@ -178,6 +178,7 @@ void VMMainUIMgr::cleanup()
     cleanUpAndClear(m_plistMgr);
     cleanUpAndClear(m_quickStartMgr);
     cleanupAndClear(m_quickStartHelper);
+    endSidePanelEdgeTracking();
     cleanUpAndClear(m_sidePanelMgr);
     cleanUpAndClear(m_sharingVideoSplitViewController);
 }

@@ -9,6 +9,7 @@
 #include "ui/Geometry.h"
 
 namespace ui {
+class Event;
 class Screen;
 class Window;
 }
@@ -35,8 +36,8 @@ class VPHCWindowController;
 // fronts the window, passes the window's moves and resizes on, watches the
 // machine's disk and memory, and tears everything down in order.
 //
-// The sharing layouts, the window title, side-panel docking, gallery
-// switching and the full-screen reactions belong to their own parts of the
+// The sharing layouts, the window title, gallery switching and the
+// full-screen reactions belong to their own parts of the
 // manager, which are not built yet: their operations are declared here and do
 // nothing (their queries answer NO, null or the zero rectangle).
 class VMMainUIMgr : public base::Object {
@@ -123,8 +124,24 @@ public:
     virtual void windowWillExitFullScreen() { }
     virtual void windowDidExitFullScreen() { setIsFullScreen(false); }
 
-    // Sharing layouts, title and side panel (not built yet).
-    virtual bool shouldShowSidePanel() const { return false; }
+    // The side panel: the window widens when it shows so that the video
+    // keeps its size, and narrows back when it hides.
+    virtual bool shouldShowSidePanel() const { return !isFullScreen() && m_isSidePanelShow; }
+    virtual void showSidePanel();
+    virtual void hideSidePanel();
+    void resetWindowFrameWhenSidePanelShowOrHide();
+    // Dragging the panel's left edge resizes it: mouse events from the mouse
+    // monitor (left button down and up, moves and drags).
+    void receiveCGEvent(const ui::Event& event);
+    bool isDraggingSidePanel() const { return m_isDragging; }
+    // Opening and closing the participants list and the chat, docked or in
+    // their own windows (not built yet).
+    virtual void openParticipantPanel() { }
+    virtual void closeParticipantPanel() { }
+    virtual void openChatWithChatId(int32_t /*chatId*/) { }
+    virtual void closeChat() { }
+
+    // Sharing layouts and title (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }
     virtual void onSplitViewDidResizeSubviews() { }
     virtual void stopCurrentReceivingShare() { }
@@ -199,7 +216,7 @@ public:
     virtual std::shared_ptr<VPConfToolbarController> toolbarController() const { return m_toolbarController; }
     const std::shared_ptr<VMConfWallViewController>& wallViewController() const { return m_wallViewController; }
     const std::shared_ptr<VMConfMinimalVideoMgr>& minimalVideoMgr() const { return m_minimalVideoMgr; }
-    const std::shared_ptr<VPHCWindowController>& plistMgr() const { return m_plistMgr; }
+    virtual std::shared_ptr<VPHCWindowController> plistMgr() const { return m_plistMgr; }
     const std::shared_ptr<VMQuickStartMgr>& quickStartMgr() const { return m_quickStartMgr; }
     const std::shared_ptr<VMQuickStartHelper>& quickStartHelper() const { return m_quickStartHelper; }
     virtual std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const { return m_sidePanelMgr; }
@@ -219,6 +236,9 @@ private:
     void createSharingVideoSplitViewController();
     void monitorSystemOnce();
     void updateStatusBarPositions();
+    void dragSidePanelEdgeTo(ui::Point location);
+    void endSidePanelDrag();
+    void endSidePanelEdgeTracking();
 
     std::shared_ptr<VMMainUIFactory> m_factory;
     DiskQuery m_diskQuery;
@@ -234,6 +254,11 @@ private:
     bool m_isFullscreenBeforeExiting { false };
     int32_t m_windowContentType { None };
     bool m_isSidePanelShow { false };
+    ui::Rect m_windowFrameBeforeChangeSidePanel;
+    ui::Rect m_windowFrameAfterChangeSidePanel;
+    ui::Point m_prevMouseLoc;
+    bool m_isDragging { false };
+    bool m_isCursorPushed { false };
     std::shared_ptr<VPConfMainWindow> m_confWindow;
     std::shared_ptr<VPConfFullscreenWindowMgr> m_fullscreenMgr;
     std::shared_ptr<VPConfVideoMainViewController> m_mainViewController;

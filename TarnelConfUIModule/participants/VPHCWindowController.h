@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 // The participants window and panel, held by the meeting window's manager.
 //
@@ -18,6 +20,12 @@ public:
     // Promotes a webinar attendee to panelist.
     virtual void onMakePanelistById(int32_t /*userId*/) { }
     virtual void cleanUp() { }
+    // The list's view shows (docked or in its window); the separate window shows.
+    virtual bool isPlistViewShowing() const { return false; }
+    virtual bool isPlistWindowShowing() const { return false; }
+    // The list's own window; null while it has none.
+    virtual ui::WindowRef window() const { return nullptr; }
+    virtual void updateUI() { }
 
 protected:
     VPHCWindowController() = default;

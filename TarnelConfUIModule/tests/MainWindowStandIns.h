@@ -15,6 +15,7 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
 #include "confui/test/MeetingTest.h"
 #include "core/VMTimer.h"
 #include "core/VPConfFullscreenWindowMgr.h"
@@ -218,6 +219,10 @@ struct RecordingPlist final : VPHCWindowController {
 
 struct RecordingSidePanel final : VMSidePanelMgr {
     JournalWriter writer;
+    float width { kDefaultWidth };
+    bool openedWhenEnterFullScreen { false };
+    float getSidePanelWidth() const override { return width; }
+    bool isOpenedWhenEnterFullScreen() const override { return openedWhenEnterFullScreen; }
     void relayoutSplitView() override { writer.note("relayoutSplitView"); }
     void cleanUp() override { writer.note("cleanUp"); }
 };
@@ -234,6 +239,7 @@ struct RecordingThumbnails final : VPConfVideoThumbnailViewBarController {
     void lockThumbnailVideosOnMainWindow() override { writer.note("lockThumbnailVideosOnMainWindow"); }
     void unlockThumbnailVideosOnMainWindow() override { writer.note("unlockThumbnailVideosOnMainWindow"); }
     void updateVideoListStatus() override { writer.note("updateVideoListStatus"); }
+    void windowDidMove() override { writer.note("windowDidMove"); }
 };
 
 // One alert shown, with what it said.
@@ -407,8 +413,12 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingRecordMgr> record;
     std::shared_ptr<RecordingCaptionMgr> captions;
     std::shared_ptr<RecordingVideoMgr> video;
+    std::shared_ptr<VPConfChatMgr> chat;
 
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    void relayoutUI() override { writer.note("relayoutUI"); }
+    void windowDidResize(const std::shared_ptr<ui::Window>&) override { writer.note("windowDidResize"); }
     std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
     std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
     std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return silent; }

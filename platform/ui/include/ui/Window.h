@@ -89,7 +89,10 @@ public:
     virtual void resignKeyWindow();
     virtual void becomeMainWindow();
     virtual void resignMainWindow();
-    bool isOnActiveSpace() const { return true; }
+    // Whether the window is on the space the user looks at now. Windows start
+    // there; a window the user left on another space is set off it.
+    bool isOnActiveSpace() const { return m_onActiveSpace; }
+    void setOnActiveSpace(bool onActiveSpace) { m_onActiveSpace = onActiveSpace; }
 
     // Closing. performClose asks the delegate (as the close button does).
     virtual void close();
@@ -232,6 +235,7 @@ private:
     Size m_minSize;
     Size m_maxSize { 1e9, 1e9 };
     bool m_visible { false };
+    bool m_onActiveSpace { true };
     bool m_miniaturized { false };
     bool m_releasedWhenClosed { true };
     bool m_fullScreenTransition { false };

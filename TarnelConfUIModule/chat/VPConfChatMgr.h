@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The in-meeting chat: docked in the side panel or in a window of its own.
+//
+// Not built yet: its queries answer NO and its operations do nothing.
+class VPConfChatMgr : public base::Object {
+public:
+    // Whether chat shows, in its window or docked and expanded.
+    virtual bool isChatShowing() const { return false; }
+    // Whether the separate chat window is visible.
+    virtual bool isChatWindowOpening() const { return false; }
+    virtual void closeChat() { }
+    virtual void sendingShareDidStarted() { }
+    virtual void sendingShareDidStopped() { }
+
+protected:
+    VPConfChatMgr() = default;
+};

@@ -1,0 +1,150 @@
+// Saving the side panel's sections, closing them for full screen or a share
+// sent, and bringing them back.
+#include "meetingwindow/VMSidePanelMgr.h"
+
+#include "chat/VPConfChatMgr.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMSidePanelViewController.h"
+#include "participants/VPHCWindowController.h"
+#include "ui/Window.h"
+
+namespace {
+
+int32_t sectionStatus(bool collapsed, bool inPanel)
+{
+    if (collapsed)
+        return VMSidePanelMgr::Collapsed;
+    return inPanel ? VMSidePanelMgr::Expanded : VMSidePanelMgr::NotInPanel;
+}
+
+std::shared_ptr<VPConfChatMgr> sectionChatMgr()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    return uiMgr ? uiMgr->chatMgr() : nullptr;
+}
+
+std::shared_ptr<VPHCWindowController> sectionPlistMgr()
+{
+    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    return host ? host->plistMgr() : nullptr;
+}
+
+} // namespace
+
+bool VMSidePanelMgr::isPlistWindowVisible() const
+{
+    auto plist = sectionPlistMgr();
+    auto window = plist ? plist->window() : nullptr;
+    return window && window->isVisible();
+}
+
+bool VMSidePanelMgr::isChatWindowOpen() const
+{
+    auto chat = sectionChatMgr();
+    return chat && chat->isChatWindowOpening();
+}
+
+void VMSidePanelMgr::updatePlistIfShowing()
+{
+    auto plist = sectionPlistMgr();
+    if (plist && plist->isPlistViewShowing())
+        plist->updateUI();
+}
+
+void VMSidePanelMgr::savePanelStatus()
+{
+    m_plistViewStatus = sectionStatus(isParticipantViewCollapsed(), isParticipantViewInSidePanel());
+    m_chatViewStatus = sectionStatus(isChatViewCollapsed(), isChatViewInSidePanel());
+}
+
+void VMSidePanelMgr::closeSessionPanel()
+{
+    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    if (!host)
+        return;
+    auto plist = sectionPlistMgr();
+    if (isParticipantViewCollapsed() || (plist && plist->isPlistViewShowing() && !plist->isPlistWindowShowing()))
+        host->closeParticipantPanel();
+    auto chat = sectionChatMgr();
+    if (chat && chat->isChatShowing() && !chat->isChatWindowOpening())
+        host->closeChat();
+}
+
+void VMSidePanelMgr::restorePanelStatus()
+{
+    const bool plistOutOfPlace = isPlistWindowVisible() && !isPopupParticipantWindowEnabled();
+    const bool chatOutOfPlace = isChatWindowOpen() && !isPopupChatWindowEnabled();
+    if (plistOutOfPlace || m_plistViewStatus == Expanded) {
+        restorePlistPanel();
+        restoreChatPanel();
+    } else if (chatOutOfPlace || m_chatViewStatus == Expanded) {
+        restoreChatPanel();
+        restorePlistPanel();
+    }
+}
+
+void VMSidePanelMgr::restorePlistPanel()
+{
+    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    if (!host)
+        return;
+    if (isPlistWindowVisible() && !isPopupParticipantWindowEnabled()) {
+        host->closeParticipantPanel();
+        host->openParticipantPanel();
+    } else if (m_plistViewStatus == Expanded) {
+        host->openParticipantPanel();
+    } else if (m_plistViewStatus == Collapsed) {
+        host->openParticipantPanel();
+        controller().collapseParticipantView();
+    }
+}
+
+void VMSidePanelMgr::restoreChatPanel()
+{
+    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    if (!host)
+        return;
+    if (isChatWindowOpen() && !isPopupChatWindowEnabled()) {
+        host->closeChat();
+        host->openChatWithChatId(kKeepChatRecipient);
+    } else if (m_chatViewStatus == Expanded) {
+        host->openChatWithChatId(kKeepChatRecipient);
+    } else if (m_chatViewStatus == Collapsed) {
+        host->openChatWithChatId(kKeepChatRecipient);
+        controller().collapseChatView();
+    }
+}
+
+void VMSidePanelMgr::windowDidEnterFullScreen()
+{
+    m_isOpenedWhenEnterFullScreen = hasSessionViewInSidePanel();
+    savePanelStatus();
+    closeSessionPanel();
+}
+
+void VMSidePanelMgr::windowDidExitFullScreen()
+{
+    restorePanelStatus();
+    m_isOpenedWhenEnterFullScreen = false;
+}
+
+void VMSidePanelMgr::sendingShareDidStarted()
+{
+    savePanelStatus();
+    closeSessionPanel();
+    updatePlistIfShowing();
+    if (auto chat = sectionChatMgr())
+        chat->sendingShareDidStarted();
+    hideDraggingView();
+}
+
+void VMSidePanelMgr::sendingShareDidStopped()
+{
+    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    if (!(host && host->isFullScreen()))
+        restorePanelStatus();
+    updatePlistIfShowing();
+    if (auto chat = sectionChatMgr())
+        chat->sendingShareDidStopped();
+}
