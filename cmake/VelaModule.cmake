@@ -1,6 +1,6 @@
 # vela_module(<name> EXPORTS <symbol>...): a module that the host application
-# loads, from every *.cpp under the module's folder (tests/, testing/ and
-# bench/ excepted), with the module's root folder as its include root:
+# loads, from every *.cpp under the module's folder (tests/, testing/,
+# bench/ and fuzz/ excepted), with the module's root folder as its include root:
 #   <name>_core   a static, position-independent library of all of it, which
 #                 the module's tests link;
 #   <name>        the shared library the host opens (lib<name>.so): the core
@@ -16,7 +16,7 @@
 function(vela_module name)
   cmake_parse_arguments(PARSE_ARGV 1 MODULE "" "" "EXPORTS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing|bench)/")
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing|bench|fuzz)/")
 
   add_library(${name}_core STATIC ${sources})
   set_target_properties(${name}_core PROPERTIES
