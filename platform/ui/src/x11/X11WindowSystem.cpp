@@ -391,7 +391,7 @@ void X11WindowSystem::handleConfigure(const XConfigureEvent& event)
     auto window = modelWindow(windowNumberFor(event.window));
     if (!window)
         return;
-    Size size(event.width, event.height);
+    const Size size { static_cast<double>(event.width), static_cast<double>(event.height) };
     // Our own moves and resizes come back too; only the user's change the model.
     if (pixels(window->frame().width()) != event.width || pixels(window->frame().height()) != event.height)
         window->resizeByUser(size);
@@ -400,7 +400,7 @@ void X11WindowSystem::handleConfigure(const XConfigureEvent& event)
     ::Window child = 0;
     if (!XTranslateCoordinates(m_display, event.window, m_root, 0, 0, &rootX, &rootY, &child))
         return;
-    Point origin(rootX, m_rootHeight - rootY - event.height);
+    const Point origin { static_cast<double>(rootX), static_cast<double>(m_rootHeight - rootY - event.height) };
     if (std::lround(window->frame().minX()) != rootX || std::lround(window->frame().minY()) != std::lround(origin.y))
         window->moveByUser(origin);
 }
