@@ -109,8 +109,6 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorVideoControlAPI, SendCameraControlCommand, 121),
         BUSINESS_SLOT(IQorVideoControlAPI, IsCameraInControl, 122),
         BUSINESS_SLOT(IQorVideoControlAPI, SelectCamera, 123),
-        BUSINESS_SLOT(IQorVideoControlAPI, IsVideoOffOnJoin, 124),
-        BUSINESS_SLOT(IQorVideoControlAPI, SetVideoOffOnJoin, 125),
         BUSINESS_SLOT(IQorConfStatus, IsMeetingLocked, 15),
         BUSINESS_SLOT(IQorConfStatus, IsStartVideoDisabledByHost, 61),
         BUSINESS_SLOT(IQorConfStatus, GetAttendeeVideoLayout, 47),
@@ -401,8 +399,6 @@ public:
     int SendCameraControlCommand(int32_t, uint32_t, int32_t) override { return 0; }
     bool IsCameraInControl(uint32_t) override { return false; }
     int SelectCamera(int32_t, const QorString&) override { return 0; }
-    bool IsVideoOffOnJoin() override { return false; }
-    int SetVideoOffOnJoin(bool) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }
     bool IsHideSelfView() override { return false; }
     bool IsTurnOffVideoWhenJoin() override { return false; }

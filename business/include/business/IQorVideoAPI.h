@@ -168,9 +168,6 @@ public:
     virtual bool IsCameraInControl(uint32_t userId) = 0;             // 122
     // Switches the local camera (selection 1 with an empty name: the next one).
     virtual int SelectCamera(int32_t selection, const QorString& deviceName) = 0; // 123
-    // Whether the local user joins with video off.
-    virtual bool IsVideoOffOnJoin() = 0;                             // 124
-    virtual int SetVideoOffOnJoin(bool off) = 0;                     // 125
 
 protected:
     IQorVideoControlAPI() = default;

@@ -387,17 +387,5 @@ int SimVideo::SelectCamera(int32_t selection, const QorString& deviceName)
     return 0;
 }
 
-bool SimVideo::IsVideoOffOnJoin()
-{
-    m_recorder.log<&IQorVideoControlAPI::IsVideoOffOnJoin>();
-    return m_videoOffOnJoin;
-}
-
-int SimVideo::SetVideoOffOnJoin(bool off)
-{
-    m_recorder.log<&IQorVideoControlAPI::SetVideoOffOnJoin>(off);
-    m_videoOffOnJoin = off;
-    return 0;
-}
 
 } // namespace sim

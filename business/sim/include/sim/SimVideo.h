@@ -61,8 +61,6 @@ public:
     int SendCameraControlCommand(int32_t command, uint32_t userId, int32_t reserved) override;
     bool IsCameraInControl(uint32_t userId) override;
     int SelectCamera(int32_t selection, const QorString& deviceName) override;
-    bool IsVideoOffOnJoin() override;
-    int SetVideoOffOnJoin(bool off) override;
 
     bool IsHideNoVideoUsers() override;
     bool IsHideSelfView() override;
@@ -124,7 +122,6 @@ public:
     };
     ActiveUsers& activeUsers() { return m_activeUsers; }
     void setCameraInControl(uint32_t userId, bool inControl);
-    bool videoOffOnJoin() const { return m_videoOffOnJoin; }
 
 private:
     Recorder m_recorder;
@@ -150,7 +147,6 @@ private:
     bool m_startMyVideoFails { false };
     ActiveUsers m_activeUsers;
     std::set<uint32_t> m_camerasInControl;
-    bool m_videoOffOnJoin { false };
 };
 
 } // namespace sim
