@@ -10,14 +10,14 @@ namespace ui {
 
 namespace {
 
-struct StandardButtonSpec {
+struct StandardButtonLayout {
     WindowButton kind;
     double x;
     const char* selector;
 };
 
 // Left to right, as the title bar shows them; 14 x 16 points each.
-constexpr std::array<StandardButtonSpec, 3> kStandardButtons { {
+constexpr std::array<StandardButtonLayout, 3> kStandardButtons { {
     { WindowButton::Close, 7, "performClose:" },
     { WindowButton::Miniaturize, 27, "performMiniaturize:" },
     { WindowButton::Zoom, 47, "performZoom:" },
@@ -60,18 +60,18 @@ ViewRef Window::titleBarView() const
     const Rect content = contentRectForFrameRect(m_frame);
     m_titleBarView = View::create(Rect(0, content.size.height, m_frame.size.width, kTitleBarHeight));
     m_titleBarView->setAutoresizingMask(Autoresizing::WidthSizable | Autoresizing::MinYMargin);
-    for (const StandardButtonSpec& spec : kStandardButtons) {
-        auto button = Button::create(Rect(spec.x, 3, 14, 16));
-        button->setTag(static_cast<int>(spec.kind));
+    for (const StandardButtonLayout& layout : kStandardButtons) {
+        auto button = Button::create(Rect(layout.x, 3, 14, 16));
+        button->setTag(static_cast<int>(layout.kind));
         button->setBordered(false);
-        const WindowButton kind = spec.kind;
+        const WindowButton kind = layout.kind;
         std::weak_ptr<Window> weakWindow = me;
         button->setAction(
             [weakWindow, kind](Control&) {
                 if (auto window = weakWindow.lock())
                     performStandardButton(*window, kind);
             },
-            spec.selector);
+            layout.selector);
         button->setTarget(me);
         m_titleBarView->addSubview(button);
     }
