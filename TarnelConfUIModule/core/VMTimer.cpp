@@ -76,6 +76,19 @@ bool VMTimer::addObserver(const void* observer, uint64_t tag, float interval, ui
     return true;
 }
 
+bool VMTimer::addObserverFor(base::Subscriptions& owner, const void* observer, uint64_t tag, float interval,
+                             uint64_t repeatNumber, Handler handler)
+{
+    if (!addObserver(observer, tag, interval, repeatNumber, std::move(handler)))
+        return false;
+    std::weak_ptr<VMTimer> weak = self<VMTimer>();
+    owner.add([weak, observer, tag] {
+        if (auto timer = weak.lock())
+            timer->removeObserver(observer, tag);
+    });
+    return true;
+}
+
 void VMTimer::start()
 {
     std::weak_ptr<VMTimer> weak = self<VMTimer>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/Subscriptions.h"
 #include "core/VMTimerItem.h"
 
 namespace base {
@@ -37,6 +38,11 @@ public:
     // time. The first entry of a stopped timer starts it with one tick at once.
     virtual bool addObserver(const void* observer, uint64_t tag, float interval, uint64_t repeatNumber, Handler handler);
     virtual void removeObserver(const void* observer, uint64_t tag);
+    // addObserver, with the entry also ended by `owner`'s subscriptions: an
+    // object that goes without removing its entry leaves none behind, so a new
+    // object at its address does not find a dead handler under its key.
+    bool addObserverFor(base::Subscriptions& owner, const void* observer, uint64_t tag, float interval,
+                        uint64_t repeatNumber, Handler handler);
     void removeObserver(const void* observer);
     void removeObserverWithTag(uint64_t tag);
     void removeAllObserver();

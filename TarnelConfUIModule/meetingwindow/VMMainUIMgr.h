@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/Object.h"
+#include "base/Subscriptions.h"
 #include "ui/Geometry.h"
 
 namespace ui {
@@ -273,4 +274,7 @@ private:
     std::shared_ptr<VMQuickStartHelper> m_quickStartHelper;
     std::shared_ptr<VMSidePanelMgr> m_sidePanelMgr;
     std::shared_ptr<VMSplitViewOnMainViewController> m_sharingVideoSplitViewController;
+    // Ends the shared-timer entries with the manager, also when it goes
+    // without a cleanup.
+    base::Subscriptions m_timerEntries;
 };

@@ -229,7 +229,7 @@ void VMMainUIMgr::startMonitorSystem()
     if (!timer)
         return;
     std::weak_ptr<VMMainUIMgr> weak = self<VMMainUIMgr>();
-    timer->addObserver(this, kTimerTag, kMonitorInterval, 0, [weak](uint64_t, float) {
+    timer->addObserverFor(m_timerEntries, this, kTimerTag, kMonitorInterval, 0, [weak](uint64_t, float) {
         if (auto manager = weak.lock())
             manager->monitorSystemOnce();
     });

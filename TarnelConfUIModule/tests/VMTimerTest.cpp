@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/Subscriptions.h"
 #include "core/VMTimer.h"
 #include "ui/test/UITest.h"
 
@@ -66,6 +67,27 @@ TEST_F(VMTimerTest, ReAddingRestartsTheTimeAndKeepsTheFirstHandler)
     ticks(1.0f, 1);
     EXPECT_EQ(runs, std::vector<char> { 'f' });
     EXPECT_FLOAT_EQ(timer.getTimerItemWithObserve(&observerA, 9)->interval(), 3.0f);
+}
+
+TEST_F(VMTimerTest, AnEntryTiedToSubscriptionsEndsWithThem)
+{
+    VMTimer& timer = *VMTimer::shareTimer_1_0();
+    int runs = 0;
+    {
+        base::Subscriptions owner;
+        ASSERT_TRUE(timer.addObserverFor(owner, &observerA, 11, 20.0f, 0, [&](uint64_t, float) { ++runs; }));
+        EXPECT_TRUE(timer.isExistObserver(&observerA, 11));
+    }
+    EXPECT_FALSE(timer.isExistObserver(&observerA, 11)) << "gone with its owner";
+
+    base::Subscriptions next;
+    ASSERT_TRUE(timer.addObserverFor(next, &observerA, 11, 1.0f, 0, [&](uint64_t, float) { ++runs; }));
+    const int before = runs;
+    ticks(1.0f, 2);
+    EXPECT_GT(runs, before) << "a new owner under the same key gets its own handler";
+
+    base::Subscriptions refused;
+    EXPECT_FALSE(timer.addObserverFor(refused, &observerB, 1, 0.0f, 0, [](uint64_t, float) { }));
 }
 
 TEST_F(VMTimerTest, RemovalsByObserverTagAndBoth)
