@@ -123,6 +123,12 @@ public:
     void setIdentifier(std::string identifier) { m_identifier = std::move(identifier); }
     const std::string& toolTip() const { return m_toolTip; }
     void setToolTip(std::string toolTip) { m_toolTip = std::move(toolTip); }
+    // What assistive technology reads for the view, and what kind of element it says it is
+    // ("button", "group", ...). Both are plain strings kept on the view.
+    const std::string& accessibilityDescription() const { return m_accessibilityDescription; }
+    void setAccessibilityDescription(std::string text) { m_accessibilityDescription = std::move(text); }
+    const std::string& accessibilityRole() const { return m_accessibilityRole; }
+    void setAccessibilityRole(std::string role) { m_accessibilityRole = std::move(role); }
     // FocusRingType::None: no ring is drawn while the view has the keyboard.
     FocusRingType focusRingType() const { return m_focusRingType; }
     void setFocusRingType(FocusRingType type);
@@ -239,6 +245,8 @@ private:
     long m_tag { -1 };
     std::string m_identifier;
     std::string m_toolTip;
+    std::string m_accessibilityDescription;
+    std::string m_accessibilityRole;
     FocusRingType m_focusRingType { FocusRingType::Default };
     std::optional<Layer> m_layer;
     bool m_needsDisplay { true };
