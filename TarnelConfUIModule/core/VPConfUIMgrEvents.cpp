@@ -12,6 +12,8 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
+
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -111,7 +113,13 @@ void VPConfUIMgr::onConfReady()
             window->onConfReady();
     notifyPTConfWindowReady();
     disableScreenSaver();
-    createDeclared("VMAttentionTrackMgr");
+    createATMgr();
+}
+
+void VPConfUIMgr::createATMgr()
+{
+    if (!m_attentionTrackMgr)
+        m_attentionTrackMgr = m_factory->createATMgr();
 }
 
 void VPConfUIMgr::velaMeetingWillLeave()

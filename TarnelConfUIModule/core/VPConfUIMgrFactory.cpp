@@ -1,6 +1,7 @@
 #include "core/VPConfUIMgrFactory.h"
 
 #include "annotation/VMAnnotationMgr.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -35,3 +36,5 @@ std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const u
 }
 
 std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }
+
+std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }

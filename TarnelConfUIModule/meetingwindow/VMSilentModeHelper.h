@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 #include "ui/Forward.h"
 
@@ -13,6 +15,8 @@ public:
     virtual void showSilentModeView() { }
     virtual void hideSilentModeView() { }
     virtual void relayoutUI() { }
+    // 0: the user cannot be put into the waiting room, 2: the user is in it, 1: otherwise.
+    virtual int32_t getSilentModeMenuType4User(int32_t /*userId*/) const { return 0; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanup() { }

@@ -7,6 +7,7 @@
 #include "ui/Forward.h"
 
 class VMRemoteControlMgr;
+class VMShareCameraMgr;
 class VPShareSelectWindowController;
 
 // The share manager: starting, stopping and choosing screen shares.
@@ -17,6 +18,10 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    // The screen the local share fits; null when none.
+    virtual std::shared_ptr<ui::Screen> getFITScreen() const { return nullptr; }
+    // The manager of a shared camera; null when none.
+    virtual std::shared_ptr<VMShareCameraMgr> shareCameraMgr() const { return nullptr; }
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The meeting's video manager, held by the central UI manager.
@@ -12,6 +14,10 @@ public:
     virtual void onConfReady() { }
     virtual void cleanUp() { }
     virtual void unmuteMyVideo() { }
+    // The video shows on a projector: floating video stays hidden.
+    virtual bool isProjectMode() const { return false; }
+    // The pre-meeting process's id; 0 when not known.
+    virtual int32_t ptProcessID() const { return 0; }
 
 protected:
     VPConfVideoMgr() = default;
