@@ -27,6 +27,7 @@ class VMMainUIMgr;
 class VMMeetingDisplayStyle;
 class VMMeetingDisplayStyleHelper;
 class VMNotificationCenter;
+class VMPinVideoMgr;
 class VMQAUIMgr;
 class VMRecordMgr;
 class VMShareMgr;
@@ -108,6 +109,8 @@ public:
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
+    // Not built yet: the pin and spotlight manager (none is made).
+    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/Object.h"
 #include "base/Subscriptions.h"
@@ -37,7 +38,7 @@ class VPHCWindowController;
 // fronts the window, passes the window's moves and resizes on, watches the
 // machine's disk and memory, and tears everything down in order.
 //
-// The sharing layouts, the window title, gallery switching and the
+// The sharing layouts, gallery switching and the
 // full-screen reactions belong to their own parts of the
 // manager, which are not built yet: their operations are declared here and do
 // nothing (their queries answer NO, null or the zero rectangle).
@@ -142,13 +143,21 @@ public:
     virtual void openChatWithChatId(int32_t /*chatId*/) { }
     virtual void closeChat() { }
 
-    // Sharing layouts and title (not built yet).
+    // Sharing layouts (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }
     virtual void onSplitViewDidResizeSubviews() { }
     virtual void stopCurrentReceivingShare() { }
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
     virtual void try2CloseAnnoToolWindow() { }
-    virtual void updateWindowTitle() { }
+    // The window's title: the meeting ID, the participant ID, the duration,
+    // the breakout room and the lock mark, or for a webinar attendee the
+    // meeting ID with the panelist and attendee counts.
+    virtual void updateWindowTitle();
+    // Edition hooks around the title's parts; the base edition keeps them.
+    virtual std::string updateAppNamePSO() const;
+    virtual std::string updateVelaStringPSO(const std::string& head, const std::string& /*meetingNumber*/) const { return head; }
+    virtual std::string updateMeetingIDPSO(const std::string& meetingID, uint32_t /*participantID*/) const { return meetingID; }
+    virtual std::string updateWindowTitlePSO(const std::string& title) const { return title; }
     virtual std::shared_ptr<VMFitBar> receiveShareFitBar() const { return nullptr; }
     virtual std::shared_ptr<VMFitBar> receiveAudioFitBar() const { return nullptr; }
     virtual std::shared_ptr<VMFitBar> sendingFitBar() const { return nullptr; }

@@ -25,6 +25,8 @@ public:
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
+    // The conference context disables screen sharing.
+    virtual bool isScreenShareDisabled() const { return false; }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

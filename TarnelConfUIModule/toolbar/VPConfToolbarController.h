@@ -5,6 +5,7 @@
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
 
+class VPConfButtonContainer;
 class VPConfToolbarTipsMgr;
 
 // The controller of the meeting toolbar and the top bar.
@@ -21,6 +22,12 @@ public:
     virtual ui::Rect getTopViewRect() const { return {}; }
     virtual void updateUI() { }
     virtual void hideAllTips() { }
+    // Has the button container hide its unpin button.
+    virtual void hideUnlockButton() { }
+    // The indicator button container; null while none exists.
+    virtual std::shared_ptr<VPConfButtonContainer> buttonContainer() const { return nullptr; }
+    // The invite window (or the locked-meeting alert).
+    virtual void onShowInvite() { }
     virtual void updateAudioButton(bool enable) { (void)enable; }
 
     virtual ui::ViewRef topbarView() const { return nullptr; }
