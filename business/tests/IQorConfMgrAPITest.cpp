@@ -126,6 +126,8 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorRecordAPI, SetActiveVideoUser, 30),
         BUSINESS_SLOT(IQorPrivacyConsent, Agree, 2),
         BUSINESS_SLOT(IQorPrivacyConsent, Disagree, 3),
+        BUSINESS_SLOT(IQorPrivacyConsent, GetTermsOfServiceURL, 4),
+        BUSINESS_SLOT(IQorPrivacyConsent, GetPrivacyPolicyURL, 5),
     });
 }
 
@@ -299,6 +301,9 @@ TEST(IQorConfMgrAPITest, QueryHelperSlots)
         BUSINESS_SLOT(ITNMeetingItem, GetJoinMeetingUrl, 27),
         BUSINESS_SLOT(ITNMeetingItem, GetWebinarRegisterURL, 129),
         BUSINESS_SLOT(ITNMeetingItem, GetTspMergeCode, 172),
+        BUSINESS_SLOT(ITNMeetingItem, IsHostInAnotherMeeting, 199),
+        BUSINESS_SLOT(ITNMeetingItem, GetWaitingState, 200),
+        BUSINESS_SLOT(ITNMeetingItem, IsWebinarVideoFlagOn, 201),
         BUSINESS_SLOT(IQorUserList, GetUserCount, 0),
         BUSINESS_SLOT(IQorUserList, GetUserAt, 1),
         BUSINESS_SLOT(IQorUserList, GetLeftUserById, 4),
