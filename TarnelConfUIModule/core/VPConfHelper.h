@@ -211,6 +211,8 @@ public:
     virtual bool isSendingSharing() const;
     bool hasEnoughPerformanceForDualMonitor() const;
     bool hasEnoughPerformanceFor49WallView() const;
+    // The video interface's lead-mode flag.
+    virtual bool isLeadMode() const;
 
     // ---- Not built yet: lists, sharing targets and window state ----
     virtual bool canShowThumbnailVideoList() const { return false; }

@@ -12,6 +12,8 @@ public:
     virtual void onConfReady() { }
     virtual void cleanUp() { }
     virtual void unmuteMyVideo() { }
+    // The meeting shows on a projector (only the share).
+    virtual bool isProjectMode() const { return false; }
 
 protected:
     VPConfVideoMgr() = default;
