@@ -19,7 +19,6 @@
 #include "video/VMConfWallVideoView.h"
 #include "video/VMConfWallView.h"
 #include "video/VMConfWallViewController.h"
-#include "video/VMThumbnailVideoView.h"
 #include "video/VPConfVideoPaginationWrapper.h"
 #include "video/VPFloatVideoPanel.h"
 #include "video/VPUserListVideosMgrProtocol.h"
@@ -287,7 +286,6 @@ private:
         }
         state.counters["gallery_tiles_created"] = m_tilesCreated;
         state.counters["gallery_tiles_moved"] = m_tilesMoved;
-        state.counters["strip_tiles_pooled"] = static_cast<double>(VMThumbnailVideoView::videoViewPoolCount());
     }
 
     sim::SimBusinessLayer m_layer;

@@ -127,8 +127,7 @@ void VMConfWallView::addNonExistingNewVideos()
     std::vector<std::shared_ptr<VMConfWallVideoView>> tiles;
     for (size_t i = 0; i < ids.size(); ++i) {
         if (existsUserID(ids[i], shown)) {
-            moveViewWithUserID(ids[i], rects[i]);
-            if (auto tile = getVideoByUserId(ids[i]))
+            if (auto tile = moveViewWithUserID(ids[i], rects[i]))
                 tiles.push_back(tile);
         } else if (auto tile = createViewWithUserID(ids[i], rects[i])) {
             tiles.push_back(tile);
@@ -137,14 +136,15 @@ void VMConfWallView::addNonExistingNewVideos()
     m_videoViews = std::move(tiles);
 }
 
-void VMConfWallView::moveViewWithUserID(uint32_t userId, const ui::Rect& frame)
+std::shared_ptr<VMConfWallVideoView> VMConfWallView::moveViewWithUserID(uint32_t userId, const ui::Rect& frame)
 {
     auto tile = getVideoByUserId(userId);
     if (!tile)
-        return;
+        return nullptr;
     tile->setFrame(frame);
     tile->setNeedsDisplay(true);
     tile->refreshRender();
+    return tile;
 }
 
 std::shared_ptr<VMConfWallVideoView> VMConfWallView::createViewWithUserID(uint32_t userId, const ui::Rect& frame)

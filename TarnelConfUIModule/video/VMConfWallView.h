@@ -94,7 +94,8 @@ private:
     void initView();
     void addPageButtons();
     std::shared_ptr<VMConfWallVideoView> createViewWithUserID(uint32_t userId, const ui::Rect& frame);
-    void moveViewWithUserID(uint32_t userId, const ui::Rect& frame);
+    // The tile moved; null when the user has none.
+    std::shared_ptr<VMConfWallVideoView> moveViewWithUserID(uint32_t userId, const ui::Rect& frame);
     void removeNonExistingVideos();
     void addNonExistingNewVideos();
     void forEachTile(const std::function<void(VMConfWallVideoView&)>& action) const;
