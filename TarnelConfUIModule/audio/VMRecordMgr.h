@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The meeting's recording manager, held by the central UI manager.
@@ -21,6 +23,8 @@ public:
     virtual void onCMRRecordManage() { }
     // The record button's action.
     virtual void onRecord() { }
+    // Given 0, recomputes the recorded layout from the present video and share state.
+    virtual void setRecordContent(int32_t /*content*/) { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

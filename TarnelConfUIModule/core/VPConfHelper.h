@@ -265,7 +265,7 @@ public:
     void notifyConfWindowScreenChanged() const { }
 
     // ---- Video ----
-    bool isLeadMode() const;
+    virtual bool isLeadMode() const;
     bool isSpotlightVideoByUserId(uint32_t userId) const;
     bool amISpotlightSelf() const;
     bool isUserLocked(uint32_t userId) const;

@@ -129,6 +129,8 @@ public:
     // The meeting window reacts to the meeting's events.
     virtual bool respondsMeetingUIEvents() const { return false; }
     virtual uint32_t activeVideoID() const { return 0; }
+    // Not built yet: the thumbnail list showed (YES) or hid.
+    virtual void thumbnailVideoListVisibleChanged(bool /*visible*/) { }
     virtual void updateVideoOrShareMode() { }
     // Not built yet: the window-resize forward to the display style.
     virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }

@@ -9,6 +9,7 @@
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 
 std::shared_ptr<VPConfUIMgrFactory> VPConfUIMgrFactory::create()
 {
@@ -30,6 +31,11 @@ std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplaySt
 std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
 
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
+
+std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
+{
+    return VPConfVideoThumbnailViewBarController::create();
+}
 
 std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
 

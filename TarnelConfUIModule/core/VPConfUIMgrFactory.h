@@ -41,7 +41,7 @@ public:
     virtual std::shared_ptr<VPConfLayoutMgr> createLayoutMgr();
     virtual std::shared_ptr<VMMeetingDisplayStyleHelper> createDisplayStyleHelper();
     virtual std::shared_ptr<VMSilentModeHelper> createSilentModeHelper();
-    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos() { return nullptr; }
+    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos();
     virtual std::shared_ptr<VPAlertManager> createAlertManager();
     virtual std::shared_ptr<VMAudioMgr> createAudioMgr() { return nullptr; }
     virtual std::shared_ptr<VMRecordMgr> createRecordMgr() { return nullptr; }
