@@ -211,9 +211,9 @@ public:
     bool isUserAudioMuted(uint32_t userId) const;
     // The local user's audio type; -1 for anyone else or when unknown.
     int32_t getUserAudioType(uint32_t userId) const;
-    bool isSilentModeEnabled4User(uint32_t userId) const;
+    virtual bool isSilentModeEnabled4User(uint32_t userId) const;
     // In the waiting room; never for a view-only attendee.
-    bool isUserInSilentMode(uint32_t userId) const;
+    virtual bool isUserInSilentMode(uint32_t userId) const;
     bool isUserOnHoldById(uint32_t userId) const;
 
     // ---- Video tiles ----

@@ -63,8 +63,8 @@ struct TileVideoMgr final : VPConfVideoMgr {
 };
 
 struct TileWaitingRoom final : VMSilentModeHelper {
-    std::vector<int32_t> onHold;
-    int32_t getSilentModeMenuType4User(int32_t userId) const override
+    std::vector<uint32_t> onHold;
+    int32_t getSilentModeMenuType4User(uint32_t userId) const override
     {
         return std::ranges::find(onHold, userId) != onHold.end() ? 2 : 1;
     }
