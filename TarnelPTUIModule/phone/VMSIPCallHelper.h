@@ -25,6 +25,9 @@ public:
                                          const std::optional<std::string>& /*releaseNote*/,
                                          const std::optional<std::string>& /*requestId*/, int32_t /*result*/) { }
     virtual bool isInSIPCall() { return false; }
+    // The machine's audio devices changed.
+    virtual void onAudioDeviceUpdated() { }
+    virtual void cleanUp() { }
 
 protected:
     VMSIPCallHelper() = default;
