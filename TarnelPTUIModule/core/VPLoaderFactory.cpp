@@ -9,12 +9,15 @@
 #include "core/VPJoinConfHelper.h"
 #include "core/VPModuleInteractionPT.h"
 #include "core/VPPTEventsHelper.h"
+#include "core/VPPTMainMenuMgr.h"
 #include "core/VPPTSystemHelper.h"
 #include "core/VPTNPTUIHelper.h"
 
 std::shared_ptr<VPLoaderFactory> VPLoaderFactory::create() { return std::shared_ptr<VPLoaderFactory>(new VPLoaderFactory()); }
 
 std::shared_ptr<VPModuleInteractionPT> VPLoaderFactory::createModuleInteraction() { return VPModuleInteractionPT::init(); }
+
+std::shared_ptr<VPPTMainMenuMgr> VPLoaderFactory::createMainMenuMgr() { return VPPTMainMenuMgr::create(); }
 
 std::shared_ptr<VPConferenceStatusIndicator> VPLoaderFactory::createConfStatus() { return VPConferenceStatusIndicator::init(); }
 

@@ -47,7 +47,7 @@ public:
     // The root's members, in the order the root makes them.
     virtual std::shared_ptr<VPLoginWindowController> createLoginController() { return nullptr; }
     virtual std::shared_ptr<VPModuleInteractionPT> createModuleInteraction();
-    virtual std::shared_ptr<VPPTMainMenuMgr> createMainMenuMgr() { return nullptr; }
+    virtual std::shared_ptr<VPPTMainMenuMgr> createMainMenuMgr();
     virtual std::shared_ptr<VPConferenceStatusIndicator> createConfStatus();
     virtual std::shared_ptr<VPPTSystemHelper> createSystemHelper();
     virtual std::shared_ptr<VPTNPTUIHelper> createTNUIHelper();

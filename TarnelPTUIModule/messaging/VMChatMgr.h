@@ -8,6 +8,10 @@
 class VMChatMgr : public base::Object {
 public:
     virtual void cleanUp() { }
+    // Whether a screenshot would go to a chat (the chat window is key or a
+    // single-chat window is main), and starting one.
+    virtual bool shouldShowScreenShot() { return false; }
+    virtual void onScreenShot() { }
 
 protected:
     VMChatMgr() = default;

@@ -50,6 +50,12 @@ public:
     virtual void startQuittingPT() { }
     virtual void cleanBeforeShuttingDown() { }
     virtual void cleanUp() { }
+    // Menu bar requests.
+    virtual bool logged() { return false; }
+    virtual void showWindow() { }
+    virtual void showAboutDialog() { }
+    virtual void openSettingWindow(int /*tab*/) { }
+    virtual void showTellYourFirends() { }
 
 protected:
     VPLoginWindowController() = default;

@@ -114,10 +114,15 @@ public:
     void startQuittingPT() override { note("startQuittingPT"); }
     void cleanBeforeShuttingDown() override { note("cleanBeforeShuttingDown"); }
     void cleanUp() override { note("cleanUp"); }
+    bool logged() override { return signedIn; }
+    void showWindow() override { note("showWindow"); }
+    void showAboutDialog() override { note("showAboutDialog"); }
+    void openSettingWindow(int tab) override { note("openSettingWindow " + std::to_string(tab)); }
     VMSettingWindowController* settingWindowController() override { return settings.get(); }
     VMMainWindowController* mainWindowController() override { return main.get(); }
 
     bool newVersion { false };
+    bool signedIn { false };
     std::shared_ptr<RecordingSettings> settings;
     std::shared_ptr<RecordingMainWindow> main;
 };
