@@ -2,6 +2,7 @@
 
 #include "core/VMNormalInfoWindowController.h"
 #include "core/VMPTAlertMgr.h"
+#include "core/VMPTNavigatorHelper.h"
 #include "core/VMPTUIEventCenter.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPConfWindowFollower.h"
@@ -30,6 +31,8 @@ std::shared_ptr<VPJoinConfHelper> VPLoaderFactory::createJoinConfHelper() { retu
 std::shared_ptr<VPConfWindowFollower> VPLoaderFactory::createConfWindowFollower() { return VPConfWindowFollower::init(); }
 
 std::shared_ptr<VPPTEventsHelper> VPLoaderFactory::createEventsHelper() { return VPPTEventsHelper::init(); }
+
+std::shared_ptr<VMPTNavigatorHelper> VPLoaderFactory::createNavigatorHelper() { return VMPTNavigatorHelper::create(); }
 
 std::shared_ptr<VMNormalInfoWindowController> VPLoaderFactory::createNormalInfoWindow()
 {

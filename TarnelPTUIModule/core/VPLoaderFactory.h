@@ -57,7 +57,7 @@ public:
     virtual std::shared_ptr<VPPTEventsHelper> createEventsHelper();
     virtual std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() { return nullptr; }
     virtual std::shared_ptr<VMIMMessageHelper> createIMMessageHelper() { return nullptr; }
-    virtual std::shared_ptr<VMPTNavigatorHelper> createNavigatorHelper() { return nullptr; }
+    virtual std::shared_ptr<VMPTNavigatorHelper> createNavigatorHelper();
     virtual std::shared_ptr<VMNormalInfoWindowController> createNormalInfoWindow();
     // The chat manager of systems before 10.8, and the one of later systems.
     virtual std::shared_ptr<VMChatMgr> createChatMgr() { return nullptr; }

@@ -14,6 +14,12 @@ public:
     virtual void onStartVideoMeeting() { }
     virtual void onStartNoVideoMeeting() { }
     virtual void onSchedule() { }
+    // The pages the navigator's buttons show.
+    virtual void navigateToMeeting() { }
+    virtual void navigateToMeetingList() { }
+    virtual void navigateToSIPCalls() { }
+    virtual void navigateToBuddies() { }
+    virtual void navigateToChats() { }
     // The main window once it is loaded, else nil.
     virtual ui::WindowRef window() { return nullptr; }
 

@@ -27,6 +27,8 @@ public:
     virtual bool isInSIPCall() { return false; }
     // The machine's audio devices changed.
     virtual void onAudioDeviceUpdated() { }
+    // Whether the SIP phone is offered to this account.
+    virtual bool isSIPFeatureEnabled() { return false; }
     virtual void cleanUp() { }
 
 protected:

@@ -119,12 +119,14 @@ public:
     void showAboutDialog() override { note("showAboutDialog"); }
     void openSettingWindow(int tab) override { note("openSettingWindow " + std::to_string(tab)); }
     VMSettingWindowController* settingWindowController() override { return settings.get(); }
-    VMMainWindowController* mainWindowController() override { return main.get(); }
+    VMMainWindowController* mainWindowController() override { return pages ? pages.get() : main.get(); }
 
     bool newVersion { false };
     bool signedIn { false };
     std::shared_ptr<RecordingSettings> settings;
     std::shared_ptr<RecordingMainWindow> main;
+    // A main window of a test's own, in place of `main`.
+    std::shared_ptr<VMMainWindowController> pages;
 };
 
 class RecordingSIP final : public LoggedMember<VMSIPCallHelper> {
