@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VCommonUI/VMAXHelper.h"
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "core/VMPTNavigatorSelectionView.h"
 #include "ui/BezierPath.h"
@@ -38,6 +39,9 @@ std::shared_ptr<VMPTNavigatorItemView> VMPTNavigatorItemView::initWithSelectionV
 {
     std::shared_ptr<VMPTNavigatorItemView> item(new VMPTNavigatorItemView());
     item->setBordered(false);
+    // The keyboard reaches the buttons only when the user moves it to all controls.
+    item->setFocusRingType(VMAXHelper::isTabToAllControlOptionOn() ? ui::FocusRingType::Exterior : ui::FocusRingType::None);
+    item->setAccessibilityRole("AXButton");
     item->m_itemType = type;
     item->m_selectionView = view;
     return item;

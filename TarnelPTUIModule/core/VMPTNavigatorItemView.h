@@ -36,7 +36,12 @@ public:
     void setItemHidden(bool hidden) { m_isItemHidden = hidden; }
     int32_t itemType() const { return m_itemType; }
     const std::string& infoText() const { return m_infoText; }
-    void setInfoText(std::string text) { m_infoText = std::move(text); }
+    // The caption is also what a screen reader says of the button.
+    void setInfoText(std::string text)
+    {
+        setAccessibilityDescription(text);
+        m_infoText = std::move(text);
+    }
     void setNormalImage(ui::ImageRef image) { m_normalImage = std::move(image); }
     void setHighlightedImage(ui::ImageRef image) { m_highlightedImage = std::move(image); }
     int64_t unreadMessageNumber() const { return m_unreadMessageNumber; }

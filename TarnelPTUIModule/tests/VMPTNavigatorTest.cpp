@@ -144,6 +144,8 @@ TEST_F(VMPTNavigatorTest, StylesShowPhoneAndCaptionTheIMButton)
     controller->adjustToIMStyle(true);
     EXPECT_EQ(visibleTypes(), (std::vector<int32_t> { NavItem::kHome, NavItem::kMeetings, NavItem::kIM })) << "SIP is off";
     EXPECT_EQ(item(NavItem::kIM)->infoText(), "Google IM");
+    EXPECT_EQ(item(NavItem::kIM)->accessibilityDescription(), "Google IM") << "a screen reader says the caption";
+    EXPECT_EQ(item(NavItem::kIM)->accessibilityRole(), "AXButton");
 }
 
 TEST_F(VMPTNavigatorTest, TheStoredPageComesBackOnlyWhileItsButtonIsVisible)
