@@ -62,6 +62,7 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, RememberScreenName, 126),
         BUSINESS_SLOT(IQorConfMgrAPI, ReplyMeetingInfo, 127),
         BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
+        BUSINESS_SLOT(IQorConfMgrAPI, SendConfCommandText, 184),
     });
 }
 

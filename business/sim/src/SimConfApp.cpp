@@ -185,6 +185,12 @@ int SimConfApp::ReportConfResultCode(const QorString& codeText, int32_t arg1, in
     return 0;
 }
 
+int SimConfApp::SendConfCommandText(const QorString& text)
+{
+    m_recorder.log<&IQorConfMgrAPI::SendConfCommandText>(text);
+    return 0;
+}
+
 int SimConfApp::ShowInviteWindow(int32_t windowLevel, int32_t reserved)
 {
     m_recorder.log<&IQorConfMgrAPI::ShowInviteWindow>(windowLevel, reserved);
