@@ -115,6 +115,10 @@ public:
     void exitFullScreen();
     bool isAble2EnterFullscreen() const;
     virtual void toggleWallViewMode() { }
+    // Gallery view is allowed now (not built yet: NO).
+    virtual bool isAble2EnterWallViewMode() const { return false; }
+    // Swaps the received share with the videos (not built yet).
+    virtual void toggleShowVideoWhenSharing() { }
     virtual void updateAttendeeVideoLayoutMode(bool /*delayed*/) { }
     virtual void saveCurrentWallViewStatusThenExit() { }
     virtual void restorePreviousWallViewStatus() { }

@@ -27,7 +27,15 @@ struct TileMainUIMgr final : VMMainUIMgr {
     bool splitView { false };
     ui::WindowRef window;
     std::shared_ptr<VPHCWindowController> participants;
+    bool galleryAllowed { false };
+    int galleryToggles { 0 };
     bool isFullScreen() const override { return fullScreen; }
+    bool isAble2EnterWallViewMode() const override { return galleryAllowed; }
+    void toggleWallViewMode() override
+    {
+        ++galleryToggles;
+        wallView = !wallView;
+    }
     std::shared_ptr<VPHCWindowController> plistMgr() const override { return participants; }
     bool isWallViewMode() const override { return wallView; }
     bool isShowSharingWithSplitView() const override { return splitView; }
@@ -76,6 +84,7 @@ struct TileUIMgr final : VPConfUIMgr {
     bool dual { false };
     bool ready { true };
     bool showsVideos { true };
+    bool respondsEvents { false };
     std::shared_ptr<TileMainUIMgr> main = std::make_shared<TileMainUIMgr>();
     std::shared_ptr<TileAuxUIMgr> aux = std::make_shared<TileAuxUIMgr>();
     std::shared_ptr<TileBOMgr> breakout = std::make_shared<TileBOMgr>();
@@ -88,6 +97,7 @@ struct TileUIMgr final : VPConfUIMgr {
     bool isDualMode() const override { return dual; }
     bool isConfReady() const override { return ready; }
     bool isAble2ShowVideosInMeeting() const override { return showsVideos; }
+    bool respondsMeetingUIEvents() const override { return respondsEvents; }
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
     std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }

@@ -15,6 +15,8 @@
 class VPConfToolbarTipsMgr : public base::Object {
 public:
     virtual void closeAllManualCloseTip() { }
+    // Moves the tip windows to their buttons' places.
+    virtual void updateWindowTipPosition() { }
     // Shows the queued tip after the one that ended.
     virtual void showNextTip() { }
     // The frame of the last visible manual-close tip; the zero rectangle when none.
