@@ -9,6 +9,8 @@
 class VMAudioMgr : public base::Object {
 public:
     virtual bool isJoinAudioByTelephone() const { return false; }
+    virtual bool isJoinAudioByVoip() const { return false; }
+    virtual bool isSelfMuted() const { return false; }
     virtual bool isUsingPushToTalk() const { return false; }
     virtual bool isJoinAudio() const { return false; }
     virtual void onCancelPushToTalk() { }

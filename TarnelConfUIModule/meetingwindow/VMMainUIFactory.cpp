@@ -44,6 +44,6 @@ std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createAct
 std::shared_ptr<VMQuickStartMgr> VMMainUIFactory::createQuickStartMgr(const ui::ViewRef&) { return nullptr; }
 std::shared_ptr<VMQuickStartHelper> VMMainUIFactory::createQuickStartHelper() { return nullptr; }
 std::shared_ptr<VPConfInfoViewController> VMMainUIFactory::createConfInfoViewController() { return nullptr; }
-std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return nullptr; }
+std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return VPConfToolbarController::create(); }
 std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }
 std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return VMSidePanelMgr::create(); }

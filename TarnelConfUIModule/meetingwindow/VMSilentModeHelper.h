@@ -15,6 +15,8 @@ public:
     virtual void showSilentModeView() { }
     virtual void hideSilentModeView() { }
     virtual void relayoutUI() { }
+    // The local user waits in the waiting room.
+    virtual bool isInSilentMode() const { return false; }
     // 0: the user cannot be put into the waiting room, 2: the user is in it, 1: otherwise.
     virtual int32_t getSilentModeMenuType4User(int32_t /*userId*/) const { return 0; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "QueryHelperTestSupport.h"
@@ -15,6 +16,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMShareMgr.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "video/VPConfVideoMgr.h"
 
 namespace confui::test {
@@ -29,6 +31,14 @@ struct TileMainUIMgr final : VMMainUIMgr {
     std::shared_ptr<VPHCWindowController> participants;
     bool galleryAllowed { false };
     int galleryToggles { 0 };
+    std::shared_ptr<VPConfToolbarController> toolbar;
+    std::vector<std::string>* events { nullptr };
+    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
+    void receiveCGEvent(const ui::Event&) override
+    {
+        if (events)
+            events->push_back("main");
+    }
     bool isFullScreen() const override { return fullScreen; }
     bool isAble2EnterWallViewMode() const override { return galleryAllowed; }
     void toggleWallViewMode() override
@@ -58,6 +68,14 @@ struct TileBOMgr final : VMBreakoutSessionMgr {
 
 struct TileShareMgr final : VMShareMgr {
     bool ownWindows { false };
+    std::vector<std::string>* events { nullptr };
+    std::shared_ptr<VMRemoteControlMgr> remote;
+    void receiveCGEvent(const ui::Event&) override
+    {
+        if (events)
+            events->push_back("share");
+    }
+    std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
     std::shared_ptr<ui::Screen> fitScreen;
     bool isEnableShareVelaWindows() const override { return ownWindows; }
     std::shared_ptr<ui::Screen> getFITScreen() const override { return fitScreen; }
@@ -72,6 +90,8 @@ struct TileVideoMgr final : VPConfVideoMgr {
 
 struct TileWaitingRoom final : VMSilentModeHelper {
     std::vector<int32_t> onHold;
+    bool localUserWaits { false };
+    bool isInSilentMode() const override { return localUserWaits; }
     int32_t getSilentModeMenuType4User(int32_t userId) const override
     {
         return std::ranges::find(onHold, userId) != onHold.end() ? 2 : 1;
@@ -91,6 +111,14 @@ struct TileUIMgr final : VPConfUIMgr {
     std::shared_ptr<TileShareMgr> share = std::make_shared<TileShareMgr>();
     std::shared_ptr<TileVideoMgr> video = std::make_shared<TileVideoMgr>();
     std::shared_ptr<TileWaitingRoom> waitingRoom = std::make_shared<TileWaitingRoom>();
+    std::shared_ptr<VPConfChatMgr> chat;
+    std::shared_ptr<VMQAUIMgr> qa;
+    std::shared_ptr<VMClosedCaptionMgr> captions;
+    std::shared_ptr<VMFitBarMgr> fitBar;
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
+    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
+    std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitBar; }
 
     bool isInSilentMode() const override { return waiting; }
     uint32_t activeVideoID() const override { return activeVideo; }

@@ -67,6 +67,14 @@ public:
     virtual void updateChatButton() { }
     virtual void updateBOButton() { }
     virtual void updateAudioButton() { }
+    virtual void updatePollingButton() { }
+    virtual void updateRecordButton() { }
+    virtual void updateParticipantButton() { }
+    virtual void updateHandButton() { }
+    virtual void updateVideoButton() { }
+    virtual void updateClosedCaptionButton() { }
+    // Mouse clicks of the whole session (closes menus clicked away from).
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     virtual void updateMoreButtonBackground() { }
     virtual void windowDidEnterFullscreen() { }
     virtual void windowDidExitFullscreen() { }

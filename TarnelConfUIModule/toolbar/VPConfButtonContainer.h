@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
+#include "ui/View.h"
+
+// The indicator strip on the meeting window's video area.
+//
+// Not built yet: what the toolbar controller asks of it is declared and does
+// nothing; the controller does not make one (a test may set one).
+class VPConfButtonContainer : public ui::View {
+public:
+    virtual void relayoutUI() { }
+    virtual void updateUI() { }
+    virtual void updateAllButtons() { }
+    virtual void onConfReady() { }
+    virtual void updateLeaderShipStatus(bool /*leader*/) { }
+    virtual void updateShowSelfView() { }
+    virtual ui::Rect getNoVideUserButtonFrame() const { return {}; }
+    virtual void unlockUser() { }
+    virtual void showUnlockButton() { }
+    virtual void hideUnlockButton() { }
+    virtual void showBOAttendeeUnassignView() { }
+    virtual void hideBOAttendeeUnassignView() { }
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
+    virtual void cleanUp() { }
+
+protected:
+    explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }
+};
