@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "QueryHelperTestSupport.h"
@@ -15,6 +16,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMShareMgr.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "video/VPConfVideoMgr.h"
 
 namespace confui::test {
@@ -27,7 +29,23 @@ struct TileMainUIMgr final : VMMainUIMgr {
     bool splitView { false };
     ui::WindowRef window;
     std::shared_ptr<VPHCWindowController> participants;
+    bool galleryAllowed { false };
+    int galleryToggles { 0 };
+    std::shared_ptr<VPConfToolbarController> toolbar;
+    std::vector<std::string>* events { nullptr };
+    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
+    void receiveCGEvent(const ui::Event&) override
+    {
+        if (events)
+            events->push_back("main");
+    }
     bool isFullScreen() const override { return fullScreen; }
+    bool isAble2EnterWallViewMode() const override { return galleryAllowed; }
+    void toggleWallViewMode() override
+    {
+        ++galleryToggles;
+        wallView = !wallView;
+    }
     std::shared_ptr<VPHCWindowController> plistMgr() const override { return participants; }
     bool isWallViewMode() const override { return wallView; }
     bool isShowSharingWithSplitView() const override { return splitView; }
@@ -50,6 +68,14 @@ struct TileBOMgr final : VMBreakoutSessionMgr {
 
 struct TileShareMgr final : VMShareMgr {
     bool ownWindows { false };
+    std::vector<std::string>* events { nullptr };
+    std::shared_ptr<VMRemoteControlMgr> remote;
+    void receiveCGEvent(const ui::Event&) override
+    {
+        if (events)
+            events->push_back("share");
+    }
+    std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
     std::shared_ptr<ui::Screen> fitScreen;
     bool isEnableShareVelaWindows() const override { return ownWindows; }
     std::shared_ptr<ui::Screen> getFITScreen() const override { return fitScreen; }
@@ -64,6 +90,8 @@ struct TileVideoMgr final : VPConfVideoMgr {
 
 struct TileWaitingRoom final : VMSilentModeHelper {
     std::vector<uint32_t> onHold;
+    bool localUserWaits { false };
+    bool isInSilentMode() const override { return localUserWaits; }
     int32_t getSilentModeMenuType4User(uint32_t userId) const override
     {
         return std::ranges::find(onHold, userId) != onHold.end() ? 2 : 1;
@@ -76,18 +104,28 @@ struct TileUIMgr final : VPConfUIMgr {
     bool dual { false };
     bool ready { true };
     bool showsVideos { true };
+    bool respondsEvents { false };
     std::shared_ptr<TileMainUIMgr> main = std::make_shared<TileMainUIMgr>();
     std::shared_ptr<TileAuxUIMgr> aux = std::make_shared<TileAuxUIMgr>();
     std::shared_ptr<TileBOMgr> breakout = std::make_shared<TileBOMgr>();
     std::shared_ptr<TileShareMgr> share = std::make_shared<TileShareMgr>();
     std::shared_ptr<TileVideoMgr> video = std::make_shared<TileVideoMgr>();
     std::shared_ptr<TileWaitingRoom> waitingRoom = std::make_shared<TileWaitingRoom>();
+    std::shared_ptr<VPConfChatMgr> chat;
+    std::shared_ptr<VMQAUIMgr> qa;
+    std::shared_ptr<VMClosedCaptionMgr> captions;
+    std::shared_ptr<VMFitBarMgr> fitBar;
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
+    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
+    std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitBar; }
 
     bool isInSilentMode() const override { return waiting; }
     uint32_t activeVideoID() const override { return activeVideo; }
     bool isDualMode() const override { return dual; }
     bool isConfReady() const override { return ready; }
     bool isAble2ShowVideosInMeeting() const override { return showsVideos; }
+    bool respondsMeetingUIEvents() const override { return respondsEvents; }
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
     std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }

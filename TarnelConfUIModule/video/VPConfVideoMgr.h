@@ -14,6 +14,8 @@ public:
     virtual void onConfReady() { }
     virtual void cleanUp() { }
     virtual void unmuteMyVideo() { }
+    // Shows or hides the local user's own video.
+    virtual void toggleShowOrNotMyVideo() { }
     // The video shows on a projector: floating video stays hidden.
     virtual bool isProjectMode() const { return false; }
     // The pre-meeting process's id; 0 when not known.
