@@ -123,7 +123,7 @@ public:
     virtual void closeAllMenu();
     void unlockUser();
     void showUnlockButton();
-    void hideUnlockButton();
+    virtual void hideUnlockButton();
     void showBOAttendeeUnassignView();
     void hideBOAttendeeUnassignView();
     virtual void hideAllTips() { }
