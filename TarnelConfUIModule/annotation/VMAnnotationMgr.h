@@ -14,6 +14,8 @@ public:
 
     // The share view the manager annotates; null for the one without a view.
     virtual ui::ViewRef shareView() const { return nullptr; }
+    // A monitored mouse event.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 

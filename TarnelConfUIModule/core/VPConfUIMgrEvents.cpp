@@ -112,6 +112,8 @@ void VPConfUIMgr::onConfReady()
     notifyPTConfWindowReady();
     disableScreenSaver();
     createDeclared("VMAttentionTrackMgr");
+    if (m_eventMonitorMgr)
+        m_eventMonitorMgr->onConfReady();
 }
 
 void VPConfUIMgr::velaMeetingWillLeave()

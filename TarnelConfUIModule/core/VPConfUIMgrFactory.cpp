@@ -3,6 +3,7 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -32,6 +33,8 @@ std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::creat
 {
     return VPConfVideoThumbnailViewBarController::create();
 }
+
+std::shared_ptr<VMEventMonitorMgr> VPConfUIMgrFactory::createEventMonitorMgr() { return VMEventMonitorMgr::create(); }
 
 std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
 

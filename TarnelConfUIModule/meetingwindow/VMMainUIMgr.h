@@ -133,14 +133,15 @@ public:
     void resetWindowFrameWhenSidePanelShowOrHide();
     // Dragging the panel's left edge resizes it: mouse events from the mouse
     // monitor (left button down and up, moves and drags).
-    void receiveCGEvent(const ui::Event& event);
+    virtual void receiveCGEvent(const ui::Event& event);
     bool isDraggingSidePanel() const { return m_isDragging; }
     // Opening and closing the participants list and the chat, docked or in
-    // their own windows (not built yet).
-    virtual void openParticipantPanel() { }
-    virtual void closeParticipantPanel() { }
-    virtual void openChatWithChatId(int32_t /*chatId*/) { }
-    virtual void closeChat() { }
+    // their own windows (in full screen, while sending a share without the
+    // meeting's windows, or when the user popped them out).
+    virtual void openParticipantPanel();
+    virtual void closeParticipantPanel();
+    virtual void openChatWithChatId(int32_t chatId);
+    virtual void closeChat();
 
     // Sharing layouts and title (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }

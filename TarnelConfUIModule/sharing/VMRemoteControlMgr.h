@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 // Remote control of a shared screen, reached through the share manager.
 //
@@ -21,6 +22,10 @@ public:
     virtual void allowUserRemoteControlById(int32_t /*userId*/) { }
     virtual void declineRemoteControlById(int32_t /*userId*/) { }
     virtual void onRequestRemoteControlWithShareSourceId(int32_t /*userId*/) { }
+    // Whether the local user controls that share source.
+    virtual bool amIControllingShareSource(uint32_t /*userId*/) const { return false; }
+    // A monitored mouse event, forwarded while remote control is possible.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
 
 protected:
     VMRemoteControlMgr() = default;

@@ -6,6 +6,7 @@
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VMFitMgr;
 class VMRemoteControlMgr;
 class VPShareSelectWindowController;
 
@@ -18,6 +19,12 @@ public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
+    // The sharing status-bar manager.
+    virtual std::shared_ptr<VMFitMgr> getFitMgr() const { return nullptr; }
+    // The screen of the sharing status bar; null while none shows.
+    virtual std::shared_ptr<ui::Screen> getFITScreen() const { return nullptr; }
+    // Mouse moves passed on by the event monitor.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
     // The user left full screen by hand.

@@ -5,7 +5,9 @@
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
 
+class VPConfButtonContainer;
 class VPConfToolbarTipsMgr;
+class VPConfToolbarView;
 
 // The controller of the meeting toolbar and the top bar.
 //
@@ -25,6 +27,13 @@ public:
 
     virtual ui::ViewRef topbarView() const { return nullptr; }
     virtual ui::ViewRef buttonContainerView() const { return nullptr; }
+    // The indicator button container and the toolbar view, as the event monitor reaches them.
+    virtual std::shared_ptr<VPConfButtonContainer> buttonContainer() const { return nullptr; }
+    virtual std::shared_ptr<VPConfToolbarView> toolbarView() const { return nullptr; }
+    // A pointer move inside the window (the hide timer).
+    virtual void receiveEvent(const ui::Event& /*event*/) { }
+    virtual void stopParticipantFlash() { }
+    virtual void stopChatFlash() { }
     virtual std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const { return nullptr; }
     // The frame of the button for users without video, in the button
     // container's coordinates.
