@@ -234,6 +234,28 @@ TEST_F(VPFloatVideoPanelTest, ArrowsShowWhereThereIsAnotherPage)
     EXPECT_FALSE(panel->floatingLeftArrow()->isHidden());
 }
 
+TEST_F(VPFloatVideoPanelTest, TilesUnderAShownFloatingArrowKnowHowMuchItCovers)
+{
+    helper->floatingVideo = true;
+    auto window = makeWindow(ui::Rect(100, 100, 1212, 139));
+    auto panel = makePanel(ui::Rect(0, 0, 1212, 139));
+    window->contentView()->addSubview(panel);
+    strip->pager.setUserIDs(userIdsFrom(1, 9));
+    uiMgr->activeId = 1;
+    panel->restartAllVideos();
+    ASSERT_EQ(panel->videoViews().size(), 5u) << "five across on a 1440 x 900 screen";
+    const auto tileOnScreen = [&](size_t i) { return panel->videoViews().at(i)->convertRectToScreen(panel->videoViews()[i]->bounds()); };
+    EXPECT_FALSE(panel->checkIfCoverVideoByPrevBar(tileOnScreen(panel->videoViews().size() - 1)).has_value())
+        << "hidden arrows cover nothing";
+    panel->setFocused(true);
+    auto last = panel->checkIfCoverVideoByPrevBar(tileOnScreen(panel->videoViews().size() - 1));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_FALSE(last->isPrevious);
+    EXPECT_EQ(last->coverWidth, 28);
+    EXPECT_FALSE(last->isVertical);
+    EXPECT_FALSE(panel->checkIfCoverVideoByPrevBar(tileOnScreen(1)).has_value()) << "no previous page, no left arrow";
+}
+
 TEST_F(VPFloatVideoPanelTest, SelectionIsRefusedInLeadModeAndClearedWhenTurnedOff)
 {
     auto panel = makePanel(ui::Rect(0, 0, 800, 110));
