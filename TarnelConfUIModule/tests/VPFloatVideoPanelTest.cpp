@@ -114,6 +114,8 @@ TEST_F(VPFloatVideoPanelTest, WindowedRowIsCentredBetweenItsArrows)
     uiMgr->activeId = 1;
     panel->restartAllVideos();
     ASSERT_EQ(panel->maxNumberOfVideo(), 6) << "(1120 - 2 x (44 + 20)) / (160 + 2 x 2)";
+    EXPECT_EQ(strip->pager.mgr()->pageSize(), 6u);
+    EXPECT_GE(uiMgr->record->recordContentResets, 1) << "a new page size changes the recorded layout";
     ASSERT_EQ(panel->cellRects().size(), 3u);
     const auto& cells = panel->cellRects();
     EXPECT_EQ(cells[0].size, ui::Size(168, 98)) << "the 160 x 90 tile and 4 all round";
