@@ -11,11 +11,11 @@ class VMAnnotationMgr : public base::Object {
 public:
     virtual bool isAnnotating() const { return false; }
     virtual bool isAnnoToolWindowShowing() const { return false; }
+    // Mouse and key events of the whole session.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
 
     // The share view the manager annotates; null for the one without a view.
     virtual ui::ViewRef shareView() const { return nullptr; }
-    // A monitored mouse event.
-    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 

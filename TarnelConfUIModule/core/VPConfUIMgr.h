@@ -13,6 +13,7 @@
 #include "ui/Geometry.h"
 
 class VMAnnotationMgr;
+class VMAttentionTrackMgr;
 class VMAudioMgr;
 class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
@@ -27,6 +28,7 @@ class VMMainUIMgr;
 class VMMeetingDisplayStyle;
 class VMMeetingDisplayStyleHelper;
 class VMNotificationCenter;
+class VMPinVideoMgr;
 class VMQAUIMgr;
 class VMRecordMgr;
 class VMShareMgr;
@@ -108,6 +110,8 @@ public:
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
+    // Not built yet: the pin and spotlight manager (none is made).
+    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }
@@ -117,6 +121,10 @@ public:
     virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
     virtual const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
     virtual bool isAble2ShowMeetingWindow() const { return false; }
+    // The meeting's style lets the window show videos (not built yet: NO).
+    virtual bool isAble2ShowVideosInMeeting() const { return false; }
+    // Made when the meeting becomes ready.
+    virtual std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const { return m_attentionTrackMgr; }
     // The local user waits in the waiting room.
     virtual bool isInSilentMode() const { return false; }
     // The meeting window reacts to the meeting's events.
@@ -179,6 +187,7 @@ private:
     void addAnnotationMgr(const ui::ViewRef& shareView);
     void cleanUpMainManagers();
     void cleanUpSharedManagers();
+    void createATMgr();
 
     std::shared_ptr<VPConfUIMgrFactory> m_factory;
     base::Subscriptions m_subscriptions;
@@ -208,4 +217,5 @@ private:
     bool m_isSystemSleep { false };
     std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
     std::shared_ptr<VMEventMonitorMgr> m_eventMonitorMgr;
+    std::shared_ptr<VMAttentionTrackMgr> m_attentionTrackMgr;
 };

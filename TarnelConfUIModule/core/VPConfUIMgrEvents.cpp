@@ -12,8 +12,11 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
+
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -111,9 +114,15 @@ void VPConfUIMgr::onConfReady()
             window->onConfReady();
     notifyPTConfWindowReady();
     disableScreenSaver();
-    createDeclared("VMAttentionTrackMgr");
+    createATMgr();
     if (m_eventMonitorMgr)
         m_eventMonitorMgr->onConfReady();
+}
+
+void VPConfUIMgr::createATMgr()
+{
+    if (!m_attentionTrackMgr)
+        m_attentionTrackMgr = m_factory->createATMgr();
 }
 
 void VPConfUIMgr::velaMeetingWillLeave()

@@ -1,10 +1,12 @@
 #include "core/VPConfUIMgrFactory.h"
 
 #include "annotation/VMAnnotationMgr.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "video/VPConfLayoutMgr.h"
@@ -27,6 +29,8 @@ std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplaySt
     return VMMeetingDisplayStyleHelper::create();
 }
 
+std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
+
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
 
 std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
@@ -44,3 +48,5 @@ std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const u
 }
 
 std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }
+
+std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }

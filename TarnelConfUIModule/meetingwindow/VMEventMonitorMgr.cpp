@@ -1,20 +1,6 @@
 #include "meetingwindow/VMEventMonitorMgr.h"
 
-#include <algorithm>
-#include <initializer_list>
-
-#include "annotation/VMAnnotationMgr.h"
-#include "core/VMUserHelper.h"
-#include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
-#include "participants/VPMenuWindowController.h"
-#include "sharing/VMFitMgr.h"
-#include "sharing/VMRemoteControlMgr.h"
-#include "sharing/VMShareMgr.h"
-#include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "toolbar/VPConfToolbarView.h"
 #include "ui/Event.h"
 
 namespace {
@@ -26,46 +12,6 @@ constexpr ui::EventMask kMonitoredMouseEvents = ui::eventMaskFromType(EventType:
     | ui::eventMaskFromType(EventType::RightMouseUp) | ui::eventMaskFromType(EventType::MouseMoved)
     | ui::eventMaskFromType(EventType::LeftMouseDragged) | ui::eventMaskFromType(EventType::OtherMouseDown)
     | ui::eventMaskFromType(EventType::OtherMouseUp);
-
-bool isOneOf(EventType type, std::initializer_list<EventType> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-// Remote control, the status bar and the annotation tools, while a share is
-// sent or received.
-void passToSharing(const ui::Event& event, VPConfUIMgr* uiMgr)
-{
-    auto* helper = VPConfHelper::sharedConfHelper();
-    auto* users = VMUserHelper::sharedHelper();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
-    auto remote = share ? share->getRemoteControlMgr() : nullptr;
-    const uint32_t me = users ? users->getMyUserId() : 0;
-    const bool controllingOwnSource = remote && remote->amIControllingShareSource(me);
-    const bool sending = helper && helper->isSendingSharing();
-    const bool receiving = helper && helper->isReceivingSharing();
-    if (sending && !controllingOwnSource && remote)
-        remote->receiveCGEvent(event);
-    if (!sending && !receiving)
-        return;
-    if (auto fit = share ? share->getFitMgr() : nullptr)
-        fit->receiveCGEvent(event);
-    if (!uiMgr)
-        return;
-    for (const auto& annotation : uiMgr->annotationMgrArray())
-        if (annotation)
-            annotation->receiveCGEvent(event);
-}
-
-void passToToolbar(const ui::Event& event, const std::shared_ptr<VPConfToolbarController>& toolbar)
-{
-    if (!toolbar)
-        return;
-    if (auto container = toolbar->buttonContainer())
-        container->receiveCGEvent(event);
-    if (auto view = toolbar->toolbarView())
-        view->receiveCGEvent(event);
-}
 
 } // namespace
 
@@ -103,27 +49,6 @@ void VMEventMonitorMgr::removeEventMonitor()
     }
 }
 
-void VMEventMonitorMgr::HandleMouseEvent(const ui::Event& event)
-{
-    const EventType type = event.type();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = mainUIMgr ? mainUIMgr->toolbarController() : nullptr;
-    passToSharing(event, uiMgr);
-    using enum EventType;
-    if (isOneOf(type, { LeftMouseDown, RightMouseDown, RightMouseUp, OtherMouseDown, OtherMouseUp }))
-        if (auto* menu = VPMenuWindowController::sharedMenuWindowController())
-            menu->receiveCGEvent(event);
-    if (isOneOf(type, { LeftMouseDown, LeftMouseUp, RightMouseDown, RightMouseUp, OtherMouseDown, OtherMouseUp }))
-        passToToolbar(event, toolbar);
-    if (type == MouseMoved) {
-        if (toolbar)
-            toolbar->receiveEvent(event);
-        if (mainUIMgr)
-            mainUIMgr->receiveCGEvent(event);
-        if (auto share = uiMgr ? uiMgr->shareMgr() : nullptr)
-            share->receiveCGEvent(event);
-    }
-    if (isOneOf(type, { LeftMouseDown, LeftMouseUp, LeftMouseDragged }) && mainUIMgr)
-        mainUIMgr->receiveCGEvent(event);
-}
+// The fan-out is the session's one routing table, which the toolbar
+// controller also uses while it monitors the session itself.
+void VMEventMonitorMgr::HandleMouseEvent(const ui::Event& event) { VPConfToolbarController::routeSessionEvent(event); }

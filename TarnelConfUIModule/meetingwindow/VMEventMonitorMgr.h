@@ -8,10 +8,10 @@
 
 // Watches the mouse, in this application and over other applications, from
 // the meeting's readiness to its end, and passes every button and move event
-// to the parts of the meeting UI that react to clicks outside their own
-// views: remote control, the sharing status bar, annotation, the participant
-// menu, the toolbar, the meeting window (side panel edge) and the share
-// manager, by the event's kind and the share state.
+// through the session's routing to the parts of the meeting UI that react to
+// clicks outside their own views (remote control, the sharing status bar,
+// annotation, the participant menu, the toolbar, the meeting window's side
+// panel edge, the share manager).
 class VMEventMonitorMgr : public base::Object {
 public:
     static std::shared_ptr<VMEventMonitorMgr> create();

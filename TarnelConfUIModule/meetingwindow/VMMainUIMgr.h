@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/Object.h"
 #include "base/Subscriptions.h"
@@ -37,7 +38,7 @@ class VPHCWindowController;
 // fronts the window, passes the window's moves and resizes on, watches the
 // machine's disk and memory, and tears everything down in order.
 //
-// The sharing layouts, the window title, gallery switching and the
+// The sharing layouts, gallery switching and the
 // full-screen reactions belong to their own parts of the
 // manager, which are not built yet: their operations are declared here and do
 // nothing (their queries answer NO, null or the zero rectangle).
@@ -115,6 +116,15 @@ public:
     void exitFullScreen();
     bool isAble2EnterFullscreen() const;
     virtual void toggleWallViewMode() { }
+    // Gallery view is allowed now (not built yet: NO).
+    virtual bool isAble2EnterWallViewMode() const { return false; }
+    // Swaps the received share with the videos (not built yet).
+    virtual void toggleShowVideoWhenSharing() { }
+    // The toolbar's show and hide steps (not built yet).
+    virtual void toolbarDidShowBeforeAnimation() { }
+    virtual void toolbarDidShow() { }
+    virtual void toolbarDidHide() { }
+    virtual void toolbarHiddenStatusChanged() { }
     virtual void updateAttendeeVideoLayoutMode(bool /*delayed*/) { }
     virtual void saveCurrentWallViewStatusThenExit() { }
     virtual void restorePreviousWallViewStatus() { }
@@ -143,15 +153,21 @@ public:
     virtual void openChatWithChatId(int32_t chatId);
     virtual void closeChat();
 
-    // Sharing layouts and title (not built yet).
+    // Sharing layouts (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }
-    // Not built yet: swaps a received share with video in the window.
-    virtual void toggleShowVideoWhenSharing() { }
     virtual void onSplitViewDidResizeSubviews() { }
     virtual void stopCurrentReceivingShare() { }
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
     virtual void try2CloseAnnoToolWindow() { }
-    virtual void updateWindowTitle() { }
+    // The window's title: the meeting ID, the participant ID, the duration,
+    // the breakout room and the lock mark, or for a webinar attendee the
+    // meeting ID with the panelist and attendee counts.
+    virtual void updateWindowTitle();
+    // Edition hooks around the title's parts; the base edition keeps them.
+    virtual std::string updateAppNamePSO() const;
+    virtual std::string updateVelaStringPSO(const std::string& head, const std::string& /*meetingNumber*/) const { return head; }
+    virtual std::string updateMeetingIDPSO(const std::string& meetingID, uint32_t /*participantID*/) const { return meetingID; }
+    virtual std::string updateWindowTitlePSO(const std::string& title) const { return title; }
     virtual std::shared_ptr<VMFitBar> receiveShareFitBar() const { return nullptr; }
     virtual std::shared_ptr<VMFitBar> receiveAudioFitBar() const { return nullptr; }
     virtual std::shared_ptr<VMFitBar> sendingFitBar() const { return nullptr; }

@@ -32,6 +32,8 @@ public:
     virtual void showWindow() { }
     // The list became visible, docked or in its window.
     virtual void plistViewDidVisible() { }
+    // Refreshes the inattention icons of every row.
+    virtual void updateAllAttentionTrack() { }
 
 protected:
     VPHCWindowController() = default;

@@ -6,8 +6,8 @@
 #include "base/Object.h"
 #include "ui/Forward.h"
 
-class VMFitMgr;
 class VMRemoteControlMgr;
+class VMShareCameraMgr;
 class VPShareSelectWindowController;
 
 // The share manager: starting, stopping and choosing screen shares.
@@ -18,15 +18,17 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
-    virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
-    // The sharing status-bar manager.
-    virtual std::shared_ptr<VMFitMgr> getFitMgr() const { return nullptr; }
-    // The screen of the sharing status bar; null while none shows.
-    virtual std::shared_ptr<ui::Screen> getFITScreen() const { return nullptr; }
-    // Mouse moves passed on by the event monitor.
+    // Mouse moves of the whole session.
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
+    // The screen the local share fits; null when none.
+    virtual std::shared_ptr<ui::Screen> getFITScreen() const { return nullptr; }
+    // The manager of a shared camera; null when none.
+    virtual std::shared_ptr<VMShareCameraMgr> shareCameraMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
+    // The conference context disables screen sharing.
+    virtual bool isScreenShareDisabled() const { return false; }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

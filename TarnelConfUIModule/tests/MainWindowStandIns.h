@@ -45,6 +45,7 @@
 #include "ui/View.h"
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
+#include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/VPConfVideoMainViewController.h"
@@ -203,6 +204,10 @@ struct RecordingToolbar final : VPConfToolbarController {
             duringHide();
     }
     void updateTopbarUI() override { writer.note("updateTopbarUI"); }
+    void hideUnlockButton() override { writer.note("hideUnlockButton"); }
+    void onShowInvite() override { writer.note("onShowInvite"); }
+    int tipsHidden { 0 };
+    void hideAllTips() override { ++tipsHidden; }
     void windowWillMove() override { writer.note("windowWillMove"); }
     void windowDidMove() override { writer.note("windowDidMove"); }
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
@@ -266,6 +271,8 @@ struct RecordingAlertManager final : VPAlertManager {
 struct InBreakoutRoom final : VMBreakoutSessionMgr {
     JournalWriter writer;
     bool isBOSession() const override { return true; }
+    std::optional<std::string> roomName { "Room 1" };
+    std::optional<std::string> getMeetingName() const override { return roomName; }
 };
 
 struct RecordingLoader final : VPConfUILoader {
@@ -300,12 +307,19 @@ struct RecordingShareMgr final : VMShareMgr {
     void updateShareSettingWindow() override { writer.note("updateShareSettingWindow"); }
     void stopShare() override { writer.note("stopShare"); }
     void showSelections(int tab) override { writer.note("showSelections:" + std::to_string(tab)); }
+    bool screenShareDisabled { false };
+    bool isScreenShareDisabled() const override { return screenShareDisabled; }
+    void showSelectShareWindow() override { writer.note("showSelectShareWindow"); }
 };
 
 struct RecordingAudioMgr final : VMAudioMgr {
     JournalWriter writer;
     bool joined { true };
     bool isJoinAudio() const override { return joined; }
+    bool byComputer { false };
+    bool isJoinAudioByVoip() const override { return byComputer; }
+    bool thirdPartyTelephone { false };
+    bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
     void onJoinVoip() override { writer.note("onJoinVoip"); }
     void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
     void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
@@ -329,6 +343,15 @@ struct RecordingRecordMgr final : VMRecordMgr {
 struct RecordingCaptionMgr final : VMClosedCaptionMgr {
     JournalWriter writer;
     void onChangeCCEditor(int32_t userId) override { writer.note("onChangeCCEditor:" + std::to_string(userId)); }
+};
+
+struct RecordingPinVideoMgr final : VMPinVideoMgr {
+    JournalWriter writer;
+    uint32_t spotlighted { 0 };
+    void unpinFoucsWnd() override { writer.note("unpinFoucsWnd"); }
+    void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
+    bool isUserSpotlighted(uint32_t userId) const override { return userId == spotlighted; }
+    void cancelSpotlightUser(uint32_t userId) override { writer.note("cancelSpotlightUser:" + std::to_string(userId)); }
 };
 
 struct RecordingVideoMgr final : VPConfVideoMgr {
@@ -414,6 +437,8 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingCaptionMgr> captions;
     std::shared_ptr<RecordingVideoMgr> video;
     std::shared_ptr<VPConfChatMgr> chat;
+    std::shared_ptr<RecordingPinVideoMgr> pins;
+    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pins; }
 
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }

@@ -1,49 +1,32 @@
-// The mouse monitor: which parts of the meeting UI hear which mouse events,
-// in which order, and only while the meeting is ready.
+// The mouse monitor: from the meeting's readiness to its end, mouse events of
+// this application and of others go through the session's routing; the
+// application still receives its own.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ThumbnailStandIns.h"
-#include "annotation/VMAnnotationMgr.h"
+#include "confui/test/MeetingTest.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPMenuWindowController.h"
-#include "sharing/VMFitMgr.h"
-#include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
-#include "toolbar/VPConfButtonContainer.h"
-#include "toolbar/VPConfToolbarController.h"
-#include "toolbar/VPConfToolbarView.h"
 #include "ui/Event.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
 
 using MouseJournal = std::vector<std::string>;
 
-// One consumer of monitored events, writing its name when it hears one.
-template <class Consumer>
-struct HeardBy final : Consumer {
-    HeardBy(MouseJournal& journal, std::string name)
-        : journal(journal)
-        , name(std::move(name))
-    {
-    }
-    void receiveCGEvent(const ui::Event&) override { journal.push_back(name); }
-    MouseJournal& journal;
-    std::string name;
-};
-
-struct MonitoredRemoteControl final : VMRemoteControlMgr {
-    explicit MonitoredRemoteControl(MouseJournal& journal)
+struct MonitoredMenu final : VPMenuWindowController {
+    explicit MonitoredMenu(MouseJournal& journal)
         : journal(journal)
     {
     }
-    bool controlling { false };
-    mutable uint32_t askedFor { 0 };
-    bool amIControllingShareSource(uint32_t userId) const override { return askedFor = userId, controlling; }
-    void receiveCGEvent(const ui::Event&) override { journal.push_back("remote"); }
+    void receiveCGEvent(const ui::Event&) override { journal.push_back("participantMenu"); }
     MouseJournal& journal;
 };
 
@@ -52,25 +35,8 @@ struct MonitoredShareMgr final : VMShareMgr {
         : journal(journal)
     {
     }
-    MouseJournal& journal;
-    std::shared_ptr<MonitoredRemoteControl> remote = std::make_shared<MonitoredRemoteControl>(journal);
-    std::shared_ptr<VMFitMgr> fit = std::make_shared<HeardBy<VMFitMgr>>(journal, "statusBar");
-    std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
-    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
     void receiveCGEvent(const ui::Event&) override { journal.push_back("share"); }
-};
-
-struct MonitoredToolbar final : VPConfToolbarController {
-    explicit MonitoredToolbar(MouseJournal& journal)
-        : journal(journal)
-    {
-    }
     MouseJournal& journal;
-    std::shared_ptr<VPConfButtonContainer> container = std::make_shared<HeardBy<VPConfButtonContainer>>(journal, "container");
-    std::shared_ptr<VPConfToolbarView> view = std::make_shared<HeardBy<VPConfToolbarView>>(journal, "toolbarView");
-    std::shared_ptr<VPConfButtonContainer> buttonContainer() const override { return container; }
-    std::shared_ptr<VPConfToolbarView> toolbarView() const override { return view; }
-    void receiveEvent(const ui::Event&) override { journal.push_back("toolbar"); }
 };
 
 struct MonitoredMainUIMgr final : VMMainUIMgr {
@@ -78,34 +44,20 @@ struct MonitoredMainUIMgr final : VMMainUIMgr {
         : journal(journal)
     {
     }
-    MouseJournal& journal;
-    std::shared_ptr<MonitoredToolbar> toolbar = std::make_shared<MonitoredToolbar>(journal);
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
     void receiveCGEvent(const ui::Event&) override { journal.push_back("meetingWindow"); }
+    MouseJournal& journal;
 };
 
 struct MonitoredUIMgr final : VPConfUIMgr {
     explicit MonitoredUIMgr(MouseJournal& journal)
-        : journal(journal)
+        : main(std::make_shared<MonitoredMainUIMgr>(journal))
+        , share(std::make_shared<MonitoredShareMgr>(journal))
     {
     }
-    MouseJournal& journal;
-    std::shared_ptr<MonitoredMainUIMgr> main = std::make_shared<MonitoredMainUIMgr>(journal);
-    std::shared_ptr<MonitoredShareMgr> share = std::make_shared<MonitoredShareMgr>(journal);
-    std::vector<std::shared_ptr<VMAnnotationMgr>> annotations {
-        std::make_shared<HeardBy<VMAnnotationMgr>>(journal, "annotation 1"),
-        std::make_shared<HeardBy<VMAnnotationMgr>>(journal, "annotation 2"),
-    };
+    std::shared_ptr<MonitoredMainUIMgr> main;
+    std::shared_ptr<MonitoredShareMgr> share;
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const override { return annotations; }
-};
-
-struct ReceivingConfHelper final : VPConfHelper {
-    bool sending { false };
-    bool receiving { false };
-    bool isSendingSharing() const override { return sending; }
-    bool isReceivingSharing() const override { return receiving; }
 };
 
 class VMEventMonitorMgrTest : public MeetingTest {
@@ -113,62 +65,43 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        uiMgr = std::make_shared<MonitoredUIMgr>(journal);
-        helper = make<ReceivingConfHelper>();
-        VPConfUIMgr::setSharedInstance(uiMgr);
-        VPConfHelper::setSharedInstance(helper);
-        VPMenuWindowController::setSharedMenuWindowControllerForTesting(
-            std::make_shared<HeardBy<VPMenuWindowController>>(journal, "participantMenu"));
+        VPConfUIMgr::setSharedInstance(std::make_shared<MonitoredUIMgr>(journal));
+        VPMenuWindowController::setSharedMenuWindowController(std::make_shared<MonitoredMenu>(journal));
         monitor->onConfReady();
     }
     void TearDown() override
     {
         monitor->cleanUp();
-        VPMenuWindowController::setSharedMenuWindowControllerForTesting(nullptr);
+        VPMenuWindowController::setSharedMenuWindowController(nullptr);
         VPConfUIMgr::setSharedInstance(nullptr);
-        VPConfHelper::setSharedInstance(nullptr);
         MeetingTest::TearDown();
     }
     // An event another application received.
     void elsewhere(ui::EventType type) { app().receiveEventForOtherApplication(ui::Event::mouseEvent(type, ui::Point(5, 5))); }
 
     MouseJournal journal;
-    std::shared_ptr<MonitoredUIMgr> uiMgr;
-    std::shared_ptr<ReceivingConfHelper> helper;
     std::shared_ptr<VMEventMonitorMgr> monitor = VMEventMonitorMgr::create();
 };
 
-TEST_F(VMEventMonitorMgrTest, EventsReachTheirConsumersInOrder)
+TEST_F(VMEventMonitorMgrTest, OtherApplicationsEventsAreRoutedByKind)
 {
     using T = ui::EventType;
     struct Case {
-        const char* name;
         T type;
-        bool sending, receiving, controllingOwnSource;
         MouseJournal heard;
     };
     const Case cases[] = {
-        { "left click while sending", T::LeftMouseDown, true, false, false,
-          { "remote", "statusBar", "annotation 1", "annotation 2", "participantMenu", "container", "toolbarView", "meetingWindow" } },
-        { "left click while controlling one's own source", T::LeftMouseDown, true, false, true,
-          { "statusBar", "annotation 1", "annotation 2", "participantMenu", "container", "toolbarView", "meetingWindow" } },
-        { "right release, no share", T::RightMouseUp, false, false, false, { "participantMenu", "container", "toolbarView" } },
-        { "other button down, no share", T::OtherMouseDown, false, false, false, { "participantMenu", "container", "toolbarView" } },
-        { "left release, no share", T::LeftMouseUp, false, false, false, { "container", "toolbarView", "meetingWindow" } },
-        { "move, no share", T::MouseMoved, false, false, false, { "toolbar", "meetingWindow", "share" } },
-        { "left drag while receiving", T::LeftMouseDragged, false, true, false,
-          { "statusBar", "annotation 1", "annotation 2", "meetingWindow" } },
+        { T::LeftMouseDown, { "participantMenu", "meetingWindow" } },
+        { T::RightMouseUp, { "participantMenu" } },
+        { T::LeftMouseUp, { "meetingWindow" } },
+        { T::MouseMoved, { "meetingWindow", "share" } },
+        { T::KeyDown, {} },
     };
-    confApp().setMyUserId(16778240);
     for (const auto& c : cases) {
-        helper->sending = c.sending;
-        helper->receiving = c.receiving;
-        uiMgr->share->remote->controlling = c.controllingOwnSource;
         journal.clear();
         elsewhere(c.type);
-        EXPECT_EQ(journal, c.heard) << c.name;
+        EXPECT_EQ(journal, c.heard) << static_cast<int>(c.type);
     }
-    EXPECT_EQ(uiMgr->share->remote->askedFor, 16778240u) << "asked about the local user";
 }
 
 TEST_F(VMEventMonitorMgrTest, LocalMonitorPassesTheEventOnUnchanged)
@@ -186,7 +119,7 @@ TEST_F(VMEventMonitorMgrTest, LocalMonitorPassesTheEventOnUnchanged)
     window->contentView()->addSubview(view);
     window->makeKeyAndOrderFront();
     sendMouse(window, ui::EventType::LeftMouseDown, ui::Point(20, 20));
-    EXPECT_EQ(journal, (MouseJournal { "participantMenu", "container", "toolbarView", "meetingWindow" }));
+    EXPECT_EQ(journal, (MouseJournal { "participantMenu", "meetingWindow" }));
     EXPECT_EQ(view->downs, 1) << "the application still received it";
 }
 

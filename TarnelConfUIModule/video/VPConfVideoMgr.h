@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The meeting's video manager, held by the central UI manager.
@@ -12,8 +14,12 @@ public:
     virtual void onConfReady() { }
     virtual void cleanUp() { }
     virtual void unmuteMyVideo() { }
-    // The meeting shows on a projector (only the share).
+    // Shows or hides the local user's own video.
+    virtual void toggleShowOrNotMyVideo() { }
+    // The video shows on a projector: floating video stays hidden.
     virtual bool isProjectMode() const { return false; }
+    // The pre-meeting process's id; 0 when not known.
+    virtual int32_t ptProcessID() const { return 0; }
 
 protected:
     VPConfVideoMgr() = default;
