@@ -38,7 +38,7 @@ void setSuggestTeleLook(VMAlert& alert)
 }
 
 // The first occurrence of each name in bold.
-void emboldenNames(ui::AttributedString& message, const std::vector<std::string>& names)
+void emboldenCaptionEditorNames(ui::AttributedString& message, const std::vector<std::string>& names)
 {
     ui::TextAttributes bold;
     bold.font = ui::Font::boldSystemFontOfSize(12);
@@ -186,7 +186,7 @@ void VPAlertManager::showChangeCCEditorAlertWithNewEditorId(uint32_t userId, con
     ui::AttributedString message(alertFormat("%@ is currently assigned to type Closed Caption, do you want to assign %@ to type instead?",
                                              { *oldEditorName, *newEditorName }),
                                  AlertMessageBuilder::systemFont(12));
-    emboldenNames(message, { *oldEditorName, *newEditorName });
+    emboldenCaptionEditorNames(message, { *oldEditorName, *newEditorName });
     VMAlert& shown = prepareFieldAlert(AlertField::ChangeClosedCaptionEditor, 14, message, "Yes", "No");
     shown.setUserId(static_cast<int32_t>(userId));
     shown.window()->setTitle(alertText("Change Closed Caption Editor"));

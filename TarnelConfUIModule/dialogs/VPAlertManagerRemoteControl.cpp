@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kRemoteControlRequestType = 50;
 constexpr int kRemoteControlReceivedType = 49;
-constexpr int kFirstSupportType = 30;
+constexpr int kFirstRemoteSupportType = 30;
 
 // The requester's or sharer's name; the word "nil" when there is none.
 std::string remoteControlName(uint32_t userId)
@@ -55,13 +55,13 @@ void appendRemoteControlTitle(AlertMessageBuilder& message, const char* key, con
         message.append(title + "\n", AlertMessageBuilder::titleStyle());
 }
 
-struct SupportRequest {
+struct RemoteSupportRequest {
     const char* title;
     const char* message;
     const char* ok;
 };
 
-const SupportRequest kSupportRequests[] = {
+const RemoteSupportRequest kRemoteSupportRequests[] = {
     { "Request to control your desktop", "%@ is asking for permission to remotely control your desktop.", "Grant Permission" },
     { "Request to control your application", "%@ is asking for permission to remotely control your application.",
       "Grant Permission" },
@@ -132,10 +132,10 @@ void VPAlertManager::showRequestControlAlertWithUserId(uint32_t userId, int32_t 
     const auto name = alertUserName(userId);
     if (!name || name->empty())
         return;
-    const SupportRequest& request = kSupportRequests[type - 1];
+    const RemoteSupportRequest& request = kRemoteSupportRequests[type - 1];
     AlertMessageBuilder message;
     message.append(alertFormat(request.message, { *name }), AlertMessageBuilder::bold13());
-    showCommonAlertWithUserId(userId, kFirstSupportType + type - 1, alertText(request.title), message.message(), nullptr,
+    showCommonAlertWithUserId(userId, kFirstRemoteSupportType + type - 1, alertText(request.title), message.message(), nullptr,
                               alertText(request.ok), alertText("Deny"));
 }
 

@@ -20,7 +20,7 @@ constexpr const char* kShareInProgressText = "You cannot start screen share whil
 constexpr int32_t kShareErrorBySharingAudio = 2;
 constexpr int32_t kAudioErrorBySendingShare = 1;
 
-void openShareSelection()
+void alertOpenShareSelection()
 {
     auto* manager = VPConfUIMgr::sharedUIMgr();
     if (auto share = manager ? manager->shareMgr() : nullptr)
@@ -90,7 +90,7 @@ void VPAlertManager::showSharingErrorAlert(int32_t code)
                    AlertMessageBuilder::titleStyle());
     Block onContinue;
     if (sharingAudio)
-        onContinue = [](const std::shared_ptr<base::Object>&, ui::Button&) { openShareSelection(); };
+        onContinue = [](const std::shared_ptr<base::Object>&, ui::Button&) { alertOpenShareSelection(); };
     showCommonAlertWithId(kComputerAudioErrorIdentifier, {}, message.message(), nullptr,
                           alertText(sharingAudio ? "Continue" : "OK"), std::move(onContinue),
                           sharingAudio ? alertText("Cancel") : std::string(), nullptr, nullptr, nullptr);
