@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The meeting's recording manager, held by the central UI manager.
@@ -19,6 +21,8 @@ public:
     virtual void cancelTrackingAudioStatusForRecord() { }
     // Opens the recording management page.
     virtual void onCMRRecordManage() { }
+    // What the recording shows (0: the active speaker), set again after the videos change.
+    virtual void setRecordContent(int32_t /*content*/) { }
     // The record button's action.
     virtual void onRecord() { }
 

@@ -211,6 +211,8 @@ public:
     virtual bool isSendingSharing() const;
     bool hasEnoughPerformanceForDualMonitor() const;
     bool hasEnoughPerformanceFor49WallView() const;
+    // The user's video is pinned in the meeting window; NO without the video interface.
+    bool isUserLocked(uint32_t userId) const;
 
     // ---- Not built yet: lists, sharing targets and window state ----
     virtual bool canShowThumbnailVideoList() const { return false; }

@@ -26,6 +26,7 @@ class VMMainUIMgr;
 class VMMeetingDisplayStyle;
 class VMMeetingDisplayStyleHelper;
 class VMNotificationCenter;
+class VMPinVideoMgr;
 class VMQAUIMgr;
 class VMRecordMgr;
 class VMShareMgr;
@@ -36,6 +37,7 @@ class VPAlertManager;
 class VPConfChatMgr;
 class VPConfLayoutMgr;
 class VPConfUIMgrFactory;
+class VPConfVideoActiveFrameViewController;
 class VPConfVideoMgr;
 class VPConfVideoThumbnailViewBarController;
 
@@ -120,18 +122,28 @@ public:
     virtual bool isInSilentMode() const { return false; }
     // The meeting window reacts to the meeting's events.
     virtual bool respondsMeetingUIEvents() const { return false; }
-    virtual uint32_t activeVideoID() const { return 0; }
+    // The active video user as the video manager holds it; 0 without one.
+    virtual uint32_t activeVideoID() const;
     virtual void updateVideoOrShareMode() { }
     // Not built yet: the window-resize forward to the display style.
     virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
     virtual void switchMinimalVideoAction() { }
-    virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
+    // The video manager of the meeting window's video area; null before it is made.
+    virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const;
+    // The active-speaker controller of the current display style.
+    virtual std::shared_ptr<VPConfVideoActiveFrameViewController> getActiveVideoMgr() const;
+    // Re-renders every video: the thumbnail strip's and the windows'.
+    virtual void forceUpdateAllVideos();
+    // Not built yet: the pin manager (none is made).
+    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
     virtual bool shouldStartShareDirectly() const { return false; }
     virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return m_castrelMgr; }
     virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return m_qaMgr; }
     virtual std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const { return m_liveStreamMgr; }
-    virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const { return nullptr; }
-    virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const { return nullptr; }
+    // The gallery controller of the meeting window.
+    virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const;
+    // The video manager's far-end camera control; null before it is made.
+    virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const;
     virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return m_notificationCenter; }
     const std::shared_ptr<VMStatusBarMenuMgr>& statusBarMenuMgr() const { return m_statusBarMenuMgr; }
 

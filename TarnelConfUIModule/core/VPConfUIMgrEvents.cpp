@@ -126,8 +126,8 @@ void VPConfUIMgr::velaMeetingWillLeave()
 
 void VPConfUIMgr::notifyPTConfWindowReady()
 {
-    base::Value handle = m_mainUIMgr && m_mainUIMgr->confWindow() ? base::Value(m_mainUIMgr->confWindow())
-                                                                   : base::Value(base::NullObject {});
+    auto main = mainUIMgr();
+    base::Value handle = main && main->confWindow() ? base::Value(main->confWindow()) : base::Value(base::NullObject {});
     base::NotificationCenter::defaultCenter()->post(
         "Noti_ConfWindowHandleChanged", base::Value(), base::Dictionary { { "Param_ConfWindowHandleChanged", handle } });
 }

@@ -11,6 +11,7 @@ namespace ui {
 class Screen;
 class Window;
 }
+class VPConfVideoActiveFrameViewController;
 
 // The second-monitor window's manager in the dual-monitor style.
 //
@@ -28,6 +29,11 @@ public:
     // The video view of the share the window shows.
     virtual ui::ViewRef viewingShareVideo() const { return nullptr; }
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
+    // The window is set to show video and is visible.
+    virtual bool isWindowShowingVideo() const { return false; }
+    // The window is set to show video and shows no gallery for a share.
+    virtual bool isWindowShowingActiveVideo() const { return false; }
+    virtual std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const { return nullptr; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanup() { }

@@ -37,9 +37,9 @@ std::shared_ptr<VPConfFullscreenWindowMgr> VMMainUIFactory::createFullscreenMgr(
 std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef&) { return nullptr; }
 std::shared_ptr<VMConfWallViewController> VMMainUIFactory::createWallViewController(const ui::ViewRef&) { return nullptr; }
 std::shared_ptr<VMConfMinimalVideoMgr> VMMainUIFactory::createMinimalVideoMgr() { return nullptr; }
-std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createActiveVideoController(const ui::ViewRef&)
+std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createActiveVideoController(const ui::ViewRef& parent)
 {
-    return nullptr;
+    return VPConfVideoActiveFrameViewController::create(parent);
 }
 std::shared_ptr<VMQuickStartMgr> VMMainUIFactory::createQuickStartMgr(const ui::ViewRef&) { return nullptr; }
 std::shared_ptr<VMQuickStartHelper> VMMainUIFactory::createQuickStartHelper() { return nullptr; }

@@ -11,6 +11,7 @@ class VMMeetingDisplayStyle : public base::Object {
 public:
     virtual void onConfUserUpdated() { }
     virtual void onOtherUserJoined() { }
+    virtual void forceUpdareAllVideos() { }
 
 protected:
     VMMeetingDisplayStyle() = default;

@@ -38,13 +38,16 @@
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/Font.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
 #include "video/VMConfMinimalVideoMgr.h"
+#include "video/VMCameraControlHelper.h"
 #include "video/VMConfWallViewController.h"
+#include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/VPConfVideoMainViewController.h"
@@ -137,6 +140,13 @@ struct RecordingActiveController final : VPConfVideoActiveFrameViewController {
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
+    uint32_t shown { 0 };
+    uint32_t getDisplayingUserID() override { return shown; }
+    void previewVideo(bool preview) override { writer.note(preview ? "previewVideo:YES" : "previewVideo:NO"); }
+    void activeVideoChangedByUserId(uint32_t userId) override { writer.note("activeVideoChangedByUserId:" + std::to_string(userId)); }
+    void onLockVideoByUserId(uint32_t userId) override { writer.note("onLockVideoByUserId:" + std::to_string(userId)); }
+    void onUnlockVideoByUserId(uint32_t userId) override { writer.note("onUnlockVideoByUserId:" + std::to_string(userId)); }
+    void updateRemoteCameraController() override { writer.note("updateRemoteCameraController"); }
 };
 
 struct RecordingQuickStartMgr final : VMQuickStartMgr {
@@ -184,8 +194,21 @@ struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
     }
 };
 
+struct RecordingButtonContainer final : VPConfButtonContainer {
+    JournalWriter writer;
+    void updateKubiButton() override { writer.note("updateKubiButton"); }
+    void updateCameraButton() override { writer.note("updateCameraButton"); }
+    void showCameraButton() override { writer.note("showCameraButton"); }
+    void hideCameraButton() override { writer.note("hideCameraButton"); }
+    void hideUnlockButton() override { writer.note("hideUnlockButton"); }
+};
+
 struct RecordingToolbar final : VPConfToolbarController {
     JournalWriter writer;
+    std::shared_ptr<RecordingButtonContainer> buttons;
+    std::shared_ptr<VPConfButtonContainer> buttonContainer() const override { return buttons; }
+    void updateVideoButton(bool relayout) override { writer.note(relayout ? "updateVideoButton:YES" : "updateVideoButton:NO"); }
+    void updateUIWhenSowOrHideMyselfVideo() override { writer.note("updateUIWhenSowOrHideMyselfVideo"); }
     std::shared_ptr<RecordingTipsMgr> tips = std::shared_ptr<RecordingTipsMgr>(new RecordingTipsMgr());
     std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const override { return tips; }
     void updateAudioButton(bool relayout) override { writer.note(relayout ? "updateAudioButton:YES" : "updateAudioButton:NO"); }
@@ -324,6 +347,19 @@ struct RecordingRecordMgr final : VMRecordMgr {
     void stopRecording(bool flag) override { writer.note(flag ? "stopRecording:YES" : "stopRecording:NO"); }
     void onCMRRecordManage() override { writer.note("onCMRRecordManage"); }
     void onRecord() override { writer.note("onRecord"); }
+    void setRecordContent(int32_t content) override { writer.note("setRecordContent:" + std::to_string(content)); }
+};
+
+struct RecordingPinMgr final : VMPinVideoMgr {
+    JournalWriter writer;
+    bool clickToSwitch { false };
+    bool isInClick2SwitchMode() const override { return clickToSwitch; }
+    void pinToFocusWnd(uint32_t userId) override { writer.note("pinToFocusWnd:" + std::to_string(userId)); }
+    void unpinFoucsWnd() override { writer.note("unpinFoucsWnd"); }
+    void pinToAuxWnd(uint32_t userId) override { writer.note("pinToAuxWnd:" + std::to_string(userId)); }
+    void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
+    void showUnlockBtnOnMainWnd(bool show) override { writer.note(show ? "showUnlockBtnOnMainWnd:YES" : "showUnlockBtnOnMainWnd:NO"); }
+    void showUnlockBtnOnAuxWnd(bool show) override { writer.note(show ? "showUnlockBtnOnAuxWnd:YES" : "showUnlockBtnOnAuxWnd:NO"); }
 };
 
 struct RecordingCaptionMgr final : VMClosedCaptionMgr {
@@ -376,6 +412,10 @@ struct WindowTestHelper final : VPConfHelper {
     int getSystemVersion() const override { return minorVersion; }
     bool canShowThumbnailVideoList() const override { return thumbnails; }
     bool isDirectShareClient() const override { return directShare; }
+    bool receiving { false };
+    bool isReceivingSharing() const override { return receiving; }
+    bool showMySelf { true };
+    bool isShowMySelfVideo() const override { return showMySelf; }
     std::string spotlighted;
     std::string getSpotlightVideoUserName() const override { return spotlighted; }
     void notifyPTOpenMediaSetting(int32_t page) const override
@@ -392,6 +432,11 @@ struct WindowTestHelper final : VPConfHelper {
 struct WindowTestAuxUIMgr final : VMAuxUIMgr {
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<ui::Window> auxWindow() const override { return window; }
+    bool showVideo { false };
+    bool isWindowShowingVideo() const override { return showVideo && window && window->isVisible(); }
+    bool isWindowShowingActiveVideo() const override { return showVideo; }
+    std::shared_ptr<VPConfVideoActiveFrameViewController> active;
+    std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const override { return active; }
 };
 
 struct WindowTestUIMgr final : VPConfUIMgr {
@@ -414,6 +459,10 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingCaptionMgr> captions;
     std::shared_ptr<RecordingVideoMgr> video;
     std::shared_ptr<VPConfChatMgr> chat;
+    std::shared_ptr<RecordingPinMgr> pin;
+    std::shared_ptr<VMCameraControlHelper> camera;
+    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pin; }
+    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
 
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
@@ -433,7 +482,8 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
     std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
     std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
+    std::shared_ptr<VPConfVideoMgr> realVideo;
+    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return realVideo ? realVideo : video; }
     bool shouldStartShareDirectly() const override { return startShareDirectly; }
     bool respondsMeetingUIEvents() const override { return true; }
     void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
@@ -448,6 +498,8 @@ struct RecordingFactory final : VMMainUIFactory {
     std::shared_ptr<RecordingWallController> wall;
     std::shared_ptr<RecordingMinimalVideoMgr> minimal;
     std::shared_ptr<RecordingActiveController> active;
+    // Makes the real active-speaker controller in place of the recording one.
+    bool realActive { false };
     std::shared_ptr<RecordingQuickStartMgr> quickStart;
     std::shared_ptr<RecordingQuickStartHelper> quickStartHelper;
     std::shared_ptr<RecordingInfoController> info;
@@ -492,6 +544,8 @@ struct RecordingFactory final : VMMainUIFactory {
     std::shared_ptr<VPConfVideoActiveFrameViewController> createActiveVideoController(const ui::ViewRef& parent) override
     {
         created(parent ? "active in main" : "active");
+        if (realActive)
+            return VMMainUIFactory::createActiveVideoController(parent);
         active = makeRecorder<RecordingActiveController>(*journal, "active");
         giveView(*active, parent);
         return active;

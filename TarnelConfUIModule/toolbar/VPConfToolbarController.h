@@ -5,6 +5,7 @@
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
 
+class VPConfButtonContainer;
 class VPConfToolbarTipsMgr;
 
 // The controller of the meeting toolbar and the top bar.
@@ -22,10 +23,15 @@ public:
     virtual void updateUI() { }
     virtual void hideAllTips() { }
     virtual void updateAudioButton(bool enable) { (void)enable; }
+    // Refreshes the video button; YES lays the toolbar out again.
+    virtual void updateVideoButton(bool relayout) { (void)relayout; }
+    virtual void updateUIWhenSowOrHideMyselfVideo() { }
 
     virtual ui::ViewRef topbarView() const { return nullptr; }
     virtual ui::ViewRef buttonContainerView() const { return nullptr; }
     virtual std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const { return nullptr; }
+    // The indicator buttons beside the toolbar.
+    virtual std::shared_ptr<VPConfButtonContainer> buttonContainer() const { return nullptr; }
     // The frame of the button for users without video, in the button
     // container's coordinates.
     virtual ui::Rect getNoVideUserButtonFrame() const { return {}; }

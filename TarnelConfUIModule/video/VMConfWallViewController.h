@@ -31,6 +31,8 @@ public:
     virtual void lockVideo() { }
     virtual void unlockVideo() { }
     virtual void forceUpdateAllVideos() { }
+    // Rebuilds the gallery's user list.
+    virtual void updateWallViewList() { }
     virtual void destroyAllRenders() { }
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size /*contentSize*/) { }

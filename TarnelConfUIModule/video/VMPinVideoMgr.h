@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Object.h"
+
+// Pins and click-to-switch of the meeting's videos, held by the central UI
+// manager.
+//
+// Not built yet: what the video views ask of it is declared, doing nothing
+// and answering NO; the UI manager hands out none.
+class VMPinVideoMgr : public base::Object {
+public:
+    virtual bool isInClick2SwitchMode() const { return false; }
+    virtual void pinToFocusWnd(uint32_t /*userId*/) { }
+    virtual void unpinFoucsWnd() { }
+    virtual void pinToAuxWnd(uint32_t /*userId*/) { }
+    virtual void unpinAuxWnd() { }
+    virtual void showUnlockBtnOnMainWnd(bool /*show*/) { }
+    virtual void showUnlockBtnOnAuxWnd(bool /*show*/) { }
+
+protected:
+    VMPinVideoMgr() = default;
+};
