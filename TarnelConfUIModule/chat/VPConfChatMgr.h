@@ -12,6 +12,8 @@ public:
     // Whether the separate chat window is visible.
     virtual bool isChatWindowOpening() const { return false; }
     virtual void closeChat() { }
+    virtual void windowDidEnterFullScreen() { }
+    virtual void windowDidExitFullScreen() { }
     virtual void sendingShareDidStarted() { }
     virtual void sendingShareDidStopped() { }
 

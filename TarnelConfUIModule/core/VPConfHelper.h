@@ -216,6 +216,8 @@ public:
 
     // ---- Not built yet: lists, sharing targets and window state ----
     virtual bool canShowThumbnailVideoList() const { return false; }
+    virtual bool hasEnoughPerformanceForWallView() const { return false; }
+    virtual bool shouldHideFloating4ProjectorMode() const { return false; }
     virtual bool shouldToolbarAlwaysBeShowing() const { return false; }
     virtual int32_t getVideoUserListCountWithoutMyself() const { return 0; }
     virtual bool isShowMySelfVideo() const { return false; }

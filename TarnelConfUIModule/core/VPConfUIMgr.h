@@ -19,6 +19,7 @@ class VMBreakoutSessionMgr;
 class VMCameraControlHelper;
 class VMCastrelMgr;
 class VMClosedCaptionMgr;
+class VMConfStyleHelper;
 class VMConfWallViewController;
 class VMFitBarMgr;
 class VMLiveStreamMgr;
@@ -36,6 +37,7 @@ class VMUserMeetingPreferences;
 class VPAlertManager;
 class VPConfChatMgr;
 class VPConfLayoutMgr;
+class VPConfSendingSharingController;
 class VPConfUIMgrFactory;
 class VPConfVideoActiveFrameViewController;
 class VPConfVideoMgr;
@@ -103,8 +105,19 @@ public:
     virtual std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const { return m_BOMgr; }
     virtual bool isSystemSleep() const { return m_isSystemSleep; }
     void setIsSystemSleep(bool sleep) { m_isSystemSleep = sleep; }
-    // Has the display style stop the share the user sends.
-    virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly) { (void)leavingMeeting, (void)leaveSharingOnly; }
+    // The meeting style's answers and events, forwarded to its current action.
+    virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly);
+    virtual void onFailed2StartSharing();
+    virtual void cancelSelectingSharing();
+    virtual void cancelLeavingMeetinAction();
+    virtual void onSharingSendingStarted();
+    virtual void onAnotherSharingActived();
+    virtual void onInitialSharingStopped();
+    virtual bool isAble2ShowVideosInMeeting() const;
+    const std::shared_ptr<VMConfStyleHelper>& confStyleHelper() const { return m_confStyleHelper; }
+    void createConfStyleHelper();
+    // Not built yet: the controller of the share the user sends (none is made).
+    virtual std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const { return nullptr; }
 
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
@@ -117,26 +130,33 @@ public:
     // The first annotation manager of `shareView`; null when none.
     virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
     const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
-    virtual bool isAble2ShowMeetingWindow() const { return false; }
+    virtual bool isAble2ShowMeetingWindow() const;
     // The local user waits in the waiting room.
     virtual bool isInSilentMode() const { return false; }
     // The meeting window reacts to the meeting's events.
-    virtual bool respondsMeetingUIEvents() const { return false; }
+    virtual bool respondsMeetingUIEvents() const;
     // The active video user as the video manager holds it; 0 without one.
     virtual uint32_t activeVideoID() const;
     virtual void updateVideoOrShareMode() { }
     // Not built yet: the window-resize forward to the display style.
     virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
-    virtual void switchMinimalVideoAction() { }
+    // Through the display style to the window managers; the recording's
+    // content is cleared after.
+    virtual void switchMinimalVideoAction();
+    virtual void switchWallViewAction();
+    virtual void windowDidEnterFullScreen();
+    virtual void windowDidExitFullScreen();
     // The video manager of the meeting window's video area; null before it is made.
     virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const;
     // The active-speaker controller of the current display style.
     virtual std::shared_ptr<VPConfVideoActiveFrameViewController> getActiveVideoMgr() const;
     // Re-renders every video: the thumbnail strip's and the windows'.
     virtual void forceUpdateAllVideos();
+    // The user the floating single video shows.
+    virtual uint32_t getFloatSingleVideoID() const;
     // Not built yet: the pin manager (none is made).
     virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
-    virtual bool shouldStartShareDirectly() const { return false; }
+    virtual bool shouldStartShareDirectly() const;
     virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return m_castrelMgr; }
     virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return m_qaMgr; }
     virtual std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const { return m_liveStreamMgr; }
@@ -150,11 +170,11 @@ public:
     // Milestones.
     void onConfStart();
     void onConfReady();
-    virtual void showUI(bool flag) { (void)flag; }
+    virtual void showUI(bool flag);
     virtual void velaMeetingWillLeave();
     void notifyPTConfWindowReady();
     virtual void destroyAllRenders() { }
-    virtual bool shouldHideExitingBackgroundWindow() const { return false; }
+    virtual bool shouldHideExitingBackgroundWindow() const;
 
     // The display-awake power assertion.
     void disableScreenSaver();
@@ -215,4 +235,5 @@ private:
     std::shared_ptr<VMLiveStreamMgr> m_liveStreamMgr;
     bool m_isSystemSleep { false };
     std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
+    std::shared_ptr<VMConfStyleHelper> m_confStyleHelper;
 };

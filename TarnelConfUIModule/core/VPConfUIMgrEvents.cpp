@@ -9,6 +9,8 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
+#include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
@@ -104,8 +106,12 @@ void VPConfUIMgr::onConfReady()
     }
     if (auto* loader = VPConfUILoader::sharedInstance())
         loader->onConfReady();
+    if (m_confStyleHelper)
+        m_confStyleHelper->onConfReady();
     showUI(true);
     m_isConfReady = true;
+    if (auto style = displayStyle())
+        style->onConfReady();
     if (m_mainUIMgr)
         if (const auto& window = m_mainUIMgr->mainWindow())
             window->onConfReady();

@@ -2,6 +2,7 @@
 
 #include "annotation/VMAnnotationMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
+#include "meetingwindow/VMConfStyleHelper.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -35,3 +36,5 @@ std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const u
 }
 
 std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }
+
+std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() { return VMConfStyleHelper::create(); }

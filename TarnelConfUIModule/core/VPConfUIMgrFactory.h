@@ -12,6 +12,7 @@ class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
 class VMCastrelMgr;
 class VMClosedCaptionMgr;
+class VMConfStyleHelper;
 class VMFitBarMgr;
 class VMLiveStreamMgr;
 class VMMainUIMgr;
@@ -57,6 +58,7 @@ public:
     // One annotation manager for `shareView` (null: the one without a view).
     virtual std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView);
     virtual std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr();
+    virtual std::shared_ptr<VMConfStyleHelper> createConfStyleHelper();
 
     // Managers and shared objects this module has no class for yet (the
     // sending-share controller, the meeting menus, the style actions, chat,

@@ -1,7 +1,9 @@
+#include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "video/VMCameraControlHelper.h"
+#include "video/VMPinVideoMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/VPConfVideoMainViewController.h"
 #include "video/VPConfVideoMgr.h"
@@ -30,8 +32,8 @@ uint32_t VPConfUIMgr::activeVideoID() const
 
 std::shared_ptr<VPConfVideoActiveFrameViewController> VPConfUIMgr::getActiveVideoMgr() const
 {
-    auto main = mainUIMgr();
-    return main ? main->activeVideoController() : nullptr;
+    auto style = displayStyle();
+    return style ? style->getActiveVideoMgr() : nullptr;
 }
 
 void VPConfUIMgr::forceUpdateAllVideos()
@@ -44,6 +46,22 @@ void VPConfUIMgr::forceUpdateAllVideos()
 
 std::shared_ptr<VMConfWallViewController> VPConfUIMgr::getWallViewController() const
 {
+    auto style = displayStyle();
+    return style ? style->getWallViewController() : nullptr;
+}
+
+// While the meeting window shows video and no share is sent, the floating
+// video is the local user's own tile; else the active video.
+uint32_t VPConfUIMgr::getFloatSingleVideoID() const
+{
+    auto video = confVideoMgr();
+    if (!video)
+        return 0;
     auto main = mainUIMgr();
-    return main ? main->wallViewController() : nullptr;
+    auto* helper = VPConfHelper::sharedConfHelper();
+    if (main && main->isWindowShowingVideo() && !(helper && helper->isSendingSharing())) {
+        auto pin = pinVideoMgr();
+        return pin ? pin->getRealThumbnailVideoUserId(static_cast<uint32_t>(video->selfUserID())) : 0;
+    }
+    return static_cast<uint32_t>(video->activeVideoID());
 }

@@ -34,6 +34,17 @@ public:
     // The window is set to show video and shows no gallery for a share.
     virtual bool isWindowShowingActiveVideo() const { return false; }
     virtual std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const { return nullptr; }
+    // What the dual display style forwards to it.
+    virtual void onConfReady() { }
+    virtual void relayoutUI() { }
+    virtual void toggleFullScreen() { }
+    virtual void switchWindowVideo2Sharing(bool /*sharing*/) { }
+    virtual void switchMinimalVideoAction() { }
+    virtual void onConfUserUpdated() { }
+    virtual bool isCurrentActiveVideoInSendingSharing() const { return false; }
+    virtual void switch2SilentModeAction(bool /*silent*/) { }
+    virtual void forceUpdareAllVideos() { }
+    virtual void destroyAllRenders() { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanup() { }

@@ -23,6 +23,7 @@ public:
     // Attaches the status bar of viewing a share (type 2) or of its audio (type 3) to `window`.
     virtual void addViewingFitBar(const ui::WindowRef& /*window*/, int32_t /*type*/) { }
     virtual void addSharingFitBar(const ui::WindowRef& /*window*/) { }
+    virtual void try2ShowAllStatusWnd() { }
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 

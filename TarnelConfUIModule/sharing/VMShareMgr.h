@@ -17,9 +17,12 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    // How many shares are being received.
+    virtual int32_t getShareSourceCount() const { return 0; }
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
+    virtual void closeSelectShareWindow() { }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

@@ -27,6 +27,7 @@
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIFactory.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMMeetingDisplaySingleStyle.h"
 #include "meetingwindow/VMQuickStartHelper.h"
 #include "meetingwindow/VMQuickStartMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"
@@ -462,6 +463,8 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingPinMgr> pin;
     std::shared_ptr<VMCameraControlHelper> camera;
     std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pin; }
+    std::shared_ptr<VMMeetingDisplayStyle> style;
+    std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const override { return style; }
     std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
 
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }

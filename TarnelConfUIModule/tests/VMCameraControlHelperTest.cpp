@@ -53,6 +53,7 @@ protected:
         bob().info().videoStatus.isSending = 1;
         bob().info().videoStatus.cameraCapability = 4;
         main().initUI();
+        uiMgr->style = VMMeetingDisplaySingleStyle::create();
         factory->toolbar->buttons = makeRecorder<RecordingButtonContainer>(journal, "buttons");
         pad = makeRecorder<RecordingCameraPad>(journal, "pad");
         notices = makeRecorder<RecordingCameraNotices>(journal, "notices");

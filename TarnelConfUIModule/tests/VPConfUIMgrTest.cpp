@@ -23,6 +23,7 @@
 #include "devices/PowerAssertion.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMConfStyleHelper.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -199,6 +200,10 @@ public:
         const std::string name = !shareView ? "no view" : shareView == auxShareView ? "aux" : "view";
         return note("annotation " + name, std::make_shared<RecordedAnnotationMgr>(m_journal, shareView, name));
     }
+    std::shared_ptr<VMConfStyleHelper> createConfStyleHelper() override
+    {
+        return note("VMConfStyleHelper", cleanupOf<VMConfStyleHelper>("VMConfStyleHelper"));
+    }
     std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr() override
     {
         return note("statusBar", VPConfUIMgrFactory::createStatusBarMenuMgr());
@@ -370,7 +375,7 @@ TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
 
     manager.cleanUp();
 
-    const UIMgrJournal expected { "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanUp",
+    const UIMgrJournal expected { "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanup",
                                   "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
                                   "VMMeetingMenuMgr.cleanUp", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
                                   "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",

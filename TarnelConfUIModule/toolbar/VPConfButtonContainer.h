@@ -13,6 +13,7 @@ public:
     virtual void showCameraButton() { }
     virtual void hideCameraButton() { }
     virtual void hideUnlockButton() { }
+    virtual void updateShowSelfView() { }
 
 protected:
     VPConfButtonContainer() = default;

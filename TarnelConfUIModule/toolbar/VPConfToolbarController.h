@@ -26,6 +26,13 @@ public:
     // Refreshes the video button; YES lays the toolbar out again.
     virtual void updateVideoButton(bool relayout) { (void)relayout; }
     virtual void updateUIWhenSowOrHideMyselfVideo() { }
+    virtual void onSwitchWallViewMode() { }
+    virtual void windowWillEnterFullScreen() { }
+    virtual void windowDidEnterFullScreen() { }
+    virtual void windowWillExitFullScreen() { }
+    virtual void windowDidExitFullScreen() { }
+    virtual void closeVideoOptionMenu() { }
+    virtual void onShowInvite() { }
 
     virtual ui::ViewRef topbarView() const { return nullptr; }
     virtual ui::ViewRef buttonContainerView() const { return nullptr; }

@@ -12,6 +12,8 @@
 class VMPinVideoMgr : public base::Object {
 public:
     virtual bool isInClick2SwitchMode() const { return false; }
+    // The user whose video the local user's floating tile shows.
+    virtual uint32_t getRealThumbnailVideoUserId(uint32_t /*userId*/) const { return 0; }
     virtual void pinToFocusWnd(uint32_t /*userId*/) { }
     virtual void unpinFoucsWnd() { }
     virtual void pinToAuxWnd(uint32_t /*userId*/) { }

@@ -33,6 +33,14 @@ public:
     virtual void updateFloatVideoUser() { }
     virtual void onSwitchProjectorMode() { }
     virtual void forceUpdateAllVideos() { }
+    virtual void onSwitch2WallView(bool /*wallView*/) { }
+    virtual void onSwitchIsShowedWithSplitView(bool /*split*/) { }
+    virtual void onSwitchShowVideoWhenSharing(bool /*show*/) { }
+    virtual void windowDidEnterFullScreen() { }
+    virtual void windowDidExitFullScreen() { }
+    virtual void onConfReady() { }
+    virtual void onSwitchMeeting2ShareOnly(bool /*shareOnly*/) { }
+    virtual void onSharingOnlyVideoUpdated() { }
     virtual void windowWillMove() { }
     virtual void windowDidMove() { }
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
