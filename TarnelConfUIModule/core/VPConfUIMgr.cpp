@@ -13,6 +13,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
@@ -163,7 +164,7 @@ void VPConfUIMgr::initUI()
     m_silentModeHelper = m_factory->createSilentModeHelper();
     if (auto style = displayStyle())
         style->initUI();
-    createDeclared("VMMeetingMenuMgr");
+    createMeetingMenuMgr();
     m_thumbnailController = m_factory->createThumbnailVideos();
     relayoutUI();
     m_alertManager = m_factory->createAlertManager();
@@ -258,7 +259,7 @@ void VPConfUIMgr::cleanUpMainManagers()
     releaseManager(m_mainUIMgr, &VMMainUIMgr::cleanup);
     releaseManager(m_auxUIMgr, &VMAuxUIMgr::cleanup);
     releaseManager(m_userMeetingPreferences, &VMUserMeetingPreferences::cleanup);
-    cleanUpDeclared("VMMeetingMenuMgr");
+    releaseManager(m_meetingMenuMgr, &VMMeetingMenuMgr::cleanup);
     releaseManager(m_displayStyleHelper, &VMMeetingDisplayStyleHelper::cleanup);
     releaseManager(m_alertManager, &VPAlertManager::cleanUp);
     releaseManager(m_audioMgr, &VMAudioMgr::cleanUp);

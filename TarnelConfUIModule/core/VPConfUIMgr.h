@@ -26,6 +26,7 @@ class VMLiveStreamMgr;
 class VMMainUIMgr;
 class VMMeetingDisplayStyle;
 class VMMeetingDisplayStyleHelper;
+class VMMeetingMenuMgr;
 class VMNotificationCenter;
 class VMPinVideoMgr;
 class VMQAUIMgr;
@@ -116,6 +117,8 @@ public:
     virtual bool isAble2ShowVideosInMeeting() const;
     const std::shared_ptr<VMConfStyleHelper>& confStyleHelper() const { return m_confStyleHelper; }
     void createConfStyleHelper();
+    const std::shared_ptr<VMMeetingMenuMgr>& meetingMenuMgr() const { return m_meetingMenuMgr; }
+    void createMeetingMenuMgr();
     // Not built yet: the controller of the share the user sends (none is made).
     virtual std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const { return nullptr; }
 
@@ -236,4 +239,5 @@ private:
     bool m_isSystemSleep { false };
     std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
     std::shared_ptr<VMConfStyleHelper> m_confStyleHelper;
+    std::shared_ptr<VMMeetingMenuMgr> m_meetingMenuMgr;
 };

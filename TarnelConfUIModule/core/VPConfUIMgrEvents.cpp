@@ -10,6 +10,7 @@
 #include "base/NotificationCenter.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
@@ -115,6 +116,8 @@ void VPConfUIMgr::onConfReady()
     if (m_mainUIMgr)
         if (const auto& window = m_mainUIMgr->mainWindow())
             window->onConfReady();
+    if (m_meetingMenuMgr)
+        m_meetingMenuMgr->onConfReady();
     notifyPTConfWindowReady();
     disableScreenSaver();
     createDeclared("VMAttentionTrackMgr");

@@ -3,6 +3,7 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -38,3 +39,5 @@ std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const u
 std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }
 
 std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() { return VMConfStyleHelper::create(); }
+
+std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }

@@ -17,6 +17,7 @@ class VMFitBarMgr;
 class VMLiveStreamMgr;
 class VMMainUIMgr;
 class VMMeetingDisplayStyleHelper;
+class VMMeetingMenuMgr;
 class VMNotificationCenter;
 class VMQAUIMgr;
 class VMRecordMgr;
@@ -59,6 +60,7 @@ public:
     virtual std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView);
     virtual std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr();
     virtual std::shared_ptr<VMConfStyleHelper> createConfStyleHelper();
+    virtual std::shared_ptr<VMMeetingMenuMgr> createMeetingMenuMgr();
 
     // Managers and shared objects this module has no class for yet (the
     // sending-share controller, the meeting menus, the style actions, chat,

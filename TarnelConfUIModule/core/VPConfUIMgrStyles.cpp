@@ -23,6 +23,8 @@ bool askStyle(const std::shared_ptr<VMConfStyleHelper>& helper, Query query)
 
 } // namespace
 
+void VPConfUIMgr::createMeetingMenuMgr() { m_meetingMenuMgr = m_factory->createMeetingMenuMgr(); }
+
 void VPConfUIMgr::createConfStyleHelper() { m_confStyleHelper = m_factory->createConfStyleHelper(); }
 
 void VPConfUIMgr::showUI(bool flag)

@@ -11,6 +11,7 @@ namespace ui {
 class Screen;
 class Window;
 }
+class VPConfSharingMainViewController;
 class VPConfVideoActiveFrameViewController;
 
 // The second-monitor window's manager in the dual-monitor style.
@@ -45,6 +46,8 @@ public:
     virtual void switch2SilentModeAction(bool /*silent*/) { }
     virtual void forceUpdareAllVideos() { }
     virtual void destroyAllRenders() { }
+    // The controller of the share the window shows.
+    virtual std::shared_ptr<VPConfSharingMainViewController> viewSharingController() const { return nullptr; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanup() { }

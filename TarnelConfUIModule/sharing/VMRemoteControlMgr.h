@@ -17,6 +17,12 @@ public:
     }
     virtual void userNameChangedById(uint32_t userId) { (void)userId; }
     virtual bool amIHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
+    virtual bool isSomeoneHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
+    virtual void presenterStopRemoteControl() { }
+    // The window of the users who may control the screen; null when none.
+    virtual std::shared_ptr<base::Object> getRemoteControllUserList() const { return nullptr; }
+    virtual void closeRemoteControlWindow() { }
+    virtual void giveUpRemoteControlPrivilegeWithShareSourceId(uint32_t /*userId*/) { }
     virtual void onSupportCenterResponseRemoteControlWithUserId(int32_t /*userId*/, int /*type*/, bool /*approved*/) { }
     virtual void allowUserRemoteControlById(int32_t /*userId*/) { }
     virtual void declineRemoteControlById(int32_t /*userId*/) { }

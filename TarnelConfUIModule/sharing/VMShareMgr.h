@@ -23,6 +23,9 @@ public:
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
     virtual void closeSelectShareWindow() { }
+    virtual bool isSelectShareWindowShowing() const { return false; }
+    // The meeting does not allow screen sharing.
+    virtual bool isScreenShareDisabled() const { return false; }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

@@ -24,6 +24,7 @@
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -199,6 +200,10 @@ public:
     {
         const std::string name = !shareView ? "no view" : shareView == auxShareView ? "aux" : "view";
         return note("annotation " + name, std::make_shared<RecordedAnnotationMgr>(m_journal, shareView, name));
+    }
+    std::shared_ptr<VMMeetingMenuMgr> createMeetingMenuMgr() override
+    {
+        return note("VMMeetingMenuMgr", cleanupOf<VMMeetingMenuMgr>("VMMeetingMenuMgr"));
     }
     std::shared_ptr<VMConfStyleHelper> createConfStyleHelper() override
     {
@@ -377,7 +382,7 @@ TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
 
     const UIMgrJournal expected { "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanup",
                                   "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
-                                  "VMMeetingMenuMgr.cleanUp", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
+                                  "VMMeetingMenuMgr.cleanup", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
                                   "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",
                                   "VPConfImageMgr.cleanUp", "share.cleanUp", "BO.cleanUp", "annotation no view.cleanUp",
                                   "annotation no view.cleanUp", "captions.cleanUp", "VMShortcuts.cleanUp",

@@ -1,0 +1,206 @@
+#include "audio/VMAudioMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
+#include "meetingwindow/VMMeetingMenuMgrContext.h"
+#include "participants/VPHCWindowController.h"
+#include "sharing/VMFitBarMgr.h"
+#include "video/VPConfVideoMgr.h"
+
+// The Meeting menu's item updates: each sets its item's title and visibility
+// and answers whether the item is enabled.
+using namespace meeting_menu;
+
+namespace {
+
+bool isSendingSharePaused()
+{
+    auto fitbars = managed(&VPConfUIMgr::fitbarMgr);
+    bool paused = false;
+    return fitbars && fitbars->isSendingSharePaused(&paused) && paused;
+}
+
+bool isParticipantsShowing()
+{
+    auto plist = mainUIMgr() ? mainUIMgr()->plistMgr() : nullptr;
+    return plist && plist->isPlistViewShowing();
+}
+
+} // namespace
+
+bool VMMeetingMenuMgr::updateMenuItemSwitchFullscreen()
+{
+    auto* main = mainUIMgr();
+    showWithSeparator(SwitchFullscreen, m_seperatorSwitchFullscreen, main && main->isAble2EnterFullscreen());
+    setItem(SwitchFullscreen, main && main->isFullScreen() ? "Exit Full Screen" : "Enter Full Screen", m_items[SwitchFullscreen]->isHidden());
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemSwitchViewMode()
+{
+    auto* main = mainUIMgr();
+    const bool gallery = main && main->isWallViewMode();
+    const bool visible = gallery ? !isSendingShare() : main && main->isAble2EnterWallViewMode();
+    setItem(SwitchViewMode, gallery ? "Speaker View" : "Gallery View", !visible);
+    showWithSeparator(SwitchViewMode, m_seperatorSwitchViewMode, visible);
+    return !isViewOnly() && !isInWaitingRoom();
+}
+
+bool VMMeetingMenuMgr::updateMenuItemMinimalVideo()
+{
+    auto* main = mainUIMgr();
+    setItem(MinimalVideo, main && main->isMinimalVideoMode() ? "Exit Minimal View" : "Enter Minimal View", false);
+    showWithSeparator(MinimalVideo, m_seperatorSwitchMinimalVideo, main && main->isAble2EnterMinimalVideo());
+    return !isInWaitingRoom();
+}
+
+// A view-only user, the waiting room or no audio manager leave the title as it was.
+bool VMMeetingMenuMgr::updateMenuItemMuteAudio()
+{
+    auto audio = managed(&VPConfUIMgr::audioMgr);
+    if (isViewOnly() || isInWaitingRoom() || !audio)
+        return false;
+    const char* title = "Join Audio";
+    if (audio->isJoinAudio() && audio->isJoinAudioByVoip())
+        title = audio->isSelfMuted() ? "Unmute Audio" : "Mute Audio";
+    else if (audio->isJoinAudio() && audio->isJoinAudioByTelephone())
+        title = audio->isSelfMuted() ? "Unmute Telephone" : "Mute Telephone";
+    setItem(MuteAudio, title, m_items[MuteAudio]->isHidden());
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemMuteVideo()
+{
+    auto video = managed(&VPConfUIMgr::confVideoMgr);
+    if (!video)
+        return false;
+    setItem(MuteVideo, video->isMyVideoTurnOn() ? "Stop Video" : "Start Video", m_items[MuteVideo]->isHidden());
+    return !isViewOnly() && !isInWaitingRoom();
+}
+
+bool VMMeetingMenuMgr::updateMenuItemSwitchCamera()
+{
+    auto video = managed(&VPConfUIMgr::confVideoMgr);
+    setItem(SwitchCamera, "Switch Camera", m_items[SwitchCamera]->isHidden());
+    return !isViewOnly() && !isInWaitingRoom() && video && video->isMyVideoTurnOn() && video->getCameraCount() > 1;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemShare()
+{
+    if (isScreenShareDisabled() || isViewOnly() || isInWaitingRoom()) {
+        setItem(Share, nullptr, true);
+        return false;
+    }
+    setItem(Share, isSendingShareOrAudio() ? "Stop Share" : "Start Share", false);
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemPauseResumeShare()
+{
+    if (!isSendingShare() || isInWaitingRoom() || isScreenShareDisabled()) {
+        setItem(PauseResumeShare, nullptr, true);
+        return false;
+    }
+    setItem(PauseResumeShare, isSendingSharePaused() ? "Resume Share" : "Pause Share", false);
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemLocalRecord()
+{
+    if (isViewOnly() || isInWaitingRoom()) {
+        setItem(LocalRecord, nullptr, true);
+        return false;
+    }
+    auto record = managed(&VPConfUIMgr::recordMgr);
+    if (!record)
+        return false;
+    if (record->amILocalRecording() && !record->isCMRInProgress()) {
+        setItem(LocalRecord, "Stop Recording", false);
+        return true;
+    }
+    if (record->isLocalRecordDisabled() || !record->canStartRecording()) {
+        setItem(LocalRecord, nullptr, true);
+        return false;
+    }
+    setItem(LocalRecord, record->canStartCMR() ? "Record on this Computer" : "Record", false);
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemCloudRecord()
+{
+    if (isViewOnly() || isInWaitingRoom()) {
+        setItem(CloudRecord, nullptr, true);
+        return false;
+    }
+    auto record = managed(&VPConfUIMgr::recordMgr);
+    if (!record)
+        return false;
+    if (record->isCMRInProgress() && record->canStopRecording()) {
+        setItem(CloudRecord, "Stop Recording", false);
+        return true;
+    }
+    const bool canStart = record->canStartCMR() && record->canStartRecording();
+    setItem(CloudRecord, canStart ? "Record to the Cloud" : nullptr, !canStart);
+    return canStart;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemPauseResumeRecord()
+{
+    auto* main = mainUIMgr();
+    if (isInWaitingRoom() || isViewOnly() || (main && main->isMinimalVideoMode())) {
+        setItem(PauseResumeRecord, nullptr, true);
+        return false;
+    }
+    auto record = managed(&VPConfUIMgr::recordMgr);
+    if (!record)
+        return false;
+    const char* title = record->canResumeRecording() ? "Resume Recording" : record->canPauseRecording() ? "Pause Recording" : nullptr;
+    setItem(PauseResumeRecord, title, title == nullptr);
+    return title != nullptr;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemMuteAllAudio()
+{
+    auto audio = managed(&VPConfUIMgr::audioMgr);
+    setItem(MuteAll, "Mute All", !(audio && audio->canMuteAll()));
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemUnmuteAllAudio()
+{
+    auto audio = managed(&VPConfUIMgr::audioMgr);
+    setItem(UnmuteAll, "Unmute All", !(audio && audio->canUnmuteAll()));
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemInvite()
+{
+    auto breakout = managed(&VPConfUIMgr::BOMgr);
+    const bool hidden = isInWaitingRoom() || (helper() && helper()->isWebinar()) || (breakout && breakout->isBOSession()) || isViewOnly();
+    setItem(Invite, "Invite", hidden);
+    return true;
+}
+
+bool VMMeetingMenuMgr::updateMenuItemManageParticipants()
+{
+    const bool manages = helper() && (helper()->amIHost() || helper()->amICoHost());
+    const bool showing = isParticipantsShowing();
+    const char* title = manages ? (showing ? "Close Manage Participants" : "Show Manage Participants")
+                                : (showing ? "Close Participants" : "Show Participants");
+    setItem(ManageParticipants, title, m_items[ManageParticipants]->isHidden());
+    return !isInWaitingRoom() && !isViewOnly();
+}
+
+bool VMMeetingMenuMgr::updateMenuItemChat()
+{
+    auto chat = managed(&VPConfUIMgr::chatMgr);
+    setItem(Chat, chat && chat->isChatShowing() ? "Close Chat" : "Show Chat", helper() && helper()->isChatOff());
+    return !isInWaitingRoom();
+}
+
+bool VMMeetingMenuMgr::updateStopRemoteControl()
+{
+    setItem(StopRemoteControl, "Stop Remote Control", !isShowItem());
+    return true;
+}
