@@ -112,6 +112,7 @@ struct RecordingWallController final : VMConfWallViewController {
     bool rememberedGallery { false };
     bool isShowVideoAsWallView() const override { return rememberedGallery; }
     void startWallViewVideo() override { writer.note("startWallViewVideo"); }
+    void setShowVideoAsWallView(bool wall) override { writer.note(wall ? "setShowVideoAsWallView:YES" : "setShowVideoAsWallView:NO"); }
     void stopWallViewVideo() override { writer.note("stopWallViewVideo"); }
     void relayoutUI() override { writer.note("relayoutUI"); }
     void lockVideo() override { writer.note("lockVideo"); }
@@ -188,6 +189,8 @@ struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
     int nextTipShows { 0 };
     ui::Rect lastManualCloseTip;
     void showNextTip() override { ++nextTipShows; }
+    std::vector<std::string> closed;
+    void closeTipWithString(const std::string& text) override { closed.push_back(text); }
     ui::Rect getLastManualCloseTipWndFrame() const override { return lastManualCloseTip; }
     void showWithTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
     {
@@ -263,6 +266,11 @@ struct RecordingThumbnails final : VPConfVideoThumbnailViewBarController {
     void lockThumbnailVideosOnMainWindow() override { writer.note("lockThumbnailVideosOnMainWindow"); }
     void unlockThumbnailVideosOnMainWindow() override { writer.note("unlockThumbnailVideosOnMainWindow"); }
     void updateVideoListStatus() override { writer.note("updateVideoListStatus"); }
+    void onSwitchMeeting2ShareOnly(bool shareOnly) override
+    {
+        writer.note(shareOnly ? "onSwitchMeeting2ShareOnly:YES" : "onSwitchMeeting2ShareOnly:NO");
+    }
+    void onSwitch2WallView(bool wall) override { writer.note(wall ? "onSwitch2WallView:YES" : "onSwitch2WallView:NO"); }
     void windowDidMove() override { writer.note("windowDidMove"); }
 };
 
@@ -316,6 +324,8 @@ struct RecordingShareMgr final : VMShareMgr {
     std::shared_ptr<RecordingRemoteControlMgr> remote;
     void setIsManualExitFullscreen(bool manual) override { writer.note(manual ? "setIsManualExitFullscreen:YES" : "setIsManualExitFullscreen:NO"); }
     std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
+    bool shareVelaWindows { false };
+    bool isEnableShareVelaWindows() const override { return shareVelaWindows; }
     void prepareStartShareWithRequestUserId(int32_t userId, int type) override
     {
         writer.note("prepareStartShare:" + std::to_string(userId) + "," + std::to_string(type));
@@ -417,6 +427,12 @@ struct WindowTestHelper final : VPConfHelper {
     bool isReceivingSharing() const override { return receiving; }
     bool showMySelf { true };
     bool isShowMySelfVideo() const override { return showMySelf; }
+    bool wallViewPerformance { true };
+    bool hasEnoughPerformanceForWallView() const override { return wallViewPerformance; }
+    int32_t otherVideoSenders { 0 };
+    int32_t getVideoUserListCountWithoutMyself() const override { return otherVideoSenders; }
+    bool receivingInMainWindow { false };
+    bool isReceivingSharing2MainWnd() const override { return receivingInMainWindow; }
     std::string spotlighted;
     std::string getSpotlightVideoUserName() const override { return spotlighted; }
     void notifyPTOpenMediaSetting(int32_t page) const override
@@ -433,6 +449,8 @@ struct WindowTestHelper final : VPConfHelper {
 struct WindowTestAuxUIMgr final : VMAuxUIMgr {
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<ui::Window> auxWindow() const override { return window; }
+    bool fullScreen { false };
+    bool isFullScreen() const override { return fullScreen; }
     bool showVideo { false };
     bool isWindowShowingVideo() const override { return showVideo && window && window->isVisible(); }
     bool isWindowShowingActiveVideo() const override { return showVideo; }
@@ -488,7 +506,8 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<VPConfVideoMgr> realVideo;
     std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return realVideo ? realVideo : video; }
     bool shouldStartShareDirectly() const override { return startShareDirectly; }
-    bool respondsMeetingUIEvents() const override { return true; }
+    bool responds { true };
+    bool respondsMeetingUIEvents() const override { return responds; }
     void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
 };
 
