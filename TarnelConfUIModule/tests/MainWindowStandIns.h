@@ -38,6 +38,7 @@
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -359,6 +360,10 @@ struct RecordingRecordMgr final : VMRecordMgr {
     void onCMRRecordManage() override { writer.note("onCMRRecordManage"); }
     void onRecord() override { writer.note("onRecord"); }
     void setRecordContent(int32_t content) override { writer.note("setRecordContent:" + std::to_string(content)); }
+    bool canStart { true };
+    bool canCMR { false };
+    bool canStartRecording() const override { return canStart; }
+    bool canStartCMR() const override { return canCMR; }
 };
 
 struct RecordingPinMgr final : VMPinVideoMgr {
@@ -479,6 +484,8 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingVideoMgr> video;
     std::shared_ptr<VPConfChatMgr> chat;
     std::shared_ptr<RecordingPinMgr> pin;
+    std::shared_ptr<VPConfSendingSharingController> sending;
+    std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const override { return sending; }
     std::shared_ptr<VMCameraControlHelper> camera;
     std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pin; }
     std::shared_ptr<VMMeetingDisplayStyle> style;

@@ -235,6 +235,9 @@ TEST_F(VMCameraControlHelperTest, ControllingMeansTheShownCameraIsControlledOuts
     EXPECT_FALSE(camera->isControllingCamera()) << "not controlled";
     controlBobsCamera();
     EXPECT_TRUE(camera->isControllingCamera());
+    main().switchWallViewAction();
+    EXPECT_FALSE(camera->isControllingCamera()) << "gallery view";
+    main().switchWallViewAction();
     bob().info().videoStatus.cameraCapability = 0;
     EXPECT_FALSE(camera->isControllingCamera()) << "no capability";
 }

@@ -60,6 +60,7 @@ protected:
             confApp().video().setCameras({ QorDeviceInfo_s {} });
             active->previewVideo(true);
             break;
+        case 4: main().switchWallViewAction(); break;
         default: confApp().video().activeUsers().mainWindow = 0; break;
         }
     }
@@ -84,7 +85,7 @@ protected:
 TEST_F(VPConfVideoActiveFrameViewControllerTest, StartingBindsTheActiveUserOnlyWhenEverythingAllows)
 {
     const char* refusals[] = { "before the meeting is ready", "in the waiting room", "in minimal video", "while previewing",
-                               "with no active user" };
+                               "in gallery view", "with no active user" };
     for (size_t index = 0; index < std::size(refusals); ++index) {
         TearDown();
         SetUp();
