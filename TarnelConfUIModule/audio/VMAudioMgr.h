@@ -9,10 +9,13 @@
 class VMAudioMgr : public base::Object {
 public:
     virtual bool isJoinAudioByTelephone() const { return false; }
+    // The local user has joined computer audio.
+    virtual bool isJoinAudioByVoip() const { return false; }
+    // The meeting's audio is an outside telephone conference.
+    virtual bool isJoin3rdPartyTele() const { return false; }
+    virtual bool isSelfMuted() const { return false; }
     virtual bool isUsingPushToTalk() const { return false; }
     virtual bool isJoinAudio() const { return false; }
-    virtual bool isJoinAudioByVoip() const { return false; }
-    virtual bool isSelfMuted() const { return false; }
     virtual bool canMuteAll() const { return false; }
     virtual bool canUnmuteAll() const { return false; }
     // The audio button's action: join, mute or unmute.

@@ -21,8 +21,6 @@ public:
     virtual void cancelTrackingAudioStatusForRecord() { }
     // Opens the recording management page.
     virtual void onCMRRecordManage() { }
-    // What the recording shows (0: the active speaker), set again after the videos change.
-    virtual void setRecordContent(int32_t /*content*/) { }
     virtual bool amIRecording() const { return false; }
     virtual bool amILocalRecording() const { return false; }
     virtual bool isCMRInProgress() const { return false; }
@@ -38,6 +36,8 @@ public:
     virtual void showStopRecordingAlert() { }
     // The record button's action.
     virtual void onRecord() { }
+    // Given 0, recomputes the recorded layout from the present video and share state.
+    virtual void setRecordContent(int32_t /*content*/) { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "base/Object.h"
 
 // The breakout-room manager, held by the central UI manager.
@@ -10,6 +13,8 @@ class VMBreakoutSessionMgr : public base::Object {
 public:
     virtual bool isBOHost() const { return false; }
     virtual bool isBOSession() const { return false; }
+    // The breakout room's name; nothing when empty.
+    virtual std::optional<std::string> getMeetingName() const { return std::nullopt; }
     virtual bool isBOModerator() const { return false; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.

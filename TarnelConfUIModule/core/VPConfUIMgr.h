@@ -13,6 +13,7 @@
 #include "ui/Geometry.h"
 
 class VMAnnotationMgr;
+class VMAttentionTrackMgr;
 class VMAudioMgr;
 class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
@@ -125,6 +126,8 @@ public:
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
+    // Not built yet: the pin and spotlight manager (none is made).
+    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }
@@ -134,12 +137,16 @@ public:
     virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
     const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
     virtual bool isAble2ShowMeetingWindow() const;
+    // Made when the meeting becomes ready.
+    virtual std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const { return m_attentionTrackMgr; }
     // The local user waits in the waiting room.
     virtual bool isInSilentMode() const { return false; }
     // The meeting window reacts to the meeting's events.
     virtual bool respondsMeetingUIEvents() const;
     // The active video user as the video manager holds it; 0 without one.
     virtual uint32_t activeVideoID() const;
+    // Not built yet: the thumbnail list showed (YES) or hid.
+    virtual void thumbnailVideoListVisibleChanged(bool /*visible*/) { }
     virtual void updateVideoOrShareMode() { }
     // Not built yet: the window-resize forward to the display style.
     virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
@@ -157,8 +164,6 @@ public:
     virtual void forceUpdateAllVideos();
     // The user the floating single video shows.
     virtual uint32_t getFloatSingleVideoID() const;
-    // Not built yet: the pin manager (none is made).
-    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
     virtual bool shouldStartShareDirectly() const;
     virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return m_castrelMgr; }
     virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return m_qaMgr; }
@@ -210,6 +215,7 @@ private:
     void addAnnotationMgr(const ui::ViewRef& shareView);
     void cleanUpMainManagers();
     void cleanUpSharedManagers();
+    void createATMgr();
 
     std::shared_ptr<VPConfUIMgrFactory> m_factory;
     base::Subscriptions m_subscriptions;
@@ -240,4 +246,5 @@ private:
     std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
     std::shared_ptr<VMConfStyleHelper> m_confStyleHelper;
     std::shared_ptr<VMMeetingMenuMgr> m_meetingMenuMgr;
+    std::shared_ptr<VMAttentionTrackMgr> m_attentionTrackMgr;
 };

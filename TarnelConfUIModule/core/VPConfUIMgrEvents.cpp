@@ -15,6 +15,8 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
+
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -120,7 +122,13 @@ void VPConfUIMgr::onConfReady()
         m_meetingMenuMgr->onConfReady();
     notifyPTConfWindowReady();
     disableScreenSaver();
-    createDeclared("VMAttentionTrackMgr");
+    createATMgr();
+}
+
+void VPConfUIMgr::createATMgr()
+{
+    if (!m_attentionTrackMgr)
+        m_attentionTrackMgr = m_factory->createATMgr();
 }
 
 void VPConfUIMgr::velaMeetingWillLeave()

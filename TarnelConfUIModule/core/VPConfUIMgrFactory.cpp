@@ -1,14 +1,17 @@
 #include "core/VPConfUIMgrFactory.h"
 
 #include "annotation/VMAnnotationMgr.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 
 std::shared_ptr<VPConfUIMgrFactory> VPConfUIMgrFactory::create()
 {
@@ -27,7 +30,14 @@ std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplaySt
     return VMMeetingDisplayStyleHelper::create();
 }
 
+std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
+
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
+
+std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
+{
+    return VPConfVideoThumbnailViewBarController::create();
+}
 
 std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
 
@@ -41,3 +51,4 @@ std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr()
 std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() { return VMConfStyleHelper::create(); }
 
 std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }
+std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }

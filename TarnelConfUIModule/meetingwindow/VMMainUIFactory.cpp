@@ -27,6 +27,18 @@ std::shared_ptr<VPConfVideoMainViewController> VMMainUIFactory::createMainViewCo
     return VPConfVideoMainViewController::create();
 }
 
+std::shared_ptr<VMQuickStartMgr> VMMainUIFactory::createQuickStartMgr(const ui::ViewRef& parent)
+{
+    return VMQuickStartMgr::create(parent);
+}
+
+std::shared_ptr<VMQuickStartHelper> VMMainUIFactory::createQuickStartHelper() { return VMQuickStartHelper::create(); }
+
+std::shared_ptr<VPConfInfoViewController> VMMainUIFactory::createConfInfoViewController()
+{
+    return VPConfInfoViewController::create();
+}
+
 std::shared_ptr<VMSplitViewOnMainViewController> VMMainUIFactory::createSharingVideoSplitViewController()
 {
     return VMSplitViewOnMainViewController::create();
@@ -41,9 +53,6 @@ std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createAct
 {
     return VPConfVideoActiveFrameViewController::create(parent);
 }
-std::shared_ptr<VMQuickStartMgr> VMMainUIFactory::createQuickStartMgr(const ui::ViewRef&) { return nullptr; }
-std::shared_ptr<VMQuickStartHelper> VMMainUIFactory::createQuickStartHelper() { return nullptr; }
-std::shared_ptr<VPConfInfoViewController> VMMainUIFactory::createConfInfoViewController() { return nullptr; }
-std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return nullptr; }
+std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return VPConfToolbarController::create(); }
 std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }
 std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return VMSidePanelMgr::create(); }

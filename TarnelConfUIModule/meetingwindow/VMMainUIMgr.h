@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/Object.h"
 #include "base/Subscriptions.h"
@@ -37,7 +38,7 @@ class VPHCWindowController;
 // fronts the window, passes the window's moves and resizes on, watches the
 // machine's disk and memory, and tears everything down in order.
 //
-// The sharing layouts, the window title, gallery switching and the
+// The sharing layouts, gallery switching and the
 // full-screen reactions belong to their own parts of the
 // manager, which are not built yet: their operations are declared here and do
 // nothing (their queries answer NO, null or the zero rectangle).
@@ -122,7 +123,7 @@ public:
     void switchWallViewAction();
     void enterWallViewMode();
     void exitWallViewMode();
-    bool isAble2EnterWallViewMode() const;
+    virtual bool isAble2EnterWallViewMode() const;
     bool isAble2EnterSpeakerViewMode() const;
     bool isAble2EnterMinimalVideo() const;
     // After the minimal flag flipped; the display style calls it.
@@ -147,6 +148,13 @@ public:
     bool isWallViewModeBeforeExiting() const { return m_isWallViewModeBeforeExiting; }
     void setIsWallViewModeBeforeExiting(bool before) { m_isWallViewModeBeforeExiting = before; }
     bool isFullscreenBeforeExiting() const { return m_isFullscreenBeforeExiting; }
+    // Swaps the received share with the videos (not built yet).
+    virtual void toggleShowVideoWhenSharing() { }
+    // The toolbar's show and hide steps (not built yet).
+    virtual void toolbarDidShowBeforeAnimation() { }
+    virtual void toolbarDidShow() { }
+    virtual void toolbarDidHide() { }
+    virtual void toolbarHiddenStatusChanged() { }
 
     // The side panel: the window widens when it shows so that the video
     // keeps its size, and narrows back when it hides.
@@ -156,7 +164,7 @@ public:
     void resetWindowFrameWhenSidePanelShowOrHide();
     // Dragging the panel's left edge resizes it: mouse events from the mouse
     // monitor (left button down and up, moves and drags).
-    void receiveCGEvent(const ui::Event& event);
+    virtual void receiveCGEvent(const ui::Event& event);
     bool isDraggingSidePanel() const { return m_isDragging; }
     // Opening and closing the participants list and the chat, docked or in
     // their own windows (not built yet).
@@ -165,7 +173,7 @@ public:
     virtual void openChatWithChatId(int32_t /*chatId*/) { }
     virtual void closeChat() { }
 
-    // Sharing layouts and title (not built yet).
+    // Sharing layouts (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }
     virtual void switchWindowVideo2Sharing(bool /*sharing*/) { }
     virtual void onSendingSharingStoppedOnAuxWindow() { }
@@ -174,7 +182,15 @@ public:
     virtual void stopCurrentReceivingShare() { }
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
     virtual void try2CloseAnnoToolWindow() { }
-    virtual void updateWindowTitle() { }
+    // The window's title: the meeting ID, the participant ID, the duration,
+    // the breakout room and the lock mark, or for a webinar attendee the
+    // meeting ID with the panelist and attendee counts.
+    virtual void updateWindowTitle();
+    // Edition hooks around the title's parts; the base edition keeps them.
+    virtual std::string updateAppNamePSO() const;
+    virtual std::string updateVelaStringPSO(const std::string& head, const std::string& /*meetingNumber*/) const { return head; }
+    virtual std::string updateMeetingIDPSO(const std::string& meetingID, uint32_t /*participantID*/) const { return meetingID; }
+    virtual std::string updateWindowTitlePSO(const std::string& title) const { return title; }
     virtual std::shared_ptr<VMFitBar> receiveShareFitBar() const { return nullptr; }
     virtual std::shared_ptr<VMFitBar> receiveAudioFitBar() const { return nullptr; }
     virtual std::shared_ptr<VMFitBar> sendingFitBar() const { return nullptr; }

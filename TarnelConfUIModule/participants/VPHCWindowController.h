@@ -26,6 +26,8 @@ public:
     // The list's own window; null while it has none.
     virtual ui::WindowRef window() const { return nullptr; }
     virtual void updateUI() { }
+    // Refreshes the inattention icons of every row.
+    virtual void updateAllAttentionTrack() { }
 
 protected:
     VPHCWindowController() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 // Remote control of a shared screen, reached through the share manager.
 //
@@ -23,6 +24,11 @@ public:
     virtual std::shared_ptr<base::Object> getRemoteControllUserList() const { return nullptr; }
     virtual void closeRemoteControlWindow() { }
     virtual void giveUpRemoteControlPrivilegeWithShareSourceId(uint32_t /*userId*/) { }
+    // Whether the local user controls the share of `userId`.
+    virtual bool amIControllingShareSource(uint32_t /*userId*/) const { return false; }
+    virtual void hideUserListWindow() { }
+    // Mouse and key events of the whole session, while the local user shares.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     virtual void onSupportCenterResponseRemoteControlWithUserId(int32_t /*userId*/, int /*type*/, bool /*approved*/) { }
     virtual void allowUserRemoteControlById(int32_t /*userId*/) { }
     virtual void declineRemoteControlById(int32_t /*userId*/) { }

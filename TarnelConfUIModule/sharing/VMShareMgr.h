@@ -7,6 +7,7 @@
 #include "ui/Forward.h"
 
 class VMRemoteControlMgr;
+class VMShareCameraMgr;
 class VPShareSelectWindowController;
 
 // The share manager: starting, stopping and choosing screen shares.
@@ -17,14 +18,20 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
-    // How many shares are being received.
-    virtual int32_t getShareSourceCount() const { return 0; }
+    // Mouse moves of the whole session.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
+    // The screen the local share fits; null when none.
+    virtual std::shared_ptr<ui::Screen> getFITScreen() const { return nullptr; }
+    // The manager of a shared camera; null when none.
+    virtual std::shared_ptr<VMShareCameraMgr> shareCameraMgr() const { return nullptr; }
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
     virtual void closeSelectShareWindow() { }
     virtual bool isSelectShareWindowShowing() const { return false; }
-    // The meeting does not allow screen sharing.
+    // How many shares are being received.
+    virtual int32_t getShareSourceCount() const { return 0; }
+    // The conference context disables screen sharing.
     virtual bool isScreenShareDisabled() const { return false; }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }

@@ -200,6 +200,7 @@ struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
 };
 
 struct RecordingButtonContainer final : VPConfButtonContainer {
+    RecordingButtonContainer() : VPConfButtonContainer(ui::Rect()) { }
     JournalWriter writer;
     void updateKubiButton() override { writer.note("updateKubiButton"); }
     void updateCameraButton() override { writer.note("updateCameraButton"); }
@@ -210,10 +211,6 @@ struct RecordingButtonContainer final : VPConfButtonContainer {
 
 struct RecordingToolbar final : VPConfToolbarController {
     JournalWriter writer;
-    std::shared_ptr<RecordingButtonContainer> buttons;
-    std::shared_ptr<VPConfButtonContainer> buttonContainer() const override { return buttons; }
-    void updateVideoButton(bool relayout) override { writer.note(relayout ? "updateVideoButton:YES" : "updateVideoButton:NO"); }
-    void updateUIWhenSowOrHideMyselfVideo() override { writer.note("updateUIWhenSowOrHideMyselfVideo"); }
     std::shared_ptr<RecordingTipsMgr> tips = std::shared_ptr<RecordingTipsMgr>(new RecordingTipsMgr());
     std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const override { return tips; }
     void updateAudioButton(bool relayout) override { writer.note(relayout ? "updateAudioButton:YES" : "updateAudioButton:NO"); }
@@ -231,6 +228,10 @@ struct RecordingToolbar final : VPConfToolbarController {
             duringHide();
     }
     void updateTopbarUI() override { writer.note("updateTopbarUI"); }
+    void hideUnlockButton() override { writer.note("hideUnlockButton"); }
+    void onShowInvite() override { writer.note("onShowInvite"); }
+    int tipsHidden { 0 };
+    void hideAllTips() override { ++tipsHidden; }
     void windowWillMove() override { writer.note("windowWillMove"); }
     void windowDidMove() override { writer.note("windowDidMove"); }
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
@@ -267,11 +268,6 @@ struct RecordingThumbnails final : VPConfVideoThumbnailViewBarController {
     void lockThumbnailVideosOnMainWindow() override { writer.note("lockThumbnailVideosOnMainWindow"); }
     void unlockThumbnailVideosOnMainWindow() override { writer.note("unlockThumbnailVideosOnMainWindow"); }
     void updateVideoListStatus() override { writer.note("updateVideoListStatus"); }
-    void onSwitchMeeting2ShareOnly(bool shareOnly) override
-    {
-        writer.note(shareOnly ? "onSwitchMeeting2ShareOnly:YES" : "onSwitchMeeting2ShareOnly:NO");
-    }
-    void onSwitch2WallView(bool wall) override { writer.note(wall ? "onSwitch2WallView:YES" : "onSwitch2WallView:NO"); }
     void windowDidMove() override { writer.note("windowDidMove"); }
 };
 
@@ -299,6 +295,8 @@ struct RecordingAlertManager final : VPAlertManager {
 struct InBreakoutRoom final : VMBreakoutSessionMgr {
     JournalWriter writer;
     bool isBOSession() const override { return true; }
+    std::optional<std::string> roomName { "Room 1" };
+    std::optional<std::string> getMeetingName() const override { return roomName; }
 };
 
 struct RecordingLoader final : VPConfUILoader {
@@ -335,12 +333,19 @@ struct RecordingShareMgr final : VMShareMgr {
     void updateShareSettingWindow() override { writer.note("updateShareSettingWindow"); }
     void stopShare() override { writer.note("stopShare"); }
     void showSelections(int tab) override { writer.note("showSelections:" + std::to_string(tab)); }
+    bool screenShareDisabled { false };
+    bool isScreenShareDisabled() const override { return screenShareDisabled; }
+    void showSelectShareWindow() override { writer.note("showSelectShareWindow"); }
 };
 
 struct RecordingAudioMgr final : VMAudioMgr {
     JournalWriter writer;
     bool joined { true };
     bool isJoinAudio() const override { return joined; }
+    bool byComputer { false };
+    bool isJoinAudioByVoip() const override { return byComputer; }
+    bool thirdPartyTelephone { false };
+    bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
     void onJoinVoip() override { writer.note("onJoinVoip"); }
     void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
     void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
@@ -381,6 +386,15 @@ struct RecordingPinMgr final : VMPinVideoMgr {
 struct RecordingCaptionMgr final : VMClosedCaptionMgr {
     JournalWriter writer;
     void onChangeCCEditor(int32_t userId) override { writer.note("onChangeCCEditor:" + std::to_string(userId)); }
+};
+
+struct RecordingPinVideoMgr final : VMPinVideoMgr {
+    JournalWriter writer;
+    uint32_t spotlighted { 0 };
+    void unpinFoucsWnd() override { writer.note("unpinFoucsWnd"); }
+    void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
+    bool isUserSpotlighted(uint32_t userId) const override { return userId == spotlighted; }
+    void cancelSpotlightUser(uint32_t userId) override { writer.note("cancelSpotlightUser:" + std::to_string(userId)); }
 };
 
 struct RecordingVideoMgr final : VPConfVideoMgr {
@@ -432,8 +446,6 @@ struct WindowTestHelper final : VPConfHelper {
     bool isReceivingSharing() const override { return receiving; }
     bool showMySelf { true };
     bool isShowMySelfVideo() const override { return showMySelf; }
-    bool wallViewPerformance { true };
-    bool hasEnoughPerformanceForWallView() const override { return wallViewPerformance; }
     int32_t otherVideoSenders { 0 };
     int32_t getVideoUserListCountWithoutMyself() const override { return otherVideoSenders; }
     bool receivingInMainWindow { false };
@@ -484,10 +496,14 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingVideoMgr> video;
     std::shared_ptr<VPConfChatMgr> chat;
     std::shared_ptr<RecordingPinMgr> pin;
+    std::shared_ptr<RecordingPinVideoMgr> pins;
+    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override
+    {
+        return pin ? std::static_pointer_cast<VMPinVideoMgr>(pin) : std::static_pointer_cast<VMPinVideoMgr>(pins);
+    }
     std::shared_ptr<VPConfSendingSharingController> sending;
     std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const override { return sending; }
     std::shared_ptr<VMCameraControlHelper> camera;
-    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pin; }
     std::shared_ptr<VMMeetingDisplayStyle> style;
     std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const override { return style; }
     std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }

@@ -54,7 +54,7 @@ protected:
         bob().info().videoStatus.cameraCapability = 4;
         main().initUI();
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
-        factory->toolbar->buttons = makeRecorder<RecordingButtonContainer>(journal, "buttons");
+        factory->toolbar->setButtonContainer(makeRecorder<RecordingButtonContainer>(journal, "buttons"));
         pad = makeRecorder<RecordingCameraPad>(journal, "pad");
         notices = makeRecorder<RecordingCameraNotices>(journal, "notices");
         camera = VMCameraControlHelper::create(pad, notices);

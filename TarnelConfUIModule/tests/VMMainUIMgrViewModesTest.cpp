@@ -28,6 +28,7 @@ protected:
         uiMgr->confReady = true;
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
         helper->otherVideoSenders = 2;
+        confApp().video().setPerformance(sim::SimVideo::Performance { 1, 0, 0 });
         journal.clear();
     }
     void TearDown() override
@@ -59,7 +60,7 @@ TEST_F(VMMainUIMgrViewModesTest, GalleryNeedsEveryConditionForOtherUsers)
         EXPECT_TRUE(main().isAble2EnterWallViewMode()) << "all conditions hold";
         switch (index) {
         case 0: helper->otherVideoSenders = 0; break;
-        case 1: helper->wallViewPerformance = false; break;
+        case 1: confApp().video().setPerformance(std::nullopt); break;
         case 2: main().toggleMinimalVideo(); break;
         case 3: helper->sending = true; break;
         case 4: main().setWindowContentType(VMMainUIMgr::QuickStart); break;
@@ -125,7 +126,7 @@ TEST_F(VMMainUIMgrViewModesTest, SwitchingTellsTheGalleryTheToolbarAndTheRecordi
 {
     enterGallery();
     EXPECT_EQ(journal, (Journal { "active.stopActiveVideo", "wall.startWallViewVideo", "sidePanel.relayoutSplitView",
-                                  "thumbnails.onSwitch2WallView:YES", "wall.setShowVideoAsWallView:YES",
+                                  "wall.setShowVideoAsWallView:YES", "toolbar.hideUnlockButton",
                                   "record.setRecordContent:0" }));
     EXPECT_EQ(main().windowContentType(), VMMainUIMgr::Gallery);
 }

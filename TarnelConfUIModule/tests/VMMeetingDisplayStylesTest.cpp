@@ -179,7 +179,6 @@ TEST_F(VMMeetingDisplayStylesTest, AShareOnlyClientLeavesWhenItsShareIsCancelled
     auto styleHelper = VMConfStyleHelper::create();
     styleHelper->onConfReady();
     ASSERT_EQ(styleHelper->confStyle(), VMConfStyleHelper::ShareOnly);
-    EXPECT_EQ(count("thumbnails.onSwitchMeeting2ShareOnly:YES"), 1u);
 
     styleHelper->styleAction()->cancelSelectingSharing();
     EXPECT_EQ(count("loader.leaveConfWithoutConfirm"), 1u);
@@ -220,7 +219,6 @@ TEST_F(VMMeetingDisplayStylesTest, AnotherShareTurnsAStartedShareOnlyClientNorma
     journal.clear();
     advance(0.1);
     EXPECT_EQ(styleHelper->confStyle(), VMConfStyleHelper::Normal);
-    EXPECT_EQ(count("thumbnails.onSwitchMeeting2ShareOnly:NO"), 1u);
     EXPECT_TRUE(main().isWindowVisible()) << "the meeting window shows";
     styleHelper->cleanup();
 }

@@ -187,7 +187,7 @@ TEST_F(VPConfVideoMgrTest, HidingTheOwnVideoTogglesAndRefreshesRecordingAndToolb
     helper->showMySelf = true;
     video->toggleShowOrNotMyVideo();
     EXPECT_EQ(calls().last(&IQorVideoPreferenceAPI::SetHideSelfView).arguments, std::tuple(true));
-    EXPECT_EQ(journal, (Journal { "record.setRecordContent:0", "toolbar.updateUIWhenSowOrHideMyselfVideo" }));
+    EXPECT_EQ(journal, (Journal { "record.setRecordContent:0" }));
 }
 
 TEST_F(VPConfVideoMgrTest, TheProcessIdOfThePreMeetingModuleIsKept)

@@ -20,6 +20,8 @@ public:
     virtual void unpinAuxWnd() { }
     virtual void showUnlockBtnOnMainWnd(bool /*show*/) { }
     virtual void showUnlockBtnOnAuxWnd(bool /*show*/) { }
+    virtual bool isUserSpotlighted(uint32_t /*userId*/) const { return false; }
+    virtual void cancelSpotlightUser(uint32_t /*userId*/) { }
 
 protected:
     VMPinVideoMgr() = default;

@@ -48,10 +48,10 @@ public:
     void onUnmuteUserVideoWithId(uint32_t userId);
     bool isStartVideoDisabled() const;
     void onPanelistSendVideoPrivilege();
-    bool isProjectMode() const;
+    virtual bool isProjectMode() const;
     void enableProjectMode();
     void disableProjectMode();
-    void toggleShowOrNotMyVideo();
+    virtual void toggleShowOrNotMyVideo();
 
     // The active video.
     virtual void updateActiveVideo();
@@ -69,7 +69,7 @@ public:
     void setActiveVideoID(int32_t userId) { m_activeVideoID = userId; }
     bool isPreviewing() const { return m_isPreviewing; }
     void setIsPreviewing(bool previewing) { m_isPreviewing = previewing; }
-    int32_t ptProcessID() const { return m_ptProcessID; }
+    virtual int32_t ptProcessID() const { return m_ptProcessID; }
     void setPtProcessID(int32_t processId) { m_ptProcessID = processId; }
     const std::shared_ptr<VMCameraControlHelper>& cameraControlHelper() const { return m_cameraControlHelper; }
 
