@@ -18,25 +18,25 @@ struct MeetingMenuEntry {
     bool (VMMeetingMenuMgr::*update)();
 };
 
-using M = VMMeetingMenuMgr;
+using MeetingMenu = VMMeetingMenuMgr;
 constexpr MeetingMenuEntry kMeetingMenuEntries[] = {
-    { M::SwitchFullscreen, "Enter Full Screen", "onSwitchFullscreen:", &M::onSwitchFullscreen, &M::updateMenuItemSwitchFullscreen },
-    { M::SwitchViewMode, "Gallery View", "onSwitchViewMode:", &M::onSwitchViewMode, &M::updateMenuItemSwitchViewMode },
-    { M::MinimalVideo, "Enter Minimal View", "onSwitchMinimalVideo:", &M::onSwitchMinimalVideo, &M::updateMenuItemMinimalVideo },
-    { M::MuteAudio, "Join Audio", "onMuteAudio:", &M::onMuteAudio, &M::updateMenuItemMuteAudio },
-    { M::MuteVideo, "Start Video", "onMuteVideo:", &M::onMuteVideo, &M::updateMenuItemMuteVideo },
-    { M::SwitchCamera, "Switch Camera", "onSwitchCamera:", &M::onSwitchCamera, &M::updateMenuItemSwitchCamera },
-    { M::Share, "Start Share", "onShare:", &M::onShare, &M::updateMenuItemShare },
-    { M::PauseResumeShare, "Pause Share", "onPauseResumeShare:", &M::onPauseResumeShare, &M::updateMenuItemPauseResumeShare },
-    { M::LocalRecord, "Record", "onLocalRecord:", &M::onLocalRecord, &M::updateMenuItemLocalRecord },
-    { M::CloudRecord, "Record to the Cloud", "onCloudRecord:", &M::onCloudRecord, &M::updateMenuItemCloudRecord },
-    { M::PauseResumeRecord, "Pause Recording", "onPauseResumeRecord:", &M::onPauseResumeRecord, &M::updateMenuItemPauseResumeRecord },
-    { M::MuteAll, "Mute All", "onMuteAll:", &M::onMuteAll, &M::updateMenuItemMuteAllAudio },
-    { M::UnmuteAll, "Unmute All", "onUnmuteAll:", &M::onUnmuteAll, &M::updateMenuItemUnmuteAllAudio },
-    { M::Invite, "Invite", "onInvite:", &M::onInvite, &M::updateMenuItemInvite },
-    { M::ManageParticipants, "Show Participants", "onManageParticipants:", &M::onManageParticipants, &M::updateMenuItemManageParticipants },
-    { M::Chat, "Show Chat", "onChat:", &M::onChat, &M::updateMenuItemChat },
-    { M::StopRemoteControl, "Stop Remote Control", "onStopRemoteControl:", &M::onStopRemoteControl, &M::updateStopRemoteControl },
+    { MeetingMenu::SwitchFullscreen, "Enter Full Screen", "onSwitchFullscreen:", &MeetingMenu::onSwitchFullscreen, &MeetingMenu::updateMenuItemSwitchFullscreen },
+    { MeetingMenu::SwitchViewMode, "Gallery View", "onSwitchViewMode:", &MeetingMenu::onSwitchViewMode, &MeetingMenu::updateMenuItemSwitchViewMode },
+    { MeetingMenu::MinimalVideo, "Enter Minimal View", "onSwitchMinimalVideo:", &MeetingMenu::onSwitchMinimalVideo, &MeetingMenu::updateMenuItemMinimalVideo },
+    { MeetingMenu::MuteAudio, "Join Audio", "onMuteAudio:", &MeetingMenu::onMuteAudio, &MeetingMenu::updateMenuItemMuteAudio },
+    { MeetingMenu::MuteVideo, "Start Video", "onMuteVideo:", &MeetingMenu::onMuteVideo, &MeetingMenu::updateMenuItemMuteVideo },
+    { MeetingMenu::SwitchCamera, "Switch Camera", "onSwitchCamera:", &MeetingMenu::onSwitchCamera, &MeetingMenu::updateMenuItemSwitchCamera },
+    { MeetingMenu::Share, "Start Share", "onShare:", &MeetingMenu::onShare, &MeetingMenu::updateMenuItemShare },
+    { MeetingMenu::PauseResumeShare, "Pause Share", "onPauseResumeShare:", &MeetingMenu::onPauseResumeShare, &MeetingMenu::updateMenuItemPauseResumeShare },
+    { MeetingMenu::LocalRecord, "Record", "onLocalRecord:", &MeetingMenu::onLocalRecord, &MeetingMenu::updateMenuItemLocalRecord },
+    { MeetingMenu::CloudRecord, "Record to the Cloud", "onCloudRecord:", &MeetingMenu::onCloudRecord, &MeetingMenu::updateMenuItemCloudRecord },
+    { MeetingMenu::PauseResumeRecord, "Pause Recording", "onPauseResumeRecord:", &MeetingMenu::onPauseResumeRecord, &MeetingMenu::updateMenuItemPauseResumeRecord },
+    { MeetingMenu::MuteAll, "Mute All", "onMuteAll:", &MeetingMenu::onMuteAll, &MeetingMenu::updateMenuItemMuteAllAudio },
+    { MeetingMenu::UnmuteAll, "Unmute All", "onUnmuteAll:", &MeetingMenu::onUnmuteAll, &MeetingMenu::updateMenuItemUnmuteAllAudio },
+    { MeetingMenu::Invite, "Invite", "onInvite:", &MeetingMenu::onInvite, &MeetingMenu::updateMenuItemInvite },
+    { MeetingMenu::ManageParticipants, "Show Participants", "onManageParticipants:", &MeetingMenu::onManageParticipants, &MeetingMenu::updateMenuItemManageParticipants },
+    { MeetingMenu::Chat, "Show Chat", "onChat:", &MeetingMenu::onChat, &MeetingMenu::updateMenuItemChat },
+    { MeetingMenu::StopRemoteControl, "Stop Remote Control", "onStopRemoteControl:", &MeetingMenu::onStopRemoteControl, &MeetingMenu::updateStopRemoteControl },
 };
 
 ui::MenuRef applicationMainMenu()

@@ -16,26 +16,25 @@
 #include "video/VPConfVideoMgr.h"
 
 // The Meeting menu's item actions.
-using namespace meeting_menu;
 
 namespace {
 
 void hideToolbarTips()
 {
-    if (auto bar = toolbar())
+    if (auto bar = meeting_menu::toolbar())
         bar->hideAllTips();
 }
 
 std::shared_ptr<VMRemoteControlMgr> remoteControl()
 {
-    auto share = managed(&VPConfUIMgr::shareMgr);
+    auto share = meeting_menu::managed(&VPConfUIMgr::shareMgr);
     return share ? share->getRemoteControlMgr() : nullptr;
 }
 
 // The users whose shares the meeting window and the second window show.
 uint32_t sharerInMainWindow()
 {
-    auto sharing = mainUIMgr() ? mainUIMgr()->sharingViewController() : nullptr;
+    auto sharing = meeting_menu::mainUIMgr() ? meeting_menu::mainUIMgr()->sharingViewController() : nullptr;
     return sharing ? sharing->getShareViewUserId() : 0;
 }
 
@@ -48,32 +47,32 @@ uint32_t sharerInSecondWindow()
 
 void logShareAction(const char* action)
 {
-    if (helper())
-        helper()->logClientAction(std::string("FIT"), std::string(action), std::string(""));
+    if (meeting_menu::helper())
+        meeting_menu::helper()->logClientAction(std::string("FIT"), std::string(action), std::string(""));
 }
 
 } // namespace
 
 void VMMeetingMenuMgr::onSwitchFullscreen()
 {
-    auto* main = mainUIMgr();
+    auto* main = meeting_menu::mainUIMgr();
     if (!main)
         return;
     const bool wasFullScreen = main->isFullScreen();
     main->toggleFullScreen();
-    if (auto preferences = managed(&VPConfUIMgr::userMeetingPreferences))
+    if (auto preferences = meeting_menu::managed(&VPConfUIMgr::userMeetingPreferences))
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
 }
 
 void VMMeetingMenuMgr::onSwitchViewMode()
 {
-    if (auto* main = mainUIMgr())
+    if (auto* main = meeting_menu::mainUIMgr())
         main->toggleWallViewMode();
 }
 
 void VMMeetingMenuMgr::onSwitchMinimalVideo()
 {
-    auto* main = mainUIMgr();
+    auto* main = meeting_menu::mainUIMgr();
     if (!main)
         return;
     main->isMinimalVideoMode() ? main->exitMinimalViewMode() : main->enterMinimalViewMode();
@@ -81,30 +80,30 @@ void VMMeetingMenuMgr::onSwitchMinimalVideo()
 
 void VMMeetingMenuMgr::onMuteAudio()
 {
-    if (auto audio = managed(&VPConfUIMgr::audioMgr))
+    if (auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr))
         audio->onAudio();
 }
 
 void VMMeetingMenuMgr::onMuteVideo()
 {
-    if (auto video = managed(&VPConfUIMgr::confVideoMgr))
+    if (auto video = meeting_menu::managed(&VPConfUIMgr::confVideoMgr))
         video->onMyVideo();
 }
 
 void VMMeetingMenuMgr::onSwitchCamera()
 {
-    if (auto bar = toolbar())
+    if (auto bar = meeting_menu::toolbar())
         bar->closeVideoOptionMenu();
-    if (auto camera = managed(&VPConfUIMgr::cameraRemoteController))
+    if (auto camera = meeting_menu::managed(&VPConfUIMgr::cameraRemoteController))
         camera->onRespondSwitchCamera();
 }
 
 void VMMeetingMenuMgr::onShare()
 {
-    auto share = managed(&VPConfUIMgr::shareMgr);
+    auto share = meeting_menu::managed(&VPConfUIMgr::shareMgr);
     if (!share)
         return;
-    if (isSendingShareOrAudio())
+    if (meeting_menu::isSendingShareOrAudio())
         share->stopShare();
     else if (!share->isSelectShareWindowShowing())
         share->showSelectShareWindow();
@@ -112,10 +111,10 @@ void VMMeetingMenuMgr::onShare()
 
 void VMMeetingMenuMgr::onPauseResumeShare()
 {
-    auto fitbars = managed(&VPConfUIMgr::fitbarMgr);
+    auto fitbars = meeting_menu::managed(&VPConfUIMgr::fitbarMgr);
     bool paused = false;
     const bool isPaused = fitbars && fitbars->isSendingSharePaused(&paused) && paused;
-    auto sending = managed(&VPConfUIMgr::sharingSendingController);
+    auto sending = meeting_menu::managed(&VPConfUIMgr::sharingSendingController);
     logShareAction(isPaused ? "Resume Share" : "Pause Share");
     if (!sending)
         return;
@@ -125,14 +124,14 @@ void VMMeetingMenuMgr::onPauseResumeShare()
 // A cloud recording the user may pause or stop keeps the local item quiet.
 void VMMeetingMenuMgr::onLocalRecord()
 {
-    auto record = managed(&VPConfUIMgr::recordMgr);
+    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
     if (record && !record->canManualPauseOrStopCMR())
         record->onRecord();
 }
 
 void VMMeetingMenuMgr::onCloudRecord()
 {
-    auto record = managed(&VPConfUIMgr::recordMgr);
+    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
     if (!record || !record->canStartCMR())
         return;
     if (!record->isCMRConnecting() && !record->isCMRInProgress())
@@ -143,34 +142,34 @@ void VMMeetingMenuMgr::onCloudRecord()
 
 void VMMeetingMenuMgr::onPauseResumeRecord()
 {
-    auto record = managed(&VPConfUIMgr::recordMgr);
+    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
     if (record && record->amIRecording())
         record->onPauseResumeRecord();
 }
 
 void VMMeetingMenuMgr::onMuteAll()
 {
-    if (auto audio = managed(&VPConfUIMgr::audioMgr))
+    if (auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr))
         audio->onMuteAllAudio();
 }
 
 void VMMeetingMenuMgr::onUnmuteAll()
 {
-    if (auto audio = managed(&VPConfUIMgr::audioMgr))
+    if (auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr))
         audio->onUnmuteAllAudio();
 }
 
 void VMMeetingMenuMgr::onInvite()
 {
     hideToolbarTips();
-    if (auto bar = toolbar())
+    if (auto bar = meeting_menu::toolbar())
         bar->onShowInvite();
 }
 
 void VMMeetingMenuMgr::onManageParticipants()
 {
     hideToolbarTips();
-    auto* main = mainUIMgr();
+    auto* main = meeting_menu::mainUIMgr();
     auto plist = main ? main->plistMgr() : nullptr;
     if (!main)
         return;
@@ -181,8 +180,8 @@ void VMMeetingMenuMgr::onManageParticipants()
 void VMMeetingMenuMgr::onChat()
 {
     hideToolbarTips();
-    auto* main = mainUIMgr();
-    auto chat = managed(&VPConfUIMgr::chatMgr);
+    auto* main = meeting_menu::mainUIMgr();
+    auto chat = meeting_menu::managed(&VPConfUIMgr::chatMgr);
     if (!main)
         return;
     chat && chat->isChatShowing() ? main->closeChat() : main->openChatWithChatId(-2);
@@ -191,26 +190,26 @@ void VMMeetingMenuMgr::onChat()
 bool VMMeetingMenuMgr::isShowItem() const
 {
     auto remote = remoteControl();
-    const uint32_t me = helper() ? helper()->getMyUserID() : 0;
-    if (isSendingShare() && remote && remote->isSomeoneHasPrivilegeWithShareSourceId(me))
+    const uint32_t me = meeting_menu::helper() ? meeting_menu::helper()->getMyUserID() : 0;
+    if (meeting_menu::isSendingShare() && remote && remote->isSomeoneHasPrivilegeWithShareSourceId(me))
         return true;
-    if (!isReceivingShare() || !remote)
+    if (!meeting_menu::isReceivingShare() || !remote)
         return false;
     return remote->amIHasPrivilegeWithShareSourceId(sharerInMainWindow()) || remote->amIHasPrivilegeWithShareSourceId(sharerInSecondWindow());
 }
 
 void VMMeetingMenuMgr::onStopRemoteControl()
 {
-    const uint32_t me = helper() ? helper()->getMyUserID() : 0;
+    const uint32_t me = meeting_menu::helper() ? meeting_menu::helper()->getMyUserID() : 0;
     stopControlOfMyShare(me);
-    if (isReceivingShare())
+    if (meeting_menu::isReceivingShare())
         giveUpControlOfReceivedShares();
 }
 
 void VMMeetingMenuMgr::stopControlOfMyShare(uint32_t me) const
 {
     auto remote = remoteControl();
-    if (!isSendingShare() || !remote || !remote->isSomeoneHasPrivilegeWithShareSourceId(me))
+    if (!meeting_menu::isSendingShare() || !remote || !remote->isSomeoneHasPrivilegeWithShareSourceId(me))
         return;
     remote->presenterStopRemoteControl();
     if (remote->getRemoteControllUserList())
@@ -223,7 +222,7 @@ void VMMeetingMenuMgr::giveUpControlOfReceivedShares() const
         for (const uint32_t sharer : { sharerInMainWindow(), sharerInSecondWindow() })
             if (remote->amIHasPrivilegeWithShareSourceId(sharer))
                 remote->giveUpRemoteControlPrivilegeWithShareSourceId(sharer);
-    auto fitbars = managed(&VPConfUIMgr::fitbarMgr);
+    auto fitbars = meeting_menu::managed(&VPConfUIMgr::fitbarMgr);
     for (const auto& bar : fitbars ? fitbars->fitBarArray() : std::vector<std::shared_ptr<VMFitBar>> {}) {
         auto window = bar ? bar->fitWindow() : nullptr;
         auto status = window ? window->statusView() : nullptr;

@@ -10,20 +10,19 @@
 
 // The Meeting menu's item updates: each sets its item's title and visibility
 // and answers whether the item is enabled.
-using namespace meeting_menu;
 
 namespace {
 
 bool isSendingSharePaused()
 {
-    auto fitbars = managed(&VPConfUIMgr::fitbarMgr);
+    auto fitbars = meeting_menu::managed(&VPConfUIMgr::fitbarMgr);
     bool paused = false;
     return fitbars && fitbars->isSendingSharePaused(&paused) && paused;
 }
 
 bool isParticipantsShowing()
 {
-    auto plist = mainUIMgr() ? mainUIMgr()->plistMgr() : nullptr;
+    auto plist = meeting_menu::mainUIMgr() ? meeting_menu::mainUIMgr()->plistMgr() : nullptr;
     return plist && plist->isPlistViewShowing();
 }
 
@@ -31,7 +30,7 @@ bool isParticipantsShowing()
 
 bool VMMeetingMenuMgr::updateMenuItemSwitchFullscreen()
 {
-    auto* main = mainUIMgr();
+    auto* main = meeting_menu::mainUIMgr();
     showWithSeparator(SwitchFullscreen, m_seperatorSwitchFullscreen, main && main->isAble2EnterFullscreen());
     setItem(SwitchFullscreen, main && main->isFullScreen() ? "Exit Full Screen" : "Enter Full Screen", m_items[SwitchFullscreen]->isHidden());
     return true;
@@ -39,27 +38,27 @@ bool VMMeetingMenuMgr::updateMenuItemSwitchFullscreen()
 
 bool VMMeetingMenuMgr::updateMenuItemSwitchViewMode()
 {
-    auto* main = mainUIMgr();
+    auto* main = meeting_menu::mainUIMgr();
     const bool gallery = main && main->isWallViewMode();
-    const bool visible = gallery ? !isSendingShare() : main && main->isAble2EnterWallViewMode();
+    const bool visible = gallery ? !meeting_menu::isSendingShare() : main && main->isAble2EnterWallViewMode();
     setItem(SwitchViewMode, gallery ? "Speaker View" : "Gallery View", !visible);
     showWithSeparator(SwitchViewMode, m_seperatorSwitchViewMode, visible);
-    return !isViewOnly() && !isInWaitingRoom();
+    return !meeting_menu::isViewOnly() && !meeting_menu::isInWaitingRoom();
 }
 
 bool VMMeetingMenuMgr::updateMenuItemMinimalVideo()
 {
-    auto* main = mainUIMgr();
+    auto* main = meeting_menu::mainUIMgr();
     setItem(MinimalVideo, main && main->isMinimalVideoMode() ? "Exit Minimal View" : "Enter Minimal View", false);
     showWithSeparator(MinimalVideo, m_seperatorSwitchMinimalVideo, main && main->isAble2EnterMinimalVideo());
-    return !isInWaitingRoom();
+    return !meeting_menu::isInWaitingRoom();
 }
 
 // A view-only user, the waiting room or no audio manager leave the title as it was.
 bool VMMeetingMenuMgr::updateMenuItemMuteAudio()
 {
-    auto audio = managed(&VPConfUIMgr::audioMgr);
-    if (isViewOnly() || isInWaitingRoom() || !audio)
+    auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr);
+    if (meeting_menu::isViewOnly() || meeting_menu::isInWaitingRoom() || !audio)
         return false;
     const char* title = "Join Audio";
     if (audio->isJoinAudio() && audio->isJoinAudioByVoip())
@@ -72,33 +71,33 @@ bool VMMeetingMenuMgr::updateMenuItemMuteAudio()
 
 bool VMMeetingMenuMgr::updateMenuItemMuteVideo()
 {
-    auto video = managed(&VPConfUIMgr::confVideoMgr);
+    auto video = meeting_menu::managed(&VPConfUIMgr::confVideoMgr);
     if (!video)
         return false;
     setItem(MuteVideo, video->isMyVideoTurnOn() ? "Stop Video" : "Start Video", m_items[MuteVideo]->isHidden());
-    return !isViewOnly() && !isInWaitingRoom();
+    return !meeting_menu::isViewOnly() && !meeting_menu::isInWaitingRoom();
 }
 
 bool VMMeetingMenuMgr::updateMenuItemSwitchCamera()
 {
-    auto video = managed(&VPConfUIMgr::confVideoMgr);
+    auto video = meeting_menu::managed(&VPConfUIMgr::confVideoMgr);
     setItem(SwitchCamera, "Switch Camera", m_items[SwitchCamera]->isHidden());
-    return !isViewOnly() && !isInWaitingRoom() && video && video->isMyVideoTurnOn() && video->getCameraCount() > 1;
+    return !meeting_menu::isViewOnly() && !meeting_menu::isInWaitingRoom() && video && video->isMyVideoTurnOn() && video->getCameraCount() > 1;
 }
 
 bool VMMeetingMenuMgr::updateMenuItemShare()
 {
-    if (isScreenShareDisabled() || isViewOnly() || isInWaitingRoom()) {
+    if (meeting_menu::isScreenShareDisabled() || meeting_menu::isViewOnly() || meeting_menu::isInWaitingRoom()) {
         setItem(Share, nullptr, true);
         return false;
     }
-    setItem(Share, isSendingShareOrAudio() ? "Stop Share" : "Start Share", false);
+    setItem(Share, meeting_menu::isSendingShareOrAudio() ? "Stop Share" : "Start Share", false);
     return true;
 }
 
 bool VMMeetingMenuMgr::updateMenuItemPauseResumeShare()
 {
-    if (!isSendingShare() || isInWaitingRoom() || isScreenShareDisabled()) {
+    if (!meeting_menu::isSendingShare() || meeting_menu::isInWaitingRoom() || meeting_menu::isScreenShareDisabled()) {
         setItem(PauseResumeShare, nullptr, true);
         return false;
     }
@@ -108,11 +107,11 @@ bool VMMeetingMenuMgr::updateMenuItemPauseResumeShare()
 
 bool VMMeetingMenuMgr::updateMenuItemLocalRecord()
 {
-    if (isViewOnly() || isInWaitingRoom()) {
+    if (meeting_menu::isViewOnly() || meeting_menu::isInWaitingRoom()) {
         setItem(LocalRecord, nullptr, true);
         return false;
     }
-    auto record = managed(&VPConfUIMgr::recordMgr);
+    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
     if (!record)
         return false;
     if (record->amILocalRecording() && !record->isCMRInProgress()) {
@@ -129,11 +128,11 @@ bool VMMeetingMenuMgr::updateMenuItemLocalRecord()
 
 bool VMMeetingMenuMgr::updateMenuItemCloudRecord()
 {
-    if (isViewOnly() || isInWaitingRoom()) {
+    if (meeting_menu::isViewOnly() || meeting_menu::isInWaitingRoom()) {
         setItem(CloudRecord, nullptr, true);
         return false;
     }
-    auto record = managed(&VPConfUIMgr::recordMgr);
+    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
     if (!record)
         return false;
     if (record->isCMRInProgress() && record->canStopRecording()) {
@@ -147,12 +146,12 @@ bool VMMeetingMenuMgr::updateMenuItemCloudRecord()
 
 bool VMMeetingMenuMgr::updateMenuItemPauseResumeRecord()
 {
-    auto* main = mainUIMgr();
-    if (isInWaitingRoom() || isViewOnly() || (main && main->isMinimalVideoMode())) {
+    auto* main = meeting_menu::mainUIMgr();
+    if (meeting_menu::isInWaitingRoom() || meeting_menu::isViewOnly() || (main && main->isMinimalVideoMode())) {
         setItem(PauseResumeRecord, nullptr, true);
         return false;
     }
-    auto record = managed(&VPConfUIMgr::recordMgr);
+    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
     if (!record)
         return false;
     const char* title = record->canResumeRecording() ? "Resume Recording" : record->canPauseRecording() ? "Pause Recording" : nullptr;
@@ -162,41 +161,41 @@ bool VMMeetingMenuMgr::updateMenuItemPauseResumeRecord()
 
 bool VMMeetingMenuMgr::updateMenuItemMuteAllAudio()
 {
-    auto audio = managed(&VPConfUIMgr::audioMgr);
+    auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr);
     setItem(MuteAll, "Mute All", !(audio && audio->canMuteAll()));
     return true;
 }
 
 bool VMMeetingMenuMgr::updateMenuItemUnmuteAllAudio()
 {
-    auto audio = managed(&VPConfUIMgr::audioMgr);
+    auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr);
     setItem(UnmuteAll, "Unmute All", !(audio && audio->canUnmuteAll()));
     return true;
 }
 
 bool VMMeetingMenuMgr::updateMenuItemInvite()
 {
-    auto breakout = managed(&VPConfUIMgr::BOMgr);
-    const bool hidden = isInWaitingRoom() || (helper() && helper()->isWebinar()) || (breakout && breakout->isBOSession()) || isViewOnly();
+    auto breakout = meeting_menu::managed(&VPConfUIMgr::BOMgr);
+    const bool hidden = meeting_menu::isInWaitingRoom() || (meeting_menu::helper() && meeting_menu::helper()->isWebinar()) || (breakout && breakout->isBOSession()) || meeting_menu::isViewOnly();
     setItem(Invite, "Invite", hidden);
     return true;
 }
 
 bool VMMeetingMenuMgr::updateMenuItemManageParticipants()
 {
-    const bool manages = helper() && (helper()->amIHost() || helper()->amICoHost());
+    const bool manages = meeting_menu::helper() && (meeting_menu::helper()->amIHost() || meeting_menu::helper()->amICoHost());
     const bool showing = isParticipantsShowing();
     const char* title = manages ? (showing ? "Close Manage Participants" : "Show Manage Participants")
                                 : (showing ? "Close Participants" : "Show Participants");
     setItem(ManageParticipants, title, m_items[ManageParticipants]->isHidden());
-    return !isInWaitingRoom() && !isViewOnly();
+    return !meeting_menu::isInWaitingRoom() && !meeting_menu::isViewOnly();
 }
 
 bool VMMeetingMenuMgr::updateMenuItemChat()
 {
-    auto chat = managed(&VPConfUIMgr::chatMgr);
-    setItem(Chat, chat && chat->isChatShowing() ? "Close Chat" : "Show Chat", helper() && helper()->isChatOff());
-    return !isInWaitingRoom();
+    auto chat = meeting_menu::managed(&VPConfUIMgr::chatMgr);
+    setItem(Chat, chat && chat->isChatShowing() ? "Close Chat" : "Show Chat", meeting_menu::helper() && meeting_menu::helper()->isChatOff());
+    return !meeting_menu::isInWaitingRoom();
 }
 
 bool VMMeetingMenuMgr::updateStopRemoteControl()

@@ -50,7 +50,7 @@ void resetRecordContent()
         record->setRecordContent(0);
 }
 
-void updateKubiButton()
+void updateToolbarKubiButton()
 {
     auto toolbar = activeMainUIMgr() ? activeMainUIMgr()->toolbarController() : nullptr;
     if (auto buttons = toolbar ? toolbar->buttonContainer() : nullptr)
@@ -219,7 +219,7 @@ void VPConfVideoActiveFrameViewController::stopActiveVideo()
     auto frame = frameView();
     if (frame)
         frame->setHidden(true);
-    updateKubiButton();
+    updateToolbarKubiButton();
     auto video = activeVideoMgr();
     if (auto camera = video ? video->cameraControlHelper() : nullptr)
         camera->superViewDidHidden();
@@ -272,7 +272,7 @@ void VPConfVideoActiveFrameViewController::setUserID(uint32_t userId)
     if (m_videoView)
         m_videoView->setUserID(userId);
     updateRemoteCameraController();
-    updateKubiButton();
+    updateToolbarKubiButton();
 }
 
 uint32_t VPConfVideoActiveFrameViewController::getDisplayingUserID() { return m_videoView ? m_videoView->userID() : 0; }
