@@ -138,9 +138,11 @@ int CTNConfUI::OnCameraControlEvent(uint32_t event, const CameraControlRecord_s*
 {
     auto* manager = VPConfUIMgr::sharedUIMgr();
     auto camera = manager ? manager->cameraRemoteController() : nullptr;
+    // A peer's switch request goes through the entry that checks the local
+    // camera is under that peer's approved control.
     if (event == 20) {
         if (camera)
-            camera->onRespondSwitchCamera();
+            camera->onPeerRequestedSwitchCamera();
         return 1;
     }
     if (!records || count == 0)

@@ -16,6 +16,12 @@ public:
     virtual bool isSelfMuted() const { return false; }
     virtual bool isUsingPushToTalk() const { return false; }
     virtual bool isJoinAudio() const { return false; }
+    virtual bool canMuteAll() const { return false; }
+    virtual bool canUnmuteAll() const { return false; }
+    // The audio button's action: join, mute or unmute.
+    virtual void onAudio() { }
+    virtual void onMuteAllAudio() { }
+    virtual void onUnmuteAllAudio() { }
     virtual void onCancelPushToTalk() { }
     virtual void showHostAskUnmuteAlert() { }
     virtual void onPTSIPStatusChanged() { }

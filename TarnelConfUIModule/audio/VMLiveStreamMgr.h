@@ -12,6 +12,8 @@ class VMLiveStreamMgr : public base::Object {
 public:
     virtual void liveStreamStatusChanged(uint32_t status) { (void)status; }
     virtual void liveStreamStartTimeOut(uint32_t value) { (void)value; }
+    // Gallery (YES) or speaker layout of the live stream.
+    virtual void setLayoutMode(bool gallery) { (void)gallery; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

@@ -21,6 +21,19 @@ public:
     virtual void cancelTrackingAudioStatusForRecord() { }
     // Opens the recording management page.
     virtual void onCMRRecordManage() { }
+    virtual bool amIRecording() const { return false; }
+    virtual bool amILocalRecording() const { return false; }
+    virtual bool isCMRInProgress() const { return false; }
+    virtual bool isCMRConnecting() const { return false; }
+    virtual bool isLocalRecordDisabled() const { return false; }
+    virtual bool canStartRecording() const { return false; }
+    virtual bool canStartCMR() const { return false; }
+    virtual bool canStopRecording() const { return false; }
+    virtual bool canManualPauseOrStopCMR() const { return false; }
+    virtual bool canPauseRecording() const { return false; }
+    virtual bool canResumeRecording() const { return false; }
+    virtual void onPauseResumeRecord() { }
+    virtual void showStopRecordingAlert() { }
     // The record button's action.
     virtual void onRecord() { }
     // Given 0, recomputes the recorded layout from the present video and share state.

@@ -21,6 +21,8 @@ public:
     virtual void showChatWindow(int32_t /*chatId*/) { }
     virtual void setUnread(int32_t /*count*/) { }
     virtual void reloadMessages() { }
+    virtual void windowDidEnterFullScreen() { }
+    virtual void windowDidExitFullScreen() { }
     virtual void sendingShareDidStarted() { }
     virtual void sendingShareDidStopped() { }
 

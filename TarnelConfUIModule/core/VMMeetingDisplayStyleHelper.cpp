@@ -1,7 +1,8 @@
 #include "core/VMMeetingDisplayStyleHelper.h"
 
 #include "core/VPConfHelper.h"
-#include "meetingwindow/VMMeetingDisplayStyle.h"
+#include "meetingwindow/VMMeetingDisplayDualStyle.h"
+#include "meetingwindow/VMMeetingDisplaySingleStyle.h"
 #include "ui/Screen.h"
 
 std::shared_ptr<VMMeetingDisplayStyleHelper> VMMeetingDisplayStyleHelper::create()
@@ -24,6 +25,10 @@ void VMMeetingDisplayStyleHelper::uninitHelper()
     m_dualStyle = nullptr;
     m_styleMask = kSingleStyle;
 }
+
+std::shared_ptr<VMMeetingDisplayStyle> VMMeetingDisplayStyleHelper::makeSingleStyle() { return VMMeetingDisplaySingleStyle::create(); }
+
+std::shared_ptr<VMMeetingDisplayStyle> VMMeetingDisplayStyleHelper::makeDualStyle() { return VMMeetingDisplayDualStyle::create(); }
 
 void VMMeetingDisplayStyleHelper::initSingleStyle() { m_singleStyle = makeSingleStyle(); }
 

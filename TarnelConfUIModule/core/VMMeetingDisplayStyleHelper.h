@@ -41,10 +41,9 @@ public:
 
 protected:
     VMMeetingDisplayStyleHelper() = default;
-    // The layout objects are not built yet: none is made until they are.
     // Tests put recording styles here.
-    virtual std::shared_ptr<VMMeetingDisplayStyle> makeSingleStyle() { return nullptr; }
-    virtual std::shared_ptr<VMMeetingDisplayStyle> makeDualStyle() { return nullptr; }
+    virtual std::shared_ptr<VMMeetingDisplayStyle> makeSingleStyle();
+    virtual std::shared_ptr<VMMeetingDisplayStyle> makeDualStyle();
 
 private:
     int32_t m_styleMask { kSingleStyle };

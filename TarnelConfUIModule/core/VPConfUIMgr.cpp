@@ -13,6 +13,9 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
+#include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
+#include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgrFactory.h"
@@ -152,9 +155,8 @@ void VPConfUIMgr::addAnnotationMgr(const ui::ViewRef& shareView)
         m_annotationMgrArray.push_back(std::move(annotation));
 }
 
-// The managers of the meeting's UI, in their fixed order. The display styles
-// are not built yet, so while the helper has no style the single style's
-// call back (initMainUI) is made here, and the meeting window opens.
+// The managers of the meeting's UI, in their fixed order; the display style
+// builds the meeting window (and the second one with two monitors).
 void VPConfUIMgr::initUI()
 {
     m_userMeetingPreferences = m_factory->createUserMeetingPreferences();
@@ -162,14 +164,13 @@ void VPConfUIMgr::initUI()
     createDeclared("VPConfSendingSharingController");
     m_displayStyleHelper = m_factory->createDisplayStyleHelper();
     m_silentModeHelper = m_factory->createSilentModeHelper();
-    initMainUI();
-    if (isDualMode())
-        initAuxUI();
-    createDeclared("VMMeetingMenuMgr");
+    if (auto style = displayStyle())
+        style->initUI();
+    createMeetingMenuMgr();
     m_thumbnailController = m_factory->createThumbnailVideos();
     relayoutUI();
     m_alertManager = m_factory->createAlertManager();
-    createDeclared("VMConfStyleHelper");
+    createConfStyleHelper();
     m_audioMgr = m_factory->createAudioMgr();
     m_recordMgr = m_factory->createRecordMgr();
     m_qaMgr = m_factory->createQAMgr();
@@ -235,7 +236,7 @@ void VPConfUIMgr::cleanUp()
     releaseManager(m_fitbarMgr, &VMFitBarMgr::cleanUp);
     cleanUpDeclared("VPConfChatMgr");
     releaseManager(m_layoutMgr, &VPConfLayoutMgr::cleanUp);
-    cleanUpDeclared("VMConfStyleHelper");
+    releaseManager(m_confStyleHelper, &VMConfStyleHelper::cleanup);
     cleanUpDeclared("VPConfSendingSharingController");
     releaseManager(m_thumbnailController, &VPConfVideoThumbnailViewBarController::cleanUp);
     cleanUpMainManagers();
@@ -260,7 +261,7 @@ void VPConfUIMgr::cleanUpMainManagers()
     releaseManager(m_mainUIMgr, &VMMainUIMgr::cleanup);
     releaseManager(m_auxUIMgr, &VMAuxUIMgr::cleanup);
     releaseManager(m_userMeetingPreferences, &VMUserMeetingPreferences::cleanup);
-    cleanUpDeclared("VMMeetingMenuMgr");
+    releaseManager(m_meetingMenuMgr, &VMMeetingMenuMgr::cleanup);
     releaseManager(m_displayStyleHelper, &VMMeetingDisplayStyleHelper::cleanup);
     releaseManager(m_alertManager, &VPAlertManager::cleanUp);
     releaseManager(m_audioMgr, &VMAudioMgr::cleanUp);

@@ -21,12 +21,14 @@ class VMCameraControlHelper;
 class VMCastrelMgr;
 class VMEventMonitorMgr;
 class VMClosedCaptionMgr;
+class VMConfStyleHelper;
 class VMConfWallViewController;
 class VMFitBarMgr;
 class VMLiveStreamMgr;
 class VMMainUIMgr;
 class VMMeetingDisplayStyle;
 class VMMeetingDisplayStyleHelper;
+class VMMeetingMenuMgr;
 class VMNotificationCenter;
 class VMPinVideoMgr;
 class VMQAUIMgr;
@@ -38,7 +40,9 @@ class VMUserMeetingPreferences;
 class VPAlertManager;
 class VPConfChatMgr;
 class VPConfLayoutMgr;
+class VPConfSendingSharingController;
 class VPConfUIMgrFactory;
+class VPConfVideoActiveFrameViewController;
 class VPConfVideoMgr;
 class VPConfVideoThumbnailViewBarController;
 
@@ -104,8 +108,21 @@ public:
     virtual std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const { return m_BOMgr; }
     virtual bool isSystemSleep() const { return m_isSystemSleep; }
     void setIsSystemSleep(bool sleep) { m_isSystemSleep = sleep; }
-    // Has the display style stop the share the user sends.
-    virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly) { (void)leavingMeeting, (void)leaveSharingOnly; }
+    // The meeting style's answers and events, forwarded to its current action.
+    virtual void onStopSharing(bool leavingMeeting, bool leaveSharingOnly);
+    virtual void onFailed2StartSharing();
+    virtual void cancelSelectingSharing();
+    virtual void cancelLeavingMeetinAction();
+    virtual void onSharingSendingStarted();
+    virtual void onAnotherSharingActived();
+    virtual void onInitialSharingStopped();
+    virtual bool isAble2ShowVideosInMeeting() const;
+    const std::shared_ptr<VMConfStyleHelper>& confStyleHelper() const { return m_confStyleHelper; }
+    void createConfStyleHelper();
+    const std::shared_ptr<VMMeetingMenuMgr>& meetingMenuMgr() const { return m_meetingMenuMgr; }
+    void createMeetingMenuMgr();
+    // Not built yet: the controller of the share the user sends (none is made).
+    virtual std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const { return nullptr; }
 
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
@@ -119,30 +136,43 @@ public:
     const std::shared_ptr<VMMeetingDisplayStyleHelper>& displayStyleHelper() const { return m_displayStyleHelper; }
     // The first annotation manager of `shareView`; null when none.
     virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
-    virtual const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
-    virtual bool isAble2ShowMeetingWindow() const { return false; }
-    // The meeting's style lets the window show videos (not built yet: NO).
-    virtual bool isAble2ShowVideosInMeeting() const { return false; }
+    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
+    virtual bool isAble2ShowMeetingWindow() const;
     // Made when the meeting becomes ready.
     virtual std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const { return m_attentionTrackMgr; }
     // The local user waits in the waiting room.
     virtual bool isInSilentMode() const { return false; }
     // The meeting window reacts to the meeting's events.
-    virtual bool respondsMeetingUIEvents() const { return false; }
-    virtual uint32_t activeVideoID() const { return 0; }
+    virtual bool respondsMeetingUIEvents() const;
+    // The active video user as the video manager holds it; 0 without one.
+    virtual uint32_t activeVideoID() const;
     // Not built yet: the thumbnail list showed (YES) or hid.
     virtual void thumbnailVideoListVisibleChanged(bool /*visible*/) { }
     virtual void updateVideoOrShareMode() { }
     // Not built yet: the window-resize forward to the display style.
     virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
-    virtual void switchMinimalVideoAction() { }
-    virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const { return nullptr; }
-    virtual bool shouldStartShareDirectly() const { return false; }
+    // Through the display style to the window managers; the recording's
+    // content is cleared after.
+    virtual void switchMinimalVideoAction();
+    virtual void switchWallViewAction();
+    virtual void windowDidEnterFullScreen();
+    virtual void windowDidExitFullScreen();
+    // The video manager of the meeting window's video area; null before it is made.
+    virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const;
+    // The active-speaker controller of the current display style.
+    virtual std::shared_ptr<VPConfVideoActiveFrameViewController> getActiveVideoMgr() const;
+    // Re-renders every video: the thumbnail strip's and the windows'.
+    virtual void forceUpdateAllVideos();
+    // The user the floating single video shows.
+    virtual uint32_t getFloatSingleVideoID() const;
+    virtual bool shouldStartShareDirectly() const;
     virtual std::shared_ptr<VMCastrelMgr> castrelMgr() const { return m_castrelMgr; }
     virtual std::shared_ptr<VMQAUIMgr> qaMgr() const { return m_qaMgr; }
     virtual std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const { return m_liveStreamMgr; }
-    virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const { return nullptr; }
-    virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const { return nullptr; }
+    // The gallery controller of the meeting window.
+    virtual std::shared_ptr<VMConfWallViewController> getWallViewController() const;
+    // The video manager's far-end camera control; null before it is made.
+    virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const;
     virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return m_notificationCenter; }
     const std::shared_ptr<VMStatusBarMenuMgr>& statusBarMenuMgr() const { return m_statusBarMenuMgr; }
     const std::shared_ptr<VMEventMonitorMgr>& eventMonitorMgr() const { return m_eventMonitorMgr; }
@@ -150,11 +180,11 @@ public:
     // Milestones.
     void onConfStart();
     void onConfReady();
-    virtual void showUI(bool flag) { (void)flag; }
+    virtual void showUI(bool flag);
     virtual void velaMeetingWillLeave();
     void notifyPTConfWindowReady();
     virtual void destroyAllRenders() { }
-    virtual bool shouldHideExitingBackgroundWindow() const { return false; }
+    virtual bool shouldHideExitingBackgroundWindow() const;
 
     // The display-awake power assertion.
     void disableScreenSaver();
@@ -217,5 +247,7 @@ private:
     bool m_isSystemSleep { false };
     std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
     std::shared_ptr<VMEventMonitorMgr> m_eventMonitorMgr;
+    std::shared_ptr<VMConfStyleHelper> m_confStyleHelper;
+    std::shared_ptr<VMMeetingMenuMgr> m_meetingMenuMgr;
     std::shared_ptr<VMAttentionTrackMgr> m_attentionTrackMgr;
 };

@@ -9,6 +9,9 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
+#include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
+#include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
@@ -107,11 +110,17 @@ void VPConfUIMgr::onConfReady()
     }
     if (auto* loader = VPConfUILoader::sharedInstance())
         loader->onConfReady();
+    if (m_confStyleHelper)
+        m_confStyleHelper->onConfReady();
     showUI(true);
     m_isConfReady = true;
+    if (auto style = displayStyle())
+        style->onConfReady();
     if (m_mainUIMgr)
         if (const auto& window = m_mainUIMgr->mainWindow())
             window->onConfReady();
+    if (m_meetingMenuMgr)
+        m_meetingMenuMgr->onConfReady();
     notifyPTConfWindowReady();
     disableScreenSaver();
     createATMgr();
@@ -137,8 +146,8 @@ void VPConfUIMgr::velaMeetingWillLeave()
 
 void VPConfUIMgr::notifyPTConfWindowReady()
 {
-    base::Value handle = m_mainUIMgr && m_mainUIMgr->confWindow() ? base::Value(m_mainUIMgr->confWindow())
-                                                                   : base::Value(base::NullObject {});
+    auto main = mainUIMgr();
+    base::Value handle = main && main->confWindow() ? base::Value(main->confWindow()) : base::Value(base::NullObject {});
     base::NotificationCenter::defaultCenter()->post(
         "Noti_ConfWindowHandleChanged", base::Value(), base::Dictionary { { "Param_ConfWindowHandleChanged", handle } });
 }

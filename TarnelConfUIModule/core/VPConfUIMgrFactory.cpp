@@ -3,6 +3,8 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
+#include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -49,4 +51,7 @@ std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const u
 
 std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }
 
+std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() { return VMConfStyleHelper::create(); }
+
+std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }
 std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }

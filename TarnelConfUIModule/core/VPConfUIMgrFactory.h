@@ -14,10 +14,12 @@ class VMBreakoutSessionMgr;
 class VMCastrelMgr;
 class VMClosedCaptionMgr;
 class VMEventMonitorMgr;
+class VMConfStyleHelper;
 class VMFitBarMgr;
 class VMLiveStreamMgr;
 class VMMainUIMgr;
 class VMMeetingDisplayStyleHelper;
+class VMMeetingMenuMgr;
 class VMNotificationCenter;
 class VMQAUIMgr;
 class VMRecordMgr;
@@ -60,6 +62,8 @@ public:
     // One annotation manager for `shareView` (null: the one without a view).
     virtual std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView);
     virtual std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr();
+    virtual std::shared_ptr<VMConfStyleHelper> createConfStyleHelper();
+    virtual std::shared_ptr<VMMeetingMenuMgr> createMeetingMenuMgr();
     virtual std::shared_ptr<VMAttentionTrackMgr> createATMgr();
 
     // Managers and shared objects this module has no class for yet (the

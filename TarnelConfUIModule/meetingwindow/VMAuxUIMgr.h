@@ -12,6 +12,7 @@ class Screen;
 class Window;
 }
 class VPConfSharingMainViewController;
+class VPConfVideoActiveFrameViewController;
 
 // The second-monitor window's manager in the dual-monitor style.
 //
@@ -33,6 +34,24 @@ public:
     // The video view of the share the window shows.
     virtual ui::ViewRef viewingShareVideo() const { return nullptr; }
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
+    // The window is set to show video and is visible.
+    virtual bool isWindowShowingVideo() const { return false; }
+    // The window is set to show video and shows no gallery for a share.
+    virtual bool isWindowShowingActiveVideo() const { return false; }
+    virtual std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const { return nullptr; }
+    // What the dual display style forwards to it.
+    virtual void onConfReady() { }
+    virtual void relayoutUI() { }
+    virtual void toggleFullScreen() { }
+    virtual void switchWindowVideo2Sharing(bool /*sharing*/) { }
+    virtual void switchMinimalVideoAction() { }
+    virtual void onConfUserUpdated() { }
+    virtual bool isCurrentActiveVideoInSendingSharing() const { return false; }
+    virtual void switch2SilentModeAction(bool /*silent*/) { }
+    virtual void forceUpdareAllVideos() { }
+    virtual void destroyAllRenders() { }
+    // The controller of the share the window shows.
+    virtual std::shared_ptr<VPConfSharingMainViewController> viewSharingController() const { return nullptr; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanup() { }

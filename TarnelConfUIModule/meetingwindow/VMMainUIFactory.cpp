@@ -49,9 +49,9 @@ std::shared_ptr<VPConfFullscreenWindowMgr> VMMainUIFactory::createFullscreenMgr(
 std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef&) { return nullptr; }
 std::shared_ptr<VMConfWallViewController> VMMainUIFactory::createWallViewController(const ui::ViewRef&) { return nullptr; }
 std::shared_ptr<VMConfMinimalVideoMgr> VMMainUIFactory::createMinimalVideoMgr() { return nullptr; }
-std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createActiveVideoController(const ui::ViewRef&)
+std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createActiveVideoController(const ui::ViewRef& parent)
 {
-    return nullptr;
+    return VPConfVideoActiveFrameViewController::create(parent);
 }
 std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return VPConfToolbarController::create(); }
 std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }

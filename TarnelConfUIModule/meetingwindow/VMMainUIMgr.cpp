@@ -17,6 +17,7 @@
 #include "meetingwindow/VMSplitViewOnMainViewController.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -443,6 +444,8 @@ void VMMainUIMgr::toggleMinimalVideo()
     m_isMinimalVideoMode = !m_isMinimalVideoMode;
     if (uiMgr())
         uiMgr()->switchMinimalVideoAction();
+    if (auto fitbars = !m_isMinimalVideoMode && uiMgr() ? uiMgr()->fitbarMgr() : nullptr)
+        fitbars->try2ShowAllStatusWnd();
 }
 
 void VMMainUIMgr::enterMinimalViewMode()

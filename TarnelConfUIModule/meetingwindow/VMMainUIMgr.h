@@ -102,8 +102,9 @@ public:
     bool isSidePanelShow() const { return m_isSidePanelShow; }
     void setIsSidePanelShow(bool show) { m_isSidePanelShow = show; }
 
-    // View modes. Minimal video and full screen are switched here; gallery
-    // switching and the saving and restoring of modes are not built yet.
+    // View modes: speaker or gallery view, minimal video and full screen,
+    // their entry rules, and the saving and restoring of gallery view and
+    // full screen around minimal video, the waiting room and sharing.
     void startNormalViewMode();
     void stopNormalViewMode();
     void startWallViewMode();
@@ -115,9 +116,38 @@ public:
     void enterFullScreen();
     void exitFullScreen();
     bool isAble2EnterFullscreen() const;
-    virtual void toggleWallViewMode() { }
-    // Gallery view is allowed now (not built yet: NO).
-    virtual bool isAble2EnterWallViewMode() const { return false; }
+    void enableFullscreen(bool enable);
+    // The entry of every speaker/gallery switch (top bar, menu, shortcuts).
+    virtual void toggleWallViewMode();
+    // Flips the mode; the display style calls it.
+    void switchWallViewAction();
+    void enterWallViewMode();
+    void exitWallViewMode();
+    virtual bool isAble2EnterWallViewMode() const;
+    bool isAble2EnterSpeakerViewMode() const;
+    bool isAble2EnterMinimalVideo() const;
+    // After the minimal flag flipped; the display style calls it.
+    void switchMinimalVideoAction();
+    // The user list changed: gallery view leaves when it is no longer
+    // allowed and comes back by itself when it is again.
+    void onConfUserUpdated();
+    // A view-only client on the meeting server follows the webinar's
+    // attendee layout; YES checks about a second later, NO at once.
+    virtual void updateAttendeeVideoLayoutMode(bool delayed);
+    virtual void saveCurrentWallViewStatusThenExit();
+    virtual void restorePreviousWallViewStatus();
+    void saveCurrentFullscreenStatusThenExit();
+    virtual void restorePreviousFullscreenStatus();
+    // Full screen as the user last chose it.
+    void restoreMeetingMainWindowUserStatus();
+    virtual void windowWillEnterFullScreen();
+    virtual void windowDidEnterFullScreen();
+    virtual void windowWillExitFullScreen();
+    virtual void windowDidExitFullScreen();
+    bool isWallViewModeBeforeMulti2Single() const { return m_isWallViewModeBeforeMulti2Single; }
+    bool isWallViewModeBeforeExiting() const { return m_isWallViewModeBeforeExiting; }
+    void setIsWallViewModeBeforeExiting(bool before) { m_isWallViewModeBeforeExiting = before; }
+    bool isFullscreenBeforeExiting() const { return m_isFullscreenBeforeExiting; }
     // Swaps the received share with the videos (not built yet).
     virtual void toggleShowVideoWhenSharing() { }
     // The toolbar's show and hide steps (not built yet).
@@ -125,15 +155,6 @@ public:
     virtual void toolbarDidShow() { }
     virtual void toolbarDidHide() { }
     virtual void toolbarHiddenStatusChanged() { }
-    virtual void updateAttendeeVideoLayoutMode(bool /*delayed*/) { }
-    virtual void saveCurrentWallViewStatusThenExit() { }
-    virtual void restorePreviousWallViewStatus() { }
-    virtual void restorePreviousFullscreenStatus() { }
-    // The full-screen reactions only record the state for now.
-    virtual void windowWillEnterFullScreen() { }
-    virtual void windowDidEnterFullScreen() { setIsFullScreen(true); }
-    virtual void windowWillExitFullScreen() { }
-    virtual void windowDidExitFullScreen() { setIsFullScreen(false); }
 
     // The side panel: the window widens when it shows so that the video
     // keeps its size, and narrows back when it hides.
@@ -155,6 +176,9 @@ public:
 
     // Sharing layouts (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }
+    virtual void switchWindowVideo2Sharing(bool /*sharing*/) { }
+    virtual void onSendingSharingStoppedOnAuxWindow() { }
+    virtual void onVideoUserChanged() { }
     virtual void onSplitViewDidResizeSubviews() { }
     virtual void stopCurrentReceivingShare() { }
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
@@ -259,6 +283,12 @@ private:
     void dragSidePanelEdgeTo(ui::Point location);
     void endSidePanelDrag();
     void endSidePanelEdgeTracking();
+    void checkAttendeeVideoLayout();
+    bool isAble2EnterWallViewModeAsViewOnly() const;
+    void updateButtonsAfterViewModeSwitch();
+    void showFullScreenTip();
+    void updateThumbnailsForShareInFullScreen(bool entering);
+    void updateStatusBarLevels(bool reposition);
 
     std::shared_ptr<VMMainUIFactory> m_factory;
     DiskQuery m_diskQuery;

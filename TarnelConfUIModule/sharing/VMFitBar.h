@@ -16,6 +16,7 @@ public:
     virtual std::shared_ptr<VMFitStatusWindow> fitWindow() const { return nullptr; }
     // Follows the meeting window it belongs to.
     virtual void updatePositionByParentWnd() { }
+    virtual void updateStatusWndLevel() { }
     virtual void showStatusWnd() { }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/Object.h"
 #include "ui/Forward.h"
@@ -25,6 +26,10 @@ public:
     // Attaches the status bar of viewing a share (type 2) or of its audio (type 3) to `window`.
     virtual void addViewingFitBar(const ui::WindowRef& /*window*/, int32_t /*type*/) { }
     virtual void addSharingFitBar(const ui::WindowRef& /*window*/) { }
+    virtual void try2ShowAllStatusWnd() { }
+    // Whether the local user's share is paused, written to `paused`; NO when unknown.
+    virtual bool isSendingSharePaused(bool* paused) const { (void)paused; return false; }
+    virtual std::vector<std::shared_ptr<VMFitBar>> fitBarArray() const { return {}; }
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 

@@ -18,6 +18,12 @@ public:
     }
     virtual void userNameChangedById(uint32_t userId) { (void)userId; }
     virtual bool amIHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
+    virtual bool isSomeoneHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
+    virtual void presenterStopRemoteControl() { }
+    // The window of the users who may control the screen; null when none.
+    virtual std::shared_ptr<base::Object> getRemoteControllUserList() const { return nullptr; }
+    virtual void closeRemoteControlWindow() { }
+    virtual void giveUpRemoteControlPrivilegeWithShareSourceId(uint32_t /*userId*/) { }
     // Whether the local user controls the share of `userId`.
     virtual bool amIControllingShareSource(uint32_t /*userId*/) const { return false; }
     virtual void hideUserListWindow() { }

@@ -27,6 +27,10 @@ public:
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
+    virtual void closeSelectShareWindow() { }
+    virtual bool isSelectShareWindowShowing() const { return false; }
+    // How many shares are being received.
+    virtual int32_t getShareSourceCount() const { return 0; }
     // The conference context disables screen sharing.
     virtual bool isScreenShareDisabled() const { return false; }
     // The user left full screen by hand.

@@ -22,6 +22,8 @@ public:
     virtual void lockVideo() { }
     virtual void unlockVideo() { }
     virtual void destroyRender() { }
+    virtual void windowDidEnterFullScreen() { }
+    virtual void windowWillExitFullScreen() { }
     virtual void windowWillMove() { }
     virtual void windowDidMove() { }
     virtual void windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }

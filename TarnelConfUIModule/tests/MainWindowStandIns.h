@@ -27,6 +27,7 @@
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIFactory.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMMeetingDisplaySingleStyle.h"
 #include "meetingwindow/VMQuickStartHelper.h"
 #include "meetingwindow/VMQuickStartMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"
@@ -37,13 +38,16 @@
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPConfSharingMainViewController.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/Font.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
 #include "video/VMConfMinimalVideoMgr.h"
+#include "video/VMCameraControlHelper.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
@@ -109,6 +113,7 @@ struct RecordingWallController final : VMConfWallViewController {
     bool rememberedGallery { false };
     bool isShowVideoAsWallView() const override { return rememberedGallery; }
     void startWallViewVideo() override { writer.note("startWallViewVideo"); }
+    void setShowVideoAsWallView(bool wall) override { writer.note(wall ? "setShowVideoAsWallView:YES" : "setShowVideoAsWallView:NO"); }
     void stopWallViewVideo() override { writer.note("stopWallViewVideo"); }
     void relayoutUI() override { writer.note("relayoutUI"); }
     void lockVideo() override { writer.note("lockVideo"); }
@@ -138,6 +143,13 @@ struct RecordingActiveController final : VPConfVideoActiveFrameViewController {
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
+    uint32_t shown { 0 };
+    uint32_t getDisplayingUserID() override { return shown; }
+    void previewVideo(bool preview) override { writer.note(preview ? "previewVideo:YES" : "previewVideo:NO"); }
+    void activeVideoChangedByUserId(uint32_t userId) override { writer.note("activeVideoChangedByUserId:" + std::to_string(userId)); }
+    void onLockVideoByUserId(uint32_t userId) override { writer.note("onLockVideoByUserId:" + std::to_string(userId)); }
+    void onUnlockVideoByUserId(uint32_t userId) override { writer.note("onUnlockVideoByUserId:" + std::to_string(userId)); }
+    void updateRemoteCameraController() override { writer.note("updateRemoteCameraController"); }
 };
 
 struct RecordingQuickStartMgr final : VMQuickStartMgr {
@@ -178,11 +190,23 @@ struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
     int nextTipShows { 0 };
     ui::Rect lastManualCloseTip;
     void showNextTip() override { ++nextTipShows; }
+    std::vector<std::string> closed;
+    void closeTipWithString(const std::string& text) override { closed.push_back(text); }
     ui::Rect getLastManualCloseTipWndFrame() const override { return lastManualCloseTip; }
     void showWithTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
     {
         tips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
     }
+};
+
+struct RecordingButtonContainer final : VPConfButtonContainer {
+    RecordingButtonContainer() : VPConfButtonContainer(ui::Rect()) { }
+    JournalWriter writer;
+    void updateKubiButton() override { writer.note("updateKubiButton"); }
+    void updateCameraButton() override { writer.note("updateCameraButton"); }
+    void showCameraButton() override { writer.note("showCameraButton"); }
+    void hideCameraButton() override { writer.note("hideCameraButton"); }
+    void hideUnlockButton() override { writer.note("hideUnlockButton"); }
 };
 
 struct RecordingToolbar final : VPConfToolbarController {
@@ -299,6 +323,8 @@ struct RecordingShareMgr final : VMShareMgr {
     std::shared_ptr<RecordingRemoteControlMgr> remote;
     void setIsManualExitFullscreen(bool manual) override { writer.note(manual ? "setIsManualExitFullscreen:YES" : "setIsManualExitFullscreen:NO"); }
     std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
+    bool shareVelaWindows { false };
+    bool isEnableShareVelaWindows() const override { return shareVelaWindows; }
     void prepareStartShareWithRequestUserId(int32_t userId, int type) override
     {
         writer.note("prepareStartShare:" + std::to_string(userId) + "," + std::to_string(type));
@@ -338,6 +364,23 @@ struct RecordingRecordMgr final : VMRecordMgr {
     void stopRecording(bool flag) override { writer.note(flag ? "stopRecording:YES" : "stopRecording:NO"); }
     void onCMRRecordManage() override { writer.note("onCMRRecordManage"); }
     void onRecord() override { writer.note("onRecord"); }
+    void setRecordContent(int32_t content) override { writer.note("setRecordContent:" + std::to_string(content)); }
+    bool canStart { true };
+    bool canCMR { false };
+    bool canStartRecording() const override { return canStart; }
+    bool canStartCMR() const override { return canCMR; }
+};
+
+struct RecordingPinMgr final : VMPinVideoMgr {
+    JournalWriter writer;
+    bool clickToSwitch { false };
+    bool isInClick2SwitchMode() const override { return clickToSwitch; }
+    void pinToFocusWnd(uint32_t userId) override { writer.note("pinToFocusWnd:" + std::to_string(userId)); }
+    void unpinFoucsWnd() override { writer.note("unpinFoucsWnd"); }
+    void pinToAuxWnd(uint32_t userId) override { writer.note("pinToAuxWnd:" + std::to_string(userId)); }
+    void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
+    void showUnlockBtnOnMainWnd(bool show) override { writer.note(show ? "showUnlockBtnOnMainWnd:YES" : "showUnlockBtnOnMainWnd:NO"); }
+    void showUnlockBtnOnAuxWnd(bool show) override { writer.note(show ? "showUnlockBtnOnAuxWnd:YES" : "showUnlockBtnOnAuxWnd:NO"); }
 };
 
 struct RecordingCaptionMgr final : VMClosedCaptionMgr {
@@ -399,6 +442,14 @@ struct WindowTestHelper final : VPConfHelper {
     int getSystemVersion() const override { return minorVersion; }
     bool canShowThumbnailVideoList() const override { return thumbnails; }
     bool isDirectShareClient() const override { return directShare; }
+    bool receiving { false };
+    bool isReceivingSharing() const override { return receiving; }
+    bool showMySelf { true };
+    bool isShowMySelfVideo() const override { return showMySelf; }
+    int32_t otherVideoSenders { 0 };
+    int32_t getVideoUserListCountWithoutMyself() const override { return otherVideoSenders; }
+    bool receivingInMainWindow { false };
+    bool isReceivingSharing2MainWnd() const override { return receivingInMainWindow; }
     std::string spotlighted;
     std::string getSpotlightVideoUserName() const override { return spotlighted; }
     void notifyPTOpenMediaSetting(int32_t page) const override
@@ -415,6 +466,13 @@ struct WindowTestHelper final : VPConfHelper {
 struct WindowTestAuxUIMgr final : VMAuxUIMgr {
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<ui::Window> auxWindow() const override { return window; }
+    bool fullScreen { false };
+    bool isFullScreen() const override { return fullScreen; }
+    bool showVideo { false };
+    bool isWindowShowingVideo() const override { return showVideo && window && window->isVisible(); }
+    bool isWindowShowingActiveVideo() const override { return showVideo; }
+    std::shared_ptr<VPConfVideoActiveFrameViewController> active;
+    std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const override { return active; }
 };
 
 struct WindowTestUIMgr final : VPConfUIMgr {
@@ -437,8 +495,18 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingCaptionMgr> captions;
     std::shared_ptr<RecordingVideoMgr> video;
     std::shared_ptr<VPConfChatMgr> chat;
+    std::shared_ptr<RecordingPinMgr> pin;
     std::shared_ptr<RecordingPinVideoMgr> pins;
-    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pins; }
+    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override
+    {
+        return pin ? std::static_pointer_cast<VMPinVideoMgr>(pin) : std::static_pointer_cast<VMPinVideoMgr>(pins);
+    }
+    std::shared_ptr<VPConfSendingSharingController> sending;
+    std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const override { return sending; }
+    std::shared_ptr<VMCameraControlHelper> camera;
+    std::shared_ptr<VMMeetingDisplayStyle> style;
+    std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const override { return style; }
+    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
 
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
@@ -458,9 +526,11 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
     std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
     std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
+    std::shared_ptr<VPConfVideoMgr> realVideo;
+    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return realVideo ? realVideo : video; }
     bool shouldStartShareDirectly() const override { return startShareDirectly; }
-    bool respondsMeetingUIEvents() const override { return true; }
+    bool responds { true };
+    bool respondsMeetingUIEvents() const override { return responds; }
     void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
 };
 
@@ -473,6 +543,8 @@ struct RecordingFactory final : VMMainUIFactory {
     std::shared_ptr<RecordingWallController> wall;
     std::shared_ptr<RecordingMinimalVideoMgr> minimal;
     std::shared_ptr<RecordingActiveController> active;
+    // Makes the real active-speaker controller in place of the recording one.
+    bool realActive { false };
     std::shared_ptr<RecordingQuickStartMgr> quickStart;
     std::shared_ptr<RecordingQuickStartHelper> quickStartHelper;
     std::shared_ptr<RecordingInfoController> info;
@@ -517,6 +589,8 @@ struct RecordingFactory final : VMMainUIFactory {
     std::shared_ptr<VPConfVideoActiveFrameViewController> createActiveVideoController(const ui::ViewRef& parent) override
     {
         created(parent ? "active in main" : "active");
+        if (realActive)
+            return VMMainUIFactory::createActiveVideoController(parent);
         active = makeRecorder<RecordingActiveController>(*journal, "active");
         giveView(*active, parent);
         return active;

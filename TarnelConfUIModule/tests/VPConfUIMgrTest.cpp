@@ -25,6 +25,8 @@
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
+#include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -218,6 +220,14 @@ public:
         const std::string name = !shareView ? "no view" : shareView == auxShareView ? "aux" : "view";
         return note("annotation " + name, std::make_shared<RecordedAnnotationMgr>(m_journal, shareView, name));
     }
+    std::shared_ptr<VMMeetingMenuMgr> createMeetingMenuMgr() override
+    {
+        return note("VMMeetingMenuMgr", cleanupOf<VMMeetingMenuMgr>("VMMeetingMenuMgr"));
+    }
+    std::shared_ptr<VMConfStyleHelper> createConfStyleHelper() override
+    {
+        return note("VMConfStyleHelper", cleanupOf<VMConfStyleHelper>("VMConfStyleHelper"));
+    }
     std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr() override
     {
         return note("statusBar", VPConfUIMgrFactory::createStatusBarMenuMgr());
@@ -396,9 +406,9 @@ TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
 
     manager.cleanUp();
 
-    const UIMgrJournal expected { "VMEventMonitorMgr.cleanUp", "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanUp",
+    const UIMgrJournal expected { "VMEventMonitorMgr.cleanUp", "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanup",
                                   "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
-                                  "VMMeetingMenuMgr.cleanUp", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
+                                  "VMMeetingMenuMgr.cleanup", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
                                   "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",
                                   "VPConfImageMgr.cleanUp", "share.cleanUp", "BO.cleanUp", "annotation no view.cleanUp",
                                   "annotation no view.cleanUp", "captions.cleanUp", "VMShortcuts.cleanUp",

@@ -25,6 +25,9 @@ public:
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     // Hides the camera-control indicator and lays the strip out again.
     virtual void hideCameraButton() { }
+    virtual void showCameraButton() { }
+    virtual void updateCameraButton() { }
+    virtual void updateKubiButton() { }
     virtual void cleanUp() { }
 
 protected:

@@ -26,6 +26,8 @@ public:
     virtual void cleanup() { }
     // Shows the queued tip after the one that ended.
     virtual void showNextTip() { }
+    virtual void closeTipWithString(const std::string& /*text*/) { }
+    virtual void hideShareScreenTip() { }
     // The frame of the last visible manual-close tip; the zero rectangle when none.
     virtual ui::Rect getLastManualCloseTipWndFrame() const { return {}; }
     // A tip in a font on a screen (null: the meeting window's).

@@ -11,6 +11,7 @@ public:
     virtual void showMinimalVideo() { }
     virtual void hideMinimalVideo() { }
     virtual void forceUpdateAllVideos() { }
+    virtual void updateMinimalVideoUser() { }
     virtual void destroyAllRenders() { }
     virtual void cleanup() { }
 

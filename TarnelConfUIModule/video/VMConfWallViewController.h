@@ -33,6 +33,9 @@ public:
     virtual void lockVideo() { }
     virtual void unlockVideo() { }
     virtual void forceUpdateAllVideos() { }
+    // Rebuilds the gallery's user list.
+    virtual void updateWallViewList() { }
+    virtual void setShowVideoAsWallView(bool /*wallView*/) { }
     virtual void destroyAllRenders() { }
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size /*contentSize*/) { }

@@ -26,9 +26,7 @@ void VPConfVideoMainViewController::initUI()
     initNotifications();
 }
 
-// The video manager is a subsystem of its own that is not built yet; until it
-// is, the video area has none.
-void VPConfVideoMainViewController::createVideoMgr() { m_videoMgr = nullptr; }
+void VPConfVideoMainViewController::createVideoMgr() { m_videoMgr = VPConfVideoMgr::create(); }
 
 ui::Rect VPConfVideoMainViewController::resizingRect() const
 {

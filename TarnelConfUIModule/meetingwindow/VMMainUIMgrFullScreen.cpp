@@ -1,0 +1,148 @@
+#include "VCommonUI/VMUIInterfaceBridge.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "audio/VMClosedCaptionMgr.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMSidePanelMgr.h"
+#include "meetingwindow/VPConfMainWindow.h"
+#include "participants/VPHCWindowController.h"
+#include "sharing/VMFitBar.h"
+#include "sharing/VPConfSharingMainViewController.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/Font.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+
+// The meeting window's reactions to entering and leaving full screen, the
+// same for the system's full screen and the window's own.
+namespace {
+
+VPConfUIMgr* screenUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
+
+std::string exitFullScreenTip() { return VPBundleHelper::localizedString("Press ESC or double-click to exit full screen mode"); }
+
+// Bridge event 9 tells the pre-meeting module: 10 entering, 11 leaving.
+constexpr int32_t kFullScreenBridgeEvent = 9;
+constexpr int32_t kEnteringFullScreen = 10;
+constexpr int32_t kLeftFullScreen = 11;
+
+void tellPreMeetingModule(int32_t subType)
+{
+    if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
+        bridge->vmPTData().eventChangedWithType(kFullScreenBridgeEvent, subType);
+}
+
+void updateCaptionsPosition()
+{
+    if (auto captions = screenUIMgr() ? screenUIMgr()->closedCaptionMgr() : nullptr)
+        captions->updateCCRecvWndPosition();
+}
+
+} // namespace
+
+void VMMainUIMgr::windowWillEnterFullScreen()
+{
+    if (m_toolbarController)
+        m_toolbarController->windowWillEnterFullScreen();
+    if (m_sidePanelMgr)
+        m_sidePanelMgr->windowWillEnterFullScreen();
+    tellPreMeetingModule(kEnteringFullScreen);
+}
+
+void VMMainUIMgr::windowDidEnterFullScreen()
+{
+    setIsFullScreen(true);
+    if (m_sidePanelMgr)
+        m_sidePanelMgr->windowDidEnterFullScreen();
+    if (screenUIMgr())
+        screenUIMgr()->relayoutUI();
+    if (auto* helper = VPConfHelper::sharedConfHelper())
+        helper->notifyConfWindowScreenChanged();
+    if (m_toolbarController)
+        m_toolbarController->windowDidEnterFullScreen();
+    if (m_sharingViewController)
+        m_sharingViewController->windowDidEnterFullScreen();
+    if (screenUIMgr())
+        screenUIMgr()->windowDidEnterFullScreen();
+    if (m_plistMgr && m_plistMgr->isPlistViewShowing())
+        m_plistMgr->updateUI();
+    updateCaptionsPosition();
+    showFullScreenTip();
+    updateThumbnailsForShareInFullScreen(true);
+    updateStatusBarLevels(true);
+}
+
+void VMMainUIMgr::showFullScreenTip()
+{
+    auto tips = m_toolbarController ? m_toolbarController->tipsMgr() : nullptr;
+    if (tips)
+        tips->showWithTip(exitFullScreenTip(), ui::Font::fontWithNameOrSystemFont("Lucida Grande", 22), getWindowScreen());
+}
+
+// A received share beside other people's video: the strip follows the split
+// view, or shows the video over the share.
+void VMMainUIMgr::updateThumbnailsForShareInFullScreen(bool entering)
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    const bool dual = screenUIMgr() && screenUIMgr()->isDualMode();
+    if (!helper || !helper->isReceivingSharing() || helper->isNoOneSendingVideo() || dual || !m_isWindowShowingVideo)
+        return;
+    if (auto* strip = VPConfUIMgr::sharedThumbnailController()) {
+        if (isShowSharingWithSplitView()) {
+            strip->onSwitchIsShowedWithSplitView(true);
+        } else {
+            if (!entering)
+                strip->onSwitchShowVideoWhenSharing(false);
+            strip->onSwitchShowVideoWhenSharing(true);
+        }
+    }
+    if (m_sharingViewController)
+        m_sharingViewController->relayoutUI();
+}
+
+void VMMainUIMgr::updateStatusBarLevels(bool reposition)
+{
+    for (const auto& bar : { receiveShareFitBar(), receiveAudioFitBar(), sendingFitBar() }) {
+        if (!bar)
+            continue;
+        bar->updateStatusWndLevel();
+        if (reposition)
+            bar->updatePositionByParentWnd();
+    }
+}
+
+void VMMainUIMgr::windowWillExitFullScreen()
+{
+    if (m_toolbarController)
+        m_toolbarController->windowWillExitFullScreen();
+    if (m_sharingViewController)
+        m_sharingViewController->windowWillExitFullScreen();
+    updateCaptionsPosition();
+}
+
+// The pre-meeting module hears of the exit only when no window of the
+// meeting stays in full screen.
+void VMMainUIMgr::windowDidExitFullScreen()
+{
+    setIsFullScreen(false);
+    if (m_sidePanelMgr)
+        m_sidePanelMgr->windowDidExitFullScreen();
+    if (screenUIMgr()) {
+        screenUIMgr()->windowDidExitFullScreen();
+        screenUIMgr()->relayoutUI();
+    }
+    if (m_toolbarController)
+        m_toolbarController->windowDidExitFullScreen();
+    if (m_plistMgr && m_plistMgr->isPlistViewShowing())
+        m_plistMgr->updateUI();
+    if (auto tips = m_toolbarController ? m_toolbarController->tipsMgr() : nullptr)
+        tips->closeTipWithString(exitFullScreenTip());
+    updateWindowTitle();
+    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    if (!(aux && aux->isFullScreen()))
+        tellPreMeetingModule(kLeftFullScreen);
+    updateThumbnailsForShareInFullScreen(false);
+    updateStatusBarLevels(false);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The controller of the share the local user sends.
+//
+// Not built yet: what the meeting styles and the Meeting menu ask of it is
+// declared and does nothing; the UI manager hands out none.
+class VPConfSendingSharingController : public base::Object {
+public:
+    virtual void onSharingStopped() { }
+    virtual void stopSharing() { }
+    virtual void pauseShare() { }
+    virtual void resumeShare() { }
+
+protected:
+    VPConfSendingSharingController() = default;
+};
