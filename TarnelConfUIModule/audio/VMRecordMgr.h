@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The meeting's recording manager, held by the central UI manager.
@@ -21,6 +23,10 @@ public:
     virtual void onCMRRecordManage() { }
     // The record button's action.
     virtual void onRecord() { }
+    virtual void recordPrivilegeChangedWithUserId(int32_t /*userId*/) { }
+    virtual void recordDidReceiveError(int32_t /*error*/) { }
+    virtual void setRecordContent(int32_t /*content*/) { }
+    virtual void updateRecordUI() { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

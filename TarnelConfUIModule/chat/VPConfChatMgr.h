@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The in-meeting chat: docked in the side panel or in a window of its own.
@@ -12,6 +14,9 @@ public:
     // Whether the separate chat window is visible.
     virtual bool isChatWindowOpening() const { return false; }
     virtual void closeChat() { }
+    virtual void allowAttendeeChatWithStatus(bool /*allowed*/) { }
+    virtual void hostChangedWithId(uint32_t /*userId*/) { }
+    virtual void coHostChangedWithId(uint32_t /*userId*/) { }
     virtual void sendingShareDidStarted() { }
     virtual void sendingShareDidStopped() { }
 

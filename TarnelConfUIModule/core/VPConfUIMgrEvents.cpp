@@ -8,6 +8,7 @@
 #include "PTSettingsStore.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
+#include "core/VMNotificationCenter.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
@@ -111,6 +112,8 @@ void VPConfUIMgr::onConfReady()
             window->onConfReady();
     notifyPTConfWindowReady();
     disableScreenSaver();
+    if (m_notificationCenter)
+        m_notificationCenter->velaMeetingIsReady();
     createDeclared("VMAttentionTrackMgr");
 }
 
@@ -120,6 +123,8 @@ void VPConfUIMgr::velaMeetingWillLeave()
         m_alertManager->cleanUp();
     if (m_mainUIMgr)
         m_mainUIMgr->velaMeetingWillLeave();
+    if (m_notificationCenter)
+        m_notificationCenter->velaMeetingWillLeave();
     if (auto statusBar = std::exchange(m_statusBarMenuMgr, nullptr))
         statusBar->cleanUp();
 }

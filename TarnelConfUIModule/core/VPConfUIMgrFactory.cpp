@@ -2,6 +2,7 @@
 
 #include "annotation/VMAnnotationMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
+#include "core/VMNotificationCenter.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
@@ -27,6 +28,8 @@ std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplaySt
 }
 
 std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
+
+std::shared_ptr<VMNotificationCenter> VPConfUIMgrFactory::createNotificationCenter() { return VMNotificationCenter::create(); }
 
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
 

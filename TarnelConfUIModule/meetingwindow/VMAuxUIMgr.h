@@ -30,6 +30,7 @@ public:
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void screenResolutionDidChanged() { }
     virtual void cleanup() { }
 
 protected:

@@ -6,6 +6,7 @@
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VMFitMgr;
 class VMRemoteControlMgr;
 class VPShareSelectWindowController;
 
@@ -22,6 +23,8 @@ public:
     virtual void showSelectShareWindow() { }
     // The conference context disables screen sharing.
     virtual bool isScreenShareDisabled() const { return false; }
+    // The fit manager (status window and floating toolbar); null while none exists.
+    virtual std::shared_ptr<VMFitMgr> getFitMgr() const { return nullptr; }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

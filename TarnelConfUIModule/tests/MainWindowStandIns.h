@@ -35,7 +35,9 @@
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMFitMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
+#include "sharing/VMRemoteControlUserListWindowController.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -144,6 +146,7 @@ struct RecordingQuickStartMgr final : VMQuickStartMgr {
     JournalWriter writer;
     void showQuickStart() override { writer.note("showQuickStart"); }
     void hideQuickStart() override { writer.note("hideQuickStart"); }
+    void updateUI() override { writer.note("updateUI"); }
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
@@ -205,6 +208,10 @@ struct RecordingToolbar final : VPConfToolbarController {
     }
     void updateTopbarUI() override { writer.note("updateTopbarUI"); }
     void hideUnlockButton() override { writer.note("hideUnlockButton"); }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
+    void onUserUpdated() override { writer.note("onUserUpdated"); }
+    void updateHost() override { writer.note("updateHost"); }
     void onShowInvite() override { writer.note("onShowInvite"); }
     int tipsHidden { 0 };
     void hideAllTips() override { ++tipsHidden; }
@@ -219,6 +226,11 @@ struct RecordingPlist final : VPHCWindowController {
     JournalWriter writer;
     void onConfReady() override { writer.note("onConfReady"); }
     void onMakePanelistById(int32_t userId) override { writer.note("onMakePanelistById:" + std::to_string(userId)); }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
+    void hostChangedWithId(uint32_t userId) override { writer.note("hostChangedWithId:" + std::to_string(userId)); }
+    void userFeedbackChangedById(uint32_t userId) override { writer.note("userFeedbackChangedById:" + std::to_string(userId)); }
+    void updateAllUsersData(bool showing) override { writer.note(showing ? "updateAllUsersData:YES" : "updateAllUsersData:NO"); }
     void cleanUp() override { writer.note("cleanUp"); }
 };
 
@@ -229,6 +241,7 @@ struct RecordingSidePanel final : VMSidePanelMgr {
     float getSidePanelWidth() const override { return width; }
     bool isOpenedWhenEnterFullScreen() const override { return openedWhenEnterFullScreen; }
     void relayoutSplitView() override { writer.note("relayoutSplitView"); }
+    void updateParticipantTitle() override { writer.note("updateParticipantTitle"); }
     void cleanUp() override { writer.note("cleanUp"); }
 };
 
@@ -285,6 +298,10 @@ struct RecordingLoader final : VPConfUILoader {
 
 struct RecordingRemoteControlMgr final : VMRemoteControlMgr {
     JournalWriter writer;
+    std::shared_ptr<VMRemoteControlUserListWindowController> userList;
+    std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserListWindowController() const override { return userList; }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
     void onSupportCenterResponseRemoteControlWithUserId(int32_t userId, int type, bool approved) override
     {
         writer.note("respond:" + std::to_string(userId) + "," + std::to_string(type) + (approved ? ",YES" : ",NO"));
@@ -308,6 +325,8 @@ struct RecordingShareMgr final : VMShareMgr {
     void stopShare() override { writer.note("stopShare"); }
     void showSelections(int tab) override { writer.note("showSelections:" + std::to_string(tab)); }
     bool screenShareDisabled { false };
+    std::shared_ptr<VMFitMgr> fit;
+    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
     bool isScreenShareDisabled() const override { return screenShareDisabled; }
     void showSelectShareWindow() override { writer.note("showSelectShareWindow"); }
 };
@@ -321,6 +340,11 @@ struct RecordingAudioMgr final : VMAudioMgr {
     bool thirdPartyTelephone { false };
     bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
     void onJoinVoip() override { writer.note("onJoinVoip"); }
+    bool deviceInstalled { true };
+    bool isAudioDeviceInstalled() const override { return deviceInstalled; }
+    void installAudioDevice() override { writer.note("installAudioDevice"); }
+    bool coreAudioJustKilled { false };
+    bool isCoreAudioJustKilled() const override { return coreAudioJustKilled; }
     void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
     void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
     void showAudioInfoWindow() override { writer.note("showAudioInfoWindow"); }
@@ -352,6 +376,7 @@ struct RecordingPinVideoMgr final : VMPinVideoMgr {
     void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
     bool isUserSpotlighted(uint32_t userId) const override { return userId == spotlighted; }
     void cancelSpotlightUser(uint32_t userId) override { writer.note("cancelSpotlightUser:" + std::to_string(userId)); }
+    void calcDoubleClickToSwitchStatus() override { writer.note("calcDoubleClickToSwitchStatus"); }
 };
 
 struct RecordingVideoMgr final : VPConfVideoMgr {
@@ -414,6 +439,8 @@ struct WindowTestHelper final : VPConfHelper {
 
 struct WindowTestAuxUIMgr final : VMAuxUIMgr {
     std::shared_ptr<ui::Window> window;
+    bool fullScreen { false };
+    bool isFullScreen() const override { return fullScreen; }
     std::shared_ptr<ui::Window> auxWindow() const override { return window; }
 };
 

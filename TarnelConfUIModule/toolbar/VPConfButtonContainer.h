@@ -10,6 +10,9 @@ class VPConfButtonContainer : public base::Object {
 public:
     // Hides the camera-control indicator and lays the container out again.
     virtual void hideCameraButton() { }
+    virtual void updateBroadcastView() { }
+    virtual void webinarBroadcasted() { }
+    virtual void updateTimeClockStatus() { }
 
 protected:
     VPConfButtonContainer() = default;

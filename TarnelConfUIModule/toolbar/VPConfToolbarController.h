@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
 
 class VPConfButtonContainer;
+class VPConfToolbarView;
 class VPConfToolbarTipsMgr;
 
 // The controller of the meeting toolbar and the top bar.
@@ -28,6 +30,14 @@ public:
     virtual std::shared_ptr<VPConfButtonContainer> buttonContainer() const { return nullptr; }
     // The invite window (or the locked-meeting alert).
     virtual void onShowInvite() { }
+    // The toolbar's view; null while none exists.
+    virtual std::shared_ptr<VPConfToolbarView> toolbarView() const { return nullptr; }
+    virtual void updateHandButton(bool /*relayout*/) { }
+    virtual void updateParticipantButton(bool /*relayout*/) { }
+    virtual void onUserUpdated() { }
+    virtual void updateHost() { }
+    virtual void userJoinById(uint32_t /*userId*/) { }
+    virtual void userLeftById(uint32_t /*userId*/) { }
     virtual void updateAudioButton(bool enable) { (void)enable; }
 
     virtual ui::ViewRef topbarView() const { return nullptr; }

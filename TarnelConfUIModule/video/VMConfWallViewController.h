@@ -32,6 +32,8 @@ public:
     virtual void unlockVideo() { }
     virtual void forceUpdateAllVideos() { }
     virtual void destroyAllRenders() { }
+    // Whether the gallery's top count is 49 follows the setting again.
+    virtual void updateWallViewTopCount(bool /*relayout*/) { }
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size /*contentSize*/) { }
 

@@ -16,6 +16,8 @@ public:
     virtual void unpinAuxWnd() { }
     virtual bool isUserSpotlighted(uint32_t /*userId*/) const { return false; }
     virtual void cancelSpotlightUser(uint32_t /*userId*/) { }
+    // Recomputes whether a double click switches the pinned video.
+    virtual void calcDoubleClickToSwitchStatus() { }
 
 protected:
     VMPinVideoMgr() = default;

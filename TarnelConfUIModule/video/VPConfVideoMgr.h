@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The meeting's video manager, held by the central UI manager.
@@ -12,6 +14,7 @@ public:
     virtual void onConfReady() { }
     virtual void cleanUp() { }
     virtual void unmuteMyVideo() { }
+    virtual void confFailedWithError(int32_t /*error*/) { }
 
 protected:
     VPConfVideoMgr() = default;
