@@ -16,6 +16,8 @@ public:
     virtual ui::ViewRef shareView() const { return nullptr; }
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void hostCohostDidChanged() { }
+    virtual void annotationToolDidChanged() { }
+    virtual void annotationUndoRedoDidChanged() { }
     virtual void cleanUp() { }
 
 protected:

@@ -36,6 +36,11 @@ public:
     virtual void eventChangedWithSubType(int32_t /*subType*/, const base::Value& /*param*/) { }
     virtual bool isAudioDeviceInstalled() const { return true; }
     virtual void installAudioDevice() { }
+    virtual void userAudioTypeChangedWithId(uint32_t /*userId*/) { }
+    virtual void userAudioStatusChangedWithId(uint32_t /*userId*/) { }
+    virtual bool isAudioInfoWindowVisible() const { return false; }
+    virtual bool isNeedShowAudioErrAlertAndTip() const { return false; }
+    virtual void onMuteAudio() { }
     // The system audio service was just restarted.
     virtual bool isCoreAudioJustKilled() const { return false; }
     virtual void deviceStatusChangedWithCmd(uint32_t /*cmd*/, uint32_t /*param*/, uint32_t /*handle*/) { }

@@ -7,6 +7,7 @@
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "sharing/VMFitMgr.h"
 #include "ui/Application.h"
+#include "ui/Workspace.h"
 
 using namespace hub_targets;
 
@@ -34,6 +35,8 @@ void VMNotificationCenter::initNotifications()
 {
     observeMeetingEvents();
     observeParticipantEvents();
+    observeMediaEvents();
+    observeSystemEvents();
 }
 
 void VMNotificationCenter::cleanUp()
@@ -42,6 +45,9 @@ void VMNotificationCenter::cleanUp()
     m_screenParameters.cancelAll();
     m_delayedTips.cancelAll();
     m_updateAllUsersDelay.cancelAll();
+    m_videoStatusDelay.cancelAll();
+    if (auto* workspace = ui::Workspace::sharedWorkspace())
+        workspace->notificationCenter().removeObserver(static_cast<const base::Object*>(this));
     auto* bridge = VMUIInterfaceBridge::sharedBridge();
     if (bridge && bridge->vmpMTData().get().get() == static_cast<VMUIInterfaceBridgeDataProtocol*>(this))
         bridge->setVmpMTData(nullptr);

@@ -47,6 +47,7 @@ public:
     // The delayed reactions.
     void showJoinLeaveBOTipAfterDelay();
     void updateAllUserDataAfterDelay();
+    void userVideoStatusChangedAfterDelay();
 
 protected:
     VMNotificationCenter() = default;
@@ -56,6 +57,8 @@ private:
     void initNotifications();
     void observeMeetingEvents();
     void observeParticipantEvents();
+    void observeMediaEvents();
+    void observeSystemEvents();
     void on(const char* name, Handler handler);
 
     // Meeting state.
@@ -91,6 +94,44 @@ private:
     void viewOnlyUserCountChangedNotification(const base::Notification&);
     void showHostChangedTip(uint32_t hostId);
 
+    // Video and audio.
+    void userVideoStatusChangedNotification(const base::Notification&);
+    void myVideoStatusChangedNotification(const base::Notification&);
+    void hostRequestVideoOnNotification(const base::Notification&);
+    void attendeeTurnOnVideoLaterNotification(const base::Notification&);
+    void videoMutedByHostNotification(const base::Notification&);
+    void hideNoVideoUserNotification(const base::Notification&);
+    void spotlightSelfNotification(const base::Notification&);
+    void activeVideoChanged(const base::Notification&);
+    void activeVideoChangedFor2ndScreen(const base::Notification&);
+    void leaderShipModeOnOffChangedNotification(const base::Notification&);
+    void controlledCameraTypeChangedNotification(const base::Notification&);
+    void videoFECCUpdatedNotification(const base::Notification&);
+    void cameraDeviceChangedNotification(const base::Notification&);
+    void activeAudioChangedNotification(const base::Notification&);
+    void userAudioTypeChangedNotification(const base::Notification&);
+    void userAudioStatusChanged(const base::Notification&);
+    void showAudioDeviceCheckResult(const base::Notification&);
+    void logitechAudioStatusChangedNotification(const base::Notification&);
+    void statisticWarningReceived(const base::Notification&);
+    void updateThumbnailsForTwoUsers();
+
+    // Sharing, annotation, window and system.
+    void activeShareChangedNotification(const base::Notification&);
+    void shareLockStatusChangedNotification(const base::Notification&);
+    void shareCaptureChangedNotification(const base::Notification&);
+    void castrelDidFinishInstallNotification(const base::Notification&);
+    void tipWindowShouldCloseNotification(const base::Notification&);
+    void annotationWhiteboardWindowStateChanged(const base::Notification&);
+    void annotationToolChangedNotification(const base::Notification&);
+    void annotationUndoRedoChangedNotification(const base::Notification&);
+    void notSupportAnnotationUserJoinedNotification(const base::Notification&);
+    void bringWindowToFrontNotification(const base::Notification&);
+    void dualMonitorStatusChangedNotification(const base::Notification&);
+    void browserOpenedNotification(const base::Notification&);
+    void applicationActiveChange(const base::Notification&);
+    void systemDidWakeupNotification(const base::Notification&);
+    void systemActiveSpaceChanged(const base::Notification&);
     // Screen parameters, while the meeting is ready.
     void screenResolusionChangedNotification(const base::Notification&);
 

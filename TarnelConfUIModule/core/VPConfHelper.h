@@ -229,6 +229,8 @@ public:
     // Whether the user may be put into the waiting room, and whether the user is in it.
     virtual bool isSilentModeEnabled4User(uint32_t /*userId*/) const { return false; }
     virtual bool isUserInSilentMode(uint32_t /*userId*/) const { return false; }
+    // The video interface's lead (spotlight) mode.
+    virtual bool isLeadMode() const { return false; }
     // The name of the spotlighted participant; empty when nobody is.
     virtual std::string getSpotlightVideoUserName() const { return {}; }
     // The window's frame centred over the meeting window (zero here).

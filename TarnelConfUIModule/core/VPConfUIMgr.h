@@ -121,6 +121,8 @@ public:
     virtual void forceUpdateAllVideos() { }
     virtual void updateVideoList() { }
     virtual void toggleMeetingControls() { }
+    virtual void toggleNoVideoUsers() { }
+    virtual void toggleSpotlightSelf() { }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }

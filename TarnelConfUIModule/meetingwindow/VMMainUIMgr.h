@@ -187,6 +187,7 @@ public:
     // Not built yet: side-by-side from the menu, and the layout for an always-shown toolbar.
     virtual void switchSplitViewFromMenu() { }
     virtual void relayoutUIForAlwaysShowToolBar() { }
+    virtual bool isAble2EnterWallViewMode() const { return false; }
     void relayoutForNormalWindowsResized();
 
     // Where the views are now; the zero rectangle when absent.

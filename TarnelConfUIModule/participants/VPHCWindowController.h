@@ -43,6 +43,9 @@ public:
     virtual void userLeftById(uint32_t /*userId*/) { }
     virtual void updateAllUsersData(bool /*listShowing*/) { }
     virtual void userFeedbackChangedById(uint32_t /*userId*/) { }
+    virtual void activeSpeakerChanged() { }
+    virtual void shareLocked() { }
+    virtual void shareUnlocked() { }
 
 protected:
     VPHCWindowController() = default;

@@ -7,6 +7,7 @@
 #include "ui/Forward.h"
 
 class VMFitMgr;
+class VMShareCameraWindowController;
 class VMRemoteControlMgr;
 class VPShareSelectWindowController;
 
@@ -25,6 +26,10 @@ public:
     virtual bool isScreenShareDisabled() const { return false; }
     // The fit manager (status window and floating toolbar); null while none exists.
     virtual std::shared_ptr<VMFitMgr> getFitMgr() const { return nullptr; }
+    virtual void shareCaptureChanged() { }
+    virtual void resetFitLocationIfNeeded() { }
+    // The camera-share window controller; null while none exists.
+    virtual std::shared_ptr<VMShareCameraWindowController> shareCameraMgr() const { return nullptr; }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

@@ -186,6 +186,11 @@ struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
     {
         tips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
     }
+    std::vector<ShownTip> manualCloseTips;
+    void showManualCloseTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
+    {
+        manualCloseTips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
+    }
 };
 
 struct RecordingToolbar final : VPConfToolbarController {
@@ -346,6 +351,7 @@ struct RecordingAudioMgr final : VMAudioMgr {
     bool coreAudioJustKilled { false };
     bool isCoreAudioJustKilled() const override { return coreAudioJustKilled; }
     void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
+    void onMuteAudio() override { writer.note("onMuteAudio"); }
     void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
     void showAudioInfoWindow() override { writer.note("showAudioInfoWindow"); }
     void showCallinWindow() override { writer.note("showCallinWindow"); }

@@ -303,5 +303,63 @@ TEST_F(VMNotificationCenterTest, TheScreenParametersAreObservedOnlyWhileReady)
     EXPECT_TRUE(journal.empty());
 }
 
+// Media and system events -----------------------------------------------------------------------------
+
+TEST_F(VMNotificationCenterTest, BurstsOfVideoStatusChangesGiveOneDelayedUpdate)
+{
+    for (int i = 0; i < 20; ++i) {
+        post("Noti_User_VideoStatus");
+        advance(0.02);
+    }
+    EXPECT_TRUE(linesStartingWith("toolbar.onUserUpdated").empty());
+    advance(0.5);
+    EXPECT_EQ(linesStartingWith("toolbar.onUserUpdated").size(), 1u);
+    EXPECT_EQ(linesStartingWith("plist.updateAllUsersData").size(), 1u);
+}
+
+TEST_F(VMNotificationCenterTest, TheLowResourcesWarningShowsOnlyToSomeoneAloneOnAudio)
+{
+    struct Case {
+        int32_t users;
+        bool joinedAudio;
+        bool shows;
+    };
+    const Case cases[] = { { 3, true, false }, { 1, true, true }, { 1, false, false }, { 0, true, true } };
+    auto& manual = factory->toolbar->tips->manualCloseTips;
+    for (const auto& c : cases) {
+        queries->users = c.users;
+        uiMgr->audio->joined = c.joinedAudio;
+        manual.clear();
+        post("Noti_Statistic_Warning", withParam(2));
+        ASSERT_EQ(manual.size(), c.shows ? 1u : 0u) << c.users << " " << c.joinedAudio;
+        if (!c.shows)
+            continue;
+        EXPECT_EQ(manual[0].text, "Low system resources may affect your audio quality. Try closing some applications to improve performance.");
+        EXPECT_EQ(manual[0].fontSize, 18);
+    }
+    post("Noti_Statistic_Warning", withParam(1));
+    ASSERT_EQ(factory->toolbar->tips->tips.size(), 1u);
+    EXPECT_EQ(factory->toolbar->tips->tips[0].text, "Your internet connection is unstable");
+}
+
+TEST_F(VMNotificationCenterTest, OnlyTheMicrophonePartOfAHeadsetMutesOrUnmutes)
+{
+    struct Case {
+        const char* part;
+        int32_t state;
+        Journal expected;
+    };
+    const Case cases[] = {
+        { "Speaker", 1, {} },
+        { "Microphone", 0, { "audio.onUnmuteAudio" } },
+        { "Microphone", 1, { "audio.onMuteAudio" } },
+    };
+    for (const auto& c : cases) {
+        journal.clear();
+        post("Noti_Logitech_Mic_Status_Changed", { { "param", std::string(c.part) }, { "param2", c.state } });
+        EXPECT_EQ(linesStartingWith("audio."), c.expected) << c.part << " " << c.state;
+    }
+}
+
 } // namespace
 } // namespace confui::test

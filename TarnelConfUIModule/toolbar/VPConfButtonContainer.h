@@ -13,6 +13,8 @@ public:
     virtual void updateBroadcastView() { }
     virtual void webinarBroadcasted() { }
     virtual void updateTimeClockStatus() { }
+    virtual void updateLeaderShipStatus(bool /*relayout*/) { }
+    virtual void updateKubiButton() { }
 
 protected:
     VPConfButtonContainer() = default;

@@ -11,6 +11,8 @@ public:
     virtual void showMinimalVideo() { }
     virtual void hideMinimalVideo() { }
     virtual void forceUpdateAllVideos() { }
+    virtual void updateVideo() { }
+    virtual void activeSpeakerChanged() { }
     virtual void destroyAllRenders() { }
     virtual void cleanup() { }
 

@@ -19,6 +19,7 @@ public:
     virtual void stopActiveVideo() { }
     virtual void previewVideo(bool /*preview*/) { }
     virtual void activeVideoChangedByUserId(uint32_t /*userId*/) { }
+    virtual void activeVideoChangedFor2ndScreenByUserId(uint32_t /*userId*/) { }
     // YES: the video fills the window; NO: it leaves room for the thumbnails.
     virtual void adjustVideoSize(bool /*fullWindow*/) { }
     virtual void updateVideoContentSize() { }

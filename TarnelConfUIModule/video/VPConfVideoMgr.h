@@ -14,6 +14,9 @@ public:
     virtual void onConfReady() { }
     virtual void cleanUp() { }
     virtual void unmuteMyVideo() { }
+    virtual void onMyVideo() { }
+    virtual void updateRemoteCameraController() { }
+    virtual void cameraChangedWithResult(int32_t /*result*/) { }
     virtual void confFailedWithError(int32_t /*error*/) { }
 
 protected:

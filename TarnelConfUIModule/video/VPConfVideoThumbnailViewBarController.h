@@ -29,6 +29,10 @@ public:
     virtual void startShowingVideoList() { }
     virtual void stopShowingVideoList() { }
     virtual void updateVideoListStatus() { }
+    virtual void updateFloatVideoUser() { }
+    virtual void updateVideoUsers() { }
+    virtual void updateKubiStatusWithUserId(uint32_t /*userId*/) { }
+    virtual void activeSpeakerChanged() { }
     virtual void windowWillMove() { }
     virtual void windowDidMove() { }
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
