@@ -50,7 +50,7 @@ function(vela_module name)
         target_link_libraries(${name}_testing PUBLIC ${name}_core business_sim_testing)
         set(testing ${name}_testing)
       endif()
-      vela_tests(${name}_tests ${name}_core business_sim_testing ${testing})
+      vela_tests(${name}_tests ${name}_core business_sim_testing ${testing} platform_devices_testing)
     endif()
     add_test(NAME ${name}_exports
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}> "-DEXPECTED=${MODULE_EXPORTS}"

@@ -11,6 +11,8 @@ class VMAnnotationMgr : public base::Object {
 public:
     virtual bool isAnnotating() const { return false; }
     virtual bool isAnnoToolWindowShowing() const { return false; }
+    // Mouse and key events of the whole session.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
 
     // The share view the manager annotates; null for the one without a view.
     virtual ui::ViewRef shareView() const { return nullptr; }

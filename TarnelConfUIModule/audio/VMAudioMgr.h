@@ -16,6 +16,7 @@ public:
     virtual bool isJoinAudioByVoip() const { return false; }
     // The meeting's audio is an outside telephone conference.
     virtual bool isJoin3rdPartyTele() const { return false; }
+    virtual bool isSelfMuted() const { return false; }
     virtual bool isUsingPushToTalk() const { return false; }
     virtual bool isJoinAudio() const { return false; }
     virtual void onCancelPushToTalk() { }

@@ -13,6 +13,8 @@
 class VMClosedCaptionMgr : public base::Object {
 public:
     // A caption line; the message id is nil when the sink got none.
+    // The caption options window shows.
+    virtual bool getCCOptionWindowVisible() const { return false; }
     virtual void ccMessageReceivedWithString(const std::string& caption, const std::optional<std::string>& messageId) { (void)caption, (void)messageId; }
     virtual void ccRealtimeMessageReceived(const std::string& caption) { (void)caption; }
     virtual void closeCCOptionWindow() { }

@@ -25,8 +25,9 @@ public:
     virtual void onRecord() { }
     virtual void recordPrivilegeChangedWithUserId(int32_t /*userId*/) { }
     virtual void recordDidReceiveError(int32_t /*error*/) { }
-    virtual void setRecordContent(int32_t /*content*/) { }
     virtual void updateRecordUI() { }
+    // Given 0, recomputes the recorded layout from the present video and share state.
+    virtual void setRecordContent(int32_t /*content*/) { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

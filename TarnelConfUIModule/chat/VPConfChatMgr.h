@@ -11,6 +11,8 @@ class VPConfChatMgr : public base::Object {
 public:
     // Whether chat shows, in its window or docked and expanded.
     virtual bool isChatShowing() const { return false; }
+    // Chat messages not read yet.
+    virtual int32_t unread() const { return 0; }
     // Whether the separate chat window is visible.
     virtual bool isChatWindowOpening() const { return false; }
     virtual void closeChat() { }

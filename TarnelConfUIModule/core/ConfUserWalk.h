@@ -11,10 +11,26 @@
 // in the main session.
 enum class ConfBreakoutFilter { Off, On };
 
-// Visits the users of the list in index order, skipping null entries, until
-// `visit` answers false. With the breakout filter, users in breakout rooms
-// are skipped unless this client is in a breakout session itself (asked once
-// a walk).
+// Visits the users of the list in index order, skipping null entries (and
+// users in breakout rooms when asked), until `visit` answers false.
+template <class Visit>
+void walkConfUsersSkipping(IQorUserList* list, bool skipBreakoutUsers, Visit visit)
+{
+    if (!list)
+        return;
+    const int32_t count = list->GetUserCount();
+    for (int32_t index = 0; index < count; ++index) {
+        IQorUser* user = list->GetUserAt(index);
+        if (!user || (skipBreakoutUsers && user->IsInBreakoutRoom()))
+            continue;
+        if (!visit(*user))
+            return;
+    }
+}
+
+// As above; with the breakout filter, users in breakout rooms are skipped
+// unless the business layer says this client is in a breakout session itself
+// (asked once a walk).
 template <class Visit>
 void walkConfUsers(IQorUserList* list, ConfBreakoutFilter filter, Visit visit)
 {
@@ -25,12 +41,5 @@ void walkConfUsers(IQorUserList* list, ConfBreakoutFilter filter, Visit visit)
         auto* breakout = VMConfHelper::getBOMgrApi();
         skipBreakoutUsers = !(breakout && breakout->IsInBOSession());
     }
-    const int32_t count = list->GetUserCount();
-    for (int32_t index = 0; index < count; ++index) {
-        IQorUser* user = list->GetUserAt(index);
-        if (!user || (skipBreakoutUsers && user->IsInBreakoutRoom()))
-            continue;
-        if (!visit(*user))
-            return;
-    }
+    walkConfUsersSkipping(list, skipBreakoutUsers, visit);
 }

@@ -15,7 +15,7 @@
 #include "meetingwindow/VMQuickStartMgr.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitMgr.h"
-#include "sharing/VMShareCameraWindowController.h"
+#include "sharing/VMShareCameraMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"

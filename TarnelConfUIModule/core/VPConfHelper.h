@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Object.h"
 #include "base/Value.h"
@@ -12,6 +13,7 @@
 #include "ui/Geometry.h"
 
 class IQorAnnotationAPI;
+class IQorConfStatus;
 class IQorConfContext;
 class IQorConfMgrAPI;
 class IQorRecordAPI;
@@ -29,12 +31,16 @@ class VPUserListVideoUserInfo;
 // and the user defaults, and falls back to NO, 0 or nil (or the value named)
 // when an interface or an item is missing. Texts that come back empty are nil.
 //
-// The participant and video tile lists, and the remaining media, window and
-// system queries, are not built yet: the queries of them that the meeting
-// window's geometry asks are declared virtual and answer NO or 0, so that a
-// test can put a helper with chosen answers in the shared helper's place.
+// The queries that window tests replace are virtual, so that a test can put a
+// helper with chosen answers in the shared helper's place.
 class VPConfHelper : public base::Object {
 public:
+    // User ids in tile or list order; nil (nullopt) when an interface the
+    // list needs is missing.
+    using UserIdList = std::optional<std::vector<uint32_t>>;
+    using UserInfoRef = std::shared_ptr<VPUserListVideoUserInfo>;
+    using UserInfoList = std::optional<std::vector<UserInfoRef>>;
+
     static std::shared_ptr<VPConfHelper> create();
     // Made on the first call; lives for the process.
     static VPConfHelper* sharedConfHelper();
@@ -174,8 +180,59 @@ public:
     uint32_t getMyAttendeeID() const;
     bool amICoHost() const;
     std::shared_ptr<VPUserListVideoUserInfo> getMyUserInfo() const;
-    // Not built yet: the participant record comes with the participant lists.
-    std::shared_ptr<VPUserListVideoUserInfo> getUserInfoByID(uint32_t) const { return nullptr; }
+
+    // ---- Other participants (the local user, hidden users, waiting users
+    // and, from the main session, users in breakout rooms left out) ----
+    UserIdList generateVideoListWithoutMyself() const;
+    UserIdList generateVideoListWithoutPureCallInAndMyself() const;
+    virtual int32_t getVideoUserListCountWithoutMyself() const;
+    // Also without room systems and telephone-only users.
+    UserIdList getUserIDListWithoutMyself() const;
+    UserIdList getChatUserListID() const;
+    UserInfoList getChatUserListInfo() const;
+    // The chat list's records, then the local user's.
+    UserInfoList getUsersArray() const;
+    // Empty when nobody can be given control; nil without the list.
+    UserInfoList getCanRemoteControlUserList() const;
+    // Listed users, the local one included, that send no video.
+    int32_t getNoVideoUserCount() const;
+
+    // ---- One participant, by id; NO or nil when the user is missing ----
+    // A new snapshot of the user for the list views.
+    std::shared_ptr<VPUserListVideoUserInfo> getUserInfoByID(uint32_t userId) const;
+    std::optional<std::string> getUserNameByID(uint32_t userId) const;
+    std::optional<std::string> getVelaIdByUserId(uint32_t userId) const;
+    bool isUserPicDownloaded(uint32_t userId) const;
+    bool isUserRaiseHandById(uint32_t userId) const;
+    bool isUserSupportRemoteControlWithUserId(uint32_t userId) const;
+    bool canUserRecordById(uint32_t userId) const;
+    bool canVideoMuteByHostById(uint32_t userId) const;
+    bool canVideoUnmuteByHostById(uint32_t userId) const;
+    bool isUserAudioMuted(uint32_t userId) const;
+    // The local user's audio type; -1 for anyone else or when unknown.
+    int32_t getUserAudioType(uint32_t userId) const;
+    virtual bool isSilentModeEnabled4User(uint32_t userId) const;
+    // In the waiting room; never for a view-only attendee.
+    virtual bool isUserInSilentMode(uint32_t userId) const;
+    bool isUserOnHoldById(uint32_t userId) const;
+
+    // ---- Video tiles ----
+    bool isShowNoVideoUser() const;
+    virtual bool isShowMySelfVideo() const;
+    // The thumbnail strip's tiles for the active user `activeId`.
+    UserIdList getVideoUserList(uint32_t activeId) const;
+    int32_t getCountOfVideoUserList() const;
+    UserIdList getVideoUserListWithActiveId(uint32_t activeId, bool shouldShowNoVideoUser, bool showSelf) const;
+    // The first tile stays first; users with a high order level go to the
+    // end, and in big meetings the active speaker after them.
+    UserIdList orderVideoUsers(const UserIdList& users, uint32_t activeId) const;
+    // While a share is received, the preferred user comes first.
+    UserIdList sortUserListArray(const UserIdList& users, uint32_t preferredId) const;
+    // The gallery's tiles.
+    UserIdList getWallViewUserListWithPureCallInUser(bool showPureCallIn) const;
+    UserIdList getWallViewUserListShowPureCallInUser(bool showPureCallIn, bool showNoVideoUser, bool showSelf) const;
+    UserInfoRef getSpotlightVideoUser() const;
+    UserInfoRef getLockedUser() const;
 
     // ---- Constant answers ----
     int32_t getFECCContinueIntervalInMS() const { return 330; }
@@ -207,35 +264,103 @@ public:
     void forceQuittingPTAndConference() const;
     void notifyConfWindowScreenChanged() const { }
 
-    // ---- Media ----
-    virtual bool isSendingSharing() const;
+    // ---- Video ----
+    virtual bool isLeadMode() const;
+    bool isSpotlightVideoByUserId(uint32_t userId) const;
+    bool amISpotlightSelf() const;
+    bool isUserLocked(uint32_t userId) const;
+    bool isUserLockedFor2ndScreen(uint32_t userId) const;
+    // The slot's own answer, not what it writes.
+    uint32_t getSelectedUser() const;
+    uint32_t getSelectedUserFor2ndScreen() const;
+    uint32_t getActiveVideoID() const;
+    bool hasEnoughPerformanceForWallView() const;
     bool hasEnoughPerformanceForDualMonitor() const;
     bool hasEnoughPerformanceFor49WallView() const;
-
-    // ---- Not built yet: lists, sharing targets and window state ----
-    virtual bool canShowThumbnailVideoList() const { return false; }
-    virtual bool shouldToolbarAlwaysBeShowing() const { return false; }
-    virtual int32_t getVideoUserListCountWithoutMyself() const { return 0; }
-    virtual bool isShowMySelfVideo() const { return false; }
-    virtual bool isReceivingSharing() const { return false; }
-    virtual bool isReceivingSharing2MainWnd() const { return false; }
-    virtual bool isReceivingSharing2AuxWnd() const { return false; }
-    virtual bool isFloatingVideoMode() const { return false; }
-    virtual bool isSendingComputerAudio() const { return false; }
-    virtual bool isReceivingComputerAudio() const { return false; }
-    // The desktop system's minor version.
-    virtual int getSystemVersion() const { return 0; }
-    virtual bool isReceivingSharingFromUser(uint32_t /*userId*/) const { return false; }
-    // Whether the user may be put into the waiting room, and whether the user is in it.
-    virtual bool isSilentModeEnabled4User(uint32_t /*userId*/) const { return false; }
-    virtual bool isUserInSilentMode(uint32_t /*userId*/) const { return false; }
-    // The video interface's lead (spotlight) mode.
-    virtual bool isLeadMode() const { return false; }
     // The name of the spotlighted participant; empty when nobody is.
-    virtual std::string getSpotlightVideoUserName() const { return {}; }
-    // The window's frame centred over the meeting window (zero here).
-    virtual ui::Rect calcWindowInitialRect(const ui::Window* window) const { (void)window; return {}; }
+    virtual std::string getSpotlightVideoUserName() const;
+
+    // ---- Sharing ----
+    virtual bool isSendingSharing() const;
+    virtual bool isReceivingSharing() const;
+    virtual bool isReceivingSharingFromUser(uint32_t userId) const;
+    // Copies the flag to *paused (untouched without the interface).
+    bool isSharePaused(bool* paused) const;
+    bool isRemoteController() const;
+    virtual bool isSendingComputerAudio() const;
+    virtual bool isReceivingComputerAudio() const;
+    std::optional<std::string> getSharingSenderScreenName() const;
+
+    // ---- Recording and annotation ----
+    bool canRecord() const;
+    bool amIRecordingNow() const;
+    bool isMeetingRecording() const;
+    bool isSharingWhiteboard() const;
+    ui::WindowRef getWbContentWindow() const;
+    bool isAble2HideSystemCursor() const;
+
+    // ---- Attention tracking ----
+    bool isEnableWebAttentionTrack() const;
+    bool isEnableConfAttentionTrack() const;
+    bool isEnableUpdatePanelistAttentionTrack() const;
+    bool isEnableUpdateAttendeeAttentionTrack() const;
+
+    // ---- The meeting's windows ----
+    bool isFullscreen() const;
+    virtual bool isReceivingSharing2MainWnd() const;
+    virtual bool isReceivingSharing2AuxWnd() const;
+    ui::WindowRef getRecvShareWindowWithUserId(int32_t userId) const;
+    std::shared_ptr<ui::Screen> getShareCameraScreen() const;
+    virtual bool shouldToolbarAlwaysBeShowing() const;
+    bool shouldHideThumbnailVideoList() const;
+    virtual bool canShowThumbnailVideoList() const;
+    bool shouldHideFloating4ProjectorMode() const;
+    virtual bool isFloatingVideoMode() const;
+
+    // ---- Window-server geometry (global coordinates, y down) ----
+    bool getWindowProperty(uint32_t windowId, std::string_view key, int32_t* outValue) const;
+    int32_t getProcessIDByWindowID(uint32_t windowId) const;
+    // A window of this process or of the pre-meeting process.
+    bool isCurrentProcessWindow(uint32_t windowId) const;
+    bool isValidWindowID(int64_t windowId) const;
+    // YES when the bounds were read; an off-screen window gives the zero rectangle.
+    bool getWindowBounds(uint32_t windowId, ui::Rect* outRect) const;
+    ui::Rect getWindowFrameFromWindowId(uint32_t windowId) const;
+    uint32_t getDisplayIdFromWindow(uint32_t windowId) const;
+    ui::Rect getDisplayRectfromWindow(uint32_t windowId) const;
+    // Where new windows are centred: the shared screen while sharing, else
+    // the meeting window.
+    ui::Rect getInitialReferenceRect() const;
+    virtual ui::Rect calcWindowInitialRect(const ui::Window* window) const;
+    float getTitleBarHeightWithStyleMask(int32_t styleMask) const;
+
+    // ---- The system ----
+    // The desktop system's minor version.
+    virtual int getSystemVersion() const;
+    bool isMacOSYosemiteOrLater() const { return getSystemVersion() > 9; }
+    bool isMacOSLionOrLater() const { return getSystemVersion() > 6; }
+    // YES also when the system's version cannot be read.
+    bool isSystemVersionOlderThan(std::string_view version) const;
 
 protected:
     VPConfHelper() = default;
+
+private:
+    // What a walk over the participants needs (all of it, or no walk).
+    struct UserWalk {
+        IQorUserList* list { nullptr };
+        IQorConfStatus* status { nullptr };
+        uint32_t myId { 0 };
+        bool skipBreakoutUsers { false };
+    };
+    std::optional<UserWalk> beginUserWalk() const;
+    bool isListedOther(const UserWalk& walk, IQorUser& user) const;
+    UserIdList otherUsers(bool withPureCallIn, bool withH323) const;
+    UserIdList videoTilesOfOthers(bool showNoVideoUser) const;
+    UserIdList thumbnailTilesBeforeOrder(bool showNoVideoUser, bool showSelf) const;
+    bool removesMyTile(const std::vector<uint32_t>& tiles, bool showNoVideoUser) const;
+    bool passesNoVideoRule(uint32_t userId) const;
+    bool movesActiveUserLast(const std::vector<uint32_t>& users, uint32_t activeId) const;
+    UserInfoRef firstUserWhere(bool (VPConfHelper::*test)(uint32_t) const) const;
+    bool isViewOnlyReceivingOnly(UserIdList* tiles) const;
 };

@@ -7,8 +7,10 @@
 #include "base/Singleton.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorPrivacyConsent.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "dialogs/VMGDPRConfirmDlg.h"
 #include "dialogs/VMJBHWindowController.h"
 #include "dialogs/VMJoinMeetingWindowController.h"
 #include "dialogs/VPConfJoinByIDController.h"
@@ -210,6 +212,18 @@ void VPConfUILoader::showJBHWindow()
     if (auto window = m_jbhWindowController->window())
         window->center();
     m_jbhWindowController->showWindow();
+}
+
+// The dialog keeps itself on screen until it closes.
+void VPConfUILoader::showConsentDialog()
+{
+    auto* api = getConfAPI();
+    IQorPrivacyConsent* consent = api ? api->GetPrivacyConsent() : nullptr;
+    auto dialog = VMGDPRConfirmDlg::initWithFrame();
+    dialog->setGDPRStringValue(consent ? consent->GetTermsOfServiceURL().str() : std::string(),
+                               consent ? consent->GetPrivacyPolicyURL().str() : std::string());
+    dialog->center();
+    dialog->makeKeyAndOrderFront();
 }
 
 void VPConfUILoader::closeJBHWindow() { closeWindowOf(m_jbhWindowController.get()); }

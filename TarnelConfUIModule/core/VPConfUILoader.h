@@ -65,8 +65,9 @@ public:
     virtual void showJoinMeetingNameWindow();
     virtual void showJoinMeetingPasswordWindow();
     virtual void closeJoinMeetingWindow();
-    // The meeting needs the participant's consent (not built yet: nothing shows).
-    virtual void showConsentDialog() { }
+    // The meeting needs the participant's consent: the consent dialog asks
+    // for it with the two document addresses the consent object gives.
+    virtual void showConsentDialog();
     int32_t getLaunchReason() const;
     IQorConfMgrAPI* getConfAPI() const;
     IQorConfContext* getConfContext() const;

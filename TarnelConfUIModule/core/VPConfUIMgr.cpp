@@ -11,6 +11,7 @@
 #include "audio/VMRecordMgr.h"
 #include "base/Singleton.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
@@ -248,7 +249,7 @@ void VPConfUIMgr::cleanUp()
     releaseManager(m_closedCaptionMgr, &VMClosedCaptionMgr::cleanUp);
     m_declaredMade.erase("VMPinVideoMgr");
     cleanUpDeclared("VMShortcuts");
-    cleanUpDeclared("VMAttentionTrackMgr");
+    releaseManager(m_attentionTrackMgr, &VMAttentionTrackMgr::cleanUp);
     releaseManager(m_liveStreamMgr, &VMLiveStreamMgr::cleanUp);
 }
 

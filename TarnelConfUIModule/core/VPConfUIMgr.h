@@ -13,6 +13,7 @@
 #include "ui/Geometry.h"
 
 class VMAnnotationMgr;
+class VMAttentionTrackMgr;
 class VMAudioMgr;
 class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
@@ -132,11 +133,17 @@ public:
     virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
     const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
     virtual bool isAble2ShowMeetingWindow() const { return false; }
+    // The meeting's style lets the window show videos (not built yet: NO).
+    virtual bool isAble2ShowVideosInMeeting() const { return false; }
+    // Made when the meeting becomes ready.
+    virtual std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const { return m_attentionTrackMgr; }
     // The local user waits in the waiting room.
     virtual bool isInSilentMode() const { return false; }
     // The meeting window reacts to the meeting's events.
     virtual bool respondsMeetingUIEvents() const { return false; }
     virtual uint32_t activeVideoID() const { return 0; }
+    // Not built yet: the thumbnail list showed (YES) or hid.
+    virtual void thumbnailVideoListVisibleChanged(bool /*visible*/) { }
     virtual void updateVideoOrShareMode() { }
     // Not built yet: the window-resize forward to the display style.
     virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
@@ -191,6 +198,7 @@ private:
     void addAnnotationMgr(const ui::ViewRef& shareView);
     void cleanUpMainManagers();
     void cleanUpSharedManagers();
+    void createATMgr();
 
     std::shared_ptr<VPConfUIMgrFactory> m_factory;
     base::Subscriptions m_subscriptions;
@@ -219,4 +227,5 @@ private:
     std::shared_ptr<VMLiveStreamMgr> m_liveStreamMgr;
     bool m_isSystemSleep { false };
     std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
+    std::shared_ptr<VMAttentionTrackMgr> m_attentionTrackMgr;
 };

@@ -13,6 +13,8 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
+
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -114,7 +116,13 @@ void VPConfUIMgr::onConfReady()
     disableScreenSaver();
     if (m_notificationCenter)
         m_notificationCenter->velaMeetingIsReady();
-    createDeclared("VMAttentionTrackMgr");
+    createATMgr();
+}
+
+void VPConfUIMgr::createATMgr()
+{
+    if (!m_attentionTrackMgr)
+        m_attentionTrackMgr = m_factory->createATMgr();
 }
 
 void VPConfUIMgr::velaMeetingWillLeave()

@@ -1,6 +1,7 @@
 #include "core/VPConfUIMgrFactory.h"
 
 #include "annotation/VMAnnotationMgr.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "core/VMNotificationCenter.h"
 #include "dialogs/VPAlertManager.h"
@@ -9,6 +10,7 @@
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 
 std::shared_ptr<VPConfUIMgrFactory> VPConfUIMgrFactory::create()
 {
@@ -33,6 +35,11 @@ std::shared_ptr<VMNotificationCenter> VPConfUIMgrFactory::createNotificationCent
 
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
 
+std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
+{
+    return VPConfVideoThumbnailViewBarController::create();
+}
+
 std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
 
 std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const ui::ViewRef& /*shareView*/)
@@ -41,3 +48,5 @@ std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const u
 }
 
 std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }
+
+std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }

@@ -7,6 +7,7 @@
 #include "ui/Forward.h"
 
 class VMAnnotationMgr;
+class VMAttentionTrackMgr;
 class VMAudioMgr;
 class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
@@ -40,7 +41,7 @@ public:
     virtual std::shared_ptr<VPConfLayoutMgr> createLayoutMgr();
     virtual std::shared_ptr<VMMeetingDisplayStyleHelper> createDisplayStyleHelper();
     virtual std::shared_ptr<VMSilentModeHelper> createSilentModeHelper();
-    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos() { return nullptr; }
+    virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos();
     virtual std::shared_ptr<VPAlertManager> createAlertManager();
     virtual std::shared_ptr<VMAudioMgr> createAudioMgr() { return nullptr; }
     virtual std::shared_ptr<VMRecordMgr> createRecordMgr() { return nullptr; }
@@ -57,10 +58,11 @@ public:
     // One annotation manager for `shareView` (null: the one without a view).
     virtual std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView);
     virtual std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr();
+    virtual std::shared_ptr<VMAttentionTrackMgr> createATMgr();
 
     // Managers and shared objects this module has no class for yet (the
     // sending-share controller, the meeting menus, the style actions, chat,
-    // pinning, shortcuts, attention tracking, the event monitor, the poll
+    // pinning, shortcuts, the event monitor, the poll
     // manager and the shared caches): answers whether one was made, so that
     // teardown asks cleanUpDeclared for it. The standard factory makes none.
     virtual bool makeDeclared(std::string_view manager)

@@ -19,7 +19,7 @@ public:
 
     void windowDidLoad() override;
     void showWindow() override;
-    void resetContentSizeToFit();
+    virtual void resetContentSizeToFit();
     // OK at the right, Cancel to its left on OK's baseline; hidden ones too.
     void resetButtonSizeToFit();
     virtual void onOKButtonClicked(ui::Button& /*sender*/) { }

@@ -11,6 +11,7 @@ namespace ui {
 class Screen;
 class Window;
 }
+class VPConfSharingMainViewController;
 
 // The second-monitor window's manager in the dual-monitor style.
 //
@@ -21,6 +22,10 @@ class VPConfVideoActiveFrameViewController;
 class VMAuxUIMgr : public base::Object {
 public:
     virtual bool isFullScreen() const { return false; }
+    // The window shows the gallery while the local user shares.
+    virtual bool isInWallVideo4SendingSharing() const { return false; }
+    // The controller of the received share the window shows; null when none.
+    virtual std::shared_ptr<VPConfSharingMainViewController> viewingShareController() const { return nullptr; }
     virtual std::shared_ptr<ui::Window> auxWindow() const { return nullptr; }
     virtual std::shared_ptr<ui::Screen> getWindowScreen() const { return nullptr; }
     // The frame of the window's main view now.

@@ -53,6 +53,6 @@ std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createAct
 {
     return nullptr;
 }
-std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return nullptr; }
+std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return VPConfToolbarController::create(); }
 std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }
 std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return VMSidePanelMgr::create(); }

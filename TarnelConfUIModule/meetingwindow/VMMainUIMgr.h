@@ -116,6 +116,15 @@ public:
     void exitFullScreen();
     bool isAble2EnterFullscreen() const;
     virtual void toggleWallViewMode() { }
+    // Gallery view is allowed now (not built yet: NO).
+    virtual bool isAble2EnterWallViewMode() const { return false; }
+    // Swaps the received share with the videos (not built yet).
+    virtual void toggleShowVideoWhenSharing() { }
+    // The toolbar's show and hide steps (not built yet).
+    virtual void toolbarDidShowBeforeAnimation() { }
+    virtual void toolbarDidShow() { }
+    virtual void toolbarDidHide() { }
+    virtual void toolbarHiddenStatusChanged() { }
     virtual void updateAttendeeVideoLayoutMode(bool /*delayed*/) { }
     virtual void saveCurrentWallViewStatusThenExit() { }
     virtual void restorePreviousWallViewStatus() { }
@@ -134,7 +143,7 @@ public:
     void resetWindowFrameWhenSidePanelShowOrHide();
     // Dragging the panel's left edge resizes it: mouse events from the mouse
     // monitor (left button down and up, moves and drags).
-    void receiveCGEvent(const ui::Event& event);
+    virtual void receiveCGEvent(const ui::Event& event);
     bool isDraggingSidePanel() const { return m_isDragging; }
     // Opening and closing the participants list and the chat, docked or in
     // their own windows (not built yet).
@@ -187,7 +196,6 @@ public:
     // Not built yet: side-by-side from the menu, and the layout for an always-shown toolbar.
     virtual void switchSplitViewFromMenu() { }
     virtual void relayoutUIForAlwaysShowToolBar() { }
-    virtual bool isAble2EnterWallViewMode() const { return false; }
     void relayoutForNormalWindowsResized();
 
     // Where the views are now; the zero rectangle when absent.

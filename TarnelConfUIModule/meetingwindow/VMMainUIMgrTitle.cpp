@@ -60,7 +60,7 @@ void VMMainUIMgr::updateWindowTitle()
     const std::string number = StringExtensions::formatMeetingNumber(helper->getMeetingNumber().value_or(""));
     const int32_t minutes = helper->getMeetingDuration();
     const uint32_t attendeeID = helper->getMyAttendeeID();
-    if (m_toolbarController && m_toolbarController->isToolbarHidden()) {
+    if (auto toolbar = toolbarController(); toolbar && toolbar->isToolbarHidden()) {
         m_confWindow->setTitle(titleText("Vela"));
         return;
     }

@@ -27,7 +27,8 @@ public:
     virtual void updateSilentUI();
     virtual void relayoutUI();
 
-    bool isInSilentMode() const;
+    // The local user waits in the waiting room.
+    virtual bool isInSilentMode() const;
     ui::WindowRef getCurrentWindow() const;
     virtual int32_t getSilentModeMenuType4User(uint32_t userId) const;
     // YES puts the user into the waiting room (clearing pins and the user's

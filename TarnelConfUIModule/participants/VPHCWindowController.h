@@ -46,6 +46,8 @@ public:
     virtual void activeSpeakerChanged() { }
     virtual void shareLocked() { }
     virtual void shareUnlocked() { }
+    // Refreshes the inattention icons of every row.
+    virtual void updateAllAttentionTrack() { }
 
 protected:
     VPHCWindowController() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The webinar Q&A windows, held by the central UI manager.
@@ -9,6 +11,9 @@
 class VMQAUIMgr : public base::Object {
 public:
     virtual void updateQAUI() { }
+    // The local user attends a webinar (not a panelist).
+    virtual bool isWebinarAttendee() const { return false; }
+    virtual int32_t getOpenQuestionCount() const { return 0; }
     virtual void resortAllQuestion() { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.

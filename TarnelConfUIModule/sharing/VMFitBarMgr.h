@@ -18,6 +18,8 @@ class VMFitBar;
 class VMFitBarMgr : public base::Object {
 public:
     // The viewing status bar of that window; null when there is none.
+    // Mouse and key events of the whole session, while a share is sent or received.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     virtual std::shared_ptr<VMFitBar> getFitBar(const std::shared_ptr<ui::Window>& /*window*/) const { return nullptr; }
 
     // Attaches the status bar of viewing a share (type 2) or of its audio (type 3) to `window`.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 // Remote control of a shared screen, reached through the share manager.
 //
@@ -20,6 +21,11 @@ public:
     }
     virtual void userNameChangedById(uint32_t userId) { (void)userId; }
     virtual bool amIHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
+    // Whether the local user controls the share of `userId`.
+    virtual bool amIControllingShareSource(uint32_t /*userId*/) const { return false; }
+    virtual void hideUserListWindow() { }
+    // Mouse and key events of the whole session, while the local user shares.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     virtual void onSupportCenterResponseRemoteControlWithUserId(int32_t /*userId*/, int /*type*/, bool /*approved*/) { }
     virtual void allowUserRemoteControlById(int32_t /*userId*/) { }
     virtual void declineRemoteControlById(int32_t /*userId*/) { }

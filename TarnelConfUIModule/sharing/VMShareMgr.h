@@ -7,8 +7,8 @@
 #include "ui/Forward.h"
 
 class VMFitMgr;
-class VMShareCameraWindowController;
 class VMRemoteControlMgr;
+class VMShareCameraMgr;
 class VPShareSelectWindowController;
 
 // The share manager: starting, stopping and choosing screen shares.
@@ -19,6 +19,12 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    // Mouse moves of the whole session.
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
+    // The screen the local share fits; null when none.
+    virtual std::shared_ptr<ui::Screen> getFITScreen() const { return nullptr; }
+    // The manager of a shared camera; null when none.
+    virtual std::shared_ptr<VMShareCameraMgr> shareCameraMgr() const { return nullptr; }
     virtual std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const { return nullptr; }
     virtual void shareDefaultMonitor() { }
     virtual void showSelectShareWindow() { }
@@ -28,8 +34,6 @@ public:
     virtual std::shared_ptr<VMFitMgr> getFitMgr() const { return nullptr; }
     virtual void shareCaptureChanged() { }
     virtual void resetFitLocationIfNeeded() { }
-    // The camera-share window controller; null while none exists.
-    virtual std::shared_ptr<VMShareCameraWindowController> shareCameraMgr() const { return nullptr; }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

@@ -14,6 +14,8 @@ public:
     // The view the received share is drawn in.
     virtual ui::ViewRef sharingVideo() const { return nullptr; }
     virtual uint32_t getShareViewUserId() const { return 0; }
+    // The local user controls the sharer's screen.
+    virtual bool isInRemoteControllingOther() const { return false; }
     // Outside full screen, lays the share out again when its size is wrong.
     virtual void adjustSharingViewSize(bool /*fullWindow*/) { }
     virtual void updateSharingContentSize() { }

@@ -212,7 +212,6 @@ struct RecordingToolbar final : VPConfToolbarController {
             duringHide();
     }
     void updateTopbarUI() override { writer.note("updateTopbarUI"); }
-    void hideUnlockButton() override { writer.note("hideUnlockButton"); }
     void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
     void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
     void onUserUpdated() override { writer.note("onUserUpdated"); }

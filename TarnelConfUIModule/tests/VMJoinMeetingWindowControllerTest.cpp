@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestSupport.h"
+#include "TNConfUI/CTNConfUI.h"
 #include "base/UserAccount.h"
 #include "business/IQorConfMgrAPI.h"
 #include "confui/test/MeetingTest.h"

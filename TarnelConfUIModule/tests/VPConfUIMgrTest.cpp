@@ -16,6 +16,7 @@
 #include "audio/VMRecordMgr.h"
 #include "base/test/NotificationRecorder.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfUIMgr.h"
@@ -203,6 +204,10 @@ public:
     {
         return note("statusBar", VPConfUIMgrFactory::createStatusBarMenuMgr());
     }
+    std::shared_ptr<VMAttentionTrackMgr> createATMgr() override
+    {
+        return note("VMAttentionTrackMgr", cleanUpOf<VMAttentionTrackMgr>("VMAttentionTrackMgr"));
+    }
     bool makeDeclared(std::string_view manager) override
     {
         m_journal->push_back("create " + std::string(manager));
@@ -292,7 +297,8 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
                                   "create alert", "create VMConfStyleHelper", "create audio", "create record", "create qa",
                                   "create castrel", "create PollingMgr", "create hub", "create VPConfChatMgr",
                                   "create share", "create BO", "create captions", "create VMPinVideoMgr",
-                                  "create VMShortcuts", "create annotation no view", "create liveStream", "create statusBar" };
+                                  "create VMShortcuts", "create annotation no view", "create liveStream",
+                                  "create VMEventMonitorMgr", "create statusBar" };
     EXPECT_EQ(linesWith("create "), expected);
     EXPECT_EQ(manager.auxUIMgr(), nullptr);
     EXPECT_EQ(manager.annotationMgrArray().size(), 2u);
@@ -370,7 +376,7 @@ TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
 
     manager.cleanUp();
 
-    const UIMgrJournal expected { "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanUp",
+    const UIMgrJournal expected { "VMEventMonitorMgr.cleanUp", "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanUp",
                                   "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
                                   "VMMeetingMenuMgr.cleanUp", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
                                   "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",

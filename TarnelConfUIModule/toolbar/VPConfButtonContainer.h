@@ -1,21 +1,36 @@
 #pragma once
 
-#include "base/Object.h"
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
+#include "ui/View.h"
 
-// The container of the toolbar's indicator buttons (unpin, camera control).
+// The indicator strip on the meeting window's video area.
 //
-// Not built yet: what the quick-start screen asks of it is declared and does
-// nothing; nothing creates it.
-class VPConfButtonContainer : public base::Object {
+// Not built yet: what the toolbar controller asks of it is declared and does
+// nothing; the controller does not make one (a test may set one).
+class VPConfButtonContainer : public ui::View {
 public:
-    // Hides the camera-control indicator and lays the container out again.
+    virtual void relayoutUI() { }
+    virtual void updateUI() { }
+    virtual void updateAllButtons() { }
+    virtual void onConfReady() { }
+    virtual void updateLeaderShipStatus(bool /*leader*/) { }
+    virtual void updateShowSelfView() { }
+    virtual ui::Rect getNoVideUserButtonFrame() const { return {}; }
+    virtual void unlockUser() { }
+    virtual void showUnlockButton() { }
+    virtual void hideUnlockButton() { }
+    virtual void showBOAttendeeUnassignView() { }
+    virtual void hideBOAttendeeUnassignView() { }
+    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
+    // Hides the camera-control indicator and lays the strip out again.
     virtual void hideCameraButton() { }
     virtual void updateBroadcastView() { }
     virtual void webinarBroadcasted() { }
     virtual void updateTimeClockStatus() { }
-    virtual void updateLeaderShipStatus(bool /*relayout*/) { }
     virtual void updateKubiButton() { }
+    virtual void cleanUp() { }
 
 protected:
-    VPConfButtonContainer() = default;
+    explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }
 };

@@ -3,64 +3,176 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Subscriptions.h"
+#include "base/Timer.h"
 #include "core/VPViewController.h"
+#include "ui/Forward.h"
 #include "ui/Geometry.h"
 
+class VMConfTopbarView;
 class VPConfButtonContainer;
 class VPConfToolbarView;
 class VPConfToolbarTipsMgr;
+class VPConfToolbarView;
+namespace ui {
+class ViewAnimation;
+}
 
-// The controller of the meeting toolbar and the top bar.
-//
-// Not built yet: its base size, the top bar's frame and what the meeting
-// window manager asks of it are declared, answering null, NO or the zero
-// rectangle and doing nothing; nothing creates it.
+// The spine of the meeting window's controls: it owns the bottom toolbar
+// view, the top bar, the indicator strip and the tip windows, shows the
+// toolbar when the pointer moves over the video and hides it after a few
+// still seconds (or 1.5 s after the pointer left the video) unless something
+// needs the user, fades it (before system version 12), routes the session's
+// mouse and key events to the parts that need them, and forwards window and
+// meeting events to its views.
 class VPConfToolbarController : public VPViewController {
 public:
-    // 880 x 40.
+    // Hide delays in one-second ticks: the usual one, the one at meeting
+    // start, and never.
+    static constexpr int kHideDelay = 4;
+    static constexpr int kReadyHideDelay = 8;
+    static constexpr int kNeverHide = 0;
+    static constexpr double kFadeDuration = 0.3;
+    static constexpr double kLeaveHideDelay = 1.5;
+
+    static std::shared_ptr<VPConfToolbarController> create();
+    ~VPConfToolbarController() override;
+
     static ui::Size getBaseViewSize() { return { 880, 40 }; }
 
-    // The frame of the top bar view; the zero rectangle while it is hidden.
-    virtual ui::Rect getTopViewRect() const { return {}; }
-    virtual void updateUI() { }
-    virtual void hideAllTips() { }
-    // Has the button container hide its unpin button.
-    virtual void hideUnlockButton() { }
-    // The indicator button container; null while none exists.
-    virtual std::shared_ptr<VPConfButtonContainer> buttonContainer() const { return nullptr; }
-    // The invite window (or the locked-meeting alert).
+    // ---- Owned objects ----
+    std::shared_ptr<VPConfToolbarView> toolbarView() const;
+    virtual ui::ViewRef topbarView() const;
+    std::shared_ptr<VMConfTopbarView> topbar() const { return m_topbarView; }
+    void setTopbarView(std::shared_ptr<VMConfTopbarView> topbar) { m_topbarView = std::move(topbar); }
+    virtual ui::ViewRef buttonContainerView() const;
+    std::shared_ptr<VPConfButtonContainer> buttonContainer() const { return m_buttonContainer; }
+    void setButtonContainer(std::shared_ptr<VPConfButtonContainer> container) { m_buttonContainer = std::move(container); }
+    virtual std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const { return m_tipsMgr; }
+    void setTipsMgr(std::shared_ptr<VPConfToolbarTipsMgr> tips) { m_tipsMgr = std::move(tips); }
+
+    // ---- Showing and hiding ----
+    void showToolbar(int hideDelay);
+    void hideToolbar();
+    void updateToolbarShowing(bool alwaysShow);
+    virtual bool isToolbarHidden() const;
+    bool isToolbarEnabled() const { return m_isToolbarEnabled; }
+    void setIsToolbarEnabled(bool enabled) { m_isToolbarEnabled = enabled; }
+    void enableToolbar(bool enable) { m_isToolbarEnabled = enable; }
+    void fadeinToolbar();
+    void fadeoutToolbar();
+    void didShowToolbarEndAnimation();
+    void didHideToolbarEndAnimation();
+    bool isAble2ShowToolbar() const;
+    bool isAble2HideToolbar() const;
+    void startTimer();
+    void stopTimer();
+    void onTimer();
+    bool isFading() const;
+    // A mouse move or enter anywhere in the session.
+    void receiveEvent(const ui::Event& event);
+
+    // ---- The session's events (before system version 14) ----
+    void addEventMonitor();
+    void removeEventMonitor();
+    // Hands one event of the session to the parts that need it, reaching
+    // them through the UI manager (it keeps no state of its own).
+    static void routeSessionEvent(const ui::Event& event);
+
+    // ---- Window and meeting events ----
+    virtual void onConfReady();
+    void windowWillEnterFullScreen();
+    void windowDidEnterFullScreen();
+    void windowWillExitFullScreen();
+    void windowDidExitFullScreen();
+    virtual void windowWillMove();
+    virtual void windowDidMove();
+    virtual void windowWillResize(const ui::WindowRef& window, ui::Size size);
+    virtual void windowDidResize(ui::Size contentSize);
+    virtual void mainWindowWillHide();
+    virtual void mainWindowWillShow();
+    virtual void mainWindowDidShow();
+    void relayoutUI() override;
+    void switch2Sharing(bool sharing, bool sending);
+    void onSwitchWallViewMode();
+    virtual void onSwitchMinimalVideoMode(bool minimal);
+    virtual void onSwitchSilentMode(bool toSilent);
+    void updateUIWhenSowOrHideMyselfVideo();
+    virtual void updateUI();
+    virtual void updateTopbarUI();
+
+    // ---- Button refreshes (each also lays the toolbar out when asked) ----
+    void updatePollButton(bool relayout);
+    void updateRecordButton(bool relayout);
+    void updateParticipantButton(bool relayout);
+    void updateHandButton(bool relayout);
+    void updateQAButton(bool relayout);
+    virtual void updateAudioButton(bool relayout);
+    // The invite window (or the locked-meeting alert); comes with the
+    // toolbar's click handlers and does nothing until then.
     virtual void onShowInvite() { }
-    // The toolbar's view; null while none exists.
-    virtual std::shared_ptr<VPConfToolbarView> toolbarView() const { return nullptr; }
-    virtual void updateHandButton(bool /*relayout*/) { }
-    virtual void updateParticipantButton(bool /*relayout*/) { }
+    void updateVideoButton(bool relayout);
+    void updateClosedCaptionButton(bool relayout);
+
+    // ---- Accessors and forwards ----
+    // The top bar's frame; the zero rectangle while it is hidden.
+    virtual ui::Rect getTopViewRect() const;
+    ui::WindowRef getSuperWindow() const;
+    ui::WindowRef getCurrentWindow() const { return getSuperWindow(); }
+    virtual ui::Rect getNoVideUserButtonFrame() const;
+    void closeVideoOptionMenu();
+    virtual void closeAllMenu();
+    void unlockUser();
+    void showUnlockButton();
+    void hideUnlockButton();
+    void showBOAttendeeUnassignView();
+    void hideBOAttendeeUnassignView();
+    virtual void hideAllTips() { }
+    // Not built yet: what the notification hub tells of users and the host.
     virtual void onUserUpdated() { }
     virtual void updateHost() { }
     virtual void userJoinById(uint32_t /*userId*/) { }
     virtual void userLeftById(uint32_t /*userId*/) { }
-    virtual void updateAudioButton(bool enable) { (void)enable; }
 
-    virtual ui::ViewRef topbarView() const { return nullptr; }
-    virtual ui::ViewRef buttonContainerView() const { return nullptr; }
-    virtual std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const { return nullptr; }
-    // The frame of the button for users without video, in the button
-    // container's coordinates.
-    virtual ui::Rect getNoVideUserButtonFrame() const { return {}; }
-    virtual bool isToolbarHidden() const { return false; }
-    // Has the top bar view update itself.
-    virtual void updateTopbarUI() { }
-    virtual void onConfReady() { }
-    virtual void mainWindowWillShow() { }
-    virtual void mainWindowDidShow() { }
-    virtual void mainWindowWillHide() { }
-    virtual void closeAllMenu() { }
-    virtual void onSwitchSilentMode(bool /*toSilent*/) { }
-    virtual void onSwitchMinimalVideoMode(bool /*minimal*/) { }
-    virtual void windowWillMove() { }
-    virtual void windowDidMove() { }
-    virtual void windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }
-    virtual void windowDidResize(ui::Size /*contentSize*/) { }
+    int timeTicket() const { return m_timeTicket; }
+    int timeInterval() const { return m_timeInterval; }
+    bool isTickerRunning() const { return m_timer != nullptr; }
+    bool isEventMonitorInstalled() const { return m_eventMonitorInstalled; }
+
+    void cleanUp() override;
 
 protected:
     VPConfToolbarController() = default;
+
+private:
+    void init();
+    void createView();
+    void createTopbarView();
+    void createButtonContainer();
+    void initNotifications();
+    ui::Rect videoAreaInScreen() const;
+    ui::Rect screenFrameOf(const ui::ViewRef& view) const;
+    bool isPointerOverControls(ui::Point location) const;
+    bool shouldHideForAnnotation() const;
+    void startFade(int effect);
+    void releaseFade();
+    void animationDidEnd();
+    void refreshButtons(void (VPConfToolbarView::*refresh)(), bool relayout);
+
+    std::shared_ptr<VPConfToolbarTipsMgr> m_tipsMgr;
+    bool m_isToolbarEnabled { false };
+    std::shared_ptr<base::Timer> m_timer;
+    int m_timeTicket { 0 };
+    int m_timeInterval { kHideDelay };
+    bool m_eventMonitorInstalled { false };
+    bool m_isCleanedUp { false };
+    std::shared_ptr<VMConfTopbarView> m_topbarView;
+    std::shared_ptr<VPConfButtonContainer> m_buttonContainer;
+    bool m_mainWindowIsHidden { false };
+    std::shared_ptr<ui::ViewAnimation> m_animation;
+    bool m_prevMouseIsInWindow { true };
+    base::Subscriptions m_subscriptions;
+    base::Subscriptions m_delayedHide;
+    base::Subscriptions m_ticker;
+    base::Subscriptions m_eventMonitor;
 };

@@ -15,6 +15,15 @@
 class VPConfToolbarTipsMgr : public base::Object {
 public:
     virtual void closeAllManualCloseTip() { }
+    // Moves the tip windows to their buttons' places.
+    virtual void updateWindowTipPosition() { }
+    virtual void windowDidEnterFullScreen() { }
+    virtual void windowWillExitFullScreen() { }
+    virtual void windowDidExitFullScreen() { }
+    virtual void hideFullScreenTip() { }
+    virtual bool isTipWindowExist() const { return false; }
+    virtual void hideAudioTip() { }
+    virtual void cleanup() { }
     // Shows the queued tip after the one that ended.
     virtual void showNextTip() { }
     // A tip the user closes.

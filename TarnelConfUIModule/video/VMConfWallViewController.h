@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
@@ -40,6 +42,17 @@ public:
     virtual bool isWallViewMode() const { return false; }
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size /*contentSize*/) { }
+
+    // The current page: its users in display order and their tile frames
+    // (null without pagination), and paging.
+    virtual std::vector<uint32_t> getVideoViewIDs() const { return {}; }
+    virtual std::vector<ui::Rect> getVideoViewRects() const { return {}; }
+    virtual uint32_t getTotalPageCount() const { return 0; }
+    virtual uint32_t getCurrentPageIndex() const { return 0; }
+    virtual bool isFirstPage() const { return false; }
+    virtual bool isLastPage() const { return false; }
+    virtual void previousPage() { }
+    virtual void nextPage() { }
 
 protected:
     VMConfWallViewController() = default;

@@ -18,6 +18,12 @@ public:
     virtual void updateRemoteCameraController() { }
     virtual void cameraChangedWithResult(int32_t /*result*/) { }
     virtual void confFailedWithError(int32_t /*error*/) { }
+    // Shows or hides the local user's own video.
+    virtual void toggleShowOrNotMyVideo() { }
+    // The video shows on a projector: floating video stays hidden.
+    virtual bool isProjectMode() const { return false; }
+    // The pre-meeting process's id; 0 when not known.
+    virtual int32_t ptProcessID() const { return 0; }
 
 protected:
     VPConfVideoMgr() = default;

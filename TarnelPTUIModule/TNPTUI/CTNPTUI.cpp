@@ -102,6 +102,14 @@ void CTNPTUI::UnregisterSinks()
     m_pPTAppAPI = nullptr;
 }
 
+void CTNPTUI::UnbindConfMgrAPI()
+{
+    if (!m_pMQService || !m_pConfMgrAPI)
+        return;
+    m_pConfMgrAPI->RegisterDeviceUISink(nullptr);
+    m_pConfMgrAPI = nullptr;
+}
+
 void CTNPTUI::BindConfMgrAPI()
 {
     // The host may have ended the service the pointer was kept from.

@@ -101,6 +101,10 @@ public:
     // Looks "velaus.class.IQorConfMgrAPI" up through the kept service and
     // registers the device-UI part with it.
     void BindConfMgrAPI();
+    // Takes the device-UI part off the conference interface and forgets the
+    // interface, which the host is about to destroy. Nothing without a kept
+    // service or interface.
+    void UnbindConfMgrAPI();
 
     ITNPTAppAPI* GetPTAppAPI() const { return m_pPTAppAPI; }
     IQorConfMgrAPI* GetConfMgrAPI() const { return m_pConfMgrAPI; }

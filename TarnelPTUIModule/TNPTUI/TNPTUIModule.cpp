@@ -24,8 +24,12 @@ Qor::IQorMessageQueueClient* InitModule()
     return client;
 }
 
+// The root goes with the last client: nothing of the module may outlive its
+// library once the host unloads it.
 int TermModule(Qor::IQorMessageQueueClient* client)
 {
     delete client;
+    if (!g_pPTUI)
+        VPLoader::setSharedInstance(nullptr);
     return -1;
 }

@@ -10,6 +10,7 @@
 class VMIMMessageHelper : public base::Object {
 public:
     virtual void onDeviceStatusChanged(uint32_t /*status*/, uint32_t /*result*/, uint32_t /*handle*/) { }
+    virtual void cleanup() { }
 
 protected:
     VMIMMessageHelper() = default;

@@ -10,6 +10,9 @@
 class VMDirectShareMgr : public base::Object {
 public:
     virtual void shareStautsChanged(uint32_t /*status*/) { }
+    // Starts or stops sharing to a room system.
+    virtual void onDirectShare() { }
+    virtual void cleanUp() { }
 
 protected:
     VMDirectShareMgr() = default;

@@ -36,6 +36,8 @@ void VMNormalInfoWindowController::loadWindow()
     m_okButton->setFrame(ui::Rect(300, kInfoButtonY, 80, 32));
     for (const ui::ViewRef& view : { ui::ViewRef(m_logoImageView), ui::ViewRef(m_infoText), ui::ViewRef(m_okButton) })
         window->contentView()->addSubview(view);
+    // The root shows this window again after it was closed.
+    window->setReleasedWhenClosed(false);
     setWindow(window);
     ui::bindAction(m_okButton, self<VMNormalInfoWindowController>(), &VMNormalInfoWindowController::onClose, "onClose:");
     adjustWindowRect();
@@ -59,7 +61,9 @@ void VMNormalInfoWindowController::showInfoDialogWithAutoCloseWithString(const s
     m_pendingClose.afterDelay(kAutoCloseSeconds, [this] { onClose(); });
 }
 
-void VMNormalInfoWindowController::onClose()
+void VMNormalInfoWindowController::onClose() { cleanup(); }
+
+void VMNormalInfoWindowController::cleanup()
 {
     m_pendingClose.cancelAll();
     if (ui::WindowRef w = window())

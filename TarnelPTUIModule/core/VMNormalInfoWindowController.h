@@ -24,6 +24,8 @@ public:
     void showInfoDialogWithString(const std::string& text);
     void showInfoDialogWithAutoCloseWithString(const std::string& text);
     void onClose();
+    // Cancels the pending close and closes the window.
+    void cleanup();
     // Fits the window to its text (at least 150 high and 400 wide), centred
     // on the main screen.
     void adjustWindowRect();

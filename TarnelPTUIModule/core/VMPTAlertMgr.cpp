@@ -4,8 +4,13 @@
 #include "core/VMPTUIMgr.h"
 #include "core/VMSecurityMgr.h"
 #include "core/VPLoader.h"
+#include "ui/Screen.h"
+#include "ui/Workspace.h"
 
 namespace {
+constexpr const char* kScreenRecordingSettingsURL =
+    "x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture";
+
 VMSecurityMgr* securityMgr()
 {
     VPLoader* loader = VPLoader::sharedInstance();
@@ -15,6 +20,13 @@ VMSecurityMgr* securityMgr()
 } // namespace
 
 std::shared_ptr<VMPTAlertMgr> VMPTAlertMgr::create() { return std::shared_ptr<VMPTAlertMgr>(new VMPTAlertMgr()); }
+
+VMPTAlertMgr* VMPTAlertMgr::sharedAlertMgr()
+{
+    VPLoader* loader = VPLoader::sharedInstance();
+    VMPTUIMgr* manager = loader ? loader->ptUIMgr() : nullptr;
+    return manager ? manager->alertMgr() : nullptr;
+}
 
 VMPTAlertMgr::~VMPTAlertMgr() { cleanUp(); }
 
@@ -83,4 +95,42 @@ void VMPTAlertMgr::closeAlertWithType(int alertType)
         closeAlert();
 }
 
-void VMPTAlertMgr::cleanUp() { closeAlert(); }
+void VMPTAlertMgr::showPopAlertWithTitle(const std::string& title, const std::string& content,
+                                         const std::string& confirmTitle, bool, const std::function<void()>&)
+{
+    if (!m_unableScreenRecordingAlert)
+        buildScreenRecordingPanel(title, content, confirmTitle);
+    VMAlertPanel& panel = *m_unableScreenRecordingAlert;
+    panel.layoutIfNeeded();
+    if (auto screen = panel.screen()) {
+        const ui::Rect frame = screen->frame();
+        panel.setFrameCenter(ui::Point(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2));
+    }
+    panel.makeKeyAndOrderFront();
+}
+
+void VMPTAlertMgr::buildScreenRecordingPanel(const std::string& title, const std::string& content,
+                                             const std::string& confirmTitle)
+{
+    m_unableScreenRecordingAlert = VMAlertPanel::create();
+    VMAlertPanel& panel = *m_unableScreenRecordingAlert;
+    panel.setMessageText(title);
+    panel.setInfomationText(content);
+    panel.addButtonWithTitle(
+        confirmTitle,
+        [](bool& shouldClose) {
+            ui::Workspace::sharedWorkspace()->openURL(kScreenRecordingSettingsURL);
+            shouldClose = true;
+        },
+        true, VMAlertPanel::kLayoutFromRight);
+    panel.addButtonWithTitle(VPBundleHelper::localizedString("Cancel"), [](bool& shouldClose) { shouldClose = true; });
+    panel.setEscBlock([](bool& shouldClose) { shouldClose = true; });
+}
+
+void VMPTAlertMgr::cleanUp()
+{
+    closeAlert();
+    if (m_unableScreenRecordingAlert)
+        m_unableScreenRecordingAlert->cleanUp();
+    m_unableScreenRecordingAlert.reset();
+}

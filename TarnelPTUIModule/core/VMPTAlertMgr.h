@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "VCommonUI/VMAlertPanel.h"
 #include "VCommonUI/VPAlert.h"
 #include "base/Object.h"
 #include "base/Subscriptions.h"
@@ -21,6 +23,8 @@ public:
     static constexpr int kSecurityAlertTrustNotAllowed = 4;
 
     static std::shared_ptr<VMPTAlertMgr> create();
+    // The module root's UI manager's alert manager, or null.
+    static VMPTAlertMgr* sharedAlertMgr();
     ~VMPTAlertMgr() override;
 
     // An empty text shows nothing.
@@ -33,16 +37,25 @@ public:
     void closeAlert();
     // Closes the current alert only when it is visible and of that type.
     void closeAlertWithType(int alertType);
+    // The screen-recording permission panel: built on the first call with its
+    // texts and kept; later calls show it again as it was. The confirm button
+    // opens the system's screen-recording settings. `showCancel` and
+    // `actionConfirm` do not change the panel.
+    void showPopAlertWithTitle(const std::string& title, const std::string& content, const std::string& confirmTitle,
+                               bool showCancel, const std::function<void()>& actionConfirm);
     void cleanUp();
 
     VPAlert* alert() const { return m_alert.get(); }
+    VMAlertPanel* unableScreenRecordingAlert() const { return m_unableScreenRecordingAlert.get(); }
 
 protected:
     VMPTAlertMgr() = default;
 
 private:
     std::shared_ptr<VPAlert> newAlert(int alertType);
+    void buildScreenRecordingPanel(const std::string& title, const std::string& content, const std::string& confirmTitle);
 
     std::shared_ptr<VPAlert> m_alert;
+    VMAlertPanelRef m_unableScreenRecordingAlert;
     base::Subscriptions m_pendingClose;
 };

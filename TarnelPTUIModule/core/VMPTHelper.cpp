@@ -3,8 +3,24 @@
 #include "TNPTUI/CTNPTUI.h"
 #include "business/IQorConfMgrAPI.h"
 
+ITNPTAppAPI* VMPTHelper::getPTAppApi() { return g_pPTUI ? g_pPTUI->GetPTAppAPI() : nullptr; }
+
+IQorConfMgrAPI* VMPTHelper::getConfApi() { return g_pPTUI ? g_pPTUI->GetConfMgrAPI() : nullptr; }
+
+IQorConfContext* VMPTHelper::getConfContext()
+{
+    IQorConfMgrAPI* confApi = getConfApi();
+    return confApi ? confApi->GetConfContext() : nullptr;
+}
+
 IQorVideoAPI* VMPTHelper::getVideoApi()
 {
-    auto* confApi = g_pPTUI ? g_pPTUI->GetConfMgrAPI() : nullptr;
+    IQorConfMgrAPI* confApi = getConfApi();
     return confApi ? confApi->GetVideoObj() : nullptr;
+}
+
+IQorAudioAPI* VMPTHelper::getAudioApi()
+{
+    IQorConfMgrAPI* confApi = getConfApi();
+    return confApi ? confApi->GetAudioObj() : nullptr;
 }

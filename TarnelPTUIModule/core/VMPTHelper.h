@@ -1,11 +1,22 @@
 #pragma once
 
+class IQorAudioAPI;
+class IQorConfContext;
+class IQorConfMgrAPI;
 class IQorVideoAPI;
+class ITNPTAppAPI;
 
-// Accessors of the conference interface's parts for the pre-meeting module.
+// The business interfaces for the pre-meeting callers that need them raw;
+// each answers null while the sink or the interface is missing.
 class VMPTHelper {
 public:
+    static ITNPTAppAPI* getPTAppApi();
+    static IQorConfMgrAPI* getConfApi();
+    // Conference interface slot 92.
+    static IQorConfContext* getConfContext();
     // The video part (conference interface slot 69); null without a bound
     // conference interface or outside a meeting.
     static IQorVideoAPI* getVideoApi();
+    // The audio part (conference interface slot 68).
+    static IQorAudioAPI* getAudioApi();
 };

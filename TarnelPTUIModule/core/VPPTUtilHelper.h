@@ -166,6 +166,8 @@ public:
     // ---- Direct share to a room system ----
     bool isInPresentSharing();
     bool cancelDirectShare();
+    // Whether this edition offers sharing straight to a room system.
+    bool isDirectShare2MREnabled();
 
     // ---- Text and validation ----
     static std::optional<ui::AttributedString> hyperlinkFromString(const std::optional<std::string>& text,

@@ -14,6 +14,9 @@ public:
                                    const std::optional<std::string>& /*downloadURL*/,
                                    const std::optional<std::string>& /*releaseNote*/,
                                    const std::optional<std::string>& /*requestId*/, uint32_t /*result*/) { }
+    // Asks whether the add-on of that type needs an update.
+    virtual void checkUpdateForType(int /*type*/) { }
+    virtual void cleanUp() { }
 
 protected:
     VMDownloadMgr() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 // The signed-in main window's controller.
 //
@@ -9,6 +10,18 @@ class VMMainWindowController : public base::Object {
 public:
     // Signs the user out (as the window's own Sign Out does).
     virtual void signout() { }
+    virtual void switchAccount() { }
+    virtual void onStartVideoMeeting() { }
+    virtual void onStartNoVideoMeeting() { }
+    virtual void onSchedule() { }
+    // The pages the navigator's buttons show.
+    virtual void navigateToMeeting() { }
+    virtual void navigateToMeetingList() { }
+    virtual void navigateToSIPCalls() { }
+    virtual void navigateToBuddies() { }
+    virtual void navigateToChats() { }
+    // The main window once it is loaded, else nil.
+    virtual ui::WindowRef window() { return nullptr; }
 
 protected:
     VMMainWindowController() = default;

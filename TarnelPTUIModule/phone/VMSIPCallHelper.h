@@ -25,6 +25,11 @@ public:
                                          const std::optional<std::string>& /*releaseNote*/,
                                          const std::optional<std::string>& /*requestId*/, int32_t /*result*/) { }
     virtual bool isInSIPCall() { return false; }
+    // The machine's audio devices changed.
+    virtual void onAudioDeviceUpdated() { }
+    // Whether the SIP phone is offered to this account.
+    virtual bool isSIPFeatureEnabled() { return false; }
+    virtual void cleanUp() { }
 
 protected:
     VMSIPCallHelper() = default;

@@ -8,6 +8,7 @@
 #include "base/Object.h"
 
 class VMMainWindowController;
+class VMSettingWindowController;
 
 // The sign-in window's controller.
 //
@@ -29,6 +30,32 @@ public:
     virtual void hideAllLoginWindows() { }
     // The signed-in main window's controller, or nil.
     virtual VMMainWindowController* mainWindowController() { return nullptr; }
+    // The settings window's controller, or nil.
+    virtual VMSettingWindowController* settingWindowController() { return nullptr; }
+
+    // Signing in: with the saved token, or by showing the sign-in (or
+    // authorisation) window.
+    virtual void performLoginAction() { }
+    virtual void showLoginOrAuthWindow() { }
+    virtual void showLoginWindow() { }
+    virtual void onJoinMeeting() { }
+    virtual void showJoinMeetingWindow() { }
+    virtual void closeVersionUpdateWindow() { }
+    virtual void closeAllLoginWindows() { }
+    virtual void closeSettingForVideoTab() { }
+    virtual bool isNewVersionAvailable() { return false; }
+    // The update window, telling why the update is needed.
+    virtual void showUpdateWindowWithInfo(const std::string& /*info*/) { }
+    virtual void showTeleconfInfo() { }
+    virtual void startQuittingPT() { }
+    virtual void cleanBeforeShuttingDown() { }
+    virtual void cleanUp() { }
+    // Menu bar requests.
+    virtual bool logged() { return false; }
+    virtual void showWindow() { }
+    virtual void showAboutDialog() { }
+    virtual void openSettingWindow(int /*tab*/) { }
+    virtual void showTellYourFirends() { }
 
 protected:
     VPLoginWindowController() = default;

@@ -11,6 +11,7 @@
 #include "core/VMSecurityMgr.h"
 #include "core/VPLoader.h"
 #include "ui/AttributedString.h"
+#include "ui/Workspace.h"
 #include "ui/test/UITest.h"
 
 namespace ptui::test {
@@ -110,6 +111,38 @@ TEST_F(VMPTAlertMgrTest, CertificateAnswersReachTheSecurityManager)
         alerts->buttonDidClickedWithAlertType(c.type, c.tag);
         EXPECT_EQ(root->manager->security.answers, c.answers) << c.type << "/" << c.tag;
     }
+}
+
+} // namespace
+} // namespace ptui::test
+
+namespace ptui::test {
+namespace {
+
+// The permission panel keeps the texts of its first showing; its confirm
+// button opens the screen-recording settings and closes it.
+TEST_F(VMPTAlertMgrTest, TheScreenRecordingPanelIsBuiltOnceAndOpensTheSettings)
+{
+    std::vector<std::string> opened;
+    ui::Workspace::sharedWorkspace()->setOpener([&opened](const ui::OpenRequest& request) {
+        opened.push_back(request.target);
+        return true;
+    });
+    alerts->showPopAlertWithTitle("Title", "Content", "Open", true, nullptr);
+    VMAlertPanel* panel = alerts->unableScreenRecordingAlert();
+    ASSERT_NE(panel, nullptr);
+    alerts->showPopAlertWithTitle("Other", "Other content", "Other", false, nullptr);
+    EXPECT_EQ(alerts->unableScreenRecordingAlert(), panel);
+    EXPECT_EQ(panel->messageText(), "Title");
+    EXPECT_EQ(panel->infomationText(), "Content");
+    ASSERT_EQ(panel->buttons().size(), 2u);
+    EXPECT_EQ(panel->buttons()[0]->title(), "Open");
+    EXPECT_TRUE(panel->isVisible());
+
+    clickView(panel->buttons()[0]);
+    EXPECT_EQ(opened, std::vector<std::string> { "x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture" });
+    EXPECT_FALSE(panel->isVisible());
+    ui::Workspace::sharedWorkspace()->setOpener(nullptr);
 }
 
 } // namespace

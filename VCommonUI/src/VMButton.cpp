@@ -163,7 +163,7 @@ ui::Size VMButton::fittingSize() const
         height = std::max(imageHeight, titleHeight);
         break;
     }
-    return ui::Size(std::ceil(contentWidthWithMargins()), std::ceil(height));
+    return ui::Size(std::ceil(contentWidthWithMargins()), std::ceil(height + m_topMargin + m_bottomMargin));
 }
 
 double VMButton::contentWidthWithMargins() const

@@ -161,6 +161,11 @@ TEST_F(VMButtonTest, SizeToFitCountsTheMarginsAndTheContent)
         button->sizeToFit();
         EXPECT_EQ(button->frame().size, c.size) << static_cast<int>(c.position);
     }
+    button->setTopMargin(10);
+    button->setBottomMargin(10);
+    button->setImagePosition(ui::ImagePosition::ImageOnly);
+    button->sizeToFit();
+    EXPECT_EQ(button->frame().size, ui::Size(60, 30)) << "room above and below";
 }
 
 TEST_F(VMButtonTest, HoverFollowsThePointerInAWindow)

@@ -62,6 +62,7 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, RememberScreenName, 126),
         BUSINESS_SLOT(IQorConfMgrAPI, ReplyMeetingInfo, 127),
         BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
+        BUSINESS_SLOT(IQorConfMgrAPI, SendConfCommandText, 184),
     });
 }
 
@@ -127,6 +128,8 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorRecordAPI, SetActiveVideoUser, 30),
         BUSINESS_SLOT(IQorPrivacyConsent, Agree, 2),
         BUSINESS_SLOT(IQorPrivacyConsent, Disagree, 3),
+        BUSINESS_SLOT(IQorPrivacyConsent, GetTermsOfServiceURL, 4),
+        BUSINESS_SLOT(IQorPrivacyConsent, GetPrivacyPolicyURL, 5),
     });
 }
 
@@ -301,6 +304,9 @@ TEST(IQorConfMgrAPITest, QueryHelperSlots)
         BUSINESS_SLOT(ITNMeetingItem, GetJoinMeetingUrl, 27),
         BUSINESS_SLOT(ITNMeetingItem, GetWebinarRegisterURL, 129),
         BUSINESS_SLOT(ITNMeetingItem, GetTspMergeCode, 172),
+        BUSINESS_SLOT(ITNMeetingItem, IsHostInAnotherMeeting, 199),
+        BUSINESS_SLOT(ITNMeetingItem, GetWaitingState, 200),
+        BUSINESS_SLOT(ITNMeetingItem, IsWebinarVideoFlagOn, 201),
         BUSINESS_SLOT(IQorUserList, GetUserCount, 0),
         BUSINESS_SLOT(IQorUserList, GetUserAt, 1),
         BUSINESS_SLOT(IQorUserList, GetLeftUserById, 4),
@@ -325,7 +331,7 @@ TEST(IQorConfMgrAPITest, QueryHelperSlots)
 }
 
 // The status records are read at the offsets the conference module writes:
-// the muted flag at byte 8; video on at 4, the resolution at 16, the quality
+// the muted flag at byte 8, talking at 12; video on at 4, the resolution at 16, the quality
 // at 40 and the camera-control capability at 56.
 TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
 {
@@ -335,6 +341,7 @@ TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
         BUSINESS_FIELD(audio, audioType),
         BUSINESS_FIELD(audio, reserved),
         BUSINESS_FIELD(audio, isMuted),
+        BUSINESS_FIELD(audio, reserved2),
         BUSINESS_FIELD(audio, isTalking),
     });
     business::test::expectFieldsInOrder({
@@ -352,7 +359,9 @@ TEST(IQorConfMgrAPITest, StatusRecordsKeepTheirLayout)
     const business::test::FieldCase muted = BUSINESS_FIELD(audio, isMuted);
     const business::test::FieldCase resolution = BUSINESS_FIELD(video, resolution);
     const business::test::FieldCase quality = BUSINESS_FIELD(video, quality);
+    const business::test::FieldCase talking = BUSINESS_FIELD(audio, isTalking);
     EXPECT_EQ(muted.offset, 8u);
+    EXPECT_EQ(talking.offset, 12u);
     EXPECT_EQ(resolution.offset, 16u);
     EXPECT_EQ(quality.offset, 40u);
     const business::test::FieldCase on = BUSINESS_FIELD(video, isSending);
@@ -369,6 +378,9 @@ public:
     int LockUser(int32_t, uint32_t) override { return 0; }
     int LockUserFor2ndScreen(int32_t, uint32_t) override { return 0; }
     uint32_t GetSelectedUser(int32_t&) override { return 7; }
+    uint32_t GetSelectedUserFor2ndScreen(int32_t&) override { return 0; }
+    uint32_t GetActiveUserId() override { return 0; }
+    uint32_t GetActiveVideoID(int32_t) override { return 0; }
     bool IsLeadMode() override { return false; }
     bool IsSpotlightVideo(uint32_t) override { return false; }
     int SpotlightVideo(int32_t, uint32_t) override { return 0; }

@@ -2,8 +2,16 @@
 
 #include "TNPTUI/CTNPTUIModuleClient.h"
 #include "TNPTUI/TNPTUIModule.h"
+#include "core/VPLoader.h"
 
 namespace ptui::test {
+
+void PreMeetingTest::SetUp()
+{
+    ModuleTest::SetUp();
+    if (VPLoader* root = VPLoader::sharedInstance())
+        root->stopIdleMessageProcessing();
+}
 
 std::vector<sim::ModuleBringUp::Module> PreMeetingTest::modules() const
 {

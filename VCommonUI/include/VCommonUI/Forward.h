@@ -41,6 +41,7 @@ class VMButton;
 class VMBadgeView;
 class VMMouseDownCanMoveWindowButton;
 class VPTrackingButton;
+class VPUserListVideoUserInfo;
 class VMBOLeftIconButton;
 class VMIMImageButton;
 class VMAnotherChatButton;

@@ -118,6 +118,11 @@ public:
     void setLeftMargin(double margin) { m_leftMargin = margin; }
     double rightMargin() const { return m_rightMargin; }
     void setRightMargin(double margin) { m_rightMargin = margin; }
+    // Room above and below the content, counted by sizeToFit.
+    double topMargin() const { return m_topMargin; }
+    void setTopMargin(double margin) { m_topMargin = margin; }
+    double bottomMargin() const { return m_bottomMargin; }
+    void setBottomMargin(double margin) { m_bottomMargin = margin; }
     double horizontalAdjust() const { return m_horizontalAdjust; }
     void setHorizontalAdjust(double adjust) { m_horizontalAdjust = adjust; }
     double verticalAdjust() const { return m_verticalAdjust; }
@@ -266,6 +271,8 @@ private:
     int m_buttonStyle { 0 };
     double m_leftMargin { 0 };
     double m_rightMargin { 0 };
+    double m_topMargin { 0 };
+    double m_bottomMargin { 0 };
     double m_horizontalAdjust { 0 };
     double m_verticalAdjust { 0 };
     bool m_selected { false };

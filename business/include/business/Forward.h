@@ -76,6 +76,7 @@ class IVelaQABuddy;
 class IVelaRaiseHandInWebinar;
 class IVelaChatInWebinar;
 class IQorChatComponent;
+class IQorAttentionTrackEventSink;
 class IQorAttentionTrackMgrAPI;
 class IQorFeedbackMgrAPI;
 class IQorPollAPI;

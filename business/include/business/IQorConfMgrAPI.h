@@ -249,6 +249,10 @@ public:
     virtual int GetPTLoginInfo(QorString& userName, QorString& text2, QorString& text3, int32_t& loginType) = 0; // 181
     // Opens the invitation window at a window level.
     virtual int ShowInviteWindow(int32_t windowLevel, int32_t reserved) = 0; // 182
+    virtual int Reserved_183() { return 0; }                        // 183
+    // A text command for the conference module (the pre-meeting side asks
+    // it to restart the meeting this way).
+    virtual int SendConfCommandText(const QorString& text) = 0;     // 184
 
 protected:
     IQorConfMgrAPI() = default;

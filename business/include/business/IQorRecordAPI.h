@@ -13,15 +13,18 @@ public:
     virtual int Reserved_1() { return 0; }                         // 1
     virtual int Reserved_2() { return 0; }                         // 2
     virtual int Reserved_3() { return 0; }                         // 3
-    virtual int Reserved_4() { return 0; }                         // 4
-    virtual int Reserved_5() { return 0; }                         // 5
+    // 1 while the local user records.
+    virtual int32_t GetMyRecordingStatus() = 0;                     // 4
+    // Someone records the meeting.
+    virtual bool IsMeetingRecording() = 0;                          // 5
     virtual int Reserved_6() { return 0; }                         // 6
     virtual int Reserved_7() { return 0; }                         // 7
     virtual int Reserved_8() { return 0; }                         // 8
     virtual int Reserved_9() { return 0; }                         // 9
     virtual int Reserved_10() { return 0; }                        // 10
     virtual int Reserved_11() { return 0; }                        // 11
-    virtual int Reserved_12() { return 0; }                        // 12
+    // The local user may record.
+    virtual bool CanRecord() = 0;                                   // 12
     virtual int Reserved_13() { return 0; }                        // 13
     virtual int Reserved_14() { return 0; }                        // 14
     virtual int Reserved_15() { return 0; }                        // 15

@@ -8,6 +8,26 @@
 // Its operations are declared with the features that call them. Never deleted
 // through this interface.
 class IQorShareSource {
+public:
+    virtual int Reserved_0() { return 0; }                          // 0
+    virtual int Reserved_1() { return 0; }                          // 1
+    virtual int Reserved_2() { return 0; }                          // 2
+    virtual int Reserved_3() { return 0; }                          // 3
+    virtual int Reserved_4() { return 0; }                          // 4
+    virtual int Reserved_5() { return 0; }                          // 5
+    virtual int Reserved_6() { return 0; }                          // 6
+    virtual int Reserved_7() { return 0; }                          // 7
+    virtual int Reserved_8() { return 0; }                          // 8
+    virtual int Reserved_9() { return 0; }                          // 9
+    virtual int Reserved_10() { return 0; }                         // 10
+    virtual int Reserved_11() { return 0; }                         // 11
+    virtual int Reserved_12() { return 0; }                         // 12
+    virtual int Reserved_13() { return 0; }                         // 13
+    virtual int Reserved_14() { return 0; }                         // 14
+    virtual int Reserved_15() { return 0; }                         // 15
+    // Whether this client receives the source; `state` gets its state.
+    virtual bool IsReceivingFromSource(int32_t* state) = 0;         // 16
+
 protected:
     IQorShareSource() = default;
     IQorShareSource(const IQorShareSource&) = default;
@@ -41,7 +61,8 @@ public:
     virtual int Reserved_17() { return 0; }                         // 17
     virtual int Reserved_18() { return 0; }                         // 18
     virtual int Reserved_19() { return 0; }                         // 19
-    virtual int Reserved_20() { return 0; }                         // 20
+    // Non-zero while a share is received.
+    virtual int32_t IsReceivingShare() = 0;                         // 20
     virtual int Reserved_21() { return 0; }                         // 21
     // Null when the user shares nothing.
     virtual IQorShareSource* GetShareSourceByUserId(int32_t userId) = 0; // 22
@@ -73,7 +94,8 @@ public:
     virtual int Reserved_48() { return 0; }                         // 48
     virtual int Reserved_49() { return 0; }                         // 49
     virtual int Reserved_50() { return 0; }                         // 50
-    virtual int Reserved_51() { return 0; }                         // 51
+    // Whether the local share is paused; also written to `paused`.
+    virtual bool IsSharePaused(uint8_t* paused) = 0;                // 51
     virtual int Reserved_52() { return 0; }                         // 52
     virtual int Reserved_53() { return 0; }                         // 53
     virtual int Reserved_54() { return 0; }                         // 54
@@ -121,7 +143,8 @@ public:
     virtual int Reserved_96() { return 0; }                         // 96
     virtual int Reserved_97() { return 0; }                         // 97
     virtual int Reserved_98() { return 0; }                         // 98
-    virtual int Reserved_99() { return 0; }                         // 99
+    // Whether the user controls the sharer's screen.
+    virtual bool IsRemoteController(uint32_t userId) = 0;           // 99
     virtual int Reserved_100() { return 0; }                        // 100
     virtual int Reserved_101() { return 0; }                        // 101
     virtual int Reserved_102() { return 0; }                        // 102
@@ -137,8 +160,9 @@ public:
     virtual int Reserved_112() { return 0; }                        // 112
     virtual int Reserved_113() { return 0; }                        // 113
     virtual int Reserved_114() { return 0; }                        // 114
-    virtual int Reserved_115() { return 0; }                        // 115
-    virtual int Reserved_116() { return 0; }                        // 116
+    // Computer sound is sent with the local share.
+    virtual bool IsSendingComputerAudio() = 0;                      // 115
+    virtual bool IsReceivingComputerAudio() = 0;                    // 116
     // The user sharing computer sound only; 0 for none.
     virtual uint32_t GetPureComputerAudioSharingUserId() = 0;       // 117
 

@@ -36,7 +36,8 @@ public:
     virtual int Reserved_19() { return 0; }                         // 19
     virtual const QorString& GetScreenName() = 0;                   // 20
     virtual int Reserved_21() { return 0; }                         // 21
-    virtual int Reserved_22() { return 0; }                         // 22
+    // Where the user's tile goes in the tile lists (above 5: after the others).
+    virtual uint32_t GetVideoOrderLevel() = 0;                      // 22
     virtual int Reserved_23() { return 0; }                         // 23
     // The large picture's local path; empty when there is none.
     virtual const QorString& GetBigPicturePath() = 0;            // 24
@@ -53,23 +54,26 @@ public:
     virtual bool IsViewOnlyAttendee() = 0;                          // 32
     // A view-only attendee the host allows to talk.
     virtual bool IsTempTalkAllowed() = 0;                           // 33
-    virtual int Reserved_34() { return 0; }                         // 34
+    // 0 for a person; another value for a user the meeting makes up.
+    virtual int32_t GetUserType() = 0;                              // 34
     virtual int Reserved_35() { return 0; }                         // 35
-    virtual int Reserved_36() { return 0; }                         // 36
+    // The host allows the user to record.
+    virtual bool IsRecordingAllowed() = 0;                          // 36
     virtual bool IsGuest() = 0;                                     // 37
     virtual bool IsHost() = 0;                                      // 38
     virtual bool IsCoHost() = 0;                                    // 39
     virtual bool IsHostOrCoHost() = 0;                              // 40
     virtual int Reserved_41() { return 0; }                         // 41
-    virtual int Reserved_42() { return 0; }                         // 42
+    virtual bool CanRecord() = 0;                                   // 42
     virtual int Reserved_43() { return 0; }                         // 43
     // Not 0 while the user is in the waiting room or on hold.
     virtual int32_t GetSilentModeState() = 0;                       // 44
-    virtual int Reserved_45() { return 0; }                         // 45
+    virtual bool IsRecording() = 0;                                 // 45
     virtual int Reserved_46() { return 0; }                         // 46
     virtual int Reserved_47() { return 0; }                         // 47
     virtual int Reserved_48() { return 0; }                         // 48
-    virtual int Reserved_49() { return 0; }                         // 49
+    // The user's account id; empty for a guest.
+    virtual const QorString& GetVelaId() = 0;                       // 49
     virtual int Reserved_50() { return 0; }                         // 50
     virtual int Reserved_51() { return 0; }                         // 51
     virtual int Reserved_52() { return 0; }                         // 52
@@ -87,10 +91,12 @@ public:
     virtual int Reserved_63() { return 0; }                         // 63
     virtual int Reserved_64() { return 0; }                         // 64
     virtual int Reserved_65() { return 0; }                         // 65
-    virtual int Reserved_66() { return 0; }                         // 66
+    // The user may be put into the waiting room or on hold.
+    virtual bool IsSilentModeEnabled() = 0;                         // 66
     virtual int Reserved_67() { return 0; }                         // 67
     virtual int Reserved_68() { return 0; }                         // 68
-    virtual int Reserved_69() { return 0; }                         // 69
+    // The user's messaging id; empty when none.
+    virtual QorString GetJID() = 0;                                 // 69
     virtual int Reserved_70() { return 0; }                         // 70
     virtual bool IsInBreakoutRoom() = 0;                            // 71
     // The user types the closed captions.

@@ -24,13 +24,16 @@ public:
     // The participant pinned in the main window: answered, and written to
     // `selectedUser` when one is pinned.
     virtual uint32_t GetSelectedUser(int32_t& selectedUser) = 0;    // 5
-    virtual int VideoControlReserved_6() { return 0; }              // 6
+    // The same for the second window.
+    virtual uint32_t GetSelectedUserFor2ndScreen(int32_t& selectedUser) = 0; // 6
     virtual int VideoControlReserved_7() { return 0; }              // 7
-    virtual int VideoControlReserved_8() { return 0; }              // 8
+    // The user whose video the meeting shows as the active one.
+    virtual uint32_t GetActiveUserId() = 0;                         // 8
     virtual int VideoControlReserved_9() { return 0; }              // 9
     virtual int VideoControlReserved_10() { return 0; }             // 10
     virtual int VideoControlReserved_11() { return 0; }             // 11
-    virtual int VideoControlReserved_12() { return 0; }             // 12
+    // The active video user of the given kind (1: the speaker).
+    virtual uint32_t GetActiveVideoID(int32_t kind) = 0;            // 12
     virtual int VideoControlReserved_13() { return 0; }             // 13
     virtual int VideoControlReserved_14() { return 0; }             // 14
     virtual int VideoControlReserved_15() { return 0; }             // 15

@@ -226,6 +226,13 @@ public:
     // The record's list of all countries is not used.
     virtual void SetAvailableDialinCountries(const DialinCountry_s& countries) = 0; // 197
     virtual DialinCountry_s GetAvailableDialinCountries() = 0;      // 198
+    // The host is in another meeting, so this one waits.
+    virtual bool IsHostInAnotherMeeting() = 0;                      // 199
+    // Why the participant waits for the host: 1 the start is more than 12
+    // hours away, 3 a webinar's practice session, anything else the usual wait.
+    virtual int32_t GetWaitingState() = 0;                          // 200
+    // The webinar's own video flag, which silences the waiting card's video notice.
+    virtual bool IsWebinarVideoFlagOn() = 0;                        // 201
 
 protected:
     ITNMeetingItem() = default;

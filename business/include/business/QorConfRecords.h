@@ -9,11 +9,13 @@
 // when it has none; callers test it.
 
 // A participant's audio: how they joined audio (0 computer audio,
-// 1 telephone, 2 none), muted (the byte at offset 8) and talking now.
+// 1 telephone, 2 none), muted (the byte at offset 8) and talking now (the
+// byte at offset 12).
 struct QorAudioStatus_s {
     int32_t audioType { 2 };
     int32_t reserved { 0 };
     bool isMuted { false };
+    uint8_t reserved2[3] {};
     bool isTalking { false };
 };
 

@@ -16,6 +16,7 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_privacyConsent(log)
     , m_qaComponent(log)
     , m_raiseHandInWebinar(log)
+    , m_attentionTrackMgr(log)
     , m_userList(log, "participants",
                  { [this] { return mySelf(); }, [this]() -> const std::vector<SimUser*>& { return m_roster; },
                    [this](uint32_t userId) { return leftUser(userId); } })
@@ -95,10 +96,15 @@ IQorAnnotationAPI* SimConfApp::GetAnnotationObj(int32_t index)
     m_recorder.log<&IQorConfMgrAPI::GetAnnotationObj>(index);
     if (index < 0 || !isPartAvailable(ConfPart::Annotation))
         return nullptr;
+    return &annotation(index);
+}
+
+SimAnnotation& SimConfApp::annotation(int32_t index)
+{
     auto& annotation = m_annotations[index];
     if (!annotation)
-        annotation = std::make_unique<SimStub<IQorAnnotationAPI>>();
-    return annotation.get();
+        annotation = std::make_unique<SimAnnotation>(m_recorder.callLog(), index);
+    return *annotation;
 }
 
 IQorRecordAPI* SimConfApp::GetRecordObj()
@@ -176,6 +182,12 @@ IQorConfContext* SimConfApp::GetConfContext()
 int SimConfApp::ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2)
 {
     m_recorder.log<&IQorConfMgrAPI::ReportConfResultCode>(codeText, arg1, arg2);
+    return 0;
+}
+
+int SimConfApp::SendConfCommandText(const QorString& text)
+{
+    m_recorder.log<&IQorConfMgrAPI::SendConfCommandText>(text);
     return 0;
 }
 

@@ -281,5 +281,8 @@ void SimMeetingItem::SetJoinUserName(const QorString& userName)
 }
 
 int32_t SimMeetingItem::GetCalloutType() { return read<&Item::GetCalloutType>(); }
+bool SimMeetingItem::IsHostInAnotherMeeting() { return read<&Item::IsHostInAnotherMeeting>(); }
+int32_t SimMeetingItem::GetWaitingState() { return read<&Item::GetWaitingState>(); }
+bool SimMeetingItem::IsWebinarVideoFlagOn() { return read<&Item::IsWebinarVideoFlagOn>(); }
 
 } // namespace sim

@@ -21,4 +21,14 @@ int SimPrivacyConsent::Disagree()
     return 0;
 }
 
+Qor::CStringT<char> SimPrivacyConsent::GetTermsOfServiceURL()
+{
+    return logAndAnswer<&IQorPrivacyConsent::GetTermsOfServiceURL>(m_recorder, m_answers);
+}
+
+Qor::CStringT<char> SimPrivacyConsent::GetPrivacyPolicyURL()
+{
+    return logAndAnswer<&IQorPrivacyConsent::GetPrivacyPolicyURL>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -24,4 +24,19 @@ int SimRecord::SetActiveVideoUser(uint32_t userId)
     return 0;
 }
 
+int32_t SimRecord::GetMyRecordingStatus()
+{
+    return logAndAnswer<&IQorRecordAPI::GetMyRecordingStatus>(m_recorder, m_answers);
+}
+
+bool SimRecord::IsMeetingRecording()
+{
+    return logAndAnswer<&IQorRecordAPI::IsMeetingRecording>(m_recorder, m_answers);
+}
+
+bool SimRecord::CanRecord()
+{
+    return logAndAnswer<&IQorRecordAPI::CanRecord>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -27,7 +27,7 @@ void SimShare::setSharing(int32_t userId, bool sharing)
     if (!sharing)
         m_sources.erase(userId);
     else if (!m_sources.contains(userId))
-        m_sources.emplace(userId, std::make_unique<SimStub<IQorShareSource>>());
+        m_sources.emplace(userId, std::make_unique<SimShareSource>(m_recorder.callLog()));
 }
 
 uint32_t SimShare::GetSharingUserId()
@@ -38,6 +38,40 @@ uint32_t SimShare::GetSharingUserId()
 uint32_t SimShare::GetPureComputerAudioSharingUserId()
 {
     return logAndAnswer<&IQorShareAPI::GetPureComputerAudioSharingUserId>(m_recorder, m_answers);
+}
+
+SimShareSource* SimShare::source(int32_t userId)
+{
+    const auto found = m_sources.find(userId);
+    return found == m_sources.end() ? nullptr : found->second.get();
+}
+
+int32_t SimShare::IsReceivingShare()
+{
+    return logAndAnswer<&IQorShareAPI::IsReceivingShare>(m_recorder, m_answers);
+}
+
+bool SimShare::IsSharePaused(uint8_t* paused)
+{
+    const bool answer = logAndAnswer<&IQorShareAPI::IsSharePaused>(m_recorder, m_answers, paused);
+    if (paused)
+        *paused = answer ? 1 : 0;
+    return answer;
+}
+
+bool SimShare::IsRemoteController(uint32_t userId)
+{
+    return logAndAnswer<&IQorShareAPI::IsRemoteController>(m_recorder, m_answers, userId);
+}
+
+bool SimShare::IsSendingComputerAudio()
+{
+    return logAndAnswer<&IQorShareAPI::IsSendingComputerAudio>(m_recorder, m_answers);
+}
+
+bool SimShare::IsReceivingComputerAudio()
+{
+    return logAndAnswer<&IQorShareAPI::IsReceivingComputerAudio>(m_recorder, m_answers);
 }
 
 } // namespace sim

@@ -183,4 +183,44 @@ bool SimUser::IsCameraControlFlagSet()
     return m_info.cameraControlFlag;
 }
 
+uint32_t SimUser::GetVideoOrderLevel()
+{
+    return logAndAnswer<&IQorUser::GetVideoOrderLevel>(m_recorder, m_answers);
+}
+
+int32_t SimUser::GetUserType()
+{
+    return logAndAnswer<&IQorUser::GetUserType>(m_recorder, m_answers);
+}
+
+bool SimUser::IsRecordingAllowed()
+{
+    return logAndAnswer<&IQorUser::IsRecordingAllowed>(m_recorder, m_answers);
+}
+
+bool SimUser::CanRecord()
+{
+    return logAndAnswer<&IQorUser::CanRecord>(m_recorder, m_answers);
+}
+
+bool SimUser::IsRecording()
+{
+    return logAndAnswer<&IQorUser::IsRecording>(m_recorder, m_answers);
+}
+
+const Qor::CStringT<char>& SimUser::GetVelaId()
+{
+    return logAndAnswer<&IQorUser::GetVelaId>(m_recorder, m_answers);
+}
+
+bool SimUser::IsSilentModeEnabled()
+{
+    return logAndAnswer<&IQorUser::IsSilentModeEnabled>(m_recorder, m_answers);
+}
+
+Qor::CStringT<char> SimUser::GetJID()
+{
+    return logAndAnswer<&IQorUser::GetJID>(m_recorder, m_answers);
+}
+
 } // namespace sim

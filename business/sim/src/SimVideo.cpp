@@ -51,6 +51,22 @@ uint32_t SimVideo::GetSelectedUser(int32_t& selectedUser)
     return m_pinnedMain;
 }
 
+uint32_t SimVideo::GetSelectedUserFor2ndScreen(int32_t& selectedUser)
+{
+    selectedUser = 1;
+    return logAndAnswer<&IQorVideoControlAPI::GetSelectedUserFor2ndScreen>(m_recorder, m_answers);
+}
+
+uint32_t SimVideo::GetActiveUserId()
+{
+    return logAndAnswer<&IQorVideoControlAPI::GetActiveUserId>(m_recorder, m_answers);
+}
+
+uint32_t SimVideo::GetActiveVideoID(int32_t kind)
+{
+    return logAndAnswer<&IQorVideoControlAPI::GetActiveVideoID>(m_recorder, m_answers, kind);
+}
+
 // Spotlight -----------------------------------------------------------------------
 
 bool SimVideo::IsLeadMode()

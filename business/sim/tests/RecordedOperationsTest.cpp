@@ -61,6 +61,9 @@ protected:
             entry<IQorConfContext>(conf->GetConfContext()),
             entry<IQorPrivacyConsent>(conf->GetPrivacyConsent()),
             entry<IQorShareAPI>(conf->GetShareObj()),
+            entry<IQorShareSource>(shareSource()),
+            entry<IQorAnnotationAPI>(conf->GetAnnotationObj(0)),
+            entry<IQorAttentionTrackMgrAPI>(conf->GetAttentionTrackMgr()),
             entry<IQorBOMgrAPI>(conf->GetBOMgr()),
             entry<IQorRecordAPI>(conf->GetRecordObj()),
             entry<IQorUserList>(conf->GetUserList()),
@@ -75,6 +78,12 @@ protected:
     }
 
 private:
+    IQorShareSource* shareSource()
+    {
+        confApp().share().setSharing(7, true);
+        return confApp().share().source(7);
+    }
+
     std::unique_ptr<SimIMSession> m_imSession;
     std::unique_ptr<SimBuddyGroup> m_buddyGroup;
     std::unique_ptr<SimGroup> m_group;

@@ -1,5 +1,7 @@
 #include "base/Dispatch.h"
 
+#include <future>
+
 #include "base/RunLoop.h"
 #include "base/Timer.h"
 
@@ -23,6 +25,21 @@ void mainAfter(double delay, std::function<void()> work)
         scheduleOnMain(delay, std::move(work));
     else
         RunLoop::main()->post([delay, work = std::move(work)]() mutable { scheduleOnMain(delay, std::move(work)); });
+}
+
+void mainSync(const std::function<void()>& work)
+{
+    if (RunLoop::isMainThread()) {
+        work();
+        return;
+    }
+    std::promise<void> done;
+    auto finished = done.get_future();
+    RunLoop::main()->post([&work, &done] {
+        work();
+        done.set_value();
+    });
+    finished.wait();
 }
 
 TimerSource::TimerSource(std::function<void()> handler)

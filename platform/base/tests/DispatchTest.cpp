@@ -1,5 +1,6 @@
 #include "base/Dispatch.h"
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -30,6 +31,27 @@ TEST_F(DispatchTest, MainAfterWaitsForItsDelayAlsoWhenAskedFromAnotherThread)
     EXPECT_TRUE(ran.empty());
     advance(0.4);
     EXPECT_EQ(ran, (std::vector<std::string> { "thread", "main" }));
+}
+
+TEST_F(DispatchTest, MainSyncRunsAtOnceOnTheMainThread)
+{
+    int ran = 0;
+    dispatch::mainSync([&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(DispatchTest, MainSyncFromAnotherThreadWaitsUntilTheMainLoopHasRunTheWork)
+{
+    std::atomic<bool> returned { false };
+    std::thread::id ranOn;
+    std::thread worker([&] {
+        dispatch::mainSync([&] { ranOn = std::this_thread::get_id(); });
+        returned = true;
+    });
+    while (!returned)
+        runLoop().runPending();
+    worker.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 TEST_F(DispatchTest, TimerSourceFirstFiresAtStartThenEveryInterval)

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
+#include "base/RunLoop.h"
 #include "base/Singleton.h"
+#include "ui/Application.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
 #include "linux/X11DisplayBackend.h"
 
 namespace devices {
@@ -21,10 +27,49 @@ std::vector<DisplayDescription> currentDisplays()
     return backend ? backend->displays() : std::vector<DisplayDescription> {};
 }
 
+// A window of this process as the window server describes it: its frame
+// turned into the server's space (origin at the top left of the first screen).
+WindowDescription describeOwnWindow(const ui::Window& window, double firstScreenHeight)
+{
+    WindowDescription description;
+    description.number = static_cast<uint32_t>(window.windowNumber());
+    description.ownerPID = static_cast<int32_t>(getpid());
+    description.name = window.title();
+    const ui::Rect& frame = window.frame();
+    description.bounds = ui::Rect(frame.origin.x, firstScreenHeight - (frame.origin.y + frame.size.height),
+                                  frame.size.width, frame.size.height);
+    description.isOnscreen = window.isVisible();
+    description.layer = window.level();
+    return description;
+}
+
+// This process's own windows, front to back: those on screen in their order,
+// then the others. Only the main thread may look at them.
+std::vector<WindowDescription> ownWindows()
+{
+    auto* app = ui::Application::sharedApplication();
+    if (!app || !base::RunLoop::isMainThread())
+        return {};
+    auto screens = ui::Screen::screens();
+    const double height = screens.empty() ? 0 : screens.front()->frame().size.height;
+    std::vector<WindowDescription> windows;
+    auto ordered = app->orderedWindows();
+    for (const auto& window : ordered)
+        windows.push_back(describeOwnWindow(*window, height));
+    for (const auto& window : app->windows())
+        if (std::ranges::find(ordered, window) == ordered.end())
+            windows.push_back(describeOwnWindow(*window, height));
+    return windows;
+}
+
 std::vector<WindowDescription> currentWindows()
 {
-    auto backend = DisplayBackend::current();
-    return backend ? backend->windows() : std::vector<WindowDescription> {};
+    auto windows = ownWindows();
+    if (auto backend = DisplayBackend::current()) {
+        auto others = backend->windows();
+        windows.insert(windows.end(), others.begin(), others.end());
+    }
+    return windows;
 }
 
 bool has(uint32_t options, uint32_t option) { return (options & option) != 0; }

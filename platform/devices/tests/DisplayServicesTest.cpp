@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "base/test/PlatformTest.h"
 #include "devices/DisplayServices.h"
 #include "devices/test/FakeDisplayBackend.h"
 #include "linux/X11DisplayBackend.h"
+#include "ui/Window.h"
 
 namespace devices {
 namespace {
@@ -106,6 +109,33 @@ TEST_F(DisplayServicesTest, WindowDescriptionsCarryTheWindowServerKeys)
     EXPECT_EQ(bounds, ui::Rect(-200, 50, 400, 300));
     EXPECT_FALSE(described[1].dictionary()->contains(kWindowIsOnscreenKey)) << "off-screen windows have no on-screen key";
     EXPECT_EQ(DisplayServices::windowInfoList(kWindowListOptionOnScreenOnly).size(), 3u);
+}
+
+// The process's own windows come first, with this process as owner and their
+// frames turned into the window server's space (the first screen is 900 high).
+TEST_F(DisplayServicesTest, OwnWindowsAreListedInFrontOfOthers)
+{
+    auto shown = ui::Window::create(ui::Rect(100, 200, 400, 300), ui::WindowStyle::Titled);
+    auto hidden = ui::Window::create(ui::Rect(0, 0, 200, 100), ui::WindowStyle::Borderless);
+    shown->orderFront();
+    const auto shownNumber = static_cast<uint32_t>(shown->windowNumber());
+    const auto hiddenNumber = static_cast<uint32_t>(hidden->windowNumber());
+
+    auto all = DisplayServices::windowList(kWindowListOptionAll);
+    ASSERT_GE(all.size(), 6u);
+    EXPECT_EQ(all[0], shownNumber);
+    EXPECT_EQ(all[1], hiddenNumber);
+
+    auto described = DisplayServices::windowDescriptions({ shownNumber, hiddenNumber });
+    ASSERT_EQ(described.size(), 2u);
+    const auto& own = *described[0].dictionary();
+    EXPECT_EQ(own[kWindowOwnerPIDKey], base::Value(static_cast<int32_t>(getpid())));
+    EXPECT_EQ(own[kWindowIsOnscreenKey], base::Value(true));
+    ui::Rect bounds;
+    ASSERT_TRUE(DisplayServices::rectFromDictionary(*own[kWindowBoundsKey].dictionary(), bounds));
+    EXPECT_EQ(bounds, ui::Rect(shown->frame().origin.x, 900 - shown->frame().origin.y - shown->frame().size.height,
+                               shown->frame().size.width, shown->frame().size.height));
+    EXPECT_FALSE(described[1].dictionary()->contains(kWindowIsOnscreenKey));
 }
 
 TEST(DisplayServicesBoundsTest, MalformedBoundsAreRefused)

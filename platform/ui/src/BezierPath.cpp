@@ -163,6 +163,7 @@ BezierPathRef BezierPath::copy() const
     auto path = bezierPath();
     path->m_elements = m_elements;
     path->m_lineWidth = m_lineWidth;
+    path->m_lineCapStyle = m_lineCapStyle;
     path->m_shape = m_shape;
     return path;
 }

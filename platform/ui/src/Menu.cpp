@@ -2,7 +2,9 @@
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "ui/ActionResponder.h"
 #include "ui/Application.h"
+#include "ui/ResponderChain.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
 #include "ui/Window.h"
@@ -157,8 +159,12 @@ bool Menu::computeEnabled(MenuItem& item)
         return false;
     if (item.hasSubmenu())
         return true;
-    if (!item.hasAction())
+    if (!item.hasAction()) {
+        // A standard command goes along the key window's responder chain.
+        if (ActionResponder* responder = targetForAction(item.action()))
+            return responder->validateAction(item.action());
         return m_itemsActWithoutAction;
+    }
     if (item.targetAction().targetIsGone())
         return false;
     if (auto target = item.target()) {

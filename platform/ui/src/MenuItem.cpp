@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "ui/KeyEquivalent.h"
 #include "ui/Menu.h"
+#include "ui/ResponderChain.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -62,6 +63,9 @@ bool MenuItem::matchesKeyEquivalent(const Event& event) const
 bool MenuItem::sendAction()
 {
     auto keepAlive = self<MenuItem>();
+    // An item with only a command name sends it along the responder chain.
+    if (!m_action.hasAction())
+        return sendActionAlongChain(m_action.selector());
     return m_action.send(*this);
 }
 

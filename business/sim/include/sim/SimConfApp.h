@@ -21,6 +21,8 @@
 #include "business/IVelaChatInWebinar.h"
 #include "sim/Recorder.h"
 #include "sim/Answers.h"
+#include "sim/SimAnnotation.h"
+#include "sim/SimAttentionTrackMgr.h"
 #include "sim/SimAudio.h"
 #include "sim/SimBOMgr.h"
 #include "sim/SimConfContext.h"
@@ -99,6 +101,7 @@ public:
     IQorConfContext* GetConfContext() override;
     int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) override;
     int ShowInviteWindow(int32_t windowLevel, int32_t reserved) override;
+    int SendConfCommandText(const QorString& text) override;
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
     int32_t GetLastNetworkErrorCode() override;
@@ -236,6 +239,9 @@ public:
     SimShare& share() { return m_share; }
     SimBOMgr& boMgr() { return m_boMgr; }
     SimRecord& record() { return m_record; }
+    // The annotation object of a share view index (made when missing).
+    SimAnnotation& annotation(int32_t index);
+    SimAttentionTrackMgr& attentionTrackMgr() { return m_attentionTrackMgr; }
 
 private:
     IQorUser* mySelf();
@@ -255,14 +261,14 @@ private:
     SimShare m_share;
     SimBOMgr m_boMgr;
     SimAudio m_audio;
-    std::map<int32_t, std::unique_ptr<SimStub<IQorAnnotationAPI>>> m_annotations;
+    std::map<int32_t, std::unique_ptr<SimAnnotation>> m_annotations;
     SimRecord m_record;
     SimPrivacyConsent m_privacyConsent;
     SimQAComponent m_qaComponent;
     SimRaiseHandInWebinar m_raiseHandInWebinar;
     SimStub<IVelaChatInWebinar> m_chatInWebinar;
     SimStub<IQorChatComponent> m_chatComponent;
-    SimStub<IQorAttentionTrackMgrAPI> m_attentionTrackMgr;
+    SimAttentionTrackMgr m_attentionTrackMgr;
     SimStub<IQorFeedbackMgrAPI> m_feedbackMgr;
     SimStub<IQorPollAPI> m_poll;
     std::map<uint32_t, std::unique_ptr<SimUser>> m_users;

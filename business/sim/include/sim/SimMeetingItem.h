@@ -137,6 +137,9 @@ public:
     bool IsEnableMuteOnEntry() override;
     void SetAvailableDialinCountries(const DialinCountry_s& countries) override;
     DialinCountry_s GetAvailableDialinCountries() override;
+    bool IsHostInAnotherMeeting() override;
+    int32_t GetWaitingState() override;
+    bool IsWebinarVideoFlagOn() override;
 
 private:
     // Records the call and answers what is kept for the getter.

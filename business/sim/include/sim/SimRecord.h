@@ -4,6 +4,7 @@
 #include <string>
 
 #include "business/IQorRecordAPI.h"
+#include "sim/Answers.h"
 #include "sim/Recorder.h"
 
 namespace sim {
@@ -15,6 +16,12 @@ public:
 
     bool IsTranscodeOk(const QorString& path, bool& hasAudioFile) override;
     int SetActiveVideoUser(uint32_t userId) override;
+    int32_t GetMyRecordingStatus() override;
+    bool IsMeetingRecording() override;
+    bool CanRecord() override;
+
+    // What the plain queries answer.
+    Answers& answers() { return m_answers; }
 
     // A recording at `path` that was converted, with or without an audio file.
     void setTranscoded(const std::string& path, bool hasAudioFile) { m_transcoded[path] = hasAudioFile; }
@@ -23,6 +30,7 @@ public:
 
 private:
     Recorder m_recorder;
+    Answers m_answers;
     std::map<std::string, bool> m_transcoded;
     uint32_t m_activeVideoUser { 0 };
 };

@@ -66,6 +66,14 @@ public:
     const QorString& GetUserIdentifier() override;
     bool IsKubiDevice() override;
     bool IsCameraControlFlagSet() override;
+    uint32_t GetVideoOrderLevel() override;
+    int32_t GetUserType() override;
+    bool IsRecordingAllowed() override;
+    bool CanRecord() override;
+    bool IsRecording() override;
+    const QorString& GetVelaId() override;
+    bool IsSilentModeEnabled() override;
+    QorString GetJID() override;
 
     uint32_t userId() const { return m_userId; }
     Info& info() { return m_info; }

@@ -30,6 +30,10 @@ public:
     // Sets `selectedUser` to 1 first, then to the pinned participant when
     // there is one; answers the pinned participant (0 for none).
     uint32_t GetSelectedUser(int32_t& selectedUser) override;
+    // Both answer what answers() holds and write 1 to `selectedUser`.
+    uint32_t GetSelectedUserFor2ndScreen(int32_t& selectedUser) override;
+    uint32_t GetActiveUserId() override;
+    uint32_t GetActiveVideoID(int32_t kind) override;
     bool IsLeadMode() override;
     bool IsSpotlightVideo(uint32_t userId) override;
     int SpotlightVideo(int32_t spotlight, uint32_t userId) override;

@@ -18,6 +18,9 @@ namespace dispatch {
 void mainAsync(std::function<void()> work);
 // Thread-safe: runs `work` on the main thread once `delay` seconds have passed.
 void mainAfter(double delay, std::function<void()> work);
+// Runs `work` on the main thread and returns once it has run: at once on the
+// main thread, else at the main run loop's next pass while the caller waits.
+void mainSync(const std::function<void()>& work);
 
 using OnceFlag = std::once_flag;
 inline void once(OnceFlag& flag, const std::function<void()>& work) { std::call_once(flag, work); }

@@ -27,6 +27,8 @@ inline constexpr const char* kWindowLayerKey = "kCGWindowLayer";
 
 // The window server's answers about displays and windows. Window ids are the
 // window server's numbers; rectangles are in its global space (DisplayBackend.h).
+// The windows are this process's own windows (asked on the main thread), in
+// front of those of other processes that the backend lists.
 class DisplayServices {
 public:
     static std::vector<uint32_t> activeDisplayList();

@@ -51,6 +51,10 @@ public:
 
     double lineWidth() const { return m_lineWidth; }
     void setLineWidth(double width) { m_lineWidth = width; }
+    // How open ends of a stroke are drawn (the platform's values).
+    enum class LineCapStyle { Butt = 0, Round = 1, Square = 2 };
+    LineCapStyle lineCapStyle() const { return m_lineCapStyle; }
+    void setLineCapStyle(LineCapStyle style) { m_lineCapStyle = style; }
     const std::vector<Element>& elements() const { return m_elements; }
     bool isEmpty() const { return m_elements.empty(); }
     // The box of all points, control points included.
@@ -71,6 +75,7 @@ private:
 
     std::vector<Element> m_elements;
     double m_lineWidth { 1 };
+    LineCapStyle m_lineCapStyle { LineCapStyle::Butt };
     std::optional<Shape> m_shape;
 };
 

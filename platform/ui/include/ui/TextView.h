@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/ActionResponder.h"
 #include "ui/Color.h"
 #include "ui/LayoutManager.h"
 #include "ui/TextContainer.h"
@@ -27,7 +28,7 @@ enum class SelectionAffinity { Upstream = 0, Downstream = 1 };
 // commands, paste, drop, completion) asks the delegate first and tells it
 // after; commands go to the delegate before their default action, and clicks
 // on links and attachment cells go to the delegate.
-class TextView : public View {
+class TextView : public View, public ActionResponder {
 public:
     static std::shared_ptr<TextView> create(const Rect& frame = {});
 
@@ -130,6 +131,12 @@ public:
     virtual void cut();
     virtual void paste();
     void selectAll();
+    // The standard Edit commands, as the menu bar sends them along the
+    // responder chain: "copy:" and "cut:" need a selection (cut also an
+    // editable view), "paste:" an editable view.
+    bool respondsToAction(std::string_view selector) const override;
+    void performAction(std::string_view selector) override;
+    bool validateAction(std::string_view selector) const override;
 
     // Drops: a copy when editable and the drag carries a readable type; the
     // dropped content goes to the insertion point under the pointer.

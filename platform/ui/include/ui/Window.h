@@ -171,6 +171,10 @@ public:
     void setAlphaValue(double alpha) { m_alpha = alpha; }
     bool hasShadow() const { return m_hasShadow; }
     void setHasShadow(bool flag) { m_hasShadow = flag; }
+    // Has the shadow follow the present content; the headless window draws
+    // none and counts the requests.
+    void invalidateShadow() { ++m_shadowInvalidationCount; }
+    int shadowInvalidationCount() const { return m_shadowInvalidationCount; }
     bool ignoresMouseEvents() const { return m_ignoresMouseEvents; }
     void setIgnoresMouseEvents(bool flag) { m_ignoresMouseEvents = flag; }
     virtual bool hidesOnDeactivate() const { return m_hidesOnDeactivate; }
@@ -248,6 +252,7 @@ private:
     bool m_opaque { true };
     double m_alpha { 1 };
     bool m_hasShadow { true };
+    int m_shadowInvalidationCount { 0 };
     bool m_ignoresMouseEvents { false };
     bool m_hidesOnDeactivate { false };
     bool m_movableByBackground { false };

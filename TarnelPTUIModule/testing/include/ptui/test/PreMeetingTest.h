@@ -15,6 +15,10 @@ class PreMeetingTest : public sim::test::ModuleTest {
 protected:
     static constexpr const char* kModuleLabel = "pre-meeting";
 
+    // Brings the module up; the root's idle pump is then stopped, because a
+    // test that moves the clock by hours would run it a million times. Tests
+    // of the pump start it themselves.
+    void SetUp() override;
     std::vector<sim::ModuleBringUp::Module> modules() const override;
     // The module's client; null once the module is down.
     CTNPTUIModuleClient* client();

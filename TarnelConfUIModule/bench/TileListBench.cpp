@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "TNConfUI/CTNConfUI.h"
+#include "core/VPConfHelper.h"
+#include "sim/SimBusinessLayer.h"
+
+namespace {
+
+constexpr size_t kTileBenchClearLogAbove = 1'000'000;
+
+// A meeting of `users` simulated participants, the local user first; every
+// third sends no video, every ninth waits, every thirteenth has a high order
+// level. Reached as the module reaches it: through its sink.
+class TileBenchMeeting {
+public:
+    explicit TileBenchMeeting(int64_t users)
+    {
+        m_layer.confApp().setMyUserId(1);
+        m_layer.confApp().confStatus().setMyUserId(1);
+        for (int64_t i = 1; i < users; ++i) {
+            auto& user = m_layer.confApp().addUser(static_cast<uint32_t>(i + 1));
+            user.info().videoStatus.isSending = i % 3 == 0 ? 0 : 1;
+            user.info().silentModeState = i % 9 == 4 ? 1 : 0;
+            user.answers().set(&IQorUser::GetVideoOrderLevel, i % 13 == 6 ? 9u : 0u);
+        }
+        m_sink.SetConfMgrAPI(m_layer.confMgrAPI());
+        g_pConfUI = &m_sink;
+    }
+    ~TileBenchMeeting() { g_pConfUI = nullptr; }
+
+    sim::CallLog& calls() { return m_layer.calls(); }
+
+private:
+    sim::SimBusinessLayer m_layer;
+    CTNConfUI m_sink;
+};
+
+// Runs `list` over a meeting of state.range(0) users; reports the time per
+// call and the business-layer calls per participant: the time should grow
+// linearly with the meeting, the calls per participant stay flat.
+template <class List>
+void runTileList(benchmark::State& state, List list)
+{
+    const int64_t users = state.range(0);
+    TileBenchMeeting meeting(users);
+    meeting.calls().clear();
+    list(*VPConfHelper::sharedConfHelper());
+    const double callsPerUser = static_cast<double>(meeting.calls().size()) / static_cast<double>(users);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list(*VPConfHelper::sharedConfHelper()));
+        if (meeting.calls().size() > kTileBenchClearLogAbove) {
+            state.PauseTiming();
+            meeting.calls().clear();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["business_calls_per_user"] = callsPerUser;
+    state.counters["users"] = static_cast<double>(users);
+    state.SetComplexityN(users);
+}
+
+void BM_ThumbnailTilesWithActiveId(benchmark::State& state)
+{
+    runTileList(state, [](VPConfHelper& helper) { return helper.getVideoUserListWithActiveId(3, false, true); });
+}
+BENCHMARK(BM_ThumbnailTilesWithActiveId)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+void BM_GalleryTiles(benchmark::State& state)
+{
+    runTileList(state, [](VPConfHelper& helper) { return helper.getWallViewUserListShowPureCallInUser(true, false, true); });
+}
+BENCHMARK(BM_GalleryTiles)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+} // namespace

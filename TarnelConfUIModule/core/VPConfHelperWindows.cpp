@@ -1,0 +1,138 @@
+// The query helper's window states, composed from the meeting's window
+// managers: full screen, the thumbnail strip, floating video, the toolbar and
+// where a received share shows.
+#include "core/VPConfHelper.h"
+
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareCameraMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSharingMainViewController.h"
+#include "ui/Window.h"
+#include "video/VPConfVideoMgr.h"
+
+namespace {
+
+VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
+
+std::shared_ptr<VMShareMgr> shareMgr()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    return uiMgr ? uiMgr->shareMgr() : nullptr;
+}
+
+bool isDualMode()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    return uiMgr && uiMgr->isDualMode();
+}
+
+uint32_t mainWindowShareUserId()
+{
+    auto* main = mainUIMgr();
+    auto sharing = main ? main->sharingViewController() : nullptr;
+    return sharing ? sharing->getShareViewUserId() : 0;
+}
+
+uint32_t auxWindowShareUserId()
+{
+    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto viewing = aux ? aux->viewingShareController() : nullptr;
+    return viewing ? viewing->getShareViewUserId() : 0;
+}
+
+bool isMainWindowFullScreen()
+{
+    auto* main = mainUIMgr();
+    return main && main->isFullScreen();
+}
+
+// The local share leaves the meeting's own windows out.
+bool sharesWithoutOwnWindows(const VPConfHelper& helper)
+{
+    auto share = shareMgr();
+    return helper.isSendingSharing() && !(share && share->isEnableShareVelaWindows());
+}
+
+bool isNoVideoOrProjector(const VPConfHelper& helper)
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr;
+    return helper.isNoOneSendingVideo() || (video && video->isProjectMode());
+}
+
+} // namespace
+
+bool VPConfHelper::isFullscreen() const { return isMainWindowFullScreen(); }
+
+bool VPConfHelper::isReceivingSharing2MainWnd() const { return mainWindowShareUserId() != 0; }
+
+bool VPConfHelper::isReceivingSharing2AuxWnd() const { return auxWindowShareUserId() != 0; }
+
+ui::WindowRef VPConfHelper::getRecvShareWindowWithUserId(int32_t userId) const
+{
+    if (userId < 1)
+        return nullptr;
+    if (mainWindowShareUserId() == static_cast<uint32_t>(userId))
+        return VPConfUIMgr::sharedMainWindow();
+    if (auxWindowShareUserId() == static_cast<uint32_t>(userId))
+        return VPConfUIMgr::sharedAuxWindow();
+    return nullptr;
+}
+
+std::shared_ptr<ui::Screen> VPConfHelper::getShareCameraScreen() const
+{
+    auto share = shareMgr();
+    auto camera = share ? share->shareCameraMgr() : nullptr;
+    auto window = camera ? camera->window() : nullptr;
+    return window ? window->screen() : nullptr;
+}
+
+bool VPConfHelper::shouldToolbarAlwaysBeShowing() const
+{
+    if (isAccessibilityNotAllowAutoHidden())
+        return true;
+    auto* main = mainUIMgr();
+    auto sharing = main ? main->sharingViewController() : nullptr;
+    return sharing && sharing->isInRemoteControllingOther() && isVelaRemoteControlAlwaysShowToolbar();
+}
+
+bool VPConfHelper::shouldHideThumbnailVideoList() const
+{
+    auto* main = mainUIMgr();
+    return main && !main->isFullScreen() && main->isShowSharingWithSplitView();
+}
+
+bool VPConfHelper::canShowThumbnailVideoList() const
+{
+    auto* main = mainUIMgr();
+    if (main && (main->isMinimalVideoMode() || main->isWallViewMode()))
+        return false;
+    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    if (sharesWithoutOwnWindows(*this) && isDualMode() && aux && aux->isInWallVideo4SendingSharing())
+        return false;
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    if (!uiMgr || !uiMgr->isAble2ShowVideosInMeeting() || isInSilentMode())
+        return false;
+    if (getVideoUserListCountWithoutMyself() < 1)
+        return false;
+    return !(isViewOnly() && main && main->isWindowShowingVideo());
+}
+
+bool VPConfHelper::shouldHideFloating4ProjectorMode() const
+{
+    if (isSendingSharing())
+        return isNoVideoOrProjector(*this);
+    return isReceivingSharing() && isMainWindowFullScreen() && isNoVideoOrProjector(*this);
+}
+
+bool VPConfHelper::isFloatingVideoMode() const
+{
+    if (!sharesWithoutOwnWindows(*this))
+        return isMainWindowFullScreen();
+    if (!isDualMode())
+        return true;
+    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    return isReceivingSharing2AuxWnd() || (aux && aux->isFullScreen());
+}

@@ -1,0 +1,113 @@
+#include "core/VMPTNavigatorHelper.h"
+
+#include "core/VMPTNavigatorController.h"
+#include "core/VMPTNavigatorItemView.h"
+#include "core/VPLoader.h"
+#include "mainwindow/VMMainWindowController.h"
+#include "signin/VPLoginWindowController.h"
+
+namespace {
+VMMainWindowController* mainWindowController()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    VPLoginWindowController* login = root ? root->loginController() : nullptr;
+    return login ? login->mainWindowController() : nullptr;
+}
+
+void selectAndShow(VMPTNavigatorItemView& sender, void (VMMainWindowController::*page)())
+{
+    sender.makeItemSelected();
+    if (VMMainWindowController* main = mainWindowController())
+        (main->*page)();
+}
+} // namespace
+
+std::shared_ptr<VMPTNavigatorHelper> VMPTNavigatorHelper::create() { return std::shared_ptr<VMPTNavigatorHelper>(new VMPTNavigatorHelper()); }
+
+VMPTNavigatorController* VMPTNavigatorHelper::navigatorController() const { return m_navigatorController.lock().get(); }
+
+void VMPTNavigatorHelper::navigateToMeeting(VMPTNavigatorItemView& sender)
+{
+    selectAndShow(sender, &VMMainWindowController::navigateToMeeting);
+}
+
+void VMPTNavigatorHelper::navigateToMeetingList(VMPTNavigatorItemView& sender)
+{
+    selectAndShow(sender, &VMMainWindowController::navigateToMeetingList);
+}
+
+void VMPTNavigatorHelper::navigateToContacts(VMPTNavigatorItemView& sender)
+{
+    selectAndShow(sender, &VMMainWindowController::navigateToBuddies);
+}
+
+void VMPTNavigatorHelper::navigateToFavorites(VMPTNavigatorItemView& sender)
+{
+    selectAndShow(sender, &VMMainWindowController::navigateToBuddies);
+}
+
+void VMPTNavigatorHelper::navigateToChats(VMPTNavigatorItemView& sender)
+{
+    selectAndShow(sender, &VMMainWindowController::navigateToChats);
+}
+
+void VMPTNavigatorHelper::navigateToSIPCalls(VMPTNavigatorItemView& sender)
+{
+    selectAndShow(sender, &VMMainWindowController::navigateToSIPCalls);
+}
+
+void VMPTNavigatorHelper::navigateToMeetingListView()
+{
+    auto controller = m_navigatorController.lock();
+    if (auto item = controller ? controller->meetingListNavigatorItem() : nullptr)
+        navigateToMeetingList(*item);
+}
+
+void VMPTNavigatorHelper::navigateToSIPCallsView()
+{
+    auto controller = m_navigatorController.lock();
+    if (auto item = controller ? controller->SIPCallNavigatorItem() : nullptr)
+        navigateToSIPCalls(*item);
+}
+
+void VMPTNavigatorHelper::relayoutItemViews()
+{
+    if (auto controller = m_navigatorController.lock())
+        controller->relayoutItemViews();
+}
+
+void VMPTNavigatorHelper::adjustToIMStyle(bool google)
+{
+    if (auto controller = m_navigatorController.lock())
+        controller->adjustToIMStyle(google);
+}
+
+void VMPTNavigatorHelper::adjustToVelausStyle()
+{
+    if (auto controller = m_navigatorController.lock())
+        controller->adjustToVelausStyle();
+}
+
+void VMPTNavigatorHelper::adjustToContactsOnlyStyle()
+{
+    if (auto controller = m_navigatorController.lock())
+        controller->adjustToContactsOnlyStyle();
+}
+
+void VMPTNavigatorHelper::adjustToLarkspanStyle()
+{
+    if (auto controller = m_navigatorController.lock())
+        controller->adjustToLarkspanStyle();
+}
+
+void VMPTNavigatorHelper::adjustToKWMStyle()
+{
+    if (auto controller = m_navigatorController.lock())
+        controller->adjustToKWMStyle();
+}
+
+void VMPTNavigatorHelper::cleanup()
+{
+    if (auto controller = m_navigatorController.lock())
+        controller->cleanup();
+}

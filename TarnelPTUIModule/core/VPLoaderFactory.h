@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Object.h"
+
+class FeedBackWindowController;
+class VMBOJoiningDlg;
+class VMBOLeavingDlg;
+class VMCalendarUtilHelper;
+class VMCallHistoryHelper;
+class VMChatMgr;
+class VMDirectShareMgr;
+class VMDownloadMgr;
+class VMIMMessageHelper;
+class VMIMScreenShotMgr;
+class VMNormalInfoWindowController;
+class VMPTAlertMgr;
+class VMPTNavigatorHelper;
+class VMPTUIEventCenter;
+class VMPTUIMgr;
+class VMSIPCallHelper;
+class VMSSLVerifyWindowController;
+class VMSecurityMgr;
+class VMWaitingPromoteWindowController;
+class VPConfWindowFollower;
+class VPConferenceStatusIndicator;
+class VPGDPRConfirmDlg;
+class VPJoinConfHelper;
+class VPLoginWindowController;
+class VPMeetingListHelper;
+class VPModuleInteractionPT;
+class VPNewVersionUpdateWindowController;
+class VPPTEventsHelper;
+class VPPTMainMenuMgr;
+class VPPTSystemHelper;
+class VPTNPTUIHelper;
+
+// Makes the members of the pre-meeting module root and of its UI manager, one
+// operation per member. A member whose class this module cannot make yet
+// answers null, and its owner leaves the place empty. Tests replace the
+// factory to watch the order of creation or to put recording members in.
+class VPLoaderFactory : public base::Object {
+public:
+    static std::shared_ptr<VPLoaderFactory> create();
+
+    // The root's members, in the order the root makes them.
+    virtual std::shared_ptr<VPLoginWindowController> createLoginController() { return nullptr; }
+    virtual std::shared_ptr<VPModuleInteractionPT> createModuleInteraction();
+    virtual std::shared_ptr<VPPTMainMenuMgr> createMainMenuMgr();
+    virtual std::shared_ptr<VPConferenceStatusIndicator> createConfStatus();
+    virtual std::shared_ptr<VPPTSystemHelper> createSystemHelper();
+    virtual std::shared_ptr<VPTNPTUIHelper> createTNUIHelper();
+    virtual std::shared_ptr<VPJoinConfHelper> createJoinConfHelper();
+    virtual std::shared_ptr<VPConfWindowFollower> createConfWindowFollower();
+    virtual std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() { return nullptr; }
+    virtual std::shared_ptr<VPPTEventsHelper> createEventsHelper();
+    virtual std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() { return nullptr; }
+    virtual std::shared_ptr<VMIMMessageHelper> createIMMessageHelper() { return nullptr; }
+    virtual std::shared_ptr<VMPTNavigatorHelper> createNavigatorHelper();
+    virtual std::shared_ptr<VMNormalInfoWindowController> createNormalInfoWindow();
+    // The chat manager of systems before 10.8, and the one of later systems.
+    virtual std::shared_ptr<VMChatMgr> createChatMgr() { return nullptr; }
+    virtual std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() { return nullptr; }
+    virtual std::shared_ptr<VMPTUIMgr> createUIMgr();
+    virtual std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() { return nullptr; }
+    virtual std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() { return nullptr; }
+    virtual std::shared_ptr<VMCalendarUtilHelper> createCalendarUtilHelper() { return nullptr; }
+
+    // The root's windows made when first needed.
+    virtual std::shared_ptr<VMWaitingPromoteWindowController> createWaitingPromoteWindowController() { return nullptr; }
+    virtual std::shared_ptr<VMBOJoiningDlg> createBOJoiningDlg() { return nullptr; }
+    virtual std::shared_ptr<VMBOLeavingDlg> createBOLeavingDlg() { return nullptr; }
+    virtual std::shared_ptr<VMSSLVerifyWindowController> createSSLVerifyWindowController() { return nullptr; }
+    virtual std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() { return nullptr; }
+    virtual std::shared_ptr<VPGDPRConfirmDlg> createGDPRConfirmDlg() { return nullptr; }
+
+    // The UI manager's members, in the order it makes them; the security
+    // manager on first request.
+    virtual std::shared_ptr<VMPTUIEventCenter> createEventCenter();
+    virtual std::shared_ptr<VMDirectShareMgr> createDirectShareMgr() { return nullptr; }
+    virtual std::shared_ptr<VMIMScreenShotMgr> createScreenShotMgr() { return nullptr; }
+    virtual std::shared_ptr<VMDownloadMgr> createDownloadMgr() { return nullptr; }
+    virtual std::shared_ptr<VMPTAlertMgr> createAlertMgr();
+    virtual std::shared_ptr<VMSecurityMgr> createSecurityMgr() { return nullptr; }
+
+protected:
+    VPLoaderFactory() = default;
+};

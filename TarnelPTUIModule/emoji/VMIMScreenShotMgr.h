@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/Object.h"
+
+// Takes screenshots for the chats through the screenshot helper.
+//
+// Not built yet: only what the UI manager asks of it, doing nothing.
+class VMIMScreenShotMgr : public base::Object {
+public:
+    virtual void cleanUp() { }
+
+protected:
+    VMIMScreenShotMgr() = default;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/Object.h"
+#include "base/Value.h"
+
+// The settings window's controller.
+//
+// Not built yet: only what the module's core asks of it, doing nothing.
+class VMSettingWindowController : public base::Object {
+public:
+    virtual bool isWindowVisible() { return false; }
+    virtual void updateAccessibilityButton() { }
+    virtual void updateSideBySideModeCheckBox() { }
+    virtual void closeAudioSettingWindowWhenAudioWizardStart() { }
+    virtual void OnCallbackUserCMRStorageInfo(const base::Value& /*info*/) { }
+    // The settings window keeps its level whatever it is asked.
+    virtual void changeSettingsWindowLevel(int /*level*/) { }
+
+protected:
+    VMSettingWindowController() = default;
+};

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "SlotTestSupport.h"
+#include "business/IQorAnnotationAPI.h"
+#include "business/IQorAttentionTrackEventSink.h"
+#include "business/IQorAttentionTrackMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "business/IQorShareAPI.h"
+#include "business/IQorUser.h"
+#include "business/IQorVideoAPI.h"
+
+using business::test::expectSlots;
+
+namespace {
+
+// The operations the tile lists and the media, window and attention queries
+// call, at the places the conference module gives them.
+TEST(MeetingQueryInterfacesTest, TileListAndMediaQuerySlots)
+{
+    expectSlots({
+        BUSINESS_SLOT(IQorUser, GetVideoOrderLevel, 22),
+        BUSINESS_SLOT(IQorUser, GetUserType, 34),
+        BUSINESS_SLOT(IQorUser, IsRecordingAllowed, 36),
+        BUSINESS_SLOT(IQorUser, CanRecord, 42),
+        BUSINESS_SLOT(IQorUser, IsRecording, 45),
+        BUSINESS_SLOT(IQorUser, GetVelaId, 49),
+        BUSINESS_SLOT(IQorUser, IsSilentModeEnabled, 66),
+        BUSINESS_SLOT(IQorUser, GetJID, 69),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetSelectedUserFor2ndScreen, 6),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetActiveUserId, 8),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetActiveVideoID, 12),
+        BUSINESS_SLOT(IQorShareAPI, IsReceivingShare, 20),
+        BUSINESS_SLOT(IQorShareAPI, IsSharePaused, 51),
+        BUSINESS_SLOT(IQorShareAPI, IsRemoteController, 99),
+        BUSINESS_SLOT(IQorShareAPI, IsSendingComputerAudio, 115),
+        BUSINESS_SLOT(IQorShareAPI, IsReceivingComputerAudio, 116),
+        BUSINESS_SLOT(IQorShareSource, IsReceivingFromSource, 16),
+        BUSINESS_SLOT(IQorRecordAPI, GetMyRecordingStatus, 4),
+        BUSINESS_SLOT(IQorRecordAPI, IsMeetingRecording, 5),
+        BUSINESS_SLOT(IQorRecordAPI, CanRecord, 12),
+        BUSINESS_SLOT(IQorAnnotationAPI, IsAbleToHideSystemCursor, 34),
+        BUSINESS_SLOT(IQorAnnotationAPI, GetWbContentWindow, 36),
+        BUSINESS_SLOT(IQorAnnotationAPI, IsSharingWhiteboard, 37),
+        BUSINESS_SLOT(IQorAttentionTrackMgrAPI, SetEventSink, 0),
+        BUSINESS_SLOT(IQorAttentionTrackMgrAPI, IsWebAttentionTrackEnabled, 1),
+        BUSINESS_SLOT(IQorAttentionTrackMgrAPI, IsConfAttentionTrackEnabled, 2),
+        BUSINESS_SLOT(IQorAttentionTrackMgrAPI, ReportMyAttention, 3),
+        BUSINESS_SLOT(IQorAttentionTrackEventSink, OnAttentionChanged, 0),
+        BUSINESS_SLOT(IQorAttentionTrackEventSink, CanShowPanelistAttention, 1),
+        BUSINESS_SLOT(IQorAttentionTrackEventSink, CanShowAttendeeAttention, 2),
+    });
+}
+
+} // namespace

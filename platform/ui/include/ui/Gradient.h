@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/BezierPath.h"
+#include "ui/Color.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+
+class Gradient;
+using GradientRef = std::shared_ptr<Gradient>;
+
+// A linear colour ramp drawn into the current context, across a rectangle or
+// inside a path, at an angle in degrees (0: from left to right, 90: from
+// bottom to top).
+class Gradient {
+public:
+    static GradientRef create(ColorRef start, ColorRef end);
+
+    const std::vector<ColorRef>& colors() const { return m_colors; }
+    void drawInRect(const Rect& rect, double angle) const;
+    // Clipped to the path, over the path's bounds.
+    void drawInBezierPath(const BezierPath& path, double angle) const;
+
+private:
+    Gradient(ColorRef start, ColorRef end);
+
+    std::vector<ColorRef> m_colors;
+};
+
+} // namespace ui
