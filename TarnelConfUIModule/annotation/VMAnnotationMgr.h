@@ -17,6 +17,9 @@ public:
     // The share view the manager annotates; null for the one without a view.
     virtual ui::ViewRef shareView() const { return nullptr; }
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void hostCohostDidChanged() { }
+    virtual void annotationToolDidChanged() { }
+    virtual void annotationUndoRedoDidChanged() { }
     virtual void cleanUp() { }
 
 protected:

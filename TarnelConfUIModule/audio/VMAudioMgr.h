@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
+#include "base/Value.h"
 
 // The meeting's audio manager, held by the central UI manager.
 //
@@ -34,6 +37,20 @@ public:
     virtual void showAudioInfoWindow() { }
     // The join-audio window on its dial-in tab.
     virtual void showCallinWindow() { }
+    // Refreshes the audio state the manager shows.
+    virtual void update() { }
+    // An audio event from the pre-meeting module.
+    virtual void eventChangedWithSubType(int32_t /*subType*/, const base::Value& /*param*/) { }
+    virtual bool isAudioDeviceInstalled() const { return true; }
+    virtual void installAudioDevice() { }
+    virtual void userAudioTypeChangedWithId(uint32_t /*userId*/) { }
+    virtual void userAudioStatusChangedWithId(uint32_t /*userId*/) { }
+    virtual bool isAudioInfoWindowVisible() const { return false; }
+    virtual bool isNeedShowAudioErrAlertAndTip() const { return false; }
+    virtual void onMuteAudio() { }
+    // The system audio service was just restarted.
+    virtual bool isCoreAudioJustKilled() const { return false; }
+    virtual void deviceStatusChangedWithCmd(uint32_t /*cmd*/, uint32_t /*param*/, uint32_t /*handle*/) { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

@@ -23,6 +23,8 @@ public:
     virtual void updateCCRecvWndPosition() { }
     // Assigns or withdraws the caption typist.
     virtual void onChangeCCEditor(int32_t /*userId*/) { }
+    virtual void ccEditorDidChangedWithUserId(uint32_t /*userId*/) { }
+    virtual void updateUIWithFontSize(bool /*flag*/) { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

@@ -36,6 +36,9 @@ public:
     virtual void showStopRecordingAlert() { }
     // The record button's action.
     virtual void onRecord() { }
+    virtual void recordPrivilegeChangedWithUserId(int32_t /*userId*/) { }
+    virtual void recordDidReceiveError(int32_t /*error*/) { }
+    virtual void updateRecordUI() { }
     // Given 0, recomputes the recorded layout from the present video and share state.
     virtual void setRecordContent(int32_t /*content*/) { }
 

@@ -13,6 +13,7 @@ class VMBreakoutSessionMgr : public base::Object {
 public:
     virtual bool isBOHost() const { return false; }
     virtual bool isBOSession() const { return false; }
+    virtual void onBOModeratorChanged() { }
     // The breakout room's name; nothing when empty.
     virtual std::optional<std::string> getMeetingName() const { return std::nullopt; }
     virtual bool isBOModerator() const { return false; }

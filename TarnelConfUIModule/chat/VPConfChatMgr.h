@@ -23,6 +23,9 @@ public:
     virtual void reloadMessages() { }
     virtual void windowDidEnterFullScreen() { }
     virtual void windowDidExitFullScreen() { }
+    virtual void allowAttendeeChatWithStatus(bool /*allowed*/) { }
+    virtual void hostChangedWithId(uint32_t /*userId*/) { }
+    virtual void coHostChangedWithId(uint32_t /*userId*/) { }
     virtual void sendingShareDidStarted() { }
     virtual void sendingShareDidStopped() { }
 

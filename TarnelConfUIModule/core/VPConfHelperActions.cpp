@@ -7,6 +7,7 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorVideoAPI.h"
 #include "core/ConfText.h"
+#include "core/ConfTipNotifications.h"
 #include "core/VMConfHelper.h"
 
 namespace {
@@ -15,10 +16,7 @@ namespace {
 constexpr int32_t kUserCmdPutInSilentMode = 41;
 constexpr int32_t kUserCmdReleaseFromSilentMode = 42;
 
-constexpr const char* kNotiConfPoppingUpTipRequest = "Noti_ConfPoppingUpTipRequest";
 constexpr const char* kParamConfPoppingUpTipName = "Param_ConfPoppingUpTipName";
-constexpr const char* kParamConfPoppingUpTipMessage = "Param_ConfPoppingUpTipMessage";
-constexpr const char* kParamConfPoppingUpTipType = "Param_ConfPoppingUpTipType";
 constexpr const char* kParamConfPoppingUpTipFBID = "Param_ConfPoppingUpTipFBID";
 constexpr const char* kNotiConfNotifyPTOpenSetting = "Noti_ConfNotifyPTOpenSetting";
 constexpr const char* kParamConfNotifyPTOpenSetting = "Param_ConfNotifyPTOpenSetting";

@@ -31,6 +31,8 @@ class VMMeetingDisplayStyleHelper;
 class VMMeetingMenuMgr;
 class VMNotificationCenter;
 class VMPinVideoMgr;
+class VMShortcuts;
+class VPConfSendingSharingController;
 class VMQAUIMgr;
 class VMRecordMgr;
 class VMShareMgr;
@@ -129,6 +131,17 @@ public:
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
     // Not built yet: the pin and spotlight manager (none is made).
     virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
+    // Not built yet: the sending-share controller, the shortcuts, and the
+    // silent-mode, video-update and meeting-controls forwards.
+    virtual std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const { return nullptr; }
+    virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return nullptr; }
+    virtual void switchSilentModeUI() { }
+    virtual void updateVideoWithId(uint32_t /*userId*/, int32_t /*type*/) { }
+    virtual void forceUpdateAllVideos() { }
+    virtual void updateVideoList() { }
+    virtual void toggleMeetingControls() { }
+    virtual void toggleNoVideoUsers() { }
+    virtual void toggleSpotlightSelf() { }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }

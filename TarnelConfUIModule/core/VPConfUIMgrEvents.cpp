@@ -8,6 +8,7 @@
 #include "PTSettingsStore.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
+#include "core/VMNotificationCenter.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
@@ -123,6 +124,8 @@ void VPConfUIMgr::onConfReady()
         m_meetingMenuMgr->onConfReady();
     notifyPTConfWindowReady();
     disableScreenSaver();
+    if (m_notificationCenter)
+        m_notificationCenter->velaMeetingIsReady();
     createATMgr();
     if (m_eventMonitorMgr)
         m_eventMonitorMgr->onConfReady();
@@ -140,6 +143,8 @@ void VPConfUIMgr::velaMeetingWillLeave()
         m_alertManager->cleanUp();
     if (m_mainUIMgr)
         m_mainUIMgr->velaMeetingWillLeave();
+    if (m_notificationCenter)
+        m_notificationCenter->velaMeetingWillLeave();
     if (auto statusBar = std::exchange(m_statusBarMenuMgr, nullptr))
         statusBar->cleanUp();
 }

@@ -5,6 +5,7 @@
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
+#include "core/VMNotificationCenter.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -32,6 +33,8 @@ std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplaySt
 }
 
 std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
+
+std::shared_ptr<VMNotificationCenter> VPConfUIMgrFactory::createNotificationCenter() { return VMNotificationCenter::create(); }
 
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
 

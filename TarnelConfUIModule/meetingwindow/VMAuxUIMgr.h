@@ -18,6 +18,8 @@ class VPConfVideoActiveFrameViewController;
 //
 // Not built yet: only what the meeting window's geometry asks of it is
 // declared, answering NO, null or the zero rectangle; nothing creates it.
+class VPConfVideoActiveFrameViewController;
+
 class VMAuxUIMgr : public base::Object {
 public:
     virtual bool isFullScreen() const { return false; }
@@ -54,6 +56,11 @@ public:
     virtual std::shared_ptr<VPConfSharingMainViewController> viewSharingController() const { return nullptr; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void screenResolutionDidChanged() { }
+    virtual std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const { return nullptr; }
+    virtual bool isWindowShowingActiveVideo() const { return false; }
+    virtual void updateVideos2ActiveVideoInSendingSharing() { }
+    virtual void toggleFullScreen() { }
     virtual void cleanup() { }
 
 protected:

@@ -218,6 +218,9 @@ public:
     void windowDidDeminiaturize();
     void windowScreenDidChanged();
     void screenResolutionDidChanged();
+    // Not built yet: side-by-side from the menu, and the layout for an always-shown toolbar.
+    virtual void switchSplitViewFromMenu() { }
+    virtual void relayoutUIForAlwaysShowToolBar() { }
     void relayoutForNormalWindowsResized();
 
     // Where the views are now; the zero rectangle when absent.

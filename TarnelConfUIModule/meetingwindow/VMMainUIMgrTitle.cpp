@@ -5,6 +5,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/FillPlaceholders.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -15,31 +16,13 @@ namespace {
 
 std::string titleText(std::string_view key) { return VPBundleHelper::localizedString(key); }
 
-// Puts each argument in place of the next "%@" or "%d", in order; plain
-// substitution, so a translated text never reads what was not passed.
-std::string fillTitleFormat(std::string_view format, std::initializer_list<std::string> values)
-{
-    std::string out;
-    auto next = values.begin();
-    for (size_t i = 0; i < format.size(); ++i) {
-        const bool placeholder = format[i] == '%' && i + 1 < format.size() && (format[i + 1] == '@' || format[i + 1] == 'd');
-        if (placeholder && next != values.end()) {
-            out += *next++;
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
-
 // A webinar attendee's title: the meeting ID, and the counts when shown.
 std::string attendeeTitle(const VPConfHelper& helper, const std::string& number)
 {
-    const std::string head = fillTitleFormat(titleText("Vela Meeting ID: %@"), { number });
+    const std::string head = fillPlaceholders(titleText("Vela Meeting ID: %@"), { number });
     if (!helper.needShowAttendeeNumber())
         return head;
-    const std::string counts = fillTitleFormat(titleText("Panelist(%d)  Attendee(%d)"),
+    const std::string counts = fillPlaceholders(titleText("Panelist(%d)  Attendee(%d)"),
                                                { std::to_string(helper.getPanelistUserCount()),
                                                  std::to_string(helper.getViewOnlyUserCount()) });
     return head + "     " + counts;
@@ -77,7 +60,7 @@ void VMMainUIMgr::updateWindowTitle()
     const std::string number = StringExtensions::formatMeetingNumber(helper->getMeetingNumber().value_or(""));
     const int32_t minutes = helper->getMeetingDuration();
     const uint32_t attendeeID = helper->getMyAttendeeID();
-    if (m_toolbarController && m_toolbarController->isToolbarHidden()) {
+    if (auto toolbar = toolbarController(); toolbar && toolbar->isToolbarHidden()) {
         m_confWindow->setTitle(titleText("Vela"));
         return;
     }

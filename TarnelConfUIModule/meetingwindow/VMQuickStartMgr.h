@@ -26,7 +26,7 @@ public:
     virtual void showQuickStart();
     virtual void hideQuickStart();
     bool isShowingQuickStart() const { return m_isShowingQuickStart; }
-    void updateUI();
+    virtual void updateUI();
     void relayoutUI() override;
     virtual void windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size contentSize);

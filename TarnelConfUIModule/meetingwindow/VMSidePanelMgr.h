@@ -64,7 +64,7 @@ public:
     bool isChatViewCollapsed() const;
     int32_t getSessionViewsCount() const;
     bool hasSessionViewInSidePanel() const { return getSessionViewsCount() > 0; }
-    void updateParticipantTitle();
+    virtual void updateParticipantTitle();
     void relayoutUI();
     virtual void relayoutSplitView();
 

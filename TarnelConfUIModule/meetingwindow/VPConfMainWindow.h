@@ -73,15 +73,16 @@ public:
     const std::shared_ptr<VPConfMainWindowDelegate>& wndDelegate() const { return m_wndDelegate; }
     void cleanUp();
 
+    // The meeting's touch bar belongs to the toolbar's subsystem; until it
+    // exists there is nothing to update.
+    void updateTouchBar() { }
+
 protected:
     using ui::Window::Window;
 
 private:
     void setUpWindow();
     void setRelayoutOnResize(bool relayout);
-    // The meeting's touch bar belongs to the toolbar's subsystem; until it
-    // exists there is nothing to update.
-    void updateTouchBar() { }
     void reloadTouchBar() { }
 
     std::shared_ptr<VPConfMainWindowDelegate> m_wndDelegate;

@@ -32,6 +32,26 @@ public:
     virtual void showWindow() { }
     // The list became visible, docked or in its window.
     virtual void plistViewDidVisible() { }
+    // What the notification hub tells the participants list.
+    virtual void meetingLocked() { }
+    virtual void meetingUnlocked() { }
+    virtual void updateLowAllHandButton() { }
+    virtual void onPanelistUserUpdate(uint32_t /*userId*/) { }
+    virtual void hostChangedWithId(uint32_t /*userId*/) { }
+    virtual void coHostChangedWithId(uint32_t /*userId*/) { }
+    virtual void userRaiseHandWithId(uint32_t /*userId*/) { }
+    virtual void userLowerHandWithId(uint32_t /*userId*/) { }
+    virtual void muteAllStatusChangedWithResult(int32_t /*result*/) { }
+    virtual void onUserAvatarUpdate(uint32_t /*userId*/) { }
+    virtual void viewOnlyTelephoneUserCountChanged() { }
+    virtual void viewOnlyUserCountChanged() { }
+    virtual void userJoinById(uint32_t /*userId*/) { }
+    virtual void userLeftById(uint32_t /*userId*/) { }
+    virtual void updateAllUsersData(bool /*listShowing*/) { }
+    virtual void userFeedbackChangedById(uint32_t /*userId*/) { }
+    virtual void activeSpeakerChanged() { }
+    virtual void shareLocked() { }
+    virtual void shareUnlocked() { }
     // Refreshes the inattention icons of every row.
     virtual void updateAllAttentionTrack() { }
 

@@ -20,6 +20,7 @@ public:
     }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual void castrelDidInstalled() { }
     virtual void cleanUp() { }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Object.h"
 #include "ui/Forward.h"
@@ -9,6 +10,8 @@
 //
 // Not built yet: only what the in-meeting sink asks is declared, doing nothing
 // and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMRemoteControlUserListWindowController;
+
 class VMRemoteControlMgr : public base::Object {
 public:
     virtual void supportCenterRequestRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type) { (void)userId, (void)type; }
@@ -33,6 +36,9 @@ public:
     virtual void allowUserRemoteControlById(int32_t /*userId*/) { }
     virtual void declineRemoteControlById(int32_t /*userId*/) { }
     virtual void onRequestRemoteControlWithShareSourceId(int32_t /*userId*/) { }
+    virtual std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserListWindowController() const { return nullptr; }
+    virtual void userJoinById(uint32_t /*userId*/) { }
+    virtual void userLeftById(uint32_t /*userId*/) { }
 
 protected:
     VMRemoteControlMgr() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 #include "ui/Forward.h"
 
@@ -9,6 +11,8 @@
 class VMShareCameraMgr : public base::Object {
 public:
     virtual ui::WindowRef window() const { return nullptr; }
+    // The camera list changed (result from the device layer).
+    virtual void cameraChangedWithResult(int32_t /*result*/) { }
 
 protected:
     VMShareCameraMgr() = default;

@@ -6,6 +6,7 @@
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VMFitMgr;
 class VMRemoteControlMgr;
 class VMShareCameraMgr;
 class VPShareSelectWindowController;
@@ -33,6 +34,10 @@ public:
     virtual int32_t getShareSourceCount() const { return 0; }
     // The conference context disables screen sharing.
     virtual bool isScreenShareDisabled() const { return false; }
+    // The fit manager (status window and floating toolbar); null while none exists.
+    virtual std::shared_ptr<VMFitMgr> getFitMgr() const { return nullptr; }
+    virtual void shareCaptureChanged() { }
+    virtual void resetFitLocationIfNeeded() { }
     // The user left full screen by hand.
     virtual void setIsManualExitFullscreen(bool /*manual*/) { }
     virtual void windowDidBecomeKey(const ui::WindowRef& /*window*/) { }

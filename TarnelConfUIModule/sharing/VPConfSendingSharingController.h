@@ -12,6 +12,7 @@ public:
     virtual void stopSharing() { }
     virtual void pauseShare() { }
     virtual void resumeShare() { }
+    virtual void resetShareVelaWindowStatus() { }
 
 protected:
     VPConfSendingSharingController() = default;

@@ -36,7 +36,9 @@
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMFitMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
+#include "sharing/VMRemoteControlUserListWindowController.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPConfSharingMainViewController.h"
@@ -156,6 +158,7 @@ struct RecordingQuickStartMgr final : VMQuickStartMgr {
     JournalWriter writer;
     void showQuickStart() override { writer.note("showQuickStart"); }
     void hideQuickStart() override { writer.note("hideQuickStart"); }
+    void updateUI() override { writer.note("updateUI"); }
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
@@ -197,6 +200,11 @@ struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
     {
         tips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
     }
+    std::vector<ShownTip> manualCloseTips;
+    void showManualCloseTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
+    {
+        manualCloseTips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
+    }
 };
 
 struct RecordingButtonContainer final : VPConfButtonContainer {
@@ -228,7 +236,10 @@ struct RecordingToolbar final : VPConfToolbarController {
             duringHide();
     }
     void updateTopbarUI() override { writer.note("updateTopbarUI"); }
-    void hideUnlockButton() override { writer.note("hideUnlockButton"); }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
+    void onUserUpdated() override { writer.note("onUserUpdated"); }
+    void updateHost() override { writer.note("updateHost"); }
     void onShowInvite() override { writer.note("onShowInvite"); }
     int tipsHidden { 0 };
     void hideAllTips() override { ++tipsHidden; }
@@ -243,6 +254,11 @@ struct RecordingPlist final : VPHCWindowController {
     JournalWriter writer;
     void onConfReady() override { writer.note("onConfReady"); }
     void onMakePanelistById(int32_t userId) override { writer.note("onMakePanelistById:" + std::to_string(userId)); }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
+    void hostChangedWithId(uint32_t userId) override { writer.note("hostChangedWithId:" + std::to_string(userId)); }
+    void userFeedbackChangedById(uint32_t userId) override { writer.note("userFeedbackChangedById:" + std::to_string(userId)); }
+    void updateAllUsersData(bool showing) override { writer.note(showing ? "updateAllUsersData:YES" : "updateAllUsersData:NO"); }
     void cleanUp() override { writer.note("cleanUp"); }
 };
 
@@ -253,6 +269,7 @@ struct RecordingSidePanel final : VMSidePanelMgr {
     float getSidePanelWidth() const override { return width; }
     bool isOpenedWhenEnterFullScreen() const override { return openedWhenEnterFullScreen; }
     void relayoutSplitView() override { writer.note("relayoutSplitView"); }
+    void updateParticipantTitle() override { writer.note("updateParticipantTitle"); }
     void cleanUp() override { writer.note("cleanUp"); }
 };
 
@@ -309,6 +326,10 @@ struct RecordingLoader final : VPConfUILoader {
 
 struct RecordingRemoteControlMgr final : VMRemoteControlMgr {
     JournalWriter writer;
+    std::shared_ptr<VMRemoteControlUserListWindowController> userList;
+    std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserListWindowController() const override { return userList; }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
     void onSupportCenterResponseRemoteControlWithUserId(int32_t userId, int type, bool approved) override
     {
         writer.note("respond:" + std::to_string(userId) + "," + std::to_string(type) + (approved ? ",YES" : ",NO"));
@@ -334,6 +355,8 @@ struct RecordingShareMgr final : VMShareMgr {
     void stopShare() override { writer.note("stopShare"); }
     void showSelections(int tab) override { writer.note("showSelections:" + std::to_string(tab)); }
     bool screenShareDisabled { false };
+    std::shared_ptr<VMFitMgr> fit;
+    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
     bool isScreenShareDisabled() const override { return screenShareDisabled; }
     void showSelectShareWindow() override { writer.note("showSelectShareWindow"); }
 };
@@ -347,7 +370,13 @@ struct RecordingAudioMgr final : VMAudioMgr {
     bool thirdPartyTelephone { false };
     bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
     void onJoinVoip() override { writer.note("onJoinVoip"); }
+    bool deviceInstalled { true };
+    bool isAudioDeviceInstalled() const override { return deviceInstalled; }
+    void installAudioDevice() override { writer.note("installAudioDevice"); }
+    bool coreAudioJustKilled { false };
+    bool isCoreAudioJustKilled() const override { return coreAudioJustKilled; }
     void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
+    void onMuteAudio() override { writer.note("onMuteAudio"); }
     void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
     void showAudioInfoWindow() override { writer.note("showAudioInfoWindow"); }
     void showCallinWindow() override { writer.note("showCallinWindow"); }
@@ -395,6 +424,7 @@ struct RecordingPinVideoMgr final : VMPinVideoMgr {
     void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
     bool isUserSpotlighted(uint32_t userId) const override { return userId == spotlighted; }
     void cancelSpotlightUser(uint32_t userId) override { writer.note("cancelSpotlightUser:" + std::to_string(userId)); }
+    void calcDoubleClickToSwitchStatus() override { writer.note("calcDoubleClickToSwitchStatus"); }
 };
 
 struct RecordingVideoMgr final : VPConfVideoMgr {
@@ -465,6 +495,8 @@ struct WindowTestHelper final : VPConfHelper {
 
 struct WindowTestAuxUIMgr final : VMAuxUIMgr {
     std::shared_ptr<ui::Window> window;
+    bool fullScreen { false };
+    bool isFullScreen() const override { return fullScreen; }
     std::shared_ptr<ui::Window> auxWindow() const override { return window; }
     bool fullScreen { false };
     bool isFullScreen() const override { return fullScreen; }

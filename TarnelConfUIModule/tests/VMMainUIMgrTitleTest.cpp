@@ -82,6 +82,7 @@ TEST_F(VMMainUIMgrTitleTest, AnEditionHookShapesTheTitle)
     struct BrandedMainUIMgr final : VMMainUIMgr {
         std::string updateAppNamePSO() const override { return "Brand"; }
         std::string updateWindowTitlePSO(const std::string& title) const override { return "[" + title + "]"; }
+        std::shared_ptr<VPConfToolbarController> toolbarController() const override { return nullptr; }
     };
     auto branded = std::shared_ptr<BrandedMainUIMgr>(new BrandedMainUIMgr());
     uiMgr->main->cleanup();

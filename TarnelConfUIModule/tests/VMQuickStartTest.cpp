@@ -13,6 +13,7 @@
 #include "meetingwindow/MeetingWindowNotifications.h"
 #include "meetingwindow/VMQuickStartButton.h"
 #include "meetingwindow/VMQuickStartView.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Pasteboard.h"
 #include "ui/TextMeasurer.h"
@@ -23,6 +24,16 @@ namespace {
 
 using ui::Point;
 using ui::Rect;
+
+struct QuickStartButtonContainer final : VPConfButtonContainer {
+    QuickStartButtonContainer()
+        : VPConfButtonContainer(ui::Rect())
+    {
+    }
+    Journal* journal { nullptr };
+    void hideUnlockButton() override { journal->push_back("container.hideUnlockButton"); }
+    void hideCameraButton() override { journal->push_back("container.hideCameraButton"); }
+};
 
 class VMQuickStartTest : public MainWindowTest {
 protected:
@@ -243,13 +254,16 @@ TEST_F(VMQuickStartTest, TheButtonsHideTheTipsAndActThroughTheirManagers)
 
 TEST_F(VMQuickStartTest, ShowingTheScreenRefreshesItAndHidesTheUnpinButton)
 {
+    auto container = std::shared_ptr<QuickStartButtonContainer>(new QuickStartButtonContainer());
+    container->journal = &journal;
+    factory->toolbar->setButtonContainer(container);
     makeScreen();
     journal.clear();
     quickStart->showQuickStart();
     quickStart->showQuickStart();
     EXPECT_FALSE(screen().isHidden());
     EXPECT_TRUE(quickStart->isShowingQuickStart());
-    EXPECT_EQ(linesStartingWith("toolbar."), Journal { "toolbar.hideUnlockButton" }) << "once";
+    EXPECT_EQ(linesStartingWith("container."), (Journal { "container.hideUnlockButton", "container.hideCameraButton" })) << "once";
     quickStart->hideQuickStart();
     EXPECT_TRUE(screen().isHidden());
 }

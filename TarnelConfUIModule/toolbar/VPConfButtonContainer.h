@@ -27,6 +27,9 @@ public:
     virtual void hideCameraButton() { }
     virtual void showCameraButton() { }
     virtual void updateCameraButton() { }
+    virtual void updateBroadcastView() { }
+    virtual void webinarBroadcasted() { }
+    virtual void updateTimeClockStatus() { }
     virtual void updateKubiButton() { }
     virtual void cleanUp() { }
 

@@ -11,6 +11,7 @@
 
 class VMConfTopbarView;
 class VPConfButtonContainer;
+class VPConfToolbarView;
 class VPConfToolbarTipsMgr;
 class VPConfToolbarView;
 namespace ui {
@@ -130,6 +131,11 @@ public:
     // Not built yet: the participants and chat buttons stop flashing.
     virtual void stopParticipantFlash() { }
     virtual void stopChatFlash() { }
+    // Not built yet: what the notification hub tells of users and the host.
+    virtual void onUserUpdated() { }
+    virtual void updateHost() { }
+    virtual void userJoinById(uint32_t /*userId*/) { }
+    virtual void userLeftById(uint32_t /*userId*/) { }
 
     int timeTicket() const { return m_timeTicket; }
     int timeInterval() const { return m_timeInterval; }

@@ -28,6 +28,9 @@ public:
     virtual void showNextTip() { }
     virtual void closeTipWithString(const std::string& /*text*/) { }
     virtual void hideShareScreenTip() { }
+    // A tip the user closes.
+    virtual void showManualCloseTip(const std::string& /*text*/, const std::shared_ptr<ui::Font>& /*font*/, const std::shared_ptr<ui::Screen>& /*screen*/) { }
+    virtual void tipWindowShouldCloseWithWindow(const ui::WindowRef& /*window*/) { }
     // The frame of the last visible manual-close tip; the zero rectangle when none.
     virtual ui::Rect getLastManualCloseTipWndFrame() const { return {}; }
     // A tip in a font on a screen (null: the meeting window's).

@@ -72,6 +72,9 @@ public:
     virtual void updateParticipantButton() { }
     virtual void updateHandButton() { }
     virtual void updateVideoButton() { }
+    // Not built yet: the audio state and the active speaker, as the hub tells them.
+    virtual void updateAudio() { }
+    virtual void activeSpeakerChanged() { }
     virtual void updateClosedCaptionButton() { }
     // Mouse clicks of the whole session (closes menus clicked away from).
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }

@@ -12,6 +12,8 @@ public:
     virtual void hideMinimalVideo() { }
     virtual void forceUpdateAllVideos() { }
     virtual void updateMinimalVideoUser() { }
+    virtual void updateVideo() { }
+    virtual void activeSpeakerChanged() { }
     virtual void destroyAllRenders() { }
     virtual void cleanup() { }
 

@@ -37,6 +37,12 @@ public:
     virtual void updateWallViewList() { }
     virtual void setShowVideoAsWallView(bool /*wallView*/) { }
     virtual void destroyAllRenders() { }
+    // Whether the gallery's top count is 49 follows the setting again.
+    virtual void updateWallViewTopCount(bool /*relayout*/) { }
+    virtual void updateKubiStatusWithUserId(uint32_t /*userId*/) { }
+    virtual void updateWallViewAfterDelay() { }
+    // The gallery is the chosen view.
+    virtual bool isWallViewMode() const { return false; }
     virtual void windowWillResize(const std::shared_ptr<ui::Window>& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size /*contentSize*/) { }
 

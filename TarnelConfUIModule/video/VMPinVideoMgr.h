@@ -22,6 +22,8 @@ public:
     virtual void showUnlockBtnOnAuxWnd(bool /*show*/) { }
     virtual bool isUserSpotlighted(uint32_t /*userId*/) const { return false; }
     virtual void cancelSpotlightUser(uint32_t /*userId*/) { }
+    // Recomputes whether a double click switches the pinned video.
+    virtual void calcDoubleClickToSwitchStatus() { }
 
 protected:
     VMPinVideoMgr() = default;

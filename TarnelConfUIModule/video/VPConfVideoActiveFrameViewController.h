@@ -32,7 +32,7 @@ public:
     virtual void startActiveVideo();
     virtual void stopActiveVideo();
     virtual void activeVideoChangedByUserId(uint32_t userId);
-    void activeVideoChangedFor2ndScreenByUserId(uint32_t userId);
+    virtual void activeVideoChangedFor2ndScreenByUserId(uint32_t userId);
     virtual void previewVideo(bool preview);
     void setUserID(uint32_t userId);
     uint32_t getDisplayingUserID() override;

@@ -33,15 +33,15 @@ public:
     void previewVideo(bool preview);
     virtual void onConfReady();
     void stopPreviewingVideo4ShareOnly();
-    void confFailedWithError(int32_t error);
-    void onMyVideo();
+    virtual void confFailedWithError(int32_t error);
+    virtual void onMyVideo();
     void muteMyVideo();
     virtual void unmuteMyVideo();
     bool canUnmuteMyVideo() const;
     bool isMyVideoTurnOn() const;
     bool isCameraConnected() const;
     int32_t getCameraCount() const;
-    void cameraChangedWithResult(int32_t result);
+    virtual void cameraChangedWithResult(int32_t result);
 
     // Host actions.
     void onMuteUserVideoWithId(uint32_t userId);

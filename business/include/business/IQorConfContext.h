@@ -203,7 +203,7 @@ public:
     virtual int Reserved_167() { return 0; }                        // 167
     virtual int Reserved_168() { return 0; }                        // 168
     virtual int Reserved_169() { return 0; }                        // 169
-    virtual int Reserved_170() { return 0; }                        // 170
+    virtual int32_t GetBOAssignedStatus() = 0;                      // 170
     virtual int Reserved_171() { return 0; }                        // 171
     virtual int Reserved_172() { return 0; }                        // 172
     virtual int Reserved_173() { return 0; }                        // 173

@@ -55,7 +55,7 @@ public:
     virtual int Reserved_37() { return 0; }                         // 37
     virtual int Reserved_38() { return 0; }                         // 38
     virtual int Reserved_39() { return 0; }                         // 39
-    virtual int Reserved_40() { return 0; }                         // 40
+    virtual bool IsHostChangeTipSuppressed() = 0;                   // 40
     virtual int Reserved_41() { return 0; }                         // 41
     virtual int Reserved_42() { return 0; }                         // 42
     virtual int Reserved_43() { return 0; }                         // 43

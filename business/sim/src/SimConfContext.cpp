@@ -306,4 +306,9 @@ bool SimConfContext::NeedJoinConsent()
     return logAndAnswer<&IQorConfContext::NeedJoinConsent>(m_recorder, m_answers);
 }
 
+int32_t SimConfContext::GetBOAssignedStatus()
+{
+    return logAndAnswer<&IQorConfContext::GetBOAssignedStatus>(m_recorder, m_answers);
+}
+
 } // namespace sim

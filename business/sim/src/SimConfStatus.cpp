@@ -116,4 +116,9 @@ int32_t SimConfStatus::GetFollowedVideoLayout()
     return m_followedLayout;
 }
 
+bool SimConfStatus::IsHostChangeTipSuppressed()
+{
+    return logAndAnswer<&IQorConfStatus::IsHostChangeTipSuppressed>(m_recorder, m_answers);
+}
+
 } // namespace sim

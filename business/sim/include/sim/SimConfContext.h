@@ -61,6 +61,7 @@ public:
     bool IsSupportConfidentialWaterMarker() override;
     QorString GetConfidentialWaterMarker() override;
     bool IsTspEnabled() override;
+    int32_t GetBOAssignedStatus() override;
     bool IsAccessibilityNotAllowAutoHidden() override;
     bool IsShareVelaWindowsAllowed() override;
     bool IsCanSaveClosedCaption() override;

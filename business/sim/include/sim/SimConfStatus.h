@@ -34,6 +34,7 @@ public:
     bool NeedShowAttendeeNumber() override;
     int32_t GetMeetingDuration() override;
     int32_t GetAttendeeVideoLayout() override;
+    bool IsHostChangeTipSuppressed() override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }

@@ -1,0 +1,293 @@
+// The hub's reactions to participants and roles: joins, leaves, updates,
+// host and co-host changes, hands, mute-all, pictures and attendee counts.
+#include "core/VMNotificationCenter.h"
+
+#include "VCommonUI/VMSpeecher.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "annotation/VMAnnotationMgr.h"
+#include "audio/VMAudioMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "business/IQorConfStatus.h"
+#include "business/IQorUser.h"
+#include "chat/VPConfChatMgr.h"
+#include "core/FillPlaceholders.h"
+#include "core/HubTargets.h"
+#include "core/VMConfHelper.h"
+#include "core/VMUserHelper.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMQuickStartMgr.h"
+#include "meetingwindow/VMSidePanelMgr.h"
+#include "participants/VPHCWindowController.h"
+#include "qa_polls/PollsWindowMgr.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMRemoteControlMgr.h"
+#include "sharing/VMRemoteControlUserListWindowController.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarView.h"
+#include "video/VMPinVideoMgr.h"
+
+using namespace hub_targets;
+
+namespace {
+
+constexpr int32_t kUserUpdateRecord = 10;
+constexpr int32_t kUserUpdatePicture = 4;
+
+VMUserHelper* hubUsers() { return VMUserHelper::sharedHelper(); }
+int32_t meetingUserCount() { return confHelper() ? confHelper()->getUserCount() : 0; }
+
+std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserList()
+{
+    auto remote = remoteControl();
+    return remote ? remote->remoteControlUserListWindowController() : nullptr;
+}
+
+std::shared_ptr<VMPinVideoMgr> pins() { return fromUIMgr([](VPConfUIMgr& m) { return m.pinVideoMgr(); }); }
+
+void speakJoinOrLeave(const std::optional<std::string>& name, std::string_view key)
+{
+    if (name && !name->empty())
+        VMSpeecher::speakString(*name + " " + VPBundleHelper::localizedString(key));
+}
+
+void eachAnnotationMgr(void (VMAnnotationMgr::*operation)())
+{
+    if (!uiMgr())
+        return;
+    for (const auto& manager : uiMgr()->annotationMgrArray())
+        if (manager)
+            ((*manager).*operation)();
+}
+
+// The same join or leave told to the toolbar, the participants list, the
+// fit manager and the remote-control manager, in that order.
+template <class Toolbar, class Plist, class Fit, class Remote>
+void tellUserChange(uint32_t userId, Toolbar toolbarOp, Plist plistOp, Fit fitOp, Remote remoteOp)
+{
+    if (auto bar = toolbar())
+        ((*bar).*toolbarOp)(userId);
+    if (auto list = plist())
+        ((*list).*plistOp)(userId);
+    if (auto fit = fitMgr())
+        ((*fit).*fitOp)(userId);
+    if (auto remote = remoteControl())
+        ((*remote).*remoteOp)(userId);
+}
+
+void refreshParticipantTitles()
+{
+    if (auto panel = sidePanel())
+        panel->updateParticipantTitle();
+    if (auto screen = quickStart())
+        screen->updateUI();
+}
+
+} // namespace
+
+void VMNotificationCenter::observeParticipantEvents()
+{
+    on("Noti_Host_Changed", &VMNotificationCenter::hostChangedNotification);
+    on("Noti_CoHost_Changed", &VMNotificationCenter::coHostChangedNotification);
+    on("Noti_Raise_Hand", &VMNotificationCenter::userRaiseHandStatusChanged);
+    on("Noti_Lower_Hand", &VMNotificationCenter::userLowerHandStatusChanged);
+    on("Noti_ViewOnly_Telephone_UserCount_Changed", &VMNotificationCenter::viewOnlyTelephoneUserCountChangedNotification);
+    on("Noti_ViewOnly_UserCount_Changed", &VMNotificationCenter::viewOnlyUserCountChangedNotification);
+    on("Noti_Audio_MuteAll_Changed", &VMNotificationCenter::muteAllStatusChangedNotification);
+    on("Noti_User_PictureDownloaded", &VMNotificationCenter::avatarReadyNotification);
+    on("Noti_User_Updated", &VMNotificationCenter::userUpdatedNotification);
+    on("Noti_User_Join", &VMNotificationCenter::userJoinedNotification);
+    on("Noti_User_Left", &VMNotificationCenter::userLeftNotification);
+}
+
+void VMNotificationCenter::userJoinedNotification(const base::Notification& notification)
+{
+    if (isViewOnly())
+        return;
+    const auto userId = static_cast<uint32_t>(rosterId(notification));
+    if (auto list = remoteControlUserList())
+        list->userJoinedById(userId);
+    refreshParticipantTitles();
+    tellUserChange(userId, &VPConfToolbarController::userJoinById, &VPHCWindowController::userJoinById, &VMFitMgr::userJoinById,
+                   &VMRemoteControlMgr::userJoinById);
+    if (meetingUserCount() == 3)
+        if (auto pinned = pins())
+            pinned->calcDoubleClickToSwitchStatus();
+    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+        record->setRecordContent(0);
+    speakJoinOrLeave(hubUsers() ? hubUsers()->getUserNameById(userId) : std::nullopt, "has joined the meeting");
+}
+
+void VMNotificationCenter::userLeftNotification(const base::Notification& notification)
+{
+    if (isViewOnly())
+        return;
+    const auto userId = static_cast<uint32_t>(rosterId(notification));
+    if (auto list = remoteControlUserList())
+        list->userLeftById(userId);
+    refreshParticipantTitles();
+    tellUserChange(userId, &VPConfToolbarController::userLeftById, &VPHCWindowController::userLeftById, &VMFitMgr::userLeftById,
+                   &VMRemoteControlMgr::userLeftById);
+    const int32_t count = meetingUserCount();
+    if (auto pinned = count < 3 ? pins() : nullptr) {
+        pinned->calcDoubleClickToSwitchStatus();
+        if (count == 1) {
+            pinned->unpinFoucsWnd();
+            pinned->unpinAuxWnd();
+        }
+    }
+    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+        record->setRecordContent(0);
+    speakJoinOrLeave(hubUsers() ? hubUsers()->getLeftUserNameById(userId) : std::nullopt, "has left the meeting");
+}
+
+void VMNotificationCenter::userUpdatedNotification(const base::Notification& notification)
+{
+    const int32_t userId = rosterId(notification);
+    if (userId == 0) {
+        m_updateAllUsersDelay.cancelAll();
+        std::weak_ptr<VMNotificationCenter> weak = self<VMNotificationCenter>();
+        m_updateAllUsersDelay.afterDelay(kUserUpdateDelay, [weak] {
+            if (auto hub = weak.lock())
+                hub->updateAllUserDataAfterDelay();
+        });
+        return;
+    }
+    if (uiMgr())
+        uiMgr()->updateVideoWithId(static_cast<uint32_t>(userId), kUserUpdateRecord);
+    if (auto list = plist())
+        list->onPanelistUserUpdate(static_cast<uint32_t>(userId));
+    if (auto bar = toolbar())
+        bar->updateParticipantButton(false);
+    if (auto panel = sidePanel())
+        panel->updateParticipantTitle();
+}
+
+void VMNotificationCenter::updateAllUserDataAfterDelay()
+{
+    if (auto bar = toolbar())
+        bar->onUserUpdated();
+    if (auto list = plist())
+        list->updateAllUsersData(list->isPlistViewShowing());
+    if (auto list = remoteControlUserList())
+        list->updateUI();
+    if (auto audio = fromUIMgr([](VPConfUIMgr& m) { return m.audioMgr(); }))
+        audio->update();
+    if (uiMgr())
+        uiMgr()->updateVideoList();
+}
+
+void VMNotificationCenter::hostChangedNotification(const base::Notification& notification)
+{
+    const auto hostId = static_cast<uint32_t>(param(notification));
+    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+        record->updateRecordUI();
+    IQorUser* me = hubUsers() ? hubUsers()->getMySelf() : nullptr;
+    IQorUser* host = hubUsers() ? hubUsers()->getQorUserById(hostId) : nullptr;
+    if (!me || !host)
+        return;
+    if (!isViewOnly())
+        showHostChangedTip(hostId);
+    if (auto list = plist())
+        list->hostChangedWithId(hostId);
+    if (auto bar = toolbar())
+        bar->updateHost();
+    if (auto chat = fromUIMgr([](VPConfUIMgr& m) { return m.chatMgr(); }))
+        chat->hostChangedWithId(hostId);
+    if (auto alerts = fromUIMgr([](VPConfUIMgr& m) { return m.alertManager(); }))
+        alerts->hostKeyVerifiedWithResult(0);
+    if (uiMgr())
+        uiMgr()->forceUpdateAllVideos();
+    if (auto* polls = PollsWindowMgr::sharedInstance())
+        polls->onHostChanged(hostId);
+    eachAnnotationMgr(&VMAnnotationMgr::hostCohostDidChanged);
+}
+
+// "You are the host now", or "<name> is the host now"; not while the
+// business layer holds such tips back, nor with nobody else in video.
+void VMNotificationCenter::showHostChangedTip(uint32_t hostId)
+{
+    IQorConfStatus* status = VMConfHelper::getConfStatusObject();
+    if (status && status->IsHostChangeTipSuppressed())
+        return;
+    if (!confHelper() || confHelper()->getVideoUserListCountWithoutMyself() == 0)
+        return;
+    IQorUser* me = hubUsers()->getMySelf();
+    if (me->IsHost()) {
+        if (const auto text = localized("You are the host now"))
+            tip(*text);
+        return;
+    }
+    const std::string name = hubUsers()->getUserNameByQorUser(hubUsers()->getQorUserById(hostId)).value_or("unkown user");
+    if (const auto format = localized("%@ is the host now"))
+        tip(fillPlaceholders(*format, { name }));
+}
+
+void VMNotificationCenter::coHostChangedNotification(const base::Notification& notification)
+{
+    const auto userId = static_cast<uint32_t>(param(notification));
+    if (auto list = plist())
+        list->coHostChangedWithId(userId);
+    if (auto chat = fromUIMgr([](VPConfUIMgr& m) { return m.chatMgr(); }))
+        chat->coHostChangedWithId(userId);
+    if (uiMgr())
+        uiMgr()->forceUpdateAllVideos();
+    if (auto* polls = PollsWindowMgr::sharedInstance())
+        polls->onCoHostChanged(userId);
+    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+        record->updateRecordUI();
+    eachAnnotationMgr(&VMAnnotationMgr::hostCohostDidChanged);
+}
+
+void VMNotificationCenter::userRaiseHandStatusChanged(const base::Notification& notification)
+{
+    if (auto list = plist())
+        list->userRaiseHandWithId(static_cast<uint32_t>(param(notification)));
+}
+
+void VMNotificationCenter::userLowerHandStatusChanged(const base::Notification& notification)
+{
+    if (auto list = plist())
+        list->userLowerHandWithId(static_cast<uint32_t>(param(notification)));
+}
+
+void VMNotificationCenter::muteAllStatusChangedNotification(const base::Notification& notification)
+{
+    IQorUser* me = hubUsers() ? hubUsers()->getMySelf() : nullptr;
+    if (!me || !(me->IsHost() || me->IsCoHost()))
+        return;
+    if (auto list = plist())
+        list->muteAllStatusChangedWithResult(param(notification));
+}
+
+void VMNotificationCenter::avatarReadyNotification(const base::Notification& notification)
+{
+    const auto userId = static_cast<uint32_t>(param(notification));
+    if (auto list = plist())
+        list->onUserAvatarUpdate(userId);
+    if (uiMgr())
+        uiMgr()->updateVideoWithId(userId, kUserUpdatePicture);
+}
+
+void VMNotificationCenter::viewOnlyTelephoneUserCountChangedNotification(const base::Notification&)
+{
+    if (auto list = plist())
+        list->viewOnlyTelephoneUserCountChanged();
+    if (auto panel = sidePanel())
+        panel->updateParticipantTitle();
+}
+
+void VMNotificationCenter::viewOnlyUserCountChangedNotification(const base::Notification&)
+{
+    if (auto list = plist())
+        list->viewOnlyUserCountChanged();
+    if (auto panel = sidePanel())
+        panel->updateParticipantTitle();
+    if (auto view = toolbar() ? toolbar()->toolbarView() : nullptr) {
+        view->updateParticipantButton();
+        view->relayoutUI();
+    }
+    if (mainUI())
+        mainUI()->updateWindowTitle();
+    if (auto* polls = PollsWindowMgr::sharedInstance())
+        polls->voteUserCountChanged();
+}

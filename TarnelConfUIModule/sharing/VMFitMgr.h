@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Object.h"
+#include "ui/Forward.h"
+
+// The share manager's fit manager: the sharing status window and the
+// floating sharing toolbar.
+//
+// Not built yet: what the notification hub tells it is declared and does
+// nothing; nothing creates it.
+class VMFitMgr : public base::Object {
+public:
+    virtual void updateUI() { }
+    virtual void updateAudio() { }
+    virtual void updateVideo() { }
+    virtual void updateTimeClockStatus() { }
+    virtual void userJoinById(uint32_t /*userId*/) { }
+    virtual void userLeftById(uint32_t /*userId*/) { }
+    virtual void screenResolutionDidChanged() { }
+    virtual void onActiveSpaceChanged() { }
+    virtual void annotationWhiteboardWindowStateChanged() { }
+    virtual void tipWindowShouldCloseWithWindow(const ui::WindowRef& /*window*/) { }
+
+protected:
+    VMFitMgr() = default;
+};
