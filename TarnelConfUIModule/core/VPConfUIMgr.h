@@ -131,13 +131,11 @@ public:
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
     // Not built yet: the pin and spotlight manager (none is made).
     virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
-    // Not built yet: the sending-share controller, the shortcuts, and the
-    // silent-mode, video-update and meeting-controls forwards.
-    virtual std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const { return nullptr; }
     virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return nullptr; }
     virtual void switchSilentModeUI() { }
     virtual void updateVideoWithId(uint32_t /*userId*/, int32_t /*type*/) { }
-    virtual void forceUpdateAllVideos() { }
+    // Re-renders every video: the thumbnail strip's and the windows'.
+    virtual void forceUpdateAllVideos();
     virtual void updateVideoList() { }
     virtual void toggleMeetingControls() { }
     virtual void toggleNoVideoUsers() { }
@@ -149,7 +147,7 @@ public:
     const std::shared_ptr<VMMeetingDisplayStyleHelper>& displayStyleHelper() const { return m_displayStyleHelper; }
     // The first annotation manager of `shareView`; null when none.
     virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
-    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
+    virtual const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
     virtual bool isAble2ShowMeetingWindow() const;
     // Made when the meeting becomes ready.
     virtual std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const { return m_attentionTrackMgr; }
@@ -174,8 +172,6 @@ public:
     virtual std::shared_ptr<VPConfVideoMgr> confVideoMgr() const;
     // The active-speaker controller of the current display style.
     virtual std::shared_ptr<VPConfVideoActiveFrameViewController> getActiveVideoMgr() const;
-    // Re-renders every video: the thumbnail strip's and the windows'.
-    virtual void forceUpdateAllVideos();
     // The user the floating single video shows.
     virtual uint32_t getFloatSingleVideoID() const;
     virtual bool shouldStartShareDirectly() const;

@@ -57,10 +57,7 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void screenResolutionDidChanged() { }
-    virtual std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const { return nullptr; }
-    virtual bool isWindowShowingActiveVideo() const { return false; }
     virtual void updateVideos2ActiveVideoInSendingSharing() { }
-    virtual void toggleFullScreen() { }
     virtual void cleanup() { }
 
 protected:

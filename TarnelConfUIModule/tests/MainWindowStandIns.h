@@ -498,8 +498,6 @@ struct WindowTestAuxUIMgr final : VMAuxUIMgr {
     bool fullScreen { false };
     bool isFullScreen() const override { return fullScreen; }
     std::shared_ptr<ui::Window> auxWindow() const override { return window; }
-    bool fullScreen { false };
-    bool isFullScreen() const override { return fullScreen; }
     bool showVideo { false };
     bool isWindowShowingVideo() const override { return showVideo && window && window->isVisible(); }
     bool isWindowShowingActiveVideo() const override { return showVideo; }
