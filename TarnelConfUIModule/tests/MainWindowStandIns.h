@@ -219,6 +219,11 @@ struct RecordingButtonContainer final : VPConfButtonContainer {
 
 struct RecordingToolbar final : VPConfToolbarController {
     JournalWriter writer;
+    void hideUnlockButton() override
+    {
+        writer.note("hideUnlockButton");
+        VPConfToolbarController::hideUnlockButton();
+    }
     std::shared_ptr<RecordingTipsMgr> tips = std::shared_ptr<RecordingTipsMgr>(new RecordingTipsMgr());
     std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const override { return tips; }
     void updateAudioButton(bool relayout) override { writer.note(relayout ? "updateAudioButton:YES" : "updateAudioButton:NO"); }
