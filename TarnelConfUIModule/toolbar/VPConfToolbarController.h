@@ -123,10 +123,13 @@ public:
     virtual void closeAllMenu();
     void unlockUser();
     void showUnlockButton();
-    void hideUnlockButton();
+    virtual void hideUnlockButton();
     void showBOAttendeeUnassignView();
     void hideBOAttendeeUnassignView();
     virtual void hideAllTips() { }
+    // Not built yet: the participants and chat buttons stop flashing.
+    virtual void stopParticipantFlash() { }
+    virtual void stopChatFlash() { }
 
     int timeTicket() const { return m_timeTicket; }
     int timeInterval() const { return m_timeInterval; }
