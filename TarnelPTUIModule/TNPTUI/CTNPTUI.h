@@ -52,7 +52,7 @@ public:
     // Opens the path with its default program; needs no wrapper.
     void OnOpenPath(const QorString& path) override;                                     // 19
     void OnSSOVanityURL(uint32_t, uint32_t result, const QorString& url) override;      // 29
-    int OnCertificateEvent(VelaCertItem_s* item) override;                              // 32
+    int OnCertificateEvent(VelaCertEvent_s* item) override;                             // 32
     void OnDirectShareStatus(uint32_t status) override;                                 // 33
     void OnGoogleSignInResult(const QorString& result, uint32_t errorCode, const QorString& errorText) override; // 35
     void OnGoogleRefreshTokenResult(const QorString& result, const QorString& refreshToken, int32_t errorCode,

@@ -122,7 +122,7 @@ void CTNPTUI::OnSSOVanityURL(uint32_t, uint32_t result, const QorString& url)
                                          base::Dictionary { { "result", static_cast<int32_t>(result) }, { "ssoURL", url.str() } });
 }
 
-int CTNPTUI::OnCertificateEvent(VelaCertItem_s* item)
+int CTNPTUI::OnCertificateEvent(VelaCertEvent_s* item)
 {
     if (!hasSinkWrapper())
         return 0;

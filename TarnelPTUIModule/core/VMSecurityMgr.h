@@ -1,21 +1,55 @@
 #pragma once
 
-#include "base/Object.h"
-#include "business/Forward.h"
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
 
-// Asks the user whether to trust a server certificate.
+#include "base/Object.h"
+#include "business/CertificateRecords.h"
+#include "ui/AttributedString.h"
+
+// Asks the user whether to trust a server certificate the business layer
+// could not verify, through the alert manager's certificate questions, and
+// gives the answer back for that certificate's request.
 //
-// Not built yet: only what the sink asks of it, doing nothing.
+// Every request is kept with its own question: while one is on screen a later
+// request waits and is asked once the first is answered, so each answer goes
+// to the request that was shown and every request is answered once.
 class VMSecurityMgr : public base::Object {
 public:
-    // The question that can be answered only by refusing (policy forbids
-    // trusting unknown certificates).
-    virtual void showSecurityCertBlockAlertWithWithEvent(VelaCertItem_s* /*item*/) { }
-    virtual void showSecurityCertAlertWithEvent(VelaCertItem_s* /*item*/) { }
-    // The user's answer to the certificate question.
-    virtual void onTrust() { }
-    virtual void onNotTrust() { }
+    static std::shared_ptr<VMSecurityMgr> create();
+
+    // Asks with "Trust Anyway" offered.
+    virtual void showSecurityCertAlertWithEvent(VelaCertEvent_s* event);
+    // Asks without the choice to trust (policy forbids trusting unknown
+    // certificates).
+    virtual void showSecurityCertBlockAlertWithWithEvent(VelaCertEvent_s* event);
+    // The label in bold on its own line, then the content; empty when both are.
+    static ui::AttributedString prepareAlertStringWithLable(const std::string& label, const std::string& content);
+    // The user's answer to the question on screen.
+    virtual void onTrust();
+    virtual void onNotTrust();
+
+    // The request whose question is on screen, if any.
+    const std::optional<VelaCertEvent_s>& currentEvent() const { return m_event; }
+    size_t waitingCount() const { return m_waiting.size(); }
 
 protected:
     VMSecurityMgr() = default;
+
+private:
+    struct Question {
+        VelaCertEvent_s event;
+        int alertType { 0 };
+    };
+
+    void enqueue(const VelaCertEvent_s* event, int alertType);
+    bool isQuestionOnScreen() const;
+    void askNext();
+    void answer(bool trust);
+
+    std::optional<VelaCertEvent_s> m_event;
+    int m_alertType { 0 };
+    std::deque<Question> m_waiting;
 };

@@ -1,10 +1,12 @@
 #include "core/VPLoaderFactory.h"
 
+#include "core/VMDirectShareMgr.h"
 #include "core/VMNormalInfoWindowController.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMPTNavigatorHelper.h"
 #include "core/VMPTUIEventCenter.h"
 #include "core/VMPTUIMgr.h"
+#include "core/VMSecurityMgr.h"
 #include "core/VPConfWindowFollower.h"
 #include "core/VPConferenceStatusIndicator.h"
 #include "core/VPJoinConfHelper.h"
@@ -42,5 +44,9 @@ std::shared_ptr<VMNormalInfoWindowController> VPLoaderFactory::createNormalInfoW
 std::shared_ptr<VMPTUIMgr> VPLoaderFactory::createUIMgr() { return VMPTUIMgr::create(self<VPLoaderFactory>()); }
 
 std::shared_ptr<VMPTUIEventCenter> VPLoaderFactory::createEventCenter() { return VMPTUIEventCenter::create(); }
+
+std::shared_ptr<VMDirectShareMgr> VPLoaderFactory::createDirectShareMgr() { return VMDirectShareMgr::create(); }
+
+std::shared_ptr<VMSecurityMgr> VPLoaderFactory::createSecurityMgr() { return VMSecurityMgr::create(); }
 
 std::shared_ptr<VMPTAlertMgr> VPLoaderFactory::createAlertMgr() { return VMPTAlertMgr::create(); }

@@ -78,11 +78,11 @@ public:
     // The UI manager's members, in the order it makes them; the security
     // manager on first request.
     virtual std::shared_ptr<VMPTUIEventCenter> createEventCenter();
-    virtual std::shared_ptr<VMDirectShareMgr> createDirectShareMgr() { return nullptr; }
+    virtual std::shared_ptr<VMDirectShareMgr> createDirectShareMgr();
     virtual std::shared_ptr<VMIMScreenShotMgr> createScreenShotMgr() { return nullptr; }
     virtual std::shared_ptr<VMDownloadMgr> createDownloadMgr() { return nullptr; }
     virtual std::shared_ptr<VMPTAlertMgr> createAlertMgr();
-    virtual std::shared_ptr<VMSecurityMgr> createSecurityMgr() { return nullptr; }
+    virtual std::shared_ptr<VMSecurityMgr> createSecurityMgr();
 
 protected:
     VPLoaderFactory() = default;

@@ -164,8 +164,19 @@ public:
     std::optional<std::vector<std::shared_ptr<VMAudioCountryInfo>>> getCallOutCountryArray();
 
     // ---- Direct share to a room system ----
+    // A key's dashes are dropped and it is upper-cased; an empty key sends
+    // nothing.
+    bool tryDirectShareWithPresentCode(std::string_view code);
+    // The digits without dashes as one number (0 when they are not one).
+    bool tryDirectShareWithMeetingID(std::string_view meetingID);
+    // YES: the user will type a key; NO: the room is detected by its sound.
+    bool tryDirectShareWithUltraSoundDetect(bool withoutDetection);
     bool isInPresentSharing();
+    bool isInPresentSharing_connectedToConf();
     bool cancelDirectShare();
+    std::string getDirectSharingRoomName();
+    bool IsUltraSonicDisabled();
+    void showPresentSharingHelp();
     // Whether this edition offers sharing straight to a room system.
     bool isDirectShare2MREnabled();
 
@@ -190,6 +201,8 @@ private:
     bool isOnPremFeatureSupported(int64_t featureBit);
     std::optional<std::string> partnerAddress(std::string_view pathAndQuery, std::string_view suffix = {});
     bool performanceCheck(bool wantsVirtualBackground);
+    bool sendDirectShareRequest(int32_t type, const std::string& key, int64_t meetingNumber);
+    int32_t presentationStatus();
 
     OAuthStateIssuer m_authorizationStates;
 };

@@ -8,6 +8,9 @@
 class VMIMScreenShotMgr : public base::Object {
 public:
     virtual void cleanUp() { }
+    // A screenshot asked for by the global shortcut; NO when it cannot start.
+    virtual bool startCaptureFromHotkey() { return false; }
+    virtual void screenshotWithSystemApp() { }
 
 protected:
     VMIMScreenShotMgr() = default;

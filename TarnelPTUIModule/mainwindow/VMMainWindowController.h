@@ -20,6 +20,9 @@ public:
     virtual void navigateToSIPCalls() { }
     virtual void navigateToBuddies() { }
     virtual void navigateToChats() { }
+    // Sharing straight to a room system, run in the main window's own panel.
+    virtual void onDirectShare() { }
+    virtual void presentToRoomStatusUpdate(int /*status*/) { }
     // The main window once it is loaded, else nil.
     virtual ui::WindowRef window() { return nullptr; }
 

@@ -3,6 +3,8 @@
 #include "base/Object.h"
 #include "base/Value.h"
 
+class VPDeviceStatusHelper;
+
 // The settings window's controller.
 //
 // Not built yet: only what the module's core asks of it, doing nothing.
@@ -15,6 +17,8 @@ public:
     virtual void OnCallbackUserCMRStorageInfo(const base::Value& /*info*/) { }
     // The settings window keeps its level whatever it is asked.
     virtual void changeSettingsWindowLevel(int /*level*/) { }
+    // The device-status prompts the window owns.
+    virtual VPDeviceStatusHelper* deviceStatus() { return nullptr; }
 
 protected:
     VMSettingWindowController() = default;

@@ -21,6 +21,7 @@
 #include "ui/Application.h"
 #include "ui/Window.h"
 #include "ui/WindowController.h"
+#include "ui/Workspace.h"
 
 namespace ptui::test {
 namespace {

@@ -36,6 +36,7 @@ TEST(PTAccountInterfacesTest, PrimarySlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsSpecifiedDomainsMeetingOn, 148),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, SetLanguageID, 152),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, QuerySSOVanityURL, 162),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, AnswerCertEvent, 164),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, NotifyWebSipStatus, 167),
     });
 }

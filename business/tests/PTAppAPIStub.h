@@ -83,6 +83,7 @@ public:
     void SetLanguageID(const QorString&) override { }
     bool SendCommandToConf(int32_t, const QorString&, const QorString&) override { return {}; }
     bool QuerySSOVanityURL(const QorString&, const QorString&) override { return {}; }
+    void AnswerCertEvent(const VelaCertEvent_s&, bool, bool) override { }
     bool NotifyWebSipStatus(const WebSipStatus_s&) override { return {}; }
     void RefreshCalendarConfig() override { }
     void IconTray(int32_t, const QorString&) override { }
@@ -123,6 +124,9 @@ public:
     QorString GetCurrentMeetingID() override { return {}; }
     bool StartMeeting(int64_t) override { return {}; }
     void StartScheduleConfirm(int64_t, bool) override { }
+    int32_t SendDirectShareRequest(const DirectShareRequest_s&) override { return {}; }
+    int32_t GetPresentationStatus() override { return {}; }
+    QorString GetDirectShareRoomName() override { return {}; }
     int RegisterUserServiceSink(IVelaUserServiceSink*) override { return {}; }
     IVelaUserService* GetUserService() override { return {}; }
     void RequestLSCountryInfo(int32_t) override { }

@@ -24,6 +24,9 @@ TEST(PTMeetingInterfacesTest, ApplicationSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, RefreshCalendarConfig, 172),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, StartMeeting, 31),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, StartScheduleConfirm, 32),
+        BUSINESS_SLOT(ITNPTAppMeetingAPI, SendDirectShareRequest, 35),
+        BUSINESS_SLOT(ITNPTAppMeetingAPI, GetPresentationStatus, 36),
+        BUSINESS_SLOT(ITNPTAppMeetingAPI, GetDirectShareRoomName, 37),
     });
 }
 

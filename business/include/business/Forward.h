@@ -111,6 +111,7 @@ struct ConfEventRelay_s;
 struct CorvaneUserState_s;
 struct CorvaneCommandResult_s;
 struct VelaCertItem_s;
+struct VelaCertEvent_s;
 struct QorRosterChange_s;
 struct CameraControlRecord_s;
 struct CloudStorageInfo_s;

@@ -30,7 +30,8 @@ public:
     virtual int Reserved_13() { return 0; }                         // 13
     virtual int Reserved_14() { return 0; }                         // 14
     virtual int Reserved_15() { return 0; }                         // 15
-    virtual int Reserved_16() { return 0; }                         // 16
+    // The echo-cancellation mode for the selected devices.
+    virtual void SetAECOption(int32_t option) = 0;                  // 16
     virtual int Reserved_17() { return 0; }                         // 17
     virtual int Reserved_18() { return 0; }                         // 18
     virtual int Reserved_19() { return 0; }                         // 19
@@ -53,8 +54,11 @@ public:
     virtual int Reserved_36() { return 0; }                         // 36
     virtual int Reserved_37() { return 0; }                         // 37
     virtual int Reserved_38() { return 0; }                         // 38
-    virtual int Reserved_39() { return 0; }                         // 39
-    virtual int Reserved_40() { return 0; }                         // 40
+    // Stops the sound `PlaySound` started under that handle.
+    virtual void StopSound(uint32_t handle) = 0;                    // 39
+    // Plays a sound (an empty path plays the incoming-call ring) and fills
+    // in its handle; the end is reported as device command 0, parameter 1.
+    virtual void PlaySound(const QorString& path, uint32_t& handle, int32_t mode) = 0; // 40
     virtual int Reserved_41() { return 0; }                         // 41
     // The microphones; answers their number.
     virtual int32_t GetMicList(std::vector<QorDeviceInfo_s>& mics) = 0; // 42

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "business/Forward.h"
+#include "business/DirectShareRecords.h"
 #include "qorlib/QorString.h"
 
 // The third table of the pre-meeting application interface: calls,
@@ -51,6 +52,15 @@ public:
     virtual QorString GetCurrentMeetingID() = 0;                    // 30
     virtual bool StartMeeting(int64_t number) = 0;                  // 31
     virtual void StartScheduleConfirm(int64_t number, bool join) = 0; // 32
+    virtual int Reserved_33() { return 0; }                         // 33
+    virtual int Reserved_34() { return 0; }                         // 34
+    // Starts (by detection, key or meeting ID) or cancels a share to a room
+    // system; nonzero when the request was taken.
+    virtual int32_t SendDirectShareRequest(const DirectShareRequest_s& request) = 0; // 35
+    // 0 no presentation share, 50 ended, 20 and 21 connected to a meeting,
+    // anything else a share in progress.
+    virtual int32_t GetPresentationStatus() = 0;                    // 36
+    virtual QorString GetDirectShareRoomName() = 0;                 // 37
 
 protected:
     ITNPTAppMeetingAPI() = default;

@@ -4,6 +4,7 @@
 
 #include "business/AccountRecords.h"
 #include "business/BossInfo.h"
+#include "business/CertificateRecords.h"
 #include "business/Forward.h"
 #include "business/TrackingField.h"
 #include "qorlib/QorString.h"
@@ -198,7 +199,7 @@ public:
     virtual int Reserved_161() { return 0; }                        // 161
     virtual bool QuerySSOVanityURL(const QorString& vanityUrl, const QorString& requestId) = 0; // 162
     virtual int Reserved_163() { return 0; }                        // 163
-    virtual int Reserved_164() { return 0; }                        // 164
+    virtual void AnswerCertEvent(const VelaCertEvent_s& event, bool trust, bool trustFromNowOn) = 0; // 164
     virtual int Reserved_165() { return 0; }                        // 165
     virtual int Reserved_166() { return 0; }                        // 166
     virtual bool NotifyWebSipStatus(const WebSipStatus_s& status) = 0; // 167

@@ -86,7 +86,7 @@ public:
     virtual void OnSSOVanityURL(uint32_t, uint32_t, const QorString&) { }  // 29 (ignored, result, url)
     virtual int Reserved_30() { return 0; }                                // 30
     virtual int Reserved_31() { return 0; }                                // 31
-    virtual int OnCertificateEvent(VelaCertItem_s*) { return 0; }          // 32 (item)
+    virtual int OnCertificateEvent(VelaCertEvent_s*) { return 0; }         // 32 (item)
     virtual void OnDirectShareStatus(uint32_t) { }                         // 33 (status)
     virtual int Reserved_34() { return 0; }                                // 34
     virtual void OnGoogleSignInResult(const QorString&, uint32_t, const QorString&) { }                      // 35 (result, errorCode, errorText)

@@ -92,6 +92,19 @@ std::string formatRecord(const WebSipStatus_s& status)
            + formatSipValue(status.registrationExpiry) + "}";
 }
 
+std::string formatRecord(const VelaCertEvent_s& event)
+{
+    const VelaCertItem_s& cert = event.cert_item_;
+    return "{" + sim::formatArguments(cert.serial_number_, cert.finger_print_, cert.ca_finger_print_, cert.dns_name_,
+                                      cert.issuer_, cert.host_name_, event.pending_requestid_, event.request_url_)
+           + "}";
+}
+
+std::string formatRecord(const DirectShareRequest_s& request)
+{
+    return "{" + sim::formatArguments(request.type, request.key, request.meetingNumber) + "}";
+}
+
 std::string formatRecord(const FeedbackFields& fields) { return "{" + std::to_string(fields.size()) + " fields}"; }
 
 // Each member's string value (escapes included) is replaced; the rest of the

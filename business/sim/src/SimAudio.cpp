@@ -13,6 +13,16 @@ int32_t SimAudio::GetAudioType()
     return m_audioType;
 }
 
+void SimAudio::SetAECOption(int32_t option) { m_recorder.log<&IQorAudioAPI::SetAECOption>(option); }
+
+void SimAudio::StopSound(uint32_t handle) { m_recorder.log<&IQorAudioAPI::StopSound>(handle); }
+
+void SimAudio::PlaySound(const QorString& path, uint32_t& handle, int32_t mode)
+{
+    handle = ++m_lastSoundHandle;
+    m_recorder.log<&IQorAudioAPI::PlaySound>(path, mode);
+}
+
 int32_t SimAudio::GetMicList(std::vector<QorDeviceInfo_s>& mics)
 {
     m_recorder.log<&IQorAudioAPI::GetMicList>();

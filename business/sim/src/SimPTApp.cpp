@@ -326,6 +326,24 @@ void SimPTApp::StartScheduleConfirm(int64_t number, bool join)
     m_recorder.log<&ITNPTAppMeetingAPI::StartScheduleConfirm>(number, join);
 }
 
+int32_t SimPTApp::SendDirectShareRequest(const DirectShareRequest_s& request)
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::SendDirectShareRequest>(request);
+    return m_answers.get(&ITNPTAppMeetingAPI::SendDirectShareRequest);
+}
+
+int32_t SimPTApp::GetPresentationStatus()
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::GetPresentationStatus>();
+    return m_answers.get(&ITNPTAppMeetingAPI::GetPresentationStatus);
+}
+
+SimPTApp::QorString SimPTApp::GetDirectShareRoomName()
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::GetDirectShareRoomName>();
+    return m_answers.get(&ITNPTAppMeetingAPI::GetDirectShareRoomName);
+}
+
 // Scheduling table.
 
 int32_t SimPTApp::IsScheduleMeetingSupported()

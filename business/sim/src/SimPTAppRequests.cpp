@@ -242,6 +242,11 @@ bool SimPTApp::QuerySSOVanityURL(const SimPTApp::QorString& vanityUrl, const Sim
     return m_answers.get(&ITNPTAppPrimaryAPI::QuerySSOVanityURL);
 }
 
+void SimPTApp::AnswerCertEvent(const VelaCertEvent_s& event, bool trust, bool trustFromNowOn)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::AnswerCertEvent>(event, trust, trustFromNowOn);
+}
+
 bool SimPTApp::NotifyWebSipStatus(const WebSipStatus_s& status)
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::NotifyWebSipStatus>(status);

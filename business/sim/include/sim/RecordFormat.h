@@ -6,7 +6,9 @@
 
 #include "business/AccountRecords.h"
 #include "business/BossInfo.h"
+#include "business/CertificateRecords.h"
 #include "business/ChatRecords.h"
+#include "business/DirectShareRecords.h"
 #include "business/DialinCountry.h"
 #include "business/InvitationItem.h"
 #include "business/RoomDevice.h"
@@ -28,6 +30,8 @@ std::string formatRecord(const LarkspanLogin_s& login);
 std::string formatRecord(const SwitchMeeting_s& meeting);
 std::string formatRecord(const JoinMeetingRequest_s& request);
 std::string formatRecord(const WebSipStatus_s& status);
+std::string formatRecord(const VelaCertEvent_s& event);
+std::string formatRecord(const DirectShareRequest_s& request);
 std::string formatRecord(const FeedbackFields& fields);
 // A JSON text with the values of the named members written as "***".
 std::string maskJsonMembers(std::string_view json, std::initializer_list<std::string_view> members);

@@ -16,6 +16,10 @@ public:
     explicit SimAudio(CallLog& log);
 
     int32_t GetAudioType() override;
+    void SetAECOption(int32_t option) override;
+    void StopSound(uint32_t handle) override;
+    // Each sound gets the next handle, from 1.
+    void PlaySound(const QorString& path, uint32_t& handle, int32_t mode) override;
     int32_t GetMicList(std::vector<QorDeviceInfo_s>& mics) override;
     int32_t GetSpeakerList(std::vector<QorDeviceInfo_s>& speakers) override;
     int32_t GetMicLevel() override;
@@ -38,6 +42,7 @@ public:
 private:
     Recorder m_recorder;
     int32_t m_audioType { 2 };
+    uint32_t m_lastSoundHandle { 0 };
     std::vector<QorDeviceInfo_s> m_mics;
     std::vector<QorDeviceInfo_s> m_speakers;
     int32_t m_micLevel { 0 };

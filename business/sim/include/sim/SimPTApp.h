@@ -119,6 +119,9 @@ public:
     uint64_t GetActiveMeetingId() override;
     bool StartMeeting(int64_t number) override;
     void StartScheduleConfirm(int64_t number, bool join) override;
+    int32_t SendDirectShareRequest(const DirectShareRequest_s& request) override;
+    int32_t GetPresentationStatus() override;
+    QorString GetDirectShareRoomName() override;
 
     // Scheduling table.
     int32_t IsScheduleMeetingSupported() override;
@@ -174,6 +177,7 @@ public:
     bool IsSpecifiedDomainsMeetingOn() override;
     void SetLanguageID(const QorString& languageId) override;
     bool QuerySSOVanityURL(const QorString& vanityUrl, const QorString& requestId) override;
+    void AnswerCertEvent(const VelaCertEvent_s& event, bool trust, bool trustFromNowOn) override;
     bool NotifyWebSipStatus(const WebSipStatus_s& status) override;
     // ITNPTAppMeetingAPI.
     uint32_t GetCallStatus() override;

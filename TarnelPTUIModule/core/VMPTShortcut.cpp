@@ -1,0 +1,50 @@
+#include "core/VMPTShortcut.h"
+
+#include "core/VMPTUIMgr.h"
+#include "core/VPLoader.h"
+#include "core/VPPTUtilHelper.h"
+#include "emoji/VMIMScreenShotMgr.h"
+
+std::shared_ptr<VMPTShortcut> VMPTShortcut::create()
+{
+    std::shared_ptr<VMPTShortcut> shortcut(new VMPTShortcut());
+    shortcut->registerHotkey();
+    shortcut->resumeAll();
+    return shortcut;
+}
+
+bool VMPTShortcut::globalShortcutsOn()
+{
+    VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
+    return util && util->existsSettingsItemValueForKey(kGlobalShortcutsKey) && util->getSettingsItemValueForKey(kGlobalShortcutsKey);
+}
+
+void VMPTShortcut::registerHotkey()
+{
+    if (!globalShortcutsOn())
+        return;
+    auto hotkey = VMHotkey::create(kScreenshotIdentifier,
+                                   VMHotkeyCombo::keyComboWithKeyCode(kKeyCodeT, ui::Modifier::Control | ui::Modifier::Command));
+    hotkey->setKeyDownBlock([](const ui::Event&) { takeScreenshot(); });
+    registerHotKey(hotkey, true);
+}
+
+// The chat's screenshot first; the system's screenshot program when that cannot start.
+void VMPTShortcut::takeScreenshot()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    VMPTUIMgr* manager = root ? root->ptUIMgr() : nullptr;
+    VMIMScreenShotMgr* screenshots = manager ? manager->screenShotMgr() : nullptr;
+    if (screenshots && !screenshots->startCaptureFromHotkey())
+        screenshots->screenshotWithSystemApp();
+}
+
+void VMPTShortcut::resetShortcutRegistration()
+{
+    if (!globalShortcutsOn()) {
+        pause(true);
+        return;
+    }
+    registerHotkey();
+    resume(true);
+}
