@@ -109,8 +109,7 @@ public:
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
-    // Not built yet: the pin and spotlight manager (none is made).
-    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return m_pinVideoMgr; }
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }
@@ -207,6 +206,7 @@ private:
     std::shared_ptr<VMShareMgr> m_shareMgr;
     std::shared_ptr<VMBreakoutSessionMgr> m_BOMgr;
     std::shared_ptr<VMClosedCaptionMgr> m_closedCaptionMgr;
+    std::shared_ptr<VMPinVideoMgr> m_pinVideoMgr;
     devices::PowerAssertionID m_powerAssertionID { devices::kPowerAssertionNull };
     std::vector<std::shared_ptr<VMAnnotationMgr>> m_annotationMgrArray;
     bool m_hasAnnotationMgrArray { true };

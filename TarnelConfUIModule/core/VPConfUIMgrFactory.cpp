@@ -8,6 +8,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
+#include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
@@ -31,6 +32,8 @@ std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplaySt
 std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
 
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
+
+std::shared_ptr<VMPinVideoMgr> VPConfUIMgrFactory::createPinVideoMgr() { return VMPinVideoMgr::create(); }
 
 std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
 {

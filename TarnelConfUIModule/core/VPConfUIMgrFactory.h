@@ -15,6 +15,7 @@ class VMCastrelMgr;
 class VMClosedCaptionMgr;
 class VMFitBarMgr;
 class VMLiveStreamMgr;
+class VMPinVideoMgr;
 class VMMainUIMgr;
 class VMMeetingDisplayStyleHelper;
 class VMNotificationCenter;
@@ -53,6 +54,7 @@ public:
     virtual std::shared_ptr<VMShareMgr> createShareMgr() { return nullptr; }
     virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }
     virtual std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr() { return nullptr; }
+    virtual std::shared_ptr<VMPinVideoMgr> createPinVideoMgr();
     virtual std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr() { return nullptr; }
     virtual std::shared_ptr<VMFitBarMgr> createFitBarMgr() { return nullptr; }
     // One annotation manager for `shareView` (null: the one without a view).

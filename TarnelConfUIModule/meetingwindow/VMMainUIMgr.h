@@ -154,8 +154,6 @@ public:
 
     // Sharing layouts (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }
-    // Not built yet: swaps a received share with video in the window.
-    virtual void toggleShowVideoWhenSharing() { }
     virtual void onSplitViewDidResizeSubviews() { }
     virtual void stopCurrentReceivingShare() { }
     virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }

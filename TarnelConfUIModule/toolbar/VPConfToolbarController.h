@@ -122,8 +122,8 @@ public:
     void closeVideoOptionMenu();
     virtual void closeAllMenu();
     void unlockUser();
-    void showUnlockButton();
-    void hideUnlockButton();
+    virtual void showUnlockButton();
+    virtual void hideUnlockButton();
     void showBOAttendeeUnassignView();
     void hideBOAttendeeUnassignView();
     virtual void hideAllTips() { }
