@@ -16,6 +16,11 @@ public:
     // Whether the separate chat window is visible.
     virtual bool isChatWindowOpening() const { return false; }
     virtual void closeChat() { }
+    // Chooses the recipient of the docked chat (-2 keeps the current one).
+    virtual void selectChatUser(int32_t /*chatId*/) { }
+    virtual void showChatWindow(int32_t /*chatId*/) { }
+    virtual void setUnread(int32_t /*count*/) { }
+    virtual void reloadMessages() { }
     virtual void sendingShareDidStarted() { }
     virtual void sendingShareDidStopped() { }
 

@@ -18,6 +18,7 @@
 #include "core/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -184,7 +185,7 @@ void VPConfUIMgr::initUI()
     addAnnotationMgr(nullptr);
     m_liveStreamMgr = m_factory->createLiveStreamMgr();
     if (auto* helper = VPConfHelper::sharedConfHelper(); helper && helper->getSystemVersion() >= kFirstEventMonitorSystemVersion)
-        createDeclared("VMEventMonitorMgr");
+        m_eventMonitorMgr = m_factory->createEventMonitorMgr();
     updateMenuBar();
 }
 
@@ -230,7 +231,7 @@ void VPConfUIMgr::cleanUp()
 {
     m_subscriptions.cancelAll();
     enableScreenSaver();
-    cleanUpDeclared("VMEventMonitorMgr");
+    releaseManager(m_eventMonitorMgr, &VMEventMonitorMgr::cleanUp);
     releaseManager(m_fitbarMgr, &VMFitBarMgr::cleanUp);
     cleanUpDeclared("VPConfChatMgr");
     releaseManager(m_layoutMgr, &VPConfLayoutMgr::cleanUp);

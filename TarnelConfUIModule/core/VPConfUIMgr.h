@@ -19,6 +19,7 @@ class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
 class VMCameraControlHelper;
 class VMCastrelMgr;
+class VMEventMonitorMgr;
 class VMClosedCaptionMgr;
 class VMConfWallViewController;
 class VMFitBarMgr;
@@ -117,7 +118,7 @@ public:
     const std::shared_ptr<VMMeetingDisplayStyleHelper>& displayStyleHelper() const { return m_displayStyleHelper; }
     // The first annotation manager of `shareView`; null when none.
     virtual std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView) const;
-    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
+    virtual const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const { return m_annotationMgrArray; }
     virtual bool isAble2ShowMeetingWindow() const { return false; }
     // The meeting's style lets the window show videos (not built yet: NO).
     virtual bool isAble2ShowVideosInMeeting() const { return false; }
@@ -143,6 +144,7 @@ public:
     virtual std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const { return nullptr; }
     virtual std::shared_ptr<VMNotificationCenter> notificationCenter() const { return m_notificationCenter; }
     const std::shared_ptr<VMStatusBarMenuMgr>& statusBarMenuMgr() const { return m_statusBarMenuMgr; }
+    const std::shared_ptr<VMEventMonitorMgr>& eventMonitorMgr() const { return m_eventMonitorMgr; }
 
     // Milestones.
     void onConfStart();
@@ -214,5 +216,6 @@ private:
     std::shared_ptr<VMLiveStreamMgr> m_liveStreamMgr;
     bool m_isSystemSleep { false };
     std::shared_ptr<VMStatusBarMenuMgr> m_statusBarMenuMgr;
+    std::shared_ptr<VMEventMonitorMgr> m_eventMonitorMgr;
     std::shared_ptr<VMAttentionTrackMgr> m_attentionTrackMgr;
 };

@@ -16,6 +16,7 @@
 #include "core/VMAttentionTrackMgr.h"
 #include "core/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -114,6 +115,8 @@ void VPConfUIMgr::onConfReady()
     notifyPTConfWindowReady();
     disableScreenSaver();
     createATMgr();
+    if (m_eventMonitorMgr)
+        m_eventMonitorMgr->onConfReady();
 }
 
 void VPConfUIMgr::createATMgr()

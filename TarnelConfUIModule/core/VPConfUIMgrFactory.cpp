@@ -4,6 +4,7 @@
 #include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -39,6 +40,8 @@ std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::creat
 {
     return VPConfVideoThumbnailViewBarController::create();
 }
+
+std::shared_ptr<VMEventMonitorMgr> VPConfUIMgrFactory::createEventMonitorMgr() { return VMEventMonitorMgr::create(); }
 
 std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
 

@@ -13,6 +13,7 @@ class VMAuxUIMgr;
 class VMBreakoutSessionMgr;
 class VMCastrelMgr;
 class VMClosedCaptionMgr;
+class VMEventMonitorMgr;
 class VMFitBarMgr;
 class VMLiveStreamMgr;
 class VMPinVideoMgr;
@@ -43,6 +44,7 @@ public:
     virtual std::shared_ptr<VMMeetingDisplayStyleHelper> createDisplayStyleHelper();
     virtual std::shared_ptr<VMSilentModeHelper> createSilentModeHelper();
     virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos();
+    virtual std::shared_ptr<VMEventMonitorMgr> createEventMonitorMgr();
     virtual std::shared_ptr<VPAlertManager> createAlertManager();
     virtual std::shared_ptr<VMAudioMgr> createAudioMgr() { return nullptr; }
     virtual std::shared_ptr<VMRecordMgr> createRecordMgr() { return nullptr; }

@@ -1,8 +1,16 @@
 #include "dialogs/VPAlertManager.h"
 
+#include "VCommonUI/VMAlertPanel.h"
 #include "VCommonUI/VMProductBuildMgr.h"
+#include "audio/VMCloseAudioWithoutJoinWindowController.h"
+#include "breakout/VMLeaveBOWindowController.h"
+#include "participants/VMClaimHostWindowController.h"
+#include "participants/VMRenameWindowController.h"
+#include "participants/VPMuteAllWindowController.h"
+#include "dialogs/VMRegisterWebinarWindowController.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "dialogs/AlertMessageBuilder.h"
 #include "dialogs/VMAlert.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
@@ -20,15 +28,9 @@ const std::shared_ptr<VMAlert>& VPAlertManager::alertInField(AlertField field)
     return slot;
 }
 
-// Unsized, showWindow sizes the alert after placing it, keeping its origin.
-void VPAlertManager::placeAndShow(VMAlert& alert, Placement placement, bool sizedFirst, const ui::WindowRef& baseWindow,
-                                  const std::shared_ptr<ui::Screen>& baseScreen)
+void VPAlertManager::placeWindow(const ui::WindowRef& window, Placement placement, const ui::WindowRef& baseWindow,
+                                 const std::shared_ptr<ui::Screen>& baseScreen)
 {
-    if (sizedFirst) {
-        alert.resetContentSizeToFit();
-        alert.resetButtonSizeToFit();
-    }
-    auto window = alert.window();
     auto* layout = VPConfUIMgr::sharedLayoutMgr();
     if (window && placement == Placement::Centred) {
         window->center();
@@ -44,39 +46,121 @@ void VPAlertManager::placeAndShow(VMAlert& alert, Placement placement, bool size
         }
         window->setFrameOrigin(layout->calcWindowPoint(window, base, screen));
     }
+}
+
+// Unsized, showWindow sizes the alert after placing it, keeping its origin.
+void VPAlertManager::placeAndShow(VMAlert& alert, Placement placement, bool sizedFirst, const ui::WindowRef& baseWindow,
+                                  const std::shared_ptr<ui::Screen>& baseScreen)
+{
+    if (sizedFirst) {
+        alert.resetContentSizeToFit();
+        alert.resetButtonSizeToFit();
+    }
+    placeWindow(alert.window(), placement, baseWindow, baseScreen);
     alert.showWindow();
 }
 
+VMAlert& VPAlertManager::prepareFieldAlert(AlertField field, int type, const AlertMessage& message,
+                                           const std::string& okKey, const std::string& cancelKey)
+{
+    VMAlert& shown = *alertInField(field);
+    shown.setType(type);
+    setMessage(shown, message);
+    shown.okButton()->setTitle(alertText(okKey));
+    shown.cancelButton()->setTitle(cancelKey.empty() ? std::string() : alertText(cancelKey));
+    shown.cancelButton()->setHidden(cancelKey.empty());
+    if (auto window = shown.window())
+        window->setTitle({});
+    return shown;
+}
+
+void VPAlertManager::closeField(AlertField field)
+{
+    if (const auto& shown = alert(field))
+        shown->close();
+}
+
+bool VPAlertManager::isFieldShowing(AlertField field) const
+{
+    const auto& shown = alert(field);
+    auto window = shown ? shown->window() : nullptr;
+    return window && window->isVisible();
+}
+
+void VPAlertManager::closeCommonAlertWithTypes(std::initializer_list<int> types)
+{
+    for (int type : types)
+        closeCommonAlertWithType(type);
+}
+
+void VPAlertManager::setMessage(VMAlert& alert, const AlertMessage& message)
+{
+    if (const auto* plain = std::get_if<std::string>(&message))
+        alert.contentTextField()->setStringValue(*plain);
+    else
+        alert.contentTextField()->setAttributedStringValue(std::get<ui::AttributedString>(message));
+}
+
+namespace {
+
+bool isEmptyAlertMessage(const std::variant<std::string, ui::AttributedString>& message)
+{
+    return std::visit([](const auto& text) { return text.empty(); }, message);
+}
+
+} // namespace
+
 // Title, message and buttons of the common alert; an empty Cancel title hides Cancel.
-void VPAlertManager::prepareCommonAlert(const std::string& title, const std::string& content,
+void VPAlertManager::prepareCommonAlert(const std::string& title, const AlertMessage& content,
                                         const std::string& okString, const std::string& cancelString)
 {
     VMAlert& alert = *commonAlert();
     if (auto window = alert.window())
         window->setTitle(title);
-    alert.contentTextField()->setStringValue(content);
+    setMessage(alert, content);
     alert.okButton()->setTitle(okString);
     alert.cancelButton()->setTitle(cancelString);
     alert.cancelButton()->setHidden(cancelString.empty());
+}
+
+// Without an icon the first form keeps the icon as it was; the second
+// (defaultIcon) shows the edition's.
+void VPAlertManager::showCommonAlertInTypeMode(const CommonAlertSetup& setup, const AlertMessage& content,
+                                               bool defaultIcon, Placement placement, const ui::WindowRef& baseWindow,
+                                               const ScreenRef& baseScreen)
+{
+    if (isEmptyAlertMessage(content))
+        return;
+    VMAlert& alert = *alertInField(AlertField::Common);
+    alert.setIdentifier(std::nullopt);
+    alert.setUseBlockAction(false);
+    alert.setUserId(static_cast<int32_t>(setup.userId));
+    alert.setType(setup.type);
+    ui::ImageRef icon = setup.icon ? *setup.icon : nullptr;
+    if (!icon && defaultIcon)
+        icon = VMProductBuildMgr::isBuildForVelaUs() ? VPBundleHelper::getImageByName("vela") : ui::Image::imageNamed("PeltoLogo");
+    if (icon)
+        alert.logoImageView()->setImage(icon);
+    alert.setOkBlock(nullptr);
+    alert.setCancelBlock(nullptr);
+    prepareCommonAlert(setup.title, content, setup.okString, setup.cancelString);
+    placeAndShow(alert, placement, true, baseWindow, baseScreen);
 }
 
 void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const std::string& title,
                                                const std::string& content, const ui::ImageRef& alertIcon,
                                                const std::string& okString, const std::string& cancelString)
 {
-    if (content.empty())
-        return;
-    VMAlert& alert = *alertInField(AlertField::Common);
-    alert.setIdentifier(std::nullopt);
-    alert.setUseBlockAction(false);
-    alert.setUserId(static_cast<int32_t>(userId));
-    alert.setType(type);
-    if (alertIcon)
-        alert.logoImageView()->setImage(alertIcon);
-    alert.setOkBlock(nullptr);
-    alert.setCancelBlock(nullptr);
-    prepareCommonAlert(title, content, okString, cancelString);
-    placeAndShow(alert, Placement::ByMeetingWindow, true);
+    showCommonAlertInTypeMode({ userId, type, title, &alertIcon, okString, cancelString }, content, false,
+                              Placement::ByMeetingWindow, nullptr, nullptr);
+}
+
+void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const std::string& title,
+                                               const ui::AttributedString& content, const ui::ImageRef& alertIcon,
+                                               const std::string& okString, const std::string& cancelString)
+{
+    showCommonAlertInTypeMode({ userId, type, title, &alertIcon, okString, cancelString }, content, false,
+                              Placement::ByMeetingWindow, nullptr, nullptr);
 }
 
 void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const std::string& title,
@@ -85,30 +169,27 @@ void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const 
                                                const ui::WindowRef& baseWindow,
                                                const std::shared_ptr<ui::Screen>& baseScreen)
 {
-    if (content.empty())
-        return;
-    VMAlert& alert = *alertInField(AlertField::Common);
-    alert.setIdentifier(std::nullopt);
-    alert.setUseBlockAction(false);
-    alert.setUserId(static_cast<int32_t>(userId));
-    alert.setType(type);
-    ui::ImageRef icon = alertIcon;
-    if (!icon)
-        icon = VMProductBuildMgr::isBuildForVelaUs() ? VPBundleHelper::getImageByName("vela") : ui::Image::imageNamed("PeltoLogo");
-    alert.logoImageView()->setImage(icon);
-    alert.setOkBlock(nullptr);
-    alert.setCancelBlock(nullptr);
-    prepareCommonAlert(title, content, okString, cancelString);
-    placeAndShow(alert, Placement::ByBase, true, baseWindow, baseScreen);
+    showCommonAlertInTypeMode({ userId, type, title, &alertIcon, okString, cancelString }, content, true, Placement::ByBase,
+                              baseWindow, baseScreen);
 }
 
-void VPAlertManager::showCommonAlertWithId(const std::string& identifier, const std::string& title,
-                                           const std::string& content, const ui::ImageRef& alertIcon,
-                                           const std::string& okString, Block okBlock, const std::string& cancelString,
-                                           Block cancelBlock, const ui::WindowRef& baseWindow,
-                                           const std::shared_ptr<ui::Screen>& baseScreen)
+void VPAlertManager::showCommonAlertWithUserId(uint32_t userId, int type, const std::string& title,
+                                               const ui::AttributedString& content, const ui::ImageRef& alertIcon,
+                                               const std::string& okString, const std::string& cancelString,
+                                               const ui::WindowRef& baseWindow,
+                                               const std::shared_ptr<ui::Screen>& baseScreen)
 {
-    if (content.empty())
+    showCommonAlertInTypeMode({ userId, type, title, &alertIcon, okString, cancelString }, content, true, Placement::ByBase,
+                              baseWindow, baseScreen);
+}
+
+void VPAlertManager::showCommonAlertInBlockMode(const std::string& identifier, const std::string& title,
+                                                const AlertMessage& content, const ui::ImageRef& alertIcon,
+                                                const std::string& okString, Block okBlock, const std::string& cancelString,
+                                                Block cancelBlock, const ui::WindowRef& baseWindow,
+                                                const ScreenRef& baseScreen)
+{
+    if (isEmptyAlertMessage(content))
         return;
     VMAlert& alert = *alertInField(AlertField::Common);
     alert.setIdentifier(identifier);
@@ -119,6 +200,26 @@ void VPAlertManager::showCommonAlertWithId(const std::string& identifier, const 
     alert.setCancelBlock(std::move(cancelBlock));
     prepareCommonAlert(title, content, okString, cancelString);
     placeAndShow(alert, Placement::ByBase, true, baseWindow, baseScreen);
+}
+
+void VPAlertManager::showCommonAlertWithId(const std::string& identifier, const std::string& title,
+                                           const std::string& content, const ui::ImageRef& alertIcon,
+                                           const std::string& okString, Block okBlock, const std::string& cancelString,
+                                           Block cancelBlock, const ui::WindowRef& baseWindow,
+                                           const std::shared_ptr<ui::Screen>& baseScreen)
+{
+    showCommonAlertInBlockMode(identifier, title, content, alertIcon, okString, std::move(okBlock), cancelString,
+                               std::move(cancelBlock), baseWindow, baseScreen);
+}
+
+void VPAlertManager::showCommonAlertWithId(const std::string& identifier, const std::string& title,
+                                           const ui::AttributedString& content, const ui::ImageRef& alertIcon,
+                                           const std::string& okString, Block okBlock, const std::string& cancelString,
+                                           Block cancelBlock, const ui::WindowRef& baseWindow,
+                                           const std::shared_ptr<ui::Screen>& baseScreen)
+{
+    showCommonAlertInBlockMode(identifier, title, content, alertIcon, okString, std::move(okBlock), cancelString,
+                               std::move(cancelBlock), baseWindow, baseScreen);
 }
 
 void VPAlertManager::closeCommonAlertWithType(int type)
@@ -167,11 +268,43 @@ ui::TextAttributes VPAlertManager::generalDescripAttribute()
 
 void VPAlertManager::showNormalAlertWithString(const std::string& text) { showOneBtnAlertWithContextText(text, {}); }
 
+template <class Window>
+void VPAlertManager::cleanUpWindow(std::shared_ptr<Window>& window)
+{
+    if (window)
+        window->cleanUp();
+    window = nullptr;
+}
+
+void VPAlertManager::cleanUpFields(AlertField first, AlertField last)
+{
+    for (auto field = static_cast<size_t>(first); field <= static_cast<size_t>(last); ++field)
+        cleanUpWindow(m_alerts[field]);
+}
+
+// Field by field in the order the manager declares them, the dialogs of
+// other subsystems among its own alerts; the screen-recording panel last.
 void VPAlertManager::cleanUp()
 {
-    for (auto& field : m_alerts) {
-        if (field)
-            field->cleanUp();
-        field = nullptr;
-    }
+    cleanUpFields(AlertField::CloseOtherMeeting, AlertField::CloseOtherMeeting);
+    cleanUpWindow(m_claimHostAlert);
+    cleanUpFields(AlertField::MakeHost, AlertField::Expel);
+    cleanUpWindow(m_muteAllAlert);
+    cleanUpWindow(m_renameAlert);
+    cleanUpFields(AlertField::Lock, AlertField::SuggestTele);
+    cleanUpWindow(m_registerWebinarAlert);
+    cleanUpFields(AlertField::AudioErrorForRecord, AlertField::AudioErrorForRecord);
+    cleanUpWindow(m_closeAudioWithoutJoinAlert);
+    cleanUpWindow(m_leaveBOAlert);
+    cleanUpFields(AlertField::MeetingLocked, AlertField::Multi2SingleShare);
+    cleanUpWindow(m_unableScreenRecordingAlert);
 }
+
+std::shared_ptr<VMClaimHostWindowController> VPAlertManager::makeClaimHostAlert() { return VMClaimHostWindowController::create(); }
+std::shared_ptr<VPMuteAllWindowController> VPAlertManager::makeMuteAllAlert() { return VPMuteAllWindowController::create(); }
+std::shared_ptr<VMRenameWindowController> VPAlertManager::makeRenameAlert() { return VMRenameWindowController::create(); }
+std::shared_ptr<VMCloseAudioWithoutJoinWindowController> VPAlertManager::makeCloseAudioWithoutJoinAlert()
+{
+    return VMCloseAudioWithoutJoinWindowController::create();
+}
+std::shared_ptr<VMLeaveBOWindowController> VPAlertManager::makeLeaveBOAlert() { return VMLeaveBOWindowController::create(); }

@@ -146,11 +146,12 @@ public:
     virtual void receiveCGEvent(const ui::Event& event);
     bool isDraggingSidePanel() const { return m_isDragging; }
     // Opening and closing the participants list and the chat, docked or in
-    // their own windows (not built yet).
-    virtual void openParticipantPanel() { }
-    virtual void closeParticipantPanel() { }
-    virtual void openChatWithChatId(int32_t /*chatId*/) { }
-    virtual void closeChat() { }
+    // their own windows (in full screen, while sending a share without the
+    // meeting's windows, or when the user popped them out).
+    virtual void openParticipantPanel();
+    virtual void closeParticipantPanel();
+    virtual void openChatWithChatId(int32_t chatId);
+    virtual void closeChat();
 
     // Sharing layouts (not built yet).
     virtual bool isShowSharingWithSplitView() const { return false; }

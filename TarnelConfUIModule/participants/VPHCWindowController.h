@@ -26,6 +26,12 @@ public:
     // The list's own window; null while it has none.
     virtual ui::WindowRef window() const { return nullptr; }
     virtual void updateUI() { }
+    virtual void resetSearchField() { }
+    // Puts the list view into `superview` (its own window's content view).
+    virtual void moveViewToSuperView(const ui::ViewRef& /*superview*/) { }
+    virtual void showWindow() { }
+    // The list became visible, docked or in its window.
+    virtual void plistViewDidVisible() { }
     // Refreshes the inattention icons of every row.
     virtual void updateAllAttentionTrack() { }
 

@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "ThumbnailStandIns.h"
+#include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
@@ -62,6 +64,29 @@ TEST_F(VMThumbnailVideoViewTest, OtherThreadsGetNoTileAndRecycleOnTheMainThread)
     EXPECT_EQ(fromThread, nullptr);
     EXPECT_EQ(poolSeenByThread, 1u) << "the tile was pooled before the call returned";
     EXPECT_EQ(tile->superview(), nullptr);
+}
+
+TEST_F(VMThumbnailVideoViewTest, FloatingTilesLetTheWindowBeDragged)
+{
+    struct DraggedWindow final : ui::Window {
+        DraggedWindow()
+            : ui::Window(ui::Rect(0, 0, 300, 200), 0)
+        {
+        }
+        int drags { 0 };
+        void mouseDragged(const ui::Event&) override { ++drags; }
+    };
+    auto window = std::make_shared<DraggedWindow>();
+    auto tile = VMThumbnailVideoView::create(ui::Rect(0, 0, 160, 90), 3);
+    window->contentView()->addSubview(tile);
+    auto drag = ui::Event::mouseEvent(ui::EventType::LeftMouseDragged, ui::Point(10, 10));
+    tile->mouseDragged(*drag);
+    EXPECT_EQ(window->drags, 0) << "a strip tile in the meeting window ignores drags";
+    helper->floatingVideo = true;
+    tile->mouseDragged(*drag);
+    EXPECT_EQ(window->drags, 1);
+    EXPECT_TRUE(tile->acceptsFirstMouse(drag.get()));
+    EXPECT_FALSE(tile->mouseDownCanMoveWindow());
 }
 
 TEST_F(VMThumbnailVideoViewTest, RingOrBorderPictureByModeAndSpeaker)

@@ -36,9 +36,9 @@ constexpr ui::Point kOverVideo { 400, 300 };
 constexpr ui::Point kOverToolbar { 400, 20 };
 constexpr ui::Point kOutside { 900, 300 };
 
-class VPConfToolbarControllerTest : public ToolbarControllerTest { };
-
 } // namespace
+
+class VPConfToolbarControllerTest : public ToolbarControllerTest { };
 
 class ToolbarTickerTest : public ToolbarControllerTest { };
 

@@ -24,6 +24,7 @@
 #include "devices/PowerAssertion.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -41,6 +42,19 @@ namespace confui::test {
 namespace {
 
 using UIMgrJournal = std::vector<std::string>;
+
+// The mouse monitor, writing when it starts and ends.
+struct RecordedEventMonitor final : VMEventMonitorMgr {
+    explicit RecordedEventMonitor(std::shared_ptr<UIMgrJournal> journal)
+        : m_journal(std::move(journal))
+    {
+    }
+    void onConfReady() override { m_journal->push_back("VMEventMonitorMgr.onConfReady"); }
+    void cleanUp() override { m_journal->push_back("VMEventMonitorMgr.cleanUp"); }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+};
 
 // A declared manager that writes its clean-up into the journal under its name.
 template <typename Manager>
@@ -196,6 +210,10 @@ public:
         return note("liveStream", cleanUpOf<VMLiveStreamMgr>("liveStream"));
     }
     std::shared_ptr<VMFitBarMgr> createFitBarMgr() override { return note("fitbar", cleanUpOf<VMFitBarMgr>("fitbar")); }
+    std::shared_ptr<VMEventMonitorMgr> createEventMonitorMgr() override
+    {
+        return note("VMEventMonitorMgr", std::make_shared<RecordedEventMonitor>(m_journal));
+    }
     std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView) override
     {
         const std::string name = !shareView ? "no view" : shareView == auxShareView ? "aux" : "view";
@@ -341,8 +359,10 @@ TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
         startUI();
         const auto monitor = linesWith("VMEventMonitorMgr");
         EXPECT_EQ(monitor.size(), version >= 14 ? 1u : 0u);
+        VPConfUIMgr::sharedUIMgr()->onConfReady();
+        EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 2u : 0u) << "started when the meeting is ready";
         VPConfUIMgr::sharedUIMgr()->cleanUp();
-        EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 2u : 0u) << "torn down only when made";
+        EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 3u : 0u) << "torn down only when made";
         VPConfUIMgr::uninitUIMgr();
     }
     VPConfHelper::setSharedInstance(nullptr);

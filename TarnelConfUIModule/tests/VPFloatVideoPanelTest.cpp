@@ -104,6 +104,37 @@ TEST_F(VPFloatVideoPanelTest, FloatingListsPlaceOverlappingTilesAndSizeTheWindow
     EXPECT_EQ(row->getPListViewSize(false), ui::Size(758, 139));
 }
 
+TEST_F(VPFloatVideoPanelTest, WindowedRowIsCentredBetweenItsArrows)
+{
+    auto window = makeWindow(ui::Rect(0, 40, 1120, 740));
+    main().window = window;
+    auto panel = makePanel(ui::Rect(0, 0, 1120, 110));
+    window->contentView()->addSubview(panel);
+    strip->pager.setUserIDs(userIdsFrom(1, 3));
+    uiMgr->activeId = 1;
+    panel->restartAllVideos();
+    ASSERT_EQ(panel->maxNumberOfVideo(), 6) << "(1120 - 2 x (44 + 20)) / (160 + 2 x 2)";
+    EXPECT_EQ(strip->pager.mgr()->pageSize(), 6u);
+    EXPECT_GE(uiMgr->record->recordContentResets, 1) << "a new page size changes the recorded layout";
+    ASSERT_EQ(panel->cellRects().size(), 3u);
+    const auto& cells = panel->cellRects();
+    EXPECT_EQ(cells[0].size, ui::Size(168, 98)) << "the 160 x 90 tile and 4 all round";
+    EXPECT_EQ(cells[1].origin.x - cells[0].origin.x, 164);
+    EXPECT_EQ(panel->leftArrowRect().origin.x + 64, cells[0].origin.x);
+    EXPECT_NEAR(panel->leftArrowRect().origin.x, panel->bounds().width() - panel->rightArrowRect().maxX(), 1)
+        << "centred";
+    EXPECT_TRUE(panel->leftArrow()->isHidden());
+    EXPECT_TRUE(panel->rightArrow()->isHidden()) << "one page";
+
+    strip->pager.setUserIDs(userIdsFrom(1, 8));
+    strip->scrollRight();
+    EXPECT_EQ(panel->cellRects().size(), 6u) << "a later page is always full";
+    EXPECT_EQ(panel->videoViews().size(), 6u);
+    EXPECT_FALSE(panel->leftArrow()->isHidden());
+    advance(0.1);
+    EXPECT_GT(window->shadowInvalidationCount(), 0) << "the window's shadow follows the new tiles";
+}
+
 TEST_F(VPFloatVideoPanelTest, FloatingFrameIsCentredAtTheSizeThatFits)
 {
     helper->floatingVideo = true;
@@ -203,6 +234,28 @@ TEST_F(VPFloatVideoPanelTest, ArrowsShowWhereThereIsAnotherPage)
     panel->floatingRightArrow()->performClick();
     EXPECT_EQ(strip->pager.mgr()->pageIndex(), 1u);
     EXPECT_FALSE(panel->floatingLeftArrow()->isHidden());
+}
+
+TEST_F(VPFloatVideoPanelTest, TilesUnderAShownFloatingArrowKnowHowMuchItCovers)
+{
+    helper->floatingVideo = true;
+    auto window = makeWindow(ui::Rect(100, 100, 1212, 139));
+    auto panel = makePanel(ui::Rect(0, 0, 1212, 139));
+    window->contentView()->addSubview(panel);
+    strip->pager.setUserIDs(userIdsFrom(1, 9));
+    uiMgr->activeId = 1;
+    panel->restartAllVideos();
+    ASSERT_EQ(panel->videoViews().size(), 5u) << "five across on a 1440 x 900 screen";
+    const auto tileOnScreen = [&](size_t i) { return panel->videoViews().at(i)->convertRectToScreen(panel->videoViews()[i]->bounds()); };
+    EXPECT_FALSE(panel->checkIfCoverVideoByPrevBar(tileOnScreen(panel->videoViews().size() - 1)).has_value())
+        << "hidden arrows cover nothing";
+    panel->setFocused(true);
+    auto last = panel->checkIfCoverVideoByPrevBar(tileOnScreen(panel->videoViews().size() - 1));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_FALSE(last->isPrevious);
+    EXPECT_EQ(last->coverWidth, 28);
+    EXPECT_FALSE(last->isVertical);
+    EXPECT_FALSE(panel->checkIfCoverVideoByPrevBar(tileOnScreen(1)).has_value()) << "no previous page, no left arrow";
 }
 
 TEST_F(VPFloatVideoPanelTest, SelectionIsRefusedInLeadModeAndClearedWhenTurnedOff)

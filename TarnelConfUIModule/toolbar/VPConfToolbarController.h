@@ -122,11 +122,14 @@ public:
     void closeVideoOptionMenu();
     virtual void closeAllMenu();
     void unlockUser();
-    virtual void showUnlockButton();
+    void showUnlockButton();
     virtual void hideUnlockButton();
     void showBOAttendeeUnassignView();
     void hideBOAttendeeUnassignView();
     virtual void hideAllTips() { }
+    // Not built yet: the participants and chat buttons stop flashing.
+    virtual void stopParticipantFlash() { }
+    virtual void stopChatFlash() { }
 
     int timeTicket() const { return m_timeTicket; }
     int timeInterval() const { return m_timeInterval; }

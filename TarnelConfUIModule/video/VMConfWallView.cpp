@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VCommonUI/VMButton.h"
 #include "base/Dispatch.h"
 #include "base/RunLoop.h"
 #include "core/VPConfHelper.h"

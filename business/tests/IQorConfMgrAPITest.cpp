@@ -325,6 +325,7 @@ TEST(IQorConfMgrAPITest, QueryHelperSlots)
         BUSINESS_SLOT(IVelaQAComponent, GetAttendeeAt, 38),
         BUSINESS_SLOT(IVelaQAComponent, GetFilterBuddyList, 43),
         BUSINESS_SLOT(IVelaQABuddy, IsHandRaised, 5),
+        BUSINESS_SLOT(IVelaQABuddy, HasLeft, 6),
     });
 }
 

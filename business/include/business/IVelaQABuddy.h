@@ -17,6 +17,8 @@ public:
     virtual uint32_t GetUserId() = 0;                               // 3
     virtual int Reserved_4() { return 0; }                          // 4
     virtual bool IsHandRaised() = 0;                                // 5
+    // The attendee has left the webinar.
+    virtual bool HasLeft() = 0;                                     // 6
 
 protected:
     IVelaQABuddy() = default;

@@ -36,4 +36,10 @@ bool SimQABuddy::IsHandRaised()
     return m_handRaised;
 }
 
+bool SimQABuddy::HasLeft()
+{
+    m_recorder.log<&IVelaQABuddy::HasLeft>();
+    return m_hasLeft;
+}
+
 } // namespace sim

@@ -17,11 +17,13 @@ public:
     const QorString& GetScreenName() override;
     uint32_t GetUserId() override;
     bool IsHandRaised() override;
+    bool HasLeft() override;
 
     const QorString& jid() const { return m_jid; }
     void setScreenName(QorString name) { m_screenName = std::move(name); }
     const QorString& screenName() const { return m_screenName; }
     void setHandRaised(bool raised) { m_handRaised = raised; }
+    void setHasLeft(bool left) { m_hasLeft = left; }
 
 private:
     Recorder m_recorder;
@@ -29,6 +31,7 @@ private:
     QorString m_jid;
     QorString m_screenName;
     bool m_handRaised { false };
+    bool m_hasLeft { false };
 };
 
 } // namespace sim
