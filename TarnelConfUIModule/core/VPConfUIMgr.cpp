@@ -181,7 +181,7 @@ void VPConfUIMgr::initUI()
     m_shareMgr = m_factory->createShareMgr();
     m_BOMgr = m_factory->createBOMgr();
     m_closedCaptionMgr = m_factory->createClosedCaptionMgr();
-    createDeclared("VMPinVideoMgr");
+    m_pinVideoMgr = m_factory->createPinVideoMgr();
     createDeclared("VMShortcuts");
     addAnnotationMgr(nullptr);
     m_liveStreamMgr = m_factory->createLiveStreamMgr();
@@ -249,7 +249,7 @@ void VPConfUIMgr::cleanUp()
     m_annotationMgrArray.clear();
     m_hasAnnotationMgrArray = false;
     releaseManager(m_closedCaptionMgr, &VMClosedCaptionMgr::cleanUp);
-    m_declaredMade.erase("VMPinVideoMgr");
+    m_pinVideoMgr.reset();
     cleanUpDeclared("VMShortcuts");
     releaseManager(m_attentionTrackMgr, &VMAttentionTrackMgr::cleanUp);
     releaseManager(m_liveStreamMgr, &VMLiveStreamMgr::cleanUp);

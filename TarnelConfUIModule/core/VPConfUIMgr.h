@@ -129,8 +129,7 @@ public:
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
-    // Not built yet: the pin and spotlight manager (none is made).
-    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return m_pinVideoMgr; }
     virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return nullptr; }
     virtual void switchSilentModeUI() { }
     virtual void updateVideoWithId(uint32_t /*userId*/, int32_t /*type*/) { }
@@ -248,6 +247,7 @@ private:
     std::shared_ptr<VMShareMgr> m_shareMgr;
     std::shared_ptr<VMBreakoutSessionMgr> m_BOMgr;
     std::shared_ptr<VMClosedCaptionMgr> m_closedCaptionMgr;
+    std::shared_ptr<VMPinVideoMgr> m_pinVideoMgr;
     devices::PowerAssertionID m_powerAssertionID { devices::kPowerAssertionNull };
     std::vector<std::shared_ptr<VMAnnotationMgr>> m_annotationMgrArray;
     bool m_hasAnnotationMgrArray { true };

@@ -12,6 +12,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
+#include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
@@ -37,6 +38,8 @@ std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper()
 std::shared_ptr<VMNotificationCenter> VPConfUIMgrFactory::createNotificationCenter() { return VMNotificationCenter::create(); }
 
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
+
+std::shared_ptr<VMPinVideoMgr> VPConfUIMgrFactory::createPinVideoMgr() { return VMPinVideoMgr::create(); }
 
 std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
 {

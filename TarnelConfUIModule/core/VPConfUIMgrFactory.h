@@ -17,6 +17,7 @@ class VMEventMonitorMgr;
 class VMConfStyleHelper;
 class VMFitBarMgr;
 class VMLiveStreamMgr;
+class VMPinVideoMgr;
 class VMMainUIMgr;
 class VMMeetingDisplayStyleHelper;
 class VMMeetingMenuMgr;
@@ -57,6 +58,7 @@ public:
     virtual std::shared_ptr<VMShareMgr> createShareMgr() { return nullptr; }
     virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }
     virtual std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr() { return nullptr; }
+    virtual std::shared_ptr<VMPinVideoMgr> createPinVideoMgr();
     virtual std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr() { return nullptr; }
     virtual std::shared_ptr<VMFitBarMgr> createFitBarMgr() { return nullptr; }
     // One annotation manager for `shareView` (null: the one without a view).

@@ -206,6 +206,7 @@ public:
     {
         return note("captions", cleanUpOf<VMClosedCaptionMgr>("captions"));
     }
+    std::shared_ptr<VMPinVideoMgr> createPinVideoMgr() override { return note("pins", VPConfUIMgrFactory::createPinVideoMgr()); }
     std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr() override
     {
         return note("liveStream", cleanUpOf<VMLiveStreamMgr>("liveStream"));
@@ -324,7 +325,7 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
                                   "create main", "create annotation no view", "create VMMeetingMenuMgr", "create thumbnail",
                                   "create alert", "create VMConfStyleHelper", "create audio", "create record", "create qa",
                                   "create castrel", "create PollingMgr", "create hub", "create VPConfChatMgr",
-                                  "create share", "create BO", "create captions", "create VMPinVideoMgr",
+                                  "create share", "create BO", "create captions", "create pins",
                                   "create VMShortcuts", "create annotation no view", "create liveStream",
                                   "create VMEventMonitorMgr", "create statusBar" };
     EXPECT_EQ(linesWith("create "), expected);

@@ -16,6 +16,9 @@ public:
     virtual int32_t displayingVideoType() const { return 0; }
     virtual bool isUserListFloating() const { return false; }
     virtual void activeSpeakerChanged() { }
+    // Shows the floating window as `type` (see displayingVideoType), moving
+    // it back to its first place when `resetOrigin`.
+    virtual void showWindowType(int32_t /*type*/, bool /*resetOrigin*/) { }
 
 protected:
     VMFloatingVideoMgr() = default;
