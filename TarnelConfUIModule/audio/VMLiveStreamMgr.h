@@ -14,6 +14,7 @@ public:
     virtual void liveStreamStartTimeOut(uint32_t value) { (void)value; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual bool isLiveStreamAvailable() const { return false; }
     virtual void cleanUp() { }
 
 protected:

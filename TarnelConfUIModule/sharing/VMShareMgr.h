@@ -18,6 +18,8 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    // Screen sharing is off for the local user.
+    virtual bool isScreenShareDisabled() const { return false; }
     // Mouse moves of the whole session.
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     // The screen the local share fits; null when none.

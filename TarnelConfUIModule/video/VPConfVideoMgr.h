@@ -16,6 +16,8 @@ public:
     virtual void unmuteMyVideo() { }
     // Shows or hides the local user's own video.
     virtual void toggleShowOrNotMyVideo() { }
+    virtual bool isCameraConnected() const { return false; }
+    virtual bool isMyVideoTurnOn() const { return false; }
     // The video shows on a projector: floating video stays hidden.
     virtual bool isProjectMode() const { return false; }
     // The pre-meeting process's id; 0 when not known.
