@@ -16,6 +16,9 @@ public:
     virtual bool isJoinAudioByVoip() const { return false; }
     // The meeting's audio is an outside telephone conference.
     virtual bool isJoin3rdPartyTele() const { return false; }
+    // 1 or 2 while the microphone (speaker) was not detected.
+    virtual int32_t getCurrentMicStatus() const { return 0; }
+    virtual int32_t getCurrentSpeakerStatus() const { return 0; }
     virtual bool isSelfMuted() const { return false; }
     virtual bool isUsingPushToTalk() const { return false; }
     virtual bool isJoinAudio() const { return false; }

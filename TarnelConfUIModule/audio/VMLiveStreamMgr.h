@@ -16,6 +16,7 @@ public:
     virtual void setLayoutMode(bool gallery) { (void)gallery; }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
+    virtual bool isLiveStreamAvailable() const { return false; }
     virtual void cleanUp() { }
 
 protected:

@@ -30,6 +30,7 @@ public:
     // Whether the local user controls the share of `userId`.
     virtual bool amIControllingShareSource(uint32_t /*userId*/) const { return false; }
     virtual void hideUserListWindow() { }
+    virtual bool isSupportCenterEnabled() const { return false; }
     // Mouse and key events of the whole session, while the local user shares.
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     virtual void onSupportCenterResponseRemoteControlWithUserId(int32_t /*userId*/, int /*type*/, bool /*approved*/) { }

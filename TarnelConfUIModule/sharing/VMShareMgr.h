@@ -19,6 +19,8 @@ class VMShareMgr : public base::Object {
 public:
     // Whether the user shares a screen on which the meeting's own windows may show.
     virtual bool isEnableShareVelaWindows() const { return false; }
+    // Screen sharing is off for the local user.
+    virtual bool isScreenShareDisabled() const { return false; }
     // Mouse moves of the whole session.
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     // The screen the local share fits; null when none.
@@ -32,8 +34,6 @@ public:
     virtual bool isSelectShareWindowShowing() const { return false; }
     // How many shares are being received.
     virtual int32_t getShareSourceCount() const { return 0; }
-    // The conference context disables screen sharing.
-    virtual bool isScreenShareDisabled() const { return false; }
     // The fit manager (status window and floating toolbar); null while none exists.
     virtual std::shared_ptr<VMFitMgr> getFitMgr() const { return nullptr; }
     virtual void shareCaptureChanged() { }

@@ -115,6 +115,8 @@ struct TileUIMgr final : VPConfUIMgr {
     std::shared_ptr<VMQAUIMgr> qa;
     std::shared_ptr<VMClosedCaptionMgr> captions;
     std::shared_ptr<VMFitBarMgr> fitBar;
+    std::shared_ptr<VMAudioMgr> audio;
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
     std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
     std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
     std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }

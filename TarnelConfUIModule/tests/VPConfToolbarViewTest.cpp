@@ -16,7 +16,22 @@ using namespace toolbar_tag;
 
 class VPConfToolbarViewTest : public TileListTest {
 protected:
-    std::shared_ptr<VPConfToolbarView> makeToolbar() { return VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 880, 40)); }
+    // A toolbar whose buttons have the widths they are made with (their
+    // state updates would fit them to their titles).
+    std::shared_ptr<VPConfToolbarView> makeToolbar()
+    {
+        auto toolbar = VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 880, 40));
+        const std::pair<long, double> widths[] = { { kAudio, 35 }, { kAudioArrow, 20 }, { kVideo, 35 }, { kVideoArrow, 20 },
+                                                   { kInvite, 70 }, { kParticipants, 112 }, { kShare, 115 }, { kShareArrow, 20 },
+                                                   { kChat, 70 }, { kQA, 78 }, { kPolling, 100 }, { kRecord, 80 }, { kBreakoutRooms, 80 },
+                                                   { kRaiseHand, 80 }, { kClosedCaption, 80 }, { kSupport, 60 }, { kMore, 78 }, { kLeave, 65 } };
+        for (const auto& [tag, width] : widths)
+            if (auto button = toolbar->viewWithTag(tag)) {
+                button->setFrameSize(ui::Size { width, 40 });
+                button->setHidden(false);
+            }
+        return toolbar;
+    }
 
     static uint64_t wanted(std::initializer_list<long> tags)
     {
@@ -159,6 +174,8 @@ TEST_F(VPConfToolbarViewTest, AViewOnlyAttendeesChatAndHandFollowParticipants)
 TEST_F(VPConfToolbarViewTest, BelowTheMinimumTheToolbarKeepsRoomForLeftGroupMoreAndLeave)
 {
     auto toolbar = makeToolbar();
+    toolbar->setButtonState(0);
+    toolbar->relayoutUI();
     toolbar->relayoutUI();
     EXPECT_EQ(toolbar->frame().size.width, 197) << "nothing wanted, More hidden: 5 + left group 114 + 12 + Leave 66";
     toolbar->setButtonState(leftGroup() | wanted({ kParticipants, kShare, kChat }));

@@ -5,6 +5,7 @@
 
 #include "base/Timer.h"
 #include "core/VPConfView.h"
+#include "toolbar/VPConfToolbarTags.h"
 #include "ui/Forward.h"
 
 class VMMenu;
@@ -57,28 +58,41 @@ public:
     // 0 for a button that is not wanted or missing, else ceil(width + 1).
     double getViewWidthByTag(long tag);
 
+    // ---- Button states: whether each button is wanted, and what it shows ----
+    // Clears the wanted set, lets every update operation set its bit again,
+    // then lays the toolbar out.
+    void updateAllButtons();
+    void updateAudioButton();
+    void updateVideoButton();
+    void updateInviteButton();
+    void updateParticipantButton();
+    void updateShareButton();
+    void updateShareMenuButton();
+    void updateChatButton();
+    void updateSupportButton();
+    void updateMoreButton();
+    void updateLeaveButton();
+    void showAudioMenuButton();
+    void hideAudioMenuButton();
+    // Not built yet: these buttons are treated as not wanted (hidden, bit clear).
+    void updateQAButton() { setWanted(toolbar_tag::kQA, false); }
+    void updatePollingButton() { setWanted(toolbar_tag::kPolling, false); }
+    void updateRecordButton() { setWanted(toolbar_tag::kRecord, false); }
+    void updateHandButton() { setWanted(toolbar_tag::kRaiseHand, false); }
+    void updateClosedCaptionButton() { setWanted(toolbar_tag::kClosedCaption, false); }
+    bool updateBOButton()
+    {
+        setWanted(toolbar_tag::kBreakoutRooms, false);
+        return button(toolbar_tag::kBreakoutRooms) != nullptr;
+    }
+
     // ---- What the toolbar controller asks and forwards ----
-    // Each button's state for the meeting: not built yet, they keep the
-    // buttons as they are (tests set `buttonState` and frames directly).
-    virtual void updateAllButtons() { m_buttonState = 0; }
-    virtual void updateShareButton() { }
-    virtual void updateInviteButton() { }
-    virtual void updateQAButton() { }
-    virtual void updateChatButton() { }
-    virtual void updateBOButton() { }
-    virtual void updateAudioButton() { }
-    virtual void updatePollingButton() { }
-    virtual void updateRecordButton() { }
-    virtual void updateParticipantButton() { }
-    virtual void updateHandButton() { }
-    virtual void updateVideoButton() { }
+    virtual void updateMoreButtonBackground() { }
     // Not built yet: the audio state and the active speaker, as the hub tells them.
     virtual void updateAudio() { }
     virtual void activeSpeakerChanged() { }
-    virtual void updateClosedCaptionButton() { }
     // Mouse clicks of the whole session (closes menus clicked away from).
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
-    virtual void updateMoreButtonBackground() { }
     virtual void windowDidEnterFullscreen() { }
     virtual void windowDidExitFullscreen() { }
     virtual void startAudioTimer() { }
@@ -92,6 +106,9 @@ protected:
     VPConfToolbarView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame);
 
 private:
+    // Sets or clears the button's bit; an unwanted button is hidden.
+    void setWanted(long tag, bool wanted);
+    void fitWidth(long tag, double minWidth);
     void initButtons();
     void addButton(long tag, const std::shared_ptr<ui::View>& button);
     ui::ViewRef button(long tag);

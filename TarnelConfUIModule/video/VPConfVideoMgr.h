@@ -38,8 +38,8 @@ public:
     void muteMyVideo();
     virtual void unmuteMyVideo();
     bool canUnmuteMyVideo() const;
-    bool isMyVideoTurnOn() const;
-    bool isCameraConnected() const;
+    virtual bool isMyVideoTurnOn() const;
+    virtual bool isCameraConnected() const;
     int32_t getCameraCount() const;
     virtual void cameraChangedWithResult(int32_t result);
 

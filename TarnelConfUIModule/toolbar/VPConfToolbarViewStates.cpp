@@ -1,0 +1,345 @@
+// What the meeting state wants of each toolbar button, and what it shows.
+// The update operations only hide buttons that are not wanted; the width
+// rule decides which wanted buttons show.
+#include "toolbar/VPConfToolbarView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "VCommonUI/VMButton.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "audio/VMAudioMgr.h"
+#include "audio/VMLiveStreamMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorUser.h"
+#include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "sharing/VMRemoteControlMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "ui/AttributedString.h"
+#include "ui/Color.h"
+#include "video/VPConfImageHelper.h"
+#include "video/VPConfVideoMgr.h"
+
+namespace {
+
+using namespace toolbar_tag;
+
+// Audio types of the user's audio record.
+constexpr int32_t kAudioComputer = 0;
+constexpr int32_t kAudioTelephone = 1;
+
+// The local user as the business layer describes it; all NO without it.
+struct LocalUser {
+    bool exists { false };
+    bool viewOnly { false };
+    bool mayTalk { false };
+    int32_t audioType { 2 };
+    bool muted { false };
+    // A view-only attendee who may not talk and has audio: the text button
+    // takes the audio button's place.
+    bool listensOnly() const { return viewOnly && !mayTalk && audioType != 2; }
+};
+
+LocalUser readLocalUser()
+{
+    LocalUser local;
+    auto* users = VMUserHelper::sharedHelper();
+    IQorUser* me = users ? users->getMySelf() : nullptr;
+    if (!me)
+        return local;
+    local.exists = true;
+    local.viewOnly = me->IsViewOnlyAttendee();
+    local.mayTalk = me->IsTempTalkAllowed();
+    if (const auto* audio = me->GetAudioStatus()) {
+        local.audioType = audio->audioType == kAudioComputer || audio->audioType == kAudioTelephone ? audio->audioType : 2;
+        local.muted = audio->isMuted;
+    }
+    return local;
+}
+
+bool inBreakoutRoom()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    return breakout && breakout->isBOSession();
+}
+
+bool amIHostByUsers()
+{
+    auto* users = VMUserHelper::sharedHelper();
+    return users && users->amIHost();
+}
+
+std::string withShortcut(std::string_view key, std::string_view shortcut)
+{
+    return VPBundleHelper::localizedString(key) + " (" + std::string(shortcut) + ")";
+}
+
+struct AudioLook {
+    const char* normal;
+    const char* press;
+    const char* title;
+    std::string tip;
+};
+
+AudioLook audioLookFor(const LocalUser& local)
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    const bool pushToTalk = helper && helper->isEnablePushToTalk();
+    const std::string shortcut = " (\u21E7\u2318A)";
+    auto pushTip = [&](std::string_view key) {
+        std::string format = VPBundleHelper::localizedString(key);
+        if (auto at = format.find("%@"); at != std::string::npos)
+            format.replace(at, 2, shortcut);
+        return format;
+    };
+    if (local.audioType == kAudioComputer)
+        return local.muted ? AudioLook { "toolbar_unmute_voip_normal", "toolbar_unmute_voip_press", "Unmute",
+                                         pushToTalk ? pushTip("LN_Unmute_Audio_Button_Tip_542") : withShortcut("Unmute My Audio", "\u21E7\u2318A") }
+                           : AudioLook { "toolbar_mute_voip_normal", "toolbar_mute_voip_press", "Mute", withShortcut("Mute My Audio", "\u21E7\u2318A") };
+    if (local.audioType == kAudioTelephone)
+        return local.muted ? AudioLook { "toolbar_unmute_tele_normal", "toolbar_unmute_tele_press", "Unmute",
+                                         pushToTalk ? pushTip("LN_Unmute_Phone_Button_Tip_542") : withShortcut("Unmute My Phone", "\u21E7\u2318A") }
+                           : AudioLook { "toolbar_mute_tele_normal", "toolbar_mute_tele_press", "Mute", withShortcut("Mute My Phone", "\u21E7\u2318A") };
+    return { "toolbar_noaudio_normal", "toolbar_noaudio_highlight", "Join Audio", {} };
+}
+
+// The microphone or the speaker was not detected.
+bool audioDeviceMissing()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto audio = uiMgr ? uiMgr->audioMgr() : nullptr;
+    if (!audio)
+        return false;
+    auto missing = [](int32_t status) { return status == 1 || status == 2; };
+    return missing(audio->getCurrentMicStatus()) || missing(audio->getCurrentSpeakerStatus());
+}
+
+// The participant count the badge shows.
+int32_t participantBadgeCount()
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    if (helper && helper->isWebinar())
+        return helper->getPanelistUserCount() + helper->getViewOnlyUserCount();
+    auto* users = VMUserHelper::sharedHelper();
+    if (!users)
+        return 0;
+    int32_t host = 0, coHost = 0, waiting = 0, tempTalk = 0;
+    int64_t count = users->getAllUserCount(&host, &coHost, &waiting, &tempTalk) - tempTalk;
+    if (!users->amIHostCoHost())
+        count -= waiting;
+    return static_cast<int32_t>(count);
+}
+
+void setImages(VMButton& button, const char* normal, const char* press)
+{
+    button.setNormalImage(VPConfImageHelper::getConfImage(normal));
+    button.setPressImage(VPConfImageHelper::getConfImage(press));
+}
+
+} // namespace
+
+void VPConfToolbarView::setWanted(long tag, bool wanted)
+{
+    auto found = button(tag);
+    if (!found)
+        return;
+    if (wanted) {
+        m_buttonState |= bitOf(tag);
+        return;
+    }
+    m_buttonState &= ~bitOf(tag);
+    found->setHidden(true);
+}
+
+void VPConfToolbarView::fitWidth(long tag, double minWidth)
+{
+    auto found = std::dynamic_pointer_cast<VMButton>(button(tag));
+    if (!found)
+        return;
+    const double width = std::max(minWidth, found->fittingSize().width);
+    const ui::Rect frame = found->frame();
+    if (frame.size.width != width)
+        found->setFrameSize(ui::Size { width, frame.size.height });
+}
+
+void VPConfToolbarView::updateAllButtons()
+{
+    m_buttonState = 0;
+    updateAudioButton();
+    updateVideoButton();
+    updateInviteButton();
+    updateParticipantButton();
+    updateQAButton();
+    updatePollingButton();
+    updateShareButton();
+    updateShareMenuButton();
+    updateChatButton();
+    updateRecordButton();
+    updateHandButton();
+    updateClosedCaptionButton();
+    updateBOButton();
+    updateSupportButton();
+    updateMoreButton();
+    updateLeaveButton();
+    relayoutUI();
+}
+
+void VPConfToolbarView::updateAudioButton()
+{
+    const LocalUser local = readLocalUser();
+    if (!local.exists)
+        return;
+    setWanted(kAudioSettings, local.listensOnly());
+    setWanted(kAudioArrow, true);
+    if (auto arrow = std::dynamic_pointer_cast<VMButton>(button(kAudioArrow)))
+        arrow->setVerticalAdjust(local.viewOnly && !local.mayTalk ? 0 : -4);
+    auto audio = std::dynamic_pointer_cast<VMButton>(button(kAudio));
+    if (!audio)
+        return;
+    if (local.listensOnly()) {
+        setWanted(kAudio, false);
+        return;
+    }
+    setWanted(kAudio, true);
+    audio->hideBadge();
+    const AudioLook look = audioLookFor(local);
+    setImages(*audio, look.normal, look.press);
+    audio->setTitle(VPBundleHelper::localizedString(look.title));
+    if (audio->toolTip() != look.tip)
+        audio->setToolTip(look.tip);
+    if (local.audioType == kAudioComputer && audioDeviceMissing())
+        audio->showBadgeWithAttributeString(ui::AttributedString("!", ui::TextAttributes { .foregroundColor = ui::Color::whiteColor() }),
+                                            ui::Color::redColor(), ui::Color::redColor(), 1, 8, -5, 0);
+    fitWidth(kAudio, 64);
+}
+
+void VPConfToolbarView::showAudioMenuButton()
+{
+    if (auto arrow = button(kAudioArrow)) {
+        arrow->setHidden(false);
+        m_buttonState |= bitOf(kAudioArrow);
+    }
+}
+
+void VPConfToolbarView::hideAudioMenuButton() { setWanted(kAudioArrow, false); }
+
+void VPConfToolbarView::updateVideoButton()
+{
+    const LocalUser local = readLocalUser();
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr;
+    const bool camera = video && video->isCameraConnected();
+    setWanted(kVideoArrow, camera && !local.viewOnly);
+    auto found = std::dynamic_pointer_cast<VMButton>(button(kVideo));
+    if (!found)
+        return;
+    if (local.viewOnly) {
+        setWanted(kVideo, false);
+        return;
+    }
+    setWanted(kVideo, true);
+    const bool on = camera && video->isMyVideoTurnOn();
+    const char* title = on ? "Stop Video" : "Start Video";
+    setImages(*found, on ? "toolbar_stop_video_normal" : "toolbar_start_video_normal", on ? "toolbar_stop_video_press" : "toolbar_start_video_press");
+    found->setTitle(VPBundleHelper::localizedString(title));
+    found->setToolTip(withShortcut(title, "\u21E7\u2318V"));
+    fitWidth(kVideo, 72);
+}
+
+void VPConfToolbarView::updateInviteButton()
+{
+    setWanted(kInvite, !inBreakoutRoom() && !readLocalUser().viewOnly);
+    if (m_buttonState & bitOf(kInvite))
+        fitWidth(kInvite, 72);
+}
+
+void VPConfToolbarView::updateParticipantButton()
+{
+    auto found = std::dynamic_pointer_cast<VMButton>(button(kParticipants));
+    if (!found)
+        return;
+    if (readLocalUser().viewOnly) {
+        setWanted(kParticipants, false);
+        return;
+    }
+    setWanted(kParticipants, true);
+    auto* users = VMUserHelper::sharedHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
+    const bool manage = users && users->amIHostCoHost() && !(helper && helper->isWebinar());
+    found->setTitle(VPBundleHelper::localizedString(manage ? "Manage Participants" : "Participants"));
+    const int32_t count = participantBadgeCount();
+    if (count >= 1)
+        found->showBadgeWithNumber(count, false);
+    else
+        found->hideBadge();
+    if (found->title().empty())
+        found->setFrameSize(ui::Size { 84, found->frame().size.height });
+    else
+        fitWidth(kParticipants, manage ? 128 : 104);
+}
+
+void VPConfToolbarView::updateShareButton()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    setWanted(kShare, !(share && share->isScreenShareDisabled()) && !readLocalUser().viewOnly);
+    if (m_buttonState & bitOf(kShare))
+        fitWidth(kShare, 84);
+}
+
+void VPConfToolbarView::updateShareMenuButton()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto* users = VMUserHelper::sharedHelper();
+    const bool leads = (users && (users->amIHost() || users->amICoHost())) || (breakout && breakout->isBOSession() && breakout->isBOHost());
+    setWanted(kShareArrow, !(share && share->isScreenShareDisabled()) && leads);
+}
+
+void VPConfToolbarView::updateChatButton()
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    setWanted(kChat, !(helper && helper->isChatOff()));
+    if (m_buttonState & bitOf(kChat))
+        fitWidth(kChat, helper && helper->isWebinar() ? 72 : 84);
+}
+
+void VPConfToolbarView::updateSupportButton()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto remote = share ? share->getRemoteControlMgr() : nullptr;
+    setWanted(kSupport, !inBreakoutRoom() && amIHostByUsers() && remote && remote->isSupportCenterEnabled() && !readLocalUser().viewOnly);
+    if (m_buttonState & bitOf(kSupport))
+        fitWidth(kSupport, 72);
+}
+
+void VPConfToolbarView::updateMoreButton()
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto live = uiMgr ? uiMgr->liveStreamMgr() : nullptr;
+    const bool webinarPanelist = helper && helper->isWebinar() && !readLocalUser().viewOnly;
+    const bool hostStreaming = amIHostByUsers() && !inBreakoutRoom() && live && live->isLiveStreamAvailable();
+    setWanted(kMore, webinarPanelist || hostStreaming);
+    if (m_buttonState & bitOf(kMore))
+        fitWidth(kMore, 72);
+}
+
+void VPConfToolbarView::updateLeaveButton()
+{
+    auto found = std::dynamic_pointer_cast<VMButton>(button(kLeave));
+    if (!found)
+        return;
+    setWanted(kLeave, true);
+    auto* helper = VPConfHelper::sharedConfHelper();
+    const char* title = inBreakoutRoom() ? "Leave Breakout Room" : helper && helper->amIHost() ? "End Meeting" : "Leave Meeting";
+    found->setTitle(VPBundleHelper::localizedString(title));
+    found->setToolTip(withShortcut(title, "\u2318W"));
+    const double width = std::max(84.0, found->fittingSize().width + 15);
+    found->setFrameSize(ui::Size { width, found->frame().size.height });
+}
