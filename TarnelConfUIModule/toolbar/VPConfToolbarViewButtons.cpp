@@ -1,6 +1,7 @@
 // The meeting toolbar's button set: every button made once, with its tag,
 // texts, images, colours, font and autoresizing.
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/ToolbarTipText.h"
 
 #include <string>
 
@@ -63,11 +64,6 @@ ui::FontRef toolbarFont(double size)
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool old = helper && helper->getSystemVersion() < 10;
     return ui::Font::fontWithNameOrSystemFont(old ? "lucida grande" : "helvetica neue", size);
-}
-
-std::string withShortcut(std::string_view key, std::string_view shortcut)
-{
-    return VPBundleHelper::localizedString(key) + " (" + std::string(shortcut) + ")";
 }
 
 std::shared_ptr<VMButton> makeToolbarButton(ToolbarButtonKind kind, const ui::Rect& frame)
@@ -158,16 +154,16 @@ void describeToolbarButton(VMButton& button)
             button.widthToFit();
         break;
     case kInvite:
-        button.setToolTip(withShortcut("Invite", "\u2318I"));
+        button.setToolTip(toolbarTipWithShortcut("Invite", "\u2318I"));
         break;
     case kParticipants:
-        button.setToolTip(withShortcut("Participants", "\u2318U"));
+        button.setToolTip(toolbarTipWithShortcut("Participants", "\u2318U"));
         break;
     case kShare:
-        button.setToolTip(withShortcut("LN_Share_21795", "\u21E7\u2318S"));
+        button.setToolTip(toolbarTipWithShortcut("LN_Share_21795", "\u21E7\u2318S"));
         break;
     case kChat:
-        button.setToolTip(withShortcut("Chat", "\u21E7\u2318H"));
+        button.setToolTip(toolbarTipWithShortcut("Chat", "\u21E7\u2318H"));
         break;
     case kAudioArrow:
     case kVideoArrow:

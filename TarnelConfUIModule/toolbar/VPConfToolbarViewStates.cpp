@@ -2,6 +2,7 @@
 // The update operations only hide buttons that are not wanted; the width
 // rule decides which wanted buttons show.
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/ToolbarTipText.h"
 
 #include <algorithm>
 #include <string>
@@ -72,11 +73,6 @@ bool amIHostByUsers()
     return users && users->amIHost();
 }
 
-std::string withShortcut(std::string_view key, std::string_view shortcut)
-{
-    return VPBundleHelper::localizedString(key) + " (" + std::string(shortcut) + ")";
-}
-
 struct AudioLook {
     const char* normal;
     const char* press;
@@ -97,12 +93,12 @@ AudioLook audioLookFor(const LocalUser& local)
     };
     if (local.audioType == kAudioComputer)
         return local.muted ? AudioLook { "toolbar_unmute_voip_normal", "toolbar_unmute_voip_press", "Unmute",
-                                         pushToTalk ? pushTip("LN_Unmute_Audio_Button_Tip_542") : withShortcut("Unmute My Audio", "\u21E7\u2318A") }
-                           : AudioLook { "toolbar_mute_voip_normal", "toolbar_mute_voip_press", "Mute", withShortcut("Mute My Audio", "\u21E7\u2318A") };
+                                         pushToTalk ? pushTip("LN_Unmute_Audio_Button_Tip_542") : toolbarTipWithShortcut("Unmute My Audio", "\u21E7\u2318A") }
+                           : AudioLook { "toolbar_mute_voip_normal", "toolbar_mute_voip_press", "Mute", toolbarTipWithShortcut("Mute My Audio", "\u21E7\u2318A") };
     if (local.audioType == kAudioTelephone)
         return local.muted ? AudioLook { "toolbar_unmute_tele_normal", "toolbar_unmute_tele_press", "Unmute",
-                                         pushToTalk ? pushTip("LN_Unmute_Phone_Button_Tip_542") : withShortcut("Unmute My Phone", "\u21E7\u2318A") }
-                           : AudioLook { "toolbar_mute_tele_normal", "toolbar_mute_tele_press", "Mute", withShortcut("Mute My Phone", "\u21E7\u2318A") };
+                                         pushToTalk ? pushTip("LN_Unmute_Phone_Button_Tip_542") : toolbarTipWithShortcut("Unmute My Phone", "\u21E7\u2318A") }
+                           : AudioLook { "toolbar_mute_tele_normal", "toolbar_mute_tele_press", "Mute", toolbarTipWithShortcut("Mute My Phone", "\u21E7\u2318A") };
     return { "toolbar_noaudio_normal", "toolbar_noaudio_highlight", "Join Audio", {} };
 }
 
@@ -245,7 +241,7 @@ void VPConfToolbarView::updateVideoButton()
     const char* title = on ? "Stop Video" : "Start Video";
     setImages(*found, on ? "toolbar_stop_video_normal" : "toolbar_start_video_normal", on ? "toolbar_stop_video_press" : "toolbar_start_video_press");
     found->setTitle(VPBundleHelper::localizedString(title));
-    found->setToolTip(withShortcut(title, "\u21E7\u2318V"));
+    found->setToolTip(toolbarTipWithShortcut(title, "\u21E7\u2318V"));
     fitWidth(kVideo, 72);
 }
 
@@ -339,7 +335,7 @@ void VPConfToolbarView::updateLeaveButton()
     auto* helper = VPConfHelper::sharedConfHelper();
     const char* title = inBreakoutRoom() ? "Leave Breakout Room" : helper && helper->amIHost() ? "End Meeting" : "Leave Meeting";
     found->setTitle(VPBundleHelper::localizedString(title));
-    found->setToolTip(withShortcut(title, "\u2318W"));
+    found->setToolTip(toolbarTipWithShortcut(title, "\u2318W"));
     const double width = std::max(84.0, found->fittingSize().width + 15);
     found->setFrameSize(ui::Size { width, found->frame().size.height });
 }
