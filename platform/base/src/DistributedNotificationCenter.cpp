@@ -269,10 +269,26 @@ private:
 
 // ---- The center ----
 
+namespace {
+
+// Set once the process's centre is being destroyed at exit: objects released
+// later (a module's singletons, their subscriptions) then find no centre
+// instead of a destroyed one.
+std::atomic<bool> g_defaultCenterGone { false };
+
+struct DefaultCenterHolder {
+    Singleton<DistributedNotificationCenter> instance { [] { return std::make_shared<DistributedNotificationCenter>(); } };
+    ~DefaultCenterHolder() { g_defaultCenterGone = true; }
+};
+
+} // namespace
+
 DistributedNotificationCenter* DistributedNotificationCenter::defaultCenter()
 {
-    static Singleton<DistributedNotificationCenter> instance([] { return std::make_shared<DistributedNotificationCenter>(); });
-    return instance.get();
+    if (g_defaultCenterGone)
+        return nullptr;
+    static DefaultCenterHolder holder;
+    return holder.instance.get();
 }
 
 std::filesystem::path DistributedNotificationCenter::directory()
