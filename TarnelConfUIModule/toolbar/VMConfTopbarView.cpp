@@ -24,28 +24,28 @@ constexpr double kTopbarButtonHeight = 27;
 constexpr double kTopbarButtonStep = 32;
 constexpr double kTopbarButtonGap = 2;
 
-struct TopbarButtonSpec {
+struct TopbarButtonEntry {
     long tag;
     const char* image;
     const char* tip;
     bool titled;
 };
 
-constexpr TopbarButtonSpec kTopbarButtons[] = {
+constexpr TopbarButtonEntry kTopbarButtons[] = {
     { VMConfTopbarView::kShowSelfViewTag, "icon_topbar_showMyself_normal", "LN_Show_Self_View_40266", true },
     { VMConfTopbarView::kWallViewTag, "icon_topbar_gallery_view_normal", "Gallery View", false },
     { VMConfTopbarView::kFullscreenTag, "icon_topbar_enter_fullscreen_normal", "Enter Full Screen", false },
     { VMConfTopbarView::kVideoWhenSharingTag, "icon_topbar_enter_fullscreen_normal", "VideoSharingSwitch", false },
 };
 
-std::shared_ptr<VMComImageButton> makeTopbarButton(const TopbarButtonSpec& spec, double x)
+std::shared_ptr<VMComImageButton> makeTopbarButton(const TopbarButtonEntry& entry, double x)
 {
     auto button = VMComImageButton::create(ui::Rect(x, 0, kTopbarButtonWidth, kTopbarButtonHeight));
-    button->setTag(spec.tag);
-    button->setNormalImage(VPConfImageHelper::getConfImage(spec.image));
-    const std::string tip = VPBundleHelper::localizedString(spec.tip);
+    button->setTag(entry.tag);
+    button->setNormalImage(VPConfImageHelper::getConfImage(entry.image));
+    const std::string tip = VPBundleHelper::localizedString(entry.tip);
     button->setToolTip(tip);
-    button->setTitle(spec.titled ? tip : std::string());
+    button->setTitle(entry.titled ? tip : std::string());
     button->setNormalTitleColor(ui::Color::colorWithDeviceWhite(222 / 255.0, 1));
     button->setPressTitleColor(ui::Color::whiteColor());
     button->setNormalBackgroundColor(VMColor::colorWithRGBString("39394D99"));
@@ -106,8 +106,8 @@ void VMConfTopbarView::addTopbarButtons()
 {
     auto self = std::static_pointer_cast<VMConfTopbarView>(shared_from_this());
     double x = 0;
-    for (const auto& spec : kTopbarButtons) {
-        auto button = makeTopbarButton(spec, x);
+    for (const auto& entry : kTopbarButtons) {
+        auto button = makeTopbarButton(entry, x);
         x += kTopbarButtonStep;
         addSubview(button);
     }

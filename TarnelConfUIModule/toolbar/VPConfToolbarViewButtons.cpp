@@ -21,7 +21,7 @@ namespace resize = ui::Autoresizing;
 
 enum class ToolbarButtonKind { Text, Toolbar, Arrow, Record, Leave };
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonEntry {
     long tag;
     ToolbarButtonKind kind;
     const char* title;
@@ -36,7 +36,7 @@ constexpr const char* kArrowNormal = "toolbar_uparrow_normal";
 constexpr const char* kArrowPress = "toolbar_uparrow_press";
 
 // In the order they are made (the chat and record buttons only when on).
-constexpr ToolbarButtonSpec kToolbarButtons[] = {
+constexpr ToolbarButtonEntry kToolbarButtons[] = {
     { kAudioSettings, ToolbarButtonKind::Text, "LN_Audio_Settings_15291", nullptr, nullptr, 130, resize::MaxXMargin | resize::HeightSizable },
     { kAudio, ToolbarButtonKind::Toolbar, "Audio", "toolbar_mute_voip_normal", "toolbar_mute_voip_press", 35, resize::MaxXMargin },
     { kAudioArrow, ToolbarButtonKind::Arrow, nullptr, kArrowNormal, kArrowPress, 20, resize::MaxXMargin },
@@ -127,19 +127,19 @@ void setToolbarLook(VMButton& button, ToolbarButtonKind kind)
     }
 }
 
-std::shared_ptr<VMButton> buildToolbarButton(const ToolbarButtonSpec& spec, double height)
+std::shared_ptr<VMButton> buildToolbarButton(const ToolbarButtonEntry& entry, double height)
 {
-    auto button = makeToolbarButton(spec.kind, ui::Rect(0, 0, spec.width, height));
-    button->setTag(spec.tag);
-    if (spec.title)
-        button->setTitle(VPBundleHelper::localizedString(spec.title));
-    if (spec.normalImage) {
-        button->setNormalImage(VPConfImageHelper::getConfImage(spec.normalImage));
-        button->setPressImage(VPConfImageHelper::getConfImage(spec.pressImage));
+    auto button = makeToolbarButton(entry.kind, ui::Rect(0, 0, entry.width, height));
+    button->setTag(entry.tag);
+    if (entry.title)
+        button->setTitle(VPBundleHelper::localizedString(entry.title));
+    if (entry.normalImage) {
+        button->setNormalImage(VPConfImageHelper::getConfImage(entry.normalImage));
+        button->setPressImage(VPConfImageHelper::getConfImage(entry.pressImage));
     }
-    setToolbarColours(*button, spec.kind);
-    setToolbarLook(*button, spec.kind);
-    button->setAutoresizingMask(spec.resizing);
+    setToolbarColours(*button, entry.kind);
+    setToolbarLook(*button, entry.kind);
+    button->setAutoresizingMask(entry.resizing);
     return button;
 }
 
@@ -186,17 +186,17 @@ void VPConfToolbarView::initButtons()
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool chatOff = helper && helper->isChatOff();
     const bool recordOff = helper && helper->isRecordDisabled();
-    for (const auto& spec : kToolbarButtons) {
-        if ((spec.tag == kChat && chatOff) || (spec.tag == kRecord && recordOff))
+    for (const auto& entry : kToolbarButtons) {
+        if ((entry.tag == kChat && chatOff) || (entry.tag == kRecord && recordOff))
             continue;
-        auto made = buildToolbarButton(spec, height);
-        if (spec.tag == kRecord)
+        auto made = buildToolbarButton(entry, height);
+        if (entry.tag == kRecord)
             if (auto record = std::dynamic_pointer_cast<VMToolbarRecordButton>(made)) {
                 record->setStopNormalImage(VPConfImageHelper::getConfImage("toolbar_record_stop_normal"));
                 record->setStopPressImage(VPConfImageHelper::getConfImage("toolbar_record_stop_press"));
             }
         describeToolbarButton(*made);
-        addButton(spec.tag, made);
+        addButton(entry.tag, made);
     }
     updateShareButton();
     updateInviteButton();

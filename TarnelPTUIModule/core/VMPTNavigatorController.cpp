@@ -14,7 +14,7 @@
 namespace {
 using Item = VMPTNavigatorItemView;
 
-struct ButtonSpec {
+struct NavigatorButtonEntry {
     int32_t type;
     const char* caption;
     const char* normal;
@@ -26,7 +26,7 @@ struct ButtonSpec {
     const char* selector;
 };
 
-const ButtonSpec kButtons[] = {
+const NavigatorButtonEntry kButtons[] = {
     { Item::kHome, "Home", "leftTabBtn_home_normal", "leftTabBtn_home_press", "ptNavigator_icon_Meeting_01",
       "ptNavigator_icon_Meeting_02", &VMPTNavigatorHelper::navigateToMeeting, "navigateToMeeting:" },
     { Item::kMeetings, "Meetings", "leftTabBtn_mymeeting_normal", "leftTabBtn_mymeeting_press",
@@ -81,15 +81,15 @@ void VMPTNavigatorController::initNavigator()
 {
     VMPTNavigatorHelper* helper = navigatorHelper();
     const bool leftTab = drawsLeftTabImages();
-    for (const ButtonSpec& spec : kButtons) {
-        auto item = Item::initWithSelectionView(m_selectionView, spec.type);
-        const bool other = !leftTab && spec.otherNormal;
-        item->setNormalImage(getImageByString(other ? spec.otherNormal : spec.normal));
-        item->setHighlightedImage(getImageByString(other ? spec.otherHighlighted : spec.highlighted));
-        item->setInfoText(VPBundleHelper::localizedString(spec.caption));
-        item->setItemHidden(spec.type == Item::kPhone);
+    for (const NavigatorButtonEntry& entry : kButtons) {
+        auto item = Item::initWithSelectionView(m_selectionView, entry.type);
+        const bool other = !leftTab && entry.otherNormal;
+        item->setNormalImage(getImageByString(other ? entry.otherNormal : entry.normal));
+        item->setHighlightedImage(getImageByString(other ? entry.otherHighlighted : entry.highlighted));
+        item->setInfoText(VPBundleHelper::localizedString(entry.caption));
+        item->setItemHidden(entry.type == Item::kPhone);
         if (helper)
-            ui::bindAction(item, helper->self<VMPTNavigatorHelper>(), spec.action, spec.selector);
+            ui::bindAction(item, helper->self<VMPTNavigatorHelper>(), entry.action, entry.selector);
         m_selectionView->addItemView(item);
     }
     m_subscriptions.observe("kIMUnreadMessageNumberChanged", nullptr,
