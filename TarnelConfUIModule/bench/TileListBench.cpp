@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "TNConfUI/CTNConfUI.h"
 #include "core/VPConfHelper.h"
-#include "sim/SimBusinessLayer.h"
+#include "SimulatedMeeting.h"
 
 namespace {
 
@@ -13,28 +12,19 @@ constexpr size_t kTileBenchClearLogAbove = 1'000'000;
 // A meeting of `users` simulated participants, the local user first; every
 // third sends no video, every ninth waits, every thirteenth has a high order
 // level. Reached as the module reaches it: through its sink.
-class TileBenchMeeting {
+class TileBenchMeeting : public SimulatedMeeting {
 public:
     explicit TileBenchMeeting(int64_t users)
     {
-        m_layer.confApp().setMyUserId(1);
-        m_layer.confApp().confStatus().setMyUserId(1);
+        layer().confApp().setMyUserId(1);
+        layer().confApp().confStatus().setMyUserId(1);
         for (int64_t i = 1; i < users; ++i) {
-            auto& user = m_layer.confApp().addUser(static_cast<uint32_t>(i + 1));
+            auto& user = layer().confApp().addUser(static_cast<uint32_t>(i + 1));
             user.info().videoStatus.isSending = i % 3 == 0 ? 0 : 1;
             user.info().silentModeState = i % 9 == 4 ? 1 : 0;
             user.answers().set(&IQorUser::GetVideoOrderLevel, i % 13 == 6 ? 9u : 0u);
         }
-        m_sink.SetConfMgrAPI(m_layer.confMgrAPI());
-        g_pConfUI = &m_sink;
     }
-    ~TileBenchMeeting() { g_pConfUI = nullptr; }
-
-    sim::CallLog& calls() { return m_layer.calls(); }
-
-private:
-    sim::SimBusinessLayer m_layer;
-    CTNConfUI m_sink;
 };
 
 // Runs `list` over a meeting of state.range(0) users; reports the time per

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "TNConfUI/CTNConfUI.h"
 #include "core/VMUserHelper.h"
-#include "sim/SimBusinessLayer.h"
+#include "SimulatedMeeting.h"
 
 namespace {
 
@@ -12,12 +11,12 @@ constexpr size_t kClearLogAbove = 1'000'000;
 
 // A meeting of `users` simulated participants of mixed roles, reached as the
 // module reaches it: through its sink's conference interface.
-class BenchMeeting {
+class BenchMeeting : public SimulatedMeeting {
 public:
     explicit BenchMeeting(int64_t users)
     {
         for (int64_t i = 0; i < users; ++i) {
-            auto& info = m_layer.confApp().addUser(static_cast<uint32_t>(i + 1)).info();
+            auto& info = layer().confApp().addUser(static_cast<uint32_t>(i + 1)).info();
             info.host = i == 0;
             info.coHost = i % 10 == 1;
             info.silentModeState = i % 7 == 3 ? 1 : 0;
@@ -25,16 +24,7 @@ public:
             info.tempTalkAllowed = i % 15 == 4;
             info.inBreakoutRoom = i % 11 == 5;
         }
-        m_sink.SetConfMgrAPI(m_layer.confMgrAPI());
-        g_pConfUI = &m_sink;
     }
-    ~BenchMeeting() { g_pConfUI = nullptr; }
-
-    sim::CallLog& calls() { return m_layer.calls(); }
-
-private:
-    sim::SimBusinessLayer m_layer;
-    CTNConfUI m_sink;
 };
 
 int64_t countRoles()
