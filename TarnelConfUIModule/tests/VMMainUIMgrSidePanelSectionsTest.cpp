@@ -29,12 +29,15 @@ struct SectionNotes {
 struct SectionContent final : VMSidePanelViewController, SectionNotes {
     bool plistDocked { false };
     bool chatDocked { false };
+    bool plistCollapsed { false };
     void addParticipantView() override { note("panel.addParticipantView"); }
     void removeParticipantView() override { note("panel.removeParticipantView"); }
     void addChatView() override { note("panel.addChatView"); }
     void removeChatView() override { note("panel.removeChatView"); }
     bool isParticipantViewInSidePanel() const override { return plistDocked; }
     bool isChatViewInSidePanel() const override { return chatDocked; }
+    bool isParticipantViewCollapsed() const override { return plistCollapsed; }
+    void collapseParticipantView() override { note("panel.collapseParticipantView"); }
 };
 
 struct SectionPlist final : VPHCWindowController, SectionNotes {
@@ -276,6 +279,31 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
         EXPECT_TRUE(plistBack <= chatBack) << "both were expanded: the participants come back first";
         EXPECT_TRUE(heard("chat.sendingShareDidStopped"));
     }
+}
+
+// The meeting window's full-screen transitions reach the side panel: the
+// docked sections close on entering and come back on leaving, the expanded
+// one first.
+TEST_F(VMMainUIMgrSidePanelSectionsTest, FullScreenClosesTheDockedSectionsAndLeavingItRestoresThem)
+{
+    content->plistDocked = content->plistCollapsed = true;
+    content->chatDocked = uiMgr->chat->showing = true;
+    main->windowWillEnterFullScreen();
+    main->fullScreen = true;
+    main->windowDidEnterFullScreen();
+    EXPECT_TRUE(heard("panel.removeParticipantView"));
+    EXPECT_TRUE(heard("panel.removeChatView"));
+
+    content->plistDocked = content->plistCollapsed = content->chatDocked = uiMgr->chat->showing = false;
+    main->fullScreen = false;
+    journal.clear();
+    main->windowDidExitFullScreen();
+    SectionJournal restored;
+    for (const auto& line : journal)
+        if (line.starts_with("panel.") || line.starts_with("chat.selectChatUser"))
+            restored.push_back(line);
+    EXPECT_EQ(restored, (SectionJournal { "panel.addChatView", "chat.selectChatUser:-2", "panel.addParticipantView",
+                                          "panel.collapseParticipantView" }));
 }
 
 } // namespace
