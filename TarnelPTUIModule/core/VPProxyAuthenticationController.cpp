@@ -106,6 +106,7 @@ void VPProxyAuthenticationController::onCancel() { answer(true); }
 
 void VPProxyAuthenticationController::answer(bool cancel)
 {
+    window();
     if (VPPTAppHelperAdapter* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance())
         app->userInputUsernamePasswordForProxy(m_hostAddress.value_or(""), static_cast<int>(m_hostPort),
                                                m_userName->stringValue(), m_password->stringValue(), cancel ? 1 : 0);
