@@ -1,23 +1,15 @@
 #include "core/VMWebOperationsHelper.h"
 
+#include "core/BrowserLinks.h"
 #include "ui/View.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
-#include "web/URL.h"
 #include "web/URLRequest.h"
 #include "web/WebFrame.h"
 
 namespace {
 
 const ui::Rect kWebOperationsRect(0, 0, 800, 600);
-
-// Only these leave the application for the browser or the mail program: a
-// page must not make the desktop open a file or start another handler.
-bool isOpenableInBrowser(const std::string& url)
-{
-    const std::string scheme = web::URL::parse(url).scheme;
-    return scheme == "http" || scheme == "https" || scheme == "mailto";
-}
 
 } // namespace
 
@@ -64,7 +56,7 @@ void VMWebOperationsHelper::decidePolicyForNewWindowAction(web::WebView&, const 
         return;
     }
     listener->ignore();
-    if (isOpenableInBrowser(request.url))
+    if (isWebPageOrMailAddress(request.url))
         ui::Workspace::sharedWorkspace()->openURL(request.url);
 }
 
