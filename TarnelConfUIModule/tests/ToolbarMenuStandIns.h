@@ -217,7 +217,7 @@ protected:
     }
 
     sim::SimUser& me() { return *confApp().user(kMe); }
-    MenuUIMgr& ui() { return *m_uiMgr; }
+    MenuUIMgr& managers() { return *m_uiMgr; }
     VPConfToolbarView& toolbar() { return *m_toolbar; }
     std::shared_ptr<VMButton> buttonOf(long tag) { return std::dynamic_pointer_cast<VMButton>(m_toolbar->viewWithTag(tag)); }
     bool wants(long tag) const { return (m_toolbar->buttonState() & toolbar_tag::bitOf(tag)) != 0; }

@@ -131,9 +131,9 @@ TEST_F(VPConfToolbarViewMenusTest, TheAudioOptionsFollowWhatTheMeetingOffers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         me().info().audioStatus.audioType = c.audioType;
-        ui().audio->voip = c.voip;
-        ui().audio->callMe = c.callMe;
-        ui().audio->byComputer = c.byComputer;
+        managers().audio->voip = c.voip;
+        managers().audio->callMe = c.callMe;
+        managers().audio->byComputer = c.byComputer;
         Titles titles = titlesOf(toolbar().getAudioOptionMenu());
         Titles options(titles.end() - static_cast<long>(std::min(titles.size(), c.options.size())), titles.end());
         EXPECT_EQ(options, c.options);
@@ -149,7 +149,7 @@ TEST_F(VPConfToolbarViewMenusTest, ChoosingADevicePostsItsNameAndIdentifier)
     confApp().audio().setMics({ menuDevice("m1", "Built-in Mic") });
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
     confApp().video().setCameras({ menuDevice("c1", "FaceTime") });
-    ui().hub = VMNotificationCenter::create();
+    managers().hub = VMNotificationCenter::create();
     base::test::NotificationRecorder recorder({ kNotiConfChangeCamera, kNotiConfChangeSpeaker, kNotiConfChangeMic });
     struct Case {
         const char* name;
@@ -172,18 +172,18 @@ TEST_F(VPConfToolbarViewMenusTest, ChoosingADevicePostsItsNameAndIdentifier)
         EXPECT_EQ(posted->userInfo(), std::optional<base::Dictionary>(c.info));
         EXPECT_EQ(c.video ? toolbar().videoOptionMenu() : toolbar().audioOptionMenu(), nullptr) << "the menu closed";
     }
-    ui().hub->cleanUp();
+    managers().hub->cleanUp();
 }
 
 TEST_F(VPConfToolbarViewMenusTest, TheSystemSpeakerIsChosenWithAnEmptyUserInfoAndRetestedInTheWizard)
 {
     computerAudio();
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
-    ui().hub = VMNotificationCenter::create();
+    managers().hub = VMNotificationCenter::create();
     auto wizard = std::make_shared<MenuWizardWindow>();
     wizard->view->journal = &m_journal;
     wizard->view->state = 1;
-    ui().audio->wizard = wizard;
+    managers().audio->wizard = wizard;
     base::test::NotificationRecorder recorder({ kNotiConfChangeSpeaker });
     auto menu = toolbar().getAudioOptionMenu();
     itemWithTag(menu, 535)->sendAction();
@@ -192,13 +192,13 @@ TEST_F(VPConfToolbarViewMenusTest, TheSystemSpeakerIsChosenWithAnEmptyUserInfoAn
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0].userInfo(), std::optional<base::Dictionary>(base::Dictionary()));
     EXPECT_EQ(m_journal, (MenuJournal { "wizard.speaker:nil/nil", "wizard.speaker:s1/Speakers" }));
-    ui().hub->cleanUp();
+    managers().hub->cleanUp();
 }
 
 TEST_F(VPConfToolbarViewMenusTest, TheShareMenuSpeaksOfPanelistsInAWebinar)
 {
     confApp().confContext().flags().webinar = true;
-    ui().share->type = 3;
+    managers().share->type = 3;
     auto menu = toolbar().getShareMenu();
     EXPECT_EQ(titlesOf(menu), (Titles { "One panelist can share at a time", "Multiple panelists can share simultaneously", "-",
                                         "Advanced Sharing Options..." }));
@@ -206,13 +206,13 @@ TEST_F(VPConfToolbarViewMenusTest, TheShareMenuSpeaksOfPanelistsInAWebinar)
     EXPECT_TRUE(ticked(itemWithTag(menu, 514)));
 
     confApp().confContext().flags().webinar = false;
-    ui().share->multiDisabled = true;
+    managers().share->multiDisabled = true;
     EXPECT_EQ(titlesOf(toolbar().getShareMenu()), (Titles { "One participant can share at a time", "-", "Advanced Sharing Options..." }));
 }
 
 TEST_F(VPConfToolbarViewMenusTest, ChoosingAShareTypeSetsItOnlyWhenItChanges)
 {
-    ui().share->type = 0;
+    managers().share->type = 0;
     for (long tag : { 512, 514 }) {
         auto menu = toolbar().getShareMenu();
         toolbar().setShareMenu(menu);

@@ -50,12 +50,12 @@ TEST_F(VPConfToolbarViewMoreMenuTest, HiddenButtonsAreOfferedInTheirOrder)
 TEST_F(VPConfToolbarViewMoreMenuTest, UnreadChatIsCountedInItsItem)
 {
     moveIntoMore(kChat);
-    ui().chat->unreadCount = 3;
+    managers().chat->unreadCount = 3;
     auto chat = itemWithTag(toolbar().getMoreMenu(), kChat);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->title(), "Chat (3)");
     EXPECT_NE(chat->normalImage(), nullptr);
-    ui().chat->showing = true;
+    managers().chat->showing = true;
     chat = itemWithTag(toolbar().getMoreMenu(), kChat);
     EXPECT_EQ(chat->title(), "Chat") << "no count while the chat shows";
     EXPECT_EQ(chat->normalImage(), nullptr);
@@ -82,7 +82,7 @@ TEST_F(VPConfToolbarViewMoreMenuTest, TheHostChoosesAChannelOrStopsTheStream)
     EXPECT_EQ(toolbar().moreMenu(), nullptr);
 
     confApp().confStatus().setLiveStreamOn(true);
-    ui().live->onAir = "k2";
+    managers().live->onAir = "k2";
     menu = toolbar().getMoreMenu();
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Stop Live Stream" }));
     itemWithTag(menu, 542)->sendAction();
@@ -92,7 +92,7 @@ TEST_F(VPConfToolbarViewMoreMenuTest, TheHostChoosesAChannelOrStopsTheStream)
 TEST_F(VPConfToolbarViewMoreMenuTest, ARecordButtonInTheMoreMenuBecomesItsRecordingItems)
 {
     moveIntoMore(kRecord);
-    auto& record = *ui().record;
+    auto& record = *managers().record;
     record.recording = record.local = record.mayPause = record.mayStop = true;
     confApp().user(kMe)->info().host = true;
     auto menu = toolbar().getMoreMenu();
@@ -108,7 +108,7 @@ TEST_F(VPConfToolbarViewMoreMenuTest, ARecordButtonInTheMoreMenuBecomesItsRecord
 
 TEST_F(VPConfToolbarViewMoreMenuTest, TheRecordMenuOffersBothKindsWhileNotRecording)
 {
-    auto& record = *ui().record;
+    auto& record = *managers().record;
     record.cloud = true;
     auto menu = toolbar().getRecordMenu();
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Record on this Computer", "Record to the Cloud" }));

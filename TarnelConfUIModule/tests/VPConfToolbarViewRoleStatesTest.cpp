@@ -2,6 +2,7 @@
 // features, their delayed accessibility texts, and the share arrow.
 #include "ToolbarMenuStandIns.h"
 
+#include "meetingwindow/VPConfMainWindow.h"
 #include "qa_polls/PollingMgr.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
@@ -12,6 +13,15 @@ namespace confui::test {
 namespace {
 
 using namespace toolbar_tag;
+
+// A meeting window that counts its touch-bar refreshes.
+struct TouchBarCountingWindow final : VPConfMainWindow {
+    TouchBarCountingWindow() : VPConfMainWindow(ui::Rect(0, 0, 1400, 600), VPConfMainWindow::getNormalWindowStyle()) { }
+    int updates { 0 };
+    int reloads { 0 };
+    void updateTouchBar() override { ++updates; }
+    void reloadTouchBar() override { ++reloads; }
+};
 
 struct RoleStatesPolls final : PollingMgr {
     bool capable { false };
@@ -38,7 +48,7 @@ protected:
 
 TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonSplitsWhileRecording)
 {
-    auto& record = *ui().record;
+    auto& record = *managers().record;
     record.recording = record.local = record.paused = record.mayResume = record.mayStop = true;
     toolbar().updateRecordButton();
     auto button = recordButton();
@@ -73,8 +83,8 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonShowsWhatMayBeStarted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui().record->localDisabled = c.localOff;
-        ui().record->cloud = c.cloud;
+        managers().record->localDisabled = c.localOff;
+        managers().record->cloud = c.cloud;
         confApp().confContext().flags().cloudRecordWarning = c.warning;
         toolbar().updateRecordButton();
         EXPECT_EQ(recordButton()->normalImage()->name(), c.image);
@@ -96,7 +106,7 @@ TEST_F(VPConfToolbarViewRoleStatesTest, ARecordButtonWithNothingToDoDisappears)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto& record = *ui().record;
+        auto& record = *managers().record;
         record.localDisabled = record.recording = record.disabled = false;
         c.arrange(record);
         toolbar().setButtonState(bitOf(kRecord));
@@ -124,16 +134,16 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheBreakoutButtonFollowsMyPlaceInTheRoom
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         me().info().host = c.host;
-        ui().breakout->session = c.session;
-        ui().breakout->coHostLook = c.coHostLook;
-        ui().breakout->stopping = c.stopping;
-        ui().breakout->buttonVisible = true;
+        managers().breakout->session = c.session;
+        managers().breakout->coHostLook = c.coHostLook;
+        managers().breakout->stopping = c.stopping;
+        managers().breakout->buttonVisible = true;
         EXPECT_TRUE(toolbar().updateBOButton());
         EXPECT_EQ(buttonOf(kBreakoutRooms)->title(), c.title);
         EXPECT_FALSE(buttonOf(kBreakoutRooms)->isHidden());
         EXPECT_TRUE(wants(kBreakoutRooms));
     }
-    ui().breakout->buttonVisible = false;
+    managers().breakout->buttonVisible = false;
     toolbar().updateBOButton();
     EXPECT_TRUE(buttonOf(kBreakoutRooms)->isHidden());
     EXPECT_FALSE(wants(kBreakoutRooms));
@@ -142,11 +152,11 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheBreakoutButtonFollowsMyPlaceInTheRoom
 TEST_F(VPConfToolbarViewRoleStatesTest, QAPollsAndTheHandFollowTheWebinar)
 {
     confApp().confContext().flags().webinar = true;
-    ui().qa->openQuestions = 2;
+    managers().qa->openQuestions = 2;
     toolbar().updateQAButton();
     EXPECT_TRUE(wants(kQA));
     EXPECT_TRUE(badgeShows(kQA));
-    ui().qa->oldWebinar = true;
+    managers().qa->oldWebinar = true;
     toolbar().updateQAButton();
     EXPECT_FALSE(wants(kQA));
 
@@ -170,13 +180,13 @@ TEST_F(VPConfToolbarViewRoleStatesTest, QAPollsAndTheHandFollowTheWebinar)
 
 TEST_F(VPConfToolbarViewRoleStatesTest, TheCaptionTextIsRefreshedOneSecondAfterTheLastUpdate)
 {
-    ui().captions->needButton = true;
+    managers().captions->needButton = true;
     buttonOf(kClosedCaption)->setHidden(false);
     toolbar().updateClosedCaptionButton();
     EXPECT_TRUE(wants(kClosedCaption));
     EXPECT_EQ(buttonOf(kClosedCaption)->normalImage()->name(), "toolbar_cc_normal");
     advance(0.6);
-    ui().captions->receiving = true;
+    managers().captions->receiving = true;
     toolbar().updateClosedCaptionButton();
     EXPECT_EQ(buttonOf(kClosedCaption)->normalImage()->name(), "toolbar_cc_enabled");
     advance(0.5);
@@ -193,11 +203,25 @@ TEST_F(VPConfToolbarViewRoleStatesTest, LosingTheShareArrowClosesItsWindowsAndMe
     toolbar().updateShareMenuButton();
     EXPECT_TRUE(wants(kShareArrow));
     EXPECT_TRUE(m_journal.empty());
-    ui().share->screenDisabled = true;
+    managers().share->screenDisabled = true;
     toolbar().updateShareMenuButton();
     EXPECT_FALSE(wants(kShareArrow));
     EXPECT_EQ(m_journal, (MenuJournal { "share.closeShareSettingWindow", "alerts.closeMulti2SingleShareAlert" }));
     EXPECT_EQ(toolbar().shareMenu(), nullptr);
+}
+
+TEST_F(VPConfToolbarViewRoleStatesTest, TheMeetingWindowsTouchBarFollowsTheButtons)
+{
+    auto window = std::make_shared<TouchBarCountingWindow>();
+    window->contentView()->addSubview(toolbar().self<VPConfToolbarView>());
+    toolbar().updateAudioButton();
+    toolbar().updateVideoButton();
+    toolbar().updateChatButton();
+    EXPECT_EQ(window->updates, 3);
+    EXPECT_EQ(window->reloads, 0);
+    toolbar().updateRecordButton();
+    EXPECT_EQ(window->reloads, 1) << "a record button that changed reloads the touch bar";
+    toolbar().removeFromSuperview();
 }
 
 } // namespace

@@ -16,13 +16,13 @@ namespace {
 constexpr double kAccessibilityRefreshDelay = 1.0;
 
 // The button of the tag when it is on the toolbar and visible.
-ui::ViewRef visibleToolbarButton(ui::View& toolbar, long tag)
+ui::ViewRef visibleButtonForAccessibility(ui::View& toolbar, long tag)
 {
     auto found = toolbar.viewWithTag(tag);
     return found && !found->isHidden() ? found : nullptr;
 }
 
-bool captionsShowing()
+bool captionPanelShowing()
 {
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     auto captions = uiMgr ? uiMgr->closedCaptionMgr() : nullptr;
@@ -47,7 +47,7 @@ void VPConfToolbarView::scheduleRefresh(const char* key, std::function<void(VPCo
 
 void VPConfToolbarView::updateChatButtonAccessibility()
 {
-    auto chatButton = visibleToolbarButton(*this, toolbar_tag::kChat);
+    auto chatButton = visibleButtonForAccessibility(*this, toolbar_tag::kChat);
     if (!chatButton)
         return;
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
@@ -58,11 +58,11 @@ void VPConfToolbarView::updateChatButtonAccessibility()
 
 void VPConfToolbarView::updateClosedCaptionButtonAccessibility()
 {
-    auto captionButton = visibleToolbarButton(*this, toolbar_tag::kClosedCaption);
+    auto captionButton = visibleButtonForAccessibility(*this, toolbar_tag::kClosedCaption);
     if (!captionButton)
         return;
     captionButton->setAccessibilityDescription(
-        VPBundleHelper::localizedString(captionsShowing() ? "Close Closed Caption Panel" : "Open Closed Caption Panel"));
+        VPBundleHelper::localizedString(captionPanelShowing() ? "Close Closed Caption Panel" : "Open Closed Caption Panel"));
 }
 
 void VPConfToolbarView::refreshTouchBar(bool reload)

@@ -25,20 +25,20 @@ std::shared_ptr<VMAudioMgr> menusAudioMgr() { return menusUIMgr() ? menusUIMgr()
 std::shared_ptr<VMRecordMgr> menusRecordMgr() { return menusUIMgr() ? menusUIMgr()->recordMgr() : nullptr; }
 std::shared_ptr<VMShareMgr> menusShareMgr() { return menusUIMgr() ? menusUIMgr()->shareMgr() : nullptr; }
 
-void openMediaSettingTab(int32_t tab)
+void openToolbarMediaSettingTab(int32_t tab)
 {
     if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->notifyPTOpenMediaSetting(tab);
 }
 
-void requestRemoteSupport(int type)
+void requestToolbarRemoteSupport(int type)
 {
     auto share = menusShareMgr();
     if (auto remote = share ? share->getRemoteControlMgr() : nullptr)
         remote->onSupportCenterRequestRemoteControlWithType(type);
 }
 
-void setShareSettingType(int32_t type)
+void chooseShareSettingType(int32_t type)
 {
     auto share = menusShareMgr();
     if (!share)
@@ -50,7 +50,7 @@ void setShareSettingType(int32_t type)
 
 // The userInfo of a device choice: the name first, then the identifier,
 // ending at the first value missing.
-base::Dictionary deviceChoice(const VMMenuItem& item)
+base::Dictionary deviceChoiceUserInfo(const VMMenuItem& item)
 {
     base::Dictionary info;
     if (item.title().empty())
@@ -62,7 +62,7 @@ base::Dictionary deviceChoice(const VMMenuItem& item)
 }
 
 // The button a menu item's choice restores, 0 for none.
-long anchorOfItem(long tag)
+long anchorRestoredByItem(long tag)
 {
     switch (tag) {
     case kSwitchToPhoneAudio:
@@ -147,7 +147,7 @@ void VPConfToolbarView::requestCloseMenu(VMMenu& menu)
         closeShareMenu();
 }
 
-void VPConfToolbarView::openAudioSettings() { openMediaSettingTab(kMediaSettingAudioTab); }
+void VPConfToolbarView::openAudioSettings() { openToolbarMediaSettingTab(kMediaSettingAudioTab); }
 
 void VPConfToolbarView::onMenuAction(VMMenuItem& item)
 {
@@ -163,7 +163,7 @@ void VPConfToolbarView::onMenuAction(VMMenuItem& item)
         if (hidden && hidden->target() && hidden->hasAction())
             hidden->sendAction();
     }
-    const long anchor = anchorOfItem(tag);
+    const long anchor = anchorRestoredByItem(tag);
     auto recordButton = button(kRecord);
     if (anchor)
         restoreButtonLook(anchor);
@@ -200,16 +200,16 @@ bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
         return true;
     case kVirtualBackground:
         closeVideoOptionMenu();
-        openMediaSettingTab(kMediaSettingVirtualBackgroundTab);
+        openToolbarMediaSettingTab(kMediaSettingVirtualBackgroundTab);
         updateMoreButtonBackground();
         return true;
     case kVideoSettings:
         closeVideoOptionMenu();
-        openMediaSettingTab(kMediaSettingVideoTab);
+        openToolbarMediaSettingTab(kMediaSettingVideoTab);
         return true;
     case kOneSharerAtATime:
     case kSeveralSharersAtOnce:
-        setShareSettingType(item.tag() == kOneSharerAtATime ? kShareOneAtATime : kShareSeveralAtOnce);
+        chooseShareSettingType(item.tag() == kOneSharerAtATime ? kShareOneAtATime : kShareSeveralAtOnce);
         closeShareMenu();
         updateMoreButtonBackground();
         return true;
@@ -245,7 +245,7 @@ bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
     case kStopRemoteSupport:
     case kRequestRestart:
         closeSupportMenu();
-        requestRemoteSupport(remoteSupportTypeOf(item.tag()));
+        requestToolbarRemoteSupport(remoteSupportTypeOf(item.tag()));
         return true;
     default:
         return false;
@@ -255,7 +255,7 @@ bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
 void VPConfToolbarView::postDeviceChoice(const char* name, VMMenuItem& item, long systemTag, int32_t testState)
 {
     const bool system = item.tag() == systemTag;
-    const base::Dictionary info = system ? base::Dictionary() : deviceChoice(item);
+    const base::Dictionary info = system ? base::Dictionary() : deviceChoiceUserInfo(item);
     if (auto hub = menusUIMgr() ? menusUIMgr()->notificationCenter() : nullptr)
         hub->postMessage(name, info);
     if (!testState)

@@ -34,20 +34,20 @@ std::shared_ptr<VMRecordMgr> moreMenuRecordMgr()
     return uiMgr ? uiMgr->recordMgr() : nullptr;
 }
 
-bool recordingDisabled()
+bool meetingRecordingDisabled()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     return helper && helper->isRecordDisabled();
 }
 
-bool recordingNow()
+bool meetingRecordingNow()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     return helper && helper->amIRecordingNow();
 }
 
 // The live-stream channels, read only for the host outside breakout rooms.
-std::vector<QorLiveStreamChannel_s> liveStreamChannels()
+std::vector<QorLiveStreamChannel_s> hostLiveStreamChannels()
 {
     std::vector<QorLiveStreamChannel_s> channels;
     auto* users = VMUserHelper::sharedHelper();
@@ -65,7 +65,7 @@ void describeLiveStreamItem(VMMenuItem& item)
                                      + localized("LN_Accessibility_Link_39412"));
 }
 
-VMMenuItemRef liveOnItem(const QorLiveStreamChannel_s& channel)
+VMMenuItemRef liveOnChannelItem(const QorLiveStreamChannel_s& channel)
 {
     std::string title = localized("Live on") + " " + channel.name.c_str();
     auto item = VMMenuItem::initWithTitle(title.empty() ? "UnKnown" : title);
@@ -113,7 +113,7 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getMoreMenu()
 
 bool VPConfToolbarView::addLiveStreamItems(const std::shared_ptr<VMMenu>& menu, bool& listed)
 {
-    const auto channels = liveStreamChannels();
+    const auto channels = hostLiveStreamChannels();
     listed = !channels.empty();
     if (!listed)
         return false;
@@ -122,7 +122,7 @@ bool VPConfToolbarView::addLiveStreamItems(const std::shared_ptr<VMMenu>& menu, 
     if (status && !status->HasLiveStreamOn() && !status->IsLiveStreamConnecting()) {
         for (const auto& channel : channels)
             if (!channel.key.IsEmpty() && !channel.name.IsEmpty())
-                items.push_back(liveOnItem(channel));
+                items.push_back(liveOnChannelItem(channel));
     } else {
         auto* uiMgr = VPConfUIMgr::sharedUIMgr();
         auto live = uiMgr ? uiMgr->liveStreamMgr() : nullptr;
@@ -218,7 +218,7 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getRecordMenu()
     auto record = uiMgr ? uiMgr->recordMgr() : nullptr;
     if (auto item = getRecordMenuItem())
         menu->addItem(item);
-    if (record && record->canStartCMR() && !recordingNow())
+    if (record && record->canStartCMR() && !meetingRecordingNow())
         if (auto item = getCMRMenuItem())
             menu->addItem(item);
     if (auto item = getPauseResumeRecordMenuItem())
@@ -236,23 +236,23 @@ VMMenuItemRef VPConfToolbarView::makeRecordingItem(const char* title, const char
 VMMenuItemRef VPConfToolbarView::getRecordMenuItem()
 {
     auto record = moreMenuRecordMgr();
-    if (recordingDisabled() || (record && record->isLocalRecordDisabled()))
+    if (meetingRecordingDisabled() || (record && record->isLocalRecordDisabled()))
         return nullptr;
-    const char* title = recordingNow() ? "Stop Recording" : record && record->canStartCMR() ? "Record on this Computer" : "Record";
+    const char* title = meetingRecordingNow() ? "Stop Recording" : record && record->canStartCMR() ? "Record on this Computer" : "Record";
     return makeRecordingItem(title, "\u21E7\u2318R", kRecordItem);
 }
 
 VMMenuItemRef VPConfToolbarView::getCMRMenuItem()
 {
-    if (recordingDisabled())
+    if (meetingRecordingDisabled())
         return nullptr;
-    return makeRecordingItem(recordingNow() ? "Stop Recording" : "Record to the Cloud", "\u21E7\u2318C", kCloudRecordItem);
+    return makeRecordingItem(meetingRecordingNow() ? "Stop Recording" : "Record to the Cloud", "\u21E7\u2318C", kCloudRecordItem);
 }
 
 VMMenuItemRef VPConfToolbarView::getPauseResumeRecordMenuItem()
 {
     auto record = moreMenuRecordMgr();
-    if (recordingDisabled() || !record || !record->amIRecording())
+    if (meetingRecordingDisabled() || !record || !record->amIRecording())
         return nullptr;
     return makeRecordingItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem);
 }

@@ -28,10 +28,10 @@ using toolbar_menu::greyItem;
 using toolbar_menu::headerItem;
 using toolbar_menu::localized;
 
-using DeviceList = std::vector<QorDeviceInfo_s>;
+using ToolbarDeviceList = std::vector<QorDeviceInfo_s>;
 
 // A device the menu cannot offer: without identifier or name.
-bool hasEmptyEntry(const DeviceList& devices)
+bool hasUnofferableDevice(const ToolbarDeviceList& devices)
 {
     for (const auto& device : devices)
         if (device.deviceId.IsEmpty() || device.deviceName.IsEmpty())
@@ -39,7 +39,7 @@ bool hasEmptyEntry(const DeviceList& devices)
     return false;
 }
 
-VMMenuItemRef deviceItem(const QorDeviceInfo_s& device, bool followsSystem)
+VMMenuItemRef menuItemForDevice(const QorDeviceInfo_s& device, bool followsSystem)
 {
     const bool ticked = device.isSelected && !followsSystem;
     auto item = toolbar_menu::greyTitledItem(device.deviceName.c_str(), 0, ticked);
@@ -54,7 +54,7 @@ std::shared_ptr<VMAudioMgr> optionMenusAudioMgr()
 }
 
 // Titles without the trailing "..." when the user and one other are in the meeting.
-std::string supportTitle(const char* title, bool pair)
+std::string remoteSupportTitle(const char* title, bool pair)
 {
     std::string text = title;
     return pair ? text : text + "...";
@@ -96,10 +96,10 @@ bool VPConfToolbarView::addDeviceSections(const std::shared_ptr<VMMenu>& menu, I
                                            const toolbar_state::LocalUser& local)
 {
     // Copied out of the business layer before any item is made.
-    DeviceList mics, speakers;
+    ToolbarDeviceList mics, speakers;
     audioApi.GetMicList(mics);
     audioApi.GetSpeakerList(speakers);
-    if ((mics.empty() && speakers.empty()) || hasEmptyEntry(mics) || hasEmptyEntry(speakers))
+    if ((mics.empty() && speakers.empty()) || hasUnofferableDevice(mics) || hasUnofferableDevice(speakers))
         return false;
     if (!local.mayNotTalk())
         addDeviceSection(menu, mics, audioApi.IsMicFollowSystem(), false);
@@ -115,7 +115,7 @@ void VPConfToolbarView::addDeviceSection(const std::shared_ptr<VMMenu>& menu, co
     menu->addItem(headerItem(speakers ? "Select a Speaker" : "Select a Microphone"));
     std::vector<VMMenuItemRef> items { greyItem("Same as System", speakers ? kSpeakerSameAsSystem : kMicSameAsSystem, followsSystem) };
     for (const auto& device : devices)
-        items.push_back(deviceItem(device, followsSystem));
+        items.push_back(menuItemForDevice(device, followsSystem));
     for (const auto& item : items) {
         ui::bindAction(item, self<VPConfToolbarView>(), method, selector);
         menu->addItem(item);
@@ -126,16 +126,16 @@ void VPConfToolbarView::addDeviceSection(const std::shared_ptr<VMMenu>& menu, co
 std::shared_ptr<VMMenu> VPConfToolbarView::getVideoOptionMenu()
 {
     auto* videoApi = VMConfHelper::getVideoApi();
-    DeviceList cameras;
+    ToolbarDeviceList cameras;
     if (videoApi)
         videoApi->GetCameraList(cameras);
-    if (cameras.empty() || hasEmptyEntry(cameras))
+    if (cameras.empty() || hasUnofferableDevice(cameras))
         return nullptr;
     auto menu = VMMenu::create();
     menu->setMenuDelegate(self<VPConfToolbarView>());
     menu->addItem(headerItem(cameras.size() >= 2 ? "Select a Camera (\u21E7\u2318N to switch)" : "Select a Camera", kCameraHeader));
     for (size_t index = 0; index < cameras.size(); ++index) {
-        auto item = deviceItem(cameras[index], false);
+        auto item = menuItemForDevice(cameras[index], false);
         item->setTag(kFirstCamera + static_cast<long>(index));
         ui::bindAction(item, self<VPConfToolbarView>(), &VPConfToolbarView::onCamListMenuAction, "onCamListMenuAction:");
         menu->addItem(item);
@@ -195,10 +195,10 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getSupportMenu()
     if (helper && helper->isReceivingSharing() && users->isSendingShareUserSupportAutoShare()) {
         addOptionItem(menu, "Stop Remote Support", kStopRemoteSupport);
     } else if (nonEmpty(users->getSupportAutoShareUsersIdArray())) {
-        addOptionItem(menu, supportTitle("Request Desktop Control", pair).c_str(), kRequestDesktopControl);
-        addOptionItem(menu, supportTitle("Request Application Control", pair).c_str(), kRequestAppControl);
+        addOptionItem(menu, remoteSupportTitle("Request Desktop Control", pair).c_str(), kRequestDesktopControl);
+        addOptionItem(menu, remoteSupportTitle("Request Application Control", pair).c_str(), kRequestAppControl);
     }
     if (nonEmpty(users->getSupportAutoRebootUsersIdArray()))
-        addOptionItem(menu, supportTitle("Request Computer Restart", pair).c_str(), kRequestRestart);
+        addOptionItem(menu, remoteSupportTitle("Request Computer Restart", pair).c_str(), kRequestRestart);
     return menu;
 }

@@ -28,7 +28,7 @@ using namespace toolbar_state;
 
 VPConfUIMgr* roleStatesUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 
-bool qaAvailable()
+bool qaButtonAvailable()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper || !helper->isWebinar())
@@ -45,7 +45,7 @@ void showCloudRecordWarning(VMButton& recordButton)
                                               ui::Color::colorWithSRGBRed(208 / 255.0, 1 / 255.0, 27 / 255.0, 1), 1, 8, -8, 8);
 }
 
-bool recordWanted(const VMRecordMgr& record, const LocalUser& local)
+bool recordButtonWanted(const VMRecordMgr& record, const LocalUser& local)
 {
     const bool cloud = record.canStartCMR();
     bool wanted = !record.isRecordDisabled() && !(record.isLocalRecordDisabled() && !cloud) && !local.viewOnly;
@@ -54,7 +54,7 @@ bool recordWanted(const VMRecordMgr& record, const LocalUser& local)
     return wanted;
 }
 
-void showRecordingLook(VMToolbarRecordButton& button, const VMRecordMgr& record)
+void showRecordButtonRecording(VMToolbarRecordButton& button, const VMRecordMgr& record)
 {
     setButtonImages(button, "toolbar_stop_record_normal", "toolbar_stop_record_press");
     button.setIsRecording(true);
@@ -68,7 +68,7 @@ void showRecordingLook(VMToolbarRecordButton& button, const VMRecordMgr& record)
     button.setLeftBtnCustomTooltip(toolbarTipWithShortcut(paused ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P"));
 }
 
-void showStartLook(VMToolbarRecordButton& button, const VMRecordMgr& record)
+void showRecordButtonStart(VMToolbarRecordButton& button, const VMRecordMgr& record)
 {
     button.setLeftBtnCustomTooltip("");
     button.setRightBtnCustomTooltip("");
@@ -89,15 +89,15 @@ void showStartLook(VMToolbarRecordButton& button, const VMRecordMgr& record)
         showCloudRecordWarning(button);
 }
 
-struct BreakoutLook {
+struct BreakoutButtonLook {
     const char* title;
     const char* normal;
     const char* press;
 };
 
-BreakoutLook breakoutLookFor(const LocalUser& local, const VMBreakoutSessionMgr* breakout)
+BreakoutButtonLook breakoutButtonLookFor(const LocalUser& local, const VMBreakoutSessionMgr* breakout)
 {
-    const BreakoutLook rooms { "Breakout Rooms", "toolbar_bo_normal", "toolbar_bo_press" };
+    const BreakoutButtonLook rooms { "Breakout Rooms", "toolbar_bo_normal", "toolbar_bo_press" };
     if (local.host || local.coHost || (breakout && breakout->isBOHost()))
         return rooms;
     if (!(breakout && breakout->isBOSession()))
@@ -114,7 +114,7 @@ void VPConfToolbarView::updateQAButton()
     auto qaButton = std::dynamic_pointer_cast<VMButton>(button(kQA));
     if (!qaButton)
         return;
-    setWanted(kQA, qaAvailable());
+    setWanted(kQA, qaButtonAvailable());
     if (!(m_buttonState & bitOf(kQA)))
         return;
     auto qa = roleStatesUIMgr() ? roleStatesUIMgr()->qaMgr() : nullptr;
@@ -141,16 +141,16 @@ void VPConfToolbarView::updateRecordButton()
     const LocalUser local = readLocalUser();
     if (!recordButton || !record || !local.exists)
         return;
-    const bool wanted = recordWanted(*record, local);
+    const bool wanted = recordButtonWanted(*record, local);
     recordButton->setHidden(!wanted);
     setWanted(kRecord, wanted);
     if (!wanted)
         return;
     recordButton->hideBadge();
     if (record->amIRecording())
-        showRecordingLook(*recordButton, *record);
+        showRecordButtonRecording(*recordButton, *record);
     else
-        showStartLook(*recordButton, *record);
+        showRecordButtonStart(*recordButton, *record);
     fitWidth(kRecord, 84);
     recordButton->setNeedsDisplay(true);
     refreshTouchBar(true);
@@ -202,7 +202,7 @@ bool VPConfToolbarView::updateBOButton()
     if (!roomsButton)
         return false;
     auto breakout = roleStatesUIMgr() ? roleStatesUIMgr()->BOMgr() : nullptr;
-    const BreakoutLook look = breakoutLookFor(readLocalUser(), breakout.get());
+    const BreakoutButtonLook look = breakoutButtonLookFor(readLocalUser(), breakout.get());
     roomsButton->setTitle(VPBundleHelper::localizedString(look.title));
     setButtonImages(*roomsButton, look.normal, look.press);
     const bool visible = breakout && breakout->isBOButtonVisible();
