@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QueryHelperTestSupport.h"
 #include "VCommonUI/VMButton.h"
+#include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMAudioWizardWindowController.h"
 #include "audio/VMClosedCaptionMgr.h"
@@ -25,6 +27,9 @@
 #include "toolbar/VPConfToolbarView.h"
 
 namespace confui::test {
+
+// A text as the user reads it.
+inline std::string localizedText(std::string_view key) { return VPBundleHelper::localizedString(key); }
 
 // What the stand-in managers were asked to do, in order.
 using MenuJournal = std::vector<std::string>;

@@ -81,7 +81,7 @@ TEST_F(VPConfToolbarViewMenusTest, TheAudioMenuTicksTheSystemDeviceOrTheSelected
     auto menu = toolbar().getAudioOptionMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(titlesOf(menu), (Titles { "Select a Microphone", "Same as System", "Built-in Mic", "-", "Select a Speaker", "Same as System",
-                                        "Speakers", "-", "LN_Audio_Settings_15291..." }));
+                                        "Speakers", "-", localizedText("LN_Audio_Settings_15291") + "..." }));
     EXPECT_TRUE(ticked(itemWithTag(menu, 536)));
     EXPECT_FALSE(ticked(itemTitled(menu, "Built-in Mic"))) << "a microphone following the system is not ticked";
     EXPECT_FALSE(ticked(itemWithTag(menu, 535)));
@@ -121,11 +121,11 @@ TEST_F(VPConfToolbarViewMenusTest, TheAudioOptionsFollowWhatTheMeetingOffers)
         Titles options;
     };
     const Case cases[] = {
-        { "by phone, nothing offered", 1, false, false, false, { "LN_Audio_Settings_15291..." } },
+        { "by phone, nothing offered", 1, false, false, false, { localizedText("LN_Audio_Settings_15291") + "..." } },
         { "by computer with call me", 0, true, true, true,
-          { "LN_Troubleshoot_Speaker_Mic_38961", "LN_Swithch_To_Phone_Audio_38961", "Leave Computer Audio", "-", "LN_Audio_Settings_15291..." } },
+          { localizedText("LN_Troubleshoot_Speaker_Mic_38961"), localizedText("LN_Swithch_To_Phone_Audio_38961"), "Leave Computer Audio", "-", localizedText("LN_Audio_Settings_15291") + "..." } },
         { "by computer without phone audio", 0, true, false, true,
-          { "LN_Troubleshoot_Speaker_Mic_38961", "Leave Computer Audio", "-", "LN_Audio_Settings_15291..." } },
+          { localizedText("LN_Troubleshoot_Speaker_Mic_38961"), "Leave Computer Audio", "-", localizedText("LN_Audio_Settings_15291") + "..." } },
     };
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
     for (const Case& c : cases) {
@@ -140,6 +140,43 @@ TEST_F(VPConfToolbarViewMenusTest, TheAudioOptionsFollowWhatTheMeetingOffers)
         if (c.audioType != 0) {
             EXPECT_EQ(titles.size(), c.options.size()) << "no device sections off computer audio";
         }
+    }
+}
+
+TEST_F(VPConfToolbarViewMenusTest, OptionItemsAskTheirManagersAndRestoreTheirArrow)
+{
+    computerAudio();
+    confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
+    confApp().video().setCameras({ menuDevice("c1", "FaceTime") });
+    confApp().confContext().flags().virtualBackgroundOffered = true;
+    managers().audio->voip = managers().audio->dialIn = managers().audio->byComputer = true;
+    struct Case {
+        long tag;
+        long arrow;
+        const char* asked; // of a manager, or the settings tab opened
+    };
+    const Case cases[] = {
+        { 500, 503, "tab 1" },
+        { 504, 503, "audio.showAudioInfoWithTag:123" },
+        { 505, 503, "audio.startAudioWizard" },
+        { 534, 503, "audio.onLeaveVoip" },
+        { 508, 507, "tab 2" },
+        { 541, 507, "tab 7" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        base::test::NotificationRecorder settings({ "Noti_ConfNotifyPTOpenSetting" });
+        m_journal.clear();
+        auto arrow = buttonOf(c.arrow);
+        arrow->setBackgroundColor(ui::Color::whiteColor());
+        auto menu = c.arrow == 503 ? toolbar().getAudioOptionMenu() : toolbar().getVideoOptionMenu();
+        c.arrow == 503 ? toolbar().setAudioOptionMenu(menu) : toolbar().setVideoOptionMenu(menu);
+        itemWithTag(menu, c.tag)->sendAction();
+        if (auto posted = settings.last())
+            m_journal.push_back("tab " + (*posted->userInfo())["Param_ConfNotifyPTOpenSetting"].stringValue());
+        EXPECT_EQ(m_journal, (MenuJournal { c.asked }));
+        EXPECT_EQ(arrow->backgroundColor(), nullptr);
+        EXPECT_EQ(c.arrow == 503 ? toolbar().audioOptionMenu() : toolbar().videoOptionMenu(), nullptr);
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(VPConfToolbarViewMoreMenuTest, HiddenButtonsAreOfferedInTheirOrder)
     for (long tag : { kChat, kShareArrow, kShare, kParticipants, kInvite, kSupport, kClosedCaption })
         moveIntoMore(tag);
     toolbar().viewWithTag(kQA)->setHidden(true); // hidden, but not wanted: not offered
-    EXPECT_EQ(titlesOf(toolbar().getMoreMenu()), (MoreTitles { "Invite", "Participants", "LN_Share_21795", "Share Screen Options", "Chat", "-",
+    EXPECT_EQ(titlesOf(toolbar().getMoreMenu()), (MoreTitles { "Invite", "Participants", localizedText("LN_Share_21795"), "Share Screen Options", "Chat", "-",
                                                                "Closed Caption", "Support" }));
 }
 
@@ -77,7 +77,7 @@ TEST_F(VPConfToolbarViewMoreMenuTest, TheHostChoosesAChannelOrStopsTheStream)
     toolbar().setMoreMenu(menu);
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Live on Tube", "Live on Cast" }));
     auto cast = itemTitled(menu, "Live on Cast");
-    EXPECT_EQ(cast->accessibilityDescription(), "Live on Cast, LN_Accessibility_OpenDefaultBrowser_39412, LN_Accessibility_Link_39412");
+    EXPECT_EQ(cast->accessibilityDescription(), "Live on Cast, " + localizedText("LN_Accessibility_OpenDefaultBrowser_39412") + ", " + localizedText("LN_Accessibility_Link_39412"));
     cast->sendAction();
     EXPECT_EQ(toolbar().moreMenu(), nullptr);
 

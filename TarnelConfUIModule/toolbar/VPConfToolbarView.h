@@ -137,9 +137,6 @@ public:
     // Escape in one of the toolbar's menus.
     void requestCloseMenu(VMMenu& menu) override;
 
-    // ---- Shared with the click handlers ----
-    // The pre-meeting settings on the audio tab.
-    virtual void openAudioSettings();
     // Not built yet: the video button's accessibility text (the argument: my video is off).
     virtual void updateVideoButtonAccessibility(bool /*videoOff*/) { }
 

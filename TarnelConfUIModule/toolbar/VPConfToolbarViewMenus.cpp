@@ -147,8 +147,6 @@ void VPConfToolbarView::requestCloseMenu(VMMenu& menu)
         closeShareMenu();
 }
 
-void VPConfToolbarView::openAudioSettings() { openToolbarMediaSettingTab(kMediaSettingAudioTab); }
-
 void VPConfToolbarView::onMenuAction(VMMenuItem& item)
 {
     auto keep = item.self<VMMenuItem>();
@@ -180,7 +178,7 @@ bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
     switch (item.tag()) {
     case kAudioSettings:
         closeAudioOptionMenu();
-        openAudioSettings();
+        openToolbarMediaSettingTab(kMediaSettingAudioTab);
         updateMoreButtonBackground();
         return true;
     case kSwitchToPhoneAudio:
