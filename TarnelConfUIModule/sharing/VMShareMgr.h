@@ -57,6 +57,9 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
+    // Asked by the toolbar's share options arrow.
+    virtual bool isMultiShareDisabled() const { return false; }
+    virtual void showShareSettingWindow() { }
 
 protected:
     VMShareMgr() = default;
