@@ -13,11 +13,11 @@ namespace {
 
 using namespace toolbar_tag;
 
-const ActionJournal kCleared { "toolbar.hideAllTips", "captions.closeCCOptionWindow" };
+const ActionJournal kToolbarCleared { "toolbar.hideAllTips", "captions.closeCCOptionWindow" };
 
-ActionJournal cleared(const std::string& then)
+ActionJournal clearedThen(const std::string& then)
 {
-    ActionJournal lines = kCleared;
+    ActionJournal lines = kToolbarCleared;
     lines.push_back(then);
     return lines;
 }
@@ -31,15 +31,15 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
         ActionJournal reached;
     };
     const Case cases[] = {
-        { kAudio, cleared("audio.onAudio") },
-        { kVideo, cleared("video.onMyVideo") },
-        { kInvite, cleared("toolbar.onShowInvite") },
-        { kParticipants, cleared("main.openParticipantPanel") },
-        { kShare, cleared("share.showSelectShareWindow") },
-        { kChat, cleared("main.openChatWithChatId:-2") },
-        { kQA, cleared("qa.showQAWindow") },
-        { kLeave, cleared("loader.showLeaveConfConfirmWindow") },
-        { kBreakoutRooms, cleared("breakout.onBOButtonClicked") },
+        { kAudio, clearedThen("audio.onAudio") },
+        { kVideo, clearedThen("video.onMyVideo") },
+        { kInvite, clearedThen("toolbar.onShowInvite") },
+        { kParticipants, clearedThen("main.openParticipantPanel") },
+        { kShare, clearedThen("share.showSelectShareWindow") },
+        { kChat, clearedThen("main.openChatWithChatId:-2") },
+        { kQA, clearedThen("qa.showQAWindow") },
+        { kLeave, clearedThen("loader.showLeaveConfConfirmWindow") },
+        { kBreakoutRooms, clearedThen("breakout.onBOButtonClicked") },
         { kPolling, {} },
     };
     for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST_F(VPConfToolbarViewActionsTest, MuteIsClickedThroughTheWindow)
     toolbar->updateAllButtons();
     ASSERT_FALSE(button(kAudio)->isHidden());
     clickView(button(kAudio));
-    EXPECT_EQ(journal, cleared("audio.onAudio"));
+    EXPECT_EQ(journal, clearedThen("audio.onAudio"));
 }
 
 TEST_F(VPConfToolbarViewActionsTest, TheSettingsOpenOnTheirTab)
@@ -69,7 +69,7 @@ TEST_F(VPConfToolbarViewActionsTest, TheSettingsOpenOnTheirTab)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].userInfo()->find("Param_ConfNotifyPTOpenSetting")->intValue(), 1);
     EXPECT_EQ(sent[1].userInfo()->find("Param_ConfNotifyPTOpenSetting")->intValue(), 2) << "no camera menu: the video tab";
-    EXPECT_EQ(journal, kCleared) << "the audio settings button clears nothing";
+    EXPECT_EQ(journal, kToolbarCleared) << "the audio settings button clears nothing";
 }
 
 TEST_F(VPConfToolbarViewActionsTest, AViewOnlyAttendeeJoinsAudioWithoutAWindow)
@@ -84,7 +84,7 @@ TEST_F(VPConfToolbarViewActionsTest, AViewOnlyAttendeeJoinsAudioWithoutAWindow)
     const Case cases[] = {
         { "not joined", false, false, { "audio.onJoinVoip" } },
         { "another provider's telephone", true, false, { "audio.showAudioInfoWindow" } },
-        { "joined", false, true, cleared("audio.onAudio") },
+        { "joined", false, true, clearedThen("audio.onAudio") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +164,7 @@ TEST_F(VPConfToolbarViewActionsTest, TheSecondStateOfEachButton)
         journal.clear();
         c.arrange(*ui);
         button(c.tag)->performClick();
-        EXPECT_EQ(journal, cleared(c.reached));
+        EXPECT_EQ(journal, clearedThen(c.reached));
     }
     EXPECT_EQ(toolbar->menusBuilt, 0);
 }
@@ -191,7 +191,7 @@ TEST_F(VPConfToolbarViewActionsTest, RecordWhileNotRecording)
         ui->record->cloud = c.cloud;
         ui->record->localOff = c.localOff;
         button(kRecord)->performClick();
-        EXPECT_EQ(journal, c.reached.empty() ? kCleared : cleared(c.reached));
+        EXPECT_EQ(journal, c.reached.empty() ? kToolbarCleared : clearedThen(c.reached));
         if (c.logged.empty()) {
             EXPECT_EQ(calls().count(&IQorConfMgrAPI::WriteMonitorLog), linesBefore);
             continue;
@@ -203,7 +203,7 @@ TEST_F(VPConfToolbarViewActionsTest, RecordWhileNotRecording)
     ui->record->cloud = true;
     ui->record->localOff = false;
     button(kRecord)->performClick();
-    EXPECT_EQ(journal, cleared("view.close record")) << "the second click closes the recording menu";
+    EXPECT_EQ(journal, clearedThen("view.close record")) << "the second click closes the recording menu";
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::WriteMonitorLog).arguments,
               std::tuple(Qor::CStringT<char>("RecordUI"), Qor::CStringT<char>("onRecordButtonClicked, close record menu")));
 }
@@ -236,7 +236,7 @@ TEST_F(VPConfToolbarViewActionsTest, WhileRecordingTheLeftHalfPausesAndTheRestSt
         journal.clear();
         ui->record->cloudRunning = c.cloudRunning;
         clickButtonAt(kRecord, { c.x, 20 });
-        EXPECT_EQ(journal, cleared(c.reached));
+        EXPECT_EQ(journal, clearedThen(c.reached));
     }
 }
 
@@ -247,11 +247,11 @@ TEST_F(VPConfToolbarViewActionsTest, APressWithoutThePointerNeverStopsARecording
     // The pointer rests over the stop half while the keyboard presses the button.
     sendMouse(window, ui::EventType::MouseMoved, button(kRecord)->convertPointToView({ 100, 20 }, nullptr));
     button(kRecord)->performClick();
-    EXPECT_EQ(journal, cleared("record.onPauseResumeRecord"));
+    EXPECT_EQ(journal, clearedThen("record.onPauseResumeRecord"));
     ui->record->mayPause = false;
     journal.clear();
     button(kRecord)->performClick();
-    EXPECT_EQ(journal, kCleared) << "nothing to pause or resume: nothing at all";
+    EXPECT_EQ(journal, kToolbarCleared) << "nothing to pause or resume: nothing at all";
 }
 
 TEST_F(VPConfToolbarViewActionsTest, SupportWithoutAnyoneToSupportSaysWhy)

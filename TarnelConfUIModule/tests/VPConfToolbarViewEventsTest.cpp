@@ -15,14 +15,14 @@ namespace {
 
 using namespace toolbar_tag;
 
-bool sameColour(const ui::ColorRef& colour, const ui::ColorRef& expected)
+bool toolbarSameColour(const ui::ColorRef& colour, const ui::ColorRef& expected)
 {
     return colour && expected && colour->isEqualToColor(*expected);
 }
 
-std::string imageName(const ui::ImageRef& image) { return image ? image->name() : ""; }
+std::string toolbarImageName(const ui::ImageRef& image) { return image ? image->name() : ""; }
 
-bool showsBadge(const VMButton& button) { return button.badgeView() && !button.badgeView()->isHidden(); }
+bool toolbarShowsBadge(const VMButton& button) { return button.badgeView() && !button.badgeView()->isHidden(); }
 
 class VPConfToolbarViewEventsTest : public ToolbarActionTest {
 protected:
@@ -78,15 +78,15 @@ TEST_F(VPConfToolbarViewEventsTest, UnreadChatBehindMoreMakesMoreFlashWithChat)
     toolbar->setButtonState(bitOf(kChat) | bitOf(kMore));
 
     toolbar->flashChatButtonWithTimerTicket(1);
-    EXPECT_TRUE(sameColour(chat->backgroundColor(), orange));
-    EXPECT_EQ(imageName(chat->normalImage()), "toolbar_chat_flash_normal");
-    EXPECT_EQ(imageName(chat->pressImage()), "toolbar_chat_flash_press");
-    EXPECT_TRUE(sameColour(more->backgroundColor(), orange));
-    EXPECT_EQ(imageName(more->normalImage()), "toolbar_more_normal") << "colours only";
+    EXPECT_TRUE(toolbarSameColour(chat->backgroundColor(), orange));
+    EXPECT_EQ(toolbarImageName(chat->normalImage()), "toolbar_chat_flash_normal");
+    EXPECT_EQ(toolbarImageName(chat->pressImage()), "toolbar_chat_flash_press");
+    EXPECT_TRUE(toolbarSameColour(more->backgroundColor(), orange));
+    EXPECT_EQ(toolbarImageName(more->normalImage()), "toolbar_more_normal") << "colours only";
 
     toolbar->flashChatButtonWithTimerTicket(2);
     EXPECT_FALSE(chat->backgroundColor());
-    EXPECT_EQ(imageName(chat->normalImage()), "toolbar_chat_normal");
+    EXPECT_EQ(toolbarImageName(chat->normalImage()), "toolbar_chat_normal");
     EXPECT_FALSE(more->backgroundColor());
 
     chat->setHidden(false);
@@ -101,11 +101,11 @@ TEST_F(VPConfToolbarViewEventsTest, MoreStaysOrangeUntilTheChatIsRead)
     toolbar->setButtonState(bitOf(kChat) | bitOf(kMore));
     ui->chat->unreadCount = 2;
     toolbar->updateMoreButtonBackground();
-    EXPECT_TRUE(sameColour(more->backgroundColor(), ui::Color::colorWithDeviceRed(1, 110 / 255.0, 0, 1)));
+    EXPECT_TRUE(toolbarSameColour(more->backgroundColor(), ui::Color::colorWithDeviceRed(1, 110 / 255.0, 0, 1)));
     ui->chat->unreadCount = 0;
     toolbar->updateMoreButtonBackground();
     EXPECT_FALSE(more->backgroundColor());
-    EXPECT_TRUE(sameColour(more->normalTitleColor(), ui::Color::colorWithCalibratedRed(220 / 255.0, 220 / 255.0, 220 / 255.0, 1)));
+    EXPECT_TRUE(toolbarSameColour(more->normalTitleColor(), ui::Color::colorWithCalibratedRed(220 / 255.0, 220 / 255.0, 220 / 255.0, 1)));
 }
 
 TEST_F(VPConfToolbarViewEventsTest, TheLevelShowsOnlyOnUnmutedComputerAudio)
@@ -114,15 +114,15 @@ TEST_F(VPConfToolbarViewEventsTest, TheLevelShowsOnlyOnUnmutedComputerAudio)
     setMyAudio(0, false);
     toolbar->activeSpeakerChanged();
     ASSERT_TRUE(toolbar->isAudioTimerRunning());
-    EXPECT_EQ(imageName(button(kAudio)->normalImage()), "toolbar_mute_voip_normal") << "level 0";
+    EXPECT_EQ(toolbarImageName(button(kAudio)->normalImage()), "toolbar_mute_voip_normal") << "level 0";
     confApp().audio().setMicLevel(3);
     advance(0.1);
-    EXPECT_EQ(imageName(button(kAudio)->normalImage()), "toolbar_mic_active3");
+    EXPECT_EQ(toolbarImageName(button(kAudio)->normalImage()), "toolbar_mic_active3");
 
     setMyAudio(0, true);
     toolbar->activeSpeakerChanged();
     EXPECT_FALSE(toolbar->isAudioTimerRunning());
-    EXPECT_EQ(imageName(button(kAudio)->normalImage()), "toolbar_unmute_voip_normal");
+    EXPECT_EQ(toolbarImageName(button(kAudio)->normalImage()), "toolbar_unmute_voip_normal");
 
     setMyAudio(1, false);
     toolbar->activeSpeakerChanged();
@@ -175,25 +175,25 @@ TEST_F(VPConfToolbarViewEventsTest, BadgesOfChatAndBreakoutRooms)
 {
     auto chat = button(kChat);
     toolbar->showChatBadgeWithNumber(3);
-    EXPECT_TRUE(showsBadge(*chat));
+    EXPECT_TRUE(toolbarShowsBadge(*chat));
     toolbar->showChatBadgeWithNumber(0);
-    EXPECT_FALSE(showsBadge(*chat));
+    EXPECT_FALSE(toolbarShowsBadge(*chat));
     ui->chat->unreadCount = 2;
     toolbar->updateChatBadge();
-    ASSERT_TRUE(showsBadge(*chat));
+    ASSERT_TRUE(toolbarShowsBadge(*chat));
 
     ui->breakout->unassigned = 3;
     auto rooms = button(kBreakoutRooms);
     rooms->setHidden(true);
     toolbar->updateBOBadge();
-    EXPECT_FALSE(showsBadge(*rooms)) << "never while the button is hidden";
+    EXPECT_FALSE(toolbarShowsBadge(*rooms)) << "never while the button is hidden";
     rooms->setHidden(false);
     toolbar->updateBOBadge();
-    ASSERT_TRUE(showsBadge(*rooms));
-    EXPECT_FALSE(sameColour(rooms->badgeView()->bgColor(), chat->badgeView()->bgColor())) << "lightened";
+    ASSERT_TRUE(toolbarShowsBadge(*rooms));
+    EXPECT_FALSE(toolbarSameColour(rooms->badgeView()->bgColor(), chat->badgeView()->bgColor())) << "lightened";
     ui->breakout->unassigned = 0;
     toolbar->updateBOBadge();
-    EXPECT_FALSE(showsBadge(*rooms));
+    EXPECT_FALSE(toolbarShowsBadge(*rooms));
 }
 
 TEST_F(VPConfToolbarViewEventsTest, ThePhoneCallTipShowsOnlyWhenComputerAudioIsCutOff)
@@ -237,10 +237,10 @@ TEST_F(VPConfToolbarViewEventsTest, LosingTheHostRoleRestoresTheParticipantsButt
 
     toolbar->loseBOHost();
     EXPECT_EQ(button(kBreakoutRooms)->title(), "Ask for Help");
-    EXPECT_EQ(imageName(button(kBreakoutRooms)->normalImage()), "toolbar_askhelp_normal");
+    EXPECT_EQ(toolbarImageName(button(kBreakoutRooms)->normalImage()), "toolbar_askhelp_normal");
     toolbar->becomeBOHost();
     EXPECT_EQ(button(kBreakoutRooms)->title(), "Breakout Rooms");
-    EXPECT_EQ(imageName(button(kBreakoutRooms)->pressImage()), "toolbar_bo_press");
+    EXPECT_EQ(toolbarImageName(button(kBreakoutRooms)->pressImage()), "toolbar_bo_press");
 }
 
 TEST_F(VPConfToolbarViewEventsTest, SpokenDescriptions)

@@ -24,12 +24,12 @@ namespace {
 
 using namespace toolbar_tag;
 
-constexpr double kLevelInterval = 0.1;
-constexpr double kAccessibilityDelay = 1.0;
-constexpr int32_t kComputerAudio = 0;
+constexpr double kMicLevelInterval = 0.1;
+constexpr double kAudioAccessibilityDelay = 1.0;
+constexpr int32_t kToolbarComputerAudio = 0;
 
 // The user's own audio record; null without the participant record.
-const QorAudioStatus_s* myAudioStatus()
+const QorAudioStatus_s* toolbarAudioStatus()
 {
     auto* users = VMUserHelper::sharedHelper();
     IQorUser* me = users ? users->getMySelf() : nullptr;
@@ -82,10 +82,10 @@ void VPConfToolbarView::loseBOHost()
 // The level shows only while the user talks on unmuted computer audio.
 void VPConfToolbarView::activeSpeakerChanged()
 {
-    const QorAudioStatus_s* audio = myAudioStatus();
+    const QorAudioStatus_s* audio = toolbarAudioStatus();
     if (!button(kAudio) || !audio)
         return;
-    if (audio->audioType == kComputerAudio && !audio->isMuted)
+    if (audio->audioType == kToolbarComputerAudio && !audio->isMuted)
         startAudioTimer();
     else
         stopAudioTimer();
@@ -96,7 +96,7 @@ void VPConfToolbarView::startAudioTimer()
 {
     if (m_timer && m_timer->isValid())
         return;
-    m_timer = m_levelTimer.timer(kLevelInterval, true, [this](base::Timer&) { onTimer(); });
+    m_timer = m_levelTimer.timer(kMicLevelInterval, true, [this](base::Timer&) { onTimer(); });
     m_timer->fire();
 }
 
@@ -130,16 +130,16 @@ void VPConfToolbarView::updateAudio()
 {
     activeSpeakerChanged();
     relayoutUI();
-    m_delayedCalls.afterDelay(kAccessibilityDelay, [this] { updateAudioButtonAccessibility(); });
+    m_delayedCalls.afterDelay(kAudioAccessibilityDelay, [this] { updateAudioButtonAccessibility(); });
 }
 
 void VPConfToolbarView::updateAudioButtonAccessibility()
 {
-    const QorAudioStatus_s* audio = myAudioStatus();
+    const QorAudioStatus_s* audio = toolbarAudioStatus();
     auto found = button(kAudio);
     if (!audio || !found)
         return;
-    const bool joined = audio->audioType == kComputerAudio || audio->audioType == 1;
+    const bool joined = audio->audioType == kToolbarComputerAudio || audio->audioType == 1;
     const char* text = !joined ? "Join Audio" : audio->isMuted ? "Unmute My Audio" : "Mute My Audio";
     found->setAccessibilityDescription(VPBundleHelper::localizedString(text));
 }

@@ -45,7 +45,7 @@ bool pressedStopHalf(const ui::Rect& buttonOnScreen)
     return !ui::rectContainsPoint(leftHalf, at);
 }
 
-bool amIHost()
+bool captionUserIsHost()
 {
     auto* users = VMUserHelper::sharedHelper();
     IQorUser* me = users ? users->getMySelf() : nullptr;
@@ -105,7 +105,7 @@ void VPConfToolbarView::onClosedCaptionButtonClicked()
     if (!captions)
         return;
     auto* users = VMUserHelper::sharedHelper();
-    if (!(users && users->getClosedCaptionEditorUser()) && amIHost()) {
+    if (!(users && users->getClosedCaptionEditorUser()) && captionUserIsHost()) {
         if (captions->getCCOptionWindowVisible()) {
             captions->closeCCOptionWindow();
             return;

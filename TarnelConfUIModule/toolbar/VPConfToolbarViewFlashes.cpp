@@ -13,25 +13,25 @@ namespace {
 
 using namespace toolbar_tag;
 
-ui::ColorRef byteColor(double red, double green, double blue, bool device)
+ui::ColorRef flashColour(double red, double green, double blue, bool device)
 {
     return device ? ui::Color::colorWithDeviceRed(red / 255.0, green / 255.0, blue / 255.0, 1)
                   : ui::Color::colorWithCalibratedRed(red / 255.0, green / 255.0, blue / 255.0, 1);
 }
 
-ui::ColorRef normalHighlight() { return ui::Color::colorWithCalibratedWhite(1.0, 0.15); }
+ui::ColorRef toolbarHighlight() { return ui::Color::colorWithCalibratedWhite(1.0, 0.15); }
 
 // The five colours of the flash look, or of the normal look.
 void applyFlashColours(VMButton& button, bool flash)
 {
-    button.setBackgroundColor(flash ? byteColor(255, 110, 0, true) : nullptr);
-    button.setHoverBackgroundColor(flash ? byteColor(255, 131, 38, true) : normalHighlight());
-    button.setPressBackgoundColor(flash ? byteColor(255, 131, 38, true) : normalHighlight());
-    button.setNormalTitleColor(flash ? ui::Color::whiteColor() : byteColor(220, 220, 220, false));
-    button.setPressTitleColor(flash ? byteColor(102, 48, 0, true) : byteColor(145, 145, 145, false));
+    button.setBackgroundColor(flash ? flashColour(255, 110, 0, true) : nullptr);
+    button.setHoverBackgroundColor(flash ? flashColour(255, 131, 38, true) : toolbarHighlight());
+    button.setPressBackgoundColor(flash ? flashColour(255, 131, 38, true) : toolbarHighlight());
+    button.setNormalTitleColor(flash ? ui::Color::whiteColor() : flashColour(220, 220, 220, false));
+    button.setPressTitleColor(flash ? flashColour(102, 48, 0, true) : flashColour(145, 145, 145, false));
 }
 
-bool isOdd(int32_t ticket) { return ticket % 2 != 0; }
+bool isFlashTick(int32_t ticket) { return ticket % 2 != 0; }
 
 } // namespace
 
@@ -54,7 +54,7 @@ void VPConfToolbarView::setChatImages(bool flash)
 
 void VPConfToolbarView::flashChatButtonWithTimerTicket(int32_t ticket)
 {
-    const bool flash = isOdd(ticket);
+    const bool flash = isFlashTick(ticket);
     auto chat = button(kChat);
     if (chat) {
         setChatImages(flash);
@@ -66,7 +66,7 @@ void VPConfToolbarView::flashChatButtonWithTimerTicket(int32_t ticket)
         setFlashLook(kMore, flash);
 }
 
-void VPConfToolbarView::flashParticipantButtonWithTimerTicket(int32_t ticket) { setFlashLook(kParticipants, isOdd(ticket)); }
+void VPConfToolbarView::flashParticipantButtonWithTimerTicket(int32_t ticket) { setFlashLook(kParticipants, isFlashTick(ticket)); }
 
 void VPConfToolbarView::updateMoreButtonBackground()
 {
@@ -78,8 +78,8 @@ void VPConfToolbarView::updateMoreButtonBackground()
     const bool unreadHidden = chat && chat->unread() > 0 && (m_buttonState & bitOf(kChat)) && chatButton->isHidden();
     applyFlashColours(*more, unreadHidden);
     if (unreadHidden)
-        more->setPressTitleColor(byteColor(102, 48, 0, false));
+        more->setPressTitleColor(flashColour(102, 48, 0, false));
     else
-        more->setBackgroundColor(isShowing(ToolbarMenu::More) ? normalHighlight() : nullptr);
+        more->setBackgroundColor(isShowing(ToolbarMenu::More) ? toolbarHighlight() : nullptr);
     more->setNeedsDisplay(true);
 }

@@ -14,12 +14,12 @@ using namespace toolbar_tag;
 constexpr double kLeaveEdge = 4;
 constexpr double kLeaveCorner = 12;
 
-bool isButtonDown(ui::EventType type)
+bool isToolbarButtonDown(ui::EventType type)
 {
     return type == ui::EventType::LeftMouseDown || type == ui::EventType::RightMouseDown || type == ui::EventType::OtherMouseDown;
 }
 
-ui::Point centreOf(const ui::Rect& rect) { return { rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2 }; }
+ui::Point toolbarRectCentre(const ui::Rect& rect) { return { rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2 }; }
 
 } // namespace
 
@@ -64,14 +64,14 @@ ui::Point VPConfToolbarView::inviteButtonPosition()
     auto invite = button(kInvite);
     if (!invite || invite->isHidden())
         return {};
-    return centreOf(screenFrameOf(*invite));
+    return toolbarRectCentre(screenFrameOf(*invite));
 }
 
 ui::Point VPConfToolbarView::chatButtonPosition()
 {
     auto chat = button(kChat);
     if (chat && !chat->isHidden())
-        return centreOf(screenFrameOf(*chat));
+        return toolbarRectCentre(screenFrameOf(*chat));
     return chatButtonFrame().origin;
 }
 
@@ -88,7 +88,7 @@ void VPConfToolbarView::receiveCGEvent(const ui::Event& event)
         if (!onMenu && !ui::rectContainsPoint((this->*ops.anchor)(), mouse))
             away.push_back(&ops);
     }
-    if (!isButtonDown(event.type()))
+    if (!isToolbarButtonDown(event.type()))
         return;
     for (const auto* ops : away)
         (this->*ops->close)();
