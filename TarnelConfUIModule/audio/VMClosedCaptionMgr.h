@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "audio/VMClosedCaptionWindowController.h"
 #include "base/Object.h"
+#include "ui/Geometry.h"
 
 // The meeting's closed captions, held by the central UI manager.
 //
@@ -28,11 +31,19 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
+    // Asked by the toolbar's caption button.
+    virtual bool isCCRecvTurnOn() const { return false; }
+    virtual void setIsCCRecvTurnOn(bool /*on*/) { }
+    virtual bool getCCWindowVisible() const { return false; }
+    virtual bool isCCRecvWndVisible() const { return false; }
+    // The options popup beside the button (a rectangle on the screen).
+    virtual void showCCOptionWindow(const ui::Rect& /*buttonFrame*/) { }
+    virtual void openCCWindow() { }
+    virtual void closeCCWindow() { }
+    virtual std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const { return nullptr; }
 
     // Asked by the toolbar's closed-caption button.
     virtual bool isNeedShowCCButton() const { return false; }
-    virtual bool isCCRecvTurnOn() const { return false; }
-    virtual bool getCCWindowVisible() const { return false; }
 
 protected:
     VMClosedCaptionMgr() = default;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 
 // The breakout-room manager, held by the central UI manager.
 //
@@ -21,6 +22,9 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
+    // Asked by the toolbar's breakout button and its badge (sender may be null).
+    virtual void onBOButtonClicked(const ui::ViewRef& /*sender*/) { }
+    virtual int32_t unsignedAttendeeCount() const { return 0; }
 
     // Asked by the toolbar's breakout-rooms button.
     virtual bool isBOButtonVisible() const { return false; }

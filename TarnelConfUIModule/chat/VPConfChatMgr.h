@@ -28,6 +28,8 @@ public:
     virtual void coHostChangedWithId(uint32_t /*userId*/) { }
     virtual void sendingShareDidStarted() { }
     virtual void sendingShareDidStopped() { }
+    // Asked by the toolbar's chat badge.
+    virtual int32_t getUnreadChatCount() const { return 0; }
 
 protected:
     VPConfChatMgr() = default;

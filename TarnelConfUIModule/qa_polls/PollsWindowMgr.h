@@ -15,6 +15,8 @@ public:
     virtual void onHostChanged(uint32_t /*userId*/) { }
     virtual void onCoHostChanged(uint32_t /*userId*/) { }
     virtual void voteUserCountChanged() { }
+    // Asked by the toolbar's polling button.
+    virtual void showPollWindow() { }
 
 protected:
     PollsWindowMgr() = default;

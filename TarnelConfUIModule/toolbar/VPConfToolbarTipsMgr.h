@@ -35,6 +35,10 @@ public:
     virtual ui::Rect getLastManualCloseTipWndFrame() const { return {}; }
     // A tip in a font on a screen (null: the meeting window's).
     virtual void showWithTip(const std::string& /*text*/, const std::shared_ptr<ui::Font>& /*font*/, const std::shared_ptr<ui::Screen>& /*screen*/) { }
+    // Asked by the toolbar view's clicks and its phone-call notice.
+    virtual void removeIndicatorTipWithTag(long /*tag*/) { }
+    virtual void showCannotJoinAudioTipInToolBar() { }
+    virtual void hideCannotJoinAudioTipInToolBar() { }
 
 protected:
     VPConfToolbarTipsMgr() = default;

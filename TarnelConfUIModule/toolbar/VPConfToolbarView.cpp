@@ -1,5 +1,7 @@
 #include "toolbar/VPConfToolbarView.h"
 
+#include "VCommonUI/VMButton.h"
+#include "base/RunLoop.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -16,8 +18,15 @@ std::shared_ptr<VPConfToolbarView> VPConfToolbarView::create(const std::shared_p
                                                              const ui::Rect& frame)
 {
     std::shared_ptr<VPConfToolbarView> view(new VPConfToolbarView(controller, frame));
-    view->initButtons();
+    view->finishCreation();
     return view;
+}
+
+void VPConfToolbarView::finishCreation()
+{
+    initButtons();
+    bindButtonActions();
+    installAccessibilityDescriptions();
 }
 
 VPConfToolbarView::VPConfToolbarView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame)
@@ -71,10 +80,19 @@ void VPConfToolbarView::closeAllSupportDialog()
 
 void VPConfToolbarView::cleanUp()
 {
+    m_delayedCalls.cancelAll();
+    // The pending accessibility refreshes would only touch a cleaned-up view.
+    if (auto* loop = base::RunLoop::main())
+        loop->cancelPerforms(this);
+    m_levelTimer.cancelAll();
+    m_timer.reset();
     setHidden(true);
     m_buttonState = 0;
     for (const auto& subview : subviews())
-        if (auto control = std::dynamic_pointer_cast<ui::Control>(subview))
+        if (auto control = std::dynamic_pointer_cast<VMButton>(subview)) {
             control->setTarget(nullptr);
+            control->setAction(nullptr);
+        }
+    closeMenu();
     VPConfView::cleanUp();
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "base/Subscriptions.h"
 #include "base/Timer.h"
 #include "core/VPConfView.h"
 #include "meetingwindow/VMMenu.h"
 #include "toolbar/ToolbarLocalUser.h"
 #include "toolbar/VPConfToolbarTags.h"
 #include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 class VMMenu;
 class VMMenuItem;
@@ -95,26 +98,29 @@ public:
     void redisplayClosedCaptionButton();
 
     // ---- What the toolbar controller asks and forwards ----
-    virtual void updateMoreButtonBackground() { }
-    // Not built yet: the audio state and the active speaker, as the hub tells them.
-    virtual void updateAudio() { }
-    virtual void activeSpeakerChanged() { }
-    // Mouse clicks of the whole session (closes menus clicked away from).
-    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
-    virtual void windowDidEnterFullscreen() { }
-    virtual void windowDidExitFullscreen() { }
-    virtual void startAudioTimer() { }
-    virtual void stopAudioTimer() { }
+    // The More button's look: orange while unread chat hides behind it,
+    // highlighted while its menu shows.
+    virtual void updateMoreButtonBackground();
+    // The audio state and the active speaker, as the hub tells them.
+    virtual void updateAudio();
+    virtual void activeSpeakerChanged();
+    // Mouse clicks of the whole session: closes the menus clicked away from.
+    virtual void receiveCGEvent(const ui::Event& event);
+    virtual void windowDidEnterFullscreen();
+    virtual void windowDidExitFullscreen();
+    // The microphone level on the Audio button, ten times a second.
+    virtual void startAudioTimer();
+    virtual void stopAudioTimer();
     void cleanUp() override;
 
     // ---- Menus: built afresh at every opening, dropped when closed ----
     // Each builder answers a new menu with this view as delegate, or null.
-    std::shared_ptr<VMMenu> getMoreMenu();
-    std::shared_ptr<VMMenu> getAudioOptionMenu();
-    std::shared_ptr<VMMenu> getVideoOptionMenu();
-    std::shared_ptr<VMMenu> getShareMenu();
-    std::shared_ptr<VMMenu> getRecordMenu();
-    std::shared_ptr<VMMenu> getSupportMenu();
+    virtual std::shared_ptr<VMMenu> getMoreMenu();
+    virtual std::shared_ptr<VMMenu> getAudioOptionMenu();
+    virtual std::shared_ptr<VMMenu> getVideoOptionMenu();
+    virtual std::shared_ptr<VMMenu> getShareMenu();
+    virtual std::shared_ptr<VMMenu> getRecordMenu();
+    virtual std::shared_ptr<VMMenu> getSupportMenu();
     std::shared_ptr<VMMenuItem> getRecordMenuItem();
     std::shared_ptr<VMMenuItem> getCMRMenuItem();
     std::shared_ptr<VMMenuItem> getPauseResumeRecordMenuItem();
@@ -137,11 +143,82 @@ public:
     // Escape in one of the toolbar's menus.
     void requestCloseMenu(VMMenu& menu) override;
 
-    // Not built yet: the video button's accessibility text (the argument: my video is off).
-    virtual void updateVideoButtonAccessibility(bool /*videoOff*/) { }
+    // ---- Clicks: each button's action asks the manager that owns its feature ----
+    void onAudioSettingButtonClicked();
+    void onAudioButtonClicked();
+    void onAudioWizardButtonClicked();
+    void onVideoButtonClicked();
+    void onVideoWizardButtonClicked();
+    void onInviteButtonClicked();
+    void onShareButtonClicked();
+    void onShareMenuButtonClicked();
+    void onChatButtonClicked();
+    void onQAButtonClicked();
+    void onPollingButtonClicked();
+    void onLeaveButtonClicked();
+    void onRecordButtonClicked();
+    void onParticipantButtonClicked();
+    void onMoreButtonClicked();
+    void onBOButtonClicked(ui::Control& sender);
+    void onHandButtonClicked();
+    void onClosedCaptionButtonClicked();
+    void onSupportButtonClicked();
+    void hideTips();
+    // The pre-meeting settings window on its audio (video) tab.
+    void openAudioSettings();
+    void openMediaSettingPSO();
+
+    // ---- Meeting events ----
+    void becomeHost();
+    void loseHost();
+    void becomeBOHost();
+    void loseBOHost();
+    void updateAudioButtonAccessibility();
+    void updateVideoButtonAccessibility(bool videoOff);
+    void recordStarted();
+    void recordStopped();
+    void onPTSIPCallStatusChanged();
+    void onTimer();
+    int32_t getMicLevel() const;
+    bool isAudioTimerRunning() const { return m_timer != nullptr; }
+
+    // ---- Badges and flashes (odd ticks flash, even ticks and 0 restore) ----
+    void updateChatBadge();
+    void showChatBadgeWithNumber(int32_t number);
+    void hideChatBadge();
+    void updateBOBadge();
+    void flashChatButtonWithTimerTicket(int32_t ticket);
+    void flashParticipantButtonWithTimerTicket(int32_t ticket);
+
+    // ---- Where the buttons are, in screen coordinates: a button moved into
+    // the More menu answers the More button's rectangle ----
+    ui::Rect audioButtonFrame();
+    ui::Rect audioOptionMenuButtonFrame();
+    ui::Rect videoButtonFrame();
+    ui::Rect videoOptionMenuButtonFrame();
+    ui::Rect inviteButtonFrame();
+    ui::Rect shareButtonFrame();
+    ui::Rect shareMenuButtonFrame();
+    ui::Rect chatButtonFrame();
+    ui::Rect recordButtonFrame();
+    ui::Rect participantButtonFrame();
+    // The zero rectangle when the More button is missing, hidden or in no window.
+    ui::Rect moreButtonFrame();
+    ui::Rect boButtonFrame();
+    ui::Rect closedCaptionButtonFrame();
+    ui::Rect supportButtonFrame();
+    ui::Point inviteButtonPosition();
+    ui::Point chatButtonPosition();
+    // The Leave button's outer edge strips take no click.
+    ui::ViewRef hitTest(ui::Point pointInSuperview) override;
+    void setVideoEnabled(bool /*enabled*/) { }
+    void setSharingStatus(bool /*sharing*/, bool /*paused*/) { }
+
 
 protected:
     VPConfToolbarView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame);
+    // Makes the buttons, wires their actions and lays them out.
+    void finishCreation();
 
 private:
     // Sets or clears the button's bit; an unwanted button is hidden.
@@ -189,4 +266,37 @@ private:
     std::shared_ptr<VMMenu> m_shareMenu;
     std::shared_ptr<base::Timer> m_timer;
     uint64_t m_buttonState { 0 };
+
+    // The six popup menus, each with its button, anchor and close operation,
+    // in the order they close.
+    enum class ToolbarMenu { More, Video, Audio, Record, Support, Share };
+    struct ToolbarMenuOps {
+        ToolbarMenu menu;
+        long tag;
+        std::shared_ptr<VMMenu> VPConfToolbarView::*reference;
+        std::shared_ptr<VMMenu> (VPConfToolbarView::*build)();
+        ui::Rect (VPConfToolbarView::*anchor)();
+        void (VPConfToolbarView::*close)();
+    };
+    static const std::array<ToolbarMenuOps, 6>& menuTable();
+    static const ToolbarMenuOps& opsOf(ToolbarMenu menu);
+    bool isShowing(ToolbarMenu menu) const;
+    enum class MenuToggle { Closed, NoMenu, Opened };
+    // Closes the menu when it shows, else builds it afresh and pops it up
+    // above its button.
+    MenuToggle toggleMenu(ToolbarMenu menu);
+    void popUpMenu(ToolbarMenu menu);
+    void bindButtonActions();
+    void installAccessibilityDescriptions();
+    // Hides the tips and the caption options over the toolbar.
+    void clearOverlays();
+    void onRecordWhileRecording();
+    ui::Rect screenFrameOfButton(long tag);
+    ui::Rect screenFrameOf(const ui::View& view) const;
+    void setFlashLook(long tag, bool flash);
+    void setChatImages(bool flash);
+
+    base::Subscriptions m_levelTimer;
+    // Delayed refreshes of the view, cancelled at clean-up.
+    base::Subscriptions m_delayedCalls;
 };

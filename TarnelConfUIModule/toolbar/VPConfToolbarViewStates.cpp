@@ -3,6 +3,7 @@
 // rule decides which wanted buttons show.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/ToolbarLocalUser.h"
+#include "toolbar/ToolbarParticipantCount.h"
 #include "toolbar/ToolbarTipText.h"
 
 #include <algorithm>
@@ -67,22 +68,6 @@ bool audioDeviceMissing()
         return false;
     auto missing = [](int32_t status) { return status == 1 || status == 2; };
     return missing(audio->getCurrentMicStatus()) || missing(audio->getCurrentSpeakerStatus());
-}
-
-// The participant count the badge shows.
-int32_t participantBadgeCount()
-{
-    auto* helper = VPConfHelper::sharedConfHelper();
-    if (helper && helper->isWebinar())
-        return helper->getPanelistUserCount() + helper->getViewOnlyUserCount();
-    auto* users = VMUserHelper::sharedHelper();
-    if (!users)
-        return 0;
-    int32_t host = 0, coHost = 0, waiting = 0, tempTalk = 0;
-    int64_t count = users->getAllUserCount(&host, &coHost, &waiting, &tempTalk) - tempTalk;
-    if (!users->amIHostCoHost())
-        count -= waiting;
-    return static_cast<int32_t>(count);
 }
 
 } // namespace
@@ -230,7 +215,7 @@ void VPConfToolbarView::updateParticipantButton()
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool manage = users && users->amIHostCoHost() && !(helper && helper->isWebinar());
     found->setTitle(VPBundleHelper::localizedString(manage ? "Manage Participants" : "Participants"));
-    const int32_t count = participantBadgeCount();
+    const int32_t count = toolbarParticipantCount();
     if (count >= 1)
         found->showBadgeWithNumber(count, false);
     else
