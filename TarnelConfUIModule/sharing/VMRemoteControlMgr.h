@@ -41,6 +41,9 @@ public:
     virtual void userJoinById(uint32_t /*userId*/) { }
     virtual void userLeftById(uint32_t /*userId*/) { }
 
+    // The sharing layouts after the local share stops (meeting window manager).
+    virtual void gainControl() { }
+
 protected:
     VMRemoteControlMgr() = default;
 };

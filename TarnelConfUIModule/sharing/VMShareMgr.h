@@ -58,6 +58,10 @@ public:
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 
+    // The second window's placement and status bar (second window manager).
+    virtual std::shared_ptr<ui::Screen> getSharedScreen() const { return nullptr; }
+    virtual void hideFitBar() { }
+
 protected:
     VMShareMgr() = default;
 };

@@ -33,6 +33,12 @@ public:
     virtual void updateKubiButton() { }
     virtual void cleanUp() { }
 
+    // The sharing layouts and the toolbar's show and hide (meeting window manager).
+    virtual void showBacktoSharingButton() { }
+    virtual void hideBacktoSharingButton() { }
+    virtual void try2ShowRecordingViewActionButtons() { }
+    virtual void try2HideRecordingViewActionButtons() { }
+
 protected:
     explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }
 };

@@ -57,6 +57,9 @@ public:
     virtual void previousPage() { }
     virtual void nextPage() { }
 
+    // A received share shows or goes (meeting window manager).
+    virtual void switch2Sharing(bool /*sharing*/) { }
+
 protected:
     VMConfWallViewController() = default;
 };
