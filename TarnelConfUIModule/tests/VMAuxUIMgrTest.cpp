@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AuxWindowStandIns.h"
+#include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/WindowConstants.h"
 #include "video/VPConfLayoutMgr.h"
@@ -189,6 +190,29 @@ TEST_F(VMAuxUIMgrTest, WithoutSeparateSpacesTheToggleMaximisesAndTheWindowCanJoi
     uiMgr->confReady = false;
     aux->toggleFullScreen();
     EXPECT_FALSE(auxWindow()->isZoomed()) << "nothing before the meeting is ready";
+}
+
+TEST_F(VMAuxUIMgrTest, WithoutSeparateSpacesTheWindowComesBackOverTheMeetingWindowsFullScreen)
+{
+    ui::Screen::setScreensHaveSeparateSpaces(false);
+    makeAux().showAuxWindow(true);
+    auto meetingWindow = main().confWindow();
+    meetingWindow->orderFront();
+    ASSERT_EQ(ui::Application::sharedApplication()->orderedWindows().front(), meetingWindow);
+    meetingWindow->toggleFullScreen();
+    runLoop().runPending();
+    ASSERT_TRUE(meetingWindow->isFullScreen());
+    EXPECT_EQ(ui::Application::sharedApplication()->orderedWindows().front(), auxWindow());
+
+    aux->cleanup();
+    ui::Screen::setScreensHaveSeparateSpaces(true);
+    makeAux().showAuxWindow(true);
+    meetingWindow->toggleFullScreen();
+    runLoop().runPending();
+    meetingWindow->orderFront();
+    meetingWindow->toggleFullScreen();
+    runLoop().runPending();
+    EXPECT_EQ(ui::Application::sharedApplication()->orderedWindows().front(), meetingWindow) << "a space of its own: not watched";
 }
 
 TEST_F(VMAuxUIMgrTest, ResizingStopsAtTheMinimumSizeInEachDimensionByItself)
