@@ -288,6 +288,12 @@ public:
     void onSharingStoppedOnAuxWindow();
     std::shared_ptr<VMFitStatusWindow> fitWindow() const;
 
+    // The side panel around the local share (from startSendingShare and
+    // stopSendingShare): the docked sections close while the meeting window
+    // is away and come back after, outside full screen.
+    void sidePanelSendingShareDidStarted();
+    void sidePanelSendingShareDidStopped();
+
 protected:
     VMMainUIMgr() = default;
 

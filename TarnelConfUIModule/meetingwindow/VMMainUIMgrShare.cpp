@@ -94,9 +94,7 @@ void VMMainUIMgr::startSendingShare()
     if (const uint32_t sharer = sharerOf(m_sharingViewController); sharer > 0)
         stopReceivingShareWithUserId(sharer);
     shareUIMgr()->showUI(false);
-    // The side panel saves and closes its sections while the window is away.
-    if (m_sidePanelMgr)
-        m_sidePanelMgr->sendingShareDidStarted();
+    sidePanelSendingShareDidStarted();
     if (auto toolbarView = m_toolbarController ? m_toolbarController->toolbarView() : nullptr)
         toolbarView->closeAllSupportDialog();
     if (m_toolbarController)
@@ -112,9 +110,7 @@ void VMMainUIMgr::stopSendingShare()
         m_isWindowShowingVideo = true;
     if (m_quickStartHelper)
         m_quickStartHelper->switchContentFromSharing();
-    // The side panel brings back the sections it saved.
-    if (m_sidePanelMgr)
-        m_sidePanelMgr->sendingShareDidStopped();
+    sidePanelSendingShareDidStopped();
     if (auto toolbarView = m_toolbarController ? m_toolbarController->toolbarView() : nullptr)
         toolbarView->closeAllSupportDialog();
     if (m_toolbarController)
@@ -173,8 +169,8 @@ void VMMainUIMgr::showTypeSharingWithUserId(uint32_t userId)
     try2CloseAnnoToolWindow();
     if (m_sharingViewController)
         m_sharingViewController->startSharingViewWithUserId(userId);
-    if (m_sidePanelMgr)
-        m_sidePanelMgr->relayoutSplitView();
+    if (auto side = sidePanelMgr())
+        side->relayoutSplitView();
 }
 
 void VMMainUIMgr::showTypeSharing()
@@ -183,8 +179,8 @@ void VMMainUIMgr::showTypeSharing()
     setWindowContentType(Sharing);
     if (m_sharingViewController)
         m_sharingViewController->startSharingView();
-    if (m_sidePanelMgr)
-        m_sidePanelMgr->relayoutSplitView();
+    if (auto side = sidePanelMgr())
+        side->relayoutSplitView();
 }
 
 void VMMainUIMgr::stopReceivingShareWithUserId(uint32_t userId)

@@ -586,7 +586,12 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
     std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return silent; }
     std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return strip ? strip : thumbnails; }
+    // A strip controller of the real kind, in place of the recording one.
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> realThumbnails;
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override
+    {
+        return realThumbnails ? realThumbnails : thumbnails;
+    }
     std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
     std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
     bool isConfReady() const override { return confReady; }
@@ -602,10 +607,9 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     bool responds { true };
     bool respondsMeetingUIEvents() const override { return responds; }
     void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
-    // The sharing layouts: a real second window manager, a strip with its own
-    // videos manager, status bars, and the window going and coming.
+    // The sharing layouts: a real second window manager, status bars, and
+    // the window going and coming.
     std::shared_ptr<VMAuxUIMgr> realAux;
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> strip;
     std::shared_ptr<VMFitBarMgr> fitbars;
     std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitbars; }
     void showUI(bool flag) override { writer.note(flag ? "showUI:YES" : "showUI:NO"); }
