@@ -22,6 +22,9 @@ public:
     virtual void annotationUndoRedoDidChanged() { }
     virtual void cleanUp() { }
 
+    // Closing the received share's tool window (window managers).
+    virtual void closeAnnoToolWindow() { }
+
 protected:
     VMAnnotationMgr() = default;
 };

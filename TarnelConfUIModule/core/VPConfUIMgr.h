@@ -216,6 +216,10 @@ public:
     // at the top of the meeting window (or of its screen).
     ui::Point getBOBroadCastingDlgPosition(const ui::Size& size) const;
 
+    // The local share ended (meeting window manager): the display style
+    // hears of it and the tooltip closes.
+    virtual void onSendingSharingStopped();
+
 protected:
     explicit VPConfUIMgr(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
 

@@ -53,7 +53,7 @@ public:
     virtual std::shared_ptr<VMQAUIMgr> createQAMgr() { return nullptr; }
     virtual std::shared_ptr<VMCastrelMgr> createCastrelMgr() { return nullptr; }
     virtual std::shared_ptr<VMMainUIMgr> createMainUIMgr();
-    virtual std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() { return nullptr; }
+    virtual std::shared_ptr<VMAuxUIMgr> createAuxUIMgr();
     virtual std::shared_ptr<VMNotificationCenter> createNotificationCenter();
     virtual std::shared_ptr<VMShareMgr> createShareMgr() { return nullptr; }
     virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }

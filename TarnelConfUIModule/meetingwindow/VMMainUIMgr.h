@@ -18,6 +18,7 @@ class Window;
 class VMConfMinimalVideoMgr;
 class VMConfWallViewController;
 class VMFitBar;
+class VMFitStatusWindow;
 class VMMainUIFactory;
 class VMQuickStartHelper;
 class VMQuickStartMgr;
@@ -37,11 +38,6 @@ class VPHCWindowController;
 // shows (its content type) and which view modes apply, shows, hides and
 // fronts the window, passes the window's moves and resizes on, watches the
 // machine's disk and memory, and tears everything down in order.
-//
-// The sharing layouts, gallery switching and the
-// full-screen reactions belong to their own parts of the
-// manager, which are not built yet: their operations are declared here and do
-// nothing (their queries answer NO, null or the zero rectangle).
 class VMMainUIMgr : public base::Object {
 public:
     // Window content types; single codes, never combined.
@@ -148,13 +144,13 @@ public:
     bool isWallViewModeBeforeExiting() const { return m_isWallViewModeBeforeExiting; }
     void setIsWallViewModeBeforeExiting(bool before) { m_isWallViewModeBeforeExiting = before; }
     bool isFullscreenBeforeExiting() const { return m_isFullscreenBeforeExiting; }
-    // Swaps the received share with the videos (not built yet).
-    virtual void toggleShowVideoWhenSharing() { }
-    // The toolbar's show and hide steps (not built yet).
-    virtual void toolbarDidShowBeforeAnimation() { }
-    virtual void toolbarDidShow() { }
-    virtual void toolbarDidHide() { }
-    virtual void toolbarHiddenStatusChanged() { }
+    // Swaps the received share with the videos (the user's switch while receiving).
+    virtual void toggleShowVideoWhenSharing();
+    // The toolbar's show and hide steps.
+    virtual void toolbarDidShowBeforeAnimation();
+    virtual void toolbarDidShow();
+    virtual void toolbarDidHide();
+    virtual void toolbarHiddenStatusChanged();
 
     // The side panel: the window widens when it shows so that the video
     // keeps its size, and narrows back when it hides.
@@ -174,15 +170,18 @@ public:
     virtual void openChatWithChatId(int32_t chatId);
     virtual void closeChat();
 
-    // Sharing layouts (not built yet).
-    virtual bool isShowSharingWithSplitView() const { return false; }
-    virtual void switchWindowVideo2Sharing(bool /*sharing*/) { }
-    virtual void onSendingSharingStoppedOnAuxWindow() { }
-    virtual void onVideoUserChanged() { }
-    virtual void onSplitViewDidResizeSubviews() { }
-    virtual void stopCurrentReceivingShare() { }
-    virtual void startReceivingShareWithUserId(uint32_t /*userId*/) { }
-    virtual void try2CloseAnnoToolWindow() { }
+    // Sharing layouts: a received share alone, the video alone with a way
+    // back, or both side by side; the window steps aside while the local
+    // user sends a share without the meeting's own windows.
+    virtual bool isShowSharingWithSplitView() const;
+    virtual void switchWindowVideo2Sharing(bool toSharing);
+    virtual void onSendingSharingStoppedOnAuxWindow();
+    // Someone's video started or stopped while a share is sent or received.
+    virtual void onVideoUserChanged();
+    virtual void onSplitViewDidResizeSubviews();
+    virtual void stopCurrentReceivingShare();
+    virtual void startReceivingShareWithUserId(uint32_t userId);
+    virtual void try2CloseAnnoToolWindow();
     // The window's title: the meeting ID, the participant ID, the duration,
     // the breakout room and the lock mark, or for a webinar attendee the
     // meeting ID with the panelist and attendee counts.
@@ -192,11 +191,12 @@ public:
     virtual std::string updateVelaStringPSO(const std::string& head, const std::string& /*meetingNumber*/) const { return head; }
     virtual std::string updateMeetingIDPSO(const std::string& meetingID, uint32_t /*participantID*/) const { return meetingID; }
     virtual std::string updateWindowTitlePSO(const std::string& title) const { return title; }
-    virtual std::shared_ptr<VMFitBar> receiveShareFitBar() const { return nullptr; }
-    virtual std::shared_ptr<VMFitBar> receiveAudioFitBar() const { return nullptr; }
-    virtual std::shared_ptr<VMFitBar> sendingFitBar() const { return nullptr; }
+    // The meeting window's sharing status bars; null when absent.
+    virtual std::shared_ptr<VMFitBar> receiveShareFitBar() const;
+    virtual std::shared_ptr<VMFitBar> receiveAudioFitBar() const;
+    virtual std::shared_ptr<VMFitBar> sendingFitBar() const;
     // The gallery's part of `rect` while share and gallery show side by side.
-    virtual ui::Rect getWallViewInSplitModeRectWithRect(const ui::Rect& /*rect*/) const { return {}; }
+    virtual ui::Rect getWallViewInSplitModeRectWithRect(const ui::Rect& rect) const;
 
     // Conference events.
     void onConfReady();
@@ -218,9 +218,9 @@ public:
     void windowDidDeminiaturize();
     void windowScreenDidChanged();
     void screenResolutionDidChanged();
-    // Not built yet: side-by-side from the menu, and the layout for an always-shown toolbar.
-    virtual void switchSplitViewFromMenu() { }
-    virtual void relayoutUIForAlwaysShowToolBar() { }
+    // The side-by-side setting changed; the toolbar's always-show setting changed.
+    virtual void switchSplitViewFromMenu();
+    virtual void relayoutUIForAlwaysShowToolBar();
     void relayoutForNormalWindowsResized();
 
     // Where the views are now; the zero rectangle when absent.
@@ -272,6 +272,22 @@ public:
         return m_sharingVideoSplitViewController;
     }
 
+    // Sharing layouts (the UI manager, the share manager, the display styles,
+    // the status window's menu).
+    virtual void startSendingShare();
+    virtual void stopSendingShare();
+    virtual void stopReceivingShareWithUserId(uint32_t userId);
+    void showSharingAndVideoWithSplitView(bool needResetVideoView);
+    void showSharingAndVideoWithNormalView();
+    virtual void onSharingStopped(bool fromSending);
+    void showTypeSharing();
+    void showTypeSharingWithUserId(uint32_t userId);
+    void switch2Sharing(bool sharing);
+    void onSendingSharingStartedOnAuxWindow();
+    void onReceivingSharingStartedOnAuxWindow();
+    void onSharingStoppedOnAuxWindow();
+    std::shared_ptr<VMFitStatusWindow> fitWindow() const;
+
     // The side panel around the local share (from startSendingShare and
     // stopSendingShare): the docked sections close while the meeting window
     // is away and come back after, outside full screen.
@@ -298,6 +314,16 @@ private:
     void showFullScreenTip();
     void updateThumbnailsForShareInFullScreen(bool entering);
     void updateStatusBarLevels(bool reposition);
+    void reconcileSplitView();
+    void stopSpeakerVideoAndSaveGallery();
+    bool stepsAsideForOwnShare();
+    void layOutSplitViewFrame();
+    void moveVideoViewsIntoSplitView();
+    void moveVideoViewsBackToMainView();
+    bool chooseGalleryForSplitView(bool needResetVideoView);
+    void finishSwitchWindowVideo2Sharing(bool toSharing, bool splitWanted);
+    void showShareAfterSplitViewClosed();
+    void updateSizesAfterShareOnAuxWindow();
 
     std::shared_ptr<VMMainUIFactory> m_factory;
     DiskQuery m_diskQuery;

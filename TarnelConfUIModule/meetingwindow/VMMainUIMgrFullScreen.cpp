@@ -1,8 +1,7 @@
-#include "VCommonUI/VMUIInterfaceBridge.h"
-#include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "meetingwindow/MeetingFullScreenNotices.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"
@@ -12,7 +11,6 @@
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
-#include "ui/Font.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 // The meeting window's reactions to entering and leaving full screen, the
@@ -21,18 +19,6 @@ namespace {
 
 VPConfUIMgr* screenUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 
-std::string exitFullScreenTip() { return VPBundleHelper::localizedString("Press ESC or double-click to exit full screen mode"); }
-
-// Bridge event 9 tells the pre-meeting module: 10 entering, 11 leaving.
-constexpr int32_t kFullScreenBridgeEvent = 9;
-constexpr int32_t kEnteringFullScreen = 10;
-constexpr int32_t kLeftFullScreen = 11;
-
-void tellPreMeetingModule(int32_t subType)
-{
-    if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
-        bridge->vmPTData().eventChangedWithType(kFullScreenBridgeEvent, subType);
-}
 
 void updateCaptionsPosition()
 {
@@ -48,7 +34,7 @@ void VMMainUIMgr::windowWillEnterFullScreen()
         m_toolbarController->windowWillEnterFullScreen();
     if (auto side = sidePanelMgr())
         side->windowWillEnterFullScreen();
-    tellPreMeetingModule(kEnteringFullScreen);
+    meetingFullScreen::tellPreMeetingModule(true);
 }
 
 void VMMainUIMgr::windowDidEnterFullScreen()
@@ -77,8 +63,7 @@ void VMMainUIMgr::windowDidEnterFullScreen()
 void VMMainUIMgr::showFullScreenTip()
 {
     auto tips = m_toolbarController ? m_toolbarController->tipsMgr() : nullptr;
-    if (tips)
-        tips->showWithTip(exitFullScreenTip(), ui::Font::fontWithNameOrSystemFont("Lucida Grande", 22), getWindowScreen());
+    meetingFullScreen::showExitTip(tips.get(), getWindowScreen());
 }
 
 // A received share beside other people's video: the strip follows the split
@@ -138,11 +123,11 @@ void VMMainUIMgr::windowDidExitFullScreen()
     if (m_plistMgr && m_plistMgr->isPlistViewShowing())
         m_plistMgr->updateUI();
     if (auto tips = m_toolbarController ? m_toolbarController->tipsMgr() : nullptr)
-        tips->closeTipWithString(exitFullScreenTip());
+        meetingFullScreen::closeExitTip(tips.get());
     updateWindowTitle();
     auto* aux = VPConfUIMgr::sharedAuxUIMgr();
     if (!(aux && aux->isFullScreen()))
-        tellPreMeetingModule(kLeftFullScreen);
+        meetingFullScreen::tellPreMeetingModule(false);
     updateThumbnailsForShareInFullScreen(false);
     updateStatusBarLevels(false);
 }

@@ -5,6 +5,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/MeetingWindowClosing.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "meetingwindow/VPConfMainWindowDelegate.h"
@@ -153,19 +154,16 @@ void VPConfMainWindow::onMinimizedButtonClicked()
 {
     auto* uiManager = VPConfUIMgr::sharedUIMgr();
     const bool saved = m_videoMinmizedButtonAction.hasAction();
-    if (uiManager && uiManager->isInSilentMode() && saved) {
-        if (auto button = standardWindowButton(ui::WindowButton::Miniaturize))
-            m_videoMinmizedButtonAction.send(*button);
+    if (uiManager && uiManager->isInSilentMode() && meetingWindowButtons::performSavedMinimize(*this, m_videoMinmizedButtonAction))
         return;
-    }
     auto auxWindow = VPConfUIMgr::sharedAuxWindow();
     if (uiManager && uiManager->isDualMode() && auxWindow && auxWindow->isVisible() && saved) {
         if (confHelper() && confHelper()->isSendingSharing()) {
             if (auto alerts = uiManager->alertManager())
                 alerts->showCommonAlertWithUserId(0, 0, {}, VPBundleHelper::localizedString("You cannot minimize Vela when you are sharing Vela windows"), {},
                                                   VPBundleHelper::localizedString("OK"), {});
-        } else if (auto button = standardWindowButton(ui::WindowButton::Miniaturize)) {
-            m_videoMinmizedButtonAction.send(*button);
+        } else {
+            meetingWindowButtons::performSavedMinimize(*this, m_videoMinmizedButtonAction);
         }
         return;
     }
@@ -197,18 +195,11 @@ void VPConfMainWindow::redirectFullscreenButtonAction()
 // this window's action then.
 void VPConfMainWindow::redirectVideoMinimizeButtonAction()
 {
-    auto button = standardWindowButton(ui::WindowButton::Miniaturize);
-    if (!button || button->action() == kMinimizedSelector)
-        return;
-    m_videoMinmizedButtonAction = button->targetAction();
     std::weak_ptr<VPConfMainWindow> weak = self<VPConfMainWindow>();
-    button->setAction(
-        [weak](ui::Control&) {
-            if (auto window = weak.lock())
-                window->onMinimizedButtonClicked();
-        },
-        kMinimizedSelector);
-    button->setTarget(self<VPConfMainWindow>());
+    meetingWindowButtons::redirectMinimizeButton(*this, m_videoMinmizedButtonAction, kMinimizedSelector, self<VPConfMainWindow>(), [weak] {
+        if (auto window = weak.lock())
+            window->onMinimizedButtonClicked();
+    });
 }
 
 // The module's own full screen ------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "meetingwindow/VPConfMainWindowDelegate.h"
+#include "meetingwindow/MeetingWindowClosing.h"
 
 #include <cmath>
 
@@ -44,21 +45,7 @@ VPConfMainWindowDelegate::~VPConfMainWindowDelegate() = default;
 void VPConfMainWindowDelegate::cleanUp() { m_selfWindow.reset(); }
 
 // Closing never ends a running meeting directly: the user is asked first.
-bool VPConfMainWindowDelegate::windowShouldClose(ui::Window&)
-{
-    auto* loader = VPConfUILoader::sharedInstance();
-    if (loader && loader->canLeaveConferencNow())
-        return true;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto breakout = manager ? manager->BOMgr() : nullptr;
-    if (breakout && breakout->isBOSession()) {
-        if (auto alerts = manager->alertManager())
-            alerts->showLeaveBOAlert();
-    } else if (loader) {
-        loader->showLeaveConfConfirmWindow();
-    }
-    return false;
-}
+bool VPConfMainWindowDelegate::windowShouldClose(ui::Window&) { return meetingWindowButtons::shouldCloseMeetingWindow(); }
 
 ui::Size VPConfMainWindowDelegate::willUseFullScreenContentSize(ui::Window&, ui::Size proposedSize)
 {

@@ -19,6 +19,9 @@ public:
     virtual void updateStatusWndLevel() { }
     virtual void showStatusWnd() { }
 
+    // The toolbar hid (meeting window manager).
+    virtual void hideStatusWnd() { }
+
 protected:
     VMFitBar() = default;
 };

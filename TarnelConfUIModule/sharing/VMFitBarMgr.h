@@ -33,6 +33,10 @@ public:
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 
+    // The meeting window's bars (meeting window manager): viewing type 2 or 3, and sending.
+    virtual std::shared_ptr<VMFitBar> getViewingFitBar(const ui::WindowRef& /*window*/, int32_t /*type*/) const { return nullptr; }
+    virtual std::shared_ptr<VMFitBar> getSharingFitBar(const ui::WindowRef& /*window*/) const { return nullptr; }
+
 protected:
     VMFitBarMgr() = default;
 };

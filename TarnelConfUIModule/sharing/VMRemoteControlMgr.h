@@ -44,6 +44,8 @@ public:
     // Asked by the toolbar's support menu: 1 desktop, 2 an application,
     // 3 a restart, 4 stop the remote support.
     virtual void onSupportCenterRequestRemoteControlWithType(int /*type*/) { }
+    // The sharing layouts after the local share stops (meeting window manager).
+    virtual void gainControl() { }
 
 protected:
     VMRemoteControlMgr() = default;

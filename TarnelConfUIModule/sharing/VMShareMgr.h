@@ -66,6 +66,10 @@ public:
     // Sets the type (0 one sharer at a time, 3 several at once) when the user may.
     virtual void checkAndSetShareSettingType(int32_t /*type*/) { }
 
+    // The second window's placement and status bar (second window manager).
+    virtual std::shared_ptr<ui::Screen> getSharedScreen() const { return nullptr; }
+    virtual void hideFitBar() { }
+
 protected:
     VMShareMgr() = default;
 };

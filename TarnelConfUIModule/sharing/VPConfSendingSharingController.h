@@ -14,6 +14,9 @@ public:
     virtual void resumeShare() { }
     virtual void resetShareVelaWindowStatus() { }
 
+    // Where the second window may go (second window manager).
+    virtual bool isShareDesktop() const { return false; }
+
 protected:
     VPConfSendingSharingController() = default;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/VPViewController.h"
+
+class VMRemoteControlMgr;
 
 // The received-share view of a meeting window.
 //
@@ -28,6 +31,14 @@ public:
     virtual void windowDidMove() { }
     virtual void windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size /*contentSize*/) { }
+
+    // The meeting windows' sharing layouts (meeting window and second window managers).
+    virtual void startSharingViewWithUserId(uint32_t /*userId*/) { }
+    virtual void startSharingView() { }
+    virtual void stopSharingView() { }
+    virtual void switch2Sharing(bool /*sharing*/) { }
+    virtual void updateShareViewFrameRate() { }
+    virtual std::shared_ptr<VMRemoteControlMgr> remoteControlMgr() const { return nullptr; }
 
 protected:
     VPConfSharingMainViewController() = default;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMFitBarMgr.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMRemoteControlUserListWindowController.h"
@@ -108,6 +110,22 @@ struct RecordingSharingController final : VPConfSharingMainViewController {
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
+    // The sharing layouts.
+    uint32_t sharer { 0 };
+    uint32_t getShareViewUserId() const override { return sharer; }
+    void startSharingViewWithUserId(uint32_t userId) override
+    {
+        sharer = userId;
+        writer.note("startSharingViewWithUserId:" + std::to_string(userId));
+    }
+    void startSharingView() override { writer.note("startSharingView"); }
+    void stopSharingView() override
+    {
+        sharer = 0;
+        writer.note("stopSharingView");
+    }
+    void switch2Sharing(bool sharing) override { writer.note(sharing ? "switch2Sharing:YES" : "switch2Sharing:NO"); }
+    void updateShareViewFrameRate() override { writer.note("updateShareViewFrameRate"); }
 };
 
 struct RecordingWallController final : VMConfWallViewController {
@@ -123,6 +141,7 @@ struct RecordingWallController final : VMConfWallViewController {
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
+    void switch2Sharing(bool sharing) override { writer.note(sharing ? "switch2Sharing:YES" : "switch2Sharing:NO"); }
 };
 
 struct RecordingMinimalVideoMgr final : VMConfMinimalVideoMgr {
@@ -215,6 +234,8 @@ struct RecordingButtonContainer final : VPConfButtonContainer {
     void showCameraButton() override { writer.note("showCameraButton"); }
     void hideCameraButton() override { writer.note("hideCameraButton"); }
     void hideUnlockButton() override { writer.note("hideUnlockButton"); }
+    void showBacktoSharingButton() override { writer.note("showBacktoSharingButton"); }
+    void hideBacktoSharingButton() override { writer.note("hideBacktoSharingButton"); }
 };
 
 struct RecordingToolbar final : VPConfToolbarController {
@@ -253,6 +274,10 @@ struct RecordingToolbar final : VPConfToolbarController {
     void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
     void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
     void cleanUp() override { writer.note("cleanUp"); }
+    void switch2Sharing(bool sharing, bool sending) override
+    {
+        writer.note(std::string("switch2Sharing:") + (sharing ? "YES," : "NO,") + (sending ? "YES" : "NO"));
+    }
 };
 
 struct RecordingPlist final : VPHCWindowController {
@@ -364,6 +389,10 @@ struct RecordingShareMgr final : VMShareMgr {
     std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
     bool isScreenShareDisabled() const override { return screenShareDisabled; }
     void showSelectShareWindow() override { writer.note("showSelectShareWindow"); }
+    // The second window's placement and status bar.
+    std::shared_ptr<ui::Screen> sharedScreen;
+    std::shared_ptr<ui::Screen> getSharedScreen() const override { return sharedScreen; }
+    void hideFitBar() override { writer.note("hideFitBar"); }
 };
 
 struct RecordingAudioMgr final : VMAudioMgr {
@@ -496,6 +525,12 @@ struct WindowTestHelper final : VPConfHelper {
     {
         monitorLines.emplace_back(category, content);
     }
+    // The sharing layouts; unset, the simulated meeting answers.
+    std::optional<bool> toolbarAlwaysShows;
+    bool shouldToolbarAlwaysBeShowing() const override
+    {
+        return toolbarAlwaysShows ? *toolbarAlwaysShows : VPConfHelper::shouldToolbarAlwaysBeShowing();
+    }
 };
 
 struct WindowTestAuxUIMgr final : VMAuxUIMgr {
@@ -547,7 +582,7 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
     void relayoutUI() override { writer.note("relayoutUI"); }
     void windowDidResize(const std::shared_ptr<ui::Window>&) override { writer.note("windowDidResize"); }
-    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
+    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return realAux ? realAux : aux; }
     std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
     std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return silent; }
     std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
@@ -572,6 +607,13 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     bool responds { true };
     bool respondsMeetingUIEvents() const override { return responds; }
     void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
+    // The sharing layouts: a real second window manager, status bars, and
+    // the window going and coming.
+    std::shared_ptr<VMAuxUIMgr> realAux;
+    std::shared_ptr<VMFitBarMgr> fitbars;
+    std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitbars; }
+    void showUI(bool flag) override { writer.note(flag ? "showUI:YES" : "showUI:NO"); }
+    void onSendingSharingStopped() override { writer.note("onSendingSharingStopped"); }
 };
 
 // Makes the real window, video area and split view, and a recording stand-in

@@ -133,14 +133,18 @@ TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsSendOneShareToTheSecondWindowAndTw
     struct Case {
         int32_t sources;
         const char* aux;
+        const char* main;
     };
     auto dual = VMMeetingDisplayDualStyle::create();
-    for (const Case& c : { Case { 1, "aux.switchWindowVideo2Sharing:YES" }, Case { 2, "aux.switchWindowVideo2Sharing:YES" },
-                           Case { 0, "aux.switchWindowVideo2Sharing:NO" } }) {
+    for (const Case& c : { Case { 1, "aux.switchWindowVideo2Sharing:YES", "toolbar.switch2Sharing:NO,NO" },
+                           Case { 2, "aux.switchWindowVideo2Sharing:YES", "toolbar.switch2Sharing:YES,NO" },
+                           Case { 0, "aux.switchWindowVideo2Sharing:NO", "toolbar.switch2Sharing:NO,NO" } }) {
         journal.clear();
         styles->share->sources = c.sources;
         dual->switch2Sharing(true);
-        EXPECT_EQ(journal, (Journal { c.aux })) << c.sources << " sources";
+        ASSERT_FALSE(journal.empty());
+        EXPECT_EQ(journal.front(), c.aux) << c.sources << " sources: the second window first";
+        EXPECT_NE(std::find(journal.begin(), journal.end(), c.main), journal.end()) << c.sources << " sources: then the meeting window";
     }
 }
 

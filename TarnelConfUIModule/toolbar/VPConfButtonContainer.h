@@ -43,6 +43,12 @@ public:
     virtual void hideNoVideoUserCountButton() { }
     virtual void updateNoVideoTalkingUserName(const std::optional<std::string>& /*name*/, uint32_t /*userId*/) { }
 
+    // The sharing layouts and the toolbar's show and hide (meeting window manager).
+    virtual void showBacktoSharingButton() { }
+    virtual void hideBacktoSharingButton() { }
+    virtual void try2ShowRecordingViewActionButtons() { }
+    virtual void try2HideRecordingViewActionButtons() { }
+
 protected:
     explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }
 };

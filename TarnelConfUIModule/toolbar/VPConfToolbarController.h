@@ -93,7 +93,7 @@ public:
     virtual void mainWindowWillShow();
     virtual void mainWindowDidShow();
     void relayoutUI() override;
-    void switch2Sharing(bool sharing, bool sending);
+    virtual void switch2Sharing(bool sharing, bool sending);
     void onSwitchWallViewMode();
     virtual void onSwitchMinimalVideoMode(bool minimal);
     virtual void onSwitchSilentMode(bool toSilent);

@@ -76,7 +76,7 @@ public:
     virtual void setShowVideoAsWallView(bool wallView);
     bool isWallViewOnControllerWindow() const;
     void resetNoVideoViewActiveSpeakerId(uint32_t userId);
-    void switch2Sharing(bool /*sharing*/) { }
+    virtual void switch2Sharing(bool /*sharing*/) { }
 
     // ---- Layout ----
     void relayoutUI() override;

@@ -7,6 +7,8 @@
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMAuxWindowMainViewController.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "video/VMFloatingVideoMgr.h"
@@ -222,11 +224,31 @@ void VMPinVideoMgr::showUnlockBtnOnMainWnd(bool show)
         toolbar->hideUnlockButton();
 }
 
-// The second window's unlock button belongs to its main view controller,
-// which the second window's manager does not hand out yet.
-void VMPinVideoMgr::showUnlockBtnOnAuxWnd(bool /*show*/) { }
+// The second window's unpin button belongs to its main view controller.
+namespace {
+std::shared_ptr<VMAuxWindowMainViewController> auxMainViewController()
+{
+    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    return aux ? aux->mainViewController() : nullptr;
+}
+} // namespace
 
-void VMPinVideoMgr::updateUnlockBtnOnAuxWnd() { }
+void VMPinVideoMgr::showUnlockBtnOnAuxWnd(bool show)
+{
+    auto controller = auxMainViewController();
+    if (!controller)
+        return;
+    if (show)
+        controller->showUnlockButton();
+    else
+        controller->hideUnlockButton();
+}
+
+void VMPinVideoMgr::updateUnlockBtnOnAuxWnd()
+{
+    if (auto controller = auxMainViewController())
+        controller->try2UpdateUnlockButton();
+}
 
 void VMPinVideoMgr::spotlightUser(uint32_t userId)
 {

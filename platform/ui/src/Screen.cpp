@@ -81,6 +81,10 @@ ScreenRef Screen::screenForRect(const Rect& rect)
     return best;
 }
 
+bool Screen::screensHaveSeparateSpaces() { return ScreenList::shared()->separateSpaces(); }
+
+void Screen::setScreensHaveSeparateSpaces(bool separate) { ScreenList::shared()->setSeparateSpaces(separate); }
+
 base::Dictionary Screen::deviceDescription() const
 {
     return base::Dictionary {

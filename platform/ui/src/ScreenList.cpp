@@ -26,4 +26,16 @@ void ScreenList::setScreens(std::vector<ScreenRef> screens)
     m_screens = std::move(screens);
 }
 
+bool ScreenList::separateSpaces() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_separateSpaces;
+}
+
+void ScreenList::setSeparateSpaces(bool separate)
+{
+    std::lock_guard lock(m_mutex);
+    m_separateSpaces = separate;
+}
+
 } // namespace ui

@@ -15,10 +15,13 @@ public:
 
     std::vector<ScreenRef> screens() const;
     void setScreens(std::vector<ScreenRef> screens);
+    bool separateSpaces() const;
+    void setSeparateSpaces(bool separate);
 
 private:
     mutable std::mutex m_mutex;
     std::vector<ScreenRef> m_screens;
+    bool m_separateSpaces { true };
 };
 
 } // namespace ui

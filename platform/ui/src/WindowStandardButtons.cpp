@@ -95,17 +95,29 @@ std::shared_ptr<Button> Window::standardWindowButton(WindowButton kind) const
 
 void Window::zoom()
 {
-    auto shown = screen();
-    if (m_frameBeforeZoom) {
+    if (!isZoomable())
+        return;
+    if (isZoomed()) {
         const Rect before = *m_frameBeforeZoom;
         m_frameBeforeZoom.reset();
         setFrame(before, true);
-    } else if (shown) {
+        return;
+    }
+    if (auto shown = screen()) {
         m_frameBeforeZoom = m_frame;
         setFrame(shown->visibleFrame(), true);
     }
 }
 
-bool Window::isZoomed() const { return m_frameBeforeZoom.has_value(); }
+bool Window::isZoomed() const
+{
+    auto shown = screen();
+    return m_frameBeforeZoom && shown && m_frame == shown->visibleFrame();
+}
+
+bool Window::isZoomable() const
+{
+    return (m_styleMask & WindowStyle::Titled) && (m_styleMask & WindowStyle::Resizable) && !isFullScreen();
+}
 
 } // namespace ui

@@ -39,6 +39,11 @@ public:
     static std::vector<ScreenDescription> defaultDescriptions();
     // The screen holding most of `rect`, null when none does.
     static std::shared_ptr<Screen> screenForRect(const Rect& rect);
+    // Whether each screen has a space of its own, so that a window in full
+    // screen takes only its screen and the others stay usable; the user
+    // chooses it in the system settings. A fresh system has separate spaces.
+    static bool screensHaveSeparateSpaces();
+    static void setScreensHaveSeparateSpaces(bool separate);
 
     const Rect& frame() const { return m_frame; }
     const Rect& visibleFrame() const { return m_visibleFrame; }

@@ -111,9 +111,13 @@ public:
     // close, minimise miniaturizes, and zoom toggles full screen for a window
     // that can be full-screen primary, else zooms.
     std::shared_ptr<Button> standardWindowButton(WindowButton kind) const;
-    // Between the frame the user gave and the visible frame of the screen.
+    // Maximising: between the frame the user gave and the visible frame of
+    // the window's screen. Only a titled, resizable window outside full
+    // screen can be maximised; a maximised window that is moved or resized
+    // no longer counts as maximised, and the next zoom maximises it again.
     void zoom();
     bool isZoomed() const;
+    bool isZoomable() const;
 
     // Full screen: toggling tells "will" at once; the window changes, and the
     // "did" callbacks run, on a later run-loop pass.
