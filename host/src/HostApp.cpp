@@ -4,6 +4,7 @@
 #include "devices/PowerNotices.h"
 #include "host/NotificationTracer.h"
 #include "host/ScenarioPlayer.h"
+#include "host/WindowTracer.h"
 #include "sim/SimBusinessLayer.h"
 
 namespace host {
@@ -45,6 +46,7 @@ void HostApp::startUp()
 {
     m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.add("business", call.text()); });
     m_tracer = std::make_unique<NotificationTracer>(m_transcript);
+    m_windowTracer = std::make_unique<WindowTracer>(m_transcript);
     // The desktop's sleep and wake notices reach the modules on the workspace's centre.
     devices::PowerNotices::forwardToWorkspace();
     auto report = [this](const std::string& text, bool failed) { this->report(text, failed); };
@@ -70,12 +72,15 @@ void HostApp::playScenario()
     auto* loop = base::RunLoop::main();
     player.play(scenario, [loop] { loop->stop(); }, m_options.speed);
     loop->run();
+    if (player.failure())
+        error("the scenario failed: " + *player.failure());
 }
 
 void HostApp::shutDown()
 {
     m_bringUp->shutDown();
     devices::PowerNotices::stopForwardingToWorkspace();
+    m_windowTracer.reset();
     m_tracer.reset();
     m_business->calls().setListener({});
 }
