@@ -1,5 +1,6 @@
 #include "host/HostApp.h"
 
+#include "base/Notification.h"
 #include "base/RunLoop.h"
 #include "devices/PowerNotices.h"
 #include "host/NotificationTracer.h"
@@ -25,6 +26,7 @@ int HostApp::run()
     startUp();
     playScenario();
     shutDown();
+    m_transcript.flush();
     return m_failed ? 1 : 0;
 }
 
@@ -47,6 +49,9 @@ void HostApp::startUp()
     m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.add("business", call.text()); });
     m_tracer = std::make_unique<NotificationTracer>(m_transcript);
     m_windowTracer = std::make_unique<WindowTracer>(m_transcript);
+    m_subscriptions.observe(kConfReadyNotification, nullptr, [this](const base::Notification&) { m_meetingOpen = true; });
+    m_subscriptions.observe(kConferenceEndedNotification, nullptr,
+                            [this](const base::Notification&) { m_meetingOpen = false; });
     // The desktop's sleep and wake notices reach the modules on the workspace's centre.
     devices::PowerNotices::forwardToWorkspace();
     auto report = [this](const std::string& text, bool failed) { this->report(text, failed); };
@@ -76,10 +81,28 @@ void HostApp::playScenario()
         error("the scenario failed: " + *player.failure());
 }
 
+// A meeting the scenario left running ends as the business layer ends it
+// when the application quits: the in-meeting module hears that the
+// conference ended and takes its meeting window down while the platform is
+// still whole, before the modules go.
+void HostApp::endMeetingLeftRunning()
+{
+    if (!m_meetingOpen)
+        return;
+    m_transcript.add("host", "the meeting is still on: the conference ends before the modules go");
+    constexpr uint32_t kConferenceEnded = 1;
+    m_business->raiseConfStatus(kConferenceEnded, 0);
+    // The module leaves in steps a few tenths of a second apart.
+    auto* loop = base::RunLoop::main();
+    loop->runMode(base::kDefaultRunLoopMode, loop->now() + base::ticksFromSeconds(kMeetingEndSeconds));
+}
+
 void HostApp::shutDown()
 {
+    endMeetingLeftRunning();
     m_bringUp->shutDown();
     devices::PowerNotices::stopForwardingToWorkspace();
+    m_subscriptions.cancelAll();
     m_windowTracer.reset();
     m_tracer.reset();
     m_business->calls().setListener({});

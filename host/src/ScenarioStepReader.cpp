@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "ScenarioJson.h"
@@ -26,13 +27,20 @@ ui::ViewQuery readViewQuery(const base::Dictionary& json, const std::string& whe
 {
     const base::Value* view = member(json, "view");
     if (!view || !view->dictionary())
-        fail(where + "\"view\" must be an object naming the view by \"identifier\", \"title\" and/or \"class\"");
+        fail(where + "\"view\" must be an object naming the view by \"identifier\", \"title\", \"class\" and/or \"tag\"");
     const base::Dictionary& fields = *view->dictionary();
-    requireKnownKeys(fields, { "identifier", "title", "class" }, where + "view: ");
+    requireKnownKeys(fields, { "identifier", "title", "class", "tag" }, where + "view: ");
     ui::ViewQuery query { optionalText(fields, "identifier", where), optionalText(fields, "title", where),
-                          optionalText(fields, "class", where) };
-    if (!query.identifier && !query.title && !query.className)
-        fail(where + "\"view\" names no \"identifier\", \"title\" or \"class\"");
+                          optionalText(fields, "class", where), std::nullopt };
+    if (const base::Value* tag = member(fields, "tag")) {
+        const bool whole = tag->isNumber() && std::isfinite(tag->doubleValue()) && std::floor(tag->doubleValue()) == tag->doubleValue()
+            && std::abs(tag->doubleValue()) < 1e9;
+        if (!whole)
+            fail(where + "\"tag\" must be a whole number");
+        query.tag = static_cast<long>(tag->doubleValue());
+    }
+    if (!query.identifier && !query.title && !query.className && !query.tag)
+        fail(where + "\"view\" names no \"identifier\", \"title\", \"class\" or \"tag\"");
     return query;
 }
 

@@ -31,6 +31,7 @@ TEST_F(ScenarioStepReaderTest, ReadsUserActionsWithWhatTheyActOn)
     EXPECT_DOUBLE_EQ(click.time, 2);
     EXPECT_EQ(click.window, "Vela Meeting");
     EXPECT_EQ(click.view.description(), "VMToolbarButton 'Mute'");
+    EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 213 } })").view.tag, 213);
 
     const auto key = readOne<UserAction>(
         R"({ "time": 0, "do": "key", "window": "W", "key": "a", "modifiers": [ "shift", "command" ] })");
@@ -87,7 +88,8 @@ TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFau
         { R"({ "time": 0, "do": "dance" })", "event 1: unknown action \"dance\"" },
         { R"({ "time": 0, "do": 3 })", "event 1: \"do\" must be text" },
         { R"({ "time": 0, "do": "click", "window": "W" })", "\"view\" must be an object" },
-        { R"({ "time": 0, "do": "click", "window": "W", "view": {} })", "\"view\" names no \"identifier\", \"title\" or \"class\"" },
+        { R"({ "time": 0, "do": "click", "window": "W", "view": {} })", "\"view\" names no \"identifier\", \"title\", \"class\" or \"tag\"" },
+        { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1.5 } })", "\"tag\" must be a whole number" },
         { R"({ "time": 0, "do": "click", "window": "W", "view": { "name": "x" } })", "view: unknown key \"name\"" },
         { R"({ "time": 0, "do": "click", "view": { "title": "x" } })", "has no \"window\"" },
         { R"({ "time": 0, "do": "click", "window": "", "view": { "title": "x" } })", "has no \"window\"" },

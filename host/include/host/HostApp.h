@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/Subscriptions.h"
 #include "host/ModuleLibrary.h"
 #include "host/ModulePaths.h"
 #include "host/Scenario.h"
@@ -61,6 +62,7 @@ private:
     void startUp();
     void playScenario();
     void shutDown();
+    void endMeetingLeftRunning();
 
     Scenario loadScenario();
     void error(const std::string& text);
@@ -74,6 +76,14 @@ private:
     std::unique_ptr<NotificationTracer> m_tracer;
     std::unique_ptr<WindowTracer> m_windowTracer;
     bool m_failed { false };
+    // From the meeting's being ready until the conference ended, as the
+    // in-meeting module tells it.
+    bool m_meetingOpen { false };
+    base::Subscriptions m_subscriptions;
+
+    static constexpr const char* kConfReadyNotification = "Noti_ConfReady";
+    static constexpr const char* kConferenceEndedNotification = "Noti_ConferenceEndedEvent";
+    static constexpr double kMeetingEndSeconds = 1.0;
 };
 
 } // namespace host

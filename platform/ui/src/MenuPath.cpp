@@ -20,6 +20,10 @@ MenuItemRef Menu::chooseItemAtPath(const std::vector<std::string>& titles, std::
         menu->open();
         opened.push_back(menu);
         auto item = menu->itemWithTitle(titles[i]);
+        // The menu bar shows an item holding a submenu by the submenu's title.
+        for (const auto& candidate : menu->items())
+            if (!item && candidate->hasSubmenu() && candidate->submenu()->title() == titles[i])
+                item = candidate;
         const std::string where = "'" + titles[i] + "' in menu '" + menu->title() + "'";
         if (!item || item->isHiddenOrHasHiddenAncestor())
             return finish(nullptr, "no item " + where);

@@ -34,6 +34,8 @@ std::string ViewQuery::description() const
         text += " '" + *title + "'";
     if (identifier)
         text += " #" + *identifier;
+    if (tag)
+        text += " tag " + std::to_string(*tag);
     return text;
 }
 
@@ -53,6 +55,8 @@ bool ViewSearch::matches(const View& view, const ViewQuery& query)
     if (query.identifier && view.identifier() != *query.identifier)
         return false;
     if (query.className && classNameOf(view) != *query.className)
+        return false;
+    if (query.tag && view.tag() != *query.tag)
         return false;
     return !query.title || titleOf(view) == query.title;
 }

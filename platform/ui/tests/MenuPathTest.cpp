@@ -26,7 +26,10 @@ protected:
         UITest::SetUp();
         for (auto& menu : { bar, view, layout })
             menu->setDelegate(delegate);
-        bar->addItemWithTitle("View")->setSubmenu(view);
+        // An item of the bar shows its submenu's title.
+        auto viewItem = MenuItem::create();
+        viewItem->setSubmenu(view);
+        bar->addItem(viewItem);
         view->addItemWithTitle("Layout")->setSubmenu(layout);
         layout->addItemWithTitle("Gallery", [this](MenuItem&) { events.push_back("action Gallery"); });
         layout->addItemWithTitle("Hidden", [](MenuItem&) { })->setHidden(true);

@@ -46,6 +46,7 @@ protected:
         hidden->setTitle("Mute");
         hidden->setIdentifier("hidden");
         hidden->setHidden(true);
+        hidden->setTag(7);
         back->addSubview(hidden);
         window->contentView()->addSubview(box);
         window->contentView()->addSubview(back);
@@ -64,7 +65,9 @@ TEST_F(ViewSearchTest, FindsTheFirstViewMatchingEveryNamedField)
         const char* identifier; // of the view found; null for none
     };
     const Case cases[] = {
-        { { "mute", std::nullopt, std::nullopt }, "mute" },
+        { { "mute", std::nullopt, std::nullopt, std::nullopt }, "mute" },
+        { { std::nullopt, std::nullopt, "Button", 7 }, "hidden" },
+        { { std::nullopt, "Mute", std::nullopt, 8 }, nullptr },
         { { std::nullopt, "Mute", std::nullopt }, "mute" },
         { { std::nullopt, "Mute", "Button" }, "mute" },
         { { "hidden", "Mute", "Button" }, "hidden" },
@@ -92,6 +95,7 @@ TEST_F(ViewSearchTest, NamesClassesWithoutNamespacesAndDescribesQueries)
     EXPECT_EQ(ViewSearch::classNameOf(*KeyLoggingView::create({})), "KeyLoggingView");
     EXPECT_EQ((ViewQuery { "mute", "Mute", "Button" }).description(), "Button 'Mute' #mute");
     EXPECT_EQ((ViewQuery { std::nullopt, "Mute", std::nullopt }).description(), "view 'Mute'");
+    EXPECT_EQ((ViewQuery { std::nullopt, std::nullopt, std::nullopt, 213 }).description(), "view tag 213");
 }
 
 TEST_F(ViewSearchTest, ASyntheticClickReachesOnlyAViewThatShows)

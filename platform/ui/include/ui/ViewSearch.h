@@ -8,14 +8,15 @@
 
 namespace ui {
 
-// What a search looks for: an identifier, a title (a button's or a box's)
-// and a class name (unqualified, "Button"), each only when given.
+// What a search looks for: an identifier, a title (a button's or a box's),
+// a class name (unqualified, "Button") and a tag, each only when given.
 struct ViewQuery {
-    std::optional<std::string> identifier;
-    std::optional<std::string> title;
-    std::optional<std::string> className;
+    std::optional<std::string> identifier {};
+    std::optional<std::string> title {};
+    std::optional<std::string> className {};
+    std::optional<long> tag {};
 
-    // "button 'Mute'", "view #leaveButton of class Button".
+    // "Button 'Mute' #mute", "view tag 213".
     std::string description() const;
 };
 

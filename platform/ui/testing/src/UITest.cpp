@@ -68,7 +68,7 @@ void UITest::clickView(const ViewRef& view, int clickCount)
 
 bool UITest::matches(const View& view, const ViewMatch& match)
 {
-    return ViewSearch::matches(view, ViewQuery { match.identifier, match.title, std::nullopt });
+    return ViewSearch::matches(view, ViewQuery { match.identifier, match.title, std::nullopt, std::nullopt });
 }
 
 ViewRef UITest::findViewWhere(const WindowRef& window, const std::function<bool(const View&)>& accept)
