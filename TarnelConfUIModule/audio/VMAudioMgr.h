@@ -57,6 +57,8 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
+    // Mutes or unmutes that participant (VMConfBaseVideoView).
+    virtual void onUserAudioById(uint32_t /*userId*/) { }
 
 protected:
     VMAudioMgr() = default;

@@ -1,7 +1,8 @@
 #include "host/HostApp.h"
 
-#include "base/Notification.h"
 #include "base/RunLoop.h"
+#include "base/Subscriptions.h"
+#include "business/IQorConfUIAPI.h"
 #include "devices/PowerNotices.h"
 #include "host/NotificationTracer.h"
 #include "host/ScenarioPlayer.h"
@@ -9,6 +10,18 @@
 #include "sim/SimBusinessLayer.h"
 
 namespace host {
+
+namespace {
+
+// The conference-status event that ends the meeting, with no particular reason.
+constexpr uint32_t kConfStatusLeave = 1;
+constexpr uint32_t kLeaveWithoutReason = 0;
+// Long enough for the in-meeting module's leave sequence, which it starts a
+// tenth of a second after the event, and for what it queues for the
+// pre-meeting module.
+constexpr double kLeaveSequenceSeconds = 0.25;
+
+} // namespace
 
 HostApp::HostApp(Options options)
     : m_options(std::move(options))
@@ -49,9 +62,6 @@ void HostApp::startUp()
     m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.add("business", call.text()); });
     m_tracer = std::make_unique<NotificationTracer>(m_transcript);
     m_windowTracer = std::make_unique<WindowTracer>(m_transcript);
-    m_subscriptions.observe(kConfReadyNotification, nullptr, [this](const base::Notification&) { m_meetingOpen = true; });
-    m_subscriptions.observe(kConferenceEndedNotification, nullptr,
-                            [this](const base::Notification&) { m_meetingOpen = false; });
     // The desktop's sleep and wake notices reach the modules on the workspace's centre.
     devices::PowerNotices::forwardToWorkspace();
     auto report = [this](const std::string& text, bool failed) { this->report(text, failed); };
@@ -81,28 +91,25 @@ void HostApp::playScenario()
         error("the scenario failed: " + *player.failure());
 }
 
-// A meeting the scenario left running ends as the business layer ends it
-// when the application quits: the in-meeting module hears that the
-// conference ended and takes its meeting window down while the platform is
-// still whole, before the modules go.
-void HostApp::endMeetingLeftRunning()
+// The business layer ends a running meeting before the application quits: the
+// in-meeting module then tears its meeting UI down in its leave sequence, as
+// after any leave, before its TermModule comes.
+void HostApp::leaveMeeting()
 {
-    if (!m_meetingOpen)
+    if (!m_business->raise(&IQorConfUIAPI::OnConfStatusEvent, kConfStatusLeave, kLeaveWithoutReason))
         return;
-    m_transcript.add("host", "the meeting is still on: the conference ends before the modules go");
-    constexpr uint32_t kConferenceEnded = 1;
-    m_business->raiseConfStatus(kConferenceEnded, 0);
-    // The module leaves in steps a few tenths of a second apart.
+    m_transcript.add("host", "left the meeting");
     auto* loop = base::RunLoop::main();
-    loop->runMode(base::kDefaultRunLoopMode, loop->now() + base::ticksFromSeconds(kMeetingEndSeconds));
+    base::Subscriptions wait;
+    wait.afterDelay(kLeaveSequenceSeconds, [loop] { loop->stop(); });
+    loop->run();
 }
 
 void HostApp::shutDown()
 {
-    endMeetingLeftRunning();
+    leaveMeeting();
     m_bringUp->shutDown();
     devices::PowerNotices::stopForwardingToWorkspace();
-    m_subscriptions.cancelAll();
     m_windowTracer.reset();
     m_tracer.reset();
     m_business->calls().setListener({});

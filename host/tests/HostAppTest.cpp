@@ -108,6 +108,21 @@ TEST_F(HostAppTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDefaultScenar
     EXPECT_EQ(QorMQ_GetService(), nullptr);
 }
 
+// The in-meeting module's leave sequence tears its meeting UI down (and with it
+// every manager's observations) while both modules are still up.
+TEST_F(HostAppTest, QuittingInAMeetingLeavesItBeforeTheModulesEnd)
+{
+    // A scenario that ends while the meeting is on.
+    const auto path = writeFile("in-meeting.json", R"({ "events": [
+        { "time": 1, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 16778240, "participants": 3 } },
+        { "time": 2, "target": "conf", "event": "confStatusEvent", "args": { "event": 8, "value": 0 } } ] })");
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), path), 0) << dump();
+
+    expectInOrder({ "scenario: ended", "host: left the meeting", "notification: Noti_ConfWindowHandleChanged",
+                    "notification: Noti_ConfLeavingReasonForPT", "notification: Noti_ConferenceEndedEvent",
+                    beforeTerm(kPreMeetingClient), termModule(kInMeetingClient) });
+}
+
 TEST_F(HostAppTest, ThePreMeetingModuleRegistersItsSinkPartsWithTheBusinessLayerOnNotifyAfterInit)
 {
     ASSERT_EQ(runHost(), 0) << dump();
@@ -187,7 +202,7 @@ TEST_F(HostAppTest, AScenarioWhoseActionOrCheckFailsEndsAtOnceAndTheHostExitsOne
         EXPECT_TRUE(transcript().contains(std::string("host: error: ") + c.failure)) << dump();
         EXPECT_FALSE(transcript().contains("never sent")) << "a step after the failure was taken";
         // The meeting left running ends before the modules go down in order.
-        expectInOrder({ "host: the meeting is still on: the conference ends before the modules go",
+        expectInOrder({ "host: left the meeting",
                         "screen: window 'Vela Participant ID: 0    Meeting ID: 000-000-000' closed",
                         beforeTerm(kInMeetingClient), termModule(kInMeetingClient), termModule(kPreMeetingClient) });
     }

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "base/Subscriptions.h"
 #include "host/ModuleLibrary.h"
 #include "host/ModulePaths.h"
 #include "host/Scenario.h"
@@ -26,8 +25,9 @@ class WindowTracer;
 // layer offered on it, each module library loaded and initialised, the
 // lifecycle messages, the in-meeting sink handed to the business layer, the
 // in-meeting UI created; see sim::ModuleBringUp), plays a scenario of sink
-// events on the main run loop, and brings them down again, unloading each
-// library after its TermModule. Every step, every business call and every
+// events on the main run loop, leaves the meeting as the business layer does
+// when the application quits in one, and brings the modules down again,
+// unloading each library after its TermModule. Every step, every business call and every
 // notification goes to the transcript. Runs on the main thread.
 class HostApp {
 public:
@@ -62,7 +62,8 @@ private:
     void startUp();
     void playScenario();
     void shutDown();
-    void endMeetingLeftRunning();
+    // Quitting in a meeting: the conference module leaves it first.
+    void leaveMeeting();
 
     Scenario loadScenario();
     void error(const std::string& text);
@@ -76,14 +77,6 @@ private:
     std::unique_ptr<NotificationTracer> m_tracer;
     std::unique_ptr<WindowTracer> m_windowTracer;
     bool m_failed { false };
-    // From the meeting's being ready until the conference ended, as the
-    // in-meeting module tells it.
-    bool m_meetingOpen { false };
-    base::Subscriptions m_subscriptions;
-
-    static constexpr const char* kConfReadyNotification = "Noti_ConfReady";
-    static constexpr const char* kConferenceEndedNotification = "Noti_ConferenceEndedEvent";
-    static constexpr double kMeetingEndSeconds = 1.0;
 };
 
 } // namespace host
