@@ -33,8 +33,8 @@ ui::ViewQuery readViewQuery(const base::Dictionary& json, const std::string& whe
     ui::ViewQuery query { optionalText(fields, "identifier", where), optionalText(fields, "title", where),
                           optionalText(fields, "class", where), std::nullopt };
     if (const base::Value* tag = member(fields, "tag")) {
-        const bool whole = tag->isNumber() && std::isfinite(tag->doubleValue()) && std::floor(tag->doubleValue()) == tag->doubleValue()
-            && std::abs(tag->doubleValue()) < 1e9;
+        const double number = tag->isNumber() ? tag->doubleValue() : 0.5;
+        const bool whole = std::isfinite(number) && std::floor(number) == number && std::abs(number) < 1e9;
         if (!whole)
             fail(where + "\"tag\" must be a whole number");
         query.tag = static_cast<long>(tag->doubleValue());

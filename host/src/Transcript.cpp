@@ -41,9 +41,9 @@ void Transcript::writeRepeatsLocked()
     if (m_out && m_repeats > 0) {
         char until[32];
         std::snprintf(until, sizeof until, "%.3f", m_lastRepeatSeconds);
+        const std::string count = m_repeats == 1 ? std::string("once") : std::to_string(m_repeats) + " times";
         *m_out << format({ m_lastRepeatSeconds, m_lines.back().source,
-                           "(the line before " + (m_repeats == 1 ? std::string("once") : std::to_string(m_repeats) + " times")
-                               + " more, the last at " + until + " s)" })
+                           "(the line before " + count + " more, the last at " + until + " s)" })
                << std::endl;
     }
     m_repeats = 0;

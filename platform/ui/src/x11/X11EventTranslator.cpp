@@ -1,9 +1,9 @@
 #include "X11EventTranslator.h"
 
-#include "ui/KeyNames.h"
-
 #include <array>
 #include <utility>
+
+#include "ui/KeyNames.h"
 
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -25,7 +25,10 @@ constexpr std::array<std::pair<unsigned long, uint16_t>, 19> kNamedKeys { {
 } };
 
 // The characters the platform gives the named keys that type none in X's view.
-std::string charactersOfNamedKey(uint16_t code) { return code == KeyCode::Space ? std::string() : KeyNames::charactersOfKey(code); }
+std::string charactersOfNamedKey(uint16_t code)
+{
+    return code == KeyCode::Space ? std::string() : KeyNames::charactersOfKey(code);
+}
 
 ModifierFlags modifierOfKey(uint16_t code)
 {
