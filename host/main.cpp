@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/VirtualTime.h"
 #include "host/HostApp.h"
 #include "ui/WindowSystemBackend.h"
 
@@ -21,7 +22,10 @@ constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir
                                "                    (sets $VELA_SNAPSHOT_DIR)\n"
                                "  --speed N         play the scenario N times faster than its own times (N > 0)\n"
                                "On a desktop (DISPLAY set, VELA_HEADLESS not 1) the modules' windows show and take\n"
-                               "the mouse and keyboard; without one the transcript and snapshots are what there is.\n";
+                               "the mouse and keyboard, and the scenario plays at its own pace; without one it plays\n"
+                               "at once on virtual time, and the transcript and snapshots are what there is.\n"
+                               "Exits 0 when everything went as asked, 1 when a module could not be loaded, the\n"
+                               "scenario was refused or one of its actions or checks failed, 2 for a bad command line.\n";
 
 struct CommandLine {
     std::optional<std::string> scenarioFile;
@@ -79,6 +83,11 @@ int main(int argc, char** argv)
     // The window system reads the folder when it pictures a window.
     if (line.snapshotFolder)
         setenv("VELA_SNAPSHOT_DIR", line.snapshotFolder->c_str(), 1);
+    // Without a display nobody watches the meeting as it happens: the
+    // scenario plays on virtual time, at once and in its order. This comes
+    // before anything holds on to the main run loop.
+    if (!ui::environmentNamesDisplay())
+        base::useVirtualTimeOnMainRunLoop();
     // On a desktop the modules' windows show and take the mouse; without one,
     // the transcript and the snapshots are what there is to see.
     ui::useWindowSystemFromEnvironment();

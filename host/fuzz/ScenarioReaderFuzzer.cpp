@@ -1,6 +1,7 @@
 // Scenario files given to the host through ScenarioReader. Any text gives a
 // scenario or an error, never an exception; a scenario's events are in time
-// order, each with the arguments its kind takes, and it ends after the last.
+// order, each sink event with the arguments its kind takes, each action and
+// check naming what it looks at, and it ends after the last.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -17,15 +18,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    const auto& events = result.scenario->events;
-    if (!std::is_sorted(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; }))
+    const auto& steps = result.scenario->steps;
+    auto earlier = [](const auto& a, const auto& b) { return host::stepTime(a) < host::stepTime(b); };
+    if (!std::is_sorted(steps.begin(), steps.end(), earlier))
         std::abort();
-    for (const auto& event : events) {
-        const auto* kind = host::SinkEventCatalog::find(event.target, event.kind);
-        if (!kind || kind->parameters.size() != event.arguments.size())
-            std::abort();
+    for (const auto& step : steps) {
+        if (const auto* event = std::get_if<host::ScenarioEvent>(&step)) {
+            const auto* kind = host::SinkEventCatalog::find(event->target, event->kind);
+            if (!kind || kind->parameters.size() != event->arguments.size())
+                std::abort();
+        } else if (const auto* action = std::get_if<host::UserAction>(&step)) {
+            // Every action names what it acts on.
+            const bool named = !action->window.empty() || !action->menuPath.empty() || !action->button.empty();
+            if (!named)
+                std::abort();
+        } else if (const auto* check = std::get_if<host::Expectation>(&step)) {
+            const bool named = !check->notification.empty() || !check->operationName.empty() || !check->window.empty();
+            if (!named)
+                std::abort();
+        }
     }
-    if (!events.empty() && result.scenario->endTime < events.back().time)
+    if (!steps.empty() && result.scenario->endTime < host::stepTime(steps.back()))
         std::abort();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "devices/PowerNotices.h"
 #include "host/NotificationTracer.h"
 #include "host/ScenarioPlayer.h"
+#include "host/WindowTracer.h"
 #include "sim/SimBusinessLayer.h"
 
 namespace host {
@@ -38,6 +39,7 @@ int HostApp::run()
     startUp();
     playScenario();
     shutDown();
+    m_transcript.flush();
     return m_failed ? 1 : 0;
 }
 
@@ -59,6 +61,7 @@ void HostApp::startUp()
 {
     m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.add("business", call.text()); });
     m_tracer = std::make_unique<NotificationTracer>(m_transcript);
+    m_windowTracer = std::make_unique<WindowTracer>(m_transcript);
     // The desktop's sleep and wake notices reach the modules on the workspace's centre.
     devices::PowerNotices::forwardToWorkspace();
     auto report = [this](const std::string& text, bool failed) { this->report(text, failed); };
@@ -84,6 +87,8 @@ void HostApp::playScenario()
     auto* loop = base::RunLoop::main();
     player.play(scenario, [loop] { loop->stop(); }, m_options.speed);
     loop->run();
+    if (player.failure())
+        error("the scenario failed: " + *player.failure());
 }
 
 // The business layer ends a running meeting before the application quits: the
@@ -105,6 +110,7 @@ void HostApp::shutDown()
     leaveMeeting();
     m_bringUp->shutDown();
     devices::PowerNotices::stopForwardingToWorkspace();
+    m_windowTracer.reset();
     m_tracer.reset();
     m_business->calls().setListener({});
 }

@@ -13,9 +13,16 @@
 #include "DefaultScenarioText.h"
 #include "base/Log.h"
 #include "base/ValueJson.h"
+#include "ScenarioJson.h"
+#include "ScenarioStepReader.h"
 #include "host/SinkEventCatalog.h"
 
 namespace host {
+
+double stepTime(const ScenarioStep& step)
+{
+    return std::visit([](const auto& taken) { return taken.time; }, step);
+}
 
 std::optional<SinkTarget> sinkTargetNamed(std::string_view word)
 {
@@ -28,53 +35,9 @@ std::optional<SinkTarget> sinkTargetNamed(std::string_view word)
 
 const char* sinkTargetName(SinkTarget target) { return target == SinkTarget::PreMeeting ? "pt" : "conf"; }
 
+using namespace scenario_json;
+
 namespace {
-
-// No scenario of a demo or a test runs for a day; a larger time is a typo.
-constexpr double kLongestTime = 24 * 60 * 60;
-
-// Thrown inside the reader only, caught by readText, so that every check can
-// stop the reading with its own message.
-struct ScenarioError {
-    std::string message;
-};
-
-[[noreturn]] void fail(std::string message) { throw ScenarioError { std::move(message) }; }
-
-void requireKnownKeys(const base::Dictionary& object, std::initializer_list<std::string_view> known, const std::string& where)
-{
-    for (const auto& [key, value] : object)
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            fail(where + "unknown key \"" + key + "\"");
-}
-
-// JSON null reads as the null object; a member given as null counts as left out.
-const base::Value* member(const base::Dictionary& object, std::string_view key)
-{
-    const base::Value* value = object.find(key);
-    return value && !value->isNullObject() ? value : nullptr;
-}
-
-const std::string* textMember(const base::Dictionary& object, std::string_view key)
-{
-    const base::Value* value = member(object, key);
-    return value ? value->string() : nullptr;
-}
-
-double readTime(const base::Value& value, const std::string& where, const char* key)
-{
-    if (!value.isNumber())
-        fail(where + "\"" + key + "\" must be a number of seconds");
-    const double seconds = value.doubleValue();
-    if (seconds < 0) {
-        std::ostringstream number;
-        number << seconds;
-        fail(where + "\"" + key + "\" is negative (" + number.str() + ")");
-    }
-    if (!std::isfinite(seconds) || seconds > kLongestTime)
-        fail(where + "\"" + key + "\" is more than a day");
-    return seconds;
-}
 
 // The whole number a JSON number stands for (1 and 1.0 alike), when it lies in
 // [low, high]; any other value, however large, gives nothing.
@@ -158,30 +121,49 @@ base::Array readArguments(const base::Value* args, const SinkEventKind& kind, co
     return arguments;
 }
 
-ScenarioEvent readEvent(const base::Value& value, size_t index)
+ScenarioEvent readSinkEvent(const base::Dictionary& json, const std::string& where)
 {
-    const std::string where = "event " + std::to_string(index + 1) + ": ";
-    const base::Dictionary* json = value.dictionary();
-    if (!json)
-        fail(where + "must be an object");
-    requireKnownKeys(*json, { "time", "target", "event", "args" }, where);
-    const base::Value* time = member(*json, "time");
-    if (!time)
-        fail(where + "has no \"time\"");
+    requireKnownKeys(json, { "time", "target", "event", "args" }, where);
     ScenarioEvent event;
-    event.time = readTime(*time, where, "time");
-    const std::string* targetWord = textMember(*json, "target");
+    const std::string* targetWord = textMember(json, "target");
     const auto target = targetWord ? sinkTargetNamed(*targetWord) : std::nullopt;
     if (!target)
         fail(where + "\"target\" must be \"pt\" or \"conf\"");
     event.target = *target;
-    const std::string* kindName = textMember(*json, "event");
+    const std::string* kindName = textMember(json, "event");
     event.kind = kindName ? *kindName : std::string();
     const SinkEventKind* kind = SinkEventCatalog::find(event.target, event.kind);
     if (!kind)
         fail(where + "unknown event \"" + event.kind + "\" for target " + sinkTargetName(event.target)
              + " (known: " + SinkEventCatalog::describeKinds(event.target) + ")");
-    event.arguments = readArguments(member(*json, "args"), *kind, where);
+    event.arguments = readArguments(member(json, "args"), *kind, where);
+    return event;
+}
+
+// A step is a user action when it says what to "do", a check when it says
+// what to "expect", else a sink event.
+ScenarioStep readStep(const base::Value& value, size_t index)
+{
+    const std::string where = "event " + std::to_string(index + 1) + ": ";
+    const base::Dictionary* json = value.dictionary();
+    if (!json)
+        fail(where + "must be an object");
+    const base::Value* time = member(*json, "time");
+    if (!time)
+        fail(where + "has no \"time\"");
+    const double seconds = readTime(*time, where, "time");
+    if (member(*json, "do")) {
+        UserAction action = readUserAction(*json, where);
+        action.time = seconds;
+        return action;
+    }
+    if (member(*json, "expect")) {
+        Expectation expectation = readExpectation(*json, where);
+        expectation.time = seconds;
+        return expectation;
+    }
+    ScenarioEvent event = readSinkEvent(*json, where);
+    event.time = seconds;
     return event;
 }
 
@@ -198,10 +180,10 @@ Scenario readScenario(const base::Value& value)
     if (!events || !events->array())
         fail("the scenario has no \"events\" list");
     for (size_t i = 0; i < events->array()->size(); ++i)
-        scenario.events.push_back(readEvent((*events->array())[i], i));
-    std::stable_sort(scenario.events.begin(), scenario.events.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
-    const double last = scenario.events.empty() ? 0 : scenario.events.back().time;
+        scenario.steps.push_back(readStep((*events->array())[i], i));
+    std::stable_sort(scenario.steps.begin(), scenario.steps.end(),
+                     [](const auto& a, const auto& b) { return stepTime(a) < stepTime(b); });
+    const double last = scenario.steps.empty() ? 0 : stepTime(scenario.steps.back());
     const base::Value* end = member(*root, "end");
     scenario.endTime = end ? readTime(*end, "", "end") : last + ScenarioReader::kDefaultTail;
     if (scenario.endTime < last)

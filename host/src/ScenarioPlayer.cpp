@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "host/ScenarioChecks.h"
 #include "host/SinkEventCatalog.h"
+#include "host/UserActions.h"
 #include "sim/SimBusinessLayer.h"
 
 namespace host {
@@ -10,24 +12,67 @@ namespace host {
 ScenarioPlayer::ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& business)
     : m_transcript(transcript)
     , m_business(business)
+    , m_actions(std::make_unique<UserActions>())
+    , m_checks(std::make_unique<ScenarioChecks>(business.calls()))
 {
 }
+
+ScenarioPlayer::~ScenarioPlayer() = default;
 
 void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd, double speed)
 {
     if (!(speed > 0) || !std::isfinite(speed))
         speed = 1;
-    m_transcript.add("scenario", "playing \"" + scenario.name + "\": " + std::to_string(scenario.events.size())
+    m_onEnd = std::move(onEnd);
+    m_transcript.add("scenario", "playing \"" + scenario.name + "\": " + std::to_string(scenario.steps.size())
                                      + " events until " + base::Value(scenario.endTime).description() + " s");
-    // Performs of one delay run in the order they were asked for, so events of
+    // Performs of one delay run in the order they were asked for, so steps of
     // one time keep the scenario's order and the end comes after them.
-    for (const auto& event : scenario.events)
-        m_subscriptions.afterDelay(event.time / speed, [this, event] { raise(event); });
-    m_subscriptions.afterDelay(scenario.endTime / speed, [this, onEnd = std::move(onEnd)] {
-        m_transcript.add("scenario", "ended");
-        if (onEnd)
-            onEnd();
+    for (const auto& step : scenario.steps)
+        m_subscriptions.afterDelay(stepTime(step) / speed, [this, step] {
+            if (!m_ended)
+                take(step);
+        });
+    m_subscriptions.afterDelay(scenario.endTime / speed, [this] {
+        if (!m_ended)
+            m_transcript.add("scenario", "ended");
+        finish();
     });
+}
+
+bool ScenarioPlayer::take(const ScenarioStep& step)
+{
+    if (const auto* event = std::get_if<ScenarioEvent>(&step)) {
+        m_checks->stepTaken();
+        raise(*event);
+        return true;
+    }
+    if (const auto* action = std::get_if<UserAction>(&step)) {
+        m_checks->stepTaken();
+        return report(m_actions->perform(*action));
+    }
+    return report(m_checks->check(std::get<Expectation>(step)));
+}
+
+bool ScenarioPlayer::report(const StepOutcome& outcome)
+{
+    if (outcome.ok) {
+        m_transcript.add("scenario", outcome.text);
+        return true;
+    }
+    m_failure = outcome.text;
+    m_transcript.add("scenario", "failed: " + outcome.text);
+    finish();
+    return false;
+}
+
+void ScenarioPlayer::finish()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (m_onEnd)
+        m_onEnd();
 }
 
 void ScenarioPlayer::raise(const ScenarioEvent& event)

@@ -13,13 +13,40 @@ Transcript::Transcript(std::ostream* out)
 {
 }
 
+Transcript::~Transcript() { flush(); }
+
 void Transcript::add(std::string_view source, std::string_view text)
 {
     Line line { base::secondsFromTicks(base::RunLoop::main()->now() - m_start), std::string(source), std::string(text) };
     std::lock_guard lock(m_mutex);
-    if (m_out)
+    const bool repeat = !m_lines.empty() && m_lines.back().source == line.source && m_lines.back().text == line.text;
+    if (repeat) {
+        ++m_repeats;
+        m_lastRepeatSeconds = line.seconds;
+    } else if (m_out) {
+        writeRepeatsLocked();
         *m_out << format(line) << std::endl;
+    }
     m_lines.push_back(std::move(line));
+}
+
+void Transcript::flush()
+{
+    std::lock_guard lock(m_mutex);
+    writeRepeatsLocked();
+}
+
+void Transcript::writeRepeatsLocked()
+{
+    if (m_out && m_repeats > 0) {
+        char until[32];
+        std::snprintf(until, sizeof until, "%.3f", m_lastRepeatSeconds);
+        const std::string count = m_repeats == 1 ? std::string("once") : std::to_string(m_repeats) + " times";
+        *m_out << format({ m_lastRepeatSeconds, m_lines.back().source,
+                           "(the line before " + count + " more, the last at " + until + " s)" })
+               << std::endl;
+    }
+    m_repeats = 0;
 }
 
 std::vector<Transcript::Line> Transcript::lines() const

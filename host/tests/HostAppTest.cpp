@@ -112,7 +112,11 @@ TEST_F(HostAppTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDefaultScenar
 // every manager's observations) while both modules are still up.
 TEST_F(HostAppTest, QuittingInAMeetingLeavesItBeforeTheModulesEnd)
 {
-    ASSERT_EQ(runHost(), 0) << dump();
+    // A scenario that ends while the meeting is on.
+    const auto path = writeFile("in-meeting.json", R"({ "events": [
+        { "time": 1, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 16778240, "participants": 3 } },
+        { "time": 2, "target": "conf", "event": "confStatusEvent", "args": { "event": 8, "value": 0 } } ] })");
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), path), 0) << dump();
 
     expectInOrder({ "scenario: ended", "host: left the meeting", "notification: Noti_ConfWindowHandleChanged",
                     "notification: Noti_ConfLeavingReasonForPT", "notification: Noti_ConferenceEndedEvent",
@@ -139,8 +143,8 @@ TEST_F(HostAppTest, TheScenarioEventsReachTheSinksTheModulesOffered)
         "scenario: raise pt appEvent(event=0, value=0) -> ITNPTAppSink#9",
         "scenario: raise pt ssoSitesFetched(value=1) -> IVelaUserServiceSink#0",
         "scenario: raise pt deviceStatus(status=1, param=10, handle=0) -> IQorDeviceUIAPI#0",
-        "scenario: raise conf rosterEvent(event=2, userId=16778240, change=1) -> IQorConfUIAPI#7",
-        "scenario: raise conf confStatusEvent(event=0, value=0) -> IQorConfUIAPI#8",
+        "scenario: raise conf meetingJoined(myUserId=16778240, participants=30) -> IQorConfUIAPI#7",
+        "scenario: raise conf confStatusEvent(event=8, value=0) -> IQorConfUIAPI#8",
         "scenario: ended",
     });
     EXPECT_FALSE(transcript().contains("not delivered")) << dump();
@@ -149,6 +153,59 @@ TEST_F(HostAppTest, TheScenarioEventsReachTheSinksTheModulesOffered)
     const auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.text.starts_with("raise "); });
     ASSERT_NE(first, lines.end());
     EXPECT_DOUBLE_EQ(first->seconds, 0.5);
+}
+
+// The project's main job: the default scenario plays a meeting as a person
+// would follow it, and every check it makes holds.
+TEST_F(HostAppTest, TheDefaultScenarioPlaysAMeetingFromItsWindowToTheLeaveConfirmation)
+{
+    ASSERT_EQ(runHost(), 0) << dump();
+
+    const std::string window = "'Vela Participant ID: 16    Meeting ID: 415-555-0123'";
+    expectInOrder({
+        "screen: window " + window + " shown 1120 x 762",
+        "scenario: user chooses Meeting > Gallery View in the menu bar",
+        "scenario: sees view 'Speaker View' in window " + window,
+        "scenario: raise conf participantJoins(userId=16778300, name=\"Priya Nair\"",
+        "scenario: user resizes window " + window + " 820 x 560",
+        "screen: window 'End Meeting' shown",
+        "scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting'",
+        "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(0)",
+        "notification: Noti_ConfLeavingReasonForPT",
+        "screen: window " + window + " closed",
+        "scenario: ended",
+    });
+    EXPECT_FALSE(transcript().contains("failed:")) << dump();
+    // About two minutes of meeting time.
+    EXPECT_GE(transcript().lines().back().seconds, 120);
+}
+
+TEST_F(HostAppTest, AScenarioWhoseActionOrCheckFailsEndsAtOnceAndTheHostExitsOne)
+{
+    struct Case {
+        const char* step;
+        const char* failure;
+    };
+    const Case cases[] = {
+        { R"({ "time": 2, "expect": "call", "interface": "IQorConfMgrAPI", "operation": "HandleUserCmd" })",
+          "the scenario failed: expected business call IQorConfMgrAPI::HandleUserCmd but saw on IQorConfMgrAPI: " },
+        { R"({ "time": 2, "do": "click", "window": "Vela Participant ID: 0    Meeting ID: 000-000-000",
+               "view": { "title": "Self-destruct" } })",
+          "the scenario failed: no view 'Self-destruct' in window" },
+    };
+    for (const auto& c : cases) {
+        const auto path = writeFile("failing.json", std::string(R"({ "events": [
+            { "time": 1, "target": "conf", "event": "confStatusEvent", "args": { "event": 8, "value": 0 } },
+            )") + c.step + R"(,
+            { "time": 3, "target": "conf", "event": "chatMessage", "args": { "text": "never sent" } } ] })");
+        EXPECT_EQ(runHost(ModulePaths::fromBuild(), path), 1) << c.step;
+        EXPECT_TRUE(transcript().contains(std::string("host: error: ") + c.failure)) << dump();
+        EXPECT_FALSE(transcript().contains("never sent")) << "a step after the failure was taken";
+        // The meeting left running ends before the modules go down in order.
+        expectInOrder({ "host: left the meeting",
+                        "screen: window 'Vela Participant ID: 0    Meeting ID: 000-000-000' closed",
+                        beforeTerm(kInMeetingClient), termModule(kInMeetingClient), termModule(kPreMeetingClient) });
+    }
 }
 
 TEST_F(HostAppTest, ASecondRunInOneProcessFindsTheModulesFreshAgain)
@@ -208,8 +265,10 @@ TEST_F(HostAppTest, WithNoModuleAtAllTheHostStillStartsPlaysAndStops)
 {
     EXPECT_EQ(runHost(ModulePaths::inFolder((tempDir() / "empty").string())), 1);
 
+    // The default scenario's first check finds nothing that a module would have done.
     expectInOrder({ "host: error: pre-meeting module: cannot load ", "host: error: in-meeting module: cannot load ",
-                    "scenario: ended", "host: message-queue service destroyed" });
+                    "scenario: raise pt appEvent", "scenario: failed: expected notification Noti_User_Join",
+                    "host: message-queue service destroyed" });
     EXPECT_FALSE(transcript().contains("InitModule"));
 }
 

@@ -171,7 +171,7 @@ TEST_F(ScenarioPlayerTest, EveryCatalogKindReachesItsSinkOnceTheSinksAreThere)
                                                    + sinkTargetName(kind.target) + R"(", "event": ")"
                                                    + std::string(kind.name) + R"(" } ] })");
         ASSERT_TRUE(read.scenario) << read.error;
-        player.raise(read.scenario->events[0]);
+        player.raise(std::get<ScenarioEvent>(read.scenario->steps[0]));
     }
     EXPECT_FALSE(transcript().contains("not delivered"));
     EXPECT_FALSE(transcript().contains("cannot raise"));

@@ -15,24 +15,37 @@ class ScenarioReaderTest : public base::test::PlatformTest { };
 
 std::string scenarioFile(const char* name) { return std::string(VELA_HOST_SCENARIO_DIR) + "/" + name; }
 
+// The scenario's sink events, in order.
+std::vector<ScenarioEvent> sinkEventsOf(const Scenario& scenario)
+{
+    std::vector<ScenarioEvent> events;
+    for (const auto& step : scenario.steps)
+        if (const auto* event = std::get_if<ScenarioEvent>(&step))
+            events.push_back(*event);
+    return events;
+}
+
 TEST_F(ScenarioReaderTest, TheBuiltInDefaultIsTheDefaultFileAndRaisesOnBothSinks)
 {
     const auto fromFile = ScenarioReader::readFile(scenarioFile("default.json"));
     ASSERT_TRUE(fromFile.scenario) << fromFile.error;
     const Scenario builtIn = ScenarioReader::builtInDefault();
 
-    ASSERT_EQ(builtIn.events.size(), fromFile.scenario->events.size());
-    for (size_t i = 0; i < builtIn.events.size(); ++i) {
-        EXPECT_EQ(builtIn.events[i].kind, fromFile.scenario->events[i].kind);
-        EXPECT_EQ(builtIn.events[i].arguments, fromFile.scenario->events[i].arguments);
+    const auto events = sinkEventsOf(builtIn);
+    const auto eventsInFile = sinkEventsOf(*fromFile.scenario);
+    ASSERT_EQ(builtIn.steps.size(), fromFile.scenario->steps.size());
+    ASSERT_EQ(events.size(), eventsInFile.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].kind, eventsInFile[i].kind);
+        EXPECT_EQ(events[i].arguments, eventsInFile[i].arguments);
     }
     EXPECT_EQ(builtIn.endTime, fromFile.scenario->endTime);
     auto raisesOn = [&](SinkTarget target) {
-        return std::any_of(builtIn.events.begin(), builtIn.events.end(), [&](const auto& e) { return e.target == target; });
+        return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.target == target; });
     };
     EXPECT_TRUE(raisesOn(SinkTarget::PreMeeting));
     EXPECT_TRUE(raisesOn(SinkTarget::InMeeting));
-    EXPECT_GT(builtIn.endTime, builtIn.events.back().time);
+    EXPECT_GT(builtIn.endTime, stepTime(builtIn.steps.back()));
 }
 
 TEST_F(ScenarioReaderTest, ReadsEventsInTimeOrderWithNamedArgumentsInSlotOrder)
@@ -46,7 +59,7 @@ TEST_F(ScenarioReaderTest, ReadsEventsInTimeOrderWithNamedArgumentsInSlotOrder)
             { "time": 1, "target": "conf", "event": "ptUserLogin", "args": { "code": -5 } }
         ] })");
     ASSERT_TRUE(result.scenario) << result.error;
-    const auto& events = result.scenario->events;
+    const auto events = sinkEventsOf(*result.scenario);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(result.scenario->name, "order");
 
@@ -70,7 +83,7 @@ TEST_F(ScenarioReaderTest, AnEmptyListIsAScenarioThatEndsAtOnce)
 {
     const auto result = ScenarioReader::readText(R"({ "events": [] })");
     ASSERT_TRUE(result.scenario) << result.error;
-    EXPECT_TRUE(result.scenario->events.empty());
+    EXPECT_TRUE(result.scenario->steps.empty());
     EXPECT_DOUBLE_EQ(result.scenario->endTime, ScenarioReader::kDefaultTail);
 }
 
@@ -155,7 +168,7 @@ TEST_F(ScenarioReaderTest, AWholeNumberMayBeWrittenWithAFraction)
     const auto result = ScenarioReader::readText(
         R"({ "events": [ { "time": 0, "target": "pt", "event": "appEvent", "args": { "event": 3.0, "value": 4294967295.0 } } ] })");
     ASSERT_TRUE(result.scenario) << result.error;
-    EXPECT_EQ(result.scenario->events[0].arguments, (base::Array { uint32_t { 3 }, uint32_t { 4294967295u } }));
+    EXPECT_EQ(std::get<ScenarioEvent>(result.scenario->steps[0]).arguments, (base::Array { uint32_t { 3 }, uint32_t { 4294967295u } }));
 }
 
 TEST_F(ScenarioReaderTest, AFileThatCannotBeReadOrParsedIsNamedInTheError)
@@ -179,7 +192,7 @@ TEST_F(ScenarioReaderTest, EveryCatalogKindIsReadableByItsTargetWord)
                                  + R"(", "event": ")" + std::string(kind.name) + R"(" } ] })";
         const auto result = ScenarioReader::readText(text);
         ASSERT_TRUE(result.scenario) << kind.name << ": " << result.error;
-        EXPECT_EQ(result.scenario->events[0].arguments.size(), kind.parameters.size()) << kind.name;
+        EXPECT_EQ(std::get<ScenarioEvent>(result.scenario->steps[0]).arguments.size(), kind.parameters.size()) << kind.name;
     }
 }
 

@@ -26,6 +26,29 @@ TEST_F(TranscriptTest, StampsEachLineWithTheRunLoopTimeAndWritesItOutAsItComes)
     EXPECT_DOUBLE_EQ(transcript.lines()[1].seconds, 1.25);
 }
 
+TEST_F(TranscriptTest, ARunOfEqualLinesIsWrittenOnceWithItsCountButKeptWhole)
+{
+    std::ostringstream out;
+    {
+        Transcript transcript(&out);
+        transcript.add("business", "Poll()");
+        for (int i = 0; i < 3; ++i) {
+            advance(0.1);
+            transcript.add("business", "Poll()");
+        }
+        transcript.add("host", "Poll()");
+        transcript.add("host", "done");
+        transcript.add("host", "done");
+        EXPECT_EQ(transcript.lines().size(), 7u);
+    }
+
+    EXPECT_EQ(out.str(), "[   0.000] business: Poll()\n"
+                         "[   0.300] business: (the line before 3 times more, the last at 0.300 s)\n"
+                         "[   0.300] host: Poll()\n"
+                         "[   0.300] host: done\n"
+                         "[   0.300] host: (the line before once more, the last at 0.300 s)\n");
+}
+
 TEST_F(TranscriptTest, TheTracerWritesEveryNotificationWithItsUserInfoWhileItLives)
 {
     Transcript transcript;

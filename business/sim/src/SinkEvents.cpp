@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimMeetingRoster.h"
 
 namespace sim {
 
@@ -133,6 +134,19 @@ std::vector<SinkEvent> makeInMeeting()
                 [](SimBusinessLayer& b, const Args& a) {
                     return b.raise<IQorConfUIAPI>(&IQorDeviceUIAPI::OnDeviceLevelChanged, u32(a, 0), 0u, i32(a, 1));
                 }),
+        // A believable meeting (see SimMeetingRoster): the layer's roster changes, then the sink hears of it.
+        adapted("meetingJoined", &IQorConfUIAPI::OnRosterEvent, { { "myUserId" }, { "participants" } },
+                [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::joinMeeting(b, u32(a, 0), u32(a, 1)); }),
+        adapted("participantJoins", &IQorConfUIAPI::OnRosterEvent,
+                { { "userId" }, { "name", Type::Text }, { "video", Type::Bool }, { "muted", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return SimMeetingRoster::participantJoins(b, u32(a, 0), argument<QorString>(a, 1).str(),
+                                                              argument<bool>(a, 2), argument<bool>(a, 3));
+                }),
+        adapted("participantLeaves", &IQorConfUIAPI::OnRosterEvent, { { "userId" } },
+                [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::participantLeaves(b, u32(a, 0)); }),
+        adapted("activeSpeaker", &IQorConfUIAPI::OnUserEvent, { { "userId" } },
+                [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::activeSpeaker(b, u32(a, 0)); }),
     };
 }
 

@@ -18,6 +18,7 @@ class SimBusinessLayer;
 namespace host {
 
 class NotificationTracer;
+class WindowTracer;
 
 // The stand-in host application. It drives the two modules as the real host
 // does: it brings them up (the message-queue service, the simulated business
@@ -49,8 +50,9 @@ public:
     HostApp& operator=(const HostApp&) = delete;
 
     // Start-up, the scenario until its end, shut-down. 0 when everything went
-    // as asked; 1 when a module could not be loaded or the scenario file was
-    // refused (the rest still ran; the transcript says what failed).
+    // as asked; 1 when a module could not be loaded, the scenario file was
+    // refused or one of its actions or checks failed (the rest still ran;
+    // the transcript says what failed).
     int run();
 
     const Transcript& transcript() const { return m_transcript; }
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<sim::SimBusinessLayer> m_business;
     std::unique_ptr<sim::ModuleBringUp> m_bringUp;
     std::unique_ptr<NotificationTracer> m_tracer;
+    std::unique_ptr<WindowTracer> m_windowTracer;
     bool m_failed { false };
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Subscriptions.h"
 #include "host/Scenario.h"
@@ -12,27 +15,48 @@ class SimBusinessLayer;
 
 namespace host {
 
-// Plays a scenario on the main run loop: each event is raised by the business
-// layer at its time (seconds after play), and when the scenario's end comes
-// the player says so. Events still pending when the player goes are dropped.
+class ScenarioChecks;
+class UserActions;
+
+// Plays a scenario on the main run loop: each step is taken at its time
+// (seconds after play): a sink event is raised by the business layer, a user
+// action is taken on the windows, a check is made; each says on the
+// transcript what it did. The first action or check that fails ends the
+// scenario at once (its line says what was looked for and what was seen);
+// else the player says when the scenario's end comes. Steps still pending
+// when the player goes are dropped.
 class ScenarioPlayer {
 public:
     ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& business);
+    ~ScenarioPlayer();
     ScenarioPlayer(const ScenarioPlayer&) = delete;
     ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
-    // Schedules the scenario from now; `onEnd` runs at its end. At a speed of
-    // 2 every time is halved; a speed that is no positive number counts as 1.
+    // Schedules the scenario from now; `onEnd` runs once at its end or at the
+    // first failure. At a speed of 2 every time is halved; a speed that is no
+    // positive number counts as 1.
     void play(const Scenario& scenario, std::function<void()> onEnd, double speed = 1);
+    // Takes one step now; false when it failed.
+    bool take(const ScenarioStep& step);
     // Raises one event now and writes it to the transcript.
     void raise(const ScenarioEvent& event);
+    // Why the scenario failed; nothing while no step failed.
+    const std::optional<std::string>& failure() const { return m_failure; }
 
     // "appEvent(event=0, value=0)".
     static std::string describe(const ScenarioEvent& event);
 
 private:
+    bool report(const StepOutcome& outcome);
+    void finish();
+
     Transcript& m_transcript;
     sim::SimBusinessLayer& m_business;
+    std::unique_ptr<UserActions> m_actions;
+    std::unique_ptr<ScenarioChecks> m_checks;
+    std::function<void()> m_onEnd;
+    std::optional<std::string> m_failure;
+    bool m_ended { false };
     base::Subscriptions m_subscriptions;
 };
 

@@ -14,7 +14,9 @@ namespace host {
 // the seconds since the run started on the main run loop's clock and tagged
 // with where it came from ("host", "business", "notification", "scenario").
 // Lines are kept for tests and, when an output stream is given, written to it
-// as they come.
+// as they come; there a run of lines equal to the one before (a poll every
+// tenth of a second) is written once, with a count of the repeats when the
+// run ends.
 class Transcript {
 public:
     struct Line {
@@ -27,6 +29,11 @@ public:
     explicit Transcript(std::ostream* out = nullptr);
 
     void add(std::string_view source, std::string_view text);
+    // Writes out the count of a run of repeats still open (the destructor does too).
+    void flush();
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
 
     std::vector<Line> lines() const;
     // Every line as it was written out.
@@ -39,7 +46,12 @@ public:
     static std::string format(const Line& line);
 
 private:
+    void writeRepeatsLocked();
+
     mutable std::mutex m_mutex;
+    // Lines equal to the last one written, not written; when the last came.
+    int m_repeats { 0 };
+    double m_lastRepeatSeconds { 0 };
     std::ostream* m_out { nullptr };
     base::TimeTicks m_start { 0 };
     std::vector<Line> m_lines;

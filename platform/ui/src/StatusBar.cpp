@@ -1,6 +1,7 @@
 #include "ui/StatusBar.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/Singleton.h"
 #include "ui/Image.h"
@@ -67,10 +68,25 @@ void StatusItem::performClick()
 
 // The bar.
 
+namespace {
+
+// Set once the bar is destroyed at exit: status items released later (a
+// module's managers dropped with their singletons) then find no bar instead
+// of a destroyed one.
+std::atomic<bool> g_systemStatusBarGone { false };
+
+} // namespace
+
 StatusBar* StatusBar::systemStatusBar()
 {
-    static base::Singleton<StatusBar> bar([] { return std::shared_ptr<StatusBar>(new StatusBar()); });
-    return bar.get();
+    struct Holder {
+        base::Singleton<StatusBar> bar { [] { return std::shared_ptr<StatusBar>(new StatusBar()); } };
+        ~Holder() { g_systemStatusBarGone = true; }
+    };
+    if (g_systemStatusBarGone)
+        return nullptr;
+    static Holder holder;
+    return holder.bar.get();
 }
 
 StatusItemRef StatusBar::statusItemWithLength(double length)

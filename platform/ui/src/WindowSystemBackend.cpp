@@ -9,12 +9,18 @@
 
 namespace ui {
 
-std::shared_ptr<WindowSystemBackend> makeWindowSystemBackendFromEnvironment()
+bool environmentNamesDisplay()
 {
     const char* display = std::getenv("DISPLAY");
     const char* headless = std::getenv(kHeadlessVariable);
-    if (!display || !*display || (headless && std::string_view(headless) == "1"))
+    return display && *display && !(headless && std::string_view(headless) == "1");
+}
+
+std::shared_ptr<WindowSystemBackend> makeWindowSystemBackendFromEnvironment()
+{
+    if (!environmentNamesDisplay())
         return std::make_shared<HeadlessWindowSystem>();
+    const char* display = std::getenv("DISPLAY");
     if (auto onScreen = connectToDisplay(display))
         return onScreen;
     base::Log::warning("ui", std::string("cannot open the display ") + display + "; the windows stay off screen");

@@ -167,16 +167,19 @@ TEST_F(WindowSystemSyncTest, WithoutAReachableDisplayProgramsStayHeadless)
     struct Case {
         const char* display;
         const char* headless;
+        bool named;
     } cases[] {
-        { nullptr, nullptr },
-        { "", nullptr },
-        { ":0", "1" },
-        { "/nonexistent/socket:99", nullptr },
+        { nullptr, nullptr, false },
+        { "", nullptr, false },
+        { ":0", "1", false },
+        { "/nonexistent/socket:99", nullptr, true },
+        { "/nonexistent/socket:99", "0", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.display ? c.display : "(unset)") + " " + (c.headless ? c.headless : ""));
         base::test::ScopedEnvironment display("DISPLAY", c.display);
         base::test::ScopedEnvironment headless(kHeadlessVariable, c.headless);
+        EXPECT_EQ(environmentNamesDisplay(), c.named);
         UserPresence::setInteractive(std::nullopt);
         useWindowSystemFromEnvironment();
         EXPECT_FALSE(Application::sharedApplication()->windowSystemBackend().isOnScreen());

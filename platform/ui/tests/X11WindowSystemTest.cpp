@@ -1,6 +1,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <thread>
 #include <functional>
 
 #include "RenderingTestSupport.h"
@@ -399,6 +400,53 @@ TEST_F(X11WindowSystemTest, ATimerFallsDueWhileTheLoopWaitsOnTheConnection)
     EXPECT_EQ(loop.runMode(base::kDefaultRunLoopMode, loop.now() + base::ticksFromSeconds(10)),
               base::RunLoop::RunResult::Stopped);
     EXPECT_TRUE(fired);
+}
+
+TEST_F(X11WindowSystemTest, WorkPostedFromAnotherThreadWakesTheLoopWaitingOnTheConnection)
+{
+    base::RunLoop loop(std::make_shared<base::SteadyClock>());
+    loop.addFileDescriptorSource(ConnectionNumber(m_input), [] { });
+    bool ran = false;
+    std::thread poster([&loop, &ran] { loop.post([&loop, &ran] {
+        ran = true;
+        loop.stop();
+    }); });
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = loop.runMode(base::kDefaultRunLoopMode, loop.now() + base::ticksFromSeconds(10));
+    poster.join();
+    EXPECT_EQ(result, base::RunLoop::RunResult::Stopped);
+    EXPECT_TRUE(ran);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST_F(X11WindowSystemTest, TheFocusGoingToAnotherClientDeactivatesTheApplicationAndComingBackActivatesIt)
+{
+    // A titled window: a borderless one cannot become key.
+    auto window = makeWindow(Rect(100, 100, 200, 100));
+    ::Window ours = show(window, "focus");
+    ASSERT_TRUE(ours);
+    ::Window other = XCreateSimpleWindow(m_input, DefaultRootWindow(m_input), 400, 400, 50, 50, 0, 0, 0);
+    XMapWindow(m_input, other);
+    ASSERT_TRUE(runUntil([&] { return isViewable(other); }));
+    ASSERT_TRUE(app().isActive());
+    auto focused = [&](::Window xWindow) {
+        ::Window focus = 0;
+        int revertTo = 0;
+        XGetInputFocus(m_input, &focus, &revertTo);
+        return focus == xWindow;
+    };
+    ASSERT_TRUE(window->isKeyWindow());
+    ASSERT_TRUE(runUntil([&] { return focused(ours); })) << "the key window never had the focus";
+
+    XSetInputFocus(m_input, other, RevertToParent, CurrentTime);
+    XFlush(m_input);
+    EXPECT_TRUE(runUntil([&] { return !app().isActive(); })) << "the application stayed active";
+
+    XSetInputFocus(m_input, ours, RevertToParent, CurrentTime);
+    XFlush(m_input);
+    EXPECT_TRUE(runUntil([&] { return app().isActive(); })) << "the application stayed inactive";
+    EXPECT_TRUE(window->isKeyWindow());
+    XDestroyWindow(m_input, other);
 }
 
 } // namespace

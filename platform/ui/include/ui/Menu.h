@@ -154,6 +154,13 @@ public:
     MenuItemRef highlightedItem() const { return m_highlightedItem.lock(); }
     void highlightItem(const MenuItemRef& item);
 
+    // A person choosing in the menu bar: opens this menu, then each submenu
+    // on the path of titles in turn, and sends the last item's action when it
+    // can be chosen (enabled after validation, shown, no submenu); every menu
+    // opened closes again before the action. The item chosen, or null with
+    // `why` naming the title that is missing or cannot be chosen.
+    MenuItemRef chooseItemAtPath(const std::vector<std::string>& titles, std::string* why = nullptr);
+
 private:
     friend class MenuItem;
     friend class PopUpButton;

@@ -63,6 +63,10 @@ public:
     void flush() override { }
 };
 
+// Whether the environment names a display server for the windows (DISPLAY
+// set, VELA_HEADLESS not 1); whether it can be reached is another matter.
+bool environmentNamesDisplay();
+
 // The backend a program starts with: the display server the environment
 // names (DISPLAY) unless VELA_HEADLESS=1, else, or when it cannot be reached
 // (said on the log), the headless one.

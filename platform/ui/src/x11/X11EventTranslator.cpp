@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/KeyNames.h"
+
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -11,12 +13,6 @@ namespace ui::x11 {
 namespace {
 
 constexpr uint16_t kNoKeyCode = 0xffff;
-
-// The platform's key codes of the ANSI letters, in alphabetical order.
-constexpr std::array<uint16_t, 26> kLetterKeyCodes { 0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46,
-                                                     45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6 };
-// The platform's key codes of the digits 0 to 9.
-constexpr std::array<uint16_t, 10> kDigitKeyCodes { 29, 18, 19, 20, 21, 23, 22, 26, 28, 25 };
 
 constexpr std::array<std::pair<unsigned long, uint16_t>, 19> kNamedKeys { {
     { XK_Return, KeyCode::Return }, { XK_Tab, KeyCode::Tab }, { XK_ISO_Left_Tab, KeyCode::Tab },
@@ -31,14 +27,7 @@ constexpr std::array<std::pair<unsigned long, uint16_t>, 19> kNamedKeys { {
 // The characters the platform gives the named keys that type none in X's view.
 std::string charactersOfNamedKey(uint16_t code)
 {
-    switch (code) {
-    case KeyCode::Return: return "\r";
-    case KeyCode::KeypadEnter: return "\x03";
-    case KeyCode::Tab: return "\t";
-    case KeyCode::Delete: return "\x7f";
-    case KeyCode::Escape: return "\x1b";
-    default: return {};
-    }
+    return code == KeyCode::Space ? std::string() : KeyNames::charactersOfKey(code);
 }
 
 ModifierFlags modifierOfKey(uint16_t code)
@@ -72,12 +61,11 @@ ModifierFlags X11EventTranslator::modifiersFromState(unsigned int state)
 
 uint16_t X11EventTranslator::keyCodeFromKeySym(unsigned long keySym)
 {
-    if (keySym >= XK_a && keySym <= XK_z)
-        return kLetterKeyCodes[keySym - XK_a];
-    if (keySym >= XK_A && keySym <= XK_Z)
-        return kLetterKeyCodes[keySym - XK_A];
-    if (keySym >= XK_0 && keySym <= XK_9)
-        return kDigitKeyCodes[keySym - XK_0];
+    // Latin letters and digits have the ASCII code as key symbol.
+    const bool letterOrDigit = (keySym >= XK_a && keySym <= XK_z) || (keySym >= XK_A && keySym <= XK_Z)
+        || (keySym >= XK_0 && keySym <= XK_9);
+    if (letterOrDigit)
+        return *KeyNames::keyCodeForCharacter(static_cast<char>(keySym));
     for (const auto& [sym, code] : kNamedKeys)
         if (sym == keySym)
             return code;

@@ -346,6 +346,22 @@ void X11WindowSystem::processPendingEvents()
         XNextEvent(m_display, &event);
         handle(event);
     }
+    if (std::exchange(m_focusLeft, false))
+        deactivateUnlessFocused();
+}
+
+// The focus left one of the windows: when it went to no window of ours (not
+// merely from one of ours to another), another application is active now.
+void X11WindowSystem::deactivateUnlessFocused()
+{
+    if (!m_display)
+        return;
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    auto* app = Application::sharedApplication();
+    if (app && app->isActive() && !windowNumberFor(focus))
+        app->deactivate();
 }
 
 void X11WindowSystem::handle(XEvent& event)
@@ -364,6 +380,11 @@ void X11WindowSystem::handle(XEvent& event)
         break;
     case FocusIn:
         handleFocus(event.xfocus.window);
+        break;
+    case FocusOut:
+        // A pointer grab's or an inner window's focus changes are no leaving.
+        if (event.xfocus.mode != NotifyGrab && event.xfocus.mode != NotifyUngrab && event.xfocus.detail != NotifyInferior)
+            m_focusLeft = true;
         break;
     case MapNotify:
         // The key window takes the focus once the server shows it.
@@ -416,6 +437,9 @@ void X11WindowSystem::handleClientMessage(const XClientMessageEvent& event)
 void X11WindowSystem::handleFocus(::Window xWindow)
 {
     auto window = modelWindow(windowNumberFor(xWindow));
+    // The focus came back from another application.
+    if (auto* app = Application::sharedApplication(); app && window && !app->isActive())
+        app->activateIgnoringOtherApps(true);
     if (window && !window->isKeyWindow() && window->canBecomeKeyWindow())
         window->makeKeyWindow();
 }

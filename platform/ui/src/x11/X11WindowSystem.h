@@ -62,6 +62,7 @@ private:
     void handleConfigure(const XConfigureEvent& event);
     void handleClientMessage(const XClientMessageEvent& event);
     void handleFocus(::Window xWindow);
+    void deactivateUnlessFocused();
     void dispatchInput(XEvent& event, int windowNumber);
     void keepAboveOwner(const Window& window, ::Window xWindow);
     void removeDecorations(::Window xWindow);
@@ -84,6 +85,7 @@ private:
     Time m_lastClickTime { 0 };
     unsigned int m_lastClickButton { 0 };
     int m_clicks { 0 };
+    bool m_focusLeft { false };
 };
 
 } // namespace ui::x11

@@ -1,8 +1,8 @@
 #include "ui/test/UITest.h"
 
-#include "ui/Box.h"
-#include "ui/Button.h"
+#include "ui/SyntheticEvents.h"
 #include "ui/UserPresence.h"
+#include "ui/ViewSearch.h"
 
 namespace ui::test {
 
@@ -42,8 +42,7 @@ EventRef UITest::sendMouse(const WindowRef& window, EventType type, Point locati
 
 void UITest::click(const WindowRef& window, Point location, int clickCount)
 {
-    sendMouse(window, EventType::LeftMouseDown, location, clickCount);
-    sendMouse(window, EventType::LeftMouseUp, location, clickCount);
+    SyntheticEvents::click(window, location, clickCount);
 }
 
 EventRef UITest::sendKey(const WindowRef& window, uint16_t keyCode, std::string characters, ModifierFlags flags,
@@ -63,51 +62,18 @@ EventRef UITest::sendScroll(const WindowRef& window, Point location, double delt
 
 void UITest::clickView(const ViewRef& view, int clickCount)
 {
-    auto window = view ? view->window() : nullptr;
-    if (!window) {
+    if (!view || !SyntheticEvents::clickView(*view, clickCount))
         ADD_FAILURE() << "clickView: the view is in no window";
-        return;
-    }
-    // A view partly scrolled or clipped away is clicked where it shows.
-    const Rect visible = view->visibleRect();
-    const Rect target = visible.isEmpty() ? view->bounds() : visible;
-    click(window, view->convertPointToView({ target.midX(), target.midY() }, nullptr), clickCount);
 }
-
-namespace {
-
-std::optional<std::string> titleOf(const View& view)
-{
-    if (auto* button = dynamic_cast<const Button*>(&view))
-        return button->title();
-    if (auto* box = dynamic_cast<const Box*>(&view))
-        return box->title();
-    return std::nullopt;
-}
-
-ViewRef findInTree(const ViewRef& view, const std::function<bool(const View&)>& accept)
-{
-    if (accept(*view))
-        return view;
-    for (const auto& subview : view->subviews())
-        if (auto found = findInTree(subview, accept))
-            return found;
-    return nullptr;
-}
-
-} // namespace
 
 bool UITest::matches(const View& view, const ViewMatch& match)
 {
-    if (match.identifier && view.identifier() != *match.identifier)
-        return false;
-    return !match.title || titleOf(view) == match.title;
+    return ViewSearch::matches(view, ViewQuery { match.identifier, match.title, std::nullopt, std::nullopt });
 }
 
 ViewRef UITest::findViewWhere(const WindowRef& window, const std::function<bool(const View&)>& accept)
 {
-    auto content = window ? window->contentView() : nullptr;
-    return content ? findInTree(content, accept) : nullptr;
+    return ViewSearch::find(window, accept);
 }
 
 } // namespace ui::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+class SimBusinessLayer;
+class SimUser;
+
+// A believable meeting for demos and scenarios: the local user and named
+// participants with audio and video states, joining, leaving and taking
+// turns as the active speaker, each told to the in-meeting sink as the
+// conference module tells it.
+class SimMeetingRoster {
+public:
+    // The meeting's number as the title shows it.
+    static constexpr const char* kMeetingNumber = "4155550123";
+
+    // A participant's name by their place in the roster (0 first); names
+    // repeat with a number after the list's length.
+    static std::string participantName(uint32_t index);
+
+    // The local user joins a meeting of `participants` others, whose ids
+    // follow `myUserId`; every third has video off, every fifth is muted.
+    // Tells the sink in one roster event; false when no sink is there.
+    static bool joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants);
+    static bool participantJoins(SimBusinessLayer& business, uint32_t userId, const std::string& name, bool video,
+                                 bool muted);
+    static bool participantLeaves(SimBusinessLayer& business, uint32_t userId);
+    // The participant speaks: the active speaker (and active video) moves to them.
+    static bool activeSpeaker(SimBusinessLayer& business, uint32_t userId);
+
+private:
+    static SimUser& addParticipant(SimBusinessLayer& business, uint32_t userId, const std::string& name, bool video,
+                                   bool muted);
+};
+
+} // namespace sim

@@ -1,0 +1,100 @@
+#include "sim/SimMeetingRoster.h"
+
+#include <array>
+#include <vector>
+
+#include "business/IQorConfContext.h"
+#include "business/IQorUser.h"
+#include "business/ConfUIRecords.h"
+#include "business/QorConfRecords.h"
+#include "sim/SimBusinessLayer.h"
+#include "sim/SimUser.h"
+#include "sim/SimVideo.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::array<const char*, 30> kRosterNames {
+    "Ada Okafor",     "Bruno Salas",   "Chen Wei",      "Dana Novak",     "Elif Demir",    "Farid Haddad",
+    "Grace Mensah",   "Hiro Tanaka",   "Ines Duarte",   "Jonas Berg",     "Kavya Rao",     "Liam Byrne",
+    "Maya Cohen",     "Nils Eriksen",  "Olga Petrova",  "Pablo Ortiz",    "Qi Zhang",      "Rosa Marino",
+    "Samir Khan",     "Tara Singh",    "Uma Patel",     "Victor Dubois",  "Wen Li",        "Ximena Ruiz",
+    "Yusuf Aydin",    "Zoe Martin",    "Amara Diallo",  "Ben Fischer",    "Carla Rossi",   "Dev Malhotra",
+};
+
+// The roster event the conference module sends for joins and leaves.
+constexpr uint32_t kRosterEvent = 2;
+constexpr uint32_t kJoined = 1;
+constexpr uint32_t kLeft = 3;
+// The user events of a new active speaker: their video, then their audio.
+constexpr uint32_t kActiveVideoEvent = 10;
+constexpr uint32_t kActiveAudioEvent = 12;
+// The local user's participant ID in the meeting, as the window's title shows it.
+constexpr uint32_t kMyParticipantId = 16;
+
+} // namespace
+
+std::string SimMeetingRoster::participantName(uint32_t index)
+{
+    const std::string name = kRosterNames[index % kRosterNames.size()];
+    const uint32_t round = index / static_cast<uint32_t>(kRosterNames.size());
+    return round ? name + " " + std::to_string(round + 1) : name;
+}
+
+SimUser& SimMeetingRoster::addParticipant(SimBusinessLayer& business, uint32_t userId, const std::string& name,
+                                          bool video, bool muted)
+{
+    SimUser& user = business.confApp().addUser(userId);
+    auto& info = user.info();
+    info.screenName = Qor::CStringT<char>(name.c_str());
+    info.videoStatus.hasSource = 1;
+    info.videoStatus.isSending = video ? 1 : 0;
+    info.audioStatus.isMuted = muted;
+    return user;
+}
+
+bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants)
+{
+    auto& conf = business.confApp();
+    conf.confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>(kMeetingNumber));
+    conf.confContext().setMyDisplayName("You");
+    // A computer that can show the gallery and a second monitor.
+    conf.video().setPerformance(SimVideo::Performance { 1, 1, 1 });
+    SimUser& me = conf.setMyUserId(myUserId);
+    me.info().screenName = Qor::CStringT<char>("You");
+    me.info().host = true;
+    me.answers().set(&IQorUser::GetAttendeeId, kMyParticipantId);
+    std::vector<QorRosterChange_s> changes { { myUserId, kJoined } };
+    for (uint32_t i = 0; i < participants; ++i) {
+        const uint32_t userId = myUserId + 1 + i;
+        addParticipant(business, userId, participantName(i), i % 3 != 2, i % 5 == 4);
+        changes.push_back({ userId, kJoined });
+    }
+    return business.raiseRosterEvent(kRosterEvent, changes);
+}
+
+bool SimMeetingRoster::participantJoins(SimBusinessLayer& business, uint32_t userId, const std::string& name,
+                                        bool video, bool muted)
+{
+    addParticipant(business, userId, name, video, muted);
+    return business.raiseRosterEvent(kRosterEvent, { { userId, kJoined } });
+}
+
+bool SimMeetingRoster::participantLeaves(SimBusinessLayer& business, uint32_t userId)
+{
+    business.confApp().removeUser(userId);
+    return business.raiseRosterEvent(kRosterEvent, { { userId, kLeft } });
+}
+
+bool SimMeetingRoster::activeSpeaker(SimBusinessLayer& business, uint32_t userId)
+{
+    auto& conf = business.confApp();
+    if (SimUser* user = conf.user(userId)) {
+        conf.setActiveSpeakerName(user->info().screenName);
+        user->info().audioStatus.isTalking = true;
+    }
+    return business.raiseUserEvent(kActiveVideoEvent, userId) && business.raiseUserEvent(kActiveAudioEvent, userId);
+}
+
+} // namespace sim

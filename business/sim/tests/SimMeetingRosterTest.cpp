@@ -1,0 +1,114 @@
+#include "sim/SimMeetingRoster.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "business/ConfUIRecords.h"
+#include "business/IQorConfContext.h"
+#include "sim/SimUser.h"
+#include "sim/SimVideo.h"
+#include "sim/test/BusinessTest.h"
+
+namespace sim {
+namespace {
+
+// An in-meeting sink that writes down the roster and user events it hears.
+class RosterSink final : public IQorConfUIAPI {
+public:
+    int OnRosterEvent(uint32_t event, const QorRosterChange_s* const* list, uint32_t count) override
+    {
+        std::string text = "roster " + std::to_string(event) + ":";
+        for (uint32_t i = 0; list && *list && i < count; ++i)
+            text += " " + std::to_string((*list)[i].userId) + "/" + std::to_string((*list)[i].changeCode);
+        heard.push_back(text);
+        return 0;
+    }
+    int OnUserEvent(uint32_t event, uint32_t value) override
+    {
+        heard.push_back("user " + std::to_string(event) + " " + std::to_string(value));
+        return 1;
+    }
+    std::vector<std::string> heard;
+};
+
+class SimMeetingRosterTest : public test::BusinessTest {
+protected:
+    void SetUp() override
+    {
+        BusinessTest::SetUp();
+        layer().setConfUISink(&sink);
+    }
+    void TearDown() override
+    {
+        layer().setConfUISink(nullptr);
+        BusinessTest::TearDown();
+    }
+
+    SimConfApp& conf() { return layer().confApp(); }
+    RosterSink sink;
+};
+
+TEST_F(SimMeetingRosterTest, JoiningAMeetingGivesTheLocalUserAndNamedParticipantsInOneRosterEvent)
+{
+    ASSERT_TRUE(SimMeetingRoster::joinMeeting(layer(), 100, 30));
+
+    ASSERT_EQ(sink.heard.size(), 1u);
+    EXPECT_TRUE(sink.heard[0].starts_with("roster 2: 100/1 101/1 102/1")) << sink.heard[0];
+    EXPECT_TRUE(sink.heard[0].ends_with(" 130/1")) << sink.heard[0];
+    EXPECT_EQ(conf().GetUserList()->GetUserCount(), 31);
+    EXPECT_EQ(conf().GetUserList()->GetMySelf()->GetUserId(), 100u);
+    EXPECT_EQ(conf().GetConfContext()->GetMeetingNumber().str(), SimMeetingRoster::kMeetingNumber);
+    int32_t gallery = 0;
+    EXPECT_NE(conf().video().CheckVideoPerformance(&gallery, nullptr, nullptr), 0);
+    EXPECT_EQ(gallery, 1) << "a computer that can show the gallery";
+    // Names, with video and audio states that vary across the roster.
+    struct Case {
+        uint32_t userId;
+        const char* name;
+        bool sendsVideo;
+        bool muted;
+    };
+    const Case cases[] = {
+        { 101, "Ada Okafor", true, false },
+        { 103, "Chen Wei", false, false },
+        { 105, "Elif Demir", true, true },
+        { 130, "Dev Malhotra", false, true },
+    };
+    for (const auto& c : cases) {
+        SimUser* user = conf().user(c.userId);
+        ASSERT_TRUE(user) << c.userId;
+        EXPECT_EQ(user->GetScreenName().str(), c.name);
+        EXPECT_EQ(user->GetVideoStatus()->isSending != 0, c.sendsVideo) << c.name;
+        EXPECT_EQ(user->GetAudioStatus()->isMuted, c.muted) << c.name;
+    }
+}
+
+TEST_F(SimMeetingRosterTest, ParticipantsJoinLeaveAndSpeakAsTheSinkHearsIt)
+{
+    SimMeetingRoster::joinMeeting(layer(), 100, 2);
+    sink.heard.clear();
+
+    EXPECT_TRUE(SimMeetingRoster::participantJoins(layer(), 200, "Priya Nair", false, true));
+    EXPECT_TRUE(SimMeetingRoster::activeSpeaker(layer(), 200));
+    EXPECT_TRUE(SimMeetingRoster::participantLeaves(layer(), 101));
+
+    EXPECT_EQ(sink.heard, (std::vector<std::string> { "roster 2: 200/1", "user 10 200", "user 12 200", "roster 2: 101/3" }));
+    EXPECT_EQ(conf().user(200)->GetScreenName().str(), "Priya Nair");
+    EXPECT_TRUE(conf().user(200)->GetAudioStatus()->isTalking);
+    EXPECT_FALSE(conf().user(101)) << "a participant who left is no member";
+    EXPECT_EQ(conf().GetUserList()->GetUserCount(), 3);
+}
+
+TEST_F(SimMeetingRosterTest, NamesRepeatWithANumberPastTheListAndNothingIsToldWithoutASink)
+{
+    EXPECT_EQ(SimMeetingRoster::participantName(0), "Ada Okafor");
+    EXPECT_EQ(SimMeetingRoster::participantName(30), "Ada Okafor 2");
+    EXPECT_EQ(SimMeetingRoster::participantName(61), "Bruno Salas 3");
+    layer().setConfUISink(nullptr);
+    EXPECT_FALSE(SimMeetingRoster::activeSpeaker(layer(), 12345)) << "no sink, and an unknown user";
+}
+
+} // namespace
+} // namespace sim

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/ScenarioStep.h"
+
+namespace host {
+
+// Takes a scenario's user actions on the application's windows as a person
+// would: clicks go to a view's centre through the window's hit-testing, keys
+// through the application's key handling, menu choices through the main
+// menu's validation. An action that cannot be taken (no such window, view or
+// menu item; a view that is hidden or covered where the click would land)
+// fails with a line naming what it looked for. An armed answer stays until
+// the next alert runs or the object goes.
+class UserActions {
+public:
+    UserActions();
+    ~UserActions();
+    UserActions(const UserActions&) = delete;
+    UserActions& operator=(const UserActions&) = delete;
+
+    StepOutcome perform(const UserAction& action);
+
+private:
+    StepOutcome click(const UserAction& action);
+    StepOutcome pressKey(const UserAction& action);
+    StepOutcome chooseMenuItem(const UserAction& action);
+    StepOutcome resizeOrMove(const UserAction& action);
+    StepOutcome armAnswer(const UserAction& action);
+
+    // The button title the next alert is answered with, shared with the
+    // alert script.
+    std::shared_ptr<std::optional<std::string>> m_answer;
+    bool m_answersAlerts { false };
+};
+
+} // namespace host

@@ -1,0 +1,169 @@
+#include "host/ScenarioChecks.h"
+
+#include <algorithm>
+
+#include "ScreenWindows.h"
+#include "base/Notification.h"
+#include "sim/CallLog.h"
+#include "ui/Button.h"
+#include "ui/Control.h"
+#include "ui/View.h"
+#include "ui/ViewSearch.h"
+#include "ui/Window.h"
+
+namespace host {
+
+namespace {
+
+// Past this many items a list of what was seen is cut short.
+constexpr size_t kSeenListLength = 8;
+
+StepOutcome failedCheck(std::string text) { return { false, std::move(text) }; }
+
+std::string seenList(const std::vector<std::string>& items)
+{
+    if (items.empty())
+        return "none";
+    std::string text;
+    const size_t shown = std::min(items.size(), kSeenListLength);
+    for (size_t i = items.size() - shown; i < items.size(); ++i)
+        text += (text.empty() ? "" : ", ") + items[i];
+    return items.size() > shown ? "... " + text : text;
+}
+
+const char* stateWord(ui::ControlState state)
+{
+    switch (state) {
+    case ui::ControlState::On: return "on";
+    case ui::ControlState::Off: return "off";
+    case ui::ControlState::Mixed: return "mixed";
+    }
+    return "?";
+}
+
+// The view's properties a check can name, as "title 'Mute', state off, enabled, shown".
+std::string describeViewState(const ui::View& view)
+{
+    std::string text;
+    if (auto title = ui::ViewSearch::titleOf(view))
+        text += "title '" + *title + "', ";
+    if (auto* button = dynamic_cast<const ui::Button*>(&view))
+        text += std::string("state ") + stateWord(button->state()) + ", ";
+    if (auto* control = dynamic_cast<const ui::Control*>(&view))
+        text += control->isEnabled() ? "enabled, " : "disabled, ";
+    return text + (view.isHiddenOrHasHiddenAncestor() ? "hidden" : "shown");
+}
+
+bool viewIsAsExpected(const ui::View& view, const Expectation& expectation)
+{
+    if (expectation.title && ui::ViewSearch::titleOf(view) != expectation.title)
+        return false;
+    auto* button = dynamic_cast<const ui::Button*>(&view);
+    if (expectation.state && (!button || button->state() != *expectation.state))
+        return false;
+    auto* control = dynamic_cast<const ui::Control*>(&view);
+    if (expectation.enabled && (!control || control->isEnabled() != *expectation.enabled))
+        return false;
+    return !expectation.hidden || view.isHiddenOrHasHiddenAncestor() == *expectation.hidden;
+}
+
+std::string describeExpectedState(const Expectation& expectation)
+{
+    std::string text;
+    if (expectation.title)
+        text += "title '" + *expectation.title + "', ";
+    if (expectation.state)
+        text += std::string("state ") + stateWord(*expectation.state) + ", ";
+    if (expectation.enabled)
+        text += *expectation.enabled ? "enabled, " : "disabled, ";
+    if (expectation.hidden)
+        text += *expectation.hidden ? "hidden, " : "shown, ";
+    return text.empty() ? "there" : text.substr(0, text.size() - 2);
+}
+
+} // namespace
+
+ScenarioChecks::ScenarioChecks(const sim::CallLog& calls)
+    : m_calls(calls)
+    , m_firstCall(calls.size())
+{
+    // The empty name observes every name.
+    m_subscriptions.observe("", nullptr, [this](const base::Notification& notification) {
+        m_notifications.push_back(notification.name());
+    });
+}
+
+void ScenarioChecks::stepTaken()
+{
+    m_firstCall = m_calls.size();
+    m_notifications.clear();
+}
+
+StepOutcome ScenarioChecks::check(const Expectation& expectation) const
+{
+    using Kind = Expectation::Kind;
+    switch (expectation.kind) {
+    case Kind::Notification: return checkNotification(expectation);
+    case Kind::Call: return checkCall(expectation);
+    case Kind::WindowShown:
+    case Kind::WindowClosed: return checkWindow(expectation);
+    case Kind::View: return checkView(expectation);
+    }
+    return failedCheck("unknown check");
+}
+
+StepOutcome ScenarioChecks::checkNotification(const Expectation& expectation) const
+{
+    const std::string& name = expectation.notification;
+    if (std::find(m_notifications.begin(), m_notifications.end(), name) != m_notifications.end())
+        return { true, "sees notification " + name };
+    return failedCheck("expected notification " + name + " but saw: " + seenList(m_notifications));
+}
+
+StepOutcome ScenarioChecks::checkCall(const Expectation& expectation) const
+{
+    const std::string what = expectation.interfaceName + "::" + expectation.operationName;
+    const auto entries = m_calls.entries();
+    std::vector<std::string> seen;
+    for (size_t i = std::min(m_firstCall, entries.size()); i < entries.size(); ++i) {
+        const auto& call = entries[i];
+        if (call.key == expectation.operation
+            && (!expectation.arguments || call.arguments.find(*expectation.arguments) != std::string::npos))
+            return { true, "sees business call " + call.text() };
+        if (call.interfaceName == expectation.interfaceName)
+            seen.push_back(call.text());
+    }
+    const std::string with = expectation.arguments ? " with arguments containing \"" + *expectation.arguments + "\"" : "";
+    return failedCheck("expected business call " + what + with + " but saw on " + expectation.interfaceName + ": "
+                       + seenList(seen));
+}
+
+StepOutcome ScenarioChecks::checkWindow(const Expectation& expectation) const
+{
+    auto window = ScreenWindows::titled(expectation.window);
+    if (expectation.kind == Expectation::Kind::WindowShown) {
+        if (window)
+            return { true, "sees window " + ScreenWindows::describe(*window) + " on screen" };
+        return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
+    }
+    if (!window)
+        return { true, "sees window '" + expectation.window + "' closed" };
+    return failedCheck("expected window '" + expectation.window + "' closed but it is on screen");
+}
+
+StepOutcome ScenarioChecks::checkView(const Expectation& expectation) const
+{
+    auto window = ScreenWindows::titled(expectation.window);
+    if (!window)
+        return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
+    const std::string what = expectation.view.description() + " in window '" + expectation.window + "'";
+    auto view = ui::ViewSearch::find(window, expectation.view);
+    if (!view)
+        return failedCheck("expected " + what + " but there is none");
+    if (!viewIsAsExpected(*view, expectation))
+        return failedCheck("expected " + what + " " + describeExpectedState(expectation) + " but saw "
+                           + describeViewState(*view));
+    return { true, "sees " + what + " " + describeExpectedState(expectation) };
+}
+
+} // namespace host

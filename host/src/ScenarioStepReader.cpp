@@ -1,0 +1,223 @@
+#include "ScenarioStepReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "ScenarioJson.h"
+#include "sim/RecordedOperations.h"
+#include "ui/KeyNames.h"
+
+namespace host {
+
+using namespace scenario_json;
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ui::ModifierFlags>, 4> kModifierWords { {
+    { "shift", ui::Modifier::Shift },
+    { "control", ui::Modifier::Control },
+    { "option", ui::Modifier::Option },
+    { "command", ui::Modifier::Command },
+} };
+
+ui::ViewQuery readViewQuery(const base::Dictionary& json, const std::string& where)
+{
+    const base::Value* view = member(json, "view");
+    if (!view || !view->dictionary())
+        fail(where + "\"view\" must be an object naming the view by \"identifier\", \"title\", \"class\" and/or \"tag\"");
+    const base::Dictionary& fields = *view->dictionary();
+    requireKnownKeys(fields, { "identifier", "title", "class", "tag" }, where + "view: ");
+    ui::ViewQuery query { optionalText(fields, "identifier", where), optionalText(fields, "title", where),
+                          optionalText(fields, "class", where), std::nullopt };
+    if (const base::Value* tag = member(fields, "tag")) {
+        const double number = tag->isNumber() ? tag->doubleValue() : 0.5;
+        const bool whole = std::isfinite(number) && std::floor(number) == number && std::abs(number) < 1e9;
+        if (!whole)
+            fail(where + "\"tag\" must be a whole number");
+        query.tag = static_cast<long>(tag->doubleValue());
+    }
+    if (!query.identifier && !query.title && !query.className && !query.tag)
+        fail(where + "\"view\" names no \"identifier\", \"title\", \"class\" or \"tag\"");
+    return query;
+}
+
+std::vector<std::string> readTexts(const base::Dictionary& json, std::string_view key, const std::string& where)
+{
+    const base::Value* list = member(json, key);
+    if (!list)
+        return {};
+    if (!list->array())
+        fail(where + "\"" + std::string(key) + "\" must be a list of texts");
+    std::vector<std::string> texts;
+    for (const auto& item : *list->array()) {
+        if (!item.isString() || item.string()->empty())
+            fail(where + "\"" + std::string(key) + "\" must be a list of texts");
+        texts.push_back(*item.string());
+    }
+    return texts;
+}
+
+void readModifiers(const base::Dictionary& json, UserAction& action, const std::string& where)
+{
+    for (const auto& word : readTexts(json, "modifiers", where)) {
+        auto found = std::find_if(kModifierWords.begin(), kModifierWords.end(),
+                                  [&](const auto& entry) { return entry.first == word; });
+        if (found == kModifierWords.end())
+            fail(where + "unknown modifier \"" + word + "\" (known: shift, control, option, command)");
+        action.modifiers |= found->second;
+        action.keyText += std::string(1, char(std::toupper(word[0]))) + word.substr(1) + "+";
+    }
+}
+
+void readKey(const base::Dictionary& json, UserAction& action, const std::string& where)
+{
+    requireKnownKeys(json, { "time", "do", "window", "key", "modifiers" }, where);
+    action.window = requiredText(json, "window", where);
+    const std::string key = requiredText(json, "key", where);
+    const auto code = key.size() == 1 ? ui::KeyNames::keyCodeForCharacter(key[0]) : ui::KeyNames::keyCodeNamed(key);
+    if (!code)
+        fail(where + "unknown key \"" + key + "\" (a letter, a digit or Return, Tab, Space, Delete, Escape, Enter, "
+                     "ForwardDelete, Left, Right, Down, Up)");
+    readModifiers(json, action, where);
+    action.keyCode = *code;
+    const bool shifted = action.modifiers & ui::Modifier::Shift;
+    action.characters = key.size() == 1 ? std::string(1, char(shifted ? std::toupper(key[0]) : std::tolower(key[0])))
+                                        : ui::KeyNames::charactersOfKey(*code);
+    action.keyText += key;
+}
+
+void readActionFields(const base::Dictionary& json, UserAction& action, const std::string& where)
+{
+    using Kind = UserAction::Kind;
+    switch (action.kind) {
+    case Kind::Click:
+        requireKnownKeys(json, { "time", "do", "window", "view" }, where);
+        action.window = requiredText(json, "window", where);
+        action.view = readViewQuery(json, where);
+        break;
+    case Kind::Key: readKey(json, action, where); break;
+    case Kind::Menu:
+        requireKnownKeys(json, { "time", "do", "path" }, where);
+        action.menuPath = readTexts(json, "path", where);
+        if (action.menuPath.empty())
+            fail(where + "has no \"path\" of menu titles");
+        break;
+    case Kind::Resize:
+    case Kind::Move: {
+        const bool resize = action.kind == Kind::Resize;
+        requireKnownKeys(json, { "time", "do", "window", resize ? "width" : "x", resize ? "height" : "y" }, where);
+        action.window = requiredText(json, "window", where);
+        (resize ? action.width : action.x) = requiredPoints(json, resize ? "width" : "x", where);
+        (resize ? action.height : action.y) = requiredPoints(json, resize ? "height" : "y", where);
+        if (resize && (action.width <= 0 || action.height <= 0))
+            fail(where + "a window's size must be positive");
+        break;
+    }
+    case Kind::Answer:
+        requireKnownKeys(json, { "time", "do", "button" }, where);
+        action.button = requiredText(json, "button", where);
+        break;
+    }
+}
+
+std::optional<ui::ControlState> readState(const base::Dictionary& json, const std::string& where)
+{
+    auto word = optionalText(json, "state", where);
+    if (!word)
+        return std::nullopt;
+    if (*word == "on")
+        return ui::ControlState::On;
+    if (*word == "off")
+        return ui::ControlState::Off;
+    if (*word == "mixed")
+        return ui::ControlState::Mixed;
+    fail(where + "\"state\" must be \"on\", \"off\" or \"mixed\"");
+}
+
+void readCall(const base::Dictionary& json, Expectation& expectation, const std::string& where)
+{
+    requireKnownKeys(json, { "time", "expect", "interface", "operation", "args" }, where);
+    expectation.interfaceName = requiredText(json, "interface", where);
+    expectation.operationName = requiredText(json, "operation", where);
+    expectation.arguments = optionalText(json, "args", where);
+    for (const auto& info : sim::RecordedOperations::all()) {
+        if (info.table == expectation.interfaceName && info.name == expectation.operationName) {
+            expectation.operation = info.key;
+            return;
+        }
+    }
+    fail(where + "the business layer records no operation " + expectation.interfaceName
+         + "::" + expectation.operationName);
+}
+
+void readExpectationFields(const base::Dictionary& json, Expectation& expectation, const std::string& where)
+{
+    using Kind = Expectation::Kind;
+    switch (expectation.kind) {
+    case Kind::Notification:
+        requireKnownKeys(json, { "time", "expect", "name" }, where);
+        expectation.notification = requiredText(json, "name", where);
+        break;
+    case Kind::Call: readCall(json, expectation, where); break;
+    case Kind::WindowShown:
+    case Kind::WindowClosed:
+        requireKnownKeys(json, { "time", "expect", "window" }, where);
+        expectation.window = requiredText(json, "window", where);
+        break;
+    case Kind::View:
+        requireKnownKeys(json, { "time", "expect", "window", "view", "title", "state", "enabled", "hidden" }, where);
+        expectation.window = requiredText(json, "window", where);
+        expectation.view = readViewQuery(json, where);
+        expectation.title = optionalText(json, "title", where);
+        expectation.state = readState(json, where);
+        expectation.enabled = optionalFlag(json, "enabled", where);
+        expectation.hidden = optionalFlag(json, "hidden", where);
+        break;
+    }
+}
+
+} // namespace
+
+UserAction readUserAction(const base::Dictionary& json, const std::string& where)
+{
+    static constexpr std::array<std::pair<std::string_view, UserAction::Kind>, 6> kinds { {
+        { "click", UserAction::Kind::Click },
+        { "key", UserAction::Kind::Key },
+        { "menu", UserAction::Kind::Menu },
+        { "resize", UserAction::Kind::Resize },
+        { "move", UserAction::Kind::Move },
+        { "answer", UserAction::Kind::Answer },
+    } };
+    const std::string word = requiredText(json, "do", where);
+    auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
+    if (found == kinds.end())
+        fail(where + "unknown action \"" + word + "\" (known: click, key, menu, resize, move, answer)");
+    UserAction action;
+    action.kind = found->second;
+    readActionFields(json, action, where);
+    return action;
+}
+
+Expectation readExpectation(const base::Dictionary& json, const std::string& where)
+{
+    static constexpr std::array<std::pair<std::string_view, Expectation::Kind>, 5> kinds { {
+        { "notification", Expectation::Kind::Notification },
+        { "call", Expectation::Kind::Call },
+        { "window shown", Expectation::Kind::WindowShown },
+        { "window closed", Expectation::Kind::WindowClosed },
+        { "view", Expectation::Kind::View },
+    } };
+    const std::string word = requiredText(json, "expect", where);
+    auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
+    if (found == kinds.end())
+        fail(where + "unknown check \"" + word + "\" (known: notification, call, window shown, window closed, view)");
+    Expectation expectation;
+    expectation.kind = found->second;
+    readExpectationFields(json, expectation, where);
+    return expectation;
+}
+
+} // namespace host

@@ -1,0 +1,153 @@
+#include "host/UserActions.h"
+
+#include "ScreenWindows.h"
+#include "ui/Alert.h"
+#include "ui/Application.h"
+#include "ui/Menu.h"
+#include "ui/SyntheticEvents.h"
+#include "ui/View.h"
+#include "ui/ViewSearch.h"
+#include "ui/Window.h"
+
+namespace host {
+
+namespace {
+
+StepOutcome failedAction(std::string text) { return { false, std::move(text) }; }
+
+std::string inWindow(const std::string& title) { return " in window '" + title + "'"; }
+
+StepOutcome missingWindow(const std::string& title)
+{
+    return failedAction("no window '" + title + "' on screen (on screen: " + ScreenWindows::titles() + ")");
+}
+
+// Why a click at the view's centre would not reach it; empty when it would.
+std::string whyUnreachable(const ui::View& view)
+{
+    if (view.isHiddenOrHasHiddenAncestor())
+        return "is hidden";
+    auto window = view.window();
+    auto content = window ? window->contentView() : nullptr;
+    if (!content)
+        return "is in no window";
+    const ui::Rect visible = view.visibleRect();
+    if (visible.isEmpty())
+        return "shows no part of itself";
+    const ui::Point centre = view.convertPointToView({ visible.midX(), visible.midY() }, nullptr);
+    // The window hit-tests its content view with the point in its base coordinates.
+    auto hit = content->hitTest(centre);
+    for (auto ancestor = hit; ancestor; ancestor = ancestor->superview())
+        if (ancestor.get() == &view)
+            return {};
+    return "is covered by " + (hit ? ui::ViewSearch::classNameOf(*hit) : std::string("nothing that takes clicks"));
+}
+
+// The code of the alert's button with the title; the first button's when none has it.
+ui::ModalResponse alertAnswer(ui::Alert& alert, const std::string& title)
+{
+    const auto& buttons = alert.buttons();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->title() == title)
+            return ui::kAlertFirstButtonReturn + static_cast<ui::ModalResponse>(i);
+    return ui::kAlertFirstButtonReturn;
+}
+
+} // namespace
+
+UserActions::UserActions()
+    : m_answer(std::make_shared<std::optional<std::string>>())
+{
+}
+
+UserActions::~UserActions()
+{
+    if (m_answersAlerts)
+        ui::Alert::setScript({});
+}
+
+StepOutcome UserActions::perform(const UserAction& action)
+{
+    using Kind = UserAction::Kind;
+    switch (action.kind) {
+    case Kind::Click: return click(action);
+    case Kind::Key: return pressKey(action);
+    case Kind::Menu: return chooseMenuItem(action);
+    case Kind::Resize:
+    case Kind::Move: return resizeOrMove(action);
+    case Kind::Answer: return armAnswer(action);
+    }
+    return failedAction("unknown action");
+}
+
+StepOutcome UserActions::click(const UserAction& action)
+{
+    auto window = ScreenWindows::titled(action.window);
+    if (!window)
+        return missingWindow(action.window);
+    auto view = ui::ViewSearch::find(window, action.view);
+    const std::string what = action.view.description() + inWindow(action.window);
+    if (!view)
+        return failedAction("no " + what);
+    if (auto why = whyUnreachable(*view); !why.empty())
+        return failedAction("cannot click " + what + ": it " + why);
+    ui::SyntheticEvents::clickView(*view);
+    return { true, "user clicks " + what };
+}
+
+StepOutcome UserActions::pressKey(const UserAction& action)
+{
+    auto window = ScreenWindows::titled(action.window);
+    if (!window)
+        return missingWindow(action.window);
+    ui::SyntheticEvents::pressKey(window, action.keyCode, action.characters, action.modifiers);
+    return { true, "user presses " + action.keyText + inWindow(action.window) };
+}
+
+StepOutcome UserActions::chooseMenuItem(const UserAction& action)
+{
+    std::string path;
+    for (const auto& title : action.menuPath)
+        path += (path.empty() ? "" : " > ") + title;
+    auto* application = ui::Application::sharedApplication();
+    auto menu = application ? application->mainMenu() : nullptr;
+    if (!menu)
+        return failedAction("cannot choose " + path + ": the application has no main menu");
+    std::string why;
+    if (!menu->chooseItemAtPath(action.menuPath, &why))
+        return failedAction("cannot choose " + path + ": " + why);
+    return { true, "user chooses " + path + " in the menu bar" };
+}
+
+StepOutcome UserActions::resizeOrMove(const UserAction& action)
+{
+    auto window = ScreenWindows::titled(action.window);
+    if (!window)
+        return missingWindow(action.window);
+    if (action.kind == UserAction::Kind::Move) {
+        window->moveByUser({ action.x, action.y });
+        return { true, "user moves window '" + action.window + "' to " + std::to_string(int(action.x)) + ", "
+                           + std::to_string(int(action.y)) };
+    }
+    window->resizeByUser({ action.width, action.height });
+    return { true, "user resizes window " + ScreenWindows::describe(*window) };
+}
+
+StepOutcome UserActions::armAnswer(const UserAction& action)
+{
+    *m_answer = action.button;
+    m_answersAlerts = true;
+    // The script answers every alert; once the armed answer is used, the
+    // first (default) button answers, as it does for a person pressing Return.
+    std::weak_ptr<std::optional<std::string>> armed = m_answer;
+    ui::Alert::setScript([armed](ui::Alert& alert) {
+        auto answer = armed.lock();
+        const std::string title = answer && answer->has_value() ? **answer : std::string();
+        if (answer)
+            answer->reset();
+        return alertAnswer(alert, title);
+    });
+    return { true, "user will answer the next alert with '" + action.button + "'" };
+}
+
+} // namespace host

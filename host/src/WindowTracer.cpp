@@ -1,0 +1,35 @@
+#include "host/WindowTracer.h"
+
+#include "ScreenWindows.h"
+#include "ui/Application.h"
+#include "ui/Window.h"
+
+namespace host {
+
+WindowTracer::WindowTracer(Transcript& transcript)
+    : m_transcript(transcript)
+{
+    m_subscriptions.onRunLoopActivity(base::RunLoop::Activity::EndOfPass, [this] { update(); });
+}
+
+void WindowTracer::update()
+{
+    auto* application = ui::Application::sharedApplication();
+    std::map<int, Seen> now;
+    for (const auto& window : application ? application->orderedWindows() : std::vector<ui::WindowRef> {})
+        if (window->isVisible())
+            now[window->windowNumber()] = { window->title(), ScreenWindows::sizeOf(*window) };
+    for (const auto& [number, seen] : m_onScreen)
+        if (!now.contains(number))
+            m_transcript.add("screen", "window '" + seen.title + "' closed");
+    for (const auto& [number, seen] : now) {
+        auto before = m_onScreen.find(number);
+        if (before == m_onScreen.end())
+            m_transcript.add("screen", "window '" + seen.title + "' shown " + seen.size);
+        else if (before->second.size != seen.size)
+            m_transcript.add("screen", "window '" + seen.title + "' resized to " + seen.size);
+    }
+    m_onScreen = std::move(now);
+}
+
+} // namespace host
