@@ -4,6 +4,7 @@
 
 #include "base/Object.h"
 #include "base/Value.h"
+#include "ui/Geometry.h"
 
 // The meeting's audio manager, held by the central UI manager.
 //
@@ -57,6 +58,9 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
+    // For the toolbar's tips manager: the audio window's join-by-computer
+    // button in screen coordinates (zero without the window).
+    virtual ui::Rect joinComputerButtonFrame() const { return {}; }
 
 protected:
     VMAudioMgr() = default;

@@ -25,6 +25,10 @@ public:
     virtual void onChangeCCEditor(int32_t /*userId*/) { }
     virtual void ccEditorDidChangedWithUserId(uint32_t /*userId*/) { }
     virtual void updateUIWithFontSize(bool /*flag*/) { }
+    // For the toolbar's tips manager: whether the caption button is needed,
+    // and the typing window (or the viewer).
+    virtual bool isNeedShowCCButton() const { return false; }
+    virtual void openCCWindow() { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

@@ -32,6 +32,10 @@ public:
     virtual void updateTimeClockStatus() { }
     virtual void updateKubiButton() { }
     virtual void cleanUp() { }
+    // For the toolbar's tips manager: the live-stream tip's anchor in
+    // screen coordinates, and a click on that tip.
+    virtual ui::Rect liveStreamTipRect() const { return {}; }
+    virtual void onLiveStreamTipClicked() { }
 
 protected:
     explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }

@@ -101,6 +101,17 @@ public:
     virtual void closeVideoOptionMenu() { }
     virtual void closeMenu() { }
     void cleanUp() override;
+    // For the tips manager: the buttons' rectangles in screen coordinates.
+    // Not built yet (they come with the toolbar's view events): the zero
+    // rectangle.
+    virtual ui::Rect audioButtonFrame() const { return {}; }
+    virtual ui::Rect audioOptionMenuButtonFrame() const { return {}; }
+    virtual ui::Rect inviteButtonFrame() const { return {}; }
+    virtual ui::Rect shareButtonFrame() const { return {}; }
+    virtual ui::Rect chatButtonFrame() const { return {}; }
+    virtual ui::Rect participantButtonFrame() const { return {}; }
+    virtual ui::Rect boButtonFrame() const { return {}; }
+    virtual ui::Rect closedCaptionButtonFrame() const { return {}; }
 
 protected:
     VPConfToolbarView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame);
