@@ -140,6 +140,37 @@ TEST_F(ToolbarButtonTipsTest, ARaisedHandsTipShownAgainKeepsItsSizeAndChangesOnl
     EXPECT_EQ(tip->frame(), frame);
 }
 
+void asPlainAttendee(sim::SimUser::Info&) { }
+
+TEST_F(ToolbarButtonTipsTest, LosingTheHostRoleHidesTheRaisedHandsWaitingRoomAndCaptionTips)
+{
+    struct Case {
+        const char* what;
+        void (*role)(sim::SimUser::Info&);
+        bool hostTipsKept;
+    };
+    const Case cases[] = {
+        { "host", asHost, true },
+        { "co-host", asCoHost, true },
+        { "attendee", asPlainAttendee, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        participant(kMe, { c.role });
+        tips().showRaiseHandTip(kTipButtonRect, m_window, true, std::nullopt);
+        tips().showCCTip(kTipButtonRect, m_window, true, std::string("Caption"));
+        tips().showIndicatorTip(indicatorWindow(VPConfToolbarTipsMgr::kWaitingRoomTipTag), m_window, 0);
+        tips().loseHostOrCoHost();
+        EXPECT_EQ(tips().isRaiseHandTipShowing(), c.hostTipsKept);
+        EXPECT_EQ(tips().getIndicatorTipWithTag(VPConfToolbarTipsMgr::kWaitingRoomTipTag) != nullptr, c.hostTipsKept);
+        // Captions are offered to nobody here: their tip goes whatever the role.
+        EXPECT_EQ(shownTips().size(), c.hostTipsKept ? 2u : 0u);
+        tips().hideAllTips();
+        confApp().removeUser(kMe);
+    }
+    EXPECT_EQ(VMSpeecher::spokenStrings(), std::vector<std::string>(3, "Caption")) << "each caption tip is read aloud";
+}
+
 TEST_F(ToolbarButtonTipsTest, BreakoutTipsReplaceEachOtherAndAnEmptyTextShowsNothing)
 {
     tips().showBOTip(kTipButtonRect, m_window, true, std::string("Join a room"));
