@@ -3,7 +3,11 @@
 // temporarily-unmuted panel).
 #include "ToolbarTipsTestSupport.h"
 
+#include <cmath>
+
 #include "business/IQorConfContext.h"
+#include "ui/GraphicsContext.h"
+#include "ui/Image.h"
 
 namespace confui::test {
 namespace {
@@ -95,6 +99,30 @@ TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelSitsOnTheBottomEdgeOf
         EXPECT_TRUE(panel->isVisible());
         tips().hideTempUnmuteTip();
     }
+}
+
+TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelShowsTheMicrophoneLevelAboveItsText)
+{
+    confApp().audio().setMicLevel(3);
+    tips().showTempUnmuteTip();
+    auto panel = tips().getIndicatorTipWithTag(IndicatorTips::kTempUnmuteTipTag)->view();
+    ASSERT_EQ(panel->frame().size, ui::Size(150, 150));
+    ui::GraphicsContext context;
+    {
+        ui::GraphicsContext::CurrentScope scope(&context);
+        panel->drawRect(panel->bounds());
+    }
+    ASSERT_EQ(context.operations().size(), 2u);
+    const auto& image = context.operations()[0];
+    ASSERT_EQ(image.kind, ui::DrawOperation::Kind::DrawImage);
+    EXPECT_EQ(image.image->name(), "temp_talk_3");
+    const ui::Size size = image.image->size();
+    EXPECT_EQ(image.rect, ui::Rect(std::ceil(75 - size.width / 2), std::ceil(125 - size.height), size.width, size.height));
+    const auto& text = context.operations()[1];
+    ASSERT_EQ(text.kind, ui::DrawOperation::Kind::DrawText);
+    EXPECT_EQ(text.text, "LN_Temporarily_Unmuted_542");
+    EXPECT_LE(text.rect.origin.y + text.rect.size.height, image.rect.origin.y) << "the text sits under the picture";
+    EXPECT_NEAR(text.rect.origin.x + text.rect.size.width / 2, 75, 1);
 }
 
 TEST_F(ToolbarIndicatorTipsTest, ASecondPhoneCallReportReanchorsTheToolbarTip)
