@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr const char* kNotiDeviceCamErr = "Noti_Device_CamErr";
-constexpr const char* kNotiConfQuality = "Noti_Conf_Quality";
-constexpr const char* kNotiInvitationSent = "Noti_Invitation_Sent";
-constexpr int32_t kWarningTipType = 2;
-constexpr int32_t kInvitationTipType = 1;
+constexpr const char* kTipNotiCameraError = "Noti_Device_CamErr";
+constexpr const char* kTipNotiConfQuality = "Noti_Conf_Quality";
+constexpr const char* kTipNotiInvitationSent = "Noti_Invitation_Sent";
+constexpr int32_t kPopUpWarningTipType = 2;
+constexpr int32_t kPopUpInvitationTipType = 1;
 
 int32_t qualityParam(const base::Notification& notification, const char* key)
 {
@@ -49,9 +49,9 @@ std::shared_ptr<VPConfTipNotifications> VPConfTipNotifications::create()
 
 void VPConfTipNotifications::initMessages()
 {
-    m_subscriptions.observe(kNotiDeviceCamErr, nullptr, [this](const base::Notification& n) { onCameraError(n); });
-    m_subscriptions.observe(kNotiConfQuality, nullptr, [this](const base::Notification& n) { onConfQuality(n); });
-    m_subscriptions.observe(kNotiInvitationSent, nullptr, [this](const base::Notification& n) { onInvitationSent(n); });
+    m_subscriptions.observe(kTipNotiCameraError, nullptr, [this](const base::Notification& n) { onCameraError(n); });
+    m_subscriptions.observe(kTipNotiConfQuality, nullptr, [this](const base::Notification& n) { onConfQuality(n); });
+    m_subscriptions.observe(kTipNotiInvitationSent, nullptr, [this](const base::Notification& n) { onInvitationSent(n); });
 }
 
 void VPConfTipNotifications::uninitMessages() { m_subscriptions.cancelAll(); }
@@ -64,21 +64,21 @@ void VPConfTipNotifications::onCameraError(const base::Notification& /*notificat
                    VPBundleHelper::localizedString("Camera is in use by another application, please quit any other "
                                                    "application that might be using the camera or select another camera "
                                                    "in Settings window"),
-                   kWarningTipType);
+                   kPopUpWarningTipType);
 }
 
 void VPConfTipNotifications::onConfQuality(const base::Notification& notification)
 {
     const int32_t type = qualityParam(notification, "Param_ConfQuality_Type");
     const int32_t score = qualityParam(notification, "Param_ConfQuality_Score");
-    requestConfTip(std::nullopt, getQualityMsgByType(type, score), kWarningTipType);
+    requestConfTip(std::nullopt, getQualityMsgByType(type, score), kPopUpWarningTipType);
 }
 
 void VPConfTipNotifications::onInvitationSent(const base::Notification& notification)
 {
     const base::Value param = VPConfEventHandler::parseNotify(notification);
     const std::string xml = param.isString() ? param.stringValue() : std::string();
-    requestConfTip(std::nullopt, getStringFromInvitationXML(xml), kInvitationTipType);
+    requestConfTip(std::nullopt, getStringFromInvitationXML(xml), kPopUpInvitationTipType);
 }
 
 std::string VPConfTipNotifications::getQualityMsgByType(int32_t type, int32_t /*score*/)
