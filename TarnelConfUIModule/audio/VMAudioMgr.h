@@ -58,6 +58,8 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
+    // Mutes or unmutes that participant (VMConfBaseVideoView).
+    virtual void onUserAudioById(uint32_t /*userId*/) { }
     // For the toolbar's tips manager: the audio window's join-by-computer
     // button in screen coordinates (zero without the window).
     virtual ui::Rect joinComputerButtonFrame() const { return {}; }

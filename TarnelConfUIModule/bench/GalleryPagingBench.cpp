@@ -56,7 +56,7 @@ struct GalleryBenchTile final : VMConfWallVideoView {
 
 // The gallery's controller: a 49-user pager over every participant and a
 // 7 x 7 grid in the area above the strip.
-struct GalleryBenchController final : VMConfWallViewController, VPConfVideoPaginationSinkProtocol {
+struct GalleryBenchController final : VMConfWallViewController {
     VPConfVideoPaginationWrapper pager;
     ui::Size area { 1920, 1080 - kStripHeight };
 

@@ -132,10 +132,12 @@ public:
     virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return m_pinVideoMgr; }
     virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return nullptr; }
     virtual void switchSilentModeUI() { }
-    virtual void updateVideoWithId(uint32_t /*userId*/, int32_t /*type*/) { }
+    // A participant changed: every video container refreshes that user's video.
+    virtual void updateVideoWithId(uint32_t userId, int32_t type);
     // Re-renders every video: the thumbnail strip's and the windows'.
     virtual void forceUpdateAllVideos();
-    virtual void updateVideoList() { }
+    // The participant lists changed: the speaker views, the galleries and the strip rebuild.
+    virtual void updateVideoList();
     virtual void toggleMeetingControls() { }
     virtual void toggleNoVideoUsers() { }
     virtual void toggleSpotlightSelf() { }

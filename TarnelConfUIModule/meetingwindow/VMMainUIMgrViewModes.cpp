@@ -90,7 +90,7 @@ void VMMainUIMgr::enterWallViewMode()
 
 void VMMainUIMgr::exitWallViewMode()
 {
-    if (m_isWallViewMode)
+    if (isWallViewMode())
         toggleWallViewMode();
 }
 

@@ -54,6 +54,8 @@ public:
     virtual void shareUnlocked() { }
     // Refreshes the inattention icons of every row.
     virtual void updateAllAttentionTrack() { }
+    // Lowers that participant's hand (VMConfBaseVideoView).
+    virtual void onLowerHandForUser(uint32_t /*userId*/) { }
 
 protected:
     VPHCWindowController() = default;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Object.h"
 #include "base/Singleton.h"
 #include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 // The participants' context menu, one shared by the meeting.
 //
@@ -23,6 +25,12 @@ public:
     // Mouse events of the whole session.
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
     virtual void cleanUp() { }
+    // What the video tiles ask of the participant menu (VMConfBaseVideoView).
+    // The participant whose menu shows next.
+    virtual void setUserId(uint32_t /*userId*/) { }
+    // Shows that participant's menu at a screen point 0.1 s later.
+    virtual void postMenuEvent(ui::Point /*screenPoint*/) { }
+    virtual bool isMenuOpeningForUser(uint32_t /*userId*/) const { return false; }
 
 protected:
     VPMenuWindowController() = default;

@@ -143,7 +143,7 @@ TEST_F(VMConfWallViewTest, MovingUserKeepsHisTileAndNewUsersTakeFromThePool)
     wall->relayoutUI();
     ASSERT_EQ(wall->videoViews().size(), 3u);
     EXPECT_EQ(&tile(0), &moved);
-    EXPECT_EQ(moved.frame(), ui::Rect(0, 0, 200, 120));
+    EXPECT_EQ(moved.frame(), ui::Rect(-4, -4, 208, 128)) << "the cell, grown by the tile's border";
     EXPECT_EQ(moved.refreshes, 1);
     EXPECT_EQ(moved.starts, 1) << "moved, not restarted";
     EXPECT_EQ(tile(2).userID(), 4u);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
 #include "ui/View.h"
@@ -32,6 +36,12 @@ public:
     virtual void updateTimeClockStatus() { }
     virtual void updateKubiButton() { }
     virtual void cleanUp() { }
+    // What the gallery tells the strip (VMConfWallViewController).
+    virtual void try2ShowActiveTalkingViewForAttendee(uint32_t /*userId*/) { }
+    virtual void hideActiveTalkingViewForAttendee() { }
+    virtual void showNoVideoUserCountButton() { }
+    virtual void hideNoVideoUserCountButton() { }
+    virtual void updateNoVideoTalkingUserName(const std::optional<std::string>& /*name*/, uint32_t /*userId*/) { }
     // For the toolbar's tips manager: the live-stream tip's anchor in
     // screen coordinates, and a click on that tip.
     virtual ui::Rect liveStreamTipRect() const { return {}; }

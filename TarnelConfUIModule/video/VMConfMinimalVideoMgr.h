@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The minimal video window.
@@ -16,6 +18,8 @@ public:
     virtual void activeSpeakerChanged() { }
     virtual void destroyAllRenders() { }
     virtual void cleanup() { }
+    // A participant changed (VPConfUIMgr).
+    virtual void updateVideoWithId(uint32_t /*userId*/, int32_t /*type*/) { }
 
 protected:
     VMConfMinimalVideoMgr() = default;

@@ -142,7 +142,7 @@ void VMPinVideoMgr::afterPinInMainWindow(uint32_t userId, bool wasGallery, int32
     auto* main = VPConfUIMgr::sharedMainUIMgr();
     if (wasGallery && main) {
         VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(static_cast<int64_t>(userId)));
-        main->toggleWallViewMode();
+        main->exitWallViewMode();
     }
     if (count < 3) {
         if (helper->isMyUserID(userId) != m_bIsClick2SwitchMode)

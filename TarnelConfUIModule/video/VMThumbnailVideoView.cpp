@@ -15,6 +15,7 @@ VMThumbnailVideoViewRef VMThumbnailVideoView::create(const ui::Rect& frame, uint
 {
     VMThumbnailVideoViewRef view(new VMThumbnailVideoView(frame, userId));
     view->m_activeBkImage = VPBundleHelper::resBundleImageForResource("wallview_active_border", "png");
+    view->initView(userId);
     return view;
 }
 

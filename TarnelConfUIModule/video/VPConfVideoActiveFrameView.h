@@ -4,41 +4,57 @@
 #include <optional>
 #include <string>
 
+#include "ui/AttributedString.h"
 #include "ui/View.h"
 
-// The frame of the active-speaker video: its background, the bandwidth
-// prompt above the video and the confidential watermark.
-//
-// Not built yet: it keeps the prompt, the video rectangle and whether the
-// watermark shows, and draws nothing of them.
+class VMConfSharingWaterMarkView;
+
+// The frame of the active-speaker video: the black background, a one-line
+// prompt (a low-bandwidth notice) centred in the 50-point band above the
+// video, the confidential watermark, full screen on a double click, and the
+// keys that steer a far-end camera while the user controls one.
 class VPConfVideoActiveFrameView : public ui::View {
 public:
-    static std::shared_ptr<VPConfVideoActiveFrameView> create(const ui::Rect& frame)
-    {
-        return std::shared_ptr<VPConfVideoActiveFrameView>(new VPConfVideoActiveFrameView(frame));
-    }
+    static constexpr double kPromptBandHeight = 50;
 
-    // It takes the keyboard so that the camera-control pad can be steered.
+    static std::shared_ptr<VPConfVideoActiveFrameView> create(const ui::Rect& frame);
+
     bool acceptsFirstResponder() override { return true; }
+    void drawRect(const ui::Rect& dirtyRect) override;
+    void mouseDown(const ui::Event& event) override;
+    void keyDown(const ui::Event& event) override;
+    void keyUp(const ui::Event& event) override;
 
-    virtual void showWaterMarkView() { m_waterMarkShown = true; }
-    virtual void hideWaterMarkView() { m_waterMarkShown = false; }
-    virtual void updatePromptString(const std::optional<std::string>& prompt, const ui::Rect& videoRect)
-    {
-        m_promptString = prompt;
-        m_videoRect = videoRect;
-        setNeedsDisplay(true);
-    }
+    // Stores the prompt and the video rectangle it is drawn above, and redraws.
+    virtual void updatePromptString(const std::optional<std::string>& prompt, const ui::Rect& videoRect);
+    virtual void showWaterMarkView();
+    virtual void hideWaterMarkView();
+    // The far-end camera pad over this view is raised by this much.
+    double extraHeightBottomForController() const { return 36; }
+    std::shared_ptr<ui::Window> getCurrentWindow() const { return window(); }
+    void cleanUp();
 
-    bool isWaterMarkShown() const { return m_waterMarkShown; }
-    const std::optional<std::string>& promptString() const { return m_promptString; }
-    const ui::Rect& videoRect() const { return m_videoRect; }
+    bool isWaterMarkShown() const;
+    const std::optional<std::string>& promptString() const { return m_infoString; }
+    const ui::Rect& videoRect() const { return m_rcVideo; }
+    const std::shared_ptr<VMConfSharingWaterMarkView>& waterMarkView() const { return m_waterMarkView; }
+    const ui::TextAttributes& attributes() const { return m_attributes; }
+    // Where the prompt is drawn; zero without a prompt.
+    ui::Rect infoRect() const;
 
 protected:
-    using ui::View::View;
+    explicit VPConfVideoActiveFrameView(const ui::Rect& frame);
+    // The prompt's size in the prompt's attributes.
+    virtual ui::Size measureInfo(const std::string& text) const;
 
 private:
-    bool m_waterMarkShown { false };
-    std::optional<std::string> m_promptString;
-    ui::Rect m_videoRect;
+    void prepareAttributes();
+    void drawInfo();
+    void switchFullscreen();
+    bool isControllingCamera() const;
+
+    std::optional<std::string> m_infoString;
+    ui::TextAttributes m_attributes;
+    ui::Rect m_rcVideo {};
+    std::shared_ptr<VMConfSharingWaterMarkView> m_waterMarkView;
 };

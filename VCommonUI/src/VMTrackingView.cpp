@@ -19,6 +19,6 @@ void VMTrackingView::updateTrackingAreas()
     addTrackingArea(m_trackingArea);
 }
 
-void VMTrackingView::mouseEntered(const ui::Event&) { m_hovered = true; }
+void VMTrackingView::mouseEntered(const ui::Event&) { setHovered(true); }
 
-void VMTrackingView::mouseExited(const ui::Event&) { m_hovered = false; }
+void VMTrackingView::mouseExited(const ui::Event&) { setHovered(false); }

@@ -14,7 +14,8 @@ public:
     static std::shared_ptr<VMTrackingView> create(const ui::Rect& frame = {});
 
     bool hovered() const { return m_hovered; }
-    void setHovered(bool hovered) { m_hovered = hovered; }
+    // Subclasses that show more on hover override it and call it first.
+    virtual void setHovered(bool hovered) { m_hovered = hovered; }
     const ui::TrackingAreaRef& trackingArea() const { return m_trackingArea; }
 
     void updateTrackingAreas() override;

@@ -110,8 +110,10 @@ void View::setWindowRecursively(const WindowRef& window)
         m_window = window;
         viewDidMoveToWindow();
         updateTrackingAreas();
-        if (window)
+        if (window) {
+            reestablishCursorRects();
             setNeedsDisplay(true);
+        }
     }
     for (const auto& sub : std::vector<ViewRef>(m_subviews))
         sub->setWindowRecursively(window);
@@ -146,6 +148,8 @@ void View::applyFrame(const Rect& frame)
         resizeSubviewsWithOldSize(old.size);
     frameDidChange(old);
     updateTrackingAreas();
+    if (old.size != frame.size && window())
+        reestablishCursorRects();
     setNeedsDisplay(true);
     if (!m_postsFrameChanged)
         return;

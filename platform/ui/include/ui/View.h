@@ -215,6 +215,25 @@ public:
     // After the frame changed (also posted as "NSViewFrameDidChangeNotification").
     virtual void frameDidChange(const Rect& /*oldFrame*/) { }
 
+    // Cursor rectangles: where the pointer takes which shape over this view,
+    // kept as state. The window asks the view to set them up again
+    // (resetCursorRects, after its old ones are discarded) when it is
+    // invalidated for them, when it moves into a window and when its size changes.
+    struct CursorRect {
+        Rect rect;
+        std::shared_ptr<Cursor> cursor;
+    };
+    const std::vector<CursorRect>& cursorRects() const { return m_cursorRects; }
+    void addCursorRect(const Rect& rect, std::shared_ptr<Cursor> cursor);
+    void discardCursorRects() { m_cursorRects.clear(); }
+    virtual void resetCursorRects() { }
+
+    // Tracking rectangles, the older form of tracking areas: the owner is
+    // told when the mouse enters and leaves `rect` (always active, the owner
+    // not retained). Answers the tag that removes it; tags start at 1.
+    long addTrackingRect(const Rect& rect, const std::shared_ptr<Responder>& owner, base::Value userData, bool assumeInside);
+    void removeTrackingRect(long tag);
+
 protected:
     explicit View(const Rect& frame);
 
@@ -225,6 +244,7 @@ private:
     void detachSubview(size_t index);
     void setWindowRecursively(const WindowRef& window);
     void applyFrame(const Rect& frame);
+    void reestablishCursorRects();
     void drawOne(GraphicsContext& context);
     void drawTree(GraphicsContext& context, bool onlyIfNeeded, bool ancestorDrawn);
     AffineTransform transformToBase() const;
@@ -256,6 +276,9 @@ private:
     bool m_postsBoundsChanged { true };
     std::shared_ptr<Menu> m_menu;
     std::vector<std::string> m_draggedTypes;
+    std::vector<CursorRect> m_cursorRects;
+    std::vector<std::pair<long, TrackingAreaRef>> m_trackingRects;
+    long m_lastTrackingRectTag { 0 };
 };
 
 } // namespace ui

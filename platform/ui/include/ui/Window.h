@@ -209,6 +209,9 @@ public:
     bool viewsNeedDisplay() const { return m_viewsNeedDisplay; }
     void setViewsNeedDisplay(bool flag) { m_viewsNeedDisplay = flag; }
 
+    // The view's cursor rectangles are discarded and set up again by the view.
+    void invalidateCursorRectsForView(View* view);
+
 protected:
     Window(const Rect& contentRect, uint32_t styleMask);
 
