@@ -5,6 +5,7 @@
 
 #include "base/Object.h"
 #include "base/Value.h"
+#include "ui/Geometry.h"
 
 class VMAudioWizardWindowController;
 
@@ -62,6 +63,9 @@ public:
     virtual void cleanUp() { }
     // Mutes or unmutes that participant (VMConfBaseVideoView).
     virtual void onUserAudioById(uint32_t /*userId*/) { }
+    // For the toolbar's tips manager: the audio window's join-by-computer
+    // button in screen coordinates (zero without the window).
+    virtual ui::Rect joinComputerButtonFrame() const { return {}; }
 
     // Asked by the toolbar's audio menu.
     virtual bool isSupportVoip() const { return false; }

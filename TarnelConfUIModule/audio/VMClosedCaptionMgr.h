@@ -28,6 +28,10 @@ public:
     virtual void onChangeCCEditor(int32_t /*userId*/) { }
     virtual void ccEditorDidChangedWithUserId(uint32_t /*userId*/) { }
     virtual void updateUIWithFontSize(bool /*flag*/) { }
+    // For the toolbar's tips manager: whether the caption button is needed,
+    // and the typing window (or the viewer).
+    virtual bool isNeedShowCCButton() const { return false; }
+    virtual void openCCWindow() { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
@@ -38,12 +42,9 @@ public:
     virtual bool isCCRecvWndVisible() const { return false; }
     // The options popup beside the button (a rectangle on the screen).
     virtual void showCCOptionWindow(const ui::Rect& /*buttonFrame*/) { }
-    virtual void openCCWindow() { }
     virtual void closeCCWindow() { }
     virtual std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const { return nullptr; }
 
-    // Asked by the toolbar's closed-caption button.
-    virtual bool isNeedShowCCButton() const { return false; }
 
 protected:
     VMClosedCaptionMgr() = default;

@@ -19,6 +19,8 @@ public:
     // The breakout room's name; nothing when empty.
     virtual std::optional<std::string> getMeetingName() const { return std::nullopt; }
     virtual bool isBOModerator() const { return false; }
+    // For the toolbar's tips manager: the breakout-rooms button's action.
+    virtual void onBOButtonClicked() { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

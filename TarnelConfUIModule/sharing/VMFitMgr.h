@@ -4,6 +4,7 @@
 
 #include "base/Object.h"
 #include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 // The share manager's fit manager: the sharing status window and the
 // floating sharing toolbar.
@@ -22,6 +23,10 @@ public:
     virtual void onActiveSpaceChanged() { }
     virtual void annotationWhiteboardWindowStateChanged() { }
     virtual void tipWindowShouldCloseWithWindow(const ui::WindowRef& /*window*/) { }
+    // For the toolbar's tips manager: the floating toolbar's window and its
+    // audio option button in screen coordinates (zero without the window).
+    virtual ui::WindowRef toolbarWindow() const { return nullptr; }
+    virtual ui::Rect audioOptionButtonFrame() const { return {}; }
 
 protected:
     VMFitMgr() = default;

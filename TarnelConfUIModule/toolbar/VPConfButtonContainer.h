@@ -42,6 +42,10 @@ public:
     virtual void showNoVideoUserCountButton() { }
     virtual void hideNoVideoUserCountButton() { }
     virtual void updateNoVideoTalkingUserName(const std::optional<std::string>& /*name*/, uint32_t /*userId*/) { }
+    // For the toolbar's tips manager: the live-stream tip's anchor in
+    // screen coordinates, and a click on that tip.
+    virtual ui::Rect liveStreamTipRect() const { return {}; }
+    virtual void onLiveStreamTipClicked() { }
 
     // The sharing layouts and the toolbar's show and hide (meeting window manager).
     virtual void showBacktoSharingButton() { }

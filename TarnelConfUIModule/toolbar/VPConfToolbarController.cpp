@@ -57,13 +57,14 @@ VPConfToolbarController::~VPConfToolbarController()
         view->removeFromSuperview();
 }
 
-// The tips manager and the indicator strip are not made here yet: their
-// classes are not built (a test may set them).
+// The indicator strip is not made here yet: its class is not built (a test
+// may set one).
 void VPConfToolbarController::init()
 {
     createView();
     createTopbarView();
     createButtonContainer();
+    m_tipsMgr = VPConfToolbarTipsMgr::create();
     initNotifications();
     m_prevMouseIsInWindow = true;
     m_isCleanedUp = false;

@@ -143,6 +143,12 @@ public:
     bool isEventMonitorInstalled() const { return m_eventMonitorInstalled; }
 
     void cleanUp() override;
+    // For the tips manager: the toolbar view's button rectangles in screen
+    // coordinates; the zero rectangle without the toolbar view.
+    virtual ui::Rect chatButtonFrame() const;
+    virtual ui::Rect participantButtonFrame() const;
+    virtual ui::Rect audioOptionButtonFrame() const;
+    virtual ui::Rect audioOptionMenuButtonFrame() const;
 
 protected:
     VPConfToolbarController() = default;

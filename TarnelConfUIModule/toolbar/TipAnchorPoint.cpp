@@ -1,0 +1,34 @@
+#include "toolbar/TipAnchorPoint.h"
+
+#include "VCommonUI/VMTipWindow.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "toolbar/VPConfToolbarController.h"
+
+namespace tip_anchor {
+
+ui::Point pointOfSide(const ui::Rect& anchor, int side)
+{
+    if (side < 0 || side >= 12)
+        return {};
+    const double midY = anchor.origin.y + anchor.size.height * 0.5;
+    switch (VMTipWindow::familyOfSide(side)) {
+    case VMTipWindow::Family::Left:
+        return { anchor.origin.x, midY };
+    case VMTipWindow::Family::Below:
+        return bottomCentre(anchor);
+    case VMTipWindow::Family::Right:
+        return { anchor.origin.x + anchor.size.width, midY };
+    case VMTipWindow::Family::Above:
+        break;
+    }
+    return topCentre(anchor);
+}
+
+std::shared_ptr<VPConfToolbarController> toolbarController()
+{
+    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    return main ? main->toolbarController() : nullptr;
+}
+
+} // namespace tip_anchor
