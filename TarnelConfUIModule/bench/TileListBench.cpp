@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t kTileBenchClearLogAbove = 1'000'000;
-
 // A meeting of `users` simulated participants, the local user first; every
 // third sends no video, every ninth waits, every thirteenth has a high order
 // level. Reached as the module reaches it: through its sink.
@@ -35,20 +33,7 @@ void runTileList(benchmark::State& state, List list)
 {
     const int64_t users = state.range(0);
     TileBenchMeeting meeting(users);
-    meeting.calls().clear();
-    list(*VPConfHelper::sharedConfHelper());
-    const double callsPerUser = static_cast<double>(meeting.calls().size()) / static_cast<double>(users);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(list(*VPConfHelper::sharedConfHelper()));
-        if (meeting.calls().size() > kTileBenchClearLogAbove) {
-            state.PauseTiming();
-            meeting.calls().clear();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["business_calls_per_user"] = callsPerUser;
-    state.counters["users"] = static_cast<double>(users);
-    state.SetComplexityN(users);
+    measurePerUser(state, meeting, users, [&list] { return list(*VPConfHelper::sharedConfHelper()); });
 }
 
 void BM_ThumbnailTilesWithActiveId(benchmark::State& state)

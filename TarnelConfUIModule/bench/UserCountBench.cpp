@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t kClearLogAbove = 1'000'000;
-
 // A meeting of `users` simulated participants of mixed roles, reached as the
 // module reaches it: through its sink's conference interface.
 class BenchMeeting : public SimulatedMeeting {
@@ -40,20 +38,7 @@ void BM_GetAllUserCountWithRoles(benchmark::State& state)
 {
     const int64_t users = state.range(0);
     BenchMeeting meeting(users);
-    meeting.calls().clear();
-    countRoles();
-    const double callsPerUser = static_cast<double>(meeting.calls().size()) / static_cast<double>(users);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(countRoles());
-        if (meeting.calls().size() > kClearLogAbove) {
-            state.PauseTiming();
-            meeting.calls().clear();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["business_calls_per_user"] = callsPerUser;
-    state.counters["users"] = static_cast<double>(users);
-    state.SetComplexityN(users);
+    measurePerUser(state, meeting, users, countRoles);
 }
 BENCHMARK(BM_GetAllUserCountWithRoles)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,7 @@
 #include "video/VPConfVideoMainViewController.h"
 #include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
+#include "video/VPUserListVideosMgr.h"
 
 using namespace hub_targets;
 
@@ -121,6 +122,8 @@ void VMNotificationCenter::userVideoStatusChangedAfterDelay()
         main->updateWhenUserVideoStatusChanged();
     if (auto gallery = fromUIMgr([](VPConfUIMgr& m) { return m.getWallViewController(); }))
         gallery->updateWallViewAfterDelay();
+    if (auto strip = mediaThumbnails(); strip && strip->videosMgr())
+        strip->videosMgr()->updateMigratingStatus();
 }
 
 void VMNotificationCenter::myVideoStatusChangedNotification(const base::Notification& notification)

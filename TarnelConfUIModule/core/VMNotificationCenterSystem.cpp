@@ -3,6 +3,7 @@
 
 #include "VCommonUI/VMTipWindow.h"
 #include "annotation/VMAnnotationMgr.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/HubTargets.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"
@@ -168,9 +169,12 @@ void VMNotificationCenter::browserOpenedNotification(const base::Notification&)
         aux->toggleFullScreen();
 }
 
-// Attention tracking follows the application's activation; its manager
-// comes with the attention-tracking work and is not reachable yet.
-void VMNotificationCenter::applicationActiveChange(const base::Notification&) { }
+// Attention tracking follows the application's activation.
+void VMNotificationCenter::applicationActiveChange(const base::Notification&)
+{
+    if (auto tracking = fromUIMgr([](VPConfUIMgr& m) { return m.attentionTrackMgr(); }))
+        tracking->updateMyAttentionMode();
+}
 
 void VMNotificationCenter::systemDidWakeupNotification(const base::Notification&)
 {

@@ -272,6 +272,12 @@ public:
         return m_sharingVideoSplitViewController;
     }
 
+    // The side panel around the local share (from startSendingShare and
+    // stopSendingShare): the docked sections close while the meeting window
+    // is away and come back after, outside full screen.
+    void sidePanelSendingShareDidStarted();
+    void sidePanelSendingShareDidStopped();
+
 protected:
     VMMainUIMgr() = default;
 

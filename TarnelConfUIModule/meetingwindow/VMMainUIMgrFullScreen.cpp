@@ -46,16 +46,16 @@ void VMMainUIMgr::windowWillEnterFullScreen()
 {
     if (m_toolbarController)
         m_toolbarController->windowWillEnterFullScreen();
-    if (m_sidePanelMgr)
-        m_sidePanelMgr->windowWillEnterFullScreen();
+    if (auto side = sidePanelMgr())
+        side->windowWillEnterFullScreen();
     tellPreMeetingModule(kEnteringFullScreen);
 }
 
 void VMMainUIMgr::windowDidEnterFullScreen()
 {
     setIsFullScreen(true);
-    if (m_sidePanelMgr)
-        m_sidePanelMgr->windowDidEnterFullScreen();
+    if (auto side = sidePanelMgr())
+        side->windowDidEnterFullScreen();
     if (screenUIMgr())
         screenUIMgr()->relayoutUI();
     if (auto* helper = VPConfHelper::sharedConfHelper())
@@ -127,8 +127,8 @@ void VMMainUIMgr::windowWillExitFullScreen()
 void VMMainUIMgr::windowDidExitFullScreen()
 {
     setIsFullScreen(false);
-    if (m_sidePanelMgr)
-        m_sidePanelMgr->windowDidExitFullScreen();
+    if (auto side = sidePanelMgr())
+        side->windowDidExitFullScreen();
     if (screenUIMgr()) {
         screenUIMgr()->windowDidExitFullScreen();
         screenUIMgr()->relayoutUI();

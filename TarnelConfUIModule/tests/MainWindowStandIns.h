@@ -551,7 +551,12 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
     std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return silent; }
     std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
+    // A strip controller of the real kind, in place of the recording one.
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> realThumbnails;
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override
+    {
+        return realThumbnails ? realThumbnails : thumbnails;
+    }
     std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
     std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
     bool isConfReady() const override { return confReady; }

@@ -2,6 +2,7 @@
 // in the side panel or in their own windows, and closes them either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,24 @@ struct SectionNotes {
 struct SectionContent final : VMSidePanelViewController, SectionNotes {
     bool plistDocked { false };
     bool chatDocked { false };
+    bool plistCollapsed { false };
     void addParticipantView() override { note("panel.addParticipantView"); }
     void removeParticipantView() override { note("panel.removeParticipantView"); }
     void addChatView() override { note("panel.addChatView"); }
     void removeChatView() override { note("panel.removeChatView"); }
     bool isParticipantViewInSidePanel() const override { return plistDocked; }
     bool isChatViewInSidePanel() const override { return chatDocked; }
+    bool isParticipantViewCollapsed() const override { return plistCollapsed; }
+    void collapseParticipantView() override { note("panel.collapseParticipantView"); }
 };
 
 struct SectionPlist final : VPHCWindowController, SectionNotes {
     ui::WindowRef listWindow;
     bool windowShowing { false };
+    bool viewShowing { false };
     ui::WindowRef window() const override { return listWindow; }
     bool isPlistWindowShowing() const override { return windowShowing; }
+    bool isPlistViewShowing() const override { return viewShowing; }
     void close() override { note("plist.close"); }
     void updateUI() override { note("plist.updateUI"); }
     void resetSearchField() override { note("plist.resetSearchField"); }
@@ -51,7 +57,11 @@ struct SectionPlist final : VPHCWindowController, SectionNotes {
 
 struct SectionChat final : VPConfChatMgr, SectionNotes {
     bool windowOpen { false };
+    bool showing { false };
     bool isChatWindowOpening() const override { return windowOpen; }
+    bool isChatShowing() const override { return showing; }
+    void sendingShareDidStarted() override { note("chat.sendingShareDidStarted"); }
+    void sendingShareDidStopped() override { note("chat.sendingShareDidStopped"); }
     void closeChat() override { note("chat.closeChat"); }
     void selectChatUser(int32_t id) override { note("chat.selectChatUser:" + std::to_string(id)); }
     void showChatWindow(int32_t id) override { note("chat.showChatWindow:" + std::to_string(id)); }
@@ -236,6 +246,64 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ClosingReachesTheWindowAndThePanel)
     content->plistDocked = false;
     main->closeParticipantPanel();
     EXPECT_TRUE(journal.empty()) << "nothing open, nothing closed";
+}
+
+TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndItsEndBringsThemBackOutsideFullScreen)
+{
+    struct Case {
+        const char* name;
+        bool fullScreenAtTheEnd;
+    };
+    for (const auto c : { Case { "windowed", false }, Case { "in full screen", true } }) {
+        SCOPED_TRACE(c.name);
+        main->fullScreen = false;
+        content->plistDocked = content->chatDocked = true;
+        main->plist->viewShowing = uiMgr->chat->showing = true;
+        helper->sending = true;
+        journal.clear();
+        main->sidePanelSendingShareDidStarted();
+        EXPECT_TRUE(heard("panel.removeParticipantView"));
+        EXPECT_TRUE(heard("panel.removeChatView"));
+        EXPECT_TRUE(heard("chat.sendingShareDidStarted"));
+
+        content->plistDocked = content->chatDocked = false;
+        main->plist->viewShowing = uiMgr->chat->showing = false;
+        helper->sending = false;
+        main->fullScreen = c.fullScreenAtTheEnd;
+        journal.clear();
+        main->sidePanelSendingShareDidStopped();
+        const auto plistBack = std::find(journal.begin(), journal.end(), "panel.addParticipantView");
+        const auto chatBack = std::find(journal.begin(), journal.end(), "chat.selectChatUser:-2");
+        EXPECT_EQ(plistBack != journal.end(), !c.fullScreenAtTheEnd);
+        EXPECT_EQ(chatBack != journal.end(), !c.fullScreenAtTheEnd);
+        EXPECT_TRUE(plistBack <= chatBack) << "both were expanded: the participants come back first";
+        EXPECT_TRUE(heard("chat.sendingShareDidStopped"));
+    }
+}
+
+// The meeting window's full-screen transitions reach the side panel: the
+// docked sections close on entering and come back on leaving, the expanded
+// one first.
+TEST_F(VMMainUIMgrSidePanelSectionsTest, FullScreenClosesTheDockedSectionsAndLeavingItRestoresThem)
+{
+    content->plistDocked = content->plistCollapsed = true;
+    content->chatDocked = uiMgr->chat->showing = true;
+    main->windowWillEnterFullScreen();
+    main->fullScreen = true;
+    main->windowDidEnterFullScreen();
+    EXPECT_TRUE(heard("panel.removeParticipantView"));
+    EXPECT_TRUE(heard("panel.removeChatView"));
+
+    content->plistDocked = content->plistCollapsed = content->chatDocked = uiMgr->chat->showing = false;
+    main->fullScreen = false;
+    journal.clear();
+    main->windowDidExitFullScreen();
+    SectionJournal restored;
+    for (const auto& line : journal)
+        if (line.starts_with("panel.") || line.starts_with("chat.selectChatUser"))
+            restored.push_back(line);
+    EXPECT_EQ(restored, (SectionJournal { "panel.addChatView", "chat.selectChatUser:-2", "panel.addParticipantView",
+                                          "panel.collapseParticipantView" }));
 }
 
 } // namespace

@@ -8,9 +8,14 @@
 #include "base/NotificationCenter.h"
 #include "base/test/NotificationRecorder.h"
 #include "ui/Application.h"
+#include "annotation/VMAnnotationMgr.h"
+#include "business/IQorAttentionTrackMgrAPI.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfStatus.h"
+#include "core/VMAttentionTrackMgr.h"
 #include "core/VMNotificationCenter.h"
+#include "core/VPConfUIMgrFactory.h"
+#include "video/VPUserListVideosMgr.h"
 
 namespace confui::test {
 namespace {
@@ -38,6 +43,44 @@ struct HubQueries final : VPConfHelper {
     bool isViewOnly() const override { return viewOnly; }
     int32_t getUserCount() const override { return users; }
     int32_t getVideoUserListCountWithoutMyself() const override { return videoUsers; }
+};
+
+struct HubVideosMgr final : VPUserListVideosMgr {
+    JournalWriter writer;
+    void updateMigratingStatus() override { writer.note("updateMigratingStatus"); }
+};
+
+struct HubAnnotationMgr final : VMAnnotationMgr {
+    JournalWriter writer;
+    ui::ViewRef view;
+    ui::ViewRef shareView() const override { return view; }
+    void annotationToolDidChanged() override { writer.note("annotationToolDidChanged"); }
+    void annotationUndoRedoDidChanged() override { writer.note("annotationUndoRedoDidChanged"); }
+};
+
+// Counts the second-window managers the UI manager has made.
+struct HubAuxCountingFactory final : VPConfUIMgrFactory {
+    int made { 0 };
+    std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() override
+    {
+        ++made;
+        return std::shared_ptr<WindowTestAuxUIMgr>(new WindowTestAuxUIMgr());
+    }
+};
+
+// A UI manager of the real kind, ready or not, with the annotation managers
+// and the attention manager a test gives it.
+struct HubSystemUIMgr final : VPConfUIMgr {
+    explicit HubSystemUIMgr(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr)
+        : VPConfUIMgr(std::move(factory))
+    {
+    }
+    bool ready { false };
+    std::vector<std::shared_ptr<VMAnnotationMgr>> annotations;
+    std::shared_ptr<VMAttentionTrackMgr> tracking;
+    bool isConfReady() const override { return ready; }
+    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const override { return annotations; }
+    std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const override { return tracking; }
 };
 
 class VMNotificationCenterTest : public MainWindowTest {
@@ -307,6 +350,8 @@ TEST_F(VMNotificationCenterTest, TheScreenParametersAreObservedOnlyWhileReady)
 
 TEST_F(VMNotificationCenterTest, BurstsOfVideoStatusChangesGiveOneDelayedUpdate)
 {
+    uiMgr->realThumbnails = VPConfVideoThumbnailViewBarController::create(makeRecorder<HubVideosMgr>(journal, "videos"));
+    journal.clear();
     for (int i = 0; i < 20; ++i) {
         post("Noti_User_VideoStatus");
         advance(0.02);
@@ -315,6 +360,81 @@ TEST_F(VMNotificationCenterTest, BurstsOfVideoStatusChangesGiveOneDelayedUpdate)
     advance(0.5);
     EXPECT_EQ(linesStartingWith("toolbar.onUserUpdated").size(), 1u);
     EXPECT_EQ(linesStartingWith("plist.updateAllUsersData").size(), 1u);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "videos.updateMigratingStatus") << "the strip's pages come last";
+    EXPECT_EQ(linesStartingWith("videos.").size(), 1u);
+    uiMgr->realThumbnails->cleanUp();
+}
+
+TEST_F(VMNotificationCenterTest, ASecondMonitorIsTakenUpOnlyBeforeTheMeetingIsReady)
+{
+    struct Case {
+        bool ready;
+        int made;
+    };
+    for (const Case c : { Case { false, 1 }, Case { true, 0 } }) {
+        auto counting = std::make_shared<HubAuxCountingFactory>();
+        auto manager = std::make_shared<HubSystemUIMgr>(counting);
+        manager->ready = c.ready;
+        VPConfUIMgr::setSharedInstance(manager);
+        post("Noti_DualMonitor");
+        post("Noti_DualMonitor");
+        EXPECT_EQ(counting->made, c.made) << "ready " << c.ready;
+        EXPECT_EQ(manager->auxUIMgr() != nullptr, c.made == 1);
+    }
+    VPConfUIMgr::setSharedInstance(uiMgr);
+}
+
+TEST_F(VMNotificationCenterTest, AnnotationChangesReachOnlyTheManagerOfTheNamedShareView)
+{
+    auto manager = std::make_shared<HubSystemUIMgr>();
+    auto annotation = makeRecorder<HubAnnotationMgr>(journal, "annotation");
+    annotation->view = ui::View::create(ui::Rect(0, 0, 10, 10));
+    manager->annotations = { annotation };
+    VPConfUIMgr::setSharedInstance(manager);
+    const auto otherView = ui::View::create(ui::Rect(0, 0, 10, 10));
+    struct Case {
+        const char* what;
+        std::optional<base::Value> view;
+        Journal expected;
+    };
+    const Case cases[] = {
+        { "no view", std::nullopt, {} },
+        { "a view without a manager", base::Value::pointer(otherView.get()), {} },
+        { "a text", base::Value("view"), {} },
+        { "the managed view", base::Value::pointer(annotation->view.get()),
+          { "annotation.annotationToolDidChanged", "annotation.annotationUndoRedoDidChanged" } },
+    };
+    for (const auto& c : cases) {
+        journal.clear();
+        base::Dictionary info;
+        if (c.view)
+            info.set("param2", *c.view);
+        post("Noti_Annotation_Tool_Changed", info);
+        post("Noti_Annotation_UndoRedo_Changed", info);
+        EXPECT_EQ(journal, c.expected) << c.what;
+    }
+    VPConfUIMgr::setSharedInstance(uiMgr);
+}
+
+TEST_F(VMNotificationCenterTest, TheApplicationsActivationUpdatesTheUsersAttention)
+{
+    auto manager = std::make_shared<HubSystemUIMgr>();
+    manager->ready = true;
+    VPConfUIMgr::setSharedInstance(manager);
+    confApp().attentionTrackMgr().answers().set(&IQorAttentionTrackMgrAPI::IsWebAttentionTrackEnabled, true);
+    confApp().attentionTrackMgr().answers().set(&IQorAttentionTrackMgrAPI::IsConfAttentionTrackEnabled, true);
+    post("Noti_VelaApplicationDidResignActive"); // no attention manager yet: nothing to tell
+    manager->tracking = VMAttentionTrackMgr::create();
+    ui::Application::sharedApplication()->deactivate();
+
+    post("Noti_VelaApplicationDidResignActive");
+    EXPECT_TRUE(manager->tracking->isCountingDown()) << "away: the inattentive report is on its way";
+    ui::Application::sharedApplication()->activateIgnoringOtherApps(true);
+    post("kNoti_VelaApplicationDidBecomeActive");
+    EXPECT_FALSE(manager->tracking->isCountingDown()) << "back before the report: nothing is sent";
+    manager->tracking->cleanUp();
+    VPConfUIMgr::setSharedInstance(uiMgr);
 }
 
 TEST_F(VMNotificationCenterTest, TheLowResourcesWarningShowsOnlyToSomeoneAloneOnAudio)

@@ -64,6 +64,8 @@ public:
     virtual void windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize() { }
     virtual void setActiveSpeakerName() { }
+    // From the notification hub, after users' video states changed.
+    virtual void updateMigratingStatus() { }
 
 protected:
     VPUserListVideosMgr() = default;

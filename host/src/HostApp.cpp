@@ -1,12 +1,26 @@
 #include "host/HostApp.h"
 
 #include "base/RunLoop.h"
+#include "base/Subscriptions.h"
+#include "business/IQorConfUIAPI.h"
 #include "devices/PowerNotices.h"
 #include "host/NotificationTracer.h"
 #include "host/ScenarioPlayer.h"
 #include "sim/SimBusinessLayer.h"
 
 namespace host {
+
+namespace {
+
+// The conference-status event that ends the meeting, with no particular reason.
+constexpr uint32_t kConfStatusLeave = 1;
+constexpr uint32_t kLeaveWithoutReason = 0;
+// Long enough for the in-meeting module's leave sequence, which it starts a
+// tenth of a second after the event, and for what it queues for the
+// pre-meeting module.
+constexpr double kLeaveSequenceSeconds = 0.25;
+
+} // namespace
 
 HostApp::HostApp(Options options)
     : m_options(std::move(options))
@@ -72,8 +86,23 @@ void HostApp::playScenario()
     loop->run();
 }
 
+// The business layer ends a running meeting before the application quits: the
+// in-meeting module then tears its meeting UI down in its leave sequence, as
+// after any leave, before its TermModule comes.
+void HostApp::leaveMeeting()
+{
+    if (!m_business->raise(&IQorConfUIAPI::OnConfStatusEvent, kConfStatusLeave, kLeaveWithoutReason))
+        return;
+    m_transcript.add("host", "left the meeting");
+    auto* loop = base::RunLoop::main();
+    base::Subscriptions wait;
+    wait.afterDelay(kLeaveSequenceSeconds, [loop] { loop->stop(); });
+    loop->run();
+}
+
 void HostApp::shutDown()
 {
+    leaveMeeting();
     m_bringUp->shutDown();
     devices::PowerNotices::stopForwardingToWorkspace();
     m_tracer.reset();

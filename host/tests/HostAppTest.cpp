@@ -108,6 +108,17 @@ TEST_F(HostAppTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDefaultScenar
     EXPECT_EQ(QorMQ_GetService(), nullptr);
 }
 
+// The in-meeting module's leave sequence tears its meeting UI down (and with it
+// every manager's observations) while both modules are still up.
+TEST_F(HostAppTest, QuittingInAMeetingLeavesItBeforeTheModulesEnd)
+{
+    ASSERT_EQ(runHost(), 0) << dump();
+
+    expectInOrder({ "scenario: ended", "host: left the meeting", "notification: Noti_ConfWindowHandleChanged",
+                    "notification: Noti_ConfLeavingReasonForPT", "notification: Noti_ConferenceEndedEvent",
+                    beforeTerm(kPreMeetingClient), termModule(kInMeetingClient) });
+}
+
 TEST_F(HostAppTest, ThePreMeetingModuleRegistersItsSinkPartsWithTheBusinessLayerOnNotifyAfterInit)
 {
     ASSERT_EQ(runHost(), 0) << dump();

@@ -24,8 +24,9 @@ class NotificationTracer;
 // layer offered on it, each module library loaded and initialised, the
 // lifecycle messages, the in-meeting sink handed to the business layer, the
 // in-meeting UI created; see sim::ModuleBringUp), plays a scenario of sink
-// events on the main run loop, and brings them down again, unloading each
-// library after its TermModule. Every step, every business call and every
+// events on the main run loop, leaves the meeting as the business layer does
+// when the application quits in one, and brings the modules down again,
+// unloading each library after its TermModule. Every step, every business call and every
 // notification goes to the transcript. Runs on the main thread.
 class HostApp {
 public:
@@ -59,6 +60,8 @@ private:
     void startUp();
     void playScenario();
     void shutDown();
+    // Quitting in a meeting: the conference module leaves it first.
+    void leaveMeeting();
 
     Scenario loadScenario();
     void error(const std::string& text);
