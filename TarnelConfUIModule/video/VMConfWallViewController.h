@@ -76,7 +76,8 @@ public:
     virtual void setShowVideoAsWallView(bool wallView);
     bool isWallViewOnControllerWindow() const;
     void resetNoVideoViewActiveSpeakerId(uint32_t userId);
-    void switch2Sharing(bool /*sharing*/) { }
+    // A received share shows or goes (meeting window manager).
+    virtual void switch2Sharing(bool /*sharing*/) { }
 
     // ---- Layout ----
     void relayoutUI() override;
