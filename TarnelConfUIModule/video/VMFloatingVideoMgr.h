@@ -54,6 +54,12 @@ public:
     virtual void destroyAllRenders() { }
     virtual std::vector<VMRecordBlockInfo> getVideosArrayForRecording() const { return {}; }
 
+    // The floating window's bar (VPFloatVideoPListWindow).
+    virtual void onFloatingToggleMinimize() { }
+    virtual void onFloatingToggleSingleSmall() { }
+    virtual void onFloatingToggleSingleLarge() { }
+    virtual void onFloatingToggleUserList() { }
+
 protected:
     VMFloatingVideoMgr() = default;
 };
