@@ -15,6 +15,7 @@
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
+#include "video/VPUserListVideosMgr.h"
 
 std::shared_ptr<VPConfUIMgrFactory> VPConfUIMgrFactory::create()
 {
@@ -43,7 +44,7 @@ std::shared_ptr<VMPinVideoMgr> VPConfUIMgrFactory::createPinVideoMgr() { return 
 
 std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
 {
-    return VPConfVideoThumbnailViewBarController::create();
+    return VPConfVideoThumbnailViewBarController::create(VPUserListVideosMgr::create());
 }
 
 std::shared_ptr<VMEventMonitorMgr> VPConfUIMgrFactory::createEventMonitorMgr() { return VMEventMonitorMgr::create(); }

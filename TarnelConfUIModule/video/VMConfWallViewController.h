@@ -76,6 +76,7 @@ public:
     virtual void setShowVideoAsWallView(bool wallView);
     bool isWallViewOnControllerWindow() const;
     void resetNoVideoViewActiveSpeakerId(uint32_t userId);
+    // A received share shows or goes (meeting window manager).
     virtual void switch2Sharing(bool /*sharing*/) { }
 
     // ---- Layout ----

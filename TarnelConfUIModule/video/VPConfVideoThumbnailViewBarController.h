@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "audio/VMRecordBlockInfo.h"
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
 
@@ -85,7 +86,7 @@ public:
     void userLowerHandById(uint32_t userId);
     virtual void lowerAllUsersHand();
     void updateKubiStatusWithUserId(uint32_t userId);
-    std::vector<uint32_t> getVideosArrayForRecording() const;
+    std::vector<VMRecordBlockInfo> getVideosArrayForRecording() const;
     virtual ui::Size getThumbViewCurrentSingleVideoSize() const;
     virtual ui::Rect getThumbViewCurrentRect() const;
     virtual void windowDidMove();

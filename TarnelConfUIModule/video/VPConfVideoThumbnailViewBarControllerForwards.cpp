@@ -55,7 +55,7 @@ void ThumbBarController::userRaiseHandById(uint32_t userId) { tellStripManager(m
 void ThumbBarController::userLowerHandById(uint32_t userId) { tellStripManager(m_videosMgr, &StripVideosMgr::userLowerHandById, userId); }
 void ThumbBarController::lowerAllUsersHand() { tellStripManager(m_videosMgr, &StripVideosMgr::lowerAllUsersHand); }
 void ThumbBarController::updateKubiStatusWithUserId(uint32_t userId) { tellStripManager(m_videosMgr, &StripVideosMgr::updateKubiStatusWithUserId, userId); }
-std::vector<uint32_t> ThumbBarController::getVideosArrayForRecording() const { return askStripManager(m_videosMgr, &StripVideosMgr::getVideosArrayForRecording); }
+std::vector<VMRecordBlockInfo> ThumbBarController::getVideosArrayForRecording() const { return askStripManager(m_videosMgr, &StripVideosMgr::getVideosArrayForRecording); }
 ui::Size ThumbBarController::getThumbViewCurrentSingleVideoSize() const { return askStripManager(m_videosMgr, &StripVideosMgr::getThumbViewCurrentSingleVideoSize); }
 ui::Rect ThumbBarController::getThumbViewCurrentRect() const { return askStripManager(m_videosMgr, &StripVideosMgr::getThumbViewCurrentRect); }
 void ThumbBarController::windowDidMove() { tellStripManager(m_videosMgr, &StripVideosMgr::windowDidMove); }
