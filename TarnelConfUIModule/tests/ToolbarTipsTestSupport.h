@@ -28,14 +28,14 @@ struct TipsTestToolbarView final : VPConfToolbarView {
     {
     }
     ui::Rect audio, audioMenu, invite, share, chat, participants, breakout, captions;
-    ui::Rect audioButtonFrame() const override { return audio; }
-    ui::Rect audioOptionMenuButtonFrame() const override { return audioMenu; }
-    ui::Rect inviteButtonFrame() const override { return invite; }
-    ui::Rect shareButtonFrame() const override { return share; }
-    ui::Rect chatButtonFrame() const override { return chat; }
-    ui::Rect participantButtonFrame() const override { return participants; }
-    ui::Rect boButtonFrame() const override { return breakout; }
-    ui::Rect closedCaptionButtonFrame() const override { return captions; }
+    ui::Rect audioButtonFrame() override { return audio; }
+    ui::Rect audioOptionMenuButtonFrame() override { return audioMenu; }
+    ui::Rect inviteButtonFrame() override { return invite; }
+    ui::Rect shareButtonFrame() override { return share; }
+    ui::Rect chatButtonFrame() override { return chat; }
+    ui::Rect participantButtonFrame() override { return participants; }
+    ui::Rect boButtonFrame() override { return breakout; }
+    ui::Rect closedCaptionButtonFrame() override { return captions; }
 };
 
 struct TipsTestToolbar final : VPConfToolbarController {

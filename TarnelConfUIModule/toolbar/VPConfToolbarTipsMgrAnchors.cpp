@@ -17,7 +17,7 @@
 
 namespace {
 
-using ToolbarFrameGetter = ui::Rect (VPConfToolbarView::*)() const;
+using ToolbarFrameGetter = ui::Rect (VPConfToolbarView::*)();
 
 VPConfUIMgr* tipsUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 

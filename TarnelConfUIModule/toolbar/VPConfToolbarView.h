@@ -192,20 +192,20 @@ public:
 
     // ---- Where the buttons are, in screen coordinates: a button moved into
     // the More menu answers the More button's rectangle ----
-    ui::Rect audioButtonFrame();
-    ui::Rect audioOptionMenuButtonFrame();
+    virtual ui::Rect audioButtonFrame();
+    virtual ui::Rect audioOptionMenuButtonFrame();
     ui::Rect videoButtonFrame();
     ui::Rect videoOptionMenuButtonFrame();
-    ui::Rect inviteButtonFrame();
-    ui::Rect shareButtonFrame();
+    virtual ui::Rect inviteButtonFrame();
+    virtual ui::Rect shareButtonFrame();
     ui::Rect shareMenuButtonFrame();
-    ui::Rect chatButtonFrame();
+    virtual ui::Rect chatButtonFrame();
     ui::Rect recordButtonFrame();
-    ui::Rect participantButtonFrame();
+    virtual ui::Rect participantButtonFrame();
     // The zero rectangle when the More button is missing, hidden or in no window.
     ui::Rect moreButtonFrame();
-    ui::Rect boButtonFrame();
-    ui::Rect closedCaptionButtonFrame();
+    virtual ui::Rect boButtonFrame();
+    virtual ui::Rect closedCaptionButtonFrame();
     ui::Rect supportButtonFrame();
     ui::Point inviteButtonPosition();
     ui::Point chatButtonPosition();

@@ -165,7 +165,7 @@ TEST_F(HostAppTest, TheDefaultScenarioPlaysAMeetingFromItsWindowToTheLeaveConfir
     expectInOrder({
         "screen: window " + window + " shown 1120 x 762",
         "scenario: user chooses Meeting > Gallery View in the menu bar",
-        "scenario: sees view 'Speaker View' in window " + window,
+        "scenario: sees VMConfWallView in window " + window + " shown",
         "scenario: raise conf participantJoins(userId=16778300, name=\"Priya Nair\"",
         "scenario: user resizes window " + window + " 820 x 560",
         "screen: window 'End Meeting' shown",
