@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VCommonUI/VMColor.h"
+#include "VCommonUI/VMWindowAdditions.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
 #include "base/StringFormat.h"
@@ -60,14 +61,7 @@ VMGDPRConfirmDlg::VMGDPRConfirmDlg()
 std::shared_ptr<VMGDPRConfirmDlg> VMGDPRConfirmDlg::initWithFrame()
 {
     std::shared_ptr<VMGDPRConfirmDlg> dialog(new VMGDPRConfirmDlg());
-    dialog->setOpaque(true);
-    dialog->setBackgroundColor(ui::Color::whiteColor());
-    dialog->setReleasedWhenClosed(true);
-    dialog->setCollectionBehavior(0);
-    dialog->setHidesOnDeactivate(false);
-    dialog->setTitle(gdprText("Vela Cloud Meetings"));
-    dialog->setDelegate(std::static_pointer_cast<ui::WindowDelegate>(dialog));
-    dialog->orderOut();
+    prepareQuestionWindow(dialog, gdprText("Vela Cloud Meetings"));
     dialog->buildContent();
     dialog->m_status = kStatusAsking;
     std::weak_ptr<VMGDPRConfirmDlg> weak = dialog;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "VCommonUI/VMWindowAdditions.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
 #include "base/StringFormat.h"
@@ -65,14 +66,7 @@ VPGDPRConfirmDlg::VPGDPRConfirmDlg()
 std::shared_ptr<VPGDPRConfirmDlg> VPGDPRConfirmDlg::initWithFrame()
 {
     std::shared_ptr<VPGDPRConfirmDlg> dialog(new VPGDPRConfirmDlg());
-    dialog->setOpaque(true);
-    dialog->setBackgroundColor(ui::Color::whiteColor());
-    dialog->setReleasedWhenClosed(true);
-    dialog->setCollectionBehavior(0);
-    dialog->setHidesOnDeactivate(false);
-    dialog->setTitle(signInConsentText("Vela Cloud Meetings"));
-    dialog->setDelegate(std::static_pointer_cast<ui::WindowDelegate>(dialog));
-    dialog->orderOut();
+    prepareQuestionWindow(dialog, signInConsentText("Vela Cloud Meetings"));
     dialog->buildAgreeButton();
     dialog->buildTextViews();
     dialog->m_meetingGDPRlgHasOpened = false;

@@ -98,6 +98,29 @@ TEST_F(VMControlAdditionsTest, TypingMeansAnEditableFieldHasTheKeyboard)
     EXPECT_FALSE(inTyping(window.get()));
 }
 
+// A window that is also its own delegate, as the consent windows are.
+class QuestionWindowForTest : public ui::Window, public ui::WindowDelegate {
+public:
+    QuestionWindowForTest()
+        : ui::Window(ui::Rect(0, 0, 300, 200), ui::WindowStyle::Titled)
+    {
+    }
+};
+
+TEST_F(VMControlAdditionsTest, AQuestionWindowIsReadiedHiddenWhiteAndItsOwnDelegate)
+{
+    auto question = std::make_shared<QuestionWindowForTest>();
+    question->setHidesOnDeactivate(true);
+    question->makeKeyAndOrderFront();
+    prepareQuestionWindow(question, "Before you sign in");
+    EXPECT_EQ(question->title(), "Before you sign in");
+    EXPECT_FALSE(question->isVisible());
+    EXPECT_TRUE(question->isOpaque());
+    EXPECT_TRUE(question->isReleasedWhenClosed());
+    EXPECT_FALSE(question->hidesOnDeactivate());
+    EXPECT_EQ(question->delegate().get(), static_cast<ui::WindowDelegate*>(question.get()));
+}
+
 TEST_F(VMControlAdditionsTest, AutoIdentifiersAreNeverGivenTwice)
 {
     const std::string first = VMAutoIdentifier();
