@@ -44,10 +44,11 @@ std::shared_ptr<VMSplitViewOnMainViewController> VMMainUIFactory::createSharingV
     return VMSplitViewOnMainViewController::create();
 }
 
+std::shared_ptr<VMConfMinimalVideoMgr> VMMainUIFactory::createMinimalVideoMgr() { return VMConfMinimalVideoMgr::create(); }
+
 // Not built yet: none of these is made.
 std::shared_ptr<VPConfFullscreenWindowMgr> VMMainUIFactory::createFullscreenMgr() { return nullptr; }
 std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef&) { return nullptr; }
-std::shared_ptr<VMConfMinimalVideoMgr> VMMainUIFactory::createMinimalVideoMgr() { return nullptr; }
 std::shared_ptr<VMConfWallViewController> VMMainUIFactory::createWallViewController(const ui::ViewRef& parent)
 {
     return VMConfWallViewController::create(parent);

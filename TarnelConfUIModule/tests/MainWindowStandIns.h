@@ -414,6 +414,10 @@ struct RecordingAudioMgr final : VMAudioMgr {
     void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
     void showAudioInfoWindow() override { writer.note("showAudioInfoWindow"); }
     void showCallinWindow() override { writer.note("showCallinWindow"); }
+    // The minimal panel's audio button.
+    bool selfMuted { false };
+    bool isSelfMuted() const override { return selfMuted; }
+    void onAudio() override { writer.note("onAudio"); }
 };
 
 struct RecordingRecordMgr final : VMRecordMgr {
@@ -464,6 +468,10 @@ struct RecordingPinVideoMgr final : VMPinVideoMgr {
 struct RecordingVideoMgr final : VPConfVideoMgr {
     JournalWriter writer;
     void unmuteMyVideo() override { writer.note("unmuteMyVideo"); }
+    // The minimal panel's video button.
+    bool myVideoOn { false };
+    bool isMyVideoTurnOn() const override { return myVideoOn; }
+    void onMyVideo() override { writer.note("onMyVideo"); }
 };
 
 // One registration with a shared timer.
@@ -531,6 +539,9 @@ struct WindowTestHelper final : VPConfHelper {
     {
         return toolbarAlwaysShows ? *toolbarAlwaysShows : VPConfHelper::shouldToolbarAlwaysBeShowing();
     }
+    // The minimal panel's always-shown controls.
+    bool accessibilityKeepsControls { false };
+    bool isAccessibilityNotAllowAutoHidden() const override { return accessibilityKeepsControls; }
 };
 
 struct WindowTestAuxUIMgr final : VMAuxUIMgr {
