@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 #include "base/Object.h"
@@ -59,6 +61,9 @@ public:
     virtual void cleanUp() { }
     // Mutes or unmutes that participant (VMConfBaseVideoView).
     virtual void onUserAudioById(uint32_t /*userId*/) { }
+    // Asked by the indicator strip's original-sound control (VPConfButtonContainer).
+    virtual bool shouldShowOriginalSoundControl() const { return false; }
+    virtual bool doesMicAlwaysUseOriginalSoundWithDeviceId(const std::string& /*deviceId*/) const { return false; }
 
 protected:
     VMAudioMgr() = default;

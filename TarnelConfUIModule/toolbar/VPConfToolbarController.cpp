@@ -57,8 +57,8 @@ VPConfToolbarController::~VPConfToolbarController()
         view->removeFromSuperview();
 }
 
-// The tips manager and the indicator strip are not made here yet: their
-// classes are not built (a test may set them).
+// The tips manager is not made here yet: its class is not built (a test may
+// set one).
 void VPConfToolbarController::init()
 {
     createView();
@@ -93,7 +93,15 @@ void VPConfToolbarController::createTopbarView()
     m_topbarView->setHidden(true);
 }
 
-void VPConfToolbarController::createButtonContainer() { }
+void VPConfToolbarController::createButtonContainer()
+{
+    auto mainView = toolbarMainView();
+    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    const ui::Rect rect = layout && mainView ? layout->getButtonsContainerViewResizingRect(mainView->window()) : ui::Rect();
+    m_buttonContainer = VPConfButtonContainer::create(rect, std::static_pointer_cast<VPConfToolbarController>(shared_from_this()));
+    if (mainView)
+        mainView->addSubview(m_buttonContainer, ui::WindowOrderingMode::Above, nullptr);
+}
 
 void VPConfToolbarController::initNotifications()
 {
