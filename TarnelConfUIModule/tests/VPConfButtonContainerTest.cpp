@@ -130,6 +130,37 @@ TEST_F(VPConfButtonContainerTest, ButtonsFollowingTheToolbarHideAndComeBackWithI
     EXPECT_TRUE(shows(VPConfButtonContainer::kE2ETag));
 }
 
+TEST_F(VPConfButtonContainerTest, ShowSelfViewNeverShowsWithTwoUsersInGalleryOrForViewOnly)
+{
+    struct Case {
+        const char* what;
+        uint32_t users;
+        bool gallery;
+        bool viewOnly;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "three users, my video hidden", 3, false, false, true },
+        { "exactly two users", 2, false, false, false },
+        { "gallery", 3, true, false, false },
+        { "view-only attendee", 3, false, true, false },
+    };
+    confApp().video().setHideSelfView(true);
+    participant(kMe);
+    participant(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.users == 3)
+            participant(3);
+        else
+            confApp().removeUser(3);
+        uiMgr().main->wallView = c.gallery;
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
+        strip().updateShowSelfView();
+        EXPECT_EQ(shows(VPConfButtonContainer::kShowSelfViewTag), c.shown);
+    }
+}
+
 TEST_F(VPConfButtonContainerTest, CancellingTheSpotlightEndsItAndHidesTheButton)
 {
     strip().showLeaderModeButton();

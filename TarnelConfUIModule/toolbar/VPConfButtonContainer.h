@@ -138,16 +138,24 @@ public:
     ui::MenuRef getOriginalSoundMenu();
     void onOriginalSoundMenuAction(const ui::MenuItem& item);
 
-    // Not built yet: the remaining elements. They do nothing.
-    virtual void updateShowSelfView() { }
-    virtual void showBOAttendeeUnassignView() { }
-    virtual void hideBOAttendeeUnassignView() { }
-    virtual void hideCameraButton() { }
-    virtual void showCameraButton() { }
-    virtual void updateCameraButton() { }
+    // Switch camera, Kubi, the breakout notice and show self view.
+    virtual void showCameraButton();
+    virtual void hideCameraButton();
+    virtual void updateCameraButton();
+    void showKubiButton();
+    void hideKubiButton();
+    virtual void updateKubiButton();
+    bool shouldShowKubiButton() const;
+    void onCameraButtonClicked();
+    void onKubiButtonClicked();
+    virtual void showBOAttendeeUnassignView();
+    virtual void hideBOAttendeeUnassignView();
+    virtual void updateShowSelfView();
+    void onSwitchShowMyselfView();
+
+    // Not built yet: the broadcast bar. They do nothing.
     virtual void updateBroadcastView() { }
     virtual void webinarBroadcasted() { }
-    virtual void updateKubiButton() { }
 
 protected:
     explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }
@@ -160,6 +168,11 @@ private:
     bool shouldShowE2EView() const;
     std::shared_ptr<VMButton> addDarkButton(long tag, const std::string& title, bool tinted,
                                             void (VPConfButtonContainer::*action)(), const char* selector);
+    std::shared_ptr<VMButton> addCameraStyleButton(long tag, const std::string& title, void (VPConfButtonContainer::*action)(),
+                                                   const char* selector);
+    bool shouldShowCameraButton() const;
+    bool shouldShowSelfViewButton() const;
+    void addShowSelfView();
     std::shared_ptr<VMButton> addTimeClock();
     std::shared_ptr<VMButton> addWatermarkNameTextfield();
     void showElement(long tag, bool relayout);
