@@ -3,9 +3,12 @@
 #include <string>
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Object.h"
 #include "base/Value.h"
+
+class VMAudioWizardWindowController;
 
 // The meeting's audio manager, held by the central UI manager.
 //
@@ -64,6 +67,16 @@ public:
     // Asked by the indicator strip's original-sound control (VPConfButtonContainer).
     virtual bool shouldShowOriginalSoundControl() const { return false; }
     virtual bool doesMicAlwaysUseOriginalSoundWithDeviceId(const std::string& /*deviceId*/) const { return false; }
+
+    // Asked by the toolbar's audio menu.
+    virtual bool isSupportVoip() const { return false; }
+    virtual bool isSupportCallMe() const { return false; }
+    virtual bool isSupportDialIn() const { return false; }
+    // The join-audio window on a tab: 123 dial in, 124 computer audio, 125 call me.
+    virtual void showAudioInfoWithTag(int32_t /*tag*/) { }
+    virtual void onLeaveVoip() { }
+    // Null while the speaker and microphone test is not open.
+    virtual std::shared_ptr<VMAudioWizardWindowController> audioWizardWindowController() const { return nullptr; }
 
 protected:
     VMAudioMgr() = default;

@@ -29,6 +29,11 @@ public:
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 
+    // Asked by the toolbar's closed-caption button.
+    virtual bool isNeedShowCCButton() const { return false; }
+    virtual bool isCCRecvTurnOn() const { return false; }
+    virtual bool getCCWindowVisible() const { return false; }
+
 protected:
     VMClosedCaptionMgr() = default;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "base/Object.h"
 
@@ -18,6 +20,12 @@ public:
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual bool isLiveStreamAvailable() const { return false; }
     virtual void cleanUp() { }
+
+    // Asked by the toolbar's More menu. Null when no channel is live or connecting.
+    virtual std::optional<std::string> getLiveOnOrConnectingChannelKey() const { return std::nullopt; }
+    // Null stops the stream on air.
+    virtual void stopLiveStreamForKey(const std::optional<std::string>& /*key*/) { }
+    virtual void startLiveStreamForChannelKey(const std::string& /*key*/) { }
 
 protected:
     VMLiveStreamMgr() = default;

@@ -45,6 +45,10 @@ public:
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 
+    // Asked by the toolbar's record button and menus.
+    virtual bool isRecordDisabled() const { return false; }
+    virtual bool isRecordingPaused() const { return false; }
+
 protected:
     VMRecordMgr() = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,12 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
+
+    // Asked by the toolbar's breakout-rooms button.
+    virtual bool isBOButtonVisible() const { return false; }
+    // 0 asks about the local user.
+    virtual bool IsDisplayAsCoHost(uint32_t /*userId*/) const { return false; }
+    virtual bool isBOInStopping() const { return false; }
 
 protected:
     VMBreakoutSessionMgr() = default;

@@ -177,6 +177,8 @@ std::string VMMenuItem::accessibilityDescription() const
 {
     if (m_isSeperatorLine)
         return VPBundleHelper::localizedString("seperator line");
+    if (!ui::View::accessibilityDescription().empty())
+        return ui::View::accessibilityDescription();
     auto field = titleField();
     return field ? field->stringValue() : std::string();
 }

@@ -61,7 +61,7 @@ public:
     // Whether the application's current event lies over the item.
     bool isMouseHoverd() const;
 
-    // What assistive technology reads.
+    // What assistive technology reads: the description set on the item, else its title.
     std::string accessibilityDescription() const;
     std::string accessibilityRoleDescription() const { return "menu item"; }
 

@@ -74,8 +74,9 @@ public:
     void cleanUp();
 
     // The meeting's touch bar belongs to the toolbar's subsystem; until it
-    // exists there is nothing to update.
-    void updateTouchBar() { }
+    // exists there is nothing to update or reload.
+    virtual void updateTouchBar() { }
+    virtual void reloadTouchBar() { }
 
 protected:
     using ui::Window::Window;
@@ -83,7 +84,6 @@ protected:
 private:
     void setUpWindow();
     void setRelayoutOnResize(bool relayout);
-    void reloadTouchBar() { }
 
     std::shared_ptr<VPConfMainWindowDelegate> m_wndDelegate;
     ui::Control::Action m_videoMinmizedButtonAction;

@@ -19,6 +19,12 @@ public:
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 
+    // Asked by the toolbar's Q&A button.
+    virtual int32_t getUnreadCount() const { return 0; }
+    virtual bool isOldWebinar() const { return false; }
+    virtual bool isStreamConflict() const { return false; }
+    virtual bool isQAOff() const { return false; }
+
 protected:
     VMQAUIMgr() = default;
 };

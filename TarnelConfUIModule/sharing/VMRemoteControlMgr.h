@@ -41,6 +41,10 @@ public:
     virtual void userJoinById(uint32_t /*userId*/) { }
     virtual void userLeftById(uint32_t /*userId*/) { }
 
+    // Asked by the toolbar's support menu: 1 desktop, 2 an application,
+    // 3 a restart, 4 stop the remote support.
+    virtual void onSupportCenterRequestRemoteControlWithType(int /*type*/) { }
+
 protected:
     VMRemoteControlMgr() = default;
 };

@@ -58,6 +58,13 @@ public:
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }
 
+    // Asked by the toolbar's share arrow and share menu.
+    virtual void closeShareSettingWindow() { }
+    virtual bool isMultiShareDisabled() const { return false; }
+    // Sets the type (0 one sharer at a time, 3 several at once) when the user may.
+    virtual void checkAndSetShareSettingType(int32_t /*type*/) { }
+    virtual void showShareSettingWindow() { }
+
 protected:
     VMShareMgr() = default;
 };

@@ -58,7 +58,7 @@ bool VPConfToolbarView::isHost() const
 void VPConfToolbarView::closeAllSupportDialog()
 {
     if (m_supportMenu && m_supportMenu->isShowing())
-        m_supportMenu->closeAllMenu();
+        closeSupportMenu();
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     if (!uiMgr)
         return;

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/Timer.h"
 #include "core/VPConfView.h"
+#include "meetingwindow/VMMenu.h"
+#include "toolbar/ToolbarLocalUser.h"
 #include "toolbar/VPConfToolbarTags.h"
 #include "ui/Forward.h"
 
 class VMMenu;
+class VMMenuItem;
+class IQorAudioAPI;
+struct QorDeviceInfo_s;
 class VPConfToolbarController;
 
 // The meeting window's bottom toolbar: it makes and owns the meeting's
@@ -17,7 +24,7 @@ class VPConfToolbarController;
 // of them fit its width: the audio and video group at the left, Leave at the
 // right, the others centred between them in a fixed order, and those that do
 // not fit behind the More button.
-class VPConfToolbarView : public VPConfView {
+class VPConfToolbarView : public VPConfView, public VMMenuDelegate {
 public:
     static std::shared_ptr<VPConfToolbarView> create(const std::shared_ptr<VPConfToolbarController>& controller,
                                                      const ui::Rect& frame);
@@ -74,17 +81,18 @@ public:
     void updateLeaveButton();
     void showAudioMenuButton();
     void hideAudioMenuButton();
-    // Not built yet: these buttons are treated as not wanted (hidden, bit clear).
-    void updateQAButton() { setWanted(toolbar_tag::kQA, false); }
-    void updatePollingButton() { setWanted(toolbar_tag::kPolling, false); }
-    void updateRecordButton() { setWanted(toolbar_tag::kRecord, false); }
-    void updateHandButton() { setWanted(toolbar_tag::kRaiseHand, false); }
-    void updateClosedCaptionButton() { setWanted(toolbar_tag::kClosedCaption, false); }
-    bool updateBOButton()
-    {
-        setWanted(toolbar_tag::kBreakoutRooms, false);
-        return button(toolbar_tag::kBreakoutRooms) != nullptr;
-    }
+    void updateQAButton();
+    void updatePollingButton();
+    void updateRecordButton();
+    void updateHandButton();
+    void updateClosedCaptionButton();
+    // NO when the toolbar has no breakout-rooms button.
+    bool updateBOButton();
+    void updateChatButtonAccessibility();
+    void updateClosedCaptionButtonAccessibility();
+    bool isCloseCaptionBtnVisible();
+    // Called when the caption options window closes.
+    void redisplayClosedCaptionButton();
 
     // ---- What the toolbar controller asks and forwards ----
     virtual void updateMoreButtonBackground() { }
@@ -97,10 +105,40 @@ public:
     virtual void windowDidExitFullscreen() { }
     virtual void startAudioTimer() { }
     virtual void stopAudioTimer() { }
-    virtual bool isMenuShowing() const { return false; }
-    virtual void closeVideoOptionMenu() { }
-    virtual void closeMenu() { }
     void cleanUp() override;
+
+    // ---- Menus: built afresh at every opening, dropped when closed ----
+    // Each builder answers a new menu with this view as delegate, or null.
+    std::shared_ptr<VMMenu> getMoreMenu();
+    std::shared_ptr<VMMenu> getAudioOptionMenu();
+    std::shared_ptr<VMMenu> getVideoOptionMenu();
+    std::shared_ptr<VMMenu> getShareMenu();
+    std::shared_ptr<VMMenu> getRecordMenu();
+    std::shared_ptr<VMMenu> getSupportMenu();
+    std::shared_ptr<VMMenuItem> getRecordMenuItem();
+    std::shared_ptr<VMMenuItem> getCMRMenuItem();
+    std::shared_ptr<VMMenuItem> getPauseResumeRecordMenuItem();
+    // An item titled as the toolbar button of the tag, choosing it as the button does.
+    void addMenuItem(const std::shared_ptr<VMMenu>& menu, long tag);
+    void onMenuAction(VMMenuItem& item);
+    void onCamListMenuAction(VMMenuItem& item);
+    void onSpeakerListMenuAction(VMMenuItem& item);
+    void onMicListMenuAction(VMMenuItem& item);
+    void onLiveStreamMenuAction(VMMenuItem& item);
+    virtual void closeMoreMenu();
+    virtual void closeAudioOptionMenu();
+    virtual void closeVideoOptionMenu();
+    virtual void closeShareMenu();
+    virtual void closeRecordMenu();
+    virtual void closeSupportMenu();
+    // All six, More first.
+    virtual void closeMenu();
+    virtual bool isMenuShowing() const;
+    // Escape in one of the toolbar's menus.
+    void requestCloseMenu(VMMenu& menu) override;
+
+    // Not built yet: the video button's accessibility text (the argument: my video is off).
+    virtual void updateVideoButtonAccessibility(bool /*videoOff*/) { }
 
 protected:
     VPConfToolbarView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame);
@@ -114,6 +152,34 @@ private:
     ui::ViewRef button(long tag);
     void showOrHideCenterButton(long tag, bool& allFitted, float& space, bool canBreak = true);
     void placeButton(long tag, double& x, double height);
+    void updateAudioButtons();
+    void updateVideoButtons();
+    // Runs `refresh` 1.0 s from now, in place of an earlier pending one of the same key.
+    void scheduleRefresh(const char* key, std::function<void(VPConfToolbarView&)> refresh);
+    // Closes a menu reference; `restore` is the button it hangs from (0: the More button).
+    void closeMenuIn(std::shared_ptr<VMMenu>& menu, long restore);
+    void restoreButtonLook(long tag);
+    void refreshTouchBar(bool reload);
+    // The More menu's groups; each answers whether it added an item.
+    bool addLiveStreamItems(const std::shared_ptr<VMMenu>& menu, bool& listed);
+    bool addHiddenButtonItems(const std::shared_ptr<VMMenu>& menu, bool separate);
+    bool addRecordingItems(const std::shared_ptr<VMMenu>& menu, bool separate);
+    bool addLastItems(const std::shared_ptr<VMMenu>& menu, bool separate);
+    // A hidden button whose bit is set: it is offered in the More menu.
+    bool isInMoreMenu(long tag);
+    // An item that chooses the toolbar button of the tag; null without the button.
+    std::shared_ptr<VMMenuItem> makeButtonItem(long tag);
+    std::shared_ptr<VMMenuItem> makeChatItem();
+    std::shared_ptr<VMMenuItem> makeRecordingItem(const char* title, const char* shortcut, long tag);
+    // The microphones (unless I may not talk) and the speakers; NO when
+    // there are none or one cannot be offered.
+    bool addDeviceSections(const std::shared_ptr<VMMenu>& menu, IQorAudioAPI& audioApi, const toolbar_state::LocalUser& local);
+    void addDeviceSection(const std::shared_ptr<VMMenu>& menu, const std::vector<QorDeviceInfo_s>& devices, bool followsSystem,
+                          bool speakers);
+    // An item choosing `tag` through onMenuAction, with a localized title.
+    void addOptionItem(const std::shared_ptr<VMMenu>& menu, const char* title, long tag);
+    void postDeviceChoice(const char* name, VMMenuItem& item, long systemTag, int32_t testState);
+    bool runOwnItemAction(VMMenuItem& item);
 
     std::shared_ptr<VMMenu> m_moreMenu;
     std::shared_ptr<VMMenu> m_videoOptionMenu;

@@ -2,6 +2,7 @@
 // The update operations only hide buttons that are not wanted; the width
 // rule decides which wanted buttons show.
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/ToolbarLocalUser.h"
 #include "toolbar/ToolbarTipText.h"
 
 #include <algorithm>
@@ -12,10 +13,10 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
-#include "business/IQorUser.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "dialogs/VPAlertManager.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "ui/AttributedString.h"
@@ -26,52 +27,7 @@
 namespace {
 
 using namespace toolbar_tag;
-
-// Audio types of the user's audio record.
-constexpr int32_t kAudioComputer = 0;
-constexpr int32_t kAudioTelephone = 1;
-
-// The local user as the business layer describes it; all NO without it.
-struct LocalUser {
-    bool exists { false };
-    bool viewOnly { false };
-    bool mayTalk { false };
-    int32_t audioType { 2 };
-    bool muted { false };
-    // A view-only attendee who may not talk and has audio: the text button
-    // takes the audio button's place.
-    bool listensOnly() const { return viewOnly && !mayTalk && audioType != 2; }
-};
-
-LocalUser readLocalUser()
-{
-    LocalUser local;
-    auto* users = VMUserHelper::sharedHelper();
-    IQorUser* me = users ? users->getMySelf() : nullptr;
-    if (!me)
-        return local;
-    local.exists = true;
-    local.viewOnly = me->IsViewOnlyAttendee();
-    local.mayTalk = me->IsTempTalkAllowed();
-    if (const auto* audio = me->GetAudioStatus()) {
-        local.audioType = audio->audioType == kAudioComputer || audio->audioType == kAudioTelephone ? audio->audioType : 2;
-        local.muted = audio->isMuted;
-    }
-    return local;
-}
-
-bool inBreakoutRoom()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
-    return breakout && breakout->isBOSession();
-}
-
-bool amIHostByUsers()
-{
-    auto* users = VMUserHelper::sharedHelper();
-    return users && users->amIHost();
-}
+using namespace toolbar_state;
 
 struct AudioLook {
     const char* normal;
@@ -129,12 +85,6 @@ int32_t participantBadgeCount()
     return static_cast<int32_t>(count);
 }
 
-void setImages(VMButton& button, const char* normal, const char* press)
-{
-    button.setNormalImage(VPConfImageHelper::getConfImage(normal));
-    button.setPressImage(VPConfImageHelper::getConfImage(press));
-}
-
 } // namespace
 
 void VPConfToolbarView::setWanted(long tag, bool wanted)
@@ -185,6 +135,12 @@ void VPConfToolbarView::updateAllButtons()
 
 void VPConfToolbarView::updateAudioButton()
 {
+    updateAudioButtons();
+    refreshTouchBar(false);
+}
+
+void VPConfToolbarView::updateAudioButtons()
+{
     const LocalUser local = readLocalUser();
     if (!local.exists)
         return;
@@ -202,7 +158,7 @@ void VPConfToolbarView::updateAudioButton()
     setWanted(kAudio, true);
     audio->hideBadge();
     const AudioLook look = audioLookFor(local);
-    setImages(*audio, look.normal, look.press);
+    setButtonImages(*audio, look.normal, look.press);
     audio->setTitle(VPBundleHelper::localizedString(look.title));
     if (audio->toolTip() != look.tip)
         audio->setToolTip(look.tip);
@@ -224,6 +180,12 @@ void VPConfToolbarView::hideAudioMenuButton() { setWanted(kAudioArrow, false); }
 
 void VPConfToolbarView::updateVideoButton()
 {
+    updateVideoButtons();
+    refreshTouchBar(false);
+}
+
+void VPConfToolbarView::updateVideoButtons()
+{
     const LocalUser local = readLocalUser();
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr;
@@ -239,10 +201,12 @@ void VPConfToolbarView::updateVideoButton()
     setWanted(kVideo, true);
     const bool on = camera && video->isMyVideoTurnOn();
     const char* title = on ? "Stop Video" : "Start Video";
-    setImages(*found, on ? "toolbar_stop_video_normal" : "toolbar_start_video_normal", on ? "toolbar_stop_video_press" : "toolbar_start_video_press");
+    setButtonImages(*found, on ? "toolbar_stop_video_normal" : "toolbar_start_video_normal", on ? "toolbar_stop_video_press" : "toolbar_start_video_press");
     found->setTitle(VPBundleHelper::localizedString(title));
     found->setToolTip(toolbarTipWithShortcut(title, "\u21E7\u2318V"));
     fitWidth(kVideo, 72);
+    if (!found->isHidden())
+        scheduleRefresh("updateVideoButtonAccessibility:", [videoOff = !on](VPConfToolbarView& view) { view.updateVideoButtonAccessibility(videoOff); });
 }
 
 void VPConfToolbarView::updateInviteButton()
@@ -293,15 +257,30 @@ void VPConfToolbarView::updateShareMenuButton()
     auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
     auto* users = VMUserHelper::sharedHelper();
     const bool leads = (users && (users->amIHost() || users->amICoHost())) || (breakout && breakout->isBOSession() && breakout->isBOHost());
-    setWanted(kShareArrow, !(share && share->isScreenShareDisabled()) && leads);
+    const bool wanted = !(share && share->isScreenShareDisabled()) && leads;
+    if (!wanted && button(kShareArrow)) {
+        if (share)
+            share->closeShareSettingWindow();
+        if (auto alerts = uiMgr ? uiMgr->alertManager() : nullptr)
+            alerts->closeMulti2SingleShareAlert();
+        closeShareMenu();
+    }
+    setWanted(kShareArrow, wanted);
 }
 
 void VPConfToolbarView::updateChatButton()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
+    auto chatButton = button(kChat);
+    if (!chatButton)
+        return;
     setWanted(kChat, !(helper && helper->isChatOff()));
-    if (m_buttonState & bitOf(kChat))
-        fitWidth(kChat, helper && helper->isWebinar() ? 72 : 84);
+    if (!(m_buttonState & bitOf(kChat)))
+        return;
+    if (!chatButton->isHidden())
+        scheduleRefresh("updateChatButtonAccessibility", [](VPConfToolbarView& view) { view.updateChatButtonAccessibility(); });
+    refreshTouchBar(false);
+    fitWidth(kChat, helper && helper->isWebinar() ? 72 : 84);
 }
 
 void VPConfToolbarView::updateSupportButton()

@@ -268,7 +268,7 @@ int CTNPTUI::OnDeviceStatusChanged(uint32_t status, uint32_t param, uint32_t han
     if (!hasSinkWrapper())
         return 1;
     if (VPPTMediaHelper* media = VPPTMediaHelper::sharedMediaHelper())
-        media->onDeviceStatusChanged(status, param, handle);
+        media->onDeviceStatusChanged(static_cast<int32_t>(status), param, handle);
     VPLoader* loader = root();
     if (VMIMMessageHelper* messages = loader ? loader->imMessageHelper() : nullptr)
         messages->onDeviceStatusChanged(status, param, handle);

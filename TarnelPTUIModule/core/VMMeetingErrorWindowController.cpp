@@ -7,6 +7,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Strings.h"
 #include "business/IQorConfMgrAPI.h"
+#include "core/BrowserLinks.h"
 #include "core/MeetingErrorTexts.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -36,16 +37,6 @@ std::string localized(std::string_view key) { return VPBundleHelper::localizedSt
 bool isSignInCode(int32_t code) { return code == 23 || code == 102; }
 
 bool isWebJoinCode(int32_t code) { return code == 1 || code == 5 || code == 104203; }
-
-// Only web addresses go to the browser: a failure notice is outside input,
-// and any other scheme would start whatever program handles it.
-bool isWebAddress(std::string_view url)
-{
-    for (std::string_view scheme : { "http://", "https://" })
-        if (base::hasPrefixCaseInsensitive(url, scheme) && url.size() > scheme.size())
-            return true;
-    return false;
-}
 
 VPPTAppHelperAdapter* appHelper() { return VPPTAppInterfaceAdapter::sharedPTAppHelperInstance(); }
 
@@ -247,7 +238,7 @@ void VMMeetingErrorWindowController::onOKButtonClicked()
 void VMMeetingErrorWindowController::onCancelButtonClicked()
 {
     if (m_webClientURL) {
-        if (isWebAddress(*m_webClientURL))
+        if (isWebPageAddress(*m_webClientURL))
             ui::Workspace::sharedWorkspace()->openURL(*m_webClientURL);
     } else if (isSignInCode(m_errorCode)) {
         VPPTUtilHelper::sharedHelper()->forceLeavingCurrentConference();

@@ -9,6 +9,7 @@
 #include "core/VMSecurityMgr.h"
 #include "core/VPConfWindowFollower.h"
 #include "core/VPConferenceStatusIndicator.h"
+#include "core/VPGDPRConfirmDlg.h"
 #include "core/VPJoinConfHelper.h"
 #include "core/VPModuleInteractionPT.h"
 #include "core/VPPTEventsHelper.h"
@@ -50,3 +51,5 @@ std::shared_ptr<VMDirectShareMgr> VPLoaderFactory::createDirectShareMgr() { retu
 std::shared_ptr<VMSecurityMgr> VPLoaderFactory::createSecurityMgr() { return VMSecurityMgr::create(); }
 
 std::shared_ptr<VMPTAlertMgr> VPLoaderFactory::createAlertMgr() { return VMPTAlertMgr::create(); }
+
+std::shared_ptr<VPGDPRConfirmDlg> VPLoaderFactory::createGDPRConfirmDlg() { return VPGDPRConfirmDlg::initWithFrame(); }

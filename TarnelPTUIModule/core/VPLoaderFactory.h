@@ -73,7 +73,7 @@ public:
     virtual std::shared_ptr<VMBOLeavingDlg> createBOLeavingDlg() { return nullptr; }
     virtual std::shared_ptr<VMSSLVerifyWindowController> createSSLVerifyWindowController() { return nullptr; }
     virtual std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() { return nullptr; }
-    virtual std::shared_ptr<VPGDPRConfirmDlg> createGDPRConfirmDlg() { return nullptr; }
+    virtual std::shared_ptr<VPGDPRConfirmDlg> createGDPRConfirmDlg();
 
     // The UI manager's members, in the order it makes them; the security
     // manager on first request.

@@ -9,6 +9,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "core/AdapterText.h"
+#include "core/BrowserLinks.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "mainwindow/VMHistoryItemAdapter.h"
 #include "mainwindow/VMRoomCalloutDevice.h"
@@ -39,19 +40,6 @@ std::optional<std::string> applicationText(ITNPTAppAPI* app,
     if (!(app->*getter)(cstring_from_nsstring(meetingID), text))
         return std::nullopt;
     return stringOrNilFromQorText(text);
-}
-
-// Google Calendar opens only web addresses: the link comes from the network,
-// and any other scheme would hand an arbitrary program to the desktop.
-bool isWebAddress(std::string_view link)
-{
-    const size_t colon = link.find(':');
-    if (colon == std::string_view::npos)
-        return false;
-    std::string scheme(link.substr(0, colon));
-    for (char& c : scheme)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "http" || scheme == "https";
 }
 
 // The meeting's start and end in its own zone, then the zone:
@@ -218,7 +206,7 @@ bool VPMeetingHelperAdapter::addToGoogleCalendar(const std::shared_ptr<VPMeeting
     if (!helper)
         return false;
     if (auto link = meeting ? googleCalendarLink(*meeting) : std::nullopt)
-        return isWebAddress(*link) && ui::Workspace::sharedWorkspace()->openURL(*link);
+        return isWebPageAddress(*link) && ui::Workspace::sharedWorkspace()->openURL(*link);
     return helper->AddToGoogleCalendar(itemOf(meeting));
 }
 

@@ -7,6 +7,7 @@
 #include "base/Date.h"
 #include "base/Object.h"
 #include "base/Subscriptions.h"
+#include "core/VPPTAudioRingProtocol.h"
 
 class IQorAudioAPI;
 class IQorConfMgrAPI;
@@ -16,7 +17,7 @@ class VMSettingWindowController;
 // playing the ring again each time it ends, for up to 60 seconds from the
 // start. The end of a sound is reported by the audio layer and picked up by a
 // 0.2-second check, so a finished ring plays again within 0.2 s.
-class VPPTAudioRingHelper : public base::Object {
+class VPPTAudioRingHelper : public base::Object, public VPPTAudioRingProtocol {
 public:
     static constexpr uint32_t kNoRingHandle = 0xFFFFFFFFu;
     static constexpr double kRepeatLimitSeconds = 60;
@@ -24,10 +25,10 @@ public:
     static std::shared_ptr<VPPTAudioRingHelper> create();
     ~VPPTAudioRingHelper() override;
 
-    virtual void startRinging();
-    virtual void stopRinging();
+    void startRinging() override;
+    void stopRinging() override;
     // Parameter 1: the sound has finished playing.
-    virtual void onAudioChanged(uint32_t param, uint32_t handle);
+    void onAudioChanged(uint32_t param, uint32_t handle) override;
     void cleanUp();
 
     bool isRingingStarted() const { return m_ringingStarted; }

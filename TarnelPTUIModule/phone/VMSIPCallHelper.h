@@ -30,6 +30,9 @@ public:
     // Whether the SIP phone is offered to this account.
     virtual bool isSIPFeatureEnabled() { return false; }
     virtual void cleanUp() { }
+    // The device-status prompts: release the selected audio device once the
+    // call ends.
+    virtual void setIsNeedCleanupAudioWhenCallEnd(bool /*need*/) { }
 
 protected:
     VMSIPCallHelper() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 #include "base/Value.h"
 
@@ -19,6 +21,11 @@ public:
     virtual void changeSettingsWindowLevel(int /*level*/) { }
     // The device-status prompts the window owns.
     virtual VPDeviceStatusHelper* deviceStatus() { return nullptr; }
+    // The media helper: device status commands, levels and volume changes.
+    virtual void onDeviceStatusChanged(int32_t /*command*/, uint32_t /*param*/, uint32_t /*handle*/) { }
+    virtual void onMicLevelChanged(uint32_t /*level*/) { }
+    virtual void onSpeakerLevelChanged(uint32_t /*level*/) { }
+    virtual void onVolumeChange(uint32_t /*volume*/, bool /*isMic*/) { }
 
 protected:
     VMSettingWindowController() = default;

@@ -88,6 +88,16 @@ public:
     void updateAccessibilityButton() override { note("updateAccessibilityButton"); }
     void updateSideBySideModeCheckBox() override { note("updateSideBySideModeCheckBox"); }
     void changeSettingsWindowLevel(int level) override { note("changeSettingsWindowLevel " + std::to_string(level)); }
+    void onDeviceStatusChanged(int32_t command, uint32_t param, uint32_t handle) override
+    {
+        note("onDeviceStatusChanged " + std::to_string(command) + "," + std::to_string(param) + "," + std::to_string(handle));
+    }
+    void onMicLevelChanged(uint32_t level) override { note("onMicLevelChanged " + std::to_string(level)); }
+    void onSpeakerLevelChanged(uint32_t level) override { note("onSpeakerLevelChanged " + std::to_string(level)); }
+    void onVolumeChange(uint32_t volume, bool isMic) override
+    {
+        note("onVolumeChange " + std::to_string(volume) + "," + std::to_string(isMic));
+    }
 };
 
 class RecordingMainWindow final : public LoggedMember<VMMainWindowController> {
@@ -134,6 +144,11 @@ public:
     using LoggedMember::LoggedMember;
     void onAudioDeviceUpdated() override { note("onAudioDeviceUpdated"); }
     void cleanUp() override { note("cleanUp"); }
+    bool isInSIPCall() override { return inCall; }
+    VMSIPWarningDlgController* sipWarningDlgMgr() override { return warning.get(); }
+    void setIsNeedCleanupAudioWhenCallEnd(bool need) override { note("setIsNeedCleanupAudioWhenCallEnd " + std::to_string(need)); }
+    bool inCall { false };
+    std::shared_ptr<VMSIPWarningDlgController> warning;
 };
 
 class RecordingAssistant final : public VMAssistantProcessHelper {

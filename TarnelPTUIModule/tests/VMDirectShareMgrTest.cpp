@@ -3,6 +3,8 @@
 // share starts and stops.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +17,12 @@
 #include "business/ITTNPTUserProfile.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTAlertMgr.h"
+#include "core/VPLoader.h"
 #include "mainwindow/VPDirectShareControlPanel.h"
 #include "mainwindow/VPDirectShareLoginWindow.h"
+#include "phone/VMSIPWarningDlgController.h"
 #include "ptui/test/PreMeetingTest.h"
+#include "tests/PTRootTestSupport.h"
 #include "ui/SystemInfo.h"
 
 namespace ptui::test {
@@ -87,6 +92,19 @@ private:
     DirectShareLog m_log;
 };
 
+// The phone's warning before a meeting: shown while a call is in progress,
+// it keeps the way on until the user continues.
+class RecordingCallWarning final : public VMSIPWarningDlgController {
+public:
+    bool try2ShowDlgBeforeEnterMeeting(const void*, std::function<void()> proceedAction, bool) override
+    {
+        proceed = std::move(proceedAction);
+        return callInProgress;
+    }
+    bool callInProgress { true };
+    std::function<void()> proceed;
+};
+
 class VMDirectShareMgrTest : public PreMeetingTest {
 protected:
     void SetUp() override
@@ -98,7 +116,17 @@ protected:
     void TearDown() override
     {
         manager.reset();
+        VPLoader::setSharedInstance(nullptr);
         PreMeetingTest::TearDown();
+    }
+    // A root whose phone helper has the warning, and no main window to hand
+    // the share to.
+    void useRootWithCallWarning()
+    {
+        auto factory = std::make_shared<RecordingRootFactory>(std::make_shared<std::vector<std::string>>());
+        VPLoader::setSharedInstance(VPLoader::create(factory));
+        factory->loginRef()->main.reset();
+        dynamic_cast<RecordingSIP&>(*VPLoader::sharedInstance()->sipCallHelper()).warning = warning;
     }
     std::vector<int32_t> requestTypes()
     {
@@ -111,6 +139,7 @@ protected:
     DirectShareLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<DirectShareBridgeTarget> bridge = std::make_shared<DirectShareBridgeTarget>(log);
     std::shared_ptr<RecordingDirectShareMgr> manager = RecordingDirectShareMgr::create(log);
+    std::shared_ptr<RecordingCallWarning> warning = std::make_shared<RecordingCallWarning>();
 };
 
 TEST_F(VMDirectShareMgrTest, EachShareStatusMovesTheWindowsAndTellsTheMeetingSide)
@@ -203,6 +232,22 @@ TEST_F(VMDirectShareMgrTest, CleaningUpCancelsAShareWhosePanelIsOnScreen)
     layer().calls().clear();
     manager->cleanUp();
     EXPECT_TRUE(requestTypes().empty()) << "nothing left to cancel";
+}
+
+TEST_F(VMDirectShareMgrTest, DuringAPhoneCallTheShareStartsOnlyWhenTheUserContinues)
+{
+    useRootWithCallWarning();
+    manager->onDirectShare();
+    EXPECT_TRUE(requestTypes().empty());
+    ASSERT_TRUE(warning->proceed);
+    warning->proceed();
+    EXPECT_EQ(requestTypes(), std::vector<int32_t> { 1 });
+
+    layer().calls().clear();
+    warning->callInProgress = false;
+    manager->shareStautsChanged(0);
+    manager->onDirectShare();
+    EXPECT_EQ(requestTypes(), std::vector<int32_t> { 1 }) << "no call: the share starts at once";
 }
 
 } // namespace

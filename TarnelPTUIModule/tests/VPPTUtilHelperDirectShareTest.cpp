@@ -2,6 +2,7 @@
 // and how the presentation status is read.
 #include "UtilHelperTestSupport.h"
 
+#include "VCommonUI/VMProductBuildMgr.h"
 #include "business/DirectShareRecords.h"
 #include "business/ITNPTAppAPI.h"
 #include "business/ITTNPTUserProfile.h"
@@ -98,6 +99,26 @@ TEST_F(VPPTUtilHelperDirectShareTest, RoomNameAndHelpPage)
     EXPECT_EQ(helper().getDirectSharingRoomName(), "Board Room");
     helper().showPresentSharingHelp();
     EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::NavWebWithDefaultBrowser).arguments, std::tuple(16, QorString("")));
+}
+
+TEST_F(VPPTUtilHelperDirectShareTest, AnOnPremisesDravixInstallAndThePartnerEditionsCannotShareToARoom)
+{
+    using Edition = VMProductBuildMgr::Edition;
+    const struct {
+        Edition edition;
+        const char* onPremises;
+        bool enabled;
+    } cases[] = {
+        { Edition::Base, "true", true },     { Edition::Dravix, "false", true }, { Edition::Dravix, "true", false },
+        { Edition::Pardow, "false", false }, { Edition::OX, "false", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.edition) << " " << c.onPremises);
+        VMProductBuildMgr::setEdition(c.edition);
+        context().WriteString("com.meeting.client.isonpremversion", c.onPremises, pt());
+        EXPECT_EQ(helper().isDirectShare2MREnabled(), c.enabled);
+    }
+    VMProductBuildMgr::setEdition(Edition::Base);
 }
 
 } // namespace

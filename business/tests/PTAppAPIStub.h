@@ -86,6 +86,7 @@ public:
     void AnswerCertEvent(const VelaCertEvent_s&, bool, bool) override { }
     bool NotifyWebSipStatus(const WebSipStatus_s&) override { return {}; }
     void RefreshCalendarConfig() override { }
+    IQorPrivacyConsent* GetPrivacyConsent() override { return {}; }
     void IconTray(int32_t, const QorString&) override { }
     void SettingDlg(int32_t, const QorString&) override { }
     void StartGroupVideo(int32_t, uint32_t, uint32_t) override { }

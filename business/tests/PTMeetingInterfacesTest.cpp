@@ -22,6 +22,7 @@ TEST(PTMeetingInterfacesTest, ApplicationSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetEmailInvitationTitle, 102),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetJoinURL, 103),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, RefreshCalendarConfig, 172),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetPrivacyConsent, 175),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, StartMeeting, 31),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, StartScheduleConfirm, 32),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, SendDirectShareRequest, 35),

@@ -86,7 +86,9 @@ public:
     virtual int Reserved_63() { return 0; }                         // 63
     virtual int Reserved_64() { return 0; }                         // 64
     virtual int Reserved_65() { return 0; }                         // 65
-    virtual int Reserved_66() { return 0; }                         // 66
+    // Lets the selected microphone and speaker go (no meeting and no ring
+    // needs them any more).
+    virtual void ReleaseSelectedAudioDevice() = 0;                  // 66
     virtual int Reserved_67() { return 0; }                         // 67
     virtual int Reserved_68() { return 0; }                         // 68
     virtual int Reserved_69() { return 0; }                         // 69
@@ -103,8 +105,9 @@ public:
     virtual int Reserved_80() { return 0; }                         // 80
     virtual int Reserved_81() { return 0; }                         // 81
     virtual int Reserved_82() { return 0; }                         // 82
-    virtual int Reserved_83() { return 0; }                         // 83
-    virtual int Reserved_84() { return 0; }                         // 84
+    // The names of the microphone and the speaker in use.
+    virtual QorString GetSelectedMicName() = 0;                     // 83
+    virtual QorString GetSelectedSpeakerName() = 0;                 // 84
     // The microphone's input level now (0: silent).
     virtual int32_t GetMicLevel() = 0;                              // 85
     // The microphone in use follows the system's default one.

@@ -208,6 +208,11 @@ public:
     virtual int Reserved_170() { return 0; }                        // 170
     virtual int Reserved_171() { return 0; }                        // 171
     virtual void RefreshCalendarConfig() = 0;                       // 172
+    virtual int Reserved_173() { return 0; }                        // 173
+    virtual int Reserved_174() { return 0; }                        // 174
+    // The consent to the terms and privacy policy the service asks for
+    // before signing in; the user's answer goes back through it.
+    virtual IQorPrivacyConsent* GetPrivacyConsent() = 0;            // 175
 
 protected:
     ITNPTAppPrimaryAPI() = default;

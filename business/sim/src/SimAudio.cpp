@@ -81,4 +81,16 @@ int SimAudio::SetOriginalSoundMicId(const QorString& micId)
     return 0;
 }
 
+void SimAudio::ReleaseSelectedAudioDevice() { m_recorder.log<&IQorAudioAPI::ReleaseSelectedAudioDevice>(); }
+
+SimAudio::QorString SimAudio::GetSelectedMicName()
+{
+    return logAndAnswer<&IQorAudioAPI::GetSelectedMicName>(m_recorder, m_answers);
+}
+
+SimAudio::QorString SimAudio::GetSelectedSpeakerName()
+{
+    return logAndAnswer<&IQorAudioAPI::GetSelectedSpeakerName>(m_recorder, m_answers);
+}
+
 } // namespace sim

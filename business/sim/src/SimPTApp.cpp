@@ -15,6 +15,7 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_realNameAuthHelper(log)
     , m_currentMeetingItem(log, "current meeting")
     , m_breakoutHelper(log)
+    , m_privacyConsent(log)
 {
 }
 
@@ -231,6 +232,12 @@ bool SimPTApp::GetJoinURL(const QorString& meetingId, QorString& url)
 }
 
 void SimPTApp::RefreshCalendarConfig() { m_recorder.log<&ITNPTAppPrimaryAPI::RefreshCalendarConfig>(); }
+
+IQorPrivacyConsent* SimPTApp::GetPrivacyConsent()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetPrivacyConsent>();
+    return &m_privacyConsent;
+}
 
 // User-interface command log table.
 

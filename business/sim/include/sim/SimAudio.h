@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "business/IQorAudioAPI.h"
+#include "sim/Answers.h"
 #include "sim/Recorder.h"
 
 namespace sim {
@@ -29,6 +30,12 @@ public:
     int SetOriginalSoundOn(bool on) override;
     QorString GetOriginalSoundMicId() override;
     int SetOriginalSoundMicId(const QorString& micId) override;
+    void ReleaseSelectedAudioDevice() override;
+    // The selected devices' names are what a test sets in answers().
+    QorString GetSelectedMicName() override;
+    QorString GetSelectedSpeakerName() override;
+
+    Answers& answers() { return m_answers; }
 
     void setAudioType(int32_t type) { m_audioType = type; }
     void setMics(std::vector<QorDeviceInfo_s> mics) { m_mics = std::move(mics); }
@@ -41,6 +48,7 @@ public:
 
 private:
     Recorder m_recorder;
+    Answers m_answers;
     int32_t m_audioType { 2 };
     uint32_t m_lastSoundHandle { 0 };
     std::vector<QorDeviceInfo_s> m_mics;

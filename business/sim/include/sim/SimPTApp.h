@@ -27,6 +27,7 @@
 #include "sim/SimMeetingHelper.h"
 #include "sim/SimMeetingItem.h"
 #include "sim/SimMessenger.h"
+#include "sim/SimPrivacyConsent.h"
 #include "sim/SimRealNameAuthHelper.h"
 #include "sim/SimSettingHelper.h"
 #include "sim/SimStub.h"
@@ -96,6 +97,7 @@ public:
     bool GetEmailInvitationTitle(const QorString& meetingId, QorString& title) override;
     bool GetJoinURL(const QorString& meetingId, QorString& url) override;
     void RefreshCalendarConfig() override;
+    IQorPrivacyConsent* GetPrivacyConsent() override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
@@ -301,6 +303,7 @@ public:
     SimFBAuthHelper& fbAuthHelper() { return m_fbAuthHelper; }
     SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
+    SimPrivacyConsent& privacyConsent() { return m_privacyConsent; }
 
 private:
     template <class T>
@@ -327,6 +330,7 @@ private:
     SimRealNameAuthHelper m_realNameAuthHelper;
     SimMeetingItem m_currentMeetingItem;
     SimBreakoutHelper m_breakoutHelper;
+    SimPrivacyConsent m_privacyConsent;
 
     std::set<PTAppHelper> m_absentHelpers;
     bool m_signedIn { false };

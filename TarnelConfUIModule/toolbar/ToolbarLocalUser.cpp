@@ -1,0 +1,50 @@
+#include "toolbar/ToolbarLocalUser.h"
+
+#include "VCommonUI/VMButton.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorUser.h"
+#include "core/VMUserHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "video/VPConfImageHelper.h"
+
+namespace toolbar_state {
+
+LocalUser readLocalUser()
+{
+    LocalUser local;
+    auto* users = VMUserHelper::sharedHelper();
+    IQorUser* me = users ? users->getMySelf() : nullptr;
+    if (!me)
+        return local;
+    local.exists = true;
+    local.viewOnly = me->IsViewOnlyAttendee();
+    local.mayTalk = me->IsTempTalkAllowed();
+    local.host = me->IsHost();
+    local.coHost = me->IsCoHost();
+    if (const auto* audio = me->GetAudioStatus()) {
+        local.audioType = audio->audioType == kAudioComputer || audio->audioType == kAudioTelephone ? audio->audioType : kAudioNone;
+        local.muted = audio->isMuted;
+    }
+    return local;
+}
+
+bool inBreakoutRoom()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    return breakout && breakout->isBOSession();
+}
+
+bool amIHostByUsers()
+{
+    auto* users = VMUserHelper::sharedHelper();
+    return users && users->amIHost();
+}
+
+void setButtonImages(VMButton& button, const char* normal, const char* press)
+{
+    button.setNormalImage(VPConfImageHelper::getConfImage(normal));
+    button.setPressImage(VPConfImageHelper::getConfImage(press));
+}
+
+} // namespace toolbar_state

@@ -1,0 +1,3 @@
+#include "phone/VPPTSIPRingHelper.h"
+
+std::shared_ptr<VPPTSIPRingHelper> VPPTSIPRingHelper::create() { return std::shared_ptr<VPPTSIPRingHelper>(new VPPTSIPRingHelper()); }

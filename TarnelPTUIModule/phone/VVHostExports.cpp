@@ -1,0 +1,3 @@
+#include "phone/VVHostExports.h"
+
+extern "C" void VVHost_GetRecommendAecOption(const char*, const char*, unsigned char*) { }
