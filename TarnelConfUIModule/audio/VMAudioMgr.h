@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <memory>
 
@@ -66,6 +68,9 @@ public:
     // For the toolbar's tips manager: the audio window's join-by-computer
     // button in screen coordinates (zero without the window).
     virtual ui::Rect joinComputerButtonFrame() const { return {}; }
+    // Asked by the indicator strip's original-sound control (VPConfButtonContainer).
+    virtual bool shouldShowOriginalSoundControl() const { return false; }
+    virtual bool doesMicAlwaysUseOriginalSoundWithDeviceId(const std::string& /*deviceId*/) const { return false; }
 
     // Asked by the toolbar's audio menu.
     virtual bool isSupportVoip() const { return false; }

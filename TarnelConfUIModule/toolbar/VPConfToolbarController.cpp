@@ -57,8 +57,6 @@ VPConfToolbarController::~VPConfToolbarController()
         view->removeFromSuperview();
 }
 
-// The indicator strip is not made here yet: its class is not built (a test
-// may set one).
 void VPConfToolbarController::init()
 {
     createView();
@@ -94,7 +92,15 @@ void VPConfToolbarController::createTopbarView()
     m_topbarView->setHidden(true);
 }
 
-void VPConfToolbarController::createButtonContainer() { }
+void VPConfToolbarController::createButtonContainer()
+{
+    auto mainView = toolbarMainView();
+    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    const ui::Rect rect = layout && mainView ? layout->getButtonsContainerViewResizingRect(mainView->window()) : ui::Rect();
+    m_buttonContainer = VPConfButtonContainer::create(rect, std::static_pointer_cast<VPConfToolbarController>(shared_from_this()));
+    if (mainView)
+        mainView->addSubview(m_buttonContainer, ui::WindowOrderingMode::Above, nullptr);
+}
 
 void VPConfToolbarController::initNotifications()
 {
