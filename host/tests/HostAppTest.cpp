@@ -170,7 +170,7 @@ TEST_F(HostAppTest, TheDefaultScenarioPlaysAMeetingFromItsWindowToTheLeaveConfir
         "scenario: sees view tag 213 in window " + window + " disabled",
         "scenario: raise conf participantJoins(userId=16778300, name=\"Priya Nair\"",
         "scenario: user resizes window " + window + " 820 x 560",
-        "scenario: user clicks view tag 520 in window " + window,
+        "scenario: user clicks view 'Leave Meeting' in window " + window,
         "screen: window 'End Meeting' shown",
         "scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting'",
         "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(0)",
