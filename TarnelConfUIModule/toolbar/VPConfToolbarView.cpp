@@ -9,6 +9,7 @@
 #include "meetingwindow/VMMenu.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "toolbar/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Color.h"
 #include "ui/Control.h"
@@ -59,8 +60,7 @@ bool VPConfToolbarView::isHost() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->amIHost())
         return true;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = toolbar_managers::breakout();
     return breakout && breakout->isBOSession() && breakout->isBOHost();
 }
 

@@ -8,6 +8,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "toolbar/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTags.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -37,8 +38,7 @@ MeetingKind readMeetingKind()
         kind.webinar = helper->isWebinar();
         kind.viewOnly = helper->isViewOnly();
     }
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = toolbar_managers::breakout();
     kind.breakoutRoom = breakout && breakout->isBOSession();
     return kind;
 }

@@ -1,5 +1,6 @@
 // Closing the toolbar's popup menus and what choosing their items does.
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarMenuTags.h"
 #include "toolbar/VPConfToolbarNotifications.h"
 
@@ -21,9 +22,6 @@ using namespace toolbar_menu_tag;
 
 VPConfUIMgr* menusUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 
-std::shared_ptr<VMAudioMgr> menusAudioMgr() { return menusUIMgr() ? menusUIMgr()->audioMgr() : nullptr; }
-std::shared_ptr<VMRecordMgr> menusRecordMgr() { return menusUIMgr() ? menusUIMgr()->recordMgr() : nullptr; }
-std::shared_ptr<VMShareMgr> menusShareMgr() { return menusUIMgr() ? menusUIMgr()->shareMgr() : nullptr; }
 
 void openToolbarMediaSettingTab(int32_t tab)
 {
@@ -33,14 +31,14 @@ void openToolbarMediaSettingTab(int32_t tab)
 
 void requestToolbarRemoteSupport(int type)
 {
-    auto share = menusShareMgr();
+    auto share = toolbar_managers::share();
     if (auto remote = share ? share->getRemoteControlMgr() : nullptr)
         remote->onSupportCenterRequestRemoteControlWithType(type);
 }
 
 void chooseShareSettingType(int32_t type)
 {
-    auto share = menusShareMgr();
+    auto share = toolbar_managers::share();
     if (!share)
         return;
     // Only a change of type is asked for.
@@ -173,8 +171,8 @@ void VPConfToolbarView::onMenuAction(VMMenuItem& item)
 
 bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
 {
-    auto audio = menusAudioMgr();
-    auto record = menusRecordMgr();
+    auto audio = toolbar_managers::audio();
+    auto record = toolbar_managers::record();
     switch (item.tag()) {
     case kAudioSettings:
         closeAudioOptionMenu();
@@ -212,7 +210,7 @@ bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
         updateMoreButtonBackground();
         return true;
     case kAdvancedSharingOptions:
-        if (auto share = menusShareMgr())
+        if (auto share = toolbar_managers::share())
             share->showShareSettingWindow();
         closeShareMenu();
         updateMoreButtonBackground();
@@ -258,7 +256,7 @@ void VPConfToolbarView::postDeviceChoice(const char* name, VMMenuItem& item, lon
         hub->postMessage(name, info);
     if (!testState)
         return;
-    auto audio = menusAudioMgr();
+    auto audio = toolbar_managers::audio();
     auto wizard = audio ? audio->audioWizardWindowController() : nullptr;
     auto test = wizard && wizard->isWindowVisible() ? wizard->audioWizardView() : nullptr;
     if (!test || test->testState() != testState)

@@ -1,6 +1,7 @@
 // The More menu (live streaming, the buttons the toolbar had no room for,
 // recording) and the recording menu.
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/ToolbarManagers.h"
 #include "toolbar/ToolbarMenuItems.h"
 #include "toolbar/VPConfToolbarMenuTags.h"
 
@@ -27,12 +28,6 @@ using namespace toolbar_tag;
 using namespace toolbar_menu_tag;
 using toolbar_menu::ItemGroup;
 using toolbar_menu::localized;
-
-std::shared_ptr<VMRecordMgr> moreMenuRecordMgr()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->recordMgr() : nullptr;
-}
 
 bool meetingRecordingDisabled()
 {
@@ -170,8 +165,7 @@ bool VPConfToolbarView::addHiddenButtonItems(const std::shared_ptr<VMMenu>& menu
 VMMenuItemRef VPConfToolbarView::makeChatItem()
 {
     auto item = makeButtonItem(kChat);
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto chat = uiMgr ? uiMgr->chatMgr() : nullptr;
+    auto chat = toolbar_managers::chat();
     const int32_t unread = chat ? chat->unread() : 0;
     if (!item || unread <= 0)
         return item;
@@ -188,7 +182,7 @@ VMMenuItemRef VPConfToolbarView::makeChatItem()
 
 bool VPConfToolbarView::addRecordingItems(const std::shared_ptr<VMMenu>& menu, bool separate)
 {
-    auto record = moreMenuRecordMgr();
+    auto record = toolbar_managers::record();
     if (!isInMoreMenu(kRecord) || !record)
         return false;
     ItemGroup group(menu, separate);
@@ -214,8 +208,7 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getRecordMenu()
 {
     auto menu = VMMenu::create();
     menu->setMenuDelegate(self<VPConfToolbarView>());
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto record = uiMgr ? uiMgr->recordMgr() : nullptr;
+    auto record = toolbar_managers::record();
     if (auto item = getRecordMenuItem())
         menu->addItem(item);
     if (record && record->canStartCMR() && !meetingRecordingNow())
@@ -235,7 +228,7 @@ VMMenuItemRef VPConfToolbarView::makeRecordingItem(const char* title, const char
 
 VMMenuItemRef VPConfToolbarView::getRecordMenuItem()
 {
-    auto record = moreMenuRecordMgr();
+    auto record = toolbar_managers::record();
     if (meetingRecordingDisabled() || (record && record->isLocalRecordDisabled()))
         return nullptr;
     const char* title = meetingRecordingNow() ? "Stop Recording" : record && record->canStartCMR() ? "Record on this Computer" : "Record";
@@ -251,7 +244,7 @@ VMMenuItemRef VPConfToolbarView::getCMRMenuItem()
 
 VMMenuItemRef VPConfToolbarView::getPauseResumeRecordMenuItem()
 {
-    auto record = moreMenuRecordMgr();
+    auto record = toolbar_managers::record();
     if (meetingRecordingDisabled() || !record || !record->amIRecording())
         return nullptr;
     return makeRecordingItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem);

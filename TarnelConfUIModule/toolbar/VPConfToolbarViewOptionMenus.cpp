@@ -2,6 +2,7 @@
 // audio options, cameras and video options, share options, remote support.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/ToolbarLocalUser.h"
+#include "toolbar/ToolbarManagers.h"
 #include "toolbar/ToolbarMenuItems.h"
 #include "toolbar/VPConfToolbarMenuTags.h"
 
@@ -47,12 +48,6 @@ VMMenuItemRef menuItemForDevice(const QorDeviceInfo_s& device, bool followsSyste
     return item;
 }
 
-std::shared_ptr<VMAudioMgr> optionMenusAudioMgr()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->audioMgr() : nullptr;
-}
-
 // Titles without the trailing "..." when the user and one other are in the meeting.
 std::string remoteSupportTitle(const char* title, bool pair)
 {
@@ -72,7 +67,7 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getAudioOptionMenu()
     menu->setMenuDelegate(self<VPConfToolbarView>());
     if (local.audioType == toolbar_state::kAudioComputer && !addDeviceSections(menu, *audioApi, local))
         return nullptr;
-    auto audio = optionMenusAudioMgr();
+    auto audio = toolbar_managers::audio();
     const bool voip = audio && audio->isSupportVoip();
     std::vector<VMMenuItemRef> options;
     if (voip)
@@ -160,8 +155,7 @@ void VPConfToolbarView::addOptionItem(const std::shared_ptr<VMMenu>& menu, const
 
 std::shared_ptr<VMMenu> VPConfToolbarView::getShareMenu()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto share = toolbar_managers::share();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool webinar = helper && helper->isWebinar();
     const int32_t type = share ? share->getShareSettingType() : kShareOneAtATime;

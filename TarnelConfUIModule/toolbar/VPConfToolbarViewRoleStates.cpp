@@ -2,6 +2,7 @@
 // features: Q&A, polls, recording, raised hand, captions and breakout rooms.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/ToolbarLocalUser.h"
+#include "toolbar/ToolbarManagers.h"
 #include "toolbar/ToolbarTipText.h"
 
 #include "VCommonUI/VMButton.h"
@@ -26,14 +27,12 @@ namespace {
 using namespace toolbar_tag;
 using namespace toolbar_state;
 
-VPConfUIMgr* roleStatesUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
-
 bool qaButtonAvailable()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper || !helper->isWebinar())
         return false;
-    auto qa = roleStatesUIMgr() ? roleStatesUIMgr()->qaMgr() : nullptr;
+    auto qa = toolbar_managers::qa();
     return !(qa && (qa->isOldWebinar() || qa->isStreamConflict() || qa->isQAOff()));
 }
 
@@ -117,7 +116,7 @@ void VPConfToolbarView::updateQAButton()
     setWanted(kQA, qaButtonAvailable());
     if (!(m_buttonState & bitOf(kQA)))
         return;
-    auto qa = roleStatesUIMgr() ? roleStatesUIMgr()->qaMgr() : nullptr;
+    auto qa = toolbar_managers::qa();
     const int32_t count = !qa ? 0 : readLocalUser().viewOnly ? qa->getUnreadCount() : qa->getOpenQuestionCount();
     if (count >= 1)
         qaButton->showBadgeWithNumber(count, true);
@@ -137,7 +136,7 @@ void VPConfToolbarView::updatePollingButton()
 void VPConfToolbarView::updateRecordButton()
 {
     auto recordButton = std::dynamic_pointer_cast<VMToolbarRecordButton>(button(kRecord));
-    auto record = roleStatesUIMgr() ? roleStatesUIMgr()->recordMgr() : nullptr;
+    auto record = toolbar_managers::record();
     const LocalUser local = readLocalUser();
     if (!recordButton || !record || !local.exists)
         return;
@@ -181,7 +180,7 @@ void VPConfToolbarView::updateClosedCaptionButton()
     if (!captionButton)
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto captions = roleStatesUIMgr() ? roleStatesUIMgr()->closedCaptionMgr() : nullptr;
+    auto captions = toolbar_managers::captions();
     setWanted(kClosedCaption, (helper && helper->canShowCCButton()) || (captions && captions->isNeedShowCCButton()));
     if (!(m_buttonState & bitOf(kClosedCaption)))
         return;
@@ -201,7 +200,7 @@ bool VPConfToolbarView::updateBOButton()
     auto roomsButton = std::dynamic_pointer_cast<VMButton>(button(kBreakoutRooms));
     if (!roomsButton)
         return false;
-    auto breakout = roleStatesUIMgr() ? roleStatesUIMgr()->BOMgr() : nullptr;
+    auto breakout = toolbar_managers::breakout();
     const BreakoutButtonLook look = breakoutButtonLookFor(readLocalUser(), breakout.get());
     roomsButton->setTitle(VPBundleHelper::localizedString(look.title));
     setButtonImages(*roomsButton, look.normal, look.press);

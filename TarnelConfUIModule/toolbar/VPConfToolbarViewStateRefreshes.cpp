@@ -8,6 +8,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
+#include "toolbar/ToolbarManagers.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ ui::ViewRef visibleButtonForAccessibility(ui::View& toolbar, long tag)
 
 bool captionPanelShowing()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto captions = uiMgr ? uiMgr->closedCaptionMgr() : nullptr;
+    auto captions = toolbar_managers::captions();
     return captions && (captions->getCCWindowVisible() || captions->isCCRecvTurnOn());
 }
 
@@ -50,8 +50,7 @@ void VPConfToolbarView::updateChatButtonAccessibility()
     auto chatButton = visibleButtonForAccessibility(*this, toolbar_tag::kChat);
     if (!chatButton)
         return;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto chat = uiMgr ? uiMgr->chatMgr() : nullptr;
+    auto chat = toolbar_managers::chat();
     const bool showing = chat && chat->isChatShowing();
     chatButton->setAccessibilityDescription(VPBundleHelper::localizedString(showing ? "Close Chat Panel" : "Open Chat Panel"));
 }

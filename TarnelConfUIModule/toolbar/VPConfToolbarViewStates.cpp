@@ -3,6 +3,7 @@
 // rule decides which wanted buttons show.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/ToolbarLocalUser.h"
+#include "toolbar/ToolbarManagers.h"
 #include "toolbar/ToolbarParticipantCount.h"
 #include "toolbar/ToolbarTipText.h"
 
@@ -62,8 +63,7 @@ AudioLook audioLookFor(const LocalUser& local)
 // The microphone or the speaker was not detected.
 bool audioDeviceMissing()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto audio = uiMgr ? uiMgr->audioMgr() : nullptr;
+    auto audio = toolbar_managers::audio();
     if (!audio)
         return false;
     auto missing = [](int32_t status) { return status == 1 || status == 2; };
@@ -172,8 +172,7 @@ void VPConfToolbarView::updateVideoButton()
 void VPConfToolbarView::updateVideoButtons()
 {
     const LocalUser local = readLocalUser();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr;
+    auto video = toolbar_managers::video();
     const bool camera = video && video->isCameraConnected();
     setWanted(kVideoArrow, camera && !local.viewOnly);
     auto found = std::dynamic_pointer_cast<VMButton>(button(kVideo));
@@ -228,8 +227,7 @@ void VPConfToolbarView::updateParticipantButton()
 
 void VPConfToolbarView::updateShareButton()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto share = toolbar_managers::share();
     setWanted(kShare, !(share && share->isScreenShareDisabled()) && !readLocalUser().viewOnly);
     if (m_buttonState & bitOf(kShare))
         fitWidth(kShare, 84);
@@ -237,16 +235,15 @@ void VPConfToolbarView::updateShareButton()
 
 void VPConfToolbarView::updateShareMenuButton()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto share = toolbar_managers::share();
+    auto breakout = toolbar_managers::breakout();
     auto* users = VMUserHelper::sharedHelper();
     const bool leads = (users && (users->amIHost() || users->amICoHost())) || (breakout && breakout->isBOSession() && breakout->isBOHost());
     const bool wanted = !(share && share->isScreenShareDisabled()) && leads;
     if (!wanted && button(kShareArrow)) {
         if (share)
             share->closeShareSettingWindow();
-        if (auto alerts = uiMgr ? uiMgr->alertManager() : nullptr)
+        if (auto alerts = toolbar_managers::alerts())
             alerts->closeMulti2SingleShareAlert();
         closeShareMenu();
     }
@@ -270,8 +267,7 @@ void VPConfToolbarView::updateChatButton()
 
 void VPConfToolbarView::updateSupportButton()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto share = toolbar_managers::share();
     auto remote = share ? share->getRemoteControlMgr() : nullptr;
     setWanted(kSupport, !inBreakoutRoom() && amIHostByUsers() && remote && remote->isSupportCenterEnabled() && !readLocalUser().viewOnly);
     if (m_buttonState & bitOf(kSupport))
