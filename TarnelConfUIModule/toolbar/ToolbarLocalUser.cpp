@@ -5,6 +5,7 @@
 #include "business/IQorUser.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "toolbar/ToolbarManagers.h"
 #include "video/VPConfImageHelper.h"
 
 namespace toolbar_state {
@@ -30,8 +31,7 @@ LocalUser readLocalUser()
 
 bool inBreakoutRoom()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = toolbar_managers::breakout();
     return breakout && breakout->isBOSession();
 }
 
