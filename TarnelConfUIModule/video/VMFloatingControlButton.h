@@ -2,21 +2,17 @@
 
 #include <memory>
 
-#include "VCommonUI/VMButton.h"
+#include "toolbar/VMComImageButton.h"
 
-// The image button of the floating video window's bar, with normal, pressed
-// and hover images.
-//
-// Not built yet: it is the shared button as it stands; its own backgrounds
-// and margins (initControlButton) do nothing here.
-class VMFloatingControlButton : public VMButton {
+// The image button of the floating video window's control bar: grey title,
+// white when pressed, a dark rounded background that lightens on hover and
+// darkens when pressed, 7-point margins, the image alone.
+class VMFloatingControlButton : public VMComImageButton {
 public:
-    static std::shared_ptr<VMFloatingControlButton> create(const ui::Rect& frame)
-    {
-        return std::shared_ptr<VMFloatingControlButton>(new VMFloatingControlButton(frame));
-    }
-    virtual void initControlButton() { }
+    static std::shared_ptr<VMFloatingControlButton> create(const ui::Rect& frame);
+
+    virtual void initControlButton();
 
 protected:
-    using VMButton::VMButton;
+    explicit VMFloatingControlButton(const ui::Rect& frame) : VMComImageButton(frame) { }
 };
