@@ -80,6 +80,9 @@ struct PagedStripManager final : VPUserListVideosMgrProtocol, VPConfVideoPaginat
     bool vertical { false };
     uint32_t selected { 0 };
     int pageSizeChanges { 0 };
+    uint32_t floatSingleId { 0 };
+    std::shared_ptr<VMFloatingVideoMgr> barDelegate;
+    int windowDrags { 0 };
 
     std::vector<uint32_t> getDisplayingUserIDs() const override
     {
@@ -97,6 +100,9 @@ struct PagedStripManager final : VPUserListVideosMgrProtocol, VPConfVideoPaginat
     void setSelectedByID(uint32_t userId, bool on) override { selected = on ? userId : 0; }
     void cleanSelectedUser() override { selected = 0; }
     bool isVerticalUserList() const override { return vertical; }
+    uint32_t getFloatSingleVideoID() const override { return floatSingleId; }
+    std::shared_ptr<VMFloatingVideoMgr> getControlBarDelegate() const override { return barDelegate; }
+    void markFloatingWindowDragged() override { ++windowDrags; }
     void onUserUpdated() override
     {
         if (auto shown = panel.lock())

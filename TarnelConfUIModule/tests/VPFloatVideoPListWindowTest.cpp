@@ -36,11 +36,12 @@ protected:
         ThumbnailTest::SetUp();
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
         main().screen = ui::Screen::mainScreen();
-        window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169));
-        window->setControlBarDelegate(bar);
+        strip->barDelegate = bar;
+        window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
     }
 
     std::shared_ptr<BarDelegate> bar = std::make_shared<BarDelegate>();
+    std::shared_ptr<PagedStripManager> strip = std::make_shared<PagedStripManager>();
     std::shared_ptr<VPFloatVideoPListWindow> window;
 };
 

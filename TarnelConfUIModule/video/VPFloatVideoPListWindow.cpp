@@ -9,6 +9,7 @@
 #include "ui/Event.h"
 #include "ui/Screen.h"
 #include "video/VMFloatingVideoMgr.h"
+#include "video/VPUserListVideosMgrProtocol.h"
 
 namespace {
 
@@ -17,18 +18,39 @@ double roundPoints(double value) { return static_cast<double>(std::lround(static
 
 } // namespace
 
-std::shared_ptr<VPFloatVideoPListWindow> VPFloatVideoPListWindow::create(const ui::Rect& frame)
+std::shared_ptr<VPFloatVideoPListWindow> VPFloatVideoPListWindow::create(
+    const ui::Rect& frame, const std::shared_ptr<VPUserListVideosMgrProtocol>& manager)
 {
     std::shared_ptr<VPFloatVideoPListWindow> window(
         new VPFloatVideoPListWindow(frame, ui::WindowStyle::TexturedBackground | ui::WindowStyle::NonactivatingPanel));
-    window->setCollectionBehavior(ui::WindowCollectionBehavior::CanJoinAllSpaces | ui::WindowCollectionBehavior::FullScreenAuxiliary);
-    window->setOpaque(false);
-    window->setAlphaValue(1.0);
-    window->setBackgroundColor(ui::Color::clearColor());
-    window->setLevel(VMUtil::getPopUpWindowLevel());
-    window->setReleasedWhenClosed(false);
-    window->setAutorecalculatesKeyViewLoop(true);
+    window->initWindow(manager);
     return window;
+}
+
+VPFloatVideoPListWindow::VPFloatVideoPListWindow(const ui::Rect& frame, uint32_t styleMask)
+    : ui::Window(frame, styleMask)
+{
+}
+
+VPFloatVideoPListWindow::~VPFloatVideoPListWindow() = default;
+
+void VPFloatVideoPListWindow::initWindow(const std::shared_ptr<VPUserListVideosMgrProtocol>& manager)
+{
+    m_manager = manager;
+    setCollectionBehavior(ui::WindowCollectionBehavior::CanJoinAllSpaces | ui::WindowCollectionBehavior::FullScreenAuxiliary);
+    setOpaque(false);
+    setAlphaValue(1.0);
+    setBackgroundColor(ui::Color::clearColor());
+    setLevel(VMUtil::getPopUpWindowLevel());
+    setReleasedWhenClosed(false);
+    setDelegate(self<VPFloatVideoPListWindow>());
+    setAutorecalculatesKeyViewLoop(true);
+}
+
+std::shared_ptr<VMFloatingVideoMgr> VPFloatVideoPListWindow::controlBarDelegate() const
+{
+    auto owner = manager();
+    return owner ? owner->getControlBarDelegate() : nullptr;
 }
 
 // ---- Sizes -----------------------------------------------------------------------------------------------
@@ -38,6 +60,8 @@ void VPFloatVideoPListWindow::resizeKeepingTopLeft(ui::Size size)
     const ui::Point corner = topLeft();
     setFrame({ corner.x, corner.y - size.height, size.width, size.height }, true);
 }
+
+void VPFloatVideoPListWindow::resizeTospeakerView() { resizeKeepingTopLeft(getActiveSpeakerViewSize()); }
 
 void VPFloatVideoPListWindow::resizeToSmallVideo()
 {
@@ -79,14 +103,14 @@ void VPFloatVideoPListWindow::recoverWindowLocation()
 
 void VPFloatVideoPListWindow::onFloatingToggleMinimize()
 {
-    if (auto delegate = m_controlBarDelegate.lock())
+    if (auto delegate = controlBarDelegate())
         delegate->onFloatingToggleMinimize();
     recoverWindowLocation();
 }
 
 void VPFloatVideoPListWindow::onFloatingToggleSingleSmall()
 {
-    if (auto delegate = m_controlBarDelegate.lock())
+    if (auto delegate = controlBarDelegate())
         delegate->onFloatingToggleSingleSmall();
     resizeToSmallVideo();
     recoverWindowLocation();
@@ -94,7 +118,7 @@ void VPFloatVideoPListWindow::onFloatingToggleSingleSmall()
 
 void VPFloatVideoPListWindow::onFloatingToggleUserList()
 {
-    if (auto delegate = m_controlBarDelegate.lock())
+    if (auto delegate = controlBarDelegate())
         delegate->onFloatingToggleUserList();
 }
 
@@ -109,7 +133,7 @@ void VPFloatVideoPListWindow::onFloatingToggleSingleLarge()
         || (mainScreen && frame().origin.x + getBaseViewSizeLarge().width > rightEdge);
     if (moves)
         m_preLocation = topLeft();
-    if (auto delegate = m_controlBarDelegate.lock())
+    if (auto delegate = controlBarDelegate())
         delegate->onFloatingToggleSingleLarge();
     resizeToLargeVideo();
     if (moves)

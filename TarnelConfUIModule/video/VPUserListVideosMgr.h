@@ -119,10 +119,14 @@ public:
     virtual void destroyAllRenders();
     bool isUserListFloating() const;
     bool isVerticalUserList() const override;
-    uint32_t getFloatSingleVideoID() const;
+    uint32_t getFloatSingleVideoID() const override;
 
     // ---- The recording layout ----
     virtual std::vector<VMRecordBlockInfo> getVideosArrayForRecording() const;
+
+    // What the floating video window asks (VPFloatVideoPListWindow).
+    std::shared_ptr<VMFloatingVideoMgr> getControlBarDelegate() const override { return m_floatingVideoMgr; }
+    void markFloatingWindowDragged() override { }
 
 protected:
     VPUserListVideosMgr() = default;

@@ -35,7 +35,7 @@ public:
 
     // Geometry, in screen coordinates. Moving carries the child windows along.
     const Rect& frame() const { return m_frame; }
-    void setFrame(const Rect& frame, bool display, bool animate = false);
+    virtual void setFrame(const Rect& frame, bool display, bool animate = false);
     void setFrameOrigin(Point origin);
     void setFrameTopLeftPoint(Point topLeft);
     void setContentSize(Size size); // keeps the top-left corner
