@@ -3,6 +3,7 @@
 // and keeping the list window inside the screen while its size changes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "FloatingWindowStandIns.h"
@@ -13,12 +14,19 @@
 namespace confui::test {
 namespace {
 
-using Helper = VMFloatingUserListWindowHelper;
+using DockHelper = VMFloatingUserListWindowHelper;
 
 // The strip manager at the end of the docking path: it notes the rectangle.
 struct DockedStrip final : VPUserListVideosMgr {
     std::vector<ui::Rect> docked;
-    void dockUserListWindow(const ui::Rect& rect) override { docked.push_back(rect); }
+    // Run while a docking is applied, as a window that moves again would.
+    std::function<void()> whileDocking;
+    void dockUserListWindow(const ui::Rect& rect) override
+    {
+        docked.push_back(rect);
+        if (whileDocking)
+            whileDocking();
+    }
 };
 
 struct DockingUIMgr final : VPConfUIMgr {
@@ -41,7 +49,7 @@ protected:
         dockingMgr->main->screen = ui::Screen::mainScreen();
         VPConfUIMgr::setSharedInstance(dockingMgr);
         window = makeWindow(ui::Rect(600, 400, 300, 200));
-        helper = Helper::create(window);
+        helper = DockHelper::create(window);
     }
     void TearDown() override
     {
@@ -61,7 +69,7 @@ protected:
 
     std::shared_ptr<DockingUIMgr> dockingMgr;
     std::shared_ptr<NotingFloatWindow> window;
-    std::shared_ptr<Helper> helper;
+    std::shared_ptr<DockHelper> helper;
 };
 
 TEST_F(VMFloatingUserListWindowHelperTest, ReleasedWindowsDockToTheEdgeTheyReachDeepestInto)
@@ -69,19 +77,19 @@ TEST_F(VMFloatingUserListWindowHelperTest, ReleasedWindowsDockToTheEdgeTheyReach
     struct Case {
         const char* what;
         ui::Rect released;
-        Helper::DockingType type;
+        DockHelper::DockingType type;
     };
     const Case cases[] = {
-        { "left edge 30 from the screen's left", { 30, 300, 300, 200 }, Helper::kVMDockingTypeLeft },
-        { "left edge 60 away", { 60, 300, 300, 200 }, Helper::kVMDockingTypeNone },
-        { "exactly on the band", { 50, 50, 300, 200 }, Helper::kVMDockingTypeNone },
-        { "right edge 20 from the screen's right", { 1120, 300, 300, 200 }, Helper::kVMDockingTypeRight },
-        { "top edge 10 from the screen's top", { 600, 690, 300, 200 }, Helper::kVMDockingTypeTop },
-        { "bottom edge 5 from the screen's bottom", { 600, 5, 300, 200 }, Helper::kVMDockingTypeBottom },
-        { "equally far past left and top", { 30, 670, 300, 200 }, Helper::kVMDockingTypeLeft },
-        { "equally far past right and bottom", { 1110, 30, 300, 200 }, Helper::kVMDockingTypeRight },
-        { "deeper past the top than the left", { 40, 690, 300, 200 }, Helper::kVMDockingTypeTop },
-        { "off the screen to the left", { -500, 300, 300, 200 }, Helper::kVMDockingTypeLeft },
+        { "left edge 30 from the screen's left", { 30, 300, 300, 200 }, DockHelper::kVMDockingTypeLeft },
+        { "left edge 60 away", { 60, 300, 300, 200 }, DockHelper::kVMDockingTypeNone },
+        { "exactly on the band", { 50, 50, 300, 200 }, DockHelper::kVMDockingTypeNone },
+        { "right edge 20 from the screen's right", { 1120, 300, 300, 200 }, DockHelper::kVMDockingTypeRight },
+        { "top edge 10 from the screen's top", { 600, 690, 300, 200 }, DockHelper::kVMDockingTypeTop },
+        { "bottom edge 5 from the screen's bottom", { 600, 5, 300, 200 }, DockHelper::kVMDockingTypeBottom },
+        { "equally far past left and top", { 30, 670, 300, 200 }, DockHelper::kVMDockingTypeLeft },
+        { "equally far past right and bottom", { 1110, 30, 300, 200 }, DockHelper::kVMDockingTypeRight },
+        { "deeper past the top than the left", { 40, 690, 300, 200 }, DockHelper::kVMDockingTypeTop },
+        { "off the screen to the left", { -500, 300, 300, 200 }, DockHelper::kVMDockingTypeLeft },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +166,20 @@ TEST_F(VMFloatingUserListWindowHelperTest, SizeChangesStayInTheBandUnlessTheMous
     EXPECT_EQ(helper->correctWindowFrame({ 100, 500, 164, 520 }, true), ui::Rect(100, 500, 164, 520));
     helper->mouseUp(*held);
     EXPECT_EQ(helper->correctWindowFrame({ 100, 500, 164, 520 }, true), ui::Rect(100, 330, 164, 520));
+}
+
+TEST_F(VMFloatingUserListWindowHelperTest, ADockingThatArrivesWhileOneIsAppliedIsIgnored)
+{
+    bool dockingSeen = false;
+    dockingMgr->strip->whileDocking = [&] {
+        dockingSeen = helper->isDocking();
+        helper->dockUserListWindow(DockHelper::kVMDockingTypeBottom);
+    };
+    ASSERT_TRUE(releaseAt({ 30, 300, 300, 200 }).has_value());
+    EXPECT_TRUE(dockingSeen);
+    EXPECT_EQ(dockingMgr->strip->docked.size(), 1u);
+    EXPECT_EQ(helper->getVideoUserListCustomizedType(), 2) << "still the left docking";
+    EXPECT_FALSE(helper->isDocking());
 }
 
 TEST_F(VMFloatingUserListWindowHelperTest, CleanUpForgetsTheDockingAndTheWindow)

@@ -12,21 +12,21 @@
 
 namespace {
 
-using DockingType = VMFloatingUserListWindowHelper::DockingType;
+using ListDockingType = VMFloatingUserListWindowHelper::DockingType;
 
-bool isSideDocking(DockingType type)
+bool isSideDocking(ListDockingType type)
 {
     return type == VMFloatingUserListWindowHelper::kVMDockingTypeLeft
         || type == VMFloatingUserListWindowHelper::kVMDockingTypeRight;
 }
 
-double rectTop(const ui::Rect& rect) { return rect.origin.y + rect.size.height; }
-double rectRight(const ui::Rect& rect) { return rect.origin.x + rect.size.width; }
+double listRectTop(const ui::Rect& rect) { return rect.origin.y + rect.size.height; }
+double listRectRight(const ui::Rect& rect) { return rect.origin.x + rect.size.width; }
 
 // Moves one coordinate so that [origin, origin + length] lies within
 // [low, high]: first up to the low edge, then down so that the far edge stays
 // inside (a span longer than the range ends at its far edge).
-double clampSpan(double origin, double length, double low, double high)
+double clampListSpan(double origin, double length, double low, double high)
 {
     origin = std::max(origin, low);
     return std::min(origin, high - length);
@@ -68,7 +68,7 @@ void VMFloatingUserListWindowHelper::windowDidMove()
 
 // The side whose 50-point band the window reaches deepest into; ties go to
 // left, then right, top and bottom.
-DockingType VMFloatingUserListWindowHelper::checkIfNeedDockingType() const
+VMFloatingUserListWindowHelper::DockingType VMFloatingUserListWindowHelper::checkIfNeedDockingType() const
 {
     auto window = m_myWindow.lock();
     if (!window)
@@ -77,8 +77,8 @@ DockingType VMFloatingUserListWindowHelper::checkIfNeedDockingType() const
     const ui::Rect frame = window->frame();
     const std::array<std::pair<int, DockingType>, 4> margins { {
         { static_cast<int>(frame.origin.x - inner.origin.x), kVMDockingTypeLeft },
-        { static_cast<int>(rectRight(inner) - rectRight(frame)), kVMDockingTypeRight },
-        { static_cast<int>(rectTop(inner) - rectTop(frame)), kVMDockingTypeTop },
+        { static_cast<int>(listRectRight(inner) - listRectRight(frame)), kVMDockingTypeRight },
+        { static_cast<int>(listRectTop(inner) - listRectTop(frame)), kVMDockingTypeTop },
         { static_cast<int>(frame.origin.y - inner.origin.y), kVMDockingTypeBottom },
     } };
     const auto smallest = std::min_element(margins.begin(), margins.end(),
@@ -107,16 +107,16 @@ ui::Rect VMFloatingUserListWindowHelper::calcDockingWindowFrame(const ui::Rect& 
     const ui::Size size = getSize4Docking(type);
     ui::Rect docked { frame.origin, size };
     // The top edge stays for the sides; the top and bottom keep x.
-    docked.origin.y = rectTop(frame) - size.height;
+    docked.origin.y = listRectTop(frame) - size.height;
     switch (type) {
     case kVMDockingTypeLeft:
         docked.origin.x = screen.origin.x;
         break;
     case kVMDockingTypeRight:
-        docked.origin.x = rectRight(screen) - size.width;
+        docked.origin.x = listRectRight(screen) - size.width;
         break;
     case kVMDockingTypeTop:
-        docked.origin.y = rectTop(screen) - size.height;
+        docked.origin.y = listRectTop(screen) - size.height;
         break;
     case kVMDockingTypeBottom:
         docked.origin.y = screen.origin.y;
@@ -131,14 +131,14 @@ ui::Rect VMFloatingUserListWindowHelper::constrainWindowInCurScreen(const ui::Re
 {
     const ui::Rect screen = getDraggingScreenFrame();
     ui::Rect rect = frame;
-    rect.origin.x = clampSpan(rect.origin.x, rect.size.width, screen.origin.x, rectRight(screen));
-    rect.origin.y = clampSpan(rect.origin.y, rect.size.height, screen.origin.y, rectTop(screen));
+    rect.origin.x = clampListSpan(rect.origin.x, rect.size.width, screen.origin.x, listRectRight(screen));
+    rect.origin.y = clampListSpan(rect.origin.y, rect.size.height, screen.origin.y, listRectTop(screen));
     if (isSideDocking(type))
-        rect.origin.y = clampSpan(rect.origin.y, rect.size.height, screen.origin.y + kDockingMargin,
-                                  rectTop(screen) - kDockingMargin);
+        rect.origin.y = clampListSpan(rect.origin.y, rect.size.height, screen.origin.y + kDockingMargin,
+                                  listRectTop(screen) - kDockingMargin);
     else if (type != kVMDockingTypeNone)
-        rect.origin.x = clampSpan(rect.origin.x, rect.size.width, screen.origin.x + kDockingMargin,
-                                  rectRight(screen) - kDockingMargin);
+        rect.origin.x = clampListSpan(rect.origin.x, rect.size.width, screen.origin.x + kDockingMargin,
+                                  listRectRight(screen) - kDockingMargin);
     return rect;
 }
 
@@ -151,8 +151,8 @@ ui::Rect VMFloatingUserListWindowHelper::correctWindowFrame(const ui::Rect& fram
     if (ui::rectContainsRect(band, frame))
         return frame;
     ui::Rect rect = frame;
-    rect.origin.x = clampSpan(rect.origin.x, rect.size.width, band.origin.x, rectRight(band));
-    rect.origin.y = clampSpan(rect.origin.y, rect.size.height, band.origin.y, rectTop(band));
+    rect.origin.x = clampListSpan(rect.origin.x, rect.size.width, band.origin.x, listRectRight(band));
+    rect.origin.y = clampListSpan(rect.origin.y, rect.size.height, band.origin.y, listRectTop(band));
     return rect;
 }
 
