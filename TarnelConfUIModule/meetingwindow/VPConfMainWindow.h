@@ -73,10 +73,14 @@ public:
     const std::shared_ptr<VPConfMainWindowDelegate>& wndDelegate() const { return m_wndDelegate; }
     void cleanUp();
 
-    // The meeting's touch bar belongs to the toolbar's subsystem; until it
-    // exists there is nothing to update or reload.
-    virtual void updateTouchBar() { }
-    virtual void reloadTouchBar() { }
+    // The touch bar: the meeting's shared one unless another was set (the
+    // waiting room's); only where the system has touch bars is it refreshed
+    // (when it is the shared one) or rebuilt.
+    virtual void updateTouchBar();
+    virtual void reloadTouchBar();
+    std::shared_ptr<ui::TouchBar> touchBar();
+    void setTouchBar(std::shared_ptr<ui::TouchBar> bar) { m_touchBar = std::move(bar); }
+    std::shared_ptr<ui::TouchBar> makeTouchBar();
 
 protected:
     using ui::Window::Window;
@@ -87,4 +91,5 @@ private:
 
     std::shared_ptr<VPConfMainWindowDelegate> m_wndDelegate;
     ui::Control::Action m_videoMinmizedButtonAction;
+    std::shared_ptr<ui::TouchBar> m_touchBar;
 };

@@ -6,3 +6,5 @@
 ui::ImageRef VMImage(std::string_view name) { return VPBundleHelper::getImageByName(name); }
 
 ui::ImageRef VMTemplateImage(std::string_view name) { return templatedImage(VMImage(name)); }
+
+ui::ImageRef NSTemplateImage(std::string_view name) { return templatedImage(ui::Image::imageNamed(name)); }

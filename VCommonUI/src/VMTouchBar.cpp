@@ -22,3 +22,10 @@ std::shared_ptr<ui::CustomTouchBarItem> VMTouchBar::buttonItemWithAssociatedButt
     item->setCustomizationLabel(button->title());
     return item;
 }
+
+std::shared_ptr<ui::TouchBar> VMTouchBar::touchaBar()
+{
+    auto bar = ui::TouchBar::create();
+    bar->setCustomizationIdentifier(VMAutoIdentifier());
+    return bar;
+}

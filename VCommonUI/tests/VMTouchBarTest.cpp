@@ -41,4 +41,14 @@ TEST_F(VMTouchBarTest, AButtonItemClicksItsButtonWhileTheButtonLives)
     EXPECT_NE(VMAutoIdentifier(), VMAutoIdentifier());
 }
 
+TEST_F(VMTouchBarTest, EachNewBarIsEmptyUnderItsOwnIdentifier)
+{
+    auto first = VMTouchBar::touchaBar();
+    auto second = VMTouchBar::touchaBar();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->defaultItemIdentifiers().empty());
+    EXPECT_FALSE(first->customizationIdentifier().empty());
+    EXPECT_NE(first->customizationIdentifier(), second->customizationIdentifier());
+}
+
 } // namespace

@@ -14,3 +14,5 @@
 ui::ImageRef VMImage(std::string_view name);
 // The same image as a template image.
 ui::ImageRef VMTemplateImage(std::string_view name);
+// The system's image of that name (ui::ImageName) as a template image.
+ui::ImageRef NSTemplateImage(std::string_view name);

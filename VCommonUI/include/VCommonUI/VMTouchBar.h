@@ -18,4 +18,6 @@ public:
     // item's identifier is the button's identifier, or a fresh automatic one.
     // Null for a null button.
     static std::shared_ptr<ui::CustomTouchBarItem> buttonItemWithAssociatedButton(const ui::ButtonRef& button);
+    // A new, empty touch bar under a fresh automatic customisation identifier.
+    static std::shared_ptr<ui::TouchBar> touchaBar();
 };

@@ -62,6 +62,13 @@ std::shared_ptr<TouchBarItem> TouchBar::itemForIdentifier(const std::string& ide
     return item;
 }
 
+std::shared_ptr<TouchBarItem> TouchBar::escapeKeyReplacementItem()
+{
+    if (m_escapeKeyReplacementItemIdentifier.empty())
+        return nullptr;
+    return itemForIdentifier(m_escapeKeyReplacementItemIdentifier);
+}
+
 std::vector<std::shared_ptr<TouchBarItem>> TouchBar::items()
 {
     std::vector<std::shared_ptr<TouchBarItem>> shown;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/Button.h"
+#include "ui/PopoverTouchBarItem.h"
 #include "ui/SystemInfo.h"
 #include "ui/test/UITest.h"
 
@@ -55,6 +56,40 @@ TEST_F(TouchBarTest, AvailabilityIsSettableAndOffByDefault)
     EXPECT_FALSE(TouchBar::isAvailable());
     SystemInfo::shared()->setTouchBarAvailable(true);
     EXPECT_TRUE(TouchBar::isAvailable());
+}
+
+TEST_F(TouchBarTest, TheEscapeKeyReplacementIsMadeAsAnyItemAndGoesWithItsName)
+{
+    auto bar = TouchBar::create();
+    auto maker = std::make_shared<CountingMaker>();
+    bar->setDelegate(maker);
+    EXPECT_EQ(bar->escapeKeyReplacementItem(), nullptr) << "the system's own key";
+    bar->setEscapeKeyReplacementItemIdentifier("button");
+    auto replacement = bar->escapeKeyReplacementItem();
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_EQ(replacement, bar->itemForIdentifier("button"));
+    bar->setEscapeKeyReplacementItemIdentifier("unknown");
+    EXPECT_EQ(bar->escapeKeyReplacementItem(), nullptr);
+    bar->setEscapeKeyReplacementItemIdentifier({});
+    EXPECT_EQ(bar->escapeKeyReplacementItem(), nullptr);
+}
+
+TEST_F(TouchBarTest, APopoverShowsOnlyWithABarAndRemembersItsSender)
+{
+    auto item = PopoverTouchBarItem::create("share");
+    auto button = Button::buttonWithTitle("Share");
+    item->setCollapsedRepresentation(button);
+    EXPECT_EQ(item->view(), button) << "the collapsed view is what the bar shows";
+
+    item->showPopover(button);
+    EXPECT_FALSE(item->isPopoverShown()) << "nothing to show";
+    item->setPopoverTouchBar(TouchBar::create());
+    item->showPopover(button);
+    EXPECT_TRUE(item->isPopoverShown());
+    EXPECT_EQ(item->popoverSender(), button);
+    item->dismissPopover(nullptr);
+    EXPECT_FALSE(item->isPopoverShown());
+    EXPECT_EQ(item->popoverSender(), nullptr);
 }
 
 } // namespace

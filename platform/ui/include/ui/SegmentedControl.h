@@ -19,6 +19,18 @@ enum class SegmentSwitchTracking {
     MomentaryAccelerator = 3,
 };
 
+// How the segments are drawn, with the platform's values.
+enum class SegmentStyle {
+    Automatic = 0,
+    Rounded = 1,
+    RoundRect = 3,
+    TexturedSquare = 4,
+    SmallSquare = 6,
+    Separated = 8,
+    TexturedRounded = 2,
+    Capsule = 5,
+};
+
 // A row of segments, each with a label or image, a width (0: shares the
 // room the fixed widths leave), an enabled flag, a tag and a menu. A click on
 // an enabled segment selects it as the tracking mode says and sends the
@@ -54,6 +66,8 @@ public:
 
     SegmentSwitchTracking trackingMode() const { return m_trackingMode; }
     void setTrackingMode(SegmentSwitchTracking mode) { m_trackingMode = mode; }
+    SegmentStyle segmentStyle() const { return m_segmentStyle; }
+    void setSegmentStyle(SegmentStyle style) { m_segmentStyle = style; }
 
     bool isSelectedForSegment(long segment) const;
     // In SelectOne and the momentary modes selecting one deselects the others.
@@ -98,6 +112,7 @@ private:
 
     std::vector<Segment> m_segments;
     SegmentSwitchTracking m_trackingMode { SegmentSwitchTracking::SelectOne };
+    SegmentStyle m_segmentStyle { SegmentStyle::Automatic };
     long m_lastSelected { -1 };
 };
 

@@ -41,6 +41,12 @@ public:
     void setPrincipalItemIdentifier(std::string identifier) { m_principalItemIdentifier = std::move(identifier); }
     // Items given up front, found by their identifiers before the delegate is asked.
     void setTemplateItems(std::vector<std::shared_ptr<TouchBarItem>> items) { m_templateItems = std::move(items); }
+    // The item shown in place of the system's Escape key while this bar
+    // shows (empty: the system's own key).
+    const std::string& escapeKeyReplacementItemIdentifier() const { return m_escapeKeyReplacementItemIdentifier; }
+    void setEscapeKeyReplacementItemIdentifier(std::string identifier) { m_escapeKeyReplacementItemIdentifier = std::move(identifier); }
+    // That item (made as any item is); null when none is named.
+    std::shared_ptr<TouchBarItem> escapeKeyReplacementItem();
 
     // The item for an identifier: a template item, a space, or the
     // delegate's (made once); null when there is none.
@@ -48,13 +54,15 @@ public:
     // The items shown, in the order of the default identifiers.
     std::vector<std::shared_ptr<TouchBarItem>> items();
 
-private:
+protected:
     TouchBar() = default;
 
+private:
     std::weak_ptr<TouchBarDelegate> m_delegate;
     std::string m_customizationIdentifier;
     std::vector<std::string> m_defaultItemIdentifiers;
     std::string m_principalItemIdentifier;
+    std::string m_escapeKeyReplacementItemIdentifier;
     std::vector<std::shared_ptr<TouchBarItem>> m_templateItems;
     std::map<std::string, std::shared_ptr<TouchBarItem>> m_madeItems;
 };
