@@ -11,7 +11,13 @@ namespace {
 
 class UserDefaultsKeyObserverTest : public test::PlatformTest {
 protected:
-    std::shared_ptr<UserDefaults> store { UserDefaults::create(tempDir() / "observed" / "defaults.json") };
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        store = UserDefaults::create(tempDir() / "observed" / "defaults.json");
+    }
+
+    std::shared_ptr<UserDefaults> store;
     std::vector<std::string> seen;
 
     UserDefaults::KeyObserver recorder(std::string name)
