@@ -10,11 +10,11 @@
 namespace confui::test {
 namespace {
 
-constexpr ui::ModifierFlags kCommandShift = ui::Modifier::Command | ui::Modifier::Shift;
-constexpr uint16_t kSpace = 49;
+constexpr ui::ModifierFlags kShortcutCommandShift = ui::Modifier::Command | ui::Modifier::Shift;
+constexpr uint16_t kShortcutSpaceKey = 49;
 
-using KeyIds = std::vector<uint32_t>;
-const KeyIds kMeetingKeysThenControls { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, 13, 14, 15, 17, 18, 16 };
+using ShortcutKeyIds = std::vector<uint32_t>;
+const ShortcutKeyIds kMeetingKeysThenControls { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, 13, 14, 15, 17, 18, 16 };
 
 using VMShortcutsRegistrationTest = ShortcutsTest;
 
@@ -25,7 +25,7 @@ TEST_F(VMShortcutsRegistrationTest, TheSettingAndTheMeetingDecideWhichSystemWide
         std::optional<bool> settingAtStart;
         std::optional<bool> settingAtReady;
         bool ready;
-        KeyIds keys;
+        ShortcutKeyIds keys;
         bool globalSetPaused;
     };
     const Case cases[] = {
@@ -56,12 +56,12 @@ TEST_F(VMShortcutsRegistrationTest, CommandShiftAIsTakenFromOtherApplicationsOnl
     makeShortcuts();
     ui->ready = true;
     shortcuts().onConfReady();
-    pressElsewhere(0, kCommandShift);
+    pressElsewhere(0, kShortcutCommandShift);
     EXPECT_TRUE(journal.empty()) << "without the setting the key stays the other application's";
 
     setGlobalShortcuts(true);
     shortcuts().resetShortcutRegistration();
-    pressElsewhere(0, kCommandShift);
+    pressElsewhere(0, kShortcutCommandShift);
     EXPECT_EQ(journal, ActionJournal { "audio.onAudio" });
 }
 
@@ -157,7 +157,7 @@ TEST_F(VMShortcutsHandlerTest, ARefusedCommandStillCountsAsHandled)
                                     ui::HotKeyID { VMShortcuts::signatureOf(VMShortcuts::globalKeys()[4]), 4 } };
 
     EXPECT_EQ(shortcuts().handleHotKeyEvent(&myAudio), ui::kHotKeyNoErr);
-    pressElsewhere(0, kCommandShift);
+    pressElsewhere(0, kShortcutCommandShift);
 
     EXPECT_TRUE(journal.empty()) << "no onAudio in the waiting room";
 }
@@ -184,7 +184,7 @@ TEST_F(VMShortcutsHandlerTest, SwitchingCameraNeedsTwoCamerasAndMyVideo)
         confApp().user(kMe)->info().videoStatus.hasSource = 1;
         confApp().user(kMe)->info().videoStatus.isSending = c.videoOn ? 1 : 0;
         toolbar->setVideoOptionMenu(VMMenu::create());
-        pressElsewhere(45, kCommandShift);
+        pressElsewhere(45, kShortcutCommandShift);
         EXPECT_EQ(journal, c.expected) << c.what;
     }
     toolbar->cleanUp();
@@ -256,7 +256,7 @@ TEST_F(VMShortcutsHandlerTest, ControlBackslashFlipsAlwaysShowControlsAlsoBefore
 {
     setGlobalShortcuts(true);
     makeShortcuts();
-    ASSERT_EQ(registeredKeys(), KeyIds { 16 });
+    ASSERT_EQ(registeredKeys(), ShortcutKeyIds { 16 });
 
     pressElsewhere(42, ui::Modifier::Control);
     EXPECT_TRUE(helper().getBoolSettingValueForKey(VMShortcuts::kNotAllowAutoHiddenKey));
@@ -291,17 +291,17 @@ protected:
 
 TEST_F(VMShortcutsPushToTalkTest, HoldingSpaceUnmutesUntilItIsReleased)
 {
-    sendKey(ui::EventType::KeyDown, kSpace);
+    sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
     advance(0.2);
     EXPECT_FALSE(started()) << "0.2 s is a press, not a hold";
-    sendKey(ui::EventType::KeyUp, kSpace);
+    sendKey(ui::EventType::KeyUp, kShortcutSpaceKey);
 
     journal.clear();
-    sendKey(ui::EventType::KeyDown, kSpace);
+    sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
     advance(0.3);
-    sendKey(ui::EventType::KeyDown, kSpace, 0, true);
-    sendKey(ui::EventType::KeyDown, kSpace, 0, true);
-    sendKey(ui::EventType::KeyUp, kSpace);
+    sendKey(ui::EventType::KeyDown, kShortcutSpaceKey, 0, true);
+    sendKey(ui::EventType::KeyDown, kShortcutSpaceKey, 0, true);
+    sendKey(ui::EventType::KeyUp, kShortcutSpaceKey);
 
     EXPECT_EQ(journal, (ActionJournal { "audio.onStartPushToTalk", "audio.onCancelPushToTalk" }));
 }
@@ -326,16 +326,16 @@ TEST_F(VMShortcutsPushToTalkTest, SpaceIsLeftAloneWhileTypingUnmutedOrOutOfAudio
         window->makeFirstResponder(c.typing ? ui::ResponderRef(field) : ui::ResponderRef(window->contentView()));
         ui->audio->muted = c.muted;
         ui->audio->joined = c.joined;
-        sendKey(ui::EventType::KeyDown, kSpace);
+        sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
         advance(0.5);
-        sendKey(ui::EventType::KeyUp, kSpace);
+        sendKey(ui::EventType::KeyUp, kShortcutSpaceKey);
         EXPECT_FALSE(started()) << c.what;
     }
 }
 
 TEST_F(VMShortcutsPushToTalkTest, TurningTheDefaultOffWhileSpaceIsHeldEndsPushToTalkAndReleasesTheKey)
 {
-    sendKey(ui::EventType::KeyDown, kSpace);
+    sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
     advance(0.3);
     ASSERT_TRUE(ui->audio->pushToTalk);
 

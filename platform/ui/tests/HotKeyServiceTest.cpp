@@ -10,16 +10,16 @@
 namespace ui {
 namespace {
 
-constexpr uint16_t kKeyA = 0;
-constexpr uint32_t kCommandShift = HotKeyModifier::Command | HotKeyModifier::Shift;
-constexpr HotKeyID kOwnKey { fourCharCode("keyC"), 4 };
+constexpr uint16_t kHotKeyTestKeyA = 0;
+constexpr uint32_t kHotKeyTestCommandShift = HotKeyModifier::Command | HotKeyModifier::Shift;
+constexpr HotKeyID kHotKeyTestOwnKey { fourCharCode("keyC"), 4 };
 
 // A view that writes down the key events it gets.
-class KeyRecordingView : public View {
+class HotKeyRecordingView : public View {
 public:
-    static std::shared_ptr<KeyRecordingView> create(std::vector<std::string>* log)
+    static std::shared_ptr<HotKeyRecordingView> create(std::vector<std::string>* log)
     {
-        auto view = std::shared_ptr<KeyRecordingView>(new KeyRecordingView());
+        auto view = std::shared_ptr<HotKeyRecordingView>(new HotKeyRecordingView());
         view->m_log = log;
         return view;
     }
@@ -28,7 +28,7 @@ public:
     void keyUp(const Event& event) override { m_log->push_back("view keyUp " + std::to_string(event.keyCode())); }
 
 private:
-    KeyRecordingView() : View(Rect(0, 0, 100, 100)) { }
+    HotKeyRecordingView() : View(Rect(0, 0, 100, 100)) { }
     std::vector<std::string>* m_log { nullptr };
 };
 
@@ -42,7 +42,7 @@ protected:
             return answer;
         });
         window = makeWindow();
-        auto view = KeyRecordingView::create(&log);
+        auto view = HotKeyRecordingView::create(&log);
         window->setContentView(view);
         window->makeKeyAndOrderFront();
         window->makeFirstResponder(view);
@@ -63,12 +63,12 @@ protected:
     HotKeyService::HotKeyRef registerOwnKey()
     {
         HotKeyService::HotKeyRef ref = 0;
-        EXPECT_EQ(service().registerHotKey(kKeyA, kCommandShift, kOwnKey, ref), kHotKeyNoErr);
+        EXPECT_EQ(service().registerHotKey(kHotKeyTestKeyA, kHotKeyTestCommandShift, kHotKeyTestOwnKey, ref), kHotKeyNoErr);
         return ref;
     }
     static EventRef key(EventType type, ModifierFlags flags, bool repeat = false)
     {
-        return Event::keyEvent(type, kKeyA, "a", flags, 0, repeat);
+        return Event::keyEvent(type, kHotKeyTestKeyA, "a", flags, 0, repeat);
     }
 
     std::vector<std::string> log;
@@ -122,9 +122,9 @@ TEST_F(HotKeyServiceTest, RegistrationRefusesTakenCombinationsAndBadKeysAndRelea
     auto ref = registerOwnKey();
     HotKeyService::HotKeyRef second = 99;
 
-    EXPECT_EQ(service().registerHotKey(kKeyA, kCommandShift, { fourCharCode("othr"), 1 }, second), kEventHotKeyExistsErr);
+    EXPECT_EQ(service().registerHotKey(kHotKeyTestKeyA, kHotKeyTestCommandShift, { fourCharCode("othr"), 1 }, second), kEventHotKeyExistsErr);
     EXPECT_EQ(second, 0u);
-    EXPECT_EQ(service().registerHotKey(200, kCommandShift, kOwnKey, second), kHotKeyParamErr);
+    EXPECT_EQ(service().registerHotKey(200, kHotKeyTestCommandShift, kHotKeyTestOwnKey, second), kHotKeyParamErr);
     EXPECT_EQ(second, 0u);
     EXPECT_EQ(service().registrations().size(), 1u);
 
@@ -151,7 +151,7 @@ TEST_F(HotKeyServiceTest, HandlersRunNewestFirstAndPassOnWhatTheyDoNotHandle)
         return kEventNotHandledErr;
     });
     answer = kEventNotHandledErr;
-    HotKeyEvent event { kEventClassKeyboard, kEventHotKeyPressed, kOwnKey };
+    HotKeyEvent event { kEventClassKeyboard, kEventHotKeyPressed, kHotKeyTestOwnKey };
 
     EXPECT_EQ(service().dispatch(&event), kEventNotHandledErr);
     EXPECT_EQ(log, (std::vector<std::string> { "newest", "middle", "pressed 4" }));
