@@ -82,6 +82,9 @@ public:
     // Null while the speaker and microphone test is not open.
     virtual std::shared_ptr<VMAudioWizardWindowController> audioWizardWindowController() const { return nullptr; }
 
+    // Asked by the keyboard shortcuts (VMShortcuts): the space bar held down starts push-to-talk.
+    virtual void onStartPushToTalk() { }
+
 protected:
     VMAudioMgr() = default;
 };

@@ -182,7 +182,7 @@ void VPConfUIMgr::initUI()
     m_BOMgr = m_factory->createBOMgr();
     m_closedCaptionMgr = m_factory->createClosedCaptionMgr();
     m_pinVideoMgr = m_factory->createPinVideoMgr();
-    createDeclared("VMShortcuts");
+    createShortcuts();
     addAnnotationMgr(nullptr);
     m_liveStreamMgr = m_factory->createLiveStreamMgr();
     if (auto* helper = VPConfHelper::sharedConfHelper(); helper && helper->getSystemVersion() >= kFirstEventMonitorSystemVersion)
@@ -250,7 +250,7 @@ void VPConfUIMgr::cleanUp()
     m_hasAnnotationMgrArray = false;
     releaseManager(m_closedCaptionMgr, &VMClosedCaptionMgr::cleanUp);
     m_pinVideoMgr.reset();
-    cleanUpDeclared("VMShortcuts");
+    cleanUpShortcuts();
     releaseManager(m_attentionTrackMgr, &VMAttentionTrackMgr::cleanUp);
     releaseManager(m_liveStreamMgr, &VMLiveStreamMgr::cleanUp);
 }

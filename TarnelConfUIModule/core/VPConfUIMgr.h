@@ -130,7 +130,7 @@ public:
     // Not built yet: the chat manager (none is made).
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
     virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return m_pinVideoMgr; }
-    virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return nullptr; }
+    virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return m_shortCutsMgr; }
     virtual void switchSilentModeUI() { }
     // A participant changed: every video container refreshes that user's video.
     virtual void updateVideoWithId(uint32_t userId, int32_t type);
@@ -265,4 +265,10 @@ private:
     std::shared_ptr<VMConfStyleHelper> m_confStyleHelper;
     std::shared_ptr<VMMeetingMenuMgr> m_meetingMenuMgr;
     std::shared_ptr<VMAttentionTrackMgr> m_attentionTrackMgr;
+
+    // The keyboard shortcuts (VPConfUIMgrShortcuts.cpp).
+    void createShortcuts();
+    void shortcutsConfReady();
+    void cleanUpShortcuts();
+    std::shared_ptr<VMShortcuts> m_shortCutsMgr;
 };

@@ -115,6 +115,7 @@ void VPConfUIMgr::onConfReady()
         m_confStyleHelper->onConfReady();
     showUI(true);
     m_isConfReady = true;
+    shortcutsConfReady();
     if (auto style = displayStyle())
         style->onConfReady();
     if (m_mainUIMgr)

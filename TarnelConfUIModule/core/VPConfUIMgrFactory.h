@@ -25,6 +25,7 @@ class VMNotificationCenter;
 class VMQAUIMgr;
 class VMRecordMgr;
 class VMShareMgr;
+class VMShortcuts;
 class VMSilentModeHelper;
 class VMStatusBarMenuMgr;
 class VMUserMeetingPreferences;
@@ -79,6 +80,9 @@ public:
         return false;
     }
     virtual void cleanUpDeclared(std::string_view manager) { (void)manager; }
+
+    // The keyboard shortcuts (VPConfUIMgrShortcuts.cpp).
+    virtual std::shared_ptr<VMShortcuts> createShortcuts();
 
 protected:
     VPConfUIMgrFactory() = default;

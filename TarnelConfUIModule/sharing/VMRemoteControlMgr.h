@@ -47,6 +47,11 @@ public:
     // The sharing layouts after the local share stops (meeting window manager).
     virtual void gainControl() { }
 
+    // Asked by the keyboard shortcuts (VMShortcuts): whether anybody controls
+    // the share of `userId`, and taking that control back.
+    virtual bool isSomeoneControllingShareSource(uint32_t /*userId*/) const { return false; }
+    virtual void onGrabRemoteControlWithShareSourceId(uint32_t /*userId*/) { }
+
 protected:
     VMRemoteControlMgr() = default;
 };

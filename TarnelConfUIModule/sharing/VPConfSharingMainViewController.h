@@ -40,6 +40,9 @@ public:
     virtual void updateShareViewFrameRate() { }
     virtual std::shared_ptr<VMRemoteControlMgr> remoteControlMgr() const { return nullptr; }
 
+    // Asked by the keyboard shortcuts (VMShortcuts): the view showing the share.
+    virtual ui::ViewRef docView() const { return nullptr; }
+
 protected:
     VPConfSharingMainViewController() = default;
 };

@@ -19,6 +19,7 @@
 #include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "core/VMNotificationCenter.h"
+#include "core/VMShortcuts.h"
 #include "core/VPConfUIMgr.h"
 #include "core/VPConfUIMgrFactory.h"
 #include "devices/PowerAssertion.h"
@@ -236,6 +237,10 @@ public:
     std::shared_ptr<VMAttentionTrackMgr> createATMgr() override
     {
         return note("VMAttentionTrackMgr", cleanUpOf<VMAttentionTrackMgr>("VMAttentionTrackMgr"));
+    }
+    std::shared_ptr<VMShortcuts> createShortcuts() override
+    {
+        return note("VMShortcuts", cleanUpOf<VMShortcuts>("VMShortcuts"));
     }
     bool makeDeclared(std::string_view manager) override
     {

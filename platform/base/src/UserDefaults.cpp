@@ -241,8 +241,10 @@ UserDefaults* UserDefaults::standardUserDefaults() { return standardStore().get(
 
 void UserDefaults::resetStandardUserDefaults()
 {
-    if (auto store = standardStore().exists() ? standardStore().strong() : nullptr)
+    if (auto store = standardStore().exists() ? standardStore().strong() : nullptr) {
         store->forgetUnsaved();
+        store->dropKeyObservations();
+    }
 }
 
 void UserDefaults::setApplicationIdentifier(std::string identifier)
@@ -404,6 +406,7 @@ void UserDefaults::setObject(Value value, std::string_view key)
     if (!storable)
         Log::warning(kCategory, "the value for \"" + std::string(key) + "\" cannot be stored in " + m_path.string() + " ("
                                     + reason + "); it is kept in memory only");
+    const Value before = observedValue(key);
     {
         std::lock_guard lock(m_mutex);
         m_values.set(std::string(key), std::move(value));
@@ -413,10 +416,12 @@ void UserDefaults::setObject(Value value, std::string_view key)
             m_memoryOnly.emplace(key);
     }
     changed();
+    keyChanged(key, before);
 }
 
 void UserDefaults::removeObjectForKey(std::string_view key)
 {
+    const Value before = observedValue(key);
     {
         std::lock_guard lock(m_mutex);
         if (!m_values.remove(key))
@@ -424,6 +429,7 @@ void UserDefaults::removeObjectForKey(std::string_view key)
         m_memoryOnly.erase(std::string(key));
     }
     changed();
+    keyChanged(key, before);
 }
 
 // Counts the change and, unless one is queued already, queues one write on the
@@ -460,9 +466,14 @@ void UserDefaults::writeAtEndOfPass()
 
 void UserDefaults::registerDefaults(const Dictionary& defaults)
 {
-    std::lock_guard lock(m_mutex);
-    for (const auto& [key, value] : defaults)
-        m_registered.set(key, value);
+    for (const auto& [key, value] : defaults) {
+        const Value before = observedValue(key);
+        {
+            std::lock_guard lock(m_mutex);
+            m_registered.set(key, value);
+        }
+        keyChanged(key, before);
+    }
 }
 
 // ---- Saving ----

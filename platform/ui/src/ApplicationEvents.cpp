@@ -1,6 +1,7 @@
 // How the application routes the events it receives.
 #include "EventMonitors.h"
 #include "ui/Application.h"
+#include "ui/HotKeyService.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ WindowRef keyEventWindow(const Application& app, const Event& event)
 
 void Application::sendEvent(const EventRef& incoming)
 {
-    if (!incoming)
+    if (!incoming || HotKeyService::takeKeyEvent(*incoming))
         return;
     auto previous = std::exchange(m_currentEvent, incoming);
     m_monitors->modifierFlags = incoming->modifierFlags();
@@ -54,7 +55,7 @@ bool Application::performKeyEquivalent(const Event& event)
 
 void Application::receiveEventForOtherApplication(const EventRef& event)
 {
-    if (!event)
+    if (!event || HotKeyService::takeKeyEvent(*event))
         return;
     if (event->isMouseEvent())
         m_monitors->mouseLocation = event->locationInWindow();

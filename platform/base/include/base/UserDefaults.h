@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Object.h"
 #include "base/Value.h"
@@ -110,6 +112,16 @@ public:
     };
     WriteStatistics writeStatistics() const;
 
+    // Observing one key: `observer` gets the value the key reads (null when
+    // none) each time that value changes through this store (set, remove,
+    // registerDefaults), and with `initial` once at once. A change made on
+    // the main thread is delivered before the call that made it returns, one
+    // made on another thread on the main run loop. An observation removed (or
+    // dropped by resetStandardUserDefaults) delivers nothing more. Ids are never 0.
+    using KeyObserver = std::function<void(const Value& value)>;
+    uint64_t addObserverForKey(std::string key, KeyObserver observer, bool initial = false);
+    void removeObserverForKey(uint64_t observation);
+
 private:
     explicit UserDefaults(std::filesystem::path file);
     void load();
@@ -133,6 +145,20 @@ private:
     // one write carries every change made while the previous one ran.
     std::mutex m_writeMutex;
     std::string m_lastWriteError; // guarded by m_writeMutex
+
+    // Observing one key.
+    struct KeyObservation {
+        uint64_t id { 0 };
+        std::string key;
+        std::shared_ptr<KeyObserver> observer;
+    };
+    Value observedValue(std::string_view key) const;
+    void keyChanged(std::string_view key, const Value& before);
+    void deliverKeyChange(const std::string& key, const Value& value);
+    void dropKeyObservations();
+    mutable std::mutex m_keyObservationMutex;
+    std::vector<KeyObservation> m_keyObservations;
+    uint64_t m_nextKeyObservation { 1 };
 };
 
 } // namespace base

@@ -1,0 +1,23 @@
+// The UI manager's part in the keyboard shortcuts: made with the meeting's
+// UI, told when the meeting is ready, cleaned up at teardown.
+#include <utility>
+
+#include "core/VMShortcuts.h"
+#include "core/VPConfUIMgr.h"
+#include "core/VPConfUIMgrFactory.h"
+
+std::shared_ptr<VMShortcuts> VPConfUIMgrFactory::createShortcuts() { return VMShortcuts::create(); }
+
+void VPConfUIMgr::createShortcuts() { m_shortCutsMgr = m_factory->createShortcuts(); }
+
+void VPConfUIMgr::shortcutsConfReady()
+{
+    if (m_shortCutsMgr)
+        m_shortCutsMgr->onConfReady();
+}
+
+void VPConfUIMgr::cleanUpShortcuts()
+{
+    if (auto shortcuts = std::exchange(m_shortCutsMgr, nullptr))
+        shortcuts->cleanUp();
+}
