@@ -25,14 +25,14 @@
 namespace confui::test {
 namespace {
 
-using Titles = std::vector<std::string>;
-using BridgeEvent = std::pair<int32_t, int32_t>;
+using StatusMenuTitles = std::vector<std::string>;
+using StatusMenuBridgeEvent = std::pair<int32_t, int32_t>;
 
 // The pre-meeting module as the bridge shows it: the answers it gives and
 // the events it hears.
 struct StatusMenuPTData final : VMUIInterfaceBridgeDataProtocol {
-    std::map<BridgeEvent, base::Value> values;
-    std::vector<BridgeEvent> events;
+    std::map<StatusMenuBridgeEvent, base::Value> values;
+    std::vector<StatusMenuBridgeEvent> events;
     base::Value getEventValueForType(int32_t type, int32_t subType) override
     {
         auto found = values.find({ type, subType });
@@ -131,16 +131,16 @@ protected:
         MeetingTest::TearDown();
     }
 
-    static Titles titlesOf(const ui::Menu& menu)
+    static StatusMenuTitles titlesOf(const ui::Menu& menu)
     {
-        Titles titles;
+        StatusMenuTitles titles;
         for (const auto& item : menu.items())
             titles.push_back(item->isSeparatorItem() ? "-" : item->title());
         return titles;
     }
     // The user clicks the item and chooses `title` (nothing when empty);
     // answers the titles the menu showed.
-    Titles click(std::string title = {})
+    StatusMenuTitles click(std::string title = {})
     {
         choice = std::move(title);
         shown.clear();
@@ -157,7 +157,7 @@ protected:
     std::shared_ptr<RecordingLoader> loader;
     std::shared_ptr<VMStatusBarMenuMgr> manager;
     std::string choice;
-    Titles shown;
+    StatusMenuTitles shown;
     int popUps { 0 };
     std::function<void(const ui::PopUpRequest&)> whileShown;
 };
@@ -168,17 +168,17 @@ TEST_F(VMStatusBarMenuMgrTest, AViewOnlyWebinarAttendeeSeesSettingsQAChatHandAnd
     confApp().confContext().flags().webinar = true;
     confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, true);
 
-    EXPECT_EQ(click(), (Titles { "Audio Settings", "-", "Q&A", "Chat", "Raise Hand", "-", "Leave Meeting" }));
+    EXPECT_EQ(click(), (StatusMenuTitles { "Audio Settings", "-", "Q&A", "Chat", "Raise Hand", "-", "Leave Meeting" }));
 
     confApp().confContext().answers().set(&IQorConfContext::IsChatOff, true);
     confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, false);
-    EXPECT_EQ(click(), (Titles { "Audio Settings", "-", "Q&A", "-", "Leave Meeting" })) << "no gap where chat and the hand were";
+    EXPECT_EQ(click(), (StatusMenuTitles { "Audio Settings", "-", "Q&A", "-", "Leave Meeting" })) << "no gap where chat and the hand were";
 }
 
 TEST_F(VMStatusBarMenuMgrTest, TheWaitingRoomOffersTheAudioTestAndLeaveOnly)
 {
     confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
-    EXPECT_EQ(click(), (Titles { VPBundleHelper::localizedString("LN_Tets_Speaker_And_Mic_38961"), "-", "Leave Meeting" }));
+    EXPECT_EQ(click(), (StatusMenuTitles { VPBundleHelper::localizedString("LN_Tets_Speaker_And_Mic_38961"), "-", "Leave Meeting" }));
 }
 
 TEST_F(VMStatusBarMenuMgrTest, ChatAloneBringsNoSeparator)
@@ -187,9 +187,9 @@ TEST_F(VMStatusBarMenuMgrTest, ChatAloneBringsNoSeparator)
     auto chat = std::shared_ptr<StatusMenuChat>(new StatusMenuChat());
     chat->unreadCount = 3;
     uiMgr->chat = chat;
-    const Titles tail { "Audio Options...", "Video Settings...", "-", "Leave Meeting" };
+    const StatusMenuTitles tail { "Audio Options...", "Video Settings...", "-", "Leave Meeting" };
 
-    Titles expected { "Join Audio", "Start Video", "-", "Participants (1)", VPBundleHelper::localizedString("LN_Share_21795"), "-", "Chat (3)" };
+    StatusMenuTitles expected { "Join Audio", "Start Video", "-", "Participants (1)", VPBundleHelper::localizedString("LN_Share_21795"), "-", "Chat (3)" };
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(click(), expected);
 
@@ -294,9 +294,9 @@ TEST_F(VMStatusBarMenuMgrTest, BeforeTheMeetingIsReadyThePreMeetingMenuShows)
         base::Value signedIn;
         base::Value busy;
         base::Value directShare;
-        Titles titles;
+        StatusMenuTitles titles;
     };
-    const Titles account { "Preferences...", "Switch Account", "Log Out", "-", "Quit Vela" };
+    const StatusMenuTitles account { "Preferences...", "Switch Account", "Log Out", "-", "Quit Vela" };
     const Case cases[] = {
         { "signed out", base::Value(false), base::Value(0), base::Value(),
           { "Join a Meeting", "-", "Preferences...", "Sign In", "-", "Quit Vela" } },
@@ -330,7 +330,7 @@ TEST_F(VMStatusBarMenuMgrTest, TheDirectShareItemIsShownButDisabledUntilItCanBeU
     pt->values[{ 8, 13 }] = base::Value(3);
     EXPECT_TRUE(manager->getMenuForPT()->itemWithTitle("Share screen")->isEnabled());
     click("Share screen");
-    EXPECT_EQ(pt->events, (std::vector<BridgeEvent> { { 8, 0 } }));
+    EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 8, 0 } }));
 }
 
 TEST_F(VMStatusBarMenuMgrTest, TheNextClickAfterReadinessShowsTheMeetingMenu)
@@ -346,7 +346,7 @@ TEST_F(VMStatusBarMenuMgrTest, PreMeetingChoicesGoToThePreMeetingModule)
     uiMgr->ready = false;
     pt->values[{ 4, 3 }] = base::Value(true);
     pt->values[{ 8, 13 }] = base::Value(3);
-    const std::pair<const char*, BridgeEvent> cases[] = {
+    const std::pair<const char*, StatusMenuBridgeEvent> cases[] = {
         { "Start a meeting with video", { 6, 7 } }, { "Start a meeting without video", { 6, 8 } },
         { "Join a Meeting", { 6, 9 } },             { "Schedule", { 7, 0 } },
         { "Share screen", { 8, 0 } },               { "Log Out", { 4, 5 } },
@@ -355,12 +355,12 @@ TEST_F(VMStatusBarMenuMgrTest, PreMeetingChoicesGoToThePreMeetingModule)
     for (const auto& [title, event] : cases) {
         pt->events.clear();
         click(title);
-        EXPECT_EQ(pt->events, (std::vector<BridgeEvent> { event })) << title;
+        EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { event })) << title;
     }
     pt->values[{ 4, 3 }] = base::Value(false);
     pt->events.clear();
     click("Sign In");
-    EXPECT_EQ(pt->events, (std::vector<BridgeEvent> { { 4, 4 } }));
+    EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 4, 4 } }));
 }
 
 TEST_F(VMStatusBarMenuMgrTest, MuteAllMutesEveryoneAtOnceWithoutConfirmation)
@@ -377,11 +377,11 @@ TEST_F(VMStatusBarMenuMgrTest, StopShareEndsTheDirectShareThroughThePreMeetingMo
     pt->values[{ 8, 13 }] = base::Value(6);
     const auto titles = click("Stop Share");
     EXPECT_EQ(std::count(titles.begin(), titles.end(), VPBundleHelper::localizedString("LN_Share_21795")), 0);
-    EXPECT_EQ(Titles(titles.end() - 6, titles.end()),
-              (Titles { "Audio Options...", "Video Settings...", "-", "Stop Share", "-", "Leave Meeting" }));
+    EXPECT_EQ(StatusMenuTitles(titles.end() - 6, titles.end()),
+              (StatusMenuTitles { "Audio Options...", "Video Settings...", "-", "Stop Share", "-", "Leave Meeting" }));
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
               std::tuple(Qor::CStringT<char>("Status Bar"), Qor::CStringT<char>("Stop Share"), Qor::CStringT<char>("")));
-    EXPECT_EQ(pt->events, (std::vector<BridgeEvent> { { 8, 0 } }));
+    EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 8, 0 } }));
     EXPECT_TRUE(journal.empty()) << "the meeting's share is not touched";
 }
 
@@ -389,8 +389,8 @@ TEST_F(VMStatusBarMenuMgrTest, StopShareWhileSharingInTheMeetingStopsTheMeetingS
 {
     helper->sending = true;
     const auto titles = click("Stop Share");
-    EXPECT_EQ(Titles(titles.end() - 8, titles.end()),
-              (Titles { "Disable Attendee Annotation", "-", "Audio Options...", "Video Settings...", "-", "Stop Share", "-",
+    EXPECT_EQ(StatusMenuTitles(titles.end() - 8, titles.end()),
+              (StatusMenuTitles { "Disable Attendee Annotation", "-", "Audio Options...", "Video Settings...", "-", "Stop Share", "-",
                         "Leave Meeting" }));
     EXPECT_TRUE(pt->events.empty());
     EXPECT_EQ(journal, (Journal { "uiMgr.onStopSharing:NO,YES" }));
@@ -416,6 +416,19 @@ TEST_F(VMStatusBarMenuMgrTest, RaiseHandRaisesTheAttendeesHand)
     click("Raise Hand");
     EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::RaiseMyHand), 1u);
     EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::LowerHand), 0u);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TagsWithoutAnItemDoNothing)
+{
+    for (long tag : { 6L, 12L, 25L, 38L, 40L, 1000L, -1L }) {
+        auto item = ui::MenuItem::create("stray");
+        item->setTag(tag);
+        manager->onMenuAction(*item);
+    }
+    EXPECT_TRUE(pt->events.empty());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 0u);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::LogClientAction), 0u);
 }
 
 TEST_F(VMStatusBarMenuMgrTest, CloseMenuEndsTheShownMenuAndNothingElse)

@@ -8,9 +8,6 @@
 // The two menus, section by section; a separator follows a section only
 // where some item of it is offered.
 
-using status_menu::addItems;
-using status_menu::addSeparator;
-
 ui::MenuRef VMStatusBarMenuMgr::getMenuForMeeting()
 {
     auto* users = VMUserHelper::sharedHelper();
@@ -29,33 +26,33 @@ ui::MenuRef VMStatusBarMenuMgr::getMenuForMeeting()
 
 void VMStatusBarMenuMgr::addSilentModeItems(ui::Menu& menu, bool viewOnly)
 {
-    const bool setting = addItems(menu, { getSettingMenuItem() });
+    const bool setting = status_menu::addItems(menu, { getSettingMenuItem() });
     if (viewOnly) {
         if (setting)
-            addSeparator(menu);
-        addItems(menu, { getQAMenuItem(), getChatMenuItem(), getHandMenuItem() });
-        addSeparator(menu);
+            status_menu::addSeparator(menu);
+        status_menu::addItems(menu, { getQAMenuItem(), getChatMenuItem(), getHandMenuItem() });
+        status_menu::addSeparator(menu);
     } else {
-        addSeparator(menu);
+        status_menu::addSeparator(menu);
     }
-    addItems(menu, { getLeaveMeetingMenuItem() });
+    status_menu::addItems(menu, { getLeaveMeetingMenuItem() });
 }
 
 void VMStatusBarMenuMgr::addMeetingItems(ui::Menu& menu)
 {
-    if (addItems(menu, { getAudioMenuItem(), getVideoMenuItem() }))
-        addSeparator(menu);
-    if (addItems(menu, { getMuteAllMenuItem(), getUnmuteAllMenuItem() }))
-        addSeparator(menu);
-    if (addItems(menu, { getParticipantMenuItem(), getNewShareMenuItem(), getPauseResumeShareMenuItem() }))
-        addSeparator(menu);
-    addItems(menu, { getChatMenuItem() });
-    if (addItems(menu, { getBOMenuItem(), getClosedCaptionMenuItem(), getInviteMenuItem() }))
-        addSeparator(menu);
-    if (addItems(menu, { getLocalRecordMenuItem(), getCloudRecordMenuItem() }))
-        addSeparator(menu);
+    if (status_menu::addItems(menu, { getAudioMenuItem(), getVideoMenuItem() }))
+        status_menu::addSeparator(menu);
+    if (status_menu::addItems(menu, { getMuteAllMenuItem(), getUnmuteAllMenuItem() }))
+        status_menu::addSeparator(menu);
+    if (status_menu::addItems(menu, { getParticipantMenuItem(), getNewShareMenuItem(), getPauseResumeShareMenuItem() }))
+        status_menu::addSeparator(menu);
+    status_menu::addItems(menu, { getChatMenuItem() });
+    if (status_menu::addItems(menu, { getBOMenuItem(), getClosedCaptionMenuItem(), getInviteMenuItem() }))
+        status_menu::addSeparator(menu);
+    if (status_menu::addItems(menu, { getLocalRecordMenuItem(), getCloudRecordMenuItem() }))
+        status_menu::addSeparator(menu);
     addShareStopItems(menu);
-    addItems(menu, { getLeaveMeetingMenuItem() });
+    status_menu::addItems(menu, { getLeaveMeetingMenuItem() });
 }
 
 // The annotation item while sharing, the option items, and Stop Share while
@@ -65,14 +62,14 @@ void VMStatusBarMenuMgr::addShareStopItems(ui::Menu& menu)
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool sending = helper && helper->isSendingSharing();
     if (sending) {
-        addItems(menu, { getLockAnnotationPrivilegeMenuItem() });
-        addSeparator(menu);
+        status_menu::addItems(menu, { getLockAnnotationPrivilegeMenuItem() });
+        status_menu::addSeparator(menu);
     }
-    if (addItems(menu, { getAudioOptionMenuItem(), getVideoOptionMenuItem() }))
-        addSeparator(menu);
+    if (status_menu::addItems(menu, { getAudioOptionMenuItem(), getVideoOptionMenuItem() }))
+        status_menu::addSeparator(menu);
     if (sending || status_menu::isDirectSharePresenting()) {
-        addItems(menu, { getStopShareMenuItem() });
-        addSeparator(menu);
+        status_menu::addItems(menu, { getStopShareMenuItem() });
+        status_menu::addSeparator(menu);
     }
 }
 
@@ -83,31 +80,31 @@ ui::MenuRef VMStatusBarMenuMgr::getMenuForPT()
     const bool signedIn = status_menu::isSignedIn();
     addPTMeetingItems(*menu, signedIn, status_menu::isPTBusy());
     addPTAccountItems(*menu, signedIn);
-    addItems(*menu, { getQuitVelaMenuItem() });
+    status_menu::addItems(*menu, { getQuitVelaMenuItem() });
     return menu;
 }
 
 void VMStatusBarMenuMgr::addPTMeetingItems(ui::Menu& menu, bool signedIn, bool busy)
 {
-    if (signedIn && !busy && addItems(menu, { getStartVideoMeetingMenuItem(), getStartNoVideoMeetingMenuItem() }))
-        addSeparator(menu);
-    bool offered = !busy && addItems(menu, { getJoinMeetingMenuItem() });
+    if (signedIn && !busy && status_menu::addItems(menu, { getStartVideoMeetingMenuItem(), getStartNoVideoMeetingMenuItem() }))
+        status_menu::addSeparator(menu);
+    bool offered = !busy && status_menu::addItems(menu, { getJoinMeetingMenuItem() });
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool onPrem = helper && helper->isOnPremVersion();
     if (signedIn && (!onPrem || helper->isSupportScheduleMeeting4OnPrem()))
-        offered = addItems(menu, { getScheduleMenuItem() }) || offered;
-    offered = addItems(menu, { getDirectShareMenuItem() }) || offered;
+        offered = status_menu::addItems(menu, { getScheduleMenuItem() }) || offered;
+    offered = status_menu::addItems(menu, { getDirectShareMenuItem() }) || offered;
     if (offered)
-        addSeparator(menu);
+        status_menu::addSeparator(menu);
 }
 
 void VMStatusBarMenuMgr::addPTAccountItems(ui::Menu& menu, bool signedIn)
 {
-    bool offered = addItems(menu, { getSettingMenuItem() });
+    bool offered = status_menu::addItems(menu, { getSettingMenuItem() });
     if (signedIn)
-        offered = addItems(menu, { getSwitchAccountMenuItem(), getLogoutMenuItem() }) || offered;
+        offered = status_menu::addItems(menu, { getSwitchAccountMenuItem(), getLogoutMenuItem() }) || offered;
     else
-        offered = addItems(menu, { getLoginMenuItem() }) || offered;
+        offered = status_menu::addItems(menu, { getLoginMenuItem() }) || offered;
     if (offered)
-        addSeparator(menu);
+        status_menu::addSeparator(menu);
 }
