@@ -25,6 +25,10 @@ public:
     // Closing the received share's tool window (window managers).
     virtual void closeAnnoToolWindow() { }
 
+    // Asked by the status-bar menu: whether attendees may not annotate, and its toggle.
+    virtual bool isAttendeeAnnotateLocked() const { return false; }
+    virtual void onAttendeeAnnotateLock() { }
+
 protected:
     VMAnnotationMgr() = default;
 };

@@ -44,7 +44,8 @@ public:
     virtual void showCCOptionWindow(const ui::Rect& /*buttonFrame*/) { }
     virtual void closeCCWindow() { }
     virtual std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const { return nullptr; }
-
+    // Asked by the status-bar menu: the local user becomes the caption typist.
+    virtual void grabCCEditorRole() { }
 
 protected:
     VMClosedCaptionMgr() = default;

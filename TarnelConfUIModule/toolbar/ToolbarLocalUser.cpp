@@ -3,6 +3,8 @@
 #include "VCommonUI/VMButton.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorUser.h"
+#include "business/IVelaRaiseHandInWebinar.h"
+#include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "toolbar/ToolbarManagers.h"
@@ -45,6 +47,20 @@ void setButtonImages(VMButton& button, const char* normal, const char* press)
 {
     button.setNormalImage(VPConfImageHelper::getConfImage(normal));
     button.setPressImage(VPConfImageHelper::getConfImage(press));
+}
+
+bool isMyHandRaised()
+{
+    auto* hand = VMConfHelper::getWebinarHandApi();
+    return hand && hand->IsMyHandRaised();
+}
+
+bool toggleMyHand()
+{
+    auto* hand = VMConfHelper::getWebinarHandApi();
+    if (!hand)
+        return false;
+    return (hand->IsMyHandRaised() ? hand->LowerHand(IVelaRaiseHandInWebinar::QorString("")) : hand->RaiseMyHand()) == 0;
 }
 
 } // namespace toolbar_state

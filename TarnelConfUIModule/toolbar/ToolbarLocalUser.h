@@ -35,4 +35,10 @@ bool amIHostByUsers();
 // Sets a button's normal and pressed images by resource name.
 void setButtonImages(VMButton& button, const char* normal, const char* press);
 
+// The webinar raise-hand interface's view of my hand (NO without it), and the
+// hand button's toggle: lowers a raised hand, else raises it; true when the
+// interface took the request.
+bool isMyHandRaised();
+bool toggleMyHand();
+
 } // namespace toolbar_state

@@ -11,6 +11,7 @@
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
+#include "toolbar/ToolbarLocalUser.h"
 #include "toolbar/ToolbarManagers.h"
 #include "ui/Application.h"
 #include "ui/Color.h"
@@ -128,10 +129,6 @@ void VPConfToolbarView::onClosedCaptionButtonClicked()
 
 void VPConfToolbarView::onHandButtonClicked()
 {
-    auto* hand = VMConfHelper::getWebinarHandApi();
-    if (!hand)
-        return;
-    const int result = hand->IsMyHandRaised() ? hand->LowerHand(IVelaRaiseHandInWebinar::QorString("")) : hand->RaiseMyHand();
-    if (result == 0)
+    if (toolbar_state::toggleMyHand())
         updateHandButton();
 }

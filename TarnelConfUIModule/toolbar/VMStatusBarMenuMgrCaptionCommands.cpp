@@ -1,0 +1,67 @@
+#include "toolbar/VMStatusBarMenuMgr.h"
+
+#include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMClosedCaptionWindowController.h"
+#include "core/HubTargets.h"
+#include "toolbar/StatusMenuState.h"
+#include "toolbar/ToolbarManagers.h"
+#include "ui/Geometry.h"
+
+// The closed-caption item and its submenu.
+
+namespace {
+
+// Nobody types the captions and I am host: the item toggles the options window.
+void toggleStatusMenuCaptionOptions(VMClosedCaptionMgr& captions)
+{
+    if (captions.getCCOptionWindowVisible())
+        captions.closeCCOptionWindow();
+    else
+        captions.showCCOptionWindow(ui::Rect());
+}
+
+// A viewer's toggle: receiving flips unless the user may type, and the
+// caption window closes when shown, else opens, except right after
+// receiving was turned off.
+void toggleStatusMenuCaptionWindow(VMClosedCaptionMgr& captions)
+{
+    const bool wasOn = captions.isCCRecvTurnOn();
+    auto controller = captions.closedCaptionWindowController();
+    const bool canEdit = controller && controller->canEditCC();
+    if (!canEdit)
+        captions.setIsCCRecvTurnOn(!wasOn);
+    if (captions.getCCWindowVisible() || captions.isCCRecvWndVisible())
+        captions.closeCCWindow();
+    else if (!(wasOn && !canEdit))
+        captions.openCCWindow();
+}
+
+} // namespace
+
+void VMStatusBarMenuMgr::onClosedCaption()
+{
+    makeVelaActive();
+    auto captions = toolbar_managers::captions();
+    if (!captions)
+        return;
+    if (status_menu::hostPicksCaptionTypist())
+        toggleStatusMenuCaptionOptions(*captions);
+    else
+        toggleStatusMenuCaptionWindow(*captions);
+}
+
+void VMStatusBarMenuMgr::onCaptionSubItem(Tag tag)
+{
+    auto captions = toolbar_managers::captions();
+    if (captions)
+        captions->closeCCOptionWindow();
+    if (tag == kCaptionManageParticipants) {
+        if (auto* main = hub_targets::mainUI())
+            main->openParticipantPanel();
+        return;
+    }
+    if (captions) {
+        captions->grabCCEditorRole();
+        captions->openCCWindow();
+    }
+}
