@@ -82,6 +82,11 @@ public:
     // Null while the speaker and microphone test is not open.
     virtual std::shared_ptr<VMAudioWizardWindowController> audioWizardWindowController() const { return nullptr; }
 
+    // Asked by the toolbar controller's notices: the join-audio tip is due,
+    // and the join-audio window closes on entering the waiting room.
+    virtual bool needShowJoinAudioTip() const { return false; }
+    virtual void closeAudioInfoWindow() { }
+
 protected:
     VMAudioMgr() = default;
 };
