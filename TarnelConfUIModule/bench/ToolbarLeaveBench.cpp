@@ -45,20 +45,23 @@ private:
 // 1,000 departures told to the toolbar controller in a burst, as the
 // notification hub tells them: each refreshes the Participants button and
 // lays the toolbar out, and the first schedules the one raise-hand refresh
-// that the rest find pending. Reported: the time per departure and how many
-// refreshes the burst left scheduled.
+// that the rest find pending. Reported: the time per departure, the
+// business-layer calls each makes, and how many refreshes the burst left
+// scheduled.
 void BM_ToolbarUserLeftById(benchmark::State& state)
 {
     constexpr int kLeaves = 1000;
     const int64_t users = state.range(0);
     ToolbarLeaveMeeting meeting(users);
     int64_t pendingRefreshes = 0;
+    double businessCallsPerLeave = 0;
     for (auto _ : state) {
         for (int leave = 0; leave < kLeaves; ++leave)
             meeting.toolbar->userLeftById(static_cast<uint32_t>(leave % users + 1));
         state.PauseTiming();
         VMTimer* timer = VMTimer::shareTimer_0_1();
         pendingRefreshes = timer && timer->isExistObserver(meeting.toolbar.get(), VPConfToolbarController::kHandTipTimerTag) ? 1 : 0;
+        businessCallsPerLeave = static_cast<double>(meeting.calls().size()) / kLeaves;
         meeting.passHalfASecond();
         meeting.calls().clear();
         state.ResumeTiming();
@@ -68,6 +71,7 @@ void BM_ToolbarUserLeftById(benchmark::State& state)
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                         benchmark::Counter::OneK::kIs1000);
     state.counters["pending_hand_refreshes"] = static_cast<double>(pendingRefreshes);
+    state.counters["business_calls_per_leave"] = businessCallsPerLeave;
     state.SetComplexityN(users);
 }
 BENCHMARK(BM_ToolbarUserLeftById)->Arg(1000)->Unit(benchmark::kMillisecond);
