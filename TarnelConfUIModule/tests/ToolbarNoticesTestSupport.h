@@ -91,7 +91,8 @@ struct NoticeRecordMgr final : VMRecordMgr {
 
 struct NoticeBreakoutMgr final : VMBreakoutSessionMgr {
     ActionNote note;
-    bool session { false }, roomHost { false }, buttonVisible { false };
+    bool session { false }, roomHost { false }, buttonVisible { false }, unassignedNotice { false };
+    bool shouldShowBOUnassignedTip() const override { return unassignedNotice; }
     bool isBOSession() const override { return session; }
     bool isBOHost() const override { return roomHost; }
     bool isBOButtonVisible() const override { return buttonVisible; }

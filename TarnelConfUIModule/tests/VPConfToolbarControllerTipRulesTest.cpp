@@ -7,6 +7,7 @@
 
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNMeetingItem.h"
+#include "core/VMTimer.h"
 #include "ui/Pasteboard.h"
 
 namespace confui::test {
@@ -394,6 +395,69 @@ TEST_F(ToolbarHostStateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWh
         EXPECT_EQ(std::ranges::count(journal, std::string("strip.onUserUpdated")), 1);
         EXPECT_EQ(std::ranges::count(journal, std::string("fit.updateUI")), c.floatingToolbar ? 1 : 0);
     }
+}
+
+using ToolbarMeetingStartTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarMeetingStartTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterReady)
+{
+    struct Case {
+        const char* what;
+        bool host;
+        bool secondUser;
+        bool tip;
+    };
+    // The shown case last: the tip shows once per meeting window.
+    const Case cases[] = {
+        { "host alone", true, false, false },
+        { "attendee with two users", false, true, false },
+        { "host with two users", true, true, true },
+    };
+    confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        beHost(c.host);
+        if (c.secondUser && !confApp().user(2))
+            participant(2);
+        m_controller->onConfReady();
+        advance(0.9);
+        EXPECT_EQ(shownTip("Click to Share Screen"), nullptr);
+        advance(0.1);
+        EXPECT_EQ(shownTip("Click to Share Screen") != nullptr, c.tip);
+    }
+}
+
+TEST_F(ToolbarMeetingStartTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
+{
+    ui->breakout->unassignedNotice = true;
+    m_controller->onConfReady();
+    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 1);
+    journal.clear();
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+    m_controller->onConfReady();
+    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 0);
+}
+
+TEST_F(ToolbarMeetingStartTest, CleanUpEndsTheFlashesAndThePendingTips)
+{
+    confApp().confContext().flags().inviteInformationOn = true;
+    confApp().confContext().flags().originalHost = true;
+    beHost();
+    sendShareWithoutMeetingWindows();
+    m_controller->onConfReady();
+    m_controller->showChatTip("", "From Ann to Me (Privately)", "psst", 2, kMe);
+    m_controller->waitListMsgReceived();
+    m_controller->userLeftById(3);
+    m_controller->cleanUp();
+    m_fit->chatTicks.clear();
+    m_fit->participantTicks.clear();
+    advance(5.0);
+    EXPECT_FALSE(m_controller->isChatFlashing());
+    EXPECT_FALSE(m_controller->isParticipantFlashing());
+    EXPECT_TRUE(m_fit->chatTicks.empty());
+    EXPECT_TRUE(m_fit->participantTicks.empty());
+    EXPECT_FALSE(VMTimer::shareTimer_0_1()->isExistObserver(m_controller.get(), VPConfToolbarController::kHandTipTimerTag));
+    EXPECT_TRUE(shownTips().empty()) << "no invitation tip after clean-up";
 }
 
 using ToolbarSilentModeTest = ToolbarNoticesTest;
