@@ -84,6 +84,10 @@ public:
 
     // Asked by the keyboard shortcuts (VMShortcuts): the space bar held down starts push-to-talk.
     virtual void onStartPushToTalk() { }
+    // Asked by the toolbar controller's notices: the join-audio tip is due,
+    // and the join-audio window closes on entering the waiting room.
+    virtual bool needShowJoinAudioTip() const { return false; }
+    virtual void closeAudioInfoWindow() { }
 
 protected:
     VMAudioMgr() = default;

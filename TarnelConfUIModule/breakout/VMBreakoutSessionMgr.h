@@ -34,6 +34,11 @@ public:
     virtual bool IsDisplayAsCoHost(uint32_t /*userId*/) const { return false; }
     virtual bool isBOInStopping() const { return false; }
 
+    // Asked by the toolbar controller: the unassigned-attendee notice at
+    // meeting start, and every breakout dialog closing on entering the waiting room.
+    virtual bool shouldShowBOUnassignedTip() const { return false; }
+    virtual void hideAllDlg() { }
+
 protected:
     VMBreakoutSessionMgr() = default;
 };

@@ -31,6 +31,9 @@ public:
     // Asked by the toolbar's chat badge.
     virtual int32_t getUnreadChatCount() const { return 0; }
 
+    // Asked by the toolbar controller when a participant changes.
+    virtual void onUserUpdated() { }
+
 protected:
     VPConfChatMgr() = default;
 };

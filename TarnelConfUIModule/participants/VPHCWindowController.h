@@ -57,6 +57,14 @@ public:
     // Lowers that participant's hand (VMConfBaseVideoView).
     virtual void onLowerHandForUser(uint32_t /*userId*/) { }
 
+    // Asked by the toolbar controller's notices: tabs, the host role and the
+    // claim-host button.
+    virtual void updateTabBar() { }
+    virtual void becomeHost() { }
+    virtual void loseHost() { }
+    virtual void showClaimHostButton() { }
+    virtual void hideClaimHostButton() { }
+
 protected:
     VPHCWindowController() = default;
 };

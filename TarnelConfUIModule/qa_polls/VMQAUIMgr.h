@@ -26,6 +26,10 @@ public:
     virtual bool isStreamConflict() const { return false; }
     virtual bool isQAOff() const { return false; }
 
+    // Asked by the toolbar controller when the host role changes.
+    virtual void becomeHost() { }
+    virtual void loseHost() { }
+
 protected:
     VMQAUIMgr() = default;
 };

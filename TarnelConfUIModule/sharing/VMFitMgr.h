@@ -28,6 +28,13 @@ public:
     virtual ui::WindowRef toolbarWindow() const { return nullptr; }
     virtual ui::Rect audioOptionButtonFrame() const { return {}; }
 
+    // Asked by the toolbar controller's notices: the floating toolbar's Chat
+    // and Participants flashes (0 ends one) and the host role.
+    virtual void flashChatButtonWithTimerTicket(int32_t /*ticket*/) { }
+    virtual void flashParticipantButtonWithTimerTicket(int32_t /*ticket*/) { }
+    virtual void becomeHost() { }
+    virtual void loseHost() { }
+
 protected:
     VMFitMgr() = default;
 };

@@ -70,6 +70,11 @@ public:
     virtual std::shared_ptr<ui::Screen> getSharedScreen() const { return nullptr; }
     virtual void hideFitBar() { }
 
+    // Asked by the toolbar controller's notices: the floating toolbar shows
+    // for a notice, and refreshes its badges.
+    virtual void showFitBarForNotify() { }
+    virtual void updateBadge() { }
+
 protected:
     VMShareMgr() = default;
 };

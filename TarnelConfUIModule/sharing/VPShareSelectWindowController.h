@@ -9,6 +9,9 @@
 class VPShareSelectWindowController : public base::Object {
 public:
     virtual void prepareScreenShare() { }
+    // Asked by the toolbar controller on entering the waiting room: clears
+    // the selection and closes the window.
+    virtual void hideSelections() { }
 
 protected:
     VPShareSelectWindowController() = default;

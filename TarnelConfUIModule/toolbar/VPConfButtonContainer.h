@@ -160,6 +160,9 @@ public:
     // screen coordinates, and a click on that tip.
     virtual ui::Rect liveStreamTipRect() const { return {}; }
     virtual void onLiveStreamTipClicked() { }
+    // Asked by the toolbar controller's host-state update; the live-stream
+    // view is not built here yet and this does nothing.
+    virtual void updateLiveStreamView() { }
 
 protected:
     explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }

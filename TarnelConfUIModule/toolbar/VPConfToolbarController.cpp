@@ -106,10 +106,8 @@ void VPConfToolbarController::initNotifications()
 {
     // The window's minimise notice is observed and, as before, does nothing.
     m_subscriptions.observe("NSWindowWillMiniaturizeNotification", nullptr, [](const base::Notification&) { });
-    m_subscriptions.observe(kLeadModeStatusChanged, nullptr, [this](const base::Notification&) {
-        if (m_buttonContainer)
-            m_buttonContainer->updateUI();
-    });
+    m_subscriptions.observe(kLeadModeStatusChanged, nullptr,
+                            [this](const base::Notification& notification) { leadModeStatusChangedNotification(notification); });
 }
 
 std::shared_ptr<VPConfToolbarView> VPConfToolbarController::toolbarView() const
@@ -134,8 +132,22 @@ void VPConfToolbarController::onConfReady()
         m_buttonContainer->onConfReady();
     if (auto toolbar = toolbarView())
         toolbar->updateAllButtons();
+    updateHost();
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    if (breakout && breakout->shouldShowBOUnassignedTip() && !(helper && helper->isViewOnly()))
+        showBOAttendeeUnassignView();
     enableToolbar(true);
+    scheduleReadyTips();
     showToolbar(kReadyHideDelay);
+}
+
+void VPConfToolbarController::scheduleReadyTips()
+{
+    m_delayedTips.afterDelay(kReadyTipsDelay, [this] { readyToShowInvitationTip(); });
+    auto* helper = VPConfHelper::sharedConfHelper();
+    if (helper && helper->amIHost() && helper->getUserCount() >= 2)
+        m_delayedTips.afterDelay(kReadyTipsDelay, [this] { showShareScreenTip(); });
 }
 
 void VPConfToolbarController::windowWillEnterFullScreen() { cancelContextMenuEvent(); }
@@ -144,6 +156,7 @@ void VPConfToolbarController::windowDidEnterFullScreen()
 {
     if (m_tipsMgr)
         m_tipsMgr->windowDidEnterFullScreen();
+    updateCCOptionWindow();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (isToolbarHidden() && helper && helper->isAble2HideSystemCursor())
         ui::Cursor::setHiddenUntilMouseMoves(true);
@@ -168,6 +181,7 @@ void VPConfToolbarController::windowDidExitFullScreen()
     if (m_tipsMgr)
         m_tipsMgr->windowDidExitFullScreen();
     ui::Cursor::setHiddenUntilMouseMoves(false);
+    updateCCOptionWindow();
     releaseFade();
     if (auto toolbar = toolbarView())
         toolbar->windowDidExitFullscreen();
@@ -189,7 +203,11 @@ void VPConfToolbarController::windowDidMove()
 
 void VPConfToolbarController::windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }
 
-void VPConfToolbarController::windowDidResize(ui::Size /*contentSize*/) { relayoutUI(); }
+void VPConfToolbarController::windowDidResize(ui::Size /*contentSize*/)
+{
+    relayoutUI();
+    updateCCOptionWindow();
+}
 
 void VPConfToolbarController::mainWindowWillHide()
 {
@@ -242,8 +260,6 @@ void VPConfToolbarController::onSwitchWallViewMode()
 }
 
 void VPConfToolbarController::onSwitchMinimalVideoMode(bool /*minimal*/) { }
-
-void VPConfToolbarController::onSwitchSilentMode(bool /*toSilent*/) { }
 
 void VPConfToolbarController::updateUIWhenSowOrHideMyselfVideo()
 {
@@ -355,7 +371,10 @@ void VPConfToolbarController::cleanUp()
     m_isCleanedUp = true;
     m_delayedHide.cancelAll();
     VMTimer::removeObserverFromSharedTimers(this);
+    m_delayedTips.cancelAll();
     stopTimer();
+    stopChatFlash();
+    stopParticipantFlashTimer();
     m_subscriptions.cancelAll();
     removeEventMonitor();
     if (auto tips = std::exchange(m_tipsMgr, nullptr))

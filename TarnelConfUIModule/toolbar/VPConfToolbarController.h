@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Subscriptions.h"
 #include "base/Timer.h"
@@ -108,9 +110,8 @@ public:
     void updateHandButton(bool relayout);
     void updateQAButton(bool relayout);
     virtual void updateAudioButton(bool relayout);
-    // The invite window (or the locked-meeting alert); comes with the
-    // toolbar's click handlers and does nothing until then.
-    virtual void onShowInvite() { }
+    // The invite window, or the locked-meeting alert when the meeting is locked.
+    virtual void onShowInvite();
     void updateVideoButton(bool relayout);
     void updateClosedCaptionButton(bool relayout);
 
@@ -127,15 +128,15 @@ public:
     virtual void hideUnlockButton();
     void showBOAttendeeUnassignView();
     void hideBOAttendeeUnassignView();
-    virtual void hideAllTips() { }
-    // Not built yet: the participants and chat buttons stop flashing.
-    virtual void stopParticipantFlash() { }
-    virtual void stopChatFlash() { }
-    // Not built yet: what the notification hub tells of users and the host.
-    virtual void onUserUpdated() { }
-    virtual void updateHost() { }
-    virtual void userJoinById(uint32_t /*userId*/) { }
-    virtual void userLeftById(uint32_t /*userId*/) { }
+    virtual void hideAllTips();
+    // The participants and chat buttons stop flashing.
+    virtual void stopParticipantFlash();
+    virtual void stopChatFlash();
+    // What the notification hub tells of users and the host.
+    virtual void onUserUpdated();
+    virtual void updateHost();
+    virtual void userJoinById(uint32_t userId);
+    virtual void userLeftById(uint32_t userId);
 
     int timeTicket() const { return m_timeTicket; }
     int timeInterval() const { return m_timeInterval; }
@@ -149,6 +150,58 @@ public:
     virtual ui::Rect participantButtonFrame() const;
     virtual ui::Rect audioOptionButtonFrame() const;
     virtual ui::Rect audioOptionMenuButtonFrame() const;
+
+    // ---- Notices: badges, flashes and the tips anchored to toolbar buttons
+    // (chat, raised hands, waiting room, breakout rooms, captions, spotlight,
+    // invitation, settings, audio, share screen), host state ----
+    static constexpr uint64_t kHandTipTimerTag = 10;
+    static constexpr double kFlashInterval = 0.5;
+    // A chat message the user received while the chat was closed; `to` 0 is everyone.
+    void showChatTip(const std::string& photoUrl, const std::string& title, const std::string& desc, uint32_t from,
+                     uint32_t to);
+    void cleanChatUnreadBadge();
+    void startChatFlashTimer(bool toEveryone);
+    void stopChatFlashTimer();
+    void onChatFlashTimer(bool toEveryone);
+    bool isChatFlashing() const { return m_chatFlashTimer != nullptr; }
+    int chatFlashTimerTicket() const { return m_chatFlashTimerTicket; }
+    void waitListMsgReceived();
+    void startParticipantFlashTimer();
+    void stopParticipantFlashTimer();
+    void onParticipantFlashTimer();
+    bool isParticipantFlashing() const { return m_participantFlashTimer != nullptr; }
+    void userHandStatusChangedWithId(uint32_t userId);
+    void webinarAttendeeHandStatusChangedWithId(uint32_t userId);
+    void updateHandTipWhenSomeOneLeave(uint32_t userId);
+    void showBOTip(const std::string& tip);
+    void showBOUnassignUserTipWithCount(int32_t count);
+    void hideBOUnassignUserTip();
+    void setBOUnsignedUserCount(int32_t count);
+    void updateWhenBOHostChanged(bool isHost);
+    void updateBOButton();
+    void onCCFirstMsgReceived();
+    void showCCTip(const std::string& tip);
+    void hideCCTip();
+    void updateCCOptionWindow();
+    void showAudioTip(bool allowed);
+    void hideAudioTip();
+    void readyToShowInvitationTip();
+    bool allowShowingInviteInformation() const;
+    void showInviteTip();
+    void showCopyInviteURLTip();
+    void copyURLToClipboard();
+    void showSettingTip();
+    void showShareScreenTip();
+    void showClaimHost();
+    void hideClaimHost();
+    void showLeadModeTip(bool on);
+    void leadModeStatusChangedNotification(const base::Notification& notification);
+    void hideChatTip();
+    void hideInviteTip();
+    void hideSettingTip();
+    void hideBOTip();
+    void hideShareScreenTip();
+    void hideCopyInviteURLTip();
 
 protected:
     VPConfToolbarController() = default;
@@ -167,6 +220,18 @@ private:
     void releaseFade();
     void animationDidEnd();
     void refreshButtons(void (VPConfToolbarView::*refresh)(), bool relayout);
+    // The notices' own steps.
+    bool isSharingWithoutMeetingWindows() const;
+    void showTipAtButton(void (VPConfToolbarTipsMgr::*show)(const ui::Rect&, const ui::WindowRef&, bool),
+                         ui::Rect (VPConfToolbarView::*anchor)(), int hideDelay);
+    void showTextTipAtButton(void (VPConfToolbarTipsMgr::*show)(const ui::Rect&, const ui::WindowRef&, bool,
+                                                                 const std::optional<std::string>&),
+                             ui::Rect (VPConfToolbarView::*anchor)(), const std::string& text);
+    ui::Rect toolbarButtonFrame(ui::Rect (VPConfToolbarView::*anchor)()) const;
+    void refreshChatBadges();
+    void showRaiseHandTipFor(const std::optional<std::string>& name);
+    void scheduleReadyTips();
+    void forEachHostListener(bool becomeHost);
 
     std::shared_ptr<VPConfToolbarTipsMgr> m_tipsMgr;
     bool m_isToolbarEnabled { false };
@@ -184,4 +249,16 @@ private:
     base::Subscriptions m_delayedHide;
     base::Subscriptions m_ticker;
     base::Subscriptions m_eventMonitor;
+    // The notices' state: tips shown at most once per meeting window, the two
+    // flash tickers, the delayed tips of meeting start.
+    bool m_isShareShareTipShowedBefore { false };
+    bool m_isBOTipShowedBefore { false };
+    bool m_isAudioTipShowedBefore { false };
+    std::shared_ptr<base::Timer> m_chatFlashTimer;
+    int m_chatFlashTimerTicket { 0 };
+    std::shared_ptr<base::Timer> m_participantFlashTimer;
+    int m_participantFlashTicket { 0 };
+    base::Subscriptions m_chatFlash;
+    base::Subscriptions m_participantFlash;
+    base::Subscriptions m_delayedTips;
 };

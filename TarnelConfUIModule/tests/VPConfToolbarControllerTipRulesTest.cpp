@@ -1,0 +1,496 @@
+// The toolbar controller's tips with rules of their own (invitation and the
+// copied link, spotlight pop-ups, breakout rooms, captions, tips shown once
+// per meeting window), the host state and the waiting room.
+#include "ToolbarNoticesTestSupport.h"
+
+#include <algorithm>
+
+#include "base/test/NotificationRecorder.h"
+#include "business/ITNMeetingItem.h"
+#include "core/VMTimer.h"
+#include "ui/Pasteboard.h"
+
+namespace confui::test {
+
+namespace {
+
+constexpr const char* kInviteTip = "Click to invite participants";
+constexpr const char* kLinkCopiedTip = "The invitation URL has been copied to the clipboard";
+constexpr const char* kPopUp = "Noti_ConfPoppingUpTipRequest";
+
+} // namespace
+
+// A host who may see the invitation tip: the meeting offers it and nothing
+// keeps it away.
+class ToolbarInvitationTipTest : public ToolbarNoticesTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarNoticesTest::SetUp();
+        allowInviteTip();
+    }
+
+public:
+    void allowInviteTip()
+    {
+        auto& context = confApp().confContext();
+        context.flags() = {};
+        context.flags().inviteInformationOn = true;
+        context.flags().originalHost = true;
+        context.answers().set(&IQorConfContext::IsShareOnlyMeeting, 0);
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
+        confApp().removeUser(2);
+        ui->breakout->session = false;
+        m_tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
+        m_window->orderFront();
+    }
+};
+
+TEST_F(ToolbarInvitationTipTest, TheInviteTipComesOneSecondAfterTheMeetingIsReady)
+{
+    m_controller->onConfReady();
+    advance(0.9);
+    EXPECT_EQ(shownTip(kInviteTip), nullptr);
+    advance(0.1);
+    auto tip = shownTip(kInviteTip);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->point().x, 230) << "at the Invite button";
+    EXPECT_EQ(m_controller->timeInterval(), VPConfToolbarController::kReadyHideDelay);
+}
+
+TEST_F(ToolbarInvitationTipTest, WhatKeepsTheInviteTipAway)
+{
+    struct Case {
+        const char* what;
+        void (*arrange)(ToolbarInvitationTipTest&);
+    };
+    const Case cases[] = {
+        { "the audio-device indicator tip is open",
+          [](ToolbarInvitationTipTest& t) {
+              auto window = VMTipWindow::create(ui::View::create(ui::Rect(0, 0, 40, 20)), ui::Point(), nullptr, 3, 5);
+              window->setTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
+              t.m_tips->showIndicatorTip(window, t.m_window, 0);
+          } },
+        { "in a breakout room", [](ToolbarInvitationTipTest& t) { t.ui->breakout->session = true; } },
+        { "share-only meeting", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1); } },
+        { "view-only user", [](ToolbarInvitationTipTest& t) { t.confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); } },
+        { "another participant sends video", [](ToolbarInvitationTipTest& t) { t.participant(2, { sendingVideo }); } },
+        { "the meeting suppresses it", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().inviteTipSuppressed = true; } },
+        { "the meeting does not offer it", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().inviteInformationOn = false; } },
+        { "not a host of the meeting", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().originalHost = false; } },
+        { "the meeting window is not showing", [](ToolbarInvitationTipTest& t) { t.m_window->orderOut(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange(*this);
+        m_controller->readyToShowInvitationTip();
+        EXPECT_EQ(shownTip(kInviteTip), nullptr);
+        allowInviteTip();
+        m_controller->readyToShowInvitationTip();
+        EXPECT_NE(shownTip(kInviteTip), nullptr) << "shown once nothing keeps it away";
+        m_controller->hideInviteTip();
+    }
+}
+
+TEST_F(ToolbarInvitationTipTest, ASecondHostSeesItToo)
+{
+    confApp().confContext().flags().originalHost = false;
+    confApp().confContext().flags().secondHost = true;
+    m_controller->readyToShowInvitationTip();
+    EXPECT_NE(shownTip(kInviteTip), nullptr);
+}
+
+TEST_F(ToolbarInvitationTipTest, AutoCopyPutsTheJoinLinkOnThePasteboardAndSaysSo)
+{
+    helper().setSettingBoolValueForKey("VelaAutoCopyInvitationURL", true);
+    confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::GetJoinMeetingUrl, QorString("https://vela.test/j/123"));
+    ui::Pasteboard::generalPasteboard()->clearContents();
+    m_controller->readyToShowInvitationTip();
+    EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("https://vela.test/j/123"));
+    EXPECT_NE(shownTip(kLinkCopiedTip), nullptr);
+    EXPECT_EQ(shownTip(kInviteTip), nullptr);
+}
+
+TEST_F(ToolbarInvitationTipTest, AnEmptyJoinLinkLeavesThePasteboardAlone)
+{
+    helper().setSettingBoolValueForKey("VelaAutoCopyInvitationURL", true);
+    confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::GetJoinMeetingUrl, QorString(""));
+    ui::Pasteboard::generalPasteboard()->clearContents();
+    ui::Pasteboard::generalPasteboard()->setString("kept");
+    m_controller->readyToShowInvitationTip();
+    EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("kept"));
+}
+
+TEST_F(ToolbarInvitationTipTest, InviteOpensTheInvitationWindowUnlessTheMeetingIsLocked)
+{
+    m_controller->onShowInvite();
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
+    confApp().confStatus().setMeetingLocked(true);
+    m_controller->onShowInvite();
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
+    EXPECT_EQ(journalOf({ "alerts" }), ActionJournal { "alerts.showMeetingLockedAlertWhenInvite" });
+}
+
+using ToolbarPopUpTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarPopUpTest, SpotlightChangesRaiseThePopUpWithTheirText)
+{
+    struct Case {
+        const char* what;
+        int32_t on;
+        bool spotlighted;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        { "on with Bob", 1, true, "Your microphone is muted to focus on Bob as the spotlight video" },
+        { "on without a spotlighted user: no text", 1, false, std::nullopt },
+        { "off", 0, false, "Your microphone is unmuted. Spotlight video has stopped." },
+    };
+    participant(3).info().screenName = "Bob";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        confApp().video().setLeadMode(c.spotlighted);
+        if (c.spotlighted)
+            confApp().video().SpotlightVideo(1, 3);
+        base::test::NotificationRecorder popUps({ kPopUp });
+        m_controller->leadModeStatusChangedNotification(base::Notification("Noti_Lead_Mode_Status_Change", {},
+                                                                          base::Dictionary { { "param", base::Value(c.on) } }));
+        ASSERT_EQ(popUps.count(), 1u);
+        const base::Dictionary info = popUps.last()->userInfo().value_or(base::Dictionary {});
+        EXPECT_EQ(info["Param_ConfPoppingUpTipType"].intValue(), 0);
+        EXPECT_EQ(info.contains("Param_ConfPoppingUpTipMessage"), c.message.has_value());
+        EXPECT_EQ(info["Param_ConfPoppingUpTipMessage"].stringValue(), c.message.value_or(""));
+        EXPECT_EQ(journalOf({ "strip" }).back(), "strip.updateLeaderShipStatus:YES");
+    }
+}
+
+TEST_F(ToolbarPopUpTest, UnassignedParticipantsAreCountedForThoseWhoAssign)
+{
+    struct Case {
+        const char* what;
+        int32_t count;
+        bool host;
+        bool roomHost;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "one", 1, true, false, "1 unassigned participant" },
+        { "three", 3, true, false, "3 unassigned participants" },
+        { "breakout host", 2, false, true, "2 unassigned participants" },
+        { "none left", 0, true, false, nullptr },
+        { "attendee", 3, false, false, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        beHost(c.host);
+        ui->breakout->roomHost = c.roomHost;
+        m_controller->showBOUnassignUserTipWithCount(c.count);
+        const auto tips = shownTips();
+        ASSERT_EQ(tips.size(), c.text ? 1u : 0u);
+        if (c.text) {
+            EXPECT_EQ(std::dynamic_pointer_cast<VPConfTipView>(tips.front()->view())->textField()->stringValue(), c.text);
+            EXPECT_EQ(tips.front()->point().x, 630) << "at the Breakout Rooms button";
+        }
+    }
+}
+
+TEST_F(ToolbarPopUpTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingToolbar)
+{
+    beHost();
+    confApp().share().setShareStatus(2);
+    m_controller->showBOUnassignUserTipWithCount(2);
+    EXPECT_TRUE(shownTips().empty());
+    EXPECT_EQ(journalOf({ "share" }), ActionJournal { "share.showFitBarForNotify" });
+}
+
+using ToolbarOnceTipTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarOnceTipTest, ShareScreenBreakoutAndJoinAudioTipsShowOncePerMeetingWindow)
+{
+    struct Case {
+        const char* what;
+        const char* key;
+        void (*show)(VPConfToolbarController&);
+        void (*hide)(VPConfToolbarController&);
+    };
+    const Case cases[] = {
+        { "share screen", "Click to Share Screen", [](VPConfToolbarController& c) { c.showShareScreenTip(); },
+          [](VPConfToolbarController& c) { c.hideShareScreenTip(); } },
+        { "breakout rooms", "You can join Breakout Rooms from here.",
+          [](VPConfToolbarController& c) { c.showBOTip("You can join Breakout Rooms from here."); },
+          [](VPConfToolbarController& c) { c.hideBOTip(); } },
+        { "join audio", "Click to join audio", [](VPConfToolbarController& c) { c.showAudioTip(true); },
+          [](VPConfToolbarController& c) { c.hideAudioTip(); } },
+    };
+    beHost();
+    confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show(*m_controller);
+        EXPECT_NE(shownTip(c.key), nullptr);
+        EXPECT_TRUE(toolbarShows());
+        c.hide(*m_controller);
+        c.show(*m_controller);
+        EXPECT_EQ(shownTip(c.key), nullptr) << "not a second time";
+    }
+}
+
+TEST_F(ToolbarOnceTipTest, TheShareScreenTipNeedsAHostInAShareOnlyMeetingNotJustMoved)
+{
+    struct Case {
+        const char* what;
+        bool host;
+        int32_t shareOnly;
+        int32_t joinReason;
+    };
+    const Case cases[] = {
+        { "attendee", false, 1, 0 },
+        { "not share-only", true, 0, 0 },
+        { "moved into a breakout room", true, 1, 10 },
+        { "back in the main meeting", true, 1, 11 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        beHost(c.host);
+        confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, c.shareOnly);
+        confApp().confContext().setLaunchReason(c.joinReason);
+        m_controller->userJoinById(2);
+        EXPECT_EQ(shownTip("Click to Share Screen"), nullptr);
+    }
+}
+
+TEST_F(ToolbarOnceTipTest, ViewOnlyUsersGetNoBreakoutTipAndNoJoinAudioTipWhenNotDue)
+{
+    ui->audio->joinTipDue = false;
+    m_controller->showAudioTip(true);
+    m_controller->showAudioTip(false);
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+    m_controller->showBOTip("You can join Breakout Rooms from here.");
+    EXPECT_TRUE(shownTips().empty());
+    ui->audio->joinTipDue = true;
+    m_controller->showAudioTip(true);
+    EXPECT_NE(shownTip("Click to join audio"), nullptr) << "the earlier refusals did not use up the once";
+}
+
+using ToolbarCaptionTipTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarCaptionTipTest, TheFirstCaptionAnnouncesCaptionsToThoseWhoDoNotWriteThem)
+{
+    struct Case {
+        const char* what;
+        bool viewOnly;
+        bool captionWindow;
+        bool host;
+        bool typist;
+        bool sharing;
+        bool tip;
+    };
+    const Case cases[] = {
+        { "participant", false, false, false, false, false, true },
+        { "view-only attendee, caption window open", true, true, false, false, false, true },
+        { "caption window open", false, true, false, false, false, false },
+        { "host", false, false, true, false, false, false },
+        { "caption typist", false, false, false, true, false, false },
+        { "sending a share", false, false, false, false, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
+        ui->captions->typingWindow = c.captionWindow;
+        confApp().user(kMe)->info().host = c.host;
+        confApp().user(kMe)->info().ccEditor = c.typist;
+        confApp().share().setShareStatus(c.sharing ? 2 : 0);
+        m_controller->onCCFirstMsgReceived();
+        auto tip = shownTip("Closed Caption is available");
+        EXPECT_EQ(tip != nullptr, c.tip);
+        if (tip) {
+            EXPECT_EQ(tip->point().x, 730) << "at the Closed Caption button";
+        }
+        m_controller->hideCCTip();
+    }
+}
+
+TEST_F(ToolbarCaptionTipTest, TheOptionWindowFollowsTheCaptionButtonOnlyWhileVisible)
+{
+    m_controller->updateCCOptionWindow();
+    ui->captions->optionWindow = true;
+    m_controller->updateCCOptionWindow();
+    EXPECT_EQ(journalOf({ "captions" }), ActionJournal { "captions.showCCOptionWindow at x 710" });
+}
+
+using ToolbarHostStateTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarHostStateTest, AMeetingWithoutHostOffersClaimHost)
+{
+    confApp().confStatus().setHasHostInMeeting(false);
+    m_controller->updateHost();
+    EXPECT_EQ(journalOf({ "plist", "fit", "qa", "strip" }), (ActionJournal { "plist.showClaimHostButton", "fit.loseHost" }));
+}
+
+TEST_F(ToolbarHostStateTest, TheHostRoleReachesThePanelTheFloatingToolbarAndQA)
+{
+    struct Case {
+        const char* what;
+        bool host;
+        ActionJournal calls;
+    };
+    const Case cases[] = {
+        { "host",
+          true,
+          { "plist.hideClaimHostButton", "strip.updateLeaderShipStatus:YES", "strip.updateBroadcastView", "strip.updateLiveStreamView",
+            "plist.becomeHost", "fit.becomeHost", "qa.becomeHost" } },
+        { "attendee",
+          false,
+          { "plist.hideClaimHostButton", "strip.updateLeaderShipStatus:YES", "strip.updateBroadcastView", "strip.updateLiveStreamView",
+            "plist.loseHost", "fit.loseHost", "qa.loseHost" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        beHost(c.host);
+        m_controller->updateHost();
+        EXPECT_EQ(journalOf({ "plist", "fit", "qa", "strip" }), c.calls);
+    }
+}
+
+TEST_F(ToolbarHostStateTest, WithoutTheConferenceNothingChanges)
+{
+    unbind();
+    m_controller->updateHost();
+    m_controller->onShowInvite();
+    m_controller->showShareScreenTip();
+    m_controller->showSettingTip();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(shownTips().empty());
+}
+
+TEST_F(ToolbarHostStateTest, TheSettingTipIsForThoseWhoDidNotStartTheMeeting)
+{
+    m_controller->showSettingTip();
+    EXPECT_NE(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
+    m_controller->hideSettingTip();
+    confApp().confContext().flags().originalHost = true;
+    m_controller->showSettingTip();
+    EXPECT_EQ(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
+}
+
+TEST_F(ToolbarHostStateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWhileSharing)
+{
+    struct Case {
+        const char* what;
+        int32_t shareStatus;
+        bool floatingToolbar;
+    };
+    const Case cases[] = {
+        { "no share", 0, false },
+        { "sending a share", 2, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        confApp().share().setShareStatus(c.shareStatus);
+        m_controller->onUserUpdated();
+        EXPECT_EQ(journalOf({ "chat", "main" }), (ActionJournal { "chat.onUserUpdated", "main.updateWindowTitle" }));
+        EXPECT_EQ(std::ranges::count(journal, std::string("plist.updateTabBar")), 1);
+        EXPECT_EQ(std::ranges::count(journal, std::string("strip.onUserUpdated")), 1);
+        EXPECT_EQ(std::ranges::count(journal, std::string("fit.updateUI")), c.floatingToolbar ? 1 : 0);
+    }
+}
+
+using ToolbarMeetingStartTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarMeetingStartTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterReady)
+{
+    struct Case {
+        const char* what;
+        bool host;
+        bool secondUser;
+        bool tip;
+    };
+    // The shown case last: the tip shows once per meeting window.
+    const Case cases[] = {
+        { "host alone", true, false, false },
+        { "attendee with two users", false, true, false },
+        { "host with two users", true, true, true },
+    };
+    confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        beHost(c.host);
+        if (c.secondUser && !confApp().user(2))
+            participant(2);
+        m_controller->onConfReady();
+        advance(0.9);
+        EXPECT_EQ(shownTip("Click to Share Screen"), nullptr);
+        advance(0.1);
+        EXPECT_EQ(shownTip("Click to Share Screen") != nullptr, c.tip);
+    }
+}
+
+TEST_F(ToolbarMeetingStartTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
+{
+    ui->breakout->unassignedNotice = true;
+    m_controller->onConfReady();
+    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 1);
+    journal.clear();
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+    m_controller->onConfReady();
+    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 0);
+}
+
+TEST_F(ToolbarMeetingStartTest, CleanUpEndsTheFlashesAndThePendingTips)
+{
+    confApp().confContext().flags().inviteInformationOn = true;
+    confApp().confContext().flags().originalHost = true;
+    beHost();
+    sendShareWithoutMeetingWindows();
+    m_controller->onConfReady();
+    m_controller->showChatTip("", "From Ann to Me (Privately)", "psst", 2, kMe);
+    m_controller->waitListMsgReceived();
+    m_controller->userLeftById(3);
+    m_controller->cleanUp();
+    m_fit->chatTicks.clear();
+    m_fit->participantTicks.clear();
+    advance(5.0);
+    EXPECT_FALSE(m_controller->isChatFlashing());
+    EXPECT_FALSE(m_controller->isParticipantFlashing());
+    EXPECT_TRUE(m_fit->chatTicks.empty());
+    EXPECT_TRUE(m_fit->participantTicks.empty());
+    EXPECT_FALSE(VMTimer::shareTimer_0_1()->isExistObserver(m_controller.get(), VPConfToolbarController::kHandTipTimerTag));
+    EXPECT_TRUE(shownTips().empty()) << "no invitation tip after clean-up";
+}
+
+using ToolbarSilentModeTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarSilentModeTest, EnteringTheWaitingRoomClosesEverythingInOrder)
+{
+    base::Subscriptions observed;
+    observed.observe("Noti_Conf_Close_Invite", nullptr, [this](const base::Notification& notification) {
+        journal.push_back(notification.userInfo() ? "noti.close invite with userInfo" : "noti.close invite");
+    });
+    m_controller->showToolbar(VPConfToolbarController::kHideDelay);
+    confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
+    ui->waitingRoom->waits = true;
+    journal.clear();
+    m_controller->onSwitchSilentMode(true);
+    // The toolbar's hide ends by telling the meeting window and the strip.
+    const ActionJournal expected { "strip.updateUI", "select.hideSelections", "main.toolbarDidHide", "main.updateWindowTitle",
+                                   "strip.updateLeaderShipStatus:NO", "main.closeParticipantPanel",
+                                   "audio.closeAudioInfoWindow", "noti.close invite", "main.closeChat", "toolbar.hideAllTips",
+                                   "tips.hideAudioTip", "record.stopRecording:YES", "record.updateRecordUI",
+                                   "strip.hideBOAttendeeUnassignView", "breakout.hideAllDlg" };
+    EXPECT_EQ(journalOf({ "strip", "select", "main", "audio", "noti", "toolbar", "tips", "record", "breakout" }), expected);
+    EXPECT_TRUE(m_strip->isHidden());
+    EXPECT_FALSE(toolbarShows());
+    m_controller->showToolbar(VPConfToolbarController::kHideDelay);
+    EXPECT_FALSE(toolbarShows()) << "the toolbar stays away in the waiting room";
+}
+
+TEST_F(ToolbarSilentModeTest, LeavingTheWaitingRoomOnlyRefreshes)
+{
+    m_controller->onSwitchSilentMode(false);
+    EXPECT_EQ(journal, ActionJournal { "strip.updateUI" });
+    EXPECT_FALSE(m_strip->isHidden());
+}
+
+} // namespace confui::test

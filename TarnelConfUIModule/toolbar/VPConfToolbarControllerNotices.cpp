@@ -1,0 +1,251 @@
+// The toolbar controller's notices about participants and the host: joins and
+// leaves, user updates, the host state with claim host, the spotlight
+// pop-ups, the invite window, and the steps every button tip shares.
+#include "toolbar/VPConfToolbarController.h"
+
+#include "VCommonUI/VMUtil.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "VCommonUI/VPUserListVideoUserInfo.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfStatus.h"
+#include "chat/VPConfChatMgr.h"
+#include "core/FillPlaceholders.h"
+#include "core/HubTargets.h"
+#include "core/VMConfHelper.h"
+#include "core/VMTimer.h"
+#include "core/VMUserHelper.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VPConfMainWindow.h"
+#include "participants/VPHCWindowController.h"
+#include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMFitMgr.h"
+#include "toolbar/ToolbarManagers.h"
+#include "toolbar/VMConfTopbarView.h"
+#include "toolbar/VPConfButtonContainer.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "toolbar/VPConfToolbarView.h"
+
+namespace {
+
+// The raise-hand tip is refreshed once, half a second after the first of
+// several participants leaving close together.
+constexpr float kHandTipRefreshDelay = 0.5f;
+
+bool noticesMeetingReady()
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    return uiMgr && uiMgr->isConfReady();
+}
+
+void tellNoticeTips(const std::shared_ptr<VPConfToolbarTipsMgr>& tips, void (VPConfToolbarTipsMgr::*operation)())
+{
+    if (tips)
+        ((*tips).*operation)();
+}
+
+void updateMeetingWindowTouchBar()
+{
+    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    if (auto window = main ? std::dynamic_pointer_cast<VPConfMainWindow>(main->confWindow()) : nullptr)
+        window->updateTouchBar();
+}
+
+} // namespace
+
+// ---- The steps the notices share ----
+
+bool VPConfToolbarController::isSharingWithoutMeetingWindows() const
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    auto share = toolbar_managers::share();
+    return helper && helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows());
+}
+
+ui::Rect VPConfToolbarController::toolbarButtonFrame(ui::Rect (VPConfToolbarView::*anchor)()) const
+{
+    auto toolbar = toolbarView();
+    return toolbar ? ((*toolbar).*anchor)() : ui::Rect();
+}
+
+void VPConfToolbarController::showTipAtButton(void (VPConfToolbarTipsMgr::*show)(const ui::Rect&, const ui::WindowRef&, bool),
+                                              ui::Rect (VPConfToolbarView::*anchor)(), int hideDelay)
+{
+    showToolbar(hideDelay);
+    if (m_tipsMgr)
+        ((*m_tipsMgr).*show)(toolbarButtonFrame(anchor), getSuperWindow(), true);
+}
+
+void VPConfToolbarController::showTextTipAtButton(void (VPConfToolbarTipsMgr::*show)(const ui::Rect&, const ui::WindowRef&, bool,
+                                                                                     const std::optional<std::string>&),
+                                                  ui::Rect (VPConfToolbarView::*anchor)(), const std::string& text)
+{
+    showToolbar(kHideDelay);
+    if (m_tipsMgr)
+        ((*m_tipsMgr).*show)(toolbarButtonFrame(anchor), getSuperWindow(), true, text);
+}
+
+// The Chat button's badge, the floating toolbar's badges and the touch bar.
+void VPConfToolbarController::refreshChatBadges()
+{
+    if (auto toolbar = toolbarView())
+        toolbar->updateChatBadge();
+    if (auto share = toolbar_managers::share())
+        share->updateBadge();
+    updateMeetingWindowTouchBar();
+}
+
+// ---- Participants ----
+
+void VPConfToolbarController::userJoinById(uint32_t /*userId*/)
+{
+    if (auto toolbar = toolbarView()) {
+        toolbar->updateParticipantButton();
+        toolbar->relayoutUI();
+    }
+    hideInviteTip();
+    if (noticesMeetingReady())
+        showShareScreenTip();
+}
+
+void VPConfToolbarController::userLeftById(uint32_t userId)
+{
+    if (auto toolbar = toolbarView()) {
+        toolbar->updateParticipantButton();
+        toolbar->relayoutUI();
+    }
+    VMTimer* timer = VMTimer::shareTimer_0_1();
+    if (!timer || timer->isExistObserver(this, kHandTipTimerTag))
+        return;
+    std::weak_ptr<VPConfToolbarController> weak = self<VPConfToolbarController>();
+    timer->addObserverFor(m_subscriptions, this, kHandTipTimerTag, kHandTipRefreshDelay, 1, [weak, userId](uint64_t, float) {
+        if (auto controller = weak.lock())
+            controller->updateHandTipWhenSomeOneLeave(userId);
+    });
+}
+
+void VPConfToolbarController::onUserUpdated()
+{
+    if (auto chat = toolbar_managers::chat())
+        chat->onUserUpdated();
+    updateHost();
+    if (m_topbarView)
+        m_topbarView->onUserUpdated();
+    if (m_buttonContainer)
+        m_buttonContainer->onUserUpdated();
+    if (auto* main = VPConfUIMgr::sharedMainUIMgr()) {
+        if (auto plist = main->plistMgr())
+            plist->updateTabBar();
+        main->updateWindowTitle();
+    }
+    auto* helper = VPConfHelper::sharedConfHelper();
+    const bool sharingGoesOn = helper && (helper->isSendingSharing() || helper->isReceivingSharing() || helper->isReceivingComputerAudio());
+    if (auto fit = hub_targets::fitMgr(); fit && sharingGoesOn)
+        fit->updateUI();
+}
+
+// ---- The host ----
+
+void VPConfToolbarController::updateHost()
+{
+    IQorConfStatus* status = VMConfHelper::getConfStatusObject();
+    if (!status)
+        return;
+    updateMeetingWindowTouchBar();
+    if (!status->HasHostInMeeting()) {
+        showClaimHost();
+        return;
+    }
+    hideClaimHost();
+    if (m_buttonContainer) {
+        m_buttonContainer->updateLeaderShipStatus(true);
+        m_buttonContainer->updateBroadcastView();
+        m_buttonContainer->updateLiveStreamView();
+    }
+    auto* users = VMUserHelper::sharedHelper();
+    const bool host = users && users->amIHost();
+    forEachHostListener(host);
+    if (!host && m_tipsMgr)
+        m_tipsMgr->loseHostOrCoHost();
+}
+
+// becomeHost or loseHost to the toolbar view, the participants panel, the
+// floating toolbar and the Q&A window, in that order.
+void VPConfToolbarController::forEachHostListener(bool becomeHost)
+{
+    if (auto toolbar = toolbarView())
+        becomeHost ? toolbar->becomeHost() : toolbar->loseHost();
+    if (auto plist = hub_targets::plist())
+        becomeHost ? plist->becomeHost() : plist->loseHost();
+    if (auto fit = hub_targets::fitMgr())
+        becomeHost ? fit->becomeHost() : fit->loseHost();
+    if (auto qa = toolbar_managers::qa())
+        becomeHost ? qa->becomeHost() : qa->loseHost();
+}
+
+void VPConfToolbarController::showClaimHost()
+{
+    if (auto toolbar = toolbarView())
+        toolbar->loseHost();
+    if (auto plist = hub_targets::plist())
+        plist->showClaimHostButton();
+    if (auto fit = hub_targets::fitMgr())
+        fit->loseHost();
+}
+
+void VPConfToolbarController::hideClaimHost()
+{
+    if (auto plist = hub_targets::plist())
+        plist->hideClaimHostButton();
+}
+
+// ---- Invitation window and spotlight pop-ups ----
+
+void VPConfToolbarController::onShowInvite()
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    if (helper && helper->isMeetingLocked()) {
+        if (auto alerts = toolbar_managers::alerts())
+            alerts->showMeetingLockedAlertWhenInvite();
+        return;
+    }
+    if (IQorConfMgrAPI* api = VMConfHelper::getConfApi())
+        api->ShowInviteWindow(VMUtil::getFloatingWindowLevel(), 0);
+}
+
+void VPConfToolbarController::leadModeStatusChangedNotification(const base::Notification& notification)
+{
+    const bool on = VPConfEventHandler::parseNotify(notification).intValue() != 0;
+    showLeadModeTip(on);
+    if (m_buttonContainer)
+        m_buttonContainer->updateLeaderShipStatus(true);
+    if (on)
+        hideUnlockButton();
+}
+
+void VPConfToolbarController::showLeadModeTip(bool on)
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    if (!helper)
+        return;
+    std::optional<std::string> message;
+    if (!on) {
+        message = VPBundleHelper::localizedString("Your microphone is unmuted. Spotlight video has stopped.");
+    } else if (auto spotlighted = helper->getSpotlightVideoUser()) {
+        message = fillPlaceholders(VPBundleHelper::localizedString("Your microphone is muted to focus on %@ as the spotlight video"),
+                                   { spotlighted->userName() });
+    }
+    helper->requestPoppingUpConfTipName(std::nullopt, message, 0, std::nullopt);
+}
+
+// ---- The tips manager's hide operations ----
+
+void VPConfToolbarController::hideAllTips() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideAllTips); }
+void VPConfToolbarController::hideChatTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideChatTip); }
+void VPConfToolbarController::hideInviteTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideInviteTip); }
+void VPConfToolbarController::hideSettingTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideSettingTip); }
+void VPConfToolbarController::hideAudioTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideAudioTip); }
+void VPConfToolbarController::hideBOTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideBOTip); }
+void VPConfToolbarController::hideShareScreenTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideShareScreenTip); }
+void VPConfToolbarController::hideCCTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideCCTip); }
+void VPConfToolbarController::hideCopyInviteURLTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideCopyInvitationURL); }
+void VPConfToolbarController::hideBOUnassignUserTip() { tellNoticeTips(m_tipsMgr, &VPConfToolbarTipsMgr::hideBOUnsignUserTip); }
