@@ -311,6 +311,8 @@ TEST_F(VPConfMainTouchBarTest, TheMeetingWindowRefreshesOnlyTheSharedBarAndOnlyW
 TEST_F(VPConfMainTouchBarTest, WithOneScreenShareStartsSharingItAtOnce)
 {
     ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), 25, 0, 1, 7001 } });
+    me().info().host = true;
+    ui->share->settingType = 1;
     bar().reload();
     auto share = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofShareScreen);
     ASSERT_NE(share, nullptr);

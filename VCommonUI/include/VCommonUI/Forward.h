@@ -60,3 +60,7 @@ class VMPTRoundImageView;
 class VMDownloader;
 class VMDownloaderDelegate;
 struct VMDownloaderError;
+
+// Screen and window capture
+class VMCaptureModel;
+class VMCaptureHelper;
