@@ -9,6 +9,7 @@
 #include "video/VMActiveSpeakerTextView.h"
 #include "video/VMFloatingControlButton.h"
 #include "video/VMFloatingSingleVideoView.h"
+#include "video/VMFloatingUserListWindowHelper.h"
 #include "video/VMFloatingVideoWindowBar.h"
 #include "video/VMFloatingWindowTrackingView.h"
 #include "video/VPFloatVideoPanel.h"
@@ -246,6 +247,19 @@ TEST_F(FloatingWindowModesTest, DockingAppliesOnlyToTheStripInFullScreenOrWhileS
         EXPECT_EQ(window->frame() != before, c.applied);
         EXPECT_EQ(!window->isVerticalUserList(), c.applied) << "a wide frame lays the strip out in a row";
         window->removePlistView();
+    }
+}
+
+TEST_F(FloatingWindowModesTest, OnlyTheStripWindowTellsTheDockingHelperOfPresses)
+{
+    for (int32_t mode : { kVMFloatingVideoDisplayingList, kVMFloatingVideoDisplayingSingleSmall }) {
+        SCOPED_TRACE(mode);
+        window->resetDisplayingMode(mode);
+        const bool list = mode == kVMFloatingVideoDisplayingList;
+        window->mouseDown(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, { 10, 10 }));
+        EXPECT_EQ(window->listWindowHelper()->isDragging(), list);
+        window->mouseUp(*ui::Event::mouseEvent(ui::EventType::LeftMouseUp, { 10, 10 }));
+        EXPECT_FALSE(window->listWindowHelper()->isDragging());
     }
 }
 
