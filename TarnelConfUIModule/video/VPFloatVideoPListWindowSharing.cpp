@@ -12,7 +12,7 @@
 
 namespace {
 
-std::shared_ptr<VPConfSharingMainViewController> mainSharingController()
+std::shared_ptr<VPConfSharingMainViewController> floatingWindowSharingController()
 {
     auto* main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->sharingViewController() : nullptr;
@@ -23,7 +23,7 @@ std::shared_ptr<VPConfSharingMainViewController> mainSharingController()
 // Main's received-share view, when it lies in this window.
 ui::ViewRef VPFloatVideoPListWindow::hostedSharingView() const
 {
-    auto controller = mainSharingController();
+    auto controller = floatingWindowSharingController();
     auto view = controller ? controller->view() : nullptr;
     return view && view->window().get() == this ? view : nullptr;
 }
@@ -33,7 +33,7 @@ void VPFloatVideoPListWindow::fitHostedSharingView()
     auto view = hostedSharingView();
     if (!view || !m_singleVideoView)
         return;
-    auto controller = mainSharingController();
+    auto controller = floatingWindowSharingController();
     controller->lockVideo();
     view->setFrame(m_singleVideoView->frame());
     controller->unlockVideo();
@@ -61,7 +61,7 @@ void VPFloatVideoPListWindow::showSharingHere()
             m_windowBar->selectButton(VMFloatingVideoWindowBar::kSmallTag);
         onFloatingToggleSingleSmall();
     }
-    auto controller = mainSharingController();
+    auto controller = floatingWindowSharingController();
     auto view = controller ? controller->view() : nullptr;
     if (!view || view->window().get() == this || !m_trackingView || !m_singleVideoView)
         return;
@@ -76,7 +76,7 @@ void VPFloatVideoPListWindow::showSharingHere()
 void VPFloatVideoPListWindow::giveSharingBack()
 {
     auto* main = VPConfUIMgr::sharedMainUIMgr();
-    auto controller = mainSharingController();
+    auto controller = floatingWindowSharingController();
     auto view = controller ? controller->view() : nullptr;
     auto mainView = main && main->mainViewController() ? main->mainViewController()->view() : nullptr;
     if (!view || !mainView)
