@@ -44,6 +44,7 @@ protected:
 private:
     void initDragView();
     ui::Point pointerOnScreen(const ui::Event& event) const;
+    void releaseCursor();
 
     std::weak_ptr<VMFloatingVideoResetProtocol> m_parentWnd;
     ui::Point m_lastMousePoint {};

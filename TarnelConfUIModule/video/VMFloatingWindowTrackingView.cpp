@@ -5,7 +5,7 @@
 
 namespace {
 
-VMFloatingVideoResetProtocol* floatingWindowOf(const ui::View& view)
+VMFloatingVideoResetProtocol* trackedFloatingWindow(const ui::View& view)
 {
     auto window = view.window();
     return dynamic_cast<VMFloatingVideoResetProtocol*>(window.get());
@@ -23,7 +23,7 @@ std::shared_ptr<VMFloatingWindowTrackingView> VMFloatingWindowTrackingView::crea
 void VMFloatingWindowTrackingView::mouseEntered(const ui::Event& event)
 {
     MacThumbnailTrackingView::mouseEntered(event);
-    if (auto* window = floatingWindowOf(*this))
+    if (auto* window = trackedFloatingWindow(*this))
         window->onmouseEntered();
     m_ismouseExited = false;
 }
@@ -49,7 +49,7 @@ void VMFloatingWindowTrackingView::mouseExited(const ui::Event& event)
 void VMFloatingWindowTrackingView::onTimer()
 {
     if (m_ismouseExited) {
-        if (auto* window = floatingWindowOf(*this))
+        if (auto* window = trackedFloatingWindow(*this))
             window->onmouseExited();
     }
     invalidateTimer();
