@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "FloatingWindowFixture.h"
+#include "PListWindowFixture.h"
 #include "base/RunLoop.h"
 #include "ui/Event.h"
 #include "video/VMActiveSpeakerTextView.h"
@@ -17,7 +17,7 @@
 namespace confui::test {
 namespace {
 
-class FloatingWindowModesTest : public FloatingWindowTest {
+class PListWindowModesTest : public PListWindowTest {
 protected:
     bool barShown() const
     {
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(FloatingWindowModesTest, EachModeShowsItsContentAtItsSize)
+TEST_F(PListWindowModesTest, EachModeShowsItsContentAtItsSize)
 {
     struct Case {
         int32_t mode;
@@ -75,7 +75,7 @@ TEST_F(FloatingWindowModesTest, EachModeShowsItsContentAtItsSize)
     }
 }
 
-TEST_F(FloatingWindowModesTest, HidingPausesTheSingleVideoAndShowingTheModeAgainRestartsIt)
+TEST_F(PListWindowModesTest, HidingPausesTheSingleVideoAndShowingTheModeAgainRestartsIt)
 {
     strip->floatSingleId = 5;
     window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
@@ -102,7 +102,7 @@ TEST_F(FloatingWindowModesTest, HidingPausesTheSingleVideoAndShowingTheModeAgain
 
 // The bar comes with the pointer and goes 0.6 s after it left, also while
 // a modal panel runs; coming back in time keeps it.
-TEST_F(FloatingWindowModesTest, HoverBarStaysUntilThePointerIsAwayForSixTenths)
+TEST_F(PListWindowModesTest, HoverBarStaysUntilThePointerIsAwayForSixTenths)
 {
     struct Case {
         const char* what;
@@ -137,7 +137,7 @@ TEST_F(FloatingWindowModesTest, HoverBarStaysUntilThePointerIsAwayForSixTenths)
     }
 }
 
-TEST_F(FloatingWindowModesTest, TalkingModeNeverShowsTheBarAndTheOtherModesShowItAgain)
+TEST_F(PListWindowModesTest, TalkingModeNeverShowsTheBarAndTheOtherModesShowItAgain)
 {
     window->orderFront();
     window->resetDisplayingMode(kVMFloatingVideoDisplayingTalking);
@@ -152,7 +152,7 @@ TEST_F(FloatingWindowModesTest, TalkingModeNeverShowsTheBarAndTheOtherModesShowI
     EXPECT_TRUE(barShown());
 }
 
-TEST_F(FloatingWindowModesTest, AlwaysShownControlsKeepTheBarWhenThePointerLeaves)
+TEST_F(PListWindowModesTest, AlwaysShownControlsKeepTheBarWhenThePointerLeaves)
 {
     helper->neverAutoHide = true;
     window->orderFront();
@@ -164,7 +164,7 @@ TEST_F(FloatingWindowModesTest, AlwaysShownControlsKeepTheBarWhenThePointerLeave
     EXPECT_FALSE(window->singleVideoView()->focused());
 }
 
-TEST_F(FloatingWindowModesTest, TheListButtonNeedsTwoVideoUsers)
+TEST_F(PListWindowModesTest, TheListButtonNeedsTwoVideoUsers)
 {
     struct Case {
         uint32_t users;
@@ -190,7 +190,7 @@ TEST_F(FloatingWindowModesTest, TheListButtonNeedsTwoVideoUsers)
     }
 }
 
-TEST_F(FloatingWindowModesTest, TheStripSizesTheWindowAndLiesBesideOrBelowTheBar)
+TEST_F(PListWindowModesTest, TheStripSizesTheWindowAndLiesBesideOrBelowTheBar)
 {
     struct Case {
         bool vertical;
@@ -222,7 +222,7 @@ TEST_F(FloatingWindowModesTest, TheStripSizesTheWindowAndLiesBesideOrBelowTheBar
     }
 }
 
-TEST_F(FloatingWindowModesTest, DockingAppliesOnlyToTheStripInFullScreenOrWhileSending)
+TEST_F(PListWindowModesTest, DockingAppliesOnlyToTheStripInFullScreenOrWhileSending)
 {
     struct Case {
         bool fullScreen, sending, listMode;
@@ -250,7 +250,7 @@ TEST_F(FloatingWindowModesTest, DockingAppliesOnlyToTheStripInFullScreenOrWhileS
     }
 }
 
-TEST_F(FloatingWindowModesTest, OnlyTheStripWindowTellsTheDockingHelperOfPresses)
+TEST_F(PListWindowModesTest, OnlyTheStripWindowTellsTheDockingHelperOfPresses)
 {
     for (int32_t mode : { kVMFloatingVideoDisplayingList, kVMFloatingVideoDisplayingSingleSmall }) {
         SCOPED_TRACE(mode);
@@ -263,7 +263,27 @@ TEST_F(FloatingWindowModesTest, OnlyTheStripWindowTellsTheDockingHelperOfPresses
     }
 }
 
-TEST_F(FloatingWindowModesTest, EscapeLeavesTheMeetingWindowsFullScreenAndKeepsTheChoice)
+// Through the window's own event handling: the video's body moves the
+// window, its bottom-right grip resizes it.
+TEST_F(PListWindowModesTest, DraggingTheVideoMovesTheWindowAndDraggingTheGripResizesIt)
+{
+    window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
+    window->makeKeyAndOrderFront();
+    const ui::Rect start = window->frame();
+    ASSERT_EQ(start, ui::Rect(100, 531, 244, 169));
+    auto drag = [this](ui::Point from, ui::Point to) {
+        window->sendEvent(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, from));
+        window->sendEvent(*ui::Event::mouseEvent(ui::EventType::LeftMouseDragged, to));
+        window->sendEvent(*ui::Event::mouseEvent(ui::EventType::LeftMouseUp, to));
+    };
+    drag({ 60, 60 }, { 160, 60 });
+    EXPECT_EQ(window->frame(), ui::Rect(200, 531, 244, 169)) << "moved, not resized";
+
+    drag({ 234, 9 }, { 334, -51 });
+    EXPECT_EQ(window->frame(), ui::Rect(200, 471, 351, 229)) << "resized from the corner, the top edge kept";
+}
+
+TEST_F(PListWindowModesTest, EscapeLeavesTheMeetingWindowsFullScreenAndKeepsTheChoice)
 {
     for (bool fullScreen : { true, false }) {
         SCOPED_TRACE(fullScreen);
@@ -274,7 +294,7 @@ TEST_F(FloatingWindowModesTest, EscapeLeavesTheMeetingWindowsFullScreenAndKeepsT
     }
 }
 
-TEST_F(FloatingWindowModesTest, TheVideoFrameIsTheSingleVideoOnTheScreen)
+TEST_F(PListWindowModesTest, TheVideoFrameIsTheSingleVideoOnTheScreen)
 {
     window->setFrame(ui::Rect(100, 531, 244, 169), true);
     EXPECT_EQ(window->getVideoFrame(), ui::Rect(100, 531, 244, 139));

@@ -13,7 +13,7 @@
 namespace confui::test {
 namespace {
 
-class FloatingWindowSharingTest : public MainWindowTest {
+class PListWindowSharingTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ protected:
     std::shared_ptr<VPFloatVideoPListWindow> window;
 };
 
-TEST_F(FloatingWindowSharingTest, TheShareTakesTheVideosPlaceAndGoesBackUnderTheMainView)
+TEST_F(PListWindowSharingTest, TheShareTakesTheVideosPlaceAndGoesBackUnderTheMainView)
 {
     window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
     window->onSwitchShowVideoWhenSharing(true);
@@ -74,7 +74,7 @@ TEST_F(FloatingWindowSharingTest, TheShareTakesTheVideosPlaceAndGoesBackUnderThe
     EXPECT_FALSE(window->isShowVideoWhenSharing());
 }
 
-TEST_F(FloatingWindowSharingTest, AShareThatEndedMeanwhileStaysHidden)
+TEST_F(PListWindowSharingTest, AShareThatEndedMeanwhileStaysHidden)
 {
     window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
     window->onSwitchShowVideoWhenSharing(true);

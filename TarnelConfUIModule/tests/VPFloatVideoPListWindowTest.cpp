@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FloatingWindowFixture.h"
+#include "PListWindowFixture.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
 #include "video/VMFloatingVideoMgr.h"
@@ -21,7 +21,7 @@ ui::Rect gripRect(const ui::Rect& frame, double dx, double dy)
     return { frame.origin.x, top - (frame.size.height - dy), frame.size.width + dx, frame.size.height - dy };
 }
 
-TEST_F(FloatingWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEdge)
+TEST_F(PListWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEdge)
 {
     ASSERT_EQ(window->frame(), ui::Rect(100, 531, 244, 169));
     struct Case {
@@ -46,7 +46,7 @@ TEST_F(FloatingWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEdge)
     }
 }
 
-TEST_F(FloatingWindowTest, SizeLimitsAreExclusiveAndTheBoundsKeepTheWidth)
+TEST_F(PListWindowTest, SizeLimitsAreExclusiveAndTheBoundsKeepTheWidth)
 {
     struct Case {
         double width;
@@ -68,7 +68,7 @@ TEST_F(FloatingWindowTest, SizeLimitsAreExclusiveAndTheBoundsKeepTheWidth)
     }
 }
 
-TEST_F(FloatingWindowTest, LargeSizeStaysOnTheScreenAndTheCornerComesBack)
+TEST_F(PListWindowTest, LargeSizeStaysOnTheScreenAndTheCornerComesBack)
 {
     window->setFrame(ui::Rect(100, 100, 244, 169), true);
     window->onFloatingToggleSingleLarge();
@@ -93,7 +93,7 @@ TEST_F(FloatingWindowTest, LargeSizeStaysOnTheScreenAndTheCornerComesBack)
     EXPECT_EQ(window->frame(), ui::Rect(300, 475, 644, 394));
 }
 
-TEST_F(FloatingWindowTest, MovingTheWindowMeanwhileKeepsItsNewPlace)
+TEST_F(PListWindowTest, MovingTheWindowMeanwhileKeepsItsNewPlace)
 {
     window->setFrame(ui::Rect(100, 100, 244, 169), true);
     window->onFloatingToggleSingleLarge();

@@ -14,7 +14,7 @@
 
 namespace confui::test {
 
-struct FloatingBarDelegate final : VMFloatingVideoMgr {
+struct PListBarDelegate final : VMFloatingVideoMgr {
     std::vector<std::string> log;
     void onFloatingToggleMinimize() override { log.push_back("minimize"); }
     void onFloatingToggleSingleSmall() override { log.push_back("small"); }
@@ -22,7 +22,7 @@ struct FloatingBarDelegate final : VMFloatingVideoMgr {
     void onFloatingToggleUserList() override { log.push_back("list"); }
 };
 
-class FloatingWindowTest : public ThumbnailTest {
+class PListWindowTest : public ThumbnailTest {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
         ThumbnailTest::TearDown();
     }
 
-    std::shared_ptr<FloatingBarDelegate> bar = std::make_shared<FloatingBarDelegate>();
+    std::shared_ptr<PListBarDelegate> bar = std::make_shared<PListBarDelegate>();
     std::shared_ptr<PagedStripManager> strip = std::make_shared<PagedStripManager>();
     std::shared_ptr<VPFloatVideoPListWindow> window;
 };
