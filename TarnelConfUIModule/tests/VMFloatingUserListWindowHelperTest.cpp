@@ -61,6 +61,8 @@ protected:
     {
         dockingMgr->strip->docked.clear();
         window->setFrame(frame, false);
+        // The window's own frame change asks the recording layout too; count the helper's.
+        dockingMgr->record->recordContentResets = 0;
         helper->windowDidMove();
         if (dockingMgr->strip->docked.empty())
             return std::nullopt;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ThumbnailStandIns.h"
+#include "PListWindowFixture.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
 #include "video/VMFloatingVideoMgr.h"
@@ -12,14 +12,6 @@
 
 namespace confui::test {
 namespace {
-
-struct BarDelegate final : VMFloatingVideoMgr {
-    std::vector<std::string> log;
-    void onFloatingToggleMinimize() override { log.push_back("minimize"); }
-    void onFloatingToggleSingleSmall() override { log.push_back("small"); }
-    void onFloatingToggleSingleLarge() override { log.push_back("large"); }
-    void onFloatingToggleUserList() override { log.push_back("list"); }
-};
 
 // The rectangle the grip proposes when the pointer moved by (dx, dy) from
 // the press: the bottom-right corner follows the pointer.
@@ -29,23 +21,7 @@ ui::Rect gripRect(const ui::Rect& frame, double dx, double dy)
     return { frame.origin.x, top - (frame.size.height - dy), frame.size.width + dx, frame.size.height - dy };
 }
 
-class VPFloatVideoPListWindowTest : public ThumbnailTest {
-protected:
-    void SetUp() override
-    {
-        ThumbnailTest::SetUp();
-        ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-        main().screen = ui::Screen::mainScreen();
-        strip->barDelegate = bar;
-        window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
-    }
-
-    std::shared_ptr<BarDelegate> bar = std::make_shared<BarDelegate>();
-    std::shared_ptr<PagedStripManager> strip = std::make_shared<PagedStripManager>();
-    std::shared_ptr<VPFloatVideoPListWindow> window;
-};
-
-TEST_F(VPFloatVideoPListWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEdge)
+TEST_F(PListWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEdge)
 {
     ASSERT_EQ(window->frame(), ui::Rect(100, 531, 244, 169));
     struct Case {
@@ -70,7 +46,7 @@ TEST_F(VPFloatVideoPListWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEd
     }
 }
 
-TEST_F(VPFloatVideoPListWindowTest, SizeLimitsAreExclusiveAndTheBoundsKeepTheWidth)
+TEST_F(PListWindowTest, SizeLimitsAreExclusiveAndTheBoundsKeepTheWidth)
 {
     struct Case {
         double width;
@@ -92,7 +68,7 @@ TEST_F(VPFloatVideoPListWindowTest, SizeLimitsAreExclusiveAndTheBoundsKeepTheWid
     }
 }
 
-TEST_F(VPFloatVideoPListWindowTest, LargeSizeStaysOnTheScreenAndTheCornerComesBack)
+TEST_F(PListWindowTest, LargeSizeStaysOnTheScreenAndTheCornerComesBack)
 {
     window->setFrame(ui::Rect(100, 100, 244, 169), true);
     window->onFloatingToggleSingleLarge();
@@ -117,7 +93,7 @@ TEST_F(VPFloatVideoPListWindowTest, LargeSizeStaysOnTheScreenAndTheCornerComesBa
     EXPECT_EQ(window->frame(), ui::Rect(300, 475, 644, 394));
 }
 
-TEST_F(VPFloatVideoPListWindowTest, MovingTheWindowMeanwhileKeepsItsNewPlace)
+TEST_F(PListWindowTest, MovingTheWindowMeanwhileKeepsItsNewPlace)
 {
     window->setFrame(ui::Rect(100, 100, 244, 169), true);
     window->onFloatingToggleSingleLarge();

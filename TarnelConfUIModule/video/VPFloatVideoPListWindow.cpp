@@ -1,22 +1,20 @@
 #include "video/VPFloatVideoPListWindow.h"
 
-#include <cmath>
-
 #include "VCommonUI/VMUtil.h"
+#include "audio/VMRecordMgr.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "ui/Color.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
+#include "video/VMActiveSpeakerTextView.h"
+#include "video/VMFloatingSingleDragView.h"
+#include "video/VMFloatingSingleVideoView.h"
+#include "video/VMFloatingUserListWindowHelper.h"
 #include "video/VMFloatingVideoMgr.h"
+#include "video/VMFloatingVideoWindowBar.h"
+#include "video/VMFloatingWindowTrackingView.h"
 #include "video/VPUserListVideosMgrProtocol.h"
-
-namespace {
-
-// Whole points, halves away from zero, as single-precision arithmetic rounds them.
-double roundPoints(double value) { return static_cast<double>(std::lround(static_cast<float>(value))); }
-
-} // namespace
 
 std::shared_ptr<VPFloatVideoPListWindow> VPFloatVideoPListWindow::create(
     const ui::Rect& frame, const std::shared_ptr<VPUserListVideosMgrProtocol>& manager)
@@ -45,6 +43,45 @@ void VPFloatVideoPListWindow::initWindow(const std::shared_ptr<VPUserListVideosM
     setReleasedWhenClosed(false);
     setDelegate(self<VPFloatVideoPListWindow>());
     setAutorecalculatesKeyViewLoop(true);
+    initContent();
+    m_isVideoStopped = true;
+    m_isDragging = false;
+    m_displayingMode = kVMFloatingVideoDisplayingSpeaker;
+    reLayout(true);
+}
+
+// Every view lies in the tracking view: the speaker line and the single
+// video below the bar's 30 points, the grip in the video's bottom-right
+// corner, and the bar above everything.
+void VPFloatVideoPListWindow::initContent()
+{
+    const ui::Rect bounds = contentView()->bounds();
+    m_trackingView = VMFloatingWindowTrackingView::create(bounds);
+    m_trackingView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    contentView()->addSubview(m_trackingView);
+
+    const ui::Rect belowBar { 0, 0, bounds.size.width, bounds.size.height - kBarHeight };
+    m_speakerTextView = VMActiveSpeakerTextView::create(belowBar);
+    m_speakerTextView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    m_trackingView->addSubview(m_speakerTextView);
+
+    auto self = this->self<VPFloatVideoPListWindow>();
+    auto owner = manager();
+    m_singleVideoView = VMFloatingSingleVideoView::create(belowBar, owner ? owner->getSelectedUserID() : 0, self);
+    m_singleVideoView->setHidden(true);
+    m_singleVideoView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    m_trackingView->addSubview(m_singleVideoView);
+
+    const ui::Rect video = m_singleVideoView->frame();
+    m_draggingView = VMFloatingSingleDragView::create({ video.origin.x + video.size.width - 17, video.origin.y + 2, 15, 15 }, self);
+    m_draggingView->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MaxYMargin);
+    m_singleVideoView->addSubview(m_draggingView, ui::WindowOrderingMode::Above, nullptr);
+
+    m_listWindowHelper = VMFloatingUserListWindowHelper::create(self);
+
+    m_windowBar = VMFloatingVideoWindowBar::create({ 0, bounds.size.height - kBarThickness, bounds.size.width, kBarThickness });
+    m_windowBar->setVideosMgr(owner);
+    m_trackingView->addSubview(m_windowBar, ui::WindowOrderingMode::Above, nullptr);
 }
 
 std::shared_ptr<VMFloatingVideoMgr> VPFloatVideoPListWindow::controlBarDelegate() const
@@ -67,12 +104,14 @@ void VPFloatVideoPListWindow::resizeToSmallVideo()
 {
     resizeKeepingTopLeft(getBaseViewSizeSmall());
     setFrame(correctFrame4SingleVideo(frame()), true);
+    fitHostedSharingView();
 }
 
 void VPFloatVideoPListWindow::resizeToLargeVideo()
 {
     resizeKeepingTopLeft(getBaseViewSizeLarge());
     setFrame(correctFrame4SingleVideo(frame()), true);
+    fitHostedSharingView();
 }
 
 ui::Rect VPFloatVideoPListWindow::correctFrame4SingleVideo(const ui::Rect& rect) const
@@ -89,6 +128,13 @@ ui::Rect VPFloatVideoPListWindow::correctFrame4SingleVideo(const ui::Rect& rect)
     moved.origin.x = std::min(moved.origin.x, area.origin.x + area.size.width - moved.size.width);
     moved.origin.y = std::min(moved.origin.y, area.origin.y + area.size.height - moved.size.height);
     return moved;
+}
+
+void VPFloatVideoPListWindow::askRecordingLayout() const
+{
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    if (auto record = uiMgr ? uiMgr->recordMgr() : nullptr)
+        record->setRecordContent(0);
 }
 
 // ---- The bar's switches ---------------------------------------------------------------------------------
@@ -140,74 +186,3 @@ void VPFloatVideoPListWindow::onFloatingToggleSingleLarge()
         m_isNeedRecoverWindowLocation = true;
 }
 
-// ---- Dragging ---------------------------------------------------------------------------------------
-
-ui::Point VPFloatVideoPListWindow::pointerOnScreen(const ui::Event& event) const
-{
-    const ui::Point inWindow = event.locationInWindow();
-    return { frame().origin.x + inWindow.x, frame().origin.y + inWindow.y };
-}
-
-void VPFloatVideoPListWindow::mouseDown(const ui::Event& event)
-{
-    const ui::Point pointer = pointerOnScreen(event);
-    m_relativePoint = { pointer.x - topLeft().x, pointer.y - topLeft().y };
-    m_isDragging = true;
-}
-
-void VPFloatVideoPListWindow::mouseDragged(const ui::Event& event)
-{
-    if (!m_isDragging)
-        return;
-    const ui::Point pointer = pointerOnScreen(event);
-    m_hasDragged = true;
-    setFrameTopLeftPoint({ pointer.x - m_relativePoint.x, pointer.y - m_relativePoint.y });
-}
-
-void VPFloatVideoPListWindow::mouseUp(const ui::Event& /*event*/)
-{
-    m_isDragging = false;
-    endDragging();
-}
-
-// A window the user moved keeps its place: no corner is given back.
-void VPFloatVideoPListWindow::endDragging()
-{
-    if (m_hasDragged)
-        m_isNeedRecoverWindowLocation = false;
-    m_hasDragged = false;
-}
-
-// ---- Resizing with the grip -------------------------------------------------------------------------
-
-void VPFloatVideoPListWindow::drag2Frame(const ui::Rect& rect) { setFrame(calcDragRectFromRect(rect), true); }
-
-// The video below the bar keeps 16:9 inside its 4-point border; the top
-// edge stays where it is. The whole new height is taken off the old top, so
-// that the first drag does not lift the window by the bar's height.
-ui::Rect VPFloatVideoPListWindow::calcDragRectFromRect(const ui::Rect& rect) const
-{
-    const double oldTop = frame().origin.y + frame().size.height;
-    double video = rect.size.height - kBarHeight;
-    double width = roundPoints((video - kVideoBorder) * 16 / 9 + kVideoBorder);
-    if (rect.size.width > width) {
-        video = roundPoints((rect.size.width - kVideoBorder) * 9 / 16 + kVideoBorder);
-        width = rect.size.width;
-    }
-    const double height = video + kBarHeight;
-    return constrainDragRectFromRect({ rect.origin.x, oldTop - height, width, height });
-}
-
-ui::Rect VPFloatVideoPListWindow::constrainDragRectFromRect(const ui::Rect& rect) const
-{
-    const auto video = static_cast<int64_t>(rect.size.width - kVideoBorder);
-    if (video > 240 && video < 640)
-        return rect;
-    const double top = rect.origin.y + rect.size.height;
-    ui::Size size { std::trunc(rect.size.width), rect.size.height };
-    if (video < 240)
-        size = getBaseViewSizeSmall();
-    else if (video > 640)
-        size = getBaseViewSizeLarge();
-    return { std::trunc(rect.origin.x), std::trunc(top - size.height), size.width, std::trunc(size.height) };
-}

@@ -167,7 +167,25 @@ protected:
     void initWindow(const std::shared_ptr<VPUserListVideosMgrProtocol>& manager);
 
 private:
+    static constexpr int32_t kNoDisplayingMode = -1;
+
+    void initContent();
+    // Modes.
+    void hideAllContent();
+    void showContentOfMode(int32_t mode);
+    void showSpeakerLine();
+    void showSingleVideo(bool large);
+    void selectBarButton(long tag);
+    void forceRelayout();
+    void showHoverLook(bool hovered);
+    // The received share in this window.
+    ui::ViewRef hostedSharingView() const;
+    void fitHostedSharingView();
+    void showSharingHere();
+    void giveSharingBack();
+    void reapplyDisplayingMode();
     std::shared_ptr<VMFloatingVideoMgr> controlBarDelegate() const;
+    void askRecordingLayout() const;
     void resizeKeepingTopLeft(ui::Size size);
     void recoverWindowLocation();
     ui::Point pointerOnScreen(const ui::Event& event) const;
