@@ -16,6 +16,8 @@
 #include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "ui/Screen.h"
 #include "video/VMFloatingVideoMgr.h"
+#include "video/VMPinVideoMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPFloatVideoPListWindow.h"
 #include "video/VPUserListVideosMgr.h"
 
@@ -46,10 +48,13 @@ struct FloatingUIMgr final : VPConfUIMgr {
     std::shared_ptr<FloatingAudioMgr> audio = make<FloatingAudioMgr>();
     std::shared_ptr<StandInVideoMgr> video = make<StandInVideoMgr>();
     std::shared_ptr<FloatingDisplayStyle> style = make<FloatingDisplayStyle>();
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails;
+    std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
     bool dualMode { false };
     bool respondsEvents { true };
     bool ableToShowVideos { true };
     uint32_t floatSingleVideo { 0 };
+    uint32_t activeId { 1 };
 
     std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
     std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
@@ -58,10 +63,13 @@ struct FloatingUIMgr final : VPConfUIMgr {
     std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
     std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
     std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const override { return style; }
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
+    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pins; }
     bool isDualMode() const override { return dualMode; }
     bool respondsMeetingUIEvents() const override { return respondsEvents; }
     bool isAble2ShowVideosInMeeting() const override { return ableToShowVideos; }
     uint32_t getFloatSingleVideoID() const override { return floatSingleVideo; }
+    uint32_t activeVideoID() const override { return activeId; }
 };
 
 struct FloatingConfHelper final : VPConfHelper {
@@ -100,6 +108,17 @@ struct RecordingFloatWindow final : VPFloatVideoPListWindow {
             orderFront();
     }
     ui::Rect getVideoFrame() const override { return videoFrame; }
+    // The strip is hosted in the content view, right of the bar.
+    void addPListView(const std::shared_ptr<VPFloatVideoPanel>& strip) override
+    {
+        strip->setFrame({ kBarHeight, 0, frame().size.width - kBarHeight, frame().size.height });
+        contentView()->addSubview(strip);
+    }
+    void removePlistView() override
+    {
+        for (const auto& view : contentView()->subviews())
+            view->removeFromSuperview();
+    }
 };
 
 // The manager with the recording window in its floating window's place.
@@ -122,7 +141,8 @@ protected:
 
 // The meeting module up on one 1440 x 900 screen with the stand-ins in
 // place, the local user (1) in the meeting, and a floating video manager
-// over a strip and its videos manager.
+// with the recording window over the strip, its videos manager and its
+// controller.
 class FloatingVideoTest : public MeetingTest {
 protected:
     void SetUp() override
@@ -139,7 +159,10 @@ protected:
         confApp().confStatus().setMyUserId(1);
         strips = VPUserListVideosMgr::create();
         strips->createVideos();
+        uiMgr->thumbnails = VPConfVideoThumbnailViewBarController::create(strips);
         floating = FloatingMgrWithRecordingWindow::make(strips->userList(), strips);
+        strips->floatingVideoMgr()->cleanup();
+        strips->setFloatingVideoMgr(floating);
     }
     void TearDown() override
     {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FloatingVideoStandIns.h"
+#include "video/VPUserListVideosMgrProtocol.h"
 
 namespace confui::test {
 namespace {
@@ -343,6 +344,79 @@ TEST_F(VMFloatingVideoMgrTest, RecordingBlocksOfEachType)
         EXPECT_EQ(floating->recordingBlocks(), c.blocks) << c.what;
         EXPECT_EQ(floating->getVideosArrayForRecording(), c.blocks.value_or(std::vector<VMRecordBlockInfo> {})) << c.what;
     }
+}
+
+TEST_F(VMFloatingVideoMgrTest, ListBlocksAreTheStripsTilesMeasuredFromTheTopOfTheScreen)
+{
+    meeting({ .sending = true, .users = 3, .withVideo = 3 });
+    helper->floatingVideo = true;
+    window().setFrame(ui::Rect(500, 300, 760, 160), false);
+    strips->updateVideoUsers();
+    strips->switch2Sharing(true, 1);
+    ASSERT_EQ(floating->displayingVideoType(), 4);
+    ASSERT_TRUE(floating->isUserListFloating());
+    strips->userList()->restartAllVideos();
+
+    // The strip lies right of the bar, 30 points in; its tiles stand in a
+    // row 242 apart; the screen is 900 high.
+    const auto& tiles = strips->userList()->videoViews();
+    ASSERT_EQ(tiles.size(), 3u);
+    const std::vector<VMRecordBlockInfo> expected {
+        { ui::Rect(530, 461, 244, 139), static_cast<int32_t>(tiles[0]->userID()) },
+        { ui::Rect(772, 461, 244, 139), static_cast<int32_t>(tiles[1]->userID()) },
+        { ui::Rect(1014, 461, 244, 139), static_cast<int32_t>(tiles[2]->userID()) },
+    };
+    EXPECT_EQ(floating->recordingBlocks(), expected);
+
+    floating->hideCurrentWindow();
+    EXPECT_FALSE(floating->recordingBlocks()) << "a hidden list has none";
+}
+
+// ---- Who makes it and who asks it -----------------------------------------------------------------------------
+
+TEST_F(VMFloatingVideoMgrTest, TheStripsVideosManagerMakesItWithItsWindow)
+{
+    auto other = VPUserListVideosMgr::create();
+    other->createVideos();
+    auto made = other->floatingVideoMgr();
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(made->floatingVideoWindow());
+    EXPECT_EQ(made->userList(), other->userList());
+    EXPECT_EQ(made->videoMgr(), other);
+    EXPECT_EQ(made->floatingVideoWindow()->manager().get(), static_cast<VPUserListVideosMgrProtocol*>(other.get()));
+    EXPECT_EQ(other->getControlBarDelegate(), made) << "the window's bar reaches the manager";
+    EXPECT_EQ(made->floatingVideoWindow()->frame(), uiMgr->layoutMgr()->getFloatingViewRect());
+
+    other->cleanUp();
+    EXPECT_FALSE(made->floatingVideoWindow());
+    EXPECT_FALSE(made->userList());
+}
+
+TEST_F(VMFloatingVideoMgrTest, PinningWhileTheStripFloatsShowsTheSmallSingleVideo)
+{
+    meeting({ .sending = true, .users = 3, .withVideo = 3 });
+    strips->switch2Sharing(true, 1);
+    ASSERT_EQ(floating->displayingVideoType(), 4);
+
+    uiMgr->pins->pinToFocusWnd(3);
+    EXPECT_EQ(floating->displayingVideoType(), 2);
+    EXPECT_EQ(window().mode(), 1);
+    EXPECT_TRUE(windowShown());
+}
+
+TEST_F(VMFloatingVideoMgrTest, ShareOnlyWithoutVideosShowsTheMinimalTypeAndHidesItWhileSharing)
+{
+    meeting({ .sending = true, .videosShowable = false });
+    floating->onSharingOnlyVideoUpdated();
+    EXPECT_EQ(floating->displayingVideoType(), 1);
+    EXPECT_TRUE(floating->isFloatingVideoVisible()) << "kept as the show set it";
+    EXPECT_FALSE(windowShown());
+    EXPECT_EQ(recordRequests(), 2);
+
+    meeting({ .sending = true });
+    floating->onSharingOnlyVideoUpdated();
+    EXPECT_TRUE(windowShown());
+    EXPECT_EQ(window().mode(), 3);
 }
 
 } // namespace
