@@ -68,14 +68,14 @@ protected:
 
 // ---- Window type ----------------------------------------------------------------------------------------------
 
-struct TypeCase {
+struct FloatingTypeCase {
     const char* what;
     FloatingMeeting meeting;
     int32_t requested;
     int32_t shown; // 0: no window
 };
 
-void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FloatingTypeCase& c, std::ostream* os) { *os << c.what; }
 
 // The window's displaying mode for each type.
 int32_t floatingModeOfType(int32_t type)
@@ -84,11 +84,11 @@ int32_t floatingModeOfType(int32_t type)
     return modes[type];
 }
 
-class FloatingWindowTypeTest : public VMFloatingVideoMgrTest, public ::testing::WithParamInterface<TypeCase> { };
+class FloatingWindowTypeTest : public VMFloatingVideoMgrTest, public ::testing::WithParamInterface<FloatingTypeCase> { };
 
 TEST_P(FloatingWindowTypeTest, ShowsTheTypeTheMeetingAllows)
 {
-    const TypeCase& c = GetParam();
+    const FloatingTypeCase& c = GetParam();
     meeting(c.meeting);
     floating->showWindowType(c.requested, false);
 
@@ -101,7 +101,7 @@ TEST_P(FloatingWindowTypeTest, ShowsTheTypeTheMeetingAllows)
     EXPECT_EQ(recordRequests(), c.shown != 0 ? 1 : 0);
 }
 
-const TypeCase kTypeCases[] = {
+const FloatingTypeCase kFloatingTypeCases[] = {
     // One monitor.
     { "list with one video user", { .sending = true, .users = 1, .withVideo = 1 }, 4, 2 },
     { "list with several video users", { .sending = true, .users = 3, .withVideo = 3 }, 4, 4 },
@@ -142,7 +142,7 @@ const TypeCase kTypeCases[] = {
     { "no share, two present, full screen", { .dual = true, .mainFullScreen = true }, 4, 0 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Meetings, FloatingWindowTypeTest, ::testing::ValuesIn(kTypeCases),
+INSTANTIATE_TEST_SUITE_P(Meetings, FloatingWindowTypeTest, ::testing::ValuesIn(kFloatingTypeCases),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              for (char& ch : name)
