@@ -17,7 +17,7 @@ constexpr double kBarButtonStep = 26;
 constexpr double kBarButtonInset = 6;
 
 // The floating window, when the bar sits in one.
-VPFloatVideoPListWindow* floatingWindowOf(const ui::View& view)
+VPFloatVideoPListWindow* barFloatingWindowOf(const ui::View& view)
 {
     return dynamic_cast<VPFloatVideoPListWindow*>(view.window().get());
 }
@@ -177,28 +177,28 @@ void VMFloatingVideoWindowBar::updateTooltips(bool showVideoButtonVisible)
 
 void VMFloatingVideoWindowBar::onMinimizeButtonClicked()
 {
-    if (auto* window = floatingWindowOf(*this))
+    if (auto* window = barFloatingWindowOf(*this))
         window->onFloatingToggleMinimize();
     selectButton(kMinimalTag);
 }
 
 void VMFloatingVideoWindowBar::onSingleSmallButtonClicked()
 {
-    if (auto* window = floatingWindowOf(*this))
+    if (auto* window = barFloatingWindowOf(*this))
         window->onFloatingToggleSingleSmall();
     selectButton(kSmallTag);
 }
 
 void VMFloatingVideoWindowBar::onUserListButtonClicked()
 {
-    if (auto* window = floatingWindowOf(*this))
+    if (auto* window = barFloatingWindowOf(*this))
         window->onFloatingToggleUserList();
     selectButton(kListTag);
 }
 
 void VMFloatingVideoWindowBar::onSingleLargeButtonClicked()
 {
-    if (auto* window = floatingWindowOf(*this))
+    if (auto* window = barFloatingWindowOf(*this))
         window->onFloatingToggleSingleLarge();
     selectButton(kLargeTag);
 }

@@ -55,6 +55,9 @@ void VPUserListVideosMgr::createVideos()
     if (target)
         target->addSubview(m_userList, ui::WindowOrderingMode::Below, speaker.get());
     restoreUserList();
+    // A test may have put its own floating manager in already.
+    if (!m_floatingVideoMgr)
+        m_floatingVideoMgr = VMFloatingVideoMgr::create(m_userList, self<VPUserListVideosMgr>());
 }
 
 void VPUserListVideosMgr::cleanUp()
