@@ -6,6 +6,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/HubTargets.h"
+#include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/ToolbarLocalUser.h"
 #include "toolbar/ToolbarManagers.h"
 #include "ui/BindAction.h"
