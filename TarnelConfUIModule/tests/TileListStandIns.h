@@ -8,6 +8,7 @@
 
 #include "QueryHelperTestSupport.h"
 #include "audio/VMLiveStreamMgr.h"
+#include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorVideoAPI.h"
@@ -138,6 +139,8 @@ struct TileUIMgr final : VPConfUIMgr {
     // For the indicator strip's live-stream tests.
     std::shared_ptr<VMLiveStreamMgr> live;
     std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const override { return live; }
+    std::shared_ptr<VMRecordMgr> record;
+    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
 };
 
 // The meeting of the tile tests: the local user 1 and the stand-in managers.
