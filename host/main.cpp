@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ScaledClock.h"
 #include "base/VirtualTime.h"
 #include "host/HostApp.h"
 #include "ui/WindowSystemBackend.h"
@@ -20,7 +21,8 @@ constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir
                                "                    (default: $VELA_MODULE_DIR, else the libraries the build made)\n"
                                "  --snapshots DIR   write a PNG of each window as it is shown, resized or redrawn into DIR\n"
                                "                    (sets $VELA_SNAPSHOT_DIR)\n"
-                               "  --speed N         play the scenario N times faster than its own times (N > 0)\n"
+                               "  --speed N         play the scenario N times faster than its own times (N > 0); on a\n"
+                               "                    desktop the whole program's clock runs N times faster\n"
                                "On a desktop (DISPLAY set, VELA_HEADLESS not 1) the modules' windows show and take\n"
                                "the mouse and keyboard, and the scenario plays at its own pace; without one it plays\n"
                                "at once on virtual time, and the transcript and snapshots are what there is.\n"
@@ -86,11 +88,16 @@ int main(int argc, char** argv)
     // Without a display nobody watches the meeting as it happens: the
     // scenario plays on virtual time, at once and in its order. This comes
     // before anything holds on to the main run loop.
-    if (!ui::environmentNamesDisplay())
+    // On a desktop a faster speed runs the whole program's clock faster, so
+    // that the modules' own delays keep their places among the scenario's steps.
+    const bool display = ui::environmentNamesDisplay();
+    if (!display)
         base::useVirtualTimeOnMainRunLoop();
+    else if (line.speed != 1)
+        base::useScaledTimeOnMainRunLoop(line.speed);
     // On a desktop the modules' windows show and take the mouse; without one,
     // the transcript and the snapshots are what there is to see.
     ui::useWindowSystemFromEnvironment();
-    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, line.speed });
+    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1 });
     return app.run();
 }

@@ -11,27 +11,33 @@
 
 class VMAudioWizardWindowController;
 
-// The meeting's audio manager, held by the central UI manager.
+// The meeting's audio manager, held by the central UI manager: the own
+// audio button (join, mute, unmute) and the audio state the controls show,
+// read from the business layer each time.
 //
-// Not built yet: only what the in-meeting sink asks is declared, doing nothing
-// and answering NO; the UI manager holds none, so the calls reach nothing.
+// Built so far: the audio state queries, muting and unmuting oneself and the
+// own audio status reaching the controls. The rest is declared, doing nothing
+// and answering NO, until the join-audio window, the wizard, the tips and
+// push-to-talk are built.
 class VMAudioMgr : public base::Object {
 public:
-    virtual bool isJoinAudioByTelephone() const { return false; }
+    static std::shared_ptr<VMAudioMgr> create();
+
+    virtual bool isJoinAudioByTelephone() const;
     // The local user has joined computer audio.
-    virtual bool isJoinAudioByVoip() const { return false; }
+    virtual bool isJoinAudioByVoip() const;
     // The meeting's audio is an outside telephone conference.
     virtual bool isJoin3rdPartyTele() const { return false; }
     // 1 or 2 while the microphone (speaker) was not detected.
     virtual int32_t getCurrentMicStatus() const { return 0; }
     virtual int32_t getCurrentSpeakerStatus() const { return 0; }
-    virtual bool isSelfMuted() const { return false; }
+    virtual bool isSelfMuted() const;
     virtual bool isUsingPushToTalk() const { return false; }
-    virtual bool isJoinAudio() const { return false; }
+    virtual bool isJoinAudio() const;
     virtual bool canMuteAll() const { return false; }
     virtual bool canUnmuteAll() const { return false; }
     // The audio button's action: join, mute or unmute.
-    virtual void onAudio() { }
+    virtual void onAudio();
     virtual void onMuteAllAudio() { }
     virtual void onUnmuteAllAudio() { }
     virtual void onCancelPushToTalk() { }
@@ -40,7 +46,7 @@ public:
     virtual void lowSpeakerVolumeDetected() { }
     virtual void startAudioWizard() { }
     virtual void onJoinVoip() { }
-    virtual void onUnmuteAudio() { }
+    virtual void onUnmuteAudio();
     virtual void checkAudioDeviceState() { }
     // The join-audio window.
     virtual void showAudioInfoWindow() { }
@@ -53,10 +59,10 @@ public:
     virtual bool isAudioDeviceInstalled() const { return true; }
     virtual void installAudioDevice() { }
     virtual void userAudioTypeChangedWithId(uint32_t /*userId*/) { }
-    virtual void userAudioStatusChangedWithId(uint32_t /*userId*/) { }
+    virtual void userAudioStatusChangedWithId(uint32_t userId);
     virtual bool isAudioInfoWindowVisible() const { return false; }
     virtual bool isNeedShowAudioErrAlertAndTip() const { return false; }
-    virtual void onMuteAudio() { }
+    virtual void onMuteAudio();
     // The system audio service was just restarted.
     virtual bool isCoreAudioJustKilled() const { return false; }
     virtual void deviceStatusChangedWithCmd(uint32_t /*cmd*/, uint32_t /*param*/, uint32_t /*handle*/) { }

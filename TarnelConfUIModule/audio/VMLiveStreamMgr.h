@@ -27,6 +27,14 @@ public:
     virtual void stopLiveStreamForKey(const std::optional<std::string>& /*key*/) { }
     virtual void startLiveStreamForChannelKey(const std::string& /*key*/) { }
 
+    // Asked by the indicator strip's live-stream view and its tip.
+    virtual bool hasLiveOnStream() const { return false; }
+    virtual bool isLiveConnecting() const { return false; }
+    // Null when no channel is on air.
+    virtual std::optional<std::string> getLiveOnChannelKey() const { return std::nullopt; }
+    // Null for an unknown key or a channel without a name.
+    virtual std::optional<std::string> getChannelNameForChannelKey(const std::string& /*key*/) const { return std::nullopt; }
+
 protected:
     VMLiveStreamMgr() = default;
 };

@@ -1,6 +1,7 @@
 #include "core/VPConfUIMgrFactory.h"
 
 #include "annotation/VMAnnotationMgr.h"
+#include "audio/VMAudioMgr.h"
 #include "core/VMAttentionTrackMgr.h"
 #include "core/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
@@ -62,3 +63,4 @@ std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() {
 
 std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }
 std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }
+std::shared_ptr<VMAudioMgr> VPConfUIMgrFactory::createAudioMgr() { return VMAudioMgr::create(); }

@@ -49,7 +49,7 @@ public:
     virtual std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos();
     virtual std::shared_ptr<VMEventMonitorMgr> createEventMonitorMgr();
     virtual std::shared_ptr<VPAlertManager> createAlertManager();
-    virtual std::shared_ptr<VMAudioMgr> createAudioMgr() { return nullptr; }
+    virtual std::shared_ptr<VMAudioMgr> createAudioMgr();
     virtual std::shared_ptr<VMRecordMgr> createRecordMgr() { return nullptr; }
     virtual std::shared_ptr<VMQAUIMgr> createQAMgr() { return nullptr; }
     virtual std::shared_ptr<VMCastrelMgr> createCastrelMgr() { return nullptr; }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "QueryHelperTestSupport.h"
+#include "audio/VMLiveStreamMgr.h"
+#include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorVideoAPI.h"
@@ -134,6 +136,11 @@ struct TileUIMgr final : VPConfUIMgr {
     std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
     std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
     std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return waitingRoom; }
+    // For the indicator strip's live-stream tests.
+    std::shared_ptr<VMLiveStreamMgr> live;
+    std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const override { return live; }
+    std::shared_ptr<VMRecordMgr> record;
+    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
 };
 
 // The meeting of the tile tests: the local user 1 and the stand-in managers.

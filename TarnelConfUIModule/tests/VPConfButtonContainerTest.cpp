@@ -8,6 +8,7 @@
 #include "business/IQorVideoAPI.h"
 #include "core/VMTimer.h"
 #include "toolbar/VPConfButtonContainer.h"
+#include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
 #include "business/QorConfRecords.h"
 #include "ui/Menu.h"
@@ -274,6 +275,43 @@ TEST_F(VPConfButtonContainerTest, TheBlinkTimerStopsOnlyWhenBothRecordingMarksAr
     strip().updateRecordingView();
     EXPECT_FALSE(shows(VPConfButtonContainer::kRecordingViewTag));
     EXPECT_EQ(strip().timer(), nullptr);
+}
+
+struct StripRecordMgr final : VMRecordMgr {
+    bool recording { false };
+    bool amIRecording() const override { return recording; }
+    bool amILocalRecording() const override { return recording; }
+};
+
+TEST_F(VPConfButtonContainerTest, WhileIRecordOnlyMyRecordingViewBlinks)
+{
+    auto record = std::make_shared<StripRecordMgr>();
+    record->recording = true;
+    uiMgr().record = record;
+    confApp().record().answers().set(&IQorRecordAPI::IsMeetingRecording, true);
+    confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 1);
+    strip().showRecordingButton();
+    strip().updateRecordingView();
+    auto indicator = std::dynamic_pointer_cast<ui::ImageView>(element(VPConfButtonContainer::kRecordingIndicatorTag));
+    ASSERT_NE(indicator, nullptr);
+    auto names = [&] {
+        std::vector<std::string> seen;
+        for (int tick = 0; tick < 3; ++tick) {
+            advance(0.5);
+            seen.push_back(indicator->image()->name());
+        }
+        return seen;
+    };
+    const std::string still = indicator->image()->name();
+    EXPECT_EQ(names(), (std::vector<std::string> { still, still, still })) << "someone else's mark stays still";
+
+    // I stop; the meeting is still recorded, so the other mark blinks.
+    record->recording = false;
+    confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 0);
+    strip().updateRecordingView();
+    const auto seen = names();
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], seen[2]);
 }
 
 class NoVideoUserButtonTest : public VPConfButtonContainerTest {

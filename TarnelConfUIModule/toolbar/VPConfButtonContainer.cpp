@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "VCommonUI/VMButton.h"
+#include "base/RunLoop.h"
 #include "business/IQorConfContext.h"
 #include "core/VMTimer.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/Window.h"
 #include "video/VPConfLayoutMgr.h"
 
@@ -43,6 +45,7 @@ void VPConfButtonContainer::onConfReady()
     if (shouldShowE2EView())
         showE2EView();
     m_isLiveSteamTipShowed = false;
+    updateLiveStreamView();
     updateOriginalSoundButton(false);
     updateTimeClockStatus();
     updateWatermarkName();
@@ -138,6 +141,10 @@ int VPConfButtonContainer::placeFlowGroup(float rowWidth, float leaveWidth)
         const float h = static_cast<float>(element->frame().size.height);
         calculationPosition(row, rowWidth, rowHeight, leaveWidth, x, y, w, h);
         element->setFrame(ui::Rect(x, y, w, h));
+        // The "streaming live" tip follows the live-stream mark.
+        if (tag == kLiveStreamTag)
+            if (auto tips = stripTipsMgr())
+                tips->updateIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
     }
     return row;
 }
@@ -185,6 +192,8 @@ void VPConfButtonContainer::cleanUp()
     if (VMTimer* timer = VMTimer::shareTimer_1_0())
         timer->removeObserver(this);
     m_subscriptions.cancelAll();
+    if (base::RunLoop* loop = base::RunLoop::main())
+        loop->cancelPerforms(static_cast<const void*>(this));
     for (long tag : { kUnlockTag, kBacktoSharingTag, kLeaderModeTag, kKubiTag, kTimeClockTag, kWatermarkTag, kShowSelfViewTag,
                       kBOUnassignTag }) {
         ui::ViewRef element = viewWithTag(tag);
@@ -198,6 +207,7 @@ void VPConfButtonContainer::cleanUp()
         element->removeFromSuperview();
     }
     removeRecordingView();
+    removeLiveStreamView();
     removeNoVideoUserCountButton();
     removeActiveTalkingView();
     closeMenu();

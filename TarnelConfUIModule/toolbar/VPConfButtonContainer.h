@@ -13,9 +13,12 @@
 #include "meetingwindow/VMMenu.h"
 
 class VMActiveTalkingButton;
+class VMBroadcastView;
 class VMButton;
+class VMLiveStreamView;
 class VMSegmentView;
 class VPConfToolbarController;
+class VPConfToolbarTipsMgr;
 
 // The indicator strip over the meeting window's video area: small status
 // marks and one-click buttons, each a subview under a fixed tag, made the
@@ -153,16 +156,21 @@ public:
     virtual void updateShowSelfView();
     void onSwitchShowMyselfView();
 
-    // Not built yet: the broadcast bar. They do nothing.
-    virtual void updateBroadcastView() { }
-    virtual void webinarBroadcasted() { }
-    // For the toolbar's tips manager: the live-stream tip's anchor in
-    // screen coordinates, and a click on that tip.
-    virtual ui::Rect liveStreamTipRect() const { return {}; }
-    virtual void onLiveStreamTipClicked() { }
-    // Asked by the toolbar controller's host-state update; the live-stream
-    // view is not built here yet and this does nothing.
-    virtual void updateLiveStreamView() { }
+    // The webinar broadcast bar.
+    void showBroadcastView();
+    void hideBroadcastView();
+    virtual void updateBroadcastView();
+    virtual void webinarBroadcasted();
+
+    // The live-stream mark and its once-a-meeting tip; the tip's anchor in
+    // screen coordinates and a click on the tip are for the tips manager.
+    virtual void updateLiveStreamView();
+    void showLiveStreamView();
+    void hideLiveStreamView();
+    void removeLiveStreamView();
+    void showLiveStreamTip();
+    virtual ui::Rect liveStreamTipRect() const;
+    virtual void onLiveStreamTipClicked();
 
 protected:
     explicit VPConfButtonContainer(const ui::Rect& frame) : ui::View(frame) { }
@@ -195,6 +203,10 @@ private:
     float placeRightHandGroup(const ui::Rect& rect, float& rowWidth);
     int placeFlowGroup(float rowWidth, float leaveWidth);
     void placeCentredElements(const ui::Rect& rect, double superWidth);
+    std::shared_ptr<VMBroadcastView> broadcastView();
+    void addBroadcastView();
+    std::shared_ptr<VMLiveStreamView> liveStreamView();
+    std::shared_ptr<VPConfToolbarTipsMgr> stripTipsMgr() const;
 
     std::weak_ptr<VPConfToolbarController> m_toolbarController;
     int m_prevClockWidth { 0 };

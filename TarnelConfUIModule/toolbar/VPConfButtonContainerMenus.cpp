@@ -2,6 +2,7 @@
 // elsewhere.
 #include "toolbar/VPConfButtonContainer.h"
 
+#include "audio/VMLiveStreamView.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -88,4 +89,8 @@ void VPConfButtonContainer::receiveCGEvent(const ui::Event& event)
         return;
     if (m_noVideoUserMenu && m_noVideoUserMenu->isShowing() && !m_noVideoUserMenu->isMouseOnMenu())
         closeMenu();
+    auto live = liveStreamView();
+    std::shared_ptr<VMMenu> liveMenu = live ? live->liveStreamMenu() : nullptr;
+    if (liveMenu && liveMenu->isShowing() && !liveMenu->isMouseOnMenu())
+        live->closeLiveSteamMenu();
 }

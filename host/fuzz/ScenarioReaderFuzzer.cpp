@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (const auto* action = std::get_if<host::UserAction>(&step)) {
             // Every action names what it acts on.
             const bool named = !action->window.empty() || !action->menuPath.empty() || !action->button.empty();
-            if (!named)
+            if (!named || action->clickCount < 1 || action->clickCount > 3)
                 std::abort();
         } else if (const auto* check = std::get_if<host::Expectation>(&step)) {
             const bool named = !check->notification.empty() || !check->operationName.empty() || !check->window.empty();

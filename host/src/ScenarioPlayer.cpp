@@ -4,6 +4,7 @@
 
 #include "host/ScenarioChecks.h"
 #include "host/SinkEventCatalog.h"
+#include "host/StepPictures.h"
 #include "host/UserActions.h"
 #include "sim/SimBusinessLayer.h"
 
@@ -42,16 +43,26 @@ void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd,
 
 bool ScenarioPlayer::take(const ScenarioStep& step)
 {
+    ++m_stepNumber;
     if (const auto* event = std::get_if<ScenarioEvent>(&step)) {
         m_checks->stepTaken();
         raise(*event);
+        pictureStep();
         return true;
     }
     if (const auto* action = std::get_if<UserAction>(&step)) {
         m_checks->stepTaken();
-        return report(m_actions->perform(*action));
+        const bool ok = report(m_actions->perform(*action));
+        if (ok)
+            pictureStep();
+        return ok;
     }
     return report(m_checks->check(std::get<Expectation>(step)));
+}
+
+void ScenarioPlayer::pictureStep()
+{
+    m_subscriptions.afterDelay(0, [step = m_stepNumber] { StepPictures::takeAll(step); });
 }
 
 bool ScenarioPlayer::report(const StepOutcome& outcome)

@@ -89,14 +89,27 @@ void readKey(const base::Dictionary& json, UserAction& action, const std::string
     action.keyText += key;
 }
 
+// 1 (a click) unless "count" says 2 or 3.
+int readClickCount(const base::Dictionary& json, const std::string& where)
+{
+    const base::Value* count = member(json, "count");
+    if (!count)
+        return 1;
+    if (!count->isNumber() || count->doubleValue() != std::floor(count->doubleValue()) || count->doubleValue() < 1
+        || count->doubleValue() > 3)
+        fail(where + "\"count\" must be 1, 2 or 3 clicks");
+    return static_cast<int>(count->doubleValue());
+}
+
 void readActionFields(const base::Dictionary& json, UserAction& action, const std::string& where)
 {
     using Kind = UserAction::Kind;
     switch (action.kind) {
     case Kind::Click:
-        requireKnownKeys(json, { "time", "do", "window", "view" }, where);
+        requireKnownKeys(json, { "time", "do", "window", "view", "count" }, where);
         action.window = requiredText(json, "window", where);
         action.view = readViewQuery(json, where);
+        action.clickCount = readClickCount(json, where);
         break;
     case Kind::Key: readKey(json, action, where); break;
     case Kind::Menu:

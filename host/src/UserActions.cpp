@@ -1,5 +1,7 @@
 #include "host/UserActions.h"
 
+#include <algorithm>
+
 #include "ScreenWindows.h"
 #include "ui/Alert.h"
 #include "ui/Application.h"
@@ -91,8 +93,9 @@ StepOutcome UserActions::click(const UserAction& action)
         return failedAction("no " + what);
     if (auto why = whyUnreachable(*view); !why.empty())
         return failedAction("cannot click " + what + ": it " + why);
-    ui::SyntheticEvents::clickView(*view);
-    return { true, "user clicks " + what };
+    ui::SyntheticEvents::clickView(*view, action.clickCount);
+    static constexpr const char* kClicks[] = { "clicks ", "double-clicks ", "triple-clicks " };
+    return { true, std::string("user ") + kClicks[std::clamp(action.clickCount, 1, 3) - 1] + what };
 }
 
 StepOutcome UserActions::pressKey(const UserAction& action)

@@ -161,14 +161,27 @@ TEST_F(HostAppTest, TheDefaultScenarioPlaysAMeetingFromItsWindowToTheLeaveConfir
 {
     ASSERT_EQ(runHost(), 0) << dump();
 
-    const std::string window = "'Vela Participant ID: 16    Meeting ID: 415-555-0123'";
+    const std::string window = "'Vela Meeting ID: 415-555-0123'";
     expectInOrder({
         "screen: window " + window + " shown 1120 x 762",
+        "scenario: user clicks view 'Mute' in window " + window,
+        "scenario: sees business call IQorAudioAPI#70 MuteMyAudio(true)",
+        "scenario: sees view 'Unmute' in window " + window + " shown",
+        "scenario: user clicks view 'Unmute' in window " + window,
+        "scenario: sees business call IQorAudioAPI#70 MuteMyAudio(false)",
+        "scenario: user clicks view 'Stop Video' in window " + window,
+        "scenario: sees business call IQorVideoControlAPI#115 StopMyVideo(0)",
+        "scenario: sees view 'Start Video' in window " + window + " shown",
+        "scenario: user clicks view 'Start Video' in window " + window,
+        "scenario: sees business call IQorVideoControlAPI#114 StartMyVideo(0)",
         "scenario: user chooses Meeting > Gallery View in the menu bar",
         "scenario: sees VMConfWallView in window " + window + " shown",
         "scenario: user clicks view tag 213 in window " + window,
         "scenario: sees view tag 213 in window " + window + " disabled",
         "scenario: raise conf participantJoins(userId=16778300, name=\"Priya Nair\"",
+        "scenario: user double-clicks VMConfWallVideoView in window " + window,
+        "scenario: sees business call IQorVideoControlAPI#3 LockUser(1, ",
+        "scenario: sees VMConfWallView in window " + window + " hidden",
         "scenario: user resizes window " + window + " 820 x 560",
         "scenario: user clicks view 'Leave Meeting' in window " + window,
         "screen: window 'End Meeting' shown",

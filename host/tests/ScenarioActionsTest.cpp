@@ -77,6 +77,26 @@ protected:
     std::unique_ptr<ScenarioPlayer> m_player;
 };
 
+// A view that notes how many clicks its last mouse-down counted.
+class ClickCountingView final : public ui::View {
+public:
+    explicit ClickCountingView(const ui::Rect& frame) : ui::View(frame) { }
+    void mouseDown(const ui::Event& event) override { clicks.push_back(event.clickCount()); }
+    std::vector<int> clicks;
+};
+
+TEST_F(ScenarioActionsTest, ADoubleClickReachesTheViewAsOneClickOfTwo)
+{
+    auto tile = std::shared_ptr<ClickCountingView>(new ClickCountingView(ui::Rect(300, 100, 120, 90)));
+    tile->setIdentifier("Tile");
+    window->contentView()->addSubview(tile);
+    EXPECT_TRUE(play(R"({ "time": 1, "do": "click", "window": "Meeting", "view": { "identifier": "Tile" }, "count": 2 })"))
+        << failure();
+    ASSERT_FALSE(tile->clicks.empty());
+    EXPECT_EQ(tile->clicks.back(), 2);
+    EXPECT_TRUE(transcript().contains("scenario: user double-clicks view #Tile in window 'Meeting'"));
+}
+
 TEST_F(ScenarioActionsTest, AClickActsThroughHitTestingAndItsChecksSeeWhatItCaused)
 {
     EXPECT_TRUE(play(R"(

@@ -92,7 +92,8 @@ public:
     virtual int Reserved_67() { return 0; }                         // 67
     virtual int Reserved_68() { return 0; }                         // 68
     virtual int Reserved_69() { return 0; }                         // 69
-    virtual int Reserved_70() { return 0; }                         // 70
+    // Mutes (true) or unmutes (false) the local user's audio.
+    virtual int MuteMyAudio(bool mute) = 0;                         // 70
     virtual int Reserved_71() { return 0; }                         // 71
     virtual int Reserved_72() { return 0; }                         // 72
     virtual int Reserved_73() { return 0; }                         // 73

@@ -91,7 +91,9 @@ public:
     virtual IQorUser* GetUserById(uint32_t userId) = 0;                    // 58
     virtual int Reserved_59() { return 0; }                         // 59
     virtual int Reserved_60() { return 0; }                         // 60
-    virtual int Reserved_61() { return 0; }                         // 61
+    // Non-zero when the local user may unmute themselves (zero when the host
+    // muted them and does not let them).
+    virtual int32_t CanUnmuteSelf() = 0;                            // 61
     virtual int Reserved_62() { return 0; }                         // 62
     virtual int Reserved_63() { return 0; }                         // 63
     // The closed-caption button may be shown.

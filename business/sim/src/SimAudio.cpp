@@ -15,6 +15,8 @@ int32_t SimAudio::GetAudioType()
 
 void SimAudio::SetAECOption(int32_t option) { m_recorder.log<&IQorAudioAPI::SetAECOption>(option); }
 
+int SimAudio::MuteMyAudio(bool mute) { return logAndAnswer<&IQorAudioAPI::MuteMyAudio>(m_recorder, m_answers, mute); }
+
 void SimAudio::StopSound(uint32_t handle) { m_recorder.log<&IQorAudioAPI::StopSound>(handle); }
 
 void SimAudio::PlaySound(const QorString& path, uint32_t& handle, int32_t mode)

@@ -25,9 +25,13 @@ SimConfApp::SimConfApp(CallLog& log)
                                 [this]() -> const std::vector<SimUser*>& { return remoteControlUsers(); },
                                 [this](uint32_t userId) { return leftUser(userId); } })
 {
+    // A meeting lets its participants unmute themselves until the host says otherwise.
+    m_answers.set(&IQorConfMgrAPI::CanUnmuteSelf, 1);
 }
 
 SimConfApp::~SimConfApp() = default;
+
+int32_t SimConfApp::CanUnmuteSelf() { return logAndAnswer<&IQorConfMgrAPI::CanUnmuteSelf>(m_recorder, m_answers); }
 
 int SimConfApp::HandleUserCmd(int32_t cmd, uint32_t userId)
 {

@@ -30,6 +30,15 @@ constexpr uint32_t kLeft = 3;
 // The user events of a new active speaker: their video, then their audio.
 constexpr uint32_t kActiveVideoEvent = 10;
 constexpr uint32_t kActiveAudioEvent = 12;
+// A participant's video status, and the local user's own.
+constexpr uint32_t kVideoStatusEvent = 3;
+constexpr uint32_t kMyVideoEvent = 8;
+// The roster event that tells audio-status changes, with the change's code.
+constexpr uint32_t kAudioStatusEvent = 9;
+constexpr uint32_t kMutedChange = 0;
+constexpr int32_t kComputerAudio = 0;
+
+QorDeviceInfo_s camera() { return { Qor::CStringT<char>("camera-1"), Qor::CStringT<char>("FaceTime HD Camera"), 0, 1 }; }
 // The local user's participant ID in the meeting, as the window's title shows it.
 constexpr uint32_t kMyParticipantId = 16;
 
@@ -64,6 +73,12 @@ bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId
     SimUser& me = conf.setMyUserId(myUserId);
     me.info().screenName = Qor::CStringT<char>("You");
     me.info().host = true;
+    me.info().audioStatus.audioType = kComputerAudio;
+    me.info().videoStatus.hasSource = 1;
+    me.info().videoStatus.isSending = 1;
+    conf.audio().setAudioType(kComputerAudio);
+    conf.confStatus().setMyUserId(myUserId);
+    conf.video().setCameras({ camera() });
     me.answers().set(&IQorUser::GetAttendeeId, kMyParticipantId);
     std::vector<QorRosterChange_s> changes { { myUserId, kJoined } };
     for (uint32_t i = 0; i < participants; ++i) {
@@ -95,6 +110,24 @@ bool SimMeetingRoster::activeSpeaker(SimBusinessLayer& business, uint32_t userId
         user->info().audioStatus.isTalking = true;
     }
     return business.raiseUserEvent(kActiveVideoEvent, userId) && business.raiseUserEvent(kActiveAudioEvent, userId);
+}
+
+bool SimMeetingRoster::participantAudio(SimBusinessLayer& business, uint32_t userId, bool muted)
+{
+    if (SimUser* user = business.confApp().user(userId))
+        user->info().audioStatus.isMuted = muted;
+    return business.raiseRosterEvent(kAudioStatusEvent, { { userId, kMutedChange } });
+}
+
+// The local user's video is told as its own event, anyone else's as a
+// participant's video status.
+bool SimMeetingRoster::participantVideo(SimBusinessLayer& business, uint32_t userId, bool video)
+{
+    auto& conf = business.confApp();
+    if (SimUser* user = conf.user(userId))
+        user->info().videoStatus.isSending = video ? 1 : 0;
+    const bool mine = conf.confStatus().myUserId() == userId;
+    return business.raiseUserEvent(mine ? kMyVideoEvent : kVideoStatusEvent, userId);
 }
 
 } // namespace sim

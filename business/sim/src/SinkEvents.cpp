@@ -147,6 +147,14 @@ std::vector<SinkEvent> makeInMeeting()
                 [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::participantLeaves(b, u32(a, 0)); }),
         adapted("activeSpeaker", &IQorConfUIAPI::OnUserEvent, { { "userId" } },
                 [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::activeSpeaker(b, u32(a, 0)); }),
+        adapted("participantAudio", &IQorConfUIAPI::OnRosterEvent, { { "userId" }, { "muted", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return SimMeetingRoster::participantAudio(b, u32(a, 0), argument<bool>(a, 1));
+                }),
+        adapted("participantVideo", &IQorConfUIAPI::OnUserEvent, { { "userId" }, { "video", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return SimMeetingRoster::participantVideo(b, u32(a, 0), argument<bool>(a, 1));
+                }),
     };
 }
 

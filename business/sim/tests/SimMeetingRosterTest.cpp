@@ -60,6 +60,15 @@ TEST_F(SimMeetingRosterTest, JoiningAMeetingGivesTheLocalUserAndNamedParticipant
     EXPECT_EQ(conf().GetUserList()->GetUserCount(), 31);
     EXPECT_EQ(conf().GetUserList()->GetMySelf()->GetUserId(), 100u);
     EXPECT_EQ(conf().GetConfContext()->GetMeetingNumber().str(), SimMeetingRoster::kMeetingNumber);
+    // The local user is in the meeting's audio by computer, unmuted, and sends video from a camera.
+    EXPECT_TRUE(conf().confStatus().IsMyself(100));
+    EXPECT_EQ(conf().audio().GetAudioType(), 0);
+    EXPECT_EQ(conf().user(100)->GetAudioStatus()->audioType, 0);
+    EXPECT_FALSE(conf().user(100)->GetAudioStatus()->isMuted);
+    EXPECT_NE(conf().user(100)->GetVideoStatus()->hasSource, 0);
+    std::vector<QorDeviceInfo_s> cameras;
+    conf().video().GetCameraList(cameras);
+    EXPECT_EQ(cameras.size(), 1u);
     int32_t gallery = 0;
     EXPECT_NE(conf().video().CheckVideoPerformance(&gallery, nullptr, nullptr), 0);
     EXPECT_EQ(gallery, 1) << "a computer that can show the gallery";
@@ -99,6 +108,25 @@ TEST_F(SimMeetingRosterTest, ParticipantsJoinLeaveAndSpeakAsTheSinkHearsIt)
     EXPECT_TRUE(conf().user(200)->GetAudioStatus()->isTalking);
     EXPECT_FALSE(conf().user(101)) << "a participant who left is no member";
     EXPECT_EQ(conf().GetUserList()->GetUserCount(), 3);
+}
+
+TEST_F(SimMeetingRosterTest, MutesAndVideoChangesAreToldAsTheConferenceTellsThem)
+{
+    SimMeetingRoster::joinMeeting(layer(), 100, 2);
+    sink.heard.clear();
+
+    EXPECT_TRUE(SimMeetingRoster::participantAudio(layer(), 100, true));
+    EXPECT_TRUE(SimMeetingRoster::participantAudio(layer(), 101, true));
+    EXPECT_TRUE(SimMeetingRoster::participantVideo(layer(), 100, false));
+    EXPECT_TRUE(SimMeetingRoster::participantVideo(layer(), 102, true));
+
+    EXPECT_EQ(sink.heard, (std::vector<std::string> { "roster 9: 100/0", "roster 9: 101/0", "user 8 100", "user 3 102" }));
+    EXPECT_TRUE(conf().user(100)->GetAudioStatus()->isMuted);
+    EXPECT_TRUE(conf().user(101)->GetAudioStatus()->isMuted);
+    EXPECT_EQ(conf().user(100)->GetVideoStatus()->isSending, 0);
+    EXPECT_NE(conf().user(102)->GetVideoStatus()->isSending, 0);
+    // A participant who is not in the meeting is only told of.
+    EXPECT_TRUE(SimMeetingRoster::participantAudio(layer(), 999, false));
 }
 
 TEST_F(SimMeetingRosterTest, NamesRepeatWithANumberPastTheListAndNothingIsToldWithoutASink)

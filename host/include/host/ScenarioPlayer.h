@@ -48,6 +48,9 @@ public:
 
 private:
     bool report(const StepOutcome& outcome);
+    // Once the step's effects are drawn, a picture of every window on screen
+    // (when a snapshot folder is set), named after the step.
+    void pictureStep();
     void finish();
 
     Transcript& m_transcript;
@@ -57,6 +60,7 @@ private:
     std::function<void()> m_onEnd;
     std::optional<std::string> m_failure;
     bool m_ended { false };
+    int m_stepNumber { 0 };
     base::Subscriptions m_subscriptions;
 };
 

@@ -50,6 +50,8 @@ struct UserAction {
     double width { 0 };
     double height { 0 };
     std::string button;
+    // Clicks of a click action: 2 is a double click.
+    int clickCount { 1 };
 };
 
 // What the scenario expects at a time: a notification or a business call

@@ -31,6 +31,8 @@ public:
     QorString GetOriginalSoundMicId() override;
     int SetOriginalSoundMicId(const QorString& micId) override;
     void ReleaseSelectedAudioDevice() override;
+    // Recorded; the conference reports the new state as the local user's audio status.
+    int MuteMyAudio(bool mute) override;
     // The selected devices' names are what a test sets in answers().
     QorString GetSelectedMicName() override;
     QorString GetSelectedSpeakerName() override;

@@ -106,6 +106,8 @@ public:
     bool IsCurrentCorpUser() override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
+    // Non-zero unless a test or scenario answers otherwise.
+    int32_t CanUnmuteSelf() override;
     int32_t ShouldShowVideoUIBeforeReady() override;
     bool IsShareLocked() override;
     bool IsViewOnly() override;

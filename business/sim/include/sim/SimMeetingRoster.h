@@ -30,6 +30,10 @@ public:
     static bool participantLeaves(SimBusinessLayer& business, uint32_t userId);
     // The participant speaks: the active speaker (and active video) moves to them.
     static bool activeSpeaker(SimBusinessLayer& business, uint32_t userId);
+    // The conference reports that the participant (the local user too) is
+    // now muted or unmuted, or sends video or stopped it.
+    static bool participantAudio(SimBusinessLayer& business, uint32_t userId, bool muted);
+    static bool participantVideo(SimBusinessLayer& business, uint32_t userId, bool video);
 
 private:
     static SimUser& addParticipant(SimBusinessLayer& business, uint32_t userId, const std::string& name, bool video,

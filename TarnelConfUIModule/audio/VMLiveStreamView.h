@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/View.h"
+
+class VMButton;
+class VMMenu;
+
+// The indicator strip's live-stream mark: the channel a stream is on air on
+// ("on <channel>"), or "Preparing..." while the host's stream is starting.
+// Its channel button is where the strip's "streaming live" tip points.
+class VMLiveStreamView : public ui::View {
+public:
+    static constexpr long kChannelButtonTag = 56;
+
+    static std::shared_ptr<VMLiveStreamView> create(const ui::Rect& frame);
+    ~VMLiveStreamView() override;
+
+    // A null or empty key takes the channel on air.
+    virtual void updateLiveStreamInfo(const std::optional<std::string>& key);
+    const std::optional<std::string>& liveStreamKey() const { return m_liveStreamKey; }
+    // The subview the strip's tip points at.
+    ui::ViewRef tipBaseView() const;
+
+    // The menu open on the view, null while none is.
+    const std::shared_ptr<VMMenu>& liveStreamMenu() const { return m_liveStreamMenu; }
+    void setLiveStreamMenu(std::shared_ptr<VMMenu> menu) { m_liveStreamMenu = std::move(menu); }
+    virtual void closeLiveSteamMenu();
+    // A click on the strip's "streaming live" tip closes the tip.
+    virtual void onLiveStreamTipClicked();
+    virtual void cleanUp();
+
+protected:
+    explicit VMLiveStreamView(const ui::Rect& frame) : ui::View(frame) { }
+
+private:
+    void initSubview();
+    std::string channelTitle() const;
+    void relayout();
+
+    std::optional<std::string> m_liveStreamKey;
+    std::shared_ptr<VMMenu> m_liveStreamMenu;
+    std::shared_ptr<VMButton> m_channelButton;
+};

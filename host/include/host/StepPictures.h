@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace host {
+
+// Pictures of the scenario's steps for a person to look at: every window on
+// screen, drawn as it is now, written as a PNG into the snapshot folder
+// (VELA_SNAPSHOT_DIR), named after the step and the window's number
+// ("step-017-window-3.png"). Nothing while no folder is set.
+class StepPictures {
+public:
+    // The files written; an earlier picture of the same step and window is replaced.
+    static int takeAll(int step);
+    static std::filesystem::path fileName(int step, int windowNumber);
+};
+
+} // namespace host
