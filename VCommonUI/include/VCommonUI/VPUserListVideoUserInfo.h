@@ -7,6 +7,7 @@
 
 #include "base/Object.h"
 #include "ui/Forward.h"
+#include "ui/Image.h"
 
 // A participant as the list views show it: who the user is, the user's roles
 // and the state of the user's video and audio. Filled by the meeting's query
