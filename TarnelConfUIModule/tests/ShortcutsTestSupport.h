@@ -124,9 +124,7 @@ protected:
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
     {
-        std::shared_ptr<T> made(new T());
-        made->note = { &journal, name };
-        return made;
+        return makeNoted<T>(journal, name);
     }
 
     VMShortcuts& makeShortcuts()

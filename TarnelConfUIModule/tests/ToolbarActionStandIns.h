@@ -36,6 +36,15 @@ struct ActionNote {
     void operator()(const std::string& operation) const { journal->push_back(name + "." + operation); }
 };
 
+// A stand-in that notes what reaches it in `journal` under `name`.
+template <class T>
+std::shared_ptr<T> makeNoted(ActionJournal& journal, const std::string& name)
+{
+    std::shared_ptr<T> made(new T());
+    made->note = { &journal, name };
+    return made;
+}
+
 struct ActionAudioMgr final : VMAudioMgr {
     ActionNote note;
     bool thirdPartyTelephone { false }, joined { true }, telephone { false };
@@ -305,9 +314,7 @@ protected:
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
     {
-        std::shared_ptr<T> made(new T());
-        made->note = { &journal, name };
-        return made;
+        return makeNoted<T>(journal, name);
     }
     std::shared_ptr<VMButton> button(long tag) const { return std::dynamic_pointer_cast<VMButton>(toolbar->viewWithTag(tag)); }
     // Shows a button at a place of the toolbar without laying it out.

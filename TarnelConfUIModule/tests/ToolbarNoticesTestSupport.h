@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ToolbarActionStandIns.h"
+#include "ToolbarTipsTestSupport.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMTipWindow.h"
 #include "VCommonUI/VPBundleHelper.h"
@@ -164,29 +165,20 @@ struct NoticeUIMgr final : VPConfUIMgr {
 };
 
 // The real toolbar view with its buttons; the rectangles tips point at are
-// the test's.
-struct NoticeToolbarView final : VPConfToolbarView {
-    NoticeToolbarView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame)
-        : VPConfToolbarView(controller, frame)
-    {
-    }
-    static std::shared_ptr<NoticeToolbarView> make(const std::shared_ptr<VPConfToolbarController>& controller)
-    {
-        auto view = std::make_shared<NoticeToolbarView>(controller, ui::Rect(0, 0, 800, 40));
-        view->finishCreation();
-        return view;
-    }
-    ui::Rect audio { 110, 100, 40, 30 }, invite { 210, 100, 40, 30 }, share { 310, 100, 40, 30 },
-        chat { 410, 100, 40, 30 }, participants { 510, 100, 40, 30 }, breakout { 610, 100, 40, 30 },
-        captions { 710, 100, 40, 30 };
-    ui::Rect audioButtonFrame() override { return audio; }
-    ui::Rect inviteButtonFrame() override { return invite; }
-    ui::Rect shareButtonFrame() override { return share; }
-    ui::Rect chatButtonFrame() override { return chat; }
-    ui::Rect participantButtonFrame() override { return participants; }
-    ui::Rect boButtonFrame() override { return breakout; }
-    ui::Rect closedCaptionButtonFrame() override { return captions; }
-};
+// the test's: one button every 100 points.
+inline std::shared_ptr<TipsTestToolbarView> makeNoticeToolbarView(const std::shared_ptr<VPConfToolbarController>& controller)
+{
+    auto view = std::make_shared<TipsTestToolbarView>(controller, ui::Rect(0, 0, 800, 40));
+    view->finishCreation();
+    view->audio = { 110, 100, 40, 30 };
+    view->invite = { 210, 100, 40, 30 };
+    view->share = { 310, 100, 40, 30 };
+    view->chat = { 410, 100, 40, 30 };
+    view->participants = { 510, 100, 40, 30 };
+    view->breakout = { 610, 100, 40, 30 };
+    view->captions = { 710, 100, 40, 30 };
+    return view;
+}
 
 // The real strip, noting what the controller tells it.
 struct NoticeStrip final : VPConfButtonContainer {
@@ -255,7 +247,7 @@ public:
     ActionJournal journal;
     std::shared_ptr<NoticeUIMgr> ui = std::make_shared<NoticeUIMgr>();
     std::shared_ptr<NoticeController> m_controller;
-    std::shared_ptr<NoticeToolbarView> m_view;
+    std::shared_ptr<TipsTestToolbarView> m_view;
     std::shared_ptr<NoticeStrip> m_strip;
     std::shared_ptr<NoticeTips> m_tips;
     std::shared_ptr<NoticeFitMgr> m_fit;

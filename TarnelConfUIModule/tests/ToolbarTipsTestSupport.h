@@ -27,6 +27,7 @@ struct TipsTestToolbarView final : VPConfToolbarView {
         : VPConfToolbarView(controller, frame)
     {
     }
+    using VPConfToolbarView::finishCreation;
     ui::Rect audio, audioMenu, invite, share, chat, participants, breakout, captions;
     ui::Rect audioButtonFrame() override { return audio; }
     ui::Rect audioOptionMenuButtonFrame() override { return audioMenu; }

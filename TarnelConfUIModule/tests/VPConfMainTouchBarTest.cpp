@@ -127,9 +127,7 @@ protected:
     template <class T>
     std::shared_ptr<T> make(const std::string& name)
     {
-        std::shared_ptr<T> made(new T());
-        made->note = { &journal, name };
-        return made;
+        return makeNoted<T>(journal, name);
     }
     Bar& bar()
     {

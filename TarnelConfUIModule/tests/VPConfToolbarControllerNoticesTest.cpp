@@ -36,7 +36,7 @@ void ToolbarNoticesTest::SetUp()
     ui->share->fit = m_fit;
     VPConfUIMgr::setSharedInstance(ui);
     noted(m_controller, "toolbar");
-    m_view = NoticeToolbarView::make(m_controller);
+    m_view = makeNoticeToolbarView(m_controller);
     m_controller->setView(m_view);
     noted(m_tips, "tips");
     m_controller->setTipsMgr(m_tips);
