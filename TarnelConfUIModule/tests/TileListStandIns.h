@@ -20,6 +20,7 @@
 #include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "video/VPConfVideoMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 
 namespace confui::test {
 
@@ -141,6 +142,9 @@ struct TileUIMgr final : VPConfUIMgr {
     std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const override { return live; }
     std::shared_ptr<VMRecordMgr> record;
     std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    // For the indicator strip's unpin tests.
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails;
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
 };
 
 // The meeting of the tile tests: the local user 1 and the stand-in managers.

@@ -144,7 +144,7 @@ TEST_F(StripLiveTest, TheTipReadsAsTheWebinarOrTheMeetingSaysIt)
     goOnAir("Channel One");
     strip().updateLiveStreamView();
     ASSERT_NE(liveTip(), nullptr);
-    EXPECT_EQ(liveTipText().find("Webinar"), std::string::npos) << "a meeting's own sentence";
+    EXPECT_EQ(liveTipText(), "Meeting is now streaming live on Channel One");
 
     m_tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
     confApp().confContext().flags().webinar = true;

@@ -8,6 +8,9 @@
 #include "business/IQorVideoAPI.h"
 #include "core/VMTimer.h"
 #include "toolbar/VPConfButtonContainer.h"
+#include "video/VPUserListVideosMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+#include "core/VPConfHelper.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
 #include "business/QorConfRecords.h"
@@ -170,6 +173,32 @@ TEST_F(VPConfButtonContainerTest, CancellingTheSpotlightEndsItAndHidesTheButton)
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::SpotlightVideo).arg<0>(), 0);
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::SpotlightVideo).arg<1>(), 0u);
     EXPECT_FALSE(shows(VPConfButtonContainer::kLeaderModeTag));
+}
+
+// The thumbnail strip's videos manager: it counts the clearings of its selection.
+struct SelectionKeepingStrip final : VPUserListVideosMgr {
+    int clearings { 0 };
+    void cleanSelectedUser() override { ++clearings; }
+};
+
+TEST_F(VPConfButtonContainerTest, UnpinningClearsTheThumbnailSelectionExceptInAMeetingOfTwo)
+{
+    struct Case {
+        uint32_t others;
+        int32_t users;
+        int clearings;
+    };
+    const Case cases[] = { { 0, 1, 1 }, { 1, 2, 0 }, { 2, 3, 1 } };
+    for (const Case& c : cases) {
+        auto videos = std::make_shared<SelectionKeepingStrip>();
+        uiMgr().thumbnails = VPConfVideoThumbnailViewBarController::create(videos);
+        addOthers(c.others);
+        ASSERT_EQ(VPConfHelper::sharedConfHelper()->getUserCount(), c.users);
+        strip().showUnlockButton();
+        button(VPConfButtonContainer::kUnlockTag)->performClick();
+        EXPECT_EQ(videos->clearings, c.clearings) << c.users << " users";
+        EXPECT_FALSE(shows(VPConfButtonContainer::kUnlockTag));
+    }
 }
 
 TEST_F(VPConfButtonContainerTest, TheWaitingRoomHidesTheWholeStrip)

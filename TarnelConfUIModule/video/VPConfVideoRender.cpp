@@ -368,10 +368,3 @@ void VPConfVideoRender::updateUserAvatar()
         drawAvatar(true);
 }
 
-// The pin manager shows its unpin button over the speaker view; it is not
-// part of this module yet, so only the conditions are checked here.
-void VPConfVideoRender::updateLockBtnVisible()
-{
-    if (m_renderTyper != kActiveRender || !conf() || !video())
-        return;
-}
