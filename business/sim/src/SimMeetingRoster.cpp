@@ -60,7 +60,16 @@ SimUser& SimMeetingRoster::addParticipant(SimBusinessLayer& business, uint32_t u
     info.videoStatus.hasSource = 1;
     info.videoStatus.isSending = video ? 1 : 0;
     info.audioStatus.isMuted = muted;
+    setVideoSource(business.confApp().video(), userId, video);
     return user;
+}
+
+// Everyone in the meeting can be subscribed; who sends no video fills a
+// view with their avatar (viewport type 0), who does with video (2).
+void SimMeetingRoster::setVideoSource(SimVideo& video, uint32_t userId, bool sending)
+{
+    video.setHasVideo(userId, true);
+    video.setViewPortType(userId, sending ? 2 : 0);
 }
 
 bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants)
@@ -76,6 +85,7 @@ bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId
     me.info().audioStatus.audioType = kComputerAudio;
     me.info().videoStatus.hasSource = 1;
     me.info().videoStatus.isSending = 1;
+    setVideoSource(conf.video(), myUserId, true);
     conf.audio().setAudioType(kComputerAudio);
     conf.confStatus().setMyUserId(myUserId);
     conf.video().setCameras({ camera() });
@@ -99,6 +109,7 @@ bool SimMeetingRoster::participantJoins(SimBusinessLayer& business, uint32_t use
 bool SimMeetingRoster::participantLeaves(SimBusinessLayer& business, uint32_t userId)
 {
     business.confApp().removeUser(userId);
+    business.confApp().video().setHasVideo(userId, false);
     return business.raiseRosterEvent(kRosterEvent, { { userId, kLeft } });
 }
 
@@ -124,8 +135,10 @@ bool SimMeetingRoster::participantAudio(SimBusinessLayer& business, uint32_t use
 bool SimMeetingRoster::participantVideo(SimBusinessLayer& business, uint32_t userId, bool video)
 {
     auto& conf = business.confApp();
-    if (SimUser* user = conf.user(userId))
+    if (SimUser* user = conf.user(userId)) {
         user->info().videoStatus.isSending = video ? 1 : 0;
+        setVideoSource(conf.video(), userId, video);
+    }
     const bool mine = conf.confStatus().myUserId() == userId;
     return business.raiseUserEvent(mine ? kMyVideoEvent : kVideoStatusEvent, userId);
 }

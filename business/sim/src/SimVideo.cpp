@@ -1,5 +1,8 @@
 #include "sim/SimVideo.h"
 
+#include "sim/SimVideoFrame.h"
+#include "ui/View.h"
+
 namespace sim {
 
 SimVideo::SimVideo(CallLog& log)
@@ -195,6 +198,22 @@ void SimVideo::setHasVideo(uint32_t userId, bool has)
         m_withVideo.erase(userId);
 }
 
+// A view shows a video while a user's video or the camera's preview is
+// shown in it, unless the user is known to send none (viewport type 0).
+void SimVideo::repaint(void* view)
+{
+    if (!view)
+        return;
+    const ViewState& state = this->view(view);
+    const auto type = m_viewPortTypes.find(state.userId);
+    const bool sendsVideo = type == m_viewPortTypes.end() || type->second != 0;
+    auto& host = *static_cast<ui::View*>(view);
+    if (state.previewing || (state.showing && sendsVideo))
+        SimVideoFrame::showIn(host);
+    else
+        SimVideoFrame::removeFrom(host);
+}
+
 const SimVideo::ViewState* SimVideo::viewState(const void* view) const
 {
     const auto found = m_views.find(view);
@@ -233,6 +252,7 @@ int SimVideo::ShowActiveUserVideo(void* view, uint32_t userId, int32_t height, i
     state.showing = true;
     state.height = height;
     state.width = width;
+    repaint(view);
     return 0;
 }
 
@@ -245,6 +265,7 @@ int SimVideo::ShowTileUserVideo(void* view, uint32_t userId, int32_t height, int
     state.userId = userId;
     state.showing = true;
     state.height = height;
+    repaint(view);
     return 0;
 }
 
@@ -257,6 +278,7 @@ int SimVideo::HideVideo(void* view, bool clear)
     state.showing = false;
     if (clear)
         state.userId = 0;
+    repaint(view);
     return 0;
 }
 
@@ -266,6 +288,7 @@ bool SimVideo::StartPreview(void* view, const QorString& deviceId, int32_t mirro
     if (!view || m_cameras.empty())
         return false;
     this->view(view).previewing = true;
+    repaint(view);
     return true;
 }
 
@@ -274,6 +297,7 @@ int SimVideo::StopPreview(void* view, int32_t reserved)
     m_recorder.log<&IQorVideoControlAPI::StopPreview>(view, reserved);
     if (view)
         this->view(view).previewing = false;
+    repaint(view);
     return 0;
 }
 
@@ -286,6 +310,7 @@ bool SimVideo::AddPicture(void* view, int32_t slot, const void* record, int32_t 
     const auto* source = static_cast<const unsigned char*>(record);
     std::copy(source, source + bytes.size(), bytes.begin());
     this->view(view).pictures[slot] = bytes;
+    repaint(view);
     return true;
 }
 
@@ -294,6 +319,7 @@ int SimVideo::RemovePicture(void* view, int32_t slot, int32_t flag)
     m_recorder.log<&IQorVideoControlAPI::RemovePicture>(view, slot, flag);
     if (view)
         this->view(view).pictures.erase(slot);
+    repaint(view);
     return 0;
 }
 
@@ -302,6 +328,7 @@ int SimVideo::RedrawVideo(void* view)
     m_recorder.log<&IQorVideoControlAPI::RedrawVideo>(view);
     if (view)
         ++this->view(view).redraws;
+    repaint(view);
     return 0;
 }
 
@@ -327,6 +354,8 @@ int SimVideo::SetAspectMode(void* view, int32_t mode)
 int SimVideo::DestroyRender(void* view)
 {
     m_recorder.log<&IQorVideoControlAPI::DestroyRender>(view);
+    if (view)
+        SimVideoFrame::removeFrom(*static_cast<ui::View*>(view));
     m_views.erase(view);
     return 0;
 }

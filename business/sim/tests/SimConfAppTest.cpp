@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/test/BusinessTest.h"
+#include "ui/View.h"
 
 namespace sim {
 namespace {
@@ -438,7 +439,8 @@ TEST_F(SimConfAppTest, AWebinarAttendeeIsRemovedOnceByMessagingId)
 TEST_F(SimConfAppTest, AViewKeepsWhatTheVideoCallsLeftInItUntilItsRenderIsDestroyed)
 {
     IQorVideoAPI* video = api().GetVideoObj();
-    int view = 0;
+    auto host = ui::View::create({ 0, 0, 160, 90 });
+    ui::View& view = *host;
     video->ShowActiveUserVideo(&view, 7, 90, 160);
     const unsigned char record[32] = { 1, 2, 3 };
     EXPECT_TRUE(video->AddPicture(&view, 1, record, 32, 1));

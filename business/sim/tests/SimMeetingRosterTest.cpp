@@ -129,6 +129,36 @@ TEST_F(SimMeetingRosterTest, MutesAndVideoChangesAreToldAsTheConferenceTellsThem
     EXPECT_TRUE(SimMeetingRoster::participantAudio(layer(), 999, false));
 }
 
+// A view binds a participant only when the video interface says they can be
+// subscribed, and shows their video or their avatar by the viewport type.
+TEST_F(SimMeetingRosterTest, TheVideoInterfaceKnowsWhoCanBeSubscribedAndWhoSendsVideo)
+{
+    SimMeetingRoster::joinMeeting(layer(), 100, 3);
+    auto viewPortType = [this](uint32_t userId) {
+        int32_t type = -1;
+        return conf().video().GetViewPortType(userId, type) ? type : -1;
+    };
+    struct Case {
+        uint32_t userId;
+        bool subscribable;
+        int32_t type;
+    };
+    const auto check = [&](const std::vector<Case>& cases, const char* when) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(conf().video().HasVideo(c.userId) != 0, c.subscribable) << when << " " << c.userId;
+            EXPECT_EQ(viewPortType(c.userId), c.type) << when << " " << c.userId;
+        }
+    };
+    check({ { 100, true, 2 }, { 101, true, 2 }, { 103, true, 0 }, { 999, false, -1 } }, "joined");
+
+    SimMeetingRoster::participantVideo(layer(), 100, false);
+    SimMeetingRoster::participantVideo(layer(), 103, true);
+    SimMeetingRoster::participantVideo(layer(), 999, true);
+    SimMeetingRoster::participantLeaves(layer(), 101);
+    SimMeetingRoster::participantJoins(layer(), 200, "Priya Nair", false, false);
+    check({ { 100, true, 0 }, { 101, false, 2 }, { 103, true, 2 }, { 999, false, -1 }, { 200, true, 0 } }, "changed");
+}
+
 TEST_F(SimMeetingRosterTest, NamesRepeatWithANumberPastTheListAndNothingIsToldWithoutASink)
 {
     EXPECT_EQ(SimMeetingRoster::participantName(0), "Ada Okafor");

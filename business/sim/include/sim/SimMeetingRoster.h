@@ -7,6 +7,7 @@ namespace sim {
 
 class SimBusinessLayer;
 class SimUser;
+class SimVideo;
 
 // A believable meeting for demos and scenarios: the local user and named
 // participants with audio and video states, joining, leaving and taking
@@ -38,6 +39,7 @@ public:
 private:
     static SimUser& addParticipant(SimBusinessLayer& business, uint32_t userId, const std::string& name, bool video,
                                    bool muted);
+    static void setVideoSource(SimVideo& video, uint32_t userId, bool sending);
 };
 
 } // namespace sim

@@ -17,7 +17,9 @@ namespace sim {
 // window (one each; id 0 for none), who is spotlighted and whether lead
 // mode is on, the cameras and their far-end control states, what the
 // performance check reports and whether the 49-video gallery may show, and
-// the user's video preferences.
+// the user's video preferences. The view handles it is given are the
+// platform views (`ui::View`) a video is drawn into: it draws a received
+// video or the camera's preview there as a plain frame (`SimVideoFrame`).
 class SimVideo final : public IQorVideoAPI {
 public:
     explicit SimVideo(CallLog& log);
@@ -144,6 +146,7 @@ private:
     std::optional<Performance> m_performance;
     bool m_canShow49WallView { false };
     ViewState& view(void* view) { return m_views[view]; }
+    void repaint(void* view);
     std::set<uint32_t> m_withVideo;
     std::map<uint32_t, int32_t> m_viewPortTypes;
     std::map<const void*, ViewState> m_views;
