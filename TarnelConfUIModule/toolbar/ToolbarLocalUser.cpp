@@ -6,6 +6,7 @@
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "toolbar/ToolbarManagers.h"
 #include "video/VPConfImageHelper.h"
@@ -35,6 +36,14 @@ bool inBreakoutRoom()
 {
     auto breakout = toolbar_managers::breakout();
     return breakout && breakout->isBOSession();
+}
+
+const char* leaveTitle()
+{
+    if (inBreakoutRoom())
+        return "Leave Breakout Room";
+    auto* helper = VPConfHelper::sharedConfHelper();
+    return helper && helper->amIHost() ? "End Meeting" : "Leave Meeting";
 }
 
 bool amIHostByUsers()

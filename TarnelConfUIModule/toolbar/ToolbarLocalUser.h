@@ -31,6 +31,9 @@ struct LocalUser {
 
 LocalUser readLocalUser();
 bool inBreakoutRoom();
+// The Leave button's title: "Leave Breakout Room" in a breakout room, else
+// "End Meeting" for the host and "Leave Meeting" for everyone else.
+const char* leaveTitle();
 bool amIHostByUsers();
 // Sets a button's normal and pressed images by resource name.
 void setButtonImages(VMButton& button, const char* normal, const char* press);

@@ -94,7 +94,6 @@ public:
     std::shared_ptr<VPConfMainWindow> confWindow() const;
     ui::ImageRef audioImage() const;
     ui::ImageRef videoImage() const;
-    std::string quitButtonTitle() const;
     std::shared_ptr<ui::PopoverTouchBarItem> shareScreenItem();
     void updateChatButton(ui::Button& button) const;
     void updateShareScreenButton(ui::Button& button);

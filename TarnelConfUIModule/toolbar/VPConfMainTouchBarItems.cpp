@@ -156,7 +156,7 @@ std::shared_ptr<ui::PopoverTouchBarItem> VPConfMainTouchBar::shareScreenItem()
 
 std::shared_ptr<ui::TouchBarItem> VPConfMainTouchBar::makeQuitItem()
 {
-    auto button = ui::Button::buttonWithTitle(VMLocalized(quitButtonTitle()));
+    auto button = ui::Button::buttonWithTitle(VMLocalized(toolbar_state::leaveTitle()));
     ui::bindAction(button, self<VPConfMainTouchBar>(), &VPConfMainTouchBar::onLeaveButtonClicked, "onLeaveButtonClicked:");
     setQuitTitle(*button);
     return touchBarItemWithView(kTouchBarItemCofQuit, button);
@@ -175,7 +175,7 @@ std::shared_ptr<ui::TouchBarItem> VPConfMainTouchBar::makeESCItem()
 void VPConfMainTouchBar::setQuitTitle(ui::Button& button) const
 {
     button.setAttributedTitle(ui::AttributedString(
-        VMLocalized(quitButtonTitle()),
+        VMLocalized(toolbar_state::leaveTitle()),
         stringAttributesWithColor(ui::Color::redColor(), ui::Font::systemFontOfSize(kQuitFontSize), ui::TextAlignment::Center)));
 }
 
@@ -197,14 +197,6 @@ ui::ImageRef VPConfMainTouchBar::videoImage() const
     if (image)
         image->setTemplate(false);
     return image;
-}
-
-std::string VPConfMainTouchBar::quitButtonTitle() const
-{
-    if (toolbar_state::inBreakoutRoom())
-        return "Leave Breakout Room";
-    auto* helper = hub_targets::confHelper();
-    return helper && helper->amIHost() ? "End Meeting" : "Leave Meeting";
 }
 
 void VPConfMainTouchBar::updateChatButton(ui::Button& button) const

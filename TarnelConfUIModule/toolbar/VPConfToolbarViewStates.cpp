@@ -292,8 +292,7 @@ void VPConfToolbarView::updateLeaveButton()
     if (!found)
         return;
     setWanted(kLeave, true);
-    auto* helper = VPConfHelper::sharedConfHelper();
-    const char* title = inBreakoutRoom() ? "Leave Breakout Room" : helper && helper->amIHost() ? "End Meeting" : "Leave Meeting";
+    const char* title = leaveTitle();
     found->setTitle(VPBundleHelper::localizedString(title));
     found->setToolTip(toolbarTipWithShortcut(title, "\u2318W"));
     const double width = std::max(84.0, found->fittingSize().width + 15);
