@@ -138,16 +138,23 @@ function(_vela_test_pch name testing_library)
   target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
-# vela_tests(<target> [SHARDS <n>] <libs...>): one test binary from every
-# *.cpp in ./tests. CTest runs it in <n> shards, each a process that runs its
+# vela_tests(<target> [SHARDS <n>] [SOURCES <files...>] [FUZZ_CASES <dir>] <libs...>):
+# one test binary from every *.cpp in ./tests (or from the SOURCES given). CTest runs it in <n> shards, each a process that runs its
 # share of the tests (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX); by default one
 # shard per VELA_TESTS_PER_SHARD tests counted in the sources.
 function(vela_tests target)
   if(NOT VELA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 TESTS "" "SHARDS" "")
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 TESTS "" "SHARDS;FUZZ_CASES" "SOURCES")
+  if(TESTS_SOURCES)
+    set(sources ${TESTS_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  endif()
+  if(NOT TESTS_FUZZ_CASES)
+    set(TESTS_FUZZ_CASES ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -155,8 +162,8 @@ function(vela_tests target)
   _vela_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Inputs that once broke a decoder of the component, read by its tests.
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
-    target_compile_definitions(${target} PRIVATE VELA_FUZZ_CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases")
+  if(EXISTS ${TESTS_FUZZ_CASES})
+    target_compile_definitions(${target} PRIVATE VELA_FUZZ_CASES_DIR="${TESTS_FUZZ_CASES}")
   endif()
 
   _vela_links_to(uses_ui platform_ui_testing ${TESTS_UNPARSED_ARGUMENTS})
@@ -305,7 +312,8 @@ endfunction()
 # LLVMFuzzerTestOneInput; cmake/FuzzQuietLog.cpp gives every target the same
 # LLVMFuzzerInitialize (only faults are logged). Its seed corpus
 # is fuzz/corpus/<name>/; the inputs that once broke a decoder of the component
-# are in tests/fuzz-cases/. With VELA_FUZZ the target is a libFuzzer program
+# are in tests/fuzz-cases/ (in a module, whose tests sit beside each subsystem,
+# in fuzz/cases/). With VELA_FUZZ the target is a libFuzzer program
 # (`./run fuzz`); in the test build the same file, with a driver that feeds it
 # every file of both folders, is the test <name>_corpus, so that what fuzzing
 # found once stays fixed under GCC and the sanitizers.
@@ -313,6 +321,9 @@ function(vela_fuzzer name)
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${name}.cpp)
   set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
   set(cases ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz-cases)
+  if(NOT EXISTS ${cases})
+    set(cases ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/cases)
+  endif()
   if(VELA_FUZZ)
     add_executable(${name} ${source} ${CMAKE_SOURCE_DIR}/cmake/FuzzQuietLog.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})

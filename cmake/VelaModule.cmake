@@ -1,6 +1,7 @@
 # vela_module(<name> EXPORTS <symbol>...): a module that the host application
-# loads, from every *.cpp under the module's folder (tests/, testing/,
-# bench/ and fuzz/ excepted), with the module's root folder as its include root:
+# loads, from every *.cpp under the module's folder (every tests/ folder, and
+# the module's testing/, bench/ and fuzz/, excepted), with the module's root
+# folder as its include root:
 #   <name>_core   a static, position-independent library of all of it, which
 #                 the module's tests link;
 #   <name>        the shared library the host opens (lib<name>.so): the core
@@ -8,7 +9,9 @@
 #                 the symbols listed (C linkage) through a version script;
 #   <name>_testing  the module's test fixtures (testing/src/*.cpp, headers in
 #                 testing/include), when it has any;
-#   <name>_tests  the module's tests (tests/*.cpp) on the simulated business layer;
+#   <name>_tests  the module's tests (*/tests/*.cpp: each subsystem's tests sit
+#                 beside its code) on the simulated business layer, with the
+#                 decoders' past failures in fuzz/cases/;
 #   <name>_bench  the module's benchmarks (bench/*.cpp) on the simulated
 #                 business layer, when it has any;
 #   <name>_exports  a test that the shared library's dynamic symbol table
@@ -16,7 +19,10 @@
 function(vela_module name)
   cmake_parse_arguments(PARSE_ARGV 1 MODULE "" "" "EXPORTS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(tests|testing|bench|fuzz)/")
+  set(test_sources ${sources})
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(testing|bench|fuzz)/")
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(.+/)?tests/")
+  list(FILTER test_sources INCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/([^/]+/)?tests/[^/]+\\.cpp$")
 
   add_library(${name}_core STATIC ${sources})
   set_target_properties(${name}_core PROPERTIES
@@ -50,7 +56,8 @@ function(vela_module name)
         target_link_libraries(${name}_testing PUBLIC ${name}_core business_sim_testing)
         set(testing ${name}_testing)
       endif()
-      vela_tests(${name}_tests ${name}_core business_sim_testing ${testing} platform_devices_testing)
+      vela_tests(${name}_tests SOURCES ${test_sources} FUZZ_CASES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/cases
+                 ${name}_core business_sim_testing ${testing} platform_devices_testing)
     endif()
     add_test(NAME ${name}_exports
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}> "-DEXPECTED=${MODULE_EXPORTS}"

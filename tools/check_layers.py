@@ -20,6 +20,13 @@ The layers and what each may include (besides itself):
   transcode               platform, qorlib, Common, VCommonUI
 Test code (files under a tests/, testing/ or bench/ folder) may also include
 business/sim; no other code but the host's may.
+
+Inside a module, each subsystem folder (video/, toolbar/, core/ ...) shows a
+public face: the headers at the top of the folder. Everything else lives in
+its subfolders (video/gallery/, toolbar/tips/, video/tests/ ...), which only
+the subsystem itself uses: a file of subsystem A may include from subsystem B
+only B's top-level headers. The module's testing/, bench/ and fuzz/ folders
+sit outside the subsystems and may include any of them.
 An include is resolved against the including file's folder, every include/
 folder of the tree and, inside a module, the module's own root. Headers that
 resolve to no file of the tree (system and package headers) are not checked.
@@ -52,6 +59,8 @@ ALLOWED = {
 }
 MODULES = ("TarnelPTUIModule", "TarnelConfUIModule")
 TEST_DIRS = {"tests", "testing", "bench"}
+# Folders at a module's root that are no subsystem of it.
+MODULE_OUTSIDE = {"testing", "bench", "fuzz"}
 SKIP_DIRS = {"build", ".git", "tools", "cmake", ".ci"}
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc", ".c", ".inl")
@@ -80,6 +89,26 @@ def walk(root):
             yield os.path.join(dirpath, name)
 
 
+def subsystem_of(rel):
+    """(module, subsystem, depth inside the subsystem) of a module file, else None."""
+    parts = rel.split(os.sep)
+    if parts[0] not in MODULES or len(parts) < 3:
+        return None
+    return parts[0], parts[1], len(parts) - 2
+
+
+def private_include(rel, included_rel):
+    """Why `rel` may not include `included_rel`, another subsystem's private header."""
+    mine, theirs = subsystem_of(rel), subsystem_of(included_rel)
+    if not mine or not theirs or mine[0] != theirs[0] or {mine[1], theirs[1]} & MODULE_OUTSIDE:
+        return None
+    if mine[1] == theirs[1] or theirs[2] == 1:
+        return None
+    inside = included_rel.split(os.sep, 1)[1]
+    return (f"{rel}: includes \"{inside}\", a private header of {theirs[1]}/ that only {theirs[1]}/ "
+            f"may use; include a header at the top of {theirs[1]}/")
+
+
 def check_file(path, rel, own, roots, root):
     found = []
     if own not in ALLOWED:
@@ -89,10 +118,15 @@ def check_file(path, rel, own, roots, root):
     allowed = allowed_for(own, rel)
     for included in INCLUDE_RE.findall(text):
         targets = {os.path.normpath(os.path.join(r, included)) for r in roots}
-        comps = {component_of(os.path.relpath(t, root)) for t in targets if os.path.isfile(t)}
+        existing = sorted(os.path.relpath(t, root) for t in targets if os.path.isfile(t))
+        comps = {component_of(t) for t in existing}
         comps.discard(None)
         if comps and not comps & allowed:
             found.append(f"{rel}: includes \"{included}\" of {', '.join(sorted(comps))}, which {own} may not use")
+        elif existing:
+            reason = private_include(rel, existing[0])
+            if reason:
+                found.append(reason)
     return found
 
 

@@ -1,0 +1,2 @@
+#pragma once
+// A subsystem's public face: any subsystem may include it.

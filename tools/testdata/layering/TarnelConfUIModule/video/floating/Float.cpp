@@ -1,0 +1,2 @@
+// Allowed: a subsystem uses its own private rooms.
+#include "video/gallery/Wall.h"
