@@ -2,8 +2,22 @@
 
 namespace sim {
 
+namespace {
+
+// What the attention tracking answers from its own state.
+const OwnAnswers& simAttentionTrackMgrOwnAnswers()
+{
+    static const OwnAnswers table("attention tracking", {
+        answeredByCall<&IQorAttentionTrackMgrAPI::SetEventSink>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimAttentionTrackMgr::SimAttentionTrackMgr(CallLog& log)
     : m_recorder(log)
+    , m_answers(simAttentionTrackMgrOwnAnswers())
 {
 }
 

@@ -2,8 +2,31 @@
 
 namespace sim {
 
+namespace {
+
+// What the audio answers from its own state.
+const OwnAnswers& simAudioOwnAnswers()
+{
+    static const OwnAnswers table("audio", {
+        answeredByField<&IQorAudioAPI::GetAudioType>("setAudioType(...)"),
+        answeredByField<&IQorAudioAPI::GetMicList>("setMics(...)"),
+        answeredByField<&IQorAudioAPI::GetSpeakerList>("setSpeakers(...)"),
+        answeredByField<&IQorAudioAPI::GetMicLevel>("setMicLevel(...)"),
+        answeredByField<&IQorAudioAPI::IsMicFollowSystem>("setMicFollowSystem(...)"),
+        answeredByField<&IQorAudioAPI::IsSpeakerFollowSystem>("setSpeakerFollowSystem(...)"),
+        answeredByField<&IQorAudioAPI::IsOriginalSoundOn>("SetOriginalSoundOn(...)"),
+        answeredByField<&IQorAudioAPI::GetOriginalSoundMicId>("SetOriginalSoundMicId(...)"),
+        answeredByCall<&IQorAudioAPI::SetOriginalSoundOn>(),
+        answeredByCall<&IQorAudioAPI::SetOriginalSoundMicId>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimAudio::SimAudio(CallLog& log)
     : m_recorder(log)
+    , m_answers(simAudioOwnAnswers())
 {
 }
 

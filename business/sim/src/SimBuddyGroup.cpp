@@ -4,8 +4,23 @@ namespace sim {
 
 using ISimBuddyGroup = IVelaBuddyGroup;
 
+namespace {
+
+// What the buddy group answers from its own state.
+const OwnAnswers& simBuddyGroupOwnAnswers()
+{
+    static const OwnAnswers table("buddy group", {
+        answeredByField<&IVelaBuddyGroup::GetBuddyCount>("setMembers(...)"),
+        answeredByField<&IVelaBuddyGroup::GetBuddyAt>("setMembers(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimBuddyGroup::SimBuddyGroup(CallLog& log, std::string object)
     : m_recorder(log, std::move(object))
+    , m_answers(simBuddyGroupOwnAnswers())
 {
 }
 

@@ -2,9 +2,27 @@
 
 namespace sim {
 
+namespace {
+
+// What the buddy helper answers from its own state.
+const OwnAnswers& simBuddyHelperOwnAnswers()
+{
+    static const OwnAnswers table("buddy helper", {
+        answeredByField<&ITTNPTBuddyHelper::GetBuddyItemCount>("addBuddyItem(...)"),
+        answeredByField<&ITTNPTBuddyHelper::GetBuddyItemByIndex>("addBuddyItem(...)"),
+        answeredByField<&ITTNPTBuddyHelper::GetIndexByBuddyItem>("addBuddyItem(...)"),
+        answeredByField<&ITTNPTBuddyHelper::GetBuddyItemByJidAndRes>("addBuddyItem(...)"),
+        answeredByField<&ITTNPTBuddyHelper::GetBuddyMyself>("setMyself(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimBuddyHelper::SimBuddyHelper(CallLog& log)
     : m_recorder(log)
     , m_log(log)
+    , m_answers(simBuddyHelperOwnAnswers())
 {
 }
 

@@ -4,8 +4,35 @@ namespace sim {
 
 using ISimChatSession = IVelaChatSession;
 
+namespace {
+
+// What the chat session answers from its own state.
+const OwnAnswers& simChatSessionOwnAnswers()
+{
+    static const OwnAnswers table("chat session", {
+        answeredByField<&IVelaChatSession::GetSessionID>("the id given to addSession(...)"),
+        answeredByField<&IVelaChatSession::GetLastMessage>("addMessage(...)"),
+        answeredByField<&IVelaChatSession::GetMessageCount>("addMessage(...)"),
+        answeredByField<&IVelaChatSession::GetMessageByIndex>("addMessage(...)"),
+        answeredByField<&IVelaChatSession::GetMessageByServerSideTime>("addMessage(...)"),
+        answeredByField<&IVelaChatSession::GetMessageByID>("addMessage(...)"),
+        answeredByField<&IVelaChatSession::GetMessageByXMPPGuid>("addMessage(...)"),
+        answeredByField<&IVelaChatSession::GetMessages>("addMessage(...) or setMessagesCallFails(...)"),
+        answeredByField<&IVelaChatSession::HasMoreMessagesAtServerSide>("setServerSideMore(...)"),
+        answeredByField<&IVelaChatSession::GetNewestMessagesPage>("setPage(...)"),
+        answeredByField<&IVelaChatSession::GetPrePageMessages>("setPage(...)"),
+        answeredByField<&IVelaChatSession::SendAddonMessage>("setAddonMessageId(...)"),
+        answeredByField<&IVelaChatSession::GetMarkedUnreadMessages>("setMarkedUnreadTimes(...)"),
+        answeredByField<&IVelaChatSession::SearchMarkUnreadMessageCtx>("setSearchContext(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimChatSession::SimChatSession(CallLog& log, const QorString& sessionId)
     : m_recorder(log, "session " + sessionId.str())
+    , m_answers(simChatSessionOwnAnswers())
     , m_log(log)
     , m_id(sessionId)
 {

@@ -4,8 +4,78 @@
 
 namespace sim {
 
+namespace {
+
+// What the conference answers from its own state.
+const OwnAnswers& simConfAppOwnAnswers()
+{
+    static const OwnAnswers table("conference", {
+        answeredByField<&IQorConfMgrAPI::HandleUserCmd>("setCommandResult(...)"),
+        answeredByField<&IQorConfMgrAPI::HandleConfCmd>("setCommandResult(...)"),
+        answeredByField<&IQorConfMgrAPI::JoinMeetingByID>("setCommandResult(...)"),
+        answeredByField<&IQorConfMgrAPI::SetScreenName>("setCommandResult(...)"),
+        answeredByField<&IQorConfMgrAPI::RememberScreenName>("setCommandResult(...)"),
+        answeredByField<&IQorConfMgrAPI::ReplyMeetingInfo>("setCommandResult(...)"),
+        answeredByField<&IQorConfMgrAPI::IsShowConnectedTime>("setShowConnectedTime(...)"),
+        answeredByField<&IQorConfMgrAPI::GetUserCount>("addUser(...)"),
+        answeredByField<&IQorConfMgrAPI::GetUserById>("addUser(...)"),
+        answeredByField<&IQorConfMgrAPI::GetClosedCaptionEditor>("addUser(...) and its info().ccEditor"),
+        answeredByField<&IQorConfMgrAPI::GetUserCountWithoutWaiting>("addUser(...) and its info().silentModeState"),
+        answeredByField<&IQorConfMgrAPI::GetPureCallInUserCount>("addUser(...) and its setPureCallInUser(...)"),
+        answeredByField<&IQorConfMgrAPI::IsCurrentCorpUser>("setCurrentCorpUser(...)"),
+        answeredByField<&IQorConfMgrAPI::GetLastNetworkErrorCode>("setLastNetworkErrorCode(...)"),
+        answeredByField<&IQorConfMgrAPI::GetActiveSpeakerName>("setActiveSpeakerName(...)"),
+        answeredByField<&IQorConfMgrAPI::GetPTLoginInfo>("setPTLoginInfo(...)"),
+        answeredByField<&IQorConfMgrAPI::GetJoinMeetingHistory>("setJoinHistory(...) or setJoinHistoryFails(...)"),
+        answeredByField<&IQorConfMgrAPI::ClearJoinMeetingHistory>("setClearJoinHistoryFails(...)"),
+        answeredByField<&IQorConfMgrAPI::IsNotJoinAudioByDefault>("setNotJoinAudioByDefault(...)"),
+        answeredByField<&IQorConfMgrAPI::IsTurnOffVideoByDefault>("setTurnOffVideoByDefault(...)"),
+        answeredByField<&IQorConfMgrAPI::SendPairingCode>("setPairingAccepted(...)"),
+        answeredByField<&IQorConfMgrAPI::GetWaitingRoomInfo>("setWaitingRoom(...)"),
+        answeredByField<&IQorConfMgrAPI::IsPopupParticipantWindowEnabled>("options().popupParticipantWindow"),
+        answeredByField<&IQorConfMgrAPI::IsPopupChatWindowEnabled>("options().popupChatWindow"),
+        answeredByField<&IQorConfMgrAPI::GetProjectorMode>("options().projectorMode"),
+        answeredByField<&IQorConfMgrAPI::CanStartMyVideo>("options().canStartMyVideo"),
+        answeredByField<&IQorConfMgrAPI::IsPreviewVideoWhileWaiting>("options().previewWhileWaiting"),
+        answeredByField<&IQorConfMgrAPI::RemoveWebinarAttendee>("qaComponent().addAttendee(...)"),
+        answeredByField<&IQorConfMgrAPI::GetConfStatusObj>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetAudioObj>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetVideoObj>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetShareObj>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetAnnotationObj>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetRecordObj>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetQAComponent>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetRaiseHandInWebinar>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetChatInWebinar>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetChatComponent>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetAttentionTrackMgr>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetFeedbackMgr>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetPollObj>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetBOMgr>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetUserList>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetRemoteControlUserList>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetConfContext>("setPartAvailable(...)"),
+        answeredByField<&IQorConfMgrAPI::GetPrivacyConsent>("setPartAvailable(...)"),
+        answeredByCall<&IQorConfMgrAPI::RegisterDeviceUISink>(),
+        answeredByCall<&IQorConfMgrAPI::ReportConfResultCode>(),
+        answeredByCall<&IQorConfMgrAPI::ShowInviteWindow>(),
+        answeredByCall<&IQorConfMgrAPI::SendConfCommandText>(),
+        answeredByCall<&IQorConfMgrAPI::SetConnectVOIPTipDone>(),
+        answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
+        answeredByCall<&IQorConfMgrAPI::ReplyWebinarRegistration>(),
+        answeredByCall<&IQorConfMgrAPI::RequestSignIn>(),
+        answeredByCall<&IQorConfMgrAPI::SetPopupParticipantWindowEnable>(),
+        answeredByCall<&IQorConfMgrAPI::SetPopupChatWindowEnable>(),
+        answeredByCall<&IQorConfMgrAPI::SetProjectorMode>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimConfApp::SimConfApp(CallLog& log)
     : m_recorder(log)
+    , m_answers(simConfAppOwnAnswers())
     , m_confStatus(log)
     , m_confContext(log)
     , m_video(log)

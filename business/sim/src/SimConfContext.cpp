@@ -2,8 +2,44 @@
 
 namespace sim {
 
+namespace {
+
+// What the meeting context answers from its own state.
+const OwnAnswers& simConfContextOwnAnswers()
+{
+    static const OwnAnswers table("meeting context", {
+        answeredByField<&IQorConfContext::GetLaunchReason>("setLaunchReason(...)"),
+        answeredByField<&IQorConfContext::GetMeetingItem>("setHasMeetingItem(...) and meetingItem()"),
+        answeredByField<&IQorConfContext::NeedAudioWizardOnJoin>("setNeedAudioWizardOnJoin(...)"),
+        answeredByField<&IQorConfContext::IsMeetingUIHiddenOnStart>("setMeetingUIHiddenOnStart(...)"),
+        answeredByField<&IQorConfContext::IsDirectShareMeeting>("setDirectShareMeeting(...)"),
+        answeredByField<&IQorConfContext::IsAutoShareDefaultMonitor>("setAutoShareDefaultMonitor(...)"),
+        answeredByField<&IQorConfContext::GetPresetJoinText>("setPresetJoinText(...)"),
+        answeredByField<&IQorConfContext::IsInviteUserByDefaultEmailOnly>("setInviteUserByDefaultEmailOnly(...)"),
+        answeredByField<&IQorConfContext::GetAwaitedUserName>("texts().awaitedUserName"),
+        answeredByField<&IQorConfContext::IsOriginalHost>("flags().originalHost"),
+        answeredByField<&IQorConfContext::IsWebinar>("flags().webinar"),
+        answeredByField<&IQorConfContext::IsMMRSupportViewOnlyClient>("flags().viewOnlyClientSupported"),
+        answeredByField<&IQorConfContext::IsSecondHost>("flags().secondHost"),
+        answeredByField<&IQorConfContext::IsInviteInformationOn>("flags().inviteInformationOn"),
+        answeredByField<&IQorConfContext::IsInviteTipSuppressed>("flags().inviteTipSuppressed"),
+        answeredByField<&IQorConfContext::IsE2EEncrypted>("flags().e2eEncrypted"),
+        answeredByField<&IQorConfContext::IsBroadcastFeatureOn>("flags().broadcastFeatureOn"),
+        answeredByField<&IQorConfContext::IsVirtualBackgroundOffered>("flags().virtualBackgroundOffered"),
+        answeredByField<&IQorConfContext::NeedCloudRecordWarning>("flags().cloudRecordWarning"),
+        answeredByField<&IQorConfContext::IsParticipantFeedbackEnabled>("flags().participantFeedback"),
+        answeredByField<&IQorConfContext::IsAutoStartVideo>("flags().autoStartVideo"),
+        answeredByField<&IQorConfContext::IsCameraControlAllowed>("flags().cameraControlAllowed"),
+        answeredByField<&IQorConfContext::NeedVideoNoticeOnWaiting>("flags().videoNoticeOnWaiting"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimConfContext::SimConfContext(CallLog& log)
     : m_recorder(log)
+    , m_answers(simConfContextOwnAnswers())
     , m_meetingItem(log, "meeting of the context")
 {
 }

@@ -4,8 +4,31 @@
 
 namespace sim {
 
+namespace {
+
+// What the meeting status answers from its own state.
+const OwnAnswers& simConfStatusOwnAnswers()
+{
+    static const OwnAnswers table("meeting status", {
+        answeredByField<&IQorConfStatus::IsMyself>("setMyUserId(...)"),
+        answeredByField<&IQorConfStatus::IsSameUser>("linkSameUser(...)"),
+        answeredByField<&IQorConfStatus::IsPracticeSessionOn>("setPracticeSessionOn(...)"),
+        answeredByField<&IQorConfStatus::HasHostInMeeting>("setHasHostInMeeting(...)"),
+        answeredByField<&IQorConfStatus::HasLiveStreamOn>("setLiveStreamOn(...)"),
+        answeredByField<&IQorConfStatus::IsLiveStreamConnecting>("setLiveStreamConnecting(...)"),
+        answeredByField<&IQorConfStatus::GetLiveStreamChannels>("setLiveStreamChannels(...)"),
+        answeredByField<&IQorConfStatus::GetElapsedSeconds>("setElapsedSeconds(...)"),
+        answeredByField<&IQorConfStatus::IsStartVideoDisabledByHost>("setStartVideoDisabledByHost(...)"),
+        answeredByField<&IQorConfStatus::GetFollowedVideoLayout>("setAttendeeVideoLayout(layout, followed)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimConfStatus::SimConfStatus(CallLog& log)
     : m_recorder(log)
+    , m_answers(simConfStatusOwnAnswers())
 {
 }
 

@@ -4,8 +4,23 @@ namespace sim {
 
 using ISimGroup = IVelaGroup;
 
+namespace {
+
+// What the group answers from its own state.
+const OwnAnswers& simGroupOwnAnswers()
+{
+    static const OwnAnswers table("group", {
+        answeredByField<&IVelaGroup::GetBuddyCount>("setMembers(...)"),
+        answeredByField<&IVelaGroup::GetBuddyAt>("setMembers(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimGroup::SimGroup(CallLog& log, std::string object)
     : m_recorder(log, std::move(object))
+    , m_answers(simGroupOwnAnswers())
 {
 }
 

@@ -4,8 +4,24 @@ namespace sim {
 
 using ISimIMHelper = ITTNIMHelper;
 
+namespace {
+
+// What the instant messaging helper answers from its own state.
+const OwnAnswers& simIMHelperOwnAnswers()
+{
+    static const OwnAnswers table("instant messaging helper", {
+        answeredByField<&ITTNIMHelper::GetSessionBySessionName>("addSession(...)"),
+        answeredByField<&ITTNIMHelper::GetUnhandledSubscriptions>("setUnhandledSubscriptions(...)"),
+        answeredByCall<&ITTNIMHelper::CreateIMMessage>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimIMHelper::SimIMHelper(CallLog& log)
     : m_recorder(log)
+    , m_answers(simIMHelperOwnAnswers())
     , m_log(log)
 {
 }

@@ -9,10 +9,37 @@ namespace sim {
 
 using Helper = ITNPTMeetingHelper;
 
+namespace {
+
+// What the meeting helper answers from its own state.
+const OwnAnswers& simMeetingHelperOwnAnswers()
+{
+    static const OwnAnswers table("meeting helper", {
+        answeredByField<&ITNPTMeetingHelper::GetMeetingCount>("addMeeting(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetMeetingItemByIndex>("addMeeting(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetMeetingItemByID>("addMeeting(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetMeetingItemByNumber>("addMeeting(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetMeetingItemByNO>("addMeeting(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetHistoryCount>("addHistory(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetHistoryAtIndex>("addHistory(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetHistoryByID>("addHistory(...)"),
+        answeredByField<&ITNPTMeetingHelper::CreateIcsFileFromMeeting>("setIcsFilePath(...)"),
+        answeredByField<&ITNPTMeetingHelper::IsAlwaysUsePMI>("SetAlwaysUsePMI(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetRoomDevicesForCurrentMeeting>("setRoomDevices(...)"),
+        answeredByCall<&ITNPTMeetingHelper::CreateMeetingItem>(),
+        answeredByCall<&ITNPTMeetingHelper::DeleteHistory>(),
+        answeredByCall<&ITNPTMeetingHelper::ClearAllHistories>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimMeetingHelper::SimMeetingHelper(CallLog& log, SimUserProfile& profile)
     : m_recorder(log)
     , m_log(log)
     , m_profile(profile)
+    , m_answers(simMeetingHelperOwnAnswers())
 {
 }
 

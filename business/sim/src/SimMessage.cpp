@@ -4,8 +4,25 @@ namespace sim {
 
 using ISimMessage = IVelaMessage;
 
+namespace {
+
+// What the chat message answers from its own state.
+const OwnAnswers& simMessageOwnAnswers()
+{
+    static const OwnAnswers table("chat message", {
+        answeredByField<&IVelaMessage::GetAudioLength>("setAudioLength(...)"),
+        answeredByField<&IVelaMessage::GetVideoLength>("setVideoLength(...)"),
+        answeredByField<&IVelaMessage::GetFileInfo>("setFileInfo(...)"),
+        answeredByField<&IVelaMessage::GetUploadProgress>("setUploadProgress(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimMessage::SimMessage(CallLog& log, std::string object)
     : m_recorder(log, std::move(object))
+    , m_answers(simMessageOwnAnswers())
 {
 }
 

@@ -2,8 +2,63 @@
 
 namespace sim {
 
+namespace {
+
+// What the pre-meeting application answers from its own state.
+const OwnAnswers& simPTAppOwnAnswers()
+{
+    static const OwnAnswers table("pre-meeting application", {
+        answeredByField<&ITNPTAppPrimaryAPI::GetMeetingHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetBuddyHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetSettingHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetMessenger>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetFileContentMgr>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetLinkCrawler>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetFBAuthHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetUserProfile>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetIMHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetRealNameAuthHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetBreakoutHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetCurrentMeetingItem>("setInMeeting(...) and currentMeetingItem()"),
+        answeredByField<&ITNPTAppPrimaryAPI::CanAccessVelaWebservice>("setCanAccessVelaWebservice(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetMyName>("setSignedInUser(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetBossCount>("setBosses(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetBossInfo>("setBosses(...) or setFailingBossReads(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetTeleConfInfo>("setTeleConfInfo(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetH323Password>("setH323Password(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetProxyCredential>("setProxyCredential(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::IsFeedbackOff>("setPolicies(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::IsRecordOff>("setPolicies(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::IsSupportCMR>("setPolicies(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetEmailInvitationBody>("setInvitationTexts(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetEmailInvitationTitle>("setInvitationTexts(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetJoinURL>("setInvitationTexts(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetPrivacyConsent>("privacyConsent()"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetPTLoginType>("setLoginType(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetTrackingFieldCount>("setTrackingFields(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetTrackingFieldInfo>("setTrackingFields(...)"),
+        answeredByCall<&ITNPTAppPrimaryAPI::RegisterSink>(),
+        answeredByCall<&ITNPTAppPrimaryAPI::SendCommandToConf>(),
+        answeredByCall<&ITNPTAppUnusedAPI::UnusedReserved_0>(),
+        answeredByField<&ITNPTAppScheduleAPI::IsScheduleMeetingSupported>("setScheduleMeetingSupported(...)"),
+        answeredByCall<&ITNPTAppScheduleAPI::ScheduleReserved_0>(),
+        answeredByField<&ITNPTAppMeetingAPI::GetActiveMeetingNumber>("setActiveMeeting(...)"),
+        answeredByField<&ITNPTAppMeetingAPI::GetActiveMeetingId>("setActiveMeeting(...)"),
+        answeredByField<&ITNPTAppAccountAPI::GetUserService>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppAccountAPI::GetLSCountryInfo>("setLSCountries(...)"),
+        answeredByField<&ITNPTAppAccountAPI::GetLSSavedInfo>("setLSSavedInfo(...)"),
+        answeredByField<&ITNPTAppAccountAPI::GetSavedLSPhone>("setSavedLSPhone(...)"),
+        answeredByField<&ITNPTAppAccountAPI::GetQuilloState>("setQuilloState(...)"),
+        answeredByCall<&ITNPTAppAccountAPI::RegisterUserServiceSink>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimPTApp::SimPTApp(CallLog& log)
     : m_recorder(log)
+    , m_answers(simPTAppOwnAnswers())
     , m_userProfile(std::make_unique<SimUserProfile>(log))
     , m_meetingHelper(std::make_unique<SimMeetingHelper>(log, *m_userProfile))
     , m_userService(std::make_unique<SimUserService>(log))

@@ -2,8 +2,23 @@
 
 namespace sim {
 
+namespace {
+
+// What the privacy consent answers from its own state.
+const OwnAnswers& simPrivacyConsentOwnAnswers()
+{
+    static const OwnAnswers table("privacy consent", {
+        answeredByCall<&IQorPrivacyConsent::Agree>(),
+        answeredByCall<&IQorPrivacyConsent::Disagree>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimPrivacyConsent::SimPrivacyConsent(CallLog& log)
     : m_recorder(log)
+    , m_answers(simPrivacyConsentOwnAnswers())
 {
 }
 

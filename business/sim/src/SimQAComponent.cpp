@@ -5,8 +5,26 @@
 
 namespace sim {
 
+namespace {
+
+// What the Q&A component answers from its own state.
+const OwnAnswers& simQAComponentOwnAnswers()
+{
+    static const OwnAnswers table("Q&A component", {
+        answeredByField<&IVelaQAComponent::GetJIDByUserId>("addAttendee(...)"),
+        answeredByField<&IVelaQAComponent::GetAttendeeByJID>("addAttendee(...)"),
+        answeredByField<&IVelaQAComponent::GetAttendeeCount>("addAttendee(...)"),
+        answeredByField<&IVelaQAComponent::GetAttendeeAt>("addAttendee(...)"),
+        answeredByField<&IVelaQAComponent::GetFilterBuddyList>("addAttendee(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimQAComponent::SimQAComponent(CallLog& log)
     : m_recorder(log)
+    , m_answers(simQAComponentOwnAnswers())
 {
 }
 

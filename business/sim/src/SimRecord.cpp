@@ -2,8 +2,23 @@
 
 namespace sim {
 
+namespace {
+
+// What the recording answers from its own state.
+const OwnAnswers& simRecordOwnAnswers()
+{
+    static const OwnAnswers table("recording", {
+        answeredByField<&IQorRecordAPI::IsTranscodeOk>("setTranscoded(...)"),
+        answeredByCall<&IQorRecordAPI::SetActiveVideoUser>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimRecord::SimRecord(CallLog& log)
     : m_recorder(log)
+    , m_answers(simRecordOwnAnswers())
 {
 }
 

@@ -2,8 +2,23 @@
 
 namespace sim {
 
+namespace {
+
+// What the share answers from its own state.
+const OwnAnswers& simShareOwnAnswers()
+{
+    static const OwnAnswers table("share", {
+        answeredByField<&IQorShareAPI::GetShareStatus>("setShareStatus(...)"),
+        answeredByField<&IQorShareAPI::GetShareSourceByUserId>("setSharing(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimShare::SimShare(CallLog& log)
     : m_recorder(log)
+    , m_answers(simShareOwnAnswers())
 {
 }
 

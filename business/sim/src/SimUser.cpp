@@ -4,8 +4,42 @@
 
 namespace sim {
 
+namespace {
+
+// What the participant answers from its own state.
+const OwnAnswers& simUserOwnAnswers()
+{
+    static const OwnAnswers table("participant", {
+        answeredByField<&IQorUser::GetUserId>("the id given to addUser(...)"),
+        answeredByField<&IQorUser::GetPicturePath>("setPicturePaths(...)"),
+        answeredByField<&IQorUser::GetBigPicturePath>("setPicturePaths(...)"),
+        answeredByField<&IQorUser::IsPictureDownloaded>("setPictureDownloaded(...)"),
+        answeredByField<&IQorUser::IsPureCallInUser>("setPureCallInUser(...)"),
+        answeredByField<&IQorUser::IsH323User>("setH323User(...)"),
+        answeredByField<&IQorUser::GetAudioStatus>("info().audioStatus"),
+        answeredByField<&IQorUser::GetVideoStatus>("info().videoStatus"),
+        answeredByField<&IQorUser::GetScreenName>("info().screenName"),
+        answeredByField<&IQorUser::IsHiddenUser>("info().hidden"),
+        answeredByField<&IQorUser::IsViewOnlyAttendee>("info().viewOnlyAttendee"),
+        answeredByField<&IQorUser::IsTempTalkAllowed>("info().tempTalkAllowed"),
+        answeredByField<&IQorUser::IsHost>("info().host"),
+        answeredByField<&IQorUser::IsCoHost>("info().coHost"),
+        answeredByField<&IQorUser::GetSilentModeState>("info().silentModeState"),
+        answeredByField<&IQorUser::IsHandRaised>("info().handRaised"),
+        answeredByField<&IQorUser::IsInBreakoutRoom>("info().inBreakoutRoom"),
+        answeredByField<&IQorUser::IsCCEditor>("info().ccEditor"),
+        answeredByField<&IQorUser::GetUserIdentifier>("info().identifier"),
+        answeredByField<&IQorUser::IsKubiDevice>("info().kubiDevice"),
+        answeredByField<&IQorUser::IsCameraControlFlagSet>("info().cameraControlFlag"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimUser::SimUser(CallLog& log, uint32_t userId)
     : m_recorder(log, "user " + std::to_string(userId))
+    , m_answers(simUserOwnAnswers())
     , m_userId(userId)
 {
 }
@@ -135,9 +169,13 @@ bool SimUser::IsGuest()
     return logAndAnswer<&IQorUser::IsGuest>(m_recorder, m_answers);
 }
 
+// Follows the host and co-host flags unless a test set the answer.
 bool SimUser::IsHostOrCoHost()
 {
-    return logAndAnswer<&IQorUser::IsHostOrCoHost>(m_recorder, m_answers);
+    m_recorder.log<&IQorUser::IsHostOrCoHost>();
+    if (const bool* answer = m_answers.answerSet(&IQorUser::IsHostOrCoHost))
+        return *answer;
+    return m_info.host || m_info.coHost;
 }
 
 uint32_t SimUser::GetAttendeeId()

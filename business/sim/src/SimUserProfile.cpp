@@ -4,8 +4,23 @@ namespace sim {
 
 using Profile = ITTNPTUserProfile;
 
+namespace {
+
+// What the user profile answers from its own state.
+const OwnAnswers& simUserProfileOwnAnswers()
+{
+    static const OwnAnswers table("user profile", {
+        answeredByField<&ITTNPTUserProfile::TrackingFieldsCount>("setTrackingFields(...)"),
+        answeredByField<&ITTNPTUserProfile::TrackingFieldAt>("setTrackingFields(...)"),
+    });
+    return table;
+}
+
+} // namespace
+
 SimUserProfile::SimUserProfile(CallLog& log)
     : m_recorder(log)
+    , m_answers(simUserProfileOwnAnswers())
 {
 }
 

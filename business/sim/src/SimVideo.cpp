@@ -5,8 +5,66 @@
 
 namespace sim {
 
+namespace {
+
+// What the video answers from its own state.
+const OwnAnswers& simVideoOwnAnswers()
+{
+    static const OwnAnswers table("video", {
+        answeredByField<&IQorVideoControlAPI::IsUserLocked>("LockUser(...)"),
+        answeredByField<&IQorVideoControlAPI::IsUserLockedFor2ndScreen>("LockUserFor2ndScreen(...)"),
+        answeredByField<&IQorVideoControlAPI::HasLockedUser>("LockUser(...)"),
+        answeredByField<&IQorVideoControlAPI::GetSelectedUser>("LockUser(...)"),
+        answeredByField<&IQorVideoControlAPI::IsLeadMode>("setLeadMode(...)"),
+        answeredByField<&IQorVideoControlAPI::IsSpotlightVideo>("SpotlightVideo(...)"),
+        answeredByField<&IQorVideoControlAPI::GetCameraList>("setCameras(...)"),
+        answeredByField<&IQorVideoControlAPI::GetCameraCount>("setCameras(...)"),
+        answeredByField<&IQorVideoControlAPI::GetCameraControlState>("setCameraControlState(...)"),
+        answeredByField<&IQorVideoControlAPI::CheckVideoPerformance>("setPerformance(...)"),
+        answeredByField<&IQorVideoControlAPI::CanShow49WallView>("setCanShow49WallView(...)"),
+        answeredByField<&IQorVideoControlAPI::HasVideo>("setHasVideo(...)"),
+        answeredByField<&IQorVideoControlAPI::GetViewPortType>("setViewPortType(...)"),
+        answeredByField<&IQorVideoControlAPI::StartMyVideo>("setStartMyVideoFails(...)"),
+        answeredByField<&IQorVideoControlAPI::GetActiveUserOfMainWindow>("activeUsers().mainWindow"),
+        answeredByField<&IQorVideoControlAPI::GetActiveUserOf2ndScreen>("activeUsers().secondScreen"),
+        answeredByField<&IQorVideoControlAPI::GetActiveVideoUser>("activeUsers().activeVideo"),
+        answeredByField<&IQorVideoControlAPI::IsCameraInControl>("setCameraInControl(...)"),
+        answeredByCall<&IQorVideoControlAPI::LockUser>(),
+        answeredByCall<&IQorVideoControlAPI::LockUserFor2ndScreen>(),
+        answeredByCall<&IQorVideoControlAPI::SpotlightVideo>(),
+        answeredByCall<&IQorVideoControlAPI::IsSameVideoSource>(),
+        answeredByCall<&IQorVideoControlAPI::ShowActiveUserVideo>(),
+        answeredByCall<&IQorVideoControlAPI::ShowTileUserVideo>(),
+        answeredByCall<&IQorVideoControlAPI::HideVideo>(),
+        answeredByCall<&IQorVideoControlAPI::StartPreview>(),
+        answeredByCall<&IQorVideoControlAPI::StopPreview>(),
+        answeredByCall<&IQorVideoControlAPI::AddPicture>(),
+        answeredByCall<&IQorVideoControlAPI::RemovePicture>(),
+        answeredByCall<&IQorVideoControlAPI::RedrawVideo>(),
+        answeredByCall<&IQorVideoControlAPI::NotifyRenderSizeChanged>(),
+        answeredByCall<&IQorVideoControlAPI::SetAspectMode>(),
+        answeredByCall<&IQorVideoControlAPI::DestroyRender>(),
+        answeredByCall<&IQorVideoControlAPI::StopMyVideo>(),
+        answeredByCall<&IQorVideoControlAPI::NotifyCameraListChanged>(),
+        answeredByCall<&IQorVideoControlAPI::SendCameraControlCommand>(),
+        answeredByCall<&IQorVideoControlAPI::SelectCamera>(),
+        answeredByField<&IQorVideoPreferenceAPI::IsHideNoVideoUsers>("setHideNoVideoUsers(...)"),
+        answeredByField<&IQorVideoPreferenceAPI::IsHideSelfView>("setHideSelfView(...)"),
+        answeredByField<&IQorVideoPreferenceAPI::IsMyVideoSpotlighted>("setMyVideoSpotlighted(...)"),
+        answeredByField<&IQorVideoPreferenceAPI::IsShowVideoAsGallery>("setShowVideoAsGallery(...)"),
+        answeredByField<&IQorVideoPreferenceAPI::IsTurnOffVideoWhenJoin>("setTurnOffVideoWhenJoin(...)"),
+        answeredByCall<&IQorVideoPreferenceAPI::SetHideSelfView>(),
+        answeredByCall<&IQorVideoPreferenceAPI::SetShowVideoAsGallery>(),
+        answeredByCall<&IQorVideoPreferenceAPI::SetTurnOffVideoWhenJoin>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimVideo::SimVideo(CallLog& log)
     : m_recorder(log)
+    , m_answers(simVideoOwnAnswers())
 {
 }
 

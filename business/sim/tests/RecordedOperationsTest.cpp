@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "sim/Answers.h"
 #include "sim/SimBuddyGroup.h"
 #include "sim/SimGroup.h"
 #include "sim/SimIMItems.h"
@@ -19,7 +20,14 @@ protected:
     // One simulated object of each table, reached as a module reaches it (the
     // pre-meeting tables through the interface the service hands out), so
     // that an override sitting in the wrong table is caught too.
-    std::map<std::type_index, void*> objectOfEachTable()
+    // An object of a table, passed as that table's pointer, and the answers
+    // it keeps (null for an object that keeps none).
+    struct Reached {
+        void* object { nullptr };
+        Answers* answers { nullptr };
+    };
+
+    std::map<std::type_index, Reached> objectOfEachTable()
     {
         ITNPTAppAPI* pt = layer().ptAppAPI();
         IQorConfMgrAPI* conf = layer().confMgrAPI();
@@ -28,70 +36,70 @@ protected:
         m_imSession = std::make_unique<SimIMSession>(layer().calls(), "session");
         SimIMMessage& imMessage = m_imSession->addMessage();
         SimChatSession& chat = ptApp().messenger().addSession("s1");
+        SimMessage& message = chat.addMessage("m1");
+        SimBuddy& buddy = ptApp().messenger().addBuddy("b@x");
+        SimBuddyItem& buddyItem = ptApp().buddyHelper().addBuddyItem("i@x");
+        SimUser& user = confApp().addUser(7);
+        confApp().share().setSharing(7, true);
+        SimShareSource& shareSource = *confApp().share().source(7);
         m_buddyGroup = std::make_unique<SimBuddyGroup>(layer().calls(), "group");
         m_group = std::make_unique<SimGroup>(layer().calls(), "group");
         return {
-            entry<ITTNPTBuddyHelper>(pt->GetBuddyHelper()),
-            entry<ITNPTRealNameAuthHelper>(pt->GetRealNameAuthHelper()),
-            entry<ITNPTSettingHelper>(pt->GetSettingHelper()),
-            entry<IFBAuthHelper>(pt->GetFBAuthHelper()),
-            entry<ITTNIMHelper>(pt->GetIMHelper()),
+            entry<ITTNPTBuddyHelper>(pt->GetBuddyHelper(), &ptApp().buddyHelper().answers()),
+            entry<ITNPTRealNameAuthHelper>(pt->GetRealNameAuthHelper(), &ptApp().realNameAuthHelper().answers()),
+            entry<ITNPTSettingHelper>(pt->GetSettingHelper(), &ptApp().settingHelper().answers()),
+            entry<IFBAuthHelper>(pt->GetFBAuthHelper(), &ptApp().fbAuthHelper().answers()),
+            entry<ITTNIMHelper>(pt->GetIMHelper(), &ptApp().imHelper().answers()),
             entry<IVelaMessenger>(pt->GetMessenger()),
-            entry<IVelaChatSession>(&chat),
-            entry<IVelaMessage>(&chat.addMessage("m1")),
-            entry<IVelaBuddy>(&ptApp().messenger().addBuddy("b@x")),
-            entry<ITTNBuddyItem>(&ptApp().buddyHelper().addBuddyItem("i@x")),
-            entry<IVelaBuddyGroup>(m_buddyGroup.get()),
-            entry<IVelaGroup>(m_group.get()),
+            entry<IVelaChatSession>(&chat, &chat.answers()),
+            entry<IVelaMessage>(&message, &message.answers()),
+            entry<IVelaBuddy>(&buddy, &buddy.answers()),
+            entry<ITTNBuddyItem>(&buddyItem, &buddyItem.answers()),
+            entry<IVelaBuddyGroup>(m_buddyGroup.get(), &m_buddyGroup->answers()),
+            entry<IVelaGroup>(m_group.get(), &m_group->answers()),
             entry<ITTNIMSession>(m_imSession.get()),
-            entry<ITTNIMMessage>(&imMessage),
-            entry<ITNPTAppPrimaryAPI>(pt),
-            entry<ITNPTAppUICommandLogAPI>(pt),
-            entry<ITNPTAppMeetingAPI>(pt),
-            entry<ITNPTAppUnusedAPI>(pt),
-            entry<ITNPTAppAccountAPI>(pt),
-            entry<ITNPTAppScheduleAPI>(pt),
-            entry<ITNPTMeetingHelper>(pt->GetMeetingHelper()),
-            entry<ITTNPTUserProfile>(pt->GetUserProfile()),
+            entry<ITTNIMMessage>(&imMessage, &imMessage.answers()),
+            entry<ITNPTAppPrimaryAPI>(pt, &ptApp().answers()),
+            entry<ITNPTAppUICommandLogAPI>(pt, &ptApp().answers()),
+            entry<ITNPTAppMeetingAPI>(pt, &ptApp().answers()),
+            entry<ITNPTAppUnusedAPI>(pt, &ptApp().answers()),
+            entry<ITNPTAppAccountAPI>(pt, &ptApp().answers()),
+            entry<ITNPTAppScheduleAPI>(pt, &ptApp().answers()),
+            entry<ITNPTMeetingHelper>(pt->GetMeetingHelper(), &ptApp().meetingHelper().answers()),
+            entry<ITTNPTUserProfile>(pt->GetUserProfile(), &ptApp().userProfile().answers()),
             entry<IVelaUserService>(pt->GetUserService()),
             entry<ITNPTBreakoutHelper>(pt->GetBreakoutHelper()),
-            entry<ITNMeetingItem>(ptApp().currentMeetingItem()),
-            entry<IQorConfMgrAPI>(conf),
-            entry<IQorConfStatus>(conf->GetConfStatusObj()),
-            entry<IQorConfContext>(conf->GetConfContext()),
-            entry<IQorPrivacyConsent>(conf->GetPrivacyConsent()),
-            entry<IQorShareAPI>(conf->GetShareObj()),
-            entry<IQorShareSource>(shareSource()),
-            entry<IQorAnnotationAPI>(conf->GetAnnotationObj(0)),
-            entry<IQorAttentionTrackMgrAPI>(conf->GetAttentionTrackMgr()),
+            entry<ITNMeetingItem>(ptApp().currentMeetingItem(), &ptApp().currentMeetingItem()->answers()),
+            entry<IQorConfMgrAPI>(conf, &confApp().answers()),
+            entry<IQorConfStatus>(conf->GetConfStatusObj(), &confApp().confStatus().answers()),
+            entry<IQorConfContext>(conf->GetConfContext(), &confApp().confContext().answers()),
+            entry<IQorPrivacyConsent>(conf->GetPrivacyConsent(), &confApp().privacyConsent().answers()),
+            entry<IQorShareAPI>(conf->GetShareObj(), &confApp().share().answers()),
+            entry<IQorShareSource>(&shareSource, &shareSource.answers()),
+            entry<IQorAnnotationAPI>(conf->GetAnnotationObj(0), &confApp().annotation(0).answers()),
+            entry<IQorAttentionTrackMgrAPI>(conf->GetAttentionTrackMgr(), &confApp().attentionTrackMgr().answers()),
             entry<IQorBOMgrAPI>(conf->GetBOMgr()),
-            entry<IQorRecordAPI>(conf->GetRecordObj()),
+            entry<IQorRecordAPI>(conf->GetRecordObj(), &confApp().record().answers()),
             entry<IQorUserList>(conf->GetUserList()),
-            entry<IQorVideoControlAPI>(video),
-            entry<IQorVideoPreferenceAPI>(video),
-            entry<IQorUser>(&confApp().addUser(7)),
-            entry<IQorAudioAPI>(conf->GetAudioObj()),
+            entry<IQorVideoControlAPI>(video, &confApp().video().answers()),
+            entry<IQorVideoPreferenceAPI>(video, &confApp().video().answers()),
+            entry<IQorUser>(&user, &user.answers()),
+            entry<IQorAudioAPI>(conf->GetAudioObj(), &confApp().audio().answers()),
             entry<IVelaRaiseHandInWebinar>(conf->GetRaiseHandInWebinar()),
-            entry<IVelaQAComponent>(conf->GetQAComponent()),
+            entry<IVelaQAComponent>(conf->GetQAComponent(), &confApp().qaComponent().answers()),
             entry<IVelaQABuddy>(&confApp().qaComponent().addAttendee(12, "ada@xmpp", "Ada")),
         };
     }
 
 private:
-    IQorShareSource* shareSource()
-    {
-        confApp().share().setSharing(7, true);
-        return confApp().share().source(7);
-    }
-
     std::unique_ptr<SimIMSession> m_imSession;
     std::unique_ptr<SimBuddyGroup> m_buddyGroup;
     std::unique_ptr<SimGroup> m_group;
 
     template <class Table>
-    static std::pair<const std::type_index, void*> entry(Table* object)
+    static std::pair<const std::type_index, Reached> entry(Table* object, Answers* answers = nullptr)
     {
-        return { typeid(Table), object };
+        return { typeid(Table), { object, answers } };
     }
 };
 
@@ -109,12 +117,37 @@ TEST_F(RecordedOperationsTest, EveryRecordedOperationRecordsItselfOnceWhenCalled
         const auto object = objects.find(operation.key.table);
         ASSERT_NE(object, objects.end()) << "no object of " << operation.table << " in this test's list";
         calls().clear();
-        operation.callWithDefaults(object->second);
+        operation.callWithDefaults(object->second.object);
         const auto entries = calls().entries();
         ASSERT_EQ(entries.size(), 1u) << name;
         EXPECT_TRUE(entries[0].key == operation.key) << name << " was recorded as " << entries[0].text();
         EXPECT_EQ(entries[0].interfaceName + "::" + entries[0].operation, name);
     }
+}
+
+// An operation that answers a value either answers what a test set for it or
+// refuses the setting (see OwnAnswers): none ignores a set answer silently.
+// As above, a new operation is checked without being listed.
+TEST_F(RecordedOperationsTest, EveryOperationAnswersWhatIsSetOrRefusesTheSetting)
+{
+    const auto objects = objectOfEachTable();
+    size_t checked = 0;
+    for (const OperationInfo& operation : RecordedOperations::all()) {
+        const auto object = objects.find(operation.key.table);
+        ASSERT_NE(object, objects.end()) << "no object of " << operation.table << " in this test's list";
+        Answers* answers = object->second.answers;
+        if (!answers || !operation.answersValue)
+            continue;
+        const std::string name = std::string(operation.table) + "::" + std::string(operation.name);
+        const size_t asked = answers->timesAsked(operation.key);
+        operation.callWithDefaults(object->second.object);
+        const bool readsAnswers = answers->timesAsked(operation.key) > asked;
+        const bool refuses = answers->ownAnswers().find(operation.key) != nullptr;
+        EXPECT_TRUE(readsAnswers || refuses) << name << " ignores its answers: declare it in its object's own answers";
+        EXPECT_FALSE(readsAnswers && refuses) << name << " reads its answers, yet refuses to take one";
+        ++checked;
+    }
+    EXPECT_GT(checked, 300u);
 }
 
 TEST_F(RecordedOperationsTest, ReservedSlotsAndStubbedTablesAreNotRecorded)

@@ -2,11 +2,13 @@
 
 #include <any>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
 
 #include "sim/Operation.h"
+#include "sim/OwnAnswers.h"
 #include "sim/Recorder.h"
 
 namespace sim {
@@ -16,35 +18,75 @@ namespace sim {
 // type's empty value (NO, 0, an empty text, null). The value lives as long as
 // the object, so a getter can answer it by reference:
 //     confContext().answers().set(&IQorConfContext::IsChatOff, true);
+// An operation the object answers from its own state (see OwnAnswers) takes
+// no answer: setting one throws std::logic_error naming what to use instead,
+// which a test reports as its failure, so no test believes it changed what
+// it did not.
 class Answers {
 public:
     template <class M>
     using ValueOf = std::decay_t<typename MemberTraits<M>::Return>;
 
+    Answers() = default;
+    explicit Answers(const OwnAnswers& own)
+        : m_own(&own)
+    {
+    }
+
     template <class M, class V>
     void set(M operation, V&& value)
     {
-        m_values[key(operation)] = static_cast<ValueOf<M>>(std::forward<V>(value));
+        refuseOwnAnswer(operationKey(operation));
+        const Key k = key(operation);
+        m_values[k] = static_cast<ValueOf<M>>(std::forward<V>(value));
+        m_setOnes.insert(k);
     }
 
     template <class M>
     ValueOf<M>& get(M operation)
     {
-        std::any& value = m_values[key(operation)];
+        const Key k = key(operation);
+        ++m_asked[k];
+        std::any& value = m_values[k];
         if (!value.has_value())
             value = ValueOf<M> {};
         return *std::any_cast<ValueOf<M>>(&value);
     }
 
-private:
+    // The answer set for the operation, or null when none was: for an
+    // operation that follows the object's own state unless told otherwise.
     template <class M>
-    static std::pair<std::type_index, size_t> key(M operation)
+    const ValueOf<M>* answerSet(M operation)
+    {
+        const Key k = key(operation);
+        ++m_asked[k];
+        return m_setOnes.contains(k) ? std::any_cast<ValueOf<M>>(&m_values[k]) : nullptr;
+    }
+
+    // The operations this object answers from its own state.
+    const OwnAnswers& ownAnswers() const;
+    // How many times an answer was read for the operation (by get or
+    // answerSet): the layer's own tests see through it which operations
+    // answer from here.
+    size_t timesAsked(const OperationKey& operation) const;
+
+private:
+    using Key = std::pair<std::type_index, size_t>;
+
+    template <class M>
+    static Key key(M operation)
     {
         const OperationKey found = operationKey(operation);
         return { found.table, found.slot };
     }
 
-    std::map<std::pair<std::type_index, size_t>, std::any> m_values;
+    // Throws std::logic_error for an operation answered from the object's own state.
+    void refuseOwnAnswer(const OperationKey& operation) const;
+
+    const OwnAnswers* m_own { nullptr };
+    std::map<Key, std::any> m_values;
+    std::set<Key> m_setOnes;
+    std::map<Key, size_t> m_asked;
 };
 
 // Logs a call of a plain query and gives the answer kept for it.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "sim/Operation.h"
@@ -18,6 +19,8 @@ struct OperationInfo {
     // pointer) with value-initialised arguments: null objects, zeros, empty
     // texts. The layer's own tests reach every recorded operation through it.
     void (*callWithDefaults)(void* object) { nullptr };
+    // Whether the operation answers a value (it is not void).
+    bool answersValue { false };
 };
 
 // Every operation the simulated layer records, known before any call is
@@ -49,7 +52,8 @@ template <auto Op>
 OperationInfo describeOperation()
 {
     using M = decltype(Op);
-    return { operationKey(Op), typeName<TableOf<M>>(), memberName<Op>(), &detail::callWithDefaults<Op> };
+    return { operationKey(Op), typeName<TableOf<M>>(), memberName<Op>(), &detail::callWithDefaults<Op>,
+             !std::is_void_v<typename MemberTraits<M>::Return> };
 }
 
 // Referring to `registered` adds the operation at start-up.

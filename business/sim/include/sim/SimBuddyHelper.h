@@ -21,6 +21,7 @@ public:
     void setMyself(ITTNBuddyItem* myself) { m_myself = myself; }
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
+    Answers& answers() { return m_answers; }
 
     int32_t GetBuddyItemCount() override;
     ITTNBuddyItem* GetBuddyItemByIndex(uint32_t index) override;

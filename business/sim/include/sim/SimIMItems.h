@@ -19,6 +19,7 @@ public:
 
     template <class M, class V>
     void setAnswer(M getter, V&& value) { m_answers.set(getter, std::forward<V>(value)); }
+    Answers& answers() { return m_answers; }
     bool isUnread() const { return m_unread; }
 
     const QorString& GetFromScreenName() override;

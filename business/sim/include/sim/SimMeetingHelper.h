@@ -43,6 +43,7 @@ public:
 
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
+    Answers& answers() { return m_answers; }
 
     const std::optional<QorString>& pendingTopic() const { return m_pendingTopic; }
     bool alwaysUsePMI() const { return m_alwaysUsePMI; }

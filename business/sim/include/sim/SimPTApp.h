@@ -292,6 +292,7 @@ public:
     // What the requests of the application answer (NO until set).
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
+    Answers& answers() { return m_answers; }
 
     SimMeetingHelper& meetingHelper() { return *m_meetingHelper; }
     SimBreakoutHelper& breakoutHelper() { return m_breakoutHelper; }

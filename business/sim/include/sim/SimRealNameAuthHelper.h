@@ -18,6 +18,7 @@ public:
 
     template <class M, class V>
     void setAnswer(M getter, V&& value) { m_answers.set(getter, std::forward<V>(value)); }
+    Answers& answers() { return m_answers; }
     template <class M>
     auto& answer(M getter) { return m_answers.get(getter); }
 

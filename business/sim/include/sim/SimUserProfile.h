@@ -16,6 +16,7 @@ public:
 
     template <class M, class V>
     void setAnswer(M getter, V&& value) { m_answers.set(getter, std::forward<V>(value)); }
+    Answers& answers() { return m_answers; }
     void setTrackingFields(std::vector<TrackingField_s> fields) { m_trackingFields = std::move(fields); }
     void setRandomPassWord(const QorString& password) { m_randomPassWord = password; }
     // The address GetUpgradeLink writes for any key.
