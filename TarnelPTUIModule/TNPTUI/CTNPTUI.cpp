@@ -5,7 +5,7 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/ITNPTAppAPI.h"
 #include "core/NotificationRegistry.h"
-#include "notifications/CNotifyIconMgr.h"
+#include "chatlists/CNotifyIconMgr.h"
 #include "qorlib/Logging.h"
 
 CTNPTUI* g_pPTUI = nullptr;

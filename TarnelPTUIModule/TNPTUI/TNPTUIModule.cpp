@@ -3,7 +3,7 @@
 #include "TNPTUI/CTNPTUIModuleClient.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppSinkWrapper.h"
-#include "notifications/CNotifyIconMgr.h"
+#include "chatlists/CNotifyIconMgr.h"
 #include "qorlib/Logging.h"
 
 Qor::IQorMessageQueueClient* InitModule()

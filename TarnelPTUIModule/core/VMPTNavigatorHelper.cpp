@@ -1,7 +1,7 @@
 #include "core/VMPTNavigatorHelper.h"
 
 #include "core/VMPTNavigatorController.h"
-#include "core/VMPTNavigatorItemView.h"
+#include "core/navigator/VMPTNavigatorItemView.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VMMainWindowController.h"
 #include "signin/VPLoginWindowController.h"

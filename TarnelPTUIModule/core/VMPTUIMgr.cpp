@@ -6,7 +6,7 @@
 #include "core/VMPTUIEventCenter.h"
 #include "core/VMSecurityMgr.h"
 #include "core/VPLoader.h"
-#include "core/VPLoaderFactory.h"
+#include "core/root/VPLoaderFactory.h"
 #include "emoji/VMDownloadMgr.h"
 #include "emoji/VMIMScreenShotMgr.h"
 #include "settings/VMSettingWindowController.h"

@@ -1,6 +1,7 @@
 #include "core/VMVelaCalendarAdapter.h"
 
 #include "core/VMCalendarItemAdapter.h"
+#include "core/VMCalendarListDataHelper.h"
 #include "core/VMVelaCalendarWrapper.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "scheduling/VMCalendarHelper.h"

@@ -1,6 +1,6 @@
 #include "core/VMWebOperationsHelper.h"
 
-#include "core/BrowserLinks.h"
+#include "core/trust/BrowserLinks.h"
 #include "ui/View.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"

@@ -2,10 +2,10 @@
 // privacy windows, and the screens that pre-meeting windows open on.
 #include "core/VPLoader.h"
 
-#include "core/VMNormalInfoWindowController.h"
-#include "core/VPConfWindowFollower.h"
-#include "core/VPGDPRConfirmDlg.h"
-#include "core/VPLoaderFactory.h"
+#include "core/alerts/VMNormalInfoWindowController.h"
+#include "core/root/VPConfWindowFollower.h"
+#include "core/trust/VPGDPRConfirmDlg.h"
+#include "core/root/VPLoaderFactory.h"
 #include "mainwindow/VMBOWaitingDlg.h"
 #include "mainwindow/VMMainWindowController.h"
 #include "mainwindow/VMWaitingPromoteWindowController.h"

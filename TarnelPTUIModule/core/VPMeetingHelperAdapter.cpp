@@ -9,7 +9,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "core/AdapterText.h"
-#include "core/BrowserLinks.h"
+#include "core/trust/BrowserLinks.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "mainwindow/VMHistoryItemAdapter.h"
 #include "mainwindow/VMRoomCalloutDevice.h"

@@ -1,10 +1,10 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 
 #include "base/Singleton.h"
-#include "core/VMUserServiceAdapter.h"
+#include "core/adapters/VMUserServiceAdapter.h"
 #include "core/VPBuddyHelperAdapter.h"
 #include "core/VPFBAuthHelperAdapter.h"
-#include "core/VPIMHelperAdapter.h"
+#include "core/adapters/VPIMHelperAdapter.h"
 #include "core/VPLogUICommandAdapter.h"
 #include "core/VPMeetingHelperAdapter.h"
 #include "core/VPPTAppHelperAdapter.h"

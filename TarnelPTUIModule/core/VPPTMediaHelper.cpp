@@ -5,7 +5,7 @@
 #include "business/IQorAudioAPI.h"
 #include "core/VMPTHelper.h"
 #include "core/VPLoader.h"
-#include "core/VPPTAudioRingHelper.h"
+#include "core/system/VPPTAudioRingHelper.h"
 #include "phone/VPPTSIPRingHelper.h"
 #include "phone/VVHostExports.h"
 #include "settings/VMSettingWindowController.h"

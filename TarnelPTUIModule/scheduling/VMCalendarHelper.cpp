@@ -1,6 +1,7 @@
 #include "scheduling/VMCalendarHelper.h"
 
 #include "TNPTUI/CTNPTUI.h"
+#include "core/VMCalendarListDataHelper.h"
 #include "scheduling/VMCalendarProvider.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/IVelaCalendarInterface.h"
-#include "core/VMCalendarListDataHelper.h"
 
+class VMCalendarListDataHelper;
 class VMCalendarProvider;
 
 // The calendar helper: keeps the provider of the chosen calendar type and the

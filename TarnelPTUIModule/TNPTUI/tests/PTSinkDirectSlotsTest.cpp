@@ -1,0 +1,290 @@
+// The pre-meeting sink's IPC events and the slots that act on windows,
+// managers and helpers directly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ptui/test/PTUIModuleTestSupport.h"
+#include "base/UserDefaults.h"
+#include "base/test/NotificationRecorder.h"
+#include "business/BossInfo.h"
+#include "business/ITNPTAppPrimaryAPI.h"
+#include "business/ITNPTMeetingHelper.h"
+#include "business/ITTNPTUserProfile.h"
+#include "business/PTAppSinkRecords.h"
+#include "core/ScheduleForLaunchParameter.h"
+#include "core/VPMeetingItemAdapter.h"
+#include "core/VPPTAppSinkWrapper.h"
+#include "core/VPPTMediaHelper.h"
+#include "mainwindow/PTTranscodeLauncher.h"
+#include "phone/VMCorvaneInteractionMgr.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "qorlib/IVelaAppPropData.h"
+#include "qorlib/QorSettings.h"
+#include "signin/VPLoginWindowController.h"
+#include "sim/SimMeetingHelper.h"
+#include "sim/SimUserProfile.h"
+#include "ui/Workspace.h"
+
+namespace ptui::test {
+namespace {
+
+using QorText = Qor::CStringT<char>;
+
+class RecordingLauncher final : public PTTranscodeLauncher {
+public:
+    void launchTranscodeAppWithFilesArray(const std::vector<std::string>& files, int64_t fileID, bool play) override
+    {
+        launches.push_back({ files, fileID, play });
+    }
+    struct Launch {
+        std::vector<std::string> files;
+        int64_t fileID;
+        bool play;
+    };
+    std::vector<Launch> launches;
+};
+
+class RecordingCorvane final : public VMCorvaneInteractionMgr {
+public:
+    void reportUserStateToCorvane(const std::string& state, const std::string& userID) override
+    {
+        reports.push_back(state + "/" + userID);
+    }
+    void meetingStatusChanged(const std::string& number, bool inMeeting) override
+    {
+        reports.push_back(number + (inMeeting ? " in" : " out"));
+    }
+    std::vector<std::string> reports;
+};
+
+class RecordingSignIn final : public VPLoginWindowController {
+public:
+    void showWebLoginRestrictedDomainAlert() override { alerts.push_back("web login"); }
+    void showWebStartMeetingRestrictedDomainAlert() override { alerts.push_back("web start"); }
+    std::vector<std::string> alerts;
+};
+
+class SignInRoot final : public VPLoader {
+public:
+    VPLoginWindowController* loginController() override { return &login; }
+    RecordingSignIn login;
+};
+
+class PTSinkDirectSlotsTest : public PreMeetingTest {
+protected:
+    void TearDown() override
+    {
+        VPLoader::setSharedInstance(nullptr);
+        ui::Workspace::sharedWorkspace()->setOpener({});
+        PreMeetingTest::TearDown();
+    }
+
+    ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }
+    void setLaunchParameter(const std::string& text)
+    {
+        Qor::GetVelaAppPropData()->WriteString(QorText("com.vela.client.schdulePara"), QorText(text), QorText("PT"), 0);
+    }
+    static BossInfo host(const char* email, const char* first, const char* last)
+    {
+        BossInfo info;
+        info.email = QorText(email);
+        info.firstName = QorText(first);
+        info.lastName = QorText(last);
+        return info;
+    }
+    // The topic the default-topic event set, or none when it set nothing.
+    std::optional<std::string> topicSet()
+    {
+        if (calls().count(&ITNPTMeetingHelper::SetDefaultMeetingTopic) == 0)
+            return std::nullopt;
+        return calls().last(&ITNPTMeetingHelper::SetDefaultMeetingTopic).arg<0>().str();
+    }
+    std::filesystem::path touch(const std::string& name)
+    {
+        const auto path = tempDir() / name;
+        std::ofstream(path) << "x";
+        return path;
+    }
+};
+
+TEST_F(PTSinkDirectSlotsTest, TheDefaultTopicNamesTheHostTheMeetingIsScheduledFor)
+{
+    const std::string separator(kScheduleParameterSeparator);
+    struct Case {
+        const char* what;
+        std::string parameter;
+        std::string profileTopic;
+        std::optional<std::string> topic;
+    };
+    const std::vector<Case> cases = {
+        { "matching host", "x;y" + separator + R"({"setting":{"scheduleFor":"B@X.COM"}})", "", "Chris' Vela Meeting" },
+        { "no matching host", "x" + separator + R"({"setting":{"scheduleFor":"nobody@x.com"}})", "", "'s Vela Meeting" },
+        { "no address: the user's own name", "x" + separator + R"({"setting":{}})", "", "Dana Lee's Vela Meeting" },
+        { "not JSON", "x" + separator + "{nope", "", "Dana Lee's Vela Meeting" },
+        { "the profile's topic wins", "x" + separator + R"({"setting":{"scheduleFor":"b@x.com"}})", "Team sync", "Team sync" },
+        { "no parameter", "", "", std::nullopt },
+    };
+    ptApp().setSignedInUser(QorText("Dana Lee"), QorText("dana@x.com"));
+    ptApp().setBosses({ host("a@x.com", "Alex", "Kim"), host("b@x.com", "Chris ", "") });
+    for (const auto& c : cases) {
+        layer().calls().clear();
+        setLaunchParameter(c.parameter);
+        ptApp().userProfile().setAnswer(&ITTNPTUserProfile::GetDefaultMeetingTopic, QorText(c.profileTopic));
+
+        sink().OnIPCEvent(21, 0, nullptr);
+
+        EXPECT_EQ(topicSet(), c.topic) << c.what;
+        EXPECT_EQ(calls().count(&ITNPTMeetingHelper::ApplyMeetingDefaults), c.topic ? 1u : 0u) << c.what;
+    }
+    ptApp().setCanAccessVelaWebservice(false);
+    setLaunchParameter("x" + separator + "{}");
+    layer().calls().clear();
+    sink().OnIPCEvent(21, 0, nullptr);
+    EXPECT_EQ(topicSet(), std::nullopt) << "no web service, no topic";
+}
+
+TEST_F(PTSinkDirectSlotsTest, TheScheduleForAddressIsReadOnlyFromAWellFormedParameter)
+{
+    const std::string separator(kScheduleParameterSeparator);
+    struct Case {
+        std::string parameter;
+        std::string address;
+    };
+    const std::vector<Case> cases = {
+        { "a;b" + separator + R"({"setting":{"scheduleFor":"h@x.com"}})", "h@x.com" },
+        { separator + R"(/* note */ {"setting":{"scheduleFor":"h@x.com"}})", "h@x.com" },
+        { R"({"setting":{"scheduleFor":"h@x.com"}})", "" },
+        { separator + R"(["setting"])", "" },
+        { separator + R"({"setting":{"scheduleFor":7}})", "" },
+        { separator + R"({"setting":"h@x.com"})", "" },
+        { separator + std::string(1000, '['), "" }, // too deep a nesting is refused, not thrown
+        { separator, "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(schedule_for_from_launch_parameter(c.parameter), c.address) << c.parameter.substr(0, 60);
+}
+
+TEST_F(PTSinkDirectSlotsTest, IPCEventsPostTheirNotificationsAndSendTheProfileToTheMeetingSide)
+{
+    base::test::NotificationRecorder recorder;
+    sim::SimMeetingItem item(layer().calls(), "meeting");
+    sink().OnIPCEvent(7, 0, &item);
+    ASSERT_EQ(recorder.count("Noti_IPC_Web_Join"), 1u);
+    const auto adapter = (*recorder.last("Noti_IPC_Web_Join")->userInfo())["param"].objectAs<VPMeetingItemAdapter>();
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->getMeetingItem(), &item);
+
+    BuddyInviteRequest_s invite { QorText(), 123456789 };
+    sink().OnIPCEvent(0, 4, &invite);
+    sink().OnIPCEvent(0, 4, nullptr);
+    sink().OnIPCEvent(18, 3, nullptr);
+    runLoop().runPending();
+    ASSERT_EQ(recorder.count("Noti_InviteBuddyFromConference"), 1u);
+    EXPECT_EQ(recorder.last("Noti_InviteBuddyFromConference")->userInfo(),
+              (base::Dictionary { { "Param_InviteBuddyWindowID", 4 }, { "Param_InviteBuddyMeetingNumber", int64_t { 123456789 } } }));
+    EXPECT_EQ(recorder.last("Noti_IPC_ClaimHost")->userInfo(), (base::Dictionary { { "param", 3 } }));
+
+    sink().OnIPCEvent(24, 0, nullptr);
+    ASSERT_EQ(calls().count(&ITNPTAppPrimaryAPI::SendCommandToConf), 1u);
+    const auto sent = calls().last(&ITNPTAppPrimaryAPI::SendCommandToConf);
+    EXPECT_EQ(sent.arg<0>(), 6);
+    EXPECT_FALSE(sent.arg<1>().IsEmpty()) << "the profile as JSON";
+    EXPECT_TRUE(sent.arg<2>().IsEmpty());
+
+    get_pt_app_sink_wrapper()->removeWrapper(VPPTAppSinkWrapper::Group::IPC);
+    recorder.clear();
+    sink().OnIPCEvent(12, 0, nullptr);
+    EXPECT_TRUE(recorder.empty()) << "no IPC wrapper, no event";
+}
+
+TEST_F(PTSinkDirectSlotsTest, RecordingsToConvertAreTheExistingOnesDecoded)
+{
+    auto launcher = std::shared_ptr<RecordingLauncher>(new RecordingLauncher());
+    PTTranscodeLauncher::setSharedForTesting(launcher);
+    const auto existing = touch("a b.vela");
+    const std::string paths = (tempDir() / "a%20b.vela").string() + ";" + (tempDir() / "missing.vela").string();
+
+    sink().OnTranscodeRecordings(QorText(paths), 42);
+    sink().OnTranscodeRecordings(QorText(), 43);
+
+    ASSERT_EQ(launcher->launches.size(), 1u);
+    EXPECT_EQ(launcher->launches[0].files, std::vector<std::string> { existing.string() });
+    EXPECT_EQ(launcher->launches[0].fileID, 42);
+    EXPECT_FALSE(launcher->launches[0].play);
+}
+
+TEST_F(PTSinkDirectSlotsTest, APathToOpenGoesToTheOpenerAsItsOneArgument)
+{
+    std::vector<ui::OpenRequest> opened;
+    ui::Workspace::sharedWorkspace()->setOpener([&](const ui::OpenRequest& request) {
+        opened.push_back(request);
+        return true;
+    });
+    const auto path = touch("my \"notes\"; rm -rf x.txt");
+
+    sink().OnOpenPath(QorText(path.string()));
+    sink().OnOpenPath(QorText());
+
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (ui::OpenRequest { ui::OpenRequest::Kind::File, path.string() }));
+}
+
+TEST_F(PTSinkDirectSlotsTest, RestrictedDomainsSoftphoneStatesAndDeviceSlots)
+{
+    auto root = std::make_shared<SignInRoot>();
+    VPLoader::setSharedInstance(root);
+    struct Case {
+        int32_t kind;
+        int32_t code;
+        std::vector<std::string> alerts;
+    };
+    for (const Case& c : { Case { 3, 6003, { "web start" } }, Case { 1, 6001, { "web login" } }, Case { 2, 6003, {} },
+                           Case { 1, 6004, {} } }) {
+        root->login.alerts.clear();
+        sink().OnRestrictedDomain(c.kind, c.code);
+        EXPECT_EQ(root->login.alerts, c.alerts) << c.kind << "/" << c.code;
+    }
+
+    auto corvane = std::shared_ptr<RecordingCorvane>(new RecordingCorvane());
+    VMCorvaneInteractionMgr::setSharedForTesting(corvane);
+    CorvaneUserState_s unknown { 77, 9 };
+    CorvaneUserState_s muted { 5, 2 };
+    sink().OnCorvaneUserState(&unknown);
+    sink().OnCorvaneUserState(&muted);
+    const int64_t number = 987654321;
+    sink().OnCorvaneMeetingStatus(2, &number);
+    EXPECT_EQ(corvane->reports, (std::vector<std::string> { "/77", "voipMuted/5", "987654321 in" }));
+
+    get_pt_app_sink_wrapper()->removeWrapper(VPPTAppSinkWrapper::Group::App);
+    EXPECT_EQ(sink().OnDeviceStatusChanged(1, 2, 3), 1);
+    EXPECT_EQ(sink().OnDeviceLevelChanged(1, 0, 1), 1);
+    release_pt_app_sink_wrapper();
+    ASSERT_EQ(get_pt_app_sink_wrapper(), nullptr);
+    EXPECT_EQ(sink().OnDeviceStatusChanged(1, 2, 3), 1) << "also without the wrapper singleton";
+    EXPECT_EQ(sink().OnDeviceLevelChanged(1, 0, 0), 1);
+    EXPECT_EQ(sink().OnCertificateEvent(nullptr), 0);
+}
+
+TEST_F(PTSinkDirectSlotsTest, SignOutAndInvalidVersionRequests)
+{
+    base::test::NotificationRecorder recorder({ "Noti_SignOut" });
+    sink().OnSignOutRequest();
+    ASSERT_EQ(recorder.count(), 1u) << "no main window: the sign-out is posted";
+    EXPECT_EQ(recorder.last()->userInfo(), (base::Dictionary { { "param", false } }));
+
+    auto* defaults = base::UserDefaults::standardUserDefaults();
+    sink().OnInvalidVersion(QorText());
+    EXPECT_FALSE(defaults->objectForKey("lhInvalidVersion").string());
+    sink().OnInvalidVersion(QorText("5.0.1"));
+    ASSERT_TRUE(defaults->objectForKey("lhInvalidVersion").string());
+    EXPECT_EQ(*defaults->objectForKey("lhInvalidVersion").string(), "5.0.1");
+}
+
+} // namespace
+} // namespace ptui::test

@@ -1,0 +1,41 @@
+// The module's process-wide objects go back to their fresh state when the
+// process state is reset between tests, so that nothing one test leaves
+// behind reaches the next.
+#include <gtest/gtest.h>
+
+#include "ptui/test/PTUIModuleTestSupport.h"
+#include "base/Singleton.h"
+#include "core/NotificationRegistry.h"
+#include "core/VPPTAppSinkWrapper.h"
+
+namespace ptui::test {
+namespace {
+
+class ProcessStateResetTest : public PTUIModuleTest { };
+
+TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerTheRootAndTheListedHandlers)
+{
+    auto* client = initModule();
+    ASSERT_EQ(g_pPTUI, static_cast<CTNPTUI*>(client));
+    ASSERT_EQ(VPLoader::sharedInstance(), loader.get());
+    ASSERT_EQ(get_notification_registry()->count(NotificationRegistry::kHandlerId), 1u);
+    std::weak_ptr<RecordingLoader> root = loader;
+    loader.reset();
+
+    base::SingletonRegistry::resetAll();
+
+    EXPECT_EQ(g_pPTUI, nullptr) << "the host still owns the client; only the pointer is forgotten";
+    EXPECT_EQ(VPLoader::sharedInstance(), nullptr);
+    EXPECT_TRUE(root.expired()) << "the reset dropped the root";
+    EXPECT_EQ(get_notification_registry()->count(NotificationRegistry::kHandlerId), 0u);
+    ASSERT_NE(get_pt_app_sink_wrapper(), nullptr);
+    EXPECT_NE(get_pt_app_sink_wrapper()->appEventWrapper(), nullptr) << "made again, whole";
+
+    EXPECT_EQ(termModule(client), -1) << "a client made before the reset still goes cleanly";
+    auto* next = initModule();
+    EXPECT_FALSE(log().contains("Assert failed: !g_pPTUI. ")) << "the next client finds the pointer free";
+    EXPECT_EQ(g_pPTUI, static_cast<CTNPTUI*>(next));
+}
+
+} // namespace
+} // namespace ptui::test

@@ -1,0 +1,55 @@
+#include "core/root/VPLoaderFactory.h"
+
+#include "core/VMDirectShareMgr.h"
+#include "core/alerts/VMNormalInfoWindowController.h"
+#include "core/VMPTAlertMgr.h"
+#include "core/VMPTNavigatorHelper.h"
+#include "core/VMPTUIEventCenter.h"
+#include "core/VMPTUIMgr.h"
+#include "core/VMSecurityMgr.h"
+#include "core/root/VPConfWindowFollower.h"
+#include "core/VPConferenceStatusIndicator.h"
+#include "core/trust/VPGDPRConfirmDlg.h"
+#include "core/VPJoinConfHelper.h"
+#include "core/root/VPModuleInteractionPT.h"
+#include "core/root/VPPTEventsHelper.h"
+#include "core/VPPTMainMenuMgr.h"
+#include "core/system/VPPTSystemHelper.h"
+#include "core/alerts/VPTNPTUIHelper.h"
+
+std::shared_ptr<VPLoaderFactory> VPLoaderFactory::create() { return std::shared_ptr<VPLoaderFactory>(new VPLoaderFactory()); }
+
+std::shared_ptr<VPModuleInteractionPT> VPLoaderFactory::createModuleInteraction() { return VPModuleInteractionPT::init(); }
+
+std::shared_ptr<VPPTMainMenuMgr> VPLoaderFactory::createMainMenuMgr() { return VPPTMainMenuMgr::create(); }
+
+std::shared_ptr<VPConferenceStatusIndicator> VPLoaderFactory::createConfStatus() { return VPConferenceStatusIndicator::init(); }
+
+std::shared_ptr<VPPTSystemHelper> VPLoaderFactory::createSystemHelper() { return VPPTSystemHelper::create(); }
+
+std::shared_ptr<VPTNPTUIHelper> VPLoaderFactory::createTNUIHelper() { return VPTNPTUIHelper::create(); }
+
+std::shared_ptr<VPJoinConfHelper> VPLoaderFactory::createJoinConfHelper() { return VPJoinConfHelper::init(); }
+
+std::shared_ptr<VPConfWindowFollower> VPLoaderFactory::createConfWindowFollower() { return VPConfWindowFollower::init(); }
+
+std::shared_ptr<VPPTEventsHelper> VPLoaderFactory::createEventsHelper() { return VPPTEventsHelper::init(); }
+
+std::shared_ptr<VMPTNavigatorHelper> VPLoaderFactory::createNavigatorHelper() { return VMPTNavigatorHelper::create(); }
+
+std::shared_ptr<VMNormalInfoWindowController> VPLoaderFactory::createNormalInfoWindow()
+{
+    return VMNormalInfoWindowController::create();
+}
+
+std::shared_ptr<VMPTUIMgr> VPLoaderFactory::createUIMgr() { return VMPTUIMgr::create(self<VPLoaderFactory>()); }
+
+std::shared_ptr<VMPTUIEventCenter> VPLoaderFactory::createEventCenter() { return VMPTUIEventCenter::create(); }
+
+std::shared_ptr<VMDirectShareMgr> VPLoaderFactory::createDirectShareMgr() { return VMDirectShareMgr::create(); }
+
+std::shared_ptr<VMSecurityMgr> VPLoaderFactory::createSecurityMgr() { return VMSecurityMgr::create(); }
+
+std::shared_ptr<VMPTAlertMgr> VPLoaderFactory::createAlertMgr() { return VMPTAlertMgr::create(); }
+
+std::shared_ptr<VPGDPRConfirmDlg> VPLoaderFactory::createGDPRConfirmDlg() { return VPGDPRConfirmDlg::initWithFrame(); }

@@ -1,0 +1,250 @@
+// The module root: sign-in at start, the idle pump that keeps the business
+// layer and the assistant link served, the fixed orders of creation and
+// teardown, and the windows it makes when first needed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/RunLoop.h"
+#include "business/ITNPTAppMeetingAPI.h"
+#include "business/ITNPTAppPrimaryAPI.h"
+#include "core/VPLoader.h"
+#include "core/VPPTUtilHelper.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "qorlib/QorSettings.h"
+#include "core/tests/PTRootTestSupport.h"
+#include "ui/Screen.h"
+#include "ui/SystemInfo.h"
+
+namespace ptui::test {
+namespace {
+
+class VPLoaderTest : public PreMeetingTest {
+protected:
+    void SetUp() override
+    {
+        PreMeetingTest::SetUp();
+        // The root the module made at start goes; each test makes its own.
+        VPLoader::setSharedInstance(nullptr);
+        VMAssistantProcessHelper::setSharedInstance(assistant);
+    }
+    void TearDown() override
+    {
+        VPLoader::setSharedInstance(nullptr);
+        VMAssistantProcessHelper::setSharedInstance(nullptr);
+        PreMeetingTest::TearDown();
+    }
+
+    VPLoader& makeRoot()
+    {
+        factory = std::make_shared<RecordingRootFactory>(log);
+        VPLoader::setSharedInstance(VPLoader::create(factory));
+        return *VPLoader::sharedInstance();
+    }
+    static void setSystemMinorVersion(int minor) { ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, minor, 0 }); }
+    size_t ticks() { return calls().count(&ITNPTAppPrimaryAPI::EnergizeIdleProcess); }
+    bool logged(const std::string& entry) const { return std::ranges::find(*log, entry) != log->end(); }
+    // The log's entries from `first` on that are in `wanted`, in order.
+    std::vector<std::string> entriesAmong(const std::vector<std::string>& wanted, size_t first = 0) const
+    {
+        std::vector<std::string> found;
+        for (size_t i = first; i < log->size(); ++i)
+            if (std::ranges::find(wanted, (*log)[i]) != wanted.end())
+                found.push_back((*log)[i]);
+        return found;
+    }
+
+    RootLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<RecordingAssistant> assistant = std::make_shared<RecordingAssistant>(log);
+    std::shared_ptr<RecordingRootFactory> factory;
+};
+
+TEST_F(VPLoaderTest, StartSignsInByTheSavedTokenOrTheWindowButNotForAWebJoin)
+{
+    struct Case {
+        const char* name;
+        bool autoLogin;
+        const char* launchAction;
+        const char* expected; // nullptr: no sign-in step
+    };
+    const Case cases[] = {
+        { "saved token", true, "", "performLoginAction login" },
+        { "saved token, web join", true, "join", "performLoginAction login" },
+        { "sign-in window", false, "", "showLoginOrAuthWindow login" },
+        { "web join", false, "join", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ptApp().setAnswer(&ITNPTAppPrimaryAPI::NeedDoAutoLogin, c.autoLogin);
+        Qor::GetVelaAppPropData()->WriteString("com.vela.client.launchAction", c.launchAction, Qor::CStringT<char>("PT"), 0);
+        log->clear();
+        VPLoader& root = makeRoot();
+        root.initModule();
+
+        const auto signIn = entriesAmong({ "performLoginAction login", "showLoginOrAuthWindow login" });
+        EXPECT_EQ(signIn, c.expected ? std::vector<std::string> { c.expected } : std::vector<std::string> {});
+        EXPECT_TRUE(root.isIdlePumpRunning()) << "the pump runs whatever sign-in does";
+        EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::SetLanguageID).arg<0>().str(),
+                  VPPTUtilHelper::sharedHelper()->getCurrentLanguageCodeForWebService());
+        VPLoader::setSharedInstance(nullptr);
+    }
+}
+
+// Both pumps tick ten times a second, also while a modal panel runs the
+// loop, and a second start leaves one pump running.
+TEST_F(VPLoaderTest, TheIdlePumpTicksTenTimesASecondOnBothSystemPaths)
+{
+    for (int minor : { 8, 9, 15 }) {
+        SCOPED_TRACE(minor);
+        setSystemMinorVersion(minor);
+        VPLoader& root = makeRoot();
+        root.initModule();
+        const size_t before = ticks();
+        assistant->energized = 0;
+
+        advance(1.0);
+        EXPECT_EQ(ticks() - before, 10u);
+        EXPECT_EQ(assistant->energized, 10);
+
+        runLoop().advance(1.0, base::kModalPanelRunLoopMode);
+        EXPECT_EQ(ticks() - before, 20u) << "the pump keeps running during a modal panel";
+
+        root.initModule();
+        advance(1.0);
+        EXPECT_EQ(ticks() - before, 30u) << "a second start replaces the pump";
+        EXPECT_EQ(assistant->energized, 30);
+
+        root.cleanUp();
+        root.cleanUp();
+        advance(1.0);
+        EXPECT_EQ(ticks() - before, 30u) << "clean-up stops the pump";
+        VPLoader::setSharedInstance(nullptr);
+    }
+}
+
+TEST_F(VPLoaderTest, MembersAreMadeInTheirFixedOrderWithTheChatManagerOfTheSystem)
+{
+    const std::vector<std::string> before = {
+        "create login", "create moduleInteraction", "create mainMenu", "create confStatus", "create systemHelper",
+        "create tnUIHelper", "create joinConfHelper", "create confWindowFollower", "create update",
+        "create eventsHelper", "create meetingList", "create imMessage", "create navigator", "create infoWindow",
+    };
+    const std::vector<std::string> after = {
+        "create uiMgr", "create eventCenter", "create directShare", "create screenShot", "create download",
+        "create alertMgr", "create sip", "create callHistory", "create calendar",
+    };
+    const struct {
+        int minor;
+        const char* chatMgr;
+    } cases[] = { { 7, "create chatMgr" }, { 8, "create userNotificationChatMgr" }, { 15, "create userNotificationChatMgr" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minor);
+        setSystemMinorVersion(c.minor);
+        log->clear();
+        VPLoader& root = makeRoot();
+
+        std::vector<std::string> expected = before;
+        expected.push_back(c.chatMgr);
+        // The UI manager makes its own members while the root makes it.
+        expected.insert(expected.end(), after.begin(), after.end());
+        EXPECT_EQ(*log, expected);
+        EXPECT_FALSE(root.isPTStartQuiting());
+        VPLoader::setSharedInstance(nullptr);
+    }
+}
+
+TEST_F(VPLoaderTest, CleanUpRunsItsStepsInOrderAndASecondRunOnlyTellsTheAssistantAgain)
+{
+    setSystemMinorVersion(15);
+    VPLoader& root = makeRoot();
+    root.initModule();
+    root.showWaitingWindowWithPromote(true);
+    root.showBOJoinWaitingWindow();
+    root.createSSLVerifyWindowController();
+    root.showFeedbackWindowWithString("text");
+    const size_t first = log->size();
+
+    root.cleanUp();
+    const std::vector<std::string> expected = {
+        "cleanUp update", "release update", "cleanup meetingList", "release meetingList", "cleanup imMessage",
+        "release imMessage", "cleanup navigator", "release navigator", "cleanUp login", "release login",
+        "release mainMenu", "cleanUp userNotificationChatMgr", "release userNotificationChatMgr", "release waiting",
+        "close boJoining", "release boJoining", "cleanUp ssl", "release ssl", "close feedback", "release feedback",
+        "cleanUp directShare", "release directShare", "cleanUp screenShot", "release screenShot", "cleanUp download",
+        "release download", "cleanUp sip", "release sip", "cleanUp callHistory", "release callHistory",
+        "cleanup calendar", "release calendar", "onAppWilTerm",
+    };
+    // The login controller's windows go with it.
+    std::vector<std::string> seen(log->begin() + static_cast<long>(first), log->end());
+    std::erase_if(seen, [](const std::string& entry) { return entry == "release settings" || entry == "release main"; });
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(root.isPTStartQuiting());
+    EXPECT_FALSE(root.isIdlePumpRunning());
+
+    advance(1.0);
+    EXPECT_EQ(std::ranges::count(*log, "create feedback"), 1) << "the feedback window's pending show was cancelled";
+    const size_t second = log->size();
+    root.cleanUp();
+    EXPECT_EQ(std::vector<std::string>(log->begin() + static_cast<long>(second), log->end()),
+              std::vector<std::string> { "onAppWilTerm" });
+}
+
+TEST_F(VPLoaderTest, TheInformationWindowStaysClosedOnceQuittingStarted)
+{
+    VPLoader& root = makeRoot();
+    root.showNormalInfoWindowWithString("first");
+    ASSERT_NE(root.normalInfoWindow(), nullptr);
+    EXPECT_TRUE(root.normalInfoWindow()->window()->isVisible());
+    root.normalInfoWindow()->onClose();
+    root.showNormalInfoWindowWithString("again");
+    EXPECT_TRUE(root.normalInfoWindow()->window()->isKeyWindow()) << "the window is shown again after a close";
+    root.normalInfoWindow()->onClose();
+
+    root.setIsPTStartQuiting(true);
+    root.showNormalInfoWindowWithString("second");
+    root.showNormalInfoWindowWithAutoCloseWithString("third");
+    EXPECT_FALSE(root.normalInfoWindow()->window()->isVisible());
+}
+
+TEST_F(VPLoaderTest, TheFeedbackWindowOpensHalfASecondLaterUnlessAnUpdateIsWaiting)
+{
+    VPLoader& root = makeRoot();
+    factory->loginRef()->newVersion = true;
+    root.showFeedbackWindowWithString("a");
+    advance(1.0);
+    EXPECT_FALSE(logged("create feedback"));
+
+    factory->loginRef()->newVersion = false;
+    root.showFeedbackWindowWithString("a");
+    EXPECT_TRUE(logged("create feedback"));
+    ASSERT_NE(root.feedbackWindowController(), nullptr);
+}
+
+TEST_F(VPLoaderTest, ClosingNeedsConfirmationOnlyDuringAMeetingAndNotWhileShuttingDown)
+{
+    VPLoader& root = makeRoot();
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
+    EXPECT_TRUE(root.needsConfirmWhenClosingPT());
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 0 });
+    EXPECT_FALSE(root.needsConfirmWhenClosingPT());
+}
+
+TEST_F(VPLoaderTest, AWindowIsCentredOnTheMainScreenWithoutAMeetingWindow)
+{
+    VPLoader& root = makeRoot();
+    auto window = ui::Window::create(ui::Rect(0, 0, 401, 300), ui::WindowStyle::Titled);
+    const ui::Size size = window->frame().size;
+    const ui::Rect screen = ui::Screen::mainScreen()->frame();
+    const ui::Rect placed = root.calcWindowInitialRect(window);
+    EXPECT_EQ(placed, ui::Rect((screen.size.width - size.width) / 2, (screen.size.height - size.height) / 2,
+                               size.width, size.height))
+        << "not rounded";
+    EXPECT_NE(placed.origin.x, static_cast<int>(placed.origin.x));
+    EXPECT_EQ(root.calcWindowInitialRect(nullptr).size, ui::Size());
+}
+
+} // namespace
+} // namespace ptui::test

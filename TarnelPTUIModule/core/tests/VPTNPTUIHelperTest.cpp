@@ -1,0 +1,210 @@
+// The meeting error prompts, the conference binding that follows the host's
+// conference object, and the clean quit at power off.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TNPTUI/CTNPTUI.h"
+#include "base/NotificationCenter.h"
+#include "base/Subscriptions.h"
+#include "base/UserDefaults.h"
+#include "business/ITNPTAppMeetingAPI.h"
+#include "business/IQorConfMgrAPI.h"
+#include "core/VMMeetingErrorWindowController.h"
+#include "core/VPLoader.h"
+#include "core/system/VPPTSystemHelper.h"
+#include "core/alerts/VPTNPTUIHelper.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "core/tests/PTRootTestSupport.h"
+#include "ui/Application.h"
+#include "ui/Window.h"
+#include "ui/Workspace.h"
+
+namespace ptui::test {
+namespace {
+
+// The root as far as the prompts ask it.
+class PromptRoot final : public VPLoader {
+public:
+    explicit PromptRoot(RootLog log)
+        : m_log(log)
+        , login(std::make_shared<RecordingLogin>(log, "login"))
+    {
+    }
+    void showUpdateWindow() override { m_log->push_back("showUpdateWindow"); }
+    VPLoginWindowController* loginController() override { return login.get(); }
+
+private:
+    RootLog m_log;
+
+public:
+    std::shared_ptr<RecordingLogin> login;
+};
+
+class VPTNPTUIHelperTest : public PreMeetingTest {
+protected:
+    void SetUp() override
+    {
+        PreMeetingTest::SetUp();
+        VPLoader::setSharedInstance(root);
+        helper = VPTNPTUIHelper::create();
+        subscriptions.observe("Noti_PTForceToLeaveCurConf", nullptr,
+                              [this](const base::Notification&) { log->push_back("Noti_PTForceToLeaveCurConf"); });
+    }
+    void TearDown() override
+    {
+        subscriptions.cancelAll();
+        helper->cleanup();
+        VPLoader::setSharedInstance(nullptr);
+        PreMeetingTest::TearDown();
+    }
+
+    static void postFailure(std::optional<base::Dictionary> info)
+    {
+        base::NotificationCenter::defaultCenter()->post("Noti_Conf_Fail", base::Value(), std::move(info));
+    }
+    VMMeetingErrorWindowController& errorWindow() { return *helper->errorWindowController(); }
+    bool errorWindowShown() { return errorWindow().window()->isVisible(); }
+
+    RootLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<PromptRoot> root = std::make_shared<PromptRoot>(log);
+    std::shared_ptr<VPTNPTUIHelper> helper;
+    base::Subscriptions subscriptions;
+};
+
+TEST_F(VPTNPTUIHelperTest, MessagesByErrorCode)
+{
+    const struct {
+        int code;
+        int maxCount;
+        int errNo;
+        std::string expected;
+    } cases[] = {
+        { 9, 100, 7, "This meeting has reached a maximum of 100 participants. Please try again later." },
+        { 1, 0, 0, "Can't connect to our service, please check your network connection and try again." },
+        { 1, 0, 42, "Can't connect to our service, please check your network connection and try again. Error code 42" },
+        { 11, 0, 0, "Our service is currently busy. Please try again later." },
+        { 22, 0, 0, "The host has declined your webinar registration" },
+        { 3027, 0, 0, "Someone has tried to use the host\u2019s email to register for the webinar" },
+        { 23, 0, 0, "You need to be signed in with the specified Vela account to join this meeting. Please contact the "
+                    "host for more information." },
+        { 7, 0, 3, "The meeting has an unexpected error. Error code : 7" },
+        { 61, 0, 0, "The meeting has an unexpected error. Error code : 61" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(helper->getInfoFromErrorCode(c.code, c.maxCount, c.errNo), c.expected);
+    }
+    EXPECT_NE(helper->getInfoFromErrorCode(104203, 0, 0).find("/hc/en-us/articles/201362683"), std::string::npos);
+}
+
+TEST_F(VPTNPTUIHelperTest, CodeTenOpensOnlyTheUpdateWindow)
+{
+    postFailure(base::Dictionary { { "Noti_Conf_Param", 10 }, { "Noti_Conf_ErrorNumber", 0 } });
+    EXPECT_EQ(*log, std::vector<std::string> { "showUpdateWindow" });
+    EXPECT_FALSE(errorWindowShown());
+}
+
+TEST_F(VPTNPTUIHelperTest, AFailureGoesToTheErrorWindowUnlessAnUpdateIsTheCure)
+{
+    postFailure(base::Dictionary { { "Noti_Conf_Param", 9 }, { "Noti_Conf_ErrorNumber", 0 }, { "Param_MaxParticipantCount", 100 } });
+    EXPECT_TRUE(errorWindowShown());
+    EXPECT_EQ(errorWindow().contentTextField()->stringValue(),
+              "This meeting has reached a maximum of 100 participants. Please try again later.");
+    errorWindow().window()->close();
+
+    root->login->newVersion = true;
+    postFailure(base::Dictionary { { "Noti_Conf_Param", 23 }, { "Noti_Conf_ErrorNumber", 0 } });
+    EXPECT_FALSE(errorWindowShown());
+    const std::string text = helper->getInfoFromErrorCode(23, 0, 0);
+    EXPECT_EQ(*log, (std::vector<std::string> { "Noti_PTForceToLeaveCurConf", "showUpdateWindowWithInfo " + text + " login" }));
+
+    log->clear();
+    base::UserDefaults::standardUserDefaults()->setBool(true, VPTNPTUIHelper::kExitMeetingRemindKey);
+    postFailure(base::Dictionary { { "Noti_Conf_Param", 23 }, { "Noti_Conf_ErrorNumber", 0 } });
+    EXPECT_TRUE(log->empty());
+    EXPECT_TRUE(errorWindowShown()) << "with the reminder key set the error window is used";
+}
+
+TEST_F(VPTNPTUIHelperTest, AFailureNoticeWithoutBothCodesIsIgnored)
+{
+    postFailure(base::Dictionary { { "Noti_Conf_Param", 9 } });
+    postFailure(base::Dictionary { { "Noti_Conf_ErrorNumber", 9 } });
+    postFailure(std::nullopt);
+    EXPECT_FALSE(errorWindowShown());
+    EXPECT_EQ(errorWindow().errorCode(), 0);
+}
+
+TEST_F(VPTNPTUIHelperTest, AnEndedMeetingSaysWhy)
+{
+    base::NotificationCenter::defaultCenter()->post("Noti_Conf_End", base::Value(), base::Dictionary { { "Noti_Conf_Param", 2 } });
+    EXPECT_TRUE(errorWindowShown());
+    EXPECT_EQ(errorWindow().contentTextField()->stringValue(), "Host ended the meeting.");
+}
+
+TEST_F(VPTNPTUIHelperTest, TheConferenceBindingFollowsTheHostsConferenceObject)
+{
+    ASSERT_NE(g_pPTUI, nullptr);
+    ASSERT_NE(g_pPTUI->GetConfMgrAPI(), nullptr);
+    const size_t before = calls().count(&IQorConfMgrAPI::RegisterDeviceUISink);
+
+    base::NotificationCenter::defaultCenter()->post("Noti_ConferenceObjectWillDestroy");
+    EXPECT_EQ(g_pPTUI->GetConfMgrAPI(), nullptr);
+    ASSERT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), before + 1);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::RegisterDeviceUISink).arg<0>(), nullptr);
+    base::NotificationCenter::defaultCenter()->post("Noti_ConferenceObjectWillDestroy");
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), before + 1) << "nothing left to unbind";
+
+    base::NotificationCenter::defaultCenter()->post("Noti_ConferenceObjectDidCreate");
+    EXPECT_NE(g_pPTUI->GetConfMgrAPI(), nullptr);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::RegisterDeviceUISink).arg<0>(), static_cast<IQorDeviceUIAPI*>(g_pPTUI));
+}
+
+class VPPTSystemHelperTest : public PreMeetingTest {
+protected:
+    void SetUp() override
+    {
+        PreMeetingTest::SetUp();
+        VPLoader::setSharedInstance(nullptr);
+        factory = std::make_shared<RecordingRootFactory>(log);
+        VPLoader::setSharedInstance(VPLoader::create(factory));
+        log->clear();
+    }
+    void TearDown() override
+    {
+        VPLoader::setSharedInstance(nullptr);
+        PreMeetingTest::TearDown();
+    }
+    static void powerOff()
+    {
+        ui::Workspace::sharedWorkspace()->notificationCenter().post(ui::kWorkspaceWillPowerOffNotification);
+    }
+
+    RootLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<RecordingRootFactory> factory;
+};
+
+TEST_F(VPPTSystemHelperTest, PowerOffDuringAMeetingLeavesTheDecisionToTheMeeting)
+{
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
+    powerOff();
+    EXPECT_FALSE(VPLoader::sharedInstance()->systemHelper()->isSystemShuttingDown());
+    EXPECT_FALSE(ui::Application::sharedApplication()->isTerminated());
+    EXPECT_TRUE(VPLoader::sharedInstance()->needsConfirmWhenClosingPT());
+}
+
+TEST_F(VPPTSystemHelperTest, PowerOffOutsideAMeetingQuitsWithoutConfirmation)
+{
+    powerOff();
+    EXPECT_TRUE(VPLoader::sharedInstance()->systemHelper()->isSystemShuttingDown());
+    EXPECT_EQ(*log, std::vector<std::string> { "cleanBeforeShuttingDown login" });
+    EXPECT_TRUE(ui::Application::sharedApplication()->isTerminated());
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
+    EXPECT_FALSE(VPLoader::sharedInstance()->needsConfirmWhenClosingPT());
+}
+
+} // namespace
+} // namespace ptui::test
