@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "audio/VMAudioWizardView.h"
+#include "audio/wizard/VMAudioWizardView.h"
 #include "base/Object.h"
 
 // The window of the speaker and microphone test, opened by the audio manager.

@@ -11,7 +11,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimConfApp.h"
-#include "video/VMFloatingVideoMgr.h"
+#include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"

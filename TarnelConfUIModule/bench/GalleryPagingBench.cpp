@@ -16,12 +16,12 @@
 #include "core/VPConfUIMgr.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimConfApp.h"
-#include "video/VMConfWallVideoView.h"
-#include "video/VMConfWallView.h"
+#include "video/gallery/VMConfWallVideoView.h"
+#include "video/gallery/VMConfWallView.h"
 #include "video/VMConfWallViewController.h"
-#include "video/VPConfVideoPaginationWrapper.h"
+#include "video/pagination/VPConfVideoPaginationWrapper.h"
 #include "video/VPFloatVideoPanel.h"
-#include "video/VPUserListVideosMgrProtocol.h"
+#include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/NotificationCenter.h"
-#include "core/HubNotifications.h"
+#include "core/util/HubNotifications.h"
 #include "core/HubTargets.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "sharing/VMFitMgr.h"

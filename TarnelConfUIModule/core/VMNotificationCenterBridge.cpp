@@ -13,7 +13,7 @@
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "video/VMConfWallViewController.h"
-#include "core/VMShortcuts.h"
+#include "toolbar/VMShortcuts.h"
 
 using namespace hub_targets;
 

@@ -11,7 +11,7 @@
 #include "business/IQorConfStatus.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
-#include "core/HubNotifications.h"
+#include "core/util/HubNotifications.h"
 #include "core/HubTargets.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfUILoader.h"

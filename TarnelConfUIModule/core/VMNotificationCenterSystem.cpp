@@ -3,7 +3,7 @@
 
 #include "VCommonUI/VMTipWindow.h"
 #include "annotation/VMAnnotationMgr.h"
-#include "core/VMAttentionTrackMgr.h"
+#include "core/attention/VMAttentionTrackMgr.h"
 #include "core/HubTargets.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"

@@ -21,7 +21,7 @@
 #include "qa_polls/PollsWindowMgr.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
-#include "sharing/VMRemoteControlUserListWindowController.h"
+#include "annotation/VMRemoteControlUserListWindowController.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "video/VMPinVideoMgr.h"

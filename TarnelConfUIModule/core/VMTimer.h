@@ -6,7 +6,7 @@
 
 #include "base/Object.h"
 #include "base/Subscriptions.h"
-#include "core/VMTimerItem.h"
+#include "core/util/VMTimerItem.h"
 
 namespace base {
 class Timer;

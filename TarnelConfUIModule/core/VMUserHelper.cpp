@@ -8,7 +8,7 @@
 #include "business/IQorUser.h"
 #include "business/IQorUserList.h"
 #include "core/ConfText.h"
-#include "core/ConfUserWalk.h"
+#include "core/util/ConfUserWalk.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "participants/VMUser.h"

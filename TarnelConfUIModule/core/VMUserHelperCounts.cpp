@@ -8,7 +8,7 @@
 #include "business/IVelaQAComponent.h"
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "core/ConfText.h"
-#include "core/ConfUserWalk.h"
+#include "core/util/ConfUserWalk.h"
 #include "participants/VMUser.h"
 
 namespace {

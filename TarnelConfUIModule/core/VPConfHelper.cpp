@@ -8,7 +8,7 @@
 #include "base/UserDefaults.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
-#include "core/ConfSettingsKeys.h"
+#include "core/util/ConfSettingsKeys.h"
 #include "core/VMConfHelper.h"
 #include "qorlib/QorStringConvert.h"
 

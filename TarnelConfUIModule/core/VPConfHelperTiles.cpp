@@ -9,7 +9,7 @@
 #include "business/IQorUser.h"
 #include "business/IQorUserList.h"
 #include "business/IQorVideoAPI.h"
-#include "core/ConfUserWalk.h"
+#include "core/util/ConfUserWalk.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 

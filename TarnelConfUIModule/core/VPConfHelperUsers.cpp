@@ -10,7 +10,7 @@
 #include "business/IQorUser.h"
 #include "business/IQorUserList.h"
 #include "core/ConfText.h"
-#include "core/ConfUserWalk.h"
+#include "core/util/ConfUserWalk.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfUIMgr.h"

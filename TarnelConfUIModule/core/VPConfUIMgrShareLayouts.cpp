@@ -1,7 +1,7 @@
 // What the UI manager does for the meeting windows' sharing layouts.
 #include "VCommonUI/VMTooltipMgr.h"
 #include "core/VPConfUIMgr.h"
-#include "core/VPConfUIMgrFactory.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
 

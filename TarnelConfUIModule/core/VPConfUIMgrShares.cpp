@@ -1,7 +1,7 @@
 // The UI manager's share routing between the meeting window, the second
 // window and the thumbnail strip, its display-style queries and the place of
 // the breakout broadcast dialog.
-#include "core/VMMeetingDisplayStyleHelper.h"
+#include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"

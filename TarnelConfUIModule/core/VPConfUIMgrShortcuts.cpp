@@ -2,9 +2,9 @@
 // UI, told when the meeting is ready, cleaned up at teardown.
 #include <utility>
 
-#include "core/VMShortcuts.h"
+#include "toolbar/VMShortcuts.h"
 #include "core/VPConfUIMgr.h"
-#include "core/VPConfUIMgrFactory.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
 
 std::shared_ptr<VMShortcuts> VPConfUIMgrFactory::createShortcuts() { return VMShortcuts::create(); }
 

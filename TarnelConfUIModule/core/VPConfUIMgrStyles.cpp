@@ -1,5 +1,5 @@
 #include "core/VPConfUIMgr.h"
-#include "core/VPConfUIMgrFactory.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
 #include "meetingwindow/VMConfStyleActionProtocol.h"
 #include "meetingwindow/VMConfStyleHelper.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/VMCMRTipWindowController.h"
 
-#include "dialogs/VMCMRTipBgView.h"
+#include "dialogs/tips/VMCMRTipBgView.h"
 #include "ui/Color.h"
 #include "ui/View.h"
 #include "ui/Window.h"

@@ -3,8 +3,8 @@
 
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "dialogs/AlertMessageBuilder.h"
-#include "dialogs/VMAlert.h"
+#include "dialogs/alerts/AlertMessageBuilder.h"
+#include "dialogs/alerts/VMAlert.h"
 #include "ui/Color.h"
 #include "ui/Window.h"
 

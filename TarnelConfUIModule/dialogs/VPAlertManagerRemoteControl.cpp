@@ -2,8 +2,8 @@
 #include "dialogs/VPAlertManager.h"
 
 #include "VCommonUI/VPBundleHelper.h"
-#include "dialogs/AlertMessageBuilder.h"
-#include "dialogs/VMAlert.h"
+#include "dialogs/alerts/AlertMessageBuilder.h"
+#include "dialogs/alerts/VMAlert.h"
 #include "ui/Window.h"
 
 namespace {

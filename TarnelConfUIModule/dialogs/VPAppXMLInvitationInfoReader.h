@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/VPAppXMLInvitationInfo.h"
+#include "dialogs/invitation/VPAppXMLInvitationInfo.h"
 
 namespace VPAppXML {
 

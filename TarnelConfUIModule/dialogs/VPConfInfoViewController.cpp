@@ -5,11 +5,11 @@
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "dialogs/VPConfInfoView.h"
+#include "dialogs/windows/VPConfInfoView.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "ui/Font.h"
 #include "ui/TextMeasurer.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 
 namespace {
 

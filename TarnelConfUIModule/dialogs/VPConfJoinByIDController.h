@@ -8,7 +8,7 @@
 
 #include "VCommonUI/VMIMImageButton.h"
 #include "VCommonUI/VPMaxLengthFormatter.h"
-#include "dialogs/VPConfTextFieldCell.h"
+#include "dialogs/join/VPConfTextFieldCell.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
 #include "ui/WindowController.h"

@@ -19,7 +19,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
-#include "dialogs/DialogsConstants.h"
+#include "dialogs/windows/DialogsConstants.h"
 #include "ui/Application.h"
 #include "ui/BindAction.h"
 #include "ui/Window.h"

@@ -5,7 +5,7 @@
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMAuxWindowMainViewController.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMMeetingAuxWindow.h"
+#include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPConfSharingMainViewController.h"

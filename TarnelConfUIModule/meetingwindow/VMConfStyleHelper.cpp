@@ -4,8 +4,8 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
-#include "meetingwindow/VMConfStyleActionNormal.h"
-#include "meetingwindow/VMConfStyleActionShareOnly.h"
+#include "meetingwindow/styles/VMConfStyleActionNormal.h"
+#include "meetingwindow/styles/VMConfStyleActionShareOnly.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 

@@ -13,7 +13,7 @@
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 
 std::shared_ptr<VMMainUIFactory> VMMainUIFactory::create()
 {

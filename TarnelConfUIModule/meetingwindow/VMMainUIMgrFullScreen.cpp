@@ -1,7 +1,7 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/MeetingFullScreenNotices.h"
+#include "meetingwindow/window/MeetingFullScreenNotices.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"

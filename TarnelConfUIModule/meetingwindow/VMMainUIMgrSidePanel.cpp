@@ -5,14 +5,14 @@
 
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMSidePanelDraggingView.h"
+#include "meetingwindow/sidepanel/VMSidePanelDraggingView.h"
 #include "meetingwindow/VMSidePanelMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "ui/Cursor.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 
 namespace {
 

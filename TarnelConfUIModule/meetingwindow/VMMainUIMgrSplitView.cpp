@@ -2,7 +2,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMSplitView.h"
+#include "meetingwindow/window/VMSplitView.h"
 #include "meetingwindow/VMSplitViewOnMainViewController.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfButtonContainer.h"
@@ -11,7 +11,7 @@
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 // The received share and the videos side by side: opening, closing and

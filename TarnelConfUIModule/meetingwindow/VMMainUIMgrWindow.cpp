@@ -17,7 +17,7 @@
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 
 // The meeting window's moves and sizes, where its views are, and the system
 // monitor.

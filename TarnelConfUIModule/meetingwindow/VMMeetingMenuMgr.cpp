@@ -1,7 +1,7 @@
 #include "meetingwindow/VMMeetingMenuMgr.h"
 
 #include "VCommonUI/VPBundleHelper.h"
-#include "meetingwindow/VMMeetingMenuMgrContext.h"
+#include "meetingwindow/menus/VMMeetingMenuMgrContext.h"
 #include "ui/Application.h"
 #include "ui/BindAction.h"
 #include "ui/Menu.h"

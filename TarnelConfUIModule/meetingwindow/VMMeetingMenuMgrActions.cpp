@@ -3,7 +3,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
-#include "meetingwindow/VMMeetingMenuMgrContext.h"
+#include "meetingwindow/menus/VMMeetingMenuMgrContext.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitBar.h"

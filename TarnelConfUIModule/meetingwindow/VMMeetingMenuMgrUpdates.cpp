@@ -3,7 +3,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
-#include "meetingwindow/VMMeetingMenuMgrContext.h"
+#include "meetingwindow/menus/VMMeetingMenuMgrContext.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitBarMgr.h"
 #include "video/VPConfVideoMgr.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "meetingwindow/VMMenuBgView.h"
-#include "meetingwindow/VMMenuWindow.h"
+#include "meetingwindow/menus/VMMenuBgView.h"
+#include "meetingwindow/menus/VMMenuWindow.h"
 #include "ui/Event.h"
 #include "VCommonUI/VMUtil.h"
 

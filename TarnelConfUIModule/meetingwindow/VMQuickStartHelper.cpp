@@ -2,7 +2,7 @@
 
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/MeetingWindowNotifications.h"
+#include "meetingwindow/screens/MeetingWindowNotifications.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
 

@@ -7,8 +7,8 @@
 #include "core/VMConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMSidePanelDraggingView.h"
-#include "meetingwindow/VMSidePanelViewController.h"
+#include "meetingwindow/sidepanel/VMSidePanelDraggingView.h"
+#include "meetingwindow/sidepanel/VMSidePanelViewController.h"
 #include "ui/View.h"
 #include "ui/Window.h"
 

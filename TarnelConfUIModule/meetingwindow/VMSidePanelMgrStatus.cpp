@@ -5,7 +5,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMSidePanelViewController.h"
+#include "meetingwindow/sidepanel/VMSidePanelViewController.h"
 #include "participants/VPHCWindowController.h"
 #include "ui/Window.h"
 

@@ -3,7 +3,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMSilentModeFrameView.h"
+#include "meetingwindow/screens/VMSilentModeFrameView.h"
 #include "ui/View.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"

@@ -7,7 +7,7 @@
 #include "base/RunLoop.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMSplitView.h"
+#include "meetingwindow/window/VMSplitView.h"
 #include "ui/Color.h"
 
 namespace {

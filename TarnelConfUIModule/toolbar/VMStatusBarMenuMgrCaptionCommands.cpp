@@ -3,8 +3,8 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMClosedCaptionWindowController.h"
 #include "core/HubTargets.h"
-#include "toolbar/StatusMenuState.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/menus/StatusMenuState.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Geometry.h"
 
 // The closed-caption item and its submenu.

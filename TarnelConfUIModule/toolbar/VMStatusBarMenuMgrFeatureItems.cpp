@@ -7,9 +7,9 @@
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "toolbar/StatusMenuState.h"
-#include "toolbar/ToolbarLocalUser.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/menus/StatusMenuState.h"
+#include "toolbar/view/ToolbarLocalUser.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Menu.h"
 
 // The meeting menu's items for captions, invite, recording, annotation, the

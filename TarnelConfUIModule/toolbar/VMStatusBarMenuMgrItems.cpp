@@ -13,9 +13,9 @@
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
-#include "toolbar/StatusMenuState.h"
-#include "toolbar/ToolbarLocalUser.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/menus/StatusMenuState.h"
+#include "toolbar/view/ToolbarLocalUser.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "video/VPConfVideoMgr.h"
 
 // The meeting menu's items for audio, video, participants, sharing, chat,

@@ -10,9 +10,9 @@
 #include "core/VPConfUILoader.h"
 #include "dialogs/VPAlertManager.h"
 #include "sharing/VPConfSendingSharingController.h"
-#include "toolbar/StatusMenuState.h"
-#include "toolbar/ToolbarLocalUser.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/menus/StatusMenuState.h"
+#include "toolbar/view/ToolbarLocalUser.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 
 // The status menu's commands that decide between several actions.

@@ -2,7 +2,7 @@
 
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "toolbar/StatusMenuState.h"
+#include "toolbar/menus/StatusMenuState.h"
 #include "ui/Menu.h"
 
 // The two menus, section by section; a separator follows a section only

@@ -1,6 +1,6 @@
 #include "toolbar/VMStatusBarMenuMgr.h"
 
-#include "toolbar/StatusMenuState.h"
+#include "toolbar/menus/StatusMenuState.h"
 
 // The pre-meeting menu's items; the pre-meeting module carries them out.
 

@@ -8,7 +8,7 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMenu.h"
 #include "meetingwindow/VMMenuItem.h"
-#include "toolbar/VMActiveTalkingButton.h"
+#include "toolbar/buttons/VMActiveTalkingButton.h"
 #include "ui/BindAction.h"
 #include "ui/Event.h"
 #include "ui/Window.h"

@@ -9,7 +9,7 @@
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPShareSelectWindowModel.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Application.h"
 #include "ui/Button.h"

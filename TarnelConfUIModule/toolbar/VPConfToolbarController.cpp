@@ -6,7 +6,7 @@
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPMenuWindowController.h"
-#include "toolbar/VMConfTopbarView.h"
+#include "toolbar/topbar/VMConfTopbarView.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
@@ -14,7 +14,7 @@
 #include "ui/ViewAnimation.h"
 #include "ui/Window.h"
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 
 namespace {
 

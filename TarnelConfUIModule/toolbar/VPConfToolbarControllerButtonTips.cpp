@@ -14,7 +14,7 @@
 #include "core/VMUserHelper.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"

@@ -12,7 +12,7 @@
 #include "core/HubTargets.h"
 #include "core/VMUserHelper.h"
 #include "sharing/VMFitMgr.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "video/VPConfVideoMgr.h"

@@ -15,7 +15,7 @@
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
-#include "toolbar/VMConfTopbarView.h"
+#include "toolbar/topbar/VMConfTopbarView.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"

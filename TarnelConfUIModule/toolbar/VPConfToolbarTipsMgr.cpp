@@ -12,7 +12,7 @@
 #include "dialogs/VMCMRTipWindowController.h"
 #include "dialogs/VPConfFullScreenTipWindowController.h"
 #include "toolbar/TipAnchorPoint.h"
-#include "toolbar/VPConfTipView.h"
+#include "toolbar/tips/VPConfTipView.h"
 #include "ui/Color.h"
 #include "ui/View.h"
 #include "ui/WindowConstants.h"

@@ -8,7 +8,7 @@
 #include "chat/VPConfChatTipView.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "toolbar/VPConfTipView.h"
+#include "toolbar/tips/VPConfTipView.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/AttributedString.h"
 #include "ui/Font.h"

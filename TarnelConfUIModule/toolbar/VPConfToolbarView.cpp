@@ -9,7 +9,7 @@
 #include "meetingwindow/VMMenu.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Color.h"
 #include "ui/Control.h"

@@ -10,8 +10,8 @@
 #include "base/Timer.h"
 #include "core/VPConfView.h"
 #include "meetingwindow/VMMenu.h"
-#include "toolbar/ToolbarLocalUser.h"
-#include "toolbar/VPConfToolbarTags.h"
+#include "toolbar/view/ToolbarLocalUser.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
 

@@ -11,8 +11,8 @@
 #include "core/VPConfHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/VMQAUIMgr.h"
-#include "toolbar/ToolbarManagers.h"
-#include "toolbar/ToolbarParticipantCount.h"
+#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/view/ToolbarParticipantCount.h"
 
 namespace {
 

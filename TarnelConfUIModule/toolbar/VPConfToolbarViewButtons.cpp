@@ -1,14 +1,14 @@
 // The meeting toolbar's button set: every button made once, with its tag,
 // texts, images, colours, font and autoresizing.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/ToolbarTipText.h"
+#include "toolbar/tips/ToolbarTipText.h"
 
 #include <string>
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPConfHelper.h"
-#include "toolbar/VMToolbarRecordButton.h"
-#include "toolbar/VPConfToolbarTags.h"
+#include "toolbar/buttons/VMToolbarRecordButton.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/View.h"

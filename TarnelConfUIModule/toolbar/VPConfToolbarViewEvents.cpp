@@ -16,7 +16,7 @@
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "video/VPConfImageHelper.h"
 

@@ -5,7 +5,7 @@
 #include "VCommonUI/VMButton.h"
 #include "chat/VPConfChatMgr.h"
 #include "meetingwindow/VMMenu.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Color.h"
 #include "video/VPConfImageHelper.h"
 

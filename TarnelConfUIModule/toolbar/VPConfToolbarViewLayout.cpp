@@ -8,9 +8,9 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "toolbar/VPConfToolbarTags.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "video/VPConfLayoutMgr.h"
 

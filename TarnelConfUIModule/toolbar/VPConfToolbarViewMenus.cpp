@@ -1,8 +1,8 @@
 // Closing the toolbar's popup menus and what choosing their items does.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/ToolbarManagers.h"
-#include "toolbar/VPConfToolbarMenuTags.h"
-#include "toolbar/VPConfToolbarNotifications.h"
+#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/menus/VPConfToolbarMenuTags.h"
+#include "toolbar/view/VPConfToolbarNotifications.h"
 
 #include "VCommonUI/VMButton.h"
 #include "audio/VMAudioMgr.h"

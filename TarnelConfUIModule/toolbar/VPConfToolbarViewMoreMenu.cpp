@@ -1,9 +1,9 @@
 // The More menu (live streaming, the buttons the toolbar had no room for,
 // recording) and the recording menu.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/ToolbarManagers.h"
-#include "toolbar/ToolbarMenuItems.h"
-#include "toolbar/VPConfToolbarMenuTags.h"
+#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/menus/ToolbarMenuItems.h"
+#include "toolbar/menus/VPConfToolbarMenuTags.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "toolbar/ToolbarLocalUser.h"
+#include "toolbar/view/ToolbarLocalUser.h"
 #include "ui/BindAction.h"
 #include "video/VPConfImageHelper.h"
 

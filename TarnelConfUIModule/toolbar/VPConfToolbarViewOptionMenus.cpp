@@ -1,10 +1,10 @@
 // The menus of the toolbar's arrows and of its support button: devices and
 // audio options, cameras and video options, share options, remote support.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/ToolbarLocalUser.h"
-#include "toolbar/ToolbarManagers.h"
-#include "toolbar/ToolbarMenuItems.h"
-#include "toolbar/VPConfToolbarMenuTags.h"
+#include "toolbar/view/ToolbarLocalUser.h"
+#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/menus/ToolbarMenuItems.h"
+#include "toolbar/menus/VPConfToolbarMenuTags.h"
 
 #include <string>
 #include <vector>

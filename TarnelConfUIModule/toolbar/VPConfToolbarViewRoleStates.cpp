@@ -1,9 +1,9 @@
 // The toolbar buttons that follow the user's role and the meeting's
 // features: Q&A, polls, recording, raised hand, captions and breakout rooms.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/ToolbarLocalUser.h"
-#include "toolbar/ToolbarManagers.h"
-#include "toolbar/ToolbarTipText.h"
+#include "toolbar/view/ToolbarLocalUser.h"
+#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/tips/ToolbarTipText.h"
 
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
@@ -17,7 +17,7 @@
 #include "core/VPConfUIMgr.h"
 #include "qa_polls/PollingMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
-#include "toolbar/VMToolbarRecordButton.h"
+#include "toolbar/buttons/VMToolbarRecordButton.h"
 #include "ui/AttributedString.h"
 #include "ui/Color.h"
 #include "video/VPConfImageHelper.h"

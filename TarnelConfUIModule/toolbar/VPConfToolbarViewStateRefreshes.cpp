@@ -8,7 +8,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
-#include "toolbar/ToolbarManagers.h"
+#include "toolbar/view/ToolbarManagers.h"
 
 namespace {
 

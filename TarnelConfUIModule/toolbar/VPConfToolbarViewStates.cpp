@@ -2,10 +2,10 @@
 // The update operations only hide buttons that are not wanted; the width
 // rule decides which wanted buttons show.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/ToolbarLocalUser.h"
-#include "toolbar/ToolbarManagers.h"
-#include "toolbar/ToolbarParticipantCount.h"
-#include "toolbar/ToolbarTipText.h"
+#include "toolbar/view/ToolbarLocalUser.h"
+#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/view/ToolbarParticipantCount.h"
+#include "toolbar/tips/ToolbarTipText.h"
 
 #include <algorithm>
 #include <string>

@@ -2,12 +2,12 @@
 
 #include "core/VPConfHelper.h"
 #include "ui/Event.h"
-#include "video/VMConfMiniComapctTrackingView.h"
-#include "video/VMConfMiniVideoMainView.h"
-#include "video/VMConfMiniVideoToolbar.h"
-#include "video/VMConfMiniVideoToolbarController.h"
-#include "video/VMConfMinimalVideoWindow.h"
-#include "video/VMConfSmallVideoContainer.h"
+#include "video/minimal/VMConfMiniComapctTrackingView.h"
+#include "video/minimal/VMConfMiniVideoMainView.h"
+#include "video/minimal/VMConfMiniVideoToolbar.h"
+#include "video/minimal/VMConfMiniVideoToolbarController.h"
+#include "video/minimal/VMConfMinimalVideoWindow.h"
+#include "video/minimal/VMConfSmallVideoContainer.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "ui/Window.h"
-#include "video/VMConfWallView.h"
-#include "video/VMConfWallVideoView.h"
-#include "video/VMWallViewLayoutHelper.h"
+#include "video/gallery/VMConfWallView.h"
+#include "video/gallery/VMConfWallVideoView.h"
+#include "video/layout/VMWallViewLayoutHelper.h"
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPConfVideoPaginationWrapper.h"
+#include "video/pagination/VPConfVideoPaginationWrapper.h"
 
 VMConfWallViewController::~VMConfWallViewController() = default;
 

@@ -9,7 +9,7 @@
 #include "base/Subscriptions.h"
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
-#include "video/VPConfVideoPaginationSinkProtocol.h"
+#include "video/pagination/VPConfVideoPaginationSinkProtocol.h"
 
 namespace base {
 class Timer;

@@ -12,11 +12,11 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "video/VMConfWallView.h"
+#include "video/gallery/VMConfWallView.h"
 #include "video/VMConfWallViewController.h"
-#include "video/VMWallViewLayoutHelper.h"
+#include "video/layout/VMWallViewLayoutHelper.h"
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPConfVideoPaginationWrapper.h"
+#include "video/pagination/VPConfVideoPaginationWrapper.h"
 
 namespace {
 

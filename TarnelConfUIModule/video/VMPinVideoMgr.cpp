@@ -11,7 +11,7 @@
 #include "meetingwindow/VMAuxWindowMainViewController.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "video/VMFloatingVideoMgr.h"
+#include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"

@@ -8,7 +8,7 @@
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMFitStatusWindow.h"
-#include "video/VPConfLayoutSources.h"
+#include "video/layout/VPConfLayoutSources.h"
 
 using namespace layoutsources;
 

@@ -9,9 +9,9 @@
 #include "ui/Menu.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPConfLayoutSources.h"
+#include "video/layout/VPConfLayoutSources.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/VPFloatVideoPListWindow.h"
+#include "video/floating/VPFloatVideoPListWindow.h"
 
 using namespace layoutsources;
 

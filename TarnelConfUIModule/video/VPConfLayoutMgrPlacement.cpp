@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPConfLayoutSources.h"
+#include "video/layout/VPConfLayoutSources.h"
 
 using namespace layoutsources;
 

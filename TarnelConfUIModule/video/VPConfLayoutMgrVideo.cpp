@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPConfLayoutSources.h"
+#include "video/layout/VPConfLayoutSources.h"
 
 using namespace layoutsources;
 

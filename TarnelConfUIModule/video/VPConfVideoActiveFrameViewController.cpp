@@ -18,12 +18,12 @@
 #include "video/VMCameraControlHelper.h"
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMPinVideoMgr.h"
-#include "video/VPActiveVideoSizeHelper.h"
+#include "video/render/VPActiveVideoSizeHelper.h"
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPConfVideoActiveFrameView.h"
-#include "video/VPConfVideoActiveViewItem.h"
+#include "video/render/VPConfVideoActiveFrameView.h"
+#include "video/render/VPConfVideoActiveViewItem.h"
 #include "video/VPConfVideoMgr.h"
-#include "video/VPConfVideoRender.h"
+#include "video/render/VPConfVideoRender.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "base/Subscriptions.h"
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
-#include "video/VPActiveVideoSizeSinkProtocol.h"
+#include "video/render/VPActiveVideoSizeSinkProtocol.h"
 
 class VPActiveVideoSizeHelper;
 class VPConfVideoActiveFrameView;

@@ -8,12 +8,12 @@
 #include "ui/Color.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Window.h"
-#include "video/VMThumbnailVideoView.h"
+#include "video/thumbnails/VMThumbnailVideoView.h"
 #include "video/VPConfLayoutMgr.h"
-#include "video/VPFloatVideoArrow.h"
-#include "video/VPFloatVideoArrowButton.h"
-#include "video/VPFloatVideoPListWindow.h"
-#include "video/VPUserListVideosMgrProtocol.h"
+#include "video/floating/VPFloatVideoArrow.h"
+#include "video/floating/VPFloatVideoArrowButton.h"
+#include "video/floating/VPFloatVideoPListWindow.h"
+#include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 VPFloatVideoPanel::VPFloatVideoPanel(const ui::Rect& frame)
     : ui::View(frame)

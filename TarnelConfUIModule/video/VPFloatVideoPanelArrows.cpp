@@ -6,11 +6,11 @@
 #include "core/VPConfHelper.h"
 #include "ui/BindAction.h"
 #include "ui/Window.h"
-#include "video/VMThumbnailVideoView.h"
-#include "video/VPFloatVideoArrow.h"
-#include "video/VPFloatVideoArrowButton.h"
+#include "video/thumbnails/VMThumbnailVideoView.h"
+#include "video/floating/VPFloatVideoArrow.h"
+#include "video/floating/VPFloatVideoArrowButton.h"
 #include "video/VPFloatVideoPanel.h"
-#include "video/VPUserListVideosMgrProtocol.h"
+#include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "core/VPConfUIMgr.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
-#include "video/VMThumbnailVideoView.h"
+#include "video/thumbnails/VMThumbnailVideoView.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPFloatVideoPanel.h"
-#include "video/VPUserListVideosMgrProtocol.h"
+#include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 namespace {
 

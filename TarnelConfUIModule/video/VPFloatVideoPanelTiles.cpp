@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/VPConfHelper.h"
-#include "video/VMThumbnailVideoView.h"
-#include "video/VPFloatVideoArrow.h"
+#include "video/thumbnails/VMThumbnailVideoView.h"
+#include "video/floating/VPFloatVideoArrow.h"
 #include "video/VPFloatVideoPanel.h"
-#include "video/VPUserListVideosMgrProtocol.h"
+#include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 namespace {
 

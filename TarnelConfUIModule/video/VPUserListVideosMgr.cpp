@@ -5,13 +5,13 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "video/VMFloatingVideoMgr.h"
+#include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "video/VPConfVideoMgr.h"
-#include "video/VPConfVideoPaginationWrapper.h"
+#include "video/pagination/VPConfVideoPaginationWrapper.h"
 #include "video/VPFloatVideoPanel.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "base/Subscriptions.h"
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
-#include "video/VPConfVideoPaginationSinkProtocol.h"
-#include "video/VPUserListVideosMgrProtocol.h"
+#include "video/pagination/VPConfVideoPaginationSinkProtocol.h"
+#include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 class VMFloatingVideoMgr;
 class VPConfVideoPaginationWrapper;

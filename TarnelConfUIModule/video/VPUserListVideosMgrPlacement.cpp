@@ -7,10 +7,10 @@
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
-#include "video/VMFloatingVideoMgr.h"
+#include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "video/VPFloatVideoPanel.h"
 #include "video/VPUserListVideosMgr.h"
 

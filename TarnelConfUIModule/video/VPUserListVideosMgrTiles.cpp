@@ -4,8 +4,8 @@
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "ui/Window.h"
-#include "video/VMFloatingVideoMgr.h"
-#include "video/VMThumbnailVideoView.h"
+#include "video/floating/VMFloatingVideoMgr.h"
+#include "video/thumbnails/VMThumbnailVideoView.h"
 #include "video/VPFloatVideoPanel.h"
 #include "video/VPUserListVideosMgr.h"
 

@@ -1,7 +1,7 @@
 #include "confui/test/MeetingTest.h"
 
-#include "TNConfUI/CTNConfUIModuleClient.h"
-#include "TNConfUI/TNConfUIModule.h"
+#include "TNConfUI/module/CTNConfUIModuleClient.h"
+#include "TNConfUI/module/TNConfUIModule.h"
 
 namespace confui::test {
 

@@ -1,0 +1,34 @@
+#include "core/attention/VMAttentionTrackEventSink.h"
+
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "participants/VPHCWindowController.h"
+
+VMAttentionTrackEventSink* VMAttentionTrackEventSink::sharedSink()
+{
+    // Stateless, and the business layer may call it until the process ends.
+    static VMAttentionTrackEventSink sink;
+    return &sink;
+}
+
+void VMAttentionTrackEventSink::OnAttentionChanged()
+{
+    if (!CanShowPanelistAttention() && !CanShowAttendeeAttention())
+        return;
+    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    if (auto participants = main ? main->plistMgr() : nullptr)
+        participants->updateAllAttentionTrack();
+}
+
+bool VMAttentionTrackEventSink::CanShowPanelistAttention()
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    return helper && helper->isEnableUpdatePanelistAttentionTrack();
+}
+
+bool VMAttentionTrackEventSink::CanShowAttendeeAttention()
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    return helper && helper->isEnableUpdateAttendeeAttentionTrack();
+}

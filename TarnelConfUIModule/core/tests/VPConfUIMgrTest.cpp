@@ -1,0 +1,583 @@
+// The in-meeting UI manager: the order in which it makes and releases the
+// meeting's managers, its milestones (the display-awake assertion, the
+// status-bar item), its own notifications, share routing and the place of
+// the breakout broadcast dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "confui/test/QueryHelperTestSupport.h"
+#include "annotation/VMAnnotationMgr.h"
+#include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMLiveStreamMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "base/test/NotificationRecorder.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "core/attention/VMAttentionTrackMgr.h"
+#include "core/uimgr/VMMeetingDisplayStyleHelper.h"
+#include "core/VMNotificationCenter.h"
+#include "toolbar/VMShortcuts.h"
+#include "core/VPConfUIMgr.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "devices/PowerAssertion.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
+#include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMSilentModeHelper.h"
+#include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMCastrelMgr.h"
+#include "sharing/VMFitBarMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "toolbar/VMStatusBarMenuMgr.h"
+#include "ui/Screen.h"
+#include "ui/StatusBar.h"
+#include "ui/View.h"
+#include "ui/Window.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+
+namespace confui::test {
+namespace {
+
+using UIMgrJournal = std::vector<std::string>;
+
+// The mouse monitor, writing when it starts and ends.
+struct RecordedEventMonitor final : VMEventMonitorMgr {
+    explicit RecordedEventMonitor(std::shared_ptr<UIMgrJournal> journal)
+        : m_journal(std::move(journal))
+    {
+    }
+    void onConfReady() override { m_journal->push_back("VMEventMonitorMgr.onConfReady"); }
+    void cleanUp() override { m_journal->push_back("VMEventMonitorMgr.cleanUp"); }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+};
+
+// A declared manager that writes its clean-up into the journal under its name.
+template <typename Manager>
+class RecordedCleanUp final : public Manager {
+public:
+    RecordedCleanUp(std::shared_ptr<UIMgrJournal> journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name)) { }
+    void cleanUp() override { m_journal->push_back(m_name + ".cleanUp"); }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+    std::string m_name;
+};
+
+template <typename Manager>
+class RecordedCleanup final : public Manager {
+public:
+    RecordedCleanup(std::shared_ptr<UIMgrJournal> journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name)) { }
+    void cleanup() override { m_journal->push_back(m_name + ".cleanup"); }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+    std::string m_name;
+};
+
+class RecordedAuxUIMgr final : public VMAuxUIMgr {
+public:
+    RecordedAuxUIMgr(std::shared_ptr<UIMgrJournal> journal, ui::ViewRef shareView)
+        : m_journal(std::move(journal)), m_shareView(std::move(shareView)) { }
+    void cleanup() override { m_journal->push_back("aux.cleanup"); }
+    ui::ViewRef viewingShareVideo() const override { return m_shareView; }
+    void startReceivingShareWithUserId(uint32_t userId) override
+    {
+        m_journal->push_back("aux.receive " + std::to_string(userId));
+    }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+    ui::ViewRef m_shareView;
+};
+
+class RecordedAnnotationMgr final : public VMAnnotationMgr {
+public:
+    RecordedAnnotationMgr(std::shared_ptr<UIMgrJournal> journal, ui::ViewRef shareView, std::string name)
+        : m_journal(std::move(journal)), m_shareView(std::move(shareView)), m_name(std::move(name)) { }
+    ui::ViewRef shareView() const override { return m_shareView; }
+    void cleanUp() override { m_journal->push_back("annotation " + m_name + ".cleanUp"); }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+    ui::ViewRef m_shareView;
+    std::string m_name;
+};
+
+class RecordedShareMgr final : public VMShareMgr {
+public:
+    explicit RecordedShareMgr(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
+    void cleanUp() override { m_journal->push_back("share.cleanUp"); }
+    int32_t getShareSettingType() const override { return settingType; }
+    bool isEnableShareVelaWindows() const override { return shareVelaWindows; }
+    ui::WindowRef sharingStatusWindow() const override { return statusWindow; }
+
+    int32_t settingType { 3 };
+    bool shareVelaWindows { false };
+    ui::WindowRef statusWindow;
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+};
+
+class RecordedAlertManager final : public VPAlertManager {
+public:
+    explicit RecordedAlertManager(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
+    void showNormalAlertWithString(const std::string& text) override { m_journal->push_back("alert " + text); }
+    void showNoHostAlert(int32_t minutes) override { m_journal->push_back("noHost " + std::to_string(minutes)); }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+};
+
+class RecordedMainUIMgr final : public VMMainUIMgr {
+public:
+    explicit RecordedMainUIMgr(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
+    void startReceivingShareWithUserId(uint32_t userId) override
+    {
+        m_journal->push_back("main.receive " + std::to_string(userId));
+    }
+
+private:
+    std::shared_ptr<UIMgrJournal> m_journal;
+};
+
+// Makes recording managers and writes each creation into the journal.
+class RecordingUIMgrFactory final : public VPConfUIMgrFactory {
+public:
+    explicit RecordingUIMgrFactory(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
+
+    std::shared_ptr<VMUserMeetingPreferences> createUserMeetingPreferences() override
+    {
+        return note("preferences", VPConfUIMgrFactory::createUserMeetingPreferences());
+    }
+    std::shared_ptr<VPConfLayoutMgr> createLayoutMgr() override { return note("layout", VPConfUIMgrFactory::createLayoutMgr()); }
+    std::shared_ptr<VMMeetingDisplayStyleHelper> createDisplayStyleHelper() override
+    {
+        auto helper = VPConfUIMgrFactory::createDisplayStyleHelper();
+        helper->setStyleMask(dualStyle ? VMMeetingDisplayStyleHelper::kDualStyle : VMMeetingDisplayStyleHelper::kSingleStyle);
+        return note("displayStyleHelper", helper);
+    }
+    std::shared_ptr<VMSilentModeHelper> createSilentModeHelper() override
+    {
+        return note("silent", cleanupOf<VMSilentModeHelper>("silent"));
+    }
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos() override
+    {
+        return note("thumbnail", cleanUpOf<VPConfVideoThumbnailViewBarController>("thumbnail"));
+    }
+    std::shared_ptr<VPAlertManager> createAlertManager() override
+    {
+        return note("alert", std::make_shared<RecordedAlertManager>(m_journal));
+    }
+    std::shared_ptr<VMAudioMgr> createAudioMgr() override { return note("audio", cleanUpOf<VMAudioMgr>("audio")); }
+    std::shared_ptr<VMRecordMgr> createRecordMgr() override { return note("record", cleanUpOf<VMRecordMgr>("record")); }
+    std::shared_ptr<VMQAUIMgr> createQAMgr() override { return note("qa", cleanUpOf<VMQAUIMgr>("qa")); }
+    std::shared_ptr<VMCastrelMgr> createCastrelMgr() override { return note("castrel", cleanUpOf<VMCastrelMgr>("castrel")); }
+    std::shared_ptr<VMMainUIMgr> createMainUIMgr() override
+    {
+        if (recordingMain)
+            return note("main", std::make_shared<RecordedMainUIMgr>(m_journal));
+        return note("main", VPConfUIMgrFactory::createMainUIMgr());
+    }
+    std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() override
+    {
+        return note("aux", std::make_shared<RecordedAuxUIMgr>(m_journal, auxShareView));
+    }
+    std::shared_ptr<VMNotificationCenter> createNotificationCenter() override
+    {
+        return note("hub", cleanUpOf<VMNotificationCenter>("hub"));
+    }
+    std::shared_ptr<VMShareMgr> createShareMgr() override
+    {
+        share = std::make_shared<RecordedShareMgr>(m_journal);
+        return note("share", share);
+    }
+    std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() override { return note("BO", cleanUpOf<VMBreakoutSessionMgr>("BO")); }
+    std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr() override
+    {
+        return note("captions", cleanUpOf<VMClosedCaptionMgr>("captions"));
+    }
+    std::shared_ptr<VMPinVideoMgr> createPinVideoMgr() override { return note("pins", VPConfUIMgrFactory::createPinVideoMgr()); }
+    std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr() override
+    {
+        return note("liveStream", cleanUpOf<VMLiveStreamMgr>("liveStream"));
+    }
+    std::shared_ptr<VMFitBarMgr> createFitBarMgr() override { return note("fitbar", cleanUpOf<VMFitBarMgr>("fitbar")); }
+    std::shared_ptr<VMEventMonitorMgr> createEventMonitorMgr() override
+    {
+        return note("VMEventMonitorMgr", std::make_shared<RecordedEventMonitor>(m_journal));
+    }
+    std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView) override
+    {
+        const std::string name = !shareView ? "no view" : shareView == auxShareView ? "aux" : "view";
+        return note("annotation " + name, std::make_shared<RecordedAnnotationMgr>(m_journal, shareView, name));
+    }
+    std::shared_ptr<VMMeetingMenuMgr> createMeetingMenuMgr() override
+    {
+        return note("VMMeetingMenuMgr", cleanupOf<VMMeetingMenuMgr>("VMMeetingMenuMgr"));
+    }
+    std::shared_ptr<VMConfStyleHelper> createConfStyleHelper() override
+    {
+        return note("VMConfStyleHelper", cleanupOf<VMConfStyleHelper>("VMConfStyleHelper"));
+    }
+    std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr() override
+    {
+        return note("statusBar", VPConfUIMgrFactory::createStatusBarMenuMgr());
+    }
+    std::shared_ptr<VMAttentionTrackMgr> createATMgr() override
+    {
+        return note("VMAttentionTrackMgr", cleanUpOf<VMAttentionTrackMgr>("VMAttentionTrackMgr"));
+    }
+    std::shared_ptr<VMShortcuts> createShortcuts() override
+    {
+        return note("VMShortcuts", cleanUpOf<VMShortcuts>("VMShortcuts"));
+    }
+    bool makeDeclared(std::string_view manager) override
+    {
+        m_journal->push_back("create " + std::string(manager));
+        return true;
+    }
+    void cleanUpDeclared(std::string_view manager) override { m_journal->push_back(std::string(manager) + ".cleanUp"); }
+
+    bool dualStyle { false };
+    // The main window's manager is a recording one without a window.
+    bool recordingMain { false };
+    ui::ViewRef auxShareView { ui::View::create(ui::Rect(0, 0, 10, 10)) };
+    std::shared_ptr<RecordedShareMgr> share;
+
+private:
+    template <typename T>
+    std::shared_ptr<T> note(const std::string& name, std::shared_ptr<T> manager)
+    {
+        m_journal->push_back("create " + name);
+        return manager;
+    }
+    template <typename T>
+    std::shared_ptr<T> cleanUpOf(const std::string& name)
+    {
+        return std::make_shared<RecordedCleanUp<T>>(m_journal, name);
+    }
+    template <typename T>
+    std::shared_ptr<T> cleanupOf(const std::string& name)
+    {
+        return std::make_shared<RecordedCleanup<T>>(m_journal, name);
+    }
+
+    std::shared_ptr<UIMgrJournal> m_journal;
+};
+
+class VPConfUIMgrTest : public QueryHelperTest {
+protected:
+    void SetUp() override
+    {
+        QueryHelperTest::SetUp();
+        // The meeting the fixture starts has a UI manager of the standard factory.
+        if (auto* started = VPConfUIMgr::sharedUIMgr())
+            started->cleanUp();
+        VPConfUIMgr::uninitUIMgr();
+        factory = std::make_shared<RecordingUIMgrFactory>(journal);
+        VPConfUIMgr::setCreationFactory(factory);
+    }
+    void TearDown() override
+    {
+        if (auto* manager = VPConfUIMgr::sharedUIMgr())
+            manager->cleanUp();
+        VPConfUIMgr::uninitUIMgr();
+        VPConfUIMgr::setCreationFactory(nullptr);
+        QueryHelperTest::TearDown();
+    }
+
+    VPConfUIMgr& startUI()
+    {
+        VPConfUIMgr::initUIMgr();
+        VPConfUIMgr::sharedUIMgr()->initUI();
+        return *VPConfUIMgr::sharedUIMgr();
+    }
+    UIMgrJournal linesWith(std::string_view part) const
+    {
+        UIMgrJournal lines;
+        std::copy_if(journal->begin(), journal->end(), std::back_inserter(lines),
+                     [part](const std::string& line) { return line.find(part) != std::string::npos; });
+        return lines;
+    }
+    static std::vector<devices::PowerAssertion::Record> displayAwake()
+    {
+        auto held = devices::PowerAssertion::held();
+        std::erase_if(held, [](const auto& record) { return record.name != VPConfUIMgr::kDisplayAwakeAssertionName; });
+        return held;
+    }
+
+    std::shared_ptr<UIMgrJournal> journal { std::make_shared<UIMgrJournal>() };
+    std::shared_ptr<RecordingUIMgrFactory> factory;
+};
+
+TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWindow)
+{
+    auto& manager = startUI();
+
+    const UIMgrJournal expected { "create fitbar", "create preferences", "create layout",
+                                  "create VPConfSendingSharingController", "create displayStyleHelper", "create silent",
+                                  "create main", "create annotation no view", "create VMMeetingMenuMgr", "create thumbnail",
+                                  "create alert", "create VMConfStyleHelper", "create audio", "create record", "create qa",
+                                  "create castrel", "create PollingMgr", "create hub", "create VPConfChatMgr",
+                                  "create share", "create BO", "create captions", "create pins",
+                                  "create VMShortcuts", "create annotation no view", "create liveStream",
+                                  "create VMEventMonitorMgr", "create statusBar" };
+    EXPECT_EQ(linesWith("create "), expected);
+    EXPECT_EQ(manager.auxUIMgr(), nullptr);
+    EXPECT_EQ(manager.annotationMgrArray().size(), 2u);
+    ASSERT_NE(VPConfUIMgr::sharedMainWindow(), nullptr) << "the meeting window is built";
+    EXPECT_EQ(VPConfUIMgr::sharedMainUIMgr(), manager.mainUIMgr().get());
+
+    manager.initAuxUI();
+    manager.initAuxUI();
+    EXPECT_EQ(linesWith("create aux").size(), 1u);
+    ASSERT_EQ(manager.annotationMgrArray().size(), 3u);
+    EXPECT_EQ(manager.annotationMgrArray()[2]->shareView(), factory->auxShareView)
+        << "the second window's annotation manager comes after the one without a view";
+    EXPECT_EQ(manager.getAnnotationMgrWithShareView(factory->auxShareView), manager.annotationMgrArray()[2]);
+}
+
+TEST_F(VPConfUIMgrTest, TheDualStyleMakesTheSecondWindowRightAfterTheMainOne)
+{
+    factory->dualStyle = true;
+    startUI();
+    const auto created = linesWith("create ");
+    const auto main = std::find(created.begin(), created.end(), "create main");
+    ASSERT_NE(main, created.end());
+    EXPECT_EQ(UIMgrJournal(main, main + 4),
+              (UIMgrJournal { "create main", "create annotation no view", "create aux", "create annotation aux" }));
+}
+
+TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
+{
+    struct VersionedHelper final : VPConfHelper {
+        int version { 0 };
+        int getSystemVersion() const override { return version; }
+    };
+    for (int version : { 13, 14 }) {
+        SCOPED_TRACE(version);
+        auto helper = std::shared_ptr<VersionedHelper>(new VersionedHelper());
+        helper->version = version;
+        VPConfHelper::setSharedInstance(helper);
+        journal->clear();
+        startUI();
+        const auto monitor = linesWith("VMEventMonitorMgr");
+        EXPECT_EQ(monitor.size(), version >= 14 ? 1u : 0u);
+        VPConfUIMgr::sharedUIMgr()->onConfReady();
+        EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 2u : 0u) << "started when the meeting is ready";
+        VPConfUIMgr::sharedUIMgr()->cleanUp();
+        EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 3u : 0u) << "torn down only when made";
+        VPConfUIMgr::uninitUIMgr();
+    }
+    VPConfHelper::setSharedInstance(nullptr);
+}
+
+TEST_F(VPConfUIMgrTest, ASecondInitKeepsTheManagerAndUninitLeavesEveryAccessorNull)
+{
+    VPConfUIMgr::initUIMgr();
+    auto* first = VPConfUIMgr::sharedUIMgr();
+    VPConfUIMgr::initUIMgr();
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), first);
+
+    first->initUI();
+    first->cleanUp();
+    VPConfUIMgr::uninitUIMgr();
+    VPConfUIMgr::uninitUIMgr();
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedMainUIMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedAuxUIMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedLayoutMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedThumbnailController(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedAuxWindow(), nullptr);
+}
+
+TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
+{
+    auto& manager = startUI();
+    manager.onConfReady();
+    ASSERT_EQ(displayAwake().size(), 1u);
+    journal->clear();
+
+    manager.cleanUp();
+
+    const UIMgrJournal expected { "VMEventMonitorMgr.cleanUp", "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanup",
+                                  "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
+                                  "VMMeetingMenuMgr.cleanup", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
+                                  "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",
+                                  "VPConfImageMgr.cleanUp", "share.cleanUp", "BO.cleanUp", "annotation no view.cleanUp",
+                                  "annotation no view.cleanUp", "captions.cleanUp", "VMShortcuts.cleanUp",
+                                  "VMAttentionTrackMgr.cleanUp", "liveStream.cleanUp" };
+    EXPECT_EQ(*journal, expected);
+
+    EXPECT_EQ(manager.mainUIMgr(), nullptr);
+    EXPECT_EQ(manager.alertManager(), nullptr);
+    EXPECT_EQ(manager.layoutMgr(), nullptr);
+    EXPECT_EQ(manager.shareMgr(), nullptr);
+    EXPECT_EQ(manager.fitbarMgr(), nullptr);
+    EXPECT_EQ(manager.displayStyleHelper(), nullptr);
+    EXPECT_EQ(manager.notificationCenter(), nullptr);
+    EXPECT_TRUE(manager.annotationMgrArray().empty());
+    EXPECT_TRUE(displayAwake().empty());
+    ASSERT_NE(manager.statusBarMenuMgr(), nullptr) << "the status item is released when leaving, not here";
+    EXPECT_TRUE(manager.statusBarMenuMgr()->isItemExist());
+
+    manager.velaMeetingWillLeave();
+    EXPECT_EQ(manager.statusBarMenuMgr(), nullptr);
+}
+
+TEST_F(VPConfUIMgrTest, ConfReadyPostsTheWindowAndKeepsTheDisplayAwake)
+{
+    auto& manager = startUI();
+    base::test::NotificationRecorder recorder({ "Noti_ConfWindowHandleChanged" });
+
+    manager.onConfReady();
+
+    EXPECT_TRUE(manager.isConfReady());
+    ASSERT_EQ(recorder.count(), 1u);
+    const auto posted = recorder.last();
+    ASSERT_TRUE(posted && posted->userInfo());
+    const auto* handle = posted->userInfo()->find("Param_ConfWindowHandleChanged");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->object(), VPConfUIMgr::sharedMainWindow());
+    const auto held = displayAwake();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].type, "NoDisplaySleepAssertion");
+    EXPECT_EQ(held[0].level, 255u);
+    EXPECT_EQ(linesWith("create VMAttentionTrackMgr").size(), 1u);
+
+    manager.disableScreenSaver();
+    EXPECT_EQ(displayAwake().size(), 1u) << "one assertion however often it is asked";
+    manager.enableScreenSaver();
+    EXPECT_TRUE(displayAwake().empty());
+    EXPECT_EQ(manager.powerAssertionID(), devices::kPowerAssertionNull);
+}
+
+TEST_F(VPConfUIMgrTest, TheStatusItemFollowsTheSetting)
+{
+    auto& manager = startUI();
+    auto shown = [&] { return manager.statusBarMenuMgr() && manager.statusBarMenuMgr()->isItemExist(); };
+    EXPECT_TRUE(shown()) << "shown while the setting is absent";
+    const auto item = manager.statusBarMenuMgr()->statusItem();
+    manager.updateMenuBar();
+    EXPECT_EQ(manager.statusBarMenuMgr()->statusItem(), item) << "nothing changes when repeated";
+
+    helper().setSettingBoolValueForKey("VelaShowIconInMenuBar", false);
+    manager.updateMenuBar();
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(item->isInStatusBar());
+    manager.updateMenuBar();
+    EXPECT_FALSE(shown());
+
+    helper().setSettingBoolValueForKey("VelaShowIconInMenuBar", true);
+    manager.updateMenuBar();
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(VPConfUIMgrTest, PairingResultsAndTheNoHostWarningShowTheirAlerts)
+{
+    startUI();
+    struct Case {
+        const char* name;
+        int32_t param;
+        std::string line;
+    };
+    const Case cases[] = {
+        { "Noti_PairCode_Status_changed", 0, "alert Device connected." },
+        { "Noti_PairCode_Status_changed", 3022, "alert The meeting host has not subscribed H.323/SIP Room Connector Plan." },
+        { "Noti_PairCode_Status_changed", 3010, "alert Pair code failed. Error:3010" },
+        { "Param_NoHost", 10, "noHost 10" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        journal->clear();
+        base::NotificationCenter::defaultCenter()->post(c.name, base::Value(), base::Dictionary { { "param", c.param } });
+        EXPECT_EQ(*journal, UIMgrJournal { c.line });
+    }
+    VPConfUIMgr::sharedUIMgr()->cleanUp();
+    journal->clear();
+    base::NotificationCenter::defaultCenter()->post("Param_NoHost", base::Value(), base::Dictionary { { "param", 5 } });
+    EXPECT_TRUE(journal->empty()) << "no reaction after the teardown";
+}
+
+TEST_F(VPConfUIMgrTest, AReceivedShareInTheDualStyleGoesToTheSecondWindowUnlessTheMainMayTakeIt)
+{
+    struct ShareStateHelper final : VPConfHelper {
+        bool toMain { false };
+        bool toAux { false };
+        bool isReceivingSharing2MainWnd() const override { return toMain; }
+        bool isReceivingSharing2AuxWnd() const override { return toAux; }
+        bool isSendingSharing() const override { return false; }
+    };
+    struct Case {
+        bool dual;
+        bool mainReceiving;
+        bool auxReceiving;
+        int32_t setting;
+        const char* line;
+    };
+    const Case cases[] = {
+        { true, true, true, 3, "aux.receive 7" },   { true, false, true, 3, "main.receive 7" },
+        { true, false, false, 3, "aux.receive 7" }, { true, false, true, 1, "aux.receive 7" },
+        { false, true, true, 3, "main.receive 7" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto state = std::shared_ptr<ShareStateHelper>(new ShareStateHelper());
+        state->toMain = c.mainReceiving;
+        state->toAux = c.auxReceiving;
+        VPConfHelper::setSharedInstance(state);
+        factory->dualStyle = c.dual;
+        factory->recordingMain = true;
+        auto& manager = startUI();
+        factory->share->settingType = c.setting;
+        journal->clear();
+        manager.startReceivingShareWithUserId(7);
+        EXPECT_EQ(linesWith(".receive"), UIMgrJournal { c.line });
+        manager.cleanUp();
+        VPConfUIMgr::uninitUIMgr();
+    }
+    VPConfHelper::setSharedInstance(nullptr);
+}
+
+TEST_F(VPConfUIMgrTest, TheBreakoutBroadcastDialogHangsUnderTheStatusBarOrTheMeetingWindow)
+{
+    struct SharingHelper final : VPConfHelper {
+        bool sending { false };
+        bool isSendingSharing() const override { return sending; }
+    };
+    ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
+    auto state = std::shared_ptr<SharingHelper>(new SharingHelper());
+    VPConfHelper::setSharedInstance(state);
+    auto& manager = startUI();
+
+    state->sending = true;
+    auto status = ui::Window::create(ui::Rect(600, 10, 240, 30), 0);
+    factory->share->statusWindow = status;
+    EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 780));
+
+    state->sending = false;
+    auto window = VPConfUIMgr::sharedMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->setFrame(ui::Rect(100, 100, 800, 600), false);
+    window->orderFront();
+    EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(350, 560));
+
+    window->orderOut();
+    EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 760)) << "the top of its screen";
+    VPConfHelper::setSharedInstance(nullptr);
+}
+
+} // namespace
+} // namespace confui::test

@@ -1,0 +1,66 @@
+#include "core/uimgr/VPConfUIMgrFactory.h"
+
+#include "annotation/VMAnnotationMgr.h"
+#include "audio/VMAudioMgr.h"
+#include "core/attention/VMAttentionTrackMgr.h"
+#include "core/uimgr/VMMeetingDisplayStyleHelper.h"
+#include "meetingwindow/VMConfStyleHelper.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
+#include "core/VMNotificationCenter.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMEventMonitorMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMSilentModeHelper.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
+#include "toolbar/VMStatusBarMenuMgr.h"
+#include "video/VMPinVideoMgr.h"
+#include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+#include "video/VPUserListVideosMgr.h"
+
+std::shared_ptr<VPConfUIMgrFactory> VPConfUIMgrFactory::create()
+{
+    return std::shared_ptr<VPConfUIMgrFactory>(new VPConfUIMgrFactory());
+}
+
+std::shared_ptr<VMUserMeetingPreferences> VPConfUIMgrFactory::createUserMeetingPreferences()
+{
+    return VMUserMeetingPreferences::create();
+}
+
+std::shared_ptr<VPConfLayoutMgr> VPConfUIMgrFactory::createLayoutMgr() { return VPConfLayoutMgr::create(); }
+
+std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplayStyleHelper()
+{
+    return VMMeetingDisplayStyleHelper::create();
+}
+
+std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
+
+std::shared_ptr<VMNotificationCenter> VPConfUIMgrFactory::createNotificationCenter() { return VMNotificationCenter::create(); }
+
+std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
+
+std::shared_ptr<VMPinVideoMgr> VPConfUIMgrFactory::createPinVideoMgr() { return VMPinVideoMgr::create(); }
+
+std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgrFactory::createThumbnailVideos()
+{
+    return VPConfVideoThumbnailViewBarController::create(VPUserListVideosMgr::create());
+}
+
+std::shared_ptr<VMEventMonitorMgr> VPConfUIMgrFactory::createEventMonitorMgr() { return VMEventMonitorMgr::create(); }
+
+std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
+
+std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const ui::ViewRef& /*shareView*/)
+{
+    return nullptr;
+}
+
+std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }
+
+std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() { return VMConfStyleHelper::create(); }
+
+std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }
+std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }
+std::shared_ptr<VMAudioMgr> VPConfUIMgrFactory::createAudioMgr() { return VMAudioMgr::create(); }

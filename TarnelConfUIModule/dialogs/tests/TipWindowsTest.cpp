@@ -1,0 +1,198 @@
+// The tip windows: the banner's place and size, its message on one or two
+// lines, manual-close tips stacking down with their cross, the fade on the
+// manual clock, and the cloud-recording tip's margins.
+#include <gtest/gtest.h>
+
+#include "confui/test/MainWindowStandIns.h"
+#include "dialogs/VMCMRTipWindowController.h"
+#include "dialogs/tips/VPCloseButton.h"
+#include "dialogs/VPConfFullScreenTipWindowController.h"
+#include "ui/BezierPath.h"
+#include "ui/Font.h"
+#include "ui/GraphicsContext.h"
+#include "ui/TextMeasurer.h"
+#include "ui/Window.h"
+
+namespace confui::test {
+namespace {
+
+using ui::Rect;
+
+class TipWindowsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        main().initUI();
+        tips = factory->toolbar->tips;
+        tip = VPConfFullScreenTipWindowController::create();
+    }
+    void TearDown() override
+    {
+        tip->cleanUp();
+        MainWindowTest::TearDown();
+    }
+    static std::shared_ptr<ui::Screen> screenOfWidth(double width)
+    {
+        ui::Screen::setScreens({ ui::ScreenDescription { Rect(0, 0, width, 900), 23 } });
+        return ui::Screen::screens().front();
+    }
+
+    std::shared_ptr<RecordingTipsMgr> tips;
+    std::shared_ptr<VPConfFullScreenTipWindowController> tip;
+};
+
+// 0.65 is taken in single precision: 1200 x 0.65 truncates to 779.
+TEST_F(TipWindowsTest, TheBannerIs65PercentOfTheScreenBetween700And800Wide)
+{
+    struct Case {
+        double screenWidth, width, x;
+    };
+    for (const Case c : { Case { 1000, 700, 150 }, Case { 2000, 800, 600 }, Case { 1200, 779, 210.5 } }) {
+        tip->showWithTip(std::string("Hi"), nullptr, screenOfWidth(c.screenWidth));
+        const Rect frame = tip->window()->frame();
+        EXPECT_EQ(frame.size.width, c.width) << c.screenWidth;
+        EXPECT_EQ(frame.origin.x, c.x) << c.screenWidth;
+        EXPECT_EQ(frame.origin.y, (900 - 80) / 2) << "an automatic tip is centred";
+    }
+}
+
+TEST_F(TipWindowsTest, ALongMessageTakesTwoLinesAndAShortOneKeepsTheBanner80High)
+{
+    auto screen = screenOfWidth(1000);
+    tip->showWithTip(std::string("Short"), nullptr, screen);
+    EXPECT_EQ(tip->window()->frame().size.height, 80);
+
+    const std::string longText(200, 'x');
+    tip->showWithTip(longText, nullptr, screen);
+    const auto line = ui::TextMeasurer::shared()->sizeOfString(tip->textField()->attributedStringValue());
+    ASSERT_GT(line.width, 700 - 40);
+    EXPECT_EQ(tip->window()->frame().size.height, std::max(80.0, 30 + 2 * line.height));
+    EXPECT_EQ(tip->textField()->frame(), Rect(20, (tip->window()->frame().size.height - 2 * line.height) / 2, 660, 2 * line.height));
+}
+
+TEST_F(TipWindowsTest, ManualCloseTipsStackDownFromTheTopAndStartOverWhenOutOfRoom)
+{
+    auto screen = screenOfWidth(1000);
+    struct Case {
+        Rect last;
+        double y;
+    };
+    const Case cases[] = {
+        { Rect(), 900 - 300 },
+        { Rect(150, 600, 700, 80), 600 - 90 },
+        { Rect(150, 91, 700, 80), 900 - 300 },
+        { Rect(150, 92, 700, 80), 2 },
+    };
+    for (const Case& c : cases) {
+        tips->lastManualCloseTip = c.last;
+        tip->showWithTip(std::string("Recording"), nullptr, screen, true);
+        EXPECT_EQ(tip->window()->frame().origin.y, c.y) << c.last.origin.y;
+    }
+    auto cross = tip->closeButton();
+    ASSERT_TRUE(cross);
+    const Rect content = tip->window()->contentView()->frame();
+    EXPECT_EQ(cross->frame(), Rect(content.size.width - 20, content.size.height - 20, 12, 12));
+    EXPECT_EQ(cross->tag(), 100);
+}
+
+TEST_F(TipWindowsTest, AnAutomaticTipFadesAfterThreeAndAHalfSecondsInTenSteps)
+{
+    tip->showWithTip(std::string("Hi"), nullptr, screenOfWidth(1000));
+    ASSERT_TRUE(tip->isShowing());
+    advance(3.49);
+    EXPECT_FALSE(tip->timer()) << "not fading yet";
+    advance(0.01);
+    ASSERT_TRUE(tip->timer());
+    const auto timer = tip->timer();
+    tip->startFadeout();
+    EXPECT_EQ(tip->timer(), timer) << "a second start changes nothing";
+
+    // The timer's interval is 0.05 in single precision, a hair over 0.05.
+    const double tickTime = 0.05 + 1e-6;
+    for (int tick = 1; tick < 10; ++tick) {
+        advance(tickTime);
+        EXPECT_NEAR(tip->window()->alphaValue(), 1 - 0.1 * tick, 1e-6) << tick;
+    }
+    EXPECT_EQ(tips->nextTipShows, 0);
+    advance(tickTime);
+    EXPECT_FALSE(tip->isShowing());
+    EXPECT_FALSE(tip->window()->isVisible());
+    EXPECT_EQ(tips->nextTipShows, 1) << "the next tip follows";
+}
+
+TEST_F(TipWindowsTest, ASecondTipWaitsItsOwnFullTime)
+{
+    auto screen = screenOfWidth(1000);
+    tip->showWithTip(std::string("First"), nullptr, screen);
+    advance(2);
+    tip->showWithTip(std::string("Second"), nullptr, screen);
+    advance(3);
+    EXPECT_FALSE(tip->timer()) << "5 s after the first, 3 s after the second";
+    advance(0.5);
+    EXPECT_TRUE(tip->timer());
+}
+
+TEST_F(TipWindowsTest, AManualCloseTipStaysUntilItsCrossIsPressed)
+{
+    tip->showWithTip(std::string("Recording"), nullptr, screenOfWidth(1000), true);
+    advance(10);
+    EXPECT_TRUE(tip->isShowing());
+    tip->closeButton()->performClick();
+    advance(0.51);
+    EXPECT_FALSE(tip->isShowing());
+    EXPECT_FALSE(tip->closeButton()) << "the cross goes with the tip";
+}
+
+TEST_F(TipWindowsTest, TheCloudRecordingTipLeaves16PointsWithoutItsIndicator)
+{
+    auto cmr = VMCMRTipWindowController::create();
+    const double width = cmr->window()->contentView()->frame().size.width;
+    cmr->setTipString(std::string("Cloud recording..."));
+    cmr->setShowConnectIndicator(false);
+    cmr->updateUI();
+    EXPECT_EQ(cmr->textField()->frame().origin.x, 16);
+    EXPECT_EQ(cmr->textField()->frame().size.width, width - 32);
+    EXPECT_TRUE(cmr->indicator()->isHidden());
+
+    cmr->setShowConnectIndicator(true);
+    cmr->startAnimating();
+    cmr->updateUI();
+    const double edge = cmr->indicator()->frame().origin.x + cmr->indicator()->frame().size.width;
+    EXPECT_EQ(cmr->textField()->frame().origin.x, edge);
+    EXPECT_EQ(cmr->textField()->frame().size.width, width - edge - 16);
+    cmr->cleanUp();
+    EXPECT_FALSE(cmr->indicator()->isAnimating());
+}
+
+TEST_F(TipWindowsTest, TheSpotlightTipNamesTheSpotlightedParticipant)
+{
+    tip->showLeadModeTip(true);
+    EXPECT_FALSE(tip->isShowing()) << "nobody spotlighted: no tip";
+    helper->spotlighted = "Ada";
+    tip->showLeadModeTip(true);
+    EXPECT_EQ(tip->textField()->stringValue(), "Your microphone is muted to focus on Ada as the spotlight video");
+    EXPECT_EQ(tip->textField()->font()->pointSize(), 22);
+    tip->showLeadModeTip(false);
+    EXPECT_EQ(tip->textField()->stringValue(), "Your microphone is unmuted. Spotlight video has stopped.");
+    tip->showEnterFullscreenTip();
+    EXPECT_EQ(tip->textField()->font()->pointSize(), 28);
+}
+
+TEST_F(TipWindowsTest, TheCrossIsTwoDiagonalsOfItsTopRightSquare)
+{
+    auto cross = VPCloseButton::create(Rect(0, 0, 20, 20));
+    ui::GraphicsContext context;
+    {
+        ui::GraphicsContext::CurrentScope scope(&context);
+        cross->drawCross();
+    }
+    ASSERT_EQ(context.operations().size(), 1u);
+    const auto& stroke = context.operations()[0];
+    EXPECT_EQ(stroke.kind, ui::DrawOperation::Kind::StrokePath);
+    EXPECT_EQ(stroke.path->bounds(), Rect(8, 8, 12, 12));
+    EXPECT_EQ(stroke.lineWidth, 1.5);
+}
+
+} // namespace
+} // namespace confui::test

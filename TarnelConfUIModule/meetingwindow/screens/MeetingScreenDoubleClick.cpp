@@ -1,0 +1,24 @@
+#include "meetingwindow/screens/MeetingScreenDoubleClick.h"
+
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
+#include "meetingwindow/VPConfMainWindow.h"
+#include "ui/Event.h"
+
+void toggleMeetingFullScreenOnDoubleClick(const ui::Event& event, const ui::WindowRef& window)
+{
+    if (event.clickCount() != 2)
+        return;
+    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    const bool wasFullScreen = main && main->isFullScreen();
+    auto meetingWindow = std::dynamic_pointer_cast<VPConfMainWindow>(window);
+    if (!meetingWindow)
+        return;
+    meetingWindow->toggleMeetingFullScreen();
+    if (!meetingWindow->isControlWindow())
+        return;
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    if (auto preferences = uiMgr ? uiMgr->userMeetingPreferences() : nullptr)
+        preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
+}

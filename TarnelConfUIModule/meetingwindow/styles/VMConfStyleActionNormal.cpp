@@ -1,0 +1,65 @@
+#include "meetingwindow/styles/VMConfStyleActionNormal.h"
+
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMMeetingDisplayStyle.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/Application.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+
+std::shared_ptr<VMConfStyleActionNormal> VMConfStyleActionNormal::create()
+{
+    return std::shared_ptr<VMConfStyleActionNormal>(new VMConfStyleActionNormal());
+}
+
+void VMConfStyleActionNormal::onConfReady()
+{
+    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+        strip->onConfReady();
+}
+
+void VMConfStyleActionNormal::showUI(bool show)
+{
+    if (show)
+        if (auto* app = ui::Application::sharedApplication())
+            app->activateIgnoringOtherApps(true);
+    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+        main->showMainWindow(show);
+}
+
+bool VMConfStyleActionNormal::isAble2ShowVideosInMeeting() const
+{
+    auto* helper = VPConfHelper::sharedConfHelper();
+    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto style = manager ? manager->displayStyle() : nullptr;
+    return !(helper && helper->isNoVideoMeeting()) && !(style && style->isFloatingVideosAllDisabled());
+}
+
+void VMConfStyleActionNormal::onFailed2StartSharing()
+{
+    auto* manager = VPConfUIMgr::sharedUIMgr();
+    if (auto sending = manager ? manager->sharingSendingController() : nullptr)
+        sending->onSharingStopped();
+}
+
+void VMConfStyleActionNormal::onStopSharing(bool /*leavingMeeting*/, bool /*leaveSharingOnly*/)
+{
+    auto* manager = VPConfUIMgr::sharedUIMgr();
+    if (auto sending = manager ? manager->sharingSendingController() : nullptr)
+        sending->stopSharing();
+}
+
+void VMConfStyleActionNormal::onAnotherSharingActived()
+{
+    auto* manager = VPConfUIMgr::sharedUIMgr();
+    if (auto share = manager ? manager->shareMgr() : nullptr)
+        share->closeSelectShareWindow();
+    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto toolbar = main ? main->toolbarController() : nullptr;
+    if (auto tips = toolbar ? toolbar->tipsMgr() : nullptr)
+        tips->hideShareScreenTip();
+}

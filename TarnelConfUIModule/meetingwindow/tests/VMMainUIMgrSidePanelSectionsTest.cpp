@@ -1,0 +1,310 @@
+// The meeting window manager opens the participants list and the chat docked
+// in the side panel or in their own windows, and closes them either way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "confui/test/MainWindowStandIns.h"
+#include "chat/VPConfChatMgr.h"
+#include "meetingwindow/VMSidePanelMgr.h"
+#include "meetingwindow/sidepanel/VMSidePanelViewController.h"
+#include "participants/VPHCWindowController.h"
+#include "sharing/VMShareMgr.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+
+namespace confui::test {
+namespace {
+
+using SectionJournal = std::vector<std::string>;
+
+struct SectionNotes {
+    SectionJournal* journal { nullptr };
+    void note(const std::string& line) const { journal->push_back(line); }
+};
+
+struct SectionContent final : VMSidePanelViewController, SectionNotes {
+    bool plistDocked { false };
+    bool chatDocked { false };
+    bool plistCollapsed { false };
+    void addParticipantView() override { note("panel.addParticipantView"); }
+    void removeParticipantView() override { note("panel.removeParticipantView"); }
+    void addChatView() override { note("panel.addChatView"); }
+    void removeChatView() override { note("panel.removeChatView"); }
+    bool isParticipantViewInSidePanel() const override { return plistDocked; }
+    bool isChatViewInSidePanel() const override { return chatDocked; }
+    bool isParticipantViewCollapsed() const override { return plistCollapsed; }
+    void collapseParticipantView() override { note("panel.collapseParticipantView"); }
+};
+
+struct SectionPlist final : VPHCWindowController, SectionNotes {
+    ui::WindowRef listWindow;
+    bool windowShowing { false };
+    bool viewShowing { false };
+    ui::WindowRef window() const override { return listWindow; }
+    bool isPlistWindowShowing() const override { return windowShowing; }
+    bool isPlistViewShowing() const override { return viewShowing; }
+    void close() override { note("plist.close"); }
+    void updateUI() override { note("plist.updateUI"); }
+    void resetSearchField() override { note("plist.resetSearchField"); }
+    void moveViewToSuperView(const ui::ViewRef&) override { note("plist.moveViewToSuperView"); }
+    void showWindow() override { note("plist.showWindow"); }
+    void plistViewDidVisible() override { note("plist.plistViewDidVisible"); }
+};
+
+struct SectionChat final : VPConfChatMgr, SectionNotes {
+    bool windowOpen { false };
+    bool showing { false };
+    bool isChatWindowOpening() const override { return windowOpen; }
+    bool isChatShowing() const override { return showing; }
+    void sendingShareDidStarted() override { note("chat.sendingShareDidStarted"); }
+    void sendingShareDidStopped() override { note("chat.sendingShareDidStopped"); }
+    void closeChat() override { note("chat.closeChat"); }
+    void selectChatUser(int32_t id) override { note("chat.selectChatUser:" + std::to_string(id)); }
+    void showChatWindow(int32_t id) override { note("chat.showChatWindow:" + std::to_string(id)); }
+    void setUnread(int32_t count) override { note("chat.setUnread:" + std::to_string(count)); }
+    void reloadMessages() override { note("chat.reloadMessages"); }
+};
+
+struct SectionToolbar final : VPConfToolbarController, SectionNotes {
+    void stopParticipantFlash() override { note("toolbar.stopParticipantFlash"); }
+    void stopChatFlash() override { note("toolbar.stopChatFlash"); }
+};
+
+struct SectionShareMgr final : VMShareMgr {
+    bool ownWindows { false };
+    std::shared_ptr<ui::Screen> statusBarScreen;
+    bool isEnableShareVelaWindows() const override { return ownWindows; }
+    std::shared_ptr<ui::Screen> getFITScreen() const override { return statusBarScreen; }
+};
+
+struct SectionMainUIMgr final : VMMainUIMgr, SectionNotes {
+    bool fullScreen { false };
+    ui::WindowRef meetingWindow;
+    std::shared_ptr<SectionToolbar> toolbar;
+    std::shared_ptr<SectionPlist> plist;
+    std::shared_ptr<VMSidePanelMgr> side;
+    bool isFullScreen() const override { return fullScreen; }
+    ui::WindowRef confWindow() const override { return meetingWindow; }
+    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
+    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
+    std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const override { return side; }
+    void showSidePanel() override { note("main.showSidePanel"); }
+    void hideSidePanel() override { note("main.hideSidePanel"); }
+};
+
+struct SectionUIMgr final : VPConfUIMgr {
+    std::shared_ptr<SectionMainUIMgr> main;
+    std::shared_ptr<SectionChat> chat;
+    std::shared_ptr<SectionShareMgr> share;
+    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
+};
+
+struct SectionHelper final : VPConfHelper {
+    bool sending { false };
+    bool isSendingSharing() const override { return sending; }
+};
+
+template <class T>
+std::shared_ptr<T> noted(SectionJournal& journal)
+{
+    std::shared_ptr<T> object(new T());
+    object->journal = &journal;
+    return object;
+}
+
+class VMMainUIMgrSidePanelSectionsTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        content = noted<SectionContent>(journal);
+        main = noted<SectionMainUIMgr>(journal);
+        main->toolbar = noted<SectionToolbar>(journal);
+        main->plist = noted<SectionPlist>(journal);
+        main->side = VMSidePanelMgr::create([this] { return content; });
+        main->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
+        uiMgr = std::shared_ptr<SectionUIMgr>(new SectionUIMgr());
+        uiMgr->main = main;
+        uiMgr->chat = noted<SectionChat>(journal);
+        uiMgr->share = std::shared_ptr<SectionShareMgr>(new SectionShareMgr());
+        helper = std::shared_ptr<SectionHelper>(new SectionHelper());
+        VPConfUIMgr::setSharedInstance(uiMgr);
+        VPConfHelper::setSharedInstance(helper);
+    }
+    void TearDown() override
+    {
+        main->side->cleanUp();
+        VPConfUIMgr::setSharedInstance(nullptr);
+        VPConfHelper::setSharedInstance(nullptr);
+        MeetingTest::TearDown();
+    }
+    bool heard(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+
+    SectionJournal journal;
+    std::shared_ptr<SectionContent> content;
+    std::shared_ptr<SectionMainUIMgr> main;
+    std::shared_ptr<SectionUIMgr> uiMgr;
+    std::shared_ptr<SectionHelper> helper;
+};
+
+TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAloneOrPoppedOut)
+{
+    struct Case {
+        const char* name;
+        bool fullScreen, sending, ownWindows, poppedOut;
+        bool docked;
+    };
+    const Case cases[] = {
+        { "plain", false, false, false, false, true },
+        { "full screen", true, false, false, false, false },
+        { "sending without own windows", false, true, false, false, false },
+        { "sending with own windows", false, true, true, false, true },
+        { "popped out", false, false, false, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->fullScreen = c.fullScreen;
+        helper->sending = c.sending;
+        uiMgr->share->ownWindows = c.ownWindows;
+        main->side->setPopupParticipantWindowEnalbe(c.poppedOut);
+        main->side->setPopupChatWindowEnable(c.poppedOut);
+        journal.clear();
+        main->openParticipantPanel();
+        main->openChatWithChatId(5);
+        EXPECT_EQ(heard("panel.addParticipantView"), c.docked);
+        EXPECT_EQ(heard("plist.showWindow"), !c.docked);
+        EXPECT_EQ(heard("chat.selectChatUser:5"), c.docked);
+        EXPECT_EQ(heard("chat.showChatWindow:5"), !c.docked);
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(SectionJournal(journal.end() - 2, journal.end()),
+                  (SectionJournal { "chat.setUnread:0", "chat.reloadMessages" }));
+    }
+}
+
+TEST_F(VMMainUIMgrSidePanelSectionsTest, DockedListOpensInOrder)
+{
+    main->openParticipantPanel();
+    EXPECT_EQ(journal, (SectionJournal { "toolbar.stopParticipantFlash", "plist.resetSearchField", "main.showSidePanel",
+                                         "panel.addParticipantView", "plist.updateUI", "plist.plistViewDidVisible" }));
+    journal.clear();
+    content->chatDocked = true;
+    main->openChatWithChatId(-2);
+    EXPECT_EQ(journal, (SectionJournal { "toolbar.stopChatFlash", "chat.selectChatUser:-2", "chat.setUnread:0",
+                                         "chat.reloadMessages" }))
+        << "a docked chat is not added again";
+}
+
+TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToTheTargetScreen)
+{
+    useTwoScreens();
+    const auto screens = ui::Screen::screens();
+    ASSERT_EQ(screens.size(), 2u);
+    main->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
+    main->fullScreen = true;
+    struct Case {
+        const char* name;
+        bool sendingAlone;
+        size_t target;
+    };
+    for (auto c : { Case { "the meeting window's screen", false, 0 }, Case { "the status bar's screen", true, 1 } }) {
+        SCOPED_TRACE(c.name);
+        helper->sending = c.sendingAlone;
+        uiMgr->share->statusBarScreen = screens[1];
+        const size_t other = 1 - c.target;
+        const ui::Rect away = screens[other]->frame();
+        main->plist->listWindow = makeWindow(ui::Rect(away.origin.x + 50, away.origin.y + 50, 300, 400));
+        main->plist->listWindow->setOnActiveSpace(false);
+        main->openParticipantPanel();
+        const ui::Rect target = screens[c.target]->frame();
+        const ui::Rect frame = main->plist->listWindow->frame();
+        EXPECT_DOUBLE_EQ(frame.midX(), target.midX());
+        EXPECT_DOUBLE_EQ(frame.midY(), target.midY());
+    }
+}
+
+TEST_F(VMMainUIMgrSidePanelSectionsTest, ClosingReachesTheWindowAndThePanel)
+{
+    main->plist->windowShowing = true;
+    content->plistDocked = true;
+    uiMgr->chat->windowOpen = true;
+    content->chatDocked = true;
+    main->closeParticipantPanel();
+    main->closeChat();
+    EXPECT_TRUE(heard("plist.close"));
+    EXPECT_TRUE(heard("panel.removeParticipantView"));
+    EXPECT_TRUE(heard("chat.closeChat"));
+    EXPECT_TRUE(heard("panel.removeChatView"));
+
+    journal.clear();
+    main->plist->windowShowing = false;
+    content->plistDocked = false;
+    main->closeParticipantPanel();
+    EXPECT_TRUE(journal.empty()) << "nothing open, nothing closed";
+}
+
+TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndItsEndBringsThemBackOutsideFullScreen)
+{
+    struct Case {
+        const char* name;
+        bool fullScreenAtTheEnd;
+    };
+    for (const auto c : { Case { "windowed", false }, Case { "in full screen", true } }) {
+        SCOPED_TRACE(c.name);
+        main->fullScreen = false;
+        content->plistDocked = content->chatDocked = true;
+        main->plist->viewShowing = uiMgr->chat->showing = true;
+        helper->sending = true;
+        journal.clear();
+        main->sidePanelSendingShareDidStarted();
+        EXPECT_TRUE(heard("panel.removeParticipantView"));
+        EXPECT_TRUE(heard("panel.removeChatView"));
+        EXPECT_TRUE(heard("chat.sendingShareDidStarted"));
+
+        content->plistDocked = content->chatDocked = false;
+        main->plist->viewShowing = uiMgr->chat->showing = false;
+        helper->sending = false;
+        main->fullScreen = c.fullScreenAtTheEnd;
+        journal.clear();
+        main->sidePanelSendingShareDidStopped();
+        const auto plistBack = std::find(journal.begin(), journal.end(), "panel.addParticipantView");
+        const auto chatBack = std::find(journal.begin(), journal.end(), "chat.selectChatUser:-2");
+        EXPECT_EQ(plistBack != journal.end(), !c.fullScreenAtTheEnd);
+        EXPECT_EQ(chatBack != journal.end(), !c.fullScreenAtTheEnd);
+        EXPECT_TRUE(plistBack <= chatBack) << "both were expanded: the participants come back first";
+        EXPECT_TRUE(heard("chat.sendingShareDidStopped"));
+    }
+}
+
+// The meeting window's full-screen transitions reach the side panel: the
+// docked sections close on entering and come back on leaving, the expanded
+// one first.
+TEST_F(VMMainUIMgrSidePanelSectionsTest, FullScreenClosesTheDockedSectionsAndLeavingItRestoresThem)
+{
+    content->plistDocked = content->plistCollapsed = true;
+    content->chatDocked = uiMgr->chat->showing = true;
+    main->windowWillEnterFullScreen();
+    main->fullScreen = true;
+    main->windowDidEnterFullScreen();
+    EXPECT_TRUE(heard("panel.removeParticipantView"));
+    EXPECT_TRUE(heard("panel.removeChatView"));
+
+    content->plistDocked = content->plistCollapsed = content->chatDocked = uiMgr->chat->showing = false;
+    main->fullScreen = false;
+    journal.clear();
+    main->windowDidExitFullScreen();
+    SectionJournal restored;
+    for (const auto& line : journal)
+        if (line.starts_with("panel.") || line.starts_with("chat.selectChatUser"))
+            restored.push_back(line);
+    EXPECT_EQ(restored, (SectionJournal { "panel.addChatView", "chat.selectChatUser:-2", "panel.addParticipantView",
+                                          "panel.collapseParticipantView" }));
+}
+
+} // namespace
+} // namespace confui::test

@@ -1,0 +1,156 @@
+// The Meeting menu: its place in the menu bar, what each kind of user sees
+// in it, and what a few of its items do.
+#include <gtest/gtest.h>
+
+#include "confui/test/MainWindowStandIns.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
+#include "meetingwindow/VMMeetingMenuMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "ui/Application.h"
+#include "ui/Menu.h"
+
+namespace confui::test {
+namespace {
+
+using Item = VMMeetingMenuMgr::Item;
+
+struct PausingController final : VPConfSendingSharingController {
+    std::function<void()> onPause;
+    void pauseShare() override
+    {
+        if (onPause)
+            onPause();
+    }
+};
+
+class VMMeetingMenuMgrTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        main().initUI();
+        uiMgr->confReady = true;
+        uiMgr->style = VMMeetingDisplaySingleStyle::create();
+        uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
+        uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
+        uiMgr->realVideo = main().mainViewController()->videoMgr();
+        bar = ui::Menu::create();
+        bar->addItemWithTitle("Vela");
+        bar->addItemWithTitle("Window");
+        ui::Application::sharedApplication()->setMainMenu(bar);
+        menu = VMMeetingMenuMgr::create();
+        journal.clear();
+    }
+    void TearDown() override
+    {
+        menu->cleanup();
+        ui::Application::sharedApplication()->setMainMenu(nullptr);
+        MainWindowTest::TearDown();
+    }
+
+    // The item's enabled answer, as the menu asks it before showing.
+    bool enabled(Item item) { return menu->meetingMenu()->validateItem(*menu->menuItem(item)); }
+    bool hidden(Item item) const { return menu->menuItem(item)->isHidden(); }
+    const std::string& title(Item item) const { return menu->menuItem(item)->title(); }
+
+    ui::MenuRef bar;
+    std::shared_ptr<VMMeetingMenuMgr> menu;
+};
+
+TEST_F(VMMeetingMenuMgrTest, TheMenuGoesAfterTheApplicationMenuOnceAndLeavesAtCleanup)
+{
+    menu->onConfReady();
+    menu->onConfReady();
+    ASSERT_EQ(bar->numberOfItems(), 3);
+    EXPECT_EQ(bar->itemAtIndex(1)->submenu(), menu->meetingMenu());
+    EXPECT_EQ(menu->meetingMenu()->title(), "Meeting");
+
+    menu->cleanup();
+    EXPECT_EQ(bar->numberOfItems(), 2);
+    EXPECT_EQ(bar->itemAtIndex(1)->title(), "Window");
+}
+
+TEST_F(VMMeetingMenuMgrTest, AViewOnlyUserSeesMostItemsDisabledOrHidden)
+{
+    helper->viewOnly = true;
+    const std::string audioTitle = title(Item::MuteAudio);
+    EXPECT_FALSE(enabled(Item::MuteAudio));
+    EXPECT_EQ(title(Item::MuteAudio), audioTitle) << "the title stays as it was";
+    for (Item item : { Item::MuteVideo, Item::SwitchViewMode, Item::ManageParticipants })
+        EXPECT_FALSE(enabled(item)) << item;
+    for (Item item : { Item::Share, Item::LocalRecord, Item::CloudRecord, Item::Invite }) {
+        enabled(item);
+        EXPECT_TRUE(hidden(item)) << item;
+    }
+}
+
+TEST_F(VMMeetingMenuMgrTest, InTheWaitingRoomOnlyFourItemsStayUsable)
+{
+    confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
+    uiMgr->audio->joined = true;
+    for (int index = 0; index < Item::ItemCount; ++index) {
+        const auto item = static_cast<Item>(index);
+        const bool usable = enabled(item) && !hidden(item);
+        const bool stays = item == Item::SwitchFullscreen || item == Item::MuteAll || item == Item::UnmuteAll
+            || item == Item::StopRemoteControl;
+        if (!stays) {
+            EXPECT_FALSE(usable) << "item " << index;
+        }
+    }
+    EXPECT_TRUE(enabled(Item::SwitchFullscreen));
+}
+
+TEST_F(VMMeetingMenuMgrTest, TheLocalRecordItemNamesTheComputerOnlyWhenTheCloudCouldRecord)
+{
+    EXPECT_TRUE(enabled(Item::LocalRecord));
+    EXPECT_EQ(title(Item::LocalRecord), "Record");
+    uiMgr->record->canCMR = true;
+    enabled(Item::LocalRecord);
+    EXPECT_EQ(title(Item::LocalRecord), "Record on this Computer");
+    uiMgr->record->canStart = false;
+    EXPECT_FALSE(enabled(Item::LocalRecord));
+    EXPECT_TRUE(hidden(Item::LocalRecord));
+}
+
+TEST_F(VMMeetingMenuMgrTest, EnterFullScreenRecordsTheUsersChoice)
+{
+    enabled(Item::SwitchFullscreen);
+    EXPECT_EQ(title(Item::SwitchFullscreen), "Enter Full Screen");
+    menu->menuItem(Item::SwitchFullscreen)->sendAction();
+
+    EXPECT_EQ(journal, (Journal { "fullscreen.toggleFullScreen" }));
+    EXPECT_TRUE(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser());
+
+    main().windowDidEnterFullScreen();
+    enabled(Item::SwitchFullscreen);
+    EXPECT_EQ(title(Item::SwitchFullscreen), "Exit Full Screen");
+    menu->onSwitchFullscreen();
+    EXPECT_FALSE(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser());
+}
+
+TEST_F(VMMeetingMenuMgrTest, PausingAShareLogsTheActionFirst)
+{
+    helper->sending = true;
+    auto sending = std::make_shared<PausingController>();
+    size_t loggedWhenPaused = 0;
+    sending->onPause = [&] { loggedWhenPaused = calls().count(&IQorConfMgrAPI::LogClientAction); };
+    uiMgr->sending = sending;
+    EXPECT_TRUE(enabled(Item::PauseResumeShare));
+    EXPECT_EQ(title(Item::PauseResumeShare), "Pause Share");
+
+    menu->onPauseResumeShare();
+
+    EXPECT_EQ(loggedWhenPaused, 1u);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
+              std::tuple(Qor::CStringT<char>("FIT"), Qor::CStringT<char>("Pause Share"), Qor::CStringT<char>("")));
+}
+
+TEST_F(VMMeetingMenuMgrTest, AnItemOfAnotherMenuIsEnabled)
+{
+    auto other = ui::MenuItem::create("Other");
+    EXPECT_TRUE(menu->validateMenuItem(*other));
+}
+
+} // namespace
+} // namespace confui::test

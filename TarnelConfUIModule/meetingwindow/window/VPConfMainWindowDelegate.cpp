@@ -1,0 +1,156 @@
+#include "meetingwindow/window/VPConfMainWindowDelegate.h"
+#include "meetingwindow/window/MeetingWindowClosing.h"
+
+#include <cmath>
+
+#include "audio/VMClosedCaptionMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "core/VPConfUILoader.h"
+#include "core/VPConfUIMgr.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VPConfMainWindow.h"
+#include "sharing/VMShareMgr.h"
+#include "ui/Screen.h"
+#include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+
+namespace {
+
+VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
+VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController(); }
+
+std::shared_ptr<VMShareMgr> shareMgr()
+{
+    auto* manager = VPConfUIMgr::sharedUIMgr();
+    return manager ? manager->shareMgr() : nullptr;
+}
+
+void updateCaptionWindowPosition()
+{
+    auto* manager = VPConfUIMgr::sharedUIMgr();
+    if (auto captions = manager ? manager->closedCaptionMgr() : nullptr)
+        captions->updateCCRecvWndPosition();
+}
+
+} // namespace
+
+std::shared_ptr<VPConfMainWindowDelegate> VPConfMainWindowDelegate::create()
+{
+    return std::shared_ptr<VPConfMainWindowDelegate>(new VPConfMainWindowDelegate());
+}
+
+VPConfMainWindowDelegate::~VPConfMainWindowDelegate() = default;
+
+void VPConfMainWindowDelegate::cleanUp() { m_selfWindow.reset(); }
+
+// Closing never ends a running meeting directly: the user is asked first.
+bool VPConfMainWindowDelegate::windowShouldClose(ui::Window&) { return meetingWindowButtons::shouldCloseMeetingWindow(); }
+
+ui::Size VPConfMainWindowDelegate::willUseFullScreenContentSize(ui::Window&, ui::Size proposedSize)
+{
+    if (std::isfinite(proposedSize.width) && std::isfinite(proposedSize.height))
+        return proposedSize;
+    auto screen = ui::Screen::mainScreen();
+    return screen ? screen->frame().size : ui::Size {};
+}
+
+ui::Size VPConfMainWindowDelegate::windowWillResize(ui::Window& window, ui::Size proposedFrameSize)
+{
+    if (!m_shouldRelayoutOnResize)
+        return proposedFrameSize;
+    ui::Size size = proposedFrameSize;
+    auto windowRef = window.self<ui::Window>();
+    if (auto* layout = VPConfUIMgr::sharedLayoutMgr()) {
+        const ui::Size minimum = layout->getMainWindowMinSize(windowRef);
+        size.width = std::max(size.width, minimum.width);
+        size.height = std::max(size.height, minimum.height);
+    }
+    if (auto* manager = mainUIMgr())
+        manager->windowWillResize(windowRef, size);
+    if (auto* strip = thumbnails())
+        strip->windowWillResize(windowRef, size);
+    return size;
+}
+
+// Full screen -----------------------------------------------------------------------------
+
+void VPConfMainWindowDelegate::windowWillEnterFullScreen(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowWillEnterFullScreen();
+}
+
+void VPConfMainWindowDelegate::windowDidEnterFullScreen(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowDidEnterFullScreen();
+}
+
+void VPConfMainWindowDelegate::windowWillExitFullScreen(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowWillExitFullScreen();
+}
+
+void VPConfMainWindowDelegate::windowDidExitFullScreen(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowDidExitFullScreen();
+}
+
+// Key status, moves and sizes ---------------------------------------------------------------
+
+void VPConfMainWindowDelegate::windowDidBecomeKey(ui::Window&)
+{
+    if (auto share = shareMgr())
+        share->windowDidBecomeKey(selfWindow());
+}
+
+void VPConfMainWindowDelegate::windowDidResignKey(ui::Window&)
+{
+    if (auto share = shareMgr())
+        share->windowDidResignKey(selfWindow());
+}
+
+void VPConfMainWindowDelegate::windowWillMove(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowWillMove();
+    if (auto* strip = thumbnails())
+        strip->windowWillMove();
+}
+
+void VPConfMainWindowDelegate::windowDidMove(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowDidMove();
+    if (auto* strip = thumbnails(); strip && m_shouldRelayoutOnResize)
+        strip->windowDidMove();
+    updateCaptionWindowPosition();
+}
+
+void VPConfMainWindowDelegate::windowDidResize(ui::Window&)
+{
+    updateCaptionWindowPosition();
+    if (!m_shouldRelayoutOnResize)
+        return;
+    if (auto share = shareMgr())
+        share->updateIsManualExitMaxWinowFlagByWindow(selfWindow());
+    if (auto* manager = mainUIMgr())
+        manager->windowDidResize();
+    if (auto* strip = thumbnails())
+        strip->windowDidResize();
+}
+
+void VPConfMainWindowDelegate::windowDidDeminiaturize(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowDidDeminiaturize();
+}
+
+void VPConfMainWindowDelegate::windowDidChangeScreen(ui::Window&)
+{
+    if (auto* manager = mainUIMgr())
+        manager->windowScreenDidChanged();
+}

@@ -1,0 +1,788 @@
+#pragma once
+
+// Recording stand-ins for the managers and controllers around the meeting
+// window, writing what they are asked into one journal, and a fixture with
+// one 1440 x 900 screen (visible frame (0, 0, 1440, 877)) and a meeting
+// window manager whose controllers come from a recording factory.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
+#include "confui/test/MeetingTest.h"
+#include "core/VMTimer.h"
+#include "core/VPConfFullscreenWindowMgr.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUILoader.h"
+#include "core/VPConfUIMgr.h"
+#include "dialogs/VPAlertManager.h"
+#include "dialogs/VPConfInfoViewController.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIFactory.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMMeetingDisplaySingleStyle.h"
+#include "meetingwindow/VMQuickStartHelper.h"
+#include "meetingwindow/VMQuickStartMgr.h"
+#include "meetingwindow/VMSidePanelMgr.h"
+#include "meetingwindow/VMSilentModeHelper.h"
+#include "meetingwindow/VMSplitViewOnMainViewController.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
+#include "meetingwindow/VPConfMainWindow.h"
+#include "participants/VPHCWindowController.h"
+#include "sharing/VMFitBarMgr.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMRemoteControlMgr.h"
+#include "annotation/VMRemoteControlUserListWindowController.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "sharing/VPConfSharingMainViewController.h"
+#include "toolbar/VPConfButtonContainer.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/Font.h"
+#include "ui/Screen.h"
+#include "ui/View.h"
+#include "video/VMConfMinimalVideoMgr.h"
+#include "video/VMCameraControlHelper.h"
+#include "video/VMConfWallViewController.h"
+#include "video/VMPinVideoMgr.h"
+#include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
+#include "video/VPConfVideoMgr.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+
+namespace confui::test {
+
+using Journal = std::vector<std::string>;
+
+// Writes "<name>.<operation>" into the journal it was given.
+struct JournalWriter {
+    Journal* journal { nullptr };
+    std::string name;
+    void note(const std::string& operation) const
+    {
+        if (journal)
+            journal->push_back(name + "." + operation);
+    }
+};
+
+template <class T>
+std::shared_ptr<T> makeRecorder(Journal& journal, std::string name)
+{
+    std::shared_ptr<T> object(new T());
+    object->writer = { &journal, std::move(name) };
+    return object;
+}
+
+// A view of its own so that its frame and place can be read.
+template <class Controller>
+void giveView(Controller& controller, const ui::ViewRef& parent)
+{
+    controller.setView(ui::View::create(ui::Rect(0, 0, 100, 100)));
+    if (parent)
+        parent->addSubview(controller.view());
+}
+
+struct RecordingFullscreenMgr final : VPConfFullscreenWindowMgr {
+    JournalWriter writer;
+    void toggleFullScreen() override { writer.note("toggleFullScreen"); }
+    void cleanup() override { writer.note("cleanup"); }
+};
+
+struct RecordingSharingController final : VPConfSharingMainViewController {
+    JournalWriter writer;
+    void relayoutUI() override { writer.note("relayoutUI"); }
+    void adjustSharingViewSize(bool full) override { writer.note(full ? "adjustSharingViewSize:YES" : "adjustSharingViewSize:NO"); }
+    void lockVideo() override { writer.note("lockVideo"); }
+    void unlockVideo() override { writer.note("unlockVideo"); }
+    void destroyRender() override { writer.note("destroyRender"); }
+    void windowWillMove() override { writer.note("windowWillMove"); }
+    void windowDidMove() override { writer.note("windowDidMove"); }
+    void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
+    void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+    // The sharing layouts.
+    uint32_t sharer { 0 };
+    uint32_t getShareViewUserId() const override { return sharer; }
+    void startSharingViewWithUserId(uint32_t userId) override
+    {
+        sharer = userId;
+        writer.note("startSharingViewWithUserId:" + std::to_string(userId));
+    }
+    void startSharingView() override { writer.note("startSharingView"); }
+    void stopSharingView() override
+    {
+        sharer = 0;
+        writer.note("stopSharingView");
+    }
+    void switch2Sharing(bool sharing) override { writer.note(sharing ? "switch2Sharing:YES" : "switch2Sharing:NO"); }
+    void updateShareViewFrameRate() override { writer.note("updateShareViewFrameRate"); }
+};
+
+struct RecordingWallController final : VMConfWallViewController {
+    JournalWriter writer;
+    bool rememberedGallery { false };
+    bool isShowVideoAsWallView() const override { return rememberedGallery; }
+    void startWallViewVideo() override { writer.note("startWallViewVideo"); }
+    void setShowVideoAsWallView(bool wall) override { writer.note(wall ? "setShowVideoAsWallView:YES" : "setShowVideoAsWallView:NO"); }
+    void stopWallViewVideo() override { writer.note("stopWallViewVideo"); }
+    void relayoutUI() override { writer.note("relayoutUI"); }
+    void lockVideo() override { writer.note("lockVideo"); }
+    void unlockVideo() override { writer.note("unlockVideo"); }
+    void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
+    void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+    void switch2Sharing(bool sharing) override { writer.note(sharing ? "switch2Sharing:YES" : "switch2Sharing:NO"); }
+};
+
+struct RecordingMinimalVideoMgr final : VMConfMinimalVideoMgr {
+    JournalWriter writer;
+    void showMinimalVideo() override { writer.note("showMinimalVideo"); }
+    void hideMinimalVideo() override { writer.note("hideMinimalVideo"); }
+    void cleanup() override { writer.note("cleanup"); }
+};
+
+struct RecordingActiveController final : VPConfVideoActiveFrameViewController {
+    JournalWriter writer;
+    void startActiveVideo() override { writer.note("startActiveVideo"); }
+    void stopActiveVideo() override { writer.note("stopActiveVideo"); }
+    void adjustVideoSize(bool full) override { writer.note(full ? "adjustVideoSize:YES" : "adjustVideoSize:NO"); }
+    void relayoutUI() override { writer.note("relayoutUI"); }
+    void lockVideo() override { writer.note("lockVideo"); }
+    void unlockVideo() override { writer.note("unlockVideo"); }
+    void windowWillMove() override { writer.note("windowWillMove"); }
+    void windowDidMove() override { writer.note("windowDidMove"); }
+    void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
+    void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+    uint32_t shown { 0 };
+    uint32_t getDisplayingUserID() override { return shown; }
+    void previewVideo(bool preview) override { writer.note(preview ? "previewVideo:YES" : "previewVideo:NO"); }
+    void activeVideoChangedByUserId(uint32_t userId) override { writer.note("activeVideoChangedByUserId:" + std::to_string(userId)); }
+    void onLockVideoByUserId(uint32_t userId) override { writer.note("onLockVideoByUserId:" + std::to_string(userId)); }
+    void onUnlockVideoByUserId(uint32_t userId) override { writer.note("onUnlockVideoByUserId:" + std::to_string(userId)); }
+    void updateRemoteCameraController() override { writer.note("updateRemoteCameraController"); }
+};
+
+struct RecordingQuickStartMgr final : VMQuickStartMgr {
+    JournalWriter writer;
+    void showQuickStart() override { writer.note("showQuickStart"); }
+    void hideQuickStart() override { writer.note("hideQuickStart"); }
+    void updateUI() override { writer.note("updateUI"); }
+    void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
+    void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+};
+
+struct RecordingQuickStartHelper final : VMQuickStartHelper {
+    JournalWriter writer;
+    bool claimsWindow { false };
+    bool isAble2ShowContentQS() const override { return claimsWindow; }
+    void onConfReady() override { writer.note("onConfReady"); }
+    void cleanup() override { writer.note("cleanup"); }
+};
+
+struct RecordingInfoController final : VPConfInfoViewController {
+    JournalWriter writer;
+    void onConfReady() override { writer.note("onConfReady"); }
+    void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
+    void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+};
+
+// A tip shown, with its font and whether a screen was named.
+struct ShownTip {
+    std::string text;
+    std::string fontName;
+    double fontSize { 0 };
+    bool onAScreen { false };
+};
+
+struct RecordingTipsMgr final : VPConfToolbarTipsMgr {
+    std::vector<ShownTip> tips;
+    int nextTipShows { 0 };
+    ui::Rect lastManualCloseTip;
+    void showNextTip() override { ++nextTipShows; }
+    std::vector<std::string> closed;
+    void closeTipWithString(const std::string& text) override { closed.push_back(text); }
+    ui::Rect getLastManualCloseTipWndFrame() const override { return lastManualCloseTip; }
+    void showWithTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
+    {
+        tips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
+    }
+    std::vector<ShownTip> manualCloseTips;
+    void showManualCloseTip(const std::string& text, const std::shared_ptr<ui::Font>& font, const std::shared_ptr<ui::Screen>& screen) override
+    {
+        manualCloseTips.push_back({ text, font ? font->fontName() : "", font ? font->pointSize() : 0, screen != nullptr });
+    }
+};
+
+struct RecordingButtonContainer final : VPConfButtonContainer {
+    RecordingButtonContainer() : VPConfButtonContainer(ui::Rect()) { }
+    JournalWriter writer;
+    void updateKubiButton() override { writer.note("updateKubiButton"); }
+    void updateCameraButton() override { writer.note("updateCameraButton"); }
+    void showCameraButton() override { writer.note("showCameraButton"); }
+    void hideCameraButton() override { writer.note("hideCameraButton"); }
+    void hideUnlockButton() override { writer.note("hideUnlockButton"); }
+    void showBacktoSharingButton() override { writer.note("showBacktoSharingButton"); }
+    void hideBacktoSharingButton() override { writer.note("hideBacktoSharingButton"); }
+};
+
+struct RecordingToolbar final : VPConfToolbarController {
+    JournalWriter writer;
+    void hideUnlockButton() override
+    {
+        writer.note("hideUnlockButton");
+        VPConfToolbarController::hideUnlockButton();
+    }
+    std::shared_ptr<RecordingTipsMgr> tips = std::shared_ptr<RecordingTipsMgr>(new RecordingTipsMgr());
+    std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const override { return tips; }
+    void updateAudioButton(bool relayout) override { writer.note(relayout ? "updateAudioButton:YES" : "updateAudioButton:NO"); }
+    bool hidden { false };
+    bool isToolbarHidden() const override { return hidden; }
+    void onConfReady() override { writer.note("onConfReady"); }
+    void onSwitchSilentMode(bool toSilent) override { writer.note(toSilent ? "onSwitchSilentMode:YES" : "onSwitchSilentMode:NO"); }
+    void mainWindowWillShow() override { writer.note("mainWindowWillShow"); }
+    void mainWindowDidShow() override { writer.note("mainWindowDidShow"); }
+    std::function<void()> duringHide;
+    void mainWindowWillHide() override
+    {
+        writer.note("mainWindowWillHide");
+        if (duringHide)
+            duringHide();
+    }
+    void updateTopbarUI() override { writer.note("updateTopbarUI"); }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
+    void onUserUpdated() override { writer.note("onUserUpdated"); }
+    void updateHost() override { writer.note("updateHost"); }
+    void onShowInvite() override { writer.note("onShowInvite"); }
+    int tipsHidden { 0 };
+    void hideAllTips() override { ++tipsHidden; }
+    void windowWillMove() override { writer.note("windowWillMove"); }
+    void windowDidMove() override { writer.note("windowDidMove"); }
+    void windowWillResize(const ui::WindowRef&, ui::Size) override { writer.note("windowWillResize"); }
+    void windowDidResize(ui::Size) override { writer.note("windowDidResize"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+    void switch2Sharing(bool sharing, bool sending) override
+    {
+        writer.note(std::string("switch2Sharing:") + (sharing ? "YES," : "NO,") + (sending ? "YES" : "NO"));
+    }
+};
+
+struct RecordingPlist final : VPHCWindowController {
+    JournalWriter writer;
+    void onConfReady() override { writer.note("onConfReady"); }
+    void onMakePanelistById(int32_t userId) override { writer.note("onMakePanelistById:" + std::to_string(userId)); }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
+    void hostChangedWithId(uint32_t userId) override { writer.note("hostChangedWithId:" + std::to_string(userId)); }
+    void userFeedbackChangedById(uint32_t userId) override { writer.note("userFeedbackChangedById:" + std::to_string(userId)); }
+    void updateAllUsersData(bool showing) override { writer.note(showing ? "updateAllUsersData:YES" : "updateAllUsersData:NO"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+};
+
+struct RecordingSidePanel final : VMSidePanelMgr {
+    JournalWriter writer;
+    float width { kDefaultWidth };
+    bool openedWhenEnterFullScreen { false };
+    float getSidePanelWidth() const override { return width; }
+    bool isOpenedWhenEnterFullScreen() const override { return openedWhenEnterFullScreen; }
+    void relayoutSplitView() override { writer.note("relayoutSplitView"); }
+    void updateParticipantTitle() override { writer.note("updateParticipantTitle"); }
+    void cleanUp() override { writer.note("cleanUp"); }
+};
+
+struct RecordingSilentModeHelper final : VMSilentModeHelper {
+    JournalWriter writer;
+    void createViewWithParentView(const ui::ViewRef& parent) override { writer.note(parent ? "createViewWithParentView" : "createViewWithoutParent"); }
+    void showSilentModeView() override { writer.note("showSilentModeView"); }
+    void hideSilentModeView() override { writer.note("hideSilentModeView"); }
+};
+
+struct RecordingThumbnails final : VPConfVideoThumbnailViewBarController {
+    JournalWriter writer;
+    void lockThumbnailVideosOnMainWindow() override { writer.note("lockThumbnailVideosOnMainWindow"); }
+    void unlockThumbnailVideosOnMainWindow() override { writer.note("unlockThumbnailVideosOnMainWindow"); }
+    void updateVideoListStatus() override { writer.note("updateVideoListStatus"); }
+    void windowDidMove() override { writer.note("windowDidMove"); }
+};
+
+// One alert shown, with what it said.
+struct ShownAlert {
+    uint32_t userId { 0 };
+    int type { 0 };
+    std::string title, content;
+    ui::ImageRef icon;
+    std::string ok, cancel;
+};
+
+struct RecordingAlertManager final : VPAlertManager {
+    JournalWriter writer;
+    std::vector<ShownAlert> common;
+    void showCommonAlertWithUserId(uint32_t userId, int type, const std::string& title, const std::string& content,
+                                   const ui::ImageRef& icon, const std::string& ok, const std::string& cancel) override
+    {
+        common.push_back({ userId, type, title, content, icon, ok, cancel });
+    }
+    void showLeaveBOAlert() override { writer.note("showLeaveBOAlert"); }
+    void showNormalAlertWithString(const std::string& text) override { writer.note("notice:" + text); }
+};
+
+struct InBreakoutRoom final : VMBreakoutSessionMgr {
+    JournalWriter writer;
+    bool isBOSession() const override { return true; }
+    std::optional<std::string> roomName { "Room 1" };
+    std::optional<std::string> getMeetingName() const override { return roomName; }
+};
+
+struct RecordingLoader final : VPConfUILoader {
+    JournalWriter writer;
+    bool canLeave { false };
+    bool canLeaveConferencNow() const override { return canLeave; }
+    void showLeaveConfConfirmWindow() override { writer.note("showLeaveConfConfirmWindow"); }
+    void leaveConfWithoutConfirm() override { writer.note("leaveConfWithoutConfirm"); }
+};
+
+struct RecordingRemoteControlMgr final : VMRemoteControlMgr {
+    JournalWriter writer;
+    std::shared_ptr<VMRemoteControlUserListWindowController> userList;
+    std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserListWindowController() const override { return userList; }
+    void userJoinById(uint32_t userId) override { writer.note("userJoinById:" + std::to_string(userId)); }
+    void userLeftById(uint32_t userId) override { writer.note("userLeftById:" + std::to_string(userId)); }
+    void onSupportCenterResponseRemoteControlWithUserId(int32_t userId, int type, bool approved) override
+    {
+        writer.note("respond:" + std::to_string(userId) + "," + std::to_string(type) + (approved ? ",YES" : ",NO"));
+    }
+    void allowUserRemoteControlById(int32_t userId) override { writer.note("allow:" + std::to_string(userId)); }
+    void declineRemoteControlById(int32_t userId) override { writer.note("decline:" + std::to_string(userId)); }
+    void onRequestRemoteControlWithShareSourceId(int32_t userId) override { writer.note("request:" + std::to_string(userId)); }
+};
+
+struct RecordingShareMgr final : VMShareMgr {
+    JournalWriter writer;
+    std::shared_ptr<RecordingRemoteControlMgr> remote;
+    void setIsManualExitFullscreen(bool manual) override { writer.note(manual ? "setIsManualExitFullscreen:YES" : "setIsManualExitFullscreen:NO"); }
+    std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
+    bool shareVelaWindows { false };
+    bool isEnableShareVelaWindows() const override { return shareVelaWindows; }
+    void prepareStartShareWithRequestUserId(int32_t userId, int type) override
+    {
+        writer.note("prepareStartShare:" + std::to_string(userId) + "," + std::to_string(type));
+    }
+    void setShareSettingType(int32_t type) override { writer.note("setShareSettingType:" + std::to_string(type)); }
+    void updateShareSettingWindow() override { writer.note("updateShareSettingWindow"); }
+    void stopShare() override { writer.note("stopShare"); }
+    void showSelections(int tab) override { writer.note("showSelections:" + std::to_string(tab)); }
+    bool screenShareDisabled { false };
+    std::shared_ptr<VMFitMgr> fit;
+    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
+    bool isScreenShareDisabled() const override { return screenShareDisabled; }
+    void showSelectShareWindow() override { writer.note("showSelectShareWindow"); }
+    // The second window's placement and status bar.
+    std::shared_ptr<ui::Screen> sharedScreen;
+    std::shared_ptr<ui::Screen> getSharedScreen() const override { return sharedScreen; }
+    void hideFitBar() override { writer.note("hideFitBar"); }
+};
+
+struct RecordingAudioMgr final : VMAudioMgr {
+    JournalWriter writer;
+    bool joined { true };
+    bool isJoinAudio() const override { return joined; }
+    bool byComputer { false };
+    bool isJoinAudioByVoip() const override { return byComputer; }
+    bool thirdPartyTelephone { false };
+    bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
+    void onJoinVoip() override { writer.note("onJoinVoip"); }
+    bool deviceInstalled { true };
+    bool isAudioDeviceInstalled() const override { return deviceInstalled; }
+    void installAudioDevice() override { writer.note("installAudioDevice"); }
+    bool coreAudioJustKilled { false };
+    bool isCoreAudioJustKilled() const override { return coreAudioJustKilled; }
+    void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
+    void onMuteAudio() override { writer.note("onMuteAudio"); }
+    void checkAudioDeviceState() override { writer.note("checkAudioDeviceState"); }
+    void showAudioInfoWindow() override { writer.note("showAudioInfoWindow"); }
+    void showCallinWindow() override { writer.note("showCallinWindow"); }
+    // The minimal panel's audio button.
+    bool selfMuted { false };
+    bool isSelfMuted() const override { return selfMuted; }
+    void onAudio() override { writer.note("onAudio"); }
+};
+
+struct RecordingRecordMgr final : VMRecordMgr {
+    JournalWriter writer;
+    int localStatus { 0 };
+    int getLocalRecordStatus() const override { return localStatus; }
+    void setIsRecordAudioErrDlgOpenedBefore(bool opened) override { writer.note(opened ? "audioErrDlgOpened:YES" : "audioErrDlgOpened:NO"); }
+    void startLocalRecording() override { writer.note("startLocalRecording"); }
+    void startCloudRecording() override { writer.note("startCloudRecording"); }
+    void cancelTrackingAudioStatusForRecord() override { writer.note("cancelTrackingAudioStatusForRecord"); }
+    void stopRecording(bool flag) override { writer.note(flag ? "stopRecording:YES" : "stopRecording:NO"); }
+    void onCMRRecordManage() override { writer.note("onCMRRecordManage"); }
+    void onRecord() override { writer.note("onRecord"); }
+    void setRecordContent(int32_t content) override { writer.note("setRecordContent:" + std::to_string(content)); }
+    bool canStart { true };
+    bool canCMR { false };
+    bool canStartRecording() const override { return canStart; }
+    bool canStartCMR() const override { return canCMR; }
+};
+
+struct RecordingPinMgr final : VMPinVideoMgr {
+    JournalWriter writer;
+    bool clickToSwitch { false };
+    bool isInClick2SwitchMode() const override { return clickToSwitch; }
+    void pinToFocusWnd(uint32_t userId) override { writer.note("pinToFocusWnd:" + std::to_string(userId)); }
+    void unpinFoucsWnd() override { writer.note("unpinFoucsWnd"); }
+    void pinToAuxWnd(uint32_t userId) override { writer.note("pinToAuxWnd:" + std::to_string(userId)); }
+    void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
+    void showUnlockBtnOnMainWnd(bool show) override { writer.note(show ? "showUnlockBtnOnMainWnd:YES" : "showUnlockBtnOnMainWnd:NO"); }
+    void showUnlockBtnOnAuxWnd(bool show) override { writer.note(show ? "showUnlockBtnOnAuxWnd:YES" : "showUnlockBtnOnAuxWnd:NO"); }
+};
+
+struct RecordingCaptionMgr final : VMClosedCaptionMgr {
+    JournalWriter writer;
+    void onChangeCCEditor(int32_t userId) override { writer.note("onChangeCCEditor:" + std::to_string(userId)); }
+};
+
+struct RecordingPinVideoMgr final : VMPinVideoMgr {
+    JournalWriter writer;
+    uint32_t spotlighted { 0 };
+    void unpinFoucsWnd() override { writer.note("unpinFoucsWnd"); }
+    void unpinAuxWnd() override { writer.note("unpinAuxWnd"); }
+    bool isUserSpotlighted(uint32_t userId) const override { return userId == spotlighted; }
+    void cancelSpotlightUser(uint32_t userId) override { writer.note("cancelSpotlightUser:" + std::to_string(userId)); }
+    void calcDoubleClickToSwitchStatus() override { writer.note("calcDoubleClickToSwitchStatus"); }
+};
+
+struct RecordingVideoMgr final : VPConfVideoMgr {
+    JournalWriter writer;
+    void unmuteMyVideo() override { writer.note("unmuteMyVideo"); }
+    // The minimal panel's video button.
+    bool myVideoOn { false };
+    bool isMyVideoTurnOn() const override { return myVideoOn; }
+    void onMyVideo() override { writer.note("onMyVideo"); }
+};
+
+// One registration with a shared timer.
+struct TimerRegistration {
+    const void* observer { nullptr };
+    uint64_t tag { 0 };
+    float interval { 0 };
+    uint64_t repeatNumber { 0 };
+    VMTimer::Handler handler;
+};
+
+struct RecordingTimer final : VMTimer {
+    JournalWriter writer;
+    std::vector<TimerRegistration> registrations;
+    bool addObserver(const void* observer, uint64_t tag, float interval, uint64_t repeatNumber, Handler handler) override
+    {
+        registrations.push_back({ observer, tag, interval, repeatNumber, std::move(handler) });
+        return true;
+    }
+    void removeObserver(const void* observer, uint64_t tag) override
+    {
+        std::erase_if(registrations, [&](const auto& r) { return r.observer == observer && r.tag == tag; });
+        writer.note("removeObserver");
+    }
+};
+
+struct WindowTestHelper final : VPConfHelper {
+    Journal* journal { nullptr };
+    bool directShare { false };
+    bool sending { false };
+    bool viewOnly { false };
+    bool ownFullScreen { false };
+    int minorVersion { 14 };
+    bool thumbnails { false };
+    std::vector<std::pair<std::string, std::string>> monitorLines;
+
+    bool isSendingSharing() const override { return sending; }
+    bool isViewOnly() const override { return viewOnly; }
+    bool useOwnFullScreenMode() const override { return ownFullScreen; }
+    int getSystemVersion() const override { return minorVersion; }
+    bool canShowThumbnailVideoList() const override { return thumbnails; }
+    bool isDirectShareClient() const override { return directShare; }
+    bool receiving { false };
+    bool isReceivingSharing() const override { return receiving; }
+    bool showMySelf { true };
+    bool isShowMySelfVideo() const override { return showMySelf; }
+    int32_t otherVideoSenders { 0 };
+    int32_t getVideoUserListCountWithoutMyself() const override { return otherVideoSenders; }
+    bool receivingInMainWindow { false };
+    bool isReceivingSharing2MainWnd() const override { return receivingInMainWindow; }
+    std::string spotlighted;
+    std::string getSpotlightVideoUserName() const override { return spotlighted; }
+    void notifyPTOpenMediaSetting(int32_t page) const override
+    {
+        if (journal)
+            journal->push_back("helper.notifyPTOpenMediaSetting:" + std::to_string(page));
+    }
+    void writeMonitorLog(const std::string& category, const std::string& content) override
+    {
+        monitorLines.emplace_back(category, content);
+    }
+    // The sharing layouts; unset, the simulated meeting answers.
+    std::optional<bool> toolbarAlwaysShows;
+    bool shouldToolbarAlwaysBeShowing() const override
+    {
+        return toolbarAlwaysShows ? *toolbarAlwaysShows : VPConfHelper::shouldToolbarAlwaysBeShowing();
+    }
+    // The minimal panel's always-shown controls.
+    bool accessibilityKeepsControls { false };
+    bool isAccessibilityNotAllowAutoHidden() const override { return accessibilityKeepsControls; }
+};
+
+struct WindowTestAuxUIMgr final : VMAuxUIMgr {
+    std::shared_ptr<ui::Window> window;
+    bool fullScreen { false };
+    bool isFullScreen() const override { return fullScreen; }
+    std::shared_ptr<ui::Window> auxWindow() const override { return window; }
+    bool showVideo { false };
+    bool isWindowShowingVideo() const override { return showVideo && window && window->isVisible(); }
+    bool isWindowShowingActiveVideo() const override { return showVideo; }
+    std::shared_ptr<VPConfVideoActiveFrameViewController> active;
+    std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const override { return active; }
+};
+
+struct WindowTestUIMgr final : VPConfUIMgr {
+    JournalWriter writer;
+    std::shared_ptr<VMMainUIMgr> main;
+    std::shared_ptr<RecordingAlertManager> alerts;
+    std::shared_ptr<RecordingSilentModeHelper> silent;
+    std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
+    std::shared_ptr<RecordingThumbnails> thumbnails;
+    std::shared_ptr<RecordingShareMgr> share;
+    std::shared_ptr<VMBreakoutSessionMgr> breakout;
+    std::shared_ptr<WindowTestAuxUIMgr> aux;
+    bool confReady { false };
+    bool inSilentMode { false };
+    bool dualMode { false };
+    bool ableToShow { true };
+    bool startShareDirectly { false };
+    std::shared_ptr<RecordingAudioMgr> audio;
+    std::shared_ptr<RecordingRecordMgr> record;
+    std::shared_ptr<RecordingCaptionMgr> captions;
+    std::shared_ptr<RecordingVideoMgr> video;
+    std::shared_ptr<VPConfChatMgr> chat;
+    std::shared_ptr<RecordingPinMgr> pin;
+    std::shared_ptr<RecordingPinVideoMgr> pins;
+    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override
+    {
+        return pin ? std::static_pointer_cast<VMPinVideoMgr>(pin) : std::static_pointer_cast<VMPinVideoMgr>(pins);
+    }
+    std::shared_ptr<VPConfSendingSharingController> sending;
+    std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const override { return sending; }
+    std::shared_ptr<VMCameraControlHelper> camera;
+    std::shared_ptr<VMMeetingDisplayStyle> style;
+    std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const override { return style; }
+    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
+
+    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    void relayoutUI() override { writer.note("relayoutUI"); }
+    void windowDidResize(const std::shared_ptr<ui::Window>&) override { writer.note("windowDidResize"); }
+    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return realAux ? realAux : aux; }
+    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
+    std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return silent; }
+    std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
+    // A strip controller of the real kind, in place of the recording one.
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> realThumbnails;
+    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override
+    {
+        return realThumbnails ? realThumbnails : thumbnails;
+    }
+    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
+    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
+    bool isConfReady() const override { return confReady; }
+    bool isInSilentMode() const override { return inSilentMode; }
+    bool isDualMode() const override { return dualMode; }
+    bool isAble2ShowMeetingWindow() const override { return ableToShow; }
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
+    std::shared_ptr<VPConfVideoMgr> realVideo;
+    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return realVideo ? realVideo : video; }
+    bool shouldStartShareDirectly() const override { return startShareDirectly; }
+    bool responds { true };
+    bool respondsMeetingUIEvents() const override { return responds; }
+    void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
+    // The sharing layouts: a real second window manager, status bars, and
+    // the window going and coming.
+    std::shared_ptr<VMAuxUIMgr> realAux;
+    std::shared_ptr<VMFitBarMgr> fitbars;
+    std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitbars; }
+    void showUI(bool flag) override { writer.note(flag ? "showUI:YES" : "showUI:NO"); }
+    void onSendingSharingStopped() override { writer.note("onSendingSharingStopped"); }
+};
+
+// Makes the real window, video area and split view, and a recording stand-in
+// of every other controller; each creation is written down.
+struct RecordingFactory final : VMMainUIFactory {
+    Journal* journal { nullptr };
+    std::shared_ptr<RecordingFullscreenMgr> fullscreen;
+    std::shared_ptr<RecordingSharingController> sharing;
+    std::shared_ptr<RecordingWallController> wall;
+    std::shared_ptr<RecordingMinimalVideoMgr> minimal;
+    std::shared_ptr<RecordingActiveController> active;
+    // Makes the real active-speaker controller in place of the recording one.
+    bool realActive { false };
+    std::shared_ptr<RecordingQuickStartMgr> quickStart;
+    std::shared_ptr<RecordingQuickStartHelper> quickStartHelper;
+    std::shared_ptr<RecordingInfoController> info;
+    std::shared_ptr<RecordingToolbar> toolbar;
+    std::shared_ptr<RecordingPlist> plist;
+    std::shared_ptr<RecordingSidePanel> sidePanel;
+
+    void created(const std::string& what) { journal->push_back("create " + what); }
+
+    std::shared_ptr<VPConfFullscreenWindowMgr> createFullscreenMgr() override
+    {
+        created("fullscreen");
+        return fullscreen = makeRecorder<RecordingFullscreenMgr>(*journal, "fullscreen");
+    }
+    std::shared_ptr<VPConfMainWindow> createConfWindow() override
+    {
+        created("window");
+        return VMMainUIFactory::createConfWindow();
+    }
+    std::shared_ptr<VPConfVideoMainViewController> createMainViewController() override
+    {
+        created("main");
+        return VMMainUIFactory::createMainViewController();
+    }
+    std::shared_ptr<VPConfSharingMainViewController> createSharingViewController(const ui::ViewRef& parent) override
+    {
+        created(parent ? "sharing in main" : "sharing");
+        sharing = makeRecorder<RecordingSharingController>(*journal, "sharing");
+        giveView(*sharing, parent);
+        return sharing;
+    }
+    std::shared_ptr<VMConfWallViewController> createWallViewController(const ui::ViewRef& parent) override
+    {
+        created(parent ? "wall in main" : "wall");
+        return wall = makeRecorder<RecordingWallController>(*journal, "wall");
+    }
+    std::shared_ptr<VMConfMinimalVideoMgr> createMinimalVideoMgr() override
+    {
+        created("minimal");
+        return minimal = makeRecorder<RecordingMinimalVideoMgr>(*journal, "minimal");
+    }
+    std::shared_ptr<VPConfVideoActiveFrameViewController> createActiveVideoController(const ui::ViewRef& parent) override
+    {
+        created(parent ? "active in main" : "active");
+        if (realActive)
+            return VMMainUIFactory::createActiveVideoController(parent);
+        active = makeRecorder<RecordingActiveController>(*journal, "active");
+        giveView(*active, parent);
+        return active;
+    }
+    std::shared_ptr<VMQuickStartMgr> createQuickStartMgr(const ui::ViewRef& parent) override
+    {
+        created(parent ? "quickStart in main" : "quickStart");
+        return quickStart = makeRecorder<RecordingQuickStartMgr>(*journal, "quickStart");
+    }
+    std::shared_ptr<VMQuickStartHelper> createQuickStartHelper() override
+    {
+        created("quickStartHelper");
+        return quickStartHelper = makeRecorder<RecordingQuickStartHelper>(*journal, "quickStartHelper");
+    }
+    std::shared_ptr<VPConfInfoViewController> createConfInfoViewController() override
+    {
+        created("info");
+        return info = makeRecorder<RecordingInfoController>(*journal, "info");
+    }
+    std::shared_ptr<VPConfToolbarController> createConfToolbarController() override
+    {
+        created("toolbar");
+        return toolbar = makeRecorder<RecordingToolbar>(*journal, "toolbar");
+    }
+    std::shared_ptr<VMSplitViewOnMainViewController> createSharingVideoSplitViewController() override
+    {
+        created("split");
+        return VMMainUIFactory::createSharingVideoSplitViewController();
+    }
+    std::shared_ptr<VPHCWindowController> createPlistMgr() override
+    {
+        created("plist");
+        return plist = makeRecorder<RecordingPlist>(*journal, "plist");
+    }
+    std::shared_ptr<VMSidePanelMgr> createSidePanelMgr() override
+    {
+        created("sidePanel");
+        return sidePanel = makeRecorder<RecordingSidePanel>(*journal, "sidePanel");
+    }
+};
+
+// The meeting module up, the stand-ins in place, one 1440 x 900 screen whose
+// visible frame is (0, 0, 1440, 877), and a meeting window manager (not yet
+// given initUI) whose factory records.
+class MainWindowTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
+        uiMgr = makeRecorder<WindowTestUIMgr>(journal, "uiMgr");
+        uiMgr->createLayoutMgr();
+        uiMgr->alerts = makeRecorder<RecordingAlertManager>(journal, "alerts");
+        uiMgr->silent = makeRecorder<RecordingSilentModeHelper>(journal, "silent");
+        uiMgr->thumbnails = makeRecorder<RecordingThumbnails>(journal, "thumbnails");
+        uiMgr->share = makeRecorder<RecordingShareMgr>(journal, "share");
+        helper = std::shared_ptr<WindowTestHelper>(new WindowTestHelper());
+        loader = makeRecorder<RecordingLoader>(journal, "loader");
+        oneSecond = makeRecorder<RecordingTimer>(journal, "timer1");
+        tenthSecond = makeRecorder<RecordingTimer>(journal, "timer0.1");
+        factory = std::shared_ptr<RecordingFactory>(new RecordingFactory());
+        factory->journal = &journal;
+        uiMgr->main = VMMainUIMgr::create(factory);
+        VPConfUIMgr::setSharedInstance(uiMgr);
+        VPConfHelper::setSharedInstance(helper);
+        VPConfUILoader::setSharedInstance(loader);
+        VMTimer::setSharedTimer_1_0(oneSecond);
+        VMTimer::setSharedTimer_0_1(tenthSecond);
+    }
+    void TearDown() override
+    {
+        if (uiMgr->main)
+            uiMgr->main->cleanup();
+        VMTimer::setSharedTimer_1_0(nullptr);
+        VMTimer::setSharedTimer_0_1(nullptr);
+        VPConfUILoader::setSharedInstance(nullptr);
+        VPConfHelper::setSharedInstance(nullptr);
+        VPConfUIMgr::setSharedInstance(nullptr);
+        MeetingTest::TearDown();
+    }
+
+    VMMainUIMgr& main() { return *uiMgr->main; }
+    // The journal's lines that start with `prefix`, in order.
+    Journal linesStartingWith(const std::string& prefix) const
+    {
+        Journal lines;
+        for (const auto& line : journal)
+            if (line.rfind(prefix, 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    Journal journal;
+    std::shared_ptr<WindowTestUIMgr> uiMgr;
+    std::shared_ptr<WindowTestHelper> helper;
+    std::shared_ptr<RecordingLoader> loader;
+    std::shared_ptr<RecordingTimer> oneSecond;
+    std::shared_ptr<RecordingTimer> tenthSecond;
+    std::shared_ptr<RecordingFactory> factory;
+};
+
+} // namespace confui::test

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ToolbarActionStandIns.h"
+#include "VCommonUI/VMUIInterfaceBridge.h"
+#include "toolbar/VMShortcuts.h"
+#include "ui/HotKeyService.h"
+#include "video/VMCameraControlHelper.h"
+#include "video/VMConfWallViewController.h"
+
+namespace confui::test {
+
+struct ShortcutAudioMgr final : VMAudioMgr {
+    ActionNote note;
+    bool joined { true }, muted { true }, pushToTalk { false };
+    bool isJoinAudio() const override { return joined; }
+    bool isSelfMuted() const override { return muted; }
+    bool isUsingPushToTalk() const override { return pushToTalk; }
+    void onAudio() override { note("onAudio"); }
+    void onMuteAllAudio() override { note("onMuteAllAudio"); }
+    void onStartPushToTalk() override
+    {
+        pushToTalk = true;
+        note("onStartPushToTalk");
+    }
+    void onCancelPushToTalk() override
+    {
+        pushToTalk = false;
+        note("onCancelPushToTalk");
+    }
+};
+
+struct ShortcutCamera final : VMCameraControlHelper {
+    ActionNote note;
+    void onRespondSwitchCamera() override { note("onRespondSwitchCamera"); }
+};
+
+struct ShortcutGallery final : VMConfWallViewController {
+    ActionNote note;
+    uint32_t pages { 2 };
+    bool gallery { true };
+    uint32_t getTotalPageCount() const override { return pages; }
+    bool isWallViewMode() const override { return gallery; }
+    void nextPage() override { note("nextPage"); }
+    void previousPage() override { note("previousPage"); }
+};
+
+struct ShortcutBreakoutMgr final : VMBreakoutSessionMgr {
+    bool session { false }, moderator { false };
+    bool isBOSession() const override { return session; }
+    bool isBOModerator() const override { return moderator; }
+};
+
+struct ShortcutUIMgr final : VPConfUIMgr {
+    ActionNote note;
+    bool ready { false };
+    std::shared_ptr<ActionMainUIMgr> main;
+    std::shared_ptr<ShortcutAudioMgr> audio;
+    std::shared_ptr<ActionVideoMgr> video;
+    std::shared_ptr<ShortcutCamera> camera;
+    std::shared_ptr<ShortcutGallery> gallery;
+    std::shared_ptr<ShortcutBreakoutMgr> breakout = std::make_shared<ShortcutBreakoutMgr>();
+    std::shared_ptr<VMShortcuts> shortcuts;
+    bool isConfReady() const override { return ready; }
+    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
+    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
+    std::shared_ptr<VMConfWallViewController> getWallViewController() const override { return gallery; }
+    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
+    std::shared_ptr<VMShortcuts> shortCutsMgr() const override { return shortcuts; }
+    void relayoutUI() override { note("relayoutUI"); }
+    void toggleMeetingControls() override { note("toggleMeetingControls"); }
+};
+
+// The pre-meeting module's side of the bridge: the events it is sent.
+struct ShortcutBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
+    std::vector<std::pair<int32_t, int32_t>> events;
+    void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override
+    {
+        events.emplace_back(type, subType);
+    }
+};
+
+// The meeting with recording managers and a shortcuts object made as the UI
+// manager makes it; keys are pressed in another application or in this one.
+class ShortcutsTest : public QueryHelperTest {
+protected:
+    static constexpr uint32_t kMe = 1;
+
+    void SetUp() override
+    {
+        QueryHelperTest::SetUp();
+        // The meeting the fixture starts has a UI manager with shortcuts of its own.
+        if (auto* started = VPConfUIMgr::sharedUIMgr())
+            started->cleanUp();
+        VPConfUIMgr::uninitUIMgr();
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
+        ui->note = { &journal, "ui" };
+        ui->main = recorder<ActionMainUIMgr>("main");
+        ui->main->toolbar = recorder<ActionToolbarController>("toolbar");
+        ui->audio = recorder<ShortcutAudioMgr>("audio");
+        ui->video = recorder<ActionVideoMgr>("video");
+        ui->camera = recorder<ShortcutCamera>("camera");
+        ui->gallery = recorder<ShortcutGallery>("gallery");
+        VPConfUIMgr::setSharedInstance(ui);
+        VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
+    }
+    void TearDown() override
+    {
+        if (ui->shortcuts)
+            ui->shortcuts->cleanUp();
+        ui->shortcuts.reset();
+        VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
+        VPConfUIMgr::setSharedInstance(nullptr);
+        QueryHelperTest::TearDown();
+    }
+    template <class T>
+    std::shared_ptr<T> recorder(const std::string& name)
+    {
+        return makeNoted<T>(journal, name);
+    }
+
+    VMShortcuts& makeShortcuts()
+    {
+        ui->shortcuts = VMShortcuts::create();
+        return *ui->shortcuts;
+    }
+    VMShortcuts& shortcuts() { return *ui->shortcuts; }
+    // Each test starts without the setting.
+    void setGlobalShortcuts(bool on) { helper().setSettingBoolValueForKey(VMShortcuts::kGlobalShortcutsKey, on); }
+    static void setPushToTalk(bool on) { VMHotkeyCenter::hotkeyUserDefaults()->setBool(on, kVMHotkeyEnalbePushToTalkKey); }
+    // The numbers of the system-wide keys held now, in the order they were registered.
+    static std::vector<uint32_t> registeredKeys()
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& registration : ui::HotKeyService::shared()->registrations())
+            ids.push_back(registration.id.id);
+        return ids;
+    }
+    // A key typed while another application is in front, down and up.
+    void pressElsewhere(uint16_t keyCode, ui::ModifierFlags flags)
+    {
+        for (auto type : { ui::EventType::KeyDown, ui::EventType::KeyUp })
+            app().receiveEventForOtherApplication(ui::Event::keyEvent(type, keyCode, "", flags));
+    }
+    void sendKey(ui::EventType type, uint16_t keyCode, ui::ModifierFlags flags = 0, bool repeat = false)
+    {
+        app().sendEvent(ui::Event::keyEvent(type, keyCode, " ", flags, 0, repeat));
+    }
+    // The meeting ready with the global shortcuts on.
+    VMShortcuts& readyMeeting()
+    {
+        setGlobalShortcuts(true);
+        makeShortcuts();
+        ui->ready = true;
+        shortcuts().onConfReady();
+        return shortcuts();
+    }
+
+    ActionJournal journal;
+    std::shared_ptr<ShortcutUIMgr> ui = std::make_shared<ShortcutUIMgr>();
+    std::shared_ptr<ShortcutBridgeTarget> bridge = std::make_shared<ShortcutBridgeTarget>();
+};
+
+} // namespace confui::test

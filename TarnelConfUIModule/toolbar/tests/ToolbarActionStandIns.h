@@ -1,0 +1,348 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "confui/test/QueryHelperTestSupport.h"
+#include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
+#include "core/VPConfUILoader.h"
+#include "core/VPConfUIMgr.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMMenu.h"
+#include "participants/VPHCWindowController.h"
+#include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "toolbar/VPConfToolbarView.h"
+#include "ui/Window.h"
+#include "video/VPConfVideoMgr.h"
+
+namespace confui::test {
+
+// What the toolbar's clicks reached, as "<manager>.<operation>", in order.
+using ActionJournal = std::vector<std::string>;
+
+struct ActionNote {
+    ActionJournal* journal { nullptr };
+    std::string name;
+    void operator()(const std::string& operation) const { journal->push_back(name + "." + operation); }
+};
+
+// A stand-in that notes what reaches it in `journal` under `name`.
+template <class T>
+std::shared_ptr<T> makeNoted(ActionJournal& journal, const std::string& name)
+{
+    std::shared_ptr<T> made(new T());
+    made->note = { &journal, name };
+    return made;
+}
+
+struct ActionAudioMgr final : VMAudioMgr {
+    ActionNote note;
+    bool thirdPartyTelephone { false }, joined { true }, telephone { false };
+    bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
+    bool isJoinAudio() const override { return joined; }
+    bool isJoinAudioByTelephone() const override { return telephone; }
+    void onJoinVoip() override { note("onJoinVoip"); }
+    void onAudio() override { note("onAudio"); }
+    void showAudioInfoWindow() override { note("showAudioInfoWindow"); }
+};
+
+struct ActionVideoMgr final : VPConfVideoMgr {
+    ActionNote note;
+    bool camera { true };
+    bool isCameraConnected() const override { return camera; }
+    void onMyVideo() override { note("onMyVideo"); }
+};
+
+struct ActionRecordMgr final : VMRecordMgr {
+    ActionNote note;
+    bool recording { false }, cloud { false }, localOff { false }, cloudRunning { false };
+    bool mayPause { true }, mayStop { true };
+    bool amIRecording() const override { return recording; }
+    bool canStartCMR() const override { return cloud; }
+    bool isLocalRecordDisabled() const override { return localOff; }
+    bool isCMRInProgress() const override { return cloudRunning; }
+    bool canPauseRecording() const override { return mayPause; }
+    bool canStopRecording() const override { return mayStop; }
+    void onCMRRecord() override { note("onCMRRecord"); }
+    void onRecord() override { note("onRecord"); }
+    void onPauseResumeRecord() override { note("onPauseResumeRecord"); }
+    void showStopRecordingAlert() override { note("showStopRecordingAlert"); }
+    void stopRecording(bool endMeeting) override { note(endMeeting ? "stopRecording:YES" : "stopRecording:NO"); }
+};
+
+struct ActionCaptionWindow final : VMClosedCaptionWindowController {
+    bool editable { false };
+    bool canEditCC() const override { return editable; }
+};
+
+struct ActionCaptionMgr final : VMClosedCaptionMgr {
+    ActionNote note;
+    bool options { false }, receiving { false }, typingWindow { false }, viewerWindow { false };
+    std::shared_ptr<ActionCaptionWindow> typing = std::make_shared<ActionCaptionWindow>();
+    ui::Rect optionsAt;
+    bool getCCOptionWindowVisible() const override { return options; }
+    bool isCCRecvTurnOn() const override { return receiving; }
+    bool getCCWindowVisible() const override { return typingWindow; }
+    bool isCCRecvWndVisible() const override { return viewerWindow; }
+    std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const override { return typing; }
+    void closeCCOptionWindow() override { note("closeCCOptionWindow"); }
+    void showCCOptionWindow(const ui::Rect& frame) override
+    {
+        optionsAt = frame;
+        note("showCCOptionWindow");
+    }
+    void setIsCCRecvTurnOn(bool on) override { note(on ? "setIsCCRecvTurnOn:YES" : "setIsCCRecvTurnOn:NO"); }
+    void openCCWindow() override { note("openCCWindow"); }
+    void closeCCWindow() override { note("closeCCWindow"); }
+};
+
+struct ActionShareMgr final : VMShareMgr {
+    ActionNote note;
+    bool multiShareDisabled { false };
+    bool isMultiShareDisabled() const override { return multiShareDisabled; }
+    void showSelectShareWindow() override { note("showSelectShareWindow"); }
+    void showShareSettingWindow() override { note("showShareSettingWindow"); }
+};
+
+struct ActionChatMgr final : VPConfChatMgr {
+    bool showing { false };
+    int32_t unreadCount { 0 };
+    bool isChatShowing() const override { return showing; }
+    int32_t unread() const override { return unreadCount; }
+    int32_t getUnreadChatCount() const override { return unreadCount; }
+};
+
+struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
+    ActionNote note;
+    bool session { false };
+    int32_t unassigned { 0 };
+    ui::ViewRef sender;
+    bool isBOSession() const override { return session; }
+    int32_t unsignedAttendeeCount() const override { return unassigned; }
+    void onBOButtonClicked(const ui::ViewRef& from) override
+    {
+        sender = from;
+        note("onBOButtonClicked");
+    }
+};
+
+struct ActionQAMgr final : VMQAUIMgr {
+    ActionNote note;
+    int32_t unreadQuestions { 0 }, openQuestions { 0 };
+    int32_t getUnreadCount() const override { return unreadQuestions; }
+    int32_t getOpenQuestionCount() const override { return openQuestions; }
+    void showQAWindow() override { note("showQAWindow"); }
+};
+
+struct ActionAlerts final : VPAlertManager {
+    ActionNote note;
+    void showDetectCameraErrorAlert() override { note("showDetectCameraErrorAlert"); }
+    void showLeaveBOAlert() override { note("showLeaveBOAlert"); }
+    void showNormalAlertWithString(const std::string& text) override { note("alert:" + text); }
+};
+
+struct ActionLoader final : VPConfUILoader {
+    ActionNote note;
+    void showLeaveConfConfirmWindow() override { note("showLeaveConfConfirmWindow"); }
+};
+
+struct ActionTips final : VPConfToolbarTipsMgr {
+    ActionNote note;
+    void removeIndicatorTipWithTag(long tag) override { note("removeIndicatorTipWithTag:" + std::to_string(tag)); }
+    void showCannotJoinAudioTipInToolBar() override { note("showCannotJoinAudioTipInToolBar"); }
+    void hideCannotJoinAudioTipInToolBar() override { note("hideCannotJoinAudioTipInToolBar"); }
+};
+
+struct ActionToolbarController final : VPConfToolbarController {
+    ActionNote note;
+    std::shared_ptr<ActionTips> tips = std::shared_ptr<ActionTips>(new ActionTips());
+    std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const override { return tips; }
+    void hideAllTips() override { note("hideAllTips"); }
+    void onShowInvite() override { note("onShowInvite"); }
+};
+
+struct ActionPlist final : VPHCWindowController {
+    bool showing { false };
+    bool isPlistViewShowing() const override { return showing; }
+};
+
+struct ActionMainUIMgr final : VMMainUIMgr {
+    ActionNote note;
+    std::shared_ptr<ActionToolbarController> toolbar;
+    std::shared_ptr<ActionPlist> plist = std::make_shared<ActionPlist>();
+    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
+    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
+    void openParticipantPanel() override { note("openParticipantPanel"); }
+    void closeParticipantPanel() override { note("closeParticipantPanel"); }
+    void openChatWithChatId(int32_t chatId) override { note("openChatWithChatId:" + std::to_string(chatId)); }
+    void closeChat() override { note("closeChat"); }
+};
+
+struct ActionUIMgr final : VPConfUIMgr {
+    std::shared_ptr<ActionMainUIMgr> main;
+    std::shared_ptr<ActionAudioMgr> audio;
+    std::shared_ptr<ActionVideoMgr> video;
+    std::shared_ptr<ActionRecordMgr> record;
+    std::shared_ptr<ActionCaptionMgr> captions;
+    std::shared_ptr<ActionShareMgr> share;
+    std::shared_ptr<ActionChatMgr> chat;
+    std::shared_ptr<ActionBreakoutMgr> breakout;
+    std::shared_ptr<ActionQAMgr> qa;
+    std::shared_ptr<ActionAlerts> alerts;
+    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
+    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
+    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
+    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
+    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
+};
+
+// The toolbar with menus of one item each while `menusAvailable`; closing a
+// menu is written down and closes it.
+struct ActionToolbarView final : VPConfToolbarView {
+    explicit ActionToolbarView(const ui::Rect& frame) : VPConfToolbarView(nullptr, frame) { }
+    static std::shared_ptr<ActionToolbarView> make(const ui::Rect& frame, ActionJournal& journal)
+    {
+        auto view = std::make_shared<ActionToolbarView>(frame);
+        view->note = { &journal, "view" };
+        view->finishCreation();
+        return view;
+    }
+    ActionNote note;
+    bool menusAvailable { true };
+    int menusBuilt { 0 };
+    std::shared_ptr<VMMenu> build(const char* what)
+    {
+        if (!menusAvailable)
+            return nullptr;
+        ++menusBuilt;
+        note(std::string("build ") + what);
+        auto menu = VMMenu::create();
+        menu->addItem(VMMenuItem::initWithTitle(what));
+        return menu;
+    }
+    void closing(const char* what, std::shared_ptr<VMMenu> menu, void (VPConfToolbarView::*clear)(std::shared_ptr<VMMenu>))
+    {
+        if (!menu)
+            return;
+        note(std::string("close ") + what);
+        menu->closeAllMenu();
+        (this->*clear)(nullptr);
+    }
+    std::shared_ptr<VMMenu> getAudioOptionMenu() override { return build("audio"); }
+    std::shared_ptr<VMMenu> getVideoOptionMenu() override { return build("video"); }
+    std::shared_ptr<VMMenu> getShareMenu() override { return build("share"); }
+    std::shared_ptr<VMMenu> getRecordMenu() override { return build("record"); }
+    std::shared_ptr<VMMenu> getSupportMenu() override { return build("support"); }
+    std::shared_ptr<VMMenu> getMoreMenu() override { return build("more"); }
+    void closeAudioOptionMenu() override { closing("audio", audioOptionMenu(), &VPConfToolbarView::setAudioOptionMenu); }
+    void closeVideoOptionMenu() override { closing("video", videoOptionMenu(), &VPConfToolbarView::setVideoOptionMenu); }
+    void closeShareMenu() override { closing("share", shareMenu(), &VPConfToolbarView::setShareMenu); }
+    void closeRecordMenu() override { closing("record", recordMenu(), &VPConfToolbarView::setRecordMenu); }
+    void closeSupportMenu() override { closing("support", supportMenu(), &VPConfToolbarView::setSupportMenu); }
+    void closeMoreMenu() override
+    {
+        closing("more", moreMenu(), &VPConfToolbarView::setMoreMenu);
+        updateMoreButtonBackground();
+    }
+    void closeMenu() override
+    {
+        closeMoreMenu();
+        closeVideoOptionMenu();
+        closeAudioOptionMenu();
+        closeRecordMenu();
+        closeSupportMenu();
+        closeShareMenu();
+    }
+};
+
+// The meeting with the toolbar in a key window of 1400 x 600 at (100, 100),
+// placed by the layout manager, and a recording manager of each kind.
+class ToolbarActionTest : public QueryHelperTest {
+protected:
+    static constexpr uint32_t kMe = 1;
+    void SetUp() override
+    {
+        QueryHelperTest::SetUp();
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
+        ui->main = recorder<ActionMainUIMgr>("main");
+        ui->main->toolbar = recorder<ActionToolbarController>("toolbar");
+        ui->main->toolbar->tips->note = { &journal, "tips" };
+        ui->audio = recorder<ActionAudioMgr>("audio");
+        ui->video = recorder<ActionVideoMgr>("video");
+        ui->record = recorder<ActionRecordMgr>("record");
+        ui->captions = recorder<ActionCaptionMgr>("captions");
+        ui->share = recorder<ActionShareMgr>("share");
+        ui->chat = std::make_shared<ActionChatMgr>();
+        ui->breakout = recorder<ActionBreakoutMgr>("breakout");
+        ui->qa = recorder<ActionQAMgr>("qa");
+        ui->alerts = recorder<ActionAlerts>("alerts");
+        loader = recorder<ActionLoader>("loader");
+        ui->createLayoutMgr();
+        VPConfUIMgr::setSharedInstance(ui);
+        VPConfUILoader::setSharedInstance(loader);
+        window = makeWindow(ui::Rect(100, 100, 1400, 600));
+        toolbar = ActionToolbarView::make(ui::Rect(0, 0, 1400, 40), journal);
+        window->setContentView(ui::View::create(ui::Rect(0, 0, 1400, 600)));
+        window->contentView()->addSubview(toolbar);
+        toolbar->relayoutUI();
+        window->makeKeyAndOrderFront();
+    }
+    void TearDown() override
+    {
+        toolbar->cleanUp();
+        window->close();
+        VPConfUILoader::setSharedInstance(nullptr);
+        VPConfUIMgr::setSharedInstance(nullptr);
+        QueryHelperTest::TearDown();
+    }
+    template <class T>
+    std::shared_ptr<T> recorder(const std::string& name)
+    {
+        return makeNoted<T>(journal, name);
+    }
+    std::shared_ptr<VMButton> button(long tag) const { return std::dynamic_pointer_cast<VMButton>(toolbar->viewWithTag(tag)); }
+    // Shows a button at a place of the toolbar without laying it out.
+    std::shared_ptr<VMButton> showButton(long tag, const ui::Rect& frame)
+    {
+        auto shown = button(tag);
+        shown->setFrame(frame);
+        shown->setHidden(false);
+        return shown;
+    }
+    // A click at a point of the button (its own coordinates), through the window.
+    void clickButtonAt(long tag, ui::Point inButton) { click(window, button(tag)->convertPointToView(inButton, nullptr)); }
+    // The journal without the lines of one manager.
+    ActionJournal journalWithout(const std::string& name) const
+    {
+        ActionJournal kept;
+        for (const auto& line : journal)
+            if (line.rfind(name + ".", 0) != 0)
+                kept.push_back(line);
+        return kept;
+    }
+    sim::SimUser& me() { return *confApp().user(kMe); }
+
+    ActionJournal journal;
+    std::shared_ptr<ActionUIMgr> ui = std::make_shared<ActionUIMgr>();
+    std::shared_ptr<ActionLoader> loader;
+    ui::WindowRef window;
+    std::shared_ptr<ActionToolbarView> toolbar;
+};
+
+} // namespace confui::test

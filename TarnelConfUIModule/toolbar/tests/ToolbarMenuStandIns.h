@@ -1,0 +1,263 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "confui/test/QueryHelperTestSupport.h"
+#include "VCommonUI/VMButton.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "audio/VMAudioMgr.h"
+#include "audio/VMAudioWizardWindowController.h"
+#include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMLiveStreamMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
+#include "core/VMNotificationCenter.h"
+#include "core/VPConfUIMgr.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMenu.h"
+#include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMRemoteControlMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "toolbar/view/VPConfToolbarTags.h"
+#include "toolbar/VPConfToolbarView.h"
+
+namespace confui::test {
+
+// A text as the user reads it.
+inline std::string localizedText(std::string_view key) { return VPBundleHelper::localizedString(key); }
+
+// What the stand-in managers were asked to do, in order.
+using MenuJournal = std::vector<std::string>;
+
+struct MenuAudioMgr final : VMAudioMgr {
+    MenuJournal* journal { nullptr };
+    bool voip { false };
+    bool callMe { false };
+    bool dialIn { false };
+    bool byComputer { false };
+    std::shared_ptr<VMAudioWizardWindowController> wizard;
+    bool isSupportVoip() const override { return voip; }
+    bool isSupportCallMe() const override { return callMe; }
+    bool isSupportDialIn() const override { return dialIn; }
+    bool isJoinAudioByVoip() const override { return byComputer; }
+    void showAudioInfoWithTag(int32_t tag) override { journal->push_back("audio.showAudioInfoWithTag:" + std::to_string(tag)); }
+    void startAudioWizard() override { journal->push_back("audio.startAudioWizard"); }
+    void onLeaveVoip() override { journal->push_back("audio.onLeaveVoip"); }
+    std::shared_ptr<VMAudioWizardWindowController> audioWizardWindowController() const override { return wizard; }
+};
+
+struct MenuWizardView final : VMAudioWizardView {
+    MenuJournal* journal { nullptr };
+    int32_t state { 0 };
+    int32_t testState() const override { return state; }
+    void changeSpeakerByDeviceID(const std::optional<std::string>& id, const std::optional<std::string>& name) override
+    {
+        journal->push_back("wizard.speaker:" + id.value_or("nil") + "/" + name.value_or("nil"));
+    }
+    void chanegMicByDeviceID(const std::optional<std::string>& id, const std::optional<std::string>& name) override
+    {
+        journal->push_back("wizard.mic:" + id.value_or("nil") + "/" + name.value_or("nil"));
+    }
+};
+
+struct MenuWizardWindow final : VMAudioWizardWindowController {
+    std::shared_ptr<MenuWizardView> view = std::make_shared<MenuWizardView>();
+    bool isWindowVisible() const override { return true; }
+    std::shared_ptr<VMAudioWizardView> audioWizardView() const override { return view; }
+};
+
+struct MenuRecordMgr final : VMRecordMgr {
+    MenuJournal* journal { nullptr };
+    bool disabled { false };
+    bool localDisabled { false };
+    bool cloud { false };
+    bool recording { false };
+    bool local { false };
+    bool paused { false };
+    bool mayPause { false };
+    bool mayResume { false };
+    bool mayStop { false };
+    bool mayStart { false };
+    bool cloudInProgress { false };
+    bool isRecordDisabled() const override { return disabled; }
+    bool isLocalRecordDisabled() const override { return localDisabled; }
+    bool canStartCMR() const override { return cloud; }
+    bool amIRecording() const override { return recording; }
+    bool amILocalRecording() const override { return local; }
+    bool isRecordingPaused() const override { return paused; }
+    bool canPauseRecording() const override { return mayPause; }
+    bool canResumeRecording() const override { return mayResume; }
+    bool canStopRecording() const override { return mayStop; }
+    bool canStartRecording() const override { return mayStart; }
+    bool isCMRInProgress() const override { return cloudInProgress; }
+    void onRecord() override { journal->push_back("record.onRecord"); }
+    void onCMRRecord() override { journal->push_back("record.onCMRRecord"); }
+    void showStopRecordingAlert() override { journal->push_back("record.showStopRecordingAlert"); }
+    void onPauseResumeRecord() override { journal->push_back("record.onPauseResumeRecord"); }
+};
+
+struct MenuLiveStreamMgr final : VMLiveStreamMgr {
+    MenuJournal* journal { nullptr };
+    std::optional<std::string> onAir;
+    std::optional<std::string> getLiveOnOrConnectingChannelKey() const override { return onAir; }
+    void stopLiveStreamForKey(const std::optional<std::string>& key) override { journal->push_back("live.stop:" + key.value_or("nil")); }
+    void startLiveStreamForChannelKey(const std::string& key) override { journal->push_back("live.start:" + key); }
+};
+
+struct MenuRemoteControl final : VMRemoteControlMgr {
+    MenuJournal* journal { nullptr };
+    void onSupportCenterRequestRemoteControlWithType(int type) override { journal->push_back("remote.request:" + std::to_string(type)); }
+};
+
+struct MenuShareMgr final : VMShareMgr {
+    MenuJournal* journal { nullptr };
+    int32_t type { 0 };
+    bool multiDisabled { false };
+    bool screenDisabled { false };
+    std::shared_ptr<MenuRemoteControl> remote = std::make_shared<MenuRemoteControl>();
+    int32_t getShareSettingType() const override { return type; }
+    bool isMultiShareDisabled() const override { return multiDisabled; }
+    bool isScreenShareDisabled() const override { return screenDisabled; }
+    void checkAndSetShareSettingType(int32_t to) override { journal->push_back("share.setType:" + std::to_string(to)); }
+    void showShareSettingWindow() override { journal->push_back("share.showShareSettingWindow"); }
+    void closeShareSettingWindow() override { journal->push_back("share.closeShareSettingWindow"); }
+    std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
+};
+
+struct MenuAlerts final : VPAlertManager {
+    MenuJournal* journal { nullptr };
+    void closeMulti2SingleShareAlert() override { journal->push_back("alerts.closeMulti2SingleShareAlert"); }
+};
+
+struct MenuBOMgr final : VMBreakoutSessionMgr {
+    bool session { false };
+    bool roomHost { false };
+    bool coHostLook { false };
+    bool stopping { false };
+    bool buttonVisible { false };
+    bool isBOSession() const override { return session; }
+    bool isBOHost() const override { return roomHost; }
+    bool IsDisplayAsCoHost(uint32_t) const override { return coHostLook; }
+    bool isBOInStopping() const override { return stopping; }
+    bool isBOButtonVisible() const override { return buttonVisible; }
+};
+
+struct MenuChatMgr final : VPConfChatMgr {
+    int32_t unreadCount { 0 };
+    bool showing { false };
+    int32_t unread() const override { return unreadCount; }
+    bool isChatShowing() const override { return showing; }
+};
+
+struct MenuQAMgr final : VMQAUIMgr {
+    bool oldWebinar { false };
+    int32_t openQuestions { 0 };
+    int32_t unreadItems { 0 };
+    bool isOldWebinar() const override { return oldWebinar; }
+    int32_t getOpenQuestionCount() const override { return openQuestions; }
+    int32_t getUnreadCount() const override { return unreadItems; }
+};
+
+struct MenuCaptionMgr final : VMClosedCaptionMgr {
+    bool needButton { false };
+    bool receiving { false };
+    bool isNeedShowCCButton() const override { return needButton; }
+    bool isCCRecvTurnOn() const override { return receiving; }
+};
+
+struct MenuUIMgr final : VPConfUIMgr {
+    std::shared_ptr<MenuAudioMgr> audio = std::make_shared<MenuAudioMgr>();
+    std::shared_ptr<MenuRecordMgr> record = std::make_shared<MenuRecordMgr>();
+    std::shared_ptr<MenuLiveStreamMgr> live = std::make_shared<MenuLiveStreamMgr>();
+    std::shared_ptr<MenuShareMgr> share = std::make_shared<MenuShareMgr>();
+    std::shared_ptr<MenuAlerts> alerts = std::make_shared<MenuAlerts>();
+    std::shared_ptr<MenuBOMgr> breakout = std::make_shared<MenuBOMgr>();
+    std::shared_ptr<MenuChatMgr> chat = std::make_shared<MenuChatMgr>();
+    std::shared_ptr<MenuQAMgr> qa = std::make_shared<MenuQAMgr>();
+    std::shared_ptr<MenuCaptionMgr> captions = std::make_shared<MenuCaptionMgr>();
+    std::shared_ptr<VMNotificationCenter> hub;
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const override { return live; }
+    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
+    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
+    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
+    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
+    std::shared_ptr<VMNotificationCenter> notificationCenter() const override { return hub; }
+};
+
+// The local user 1 in a meeting, a toolbar view and the stand-in managers,
+// which note what they are asked in one journal.
+class ToolbarMenuTest : public QueryHelperTest {
+public:
+    static constexpr uint32_t kMe = 1;
+
+protected:
+    void SetUp() override
+    {
+        QueryHelperTest::SetUp();
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
+        for (auto* journal : { &m_uiMgr->audio->journal, &m_uiMgr->record->journal, &m_uiMgr->live->journal,
+                               &m_uiMgr->share->journal, &m_uiMgr->alerts->journal, &m_uiMgr->share->remote->journal })
+            *journal = &m_journal;
+        VPConfUIMgr::setSharedInstance(m_uiMgr);
+        m_toolbar = VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 1400, 40));
+        // Each test says which buttons the meeting wants.
+        m_toolbar->setButtonState(0);
+    }
+    void TearDown() override
+    {
+        m_toolbar->closeMenu();
+        m_toolbar.reset();
+        VPConfUIMgr::setSharedInstance(nullptr);
+        QueryHelperTest::TearDown();
+    }
+
+    sim::SimUser& me() { return *confApp().user(kMe); }
+    MenuUIMgr& managers() { return *m_uiMgr; }
+    VPConfToolbarView& toolbar() { return *m_toolbar; }
+    std::shared_ptr<VMButton> buttonOf(long tag) { return std::dynamic_pointer_cast<VMButton>(m_toolbar->viewWithTag(tag)); }
+    bool wants(long tag) const { return (m_toolbar->buttonState() & toolbar_tag::bitOf(tag)) != 0; }
+
+    // The menu's items as their titles ("-" for a separator).
+    static std::vector<std::string> titlesOf(const std::shared_ptr<VMMenu>& menu)
+    {
+        std::vector<std::string> titles;
+        for (const auto& view : menu->itemArray()) {
+            auto item = std::dynamic_pointer_cast<VMMenuItem>(view);
+            titles.push_back(item->isSeperatorLine() ? "-" : item->title());
+        }
+        return titles;
+    }
+    static std::shared_ptr<VMMenuItem> itemWithTag(const std::shared_ptr<VMMenu>& menu, long tag)
+    {
+        for (const auto& view : menu->itemArray())
+            if (view->tag() == tag)
+                return std::dynamic_pointer_cast<VMMenuItem>(view);
+        return nullptr;
+    }
+    static std::shared_ptr<VMMenuItem> itemTitled(const std::shared_ptr<VMMenu>& menu, const std::string& title)
+    {
+        for (const auto& view : menu->itemArray())
+            if (auto item = std::dynamic_pointer_cast<VMMenuItem>(view); item && item->title() == title)
+                return item;
+        return nullptr;
+    }
+    static bool ticked(const std::shared_ptr<VMMenuItem>& item) { return item && item->state() == ui::ControlState::On; }
+
+    MenuJournal m_journal;
+
+private:
+    std::shared_ptr<MenuUIMgr> m_uiMgr = std::make_shared<MenuUIMgr>();
+    std::shared_ptr<VPConfToolbarView> m_toolbar;
+};
+
+} // namespace confui::test

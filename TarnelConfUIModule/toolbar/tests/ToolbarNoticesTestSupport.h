@@ -1,0 +1,257 @@
+#pragma once
+
+// The meeting of the toolbar notices: the real toolbar controller with a real
+// toolbar view (button rectangles set by the test), the real tips manager and
+// indicator strip, all in a visible 800 x 600 meeting window, and managers
+// that write what they were told into one journal as "<manager>.<operation>".
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ToolbarActionStandIns.h"
+#include "ToolbarTipsTestSupport.h"
+#include "VCommonUI/VMSpeecher.h"
+#include "VCommonUI/VMTipWindow.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "base/Subscriptions.h"
+#include "meetingwindow/VMSilentModeHelper.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VPShareSelectWindowController.h"
+#include "toolbar/VPConfButtonContainer.h"
+#include "toolbar/tips/VPConfTipView.h"
+#include "ui/Screen.h"
+#include "ui/SystemInfo.h"
+
+namespace confui::test {
+
+struct NoticeFitMgr final : VMFitMgr {
+    ActionNote note;
+    std::vector<int32_t> chatTicks, participantTicks;
+    void flashChatButtonWithTimerTicket(int32_t ticket) override { chatTicks.push_back(ticket); }
+    void flashParticipantButtonWithTimerTicket(int32_t ticket) override { participantTicks.push_back(ticket); }
+    void becomeHost() override { note("becomeHost"); }
+    void loseHost() override { note("loseHost"); }
+    void updateUI() override { note("updateUI"); }
+};
+
+struct NoticeShareSelect final : VPShareSelectWindowController {
+    ActionNote note;
+    void hideSelections() override { note("hideSelections"); }
+};
+
+struct NoticeShareMgr final : VMShareMgr {
+    ActionNote note;
+    bool ownWindows { false };
+    std::shared_ptr<NoticeFitMgr> fit;
+    std::shared_ptr<NoticeShareSelect> select;
+    bool isEnableShareVelaWindows() const override { return ownWindows; }
+    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
+    std::shared_ptr<VPShareSelectWindowController> selectShareMgr() const override { return select; }
+    void showFitBarForNotify() override { note("showFitBarForNotify"); }
+    void updateBadge() override { note("updateBadge"); }
+};
+
+struct NoticePlist final : VPHCWindowController {
+    ActionNote note;
+    bool showing { false };
+    bool isPlistViewShowing() const override { return showing; }
+    void updateTabBar() override { note("updateTabBar"); }
+    void becomeHost() override { note("becomeHost"); }
+    void loseHost() override { note("loseHost"); }
+    void showClaimHostButton() override { note("showClaimHostButton"); }
+    void hideClaimHostButton() override { note("hideClaimHostButton"); }
+};
+
+struct NoticeMainUIMgr final : VMMainUIMgr {
+    ActionNote note;
+    std::shared_ptr<VPConfToolbarController> toolbar;
+    std::shared_ptr<NoticePlist> plist;
+    ui::WindowRef window;
+    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
+    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
+    ui::WindowRef confWindow() const override { return window; }
+    void closeParticipantPanel() override { note("closeParticipantPanel"); }
+    void closeChat() override { note("closeChat"); }
+    void updateWindowTitle() override { note("updateWindowTitle"); }
+    void toolbarDidHide() override { note("toolbarDidHide"); }
+};
+
+struct NoticeAudioMgr final : VMAudioMgr {
+    ActionNote note;
+    bool joinTipDue { true };
+    bool needShowJoinAudioTip() const override { return joinTipDue; }
+    void closeAudioInfoWindow() override { note("closeAudioInfoWindow"); }
+};
+
+struct NoticeRecordMgr final : VMRecordMgr {
+    ActionNote note;
+    void stopRecording(bool endMeeting) override { note(endMeeting ? "stopRecording:YES" : "stopRecording:NO"); }
+    void updateRecordUI() override { note("updateRecordUI"); }
+};
+
+struct NoticeBreakoutMgr final : VMBreakoutSessionMgr {
+    ActionNote note;
+    bool session { false }, roomHost { false }, buttonVisible { false }, unassignedNotice { false };
+    bool shouldShowBOUnassignedTip() const override { return unassignedNotice; }
+    bool isBOSession() const override { return session; }
+    bool isBOHost() const override { return roomHost; }
+    bool isBOButtonVisible() const override { return buttonVisible; }
+    void hideAllDlg() override { note("hideAllDlg"); }
+};
+
+struct NoticeChatMgr final : VPConfChatMgr {
+    ActionNote note;
+    int32_t unreadCount { 1 };
+    int32_t unread() const override { return unreadCount; }
+    int32_t getUnreadChatCount() const override { return unreadCount; }
+    void onUserUpdated() override { note("onUserUpdated"); }
+};
+
+struct NoticeQAMgr final : VMQAUIMgr {
+    ActionNote note;
+    void becomeHost() override { note("becomeHost"); }
+    void loseHost() override { note("loseHost"); }
+};
+
+struct NoticeCaptionMgr final : VMClosedCaptionMgr {
+    ActionNote note;
+    bool typingWindow { false }, optionWindow { false };
+    bool getCCWindowVisible() const override { return typingWindow; }
+    bool getCCOptionWindowVisible() const override { return optionWindow; }
+    void showCCOptionWindow(const ui::Rect& frame) override { note("showCCOptionWindow at x " + std::to_string(int(frame.origin.x))); }
+};
+
+struct NoticeVideoMgr final : VPConfVideoMgr {
+    bool projector { false };
+    bool isProjectMode() const override { return projector; }
+};
+
+struct NoticeAlerts final : VPAlertManager {
+    ActionNote note;
+    void showMeetingLockedAlertWhenInvite() override { note("showMeetingLockedAlertWhenInvite"); }
+};
+
+struct NoticeWaitingRoom final : VMSilentModeHelper {
+    bool waits { false };
+    bool isInSilentMode() const override { return waits; }
+};
+
+struct NoticeUIMgr final : VPConfUIMgr {
+    std::shared_ptr<NoticeMainUIMgr> main;
+    std::shared_ptr<NoticeAudioMgr> audio;
+    std::shared_ptr<NoticeRecordMgr> record;
+    std::shared_ptr<NoticeBreakoutMgr> breakout;
+    std::shared_ptr<NoticeChatMgr> chat;
+    std::shared_ptr<NoticeQAMgr> qa;
+    std::shared_ptr<NoticeCaptionMgr> captions;
+    std::shared_ptr<NoticeShareMgr> share;
+    std::shared_ptr<NoticeAlerts> alerts;
+    std::shared_ptr<NoticeVideoMgr> video = std::make_shared<NoticeVideoMgr>();
+    std::shared_ptr<NoticeWaitingRoom> waitingRoom = std::make_shared<NoticeWaitingRoom>();
+    bool ready { true };
+    bool isConfReady() const override { return ready; }
+    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
+    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
+    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
+    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
+    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
+    std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return waitingRoom; }
+};
+
+// The real toolbar view with its buttons; the rectangles tips point at are
+// the test's: one button every 100 points.
+inline std::shared_ptr<TipsTestToolbarView> makeNoticeToolbarView(const std::shared_ptr<VPConfToolbarController>& controller)
+{
+    auto view = std::make_shared<TipsTestToolbarView>(controller, ui::Rect(0, 0, 800, 40));
+    view->finishCreation();
+    view->audio = { 110, 100, 40, 30 };
+    view->invite = { 210, 100, 40, 30 };
+    view->share = { 310, 100, 40, 30 };
+    view->chat = { 410, 100, 40, 30 };
+    view->participants = { 510, 100, 40, 30 };
+    view->breakout = { 610, 100, 40, 30 };
+    view->captions = { 710, 100, 40, 30 };
+    return view;
+}
+
+// The real strip, noting what the controller tells it.
+struct NoticeStrip final : VPConfButtonContainer {
+    NoticeStrip() : VPConfButtonContainer(ui::Rect(0, 0, 800, 36)) { }
+    ActionNote note;
+    void updateUI() override
+    {
+        VPConfButtonContainer::updateUI();
+        note("updateUI");
+    }
+    void onUserUpdated() override { note("onUserUpdated"); }
+    void updateLeaderShipStatus(bool relayout) override { note(relayout ? "updateLeaderShipStatus:YES" : "updateLeaderShipStatus:NO"); }
+    void updateBroadcastView() override { note("updateBroadcastView"); }
+    void updateLiveStreamView() override { note("updateLiveStreamView"); }
+    void hideBOAttendeeUnassignView() override
+    {
+        VPConfButtonContainer::hideBOAttendeeUnassignView();
+        note("hideBOAttendeeUnassignView");
+    }
+    void showBOAttendeeUnassignView() override { note("showBOAttendeeUnassignView"); }
+};
+
+struct NoticeTips final : VPConfToolbarTipsMgr {
+    ActionNote note;
+    void hideAudioTip() override
+    {
+        VPConfToolbarTipsMgr::hideAudioTip();
+        note("hideAudioTip");
+    }
+};
+
+// The controller made as the meeting window's manager makes it; only its
+// forward of hideAllTips is noted.
+struct NoticeController final : VPConfToolbarController {
+    ActionNote note;
+    void hideAllTips() override
+    {
+        note("hideAllTips");
+        VPConfToolbarController::hideAllTips();
+    }
+};
+
+class ToolbarNoticesTest : public QueryHelperTest {
+public:
+    static constexpr uint32_t kMe = 1;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The local user as host (or not) of a meeting with a host.
+    void beHost(bool host = true);
+    void sendShareWithoutMeetingWindows() { confApp().share().setShareStatus(2); }
+    // The tips shown in the meeting window, and the one whose text is the
+    // localized `key` (null when none).
+    std::vector<std::shared_ptr<VMTipWindow>> shownTips() const;
+    std::shared_ptr<VMTipWindow> shownTip(const std::string& key) const;
+    bool toolbarShows() const { return !m_controller->view()->isHidden(); }
+    // The journal's lines of the named managers, in order.
+    ActionJournal journalOf(std::initializer_list<std::string> names) const;
+
+public:
+    // Open to the arrange steps of case tables.
+    using QueryHelperTest::confApp;
+    using QueryHelperTest::participant;
+    ActionJournal journal;
+    std::shared_ptr<NoticeUIMgr> ui = std::make_shared<NoticeUIMgr>();
+    std::shared_ptr<NoticeController> m_controller;
+    std::shared_ptr<TipsTestToolbarView> m_view;
+    std::shared_ptr<NoticeStrip> m_strip;
+    std::shared_ptr<NoticeTips> m_tips;
+    std::shared_ptr<NoticeFitMgr> m_fit;
+    ui::WindowRef m_window;
+};
+
+} // namespace confui::test

@@ -1,0 +1,486 @@
+// The status-bar item's menu: what each kind of user sees before and during
+// the meeting, and what the choices do, through a scripted pop-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "confui/test/MainWindowStandIns.h"
+#include "VCommonUI/VMUIInterfaceBridge.h"
+#include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfStatus.h"
+#include "business/IVelaRaiseHandInWebinar.h"
+#include "chat/VPConfChatMgr.h"
+#include "toolbar/VMStatusBarMenuMgr.h"
+#include "ui/Image.h"
+#include "ui/Application.h"
+#include "ui/Menu.h"
+
+namespace confui::test {
+namespace {
+
+using StatusMenuTitles = std::vector<std::string>;
+using StatusMenuBridgeEvent = std::pair<int32_t, int32_t>;
+
+// The pre-meeting module as the bridge shows it: the answers it gives and
+// the events it hears.
+struct StatusMenuPTData final : VMUIInterfaceBridgeDataProtocol {
+    std::map<StatusMenuBridgeEvent, base::Value> values;
+    std::vector<StatusMenuBridgeEvent> events;
+    base::Value getEventValueForType(int32_t type, int32_t subType) override
+    {
+        auto found = values.find({ type, subType });
+        return found == values.end() ? base::Value() : found->second;
+    }
+    void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override { events.emplace_back(type, subType); }
+};
+
+struct StatusMenuAudio final : VMAudioMgr {
+    bool joined { false };
+    bool byComputer { true };
+    bool muted { false };
+    bool mayMuteAll { false };
+    int muteAllAsked { 0 };
+    bool isJoinAudio() const override { return joined; }
+    bool isJoinAudioByVoip() const override { return byComputer; }
+    bool isSelfMuted() const override { return muted; }
+    bool canMuteAll() const override { return mayMuteAll; }
+    void onMuteAllAudio() override { ++muteAllAsked; }
+};
+
+struct StatusMenuChat final : VPConfChatMgr {
+    int32_t unreadCount { 0 };
+    int32_t unread() const override { return unreadCount; }
+};
+
+struct StatusMenuBreakout final : VMBreakoutSessionMgr {
+    bool visible { true };
+    bool boHost { false };
+    bool inSession { false };
+    int32_t unassigned { 0 };
+    bool isBOButtonVisible() const override { return visible; }
+    bool isBOHost() const override { return boHost; }
+    bool isBOSession() const override { return inSession; }
+    int32_t unsignedAttendeeCount() const override { return unassigned; }
+};
+
+// The central UI manager as the status menu sees it: the managers a test
+// puts in, readiness, and the meeting share's stops.
+struct StatusMenuUIMgr final : VPConfUIMgr {
+    bool ready { true };
+    std::shared_ptr<VMAudioMgr> audio;
+    std::shared_ptr<VPConfChatMgr> chat;
+    std::shared_ptr<VMBreakoutSessionMgr> breakout;
+    std::shared_ptr<VPAlertManager> alerts;
+    Journal* journal { nullptr };
+    bool isConfReady() const override { return ready; }
+    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
+    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
+    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
+    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return nullptr; }
+    void onStopSharing(bool leaving, bool sharingOnly) override
+    {
+        journal->push_back(std::string("uiMgr.onStopSharing:") + (leaving ? "YES" : "NO") + (sharingOnly ? ",YES" : ",NO"));
+    }
+};
+
+class VMStatusBarMenuMgrTest : public MeetingTest {
+protected:
+    static constexpr uint32_t kMe = 16778240;
+
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
+        uiMgr = std::shared_ptr<StatusMenuUIMgr>(new StatusMenuUIMgr());
+        uiMgr->journal = &journal;
+        uiMgr->audio = audio;
+        uiMgr->alerts = makeRecorder<RecordingAlertManager>(journal, "alerts");
+        helper = std::shared_ptr<WindowTestHelper>(new WindowTestHelper());
+        loader = makeRecorder<RecordingLoader>(journal, "loader");
+        VPConfUIMgr::setSharedInstance(uiMgr);
+        VPConfHelper::setSharedInstance(helper);
+        VPConfUILoader::setSharedInstance(loader);
+        VMUIInterfaceBridge::sharedBridge()->setVmPTData(pt);
+        manager = VMStatusBarMenuMgr::create();
+        manager->addStatusMenu();
+        ui::Menu::setPopUpScript([this](const ui::PopUpRequest& request) {
+            ++popUps;
+            shown = titlesOf(request.menu);
+            if (whileShown)
+                whileShown(request);
+            return choice.empty() ? ui::MenuChoice::none() : ui::MenuChoice::title(choice);
+        });
+    }
+    void TearDown() override
+    {
+        ui::Menu::setPopUpScript(nullptr);
+        manager->cleanUp();
+        VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
+        VPConfUILoader::setSharedInstance(nullptr);
+        VPConfHelper::setSharedInstance(nullptr);
+        VPConfUIMgr::setSharedInstance(nullptr);
+        MeetingTest::TearDown();
+    }
+
+    static StatusMenuTitles titlesOf(const ui::Menu& menu)
+    {
+        StatusMenuTitles titles;
+        for (const auto& item : menu.items())
+            titles.push_back(item->isSeparatorItem() ? "-" : item->title());
+        return titles;
+    }
+    // The user clicks the item and chooses `title` (nothing when empty);
+    // answers the titles the menu showed.
+    StatusMenuTitles click(std::string title = {})
+    {
+        choice = std::move(title);
+        shown.clear();
+        manager->statusItem()->performClick();
+        return shown;
+    }
+    sim::SimUser& me() { return *confApp().user(kMe); }
+
+    Journal journal;
+    std::shared_ptr<StatusMenuPTData> pt = std::make_shared<StatusMenuPTData>();
+    std::shared_ptr<StatusMenuAudio> audio = std::shared_ptr<StatusMenuAudio>(new StatusMenuAudio());
+    std::shared_ptr<StatusMenuUIMgr> uiMgr;
+    std::shared_ptr<WindowTestHelper> helper;
+    std::shared_ptr<RecordingLoader> loader;
+    std::shared_ptr<VMStatusBarMenuMgr> manager;
+    std::string choice;
+    StatusMenuTitles shown;
+    int popUps { 0 };
+    std::function<void(const ui::PopUpRequest&)> whileShown;
+};
+
+TEST_F(VMStatusBarMenuMgrTest, AViewOnlyWebinarAttendeeSeesSettingsQAChatHandAndLeave)
+{
+    helper->viewOnly = true;
+    confApp().confContext().flags().webinar = true;
+    confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, true);
+
+    EXPECT_EQ(click(), (StatusMenuTitles { "Audio Settings", "-", "Q&A", "Chat", "Raise Hand", "-", "Leave Meeting" }));
+
+    confApp().confContext().answers().set(&IQorConfContext::IsChatOff, true);
+    confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, false);
+    EXPECT_EQ(click(), (StatusMenuTitles { "Audio Settings", "-", "Q&A", "-", "Leave Meeting" })) << "no gap where chat and the hand were";
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheWaitingRoomOffersTheAudioTestAndLeaveOnly)
+{
+    confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
+    EXPECT_EQ(click(), (StatusMenuTitles { VPBundleHelper::localizedString("LN_Tets_Speaker_And_Mic_38961"), "-", "Leave Meeting" }));
+}
+
+TEST_F(VMStatusBarMenuMgrTest, ChatAloneBringsNoSeparator)
+{
+    uiMgr->breakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom()); // no invite item there
+    auto chat = std::shared_ptr<StatusMenuChat>(new StatusMenuChat());
+    chat->unreadCount = 3;
+    uiMgr->chat = chat;
+    const StatusMenuTitles tail { "Audio Options...", "Video Settings...", "-", "Leave Meeting" };
+
+    StatusMenuTitles expected { "Join Audio", "Start Video", "-", "Participants (1)", VPBundleHelper::localizedString("LN_Share_21795"), "-", "Chat (3)" };
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(click(), expected);
+
+    chat->unreadCount = 0;
+    EXPECT_EQ(click()[6], "Chat");
+    confApp().confContext().answers().set(&IQorConfContext::IsChatOff, true);
+    expected.erase(expected.begin() + 6);
+    EXPECT_EQ(click(), expected);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheParticipantsTitleCountsByMeetingKindAndRole)
+{
+    for (uint32_t other = 1; other <= 11; ++other)
+        confApp().addUser(other);
+    struct Case {
+        bool webinar;
+        bool host;
+        bool coHost;
+        int32_t panelists;
+        int32_t viewOnly;
+        const char* title;
+    };
+    const Case cases[] = {
+        { true, false, false, 0, 0, "Participants" },
+        { false, false, false, 0, 0, "Participants (12)" },
+        { false, true, false, 0, 0, "Manage Participants (12)" },
+        { false, false, true, 0, 0, "Manage Participants (12)" },
+        { true, true, false, 3, 9, "Participants (12)" },
+        { true, true, false, 3, 0, "Participants (3)" },
+    };
+    for (const auto& c : cases) {
+        confApp().confContext().flags().webinar = c.webinar;
+        confApp().answers().set(&IQorConfMgrAPI::GetPanelistUserCount, c.panelists);
+        confApp().answers().set(&IQorConfMgrAPI::GetViewOnlyUserCount, c.viewOnly);
+        me().info().host = c.host;
+        me().info().coHost = c.coHost;
+        auto item = manager->getParticipantMenuItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->title(), c.title);
+    }
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheBreakoutItemNamesTheUnassignedForHosts)
+{
+    auto breakout = std::shared_ptr<StatusMenuBreakout>(new StatusMenuBreakout());
+    uiMgr->breakout = breakout;
+    struct Case {
+        bool host;
+        bool boHost;
+        bool inSession;
+        int32_t unassigned;
+        const char* title;
+    };
+    const Case cases[] = {
+        { true, false, false, 4, "Breakout Rooms - Unassigned (4)" },
+        { true, false, false, 0, "Breakout Rooms" },
+        { false, true, false, 2, "Breakout Rooms - Unassigned (2)" },
+        { false, false, true, 4, "Ask for Help" },
+        { false, false, false, 4, "Join Breakout Room" },
+    };
+    for (const auto& c : cases) {
+        me().info().host = c.host;
+        breakout->boHost = c.boHost;
+        breakout->inSession = c.inSession;
+        breakout->unassigned = c.unassigned;
+        auto item = manager->getBOMenuItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->title(), c.title);
+    }
+    breakout->visible = false;
+    EXPECT_EQ(manager->getBOMenuItem(), nullptr);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheAudioItemFollowsHowTheUserJoined)
+{
+    struct Case {
+        bool joined;
+        bool byComputer;
+        bool muted;
+        const char* title;
+    };
+    const Case cases[] = {
+        { false, true, true, "Join Audio" },         { true, true, false, "Mute Audio" },
+        { true, true, true, "Unmute Audio" },        { true, false, false, "Mute Telephone" },
+        { true, false, true, "Unmute Telephone" },
+    };
+    for (const auto& c : cases) {
+        audio->joined = c.joined;
+        audio->byComputer = c.byComputer;
+        audio->muted = c.muted;
+        EXPECT_EQ(manager->getAudioMenuItem()->title(), c.title);
+    }
+    helper->viewOnly = true;
+    EXPECT_EQ(manager->getAudioMenuItem(), nullptr);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, BeforeTheMeetingIsReadyThePreMeetingMenuShows)
+{
+    uiMgr->ready = false;
+    struct Case {
+        const char* name;
+        base::Value signedIn;
+        base::Value busy;
+        base::Value directShare;
+        StatusMenuTitles titles;
+    };
+    const StatusMenuTitles account { "Preferences...", "Switch Account", "Log Out", "-", "Quit Vela" };
+    const Case cases[] = {
+        { "signed out", base::Value(false), base::Value(0), base::Value(),
+          { "Join a Meeting", "-", "Preferences...", "Sign In", "-", "Quit Vela" } },
+        { "a text is no number", base::Value("YES"), base::Value(), base::Value("7"),
+          { "Join a Meeting", "-", "Preferences...", "Sign In", "-", "Quit Vela" } },
+        { "signed in", base::Value(true), base::Value(0), base::Value(1),
+          { "Start a meeting with video", "Start a meeting without video", "-", "Join a Meeting", "Schedule", "Share screen", "-",
+            "Preferences...", "Switch Account", "Log Out", "-", "Quit Vela" } },
+        { "in a call", base::Value(true), base::Value(2), base::Value(7),
+          { "Schedule", "Stop share", "-", "Preferences...", "Switch Account", "Log Out", "-", "Quit Vela" } },
+    };
+    for (const auto& c : cases) {
+        pt->values[{ 4, 3 }] = c.signedIn;
+        pt->values[{ 6, 13 }] = c.busy;
+        pt->values[{ 8, 13 }] = c.directShare;
+        EXPECT_EQ(click(), c.titles) << c.name;
+    }
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheDirectShareItemIsShownButDisabledUntilItCanBeUsed)
+{
+    uiMgr->ready = false;
+    pt->values[{ 8, 13 }] = base::Value(1);
+    auto menu = manager->getMenuForPT();
+    auto item = menu->itemWithTitle("Share screen");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(menu->validateItem(*item));
+    click("Share screen");
+    EXPECT_TRUE(pt->events.empty()) << "a disabled item does nothing";
+
+    pt->values[{ 8, 13 }] = base::Value(3);
+    EXPECT_TRUE(manager->getMenuForPT()->itemWithTitle("Share screen")->isEnabled());
+    click("Share screen");
+    EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 8, 0 } }));
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheNextClickAfterReadinessShowsTheMeetingMenu)
+{
+    uiMgr->ready = false;
+    EXPECT_EQ(click().back(), "Quit Vela");
+    uiMgr->ready = true;
+    EXPECT_EQ(click().back(), "Leave Meeting");
+}
+
+TEST_F(VMStatusBarMenuMgrTest, PreMeetingChoicesGoToThePreMeetingModule)
+{
+    uiMgr->ready = false;
+    pt->values[{ 4, 3 }] = base::Value(true);
+    pt->values[{ 8, 13 }] = base::Value(3);
+    const std::pair<const char*, StatusMenuBridgeEvent> cases[] = {
+        { "Start a meeting with video", { 6, 7 } }, { "Start a meeting without video", { 6, 8 } },
+        { "Join a Meeting", { 6, 9 } },             { "Schedule", { 7, 0 } },
+        { "Share screen", { 8, 0 } },               { "Log Out", { 4, 5 } },
+        { "Switch Account", { 4, 6 } },             { "Quit Vela", { 5, 0 } },
+    };
+    for (const auto& [title, event] : cases) {
+        pt->events.clear();
+        click(title);
+        EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { event })) << title;
+    }
+    pt->values[{ 4, 3 }] = base::Value(false);
+    pt->events.clear();
+    click("Sign In");
+    EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 4, 4 } }));
+}
+
+TEST_F(VMStatusBarMenuMgrTest, MuteAllMutesEveryoneAtOnceWithoutConfirmation)
+{
+    audio->mayMuteAll = true;
+    ASSERT_EQ(click("Mute All")[3], "Mute All");
+    ASSERT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 1u);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(48, 0xFFFFFFFFu));
+    EXPECT_EQ(audio->muteAllAsked, 0) << "the confirming path is the shortcut's";
+}
+
+TEST_F(VMStatusBarMenuMgrTest, StopShareEndsTheDirectShareThroughThePreMeetingModule)
+{
+    pt->values[{ 8, 13 }] = base::Value(6);
+    const auto titles = click("Stop Share");
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), VPBundleHelper::localizedString("LN_Share_21795")), 0);
+    EXPECT_EQ(StatusMenuTitles(titles.end() - 6, titles.end()),
+              (StatusMenuTitles { "Audio Options...", "Video Settings...", "-", "Stop Share", "-", "Leave Meeting" }));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
+              std::tuple(Qor::CStringT<char>("Status Bar"), Qor::CStringT<char>("Stop Share"), Qor::CStringT<char>("")));
+    EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 8, 0 } }));
+    EXPECT_TRUE(journal.empty()) << "the meeting's share is not touched";
+}
+
+TEST_F(VMStatusBarMenuMgrTest, StopShareWhileSharingInTheMeetingStopsTheMeetingShare)
+{
+    helper->sending = true;
+    const auto titles = click("Stop Share");
+    EXPECT_EQ(StatusMenuTitles(titles.end() - 8, titles.end()),
+              (StatusMenuTitles { "Disable Attendee Annotation", "-", "Audio Options...", "Video Settings...", "-", "Stop Share", "-",
+                        "Leave Meeting" }));
+    EXPECT_TRUE(pt->events.empty());
+    EXPECT_EQ(journal, (Journal { "uiMgr.onStopSharing:NO,YES" }));
+}
+
+TEST_F(VMStatusBarMenuMgrTest, LeavingAsksForConfirmationOrLeavesTheBreakoutRoom)
+{
+    click("Leave Meeting");
+    EXPECT_EQ(journal, (Journal { "loader.showLeaveConfConfirmWindow" }));
+    EXPECT_TRUE(ui::Application::sharedApplication()->isActive());
+
+    journal.clear();
+    uiMgr->breakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom());
+    me().info().host = true;
+    click("End Meeting");
+    EXPECT_EQ(journal, (Journal { "alerts.showLeaveBOAlert" }));
+}
+
+TEST_F(VMStatusBarMenuMgrTest, RaiseHandRaisesTheAttendeesHand)
+{
+    helper->viewOnly = true;
+    confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, true);
+    click("Raise Hand");
+    EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::RaiseMyHand), 1u);
+    EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::LowerHand), 0u);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TagsWithoutAnItemDoNothing)
+{
+    for (long tag : { 6L, 12L, 25L, 38L, 40L, 1000L, -1L }) {
+        auto item = ui::MenuItem::create("stray");
+        item->setTag(tag);
+        manager->onMenuAction(*item);
+    }
+    EXPECT_TRUE(pt->events.empty());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 0u);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::LogClientAction), 0u);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, CloseMenuEndsTheShownMenuAndNothingElse)
+{
+    manager->closeMenu();
+    EXPECT_FALSE(manager->isMenuShowing()) << "nothing to close";
+
+    bool showingInside = false;
+    whileShown = [&](const ui::PopUpRequest& request) {
+        showingInside = manager->isMenuShowing() && manager->statusMenu().get() == &request.menu;
+        manager->closeMenu();
+    };
+    click("Leave Meeting");
+    EXPECT_TRUE(showingInside);
+    EXPECT_TRUE(journal.empty()) << "the closed menu's choice does not run";
+    EXPECT_FALSE(manager->isMenuShowing());
+    EXPECT_EQ(manager->statusMenu(), nullptr);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, WithoutMyParticipantRecordNoMenuShows)
+{
+    confApp().removeUser(kMe);
+    click();
+    EXPECT_EQ(popUps, 0);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheItemLeavesTheBarAndStopsActing)
+{
+    auto item = manager->statusItem();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->image() && item->image()->isTemplate());
+    manager->removeStatusMenu();
+    manager->removeStatusMenu();
+    EXPECT_FALSE(manager->isItemExist());
+    EXPECT_FALSE(item->isInStatusBar());
+    item->performClick();
+    EXPECT_EQ(popUps, 0);
+}
+
+TEST_F(VMStatusBarMenuMgrTest, TheUIManagersCloseEndsItsShownMenu)
+{
+    uiMgr->addStatusMenu();
+    auto statusBar = uiMgr->statusBarMenuMgr();
+    ASSERT_TRUE(statusBar && statusBar->isItemExist());
+    whileShown = [&](const ui::PopUpRequest&) { uiMgr->closeStatusBarMenu(); };
+    choice = "Leave Meeting";
+    statusBar->statusItem()->performClick();
+    EXPECT_EQ(popUps, 1);
+    EXPECT_TRUE(journal.empty());
+    uiMgr->velaMeetingWillLeave();
+    EXPECT_EQ(uiMgr->statusBarMenuMgr(), nullptr);
+}
+
+} // namespace
+} // namespace confui::test

@@ -1,0 +1,28 @@
+#include "video/render/VPConfVideoRender.h"
+
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "video/VMPinVideoMgr.h"
+#include "video/render/VPConfVideoViewItem.h"
+
+// The speaker view of a window shows that window's unpin button while its user
+// is the one pinned there and the window shows the speaker view.
+void VPConfVideoRender::updateLockBtnVisible()
+{
+    if (m_renderTyper != kActiveRender || !conf() || !video())
+        return;
+    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto pins = uiMgr ? uiMgr->pinVideoMgr() : nullptr;
+    auto view = renderView();
+    auto window = view ? view->window() : nullptr;
+    if (!pins || !window)
+        return;
+    if (window == VPConfUIMgr::sharedMainWindow()) {
+        auto* main = VPConfUIMgr::sharedMainUIMgr();
+        pins->showUnlockBtnOnMainWnd(pins->isSelectedUser(m_userID) && main && main->isWindowShowingActiveVideo());
+    } else if (window == VPConfUIMgr::sharedAuxWindow()) {
+        auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+        pins->showUnlockBtnOnAuxWnd(pins->isSecSelectedUser(m_userID) && aux && aux->isWindowShowingActiveVideo());
+    }
+}

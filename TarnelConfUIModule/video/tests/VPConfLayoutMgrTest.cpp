@@ -1,0 +1,396 @@
+// The meeting window's geometry: first-run sizes from the screen, minimum
+// sizes, the views inside the main view while the window is resized, and the
+// second-monitor window.
+#include <gtest/gtest.h>
+
+#include "confui/test/ConfUIModuleTestSupport.h"
+#include "LayoutStandIns.h"
+#include "base/Singleton.h"
+#include "ui/View.h"
+
+namespace confui::test {
+namespace {
+
+using ui::Rect;
+using ui::Size;
+
+class VPConfLayoutMgrTest : public LayoutTest { };
+
+TEST_F(VPConfLayoutMgrTest, FirstRunSpeakerVideoFollowsTheScreenHeight)
+{
+    struct Case {
+        std::optional<double> screenHeight;
+        Size video;
+    };
+    const Case cases[] = {
+        { 900, { 1120, 630 } },
+        { 720, { 1024, 576 } },
+        { 1600, { 1312, 738 } }, // capped at 1200 first
+        { std::nullopt, { 848, 480 } },
+    };
+    for (const auto& c : cases) {
+        ui::WindowRef window;
+        if (c.screenHeight) {
+            useScreenHeight(*c.screenHeight);
+            window = makeWindow(Rect(0, 40, 800, 600));
+        }
+        SCOPED_TRACE(c.screenHeight.value_or(0));
+        EXPECT_EQ(layout().getActiveViewFirstRunSize(window), c.video);
+    }
+}
+
+TEST_F(VPConfLayoutMgrTest, WindowOffEveryScreenPlansForTheSmallestVideo)
+{
+    auto window = makeWindow(Rect(5000, 5000, 800, 600));
+    EXPECT_EQ(layout().getActiveViewFirstRunSize(window), Size(848, 480));
+}
+
+TEST_F(VPConfLayoutMgrTest, FirstRunAndMinimumSizesOnA900PointScreen)
+{
+    auto window = makeWindow(Rect(0, 40, 800, 600));
+
+    EXPECT_EQ(layout().getThumbViewFirstRunNoSharingSingleVideoSize(window), Size(160, 90)) << "computed 144 wide";
+    EXPECT_EQ(layout().getMainViewFirstRunRect(window), Rect(0, 0, 1120, 740));
+    EXPECT_EQ(layout().getActiveViewFirstRunRect(window), Rect(0, 110, 1120, 630)) << "under the strip";
+    EXPECT_EQ(layout().getWallViewMinSingleVideoSize(window), Size(216, 121));
+    EXPECT_EQ(layout().getThumbViewMinSize(window), Size(360, 201));
+    EXPECT_EQ(layout().getWallViewMinSize(window), Size(228, 213));
+    EXPECT_EQ(layout().getMainViewMinSize(window), Size(360, 213));
+
+    helper->gallery49 = true;
+    EXPECT_EQ(layout().getWallViewMinSingleVideoSize(window), Size(160, 90)) << "a 7 x 7 grid's tile is raised to the minimum";
+    EXPECT_EQ(layout().getWallViewMaxRows(), 7);
+}
+
+TEST_F(VPConfLayoutMgrTest, FirstRunLayoutOnA1200PointScreen)
+{
+    useScreenHeight(1200);
+    auto window = makeWindow(Rect(0, 40, 800, 600));
+
+    EXPECT_EQ(layout().getThumbViewFirstRunNoSharingSingleVideoSize(window), Size(176, 99));
+    EXPECT_EQ(layout().getMainViewFirstRunRect(window), Rect(0, 0, 1312, 857));
+}
+
+TEST_F(VPConfLayoutMgrTest, FirstRunWindowIsCentredAtTheTopOfTheVisibleFrame)
+{
+    auto window = makeWindow(Rect(0, 40, 800, 600));
+    // 1440 x 875 visible under the 25-point menu bar.
+    Rect onScreen = layout().getMainViewFirstRunRectOnScreen(window);
+    EXPECT_EQ(onScreen, Rect(160, 135, 1120, 740));
+    EXPECT_EQ(layout().getMainWindowFirstRunRect(window), window->frameRectForContentRect(onScreen));
+    EXPECT_EQ(layout().getMainWindowCurrentRect(window), window->frame());
+}
+
+TEST_F(VPConfLayoutMgrTest, ThumbnailTileWhileResizing)
+{
+    struct Case {
+        const char* what;
+        Size content;
+        bool shareInWindow;
+        Size tile;
+    };
+    const Case cases[] = {
+        { "larger, relatively wider: from the first-run proportions", { 1400, 900 }, false, { 184, 104 } },
+        { "larger, relatively taller: from the whole width", { 1400, 1000 }, false, { 190, 107 } },
+        { "not more than a point larger", { 1121, 741 }, false, { 160, 90 } },
+        { "larger in one direction only", { 1600, 700 }, false, { 160, 90 } },
+        { "a received share in the window", { 1400, 900 }, true, { 160, 90 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = meetingWindow(c.content.width, c.content.height);
+        main().shareInWindow = c.shareInWindow;
+        EXPECT_EQ(layout().getThumbViewResizingSingleVideoSize(window), c.tile);
+        EXPECT_EQ(layout().getThumbViewResizingRect(window), Rect(0, 0, c.content.width, c.tile.height + 20));
+    }
+}
+
+TEST_F(VPConfLayoutMgrTest, SmallerWindowKeepsTheFirstRunTileAndCountsWholeTiles)
+{
+    useScreenHeight(1200);
+    auto window = meetingWindow(1000, 700);
+
+    EXPECT_EQ(layout().getThumbViewResizingSingleVideoSize(window), Size(176, 99));
+    EXPECT_EQ(layout().getThumbViewMaxNumberOfVideo(window), (1000 - 196) / 180);
+}
+
+TEST_F(VPConfLayoutMgrTest, ToolbarAndTopBarFollowTheMainViewAndTheSidePanel)
+{
+    auto window = meetingWindow(1600, 740);
+    EXPECT_EQ(layout().getToolbarViewResizingRect(window), Rect(0, 687, 1600, 53));
+    EXPECT_EQ(layout().getTopbarViewResizingRect(window), Rect(1168, 3, 430, 36));
+
+    main().sidePanelShows = true;
+    main().sidePanel->width = 370;
+    EXPECT_EQ(layout().getMainViewResizingRect(window), Rect(0, 0, 1230, 740));
+    EXPECT_EQ(layout().getToolbarViewResizingRect(window), Rect(0, 687, 1230, 53));
+    EXPECT_EQ(layout().getTopbarViewResizingRect(window), Rect(798, 3, 430, 36));
+    EXPECT_EQ(layout().getToolbarViewFirstRunRect(window), Rect(0, 687, 1120, 53)) << "first run ignores the panel";
+}
+
+// The open side panel's default width is added to the height as well as to
+// the width, as the window has always done.
+TEST_F(VPConfLayoutMgrTest, OpenSidePanelGrowsTheWindowMinimumInBothDirections)
+{
+    auto window = meetingWindow(1600, 740);
+    Size closed = layout().getMainWindowMinSize(window);
+    EXPECT_EQ(closed, window->frameRectForContentRect(Rect(0, 0, 360, 213)).size);
+
+    main().sidePanelShows = true;
+    main().sidePanel->defaultWidth = 320;
+    EXPECT_EQ(layout().getMainWindowMinSize(window), Size(closed.width + 320, closed.height + 320));
+}
+
+TEST_F(VPConfLayoutMgrTest, AttachedSharingStatusWindowRaisesTheMinimum)
+{
+    auto window = meetingWindow(1600, 740);
+    auto statusWindow = std::make_shared<StandInFitStatusWindow>(Rect(0, 0, 500, 150));
+    auto bar = make<StandInFitBar>();
+    bar->window = statusWindow;
+    uiMgr->fitbars->bar = bar;
+    uiMgr->fitbars->barWindow = window;
+
+    EXPECT_EQ(layout().getMainViewMinSize(window), Size(360, 213)) << "a bar that need not stay attached";
+    statusWindow->attached = true;
+    EXPECT_EQ(layout().getMainViewMinSize(window), Size(500, 213));
+    EXPECT_EQ(layout().getMainViewMinSize(makeWindow()), Size(360, 213)) << "another window has no bar";
+}
+
+TEST_F(VPConfLayoutMgrTest, ActiveVideoInItsView)
+{
+    struct Case {
+        const char* what;
+        bool thumbnails;
+        bool fullScreen;
+        Rect view;
+        Rect video;
+    };
+    const Case cases[] = {
+        { "strip, wide view: centred across", true, false, { 0, 0, 1000, 450 }, { 100, 0, 800, 450 } },
+        { "strip, tall view: at the top, under the strip", true, false, { 0, 0, 800, 600 }, { 0, 150, 800, 450 } },
+        { "no strip, wide view: overflows above and below", false, false, { 0, 0, 1600, 600 }, { 0, -150, 1600, 900 } },
+        { "no strip, tall view: fills it", false, false, { 0, 0, 800, 600 }, { 0, 0, 800, 600 } },
+        { "full screen: fills it", true, true, { 10, 10, 1000, 450 }, { 0, 0, 1000, 450 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        helper->thumbnailsCanShow = c.thumbnails;
+        main().fullScreen = c.fullScreen;
+        EXPECT_EQ(layout().getActiveViewVideoRectInActiveView(c.view, nullptr), c.video);
+    }
+    EXPECT_EQ(layout().getActiveViewVideoRectInMainView(Rect(0, 150, 800, 450), Rect(0, 110, 800, 600)), Rect(0, 110, 800, 450))
+        << "the top of the picture at the top of the flipped view";
+}
+
+TEST_F(VPConfLayoutMgrTest, SpeakerViewLeavesRoomForTheStripAndAnAlwaysShownToolbar)
+{
+    auto window = meetingWindow(1400, 900);
+    EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 0, 1400, 900));
+
+    helper->thumbnailsCanShow = true;
+    helper->toolbarAlways = true;
+    EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 124, 1400, 776)) << "the toolbar only once ready";
+    EXPECT_EQ(layout().getSharingViewResizingRect(window), Rect(0, 124, 1400, 723));
+    uiMgr->confReady = true;
+    EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 124, 1400, 723));
+
+    main().fullScreen = true;
+    EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 0, 1400, 847));
+}
+
+TEST_F(VPConfLayoutMgrTest, IndicatorContainerSpansTheVisiblePictureOrSitsInTheTopCorner)
+{
+    auto window = meetingWindow(1600, 600);
+    main().toolbar->topView = Rect(1168, 3, 430, 36);
+    // No strip: the 16:9 picture overflows the wide view above and below.
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600 - 440, 36));
+
+    uiMgr->thumbnails->embedded = true;
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600, 36))
+        << "with the strip embedded: at the top bar's height, over the whole visible picture";
+
+    main().wallViewMode = true;
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1160, 36));
+    main().toolbar->topView = Rect();
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1590, 36)) << "hidden top bar";
+}
+
+TEST_F(VPConfLayoutMgrTest, GalleryMarginsAre100OnlyForOneOtherVideoInALargeWindow)
+{
+    struct Case {
+        const char* what;
+        int32_t others;
+        bool fullScreen;
+        bool split;
+        Size content;
+        double margin;
+    };
+    const Case cases[] = {
+        { "two others", 2, false, false, { 1400, 900 }, 40 },
+        { "one other, larger window", 1, false, false, { 1400, 900 }, 100 },
+        { "one other, relatively taller window", 1, false, false, { 1200, 900 }, 40 },
+        { "one other, smaller window", 1, false, false, { 1000, 700 }, 40 },
+        { "one other, full screen", 1, true, false, { 1400, 900 }, 80 },
+        { "one other, split view", 1, false, true, { 1400, 900 }, 40 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = meetingWindow(c.content.width, c.content.height);
+        helper->otherVideoUsers = c.others;
+        main().fullScreen = c.fullScreen;
+        main().splitView = c.split;
+        EXPECT_EQ(layout().getWallViewResizingTopBottomMargin(window), Size(c.margin, c.margin));
+    }
+    main().splitView = false;
+    main().fullScreen = true;
+    EXPECT_EQ(layout().getWallViewTopBottomMargin(), Size(80, 80)) << "full screen, one other video user";
+    helper->otherVideoUsers = 2;
+    EXPECT_EQ(layout().getWallViewTopBottomMargin(), Size(40, 40));
+}
+
+TEST_F(VPConfLayoutMgrTest, GalleryAreaLeavesTheToolbarAndTakesItsSplitPart)
+{
+    auto window = meetingWindow(1600, 740);
+    helper->toolbarAlways = true;
+    EXPECT_EQ(layout().getWallViewResizingRect(window), Rect(0, 0, 1600, 687));
+    main().splitRect = Rect(800, 0, 800, 600);
+    EXPECT_EQ(layout().getWallViewResizingRect(window), Rect(800, 0, 800, 600));
+}
+
+TEST_F(VPConfLayoutMgrTest, SwitchButtonTextsNeedTheirRoom)
+{
+    auto window = meetingWindow(1600, 740);
+    main().mainView = Rect(0, 0, 1000, 740);
+    uiMgr->thumbnails->lastVideo = Rect(700, 10, 146, 90);
+    EXPECT_TRUE(layout().shouldShowTextForSwitchToGalleryButton(window)) << "exactly 154 left";
+    uiMgr->thumbnails->lastVideo.origin.x = 701;
+    EXPECT_FALSE(layout().shouldShowTextForSwitchToGalleryButton(window));
+
+    main().noVideoButton = Rect(600, 5, 100, 20);
+    helper->showSelf = true;
+    EXPECT_TRUE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window)) << "300 left";
+    helper->showSelf = false;
+    EXPECT_TRUE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window));
+    main().noVideoButton.size.width = 110;
+    EXPECT_FALSE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window)) << "290 is not enough without the own video";
+}
+
+TEST_F(VPConfLayoutMgrTest, InformationStripCoversOnlyTheVisiblePartOfATile)
+{
+    auto superview = ui::View::create(Rect(0, 0, 400, 300));
+    auto tile = ui::View::create(Rect(-40, 10, 160, 90));
+    superview->addSubview(tile);
+
+    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), false), Rect(40, 0, 120, 20));
+    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), true), Rect(40, 70, 120, 20));
+
+    tile->setFrame(Rect(300, -30, 160, 90));
+    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), false), Rect(0, 30, 100, 20)) << "past the right and bottom";
+}
+
+TEST_F(VPConfLayoutMgrTest, SecondMonitorWindowLetterboxesItsVideo)
+{
+    auto window = makeWindow(Rect(0, 40, 1600, 700));
+    uiMgr->aux->window = window;
+    EXPECT_EQ(layout().getAuxViewResizingRect(window), Rect(0, 0, 1600, 700));
+    EXPECT_EQ(layout().getAuxActiveViewVideoRectInActiveView(Rect(0, 0, 1600, 700), window), Rect(178, 0, 1244, 700));
+    EXPECT_EQ(layout().getAuxActiveViewVideoRectInActiveView(Rect(0, 0, 800, 600), window), Rect(0, 75, 800, 450));
+    EXPECT_EQ(layout().getAuxViewMinSize(window), layout().getMainViewMinSize(window));
+
+    helper->thumbnailsCanShow = true;
+    EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 0, 1600, 700)) << "no strip unless sharing";
+    helper->sending = true;
+    EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 110, 1600, 590));
+    uiMgr->share->ownWindowsShared = true;
+    EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 0, 1600, 700));
+}
+
+} // namespace
+} // namespace confui::test
+
+namespace confui::test {
+namespace {
+
+// No UI manager, no query helper, no window: every answer is built on zeros.
+class VPConfLayoutMgrWithoutSourcesTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        // The meeting's own UI manager (and its window) goes first.
+        if (auto* started = VPConfUIMgr::sharedUIMgr())
+            started->cleanUp();
+        VPConfUIMgr::uninitUIMgr();
+    }
+
+    std::shared_ptr<VPConfLayoutMgr> layout = VPConfLayoutMgr::create();
+};
+
+TEST_F(VPConfLayoutMgrWithoutSourcesTest, EveryAnswerIsBuiltOnZeros)
+{
+    using WindowRect = ui::Rect (VPConfLayoutMgr::*)(const ui::WindowRef&) const;
+    const WindowRect zeroRects[] = {
+        &VPConfLayoutMgr::getMainWindowFirstRunRect, &VPConfLayoutMgr::getMainWindowCurrentRect,
+        &VPConfLayoutMgr::getMainViewResizingRect, &VPConfLayoutMgr::getMainViewCurrentRect,
+        &VPConfLayoutMgr::getToolbarViewCurrentRect, &VPConfLayoutMgr::getTopbarViewCurrentRect,
+        &VPConfLayoutMgr::getButtonsContainerViewCurrentRect, &VPConfLayoutMgr::getThumbViewCurrentRect,
+        &VPConfLayoutMgr::getActiveViewCurrentRect, &VPConfLayoutMgr::getSharingViewCurrentRect,
+        &VPConfLayoutMgr::getWallViewFirstRunRect, &VPConfLayoutMgr::getWallViewResizingRect,
+        &VPConfLayoutMgr::getWallViewCurrentRect, &VPConfLayoutMgr::getInfoViewResizingRect,
+        &VPConfLayoutMgr::getInfoViewCurrentRect, &VPConfLayoutMgr::getQuickStartViewCurrentRect,
+        &VPConfLayoutMgr::getAuxWindowFirstRunRect, &VPConfLayoutMgr::getAuxWindowCurrentRect,
+        &VPConfLayoutMgr::getAuxViewResizingRect, &VPConfLayoutMgr::getAuxViewCurrentRect,
+        &VPConfLayoutMgr::getAuxActiveViewResizingRect, &VPConfLayoutMgr::getAuxSharingViewResizingRect,
+    };
+    for (auto op : zeroRects)
+        EXPECT_EQ((layout.get()->*op)(nullptr), ui::Rect());
+
+    EXPECT_EQ(layout->getActiveViewFirstRunSize(nullptr), ui::Size(848, 480));
+    EXPECT_EQ(layout->getMainViewFirstRunRect(nullptr), ui::Rect(0, 0, 848, 590));
+    EXPECT_EQ(layout->getMainWindowMinSize(nullptr), ui::Size());
+    EXPECT_EQ(layout->getThumbViewCurrentSingleVideoSize(nullptr), ui::Size());
+    EXPECT_EQ(layout->getThumbViewMaxNumberOfVideo(nullptr), 0) << "no room, no tile";
+    EXPECT_EQ(layout->getThumbViewLastVideoRightX(), 0);
+    EXPECT_EQ(layout->getWallViewMaxCols(), 5);
+    EXPECT_EQ(layout->getActiveViewRect(), ui::Rect()) << "no base content size without a layout manager in place";
+    EXPECT_EQ(layout->getMainWindowScreenRect(), ui::Rect());
+    EXPECT_EQ(layout->getFloatingViewRect(), ui::Rect(-282, -219, 244, 169));
+    EXPECT_EQ(layout->getUserListRect(), ui::Rect(0, 0, 0, 110));
+    EXPECT_EQ(layout->getButtonsContainerViewResizingRect(nullptr), ui::Rect(0, 3, -10, 36));
+    EXPECT_FALSE(layout->shouldShowTextForSwitchToGalleryButton(nullptr));
+    EXPECT_FALSE(layout->shouldShowTextForSwitchToActiveSpeakerButton(nullptr));
+    EXPECT_EQ(layout->getVideoViewInfoTipViewRect(nullptr, false), ui::Rect(0, 0, 0, 20));
+}
+
+} // namespace
+} // namespace confui::test
+
+namespace confui::test {
+namespace {
+
+class LayoutSourcesResetTest : public ConfUIModuleTest { };
+
+TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQueryHelper)
+{
+    auto uiMgr = make<StandInUIMgr>();
+    uiMgr->createLayoutMgr();
+    VPConfUIMgr::setSharedInstance(uiMgr);
+    VPConfHelper::setSharedInstance(make<StandInConfHelper>());
+    ASSERT_EQ(VPConfUIMgr::sharedLayoutMgr(), uiMgr->layoutMgr().get());
+    std::weak_ptr<VPConfLayoutMgr> layoutMgr = uiMgr->layoutMgr();
+    std::weak_ptr<VPConfHelper> helper = VPConfHelper::sharedConfHelper()->self<VPConfHelper>();
+    uiMgr.reset();
+
+    base::SingletonRegistry::resetAll();
+
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedLayoutMgr(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), nullptr);
+    EXPECT_TRUE(layoutMgr.expired());
+    EXPECT_TRUE(helper.expired());
+    ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr) << "the next use makes a fresh query helper";
+    EXPECT_EQ(dynamic_cast<StandInConfHelper*>(VPConfHelper::sharedConfHelper()), nullptr);
+}
+
+} // namespace
+} // namespace confui::test
