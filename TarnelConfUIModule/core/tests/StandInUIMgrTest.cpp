@@ -1,0 +1,108 @@
+// The stand-in UI managers of tests: on a meeting brought up for real they
+// answer the real managers until a test swaps, answers or watches one
+// operation, and the UI manager goes in and out of the shared place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/VMAudioMgr.h"
+#include "base/NotificationCenter.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/StandInMainUIMgr.h"
+#include "confui/test/StandInUIMgr.h"
+#include "confui/test/StandInUIMgrFactory.h"
+#include "core/VPConfUILoader.h"
+#include "ui/Window.h"
+
+namespace confui::test {
+namespace {
+
+// The meeting's UI created and made ready as the module does it, on a
+// stand-in UI manager whose factory makes a stand-in meeting window manager.
+class StandInUIMgrTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ASSERT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr) << "the module makes no UI manager before the meeting's UI";
+        main = StandInMainUIMgr::create();
+        factory = StandInUIMgrFactory::create();
+        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
+        ui = StandInUIMgr::install(factory);
+        ui->watchThrough(&VPConfUIMgr::relayoutUI, [this] { steps.push_back("relayoutUI"); });
+        VPConfUILoader::sharedInstance()->createUI();
+        ui->onConfReady();
+    }
+
+    std::shared_ptr<StandInMainUIMgr> main;
+    std::shared_ptr<StandInUIMgrFactory> factory;
+    std::shared_ptr<StandInUIMgr> ui;
+    std::vector<std::string> steps;
+};
+
+TEST_F(StandInUIMgrTest, UnswappedOperationsAreTheRealOnes)
+{
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get()) << "the loader built the meeting on the installed manager";
+    EXPECT_TRUE(ui->isConfReady());
+    EXPECT_NE(ui->audioMgr(), nullptr);
+    EXPECT_EQ(ui->mainUIMgr(), main) << "made by the factory, in initMainUI";
+    ASSERT_NE(main->confWindow(), nullptr) << "the real factory made the meeting window";
+    EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), main->confWindow());
+    EXPECT_TRUE(main->confWindow()->isVisible());
+}
+
+TEST_F(StandInUIMgrTest, SwappedManagerIsHandedOutUntilRestored)
+{
+    const auto real = ui->audioMgr();
+    const auto mine = VMAudioMgr::create();
+    ui->swap(&VPConfUIMgr::audioMgr, mine);
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr()->audioMgr(), mine);
+    ui->restore(&VPConfUIMgr::audioMgr);
+    EXPECT_EQ(ui->audioMgr(), real);
+}
+
+TEST_F(StandInUIMgrTest, AnsweredQueriesAnswer)
+{
+    ui->answer(&VPConfUIMgr::isConfReady, false);
+    main->answer(&VMMainUIMgr::isFullScreen, true);
+    main->answerWith(&VMMainUIMgr::getWallViewInSplitModeRectWithRect, [](const ui::Rect& rect) { return rect; });
+
+    EXPECT_FALSE(VPConfUIMgr::sharedUIMgr()->isConfReady());
+    EXPECT_TRUE(VPConfUIMgr::sharedMainUIMgr()->isFullScreen());
+    EXPECT_FALSE(main->shouldShowSidePanel()) << "the real side-panel rule reads the answered full screen";
+    EXPECT_EQ(main->getWallViewInSplitModeRectWithRect(ui::Rect(1, 2, 3, 4)), ui::Rect(1, 2, 3, 4));
+}
+
+TEST_F(StandInUIMgrTest, WatchedOperationsAreSeen)
+{
+    EXPECT_EQ(steps, (std::vector<std::string> { "relayoutUI" })) << "initUI lays the window out once";
+
+    std::vector<std::string> titles;
+    main->watch(&VMMainUIMgr::updateWindowTitle, [&] { titles.push_back("updateWindowTitle"); });
+    base::NotificationCenter::defaultCenter()->post("Noti_Webinar_Show_Attendee_Count_Changed");
+    EXPECT_EQ(titles, (std::vector<std::string> { "updateWindowTitle" }))
+        << "the stand-in observes the meeting's notifications as the real manager does";
+
+    std::vector<bool> shown;
+    ui->watch(&VPConfUIMgr::showUI, [&](bool flag) { shown.push_back(flag); });
+    ui->showUI(false);
+    EXPECT_EQ(shown, (std::vector<bool> { false }));
+    EXPECT_TRUE(main->confWindow()->isVisible()) << "a watched operation runs in place of the real one";
+}
+
+// Without a meeting: the shared place takes a stand-in and gives it up.
+class StandInSharedPlaceTest : public MeetingTest { };
+
+TEST_F(StandInSharedPlaceTest, InstallAndUninstall)
+{
+    auto ui = StandInUIMgr::install();
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get());
+    VPConfUIMgr::initUIMgr();
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get()) << "initUIMgr keeps the manager in place";
+    StandInUIMgr::uninstall();
+    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
+}
+
+} // namespace
+} // namespace confui::test
