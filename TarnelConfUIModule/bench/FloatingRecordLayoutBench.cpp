@@ -8,7 +8,7 @@
 #include "audio/VMRecordMgr.h"
 #include "base/Clock.h"
 #include "base/RunLoop.h"
-#include "confui/test/StandInUIMgr.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimConfApp.h"
@@ -48,7 +48,7 @@ public:
         // The meeting's managers: the strip's controller over the real strip
         // manager, the real pin manager, the counting recording manager; the
         // meeting answers its events and shows videos.
-        uiMgr = confui::test::StandInUIMgr::install();
+        uiMgr = confui::test::UIMgrStandIn::install();
         uiMgr->createLayoutMgr();
         uiMgr->swap(&VPConfUIMgr::recordMgr, record);
         uiMgr->swap(&VPConfUIMgr::pinVideoMgr, pins);
@@ -62,7 +62,7 @@ public:
     ~FloatingBenchMeeting()
     {
         strip->cleanUp();
-        confui::test::StandInUIMgr::uninstall();
+        confui::test::UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
     }
 
@@ -94,7 +94,7 @@ public:
     std::shared_ptr<FloatingBenchHelper> helper = std::make_shared<FloatingBenchHelper>();
     std::shared_ptr<FloatingBenchRecordMgr> record = std::make_shared<FloatingBenchRecordMgr>();
     std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
-    std::shared_ptr<confui::test::StandInUIMgr> uiMgr;
+    std::shared_ptr<confui::test::UIMgrStandIn> uiMgr;
     std::shared_ptr<VPUserListVideosMgr> strip;
 
 private:

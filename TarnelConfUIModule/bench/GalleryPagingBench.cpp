@@ -12,7 +12,7 @@
 #include "TNConfUI/CTNConfUI.h"
 #include "base/Clock.h"
 #include "base/RunLoop.h"
-#include "confui/test/StandInUIMgr.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimBusinessLayer.h"
@@ -288,7 +288,7 @@ private:
     CTNConfUI m_sink;
     // The UI manager's answer the panel and the gallery read: the speaker.
     uint32_t m_speaker { 1 };
-    std::shared_ptr<confui::test::StandInUIMgr> m_uiMgr { confui::test::StandInUIMgr::create() };
+    std::shared_ptr<confui::test::UIMgrStandIn> m_uiMgr { confui::test::UIMgrStandIn::create() };
     std::shared_ptr<GalleryBenchHelper> m_helper { new GalleryBenchHelper() };
     std::shared_ptr<GalleryBenchController> m_controller { new GalleryBenchController() };
     std::shared_ptr<GalleryBenchStrip> m_strip = std::make_shared<GalleryBenchStrip>();

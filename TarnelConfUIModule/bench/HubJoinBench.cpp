@@ -17,8 +17,8 @@
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "business/ConfUIRecords.h"
-#include "confui/test/StandInMainUIMgr.h"
-#include "confui/test/StandInUIMgr.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -81,11 +81,11 @@ struct HubBenchManagers {
 
     void install() const
     {
-        auto main = confui::test::StandInMainUIMgr::create();
+        auto main = confui::test::MainUIMgrStandIn::create();
         main->swap(&VMMainUIMgr::toolbarController, toolbar);
         main->swap(&VMMainUIMgr::plistMgr, plist);
         main->swap(&VMMainUIMgr::sidePanelMgr, panel);
-        auto uiMgr = confui::test::StandInUIMgr::install();
+        auto uiMgr = confui::test::UIMgrStandIn::install();
         uiMgr->swap(&VPConfUIMgr::mainUIMgr, main);
         uiMgr->swap(&VPConfUIMgr::shareMgr, share);
         uiMgr->swap(&VPConfUIMgr::recordMgr, record);
@@ -115,7 +115,7 @@ public:
     ~HubJoinMeeting()
     {
         m_hub->cleanUp();
-        confui::test::StandInUIMgr::uninstall();
+        confui::test::UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
         g_pConfUI = nullptr;
         base::Log::setMinimumLevel(m_logLevel);

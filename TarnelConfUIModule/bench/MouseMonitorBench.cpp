@@ -10,8 +10,8 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "base/Clock.h"
 #include "base/RunLoop.h"
-#include "confui/test/StandInMainUIMgr.h"
-#include "confui/test/StandInUIMgr.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
@@ -33,10 +33,10 @@ struct MonitorBenchShareMgr final : VMShareMgr { };
 
 // Three annotation managers, a share manager and the meeting window manager
 // (its side panel closed) in the UI manager's place.
-std::shared_ptr<confui::test::StandInUIMgr> installMonitorBenchUIMgr()
+std::shared_ptr<confui::test::UIMgrStandIn> installMonitorBenchUIMgr()
 {
-    auto uiMgr = confui::test::StandInUIMgr::install();
-    uiMgr->swap(&VPConfUIMgr::mainUIMgr, confui::test::StandInMainUIMgr::create());
+    auto uiMgr = confui::test::UIMgrStandIn::install();
+    uiMgr->swap(&VPConfUIMgr::mainUIMgr, confui::test::MainUIMgrStandIn::create());
     uiMgr->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(new MonitorBenchShareMgr()));
     uiMgr->swap(&VPConfUIMgr::annotationMgrArray,
                 std::vector<std::shared_ptr<VMAnnotationMgr>> { std::make_shared<MonitorBenchAnnotation>(),
@@ -82,7 +82,7 @@ void BM_MouseMoveFanOut(benchmark::State& state)
     state.counters["mean_us"] = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
     state.counters["p99_us"] = micros[static_cast<size_t>(0.99 * static_cast<double>(micros.size()))];
 
-    confui::test::StandInUIMgr::uninstall();
+    confui::test::UIMgrStandIn::uninstall();
     VPConfHelper::setSharedInstance(nullptr);
     g_pConfUI = nullptr;
 }

@@ -4,8 +4,8 @@
 
 #include "base/Clock.h"
 #include "base/RunLoop.h"
-#include "confui/test/StandInMainUIMgr.h"
-#include "confui/test/StandInUIMgr.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -24,8 +24,8 @@ void BM_MouseMovesThroughTheRouting(benchmark::State& state)
 {
     base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
     // The meeting window manager hands out the toolbar controller measured.
-    auto uiMgr = confui::test::StandInUIMgr::install();
-    auto main = confui::test::StandInMainUIMgr::create();
+    auto uiMgr = confui::test::UIMgrStandIn::install();
+    auto main = confui::test::MainUIMgrStandIn::create();
     uiMgr->swap(&VPConfUIMgr::mainUIMgr, main);
     auto controller = VPConfToolbarController::create();
     main->swap(&VMMainUIMgr::toolbarController, controller);
@@ -49,7 +49,7 @@ void BM_MouseMovesThroughTheRouting(benchmark::State& state)
     state.counters["fade_left"] = controller->isFading() ? 1 : 0;
     state.SetItemsProcessed(events);
     controller->cleanUp();
-    confui::test::StandInUIMgr::uninstall();
+    confui::test::UIMgrStandIn::uninstall();
 }
 BENCHMARK(BM_MouseMovesThroughTheRouting)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,7 @@ struct MemberTraits<Result_ (Class::*)(Args...) const> : MemberTraits<Result_ (C
 
 // A real `Base` whose virtual operations a test can replace one at a time,
 // keyed by the operation's member pointer; everything not replaced is the
-// real thing. The final stand-in classes (StandInUIMgr, StandInMainUIMgr and
+// real thing. The final stand-in classes (UIMgrStandIn, MainUIMgrStandIn and
 // the two factories) override every virtual operation of their base with one
 // line that goes through route().
 //

@@ -11,15 +11,15 @@ namespace confui::test {
 // each create* handing out what the test swapped in, else making the real
 // one (see StandIn.h):
 //
-//   auto factory = StandInMainUIFactory::create();
+//   auto factory = MainUIFactoryStandIn::create();
 //   factory->watchThrough(&VMMainUIFactory::createConfWindow, [&] { made.push_back("window"); });
 //   factory->answerWith(&VMMainUIFactory::createWallViewController, [&](const ui::ViewRef&) { return myGallery; });
-//   auto main = StandInMainUIMgr::create(factory);
-class StandInMainUIFactory final : public StandIn<VMMainUIFactory> {
+//   auto main = MainUIMgrStandIn::create(factory);
+class MainUIFactoryStandIn final : public StandIn<VMMainUIFactory> {
 public:
     using Factory = VMMainUIFactory;
 
-    static std::shared_ptr<StandInMainUIFactory> create();
+    static std::shared_ptr<MainUIFactoryStandIn> create();
 
     // Every operation of the factory, through the replacements.
     std::shared_ptr<VPConfFullscreenWindowMgr> createFullscreenMgr() override { return route(&Factory::createFullscreenMgr, [&] { return Factory::createFullscreenMgr(); }); }

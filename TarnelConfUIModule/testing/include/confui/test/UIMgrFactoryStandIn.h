@@ -12,17 +12,17 @@ namespace confui::test {
 // create* handing out what the test swapped in, else making the real one
 // (see StandIn.h):
 //
-//   auto factory = StandInUIMgrFactory::create();
-//   factory->swap(&VPConfUIMgrFactory::createMainUIMgr, StandInMainUIMgr::create());
+//   auto factory = UIMgrFactoryStandIn::create();
+//   factory->swap(&VPConfUIMgrFactory::createMainUIMgr, MainUIMgrStandIn::create());
 //   factory->watchThrough(&VPConfUIMgrFactory::createAudioMgr, [&] { made.push_back("audio"); });
-//   auto ui = StandInUIMgr::install(factory);
+//   auto ui = UIMgrStandIn::install(factory);
 //
 // A swapped create* hands out the same object every time it is called.
-class StandInUIMgrFactory final : public StandIn<VPConfUIMgrFactory> {
+class UIMgrFactoryStandIn final : public StandIn<VPConfUIMgrFactory> {
 public:
     using Factory = VPConfUIMgrFactory;
 
-    static std::shared_ptr<StandInUIMgrFactory> create();
+    static std::shared_ptr<UIMgrFactoryStandIn> create();
 
     // Every operation of the factory, through the replacements.
     std::shared_ptr<VMUserMeetingPreferences> createUserMeetingPreferences() override { return route(&Factory::createUserMeetingPreferences, [&] { return Factory::createUserMeetingPreferences(); }); }

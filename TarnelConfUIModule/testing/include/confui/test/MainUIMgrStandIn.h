@@ -14,7 +14,7 @@ namespace confui::test {
 // are the real ones once initUI ran, in which a test replaces only the
 // operations it is not about (see StandIn.h):
 //
-//   auto main = StandInMainUIMgr::create();
+//   auto main = MainUIMgrStandIn::create();
 //   main->answer(&VMMainUIMgr::isFullScreen, true);
 //   main->swap(&VMMainUIMgr::confWindow, window);           // a window of the test's own
 //   main->answerWith(&VMMainUIMgr::getWallViewInSplitModeRectWithRect, [](const ui::Rect& r) { return r; });
@@ -23,11 +23,11 @@ namespace confui::test {
 // The UI manager hands it out with ui->swap(&VPConfUIMgr::mainUIMgr, main),
 // or makes it in initMainUI when its factory hands it out
 // (factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main)).
-class StandInMainUIMgr final : public StandIn<VMMainUIMgr> {
+class MainUIMgrStandIn final : public StandIn<VMMainUIMgr> {
 public:
     using Main = VMMainUIMgr;
 
-    static std::shared_ptr<StandInMainUIMgr> create(std::shared_ptr<VMMainUIFactory> factory = nullptr);
+    static std::shared_ptr<MainUIMgrStandIn> create(std::shared_ptr<VMMainUIFactory> factory = nullptr);
 
     // Every virtual operation of the meeting window manager, through the replacements.
     bool isRecievingSharing() const override { return route(&Main::isRecievingSharing, [&] { return Main::isRecievingSharing(); }); }

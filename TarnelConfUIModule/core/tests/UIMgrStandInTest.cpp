@@ -9,9 +9,9 @@
 #include "audio/VMAudioMgr.h"
 #include "base/NotificationCenter.h"
 #include "confui/test/MeetingTest.h"
-#include "confui/test/StandInMainUIMgr.h"
-#include "confui/test/StandInUIMgr.h"
-#include "confui/test/StandInUIMgrFactory.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
 #include "core/VPConfUILoader.h"
 #include "ui/Window.h"
 
@@ -20,28 +20,28 @@ namespace {
 
 // The meeting's UI created and made ready as the module does it, on a
 // stand-in UI manager whose factory makes a stand-in meeting window manager.
-class StandInUIMgrTest : public MeetingTest {
+class UIMgrStandInTest : public MeetingTest {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
         ASSERT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr) << "the module makes no UI manager before the meeting's UI";
-        main = StandInMainUIMgr::create();
-        factory = StandInUIMgrFactory::create();
+        main = MainUIMgrStandIn::create();
+        factory = UIMgrFactoryStandIn::create();
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-        ui = StandInUIMgr::install(factory);
+        ui = UIMgrStandIn::install(factory);
         ui->watchThrough(&VPConfUIMgr::relayoutUI, [this] { steps.push_back("relayoutUI"); });
         VPConfUILoader::sharedInstance()->createUI();
         ui->onConfReady();
     }
 
-    std::shared_ptr<StandInMainUIMgr> main;
-    std::shared_ptr<StandInUIMgrFactory> factory;
-    std::shared_ptr<StandInUIMgr> ui;
+    std::shared_ptr<MainUIMgrStandIn> main;
+    std::shared_ptr<UIMgrFactoryStandIn> factory;
+    std::shared_ptr<UIMgrStandIn> ui;
     std::vector<std::string> steps;
 };
 
-TEST_F(StandInUIMgrTest, UnswappedOperationsAreTheRealOnes)
+TEST_F(UIMgrStandInTest, UnswappedOperationsAreTheRealOnes)
 {
     EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get()) << "the loader built the meeting on the installed manager";
     EXPECT_TRUE(ui->isConfReady());
@@ -52,7 +52,7 @@ TEST_F(StandInUIMgrTest, UnswappedOperationsAreTheRealOnes)
     EXPECT_TRUE(main->confWindow()->isVisible());
 }
 
-TEST_F(StandInUIMgrTest, SwappedManagerIsHandedOutUntilRestored)
+TEST_F(UIMgrStandInTest, SwappedManagerIsHandedOutUntilRestored)
 {
     const auto real = ui->audioMgr();
     const auto mine = VMAudioMgr::create();
@@ -62,7 +62,7 @@ TEST_F(StandInUIMgrTest, SwappedManagerIsHandedOutUntilRestored)
     EXPECT_EQ(ui->audioMgr(), real);
 }
 
-TEST_F(StandInUIMgrTest, AnsweredQueriesAnswer)
+TEST_F(UIMgrStandInTest, AnsweredQueriesAnswer)
 {
     ui->answer(&VPConfUIMgr::isConfReady, false);
     main->answer(&VMMainUIMgr::isFullScreen, true);
@@ -74,7 +74,7 @@ TEST_F(StandInUIMgrTest, AnsweredQueriesAnswer)
     EXPECT_EQ(main->getWallViewInSplitModeRectWithRect(ui::Rect(1, 2, 3, 4)), ui::Rect(1, 2, 3, 4));
 }
 
-TEST_F(StandInUIMgrTest, WatchedOperationsAreSeen)
+TEST_F(UIMgrStandInTest, WatchedOperationsAreSeen)
 {
     EXPECT_EQ(steps, (std::vector<std::string> { "relayoutUI" })) << "initUI lays the window out once";
 
@@ -96,11 +96,11 @@ class StandInSharedPlaceTest : public MeetingTest { };
 
 TEST_F(StandInSharedPlaceTest, InstallAndUninstall)
 {
-    auto ui = StandInUIMgr::install();
+    auto ui = UIMgrStandIn::install();
     EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get());
     VPConfUIMgr::initUIMgr();
     EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get()) << "initUIMgr keeps the manager in place";
-    StandInUIMgr::uninstall();
+    UIMgrStandIn::uninstall();
     EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
 }
 

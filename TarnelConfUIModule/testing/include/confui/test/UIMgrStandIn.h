@@ -15,7 +15,7 @@ namespace confui::test {
 // real one does) in which a test replaces only the operations it is not
 // about; everything else is the real thing.
 //
-//   auto ui = StandInUIMgr::install();                      // in the shared place
+//   auto ui = UIMgrStandIn::install();                      // in the shared place
 //   ui->swap(&VPConfUIMgr::audioMgr, myAudio);              // hands out myAudio
 //   ui->answer(&VPConfUIMgr::isConfReady, true);            // answers YES
 //   ui->watch(&VPConfUIMgr::relayoutUI, [&] { steps.push_back("relayoutUI"); }); // in place of the real one
@@ -24,15 +24,15 @@ namespace confui::test {
 // Installed before the meeting's UI is created (the loader's createUI), it
 // is the manager the meeting is built on: initUIMgr keeps the manager the
 // shared place holds, and initUI then runs on it. A meeting window manager of
-// the test's own goes in through the factory: StandInUIMgrFactory with
-// createMainUIMgr swapped (see StandInUIMgrFactory.h).
-class StandInUIMgr final : public StandIn<VPConfUIMgr> {
+// the test's own goes in through the factory: UIMgrFactoryStandIn with
+// createMainUIMgr swapped (see UIMgrFactoryStandIn.h).
+class UIMgrStandIn final : public StandIn<VPConfUIMgr> {
 public:
     using UI = VPConfUIMgr;
 
-    static std::shared_ptr<StandInUIMgr> create(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
+    static std::shared_ptr<UIMgrStandIn> create(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
     // Made as create() makes it and put in the shared place.
-    static std::shared_ptr<StandInUIMgr> install(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
+    static std::shared_ptr<UIMgrStandIn> install(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
     // Empties the shared place, without the clean-up (a test that brought
     // the UI up leaves the meeting for that).
     static void uninstall();
