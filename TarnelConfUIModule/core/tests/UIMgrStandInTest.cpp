@@ -12,27 +12,34 @@
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
-#include "core/VPConfUILoader.h"
 #include "ui/Window.h"
 
 namespace confui::test {
 namespace {
 
-// The meeting's UI created and made ready as the module does it, on a
-// stand-in UI manager whose factory makes a stand-in meeting window manager.
+// The meeting's UI created by the loader and made ready on a stand-in UI
+// manager whose factory makes a stand-in meeting window manager.
 class UIMgrStandInTest : public MeetingTest {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ASSERT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr) << "the module makes no UI manager before the meeting's UI";
+        ASSERT_NE(VPConfUIMgr::sharedUIMgr(), nullptr) << "the module's bring-up made the meeting's UI";
         main = MainUIMgrStandIn::create();
         factory = UIMgrFactoryStandIn::create();
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-        ui = UIMgrStandIn::install(factory);
-        ui->watchThrough(&VPConfUIMgr::relayoutUI, [this] { steps.push_back("relayoutUI"); });
-        VPConfUILoader::sharedInstance()->createUI();
+        factory->watchThrough(&VPConfUIMgrFactory::createLayoutMgr, [this] { steps.push_back("createLayoutMgr"); });
+        ui = UIMgrStandIn::takeOver(factory);
         ui->onConfReady();
+    }
+    // The module's bring-down cleans the stand-ins up and releases them
+    // before its sink goes, as it does the real ones.
+    void TearDown() override
+    {
+        main = nullptr;
+        factory = nullptr;
+        ui = nullptr;
+        MeetingTest::TearDown();
     }
 
     std::shared_ptr<MainUIMgrStandIn> main;
@@ -76,7 +83,10 @@ TEST_F(UIMgrStandInTest, AnsweredQueriesAnswer)
 
 TEST_F(UIMgrStandInTest, WatchedOperationsAreSeen)
 {
-    EXPECT_EQ(steps, (std::vector<std::string> { "relayoutUI" })) << "initUI lays the window out once";
+    EXPECT_EQ(steps, (std::vector<std::string> { "createLayoutMgr" })) << "the stand-in's initUI made its managers";
+    ui->watchThrough(&VPConfUIMgr::relayoutUI, [this] { steps.push_back("relayoutUI"); });
+    VPConfUIMgr::sharedUIMgr()->relayoutUI();
+    EXPECT_EQ(steps.back(), "relayoutUI");
 
     std::vector<std::string> titles;
     main->watch(&VMMainUIMgr::updateWindowTitle, [&] { titles.push_back("updateWindowTitle"); });

@@ -21,11 +21,11 @@ namespace confui::test {
 //   ui->watch(&VPConfUIMgr::relayoutUI, [&] { steps.push_back("relayoutUI"); }); // in place of the real one
 //   ui->watchThrough(&VPConfUIMgr::showUI, [&](bool flag) { shown.push_back(flag); }); // and then the real one
 //
-// Installed before the meeting's UI is created (the loader's createUI), it
-// is the manager the meeting is built on: initUIMgr keeps the manager the
-// shared place holds, and initUI then runs on it. A meeting window manager of
-// the test's own goes in through the factory: UIMgrFactoryStandIn with
-// createMainUIMgr swapped (see UIMgrFactoryStandIn.h).
+// The module's bring-up (MeetingTest::SetUp) creates the meeting's UI on a
+// plain manager; takeOver() builds it again, through the loader, on a
+// stand-in. A meeting window manager of the test's own goes in through the
+// factory: UIMgrFactoryStandIn with createMainUIMgr swapped (see
+// UIMgrFactoryStandIn.h).
 class UIMgrStandIn final : public StandIn<VPConfUIMgr> {
 public:
     using UI = VPConfUIMgr;
@@ -33,6 +33,11 @@ public:
     static std::shared_ptr<UIMgrStandIn> create(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
     // Made as create() makes it and put in the shared place.
     static std::shared_ptr<UIMgrStandIn> install(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
+    // In a meeting the module brought up: the UI manager it made is cleaned
+    // up as at the meeting's end, and the loader creates the meeting's UI
+    // again (createUI) on a stand-in made as create() makes it; without a
+    // loader the stand-in is only installed.
+    static std::shared_ptr<UIMgrStandIn> takeOver(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
     // Empties the shared place, without the clean-up (a test that brought
     // the UI up leaves the meeting for that).
     static void uninstall();
