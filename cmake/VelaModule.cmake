@@ -13,7 +13,8 @@
 #                 beside its code) on the simulated business layer, with the
 #                 decoders' past failures in fuzz/cases/;
 #   <name>_bench  the module's benchmarks (bench/*.cpp) on the simulated
-#                 business layer, when it has any;
+#                 business layer and the module's test fixtures, when it has
+#                 any;
 #   <name>_exports  a test that the shared library's dynamic symbol table
 #                 defines the listed symbols and nothing else.
 function(vela_module name)
@@ -44,12 +45,10 @@ function(vela_module name)
   target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_core>")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${version_script}" "LINKER:--no-undefined")
 
-  vela_bench(${name}_bench ${name}_core business_sim)
-
+  set(testing)
   if(VELA_TESTS)
     if(TARGET business_sim_testing)
       file(GLOB testing_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/src/*.cpp)
-      set(testing)
       if(testing_sources)
         add_library(${name}_testing STATIC ${testing_sources})
         target_include_directories(${name}_testing PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/testing/include)
@@ -63,4 +62,8 @@ function(vela_module name)
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}> "-DEXPECTED=${MODULE_EXPORTS}"
                      -P ${CMAKE_SOURCE_DIR}/cmake/CheckExports.cmake)
   endif()
+
+  # The benchmarks use the module's test support (its stand-in managers) when
+  # the tests are built.
+  vela_bench(${name}_bench ${name}_core business_sim ${testing})
 endfunction()

@@ -8,6 +8,7 @@
 #include "audio/VMRecordMgr.h"
 #include "base/Clock.h"
 #include "base/RunLoop.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimConfApp.h"
@@ -24,20 +25,6 @@ constexpr uint32_t kFloatingBenchUsers = 100;
 struct FloatingBenchRecordMgr final : VMRecordMgr {
     int64_t requests { 0 };
     void setRecordContent(int32_t content) override { requests += content == 0 ? 1 : 0; }
-};
-
-// The meeting's managers: the strip's controller over the real strip
-// manager, the real pin manager, the counting recording manager; the
-// meeting answers its events and shows videos.
-struct FloatingBenchUIMgr final : VPConfUIMgr {
-    std::shared_ptr<FloatingBenchRecordMgr> record = std::make_shared<FloatingBenchRecordMgr>();
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails;
-    std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
-    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pins; }
-    bool respondsMeetingUIEvents() const override { return true; }
-    bool isAble2ShowVideosInMeeting() const override { return true; }
 };
 
 // The local user's share, which the script starts and stops.
@@ -58,17 +45,24 @@ public:
         layer().confApp().setMyUserId(1);
         layer().confApp().confStatus().setMyUserId(1);
         VPConfHelper::setSharedInstance(helper);
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        // The meeting's managers: the strip's controller over the real strip
+        // manager, the real pin manager, the counting recording manager; the
+        // meeting answers its events and shows videos.
+        uiMgr = confui::test::UIMgrStandIn::install();
         uiMgr->createLayoutMgr();
+        uiMgr->swap(&VPConfUIMgr::recordMgr, record);
+        uiMgr->swap(&VPConfUIMgr::pinVideoMgr, pins);
+        uiMgr->answer(&VPConfUIMgr::respondsMeetingUIEvents, true);
+        uiMgr->answer(&VPConfUIMgr::isAble2ShowVideosInMeeting, true);
         strip = VPUserListVideosMgr::create();
-        uiMgr->thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
+        uiMgr->swap(&VPConfUIMgr::thumbnailController, VPConfVideoThumbnailViewBarController::create(strip));
         strip->createVideos();
         strip->updateVideoUsers();
     }
     ~FloatingBenchMeeting()
     {
         strip->cleanUp();
-        VPConfUIMgr::setSharedInstance(nullptr);
+        confui::test::UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
     }
 
@@ -88,7 +82,7 @@ public:
                 floating->onFloatingToggleRight();
         });
     }
-    int64_t pin() { return counted([this] { uiMgr->pins->pinToFocusWnd(kFloatingBenchUsers / 2); }); }
+    int64_t pin() { return counted([this] { pins->pinToFocusWnd(kFloatingBenchUsers / 2); }); }
     int64_t shareStop()
     {
         return counted([this] {
@@ -98,16 +92,18 @@ public:
     }
 
     std::shared_ptr<FloatingBenchHelper> helper = std::make_shared<FloatingBenchHelper>();
-    std::shared_ptr<FloatingBenchUIMgr> uiMgr = std::make_shared<FloatingBenchUIMgr>();
+    std::shared_ptr<FloatingBenchRecordMgr> record = std::make_shared<FloatingBenchRecordMgr>();
+    std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
+    std::shared_ptr<confui::test::UIMgrStandIn> uiMgr;
     std::shared_ptr<VPUserListVideosMgr> strip;
 
 private:
     template <class Step>
     int64_t counted(Step step)
     {
-        const int64_t before = uiMgr->record->requests;
+        const int64_t before = record->requests;
         step();
-        return uiMgr->record->requests - before;
+        return record->requests - before;
     }
 };
 

@@ -12,6 +12,7 @@
 #include "TNConfUI/CTNConfUI.h"
 #include "base/Clock.h"
 #include "base/RunLoop.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimBusinessLayer.h"
@@ -31,12 +32,6 @@ constexpr uint32_t kGalleryPage = 49;
 constexpr int kEvents = 1'000;
 constexpr int kResizeSteps = 200;
 constexpr double kStripHeight = 139;
-
-// The UI manager's answers the panel and the gallery read: the speaker.
-struct GalleryBenchUIMgr final : VPConfUIMgr {
-    uint32_t speaker { 1 };
-    uint32_t activeVideoID() const override { return speaker; }
-};
 
 // The strip floats, so its page size follows the screen.
 struct GalleryBenchHelper final : VPConfHelper {
@@ -141,6 +136,7 @@ public:
         m_sink.SetConfMgrAPI(m_layer.confMgrAPI());
         g_pConfUI = &m_sink;
         m_uiMgr->createLayoutMgr();
+        m_uiMgr->answerWith(&VPConfUIMgr::activeVideoID, [this] { return m_speaker; });
         VPConfUIMgr::setSharedInstance(m_uiMgr);
         VPConfHelper::setSharedInstance(m_helper);
         m_layer.calls().setListener([this](const sim::CallRecord& record) {
@@ -229,9 +225,9 @@ private:
             m_strip->pager.setUserIDs(m_sending);
             break;
         case EventKind::Speaker:
-            m_uiMgr->speaker = anyOf(m_everyone, random);
-            m_wall->updateActiveVideoView(m_uiMgr->speaker);
-            m_panel->setActivedByID(m_uiMgr->speaker, true);
+            m_speaker = anyOf(m_everyone, random);
+            m_wall->updateActiveVideoView(m_speaker);
+            m_panel->setActivedByID(m_speaker, true);
             break;
         case EventKind::NextPage:
             m_wall->onNextButtonClicked();
@@ -290,7 +286,9 @@ private:
 
     sim::SimBusinessLayer m_layer;
     CTNConfUI m_sink;
-    std::shared_ptr<GalleryBenchUIMgr> m_uiMgr { new GalleryBenchUIMgr() };
+    // The UI manager's answer the panel and the gallery read: the speaker.
+    uint32_t m_speaker { 1 };
+    std::shared_ptr<confui::test::UIMgrStandIn> m_uiMgr { confui::test::UIMgrStandIn::create() };
     std::shared_ptr<GalleryBenchHelper> m_helper { new GalleryBenchHelper() };
     std::shared_ptr<GalleryBenchController> m_controller { new GalleryBenchController() };
     std::shared_ptr<GalleryBenchStrip> m_strip = std::make_shared<GalleryBenchStrip>();

@@ -17,6 +17,8 @@
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "business/ConfUIRecords.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -69,21 +71,25 @@ struct HubBenchRecordMgr final : VMRecordMgr {
     uint64_t resets { 0 };
     void setRecordContent(int32_t) override { ++resets; }
 };
-struct HubBenchMainUIMgr final : VMMainUIMgr {
+// The counting managers, handed out by the meeting window manager and the UI manager.
+struct HubBenchManagers {
     std::shared_ptr<HubBenchToolbar> toolbar { new HubBenchToolbar() };
     std::shared_ptr<HubBenchPlist> plist { new HubBenchPlist() };
     std::shared_ptr<HubBenchSidePanel> panel { new HubBenchSidePanel() };
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
-    std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const override { return panel; }
-};
-struct HubBenchUIMgr final : VPConfUIMgr {
-    std::shared_ptr<HubBenchMainUIMgr> main { new HubBenchMainUIMgr() };
     std::shared_ptr<HubBenchShareMgr> share { new HubBenchShareMgr() };
     std::shared_ptr<HubBenchRecordMgr> record { new HubBenchRecordMgr() };
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+
+    void install() const
+    {
+        auto main = confui::test::MainUIMgrStandIn::create();
+        main->swap(&VMMainUIMgr::toolbarController, toolbar);
+        main->swap(&VMMainUIMgr::plistMgr, plist);
+        main->swap(&VMMainUIMgr::sidePanelMgr, panel);
+        auto uiMgr = confui::test::UIMgrStandIn::install();
+        uiMgr->swap(&VPConfUIMgr::mainUIMgr, main);
+        uiMgr->swap(&VPConfUIMgr::shareMgr, share);
+        uiMgr->swap(&VPConfUIMgr::recordMgr, record);
+    }
 };
 
 // A simulated meeting of the local user and `users` others, the hub over
@@ -103,13 +109,13 @@ public:
         }
         m_sink.SetConfMgrAPI(m_layer.confMgrAPI());
         g_pConfUI = &m_sink;
-        VPConfUIMgr::setSharedInstance(m_uiMgr);
+        m_managers.install();
         m_hub = VMNotificationCenter::create();
     }
     ~HubJoinMeeting()
     {
         m_hub->cleanUp();
-        VPConfUIMgr::setSharedInstance(nullptr);
+        confui::test::UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
         g_pConfUI = nullptr;
         base::Log::setMinimumLevel(m_logLevel);
@@ -130,10 +136,10 @@ public:
     // The joins every counting manager heard; 0 when one of them missed any.
     uint64_t joinsHeardEverywhere() const
     {
-        const uint64_t toolbar = m_uiMgr->main->toolbar->joins;
-        const bool everywhere = m_uiMgr->main->plist->joins == toolbar && m_uiMgr->main->panel->titles == toolbar
-            && m_uiMgr->share->fit->joins == toolbar && m_uiMgr->share->remote->joins == toolbar
-            && m_uiMgr->record->resets == toolbar;
+        const uint64_t toolbar = m_managers.toolbar->joins;
+        const bool everywhere = m_managers.plist->joins == toolbar && m_managers.panel->titles == toolbar
+            && m_managers.share->fit->joins == toolbar && m_managers.share->remote->joins == toolbar
+            && m_managers.record->resets == toolbar;
         return everywhere ? toolbar : 0;
     }
 
@@ -142,7 +148,7 @@ private:
     sim::SimBusinessLayer m_layer;
     CTNConfUI m_sink;
     std::vector<QorRosterChange_s> m_joins;
-    std::shared_ptr<HubBenchUIMgr> m_uiMgr { new HubBenchUIMgr() };
+    HubBenchManagers m_managers;
     std::shared_ptr<VMNotificationCenter> m_hub;
 };
 

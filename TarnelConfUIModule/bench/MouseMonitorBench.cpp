@@ -10,6 +10,8 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "base/Clock.h"
 #include "base/RunLoop.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
@@ -29,20 +31,19 @@ struct MonitorBenchAnnotation final : VMAnnotationMgr {
 
 struct MonitorBenchShareMgr final : VMShareMgr { };
 
-struct MonitorBenchMainUIMgr final : VMMainUIMgr { };
-
 // Three annotation managers, a share manager and the meeting window manager
 // (its side panel closed) in the UI manager's place.
-struct MonitorBenchUIMgr final : VPConfUIMgr {
-    std::shared_ptr<VMMainUIMgr> main { new MonitorBenchMainUIMgr() };
-    std::shared_ptr<VMShareMgr> share { new MonitorBenchShareMgr() };
-    std::vector<std::shared_ptr<VMAnnotationMgr>> annotations { std::make_shared<MonitorBenchAnnotation>(),
+std::shared_ptr<confui::test::UIMgrStandIn> installMonitorBenchUIMgr()
+{
+    auto uiMgr = confui::test::UIMgrStandIn::install();
+    uiMgr->swap(&VPConfUIMgr::mainUIMgr, confui::test::MainUIMgrStandIn::create());
+    uiMgr->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(new MonitorBenchShareMgr()));
+    uiMgr->swap(&VPConfUIMgr::annotationMgrArray,
+                std::vector<std::shared_ptr<VMAnnotationMgr>> { std::make_shared<MonitorBenchAnnotation>(),
                                                                 std::make_shared<MonitorBenchAnnotation>(),
-                                                                std::make_shared<MonitorBenchAnnotation>() };
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const override { return annotations; }
-};
+                                                                std::make_shared<MonitorBenchAnnotation>() });
+    return uiMgr;
+}
 
 struct MonitorBenchHelper final : VPConfHelper {
     bool sharing { false };
@@ -59,9 +60,8 @@ void BM_MouseMoveFanOut(benchmark::State& state)
     CTNConfUI sink;
     sink.SetConfMgrAPI(layer.confMgrAPI());
     g_pConfUI = &sink;
-    auto uiMgr = std::shared_ptr<MonitorBenchUIMgr>(new MonitorBenchUIMgr());
+    auto uiMgr = installMonitorBenchUIMgr();
     auto helper = std::shared_ptr<MonitorBenchHelper>(new MonitorBenchHelper());
-    VPConfUIMgr::setSharedInstance(uiMgr);
     VPConfHelper::setSharedInstance(helper);
     auto monitor = VMEventMonitorMgr::create();
     auto move = ui::Event::mouseEvent(ui::EventType::MouseMoved, ui::Point(300, 200));
@@ -82,7 +82,7 @@ void BM_MouseMoveFanOut(benchmark::State& state)
     state.counters["mean_us"] = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
     state.counters["p99_us"] = micros[static_cast<size_t>(0.99 * static_cast<double>(micros.size()))];
 
-    VPConfUIMgr::setSharedInstance(nullptr);
+    confui::test::UIMgrStandIn::uninstall();
     VPConfHelper::setSharedInstance(nullptr);
     g_pConfUI = nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include "base/Clock.h"
 #include "base/RunLoop.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -14,16 +16,6 @@
 
 namespace {
 
-struct RoutingBenchMainUIMgr final : VMMainUIMgr {
-    std::shared_ptr<VPConfToolbarController> toolbar;
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-};
-
-struct RoutingBenchUIMgr final : VPConfUIMgr {
-    std::shared_ptr<RoutingBenchMainUIMgr> main = std::make_shared<RoutingBenchMainUIMgr>();
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-};
-
 // Mouse moves over the video area as the session's event monitor hands them
 // on: each goes through the routing table to the toolbar controller, which
 // restarts its ticker. Reported: the time per event, the tickers made per
@@ -31,10 +23,12 @@ struct RoutingBenchUIMgr final : VPConfUIMgr {
 void BM_MouseMovesThroughTheRouting(benchmark::State& state)
 {
     base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-    auto uiMgr = std::make_shared<RoutingBenchUIMgr>();
-    VPConfUIMgr::setSharedInstance(uiMgr);
+    // The meeting window manager hands out the toolbar controller measured.
+    auto uiMgr = confui::test::UIMgrStandIn::install();
+    auto main = confui::test::MainUIMgrStandIn::create();
+    uiMgr->swap(&VPConfUIMgr::mainUIMgr, main);
     auto controller = VPConfToolbarController::create();
-    uiMgr->main->toolbar = controller;
+    main->swap(&VMMainUIMgr::toolbarController, controller);
     auto window = ui::Window::create(ui::Rect(100, 100, 800, 600), 0);
     window->contentView()->addSubview(controller->view());
     controller->view()->setFrame(ui::Rect(0, 0, 800, 40));
@@ -55,7 +49,7 @@ void BM_MouseMovesThroughTheRouting(benchmark::State& state)
     state.counters["fade_left"] = controller->isFading() ? 1 : 0;
     state.SetItemsProcessed(events);
     controller->cleanUp();
-    VPConfUIMgr::setSharedInstance(nullptr);
+    confui::test::UIMgrStandIn::uninstall();
 }
 BENCHMARK(BM_MouseMovesThroughTheRouting)->Unit(benchmark::kMillisecond);
 

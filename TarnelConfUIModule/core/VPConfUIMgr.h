@@ -222,9 +222,10 @@ public:
 
 protected:
     explicit VPConfUIMgr(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
+    // The meeting's notifications the manager observes (create() starts them).
+    void initNotification();
 
 private:
-    void initNotification();
     void pairCodeStatusChanged(int32_t code);
     void createDeclared(std::string_view manager);
     void cleanUpDeclared(std::string_view manager);

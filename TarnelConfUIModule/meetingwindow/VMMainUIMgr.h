@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Object.h"
 #include "base/Subscriptions.h"
@@ -296,6 +297,8 @@ public:
 
 protected:
     VMMainUIMgr() = default;
+    // Its controllers come from `factory`, as create() gives it.
+    explicit VMMainUIMgr(std::shared_ptr<VMMainUIFactory> factory) : m_factory(std::move(factory)) { }
 
 private:
     void createFullscreenMgr();
