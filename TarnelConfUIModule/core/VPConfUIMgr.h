@@ -131,7 +131,10 @@ public:
     virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
     virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return m_pinVideoMgr; }
     virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return m_shortCutsMgr; }
-    virtual void switchSilentModeUI() { }
+    // The local user entered or left the waiting room (or hold): shares stop,
+    // the windows switch to or from the waiting-room screen, and the windows
+    // the waiting room has no use for close.
+    virtual void switchSilentModeUI();
     // A participant changed: every video container refreshes that user's video.
     virtual void updateVideoWithId(uint32_t userId, int32_t type);
     // Re-renders every video: the thumbnail strip's and the windows'.
@@ -152,8 +155,9 @@ public:
     virtual bool isAble2ShowMeetingWindow() const;
     // Made when the meeting becomes ready.
     virtual std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const { return m_attentionTrackMgr; }
-    // The local user waits in the waiting room.
-    virtual bool isInSilentMode() const { return false; }
+    // The local user waits in the waiting room or is on hold, as the
+    // waiting-room helper answers; NO without it.
+    virtual bool isInSilentMode() const;
     // The meeting window reacts to the meeting's events.
     virtual bool respondsMeetingUIEvents() const;
     // The active video user as the video manager holds it; 0 without one.
@@ -233,6 +237,7 @@ private:
     void cleanUpMainManagers();
     void cleanUpSharedManagers();
     void createATMgr();
+    void switchSilentModeTouchBar(bool silent);
 
     std::shared_ptr<VPConfUIMgrFactory> m_factory;
     base::Subscriptions m_subscriptions;

@@ -46,17 +46,22 @@ std::shared_ptr<VMSplitViewOnMainViewController> VMMainUIFactory::createSharingV
 
 std::shared_ptr<VMConfMinimalVideoMgr> VMMainUIFactory::createMinimalVideoMgr() { return VMConfMinimalVideoMgr::create(); }
 
-// Not built yet: none of these is made.
-std::shared_ptr<VPConfFullscreenWindowMgr> VMMainUIFactory::createFullscreenMgr() { return nullptr; }
-std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef&) { return nullptr; }
+std::shared_ptr<VPConfFullscreenWindowMgr> VMMainUIFactory::createFullscreenMgr() { return VPConfFullscreenWindowMgr::create(); }
+
 std::shared_ptr<VMConfWallViewController> VMMainUIFactory::createWallViewController(const ui::ViewRef& parent)
 {
     return VMConfWallViewController::create(parent);
 }
+
 std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createActiveVideoController(const ui::ViewRef& parent)
 {
     return VPConfVideoActiveFrameViewController::create(parent);
 }
+
 std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return VPConfToolbarController::create(); }
-std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }
 std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return VMSidePanelMgr::create(); }
+
+// Not built yet: the received-share controller and the participants panel are
+// not made.
+std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef&) { return nullptr; }
+std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }

@@ -17,6 +17,8 @@ public:
     virtual void voteUserCountChanged() { }
     // Asked by the toolbar's polling button.
     virtual void showPollWindow() { }
+    // Closes the poll launch and result windows.
+    virtual void closeAllPollWindow() { }
 
 protected:
     PollsWindowMgr() = default;

@@ -20,6 +20,8 @@ public:
     virtual void cleanUp() { }
     // Asked by the toolbar's Q&A button.
     virtual void showQAWindow() { }
+    // Closed when the local user goes into the waiting room.
+    virtual void closeQAWindow() { }
     virtual int32_t getUnreadCount() const { return 0; }
 
     virtual bool isOldWebinar() const { return false; }

@@ -15,6 +15,7 @@
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
+#include "video/VPConfImageMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"
 
@@ -64,3 +65,11 @@ std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() {
 std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }
 std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }
 std::shared_ptr<VMAudioMgr> VPConfUIMgrFactory::createAudioMgr() { return VMAudioMgr::create(); }
+
+void VPConfUIMgrFactory::cleanUpDeclared(std::string_view manager)
+{
+    if (manager != "VPConfImageMgr")
+        return;
+    if (auto* images = VPConfImageMgr::sharedImageMgr())
+        images->cleanUp();
+}

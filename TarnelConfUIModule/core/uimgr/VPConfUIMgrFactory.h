@@ -69,17 +69,17 @@ public:
     virtual std::shared_ptr<VMMeetingMenuMgr> createMeetingMenuMgr();
     virtual std::shared_ptr<VMAttentionTrackMgr> createATMgr();
 
-    // Managers and shared objects this module has no class for yet (the
-    // sending-share controller, the meeting menus, the style actions, chat,
-    // pinning, shortcuts, the event monitor, the poll
-    // manager and the shared caches): answers whether one was made, so that
-    // teardown asks cleanUpDeclared for it. The standard factory makes none.
+    // Managers and shared objects the UI manager has no field for (the
+    // sending-share controller, chat and the poll manager, which are not built
+    // yet, and the shared image cache): answers whether one was made, so that
+    // teardown asks cleanUpDeclared for it. The standard factory makes none
+    // and, at teardown, empties the shared image cache.
     virtual bool makeDeclared(std::string_view manager)
     {
         (void)manager;
         return false;
     }
-    virtual void cleanUpDeclared(std::string_view manager) { (void)manager; }
+    virtual void cleanUpDeclared(std::string_view manager);
 
     // The keyboard shortcuts (VPConfUIMgrShortcuts.cpp).
     virtual std::shared_ptr<VMShortcuts> createShortcuts();

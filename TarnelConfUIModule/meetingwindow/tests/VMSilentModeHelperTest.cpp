@@ -39,7 +39,7 @@ protected:
         silent = VMSilentModeHelper::create();
         silent->createViewWithParentView(main().mainViewController()->view());
         screen().setFrame(Rect(0, 0, kScreenWidth, kScreenHeight));
-        logoPath = std::filesystem::path(::testing::TempDir()) / "waiting-room-logo.png";
+        logoPath = tempDir() / "waiting-room-logo.png";
         writeLogo(logoPath);
     }
     void TearDown() override
@@ -141,8 +141,8 @@ TEST_F(VMSilentModeHelperTest, TheCustomisedRowSizesTheTopicBoxByItsText)
 
 TEST_F(VMSilentModeHelperTest, ALogoThatDoesNotLoadHidesLogoAndRuleAndCentresTheTopic)
 {
-    const auto truncated = std::filesystem::path(::testing::TempDir()) / "waiting-room-truncated.png";
-    const auto text = std::filesystem::path(::testing::TempDir()) / "waiting-room-logo.txt";
+    const auto truncated = tempDir() / "waiting-room-truncated.png";
+    const auto text = tempDir() / "waiting-room-logo.txt";
     {
         std::ifstream in(logoPath, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -150,7 +150,7 @@ TEST_F(VMSilentModeHelperTest, ALogoThatDoesNotLoadHidesLogoAndRuleAndCentresThe
         std::ofstream(text) << "not an image";
     }
     setTopic("Weekly sync");
-    for (const auto& path : { (std::filesystem::path(::testing::TempDir()) / "no-such-logo.png").string(), truncated.string(),
+    for (const auto& path : { (tempDir() / "no-such-logo.png").string(), truncated.string(),
                               text.string(), std::string() }) {
         setRoom(1, path);
         silent->showSilentModeView();

@@ -37,6 +37,10 @@ constexpr uint32_t kMyVideoEvent = 8;
 constexpr uint32_t kAudioStatusEvent = 9;
 constexpr uint32_t kMutedChange = 0;
 constexpr int32_t kComputerAudio = 0;
+// The conference status event that tells that the local user's silent mode
+// (waiting room or hold) changed, and a user's silent-mode state in it.
+constexpr uint32_t kSilentModeChangedStatus = 40;
+constexpr int32_t kSilentModeWaiting = 1;
 
 QorDeviceInfo_s camera() { return { Qor::CStringT<char>("camera-1"), Qor::CStringT<char>("FaceTime HD Camera"), 0, 1 }; }
 // The local user's participant ID in the meeting, as the window's title shows it.
@@ -141,6 +145,15 @@ bool SimMeetingRoster::participantVideo(SimBusinessLayer& business, uint32_t use
     }
     const bool mine = conf.confStatus().myUserId() == userId;
     return business.raiseUserEvent(mine ? kMyVideoEvent : kVideoStatusEvent, userId);
+}
+
+bool SimMeetingRoster::waitingRoom(SimBusinessLayer& business, bool waiting)
+{
+    auto& conf = business.confApp();
+    conf.confContext().answers().set(&IQorConfContext::IsInSilentMode, waiting);
+    if (SimUser* me = conf.user(conf.confStatus().myUserId()))
+        me->info().silentModeState = waiting ? kSilentModeWaiting : 0;
+    return business.raiseConfStatus(kSilentModeChangedStatus, 0);
 }
 
 } // namespace sim

@@ -155,6 +155,8 @@ std::vector<SinkEvent> makeInMeeting()
                 [](SimBusinessLayer& b, const Args& a) {
                     return SimMeetingRoster::participantVideo(b, u32(a, 0), argument<bool>(a, 1));
                 }),
+        adapted("waitingRoom", &IQorConfUIAPI::OnConfStatusEvent, { { "waiting", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::waitingRoom(b, argument<bool>(a, 0)); }),
     };
 }
 

@@ -30,6 +30,11 @@ public:
         heard.push_back("user " + std::to_string(event) + " " + std::to_string(value));
         return 1;
     }
+    int OnConfStatusEvent(uint32_t event, uint32_t value) override
+    {
+        heard.push_back("status " + std::to_string(event) + " " + std::to_string(value));
+        return 1;
+    }
     std::vector<std::string> heard;
 };
 
@@ -157,6 +162,24 @@ TEST_F(SimMeetingRosterTest, TheVideoInterfaceKnowsWhoCanBeSubscribedAndWhoSends
     SimMeetingRoster::participantLeaves(layer(), 101);
     SimMeetingRoster::participantJoins(layer(), 200, "Priya Nair", false, false);
     check({ { 100, true, 0 }, { 101, false, 2 }, { 103, true, 2 }, { 999, false, -1 }, { 200, true, 0 } }, "changed");
+}
+
+// The context and the local user's object both say the user waits, and the
+// sink hears that the silent mode changed; admitting the user undoes both.
+TEST_F(SimMeetingRosterTest, TheWaitingRoomIsReportedByTheContextAndTheLocalUserAndToldToTheSink)
+{
+    SimMeetingRoster::joinMeeting(layer(), 100, 2);
+    sink.heard.clear();
+
+    EXPECT_TRUE(SimMeetingRoster::waitingRoom(layer(), true));
+    EXPECT_TRUE(conf().confContext().IsInSilentMode());
+    EXPECT_EQ(conf().user(100)->GetSilentModeState(), 1);
+    EXPECT_EQ(conf().user(101)->GetSilentModeState(), 0) << "only the local user waits";
+
+    EXPECT_TRUE(SimMeetingRoster::waitingRoom(layer(), false));
+    EXPECT_FALSE(conf().confContext().IsInSilentMode());
+    EXPECT_EQ(conf().user(100)->GetSilentModeState(), 0);
+    EXPECT_EQ(sink.heard, (std::vector<std::string> { "status 40 0", "status 40 0" }));
 }
 
 TEST_F(SimMeetingRosterTest, NamesRepeatWithANumberPastTheListAndNothingIsToldWithoutASink)

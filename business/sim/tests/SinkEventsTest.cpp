@@ -81,6 +81,7 @@ TEST_F(SinkEventsTest, EachEventNamesTheSinkOperationItCalls)
         { SinkEvents::inMeeting(), "rosterEvent", "IQorConfUIAPI#7" },
         { SinkEvents::inMeeting(), "askToLeave", "IQorConfUIAPI#68" },
         { SinkEvents::inMeeting(), "deviceStatus", "IQorDeviceUIAPI#0" },
+        { SinkEvents::inMeeting(), "waitingRoom", "IQorConfUIAPI#8" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(event(c.events, c.name).operation, c.operation) << c.name;

@@ -35,6 +35,10 @@ public:
     // now muted or unmuted, or sends video or stopped it.
     static bool participantAudio(SimBusinessLayer& business, uint32_t userId, bool muted);
     static bool participantVideo(SimBusinessLayer& business, uint32_t userId, bool video);
+    // The host puts the local user into the waiting room (or admits them):
+    // the conference then says so when asked and tells the sink that the
+    // local user's silent mode changed.
+    static bool waitingRoom(SimBusinessLayer& business, bool waiting);
 
 private:
     static SimUser& addParticipant(SimBusinessLayer& business, uint32_t userId, const std::string& name, bool video,

@@ -1,0 +1,116 @@
+// The meeting window's full screen in the client as it runs: the module
+// brought up as the host does, a meeting the conference makes ready, and the
+// user's ways in and out of full screen (the Meeting menu, the keyboard
+// shortcut, Escape), plus the automatic full screen when the meeting starts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PTSettingsKeys.h"
+#include "confui/test/MeetingTest.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sim/SimMeetingRoster.h"
+#include "ui/Application.h"
+#include "ui/Event.h"
+#include "ui/Menu.h"
+#include "ui/Window.h"
+
+namespace confui::test {
+namespace {
+
+constexpr uint32_t kFullScreenMyUserId = 16778240;
+constexpr uint32_t kFullScreenConfReady = 8;
+
+class MeetingFullScreenTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        // The application's menu bar, which the pre-meeting module makes in
+        // the running client; the Meeting menu joins it when the meeting is ready.
+        auto bar = ui::Menu::create();
+        bar->addItemWithTitle("Vela");
+        app().setMainMenu(bar);
+    }
+
+    void startMeeting()
+    {
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kFullScreenMyUserId, 3));
+        ASSERT_TRUE(layer().raiseConfStatus(kFullScreenConfReady, 0));
+        advance(1.0);
+        ASSERT_NE(window(), nullptr);
+        ASSERT_TRUE(window()->isVisible()) << "the meeting window shows once the meeting is ready";
+    }
+
+    static VMMainUIMgr* mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
+    static ui::WindowRef window() { return VPConfUIMgr::sharedMainWindow(); }
+    bool inFullScreen() { return mainUI() && mainUI()->isFullScreen() && window()->isFullScreen(); }
+
+    void chooseInMeetingMenu(const std::string& title)
+    {
+        std::string why;
+        EXPECT_NE(app().mainMenu()->chooseItemAtPath({ "Meeting", title }, &why), nullptr) << why;
+        advance(0.5);
+    }
+    void pressEscape()
+    {
+        sendKey(window(), ui::KeyCode::Escape, "\x1b");
+        advance(0.5);
+    }
+};
+
+TEST_F(MeetingFullScreenTest, EnterFullScreenFromTheMeetingMenuAndEscapeLeavesIt)
+{
+    startMeeting();
+    ASSERT_FALSE(inFullScreen());
+
+    chooseInMeetingMenu("Enter Full Screen");
+    EXPECT_TRUE(inFullScreen());
+    EXPECT_EQ(window()->frame(), window()->screen()->frame()) << "the window covers its screen";
+
+    pressEscape();
+    EXPECT_FALSE(inFullScreen());
+    EXPECT_FALSE(window()->screen() && window()->frame() == window()->screen()->frame());
+}
+
+// The menu item names the way back once the window is in full screen, and
+// choosing it leaves full screen too.
+TEST_F(MeetingFullScreenTest, TheMenuItemLeavesFullScreenOnceItSaysExit)
+{
+    startMeeting();
+    chooseInMeetingMenu("Enter Full Screen");
+    ASSERT_TRUE(inFullScreen());
+
+    chooseInMeetingMenu("Exit Full Screen");
+    EXPECT_FALSE(inFullScreen());
+}
+
+// With the user's setting on, the meeting enters full screen by itself a
+// tenth of a second after it becomes ready.
+TEST_F(MeetingFullScreenTest, TheMeetingEntersFullScreenByItselfWhenTheSettingIsOn)
+{
+    ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr);
+    VPConfHelper::sharedConfHelper()->setSettingBoolValueForKey(kEnterFullscreenWhenStartMeetingKey, true);
+
+    startMeeting();
+    EXPECT_TRUE(inFullScreen());
+
+    pressEscape();
+    EXPECT_FALSE(inFullScreen());
+}
+
+TEST_F(MeetingFullScreenTest, EscapeOutsideFullScreenLeavesTheWindowAsItWas)
+{
+    startMeeting();
+    const ui::Rect before = window()->frame();
+
+    pressEscape();
+    EXPECT_FALSE(inFullScreen());
+    EXPECT_EQ(window()->frame(), before);
+}
+
+} // namespace
+} // namespace confui::test
