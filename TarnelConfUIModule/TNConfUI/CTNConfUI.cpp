@@ -49,7 +49,7 @@ auto uiManager(Get get) -> decltype(get(*VPConfUIMgr::sharedUIMgr()))
 
 std::shared_ptr<VPConfToolbarController> sinkToolbarController()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 

@@ -168,13 +168,13 @@ auto managerOf(Get get) -> decltype(get(*uiMgr()))
 
 std::shared_ptr<VPConfToolbarController> eventsToolbarController()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 
 std::shared_ptr<VPHCWindowController> eventsParticipantsWindow()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->plistMgr() : nullptr;
 }
 
@@ -281,7 +281,7 @@ void CTNConfUI::applyConfStatusEvent(uint32_t event, uint32_t value)
         return;
     auto* loader = VPConfUILoader::sharedInstance();
     auto* context = m_pConfMgrAPI ? m_pConfMgrAPI->GetConfContext() : nullptr;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     switch (event) {
     case 0:
         if (loader)

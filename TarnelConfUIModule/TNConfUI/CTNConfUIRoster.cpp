@@ -86,7 +86,7 @@ void CTNConfUI::onRosterChange(const QorRosterChange_s* list, uint32_t count)
     }
     VPConfEventHandler::notifyObject("Noti_User_Updated", base::Value());
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (helper && helper->isViewOnly() && main)
         main->updateAttendeeVideoLayoutMode(true);
 }

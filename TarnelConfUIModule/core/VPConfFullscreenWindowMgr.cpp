@@ -13,7 +13,7 @@ std::shared_ptr<VPConfFullscreenWindowMgr> VPConfFullscreenWindowMgr::create()
 
 std::shared_ptr<VPConfMainWindow> VPConfFullscreenWindowMgr::meetingWindow()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return std::dynamic_pointer_cast<VPConfMainWindow>(main ? main->confWindow() : nullptr);
 }
 
@@ -28,7 +28,7 @@ void VPConfFullscreenWindowMgr::toggleFullScreen()
 
 bool VPConfFullscreenWindowMgr::isInFullscreen() const
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isFullScreen();
 }
 
@@ -66,25 +66,25 @@ void VPConfFullscreenWindowMgr::exiteSnowLeopardFullScreen()
 
 void VPConfFullscreenWindowMgr::windowWillEnterFullScreen()
 {
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->windowWillEnterFullScreen();
 }
 
 void VPConfFullscreenWindowMgr::windowDidEnterFullScreen()
 {
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->windowDidEnterFullScreen();
 }
 
 void VPConfFullscreenWindowMgr::windowWillExitFullScreen()
 {
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->windowWillExitFullScreen();
 }
 
 void VPConfFullscreenWindowMgr::windowDidExitFullScreen()
 {
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->windowDidExitFullScreen();
 }
 
@@ -93,7 +93,7 @@ void VPConfFullscreenWindowMgr::updateWindow2Fullscreen()
     auto window = meetingWindow();
     m_snowLeaportWindowTitle = window ? std::optional<std::string>(window->title()) : std::nullopt;
     m_normalFrame = window ? window->frame() : ui::Rect();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && main->isSidePanelShow()) {
         auto sidePanel = main->sidePanelMgr();
         m_normalFrame.size.width -= sidePanel ? sidePanel->getSidePanelWidth() : 0;

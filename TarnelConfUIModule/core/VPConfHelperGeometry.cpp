@@ -140,7 +140,7 @@ ui::Rect VPConfHelper::getInitialReferenceRect() const
         auto screen = share ? share->getFITScreen() : nullptr;
         return screen ? screen->frame() : ui::kZeroRect;
     }
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto window = main ? main->confWindow() : nullptr;
     return window ? window->frame() : ui::kZeroRect;
 }

@@ -30,7 +30,7 @@ bool sendsVideo(IQorUser& user)
 
 bool isWindowShowingVideo()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isWindowShowingVideo();
 }
 

@@ -37,7 +37,7 @@ uint32_t mainWindowShareUserId()
 
 uint32_t auxWindowShareUserId()
 {
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     auto viewing = aux ? aux->viewingShareController() : nullptr;
     return viewing ? viewing->getShareViewUserId() : 0;
 }
@@ -109,7 +109,7 @@ bool VPConfHelper::canShowThumbnailVideoList() const
     auto* main = mainUIMgr();
     if (main && (main->isMinimalVideoMode() || main->isWallViewMode()))
         return false;
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     if (sharesWithoutOwnWindows(*this) && isDualMode() && aux && aux->isInWallVideo4SendingSharing())
         return false;
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
@@ -133,6 +133,6 @@ bool VPConfHelper::isFloatingVideoMode() const
         return isMainWindowFullScreen();
     if (!isDualMode())
         return true;
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     return isReceivingSharing2AuxWnd() || (aux && aux->isFullScreen());
 }

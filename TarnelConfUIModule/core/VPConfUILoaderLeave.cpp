@@ -61,7 +61,7 @@ void VPConfUILoader::showLeaveConfConfirmWindow()
 {
     if (m_reopenNotShowTheWindow)
         return;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (shouldShowMainWindowWhenExitingConfirm() && main && main->confWindow())
         main->confWindow()->orderFrontRegardless();
     if (isLeaveWithoutAskingAllowed()) {
@@ -109,7 +109,7 @@ bool VPConfUILoader::isLeaveConfirmWindowVisible() const
 bool VPConfUILoader::shouldShowMainWindowWhenExitingConfirm() const
 {
     auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (isSendingShare() || !manager || !manager->isAble2ShowMeetingWindow())
         return false;
     if ((main && main->isMinimalVideoMode()) || manager->shouldHideExitingBackgroundWindow())
@@ -131,7 +131,7 @@ bool VPConfUILoader::isAnyJoinWindowVisible() const
 bool VPConfUILoader::isAble2BringMainWindowFront() const
 {
     auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if ((main && main->isMinimalVideoMode()) || !manager || !manager->isAble2ShowMeetingWindow() || isSendingShare())
         return false;
     auto window = main ? main->confWindow() : nullptr;
@@ -140,7 +140,7 @@ bool VPConfUILoader::isAble2BringMainWindowFront() const
 
 void VPConfUILoader::onNotificationFrontConfWindow(const base::Notification&)
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto window = main ? main->confWindow() : nullptr;
     if (window && isAble2BringMainWindowFront())
         window->makeKeyAndOrderFront();
@@ -243,7 +243,7 @@ void VPConfUILoader::preLeavingMeeting()
 {
     if (auto* leave = leaveConfirmController())
         leave->preLeavingMeeting();
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->preLeavingMeeting();
     if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
         bridge->vmPTData().eventChangedWithType(kBridgeMeetingType, kBridgeMeetingLeaving, base::Value());

@@ -1,5 +1,7 @@
 #include "core/VPConfUIMgr.h"
 
+#include "core/MeetingManagers.h"
+
 #include <utility>
 
 #include "VCommonUI/VMTooltipMgr.h"
@@ -96,41 +98,15 @@ void VPConfUIMgr::initUIMgr()
         sharedManager() = create(creationFactory());
 }
 
-VMMainUIMgr* VPConfUIMgr::sharedMainUIMgr()
+std::shared_ptr<VMMainUIMgr> VPConfUIMgr::sharedMainUIMgr() { return managers::mainUIMgr(); }
+std::shared_ptr<VMAuxUIMgr> VPConfUIMgr::sharedAuxUIMgr() { return managers::auxUIMgr(); }
+std::shared_ptr<VPConfLayoutMgr> VPConfUIMgr::sharedLayoutMgr() { return managers::layoutMgr(); }
+std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgr::sharedThumbnailController()
 {
-    auto* manager = sharedUIMgr();
-    return manager ? manager->mainUIMgr().get() : nullptr;
+    return managers::thumbnailController();
 }
-
-VMAuxUIMgr* VPConfUIMgr::sharedAuxUIMgr()
-{
-    auto* manager = sharedUIMgr();
-    return manager ? manager->auxUIMgr().get() : nullptr;
-}
-
-VPConfLayoutMgr* VPConfUIMgr::sharedLayoutMgr()
-{
-    auto* manager = sharedUIMgr();
-    return manager ? manager->layoutMgr().get() : nullptr;
-}
-
-VPConfVideoThumbnailViewBarController* VPConfUIMgr::sharedThumbnailController()
-{
-    auto* manager = sharedUIMgr();
-    return manager ? manager->thumbnailController().get() : nullptr;
-}
-
-std::shared_ptr<ui::Window> VPConfUIMgr::sharedMainWindow()
-{
-    auto* main = sharedMainUIMgr();
-    return main ? main->confWindow() : nullptr;
-}
-
-std::shared_ptr<ui::Window> VPConfUIMgr::sharedAuxWindow()
-{
-    auto* aux = sharedAuxUIMgr();
-    return aux ? aux->auxWindow() : nullptr;
-}
+std::shared_ptr<ui::Window> VPConfUIMgr::sharedMainWindow() { return managers::confWindow(); }
+std::shared_ptr<ui::Window> VPConfUIMgr::sharedAuxWindow() { return managers::auxWindow(); }
 
 void VPConfUIMgr::createLayoutMgr() { m_layoutMgr = m_factory->createLayoutMgr(); }
 

@@ -77,10 +77,13 @@ public:
     // Drops the shared manager; the owner has called cleanUp first.
     static void uninitUIMgr() { setSharedInstance(nullptr); }
 
-    static VMMainUIMgr* sharedMainUIMgr();
-    static VMAuxUIMgr* sharedAuxUIMgr();
-    static VPConfLayoutMgr* sharedLayoutMgr();
-    static VPConfVideoThumbnailViewBarController* sharedThumbnailController();
+    // The shared manager's own managers, each kept alive by what is handed
+    // out; null without a UI manager. The same as the doorway's accessors
+    // (core/MeetingManagers.h).
+    static std::shared_ptr<VMMainUIMgr> sharedMainUIMgr();
+    static std::shared_ptr<VMAuxUIMgr> sharedAuxUIMgr();
+    static std::shared_ptr<VPConfLayoutMgr> sharedLayoutMgr();
+    static std::shared_ptr<VPConfVideoThumbnailViewBarController> sharedThumbnailController();
     // The meeting window (confWindow of the meeting window manager).
     static std::shared_ptr<ui::Window> sharedMainWindow();
     // The second-monitor window (auxWindow of the second-monitor manager).

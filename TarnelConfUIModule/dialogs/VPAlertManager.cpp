@@ -31,7 +31,7 @@ const std::shared_ptr<VMAlert>& VPAlertManager::alertInField(AlertField field)
 void VPAlertManager::placeWindow(const ui::WindowRef& window, Placement placement, const ui::WindowRef& baseWindow,
                                  const std::shared_ptr<ui::Screen>& baseScreen)
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (window && placement == Placement::Centred) {
         window->center();
     } else if (window && layout) {

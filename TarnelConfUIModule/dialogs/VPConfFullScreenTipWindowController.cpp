@@ -27,7 +27,7 @@ constexpr double kManualTipGap = 10;
 
 std::shared_ptr<VPConfToolbarTipsMgr> toolbarTipsMgr()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     return toolbar ? toolbar->tipsMgr() : nullptr;
 }
@@ -127,7 +127,7 @@ void VPConfFullScreenTipWindowController::showTip(const std::shared_ptr<ui::Scre
     }
     std::shared_ptr<ui::Screen> shownOn = screen;
     if (!shownOn)
-        if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+        if (auto main = VPConfUIMgr::sharedMainUIMgr())
             shownOn = main->getWindowScreen();
     auto shown = window();
     shown->setFrame(generateWindowFrameInScreen(shownOn), false);

@@ -18,7 +18,7 @@ constexpr double kInfoLabelInitialWidth = 50;
 
 ui::ViewRef meetingMainView()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto controller = main ? main->mainViewController() : nullptr;
     return controller ? controller->view() : nullptr;
 }

@@ -24,7 +24,7 @@ VPConfUIMgr* auxOwner() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* auxHelper() { return VPConfHelper::sharedConfHelper(); }
 bool mainInMinimalVideo()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isMinimalVideoMode();
 }
 

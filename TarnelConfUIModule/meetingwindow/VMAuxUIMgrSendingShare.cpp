@@ -59,7 +59,7 @@ void VMAuxUIMgr::updateVideos2WallVideoInSendingSharing()
         m_activeVideoController->stopActiveVideo();
     if (m_wallViewController)
         m_wallViewController->startWallViewVideo();
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->onSwitch2WallView(true);
 }
 
@@ -70,7 +70,7 @@ void VMAuxUIMgr::updateVideos2ActiveVideoInSendingSharing()
     if (m_wallViewController)
         m_wallViewController->stopWallViewVideo();
     startNormalViewMode();
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->onSwitch2WallView(false);
 }
 
@@ -107,7 +107,7 @@ void VMAuxUIMgr::updateVideosUI4SendingSharing()
     }
     if (m_mainViewController)
         m_mainViewController->relayoutUI();
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->updateVideoListStatus();
 }
 
@@ -130,7 +130,7 @@ std::shared_ptr<ui::Screen> VMAuxUIMgr::screenToAvoid() const
     auto share = owner ? owner->shareMgr() : nullptr;
     if (isSendingWithoutOwnWindows())
         return share ? share->getSharedScreen() : nullptr;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->getWindowScreen() : nullptr;
 }
 

@@ -27,7 +27,7 @@ bool userSendsShare()
 
 VPConfToolbarTipsMgr* meetingTips()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     return toolbar ? toolbar->tipsMgr().get() : nullptr;
 }
@@ -64,7 +64,7 @@ void VMAuxUIMgr::windowDidEnterFullScreen()
     relayoutUI();
     if (m_viewSharingController)
         m_viewSharingController->windowDidEnterFullScreen();
-    auto* strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = VPConfUIMgr::sharedThumbnailController();
     if (userSendsShare() && strip)
         strip->windowDidEnterFullScreen();
     meetingFullScreen::showExitTip(meetingTips(), getWindowScreen());
@@ -86,11 +86,11 @@ void VMAuxUIMgr::windowDidExitFullScreen()
     if (m_auxWindow)
         m_auxWindow->update2NormalWindow();
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = VPConfUIMgr::sharedThumbnailController();
     if (userSendsShare() && !(helper && helper->isReceivingSharing2AuxWnd()) && strip)
         strip->windowDidExitFullScreen();
     meetingFullScreen::closeExitTip(meetingTips());
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (!(main && main->isFullScreen()))
         meetingFullScreen::tellPreMeetingModule(false);
     updateStatusWindowLevel();
@@ -195,7 +195,7 @@ void VMAuxUIMgr::windowDidResize()
         m_viewSharingController->windowDidResize(size);
     if (m_auxWindowFullscreenMgr)
         m_auxWindowFullscreenMgr->windowDidResize();
-    auto* strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = VPConfUIMgr::sharedThumbnailController();
     if (userSendsShare() && strip)
         strip->windowDidResize();
 }

@@ -97,7 +97,7 @@ void VMAuxWindowMainViewController::try2UpdateUnlockButton()
     if (!button || button->isHidden())
         return;
     ui::Rect frame(kUnlockButtonMargin, kUnlockButtonMargin, button->fittingSize().width, kUnlockButtonHeight);
-    auto* strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = VPConfUIMgr::sharedThumbnailController();
     if (strip && strip->isEmbed2AuxWnd())
         if (auto list = strip->stripView())
             frame.origin.y += list->frame().size.height;
@@ -107,7 +107,7 @@ void VMAuxWindowMainViewController::try2UpdateUnlockButton()
 void VMAuxWindowMainViewController::unLockUser()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto active = main ? main->activeVideoController() : nullptr;
     if (helper && active)
         active->onUnlockVideoFor2ndScreenByUserId(helper->getSelectedUserFor2ndScreen());

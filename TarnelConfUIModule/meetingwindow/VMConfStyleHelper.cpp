@@ -38,7 +38,7 @@ void VMConfStyleHelper::setConfStyle(int32_t style)
         m_styleAction = VMConfStyleActionShareOnly::create(self<VMConfStyleHelper>());
     else
         m_styleAction = VMConfStyleActionNormal::create();
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->onSwitchMeeting2ShareOnly(style == ShareOnly);
 }
 
@@ -63,19 +63,19 @@ void VMConfStyleHelper::onVideoOnOffInSharingOnlyMeeting()
     if (!manager)
         return;
     manager->relayoutUI();
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->onSharingOnlyVideoUpdated();
     if (manager->isDualMode())
-        if (auto* aux = VPConfUIMgr::sharedAuxUIMgr())
+        if (auto aux = VPConfUIMgr::sharedAuxUIMgr())
             aux->relayoutUI();
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->onVideoUserChanged();
 }
 
 void VMConfStyleHelper::switchConfStyle2Normal()
 {
     setConfStyle(Normal);
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->switch2NormalMeetingUI();
 }
 

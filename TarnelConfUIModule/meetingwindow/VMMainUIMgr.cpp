@@ -130,7 +130,7 @@ void VMMainUIMgr::createSharingVideoSplitViewController()
         return;
     m_sharingVideoSplitViewController->initUI();
     const ui::ViewRef mainView = m_mainViewController ? m_mainViewController->view() : nullptr;
-    if (auto* layout = VPConfUIMgr::sharedLayoutMgr()) {
+    if (auto layout = VPConfUIMgr::sharedLayoutMgr()) {
         const ui::Size minimum = layout->getWallViewMinSize(mainView ? mainView->window() : nullptr);
         m_sharingVideoSplitViewController->setMinVideoViewWidth(static_cast<int>(minimum.width));
     }

@@ -160,7 +160,7 @@ void VMMainUIMgr::endSidePanelDrag()
         dragging->removeFromSuperview();
     if (auto* uiMgr = VPConfUIMgr::sharedUIMgr())
         uiMgr->relayoutUI();
-    if (auto* thumbnails = VPConfUIMgr::sharedThumbnailController())
+    if (auto thumbnails = VPConfUIMgr::sharedThumbnailController())
         thumbnails->windowDidMove();
 }
 

@@ -33,7 +33,7 @@ bool splitDual()
 
 double toolbarHeight()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     return layout ? layout->getToolBarViewHeight() : 0;
 }
 

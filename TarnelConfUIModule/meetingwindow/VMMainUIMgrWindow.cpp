@@ -75,7 +75,7 @@ void VMMainUIMgr::windowWillMove()
 void VMMainUIMgr::windowDidMove()
 {
     const ui::Rect frame = m_confWindow ? m_confWindow->frame() : ui::Rect {};
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const ui::Size minimum = layout ? layout->getMainWindowMinSize(m_confWindow) : ui::Size {};
     if (minimum.width > frame.size.width || minimum.height > frame.size.height) {
         ui::Rect grown = frame;

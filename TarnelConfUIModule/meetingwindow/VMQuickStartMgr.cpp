@@ -35,13 +35,13 @@ std::optional<int32_t> myAudioType()
 
 std::shared_ptr<VPConfToolbarController> meetingToolbar()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 
 ui::Rect quickStartRectFor(const ui::WindowRef& window)
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     return layout ? layout->getQuickStartViewResizingRect(window) : ui::Rect();
 }
 

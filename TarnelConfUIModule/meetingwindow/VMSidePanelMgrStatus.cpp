@@ -26,7 +26,7 @@ std::shared_ptr<VPConfChatMgr> sectionChatMgr()
 
 std::shared_ptr<VPHCWindowController> sectionPlistMgr()
 {
-    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = VPConfUIMgr::sharedMainUIMgr();
     return host ? host->plistMgr() : nullptr;
 }
 
@@ -60,7 +60,7 @@ void VMSidePanelMgr::savePanelStatus()
 
 void VMSidePanelMgr::closeSessionPanel()
 {
-    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = VPConfUIMgr::sharedMainUIMgr();
     if (!host)
         return;
     auto plist = sectionPlistMgr();
@@ -86,7 +86,7 @@ void VMSidePanelMgr::restorePanelStatus()
 
 void VMSidePanelMgr::restorePlistPanel()
 {
-    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = VPConfUIMgr::sharedMainUIMgr();
     if (!host)
         return;
     if (isPlistWindowVisible() && !isPopupParticipantWindowEnabled()) {
@@ -102,7 +102,7 @@ void VMSidePanelMgr::restorePlistPanel()
 
 void VMSidePanelMgr::restoreChatPanel()
 {
-    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = VPConfUIMgr::sharedMainUIMgr();
     if (!host)
         return;
     if (isChatWindowOpen() && !isPopupChatWindowEnabled()) {
@@ -141,7 +141,7 @@ void VMSidePanelMgr::sendingShareDidStarted()
 
 void VMSidePanelMgr::sendingShareDidStopped()
 {
-    auto* host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = VPConfUIMgr::sharedMainUIMgr();
     if (!(host && host->isFullScreen()))
         restorePanelStatus();
     updatePlistIfShowing();

@@ -150,7 +150,7 @@ void VMSplitViewOnMainViewController::throttleLiveResize()
 void VMSplitViewOnMainViewController::splitViewDidResizeSubviews(ui::SplitView&)
 {
     throttleLiveResize();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && main->isShowSharingWithSplitView())
         main->onSplitViewDidResizeSubviews();
 }

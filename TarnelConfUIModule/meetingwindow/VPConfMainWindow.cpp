@@ -69,7 +69,7 @@ VPConfMainWindow::~VPConfMainWindow() = default;
 
 void VPConfMainWindow::setMainWindowFirstRunFrame()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     ui::Rect rect = layout ? layout->getMainWindowFirstRunRect(self<VPConfMainWindow>()) : ui::Rect {};
     rect.origin.y += frame().origin.y;
     setFrame(rect, false);
@@ -89,7 +89,7 @@ ui::Rect VPConfMainWindow::getNormalWindowRect() const { return frameRectForCont
 
 ui::Size VPConfMainWindow::getBaseContentSize()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     return layout ? layout->getMainViewFirstRunRect(VPConfUIMgr::sharedMainWindow()).size : ui::Size {};
 }
 
@@ -97,25 +97,25 @@ ui::Size VPConfMainWindow::getBaseContentSize()
 
 bool VPConfMainWindow::isFullScreen() const
 {
-    auto* manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = VPConfUIMgr::sharedMainUIMgr();
     return manager && manager->isFullScreen();
 }
 
 bool VPConfMainWindow::isWindowShowingVideo() const
 {
-    auto* manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = VPConfUIMgr::sharedMainUIMgr();
     return manager && manager->isWindowShowingVideo();
 }
 
 bool VPConfMainWindow::isWindowShowingSharing() const
 {
-    auto* manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = VPConfUIMgr::sharedMainUIMgr();
     return manager && manager->isWindowShowingSharing();
 }
 
 void VPConfMainWindow::toggleMeetingFullScreen()
 {
-    if (auto* manager = VPConfUIMgr::sharedMainUIMgr())
+    if (auto manager = VPConfUIMgr::sharedMainUIMgr())
         manager->toggleFullScreen();
     updateTouchBar();
 }
@@ -134,7 +134,7 @@ void VPConfMainWindow::enableFullscreen(bool enable)
 // full screen" whether or not the window was in full screen.
 void VPConfMainWindow::cancelOperation()
 {
-    auto* manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = VPConfUIMgr::sharedMainUIMgr();
     if (manager)
         manager->exitFullScreen();
     auto* uiManager = VPConfUIMgr::sharedUIMgr();
@@ -167,7 +167,7 @@ void VPConfMainWindow::onMinimizedButtonClicked()
         }
         return;
     }
-    if (auto* manager = VPConfUIMgr::sharedMainUIMgr())
+    if (auto manager = VPConfUIMgr::sharedMainUIMgr())
         manager->enterMinimalViewMode();
 }
 

@@ -27,7 +27,7 @@ ui::Point pointOfSide(const ui::Rect& anchor, int side)
 
 std::shared_ptr<VPConfToolbarController> toolbarController()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 

@@ -43,7 +43,7 @@ bool shortcutsWaitingOrViewOnly() { return shortcutsInWaitingRoom() || shortcuts
 
 std::shared_ptr<VPConfToolbarController> shortcutsToolbar()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 
@@ -72,7 +72,7 @@ bool shortcutsMayMuteEveryone()
 
 void VMShortcuts::toggleFullScreen()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (!main || !main->isAble2EnterFullscreen())
         return;
     const bool wasFull = main->isFullScreen();
@@ -83,7 +83,7 @@ void VMShortcuts::toggleFullScreen()
 
 void VMShortcuts::toggleMinimalVideo()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (!main || !main->isAble2EnterMinimalVideo())
         return;
     main->isMinimalVideoMode() ? main->exitMinimalViewMode() : main->enterMinimalViewMode();
@@ -142,7 +142,7 @@ void VMShortcuts::invite()
 
 void VMShortcuts::toggleParticipants()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (shortcutsWaitingOrViewOnly() || !main)
         return;
     shortcutsHideTips();
@@ -152,7 +152,7 @@ void VMShortcuts::toggleParticipants()
 
 void VMShortcuts::toggleChat()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if ((shortcutsHelper() && shortcutsHelper()->isChatOff()) || shortcutsInWaitingRoom() || !main)
         return;
     shortcutsHideTips();
@@ -178,7 +178,7 @@ void VMShortcuts::toggleCloudRecording()
 
 void VMShortcuts::toggleGallery()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (shortcutsWaitingOrViewOnly() || !main || !main->isAble2EnterWallViewMode())
         return;
     main->toggleWallViewMode();

@@ -43,10 +43,10 @@ bool shortcutsSendingShare()
 std::vector<std::shared_ptr<VPConfSharingMainViewController>> shortcutsShareViews(bool secondOnlyInDualMode)
 {
     std::vector<std::shared_ptr<VPConfSharingMainViewController>> views;
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr(); main && main->sharingViewController())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr(); main && main->sharingViewController())
         views.push_back(main->sharingViewController());
     auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     if (aux && aux->viewSharingController() && (!secondOnlyInDualMode || (manager && manager->isDualMode())))
         views.push_back(aux->viewSharingController());
     return views;

@@ -56,7 +56,7 @@ void VPConfButtonContainer::updateUI()
 {
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
     setHidden(helper && helper->isInSilentMode());
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && main->isShowSharingWithSplitView()) {
         VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
         bool dual = uiMgr && uiMgr->isDualMode();
@@ -85,7 +85,7 @@ void VPConfButtonContainer::onUserUpdated()
 
 void VPConfButtonContainer::relayoutUI()
 {
-    VPConfLayoutMgr* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     ui::Rect rect = layout ? layout->getButtonsContainerViewResizingRect(window()) : ui::Rect();
     auto parent = superview();
     layoutInRect(rect, parent ? parent->bounds().size.width : 0);
@@ -128,7 +128,7 @@ float VPConfButtonContainer::placeRightHandGroup(const ui::Rect& rect, float& ro
 
 int VPConfButtonContainer::placeFlowGroup(float rowWidth, float leaveWidth)
 {
-    VPConfLayoutMgr* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const float rowHeight = layout ? static_cast<float>(layout->getButtonsContainerViewHeight()) : 36.0f;
     int row = 0;
     for (long tag : kIndicatorFlowOrder) {

@@ -27,7 +27,7 @@ VPConfHelper* stripConfHelper() { return VPConfHelper::sharedConfHelper(); }
 
 bool stripInGallery()
 {
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isWallViewMode();
 }
 
@@ -86,7 +86,7 @@ bool VPConfButtonContainer::shouldShowUnlockButton() const
 {
     VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
     auto pins = uiMgr ? uiMgr->pinVideoMgr() : nullptr;
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return pins && pins->hasPinUserOnMainWnd() && main && main->isWindowShowingActiveVideo() && isToolbarShown();
 }
 
@@ -129,7 +129,7 @@ void VPConfButtonContainer::unlockUser()
 bool VPConfButtonContainer::shouldShowBacktoSharingButton() const
 {
     VPConfHelper* helper = stripConfHelper();
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return isToolbarShown() && helper && helper->isReceivingSharing2MainWnd() && main && main->isWindowShowingVideo();
 }
 
@@ -153,7 +153,7 @@ void VPConfButtonContainer::onBacktoSharingContent()
 {
     VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
     VPConfHelper* helper = stripConfHelper();
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     const bool dual = uiMgr && uiMgr->isDualMode();
     if (!dual && helper && helper->isReceivingSharing() && main && main->isWindowShowingVideo())
         main->toggleShowVideoWhenSharing();

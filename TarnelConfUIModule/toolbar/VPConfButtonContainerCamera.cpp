@@ -17,7 +17,7 @@ namespace {
 
 uint32_t stripDisplayingUserId()
 {
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto active = main ? main->activeVideoController() : nullptr;
     return active ? active->getDisplayingUserID() : 0;
 }
@@ -36,7 +36,7 @@ uint32_t stripActiveVideoId()
 
 bool stripShowsGallery()
 {
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isWallViewMode();
 }
 

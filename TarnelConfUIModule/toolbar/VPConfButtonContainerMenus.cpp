@@ -29,7 +29,7 @@ void VPConfButtonContainer::onClickNoVideoUserCount()
     auto button = noVideoUserButton();
     if (!m_noVideoUserMenu || !button || button->isHidden())
         return;
-    VPConfLayoutMgr* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const ui::Rect rect = layout ? layout->getRectInScreenForView(button.get()) : ui::Rect();
     auto window = getCurrentWindow();
     m_noVideoUserMenu->popUpMenuWithFrame(ui::Rect(rect.origin.x + (rect.size.width - kNoVideoMenuWidth) / 2, rect.origin.y - 1,
@@ -58,7 +58,7 @@ std::shared_ptr<VMMenu> VPConfButtonContainer::getNoVideoUserMenu()
 void VPConfButtonContainer::onMenuAction(const ui::Button& sender)
 {
     if (sender.tag() == kManageParticipantsItemTag) {
-        if (VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr())
+        if (auto main = VPConfUIMgr::sharedMainUIMgr())
             main->openParticipantPanel();
     } else if (sender.tag() == kShowNoVideoUsersItemTag) {
         if (VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr())

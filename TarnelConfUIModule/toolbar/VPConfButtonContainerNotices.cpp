@@ -42,7 +42,7 @@ void VPConfButtonContainer::hideBOAttendeeUnassignView() { setElementVisible(kBO
 bool VPConfButtonContainer::shouldShowSelfViewButton() const
 {
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (!helper || (main && main->isWallViewMode()) || helper->isViewOnly() || helper->isShowMySelfVideo())
         return false;
     if (helper->getUserCount() == 2)

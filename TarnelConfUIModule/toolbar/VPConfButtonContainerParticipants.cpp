@@ -69,7 +69,7 @@ void VPConfButtonContainer::addNoVideoUserButton()
 
 void VPConfButtonContainer::showNoVideoUserCountButton()
 {
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto quickStart = main ? main->quickStartMgr() : nullptr;
     if (quickStart && quickStart->isShowingQuickStart()) {
         hideNoVideoUserCountButton();
@@ -184,7 +184,7 @@ void VPConfButtonContainer::try2ShowActiveTalkingViewForAttendee(uint32_t userId
 
 bool VPConfButtonContainer::isReceivingVideoOf(uint32_t userId) const
 {
-    VMMainUIMgr* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto gallery = main ? main->wallViewController() : nullptr;
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
     if (!gallery || !helper)

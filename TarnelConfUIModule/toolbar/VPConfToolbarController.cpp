@@ -24,7 +24,7 @@ constexpr double kReadyTipsDelay = 1.0;
 
 ui::ViewRef toolbarMainView()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto controller = main ? main->mainViewController() : nullptr;
     return controller ? controller->view() : nullptr;
 }
@@ -72,7 +72,7 @@ void VPConfToolbarController::init()
 void VPConfToolbarController::createView()
 {
     auto mainView = toolbarMainView();
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const ui::Rect rect = layout && mainView ? layout->getToolbarViewResizingRect(mainView->window()) : ui::Rect();
     auto toolbar = VPConfToolbarView::create(std::static_pointer_cast<VPConfToolbarController>(shared_from_this()), rect);
     setView(toolbar);
@@ -84,7 +84,7 @@ void VPConfToolbarController::createView()
 void VPConfToolbarController::createTopbarView()
 {
     auto mainView = toolbarMainView();
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const ui::Rect rect = layout && mainView ? layout->getTopbarViewResizingRect(mainView->window()) : ui::Rect();
     m_topbarView = VMConfTopbarView::create(rect);
     if (mainView)
@@ -95,7 +95,7 @@ void VPConfToolbarController::createTopbarView()
 void VPConfToolbarController::createButtonContainer()
 {
     auto mainView = toolbarMainView();
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const ui::Rect rect = layout && mainView ? layout->getButtonsContainerViewResizingRect(mainView->window()) : ui::Rect();
     m_buttonContainer = VPConfButtonContainer::create(rect, std::static_pointer_cast<VPConfToolbarController>(shared_from_this()));
     if (mainView)
@@ -252,7 +252,7 @@ void VPConfToolbarController::onSwitchWallViewMode()
         m_topbarView->onSwitchWallViewMode();
     if (m_buttonContainer)
         m_buttonContainer->updateLeaderShipStatus(false);
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && main->isWallViewMode())
         hideUnlockButton();
     if (m_buttonContainer)

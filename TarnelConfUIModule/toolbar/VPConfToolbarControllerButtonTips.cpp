@@ -36,7 +36,7 @@ bool isInBreakoutRoomNow()
 
 bool isMeetingWindowVisible()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto window = main ? main->confWindow() : nullptr;
     return window && window->isVisible();
 }
@@ -184,7 +184,7 @@ void VPConfToolbarController::copyURLToClipboard()
     ui::Pasteboard* pasteboard = ui::Pasteboard::generalPasteboard();
     pasteboard->clearContents();
     pasteboard->setString(*url, ui::kPasteboardTypeString);
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (auto quickStart = main ? main->quickStartMgr() : nullptr)
         quickStart->switch2ShowCopyURLTip();
 }

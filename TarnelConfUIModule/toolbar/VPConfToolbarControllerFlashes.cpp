@@ -118,7 +118,7 @@ void VPConfToolbarController::waitListMsgReceived()
         startParticipantFlashTimer();
         return;
     }
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && main->isMinimalVideoMode())
         return;
     showToolbar(kHideDelay);

@@ -45,7 +45,7 @@ void tellNoticeTips(const std::shared_ptr<VPConfToolbarTipsMgr>& tips, void (VPC
 
 void updateMeetingWindowTouchBar()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (auto window = main ? std::dynamic_pointer_cast<VPConfMainWindow>(main->confWindow()) : nullptr)
         window->updateTouchBar();
 }
@@ -132,7 +132,7 @@ void VPConfToolbarController::onUserUpdated()
         m_topbarView->onUserUpdated();
     if (m_buttonContainer)
         m_buttonContainer->onUserUpdated();
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr()) {
+    if (auto main = VPConfUIMgr::sharedMainUIMgr()) {
         if (auto plist = main->plistMgr())
             plist->updateTabBar();
         main->updateWindowTitle();

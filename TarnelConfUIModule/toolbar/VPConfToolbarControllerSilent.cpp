@@ -33,7 +33,7 @@ void VPConfToolbarController::onSwitchSilentMode(bool toSilent)
     if (auto select = share ? share->selectShareMgr() : nullptr)
         select->hideSelections();
     hideToolbar();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main)
         main->closeParticipantPanel();
     if (auto audio = toolbar_managers::audio())

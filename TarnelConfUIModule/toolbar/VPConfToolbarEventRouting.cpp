@@ -84,7 +84,7 @@ void VPConfToolbarController::routeSessionEvent(const ui::Event& event)
     if (!uiMgr)
         return;
     routeToSharing(*uiMgr, event);
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     routeClicks(main, event);
     const EventType type = event.type();
     if (type == EventType::MouseMoved) {

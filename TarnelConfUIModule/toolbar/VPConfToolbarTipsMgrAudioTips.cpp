@@ -160,7 +160,7 @@ bool VPConfToolbarTipsMgr::isVisibleOfCannotJoinAudioTipInFitBar() const
 ui::Rect VPConfToolbarTipsMgr::tempUnmuteAnchor() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto share = audioTipsShareMgr();
     std::shared_ptr<ui::Screen> screen;
     if (helper && helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows()))

@@ -87,13 +87,13 @@ float VPConfToolbarView::getCenterButtonsWidth()
 
 void VPConfToolbarView::relayoutUI()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     ui::Rect rect = layout ? layout->getToolbarViewResizingRect(window()) : ui::Rect();
     rect.size.width = std::max(rect.size.width, getMinWidthNeededForToolbar());
     setFrame(rect);
     updateButtonState();
     relayoutUIForNormal();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto controller = main ? main->toolbarController() : nullptr;
     if (auto tips = controller ? controller->tipsMgr() : nullptr)
         tips->updateWindowTipPosition();

@@ -26,7 +26,7 @@ constexpr const char* kCameraLogCategory = "VMCameraControlHelper";
 
 std::shared_ptr<VPConfToolbarController> cameraToolbar()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 
@@ -62,7 +62,7 @@ uint32_t cameraCapability(IQorUser& user)
 
 bool isGalleryShowing()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isWallViewMode();
 }
 

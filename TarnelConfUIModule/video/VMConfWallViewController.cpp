@@ -45,7 +45,7 @@ void VMConfWallViewController::initController()
 
 void VMConfWallViewController::createViewWithParentView(const ui::ViewRef& parent)
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const ui::Rect frame = layout && parent ? layout->getWallViewResizingRect(parent->window()) : ui::Rect {};
     auto grid = VMConfWallView::create(self<VMConfWallViewController>(), frame);
     setView(grid);

@@ -29,7 +29,7 @@ bool wallViewOnly() { return wallHelper() && wallHelper()->isViewOnly(); }
 // The indicator strip over the meeting window's video area.
 std::shared_ptr<VPConfButtonContainer> wallIndicatorStrip()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     return toolbar ? toolbar->buttonContainer() : nullptr;
 }
@@ -134,7 +134,7 @@ void VMConfWallViewController::resetNoVideoViewActiveSpeakerId(uint32_t userId)
 
 void VMConfWallViewController::relayoutUI()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (view() && layout)
         view()->setFrame(layout->getWallViewResizingRect(getCurrentWindow()));
     const uint32_t size = m_layoutHelper ? m_layoutHelper->calRowsAndCols(getTotalUsersCount()) : 0;

@@ -54,7 +54,7 @@ int32_t VMPinVideoMgr::participantCount()
 
 bool VMPinVideoMgr::isThumbnailStripFloating() const
 {
-    auto* strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = VPConfUIMgr::sharedThumbnailController();
     return strip && strip->isUserListFloating();
 }
 
@@ -110,7 +110,7 @@ bool VMPinVideoMgr::canPinVideoOnFloatUserList() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper)
         return false;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     const bool sending = helper->isSendingSharing();
     const bool fullScreenOrSending = (main && main->isFullScreen()) || sending;
     const bool base = sending || (helper->isReceivingSharing2MainWnd() && fullScreenOrSending);
@@ -126,12 +126,12 @@ void VMPinVideoMgr::pinToFocusWnd(uint32_t userId)
     if (!api || !canPinVideoByUserId(userId) || !helper->getUserByID(userId))
         return;
     if (getCurrentPinFocusWndType() == 1) {
-        auto* strip = VPConfUIMgr::sharedThumbnailController();
+        auto strip = VPConfUIMgr::sharedThumbnailController();
         auto floating = strip && strip->videosMgr() ? strip->videosMgr()->floatingVideoMgr() : nullptr;
         if (floating)
             floating->showWindowType(kPinFloatingWindowType, false);
     }
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     const bool wasGallery = main && main->isWallViewMode();
     const int32_t count = participantCount();
     api->LockUser(1, userId);
@@ -141,7 +141,7 @@ void VMPinVideoMgr::pinToFocusWnd(uint32_t userId)
 void VMPinVideoMgr::afterPinInMainWindow(uint32_t userId, bool wasGallery, int32_t count)
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (wasGallery && main) {
         VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(static_cast<int64_t>(userId)));
         main->exitWallViewMode();
@@ -160,7 +160,7 @@ void VMPinVideoMgr::afterPinInMainWindow(uint32_t userId, bool wasGallery, int32
 void VMPinVideoMgr::showPinnedVideoInsteadOfShare()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && helper->isReceivingSharing2MainWnd() && !main->isShowSharingWithSplitView() && !main->isWindowShowingVideo())
         main->toggleShowVideoWhenSharing();
 }
@@ -214,7 +214,7 @@ bool VMPinVideoMgr::hasPinUserOnMainWnd() const
 
 void VMPinVideoMgr::showUnlockBtnOnMainWnd(bool show)
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     if (!toolbar)
         return;
@@ -228,7 +228,7 @@ void VMPinVideoMgr::showUnlockBtnOnMainWnd(bool show)
 namespace {
 std::shared_ptr<VMAuxWindowMainViewController> auxMainViewController()
 {
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     return aux ? aux->mainViewController() : nullptr;
 }
 } // namespace

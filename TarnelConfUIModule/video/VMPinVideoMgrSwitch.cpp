@@ -26,8 +26,8 @@ bool isDualModeOn()
 
 bool isAnyGalleryShowing()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     return (main && main->isWallViewMode()) || (aux && aux->isInWallVideo4SendingSharing());
 }
 
@@ -58,7 +58,7 @@ void VMPinVideoMgr::clickToSwitch(bool reset)
 // The strip and the recording layout follow the swapped videos.
 void VMPinVideoMgr::refreshAfterSwitch()
 {
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController()) {
+    if (auto strip = VPConfUIMgr::sharedThumbnailController()) {
         strip->updateFloatVideoUser();
         strip->updateVideoUsers();
     }

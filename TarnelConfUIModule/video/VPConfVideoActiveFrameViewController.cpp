@@ -162,7 +162,7 @@ bool VPConfVideoActiveFrameViewController::isAbleToStartVideo() const
         return false;
     if (isInMainWindow())
         return main && main->isWindowShowingVideo() && !(m_videoView && m_videoView->isPreviewing()) && !main->isWallViewMode();
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     return aux && aux->isWindowShowingActiveVideo();
 }
 
@@ -174,7 +174,7 @@ uint32_t VPConfVideoActiveFrameViewController::userToStart() const
         return 0;
     if (isInMainWindow())
         return video->GetActiveUserOfMainWindow();
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     return aux && aux->isWindowShowingVideo() ? video->GetActiveUserOf2ndScreen() : 1;
 }
 
@@ -224,7 +224,7 @@ void VPConfVideoActiveFrameViewController::stopActiveVideo()
     if (auto camera = video ? video->cameraControlHelper() : nullptr)
         camera->superViewDidHidden();
     auto* main = activeMainUIMgr();
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     auto pin = activePinMgr();
     if (main && main->activeVideoController().get() == this) {
         if (pin)
@@ -248,7 +248,7 @@ void VPConfVideoActiveFrameViewController::activeVideoChangedByUserId(uint32_t u
 void VPConfVideoActiveFrameViewController::activeVideoChangedFor2ndScreenByUserId(uint32_t /*userId*/)
 {
     auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     auto* video = VMConfHelper::getVideoApi();
     if (!manager || !manager->isConfReady() || isInMainWindow() || !aux || !aux->isWindowShowingVideo() || !video)
         return;
@@ -344,7 +344,7 @@ void VPConfVideoActiveFrameViewController::updateFloatingWindowVideo()
 {
     if (!isInMainWindow())
         return;
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->updateFloatVideoUser();
     auto* main = activeMainUIMgr();
     if (auto minimal = main ? main->minimalVideoMgr() : nullptr)
@@ -397,7 +397,7 @@ ui::Rect VPConfVideoActiveFrameViewController::getActiveViewRect() const
         rect.size.width -= 1;
         return rect;
     }
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (!layout)
         return {};
     auto window = getCurrentWindow();
@@ -420,7 +420,7 @@ ui::Rect VPConfVideoActiveFrameViewController::getVideoViewRectInActiveViewRect(
         }
         return video;
     }
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (!layout)
         return {};
     auto window = getCurrentWindow();

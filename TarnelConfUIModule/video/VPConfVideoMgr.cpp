@@ -36,7 +36,7 @@ void showVideoAlert(const char* text)
 
 std::shared_ptr<VPConfToolbarController> videoToolbar()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 
@@ -105,7 +105,7 @@ void VPConfVideoMgr::previewVideo(bool preview)
     if (preview == m_isPreviewing)
         return;
     m_isPreviewing = preview;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (auto active = main ? main->activeVideoController() : nullptr)
         active->previewVideo(preview);
 }
@@ -132,7 +132,7 @@ void VPConfVideoMgr::onAutoStartVideo(int32_t param)
     previewVideo(false);
     if (started && m_activeVideoID == 0)
         m_activeVideoID = originalSelfUserID();
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->showTypeActiveVideo();
 }
 
@@ -274,7 +274,7 @@ void VPConfVideoMgr::setProjectMode(int32_t on)
 {
     if (auto* conf = VMConfHelper::getConfApi())
         conf->SetProjectorMode(on);
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->onSwitchProjectorMode();
 }
 
@@ -285,7 +285,7 @@ void VPConfVideoMgr::toggleShowOrNotMyVideo()
     auto* helper = VPConfHelper::sharedConfHelper();
     if (auto* video = VMConfHelper::getVideoApi())
         static_cast<IQorVideoPreferenceAPI*>(video)->SetHideSelfView(helper && helper->isShowMySelfVideo());
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->updateVideoUsers();
     auto* manager = VPConfUIMgr::sharedUIMgr();
     if (auto wall = manager ? manager->getWallViewController() : nullptr)
@@ -304,12 +304,12 @@ void VPConfVideoMgr::updateActiveVideo()
     auto* manager = VPConfUIMgr::sharedUIMgr();
     if (!video || !manager)
         return;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (auto active = main ? main->activeVideoController() : nullptr)
         active->activeVideoChangedByUserId(video->GetActiveUserOfMainWindow());
     if (!manager->isDualMode())
         return;
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     if (auto active = aux ? aux->activeVideoController() : nullptr)
         active->activeVideoChangedByUserId(video->GetActiveUserOf2ndScreen());
 }

@@ -42,7 +42,7 @@ void VPConfVideoThumbnailViewBarController::createMgr(std::shared_ptr<VPUserList
     auto parent = main ? main->view() : nullptr;
     if (!strip || !parent)
         return;
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
     const auto& speaker = mainUIMgr ? mainUIMgr->activeVideoController() : nullptr;
     auto speakerView = speaker ? speaker->view() : nullptr;
     parent->addSubview(strip, ui::WindowOrderingMode::Below, speakerView.get());
@@ -66,7 +66,7 @@ std::shared_ptr<VPFloatVideoPanel> VPConfVideoThumbnailViewBarController::stripV
 
 std::shared_ptr<VPConfVideoMainViewController> VPConfVideoThumbnailViewBarController::getMainViewController() const
 {
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
     return mainUIMgr ? mainUIMgr->mainViewController() : nullptr;
 }
 
@@ -130,7 +130,7 @@ int32_t VPConfVideoThumbnailViewBarController::getFloatingShowType() const
 
 bool VPConfVideoThumbnailViewBarController::isFloatVideoShouldShow() const
 {
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     auto* users = VMUserHelper::sharedHelper();

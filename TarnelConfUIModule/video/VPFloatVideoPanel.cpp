@@ -67,7 +67,7 @@ void VPFloatVideoPanel::hideVideos(bool hide)
         unlockVideo();
         pauseAllVideos();
     } else {
-        auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+        auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
         auto* helper = VPConfHelper::sharedConfHelper();
         const bool galleryAlone = mainUIMgr && mainUIMgr->isWallViewMode() && !(helper && helper->isSendingSharing());
         if (!galleryAlone) {
@@ -149,10 +149,10 @@ bool VPFloatVideoPanel::isVideoItemSelectable() const
 
 void VPFloatVideoPanel::resetFrameForWindowMode()
 {
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
     if (isFloatingVideoMode() || (mainUIMgr && mainUIMgr->isFullScreen()))
         return;
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     setFrame(layout ? layout->getThumbViewResizingRect(window()) : ui::Rect());
     setNeedsDisplay(true);
     updateSubViews();

@@ -47,9 +47,9 @@ void VPUserListVideosMgr::initManager()
 
 void VPUserListVideosMgr::createVideos()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     m_userList = VPFloatVideoPanel::create(layout ? layout->getFloatingUserListRect() : ui::Rect {}, self<VPUserListVideosMgr>());
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto target = main && main->mainViewController() ? main->mainViewController()->view() : nullptr;
     auto speaker = main && main->activeVideoController() ? main->activeVideoController()->view() : nullptr;
     if (target)
@@ -169,7 +169,7 @@ bool VPUserListVideosMgr::needSetActiveOnUserList() const
     const int32_t count = helper ? helper->getCountOfVideoUserList() : 0;
     if (count != 2)
         return count > 2;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isWindowShowingVideo();
 }
 

@@ -23,7 +23,7 @@ bool placeCanShowStrip() { return placeHelper() && placeHelper()->canShowThumbna
 
 bool placeMainFullScreen()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isFullScreen();
 }
 
@@ -40,7 +40,7 @@ void VPUserListVideosMgr::updateUserListStyle()
 {
     if (!placeSendingWithOwnWindows() && placeSending()) {
         auto* manager = VPConfUIMgr::sharedUIMgr();
-        auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+        auto aux = VPConfUIMgr::sharedAuxUIMgr();
         const bool toAux = aux && !aux->isFullScreen() && manager && manager->isDualMode() && placeHelper()
             && !placeHelper()->isReceivingSharing2AuxWnd();
         if (toAux)
@@ -74,7 +74,7 @@ void VPUserListVideosMgr::moveUserListTo(const ui::ViewRef& target, bool aboveSp
 
 void VPUserListVideosMgr::restoreUserList()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto target = main && main->mainViewController() ? main->mainViewController()->view() : nullptr;
     auto speaker = main && main->activeVideoController() ? main->activeVideoController()->view() : nullptr;
     moveUserListTo(target, false, speaker);
@@ -83,7 +83,7 @@ void VPUserListVideosMgr::restoreUserList()
 // The second window does not hand out its main view yet: nothing to move to.
 void VPUserListVideosMgr::restoreUserListToAuxWindow()
 {
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     auto speaker = aux && aux->activeVideoController() ? aux->activeVideoController()->view() : nullptr;
     moveUserListTo(speaker ? speaker->superview() : nullptr, true, speaker);
 }
@@ -118,7 +118,7 @@ void VPUserListVideosMgr::updateMainWindowVideoList()
 
 void VPUserListVideosMgr::relayoutUI()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (m_userList && !placeSending() && !placeMainFullScreen())
         m_userList->onFrameChanged(layout ? layout->getThumbViewResizingRect(m_userList->window()) : ui::Rect {});
     updateVideoListFixedStatus();

@@ -13,7 +13,7 @@ namespace {
 
 bool tilesMainFullScreen()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isFullScreen();
 }
 

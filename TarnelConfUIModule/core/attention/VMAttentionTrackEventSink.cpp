@@ -16,7 +16,7 @@ void VMAttentionTrackEventSink::OnAttentionChanged()
 {
     if (!CanShowPanelistAttention() && !CanShowAttendeeAttention())
         return;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (auto participants = main ? main->plistMgr() : nullptr)
         participants->updateAllAttentionTrack();
 }

@@ -12,10 +12,10 @@
 
 #include "audio/VMAudioMgr.h"
 #include "confui/test/MeetingTest.h"
-#include "core/VMAttentionTrackMgr.h"
-#include "core/VMMeetingDisplayStyleHelper.h"
+#include "core/attention/VMAttentionTrackMgr.h"
+#include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "core/VMNotificationCenter.h"
-#include "core/VMShortcuts.h"
+#include "toolbar/VMShortcuts.h"
 #include "core/VPConfFullscreenWindowMgr.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
@@ -41,7 +41,7 @@
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/VPConfVideoMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 namespace confui::test {

@@ -337,7 +337,7 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
     EXPECT_EQ(manager.auxUIMgr(), nullptr);
     EXPECT_EQ(manager.annotationMgrArray().size(), 2u);
     ASSERT_NE(VPConfUIMgr::sharedMainWindow(), nullptr) << "the meeting window is built";
-    EXPECT_EQ(VPConfUIMgr::sharedMainUIMgr(), manager.mainUIMgr().get());
+    EXPECT_EQ(VPConfUIMgr::sharedMainUIMgr(), manager.mainUIMgr());
 
     manager.initAuxUI();
     manager.initAuxUI();

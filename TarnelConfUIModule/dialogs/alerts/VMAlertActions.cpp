@@ -73,7 +73,7 @@ std::shared_ptr<VMRemoteControlMgr> remoteControlMgr()
 
 std::shared_ptr<VPConfToolbarController> mainToolbar()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->toolbarController() : nullptr;
 }
 
@@ -153,7 +153,7 @@ void VMAlert::okByType()
             audio->onUnmuteAudio();
         break;
     case 43:
-        if (auto* main = VPConfUIMgr::sharedMainUIMgr(); main && main->plistMgr())
+        if (auto main = VPConfUIMgr::sharedMainUIMgr(); main && main->plistMgr())
             main->plistMgr()->onMakePanelistById(m_userId);
         break;
     case 48: onSuggestTele(); break;

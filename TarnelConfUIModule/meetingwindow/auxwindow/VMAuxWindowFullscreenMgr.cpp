@@ -14,7 +14,7 @@ std::shared_ptr<VMAuxWindowFullscreenMgr> VMAuxWindowFullscreenMgr::create()
 void VMAuxWindowFullscreenMgr::toggleFullScreen()
 {
     auto* owner = VPConfUIMgr::sharedUIMgr();
-    auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = VPConfUIMgr::sharedAuxUIMgr();
     auto window = aux ? aux->meetingAuxWindow() : nullptr;
     if (!owner || !owner->isConfReady() || !window)
         return;

@@ -141,7 +141,7 @@ void VMMeetingAuxWindow::onMinimizedButtonClicked()
     auto* owner = VPConfUIMgr::sharedUIMgr();
     if (owner && owner->isInSilentMode() && meetingWindowButtons::performSavedMinimize(*this, m_videoMinmizedButtonAction))
         return;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && main->isWindowVisible() && meetingWindowButtons::performSavedMinimize(*this, m_videoMinmizedButtonAction))
         return;
     if (main)

@@ -77,7 +77,7 @@ void VMMeetingAuxWindowDelegate::windowDidMove(ui::Window&)
 ui::Size VMMeetingAuxWindowDelegate::windowWillResize(ui::Window& window, ui::Size proposedFrameSize)
 {
     ui::Size size = proposedFrameSize;
-    if (auto* layout = VPConfUIMgr::sharedLayoutMgr()) {
+    if (auto layout = VPConfUIMgr::sharedLayoutMgr()) {
         const ui::Size minimum = layout->getAuxWindowMinSize(selfWindow());
         size.width = std::max(size.width, minimum.width);
         size.height = std::max(size.height, minimum.height);
@@ -94,7 +94,7 @@ void VMMeetingAuxWindowDelegate::windowDidResize(ui::Window&)
         share->updateIsManualExitMaxWinowFlagByWindow(selfWindow());
     if (auto* aux = delegateAuxMgr())
         aux->windowDidResize();
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->windowDidResize();
 }
 
@@ -112,6 +112,6 @@ void VMMeetingAuxWindowDelegate::windowDidResignKey(ui::Window&)
 
 void VMMeetingAuxWindowDelegate::windowDidDeminiaturize(ui::Window&)
 {
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->windowDidDeminiaturize();
 }

@@ -10,7 +10,7 @@ void toggleMeetingFullScreenOnDoubleClick(const ui::Event& event, const ui::Wind
 {
     if (event.clickCount() != 2)
         return;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     const bool wasFullScreen = main && main->isFullScreen();
     auto meetingWindow = std::dynamic_pointer_cast<VPConfMainWindow>(window);
     if (!meetingWindow)

@@ -47,7 +47,7 @@ bool screenShareDisabled()
 
 void hideToolbarTips()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (auto toolbar = main ? main->toolbarController() : nullptr)
         toolbar->hideAllTips();
 }

@@ -18,7 +18,7 @@ std::shared_ptr<VMConfStyleActionNormal> VMConfStyleActionNormal::create()
 
 void VMConfStyleActionNormal::onConfReady()
 {
-    if (auto* strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->onConfReady();
 }
 
@@ -27,7 +27,7 @@ void VMConfStyleActionNormal::showUI(bool show)
     if (show)
         if (auto* app = ui::Application::sharedApplication())
             app->activateIgnoringOtherApps(true);
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->showMainWindow(show);
 }
 
@@ -58,7 +58,7 @@ void VMConfStyleActionNormal::onAnotherSharingActived()
     auto* manager = VPConfUIMgr::sharedUIMgr();
     if (auto share = manager ? manager->shareMgr() : nullptr)
         share->closeSelectShareWindow();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     if (auto tips = toolbar ? toolbar->tipsMgr() : nullptr)
         tips->hideShareScreenTip();

@@ -32,7 +32,7 @@ std::shared_ptr<VMConfStyleActionShareOnly> VMConfStyleActionShareOnly::create(c
 
 void VMConfStyleActionShareOnly::showUI(bool /*show*/)
 {
-    if (auto* main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = VPConfUIMgr::sharedMainUIMgr())
         main->showMainWindow(false);
 }
 

@@ -10,7 +10,7 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/ITNMeetingItem.h"
 #include "business/QorConfRecords.h"
-#include "meetingwindow/screens/VMSilentModeFrameView.h"
+#include "meetingwindow/VMSilentModeFrameView.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/TextMeasurer.h"
 

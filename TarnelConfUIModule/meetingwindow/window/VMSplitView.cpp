@@ -38,7 +38,7 @@ void fill(const ui::Rect& rect, const ui::ColorRef& color)
 bool annotatingOrControlling()
 {
     auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto sharing = main ? main->sharingViewController() : nullptr;
     if (!manager || !sharing)
         return false;
@@ -55,7 +55,7 @@ bool annotatingOrControlling()
 
 bool toolbarHidden()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     return toolbar && toolbar->isToolbarHidden();
 }

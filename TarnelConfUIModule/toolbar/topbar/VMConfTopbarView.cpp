@@ -220,7 +220,7 @@ void VMConfTopbarView::updateButtonShowSelfView()
     button->setNormalImage(VPConfImageHelper::getConfImage("icon_topbar_showMyself_normal"));
     const std::string title = VPBundleHelper::localizedString("LN_Show_Self_View_40266");
     button->setToolTip(title);
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     setTitleShown(*button, layout && layout->shouldShowTextForSwitchToActiveSpeakerButton(window()), title);
     button->setHidden(canShowQuickStartContent());
 }
@@ -236,7 +236,7 @@ void VMConfTopbarView::updateButtonWallView()
         return;
     }
     auto* main = topbarMainUIMgr();
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     const bool gallery = isTopbarWallViewMode();
     const char* text = gallery ? "Speaker View" : "Gallery View";
     button->setNormalImage(VPConfImageHelper::getConfImage(gallery ? "icon_topbar_speaker_view_normal" : "icon_topbar_gallery_view_normal"));
@@ -297,7 +297,7 @@ void VMConfTopbarView::updateButtonShowVideoWhenSharing()
 
 void VMConfTopbarView::resetViewSize()
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     ui::Rect frame = layout ? layout->getTopbarViewResizingRect(window()) : ui::Rect();
     auto* helper = VPConfHelper::sharedConfHelper();
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();

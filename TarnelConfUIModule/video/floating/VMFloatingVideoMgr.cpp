@@ -15,13 +15,13 @@ namespace {
 template <class Rect>
 ui::Rect floatingLayoutRect(Rect (VPConfLayoutMgr::*query)() const)
 {
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     return layout ? (layout->*query)() : ui::Rect {};
 }
 
 bool floatingSplitViewShown()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isShowSharingWithSplitView();
 }
 

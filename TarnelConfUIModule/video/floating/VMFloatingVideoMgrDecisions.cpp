@@ -19,8 +19,8 @@ namespace {
 struct FloatingMeetingState {
     VPConfHelper* helper { VPConfHelper::sharedConfHelper() };
     VPConfUIMgr* uiMgr { VPConfUIMgr::sharedUIMgr() };
-    VMMainUIMgr* main { VPConfUIMgr::sharedMainUIMgr() };
-    VMAuxUIMgr* second { VPConfUIMgr::sharedAuxUIMgr() };
+    std::shared_ptr<VMMainUIMgr> main { VPConfUIMgr::sharedMainUIMgr() };
+    std::shared_ptr<VMAuxUIMgr> second { VPConfUIMgr::sharedAuxUIMgr() };
 
     bool dual() const { return uiMgr && uiMgr->isDualMode(); }
     bool mainFullScreen() const { return main && main->isFullScreen(); }

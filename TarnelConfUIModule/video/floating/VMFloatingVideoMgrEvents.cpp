@@ -83,7 +83,7 @@ void VMFloatingVideoMgr::onSwitch2WallView(bool wallView)
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!(helper && helper->isFloatingVideoMode()) && !floatingSendingWithoutVideo())
         return;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     const bool floatingNow = isInFloatingModeNow();
     if (wallView && floatingNow)
         hideCurrentWindow();

@@ -145,7 +145,7 @@ bool VMFloatingVideoWindowBar::shouldShowVideoWhenSharingButton() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
     return helper && helper->isReceivingSharing2MainWnd() && !(mainUIMgr && mainUIMgr->isShowSharingWithSplitView())
         && !helper->isNoOneSendingVideo() && !(uiMgr && uiMgr->isDualMode());
 }
@@ -167,7 +167,7 @@ void VMFloatingVideoWindowBar::updateButtons()
 
 void VMFloatingVideoWindowBar::updateTooltips(bool showVideoButtonVisible)
 {
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
     const bool sharingViews = showVideoButtonVisible && mainUIMgr && mainUIMgr->isWindowShowingVideo();
     m_smallButton->setToolTip(VPBundleHelper::localizedString(sharingViews ? "Show small sharing view"
                                                                            : "Show small active speaker video"));
@@ -205,7 +205,7 @@ void VMFloatingVideoWindowBar::onSingleLargeButtonClicked()
 
 void VMFloatingVideoWindowBar::onShowVideoWhenSharingButtonClicked()
 {
-    if (auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr())
+    if (auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr())
         mainUIMgr->toggleShowVideoWhenSharing();
 }
 

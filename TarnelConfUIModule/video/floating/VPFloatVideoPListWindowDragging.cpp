@@ -149,7 +149,7 @@ void VPFloatVideoPListWindow::showDraggingArea(bool show)
 void VPFloatVideoPListWindow::dockUserListWindow(const ui::Rect& rect)
 {
     m_isDragging = false;
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool floating = (main && main->isFullScreen()) || (helper && helper->isSendingSharing());
     if (!floating || m_displayingMode != kVMFloatingVideoDisplayingList)

@@ -14,7 +14,7 @@ namespace {
 
 std::shared_ptr<VPConfSharingMainViewController> floatingWindowSharingController()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main ? main->sharingViewController() : nullptr;
 }
 
@@ -75,7 +75,7 @@ void VPFloatVideoPListWindow::showSharingHere()
 
 void VPFloatVideoPListWindow::giveSharingBack()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto controller = floatingWindowSharingController();
     auto view = controller ? controller->view() : nullptr;
     auto mainView = main && main->mainViewController() ? main->mainViewController()->view() : nullptr;
@@ -107,7 +107,7 @@ void VPFloatVideoPListWindow::reapplyDisplayingMode()
 
 bool VPFloatVideoPListWindow::isWindowShowingVideo() const
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     return main && main->isWindowShowingVideo();
 }
 
@@ -115,7 +115,7 @@ bool VPFloatVideoPListWindow::isWindowShowingVideo() const
 void VPFloatVideoPListWindow::cancelOperation()
 {
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     const bool wasFullScreen = main && main->isFullScreen();
     if (wasFullScreen) {
         main->exitFullScreen();

@@ -311,7 +311,7 @@ void VMConfWallView::mouseDown(const ui::Event& event)
 {
     if (event.clickCount() != 2)
         return;
-    auto* mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
     const bool wasFullScreen = mainUIMgr && mainUIMgr->isFullScreen();
     switchFullscreen();
     if (!dynamic_cast<VPConfMainWindow*>(window().get()))

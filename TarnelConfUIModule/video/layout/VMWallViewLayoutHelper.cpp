@@ -59,7 +59,7 @@ void VMWallViewLayoutHelper::cleanUp() { m_wallViewController.reset(); }
 VMWallViewLayoutHelper::Area VMWallViewLayoutHelper::area() const
 {
     Area a;
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (!layout)
         return a;
     auto controller = wallViewController();

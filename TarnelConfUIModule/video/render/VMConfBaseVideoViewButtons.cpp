@@ -116,7 +116,7 @@ bool VMConfBaseVideoView::isPrivileged() const
 
 bool VMConfBaseVideoView::isToolbarShown() const
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     return toolbar && !toolbar->isToolbarHidden();
 }
@@ -176,7 +176,7 @@ bool VMConfBaseVideoView::shouldShowKubiIndicator() const
 ui::FontRef VMConfBaseVideoView::getProperFont() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = VPConfUIMgr::sharedThumbnailController();
     if (helper && helper->isReceivingSharing() && strip && strip->isThumbVideoOnMainWindow() && shouldShowHandsButton()
         && shouldShowAudioButton())
         return ui::Font::systemFontOfSize(helper->isUserAudioMuted(m_userID) ? 9 : 10);
@@ -298,7 +298,7 @@ void VMConfBaseVideoView::hideRaiseHandButton()
 ui::Rect VMConfBaseVideoView::moreButtonFrame() const
 {
     auto more = button(kMoreButtonTag);
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (!more || more->isHidden() || !layout)
         return {};
     return layout->getRectInScreenForView(more.get());
@@ -360,10 +360,10 @@ void VMConfBaseVideoView::fitHandButton()
 // A page arrow of the floating strip over the tile pushes the buttons away from it.
 void VMConfBaseVideoView::coverMargins(double& left, double& right, double& top, double& bottom) const
 {
-    auto* strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = VPConfUIMgr::sharedThumbnailController();
     auto manager = strip ? strip->videosMgr() : nullptr;
     auto panel = manager ? manager->userList() : nullptr;
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     if (!panel || !layout)
         return;
     const auto cover = panel->checkIfCoverVideoByPrevBar(layout->getRectInScreenForView(this));

@@ -104,7 +104,7 @@ void VMConfBaseVideoView::onUnmuteButtonClicked()
 
 void VMConfBaseVideoView::onHandButtonClicked()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     if (auto participants = main ? main->plistMgr() : nullptr)
         participants->onLowerHandForUser(m_userID);
 }

@@ -23,7 +23,7 @@
 #include "ui/Color.h"
 #include "video/render/VMConfRenderViewInfoTipItem.h"
 #include "video/VPAvatarImageHelper.h"
-#include "video/render/VPConfImageMgr.h"
+#include "video/VPConfImageMgr.h"
 #include "video/render/VPConfVideoViewItem.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr float kNameWidthShare = 0.7f;
 
 bool isToolbarHiddenForRender()
 {
-    auto* main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = VPConfUIMgr::sharedMainUIMgr();
     auto toolbar = main ? main->toolbarController() : nullptr;
     return toolbar && toolbar->isToolbarHidden();
 }

@@ -19,10 +19,10 @@ void VPConfVideoRender::updateLockBtnVisible()
     if (!pins || !window)
         return;
     if (window == VPConfUIMgr::sharedMainWindow()) {
-        auto* main = VPConfUIMgr::sharedMainUIMgr();
+        auto main = VPConfUIMgr::sharedMainUIMgr();
         pins->showUnlockBtnOnMainWnd(pins->isSelectedUser(m_userID) && main && main->isWindowShowingActiveVideo());
     } else if (window == VPConfUIMgr::sharedAuxWindow()) {
-        auto* aux = VPConfUIMgr::sharedAuxUIMgr();
+        auto aux = VPConfUIMgr::sharedAuxUIMgr();
         pins->showUnlockBtnOnAuxWnd(pins->isSecSelectedUser(m_userID) && aux && aux->isWindowShowingActiveVideo());
     }
 }

@@ -163,7 +163,7 @@ void VPConfVideoViewItem::updateInfoView()
 {
     if (!m_infoView)
         return;
-    auto* layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = VPConfUIMgr::sharedLayoutMgr();
     m_infoView->setFrame(layout ? layout->getVideoViewInfoTipViewRect(this, false) : ui::Rect {});
     drawAllInfos();
 }

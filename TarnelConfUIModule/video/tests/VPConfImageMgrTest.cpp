@@ -8,7 +8,7 @@
 #include "ui/TextMeasurer.h"
 #include "ui/test/UITest.h"
 #include "video/VPConfImageHelper.h"
-#include "video/render/VPConfImageMgr.h"
+#include "video/VPConfImageMgr.h"
 
 namespace confui::test {
 namespace {

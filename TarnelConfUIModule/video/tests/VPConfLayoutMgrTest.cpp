@@ -376,7 +376,7 @@ TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQuery
     uiMgr->createLayoutMgr();
     VPConfUIMgr::setSharedInstance(uiMgr);
     VPConfHelper::setSharedInstance(make<StandInConfHelper>());
-    ASSERT_EQ(VPConfUIMgr::sharedLayoutMgr(), uiMgr->layoutMgr().get());
+    ASSERT_EQ(VPConfUIMgr::sharedLayoutMgr(), uiMgr->layoutMgr());
     std::weak_ptr<VPConfLayoutMgr> layoutMgr = uiMgr->layoutMgr();
     std::weak_ptr<VPConfHelper> helper = VPConfHelper::sharedConfHelper()->self<VPConfHelper>();
     uiMgr.reset();

@@ -15,7 +15,7 @@
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/TextMeasurer.h"
 #include "video/minimal/VMConfSmallVideoItem.h"
-#include "video/render/VPConfImageMgr.h"
+#include "video/VPConfImageMgr.h"
 #include "video/render/VPConfVideoRender.h"
 
 namespace confui::test {

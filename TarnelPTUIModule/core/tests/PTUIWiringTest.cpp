@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "core/VMDirectShareMgr.h"
-#include "core/VMNormalInfoWindowController.h"
+#include "core/alerts/VMNormalInfoWindowController.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMPTNavigatorHelper.h"
 #include "core/VMPTUIEventCenter.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VMSecurityMgr.h"
-#include "core/VPConfWindowFollower.h"
+#include "core/root/VPConfWindowFollower.h"
 #include "core/VPConferenceStatusIndicator.h"
 #include "core/VPJoinConfHelper.h"
 #include "core/VPLoader.h"
-#include "core/VPModuleInteractionPT.h"
-#include "core/VPPTEventsHelper.h"
+#include "core/root/VPModuleInteractionPT.h"
+#include "core/root/VPPTEventsHelper.h"
 #include "core/VPPTMainMenuMgr.h"
-#include "core/VPPTSystemHelper.h"
-#include "core/VPTNPTUIHelper.h"
+#include "core/system/VPPTSystemHelper.h"
+#include "core/alerts/VPTNPTUIHelper.h"
 #include "ptui/test/PreMeetingTest.h"
 
 namespace ptui::test {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "confui/test/StandIn.h"
-#include "core/VPConfUIMgrFactory.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
 
 namespace confui::test {
 

@@ -1,6 +1,6 @@
 // The three layouts of the waiting-room screen. Every origin and size is
 // rounded up to a whole number when it is set; y grows upwards.
-#include "meetingwindow/screens/VMSilentModeFrameView.h"
+#include "meetingwindow/VMSilentModeFrameView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "meetingwindow/screens/VMSilentModeFrameView.h"
+#include "meetingwindow/VMSilentModeFrameView.h"
 
 #include <cmath>
 

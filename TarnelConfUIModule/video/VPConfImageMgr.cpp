@@ -1,4 +1,4 @@
-#include "video/render/VPConfImageMgr.h"
+#include "video/VPConfImageMgr.h"
 
 #include <algorithm>
 #include <cmath>
