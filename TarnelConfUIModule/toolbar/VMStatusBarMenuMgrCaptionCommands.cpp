@@ -2,7 +2,11 @@
 
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMClosedCaptionWindowController.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarManagers.h"
 #include "ui/Geometry.h"
@@ -56,7 +60,7 @@ void VMStatusBarMenuMgr::onCaptionSubItem(Tag tag)
     if (captions)
         captions->closeCCOptionWindow();
     if (tag == kCaptionManageParticipants) {
-        if (auto main = hub_targets::mainUI())
+        if (auto main = managers::mainUIMgr())
             main->openParticipantPanel();
         return;
     }

@@ -2,12 +2,16 @@
 
 #include "audio/VMAudioMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
 #include "toolbar/view/ToolbarManagers.h"
-#include "toolbar/VPConfToolbarController.h"
 #include "ui/MenuItem.h"
 #include "video/VPConfVideoMgr.h"
 
@@ -47,7 +51,7 @@ bool sendStatusMenuPTEvent(long tag)
 bool openStatusMenuWindow(long tag)
 {
     using Mgr = VMStatusBarMenuMgr;
-    auto main = hub_targets::mainUI();
+    auto main = managers::mainUIMgr();
     switch (tag) {
     case Mgr::kParticipant:
         if (main)
@@ -66,7 +70,7 @@ bool openStatusMenuWindow(long tag)
             breakout->onBOButtonClicked(nullptr);
         return true;
     case Mgr::kInvite:
-        if (auto toolbar = hub_targets::toolbar())
+        if (auto toolbar = managers::toolbarController())
             toolbar->onShowInvite();
         return true;
     default:
@@ -77,7 +81,7 @@ bool openStatusMenuWindow(long tag)
 // The commands that open the audio or the video settings; true when the tag was one.
 bool openStatusMenuSettings(long tag)
 {
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     switch (tag) {
     case VMStatusBarMenuMgr::kAudioOption:
         if (auto audio = toolbar_managers::audio())

@@ -5,15 +5,19 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorConfMgrAPI.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
+#include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
+#include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
 #include "toolbar/view/ToolbarManagers.h"
-#include "toolbar/VPConfToolbarController.h"
 
 // The status menu's commands that decide between several actions.
 
@@ -25,7 +29,7 @@ constexpr uint32_t kStatusMenuAllUsers = 0xFFFFFFFF;
 
 bool statusMenuRecordingNow()
 {
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     return helper && helper->amIRecordingNow();
 }
 
@@ -35,11 +39,11 @@ bool statusMenuRecordingNow()
 // meeting's own share by the meeting.
 void VMStatusBarMenuMgr::onStopShare()
 {
-    if (auto* helper = hub_targets::confHelper())
+    if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->logClientAction("Status Bar", "Stop Share", "");
     if (status_menu::isDirectSharePresenting())
         status_menu::sendPTEvent(8, 0);
-    else if (auto* uiMgr = hub_targets::uiMgr())
+    else if (auto uiMgr = managers::uiMgr())
         uiMgr->onStopSharing(false, true);
 }
 
@@ -57,7 +61,7 @@ void VMStatusBarMenuMgr::onAudioItem()
 
 void VMStatusBarMenuMgr::onPauseResumeShare()
 {
-    auto* uiMgr = hub_targets::uiMgr();
+    auto uiMgr = managers::uiMgr();
     auto sending = uiMgr ? uiMgr->sharingSendingController() : nullptr;
     if (!sending)
         return;
@@ -83,7 +87,7 @@ void VMStatusBarMenuMgr::onRecordItem(Tag tag)
 
 void VMStatusBarMenuMgr::onAttendeeAnnotation()
 {
-    auto* uiMgr = hub_targets::uiMgr();
+    auto uiMgr = managers::uiMgr();
     if (auto annotation = uiMgr ? uiMgr->getAnnotationMgrWithShareView(nullptr) : nullptr)
         annotation->onAttendeeAnnotateLock();
 }
@@ -97,7 +101,7 @@ void VMStatusBarMenuMgr::onMuteAll()
 
 void VMStatusBarMenuMgr::onLeaveMeeting()
 {
-    if (auto toolbar = hub_targets::toolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
     if (auto captions = toolbar_managers::captions())
         captions->closeCCOptionWindow();

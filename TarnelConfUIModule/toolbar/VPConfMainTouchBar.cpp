@@ -2,23 +2,26 @@
 
 #include <algorithm>
 
+#include "VCommonUI/VMAutoIdentifier.h"
+#include "VCommonUI/VMFunctions.h"
+#include "VCommonUI/VMTouchBar.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "base/Singleton.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPShareSelectWindowModel.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageNames.h"
 #include "ui/PopoverTouchBarItem.h"
 #include "ui/SegmentedControl.h"
-#include "VCommonUI/VMAutoIdentifier.h"
-#include "VCommonUI/VMFunctions.h"
-#include "VCommonUI/VMTouchBar.h"
 
 VPConfMainTouchBar* VPConfMainTouchBar::sharedMainTouchBar()
 {
@@ -59,13 +62,13 @@ bool VPConfMainTouchBar::offersRecording() const
 
 std::vector<std::string> VPConfMainTouchBar::itemIdentifiers() const
 {
-    auto* uiMgr = hub_targets::uiMgr();
-    auto* helper = hub_targets::confHelper();
+    auto uiMgr = managers::uiMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (!uiMgr || !uiMgr->isConfReady())
         return { kTouchBarItemCofConnecting };
     if (helper && helper->isInSilentMode())
         return {};
-    const bool viewOnly = hub_targets::isViewOnly();
+    const bool viewOnly = (VPConfHelper::sharedConfHelper() && VPConfHelper::sharedConfHelper()->isViewOnly());
     std::vector<std::string> identifiers;
     if (!viewOnly)
         identifiers.push_back(kTouchBarItemCofSegmentedAV);
@@ -167,14 +170,14 @@ void VPConfMainTouchBar::updateEscapeKeyReplacementItem()
 
 std::shared_ptr<VPConfMainWindow> VPConfMainTouchBar::confWindow() const
 {
-    auto main = hub_targets::mainUI();
+    auto main = managers::mainUIMgr();
     return main ? std::dynamic_pointer_cast<VPConfMainWindow>(main->confWindow()) : nullptr;
 }
 
 // Hides the toolbar's tips and the caption options before an action.
 void VPConfMainTouchBar::closeToolbarPopups() const
 {
-    if (auto toolbar = hub_targets::toolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
     if (auto captions = toolbar_managers::captions())
         captions->closeCCOptionWindow();

@@ -2,13 +2,21 @@
 // leave, full screen and recording.
 #include "toolbar/VPConfMainTouchBar.h"
 
+#include "VCommonUI/VMFunctions.h"
+#include "VCommonUI/VMImageAdditions.h"
+#include "VCommonUI/VMTouchBar.h"
+#include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "chat/VPConfChatMgr.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
+#include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/view/ToolbarLocalUser.h"
 #include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
@@ -17,10 +25,6 @@
 #include "ui/PopoverTouchBarItem.h"
 #include "ui/SegmentedControl.h"
 #include "video/VPConfVideoMgr.h"
-#include "VCommonUI/VMFunctions.h"
-#include "VCommonUI/VMImageAdditions.h"
-#include "VCommonUI/VMTouchBar.h"
-#include "VCommonUI/VPBundleHelper.h"
 
 namespace {
 
@@ -61,14 +65,14 @@ void VPConfMainTouchBar::toggleVideo()
 
 void VPConfMainTouchBar::onSettingButtonClicked()
 {
-    if (auto* helper = hub_targets::confHelper())
+    if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->notifyPTOpenMediaSetting(1);
 }
 
 void VPConfMainTouchBar::onChatButtonClicked()
 {
     closeToolbarPopups();
-    auto main = hub_targets::mainUI();
+    auto main = managers::mainUIMgr();
     if (!main)
         return;
     auto chat = toolbar_managers::chat();
@@ -101,7 +105,7 @@ void VPConfMainTouchBar::onESC()
 void VPConfMainTouchBar::onRecordButtonClicked(ui::Control& sender)
 {
     auto record = toolbar_managers::record();
-    if (!record || record->isRecordDisabled() || hub_targets::isViewOnly())
+    if (!record || record->isRecordDisabled() || (VPConfHelper::sharedConfHelper() && VPConfHelper::sharedConfHelper()->isViewOnly()))
         return;
     const bool local = !record->isLocalRecordDisabled();
     const bool cloud = record->canStartCMR();
@@ -177,7 +181,7 @@ void VPConfMainTouchBar::onRecordLocalButtonClicked()
 void VPConfMainTouchBar::onRecordSegmentClicked(ui::SegmentedControl& sender)
 {
     auto record = toolbar_managers::record();
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (record && helper && helper->amIRecordingNow()) {
         if (sender.selectedSegment() == 0)
             record->onPauseResumeRecord();

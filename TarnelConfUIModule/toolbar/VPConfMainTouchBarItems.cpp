@@ -3,10 +3,18 @@
 
 #include <algorithm>
 
+#include "VCommonUI/VMFunctions.h"
+#include "VCommonUI/VMImageAdditions.h"
+#include "VCommonUI/VMStringAttributes.h"
+#include "VCommonUI/VMTouchBar.h"
+#include "VCommonUI/VPBundleHelper.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
-#include "core/HubTargets.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/view/ToolbarLocalUser.h"
 #include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
@@ -19,11 +27,6 @@
 #include "ui/TextField.h"
 #include "video/VPConfImageHelper.h"
 #include "video/VPConfVideoMgr.h"
-#include "VCommonUI/VMFunctions.h"
-#include "VCommonUI/VMImageAdditions.h"
-#include "VCommonUI/VMStringAttributes.h"
-#include "VCommonUI/VMTouchBar.h"
-#include "VCommonUI/VPBundleHelper.h"
 
 namespace {
 
@@ -213,7 +216,7 @@ void VPConfMainTouchBar::updateShareScreenButton(ui::Button& button)
     ui::bindAction(std::static_pointer_cast<ui::Button>(button.shared_from_this()), self<VPConfMainTouchBar>(),
                    &VPConfMainTouchBar::onShareButtonClicked, "onShareButtonClicked:");
     button.setImagePosition(ui::ImagePosition::ImageLeading);
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->isSendingSharing()) {
         button.setTitle(VMLocalized("LN_Stop_Desktop_17163"));
         button.setImage(NSTemplateImage(ui::ImageName::TouchBarRecordStopTemplate));

@@ -2,8 +2,13 @@
 // share rules, or share a screen (at once with one, chosen by name with several).
 #include "toolbar/VPConfMainTouchBar.h"
 
-#include "core/HubTargets.h"
+#include "VCommonUI/VMCaptureHelper.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
@@ -14,8 +19,6 @@
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/PopoverTouchBarItem.h"
-#include "VCommonUI/VMCaptureHelper.h"
-#include "VCommonUI/VPBundleHelper.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ bool isSourcelessSharingType(int32_t type) { return type == 3 || type == 4 || ty
 void VPConfMainTouchBar::onShareButtonClicked(ui::Control& sender)
 {
     auto share = toolbar_managers::share();
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     const auto me = toolbar_state::readLocalUser();
     if (!share || !helper || share->isScreenShareDisabled() || !me.exists)
         return;
@@ -149,7 +152,7 @@ bool VPConfMainTouchBar::checkCanSendShare()
 {
     const auto me = toolbar_state::readLocalUser();
     auto share = toolbar_managers::share();
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     auto alerts = toolbar_managers::alerts();
     if (!me.exists || !helper)
         return false;
@@ -159,7 +162,7 @@ bool VPConfMainTouchBar::checkCanSendShare()
             alerts->showShareLockedAlert();
         return false;
     }
-    auto* uiMgr = hub_targets::uiMgr();
+    auto uiMgr = managers::uiMgr();
     if (!uiMgr || !uiMgr->shouldStartShareDirectly())
         return true;
     const bool receiving = helper->isReceivingSharing();
@@ -181,7 +184,7 @@ bool VPConfMainTouchBar::canStartShare()
     if (me.host)
         return true;
     auto share = toolbar_managers::share();
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     const int32_t type = share ? share->getShareSettingType() : kTouchBarShareOneAtATime;
     if (type != kTouchBarShareHostOnly || me.coHost || (helper && helper->isSendingSharing()))
         return true;
@@ -194,7 +197,7 @@ void VPConfMainTouchBar::prepareScreenShare()
 {
     if (!canStartShare())
         return;
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     const auto& model = m_selectedModel;
     const bool typeWithSource = model && (model->sharingType() == kTouchBarSharingTypeWindow || model->sharingType() == kTouchBarSharingTypeScreen);
     if (typeWithSource && helper && !helper->isValidWindowID(model->windowID()) && model->displayID() == 0) {
@@ -204,7 +207,7 @@ void VPConfMainTouchBar::prepareScreenShare()
     }
     auto window = confWindow();
     if (window && window->isVisible() && window->isFullScreen() && helper && !helper->isEnabledShareVelaWindows()) {
-        if (auto main = hub_targets::mainUI())
+        if (auto main = managers::mainUIMgr())
             main->toggleFullScreen();
         return;
     }
@@ -213,7 +216,7 @@ void VPConfMainTouchBar::prepareScreenShare()
 
 void VPConfMainTouchBar::startScreenShare()
 {
-    auto sending = hub_targets::fromUIMgr([](VPConfUIMgr& m) { return m.sharingSendingController(); });
+    auto sending = managers::sharingSendingController();
     if (!sending)
         return;
     sending->enableVideoShare(false, false);
@@ -227,8 +230,8 @@ void VPConfMainTouchBar::startScreenShare()
 
 bool VPConfMainTouchBar::isSharingObject(const std::shared_ptr<VPShareSelectWindowModel>& model) const
 {
-    auto* helper = hub_targets::confHelper();
-    auto sending = hub_targets::fromUIMgr([](VPConfUIMgr& m) { return m.sharingSendingController(); });
+    auto* helper = VPConfHelper::sharedConfHelper();
+    auto sending = managers::sharingSendingController();
     if (!model || !helper || !helper->isSendingSharing() || !sending)
         return false;
     const uint32_t windowId = sending->sharedWindowId();

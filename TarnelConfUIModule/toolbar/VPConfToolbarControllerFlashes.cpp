@@ -9,12 +9,16 @@
 #include "VCommonUI/VMSpeecher.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMFitMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/view/ToolbarManagers.h"
 #include "video/VPConfVideoMgr.h"
 
 namespace {
@@ -92,7 +96,7 @@ void VPConfToolbarController::onChatFlashTimer(bool toEveryone)
     }
     if (auto toolbar = toolbarView())
         toolbar->flashChatButtonWithTimerTicket(m_chatFlashTimerTicket);
-    if (auto fit = hub_targets::fitMgr(); fit && isSharingWithoutMeetingWindows())
+    if (auto fit = managers::getFitMgr(); fit && isSharingWithoutMeetingWindows())
         fit->flashChatButtonWithTimerTicket(m_chatFlashTimerTicket);
     ++m_chatFlashTimerTicket;
 }
@@ -102,7 +106,7 @@ void VPConfToolbarController::stopChatFlash()
     stopChatFlashTimer();
     if (auto toolbar = toolbarView())
         toolbar->flashChatButtonWithTimerTicket(0);
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->flashChatButtonWithTimerTicket(0);
 }
 
@@ -147,7 +151,7 @@ void VPConfToolbarController::onParticipantFlashTimer()
 {
     ++m_participantFlashTicket;
     if (isSharingWithoutMeetingWindows()) {
-        if (auto fit = hub_targets::fitMgr())
+        if (auto fit = managers::getFitMgr())
             fit->flashParticipantButtonWithTimerTicket(m_participantFlashTicket);
     } else if (auto toolbar = toolbarView()) {
         toolbar->flashParticipantButtonWithTimerTicket(m_participantFlashTicket);
@@ -161,6 +165,6 @@ void VPConfToolbarController::stopParticipantFlash()
     stopParticipantFlashTimer();
     if (auto toolbar = toolbarView())
         toolbar->flashParticipantButtonWithTimerTicket(0);
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->flashParticipantButtonWithTimerTicket(0);
 }

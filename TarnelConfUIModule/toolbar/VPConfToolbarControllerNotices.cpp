@@ -10,20 +10,24 @@
 #include "business/IQorConfStatus.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMTimer.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMFitMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
-#include "toolbar/topbar/VMConfTopbarView.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/topbar/VMConfTopbarView.h"
+#include "toolbar/view/ToolbarManagers.h"
 
 namespace {
 
@@ -139,7 +143,7 @@ void VPConfToolbarController::onUserUpdated()
     }
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool sharingGoesOn = helper && (helper->isSendingSharing() || helper->isReceivingSharing() || helper->isReceivingComputerAudio());
-    if (auto fit = hub_targets::fitMgr(); fit && sharingGoesOn)
+    if (auto fit = managers::getFitMgr(); fit && sharingGoesOn)
         fit->updateUI();
 }
 
@@ -174,9 +178,9 @@ void VPConfToolbarController::forEachHostListener(bool becomeHost)
 {
     if (auto toolbar = toolbarView())
         becomeHost ? toolbar->becomeHost() : toolbar->loseHost();
-    if (auto plist = hub_targets::plist())
+    if (auto plist = managers::plistMgr())
         becomeHost ? plist->becomeHost() : plist->loseHost();
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         becomeHost ? fit->becomeHost() : fit->loseHost();
     if (auto qa = toolbar_managers::qa())
         becomeHost ? qa->becomeHost() : qa->loseHost();
@@ -186,15 +190,15 @@ void VPConfToolbarController::showClaimHost()
 {
     if (auto toolbar = toolbarView())
         toolbar->loseHost();
-    if (auto plist = hub_targets::plist())
+    if (auto plist = managers::plistMgr())
         plist->showClaimHostButton();
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->loseHost();
 }
 
 void VPConfToolbarController::hideClaimHost()
 {
-    if (auto plist = hub_targets::plist())
+    if (auto plist = managers::plistMgr())
         plist->hideClaimHostButton();
 }
 

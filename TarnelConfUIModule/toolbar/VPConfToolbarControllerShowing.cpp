@@ -7,6 +7,7 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -29,14 +30,12 @@ namespace {
 // The first system version whose toolbar shows and hides without a fade.
 constexpr int kFirstSystemWithoutFades = 12;
 
-VPConfUIMgr* showingUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
-VMMainUIMgr* showingMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 bool isSDKEdition() { return VMProductBuildMgr::isBuildForSDK(); }
 
 bool isLocalUserWaiting()
 {
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto waitingRoom = uiMgr ? uiMgr->silentModeHelper() : nullptr;
     return waitingRoom && waitingRoom->isInSilentMode();
 }
@@ -58,12 +57,12 @@ struct ShareOnView {
 ShareOnView shareOnView()
 {
     ShareOnView share;
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto sharing = main ? main->sharingViewController() : nullptr;
     share.userId = sharing ? sharing->getShareViewUserId() : 0;
     auto* helper = VPConfHelper::sharedConfHelper();
     share.received = helper && helper->isReceivingSharingFromUser(share.userId);
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto shareMgr = uiMgr ? uiMgr->shareMgr() : nullptr;
     auto remote = shareMgr ? shareMgr->getRemoteControlMgr() : nullptr;
     share.controlled = remote && remote->amIHasPrivilegeWithShareSourceId(share.userId);
@@ -78,21 +77,21 @@ bool remoteControlKeepsToolbar()
 
 bool hasUnreadChatWithChatClosed()
 {
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto chat = uiMgr ? uiMgr->chatMgr() : nullptr;
     return chat && chat->unread() > 0 && !chat->isChatShowing();
 }
 
 bool hasOpenQuestions()
 {
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto qa = uiMgr ? uiMgr->qaMgr() : nullptr;
     return qa && qa->getOpenQuestionCount() >= 1;
 }
 
 bool isCaptionOptionWindowVisible()
 {
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto captions = uiMgr ? uiMgr->closedCaptionMgr() : nullptr;
     return captions && captions->getCCOptionWindowVisible();
 }
@@ -115,7 +114,7 @@ void VPConfToolbarController::hideToolbar()
     if (!isAble2HideToolbar())
         return;
     fadeoutToolbar();
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (main && main->isFullScreen() && helper && helper->isAble2HideSystemCursor())
         ui::Cursor::setHiddenUntilMouseMoves(true);
@@ -165,7 +164,7 @@ void VPConfToolbarController::updateToolbarShowing(bool alwaysShow)
             showToolbar(kNeverHide);
         return;
     }
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (uiMgr && uiMgr->isConfReady() && helper && helper->shouldToolbarAlwaysBeShowing()) {
         showToolbar(kNeverHide);
@@ -196,8 +195,8 @@ void VPConfToolbarController::stopTimer()
 
 bool VPConfToolbarController::shouldHideForAnnotation() const
 {
-    auto* uiMgr = showingUIMgr();
-    auto* main = showingMainUIMgr();
+    auto uiMgr = managers::uiMgr();
+    auto main = managers::mainUIMgr();
     auto sharing = main ? main->sharingViewController() : nullptr;
     auto annotation = uiMgr && sharing ? uiMgr->getAnnotationMgrWithShareView(sharing->sharingVideo()) : nullptr;
     // The sharing status window's sync with the toolbar is not built yet: NO.
@@ -325,7 +324,7 @@ void VPConfToolbarController::fadeoutToolbar()
 void VPConfToolbarController::fadeinToolbar()
 {
     auto toolbar = view();
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool animated = fadesAnimate() && !(helper && helper->isAccessibilityNotAllowAutoHidden());
     if (!animated) {
@@ -353,7 +352,7 @@ void VPConfToolbarController::didShowToolbarEndAnimation()
         toolbar->setHidden(false);
     if (m_topbarView)
         m_topbarView->showTopbar();
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto audio = uiMgr ? uiMgr->audioMgr() : nullptr;
     if (toolbar && audio && audio->isJoinAudioByVoip() && !audio->isSelfMuted())
         toolbar->startAudioTimer();
@@ -361,7 +360,7 @@ void VPConfToolbarController::didShowToolbarEndAnimation()
         toolbar->setNeedsDisplay(true);
         toolbar->updateAudioButton();
     }
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && !isSDKEdition())
         main->toolbarDidShow();
     if (main)
@@ -379,7 +378,7 @@ void VPConfToolbarController::didHideToolbarEndAnimation()
     }
     if (m_topbarView)
         m_topbarView->hideTopbar();
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && !isSDKEdition())
         main->toolbarDidHide();
     if (main)

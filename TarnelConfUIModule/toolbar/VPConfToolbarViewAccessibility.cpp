@@ -7,6 +7,7 @@
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/FillPlaceholders.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "participants/VPHCWindowController.h"
@@ -22,7 +23,7 @@ std::string participantsDescription()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     auto* users = VMUserHelper::sharedHelper();
-    auto list = hub_targets::plist();
+    auto list = managers::plistMgr();
     const bool showing = list && list->isPlistViewShowing();
     const bool plain = !(users && users->amIHostCoHost()) || (helper && helper->isWebinar());
     const char* key = showing ? (plain ? "LN_Toolbar_Close_Participants_Panel_39047" : "LN_Toolbar_Close_Manage_Participants_Panel_39047")

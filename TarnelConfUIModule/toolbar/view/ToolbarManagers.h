@@ -5,7 +5,11 @@
 
 #include <memory>
 
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 
 class VMAudioMgr;
 class VMBreakoutSessionMgr;
