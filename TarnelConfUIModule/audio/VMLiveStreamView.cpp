@@ -6,9 +6,9 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "base/StringFormat.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMenu.h"
-#include "toolbar/TipAnchorPoint.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/Color.h"
@@ -99,8 +99,7 @@ void VMLiveStreamView::closeLiveSteamMenu()
 
 void VMLiveStreamView::onLiveStreamTipClicked()
 {
-    auto controller = tip_anchor::toolbarController();
-    if (auto tips = controller ? controller->tipsMgr() : nullptr)
+    if (auto tips = managers::tipsMgr())
         tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
 }
 

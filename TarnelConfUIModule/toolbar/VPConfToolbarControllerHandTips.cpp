@@ -5,7 +5,9 @@
 #include "business/IQorUser.h"
 #include "business/IVelaQABuddy.h"
 #include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
@@ -18,7 +20,7 @@ bool isHostOrCoHostRecord(IQorUser* user) { return user && (user->IsHost() || us
 bool isRaiseHandTipDue()
 {
     auto* users = VMUserHelper::sharedHelper();
-    auto plist = hub_targets::plist();
+    auto plist = managers::plistMgr();
     return users && users->getRaiseHandUserCount() >= 1 && !(plist && plist->isPlistViewShowing());
 }
 
