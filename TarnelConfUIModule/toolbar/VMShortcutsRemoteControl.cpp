@@ -4,6 +4,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorUser.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "toolbar/VMShortcuts.h"
 #include "core/VMUserHelper.h"
@@ -43,8 +44,8 @@ bool shortcutsSendingShare()
 std::vector<std::shared_ptr<VPConfSharingMainViewController>> shortcutsShareViews(bool secondOnlyInDualMode)
 {
     std::vector<std::shared_ptr<VPConfSharingMainViewController>> views;
-    if (auto main = VPConfUIMgr::sharedMainUIMgr(); main && main->sharingViewController())
-        views.push_back(main->sharingViewController());
+    if (auto sharing = managers::sharingViewController())
+        views.push_back(sharing);
     auto* manager = VPConfUIMgr::sharedUIMgr();
     auto aux = VPConfUIMgr::sharedAuxUIMgr();
     if (aux && aux->viewSharingController() && (!secondOnlyInDualMode || (manager && manager->isDualMode())))
@@ -54,8 +55,7 @@ std::vector<std::shared_ptr<VPConfSharingMainViewController>> shortcutsShareView
 
 void closeFitBarMenus()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto bars = manager ? manager->fitbarMgr() : nullptr;
+    auto bars = managers::fitbarMgr();
     if (!bars)
         return;
     for (const auto& bar : bars->fitBarArray()) {
@@ -100,8 +100,7 @@ void focusShareDocument(const VPConfSharingMainViewController& view)
 
 void VMShortcuts::endRemoteControl()
 {
-    auto share = VPConfUIMgr::sharedUIMgr() ? VPConfUIMgr::sharedUIMgr()->shareMgr() : nullptr;
-    auto remote = share ? share->getRemoteControlMgr() : nullptr;
+    auto remote = managers::getRemoteControlMgr();
     if (remote && shortcutsSendingShare() && remote->isSomeoneHasPrivilegeWithShareSourceId(shortcutsMyUserId())) {
         remote->presenterStopRemoteControl();
         if (remote->getRemoteControllUserList())
@@ -131,8 +130,7 @@ void VMShortcuts::raiseOrLowerHand()
     auto* users = VMUserHelper::sharedHelper();
     if (!users || users->amIHost() || users->amICoHost())
         return;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto breakout = manager ? manager->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     if (breakout && breakout->isBOSession() && breakout->isBOModerator())
         return;
     auto* myself = users->getMySelf();

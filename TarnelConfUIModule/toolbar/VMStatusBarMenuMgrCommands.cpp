@@ -3,15 +3,15 @@
 #include "audio/VMAudioMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMShareMgr.h"
-#include "toolbar/VPConfToolbarController.h"
+#include "qa_polls/VMQAUIMgr.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "ui/MenuItem.h"
 #include "video/VPConfVideoMgr.h"
 
@@ -58,7 +58,7 @@ bool openStatusMenuWindow(long tag)
             main->openParticipantPanel();
         return true;
     case Mgr::kNewShare:
-        if (auto share = toolbar_managers::share())
+        if (auto share = managers::shareMgr())
             share->showSelections(0);
         return true;
     case Mgr::kChat:
@@ -66,7 +66,7 @@ bool openStatusMenuWindow(long tag)
             main->openChatWithChatId(kStatusMenuKeepChatRecipient);
         return true;
     case Mgr::kBreakoutRooms:
-        if (auto breakout = toolbar_managers::breakout())
+        if (auto breakout = managers::BOMgr())
             breakout->onBOButtonClicked(nullptr);
         return true;
     case Mgr::kInvite:
@@ -84,7 +84,7 @@ bool openStatusMenuSettings(long tag)
     auto* helper = VPConfHelper::sharedConfHelper();
     switch (tag) {
     case VMStatusBarMenuMgr::kAudioOption:
-        if (auto audio = toolbar_managers::audio())
+        if (auto audio = managers::audioMgr())
             audio->showAudioInfoWindow();
         return true;
     case VMStatusBarMenuMgr::kVideoOption:
@@ -105,18 +105,18 @@ bool runStatusMenuToggle(long tag)
 {
     switch (tag) {
     case VMStatusBarMenuMgr::kVideo:
-        if (auto video = toolbar_managers::video())
+        if (auto video = managers::confVideoMgr())
             video->onMyVideo();
         return true;
     case VMStatusBarMenuMgr::kQA:
-        if (auto qa = toolbar_managers::qa())
+        if (auto qa = managers::qaMgr())
             qa->showQAWindow();
         return true;
     case VMStatusBarMenuMgr::kHand:
         toolbar_state::toggleMyHand();
         return true;
     case VMStatusBarMenuMgr::kUnmuteAll:
-        if (auto audio = toolbar_managers::audio())
+        if (auto audio = managers::audioMgr())
             audio->onUnmuteAllAudio();
         return true;
     default:

@@ -6,18 +6,18 @@
 #include "audio/VMRecordMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/MeetingManagers.h"
-#include "core/VMConfHelper.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
-#include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "core/VMConfHelper.h"
+#include "core/VPConfUILoader.h"
+#include "dialogs/VPAlertManager.h"
 #include "sharing/VPConfSendingSharingController.h"
-#include "toolbar/VPConfToolbarController.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
+#include "toolbar/VPConfToolbarController.h"
 
 // The status menu's commands that decide between several actions.
 
@@ -49,7 +49,7 @@ void VMStatusBarMenuMgr::onStopShare()
 
 void VMStatusBarMenuMgr::onAudioItem()
 {
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     if (audio && audio->isJoinAudio()) {
         audio->onAudio();
         return;
@@ -61,8 +61,7 @@ void VMStatusBarMenuMgr::onAudioItem()
 
 void VMStatusBarMenuMgr::onPauseResumeShare()
 {
-    auto uiMgr = managers::uiMgr();
-    auto sending = uiMgr ? uiMgr->sharingSendingController() : nullptr;
+    auto sending = managers::sharingSendingController();
     if (!sending)
         return;
     if (status_menu::isMySharePaused())
@@ -73,7 +72,7 @@ void VMStatusBarMenuMgr::onPauseResumeShare()
 
 void VMStatusBarMenuMgr::onRecordItem(Tag tag)
 {
-    if (auto record = toolbar_managers::record()) {
+    if (auto record = managers::recordMgr()) {
         if (tag == kLocalRecord)
             record->onRecord();
         else if (record->isCMRConnecting() || record->isCMRInProgress())
@@ -87,8 +86,7 @@ void VMStatusBarMenuMgr::onRecordItem(Tag tag)
 
 void VMStatusBarMenuMgr::onAttendeeAnnotation()
 {
-    auto uiMgr = managers::uiMgr();
-    if (auto annotation = uiMgr ? uiMgr->getAnnotationMgrWithShareView(nullptr) : nullptr)
+    if (auto annotation = managers::getAnnotationMgrWithShareView(nullptr))
         annotation->onAttendeeAnnotateLock();
 }
 
@@ -103,10 +101,10 @@ void VMStatusBarMenuMgr::onLeaveMeeting()
 {
     if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
-    if (auto captions = toolbar_managers::captions())
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
     if (toolbar_state::inBreakoutRoom()) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
     } else if (auto* loader = VPConfUILoader::sharedInstance()) {
         loader->showLeaveConfConfirmWindow();

@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-#include "VCommonUI/VMAutoIdentifier.h"
-#include "VCommonUI/VMFunctions.h"
-#include "VCommonUI/VMTouchBar.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "base/Singleton.h"
 #include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMShareMgr.h"
+#include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VPShareSelectWindowModel.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageNames.h"
 #include "ui/PopoverTouchBarItem.h"
 #include "ui/SegmentedControl.h"
+#include "VCommonUI/VMAutoIdentifier.h"
+#include "VCommonUI/VMFunctions.h"
+#include "VCommonUI/VMTouchBar.h"
 
 VPConfMainTouchBar* VPConfMainTouchBar::sharedMainTouchBar()
 {
@@ -56,7 +56,7 @@ void VPConfMainTouchBar::initWithIdentifier(const std::string& identifier)
 
 bool VPConfMainTouchBar::offersRecording() const
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     return record && !record->isRecordDisabled() && (record->canStartCMR() || !record->isLocalRecordDisabled());
 }
 
@@ -68,13 +68,13 @@ std::vector<std::string> VPConfMainTouchBar::itemIdentifiers() const
         return { kTouchBarItemCofConnecting };
     if (helper && helper->isInSilentMode())
         return {};
-    const bool viewOnly = (VPConfHelper::sharedConfHelper() && VPConfHelper::sharedConfHelper()->isViewOnly());
+    const bool viewOnly = helper && helper->isViewOnly();
     std::vector<std::string> identifiers;
     if (!viewOnly)
         identifiers.push_back(kTouchBarItemCofSegmentedAV);
     if (!viewOnly && offersRecording())
         identifiers.push_back(kTouchBarItemCofRecording);
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     if (!viewOnly && !(share && share->isScreenShareDisabled()))
         identifiers.push_back(kTouchBarItemCofShareScreen);
     if (!(helper && helper->isChatOff()))
@@ -170,8 +170,7 @@ void VPConfMainTouchBar::updateEscapeKeyReplacementItem()
 
 std::shared_ptr<VPConfMainWindow> VPConfMainTouchBar::confWindow() const
 {
-    auto main = managers::mainUIMgr();
-    return main ? std::dynamic_pointer_cast<VPConfMainWindow>(main->confWindow()) : nullptr;
+    return std::dynamic_pointer_cast<VPConfMainWindow>(managers::confWindow());
 }
 
 // Hides the toolbar's tips and the caption options before an action.
@@ -179,6 +178,6 @@ void VPConfMainTouchBar::closeToolbarPopups() const
 {
     if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
-    if (auto captions = toolbar_managers::captions())
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
 }

@@ -2,29 +2,29 @@
 // leave, full screen and recording.
 #include "toolbar/VPConfMainTouchBar.h"
 
-#include "VCommonUI/VMFunctions.h"
-#include "VCommonUI/VMImageAdditions.h"
-#include "VCommonUI/VMTouchBar.h"
-#include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
-#include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMShareMgr.h"
+#include "core/VPConfUILoader.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/ImageNames.h"
 #include "ui/PopoverTouchBarItem.h"
 #include "ui/SegmentedControl.h"
 #include "video/VPConfVideoMgr.h"
+#include "VCommonUI/VMFunctions.h"
+#include "VCommonUI/VMImageAdditions.h"
+#include "VCommonUI/VMTouchBar.h"
+#include "VCommonUI/VPBundleHelper.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void VPConfMainTouchBar::onToggleAV(ui::SegmentedControl& sender)
 void VPConfMainTouchBar::toggleAudio()
 {
     closeToolbarPopups();
-    if (auto audio = toolbar_managers::audio())
+    if (auto audio = managers::audioMgr())
         audio->onAudio();
     updateAVItem();
 }
@@ -59,7 +59,7 @@ void VPConfMainTouchBar::toggleAudio()
 void VPConfMainTouchBar::toggleVideo()
 {
     closeToolbarPopups();
-    if (auto video = toolbar_managers::video())
+    if (auto video = managers::confVideoMgr())
         video->onMyVideo();
 }
 
@@ -75,7 +75,7 @@ void VPConfMainTouchBar::onChatButtonClicked()
     auto main = managers::mainUIMgr();
     if (!main)
         return;
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     if (chat && chat->isChatShowing())
         main->closeChat();
     else
@@ -86,7 +86,7 @@ void VPConfMainTouchBar::onLeaveButtonClicked()
 {
     closeToolbarPopups();
     if (toolbar_state::inBreakoutRoom()) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
         return;
     }
@@ -104,8 +104,9 @@ void VPConfMainTouchBar::onESC()
 
 void VPConfMainTouchBar::onRecordButtonClicked(ui::Control& sender)
 {
-    auto record = toolbar_managers::record();
-    if (!record || record->isRecordDisabled() || (VPConfHelper::sharedConfHelper() && VPConfHelper::sharedConfHelper()->isViewOnly()))
+    auto record = managers::recordMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
+    if (!record || record->isRecordDisabled() || (helper && helper->isViewOnly()))
         return;
     const bool local = !record->isLocalRecordDisabled();
     const bool cloud = record->canStartCMR();
@@ -164,7 +165,7 @@ void VPConfMainTouchBar::dismissRecordPopover()
 
 void VPConfMainTouchBar::onRecordCloudButtonClicked()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (record && record->canStartCMR())
         record->onCMRRecord();
     dismissRecordPopover();
@@ -172,7 +173,7 @@ void VPConfMainTouchBar::onRecordCloudButtonClicked()
 
 void VPConfMainTouchBar::onRecordLocalButtonClicked()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (record && !record->isLocalRecordDisabled())
         record->onRecord();
     dismissRecordPopover();
@@ -180,7 +181,7 @@ void VPConfMainTouchBar::onRecordLocalButtonClicked()
 
 void VPConfMainTouchBar::onRecordSegmentClicked(ui::SegmentedControl& sender)
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (record && helper && helper->amIRecordingNow()) {
         if (sender.selectedSegment() == 0)

@@ -3,8 +3,8 @@
 // it brings up.
 #include "toolbar/VPConfMainTouchBar.h"
 
-#include "VCommonUI/VMAutoIdentifier.h"
 #include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/ControlStrip.h"
 #include "ui/ImageNames.h"
+#include "VCommonUI/VMAutoIdentifier.h"
 
 namespace {
 

@@ -3,20 +3,16 @@
 
 #include <algorithm>
 
-#include "VCommonUI/VMFunctions.h"
-#include "VCommonUI/VMImageAdditions.h"
-#include "VCommonUI/VMStringAttributes.h"
-#include "VCommonUI/VMTouchBar.h"
-#include "VCommonUI/VPBundleHelper.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMShareMgr.h"
+#include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/Color.h"
@@ -27,6 +23,11 @@
 #include "ui/TextField.h"
 #include "video/VPConfImageHelper.h"
 #include "video/VPConfVideoMgr.h"
+#include "VCommonUI/VMFunctions.h"
+#include "VCommonUI/VMImageAdditions.h"
+#include "VCommonUI/VMStringAttributes.h"
+#include "VCommonUI/VMTouchBar.h"
+#include "VCommonUI/VPBundleHelper.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ ui::ImageRef VPConfMainTouchBar::audioImage() const
 
 ui::ImageRef VPConfMainTouchBar::videoImage() const
 {
-    auto video = toolbar_managers::video();
+    auto video = managers::confVideoMgr();
     const bool on = video && video->isMyVideoTurnOn();
     auto image = touchBarSizedCopy(templatedImage(VPConfImageHelper::getConfImage(on ? "toolbar_stop_video_normal" : "toolbar_start_video_normal")));
     if (image)
@@ -204,7 +205,7 @@ ui::ImageRef VPConfMainTouchBar::videoImage() const
 
 void VPConfMainTouchBar::updateChatButton(ui::Button& button) const
 {
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const int32_t unread = chat ? chat->getUnreadChatCount() : 0;
     button.setHidden(unread < 1);
     if (unread >= 1)

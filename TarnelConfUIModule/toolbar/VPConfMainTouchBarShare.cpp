@@ -2,23 +2,23 @@
 // share rules, or share a screen (at once with one, chosen by name with several).
 #include "toolbar/VPConfMainTouchBar.h"
 
-#include "VCommonUI/VMCaptureHelper.h"
-#include "VCommonUI/VPBundleHelper.h"
 #include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMFitMgr.h"
-#include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPShareSelectWindowModel.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/PopoverTouchBarItem.h"
+#include "VCommonUI/VMCaptureHelper.h"
+#include "VCommonUI/VPBundleHelper.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool isSourcelessSharingType(int32_t type) { return type == 3 || type == 4 || ty
 
 void VPConfMainTouchBar::onShareButtonClicked(ui::Control& sender)
 {
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const auto me = toolbar_state::readLocalUser();
     if (!share || !helper || share->isScreenShareDisabled() || !me.exists)
@@ -49,7 +49,7 @@ void VPConfMainTouchBar::onShareButtonClicked(ui::Control& sender)
     const bool sending = helper->isSendingSharing();
     if (!isHostOrCoHost(me) && !sending && type == kTouchBarShareHostOnly) {
         share->closeSelectShareWindow();
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showShareLockedAlert();
         return;
     }
@@ -67,7 +67,7 @@ void VPConfMainTouchBar::onShareButtonClicked(ui::Control& sender)
 
 void VPConfMainTouchBar::refuseShareWhileReceiving(int32_t settingType, bool hostOrCoHost) const
 {
-    auto alerts = toolbar_managers::alerts();
+    auto alerts = managers::alertManager();
     if (!alerts)
         return;
     if (settingType == kTouchBarShareAnyoneTakesOver || hostOrCoHost)
@@ -151,9 +151,9 @@ std::vector<std::shared_ptr<VPShareSelectWindowModel>> VPConfMainTouchBar::getSc
 bool VPConfMainTouchBar::checkCanSendShare()
 {
     const auto me = toolbar_state::readLocalUser();
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto alerts = toolbar_managers::alerts();
+    auto alerts = managers::alertManager();
     if (!me.exists || !helper)
         return false;
     const int32_t type = share ? share->getShareSettingType() : kTouchBarShareOneAtATime;
@@ -183,12 +183,12 @@ bool VPConfMainTouchBar::canStartShare()
     const auto me = toolbar_state::readLocalUser();
     if (me.host)
         return true;
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const int32_t type = share ? share->getShareSettingType() : kTouchBarShareOneAtATime;
     if (type != kTouchBarShareHostOnly || me.coHost || (helper && helper->isSendingSharing()))
         return true;
-    if (auto alerts = toolbar_managers::alerts())
+    if (auto alerts = managers::alertManager())
         alerts->showShareLockedAlert();
     return false;
 }
@@ -201,7 +201,7 @@ void VPConfMainTouchBar::prepareScreenShare()
     const auto& model = m_selectedModel;
     const bool typeWithSource = model && (model->sharingType() == kTouchBarSharingTypeWindow || model->sharingType() == kTouchBarSharingTypeScreen);
     if (typeWithSource && helper && !helper->isValidWindowID(model->windowID()) && model->displayID() == 0) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showNormalAlertWithString(VPBundleHelper::localizedString("Screen sharing has failed to start. Please try again later."));
         return;
     }
@@ -223,8 +223,7 @@ void VPConfMainTouchBar::startScreenShare()
     if (!m_selectedModel || isSharingObject(m_selectedModel))
         return;
     sending->startShareWithWindowID(m_selectedModel->windowID(), m_selectedModel->displayID(), m_selectedModel->sharingType(), true);
-    auto share = toolbar_managers::share();
-    if (auto fit = share ? share->getFitMgr() : nullptr)
+    if (auto fit = managers::getFitMgr())
         fit->updateUI();
 }
 

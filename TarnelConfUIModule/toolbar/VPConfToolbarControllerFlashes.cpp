@@ -10,15 +10,15 @@
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
 #include "core/MeetingManagers.h"
-#include "core/VMUserHelper.h"
+#include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "core/VMUserHelper.h"
+#include "sharing/VMFitMgr.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "video/VPConfVideoMgr.h"
 
 namespace {
@@ -27,7 +27,7 @@ namespace {
 // each run is two ticks shorter once two or more messages are unread.
 int chatFlashTickLimit(bool toEveryone)
 {
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const bool few = !chat || chat->getUnreadChatCount() < 2;
     if (toEveryone)
         return few ? 4 : 2;
@@ -39,7 +39,7 @@ constexpr int kParticipantFlashTicks = 3;
 
 void showFloatingToolbarForNotice()
 {
-    if (auto share = toolbar_managers::share())
+    if (auto share = managers::shareMgr())
         share->showFitBarForNotify();
 }
 
@@ -52,7 +52,7 @@ void VPConfToolbarController::showChatTip(const std::string& photoUrl, const std
 {
     if (m_tipsMgr)
         m_tipsMgr->setChatMessage(desc, title, photoUrl, static_cast<int32_t>(from), static_cast<int32_t>(to));
-    auto video = toolbar_managers::video();
+    auto video = managers::confVideoMgr();
     const bool projector = video && video->isProjectMode();
     const bool withoutMeetingWindows = isSharingWithoutMeetingWindows();
     refreshChatBadges();

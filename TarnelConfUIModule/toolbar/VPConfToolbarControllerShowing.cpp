@@ -35,8 +35,7 @@ bool isSDKEdition() { return VMProductBuildMgr::isBuildForSDK(); }
 
 bool isLocalUserWaiting()
 {
-    auto uiMgr = managers::uiMgr();
-    auto waitingRoom = uiMgr ? uiMgr->silentModeHelper() : nullptr;
+    auto waitingRoom = managers::silentModeHelper();
     return waitingRoom && waitingRoom->isInSilentMode();
 }
 
@@ -57,13 +56,11 @@ struct ShareOnView {
 ShareOnView shareOnView()
 {
     ShareOnView share;
-    auto main = managers::mainUIMgr();
-    auto sharing = main ? main->sharingViewController() : nullptr;
+    auto sharing = managers::sharingViewController();
     share.userId = sharing ? sharing->getShareViewUserId() : 0;
     auto* helper = VPConfHelper::sharedConfHelper();
     share.received = helper && helper->isReceivingSharingFromUser(share.userId);
-    auto uiMgr = managers::uiMgr();
-    auto shareMgr = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto shareMgr = managers::shareMgr();
     auto remote = shareMgr ? shareMgr->getRemoteControlMgr() : nullptr;
     share.controlled = remote && remote->amIHasPrivilegeWithShareSourceId(share.userId);
     return share;
@@ -77,22 +74,19 @@ bool remoteControlKeepsToolbar()
 
 bool hasUnreadChatWithChatClosed()
 {
-    auto uiMgr = managers::uiMgr();
-    auto chat = uiMgr ? uiMgr->chatMgr() : nullptr;
+    auto chat = managers::chatMgr();
     return chat && chat->unread() > 0 && !chat->isChatShowing();
 }
 
 bool hasOpenQuestions()
 {
-    auto uiMgr = managers::uiMgr();
-    auto qa = uiMgr ? uiMgr->qaMgr() : nullptr;
+    auto qa = managers::qaMgr();
     return qa && qa->getOpenQuestionCount() >= 1;
 }
 
 bool isCaptionOptionWindowVisible()
 {
-    auto uiMgr = managers::uiMgr();
-    auto captions = uiMgr ? uiMgr->closedCaptionMgr() : nullptr;
+    auto captions = managers::closedCaptionMgr();
     return captions && captions->getCCOptionWindowVisible();
 }
 
@@ -195,10 +189,8 @@ void VPConfToolbarController::stopTimer()
 
 bool VPConfToolbarController::shouldHideForAnnotation() const
 {
-    auto uiMgr = managers::uiMgr();
-    auto main = managers::mainUIMgr();
-    auto sharing = main ? main->sharingViewController() : nullptr;
-    auto annotation = uiMgr && sharing ? uiMgr->getAnnotationMgrWithShareView(sharing->sharingVideo()) : nullptr;
+    auto sharing = managers::sharingViewController();
+    auto annotation = sharing ? managers::getAnnotationMgrWithShareView(sharing->sharingVideo()) : nullptr;
     // The sharing status window's sync with the toolbar is not built yet: NO.
     const bool statusWindowSynced = false;
     return annotation && annotation->isAnnotating() && annotation->isAnnoToolWindowShowing() && statusWindowSynced;
@@ -352,8 +344,7 @@ void VPConfToolbarController::didShowToolbarEndAnimation()
         toolbar->setHidden(false);
     if (m_topbarView)
         m_topbarView->showTopbar();
-    auto uiMgr = managers::uiMgr();
-    auto audio = uiMgr ? uiMgr->audioMgr() : nullptr;
+    auto audio = managers::audioMgr();
     if (toolbar && audio && audio->isJoinAudioByVoip() && !audio->isSelfMuted())
         toolbar->startAudioTimer();
     if (toolbar) {

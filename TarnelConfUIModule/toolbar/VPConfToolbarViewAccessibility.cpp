@@ -12,7 +12,6 @@
 #include "core/VPConfHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/VMQAUIMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/view/ToolbarParticipantCount.h"
 
 namespace {
@@ -33,7 +32,7 @@ std::string participantsDescription()
 
 std::string questionsDescription()
 {
-    auto qa = toolbar_managers::qa();
+    auto qa = managers::qaMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool attendee = helper && helper->isViewOnly();
     const int32_t count = !qa ? 0 : attendee ? qa->getUnreadCount() : qa->getOpenQuestionCount();

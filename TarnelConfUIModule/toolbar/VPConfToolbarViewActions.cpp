@@ -14,12 +14,12 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/PollsWindowMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
 #include "video/VPConfVideoMgr.h"
 
@@ -88,7 +88,7 @@ void VPConfToolbarView::hideTips()
 void VPConfToolbarView::clearOverlays()
 {
     hideTips();
-    if (auto captions = toolbar_managers::captions())
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
 }
 
@@ -108,7 +108,7 @@ void VPConfToolbarView::onAudioSettingButtonClicked() { openAudioSettings(); }
 
 void VPConfToolbarView::onAudioButtonClicked()
 {
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     const bool viewOnly = isViewOnlyUser();
     if (audio && viewOnly && audio->isJoin3rdPartyTele()) {
         audio->showAudioInfoWindow();
@@ -126,7 +126,7 @@ void VPConfToolbarView::onAudioButtonClicked()
 void VPConfToolbarView::onAudioWizardButtonClicked()
 {
     clearOverlays();
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     if (audio && audio->isJoinAudioByTelephone()) {
         audio->showAudioInfoWindow();
         return;
@@ -135,17 +135,17 @@ void VPConfToolbarView::onAudioWizardButtonClicked()
         audio->showAudioInfoWindow();
     if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->setSelectAuduioDeviceDone();
-    if (auto tips = toolbar_managers::tips())
+    if (auto tips = managers::tipsMgr())
         tips->removeIndicatorTipWithTag(kSelectAudioDeviceTip);
 }
 
 void VPConfToolbarView::onVideoButtonClicked()
 {
     clearOverlays();
-    auto video = toolbar_managers::video();
+    auto video = managers::confVideoMgr();
     if (video && video->isCameraConnected())
         video->onMyVideo();
-    else if (auto alerts = toolbar_managers::alerts())
+    else if (auto alerts = managers::alertManager())
         alerts->showDetectCameraErrorAlert();
 }
 
@@ -167,7 +167,7 @@ void VPConfToolbarView::onParticipantButtonClicked()
 {
     clearOverlays();
     if (auto main = managers::mainUIMgr()) {
-        auto list = main->plistMgr();
+        auto list = managers::plistMgr();
         if (list && list->isPlistViewShowing())
             main->closeParticipantPanel();
         else
@@ -179,14 +179,14 @@ void VPConfToolbarView::onParticipantButtonClicked()
 void VPConfToolbarView::onShareButtonClicked()
 {
     clearOverlays();
-    if (auto share = toolbar_managers::share())
+    if (auto share = managers::shareMgr())
         share->showSelectShareWindow();
 }
 
 void VPConfToolbarView::onShareMenuButtonClicked()
 {
     clearOverlays();
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     if (share && share->isMultiShareDisabled()) {
         share->showShareSettingWindow();
         return;
@@ -197,7 +197,7 @@ void VPConfToolbarView::onShareMenuButtonClicked()
 void VPConfToolbarView::onChatButtonClicked()
 {
     clearOverlays();
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     if (auto main = managers::mainUIMgr()) {
         if (chat && chat->isChatShowing())
             main->closeChat();
@@ -210,9 +210,9 @@ void VPConfToolbarView::onChatButtonClicked()
 void VPConfToolbarView::onLeaveButtonClicked()
 {
     clearOverlays();
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     if (breakout && breakout->isBOSession()) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
         return;
     }
@@ -223,14 +223,14 @@ void VPConfToolbarView::onLeaveButtonClicked()
 void VPConfToolbarView::onBOButtonClicked(ui::Control& sender)
 {
     clearOverlays();
-    if (auto breakout = toolbar_managers::breakout())
+    if (auto breakout = managers::BOMgr())
         breakout->onBOButtonClicked(sender.self<ui::View>());
 }
 
 void VPConfToolbarView::onQAButtonClicked()
 {
     clearOverlays();
-    if (auto qa = toolbar_managers::qa())
+    if (auto qa = managers::qaMgr())
         qa->showQAWindow();
 }
 
@@ -264,7 +264,7 @@ void VPConfToolbarView::onSupportButtonClicked()
         toggleMenu(ToolbarMenu::Support);
         return;
     }
-    auto alerts = toolbar_managers::alerts();
+    auto alerts = managers::alertManager();
     if (!alerts)
         return;
     const bool alone = users && users->getAllUserCount() == 1;
