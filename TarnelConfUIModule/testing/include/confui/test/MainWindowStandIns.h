@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/VMAudioMgr.h"
@@ -597,6 +598,10 @@ struct WindowTestUIState {
     // and status bars.
     std::shared_ptr<VMAuxUIMgr> realAux;
     std::shared_ptr<VMFitBarMgr> fitbars;
+    // The UI manager that answers from here.
+    std::shared_ptr<UIMgrStandIn> manager;
+
+    devices::PowerAssertionID powerAssertionID() const { return manager->powerAssertionID(); }
 
     // Makes `ui` hand out and answer the fields above and note its layout
     // and window operations in place of doing them.
@@ -637,6 +642,24 @@ struct WindowTestUIState {
         ui.watch(&UI::showUI, [this](bool flag) { writer.note(flag ? "showUI:YES" : "showUI:NO"); });
         ui.watch(&UI::onSendingSharingStopped, [this] { writer.note("onSendingSharingStopped"); });
     }
+};
+
+// The meeting-window fixture's `uiMgr`: through -> the state the stand-in UI
+// manager answers from (uiMgr->confReady = true); where a VPConfUIMgr is
+// wanted (VPConfUIMgr::setSharedInstance(uiMgr)), that UI manager itself.
+class WindowTestUIMgrRef {
+public:
+    WindowTestUIMgrRef() = default;
+    explicit WindowTestUIMgrRef(std::shared_ptr<WindowTestUIState> state)
+        : m_state(std::move(state))
+    {
+    }
+    WindowTestUIState* operator->() const { return m_state.get(); }
+    WindowTestUIState& operator*() const { return *m_state; }
+    operator std::shared_ptr<VPConfUIMgr>() const { return m_state ? m_state->manager : nullptr; }
+
+private:
+    std::shared_ptr<WindowTestUIState> m_state;
 };
 
 // The meeting window's controllers as the tests' factory makes them: the real
@@ -735,7 +758,7 @@ protected:
     {
         MeetingTest::SetUp();
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
-        uiMgr = std::make_shared<WindowTestUIState>();
+        uiMgr = WindowTestUIMgrRef(std::make_shared<WindowTestUIState>());
         uiMgr->writer = { &journal, "uiMgr" };
         uiMgr->alerts = makeRecorder<RecordingAlertManager>(journal, "alerts");
         uiMgr->silent = makeRecorder<RecordingSilentModeHelper>(journal, "silent");
@@ -750,6 +773,7 @@ protected:
         uiMgr->main = MainUIMgrStandIn::create(factory->makeFactory());
         ui = UIMgrStandIn::install();
         ui->createLayoutMgr();
+        uiMgr->manager = ui;
         uiMgr->configure(*ui);
         VPConfHelper::setSharedInstance(helper);
         VPConfUILoader::setSharedInstance(loader);
@@ -781,7 +805,7 @@ protected:
 
     Journal journal;
     // What the UI manager hands out and answers (see WindowTestUIState).
-    std::shared_ptr<WindowTestUIState> uiMgr;
+    WindowTestUIMgrRef uiMgr;
     std::shared_ptr<WindowTestHelper> helper;
     std::shared_ptr<RecordingLoader> loader;
     std::shared_ptr<RecordingTimer> oneSecond;
