@@ -9,6 +9,7 @@
 #include "ToolbarActionStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "toolbar/VMShortcuts.h"
+#include "ui/Application.h"
 #include "ui/HotKeyService.h"
 #include "video/VMCameraControlHelper.h"
 #include "video/VMConfWallViewController.h"
@@ -89,19 +90,22 @@ struct ShortcutBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
 
 // The meeting with recording managers and a shortcuts object made as the UI
 // manager makes it; keys are pressed in another application or in this one.
-class ShortcutsTest : public QueryHelperTest {
-protected:
+// The shortcuts over managers that note what they are asked, with the
+// meeting's own UI manager taken down: the set-up the shortcut fixtures share
+// (each holds one besides MeetingTest).
+class ShortcutsInMeeting : public QueryHelpers {
+public:
     static constexpr uint32_t kMe = 1;
 
-    void SetUp() override
+    void setUp(sim::SimConfApp& app)
     {
-        QueryHelperTest::SetUp();
+        bindMeeting(app);
         // The meeting the fixture starts has a UI manager with shortcuts of its own.
         if (auto* started = VPConfUIMgr::sharedUIMgr())
             started->cleanUp();
         VPConfUIMgr::uninitUIMgr();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        meeting().setMyUserId(kMe);
+        meeting().confStatus().setMyUserId(kMe);
         ui->note = { &journal, "ui" };
         ui->main = recorder<ActionMainUIMgr>("main");
         ui->main->toolbar = recorder<ActionToolbarController>("toolbar");
@@ -112,14 +116,13 @@ protected:
         VPConfUIMgr::setSharedInstance(ui);
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
     }
-    void TearDown() override
+    void tearDown()
     {
         if (ui->shortcuts)
             ui->shortcuts->cleanUp();
         ui->shortcuts.reset();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
         VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
     }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
@@ -148,11 +151,11 @@ protected:
     void pressElsewhere(uint16_t keyCode, ui::ModifierFlags flags)
     {
         for (auto type : { ui::EventType::KeyDown, ui::EventType::KeyUp })
-            app().receiveEventForOtherApplication(ui::Event::keyEvent(type, keyCode, "", flags));
+            ui::Application::sharedApplication()->receiveEventForOtherApplication(ui::Event::keyEvent(type, keyCode, "", flags));
     }
     void sendKey(ui::EventType type, uint16_t keyCode, ui::ModifierFlags flags = 0, bool repeat = false)
     {
-        app().sendEvent(ui::Event::keyEvent(type, keyCode, " ", flags, 0, repeat));
+        ui::Application::sharedApplication()->sendEvent(ui::Event::keyEvent(type, keyCode, " ", flags, 0, repeat));
     }
     // The meeting ready with the global shortcuts on.
     VMShortcuts& readyMeeting()
@@ -167,6 +170,21 @@ protected:
     ActionJournal journal;
     std::shared_ptr<ShortcutUIMgr> ui = std::make_shared<ShortcutUIMgr>();
     std::shared_ptr<ShortcutBridgeTarget> bridge = std::make_shared<ShortcutBridgeTarget>();
+};
+
+class ShortcutsTest : public MeetingTest, public ShortcutsInMeeting {
+protected:
+    using ShortcutsInMeeting::sendKey;
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ShortcutsInMeeting::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        ShortcutsInMeeting::tearDown();
+        MeetingTest::TearDown();
+    }
 };
 
 } // namespace confui::test

@@ -272,12 +272,13 @@ struct ActionToolbarView final : VPConfToolbarView {
 
 // The meeting with the toolbar in a key window of 1400 x 600 at (100, 100),
 // placed by the layout manager, and a recording manager of each kind.
-class ToolbarActionTest : public QueryHelperTest {
+class ToolbarActionTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 1;
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         ui->main = recorder<ActionMainUIMgr>("main");
@@ -309,7 +310,7 @@ protected:
         window->close();
         VPConfUILoader::setSharedInstance(nullptr);
         VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
@@ -337,6 +338,25 @@ protected:
         return kept;
     }
     sim::SimUser& me() { return *confApp().user(kMe); }
+    void setMyAudio(int32_t type, bool muted)
+    {
+        me().info().audioStatus.audioType = type;
+        me().info().audioStatus.isMuted = muted;
+    }
+    // A menu of the toolbar, open away from the toolbar.
+    void openMenu(void (VPConfToolbarView::*set)(std::shared_ptr<VMMenu>), const char* what)
+    {
+        auto menu = toolbar->build(what);
+        menu->popUpMenuAtLocation({ 700, 300 });
+        ((*toolbar).*set)(menu);
+    }
+    // A button press of the session at a point of the button.
+    void pressAt(long tag, ui::EventType type = ui::EventType::LeftMouseDown)
+    {
+        const ui::Point inWindow = button(tag)->convertPointToView({ 5, 5 }, nullptr);
+        sendMouse(window, ui::EventType::MouseMoved, inWindow);
+        toolbar->receiveCGEvent(*ui::Event::mouseEvent(type, inWindow, window->windowNumber()));
+    }
 
     ActionJournal journal;
     std::shared_ptr<ActionUIMgr> ui = std::make_shared<ActionUIMgr>();

@@ -194,17 +194,17 @@ struct MenuUIMgr final : VPConfUIMgr {
 };
 
 // The local user 1 in a meeting, a toolbar view and the stand-in managers,
-// which note what they are asked in one journal.
-class ToolbarMenuTest : public QueryHelperTest {
+// which note what they are asked in one journal: the set-up the toolbar-menu
+// fixtures share (each holds one besides MeetingTest).
+class ToolbarMenuInMeeting : public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 1;
 
-protected:
-    void SetUp() override
+    void setUp(sim::SimConfApp& app)
     {
-        QueryHelperTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        bindMeeting(app);
+        meeting().setMyUserId(kMe);
+        meeting().confStatus().setMyUserId(kMe);
         for (auto* journal : { &m_uiMgr->audio->journal, &m_uiMgr->record->journal, &m_uiMgr->live->journal,
                                &m_uiMgr->share->journal, &m_uiMgr->alerts->journal, &m_uiMgr->share->remote->journal })
             *journal = &m_journal;
@@ -213,15 +213,14 @@ protected:
         // Each test says which buttons the meeting wants.
         m_toolbar->setButtonState(0);
     }
-    void TearDown() override
+    void tearDown()
     {
         m_toolbar->closeMenu();
         m_toolbar.reset();
         VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
     }
 
-    sim::SimUser& me() { return *confApp().user(kMe); }
+    sim::SimUser& me() { return *meeting().user(kMe); }
     MenuUIMgr& managers() { return *m_uiMgr; }
     VPConfToolbarView& toolbar() { return *m_toolbar; }
     std::shared_ptr<VMButton> buttonOf(long tag) { return std::dynamic_pointer_cast<VMButton>(m_toolbar->viewWithTag(tag)); }

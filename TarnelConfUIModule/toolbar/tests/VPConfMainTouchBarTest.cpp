@@ -93,12 +93,13 @@ struct TouchBarUIMgr final : VPConfUIMgr {
     bool shouldStartShareDirectly() const override { return false; }
 };
 
-class VPConfMainTouchBarTest : public QueryHelperTest {
+class VPConfMainTouchBarTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 1;
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         ui::SystemInfo::shared()->setTouchBarAvailable(true);
@@ -122,7 +123,7 @@ protected:
     {
         VPConfUILoader::setSharedInstance(nullptr);
         VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
     template <class T>
     std::shared_ptr<T> make(const std::string& name)
