@@ -57,7 +57,9 @@ struct ShortcutBreakoutMgr final : VMBreakoutSessionMgr {
     bool isBOModerator() const override { return moderator; }
 };
 
-struct ShortcutUIMgr final : VPConfUIMgr {
+// What the shortcuts reach through the UI manager, handed out by the stand-in
+// UI manager (installUIMgrOver and the shortcut fixture's own answers).
+struct ShortcutUIMgr {
     ActionNote note;
     bool ready { false };
     std::shared_ptr<ActionMainUIMgr> main;
@@ -67,16 +69,6 @@ struct ShortcutUIMgr final : VPConfUIMgr {
     std::shared_ptr<ShortcutGallery> gallery;
     std::shared_ptr<ShortcutBreakoutMgr> breakout = std::make_shared<ShortcutBreakoutMgr>();
     std::shared_ptr<VMShortcuts> shortcuts;
-    bool isConfReady() const override { return ready; }
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
-    std::shared_ptr<VMConfWallViewController> getWallViewController() const override { return gallery; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VMShortcuts> shortCutsMgr() const override { return shortcuts; }
-    void relayoutUI() override { note("relayoutUI"); }
-    void toggleMeetingControls() override { note("toggleMeetingControls"); }
 };
 
 // The pre-meeting module's side of the bridge: the events it is sent.
@@ -113,7 +105,7 @@ public:
         ui->video = recorder<ActionVideoMgr>("video");
         ui->camera = recorder<ShortcutCamera>("camera");
         ui->gallery = recorder<ShortcutGallery>("gallery");
-        VPConfUIMgr::setSharedInstance(ui);
+        installStandIn();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
     }
     void tearDown()
@@ -122,7 +114,19 @@ public:
             ui->shortcuts->cleanUp();
         ui->shortcuts.reset();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
+        m_standIn.reset();
+        ui->main.reset();
+    }
+    void installStandIn()
+    {
+        m_standIn = installUIMgrOver(*ui);
+        ShortcutUIMgr* state = ui.get();
+        m_standIn->answerWith(&VPConfUIMgr::cameraRemoteController, [state] { return state->camera; });
+        m_standIn->answerWith(&VPConfUIMgr::getWallViewController, [state] { return state->gallery; });
+        m_standIn->answerWith(&VPConfUIMgr::shortCutsMgr, [state] { return state->shortcuts; });
+        m_standIn->watch(&VPConfUIMgr::relayoutUI, [state] { state->note("relayoutUI"); });
+        m_standIn->watch(&VPConfUIMgr::toggleMeetingControls, [state] { state->note("toggleMeetingControls"); });
     }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
@@ -169,6 +173,7 @@ public:
 
     ActionJournal journal;
     std::shared_ptr<ShortcutUIMgr> ui = std::make_shared<ShortcutUIMgr>();
+    std::shared_ptr<UIMgrStandIn> m_standIn;
     std::shared_ptr<ShortcutBridgeTarget> bridge = std::make_shared<ShortcutBridgeTarget>();
 };
 
