@@ -26,7 +26,7 @@ class VMQuickStartMgr;
 namespace hub_targets {
 
 inline VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
-inline VMMainUIMgr* mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
+inline std::shared_ptr<VMMainUIMgr> mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
 inline VPConfHelper* confHelper() { return VPConfHelper::sharedConfHelper(); }
 inline bool isViewOnly() { return confHelper() && confHelper()->isViewOnly(); }
 

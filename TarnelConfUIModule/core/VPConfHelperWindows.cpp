@@ -14,7 +14,7 @@
 
 namespace {
 
-VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
+VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 std::shared_ptr<VMShareMgr> shareMgr()
 {

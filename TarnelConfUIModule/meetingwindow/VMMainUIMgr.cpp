@@ -36,7 +36,7 @@ namespace {
 
 VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* helper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController(); }
+VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 bool isConfReady() { return uiMgr() && uiMgr()->isConfReady(); }
 bool isInSilentMode() { return uiMgr() && uiMgr()->isInSilentMode(); }

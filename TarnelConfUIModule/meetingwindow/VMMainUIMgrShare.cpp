@@ -26,7 +26,7 @@ namespace {
 
 VPConfUIMgr* shareUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* shareHelper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* shareStrip() { return VPConfUIMgr::sharedThumbnailController(); }
+VPConfVideoThumbnailViewBarController* shareStrip() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 bool shareResponds() { return shareUIMgr() && shareUIMgr()->respondsMeetingUIEvents(); }
 bool shareDual() { return shareUIMgr() && shareUIMgr()->isDualMode(); }

@@ -19,7 +19,7 @@
 namespace {
 
 VPConfHelper* splitHelper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* splitStrip() { return VPConfUIMgr::sharedThumbnailController(); }
+VPConfVideoThumbnailViewBarController* splitStrip() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 bool splitToolbarAlwaysShows() { return splitHelper() && splitHelper()->shouldToolbarAlwaysBeShowing(); }
 bool splitSettingOn() { return splitHelper() && splitHelper()->shouldShowSharingWithSplitView(); }

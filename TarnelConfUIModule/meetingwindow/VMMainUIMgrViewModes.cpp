@@ -21,7 +21,7 @@ namespace {
 
 VPConfUIMgr* modesUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* modesHelper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* modesStrip() { return VPConfUIMgr::sharedThumbnailController(); }
+VPConfVideoThumbnailViewBarController* modesStrip() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 bool modesConfReady() { return modesUIMgr() && modesUIMgr()->isConfReady(); }
 bool modesRespondsEvents() { return modesUIMgr() && modesUIMgr()->respondsMeetingUIEvents(); }

@@ -9,8 +9,8 @@
 
 namespace {
 
-VMMainUIMgr* dualStyleMain() { return VPConfUIMgr::sharedMainUIMgr(); }
-VMAuxUIMgr* dualStyleAux() { return VPConfUIMgr::sharedAuxUIMgr(); }
+VMMainUIMgr* dualStyleMain() { return VPConfUIMgr::sharedMainUIMgr().get(); }
+VMAuxUIMgr* dualStyleAux() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 
 // Both window managers, the second one after the meeting window's.
 template <class MainCall, class AuxCall>

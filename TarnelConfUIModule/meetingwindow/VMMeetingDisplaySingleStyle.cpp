@@ -5,7 +5,7 @@
 #include "meetingwindow/VMMainUIMgr.h"
 
 namespace {
-VMMainUIMgr* singleStyleMain() { return VPConfUIMgr::sharedMainUIMgr(); }
+VMMainUIMgr* singleStyleMain() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 constexpr double kAutoFullScreenDelay = 0.1;
 } // namespace
 

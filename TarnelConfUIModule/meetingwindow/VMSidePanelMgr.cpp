@@ -14,7 +14,7 @@
 
 namespace {
 
-VMMainUIMgr* sidePanelHost() { return VPConfUIMgr::sharedMainUIMgr(); }
+VMMainUIMgr* sidePanelHost() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 void removeFromSuperview(const ui::ViewRef& view)
 {

@@ -56,7 +56,7 @@ void VMStatusBarMenuMgr::onCaptionSubItem(Tag tag)
     if (captions)
         captions->closeCCOptionWindow();
     if (tag == kCaptionManageParticipants) {
-        if (auto* main = hub_targets::mainUI())
+        if (auto main = hub_targets::mainUI())
             main->openParticipantPanel();
         return;
     }

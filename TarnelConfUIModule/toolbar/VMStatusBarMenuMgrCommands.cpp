@@ -47,7 +47,7 @@ bool sendStatusMenuPTEvent(long tag)
 bool openStatusMenuWindow(long tag)
 {
     using Mgr = VMStatusBarMenuMgr;
-    auto* main = hub_targets::mainUI();
+    auto main = hub_targets::mainUI();
     switch (tag) {
     case Mgr::kParticipant:
         if (main)

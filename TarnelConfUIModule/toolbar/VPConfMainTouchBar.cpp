@@ -167,7 +167,7 @@ void VPConfMainTouchBar::updateEscapeKeyReplacementItem()
 
 std::shared_ptr<VPConfMainWindow> VPConfMainTouchBar::confWindow() const
 {
-    auto* main = hub_targets::mainUI();
+    auto main = hub_targets::mainUI();
     return main ? std::dynamic_pointer_cast<VPConfMainWindow>(main->confWindow()) : nullptr;
 }
 

@@ -68,7 +68,7 @@ void VPConfMainTouchBar::onSettingButtonClicked()
 void VPConfMainTouchBar::onChatButtonClicked()
 {
     closeToolbarPopups();
-    auto* main = hub_targets::mainUI();
+    auto main = hub_targets::mainUI();
     if (!main)
         return;
     auto chat = toolbar_managers::chat();

@@ -204,7 +204,7 @@ void VPConfMainTouchBar::prepareScreenShare()
     }
     auto window = confWindow();
     if (window && window->isVisible() && window->isFullScreen() && helper && !helper->isEnabledShareVelaWindows()) {
-        if (auto* main = hub_targets::mainUI())
+        if (auto main = hub_targets::mainUI())
             main->toggleFullScreen();
         return;
     }

@@ -30,7 +30,7 @@ namespace {
 constexpr int kFirstSystemWithoutFades = 12;
 
 VPConfUIMgr* showingUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
-VMMainUIMgr* showingMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
+VMMainUIMgr* showingMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 bool isSDKEdition() { return VMProductBuildMgr::isBuildForSDK(); }
 

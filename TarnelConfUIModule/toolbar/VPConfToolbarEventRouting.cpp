@@ -85,7 +85,7 @@ void VPConfToolbarController::routeSessionEvent(const ui::Event& event)
         return;
     routeToSharing(*uiMgr, event);
     auto main = VPConfUIMgr::sharedMainUIMgr();
-    routeClicks(main, event);
+    routeClicks(main.get(), event);
     const EventType type = event.type();
     if (type == EventType::MouseMoved) {
         if (auto controller = main ? main->toolbarController() : nullptr)

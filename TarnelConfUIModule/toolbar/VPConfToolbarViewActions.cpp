@@ -166,7 +166,7 @@ void VPConfToolbarView::onInviteButtonClicked()
 void VPConfToolbarView::onParticipantButtonClicked()
 {
     clearOverlays();
-    if (auto* main = hub_targets::mainUI()) {
+    if (auto main = hub_targets::mainUI()) {
         auto list = main->plistMgr();
         if (list && list->isPlistViewShowing())
             main->closeParticipantPanel();
@@ -198,7 +198,7 @@ void VPConfToolbarView::onChatButtonClicked()
 {
     clearOverlays();
     auto chat = managers::chat();
-    if (auto* main = hub_targets::mainUI()) {
+    if (auto main = hub_targets::mainUI()) {
         if (chat && chat->isChatShowing())
             main->closeChat();
         else

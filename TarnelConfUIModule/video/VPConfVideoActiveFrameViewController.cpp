@@ -29,7 +29,7 @@
 namespace {
 
 VPConfHelper* activeHelper() { return VPConfHelper::sharedConfHelper(); }
-VMMainUIMgr* activeMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
+VMMainUIMgr* activeMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 std::shared_ptr<VPConfVideoMgr> activeVideoMgr()
 {

@@ -81,7 +81,7 @@ void VPFloatVideoPanel::readWindowedMetrics()
     m_cellWidth = static_cast<float>(cell.width);
     m_cellHeight = static_cast<float>(cell.height);
     auto metric = [layout](double (VPConfLayoutMgr::*read)() const) {
-        return layout ? static_cast<int32_t>((layout->*read)()) : 0;
+        return layout ? static_cast<int32_t>(((*layout).*read)()) : 0;
     };
     m_cellMargin = metric(&VPConfLayoutMgr::getThumbViewVideoMargin);
     m_cellPadding = metric(&VPConfLayoutMgr::getThumbViewVideoPadding);

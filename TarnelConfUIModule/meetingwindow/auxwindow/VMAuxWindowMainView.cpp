@@ -26,7 +26,7 @@ constexpr double kButtonGap = 5;
 constexpr const char* kEnterFullscreenImage = "icon_topbar_enter_fullscreen_normal";
 constexpr const char* kExitFullscreenImage = "icon_topbar_exit_fullscreen_normal";
 
-VMAuxUIMgr* viewAuxMgr() { return VPConfUIMgr::sharedAuxUIMgr(); }
+VMAuxUIMgr* viewAuxMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 
 std::string textOrFallback(const char* key, const char* fallback) { return VPBundleHelper::localizedString(key, fallback); }
 

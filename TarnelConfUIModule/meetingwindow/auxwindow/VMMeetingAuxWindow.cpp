@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kAuxMinimizedSelector = "onMinimizedButtonClicked:";
 
-VMAuxUIMgr* auxWindowMgr() { return VPConfUIMgr::sharedAuxUIMgr(); }
+VMAuxUIMgr* auxWindowMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 
 } // namespace
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-VMAuxUIMgr* delegateAuxMgr() { return VPConfUIMgr::sharedAuxUIMgr(); }
+VMAuxUIMgr* delegateAuxMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 
 std::shared_ptr<VMShareMgr> delegateShareMgr()
 {

@@ -13,7 +13,7 @@
 namespace meeting_menu {
 
 inline VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
-inline VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
+inline VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 inline VPConfHelper* helper() { return VPConfHelper::sharedConfHelper(); }
 
 inline bool isViewOnly() { return helper() && helper()->isViewOnly(); }

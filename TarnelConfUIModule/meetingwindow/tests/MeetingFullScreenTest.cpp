@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(window()->isVisible()) << "the meeting window shows once the meeting is ready";
     }
 
-    static VMMainUIMgr* mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
+    static std::shared_ptr<VMMainUIMgr> mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
     static ui::WindowRef window() { return VPConfUIMgr::sharedMainWindow(); }
     bool inFullScreen() { return mainUI() && mainUI()->isFullScreen() && window()->isFullScreen(); }
 

@@ -39,7 +39,7 @@ protected:
         advance(1.0);
     }
 
-    static VMMainUIMgr* mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
+    static std::shared_ptr<VMMainUIMgr> mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
     static std::shared_ptr<VPConfMainWindow> window() { return mainUI() ? mainUI()->mainWindow() : nullptr; }
     // The waiting-room screen as the window holds it.
     static std::shared_ptr<VMSilentModeFrameView> screen() { return findView<VMSilentModeFrameView>(window()); }

@@ -17,8 +17,8 @@
 
 namespace {
 
-VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
-VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController(); }
+VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
+VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 std::shared_ptr<VMShareMgr> shareMgr()
 {

@@ -58,7 +58,7 @@ std::shared_ptr<VMComImageButton> makeTopbarButton(const TopbarButtonEntry& entr
     return button;
 }
 
-VMMainUIMgr* topbarMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
+VMMainUIMgr* topbarMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 bool isTopbarWallViewMode()
 {

@@ -16,7 +16,7 @@ template <class Rect>
 ui::Rect floatingLayoutRect(Rect (VPConfLayoutMgr::*query)() const)
 {
     auto layout = VPConfUIMgr::sharedLayoutMgr();
-    return layout ? (layout->*query)() : ui::Rect {};
+    return layout ? ((*layout).*query)() : ui::Rect {};
 }
 
 bool floatingSplitViewShown()

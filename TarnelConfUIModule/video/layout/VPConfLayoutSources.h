@@ -32,10 +32,10 @@ R ask(const std::shared_ptr<T>& object, R (T::*query)(Params...) const, Args&&..
 }
 
 inline VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
-inline VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr(); }
-inline VMAuxUIMgr* auxUIMgr() { return VPConfUIMgr::sharedAuxUIMgr(); }
+inline VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
+inline VMAuxUIMgr* auxUIMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 inline VPConfHelper* confHelper() { return VPConfHelper::sharedConfHelper(); }
-inline VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController(); }
+inline VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 // The meeting window manager's full screen.
 inline bool isFullScreen() { return ask(mainUIMgr(), &VMMainUIMgr::isFullScreen); }
