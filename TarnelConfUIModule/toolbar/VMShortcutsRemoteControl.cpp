@@ -4,6 +4,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorUser.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "toolbar/VMShortcuts.h"
 #include "core/VMUserHelper.h"
@@ -100,8 +101,7 @@ void focusShareDocument(const VPConfSharingMainViewController& view)
 
 void VMShortcuts::endRemoteControl()
 {
-    auto share = VPConfUIMgr::sharedUIMgr() ? VPConfUIMgr::sharedUIMgr()->shareMgr() : nullptr;
-    auto remote = share ? share->getRemoteControlMgr() : nullptr;
+    auto remote = managers::getRemoteControlMgr();
     if (remote && shortcutsSendingShare() && remote->isSomeoneHasPrivilegeWithShareSourceId(shortcutsMyUserId())) {
         remote->presenterStopRemoteControl();
         if (remote->getRemoteControllUserList())
