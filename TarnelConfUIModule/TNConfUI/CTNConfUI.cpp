@@ -11,6 +11,7 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
 #include "core/ConfText.h"
+#include "core/MeetingManagers.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
@@ -38,26 +39,6 @@ namespace {
 constexpr int32_t kBridgeCloudStorageType = 10;
 constexpr int32_t kBridgeCloudStorageSubType = 12;
 constexpr uint32_t kSIPStatusChanged = 5;
-
-// A manager of the UI manager, or null while there is none.
-template <class Get>
-auto uiManager(Get get) -> decltype(get(*VPConfUIMgr::sharedUIMgr()))
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? get(*manager) : nullptr;
-}
-
-std::shared_ptr<VPConfToolbarController> sinkToolbarController()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
-}
-
-std::shared_ptr<VMRemoteControlMgr> sinkRemoteControlMgr()
-{
-    auto share = uiManager([](VPConfUIMgr& m) { return m.shareMgr(); });
-    return share ? share->getRemoteControlMgr() : nullptr;
-}
 
 // A text as a notification value: the string, or no object when empty.
 base::Value textValue(const Qor::CStringT<char>& text)
@@ -149,14 +130,14 @@ int CTNConfUI::OnClosedCaptionMessage(const QorString& messageId, const QorStrin
 {
     if (caption.IsEmpty())
         return 0;
-    if (auto captions = uiManager([](VPConfUIMgr& m) { return m.closedCaptionMgr(); }))
+    if (auto captions = managers::closedCaptionMgr())
         captions->ccMessageReceivedWithString(caption.str(), confTextOrNil(messageId));
     return 1;
 }
 
 int CTNConfUI::OnClosedCaptionRealtime(const QorString& caption)
 {
-    if (auto captions = uiManager([](VPConfUIMgr& m) { return m.closedCaptionMgr(); }))
+    if (auto captions = managers::closedCaptionMgr())
         captions->ccRealtimeMessageReceived(caption.str());
     return 1;
 }
@@ -258,19 +239,19 @@ void CTNConfUI::OnAnnotationObjectChanged(uint32_t event, void* pointer)
 
 void CTNConfUI::OnSupportCenterRemoteControlRequest(uint32_t userId, uint32_t type)
 {
-    if (auto remote = sinkRemoteControlMgr())
+    if (auto remote = managers::getRemoteControlMgr())
         remote->supportCenterRequestRemoteControlReceivedWithUserId(userId, type);
 }
 
 void CTNConfUI::OnSupportCenterRemoteControlResponse(uint32_t userId, uint32_t type, bool approved)
 {
-    if (auto remote = sinkRemoteControlMgr())
+    if (auto remote = managers::getRemoteControlMgr())
         remote->supportCenterResponseRemoteControlReceivedWithUserId(userId, type, approved);
 }
 
 void CTNConfUI::OnCastrelCheckUpdate(uint32_t, const QorString& latestVersion, const QorString& downloadURL)
 {
-    if (auto castrel = uiManager([](VPConfUIMgr& m) { return m.castrelMgr(); }))
+    if (auto castrel = managers::castrelMgr())
         castrel->checkUpdateReceivedWithLatestVersion(confTextOrNil(latestVersion), confTextOrNil(downloadURL));
 }
 
@@ -285,20 +266,20 @@ void CTNConfUI::OnPTSIPStatusChanged(uint32_t status)
 {
     if (status != kSIPStatusChanged)
         return;
-    if (auto audio = uiManager([](VPConfUIMgr& m) { return m.audioMgr(); }))
+    if (auto audio = managers::audioMgr())
         audio->onPTSIPStatusChanged();
 }
 
 void CTNConfUI::OnMyVideoDeviceRunStarted(uintptr_t handle, uint32_t value)
 {
-    if (auto hub = uiManager([](VPConfUIMgr& m) { return m.notificationCenter(); }))
+    if (auto hub = managers::notificationCenter())
         hub->postMessage("Noti_MyVideoDeviceRunStarted",
                          base::Dictionary { { "Noti_Conf_Param", static_cast<uint64_t>(handle) }, { "Noti_Conf_Param2", value } });
 }
 
 void CTNConfUI::OnVirtualBackgroundImageDownloaded(const QorString& imagePath)
 {
-    auto hub = uiManager([](VPConfUIMgr& m) { return m.notificationCenter(); });
+    auto hub = managers::notificationCenter();
     if (!hub)
         return;
     if (imagePath.IsEmpty())
@@ -309,7 +290,7 @@ void CTNConfUI::OnVirtualBackgroundImageDownloaded(const QorString& imagePath)
 
 int CTNConfUI::OnLowSpeakerVolumeDetected()
 {
-    if (auto audio = uiManager([](VPConfUIMgr& m) { return m.audioMgr(); }))
+    if (auto audio = managers::audioMgr())
         audio->lowSpeakerVolumeDetected();
     return 1;
 }
@@ -332,7 +313,7 @@ void CTNConfUI::OnCloudRecordStorageChecked(int32_t result, bool flag)
 {
     if (result != 0)
         return;
-    auto record = uiManager([](VPConfUIMgr& m) { return m.recordMgr(); });
+    auto record = managers::recordMgr();
     if (record && flag)
         record->onCMRRecord();
     else if (record)
@@ -343,7 +324,7 @@ void CTNConfUI::OnAudioButtonUpdate(uint32_t value)
 {
     if (value != 1)
         return;
-    if (auto toolbar = sinkToolbarController())
+    if (auto toolbar = managers::toolbarController())
         toolbar->updateAudioButton(false);
 }
 
@@ -360,13 +341,13 @@ int CTNConfUI::AskToLeave(uint32_t value)
         loader->endConfWithoutConfirm();
         return 1;
     }
-    if (auto toolbar = sinkToolbarController())
+    if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
-    if (auto captions = uiManager([](VPConfUIMgr& m) { return m.closedCaptionMgr(); }))
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
-    auto breakout = uiManager([](VPConfUIMgr& m) { return m.BOMgr(); });
+    auto breakout = managers::BOMgr();
     if (breakout && breakout->isBOSession()) {
-        if (auto alerts = uiManager([](VPConfUIMgr& m) { return m.alertManager(); }))
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
     } else if (loader) {
         loader->showLeaveConfConfirmWindow();

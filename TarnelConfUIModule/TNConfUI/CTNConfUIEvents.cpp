@@ -9,6 +9,7 @@
 #include "audio/VMLiveStreamMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfLifeTimeMgr.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VMUserHelper.h"
@@ -158,26 +159,6 @@ int32_t leaveReasonOf(uint32_t leaveCode)
     }
 }
 
-VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
-
-template <class Get>
-auto managerOf(Get get) -> decltype(get(*uiMgr()))
-{
-    return uiMgr() ? get(*uiMgr()) : nullptr;
-}
-
-std::shared_ptr<VPConfToolbarController> eventsToolbarController()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
-}
-
-std::shared_ptr<VPHCWindowController> eventsParticipantsWindow()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->plistMgr() : nullptr;
-}
-
 bool isMySelfById(uint32_t userId)
 {
     auto* users = VMUserHelper::sharedHelper();
@@ -205,7 +186,7 @@ void CTNConfUI::applyUserEvent(uint32_t event, uint32_t value)
 {
     if (event < 1 || event > kLastUserEvent || postFromTable(userEventPosts(), event, value))
         return;
-    auto audio = managerOf([](VPConfUIMgr& m) { return m.audioMgr(); });
+    auto audio = managers::audioMgr();
     switch (event) {
     case 21:
         if (isMyself(value) && audio && audio->isUsingPushToTalk() && !audio->isJoinAudio())
@@ -216,35 +197,34 @@ void CTNConfUI::applyUserEvent(uint32_t event, uint32_t value)
     case 27:
         if (!isMySelfById(value))
             break;
-        if (auto toolbar = eventsToolbarController())
+        if (auto toolbar = managers::toolbarController())
             toolbar->updateUI();
-        if (auto alerts = managerOf([](VPConfUIMgr& m) { return m.alertManager(); }))
+        if (auto alerts = managers::alertManager())
             alerts->showAllowTemporaryTalkAlert();
         break;
     case 28:
         if (!isMySelfById(value))
             break;
-        if (auto toolbar = eventsToolbarController())
+        if (auto toolbar = managers::toolbarController())
             toolbar->updateUI();
-        if (auto alerts = managerOf([](VPConfUIMgr& m) { return m.alertManager(); }))
+        if (auto alerts = managers::alertManager())
             alerts->closeAllowTemporaryTalkAlert();
         if (audio)
             audio->onCancelPushToTalk();
         break;
     case 39:
-        if (auto hub = managerOf([](VPConfUIMgr& m) { return m.notificationCenter(); }))
+        if (auto hub = managers::notificationCenter())
             hub->eventChangedWithType(kHubFeedbackType, kHubFeedbackSubType, base::Value(static_cast<int32_t>(value)));
         break;
     case 40: {
-        if (auto participants = eventsParticipantsWindow())
+        if (auto participants = managers::plistMgr())
             participants->userRenameWithId(value);
-        auto share = managerOf([](VPConfUIMgr& m) { return m.shareMgr(); });
-        if (auto remote = share ? share->getRemoteControlMgr() : nullptr)
+        if (auto remote = managers::getRemoteControlMgr())
             remote->userNameChangedById(value);
         break;
     }
     case 45:
-        if (auto participants = eventsParticipantsWindow())
+        if (auto participants = managers::plistMgr())
             participants->updatePanelistItemUI(value);
         break;
     case 50:
@@ -253,7 +233,7 @@ void CTNConfUI::applyUserEvent(uint32_t event, uint32_t value)
         break;
     case 60: {
         auto* context = m_pConfMgrAPI ? m_pConfMgrAPI->GetConfContext() : nullptr;
-        auto share = managerOf([](VPConfUIMgr& m) { return m.shareMgr(); });
+        auto share = managers::shareMgr();
         if (context && context->IsAutoShareDefaultMonitor() && share)
             share->shareDefaultMonitor();
         break;
@@ -308,14 +288,14 @@ void CTNConfUI::applyConfStatusEvent(uint32_t event, uint32_t value)
     case 33:
     case 35:
     case 34:
-        if (auto qa = managerOf([](VPConfUIMgr& m) { return m.qaMgr(); })) {
+        if (auto qa = managers::qaMgr()) {
             qa->updateQAUI();
             if (event == 34)
                 qa->resortAllQuestion();
         }
         break;
     case 36: {
-        auto audio = managerOf([](VPConfUIMgr& m) { return m.audioMgr(); });
+        auto audio = managers::audioMgr();
         if (context && context->NeedAudioWizardOnJoin()) {
             if (audio)
                 audio->startAudioWizard();
@@ -325,15 +305,15 @@ void CTNConfUI::applyConfStatusEvent(uint32_t event, uint32_t value)
         break;
     }
     case 48:
-        if (auto live = managerOf([](VPConfUIMgr& m) { return m.liveStreamMgr(); }))
+        if (auto live = managers::liveStreamMgr())
             live->liveStreamStatusChanged(value);
         break;
     case 49:
-        if (auto live = managerOf([](VPConfUIMgr& m) { return m.liveStreamMgr(); }))
+        if (auto live = managers::liveStreamMgr())
             live->liveStreamStartTimeOut(value);
         break;
     case 61: {
-        auto share = managerOf([](VPConfUIMgr& m) { return m.shareMgr(); });
+        auto share = managers::shareMgr();
         if (context && context->IsDirectShareMeeting() && !context->IsAutoShareDefaultMonitor() && share)
             share->showSelectShareWindow();
         VPConfEventHandler::asynNotifyObject("Noti_ShareReady", base::Value(value));
@@ -342,15 +322,15 @@ void CTNConfUI::applyConfStatusEvent(uint32_t event, uint32_t value)
     case 92:
         if (main)
             main->updateMainWindowContent();
-        if (auto video = managerOf([](VPConfUIMgr& m) { return m.confVideoMgr(); }))
+        if (auto video = managers::confVideoMgr())
             video->updateActiveVideo();
         break;
     case 93:
-        if (auto participants = eventsParticipantsWindow())
+        if (auto participants = managers::plistMgr())
             participants->userFeedbackDidCleanedUp();
-        if (auto wall = managerOf([](VPConfUIMgr& m) { return m.getWallViewController(); }))
+        if (auto wall = managers::getWallViewController())
             wall->lowerAllUsersHand();
-        if (auto thumbnails = managerOf([](VPConfUIMgr& m) { return m.thumbnailController(); }))
+        if (auto thumbnails = managers::thumbnailController())
             thumbnails->lowerAllUsersHand();
         break;
     case 121:

@@ -5,6 +5,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/LeaveConference.h"
+#include "core/MeetingManagers.h"
 #include "core/QorCStringFormat.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
@@ -136,8 +137,7 @@ int CTNConfUI::OnMeetingStartupEvent(uint32_t event, uint32_t)
 
 int CTNConfUI::OnCameraControlEvent(uint32_t event, const CameraControlRecord_s* records, uint32_t count)
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto camera = manager ? manager->cameraRemoteController() : nullptr;
+    auto camera = managers::cameraRemoteController();
     // A peer's switch request goes through the entry that checks the local
     // camera is under that peer's approved control.
     if (event == 20) {

@@ -6,11 +6,15 @@
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorUser.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarView.h"
@@ -30,10 +34,10 @@ int32_t ownAudioType()
 
 void closeTemporaryTalkAlertForViewOnly()
 {
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper || !helper->isViewOnly())
         return;
-    if (auto alerts = hub_targets::fromUIMgr([](VPConfUIMgr& m) { return m.alertManager(); }))
+    if (auto alerts = managers::alertManager())
         alerts->closeAllowTemporaryTalkAlert();
 }
 
@@ -85,7 +89,7 @@ void VMAudioMgr::onUnmuteAudio()
     if (!conf)
         return;
     if (conf->CanUnmuteSelf() == 0) {
-        if (auto alerts = hub_targets::fromUIMgr([](VPConfUIMgr& m) { return m.alertManager(); }))
+        if (auto alerts = managers::alertManager())
             alerts->showForbidUnmuteAudioWhenAudioSharingAlert();
         return;
     }
@@ -95,17 +99,17 @@ void VMAudioMgr::onUnmuteAudio()
 
 void VMAudioMgr::userAudioStatusChangedWithId(uint32_t userId)
 {
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->isSameUser(userId, helper->getMyUserID())) {
-        auto toolbar = hub_targets::toolbar();
+        auto toolbar = managers::toolbarController();
         if (auto view = toolbar ? toolbar->toolbarView() : nullptr)
             view->updateAudio();
-        if (auto fit = hub_targets::fitMgr())
+        if (auto fit = managers::getFitMgr())
             fit->updateAudio();
-        if (auto minimal = hub_targets::fromMainUI([](VMMainUIMgr& m) { return m.minimalVideoMgr(); }))
+        if (auto minimal = managers::minimalVideoMgr())
             minimal->updateAudio();
     }
-    auto toolbar = hub_targets::toolbar();
+    auto toolbar = managers::toolbarController();
     if (auto strip = toolbar ? toolbar->buttonContainer() : nullptr)
         strip->updateNoVideoTalkingUserWhenAudioChanged(userId);
 }

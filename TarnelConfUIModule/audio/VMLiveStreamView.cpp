@@ -6,9 +6,9 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "base/StringFormat.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMenu.h"
-#include "toolbar/TipAnchorPoint.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/Color.h"
@@ -17,12 +17,6 @@
 namespace {
 
 constexpr double kChannelButtonMargin = 8;
-
-std::shared_ptr<VMLiveStreamMgr> liveViewStreamMgr()
-{
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->liveStreamMgr() : nullptr;
-}
 
 } // namespace
 
@@ -54,7 +48,7 @@ ui::ViewRef VMLiveStreamView::tipBaseView() const { return m_channelButton; }
 
 void VMLiveStreamView::updateLiveStreamInfo(const std::optional<std::string>& key)
 {
-    auto manager = liveViewStreamMgr();
+    auto manager = managers::liveStreamMgr();
     if (key && !key->empty())
         m_liveStreamKey = key;
     else
@@ -70,7 +64,7 @@ void VMLiveStreamView::updateLiveStreamInfo(const std::optional<std::string>& ke
 // for a channel without a name); "Preparing..." while the stream starts.
 std::string VMLiveStreamView::channelTitle() const
 {
-    auto manager = liveViewStreamMgr();
+    auto manager = managers::liveStreamMgr();
     if (manager && manager->hasLiveOnStream()) {
         const auto name = m_liveStreamKey ? manager->getChannelNameForChannelKey(*m_liveStreamKey) : std::nullopt;
         return base::stringWithFormat(VPBundleHelper::localizedString("on %@"), { name.value_or("") + " " });
@@ -99,8 +93,7 @@ void VMLiveStreamView::closeLiveSteamMenu()
 
 void VMLiveStreamView::onLiveStreamTipClicked()
 {
-    auto controller = tip_anchor::toolbarController();
-    if (auto tips = controller ? controller->tipsMgr() : nullptr)
+    if (auto tips = managers::tipsMgr())
         tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
 }
 

@@ -2,14 +2,21 @@
 
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/NotificationCenter.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "core/hub/HubNotificationParams.h"
+#include "core/hub/HubTips.h"
 #include "core/util/HubNotifications.h"
-#include "core/HubTargets.h"
 #include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "ui/Application.h"
 #include "ui/Workspace.h"
 
-using namespace hub_targets;
+using namespace hub_reaction;
 
 std::shared_ptr<VMNotificationCenter> VMNotificationCenter::create()
 {
@@ -83,13 +90,13 @@ void VMNotificationCenter::velaMeetingWillLeave() { m_screenParameters.cancelAll
 
 void VMNotificationCenter::screenResolusionChangedNotification(const base::Notification&)
 {
-    if (!uiMgr() || !uiMgr()->isConfReady())
+    if (!managers::uiMgr() || !managers::uiMgr()->isConfReady())
         return;
-    if (auto fit = fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->screenResolutionDidChanged();
-    if (mainUI())
-        mainUI()->screenResolutionDidChanged();
-    if (uiMgr()->isDualMode())
-        if (auto aux = uiMgr()->auxUIMgr())
+    if (auto main = managers::mainUIMgr())
+        main->screenResolutionDidChanged();
+    if (managers::uiMgr()->isDualMode())
+        if (auto aux = managers::auxUIMgr())
             aux->screenResolutionDidChanged();
 }

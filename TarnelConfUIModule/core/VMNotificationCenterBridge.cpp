@@ -4,31 +4,36 @@
 
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
+#include "core/VPConfUIMgr.h"
+#include "core/hub/HubNotificationParams.h"
+#include "core/hub/HubTips.h"
 #include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
+#include "toolbar/VMShortcuts.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "video/VMConfWallViewController.h"
-#include "toolbar/VMShortcuts.h"
 
-using namespace hub_targets;
+using namespace hub_reaction;
 
 namespace {
 
 enum BridgeType : int32_t { kCaptions = 1, kAudio = 2, kMeeting = 3, kDevice = 4, kControls = 5, kMenuBar = 6 };
-
-std::shared_ptr<VMAudioMgr> bridgeAudio() { return fromUIMgr([](VPConfUIMgr& m) { return m.audioMgr(); }); }
 
 void meetingEvent(int32_t subType, const base::Value& param)
 {
     switch (subType) {
     case 4:
         if (confHelper() && confHelper()->isSendingSharing())
-            if (auto sending = fromUIMgr([](VPConfUIMgr& m) { return m.sharingSendingController(); }))
+            if (auto sending = managers::sharingSendingController())
                 sending->resetShareVelaWindowStatus();
         break;
     case 9:
@@ -37,25 +42,25 @@ void meetingEvent(int32_t subType, const base::Value& param)
         break;
     case 10:
         if (param.isNumber())
-            if (auto list = plist())
+            if (auto list = managers::plistMgr())
                 list->userFeedbackChangedById(static_cast<uint32_t>(param.intValue()));
         break;
     case 14:
-        if (uiMgr())
-            uiMgr()->setIsSystemSleep(true);
+        if (auto ui = managers::uiMgr())
+            ui->setIsSystemSleep(true);
         break;
     case 15:
-        if (auto container = toolbar() ? toolbar()->buttonContainer() : nullptr)
+        if (auto container = managers::toolbarController() ? managers::toolbarController()->buttonContainer() : nullptr)
             container->updateTimeClockStatus();
-        if (auto fit = fitMgr())
+        if (auto fit = managers::getFitMgr())
             fit->updateTimeClockStatus();
         break;
     case 17:
-        if (mainUI())
-            mainUI()->switchSplitViewFromMenu();
+        if (auto main = managers::mainUIMgr())
+            main->switchSplitViewFromMenu();
         break;
     case 19:
-        if (auto gallery = fromUIMgr([](VPConfUIMgr& m) { return m.getWallViewController(); }))
+        if (auto gallery = managers::getWallViewController())
             gallery->updateWallViewTopCount(true);
         break;
     default:
@@ -67,16 +72,16 @@ void deviceEvent(int32_t subType)
 {
     switch (subType) {
     case 11:
-        if (auto audio = bridgeAudio(); audio && !audio->isAudioDeviceInstalled())
+        if (auto audio = managers::audioMgr(); audio && !audio->isAudioDeviceInstalled())
             audio->installAudioDevice();
         break;
     case 12:
-        if (uiMgr())
-            uiMgr()->disableScreenSaver();
+        if (auto ui = managers::uiMgr())
+            ui->disableScreenSaver();
         break;
     case 13:
-        if (uiMgr())
-            uiMgr()->enableScreenSaver();
+        if (auto ui = managers::uiMgr())
+            ui->enableScreenSaver();
         break;
     default:
         break;
@@ -86,26 +91,26 @@ void deviceEvent(int32_t subType)
 void controlsEvent(int32_t subType)
 {
     if (subType == 7) {
-        if (auto shortcuts = fromUIMgr([](VPConfUIMgr& m) { return m.shortCutsMgr(); }))
+        if (auto shortcuts = managers::shortCutsMgr())
             shortcuts->resetShortcutRegistration();
     } else if (subType == 8) {
-        if (mainUI())
-            mainUI()->relayoutUIForAlwaysShowToolBar();
-        if (uiMgr()) {
-            uiMgr()->relayoutUI();
-            uiMgr()->toggleMeetingControls();
+        if (auto main = managers::mainUIMgr())
+            main->relayoutUIForAlwaysShowToolBar();
+        if (managers::uiMgr()) {
+            managers::uiMgr()->relayoutUI();
+            managers::uiMgr()->toggleMeetingControls();
         }
     }
 }
 
 void menuBarEvent(int32_t subType)
 {
-    if (!uiMgr())
+    if (!managers::uiMgr())
         return;
     if (subType == 20)
-        uiMgr()->updateMenuBar();
+        managers::uiMgr()->updateMenuBar();
     else if (subType == 21 || subType == 22)
-        uiMgr()->closeStatusBarMenu();
+        managers::uiMgr()->closeStatusBarMenu();
 }
 
 } // namespace
@@ -115,11 +120,11 @@ void VMNotificationCenter::eventChangedWithType(int32_t type, int32_t subType, c
     switch (type) {
     case kCaptions:
         if (subType == 1)
-            if (auto captions = fromUIMgr([](VPConfUIMgr& m) { return m.closedCaptionMgr(); }))
+            if (auto captions = managers::closedCaptionMgr())
                 captions->updateUIWithFontSize(false);
         break;
     case kAudio:
-        if (auto audio = bridgeAudio())
+        if (auto audio = managers::audioMgr())
             audio->eventChangedWithSubType(subType, param);
         break;
     case kMeeting:
@@ -142,11 +147,11 @@ void VMNotificationCenter::eventChangedWithType(int32_t type, int32_t subType, c
 base::Value VMNotificationCenter::getEventValueForType(int32_t type, int32_t subType)
 {
     if (type == kMeeting && subType == 18) {
-        auto aux = fromUIMgr([](VPConfUIMgr& m) { return m.auxUIMgr(); });
-        return base::Value((mainUI() && mainUI()->isFullScreen()) || (aux && aux->isFullScreen()));
+        auto aux = managers::auxUIMgr();
+        return base::Value((managers::mainUIMgr() && managers::mainUIMgr()->isFullScreen()) || (aux && aux->isFullScreen()));
     }
     if ((type == kAudio || type == kMeeting) && subType == 30) {
-        auto audio = bridgeAudio();
+        auto audio = managers::audioMgr();
         return base::Value(audio && audio->isCoreAudioJustKilled());
     }
     return {};
@@ -154,6 +159,6 @@ base::Value VMNotificationCenter::getEventValueForType(int32_t type, int32_t sub
 
 void VMNotificationCenter::deviceStatusChangedWithCmd(uint32_t cmd, uint32_t param, uint32_t handle)
 {
-    if (auto audio = bridgeAudio())
+    if (auto audio = managers::audioMgr())
         audio->deviceStatusChangedWithCmd(cmd, param, handle);
 }

@@ -6,16 +6,24 @@
 #include "business/IQorConfStatus.h"
 #include "business/IQorUser.h"
 #include "core/FillPlaceholders.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "core/hub/HubNotificationParams.h"
+#include "core/hub/HubTips.h"
 #include "dialogs/VPAlertManager.h"
 #include "dialogs/VPConfInfoViewController.h"
 #include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMShareCameraMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -25,12 +33,11 @@
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"
 
-using namespace hub_targets;
+using namespace hub_reaction;
 
 namespace {
 
@@ -38,15 +45,8 @@ constexpr int32_t kUserUpdateAudio = 4;
 constexpr int32_t kWarningUnstableNetwork = 1;
 constexpr int32_t kWarningLowResources = 2;
 
-std::shared_ptr<VPConfToolbarView> mediaToolbarView() { return toolbar() ? toolbar()->toolbarView() : nullptr; }
-std::shared_ptr<VPConfButtonContainer> mediaButtonContainer() { return toolbar() ? toolbar()->buttonContainer() : nullptr; }
-std::shared_ptr<VPConfVideoMgr> mediaVideoMgr() { return fromUIMgr([](VPConfUIMgr& m) { return m.confVideoMgr(); }); }
-std::shared_ptr<VMAudioMgr> mediaAudioMgr() { return fromUIMgr([](VPConfUIMgr& m) { return m.audioMgr(); }); }
-std::shared_ptr<VPConfVideoThumbnailViewBarController> mediaThumbnails()
-{
-    return fromUIMgr([](VPConfUIMgr& m) { return m.thumbnailController(); });
-}
-std::shared_ptr<VMConfMinimalVideoMgr> mediaMinimalVideo() { return fromMainUI([](VMMainUIMgr& m) { return m.minimalVideoMgr(); }); }
+std::shared_ptr<VPConfToolbarView> mediaToolbarView() { return managers::toolbarController() ? managers::toolbarController()->toolbarView() : nullptr; }
+std::shared_ptr<VPConfButtonContainer> mediaButtonContainer() { return managers::toolbarController() ? managers::toolbarController()->buttonContainer() : nullptr; }
 
 bool amIHostOrCoHost()
 {
@@ -64,8 +64,7 @@ std::string stringUnder(const base::Notification& notification, const char* key)
 
 void showTipOnMainScreen(const std::string& key, bool manualClose)
 {
-    auto bar = toolbar();
-    auto tips = bar ? bar->tipsMgr() : nullptr;
+    auto tips = managers::tipsMgr();
     const auto text = localized(key);
     if (!tips || !text)
         return;
@@ -112,17 +111,17 @@ void VMNotificationCenter::userVideoStatusChangedNotification(const base::Notifi
 
 void VMNotificationCenter::userVideoStatusChangedAfterDelay()
 {
-    if (auto info = fromMainUI([](VMMainUIMgr& m) { return m.confInfoViewController(); }))
+    if (auto info = managers::confInfoViewController())
         info->userVideoStatusChanged();
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         bar->onUserUpdated();
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->updateAllUsersData(list->isPlistViewShowing());
-    if (auto main = fromMainUI([](VMMainUIMgr& m) { return m.mainViewController(); }))
+    if (auto main = managers::mainViewController())
         main->updateWhenUserVideoStatusChanged();
-    if (auto gallery = fromUIMgr([](VPConfUIMgr& m) { return m.getWallViewController(); }))
+    if (auto gallery = managers::getWallViewController())
         gallery->updateWallViewAfterDelay();
-    if (auto strip = mediaThumbnails(); strip && strip->videosMgr())
+    if (auto strip = managers::thumbnailController(); strip && strip->videosMgr())
         strip->videosMgr()->updateMigratingStatus();
 }
 
@@ -134,15 +133,15 @@ void VMNotificationCenter::myVideoStatusChangedNotification(const base::Notifica
         return;
     if (auto view = mediaToolbarView())
         view->updateVideoButton();
-    if (auto fit = fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->updateVideo();
-    if (auto minimal = mediaMinimalVideo())
+    if (auto minimal = managers::minimalVideoMgr())
         minimal->updateVideo();
 }
 
 void VMNotificationCenter::hostRequestVideoOnNotification(const base::Notification& notification)
 {
-    if (auto alerts = fromUIMgr([](VPConfUIMgr& m) { return m.alertManager(); }))
+    if (auto alerts = managers::alertManager())
         alerts->showRequestUnmuteVideoAlertWithHostId(static_cast<uint32_t>(param(notification)));
 }
 
@@ -160,7 +159,7 @@ void VMNotificationCenter::attendeeTurnOnVideoLaterNotification(const base::Noti
 
 void VMNotificationCenter::videoMutedByHostNotification(const base::Notification& notification)
 {
-    if (auto video = mediaVideoMgr())
+    if (auto video = managers::confVideoMgr())
         video->onMyVideo();
     auto* users = VMUserHelper::sharedHelper();
     IQorUser* by = users ? users->getQorUserById(static_cast<uint32_t>(param(notification))) : nullptr;
@@ -171,20 +170,20 @@ void VMNotificationCenter::videoMutedByHostNotification(const base::Notification
 
 void VMNotificationCenter::hideNoVideoUserNotification(const base::Notification&)
 {
-    if (uiMgr())
-        uiMgr()->toggleNoVideoUsers();
+    if (auto ui = managers::uiMgr())
+        ui->toggleNoVideoUsers();
 }
 
 void VMNotificationCenter::spotlightSelfNotification(const base::Notification&)
 {
-    if (uiMgr())
-        uiMgr()->toggleSpotlightSelf();
+    if (auto ui = managers::uiMgr())
+        ui->toggleSpotlightSelf();
 }
 
 void VMNotificationCenter::updateThumbnailsForTwoUsers()
 {
     auto* users = VMUserHelper::sharedHelper();
-    auto strip = mediaThumbnails();
+    auto strip = managers::thumbnailController();
     if (!users || users->getAllUserCount() != 2 || !strip)
         return;
     strip->updateFloatVideoUser();
@@ -194,10 +193,10 @@ void VMNotificationCenter::updateThumbnailsForTwoUsers()
 void VMNotificationCenter::activeVideoChanged(const base::Notification& notification)
 {
     const auto userId = static_cast<uint32_t>(param(notification));
-    if (auto active = fromMainUI([](VMMainUIMgr& m) { return m.activeVideoController(); }))
+    if (auto active = managers::activeVideoController())
         active->activeVideoChangedByUserId(userId);
-    if (uiMgr() && uiMgr()->isDualMode())
-        if (auto aux = uiMgr()->auxUIMgr(); aux && aux->activeVideoController())
+    if (managers::uiMgr() && managers::uiMgr()->isDualMode())
+        if (auto aux = managers::auxUIMgr(); aux && aux->activeVideoController())
             aux->activeVideoController()->activeVideoChangedByUserId(userId);
     if (auto container = mediaButtonContainer())
         container->updateLeaderShipStatus(true);
@@ -208,10 +207,10 @@ void VMNotificationCenter::activeVideoChangedFor2ndScreen(const base::Notificati
 {
     if (confHelper() && confHelper()->isReceivingSharing2AuxWnd())
         return;
-    auto aux = fromUIMgr([](VPConfUIMgr& m) { return m.auxUIMgr(); });
+    auto aux = managers::auxUIMgr();
     if (!aux)
         return;
-    auto share = fromUIMgr([](VPConfUIMgr& m) { return m.shareMgr(); });
+    auto share = managers::shareMgr();
     if (!aux->isWindowShowingActiveVideo() && confHelper() && confHelper()->isSendingSharing()
         && !(share && share->isEnableShareVelaWindows()))
         aux->updateVideos2ActiveVideoInSendingSharing();
@@ -223,26 +222,26 @@ void VMNotificationCenter::leaderShipModeOnOffChangedNotification(const base::No
 {
     if (auto container = mediaButtonContainer())
         container->updateLeaderShipStatus(true);
-    auto gallery = fromUIMgr([](VPConfUIMgr& m) { return m.getWallViewController(); });
+    auto gallery = managers::getWallViewController();
     const bool leadMode = confHelper() && confHelper()->isLeadMode();
-    if (leadMode && uiMgr() && !uiMgr()->isDualMode() && gallery && gallery->isWallViewMode() && mainUI()
-        && mainUI()->isAble2EnterWallViewMode())
-        mainUI()->toggleWallViewMode();
+    if (leadMode && managers::uiMgr() && !managers::uiMgr()->isDualMode() && gallery && gallery->isWallViewMode() && managers::mainUIMgr()
+        && managers::mainUIMgr()->isAble2EnterWallViewMode())
+        managers::mainUIMgr()->toggleWallViewMode();
     updateThumbnailsForTwoUsers();
 }
 
 void VMNotificationCenter::controlledCameraTypeChangedNotification(const base::Notification&)
 {
-    if (auto active = fromUIMgr([](VPConfUIMgr& m) { return m.getActiveVideoMgr(); }))
+    if (auto active = managers::getActiveVideoMgr())
         active->updateRemoteCameraController();
 }
 
 void VMNotificationCenter::videoFECCUpdatedNotification(const base::Notification& notification)
 {
     const auto userId = static_cast<uint32_t>(param(notification));
-    if (auto strip = mediaThumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->updateKubiStatusWithUserId(userId);
-    if (auto gallery = fromMainUI([](VMMainUIMgr& m) { return m.wallViewController(); }))
+    if (auto gallery = managers::wallViewController())
         gallery->updateKubiStatusWithUserId(userId);
     if (auto container = mediaButtonContainer())
         container->updateKubiButton();
@@ -253,9 +252,9 @@ void VMNotificationCenter::cameraDeviceChangedNotification(const base::Notificat
     const auto& info = notification.userInfo();
     const base::Value* value = info ? info->find("Param_Device_Info_Ret") : nullptr;
     const int32_t result = value && value->isNumber() ? value->intValue() : 0;
-    if (auto video = mediaVideoMgr())
+    if (auto video = managers::confVideoMgr())
         video->cameraChangedWithResult(result);
-    auto share = fromUIMgr([](VPConfUIMgr& m) { return m.shareMgr(); });
+    auto share = managers::shareMgr();
     if (auto camera = share ? share->shareCameraMgr() : nullptr)
         camera->cameraChangedWithResult(result);
 }
@@ -267,15 +266,15 @@ void VMNotificationCenter::activeAudioChangedNotification(const base::Notificati
     if (auto view = mediaToolbarView())
         view->activeSpeakerChanged();
     if (confHelper() && confHelper()->isSendingSharing())
-        if (auto fit = fitMgr())
+        if (auto fit = managers::getFitMgr())
             fit->updateAudio();
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->activeSpeakerChanged();
-    if (auto minimal = mediaMinimalVideo())
+    if (auto minimal = managers::minimalVideoMgr())
         minimal->activeSpeakerChanged();
-    if (auto screen = quickStart())
+    if (auto screen = managers::quickStartMgr())
         screen->activeSpeakerChanged();
-    if (auto strip = mediaThumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->activeSpeakerChanged();
 }
 
@@ -284,36 +283,36 @@ void VMNotificationCenter::userAudioTypeChangedNotification(const base::Notifica
     const auto userId = static_cast<uint32_t>(param(notification));
     if (auto view = mediaToolbarView())
         view->updateAudio();
-    if (auto audio = mediaAudioMgr())
+    if (auto audio = managers::audioMgr())
         audio->userAudioTypeChangedWithId(userId);
-    if (uiMgr())
-        uiMgr()->updateVideoWithId(userId, kUserUpdateAudio);
+    if (auto ui = managers::uiMgr())
+        ui->updateVideoWithId(userId, kUserUpdateAudio);
 }
 
 void VMNotificationCenter::userAudioStatusChanged(const base::Notification& notification)
 {
     const auto userId = static_cast<uint32_t>(param(notification));
-    if (auto audio = mediaAudioMgr())
+    if (auto audio = managers::audioMgr())
         audio->userAudioStatusChangedWithId(userId);
-    if (uiMgr())
-        uiMgr()->updateVideoWithId(userId, kUserUpdateAudio);
+    if (auto ui = managers::uiMgr())
+        ui->updateVideoWithId(userId, kUserUpdateAudio);
 }
 
 void VMNotificationCenter::showAudioDeviceCheckResult(const base::Notification&)
 {
-    if (auto audio = mediaAudioMgr()) {
+    if (auto audio = managers::audioMgr()) {
         if (audio->isAudioInfoWindowVisible())
             audio->update();
         else if (audio->isJoinAudioByVoip() && audio->isNeedShowAudioErrAlertAndTip())
             audio->checkAudioDeviceState();
     }
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         bar->updateUI();
 }
 
 void VMNotificationCenter::logitechAudioStatusChangedNotification(const base::Notification& notification)
 {
-    auto audio = mediaAudioMgr();
+    auto audio = managers::audioMgr();
     if (!audio || stringUnder(notification, "param") != "Microphone")
         return;
     const auto& info = notification.userInfo();
@@ -333,7 +332,7 @@ void VMNotificationCenter::statisticWarningReceived(const base::Notification& no
     }
     if (type != kWarningLowResources)
         return;
-    auto audio = mediaAudioMgr();
+    auto audio = managers::audioMgr();
     const int32_t users = confHelper() ? confHelper()->getUserCount() : 0;
     if (!audio || !audio->isJoinAudio() || !(users <= 0 || (users == 1 && !isViewOnly())))
         return;

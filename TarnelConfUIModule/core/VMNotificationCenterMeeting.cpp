@@ -11,15 +11,22 @@
 #include "business/IQorConfStatus.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
-#include "core/util/HubNotifications.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
+#include "core/VPConfUIMgr.h"
+#include "core/hub/HubNotificationParams.h"
+#include "core/hub/HubTips.h"
+#include "core/util/HubNotifications.h"
 #include "dialogs/VPAlertManager.h"
 #include "dialogs/VPConfInfoViewController.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -27,7 +34,7 @@
 #include "ui/Window.h"
 #include "video/VPConfVideoMgr.h"
 
-using namespace hub_targets;
+using namespace hub_reaction;
 
 namespace {
 
@@ -36,19 +43,11 @@ constexpr int32_t kMaxPanelistReached = 3035;
 constexpr int32_t kReasonBackInMainSession = 11;
 constexpr int32_t kReasonInBreakoutRoom = 10;
 
-std::shared_ptr<VPConfInfoViewController> infoOverlay()
-{
-    return fromMainUI([](VMMainUIMgr& m) { return m.confInfoViewController(); });
-}
-
 std::shared_ptr<VPConfButtonContainer> buttonContainer()
 {
-    auto bar = toolbar();
+    auto bar = managers::toolbarController();
     return bar ? bar->buttonContainer() : nullptr;
 }
-
-std::shared_ptr<VPAlertManager> alerts() { return fromUIMgr([](VPConfUIMgr& m) { return m.alertManager(); }); }
-std::shared_ptr<VMRecordMgr> recorder() { return fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }); }
 
 // The text of the breakout-room arrival tip; nothing for other reasons.
 std::optional<std::string> breakoutArrivalText(IQorConfContext& context)
@@ -87,9 +86,9 @@ void VMNotificationCenter::observeMeetingEvents()
 
 void VMNotificationCenter::confReadyNotification(const base::Notification&)
 {
-    if (uiMgr())
-        uiMgr()->onConfReady();
-    if (auto info = infoOverlay())
+    if (auto ui = managers::uiMgr())
+        ui->onConfReady();
+    if (auto info = managers::confInfoViewController())
         info->onConfReady();
     if (auto container = buttonContainer())
         container->updateBroadcastView();
@@ -105,8 +104,7 @@ void VMNotificationCenter::showJoinLeaveBOTipAfterDelay()
 {
     IQorConfContext* context = VMConfHelper::getConfContext();
     const auto text = context ? breakoutArrivalText(*context) : std::nullopt;
-    auto bar = toolbar();
-    auto tips = bar ? bar->tipsMgr() : nullptr;
+    auto tips = managers::tipsMgr();
     if (!text || !tips)
         return;
     auto window = VPConfUIMgr::sharedMainWindow();
@@ -115,7 +113,7 @@ void VMNotificationCenter::showJoinLeaveBOTipAfterDelay()
 
 void VMNotificationCenter::confShowConnectingNotification(const base::Notification&)
 {
-    if (auto info = infoOverlay())
+    if (auto info = managers::confInfoViewController())
         info->showConnecting();
 }
 
@@ -132,7 +130,7 @@ void VMNotificationCenter::confFailedNotification(const base::Notification& noti
     const int32_t error = param(notification);
     if (auto* loader = VPConfUILoader::sharedInstance())
         loader->confFailedWithError(error);
-    if (auto video = fromUIMgr([](VPConfUIMgr& m) { return m.confVideoMgr(); }))
+    if (auto video = managers::confVideoMgr())
         video->confFailedWithError(error);
 }
 
@@ -141,10 +139,10 @@ void VMNotificationCenter::meetingLockStatusChangedNotification(const base::Noti
     IQorConfStatus* status = VMConfHelper::getConfStatusObject();
     if (!status)
         return;
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         status->IsMeetingLocked() ? list->meetingLocked() : list->meetingUnlocked();
-    if (mainUI())
-        mainUI()->updateWindowTitle();
+    if (auto main = managers::mainUIMgr())
+        main->updateWindowTitle();
 }
 
 void VMNotificationCenter::practiceStatusChangedNotification(const base::Notification&)
@@ -154,7 +152,7 @@ void VMNotificationCenter::practiceStatusChangedNotification(const base::Notific
         return;
     if (auto container = buttonContainer())
         container->webinarBroadcasted();
-    if (auto fit = fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->updateUI();
     if (confHelper() && confHelper()->isSendingSharing())
         if (const auto text = localized("The webinar is now broadcasting to all attendees"))
@@ -168,7 +166,7 @@ void VMNotificationCenter::webinarMaxPanelistNotification(const base::Notificati
     IQorConfContext* context = VMConfHelper::getConfContext();
     const auto format =
         localized("You can't add more panelists because this meeting has reached its maximum capacity of %d panelists.");
-    auto manager = alerts();
+    auto manager = managers::alertManager();
     if (!context || !format || !manager)
         return;
     manager->showNormalAlertWithString(fillPlaceholders(*format, { std::to_string(context->GetMaxParticipantCount()) }));
@@ -178,7 +176,7 @@ void VMNotificationCenter::webinarAttendeeExpeledNotification(const base::Notifi
 {
     const int32_t error = param(notification);
     const auto format = localized("Failed to expel attendee. Error code:%d");
-    auto manager = alerts();
+    auto manager = managers::alertManager();
     if (!notification.userInfo() || error == 0 || !format || !manager)
         return;
     manager->showNormalAlertWithString(fillPlaceholders(*format, { std::to_string(error) }));
@@ -186,7 +184,7 @@ void VMNotificationCenter::webinarAttendeeExpeledNotification(const base::Notifi
 
 void VMNotificationCenter::verifyHostKeyStatusNotification(const base::Notification& notification)
 {
-    if (auto manager = alerts())
+    if (auto manager = managers::alertManager())
         manager->hostKeyVerifiedWithResult(param(notification));
 }
 
@@ -194,13 +192,13 @@ void VMNotificationCenter::recordPrivilegeChanged(const base::Notification& noti
 {
     if (isViewOnly())
         return;
-    if (auto record = recorder())
+    if (auto record = managers::recordMgr())
         record->recordPrivilegeChangedWithUserId(param(notification));
 }
 
 void VMNotificationCenter::recordErrorReceivedNotificaiton(const base::Notification& notification)
 {
-    if (auto record = recorder())
+    if (auto record = managers::recordMgr())
         record->recordDidReceiveError(param(notification));
 }
 
@@ -208,48 +206,48 @@ void VMNotificationCenter::silentModeChangedNotification(const base::Notificatio
 {
     if (isViewOnly())
         return;
-    if (uiMgr())
-        uiMgr()->switchSilentModeUI();
+    if (auto ui = managers::uiMgr())
+        ui->switchSilentModeUI();
     if (!confHelper() || !confHelper()->isInSilentMode())
         return;
-    if (auto audio = fromUIMgr([](VPConfUIMgr& m) { return m.audioMgr(); }))
+    if (auto audio = managers::audioMgr())
         audio->onCancelPushToTalk();
 }
 
 void VMNotificationCenter::waitingRoomDataReadyNotification(const base::Notification&)
 {
-    auto silent = fromUIMgr([](VPConfUIMgr& m) { return m.silentModeHelper(); });
+    auto silent = managers::silentModeHelper();
     if (silent && silent->isInSilentMode())
         silent->updateSilentUI();
 }
 
 void VMNotificationCenter::boModeratorChangedNotification(const base::Notification&)
 {
-    if (auto breakout = fromUIMgr([](VPConfUIMgr& m) { return m.BOMgr(); }))
+    if (auto breakout = managers::BOMgr())
         breakout->onBOModeratorChanged();
 }
 
 void VMNotificationCenter::closedCaptionUserChangedNotification(const base::Notification& notification)
 {
     const auto typist = static_cast<uint32_t>(param(notification));
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->updatePanelistItemUI(typist);
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         bar->updateUI();
-    if (auto captions = fromUIMgr([](VPConfUIMgr& m) { return m.closedCaptionMgr(); }))
+    if (auto captions = managers::closedCaptionMgr())
         captions->ccEditorDidChangedWithUserId(typist);
 }
 
 void VMNotificationCenter::allowAttendeeChatStatusChangedNotification(const base::Notification& notification)
 {
-    if (auto chat = fromUIMgr([](VPConfUIMgr& m) { return m.chatMgr(); }))
+    if (auto chat = managers::chatMgr())
         chat->allowAttendeeChatWithStatus((param(notification) & 0xff) != 0);
 }
 
 void VMNotificationCenter::allowAttendeeRaiseHandStatusChangeNotification(const base::Notification&)
 {
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->updateLowAllHandButton();
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         bar->updateHandButton(true);
 }

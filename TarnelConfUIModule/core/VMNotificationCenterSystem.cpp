@@ -3,27 +3,32 @@
 
 #include "VCommonUI/VMTipWindow.h"
 #include "annotation/VMAnnotationMgr.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "core/attention/VMAttentionTrackMgr.h"
-#include "core/HubTargets.h"
+#include "core/hub/HubNotificationParams.h"
+#include "core/hub/HubTips.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
 
-using namespace hub_targets;
+using namespace hub_reaction;
 
 namespace {
 
 // The mirroring receiver's installation-finished notice, on the distributed centre.
 constexpr const char* kCastrelInstallationFinished = "com.velaus.castrel.notification.installation-finished";
-
-std::shared_ptr<VMShareMgr> systemShareMgr() { return fromUIMgr([](VPConfUIMgr& m) { return m.shareMgr(); }); }
 
 // The annotation manager of the share view the notification names under
 // "param2" (an opaque pointer or the view itself); null when none.
@@ -32,9 +37,9 @@ std::shared_ptr<VMAnnotationMgr> annotationMgrNamedBy(const base::Notification& 
     const auto& info = notification.userInfo();
     const base::Value* view = info ? info->find("param2") : nullptr;
     const void* identity = view ? view->identity() : nullptr;
-    if (!identity || !uiMgr())
+    if (!identity || !managers::uiMgr())
         return nullptr;
-    for (const auto& manager : uiMgr()->annotationMgrArray())
+    for (const auto& manager : managers::uiMgr()->annotationMgrArray())
         if (manager && manager->shareView().get() == identity)
             return manager;
     return nullptr;
@@ -83,14 +88,14 @@ void VMNotificationCenter::observeSystemEvents()
 
 void VMNotificationCenter::activeShareChangedNotification(const base::Notification&)
 {
-    if (auto window = fromMainUI([](VMMainUIMgr& m) { return m.mainWindow(); }))
+    if (auto window = managers::mainWindow())
         window->updateTouchBar();
 }
 
 void VMNotificationCenter::shareLockStatusChangedNotification(const base::Notification&)
 {
-    auto share = systemShareMgr();
-    auto list = plist();
+    auto share = managers::shareMgr();
+    auto list = managers::plistMgr();
     if (!share || !list)
         return;
     share->getShareSettingType() != 0 ? list->shareLocked() : list->shareUnlocked();
@@ -98,22 +103,22 @@ void VMNotificationCenter::shareLockStatusChangedNotification(const base::Notifi
 
 void VMNotificationCenter::shareCaptureChangedNotification(const base::Notification&)
 {
-    if (auto share = systemShareMgr())
+    if (auto share = managers::shareMgr())
         share->shareCaptureChanged();
 }
 
 void VMNotificationCenter::castrelDidFinishInstallNotification(const base::Notification&)
 {
-    if (auto castrel = fromUIMgr([](VPConfUIMgr& m) { return m.castrelMgr(); }))
+    if (auto castrel = managers::castrelMgr())
         castrel->castrelDidInstalled();
 }
 
 void VMNotificationCenter::tipWindowShouldCloseNotification(const base::Notification& notification)
 {
     const auto window = notification.object().objectAs<ui::Window>();
-    if (auto fit = fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->tipWindowShouldCloseWithWindow(window);
-    if (auto tips = toolbar() ? toolbar()->tipsMgr() : nullptr)
+    if (auto tips = managers::tipsMgr())
         tips->tipWindowShouldCloseWithWindow(window);
 }
 
@@ -121,7 +126,7 @@ void VMNotificationCenter::tipWindowShouldCloseNotification(const base::Notifica
 
 void VMNotificationCenter::annotationWhiteboardWindowStateChanged(const base::Notification&)
 {
-    if (auto fit = fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->annotationWhiteboardWindowStateChanged();
 }
 
@@ -139,7 +144,7 @@ void VMNotificationCenter::annotationUndoRedoChangedNotification(const base::Not
 
 void VMNotificationCenter::notSupportAnnotationUserJoinedNotification(const base::Notification&)
 {
-    if (auto alerts = fromUIMgr([](VPConfUIMgr& m) { return m.alertManager(); }))
+    if (auto alerts = managers::alertManager())
         alerts->showNotSupportAnnotationUserJoinAlert();
 }
 
@@ -147,43 +152,43 @@ void VMNotificationCenter::notSupportAnnotationUserJoinedNotification(const base
 
 void VMNotificationCenter::bringWindowToFrontNotification(const base::Notification&)
 {
-    if (mainUI())
-        mainUI()->bringWindowToFront();
-    if (auto share = systemShareMgr())
+    if (auto main = managers::mainUIMgr())
+        main->bringWindowToFront();
+    if (auto share = managers::shareMgr())
         share->resetFitLocationIfNeeded();
 }
 
 void VMNotificationCenter::dualMonitorStatusChangedNotification(const base::Notification&)
 {
-    if (uiMgr() && !uiMgr()->isConfReady())
-        uiMgr()->initAuxUI();
+    if (managers::uiMgr() && !managers::uiMgr()->isConfReady())
+        managers::uiMgr()->initAuxUI();
 }
 
 void VMNotificationCenter::browserOpenedNotification(const base::Notification&)
 {
-    if (!uiMgr() || !uiMgr()->isConfReady() || !confHelper() || !confHelper()->useOwnFullScreenMode())
+    if (!managers::uiMgr() || !managers::uiMgr()->isConfReady() || !confHelper() || !confHelper()->useOwnFullScreenMode())
         return;
-    if (mainUI() && mainUI()->isFullScreen())
-        mainUI()->toggleFullScreen();
-    if (auto aux = uiMgr()->auxUIMgr(); aux && aux->isFullScreen())
+    if (managers::mainUIMgr() && managers::mainUIMgr()->isFullScreen())
+        managers::mainUIMgr()->toggleFullScreen();
+    if (auto aux = managers::auxUIMgr(); aux && aux->isFullScreen())
         aux->toggleFullScreen();
 }
 
 // Attention tracking follows the application's activation.
 void VMNotificationCenter::applicationActiveChange(const base::Notification&)
 {
-    if (auto tracking = fromUIMgr([](VPConfUIMgr& m) { return m.attentionTrackMgr(); }))
+    if (auto tracking = managers::attentionTrackMgr())
         tracking->updateMyAttentionMode();
 }
 
 void VMNotificationCenter::systemDidWakeupNotification(const base::Notification&)
 {
-    if (uiMgr())
-        uiMgr()->setIsSystemSleep(false);
+    if (auto ui = managers::uiMgr())
+        ui->setIsSystemSleep(false);
 }
 
 void VMNotificationCenter::systemActiveSpaceChanged(const base::Notification&)
 {
-    if (auto fit = fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->onActiveSpaceChanged();
 }

@@ -5,28 +5,35 @@
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "annotation/VMAnnotationMgr.h"
+#include "annotation/VMRemoteControlUserListWindowController.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorConfStatus.h"
 #include "business/IQorUser.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "core/hub/HubNotificationParams.h"
+#include "core/hub/HubTips.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/PollsWindowMgr.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
-#include "annotation/VMRemoteControlUserListWindowController.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "video/VMPinVideoMgr.h"
 
-using namespace hub_targets;
+using namespace hub_reaction;
 
 namespace {
 
@@ -38,11 +45,9 @@ int32_t meetingUserCount() { return confHelper() ? confHelper()->getUserCount() 
 
 std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserList()
 {
-    auto remote = remoteControl();
+    auto remote = managers::getRemoteControlMgr();
     return remote ? remote->remoteControlUserListWindowController() : nullptr;
 }
-
-std::shared_ptr<VMPinVideoMgr> pins() { return fromUIMgr([](VPConfUIMgr& m) { return m.pinVideoMgr(); }); }
 
 void speakJoinOrLeave(const std::optional<std::string>& name, std::string_view key)
 {
@@ -52,9 +57,9 @@ void speakJoinOrLeave(const std::optional<std::string>& name, std::string_view k
 
 void eachAnnotationMgr(void (VMAnnotationMgr::*operation)())
 {
-    if (!uiMgr())
+    if (!managers::uiMgr())
         return;
-    for (const auto& manager : uiMgr()->annotationMgrArray())
+    for (const auto& manager : managers::uiMgr()->annotationMgrArray())
         if (manager)
             ((*manager).*operation)();
 }
@@ -64,21 +69,21 @@ void eachAnnotationMgr(void (VMAnnotationMgr::*operation)())
 template <class Toolbar, class Plist, class Fit, class Remote>
 void tellUserChange(uint32_t userId, Toolbar toolbarOp, Plist plistOp, Fit fitOp, Remote remoteOp)
 {
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         ((*bar).*toolbarOp)(userId);
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         ((*list).*plistOp)(userId);
-    if (auto fit = fitMgr())
+    if (auto fit = managers::getFitMgr())
         ((*fit).*fitOp)(userId);
-    if (auto remote = remoteControl())
+    if (auto remote = managers::getRemoteControlMgr())
         ((*remote).*remoteOp)(userId);
 }
 
 void refreshParticipantTitles()
 {
-    if (auto panel = sidePanel())
+    if (auto panel = managers::sidePanelMgr())
         panel->updateParticipantTitle();
-    if (auto screen = quickStart())
+    if (auto screen = managers::quickStartMgr())
         screen->updateUI();
 }
 
@@ -110,9 +115,9 @@ void VMNotificationCenter::userJoinedNotification(const base::Notification& noti
     tellUserChange(userId, &VPConfToolbarController::userJoinById, &VPHCWindowController::userJoinById, &VMFitMgr::userJoinById,
                    &VMRemoteControlMgr::userJoinById);
     if (meetingUserCount() == 3)
-        if (auto pinned = pins())
+        if (auto pinned = managers::pinVideoMgr())
             pinned->calcDoubleClickToSwitchStatus();
-    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
     speakJoinOrLeave(hubUsers() ? hubUsers()->getUserNameById(userId) : std::nullopt, "has joined the meeting");
 }
@@ -128,14 +133,14 @@ void VMNotificationCenter::userLeftNotification(const base::Notification& notifi
     tellUserChange(userId, &VPConfToolbarController::userLeftById, &VPHCWindowController::userLeftById, &VMFitMgr::userLeftById,
                    &VMRemoteControlMgr::userLeftById);
     const int32_t count = meetingUserCount();
-    if (auto pinned = count < 3 ? pins() : nullptr) {
+    if (auto pinned = count < 3 ? managers::pinVideoMgr() : nullptr) {
         pinned->calcDoubleClickToSwitchStatus();
         if (count == 1) {
             pinned->unpinFoucsWnd();
             pinned->unpinAuxWnd();
         }
     }
-    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
     speakJoinOrLeave(hubUsers() ? hubUsers()->getLeftUserNameById(userId) : std::nullopt, "has left the meeting");
 }
@@ -152,34 +157,34 @@ void VMNotificationCenter::userUpdatedNotification(const base::Notification& not
         });
         return;
     }
-    if (uiMgr())
-        uiMgr()->updateVideoWithId(static_cast<uint32_t>(userId), kUserUpdateRecord);
-    if (auto list = plist())
+    if (auto ui = managers::uiMgr())
+        ui->updateVideoWithId(static_cast<uint32_t>(userId), kUserUpdateRecord);
+    if (auto list = managers::plistMgr())
         list->onPanelistUserUpdate(static_cast<uint32_t>(userId));
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         bar->updateParticipantButton(false);
-    if (auto panel = sidePanel())
+    if (auto panel = managers::sidePanelMgr())
         panel->updateParticipantTitle();
 }
 
 void VMNotificationCenter::updateAllUserDataAfterDelay()
 {
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         bar->onUserUpdated();
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->updateAllUsersData(list->isPlistViewShowing());
     if (auto list = remoteControlUserList())
         list->updateUI();
-    if (auto audio = fromUIMgr([](VPConfUIMgr& m) { return m.audioMgr(); }))
+    if (auto audio = managers::audioMgr())
         audio->update();
-    if (uiMgr())
-        uiMgr()->updateVideoList();
+    if (auto ui = managers::uiMgr())
+        ui->updateVideoList();
 }
 
 void VMNotificationCenter::hostChangedNotification(const base::Notification& notification)
 {
     const auto hostId = static_cast<uint32_t>(param(notification));
-    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+    if (auto record = managers::recordMgr())
         record->updateRecordUI();
     IQorUser* me = hubUsers() ? hubUsers()->getMySelf() : nullptr;
     IQorUser* host = hubUsers() ? hubUsers()->getQorUserById(hostId) : nullptr;
@@ -187,16 +192,16 @@ void VMNotificationCenter::hostChangedNotification(const base::Notification& not
         return;
     if (!isViewOnly())
         showHostChangedTip(hostId);
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->hostChangedWithId(hostId);
-    if (auto bar = toolbar())
+    if (auto bar = managers::toolbarController())
         bar->updateHost();
-    if (auto chat = fromUIMgr([](VPConfUIMgr& m) { return m.chatMgr(); }))
+    if (auto chat = managers::chatMgr())
         chat->hostChangedWithId(hostId);
-    if (auto alerts = fromUIMgr([](VPConfUIMgr& m) { return m.alertManager(); }))
+    if (auto alerts = managers::alertManager())
         alerts->hostKeyVerifiedWithResult(0);
-    if (uiMgr())
-        uiMgr()->forceUpdateAllVideos();
+    if (auto ui = managers::uiMgr())
+        ui->forceUpdateAllVideos();
     if (auto* polls = PollsWindowMgr::sharedInstance())
         polls->onHostChanged(hostId);
     eachAnnotationMgr(&VMAnnotationMgr::hostCohostDidChanged);
@@ -225,28 +230,28 @@ void VMNotificationCenter::showHostChangedTip(uint32_t hostId)
 void VMNotificationCenter::coHostChangedNotification(const base::Notification& notification)
 {
     const auto userId = static_cast<uint32_t>(param(notification));
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->coHostChangedWithId(userId);
-    if (auto chat = fromUIMgr([](VPConfUIMgr& m) { return m.chatMgr(); }))
+    if (auto chat = managers::chatMgr())
         chat->coHostChangedWithId(userId);
-    if (uiMgr())
-        uiMgr()->forceUpdateAllVideos();
+    if (auto ui = managers::uiMgr())
+        ui->forceUpdateAllVideos();
     if (auto* polls = PollsWindowMgr::sharedInstance())
         polls->onCoHostChanged(userId);
-    if (auto record = fromUIMgr([](VPConfUIMgr& m) { return m.recordMgr(); }))
+    if (auto record = managers::recordMgr())
         record->updateRecordUI();
     eachAnnotationMgr(&VMAnnotationMgr::hostCohostDidChanged);
 }
 
 void VMNotificationCenter::userRaiseHandStatusChanged(const base::Notification& notification)
 {
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->userRaiseHandWithId(static_cast<uint32_t>(param(notification)));
 }
 
 void VMNotificationCenter::userLowerHandStatusChanged(const base::Notification& notification)
 {
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->userLowerHandWithId(static_cast<uint32_t>(param(notification)));
 }
 
@@ -255,39 +260,39 @@ void VMNotificationCenter::muteAllStatusChangedNotification(const base::Notifica
     IQorUser* me = hubUsers() ? hubUsers()->getMySelf() : nullptr;
     if (!me || !(me->IsHost() || me->IsCoHost()))
         return;
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->muteAllStatusChangedWithResult(param(notification));
 }
 
 void VMNotificationCenter::avatarReadyNotification(const base::Notification& notification)
 {
     const auto userId = static_cast<uint32_t>(param(notification));
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->onUserAvatarUpdate(userId);
-    if (uiMgr())
-        uiMgr()->updateVideoWithId(userId, kUserUpdatePicture);
+    if (auto ui = managers::uiMgr())
+        ui->updateVideoWithId(userId, kUserUpdatePicture);
 }
 
 void VMNotificationCenter::viewOnlyTelephoneUserCountChangedNotification(const base::Notification&)
 {
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->viewOnlyTelephoneUserCountChanged();
-    if (auto panel = sidePanel())
+    if (auto panel = managers::sidePanelMgr())
         panel->updateParticipantTitle();
 }
 
 void VMNotificationCenter::viewOnlyUserCountChangedNotification(const base::Notification&)
 {
-    if (auto list = plist())
+    if (auto list = managers::plistMgr())
         list->viewOnlyUserCountChanged();
-    if (auto panel = sidePanel())
+    if (auto panel = managers::sidePanelMgr())
         panel->updateParticipantTitle();
-    if (auto view = toolbar() ? toolbar()->toolbarView() : nullptr) {
+    if (auto view = managers::toolbarController() ? managers::toolbarController()->toolbarView() : nullptr) {
         view->updateParticipantButton();
         view->relayoutUI();
     }
-    if (mainUI())
-        mainUI()->updateWindowTitle();
+    if (auto main = managers::mainUIMgr())
+        main->updateWindowTitle();
     if (auto* polls = PollsWindowMgr::sharedInstance())
         polls->voteUserCountChanged();
 }

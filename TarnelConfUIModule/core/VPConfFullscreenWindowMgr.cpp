@@ -1,5 +1,6 @@
 #include "core/VPConfFullscreenWindowMgr.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -13,8 +14,7 @@ std::shared_ptr<VPConfFullscreenWindowMgr> VPConfFullscreenWindowMgr::create()
 
 std::shared_ptr<VPConfMainWindow> VPConfFullscreenWindowMgr::meetingWindow()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return std::dynamic_pointer_cast<VPConfMainWindow>(main ? main->confWindow() : nullptr);
+    return std::dynamic_pointer_cast<VPConfMainWindow>(managers::confWindow());
 }
 
 void VPConfFullscreenWindowMgr::toggleFullScreen()

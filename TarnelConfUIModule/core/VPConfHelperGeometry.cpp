@@ -8,8 +8,9 @@
 
 #include <unistd.h>
 
-#include "devices/DisplayServices.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
+#include "devices/DisplayServices.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "ui/Screen.h"
@@ -82,8 +83,7 @@ bool VPConfHelper::isCurrentProcessWindow(uint32_t windowId) const
     const int32_t owner = getProcessIDByWindowID(windowId);
     if (owner == 0)
         return false;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr;
+    auto video = managers::confVideoMgr();
     return owner == static_cast<int32_t>(getpid()) || (video && owner == video->ptProcessID());
 }
 
@@ -135,13 +135,11 @@ ui::Rect VPConfHelper::getDisplayRectfromWindow(uint32_t windowId) const
 ui::Rect VPConfHelper::getInitialReferenceRect() const
 {
     if (isSendingSharing()) {
-        auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-        auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+        auto share = managers::shareMgr();
         auto screen = share ? share->getFITScreen() : nullptr;
         return screen ? screen->frame() : ui::kZeroRect;
     }
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto window = main ? main->confWindow() : nullptr;
+    auto window = managers::confWindow();
     return window ? window->frame() : ui::kZeroRect;
 }
 

@@ -12,6 +12,7 @@
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
 #include "core/ConfText.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -60,8 +61,7 @@ auto askAnnotation(const VPConfHelper& helper, Ask ask) -> decltype(ask(std::dec
 // Moderator of the breakout session this client is in.
 bool isBreakoutModerator()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession() && breakout->isBOModerator();
 }
 

@@ -10,10 +10,11 @@
 #include "business/IQorUser.h"
 #include "business/IQorUserList.h"
 #include "core/ConfText.h"
-#include "core/util/ConfUserWalk.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "core/util/ConfUserWalk.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "video/VPAvatarImageHelper.h"
 
@@ -29,8 +30,7 @@ constexpr int32_t kSilentModeMenuOnHold = 2;
 // Users in breakout rooms are left out while this client is in the main session.
 bool skipsBreakoutUsers()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     return !(breakout && breakout->isBOSession());
 }
 
@@ -277,7 +277,6 @@ bool VPConfHelper::isUserInSilentMode(uint32_t userId) const
 
 bool VPConfHelper::isUserOnHoldById(uint32_t userId) const
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto waitingRoom = uiMgr ? uiMgr->silentModeHelper() : nullptr;
+    auto waitingRoom = managers::silentModeHelper();
     return waitingRoom && waitingRoom->getSilentModeMenuType4User(static_cast<int32_t>(userId)) == kSilentModeMenuOnHold;
 }

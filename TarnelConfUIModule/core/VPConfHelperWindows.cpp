@@ -3,6 +3,7 @@
 // where a received share shows.
 #include "core/VPConfHelper.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -14,13 +15,6 @@
 
 namespace {
 
-VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
-
-std::shared_ptr<VMShareMgr> shareMgr()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->shareMgr() : nullptr;
-}
 
 bool isDualMode()
 {
@@ -30,8 +24,7 @@ bool isDualMode()
 
 uint32_t mainWindowShareUserId()
 {
-    auto* main = mainUIMgr();
-    auto sharing = main ? main->sharingViewController() : nullptr;
+    auto sharing = managers::sharingViewController();
     return sharing ? sharing->getShareViewUserId() : 0;
 }
 
@@ -44,21 +37,20 @@ uint32_t auxWindowShareUserId()
 
 bool isMainWindowFullScreen()
 {
-    auto* main = mainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isFullScreen();
 }
 
 // The local share leaves the meeting's own windows out.
 bool sharesWithoutOwnWindows(const VPConfHelper& helper)
 {
-    auto share = shareMgr();
+    auto share = managers::shareMgr();
     return helper.isSendingSharing() && !(share && share->isEnableShareVelaWindows());
 }
 
 bool isNoVideoOrProjector(const VPConfHelper& helper)
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr;
+    auto video = managers::confVideoMgr();
     return helper.isNoOneSendingVideo() || (video && video->isProjectMode());
 }
 
@@ -83,7 +75,7 @@ ui::WindowRef VPConfHelper::getRecvShareWindowWithUserId(int32_t userId) const
 
 std::shared_ptr<ui::Screen> VPConfHelper::getShareCameraScreen() const
 {
-    auto share = shareMgr();
+    auto share = managers::shareMgr();
     auto camera = share ? share->shareCameraMgr() : nullptr;
     auto window = camera ? camera->window() : nullptr;
     return window ? window->screen() : nullptr;
@@ -93,20 +85,19 @@ bool VPConfHelper::shouldToolbarAlwaysBeShowing() const
 {
     if (isAccessibilityNotAllowAutoHidden())
         return true;
-    auto* main = mainUIMgr();
-    auto sharing = main ? main->sharingViewController() : nullptr;
+    auto sharing = managers::sharingViewController();
     return sharing && sharing->isInRemoteControllingOther() && isVelaRemoteControlAlwaysShowToolbar();
 }
 
 bool VPConfHelper::shouldHideThumbnailVideoList() const
 {
-    auto* main = mainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && !main->isFullScreen() && main->isShowSharingWithSplitView();
 }
 
 bool VPConfHelper::canShowThumbnailVideoList() const
 {
-    auto* main = mainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && (main->isMinimalVideoMode() || main->isWallViewMode()))
         return false;
     auto aux = VPConfUIMgr::sharedAuxUIMgr();

@@ -11,14 +11,15 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorUser.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "dialogs/VPAlertManager.h"
 #include "dialogs/VMJBHWindowController.h"
 #include "dialogs/VMJoinMeetingWindowController.h"
+#include "dialogs/VPAlertManager.h"
 #include "dialogs/VPConfJoinByIDController.h"
 #include "dialogs/VPConfJoinByWebController.h"
 #include "dialogs/VPLeaveConfConfirmWindowController.h"
@@ -40,12 +41,6 @@ constexpr int32_t kLeaveByUser = 2;
 constexpr int32_t kMaskedLeaveReasons = 4 | 32;
 // The failure that leaves the meeting running.
 constexpr int32_t kFailureKeepsMeeting = 23;
-
-std::shared_ptr<VMBreakoutSessionMgr> loaderBreakoutMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->BOMgr() : nullptr;
-}
 
 bool isSendingShare()
 {
@@ -84,7 +79,7 @@ bool VPConfUILoader::isLeaveWithoutAskingAllowed() const
     IQorUser* me = users ? users->getMySelf() : nullptr;
     if (me && (me->IsHost() || me->IsCoHost()))
         return false;
-    auto breakout = loaderBreakoutMgr();
+    auto breakout = managers::BOMgr();
     return !(breakout && breakout->isBOHost() && breakout->isBOSession());
 }
 
@@ -134,14 +129,13 @@ bool VPConfUILoader::isAble2BringMainWindowFront() const
     auto main = VPConfUIMgr::sharedMainUIMgr();
     if ((main && main->isMinimalVideoMode()) || !manager || !manager->isAble2ShowMeetingWindow() || isSendingShare())
         return false;
-    auto window = main ? main->confWindow() : nullptr;
+    auto window = managers::confWindow();
     return window && (window->isVisible() || window->isMiniaturized());
 }
 
 void VPConfUILoader::onNotificationFrontConfWindow(const base::Notification&)
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto window = main ? main->confWindow() : nullptr;
+    auto window = managers::confWindow();
     if (window && isAble2BringMainWindowFront())
         window->makeKeyAndOrderFront();
 }
@@ -154,14 +148,13 @@ void VPConfUILoader::onNotificationhandleExitMeeting(const base::Notification&)
 
 void VPConfUILoader::leaveConfByHardware()
 {
-    auto breakout = loaderBreakoutMgr();
+    auto breakout = managers::BOMgr();
     const bool inBreakoutRoom = breakout && breakout->isBOSession();
     auto* users = VMUserHelper::sharedHelper();
     if (!inBreakoutRoom && users && users->amIHost()) {
         showLeaveConfirm();
     } else if (inBreakoutRoom && breakout->isBOModerator()) {
-        auto* manager = VPConfUIMgr::sharedUIMgr();
-        if (auto alerts = manager ? manager->alertManager() : nullptr)
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
     } else {
         leaveWithoutAsking();

@@ -3,6 +3,7 @@
 
 #include "VCommonUI/VMAlertPanel.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/alerts/AlertMessageBuilder.h"
 #include "dialogs/alerts/VMAlert.h"
@@ -22,8 +23,7 @@ constexpr int32_t kAudioErrorBySendingShare = 1;
 
 void alertOpenShareSelection()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto share = manager ? manager->shareMgr() : nullptr)
+    if (auto share = managers::shareMgr())
         share->showSelections(0);
 }
 

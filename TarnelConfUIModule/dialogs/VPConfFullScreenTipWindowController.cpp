@@ -5,6 +5,7 @@
 
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/tips/VPCloseButton.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr double kBannerHeight = 80;
 constexpr double kManualTipTopOffset = 300;
 constexpr double kManualTipGap = 10;
-
-std::shared_ptr<VPConfToolbarTipsMgr> toolbarTipsMgr()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
-    return toolbar ? toolbar->tipsMgr() : nullptr;
-}
 
 std::shared_ptr<ui::Font> lucidaGrande(double size) { return ui::Font::fontWithNameOrSystemFont("Lucida Grande", size); }
 
@@ -152,7 +146,7 @@ ui::Rect VPConfFullScreenTipWindowController::generateWindowFrameInScreen(const 
         return frame;
     }
     frame.origin.y = area.origin.y + area.size.height - kManualTipTopOffset;
-    auto tips = toolbarTipsMgr();
+    auto tips = managers::tipsMgr();
     const ui::Rect last = tips ? tips->getLastManualCloseTipWndFrame() : ui::Rect {};
     if (last != ui::Rect {} && last.origin.y - kManualTipGap - kBannerHeight > 1)
         frame.origin.y = last.origin.y - kManualTipGap - kBannerHeight;
@@ -240,7 +234,7 @@ void VPConfFullScreenTipWindowController::onFadeoutTimer()
         return;
     }
     cleanUp();
-    if (auto tips = toolbarTipsMgr())
+    if (auto tips = managers::tipsMgr())
         tips->showNextTip();
 }
 

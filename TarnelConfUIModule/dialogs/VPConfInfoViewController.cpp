@@ -2,14 +2,15 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorConfContext.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/windows/VPConfInfoView.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "ui/Font.h"
 #include "ui/TextMeasurer.h"
-#include "meetingwindow/VPConfVideoMainViewController.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ constexpr double kInfoLabelInitialWidth = 50;
 
 ui::ViewRef meetingMainView()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto controller = main ? main->mainViewController() : nullptr;
+    auto controller = managers::mainViewController();
     return controller ? controller->view() : nullptr;
 }
 

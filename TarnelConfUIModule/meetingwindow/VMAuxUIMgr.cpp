@@ -1,12 +1,13 @@
 #include "meetingwindow/VMAuxUIMgr.h"
 
 #include "annotation/VMAnnotationMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/auxwindow/VMAuxWindowFullscreenMgr.h"
 #include "meetingwindow/VMAuxWindowMainViewController.h"
 #include "meetingwindow/VMMainUIFactory.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/auxwindow/VMAuxWindowFullscreenMgr.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-VPConfUIMgr* auxOwner() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* auxHelper() { return VPConfHelper::sharedConfHelper(); }
 bool mainInMinimalVideo()
 {
@@ -47,7 +47,7 @@ void VMAuxUIMgr::initUI()
         m_factory = VMMainUIFactory::create();
     createAuxWindow();
     createAuxWindowFullscreenMgr();
-    switchWindowVideo2Sharing(auxOwner() && !auxOwner()->isVideoMode());
+    switchWindowVideo2Sharing(managers::uiMgr() && !managers::uiMgr()->isVideoMode());
     if (!enableEnterFullScreen())
         observeMainWindowFullScreen();
 }
@@ -146,14 +146,14 @@ void VMAuxUIMgr::showNormalVideo(bool show)
     if (m_wallViewController)
         m_wallViewController->stopWallViewVideo();
     showAuxWindow(false);
-    auto share = auxOwner() ? auxOwner()->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     if (!m_isWindowShowVideo && isFullScreen() && share)
         share->hideFitBar();
 }
 
 void VMAuxUIMgr::switchMinimalVideoAction()
 {
-    const bool hidden = mainInMinimalVideo() || (auxOwner() && auxOwner()->isInSilentMode());
+    const bool hidden = mainInMinimalVideo() || (managers::uiMgr() && managers::uiMgr()->isInSilentMode());
     showNormalVideo(!hidden);
 }
 
@@ -198,7 +198,7 @@ ui::Rect VMAuxUIMgr::getAuxViewCurrentRect() const
 
 std::shared_ptr<VMFitStatusWindow> VMAuxUIMgr::fitWindow() const
 {
-    auto fitbars = auxOwner() ? auxOwner()->fitbarMgr() : nullptr;
+    auto fitbars = managers::fitbarMgr();
     auto bar = fitbars ? fitbars->getFitBar(auxWindow()) : nullptr;
     return bar ? bar->fitWindow() : nullptr;
 }
@@ -289,7 +289,7 @@ bool VMAuxUIMgr::isWindowShowingActiveVideo() const { return m_isWindowShowVideo
 
 void VMAuxUIMgr::try2CloseAnnoToolWindow()
 {
-    auto annotation = auxOwner() ? auxOwner()->getAnnotationMgrWithShareView(viewingShareVideo()) : nullptr;
+    auto annotation = managers::uiMgr() ? managers::uiMgr()->getAnnotationMgrWithShareView(viewingShareVideo()) : nullptr;
     if (annotation && annotation->isAnnoToolWindowShowing())
         annotation->closeAnnoToolWindow();
 }

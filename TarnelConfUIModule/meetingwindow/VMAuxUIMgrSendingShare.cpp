@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
@@ -27,8 +28,7 @@ int32_t otherVideoSendersNow() { return sendingHelper() ? sendingHelper()->getVi
 
 bool VMAuxUIMgr::isSendingWithoutOwnWindows() const
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
-    auto share = owner ? owner->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     return localUserSends() && !(share && share->isEnableShareVelaWindows());
 }
 
@@ -126,8 +126,7 @@ void VMAuxUIMgr::switchWallViewMode()
 
 std::shared_ptr<ui::Screen> VMAuxUIMgr::screenToAvoid() const
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
-    auto share = owner ? owner->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     if (isSendingWithoutOwnWindows())
         return share ? share->getSharedScreen() : nullptr;
     auto main = VPConfUIMgr::sharedMainUIMgr();

@@ -1,11 +1,12 @@
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/window/MeetingFullScreenNotices.h"
 #include "meetingwindow/VMAuxUIMgr.h"
-#include "meetingwindow/auxwindow/VMAuxWindowFullscreenMgr.h"
 #include "meetingwindow/VMAuxWindowMainViewController.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/auxwindow/VMAuxWindowFullscreenMgr.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
+#include "meetingwindow/window/MeetingFullScreenNotices.h"
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
@@ -27,8 +28,7 @@ bool userSendsShare()
 
 VPConfToolbarTipsMgr* meetingTips()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
+    auto toolbar = managers::toolbarController();
     return toolbar ? toolbar->tipsMgr().get() : nullptr;
 }
 
@@ -98,8 +98,7 @@ void VMAuxUIMgr::windowDidExitFullScreen()
 
 void VMAuxUIMgr::updateStatusWindowLevel() const
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
-    auto fitbars = owner ? owner->fitbarMgr() : nullptr;
+    auto fitbars = managers::fitbarMgr();
     if (auto bar = fitbars ? fitbars->getFitBar(auxWindow()) : nullptr)
         bar->updateStatusWndLevel();
 }

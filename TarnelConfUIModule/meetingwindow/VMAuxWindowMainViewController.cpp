@@ -2,10 +2,11 @@
 
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/auxwindow/VMAuxWindowMainView.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/auxwindow/VMAuxWindowMainView.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
@@ -107,8 +108,7 @@ void VMAuxWindowMainViewController::try2UpdateUnlockButton()
 void VMAuxWindowMainViewController::unLockUser()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto active = main ? main->activeVideoController() : nullptr;
+    auto active = managers::activeVideoController();
     if (helper && active)
         active->onUnlockVideoFor2ndScreenByUserId(helper->getSelectedUserFor2ndScreen());
 }

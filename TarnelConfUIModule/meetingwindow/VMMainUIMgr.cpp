@@ -3,6 +3,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
 #include "core/VPConfFullscreenWindowMgr.h"
 #include "core/VPConfHelper.h"
@@ -16,6 +17,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMSplitViewOnMainViewController.h"
 #include "meetingwindow/VPConfMainWindow.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
@@ -28,22 +30,18 @@
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 namespace {
 
-VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* helper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
-bool isConfReady() { return uiMgr() && uiMgr()->isConfReady(); }
-bool isInSilentMode() { return uiMgr() && uiMgr()->isInSilentMode(); }
+bool isConfReady() { return managers::uiMgr() && managers::uiMgr()->isConfReady(); }
+bool isInSilentMode() { return managers::uiMgr() && managers::uiMgr()->isInSilentMode(); }
 bool isSendingSharing() { return helper() && helper()->isSendingSharing(); }
 bool isViewOnly() { return helper() && helper()->isViewOnly(); }
 
-std::shared_ptr<VMSilentModeHelper> silentModeHelper() { return uiMgr() ? uiMgr()->silentModeHelper() : nullptr; }
 
 // Calls `call` on each object that exists, in the order given.
 template <class Call, class... Objects>
@@ -118,7 +116,7 @@ void VMMainUIMgr::createContentControllers()
 
 void VMMainUIMgr::createSilentModeView()
 {
-    if (auto silent = silentModeHelper())
+    if (auto silent = managers::silentModeHelper())
         silent->createViewWithParentView(m_mainViewController ? m_mainViewController->view() : nullptr);
 }
 
@@ -223,7 +221,7 @@ void VMMainUIMgr::showMainWindow(bool show)
             m_confWindow->close();
         setWindowContentType(None);
     }
-    if (auto captions = uiMgr() ? uiMgr()->closedCaptionMgr() : nullptr)
+    if (auto captions = managers::closedCaptionMgr())
         captions->try2UpdateCCRecvWndPosAndParentWnd();
     ready ? unlockMainVideo() : unlockFullscreenVideo();
 }
@@ -236,7 +234,7 @@ void VMMainUIMgr::showNormalVideo(bool show)
         stopCurrentReceivingShare();
         if (m_wallViewController)
             m_wallViewController->stopWallViewVideo();
-        if (auto* strip = thumbnails())
+        if (auto strip = managers::thumbnailController())
             strip->stopShowingVideoList();
         showMainWindow(false);
         return;
@@ -244,8 +242,8 @@ void VMMainUIMgr::showNormalVideo(bool show)
     const bool silent = isInSilentMode();
     showMainWindow(true);
     if (!silent) {
-        if (uiMgr())
-            uiMgr()->updateVideoOrShareMode();
+        if (managers::uiMgr())
+            managers::uiMgr()->updateVideoOrShareMode();
         startNormalViewMode();
         return;
     }
@@ -254,7 +252,7 @@ void VMMainUIMgr::showNormalVideo(bool show)
     stopCurrentReceivingShare();
     if (m_wallViewController)
         m_wallViewController->stopWallViewVideo();
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->stopShowingVideoList();
     if (m_toolbarController) {
         m_toolbarController->hideAllTips();
@@ -283,7 +281,7 @@ void VMMainUIMgr::bringWindowToFront()
 
 bool VMMainUIMgr::isAble2BringMainWindowFront() const
 {
-    if (m_isMinimalVideoMode || !uiMgr() || !uiMgr()->isAble2ShowMeetingWindow() || isSendingSharing())
+    if (m_isMinimalVideoMode || !managers::uiMgr() || !managers::uiMgr()->isAble2ShowMeetingWindow() || isSendingSharing())
         return false;
     return m_confWindow && (m_confWindow->isVisible() || m_confWindow->isMiniaturized());
 }
@@ -300,7 +298,7 @@ void VMMainUIMgr::relayoutUI()
 {
     if (m_mainViewController)
         m_mainViewController->relayoutUI();
-    if (auto silent = silentModeHelper())
+    if (auto silent = managers::silentModeHelper())
         silent->relayoutUI();
     eachPresent([](auto& controller) { controller.relayoutUI(); }, m_confInfoController, m_toolbarController,
                 m_activeVideoController, m_sharingViewController, m_wallViewController);
@@ -363,13 +361,13 @@ void VMMainUIMgr::hideQuickStart()
 void VMMainUIMgr::showSilentModeView()
 {
     setWindowContentType(SilentMode);
-    if (auto silent = silentModeHelper())
+    if (auto silent = managers::silentModeHelper())
         silent->showSilentModeView();
 }
 
 void VMMainUIMgr::hideSilentModeView()
 {
-    if (auto silent = silentModeHelper())
+    if (auto silent = managers::silentModeHelper())
         silent->hideSilentModeView();
 }
 
@@ -403,7 +401,7 @@ void VMMainUIMgr::switchContentFromSharing(bool showQuickStartScreen)
 
 void VMMainUIMgr::startNormalViewMode()
 {
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->startShowingVideoList();
     if (m_activeVideoController)
         m_activeVideoController->updateVideoContentSize();
@@ -414,7 +412,7 @@ void VMMainUIMgr::startNormalViewMode()
 
 void VMMainUIMgr::stopNormalViewMode()
 {
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->stopShowingVideoList();
     if (m_activeVideoController)
         m_activeVideoController->stopActiveVideo();
@@ -436,15 +434,15 @@ void VMMainUIMgr::stopWallViewMode()
 void VMMainUIMgr::toggleMinimalVideo()
 {
     if (isSendingSharing() && !m_isMinimalVideoMode) {
-        if (auto alerts = uiMgr() ? uiMgr()->alertManager() : nullptr)
+        if (auto alerts = managers::alertManager())
             alerts->showCommonAlertWithUserId(0, 0, {}, VPBundleHelper::localizedString("You cannot minimize Vela when you are sharing Vela windows"), {},
                                               VPBundleHelper::localizedString("OK"), {});
         return;
     }
     m_isMinimalVideoMode = !m_isMinimalVideoMode;
-    if (uiMgr())
-        uiMgr()->switchMinimalVideoAction();
-    if (auto fitbars = !m_isMinimalVideoMode && uiMgr() ? uiMgr()->fitbarMgr() : nullptr)
+    if (managers::uiMgr())
+        managers::uiMgr()->switchMinimalVideoAction();
+    if (auto fitbars = !m_isMinimalVideoMode ? managers::fitbarMgr() : nullptr)
         fitbars->try2ShowAllStatusWnd();
 }
 
@@ -452,10 +450,10 @@ void VMMainUIMgr::enterMinimalViewMode()
 {
     if (m_isMinimalVideoMode)
         return;
-    auto record = uiMgr() ? uiMgr()->recordMgr() : nullptr;
+    auto record = managers::recordMgr();
     if (record && record->getLocalRecordStatus() == 1) {
         const char* text = "You cannot minimize Vela when you are recording this meeting.";
-        if (auto alerts = uiMgr()->alertManager())
+        if (auto alerts = managers::uiMgr()->alertManager())
             alerts->showNormalAlertWithString(VPBundleHelper::localizedString(text, text));
         return;
     }
@@ -491,8 +489,8 @@ void VMMainUIMgr::exitFullScreen()
 
 bool VMMainUIMgr::isAble2EnterFullscreen() const
 {
-    auto* manager = uiMgr();
-    auto share = manager ? manager->shareMgr() : nullptr;
+    auto manager = managers::uiMgr();
+    auto share = managers::shareMgr();
     if (isSendingSharing() && !(share && share->isEnableShareVelaWindows()))
         return false;
     return isConfReady() && !m_isMinimalVideoMode && manager->respondsMeetingUIEvents();
@@ -518,11 +516,11 @@ void VMMainUIMgr::onConfReady()
     if (isViewOnly()) {
         m_isWallViewMode = true;
         toggleWallViewMode();
-        if (uiMgr() && uiMgr()->activeVideoID() == 0 && m_activeVideoController)
+        if (managers::uiMgr() && managers::uiMgr()->activeVideoID() == 0 && m_activeVideoController)
             m_activeVideoController->activeVideoChangedByUserId(helper() ? helper()->getMyUserID() : 0);
         updateAttendeeVideoLayoutMode(false);
     } else if (m_wallViewController && m_wallViewController->isShowVideoAsWallView()) {
-        const bool dualWithFewUsers = uiMgr() && uiMgr()->isDualMode() && helper() && helper()->getUserCount() < 3;
+        const bool dualWithFewUsers = managers::uiMgr() && managers::uiMgr()->isDualMode() && helper() && helper()->getUserCount() < 3;
         if (!dualWithFewUsers) {
             m_isWallViewMode = false;
             toggleWallViewMode();
@@ -546,7 +544,7 @@ void VMMainUIMgr::switch2SilentModeAction(bool toSilent)
         restorePreviousWallViewStatus();
         restorePreviousFullscreenStatus();
         if (!m_isWallViewMode)
-            if (auto* strip = thumbnails())
+            if (auto strip = managers::thumbnailController())
                 strip->updateVideoListStatus();
     }
     if (m_toolbarController)
@@ -573,7 +571,7 @@ void VMMainUIMgr::lockMainVideo()
 {
     eachPresent([](auto& object) { object.lockVideo(); }, m_activeVideoController, m_sharingViewController,
                 m_wallViewController);
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->lockThumbnailVideosOnMainWindow();
 }
 
@@ -581,7 +579,7 @@ void VMMainUIMgr::unlockMainVideo()
 {
     eachPresent([](auto& object) { object.unlockVideo(); }, m_activeVideoController, m_sharingViewController,
                 m_wallViewController);
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->unlockThumbnailVideosOnMainWindow();
 }
 

@@ -1,11 +1,12 @@
 #include "audio/VMClosedCaptionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/window/MeetingFullScreenNotices.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
+#include "meetingwindow/window/MeetingFullScreenNotices.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitBar.h"
 #include "sharing/VPConfSharingMainViewController.h"
@@ -17,12 +18,11 @@
 // same for the system's full screen and the window's own.
 namespace {
 
-VPConfUIMgr* screenUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 
 
 void updateCaptionsPosition()
 {
-    if (auto captions = screenUIMgr() ? screenUIMgr()->closedCaptionMgr() : nullptr)
+    if (auto captions = managers::closedCaptionMgr())
         captions->updateCCRecvWndPosition();
 }
 
@@ -42,16 +42,16 @@ void VMMainUIMgr::windowDidEnterFullScreen()
     setIsFullScreen(true);
     if (auto side = sidePanelMgr())
         side->windowDidEnterFullScreen();
-    if (screenUIMgr())
-        screenUIMgr()->relayoutUI();
+    if (managers::uiMgr())
+        managers::uiMgr()->relayoutUI();
     if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->notifyConfWindowScreenChanged();
     if (m_toolbarController)
         m_toolbarController->windowDidEnterFullScreen();
     if (m_sharingViewController)
         m_sharingViewController->windowDidEnterFullScreen();
-    if (screenUIMgr())
-        screenUIMgr()->windowDidEnterFullScreen();
+    if (managers::uiMgr())
+        managers::uiMgr()->windowDidEnterFullScreen();
     if (m_plistMgr && m_plistMgr->isPlistViewShowing())
         m_plistMgr->updateUI();
     updateCaptionsPosition();
@@ -71,7 +71,7 @@ void VMMainUIMgr::showFullScreenTip()
 void VMMainUIMgr::updateThumbnailsForShareInFullScreen(bool entering)
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    const bool dual = screenUIMgr() && screenUIMgr()->isDualMode();
+    const bool dual = managers::uiMgr() && managers::uiMgr()->isDualMode();
     if (!helper || !helper->isReceivingSharing() || helper->isNoOneSendingVideo() || dual || !m_isWindowShowingVideo)
         return;
     if (auto strip = VPConfUIMgr::sharedThumbnailController()) {
@@ -114,9 +114,9 @@ void VMMainUIMgr::windowDidExitFullScreen()
     setIsFullScreen(false);
     if (auto side = sidePanelMgr())
         side->windowDidExitFullScreen();
-    if (screenUIMgr()) {
-        screenUIMgr()->windowDidExitFullScreen();
-        screenUIMgr()->relayoutUI();
+    if (managers::uiMgr()) {
+        managers::uiMgr()->windowDidExitFullScreen();
+        managers::uiMgr()->relayoutUI();
     }
     if (m_toolbarController)
         m_toolbarController->windowDidExitFullScreen();

@@ -1,5 +1,6 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
@@ -24,12 +25,10 @@
 // steps aside. Also the status bars and the toolbar's show and hide.
 namespace {
 
-VPConfUIMgr* shareUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* shareHelper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* shareStrip() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
-bool shareResponds() { return shareUIMgr() && shareUIMgr()->respondsMeetingUIEvents(); }
-bool shareDual() { return shareUIMgr() && shareUIMgr()->isDualMode(); }
+bool shareResponds() { return managers::uiMgr() && managers::uiMgr()->respondsMeetingUIEvents(); }
+bool shareDual() { return managers::uiMgr() && managers::uiMgr()->isDualMode(); }
 bool localSends() { return shareHelper() && shareHelper()->isSendingSharing(); }
 bool shareReceiving() { return shareHelper() && shareHelper()->isReceivingSharing(); }
 bool receivingInMainWindow() { return shareHelper() && shareHelper()->isReceivingSharing2MainWnd(); }
@@ -38,15 +37,14 @@ bool nobodySendsVideo() { return !shareHelper() || shareHelper()->isNoOneSending
 
 bool ownWindowsShared()
 {
-    auto share = shareUIMgr() ? shareUIMgr()->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     return share && share->isEnableShareVelaWindows();
 }
 
-std::shared_ptr<VMFitBarMgr> shareFitBars() { return shareUIMgr() ? shareUIMgr()->fitbarMgr() : nullptr; }
 
 void updateCCWindowPosition()
 {
-    if (auto captions = shareUIMgr() ? shareUIMgr()->closedCaptionMgr() : nullptr)
+    if (auto captions = managers::closedCaptionMgr())
         captions->updateCCRecvWndPosition();
 }
 
@@ -85,7 +83,7 @@ void VMMainUIMgr::startSendingShare()
     if (m_isMinimalVideoMode) {
         m_isMinimalVideoMode = false;
         showMinimalVideo(false);
-        if (auto aux = shareDual() ? shareUIMgr()->auxUIMgr() : nullptr)
+        if (auto aux = shareDual() ? managers::uiMgr()->auxUIMgr() : nullptr)
             aux->switchMinimalVideoAction();
     }
     m_isWindowShowingVideo = false;
@@ -93,7 +91,7 @@ void VMMainUIMgr::startSendingShare()
     hideQuickStart();
     if (const uint32_t sharer = sharerOf(m_sharingViewController); sharer > 0)
         stopReceivingShareWithUserId(sharer);
-    shareUIMgr()->showUI(false);
+    managers::uiMgr()->showUI(false);
     sidePanelSendingShareDidStarted();
     if (auto toolbarView = m_toolbarController ? m_toolbarController->toolbarView() : nullptr)
         toolbarView->closeAllSupportDialog();
@@ -146,8 +144,8 @@ void VMMainUIMgr::startReceivingShareWithUserId(uint32_t userId)
     }
     if (m_toolbarController)
         m_toolbarController->switch2Sharing(true, localSends());
-    if (auto* strip = shareStrip())
-        strip->switch2Sharing(!shareUIMgr()->isVideoMode(), localSends());
+    if (auto strip = managers::thumbnailController())
+        strip->switch2Sharing(!managers::uiMgr()->isVideoMode(), localSends());
     updateMainWindowContent();
     setWindowContentType(Sharing);
 }
@@ -159,7 +157,7 @@ bool VMMainUIMgr::stepsAsideForOwnShare()
     if (!localSends() || ownWindowsShared())
         return false;
     stopCurrentReceivingShare();
-    shareUIMgr()->showUI(false);
+    managers::uiMgr()->showUI(false);
     return true;
 }
 
@@ -192,7 +190,7 @@ void VMMainUIMgr::stopReceivingShareWithUserId(uint32_t userId)
         showSharingAndVideoWithNormalView();
     m_isWindowShowingSharing = false;
     m_isWindowShowingVideo = true;
-    if (auto* strip = shareStrip())
+    if (auto strip = managers::thumbnailController())
         strip->onSwitchShowVideoWhenSharing(false);
     try2CloseAnnoToolWindow();
     if (m_sharingViewController)
@@ -201,7 +199,7 @@ void VMMainUIMgr::stopReceivingShareWithUserId(uint32_t userId)
     updateMainWindowContent();
     if (m_quickStartHelper)
         m_quickStartHelper->switchContentFromSharing();
-    if (auto* strip = shareStrip())
+    if (auto strip = managers::thumbnailController())
         strip->onSharingStopped(false);
 }
 
@@ -261,7 +259,7 @@ void VMMainUIMgr::toggleShowVideoWhenSharing()
     auto buttons = m_toolbarController ? m_toolbarController->buttonContainer() : nullptr;
     if (m_isWindowShowingVideo) {
         switchWindowVideo2Sharing(true);
-        if (auto* strip = shareStrip()) {
+        if (auto strip = managers::thumbnailController()) {
             strip->onSwitchShowVideoWhenSharing(false);
             strip->switch2Sharing(true, false);
         }
@@ -276,7 +274,7 @@ void VMMainUIMgr::toggleShowVideoWhenSharing()
         switchWallViewAction();
     if (buttons)
         buttons->showBacktoSharingButton();
-    if (auto* strip = shareStrip())
+    if (auto strip = managers::thumbnailController())
         strip->onSwitchShowVideoWhenSharing(true);
     if (m_sharingViewController)
         m_sharingViewController->relayoutUI();
@@ -300,11 +298,11 @@ void VMMainUIMgr::onSharingStopped(bool fromSending)
 {
     if (m_isMinimalVideoMode || !shareResponds())
         return;
-    if (auto* strip = shareStrip())
+    if (auto strip = managers::thumbnailController())
         strip->onSharingStopped(fromSending);
     if (fromSending) {
-        shareUIMgr()->showUI(true);
-        shareUIMgr()->onSendingSharingStopped();
+        managers::uiMgr()->showUI(true);
+        managers::uiMgr()->onSendingSharingStopped();
     }
     restoreMeetingMainWindowUserStatus();
 }
@@ -312,7 +310,7 @@ void VMMainUIMgr::onSharingStopped(bool fromSending)
 void VMMainUIMgr::try2CloseAnnoToolWindow()
 {
     auto sharingView = m_sharingViewController ? m_sharingViewController->sharingVideo() : nullptr;
-    auto annotation = shareUIMgr() ? shareUIMgr()->getAnnotationMgrWithShareView(sharingView) : nullptr;
+    auto annotation = managers::uiMgr() ? managers::uiMgr()->getAnnotationMgrWithShareView(sharingView) : nullptr;
     if (annotation && annotation->isAnnoToolWindowShowing())
         annotation->closeAnnoToolWindow();
 }
@@ -326,7 +324,7 @@ void VMMainUIMgr::updateSizesAfterShareOnAuxWindow()
     if (m_sharingViewController)
         m_sharingViewController->updateSharingContentSize();
     if (!m_isWallViewMode)
-        if (auto* strip = shareStrip())
+        if (auto strip = managers::thumbnailController())
             strip->updateVideoListStatus();
 }
 
@@ -356,25 +354,25 @@ void VMMainUIMgr::onSharingStoppedOnAuxWindow() { onReceivingSharingStartedOnAux
 
 std::shared_ptr<VMFitBar> VMMainUIMgr::receiveShareFitBar() const
 {
-    auto fitbars = shareFitBars();
+    auto fitbars = managers::fitbarMgr();
     return fitbars ? fitbars->getViewingFitBar(confWindow(), 2) : nullptr;
 }
 
 std::shared_ptr<VMFitBar> VMMainUIMgr::receiveAudioFitBar() const
 {
-    auto fitbars = shareFitBars();
+    auto fitbars = managers::fitbarMgr();
     return fitbars ? fitbars->getViewingFitBar(confWindow(), 3) : nullptr;
 }
 
 std::shared_ptr<VMFitBar> VMMainUIMgr::sendingFitBar() const
 {
-    auto fitbars = shareFitBars();
+    auto fitbars = managers::fitbarMgr();
     return fitbars ? fitbars->getSharingFitBar(confWindow()) : nullptr;
 }
 
 std::shared_ptr<VMFitStatusWindow> VMMainUIMgr::fitWindow() const
 {
-    auto fitbars = shareFitBars();
+    auto fitbars = managers::fitbarMgr();
     auto bar = fitbars ? fitbars->getFitBar(confWindow()) : nullptr;
     return bar ? bar->fitWindow() : nullptr;
 }

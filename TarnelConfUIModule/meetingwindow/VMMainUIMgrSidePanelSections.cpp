@@ -1,6 +1,7 @@
 // The meeting window manager opens and closes the participants list and the
 // chat: docked in the side panel, or in their own windows.
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -16,8 +17,7 @@ namespace {
 bool isSendingWithoutOwnWindows()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     return helper && helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows());
 }
 
@@ -34,8 +34,7 @@ std::shared_ptr<ui::Screen> participantWindowScreen()
 {
     std::shared_ptr<ui::Screen> screen;
     if (isSendingWithoutOwnWindows()) {
-        auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-        if (auto share = uiMgr ? uiMgr->shareMgr() : nullptr)
+        if (auto share = managers::shareMgr())
             screen = share->getFITScreen();
     } else if (auto main = VPConfUIMgr::sharedMainWindow()) {
         screen = main->screen();
@@ -52,12 +51,6 @@ void bringToScreen(ui::Window& window, const std::shared_ptr<ui::Screen>& target
     const ui::Size size = window.frame().size;
     window.setFrameOrigin({ screen.origin.x + screen.width() / 2 - size.width / 2,
                             screen.origin.y + screen.height() / 2 - size.height / 2 });
-}
-
-std::shared_ptr<VPConfChatMgr> meetingChat()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->chatMgr() : nullptr;
 }
 
 } // namespace
@@ -101,7 +94,7 @@ void VMMainUIMgr::openChatWithChatId(int32_t chatId)
 {
     if (auto toolbar = toolbarController())
         toolbar->stopChatFlash();
-    auto chat = meetingChat();
+    auto chat = managers::chatMgr();
     auto side = sidePanelMgr();
     if (sectionDocks(*this, side && side->isPopupChatWindowEnabled())) {
         if (side && !side->isChatViewInSidePanel())
@@ -119,7 +112,7 @@ void VMMainUIMgr::openChatWithChatId(int32_t chatId)
 
 void VMMainUIMgr::closeChat()
 {
-    auto chat = meetingChat();
+    auto chat = managers::chatMgr();
     if (chat && chat->isChatWindowOpening())
         chat->closeChat();
     auto side = sidePanelMgr();

@@ -1,4 +1,5 @@
 #include "VCommonUI/VMBackgroundView.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -19,7 +20,6 @@
 namespace {
 
 VPConfHelper* splitHelper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* splitStrip() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 bool splitToolbarAlwaysShows() { return splitHelper() && splitHelper()->shouldToolbarAlwaysBeShowing(); }
 bool splitSettingOn() { return splitHelper() && splitHelper()->shouldShowSharingWithSplitView(); }
@@ -104,7 +104,7 @@ bool VMMainUIMgr::chooseGalleryForSplitView(bool needResetVideoView)
         if (!isFullScreen())
             gallery = !m_isWindowShowingVideo;
         else if (!m_isWindowShowingVideo)
-            gallery = splitStrip() && splitStrip()->isListLayout();
+            gallery = managers::thumbnailController() && managers::thumbnailController()->isListLayout();
         m_isWindowShowingVideo = true;
         return gallery;
     }
@@ -140,7 +140,7 @@ void VMMainUIMgr::showSharingAndVideoWithSplitView(bool needResetVideoView)
         buttons->hideBacktoSharingButton();
     if (m_toolbarController)
         m_toolbarController->onSwitchWallViewMode();
-    if (auto* strip = splitStrip()) {
+    if (auto strip = managers::thumbnailController()) {
         strip->onSwitchIsShowedWithSplitView(true);
         strip->onSwitch2WallView(m_isWallViewMode);
     }
@@ -164,7 +164,7 @@ void VMMainUIMgr::showSharingAndVideoWithNormalView()
     m_isWindowShowingVideo = false;
     m_sharingVideoSplitViewController->view()->setHidden(true);
     moveVideoViewsBackToMainView();
-    if (auto* strip = splitStrip()) {
+    if (auto strip = managers::thumbnailController()) {
         strip->onSwitchIsShowedWithSplitView(false);
         strip->onSwitch2WallView(m_isWallViewMode);
     }
@@ -183,7 +183,7 @@ void VMMainUIMgr::showShareAfterSplitViewClosed()
     updateMainWindowContent();
     if (m_sharingViewController)
         m_sharingViewController->updateShareViewFrameRate();
-    if (auto* strip = splitStrip()) {
+    if (auto strip = managers::thumbnailController()) {
         strip->onSwitchShowVideoWhenSharing(false);
         strip->switch2Sharing(true, false);
     }

@@ -6,6 +6,7 @@
 #include "audio/VMAudioMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/FillPlaceholders.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -30,15 +31,13 @@ std::string attendeeTitle(const VPConfHelper& helper, const std::string& number)
 
 std::optional<std::string> breakoutRoomName()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession() ? breakout->getMeetingName() : std::nullopt;
 }
 
 bool joinedAudioByComputer()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto audio = uiMgr ? uiMgr->audioMgr() : nullptr;
+    auto audio = managers::audioMgr();
     return audio && audio->isJoinAudioByVoip();
 }
 

@@ -1,4 +1,5 @@
 #include "business/IQorConfStatus.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMTimer.h"
 #include "core/VMUserHelper.h"
@@ -19,21 +20,19 @@
 // gallery view and full screen.
 namespace {
 
-VPConfUIMgr* modesUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* modesHelper() { return VPConfHelper::sharedConfHelper(); }
-VPConfVideoThumbnailViewBarController* modesStrip() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
-bool modesConfReady() { return modesUIMgr() && modesUIMgr()->isConfReady(); }
-bool modesRespondsEvents() { return modesUIMgr() && modesUIMgr()->respondsMeetingUIEvents(); }
+bool modesConfReady() { return managers::uiMgr() && managers::uiMgr()->isConfReady(); }
+bool modesRespondsEvents() { return managers::uiMgr() && managers::uiMgr()->respondsMeetingUIEvents(); }
 bool modesSilent() { return modesHelper() && modesHelper()->isInSilentMode(); }
 bool modesSending() { return modesHelper() && modesHelper()->isSendingSharing(); }
 bool modesReceiving() { return modesHelper() && modesHelper()->isReceivingSharing(); }
-bool modesDual() { return modesUIMgr() && modesUIMgr()->isDualMode(); }
+bool modesDual() { return managers::uiMgr() && managers::uiMgr()->isDualMode(); }
 int32_t otherVideoSenders() { return modesHelper() ? modesHelper()->getVideoUserListCountWithoutMyself() : 0; }
 
 bool sendingWithOwnWindows()
 {
-    auto share = modesUIMgr() ? modesUIMgr()->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     return share && share->isEnableShareVelaWindows();
 }
 
@@ -48,8 +47,8 @@ constexpr float kAttendeeLayoutCheckDelay = 1.0f;
 
 void VMMainUIMgr::toggleWallViewMode()
 {
-    if (modesUIMgr())
-        modesUIMgr()->switchWallViewAction();
+    if (managers::uiMgr())
+        managers::uiMgr()->switchWallViewAction();
     updateButtonsAfterViewModeSwitch();
 }
 
@@ -74,7 +73,7 @@ void VMMainUIMgr::switchWallViewAction()
         stopNormalViewMode();
         showTypeGalleryVideo();
     }
-    if (auto* strip = modesStrip())
+    if (auto strip = managers::thumbnailController())
         strip->onSwitch2WallView(m_isWallViewMode);
     if (!modesDual() && m_wallViewController)
         m_wallViewController->setShowVideoAsWallView(m_isWallViewMode);
@@ -121,7 +120,7 @@ bool VMMainUIMgr::isAble2EnterWallViewMode() const
         return false;
     if (helper->isViewOnly())
         return isAble2EnterWallViewModeAsViewOnly();
-    auto style = modesUIMgr() ? modesUIMgr()->displayStyle() : nullptr;
+    auto style = managers::displayStyle();
     const bool legalCount = style && style->isLegalCount4WallView(otherVideoSenders());
     const bool shareFits = !helper->isReceivingSharing2MainWnd() || isShowSharingWithSplitView();
     return legalCount && m_isWindowShowingVideo && helper->hasEnoughPerformanceForWallView() && !m_isMinimalVideoMode
@@ -164,7 +163,7 @@ void VMMainUIMgr::switchMinimalVideoAction()
     restorePreviousWallViewStatus();
     restorePreviousFullscreenStatus();
     if (!m_isWallViewMode)
-        if (auto* strip = modesStrip())
+        if (auto strip = managers::thumbnailController())
             strip->updateVideoListStatus();
 }
 
@@ -259,7 +258,7 @@ void VMMainUIMgr::restorePreviousFullscreenStatus()
 void VMMainUIMgr::restoreMeetingMainWindowUserStatus()
 {
     auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto preferences = modesUIMgr() ? modesUIMgr()->userMeetingPreferences() : nullptr;
+    auto preferences = managers::userMeetingPreferences();
     if (!main)
         return;
     if (preferences && preferences->meetingMainWindowFullscreenStatusByUser())

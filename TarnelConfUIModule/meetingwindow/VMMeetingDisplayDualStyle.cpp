@@ -1,5 +1,6 @@
 #include "meetingwindow/VMMeetingDisplayDualStyle.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
@@ -9,16 +10,14 @@
 
 namespace {
 
-VMMainUIMgr* dualStyleMain() { return VPConfUIMgr::sharedMainUIMgr().get(); }
-VMAuxUIMgr* dualStyleAux() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 
 // Both window managers, the second one after the meeting window's.
 template <class MainCall, class AuxCall>
 void mainThenAux(MainCall mainCall, AuxCall auxCall)
 {
-    if (auto* main = dualStyleMain())
+    if (auto main = managers::mainUIMgr())
         mainCall(*main);
-    if (auto* aux = dualStyleAux())
+    if (auto aux = managers::auxUIMgr())
         auxCall(*aux);
 }
 
@@ -39,12 +38,11 @@ void VMMeetingDisplayDualStyle::initUI()
 
 void VMMeetingDisplayDualStyle::switch2Sharing(bool /*sharing*/)
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto share = manager ? manager->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     const int32_t sources = share ? share->getShareSourceCount() : 0;
-    if (auto* aux = dualStyleAux())
+    if (auto aux = managers::auxUIMgr())
         aux->switchWindowVideo2Sharing(sources >= 1);
-    if (auto* main = dualStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switchWindowVideo2Sharing(sources >= 2);
 }
 
@@ -53,15 +51,14 @@ void VMMeetingDisplayDualStyle::switch2Sharing(bool /*sharing*/)
 void VMMeetingDisplayDualStyle::onConfReady()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* main = dualStyleMain();
+    auto main = managers::mainUIMgr();
     if (helper && helper->isAutoFullscreenWhenStartingConferenceVideo()) {
         const bool wasFullScreen = main && main->isFullScreen();
         if (main)
             main->toggleFullScreen();
-        auto* manager = VPConfUIMgr::sharedUIMgr();
-        if (auto preferences = manager ? manager->userMeetingPreferences() : nullptr)
+        if (auto preferences = managers::userMeetingPreferences())
             preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
-        if (auto* aux = dualStyleAux())
+        if (auto aux = managers::auxUIMgr())
             aux->toggleFullScreen();
     }
     mainThenAux([](VMMainUIMgr& m) { m.onConfReady(); }, [](VMAuxUIMgr& a) { a.onConfReady(); });
@@ -75,27 +72,27 @@ void VMMeetingDisplayDualStyle::onOtherUserJoined()
     if (others < 2 || !m_shouldAutoEnterWallView)
         return;
     m_shouldAutoEnterWallView = false;
-    if (auto* main = dualStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->enterWallViewMode();
 }
 
 void VMMeetingDisplayDualStyle::switchMinimalVideoAction()
 {
-    if (auto* aux = dualStyleAux())
+    if (auto aux = managers::auxUIMgr())
         aux->switchMinimalVideoAction();
-    if (auto* main = dualStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switchMinimalVideoAction();
 }
 
 void VMMeetingDisplayDualStyle::switchWallViewAction()
 {
-    if (auto* main = dualStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switchWallViewAction();
 }
 
 void VMMeetingDisplayDualStyle::onSendingSharingStopped()
 {
-    if (auto* main = dualStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->onSendingSharingStoppedOnAuxWindow();
 }
 
@@ -106,7 +103,7 @@ void VMMeetingDisplayDualStyle::onConfUserUpdated()
 
 uint32_t VMMeetingDisplayDualStyle::getFloatingSingleVideoID() const
 {
-    auto* aux = dualStyleAux();
+    auto aux = managers::auxUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (aux && aux->isCurrentActiveVideoInSendingSharing())
         return helper ? helper->getMyUserID() : 0;
@@ -116,13 +113,12 @@ uint32_t VMMeetingDisplayDualStyle::getFloatingSingleVideoID() const
 
 std::shared_ptr<VMConfWallViewController> VMMeetingDisplayDualStyle::getWallViewController() const
 {
-    auto* main = dualStyleMain();
-    return main ? main->wallViewController() : nullptr;
+    return managers::wallViewController();
 }
 
 std::shared_ptr<VPConfVideoActiveFrameViewController> VMMeetingDisplayDualStyle::getActiveVideoMgr() const
 {
-    auto* aux = dualStyleAux();
+    auto aux = managers::auxUIMgr();
     return aux ? aux->activeVideoController() : nullptr;
 }
 
@@ -133,8 +129,7 @@ bool VMMeetingDisplayDualStyle::isFloatingVideosAllDisabled() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper)
         return false;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto share = manager ? manager->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     const bool sendingWithoutOwnWindows = helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows());
     const int32_t others = helper->getVideoUserListCountWithoutMyself();
     const bool projector = helper->shouldHideFloating4ProjectorMode();
@@ -147,9 +142,9 @@ bool VMMeetingDisplayDualStyle::isFloatingVideosAllDisabled() const
 
 void VMMeetingDisplayDualStyle::switch2SilentMode(bool silent)
 {
-    if (auto* aux = dualStyleAux())
+    if (auto aux = managers::auxUIMgr())
         aux->switch2SilentModeAction(silent);
-    if (auto* main = dualStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switch2SilentModeAction(silent);
 }
 

@@ -1,11 +1,11 @@
 #include "meetingwindow/VMMeetingDisplaySingleStyle.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 
 namespace {
-VMMainUIMgr* singleStyleMain() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 constexpr double kAutoFullScreenDelay = 0.1;
 } // namespace
 
@@ -22,7 +22,7 @@ void VMMeetingDisplaySingleStyle::initUI()
 
 void VMMeetingDisplaySingleStyle::switch2Sharing(bool sharing)
 {
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switchWindowVideo2Sharing(sharing);
 }
 
@@ -31,28 +31,28 @@ void VMMeetingDisplaySingleStyle::onConfReady()
     auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->isAutoFullscreenWhenStartingConferenceVideo() && !helper->isInSilentMode())
         m_subscriptions.afterDelay(kAutoFullScreenDelay, [] {
-            if (auto* main = singleStyleMain())
+            if (auto main = managers::mainUIMgr())
                 main->toggleFullScreen();
         });
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->onConfReady();
 }
 
 void VMMeetingDisplaySingleStyle::switchMinimalVideoAction()
 {
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switchMinimalVideoAction();
 }
 
 void VMMeetingDisplaySingleStyle::switchWallViewAction()
 {
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switchWallViewAction();
 }
 
 void VMMeetingDisplaySingleStyle::onConfUserUpdated()
 {
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->onConfUserUpdated();
 }
 
@@ -64,14 +64,12 @@ uint32_t VMMeetingDisplaySingleStyle::getFloatingSingleVideoID() const
 
 std::shared_ptr<VMConfWallViewController> VMMeetingDisplaySingleStyle::getWallViewController() const
 {
-    auto* main = singleStyleMain();
-    return main ? main->wallViewController() : nullptr;
+    return managers::wallViewController();
 }
 
 std::shared_ptr<VPConfVideoActiveFrameViewController> VMMeetingDisplaySingleStyle::getActiveVideoMgr() const
 {
-    auto* main = singleStyleMain();
-    return main ? main->activeVideoController() : nullptr;
+    return managers::activeVideoController();
 }
 
 bool VMMeetingDisplaySingleStyle::isFloatingVideosAllDisabled() const
@@ -82,18 +80,18 @@ bool VMMeetingDisplaySingleStyle::isFloatingVideosAllDisabled() const
 
 void VMMeetingDisplaySingleStyle::switch2SilentMode(bool silent)
 {
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->switch2SilentModeAction(silent);
 }
 
 void VMMeetingDisplaySingleStyle::forceUpdareAllVideos()
 {
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->forceUpdareAllVideos();
 }
 
 void VMMeetingDisplaySingleStyle::destroyAllRenders()
 {
-    if (auto* main = singleStyleMain())
+    if (auto main = managers::mainUIMgr())
         main->destroyAllRenders();
 }

@@ -1,10 +1,11 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
-#include "meetingwindow/menus/VMMeetingMenuMgrContext.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
+#include "meetingwindow/menus/VMMeetingMenuMgrContext.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
@@ -21,20 +22,15 @@ namespace {
 
 void hideToolbarTips()
 {
-    if (auto bar = meeting_menu::toolbar())
+    if (auto bar = managers::toolbarController())
         bar->hideAllTips();
 }
 
-std::shared_ptr<VMRemoteControlMgr> remoteControl()
-{
-    auto share = meeting_menu::managed(&VPConfUIMgr::shareMgr);
-    return share ? share->getRemoteControlMgr() : nullptr;
-}
 
 // The users whose shares the meeting window and the second window show.
 uint32_t sharerInMainWindow()
 {
-    auto sharing = meeting_menu::mainUIMgr() ? meeting_menu::mainUIMgr()->sharingViewController() : nullptr;
+    auto sharing = managers::sharingViewController();
     return sharing ? sharing->getShareViewUserId() : 0;
 }
 
@@ -55,24 +51,24 @@ void logShareAction(const char* action)
 
 void VMMeetingMenuMgr::onSwitchFullscreen()
 {
-    auto* main = meeting_menu::mainUIMgr();
+    auto main = managers::mainUIMgr();
     if (!main)
         return;
     const bool wasFullScreen = main->isFullScreen();
     main->toggleFullScreen();
-    if (auto preferences = meeting_menu::managed(&VPConfUIMgr::userMeetingPreferences))
+    if (auto preferences = managers::userMeetingPreferences())
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
 }
 
 void VMMeetingMenuMgr::onSwitchViewMode()
 {
-    if (auto* main = meeting_menu::mainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->toggleWallViewMode();
 }
 
 void VMMeetingMenuMgr::onSwitchMinimalVideo()
 {
-    auto* main = meeting_menu::mainUIMgr();
+    auto main = managers::mainUIMgr();
     if (!main)
         return;
     main->isMinimalVideoMode() ? main->exitMinimalViewMode() : main->enterMinimalViewMode();
@@ -80,27 +76,27 @@ void VMMeetingMenuMgr::onSwitchMinimalVideo()
 
 void VMMeetingMenuMgr::onMuteAudio()
 {
-    if (auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr))
+    if (auto audio = managers::audioMgr())
         audio->onAudio();
 }
 
 void VMMeetingMenuMgr::onMuteVideo()
 {
-    if (auto video = meeting_menu::managed(&VPConfUIMgr::confVideoMgr))
+    if (auto video = managers::confVideoMgr())
         video->onMyVideo();
 }
 
 void VMMeetingMenuMgr::onSwitchCamera()
 {
-    if (auto bar = meeting_menu::toolbar())
+    if (auto bar = managers::toolbarController())
         bar->closeVideoOptionMenu();
-    if (auto camera = meeting_menu::managed(&VPConfUIMgr::cameraRemoteController))
+    if (auto camera = managers::cameraRemoteController())
         camera->onRespondSwitchCamera();
 }
 
 void VMMeetingMenuMgr::onShare()
 {
-    auto share = meeting_menu::managed(&VPConfUIMgr::shareMgr);
+    auto share = managers::shareMgr();
     if (!share)
         return;
     if (meeting_menu::isSendingShareOrAudio())
@@ -111,10 +107,10 @@ void VMMeetingMenuMgr::onShare()
 
 void VMMeetingMenuMgr::onPauseResumeShare()
 {
-    auto fitbars = meeting_menu::managed(&VPConfUIMgr::fitbarMgr);
+    auto fitbars = managers::fitbarMgr();
     bool paused = false;
     const bool isPaused = fitbars && fitbars->isSendingSharePaused(&paused) && paused;
-    auto sending = meeting_menu::managed(&VPConfUIMgr::sharingSendingController);
+    auto sending = managers::sharingSendingController();
     logShareAction(isPaused ? "Resume Share" : "Pause Share");
     if (!sending)
         return;
@@ -124,14 +120,14 @@ void VMMeetingMenuMgr::onPauseResumeShare()
 // A cloud recording the user may pause or stop keeps the local item quiet.
 void VMMeetingMenuMgr::onLocalRecord()
 {
-    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (record && !record->canManualPauseOrStopCMR())
         record->onRecord();
 }
 
 void VMMeetingMenuMgr::onCloudRecord()
 {
-    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (!record || !record->canStartCMR())
         return;
     if (!record->isCMRConnecting() && !record->isCMRInProgress())
@@ -142,35 +138,35 @@ void VMMeetingMenuMgr::onCloudRecord()
 
 void VMMeetingMenuMgr::onPauseResumeRecord()
 {
-    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (record && record->amIRecording())
         record->onPauseResumeRecord();
 }
 
 void VMMeetingMenuMgr::onMuteAll()
 {
-    if (auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr))
+    if (auto audio = managers::audioMgr())
         audio->onMuteAllAudio();
 }
 
 void VMMeetingMenuMgr::onUnmuteAll()
 {
-    if (auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr))
+    if (auto audio = managers::audioMgr())
         audio->onUnmuteAllAudio();
 }
 
 void VMMeetingMenuMgr::onInvite()
 {
     hideToolbarTips();
-    if (auto bar = meeting_menu::toolbar())
+    if (auto bar = managers::toolbarController())
         bar->onShowInvite();
 }
 
 void VMMeetingMenuMgr::onManageParticipants()
 {
     hideToolbarTips();
-    auto* main = meeting_menu::mainUIMgr();
-    auto plist = main ? main->plistMgr() : nullptr;
+    auto main = managers::mainUIMgr();
+    auto plist = managers::plistMgr();
     if (!main)
         return;
     plist && plist->isPlistViewShowing() ? main->closeParticipantPanel() : main->openParticipantPanel();
@@ -180,8 +176,8 @@ void VMMeetingMenuMgr::onManageParticipants()
 void VMMeetingMenuMgr::onChat()
 {
     hideToolbarTips();
-    auto* main = meeting_menu::mainUIMgr();
-    auto chat = meeting_menu::managed(&VPConfUIMgr::chatMgr);
+    auto main = managers::mainUIMgr();
+    auto chat = managers::chatMgr();
     if (!main)
         return;
     chat && chat->isChatShowing() ? main->closeChat() : main->openChatWithChatId(-2);
@@ -189,7 +185,7 @@ void VMMeetingMenuMgr::onChat()
 
 bool VMMeetingMenuMgr::isShowItem() const
 {
-    auto remote = remoteControl();
+    auto remote = managers::getRemoteControlMgr();
     const uint32_t me = meeting_menu::helper() ? meeting_menu::helper()->getMyUserID() : 0;
     if (meeting_menu::isSendingShare() && remote && remote->isSomeoneHasPrivilegeWithShareSourceId(me))
         return true;
@@ -208,7 +204,7 @@ void VMMeetingMenuMgr::onStopRemoteControl()
 
 void VMMeetingMenuMgr::stopControlOfMyShare(uint32_t me) const
 {
-    auto remote = remoteControl();
+    auto remote = managers::getRemoteControlMgr();
     if (!meeting_menu::isSendingShare() || !remote || !remote->isSomeoneHasPrivilegeWithShareSourceId(me))
         return;
     remote->presenterStopRemoteControl();
@@ -218,11 +214,11 @@ void VMMeetingMenuMgr::stopControlOfMyShare(uint32_t me) const
 
 void VMMeetingMenuMgr::giveUpControlOfReceivedShares() const
 {
-    if (auto remote = remoteControl())
+    if (auto remote = managers::getRemoteControlMgr())
         for (const uint32_t sharer : { sharerInMainWindow(), sharerInSecondWindow() })
             if (remote->amIHasPrivilegeWithShareSourceId(sharer))
                 remote->giveUpRemoteControlPrivilegeWithShareSourceId(sharer);
-    auto fitbars = meeting_menu::managed(&VPConfUIMgr::fitbarMgr);
+    auto fitbars = managers::fitbarMgr();
     for (const auto& bar : fitbars ? fitbars->fitBarArray() : std::vector<std::shared_ptr<VMFitBar>> {}) {
         auto window = bar ? bar->fitWindow() : nullptr;
         auto status = window ? window->statusView() : nullptr;

@@ -2,6 +2,7 @@
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
 #include "meetingwindow/menus/VMMeetingMenuMgrContext.h"
 #include "participants/VPHCWindowController.h"
@@ -15,14 +16,14 @@ namespace {
 
 bool isSendingSharePaused()
 {
-    auto fitbars = meeting_menu::managed(&VPConfUIMgr::fitbarMgr);
+    auto fitbars = managers::fitbarMgr();
     bool paused = false;
     return fitbars && fitbars->isSendingSharePaused(&paused) && paused;
 }
 
 bool isParticipantsShowing()
 {
-    auto plist = meeting_menu::mainUIMgr() ? meeting_menu::mainUIMgr()->plistMgr() : nullptr;
+    auto plist = managers::plistMgr();
     return plist && plist->isPlistViewShowing();
 }
 
@@ -30,7 +31,7 @@ bool isParticipantsShowing()
 
 bool VMMeetingMenuMgr::updateMenuItemSwitchFullscreen()
 {
-    auto* main = meeting_menu::mainUIMgr();
+    auto main = managers::mainUIMgr();
     showWithSeparator(SwitchFullscreen, m_seperatorSwitchFullscreen, main && main->isAble2EnterFullscreen());
     setItem(SwitchFullscreen, main && main->isFullScreen() ? "Exit Full Screen" : "Enter Full Screen", m_items[SwitchFullscreen]->isHidden());
     return true;
@@ -38,7 +39,7 @@ bool VMMeetingMenuMgr::updateMenuItemSwitchFullscreen()
 
 bool VMMeetingMenuMgr::updateMenuItemSwitchViewMode()
 {
-    auto* main = meeting_menu::mainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool gallery = main && main->isWallViewMode();
     const bool visible = gallery ? !meeting_menu::isSendingShare() : main && main->isAble2EnterWallViewMode();
     setItem(SwitchViewMode, gallery ? "Speaker View" : "Gallery View", !visible);
@@ -48,7 +49,7 @@ bool VMMeetingMenuMgr::updateMenuItemSwitchViewMode()
 
 bool VMMeetingMenuMgr::updateMenuItemMinimalVideo()
 {
-    auto* main = meeting_menu::mainUIMgr();
+    auto main = managers::mainUIMgr();
     setItem(MinimalVideo, main && main->isMinimalVideoMode() ? "Exit Minimal View" : "Enter Minimal View", false);
     showWithSeparator(MinimalVideo, m_seperatorSwitchMinimalVideo, main && main->isAble2EnterMinimalVideo());
     return !meeting_menu::isInWaitingRoom();
@@ -57,7 +58,7 @@ bool VMMeetingMenuMgr::updateMenuItemMinimalVideo()
 // A view-only user, the waiting room or no audio manager leave the title as it was.
 bool VMMeetingMenuMgr::updateMenuItemMuteAudio()
 {
-    auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr);
+    auto audio = managers::audioMgr();
     if (meeting_menu::isViewOnly() || meeting_menu::isInWaitingRoom() || !audio)
         return false;
     const char* title = "Join Audio";
@@ -71,7 +72,7 @@ bool VMMeetingMenuMgr::updateMenuItemMuteAudio()
 
 bool VMMeetingMenuMgr::updateMenuItemMuteVideo()
 {
-    auto video = meeting_menu::managed(&VPConfUIMgr::confVideoMgr);
+    auto video = managers::confVideoMgr();
     if (!video)
         return false;
     setItem(MuteVideo, video->isMyVideoTurnOn() ? "Stop Video" : "Start Video", m_items[MuteVideo]->isHidden());
@@ -80,7 +81,7 @@ bool VMMeetingMenuMgr::updateMenuItemMuteVideo()
 
 bool VMMeetingMenuMgr::updateMenuItemSwitchCamera()
 {
-    auto video = meeting_menu::managed(&VPConfUIMgr::confVideoMgr);
+    auto video = managers::confVideoMgr();
     setItem(SwitchCamera, "Switch Camera", m_items[SwitchCamera]->isHidden());
     return !meeting_menu::isViewOnly() && !meeting_menu::isInWaitingRoom() && video && video->isMyVideoTurnOn() && video->getCameraCount() > 1;
 }
@@ -111,7 +112,7 @@ bool VMMeetingMenuMgr::updateMenuItemLocalRecord()
         setItem(LocalRecord, nullptr, true);
         return false;
     }
-    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (!record)
         return false;
     if (record->amILocalRecording() && !record->isCMRInProgress()) {
@@ -132,7 +133,7 @@ bool VMMeetingMenuMgr::updateMenuItemCloudRecord()
         setItem(CloudRecord, nullptr, true);
         return false;
     }
-    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (!record)
         return false;
     if (record->isCMRInProgress() && record->canStopRecording()) {
@@ -146,12 +147,12 @@ bool VMMeetingMenuMgr::updateMenuItemCloudRecord()
 
 bool VMMeetingMenuMgr::updateMenuItemPauseResumeRecord()
 {
-    auto* main = meeting_menu::mainUIMgr();
+    auto main = managers::mainUIMgr();
     if (meeting_menu::isInWaitingRoom() || meeting_menu::isViewOnly() || (main && main->isMinimalVideoMode())) {
         setItem(PauseResumeRecord, nullptr, true);
         return false;
     }
-    auto record = meeting_menu::managed(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (!record)
         return false;
     const char* title = record->canResumeRecording() ? "Resume Recording" : record->canPauseRecording() ? "Pause Recording" : nullptr;
@@ -161,21 +162,21 @@ bool VMMeetingMenuMgr::updateMenuItemPauseResumeRecord()
 
 bool VMMeetingMenuMgr::updateMenuItemMuteAllAudio()
 {
-    auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr);
+    auto audio = managers::audioMgr();
     setItem(MuteAll, "Mute All", !(audio && audio->canMuteAll()));
     return true;
 }
 
 bool VMMeetingMenuMgr::updateMenuItemUnmuteAllAudio()
 {
-    auto audio = meeting_menu::managed(&VPConfUIMgr::audioMgr);
+    auto audio = managers::audioMgr();
     setItem(UnmuteAll, "Unmute All", !(audio && audio->canUnmuteAll()));
     return true;
 }
 
 bool VMMeetingMenuMgr::updateMenuItemInvite()
 {
-    auto breakout = meeting_menu::managed(&VPConfUIMgr::BOMgr);
+    auto breakout = managers::BOMgr();
     const bool hidden = meeting_menu::isInWaitingRoom() || (meeting_menu::helper() && meeting_menu::helper()->isWebinar()) || (breakout && breakout->isBOSession()) || meeting_menu::isViewOnly();
     setItem(Invite, "Invite", hidden);
     return true;
@@ -193,7 +194,7 @@ bool VMMeetingMenuMgr::updateMenuItemManageParticipants()
 
 bool VMMeetingMenuMgr::updateMenuItemChat()
 {
-    auto chat = meeting_menu::managed(&VPConfUIMgr::chatMgr);
+    auto chat = managers::chatMgr();
     setItem(Chat, chat && chat->isChatShowing() ? "Close Chat" : "Show Chat", meeting_menu::helper() && meeting_menu::helper()->isChatOff());
     return !meeting_menu::isInWaitingRoom();
 }

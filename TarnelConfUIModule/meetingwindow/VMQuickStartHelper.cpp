@@ -1,9 +1,10 @@
 #include "meetingwindow/VMQuickStartHelper.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/screens/MeetingWindowNotifications.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/screens/MeetingWindowNotifications.h"
 #include "sharing/VMShareMgr.h"
 
 namespace {
@@ -52,8 +53,7 @@ bool VMQuickStartHelper::isAble2ShowContentQS() const
     if (!helper || !isShareOnly() || isViewOnlyUser())
         return false;
     if (helper->isSendingSharing()) {
-        auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-        auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+        auto share = managers::shareMgr();
         if (!(share && share->isEnableShareVelaWindows()))
             return false;
     }

@@ -1,21 +1,22 @@
 #include "meetingwindow/VMQuickStartMgr.h"
 
-#include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMAXHelper.h"
+#include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorUser.h"
 #include "business/QorConfRecords.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/screens/VMQuickStartView.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "ui/Pasteboard.h"
 #include "ui/Window.h"
 #include "video/VPConfLayoutMgr.h"
@@ -31,12 +32,6 @@ std::optional<int32_t> myAudioType()
     IQorUser* me = users ? users->getMySelf() : nullptr;
     const QorAudioStatus_s* status = me ? me->GetAudioStatus() : nullptr;
     return status ? std::optional<int32_t>(status->audioType) : std::nullopt;
-}
-
-std::shared_ptr<VPConfToolbarController> meetingToolbar()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
 }
 
 ui::Rect quickStartRectFor(const ui::WindowRef& window)
@@ -79,7 +74,7 @@ void VMQuickStartMgr::showQuickStart()
     screen->updateUI();
     screen->relayoutUI();
     screen->setHidden(false);
-    if (auto toolbar = meetingToolbar()) {
+    if (auto toolbar = managers::toolbarController()) {
         toolbar->hideUnlockButton();
         if (auto container = toolbar->buttonContainer())
             container->hideCameraButton();
@@ -130,21 +125,19 @@ bool VMQuickStartMgr::isTeleConnected() const { return myAudioType() == 1; }
 
 void VMQuickStartMgr::onOpenAudioOption()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto audio = uiMgr ? uiMgr->audioMgr() : nullptr)
+    if (auto audio = managers::audioMgr())
         audio->showAudioInfoWindow();
 }
 
 void VMQuickStartMgr::onScreenShare()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto share = uiMgr ? uiMgr->shareMgr() : nullptr)
+    if (auto share = managers::shareMgr())
         share->showSelectShareWindow();
 }
 
 void VMQuickStartMgr::onInvite()
 {
-    if (auto toolbar = meetingToolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->onShowInvite();
 }
 

@@ -4,6 +4,7 @@
 
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-VMMainUIMgr* sidePanelHost() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 void removeFromSuperview(const ui::ViewRef& view)
 {
@@ -100,8 +100,7 @@ ui::ViewRef VMSidePanelMgr::getSidePanelView() { return controller().view(); }
 void VMSidePanelMgr::showSidePanelView()
 {
     auto panel = getSidePanelView();
-    auto* host = sidePanelHost();
-    auto window = host ? host->confWindow() : nullptr;
+    auto window = managers::confWindow();
     auto content = window ? window->contentView() : nullptr;
     if (!panel || !content)
         return;
@@ -132,7 +131,7 @@ void VMSidePanelMgr::hideDraggingView() { removeFromSuperview(m_draggingView); }
 
 void VMSidePanelMgr::addParticipantView()
 {
-    if (auto* host = sidePanelHost())
+    if (auto host = managers::mainUIMgr())
         host->showSidePanel();
     controller().addParticipantView();
     controller().updateParticipantTitle();
@@ -143,14 +142,14 @@ void VMSidePanelMgr::removeParticipantView()
 {
     controller().removeParticipantView();
     if (!hasSessionViewInSidePanel())
-        if (auto* host = sidePanelHost())
+        if (auto host = managers::mainUIMgr())
             host->hideSidePanel();
     relayoutUI();
 }
 
 void VMSidePanelMgr::addChatView()
 {
-    if (auto* host = sidePanelHost())
+    if (auto host = managers::mainUIMgr())
         host->showSidePanel();
     controller().addChatView();
     relayoutUI();
@@ -160,7 +159,7 @@ void VMSidePanelMgr::removeChatView()
 {
     controller().removeChatView();
     if (!hasSessionViewInSidePanel())
-        if (auto* host = sidePanelHost())
+        if (auto host = managers::mainUIMgr())
             host->hideSidePanel();
     relayoutUI();
 }

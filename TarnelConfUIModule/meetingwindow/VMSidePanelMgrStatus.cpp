@@ -3,6 +3,7 @@
 #include "meetingwindow/VMSidePanelMgr.h"
 
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/sidepanel/VMSidePanelViewController.h"
@@ -18,36 +19,24 @@ int32_t sectionStatus(bool collapsed, bool inPanel)
     return inPanel ? VMSidePanelMgr::Expanded : VMSidePanelMgr::NotInPanel;
 }
 
-std::shared_ptr<VPConfChatMgr> sectionChatMgr()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->chatMgr() : nullptr;
-}
-
-std::shared_ptr<VPHCWindowController> sectionPlistMgr()
-{
-    auto host = VPConfUIMgr::sharedMainUIMgr();
-    return host ? host->plistMgr() : nullptr;
-}
-
 } // namespace
 
 bool VMSidePanelMgr::isPlistWindowVisible() const
 {
-    auto plist = sectionPlistMgr();
+    auto plist = managers::plistMgr();
     auto window = plist ? plist->window() : nullptr;
     return window && window->isVisible();
 }
 
 bool VMSidePanelMgr::isChatWindowOpen() const
 {
-    auto chat = sectionChatMgr();
+    auto chat = managers::chatMgr();
     return chat && chat->isChatWindowOpening();
 }
 
 void VMSidePanelMgr::updatePlistIfShowing()
 {
-    auto plist = sectionPlistMgr();
+    auto plist = managers::plistMgr();
     if (plist && plist->isPlistViewShowing())
         plist->updateUI();
 }
@@ -63,10 +52,10 @@ void VMSidePanelMgr::closeSessionPanel()
     auto host = VPConfUIMgr::sharedMainUIMgr();
     if (!host)
         return;
-    auto plist = sectionPlistMgr();
+    auto plist = managers::plistMgr();
     if (isParticipantViewCollapsed() || (plist && plist->isPlistViewShowing() && !plist->isPlistWindowShowing()))
         host->closeParticipantPanel();
-    auto chat = sectionChatMgr();
+    auto chat = managers::chatMgr();
     if (chat && chat->isChatShowing() && !chat->isChatWindowOpening())
         host->closeChat();
 }
@@ -134,7 +123,7 @@ void VMSidePanelMgr::sendingShareDidStarted()
     savePanelStatus();
     closeSessionPanel();
     updatePlistIfShowing();
-    if (auto chat = sectionChatMgr())
+    if (auto chat = managers::chatMgr())
         chat->sendingShareDidStarted();
     hideDraggingView();
 }
@@ -145,6 +134,6 @@ void VMSidePanelMgr::sendingShareDidStopped()
     if (!(host && host->isFullScreen()))
         restorePanelStatus();
     updatePlistIfShowing();
-    if (auto chat = sectionChatMgr())
+    if (auto chat = managers::chatMgr())
         chat->sendingShareDidStopped();
 }

@@ -1,5 +1,6 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -70,9 +71,8 @@ int32_t VMSilentModeHelper::getSilentModeMenuType4User(uint32_t userId) const
 
 void VMSilentModeHelper::switchSilentMode4User(uint32_t userId, bool putIn)
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     if (putIn) {
-        if (auto pins = uiMgr ? uiMgr->pinVideoMgr() : nullptr) {
+        if (auto pins = managers::pinVideoMgr()) {
             pins->unpinFoucsWnd();
             pins->unpinAuxWnd();
             if (pins->isUserSpotlighted(userId))

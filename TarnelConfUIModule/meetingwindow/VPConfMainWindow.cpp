@@ -2,12 +2,13 @@
 
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
-#include "meetingwindow/window/MeetingWindowClosing.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
+#include "meetingwindow/window/MeetingWindowClosing.h"
 #include "meetingwindow/window/VPConfMainWindowDelegate.h"
 #include "sharing/VMShareMgr.h"
 #include "ui/Button.h"
@@ -26,8 +27,7 @@ int systemMinorVersion() { return confHelper() ? confHelper()->getSystemVersion(
 
 void recordFullscreenChoice(bool fullScreen)
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto preferences = manager ? manager->userMeetingPreferences() : nullptr)
+    if (auto preferences = managers::userMeetingPreferences())
         preferences->setMeetingMainWindowFullscreenStatusByUser(fullScreen);
 }
 
@@ -137,8 +137,7 @@ void VPConfMainWindow::cancelOperation()
     auto manager = VPConfUIMgr::sharedMainUIMgr();
     if (manager)
         manager->exitFullScreen();
-    auto* uiManager = VPConfUIMgr::sharedUIMgr();
-    if (auto share = uiManager ? uiManager->shareMgr() : nullptr)
+    if (auto share = managers::shareMgr())
         share->setIsManualExitFullscreen(true);
     recordFullscreenChoice(false);
 }

@@ -1,15 +1,16 @@
 #include "meetingwindow/VPConfVideoMainViewController.h"
 
 #include "audio/VMClosedCaptionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
+#include "meetingwindow/window/VPConfVideoMainView.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "ui/View.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "meetingwindow/window/VPConfVideoMainView.h"
 #include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
@@ -58,8 +59,7 @@ void VPConfVideoMainViewController::updateWhenUserVideoStatusChanged()
     auto* helper = VPConfHelper::sharedConfHelper();
     const int32_t others = helper ? helper->getVideoUserListCountWithoutMyself() : 0;
     updateMainViewContents();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto style = manager ? manager->displayStyle() : nullptr;
+    auto style = managers::displayStyle();
     if (!style)
         return;
     style->onConfUserUpdated();
@@ -90,8 +90,7 @@ void VPConfVideoMainViewController::relayoutUI()
 {
     if (view())
         view()->setFrame(resizingRect());
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto captions = manager ? manager->closedCaptionMgr() : nullptr)
+    if (auto captions = managers::closedCaptionMgr())
         captions->updateCCRecvWndPosition();
 }
 

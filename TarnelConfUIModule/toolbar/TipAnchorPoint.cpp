@@ -1,9 +1,6 @@
 #include "toolbar/TipAnchorPoint.h"
 
 #include "VCommonUI/VMTipWindow.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
-#include "toolbar/VPConfToolbarController.h"
 
 namespace tip_anchor {
 
@@ -23,12 +20,6 @@ ui::Point pointOfSide(const ui::Rect& anchor, int side)
         break;
     }
     return topCentre(anchor);
-}
-
-std::shared_ptr<VPConfToolbarController> toolbarController()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
 }
 
 } // namespace tip_anchor

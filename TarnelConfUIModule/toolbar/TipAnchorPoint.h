@@ -1,13 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "ui/Geometry.h"
 
-class VPConfToolbarController;
-
-// Where a tip's arrow meets its anchor rectangle (screen coordinates), and
-// the toolbar controller that the tips ask for their anchors.
+// Where a tip's arrow meets its anchor rectangle (screen coordinates).
 namespace tip_anchor {
 
 inline ui::Point topCentre(const ui::Rect& r) { return { r.origin.x + r.size.width * 0.5, r.origin.y + r.size.height }; }
@@ -17,8 +12,5 @@ inline ui::Point bottomCentre(const ui::Rect& r) { return { r.origin.x + r.size.
 // 11), right middle (2, 6, 7), top centre (3, 8, 9); a side of 12 or more
 // (or below 0) gives the zero point.
 ui::Point pointOfSide(const ui::Rect& anchor, int side);
-
-// The meeting window's toolbar controller; null when there is none.
-std::shared_ptr<VPConfToolbarController> toolbarController();
 
 } // namespace tip_anchor

@@ -5,6 +5,7 @@
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "toolbar/VMShortcuts.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -29,33 +30,20 @@ constexpr int32_t kShortcutsSettingsEventType = 2;
 constexpr int32_t kShortcutsMeetingControlsSubType = 1;
 
 VPConfHelper* shortcutsHelper() { return VPConfHelper::sharedConfHelper(); }
-VPConfUIMgr* shortcutsUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
-
-template <class Manager>
-auto shortcutsManager(Manager (VPConfUIMgr::*accessor)() const) -> Manager
-{
-    return shortcutsUIMgr() ? (shortcutsUIMgr()->*accessor)() : nullptr;
-}
 
 bool shortcutsInWaitingRoom() { return shortcutsHelper() && shortcutsHelper()->isInSilentMode(); }
 bool shortcutsViewOnly() { return shortcutsHelper() && shortcutsHelper()->isViewOnly(); }
 bool shortcutsWaitingOrViewOnly() { return shortcutsInWaitingRoom() || shortcutsViewOnly(); }
 
-std::shared_ptr<VPConfToolbarController> shortcutsToolbar()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
-}
-
 void shortcutsHideTips()
 {
-    if (auto toolbar = shortcutsToolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
 }
 
 bool shortcutsInBreakoutRoom()
 {
-    auto breakout = shortcutsManager(&VPConfUIMgr::BOMgr);
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession();
 }
 
@@ -64,7 +52,7 @@ bool shortcutsMayMuteEveryone()
     auto* users = VMUserHelper::sharedHelper();
     if (users && (users->amIHost() || users->amICoHost()))
         return true;
-    auto breakout = shortcutsManager(&VPConfUIMgr::BOMgr);
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession() && breakout->isBOModerator();
 }
 
@@ -77,7 +65,7 @@ void VMShortcuts::toggleFullScreen()
         return;
     const bool wasFull = main->isFullScreen();
     main->toggleFullScreen();
-    if (auto preferences = shortcutsManager(&VPConfUIMgr::userMeetingPreferences))
+    if (auto preferences = managers::userMeetingPreferences())
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFull);
 }
 
@@ -91,7 +79,7 @@ void VMShortcuts::toggleMinimalVideo()
 
 void VMShortcuts::muteAll(bool mute)
 {
-    auto audio = shortcutsManager(&VPConfUIMgr::audioMgr);
+    auto audio = managers::audioMgr();
     if (!audio || !shortcutsMayMuteEveryone())
         return;
     mute ? audio->onMuteAllAudio() : audio->onUnmuteAllAudio();
@@ -99,30 +87,30 @@ void VMShortcuts::muteAll(bool mute)
 
 void VMShortcuts::toggleMyAudio()
 {
-    if (auto audio = shortcutsManager(&VPConfUIMgr::audioMgr); audio && !shortcutsWaitingOrViewOnly())
+    if (auto audio = managers::audioMgr(); audio && !shortcutsWaitingOrViewOnly())
         audio->onAudio();
 }
 
 void VMShortcuts::toggleMyVideo()
 {
-    if (auto video = shortcutsManager(&VPConfUIMgr::confVideoMgr); video && !shortcutsWaitingOrViewOnly())
+    if (auto video = managers::confVideoMgr(); video && !shortcutsWaitingOrViewOnly())
         video->onMyVideo();
 }
 
 void VMShortcuts::switchCamera()
 {
-    auto video = shortcutsManager(&VPConfUIMgr::confVideoMgr);
+    auto video = managers::confVideoMgr();
     if (shortcutsWaitingOrViewOnly() || !video || !video->isMyVideoTurnOn() || video->getCameraCount() < 2)
         return;
-    if (auto toolbar = shortcutsToolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->closeVideoOptionMenu();
-    if (auto camera = shortcutsManager(&VPConfUIMgr::cameraRemoteController))
+    if (auto camera = managers::cameraRemoteController())
         camera->onRespondSwitchCamera();
 }
 
 void VMShortcuts::toggleShare()
 {
-    auto share = shortcutsManager(&VPConfUIMgr::shareMgr);
+    auto share = managers::shareMgr();
     if (!share || share->isScreenShareDisabled() || shortcutsWaitingOrViewOnly())
         return;
     if (shortcutsHelper() && shortcutsHelper()->isSendingSharing())
@@ -136,7 +124,7 @@ void VMShortcuts::invite()
     if ((shortcutsHelper() && shortcutsHelper()->isWebinar()) || shortcutsWaitingOrViewOnly() || shortcutsInBreakoutRoom())
         return;
     shortcutsHideTips();
-    if (auto toolbar = shortcutsToolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->onShowInvite();
 }
 
@@ -146,7 +134,7 @@ void VMShortcuts::toggleParticipants()
     if (shortcutsWaitingOrViewOnly() || !main)
         return;
     shortcutsHideTips();
-    auto participants = main->plistMgr();
+    auto participants = managers::plistMgr();
     participants && participants->isPlistViewShowing() ? main->closeParticipantPanel() : main->openParticipantPanel();
 }
 
@@ -156,13 +144,13 @@ void VMShortcuts::toggleChat()
     if ((shortcutsHelper() && shortcutsHelper()->isChatOff()) || shortcutsInWaitingRoom() || !main)
         return;
     shortcutsHideTips();
-    auto chat = shortcutsManager(&VPConfUIMgr::chatMgr);
+    auto chat = managers::chatMgr();
     chat && chat->isChatShowing() ? main->closeChat() : main->openChatWithChatId(kShortcutsKeepChatRecipient);
 }
 
 void VMShortcuts::toggleLocalRecording()
 {
-    auto record = shortcutsManager(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (!record || shortcutsWaitingOrViewOnly() || record->isCMRInProgress() || record->isLocalRecordDisabled())
         return;
     record->onRecord();
@@ -170,7 +158,7 @@ void VMShortcuts::toggleLocalRecording()
 
 void VMShortcuts::toggleCloudRecording()
 {
-    auto record = shortcutsManager(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     if (!record || !record->canStartCMR() || shortcutsWaitingOrViewOnly() || record->amILocalRecording())
         return;
     record->isCMRConnecting() || record->isCMRInProgress() ? record->showStopRecordingAlert() : record->onCMRRecord();
@@ -186,11 +174,11 @@ void VMShortcuts::toggleGallery()
 
 void VMShortcuts::turnGalleryPage(bool next)
 {
-    auto gallery = shortcutsUIMgr() ? shortcutsUIMgr()->getWallViewController() : nullptr;
+    auto gallery = managers::getWallViewController();
     if (!gallery || gallery->getTotalPageCount() < 2 || !gallery->isWallViewMode())
         return;
     next ? gallery->nextPage() : gallery->previousPage();
-    if (auto record = shortcutsManager(&VPConfUIMgr::recordMgr))
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 
@@ -202,7 +190,7 @@ void VMShortcuts::toggleMeetingControls()
         helper->setSettingBoolValueForKey(kNotAllowAutoHiddenKey, !helper->getBoolSettingValueForKey(kNotAllowAutoHiddenKey));
     if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
         bridge->vmPTData().eventChangedWithType(kShortcutsSettingsEventType, kShortcutsMeetingControlsSubType);
-    if (auto* manager = shortcutsUIMgr()) {
+    if (auto manager = managers::uiMgr()) {
         manager->relayoutUI();
         manager->toggleMeetingControls();
     }
@@ -210,12 +198,12 @@ void VMShortcuts::toggleMeetingControls()
 
 void VMShortcuts::pauseOrResumeShare()
 {
-    auto bars = shortcutsManager(&VPConfUIMgr::fitbarMgr);
+    auto bars = managers::fitbarMgr();
     bool paused = false;
     const bool isPaused = bars && bars->isSendingSharePaused(&paused) && paused;
     if (auto* helper = shortcutsHelper())
         helper->logClientAction(std::string("FIT"), std::string(isPaused ? "Resume Share" : "Pause Share"), std::string());
-    auto sending = shortcutsManager(&VPConfUIMgr::sharingSendingController);
+    auto sending = managers::sharingSendingController();
     if (sending)
         isPaused ? sending->resumeShare() : sending->pauseShare();
 }

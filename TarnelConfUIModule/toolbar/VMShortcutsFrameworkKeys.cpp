@@ -2,6 +2,7 @@
 // bar, raise or lower hand, and take back remote control.
 #include "VCommonUI/VMWindowAdditions.h"
 #include "audio/VMAudioMgr.h"
+#include "core/MeetingManagers.h"
 #include "toolbar/VMShortcuts.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -14,12 +15,6 @@ constexpr uint16_t kShortcutsSpaceKeyCode = 49;
 constexpr uint16_t kShortcutsYKeyCode = 16;
 constexpr uint16_t kShortcutsRKeyCode = 15;
 constexpr double kPushToTalkLongPressDelay = 0.25;
-
-std::shared_ptr<VMAudioMgr> shortcutsAudioMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->audioMgr() : nullptr;
-}
 
 bool applicationIsTyping()
 {
@@ -35,7 +30,7 @@ bool isPushToTalkKey(const VMHotkey& hotkey)
 // Space stays the application's while push-to-talk could not unmute anyway.
 bool pushToTalkCannotUnmute()
 {
-    auto audio = shortcutsAudioMgr();
+    auto audio = managers::audioMgr();
     if (!audio || !audio->isJoinAudio())
         return true;
     if (!audio->isSelfMuted() && !audio->isUsingPushToTalk())
@@ -89,7 +84,7 @@ void VMShortcuts::removeHotkeyObserver()
 
 void VMShortcuts::updatePushToTalkHotkey()
 {
-    if (auto audio = shortcutsAudioMgr(); audio && audio->isUsingPushToTalk())
+    if (auto audio = managers::audioMgr(); audio && audio->isUsingPushToTalk())
         audio->onCancelPushToTalk();
     auto* defaults = hotkeyUserDefaults();
     if (!defaults || !defaults->boolForKey(kVMHotkeyEnalbePushToTalkKey)) {
@@ -98,11 +93,11 @@ void VMShortcuts::updatePushToTalkHotkey()
     }
     auto hotkey = VMHotkey::create(kVMHotkeyPushToTalkKey, VMHotkeyCombo::keyComboWithKeyCode(kShortcutsSpaceKeyCode, 0));
     hotkey->setKeyDownBlock([](const ui::Event& event) {
-        if (auto audio = shortcutsAudioMgr(); audio && !event.isARepeat())
+        if (auto audio = managers::audioMgr(); audio && !event.isARepeat())
             audio->onStartPushToTalk();
     });
     hotkey->setKeyUpBlock([](const ui::Event& event) {
-        if (auto audio = shortcutsAudioMgr(); audio && !event.isARepeat())
+        if (auto audio = managers::audioMgr(); audio && !event.isARepeat())
             audio->onCancelPushToTalk();
     });
     hotkey->setLongPressDelay(kPushToTalkLongPressDelay);

@@ -44,8 +44,8 @@ bool shortcutsSendingShare()
 std::vector<std::shared_ptr<VPConfSharingMainViewController>> shortcutsShareViews(bool secondOnlyInDualMode)
 {
     std::vector<std::shared_ptr<VPConfSharingMainViewController>> views;
-    if (auto main = VPConfUIMgr::sharedMainUIMgr(); main && main->sharingViewController())
-        views.push_back(main->sharingViewController());
+    if (auto sharing = managers::sharingViewController())
+        views.push_back(sharing);
     auto* manager = VPConfUIMgr::sharedUIMgr();
     auto aux = VPConfUIMgr::sharedAuxUIMgr();
     if (aux && aux->viewSharingController() && (!secondOnlyInDualMode || (manager && manager->isDualMode())))
@@ -55,8 +55,7 @@ std::vector<std::shared_ptr<VPConfSharingMainViewController>> shortcutsShareView
 
 void closeFitBarMenus()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto bars = manager ? manager->fitbarMgr() : nullptr;
+    auto bars = managers::fitbarMgr();
     if (!bars)
         return;
     for (const auto& bar : bars->fitBarArray()) {
@@ -131,8 +130,7 @@ void VMShortcuts::raiseOrLowerHand()
     auto* users = VMUserHelper::sharedHelper();
     if (!users || users->amIHost() || users->amICoHost())
         return;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto breakout = manager ? manager->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     if (breakout && breakout->isBOSession() && breakout->isBOModerator())
         return;
     auto* myself = users->getMySelf();

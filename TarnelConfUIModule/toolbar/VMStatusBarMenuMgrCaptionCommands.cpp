@@ -2,9 +2,13 @@
 
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMClosedCaptionWindowController.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/menus/StatusMenuState.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Geometry.h"
 
 // The closed-caption item and its submenu.
@@ -41,7 +45,7 @@ void toggleStatusMenuCaptionWindow(VMClosedCaptionMgr& captions)
 void VMStatusBarMenuMgr::onClosedCaption()
 {
     makeVelaActive();
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     if (!captions)
         return;
     if (status_menu::hostPicksCaptionTypist())
@@ -52,11 +56,11 @@ void VMStatusBarMenuMgr::onClosedCaption()
 
 void VMStatusBarMenuMgr::onCaptionSubItem(Tag tag)
 {
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     if (captions)
         captions->closeCCOptionWindow();
     if (tag == kCaptionManageParticipants) {
-        if (auto main = hub_targets::mainUI())
+        if (auto main = managers::mainUIMgr())
             main->openParticipantPanel();
         return;
     }

@@ -2,11 +2,15 @@
 
 #include "audio/VMAudioMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/MenuItem.h"
 #include "video/VPConfVideoMgr.h"
@@ -47,14 +51,14 @@ bool sendStatusMenuPTEvent(long tag)
 bool openStatusMenuWindow(long tag)
 {
     using Mgr = VMStatusBarMenuMgr;
-    auto main = hub_targets::mainUI();
+    auto main = managers::mainUIMgr();
     switch (tag) {
     case Mgr::kParticipant:
         if (main)
             main->openParticipantPanel();
         return true;
     case Mgr::kNewShare:
-        if (auto share = toolbar_managers::share())
+        if (auto share = managers::shareMgr())
             share->showSelections(0);
         return true;
     case Mgr::kChat:
@@ -62,11 +66,11 @@ bool openStatusMenuWindow(long tag)
             main->openChatWithChatId(kStatusMenuKeepChatRecipient);
         return true;
     case Mgr::kBreakoutRooms:
-        if (auto breakout = toolbar_managers::breakout())
+        if (auto breakout = managers::BOMgr())
             breakout->onBOButtonClicked(nullptr);
         return true;
     case Mgr::kInvite:
-        if (auto toolbar = hub_targets::toolbar())
+        if (auto toolbar = managers::toolbarController())
             toolbar->onShowInvite();
         return true;
     default:
@@ -77,10 +81,10 @@ bool openStatusMenuWindow(long tag)
 // The commands that open the audio or the video settings; true when the tag was one.
 bool openStatusMenuSettings(long tag)
 {
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     switch (tag) {
     case VMStatusBarMenuMgr::kAudioOption:
-        if (auto audio = toolbar_managers::audio())
+        if (auto audio = managers::audioMgr())
             audio->showAudioInfoWindow();
         return true;
     case VMStatusBarMenuMgr::kVideoOption:
@@ -101,18 +105,18 @@ bool runStatusMenuToggle(long tag)
 {
     switch (tag) {
     case VMStatusBarMenuMgr::kVideo:
-        if (auto video = toolbar_managers::video())
+        if (auto video = managers::confVideoMgr())
             video->onMyVideo();
         return true;
     case VMStatusBarMenuMgr::kQA:
-        if (auto qa = toolbar_managers::qa())
+        if (auto qa = managers::qaMgr())
             qa->showQAWindow();
         return true;
     case VMStatusBarMenuMgr::kHand:
         toolbar_state::toggleMyHand();
         return true;
     case VMStatusBarMenuMgr::kUnmuteAll:
-        if (auto audio = toolbar_managers::audio())
+        if (auto audio = managers::audioMgr())
             audio->onUnmuteAllAudio();
         return true;
     default:

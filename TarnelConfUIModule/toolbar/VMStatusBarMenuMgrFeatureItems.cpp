@@ -4,12 +4,12 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Menu.h"
 
 // The meeting menu's items for captions, invite, recording, annotation, the
@@ -33,7 +33,7 @@ bool statusMenuCaptionsWanted(const VMClosedCaptionMgr* captions)
 
 ui::MenuItemRef VMStatusBarMenuMgr::getClosedCaptionMenuItem()
 {
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     if (!statusMenuCaptionsWanted(captions.get()))
         return nullptr;
     auto item = makeItem("Closed Caption", kClosedCaption);
@@ -63,7 +63,7 @@ ui::MenuItemRef VMStatusBarMenuMgr::getInviteMenuItem()
 
 ui::MenuItemRef VMStatusBarMenuMgr::getLocalRecordMenuItem()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (statusMenuRecordDisabled() || !record || record->isLocalRecordDisabled())
         return nullptr;
     if (record->amILocalRecording() && !record->isCMRInProgress())
@@ -75,7 +75,7 @@ ui::MenuItemRef VMStatusBarMenuMgr::getLocalRecordMenuItem()
 
 ui::MenuItemRef VMStatusBarMenuMgr::getCloudRecordMenuItem()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (statusMenuRecordDisabled() || !record || !record->canStartCMR())
         return nullptr;
     if (record->isCMRInProgress() && record->canStopRecording())
@@ -85,8 +85,7 @@ ui::MenuItemRef VMStatusBarMenuMgr::getCloudRecordMenuItem()
 
 ui::MenuItemRef VMStatusBarMenuMgr::getLockAnnotationPrivilegeMenuItem()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto annotation = uiMgr ? uiMgr->getAnnotationMgrWithShareView(nullptr) : nullptr;
+    auto annotation = managers::getAnnotationMgrWithShareView(nullptr);
     const bool locked = annotation && annotation->isAttendeeAnnotateLocked();
     return makeItem(locked ? "Enable Attendee Annotation" : "Disable Attendee Annotation", kAttendeeAnnotation);
 }
@@ -97,13 +96,13 @@ ui::MenuItemRef VMStatusBarMenuMgr::getVideoOptionMenuItem() { return makeItem("
 
 ui::MenuItemRef VMStatusBarMenuMgr::getMuteAllMenuItem()
 {
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     return audio && audio->canMuteAll() ? makeItem("Mute All", kMuteAll) : nullptr;
 }
 
 ui::MenuItemRef VMStatusBarMenuMgr::getUnmuteAllMenuItem()
 {
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     return audio && audio->canUnmuteAll() ? makeItem("Unmute All", kUnmuteAll) : nullptr;
 }
 

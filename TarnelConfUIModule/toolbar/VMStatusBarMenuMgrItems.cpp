@@ -7,6 +7,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -15,7 +16,6 @@
 #include "sharing/VMShareMgr.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "video/VPConfVideoMgr.h"
 
 // The meeting menu's items for audio, video, participants, sharing, chat,
@@ -37,7 +37,7 @@ bool statusMenuSendingShare()
 
 bool statusMenuShareDisabled()
 {
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     return share && share->isScreenShareDisabled();
 }
 
@@ -62,14 +62,14 @@ ui::MenuItemRef VMStatusBarMenuMgr::getAudioMenuItem()
 {
     if (statusMenuViewOnly())
         return nullptr;
-    return makeItem(statusMenuAudioTitle(toolbar_managers::audio().get()), kAudio);
+    return makeItem(statusMenuAudioTitle(managers::audioMgr().get()), kAudio);
 }
 
 ui::MenuItemRef VMStatusBarMenuMgr::getVideoMenuItem()
 {
     if (statusMenuViewOnly())
         return nullptr;
-    auto video = toolbar_managers::video();
+    auto video = managers::confVideoMgr();
     return makeItem(video && video->isMyVideoTurnOn() ? "Stop Video" : "Start Video", kVideo);
 }
 
@@ -107,14 +107,14 @@ ui::MenuItemRef VMStatusBarMenuMgr::getChatMenuItem()
     auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->isChatOff())
         return nullptr;
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     return makeItemWithText(statusMenuCounted(VPBundleHelper::localizedString("Chat"), chat ? chat->unread() : 0), kChat);
 }
 
 ui::MenuItemRef VMStatusBarMenuMgr::getQAMenuItem()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto qa = toolbar_managers::qa();
+    auto qa = managers::qaMgr();
     if (!helper || !helper->isWebinar() || (qa && (qa->isQAOff() || qa->isStreamConflict() || qa->isOldWebinar())))
         return nullptr;
     return makeItem("Q&A", kQA);
@@ -130,7 +130,7 @@ ui::MenuItemRef VMStatusBarMenuMgr::getHandMenuItem()
 
 ui::MenuItemRef VMStatusBarMenuMgr::getBOMenuItem()
 {
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     if (!breakout || !breakout->isBOButtonVisible())
         return nullptr;
     const auto me = toolbar_state::readLocalUser();

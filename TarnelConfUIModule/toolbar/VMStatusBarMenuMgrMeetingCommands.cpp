@@ -5,14 +5,18 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorConfMgrAPI.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "dialogs/VPAlertManager.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "toolbar/menus/StatusMenuState.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 
 // The status menu's commands that decide between several actions.
@@ -25,7 +29,7 @@ constexpr uint32_t kStatusMenuAllUsers = 0xFFFFFFFF;
 
 bool statusMenuRecordingNow()
 {
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     return helper && helper->amIRecordingNow();
 }
 
@@ -35,17 +39,17 @@ bool statusMenuRecordingNow()
 // meeting's own share by the meeting.
 void VMStatusBarMenuMgr::onStopShare()
 {
-    if (auto* helper = hub_targets::confHelper())
+    if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->logClientAction("Status Bar", "Stop Share", "");
     if (status_menu::isDirectSharePresenting())
         status_menu::sendPTEvent(8, 0);
-    else if (auto* uiMgr = hub_targets::uiMgr())
+    else if (auto uiMgr = managers::uiMgr())
         uiMgr->onStopSharing(false, true);
 }
 
 void VMStatusBarMenuMgr::onAudioItem()
 {
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     if (audio && audio->isJoinAudio()) {
         audio->onAudio();
         return;
@@ -57,8 +61,7 @@ void VMStatusBarMenuMgr::onAudioItem()
 
 void VMStatusBarMenuMgr::onPauseResumeShare()
 {
-    auto* uiMgr = hub_targets::uiMgr();
-    auto sending = uiMgr ? uiMgr->sharingSendingController() : nullptr;
+    auto sending = managers::sharingSendingController();
     if (!sending)
         return;
     if (status_menu::isMySharePaused())
@@ -69,7 +72,7 @@ void VMStatusBarMenuMgr::onPauseResumeShare()
 
 void VMStatusBarMenuMgr::onRecordItem(Tag tag)
 {
-    if (auto record = toolbar_managers::record()) {
+    if (auto record = managers::recordMgr()) {
         if (tag == kLocalRecord)
             record->onRecord();
         else if (record->isCMRConnecting() || record->isCMRInProgress())
@@ -83,8 +86,7 @@ void VMStatusBarMenuMgr::onRecordItem(Tag tag)
 
 void VMStatusBarMenuMgr::onAttendeeAnnotation()
 {
-    auto* uiMgr = hub_targets::uiMgr();
-    if (auto annotation = uiMgr ? uiMgr->getAnnotationMgrWithShareView(nullptr) : nullptr)
+    if (auto annotation = managers::getAnnotationMgrWithShareView(nullptr))
         annotation->onAttendeeAnnotateLock();
 }
 
@@ -97,12 +99,12 @@ void VMStatusBarMenuMgr::onMuteAll()
 
 void VMStatusBarMenuMgr::onLeaveMeeting()
 {
-    if (auto toolbar = hub_targets::toolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
-    if (auto captions = toolbar_managers::captions())
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
     if (toolbar_state::inBreakoutRoom()) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
     } else if (auto* loader = VPConfUILoader::sharedInstance()) {
         loader->showLeaveConfConfirmWindow();

@@ -8,6 +8,7 @@
 #include "audio/VMRecordMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -84,8 +85,7 @@ void VPConfButtonContainer::setElementVisible(long tag, bool visible, bool relay
 
 bool VPConfButtonContainer::shouldShowUnlockButton() const
 {
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto pins = uiMgr ? uiMgr->pinVideoMgr() : nullptr;
+    auto pins = managers::pinVideoMgr();
     auto main = VPConfUIMgr::sharedMainUIMgr();
     return pins && pins->hasPinUserOnMainWnd() && main && main->isWindowShowingActiveVideo() && isToolbarShown();
 }
@@ -111,16 +111,15 @@ void VPConfButtonContainer::unlockUser()
 {
     VPConfHelper* helper = stripConfHelper();
     const int32_t users = helper ? helper->getUserCount() : 0;
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto pins = uiMgr ? uiMgr->pinVideoMgr() : nullptr)
+    if (auto pins = managers::pinVideoMgr())
         pins->unpinFoucsWnd();
     // In a meeting of two the strip's selection is the other person: keep it.
     if (users != 2) {
-        if (auto thumbnails = uiMgr ? uiMgr->thumbnailController() : nullptr)
+        if (auto thumbnails = managers::thumbnailController())
             thumbnails->cleanSelectedUser();
     }
     hideUnlockButton();
-    if (auto record = uiMgr ? uiMgr->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

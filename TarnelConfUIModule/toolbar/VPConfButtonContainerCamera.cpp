@@ -6,6 +6,7 @@
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -17,15 +18,8 @@ namespace {
 
 uint32_t stripDisplayingUserId()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto active = main ? main->activeVideoController() : nullptr;
+    auto active = managers::activeVideoController();
     return active ? active->getDisplayingUserID() : 0;
-}
-
-std::shared_ptr<VMCameraControlHelper> stripCameraHelper()
-{
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->cameraRemoteController() : nullptr;
 }
 
 uint32_t stripActiveVideoId()
@@ -96,7 +90,7 @@ void VPConfButtonContainer::updateCameraButton()
 
 void VPConfButtonContainer::onCameraButtonClicked()
 {
-    if (auto camera = stripCameraHelper())
+    if (auto camera = managers::cameraRemoteController())
         camera->onRequestSwitchCamera(stripDisplayingUserId());
 }
 
@@ -104,7 +98,7 @@ void VPConfButtonContainer::onCameraButtonClicked()
 
 bool VPConfButtonContainer::shouldShowKubiButton() const
 {
-    auto camera = stripCameraHelper();
+    auto camera = managers::cameraRemoteController();
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
     const uint32_t userId = stripActiveVideoId();
     if (!camera || !helper || !camera->isKubiConnectedWithUserId(userId) || stripShowsGallery())
@@ -138,7 +132,7 @@ void VPConfButtonContainer::updateKubiButton()
         showKubiButton();
     else
         hideKubiButton();
-    auto camera = stripCameraHelper();
+    auto camera = managers::cameraRemoteController();
     const uint32_t userId = stripActiveVideoId();
     auto button = std::dynamic_pointer_cast<VMButton>(viewWithTag(kKubiTag));
     if (!button || !camera || !camera->isKubiConnectedWithUserId(userId))
@@ -154,7 +148,7 @@ void VPConfButtonContainer::updateKubiButton()
 
 void VPConfButtonContainer::onKubiButtonClicked()
 {
-    auto camera = stripCameraHelper();
+    auto camera = managers::cameraRemoteController();
     const uint32_t userId = stripActiveVideoId();
     if (!camera || !camera->isKubiConnectedWithUserId(userId))
         return;

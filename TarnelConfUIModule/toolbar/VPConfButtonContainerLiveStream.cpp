@@ -9,6 +9,7 @@
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMLiveStreamView.h"
 #include "base/StringFormat.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr float kLiveStreamTipDelayHide = 30;
 constexpr int kLiveStreamTipSide = 11;
-
-std::shared_ptr<VMLiveStreamMgr> stripLiveStreamMgr()
-{
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->liveStreamMgr() : nullptr;
-}
 
 ui::AttributedString liveStreamTipText(const std::string& channel)
 {
@@ -82,7 +77,7 @@ std::shared_ptr<VPConfToolbarTipsMgr> VPConfButtonContainer::stripTipsMgr() cons
 
 void VPConfButtonContainer::updateLiveStreamView()
 {
-    auto manager = stripLiveStreamMgr();
+    auto manager = managers::liveStreamMgr();
     VMUserHelper* users = VMUserHelper::sharedHelper();
     const bool onAir = manager && manager->hasLiveOnStream();
     const bool preparing = manager && users && users->amIHost() && manager->isLiveConnecting();
@@ -130,7 +125,7 @@ void VPConfButtonContainer::removeLiveStreamView()
 // clear, so that a later show tries again.
 void VPConfButtonContainer::showLiveStreamTip()
 {
-    auto manager = stripLiveStreamMgr();
+    auto manager = managers::liveStreamMgr();
     if (m_isLiveSteamTipShowed || !manager || !manager->hasLiveOnStream())
         return;
     auto tips = stripTipsMgr();

@@ -1,4 +1,5 @@
 // The strip's breakout waiting notice and its show-self-view button.
+#include "core/MeetingManagers.h"
 #include "toolbar/VPConfButtonContainer.h"
 
 #include "VCommonUI/VMAccessibilityTipView.h"
@@ -47,7 +48,7 @@ bool VPConfButtonContainer::shouldShowSelfViewButton() const
         return false;
     if (helper->getUserCount() == 2)
         return false;
-    auto quickStart = main ? main->quickStartHelper() : nullptr;
+    auto quickStart = managers::quickStartHelper();
     return !(quickStart && quickStart->isAble2ShowContentQS());
 }
 
@@ -82,7 +83,6 @@ void VPConfButtonContainer::updateShowSelfView()
 
 void VPConfButtonContainer::onSwitchShowMyselfView()
 {
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr)
+    if (auto video = managers::confVideoMgr())
         video->toggleShowOrNotMyVideo();
 }

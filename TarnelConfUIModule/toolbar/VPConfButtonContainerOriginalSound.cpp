@@ -11,6 +11,7 @@
 #include "audio/VMAudioMgr.h"
 #include "business/IQorAudioAPI.h"
 #include "business/QorConfRecords.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -26,12 +27,6 @@ namespace {
 
 constexpr long kOriginalSoundSwitchTag = 1017;
 constexpr long kOriginalSoundMenuTag = 1018;
-
-std::shared_ptr<VMAudioMgr> stripAudioMgr()
-{
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->audioMgr() : nullptr;
-}
 
 std::shared_ptr<VMSegmentItem> makeOriginalSoundItem(long tag, double width)
 {
@@ -95,7 +90,7 @@ void VPConfButtonContainer::hideOriginalSoundButton()
 
 void VPConfButtonContainer::updateOriginalSoundButton(bool relayout)
 {
-    auto audio = stripAudioMgr();
+    auto audio = managers::audioMgr();
     if (audio && audio->shouldShowOriginalSoundControl())
         showOriginalSoundButton();
     else
@@ -145,7 +140,7 @@ ui::MenuRef VPConfButtonContainer::getOriginalSoundMenu()
     auto heading = ui::MenuItem::create(VPBundleHelper::localizedString("Select a microphone to always use original sound"));
     heading->setEnabled(false);
     menu->addItem(heading);
-    auto audio = stripAudioMgr();
+    auto audio = managers::audioMgr();
     std::weak_ptr<VPConfButtonContainer> weak = self<VPConfButtonContainer>();
     for (const QorDeviceInfo_s& mic : mics) {
         const std::string id = mic.deviceId.c_str();

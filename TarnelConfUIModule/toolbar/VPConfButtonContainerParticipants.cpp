@@ -9,6 +9,7 @@
 #include "base/StringFormat.h"
 #include "business/IQorUser.h"
 #include "business/QorConfRecords.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -69,8 +70,7 @@ void VPConfButtonContainer::addNoVideoUserButton()
 
 void VPConfButtonContainer::showNoVideoUserCountButton()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto quickStart = main ? main->quickStartMgr() : nullptr;
+    auto quickStart = managers::quickStartMgr();
     if (quickStart && quickStart->isShowingQuickStart()) {
         hideNoVideoUserCountButton();
         return;
@@ -184,8 +184,7 @@ void VPConfButtonContainer::try2ShowActiveTalkingViewForAttendee(uint32_t userId
 
 bool VPConfButtonContainer::isReceivingVideoOf(uint32_t userId) const
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto gallery = main ? main->wallViewController() : nullptr;
+    auto gallery = managers::wallViewController();
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
     if (!gallery || !helper)
         return false;

@@ -4,18 +4,13 @@
 
 #include "audio/VMRecordMgr.h"
 #include "audio/VMRecordingView.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "ui/ImageView.h"
 #include "video/VPConfImageHelper.h"
 
 namespace {
-
-std::shared_ptr<VMRecordMgr> stripRecordMgr()
-{
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->recordMgr() : nullptr;
-}
 
 const char* recordingImageName(const VMRecordMgr& record, int ticket)
 {
@@ -54,7 +49,7 @@ void VPConfButtonContainer::hideRecordingButton()
 
 void VPConfButtonContainer::updateRecordingView()
 {
-    auto record = stripRecordMgr();
+    auto record = managers::recordMgr();
     if (record && record->isCMRConnecting() && record->isCMRInProgress())
         return;
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
@@ -139,7 +134,7 @@ bool VPConfButtonContainer::shouldStopTimer() { return !isElementVisible(kRecord
 
 void VPConfButtonContainer::onTimer()
 {
-    auto record = stripRecordMgr();
+    auto record = managers::recordMgr();
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
     if (record && record->amIRecording()) {
         auto view = std::dynamic_pointer_cast<VMRecordingView>(viewWithTag(kRecordingViewTag));

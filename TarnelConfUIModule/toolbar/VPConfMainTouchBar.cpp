@@ -5,11 +5,14 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "base/Singleton.h"
-#include "core/HubTargets.h"
-#include "meetingwindow/VPConfMainWindow.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VPShareSelectWindowModel.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -53,25 +56,25 @@ void VPConfMainTouchBar::initWithIdentifier(const std::string& identifier)
 
 bool VPConfMainTouchBar::offersRecording() const
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     return record && !record->isRecordDisabled() && (record->canStartCMR() || !record->isLocalRecordDisabled());
 }
 
 std::vector<std::string> VPConfMainTouchBar::itemIdentifiers() const
 {
-    auto* uiMgr = hub_targets::uiMgr();
-    auto* helper = hub_targets::confHelper();
+    auto uiMgr = managers::uiMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (!uiMgr || !uiMgr->isConfReady())
         return { kTouchBarItemCofConnecting };
     if (helper && helper->isInSilentMode())
         return {};
-    const bool viewOnly = hub_targets::isViewOnly();
+    const bool viewOnly = helper && helper->isViewOnly();
     std::vector<std::string> identifiers;
     if (!viewOnly)
         identifiers.push_back(kTouchBarItemCofSegmentedAV);
     if (!viewOnly && offersRecording())
         identifiers.push_back(kTouchBarItemCofRecording);
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     if (!viewOnly && !(share && share->isScreenShareDisabled()))
         identifiers.push_back(kTouchBarItemCofShareScreen);
     if (!(helper && helper->isChatOff()))
@@ -167,15 +170,14 @@ void VPConfMainTouchBar::updateEscapeKeyReplacementItem()
 
 std::shared_ptr<VPConfMainWindow> VPConfMainTouchBar::confWindow() const
 {
-    auto main = hub_targets::mainUI();
-    return main ? std::dynamic_pointer_cast<VPConfMainWindow>(main->confWindow()) : nullptr;
+    return std::dynamic_pointer_cast<VPConfMainWindow>(managers::confWindow());
 }
 
 // Hides the toolbar's tips and the caption options before an action.
 void VPConfMainTouchBar::closeToolbarPopups() const
 {
-    if (auto toolbar = hub_targets::toolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
-    if (auto captions = toolbar_managers::captions())
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
 }

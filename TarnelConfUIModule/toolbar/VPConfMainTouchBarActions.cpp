@@ -5,12 +5,16 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "chat/VPConfChatMgr.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "core/VPConfUILoader.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/ImageNames.h"
@@ -47,7 +51,7 @@ void VPConfMainTouchBar::onToggleAV(ui::SegmentedControl& sender)
 void VPConfMainTouchBar::toggleAudio()
 {
     closeToolbarPopups();
-    if (auto audio = toolbar_managers::audio())
+    if (auto audio = managers::audioMgr())
         audio->onAudio();
     updateAVItem();
 }
@@ -55,23 +59,23 @@ void VPConfMainTouchBar::toggleAudio()
 void VPConfMainTouchBar::toggleVideo()
 {
     closeToolbarPopups();
-    if (auto video = toolbar_managers::video())
+    if (auto video = managers::confVideoMgr())
         video->onMyVideo();
 }
 
 void VPConfMainTouchBar::onSettingButtonClicked()
 {
-    if (auto* helper = hub_targets::confHelper())
+    if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->notifyPTOpenMediaSetting(1);
 }
 
 void VPConfMainTouchBar::onChatButtonClicked()
 {
     closeToolbarPopups();
-    auto main = hub_targets::mainUI();
+    auto main = managers::mainUIMgr();
     if (!main)
         return;
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     if (chat && chat->isChatShowing())
         main->closeChat();
     else
@@ -82,7 +86,7 @@ void VPConfMainTouchBar::onLeaveButtonClicked()
 {
     closeToolbarPopups();
     if (toolbar_state::inBreakoutRoom()) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
         return;
     }
@@ -100,8 +104,9 @@ void VPConfMainTouchBar::onESC()
 
 void VPConfMainTouchBar::onRecordButtonClicked(ui::Control& sender)
 {
-    auto record = toolbar_managers::record();
-    if (!record || record->isRecordDisabled() || hub_targets::isViewOnly())
+    auto record = managers::recordMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
+    if (!record || record->isRecordDisabled() || (helper && helper->isViewOnly()))
         return;
     const bool local = !record->isLocalRecordDisabled();
     const bool cloud = record->canStartCMR();
@@ -160,7 +165,7 @@ void VPConfMainTouchBar::dismissRecordPopover()
 
 void VPConfMainTouchBar::onRecordCloudButtonClicked()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (record && record->canStartCMR())
         record->onCMRRecord();
     dismissRecordPopover();
@@ -168,7 +173,7 @@ void VPConfMainTouchBar::onRecordCloudButtonClicked()
 
 void VPConfMainTouchBar::onRecordLocalButtonClicked()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (record && !record->isLocalRecordDisabled())
         record->onRecord();
     dismissRecordPopover();
@@ -176,8 +181,8 @@ void VPConfMainTouchBar::onRecordLocalButtonClicked()
 
 void VPConfMainTouchBar::onRecordSegmentClicked(ui::SegmentedControl& sender)
 {
-    auto record = toolbar_managers::record();
-    auto* helper = hub_targets::confHelper();
+    auto record = managers::recordMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (record && helper && helper->amIRecordingNow()) {
         if (sender.selectedSegment() == 0)
             record->onPauseResumeRecord();

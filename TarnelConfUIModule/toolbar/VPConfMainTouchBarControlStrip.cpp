@@ -3,7 +3,12 @@
 // it brings up.
 #include "toolbar/VPConfMainTouchBar.h"
 
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "ui/Application.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
@@ -19,11 +24,11 @@ constexpr ui::Size kControlStripIconSize { 24, 24 };
 
 void VPConfMainTouchBar::updateControlStripItem()
 {
-    auto* uiMgr = hub_targets::uiMgr();
+    auto uiMgr = managers::uiMgr();
     if (!uiMgr || !uiMgr->isConfReady())
         return;
     auto* app = ui::Application::sharedApplication();
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (app && !app->isActive() && helper && helper->isSendingSharing())
         setUpControlStripItem();
     else

@@ -5,10 +5,14 @@
 
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/Color.h"
@@ -191,7 +195,7 @@ ui::ImageRef VPConfMainTouchBar::audioImage() const
 
 ui::ImageRef VPConfMainTouchBar::videoImage() const
 {
-    auto video = toolbar_managers::video();
+    auto video = managers::confVideoMgr();
     const bool on = video && video->isMyVideoTurnOn();
     auto image = touchBarSizedCopy(templatedImage(VPConfImageHelper::getConfImage(on ? "toolbar_stop_video_normal" : "toolbar_start_video_normal")));
     if (image)
@@ -201,7 +205,7 @@ ui::ImageRef VPConfMainTouchBar::videoImage() const
 
 void VPConfMainTouchBar::updateChatButton(ui::Button& button) const
 {
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const int32_t unread = chat ? chat->getUnreadChatCount() : 0;
     button.setHidden(unread < 1);
     if (unread >= 1)
@@ -213,7 +217,7 @@ void VPConfMainTouchBar::updateShareScreenButton(ui::Button& button)
     ui::bindAction(std::static_pointer_cast<ui::Button>(button.shared_from_this()), self<VPConfMainTouchBar>(),
                    &VPConfMainTouchBar::onShareButtonClicked, "onShareButtonClicked:");
     button.setImagePosition(ui::ImagePosition::ImageLeading);
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->isSendingSharing()) {
         button.setTitle(VMLocalized("LN_Stop_Desktop_17163"));
         button.setImage(NSTemplateImage(ui::ImageName::TouchBarRecordStopTemplate));

@@ -2,15 +2,18 @@
 // share rules, or share a screen (at once with one, chosen by name with several).
 #include "toolbar/VPConfMainTouchBar.h"
 
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sharing/VMFitMgr.h"
-#include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPShareSelectWindowModel.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/PopoverTouchBarItem.h"
@@ -37,8 +40,8 @@ bool isSourcelessSharingType(int32_t type) { return type == 3 || type == 4 || ty
 
 void VPConfMainTouchBar::onShareButtonClicked(ui::Control& sender)
 {
-    auto share = toolbar_managers::share();
-    auto* helper = hub_targets::confHelper();
+    auto share = managers::shareMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
     const auto me = toolbar_state::readLocalUser();
     if (!share || !helper || share->isScreenShareDisabled() || !me.exists)
         return;
@@ -46,7 +49,7 @@ void VPConfMainTouchBar::onShareButtonClicked(ui::Control& sender)
     const bool sending = helper->isSendingSharing();
     if (!isHostOrCoHost(me) && !sending && type == kTouchBarShareHostOnly) {
         share->closeSelectShareWindow();
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showShareLockedAlert();
         return;
     }
@@ -64,7 +67,7 @@ void VPConfMainTouchBar::onShareButtonClicked(ui::Control& sender)
 
 void VPConfMainTouchBar::refuseShareWhileReceiving(int32_t settingType, bool hostOrCoHost) const
 {
-    auto alerts = toolbar_managers::alerts();
+    auto alerts = managers::alertManager();
     if (!alerts)
         return;
     if (settingType == kTouchBarShareAnyoneTakesOver || hostOrCoHost)
@@ -148,9 +151,9 @@ std::vector<std::shared_ptr<VPShareSelectWindowModel>> VPConfMainTouchBar::getSc
 bool VPConfMainTouchBar::checkCanSendShare()
 {
     const auto me = toolbar_state::readLocalUser();
-    auto share = toolbar_managers::share();
-    auto* helper = hub_targets::confHelper();
-    auto alerts = toolbar_managers::alerts();
+    auto share = managers::shareMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
+    auto alerts = managers::alertManager();
     if (!me.exists || !helper)
         return false;
     const int32_t type = share ? share->getShareSettingType() : kTouchBarShareOneAtATime;
@@ -159,7 +162,7 @@ bool VPConfMainTouchBar::checkCanSendShare()
             alerts->showShareLockedAlert();
         return false;
     }
-    auto* uiMgr = hub_targets::uiMgr();
+    auto uiMgr = managers::uiMgr();
     if (!uiMgr || !uiMgr->shouldStartShareDirectly())
         return true;
     const bool receiving = helper->isReceivingSharing();
@@ -180,12 +183,12 @@ bool VPConfMainTouchBar::canStartShare()
     const auto me = toolbar_state::readLocalUser();
     if (me.host)
         return true;
-    auto share = toolbar_managers::share();
-    auto* helper = hub_targets::confHelper();
+    auto share = managers::shareMgr();
+    auto* helper = VPConfHelper::sharedConfHelper();
     const int32_t type = share ? share->getShareSettingType() : kTouchBarShareOneAtATime;
     if (type != kTouchBarShareHostOnly || me.coHost || (helper && helper->isSendingSharing()))
         return true;
-    if (auto alerts = toolbar_managers::alerts())
+    if (auto alerts = managers::alertManager())
         alerts->showShareLockedAlert();
     return false;
 }
@@ -194,17 +197,17 @@ void VPConfMainTouchBar::prepareScreenShare()
 {
     if (!canStartShare())
         return;
-    auto* helper = hub_targets::confHelper();
+    auto* helper = VPConfHelper::sharedConfHelper();
     const auto& model = m_selectedModel;
     const bool typeWithSource = model && (model->sharingType() == kTouchBarSharingTypeWindow || model->sharingType() == kTouchBarSharingTypeScreen);
     if (typeWithSource && helper && !helper->isValidWindowID(model->windowID()) && model->displayID() == 0) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showNormalAlertWithString(VPBundleHelper::localizedString("Screen sharing has failed to start. Please try again later."));
         return;
     }
     auto window = confWindow();
     if (window && window->isVisible() && window->isFullScreen() && helper && !helper->isEnabledShareVelaWindows()) {
-        if (auto main = hub_targets::mainUI())
+        if (auto main = managers::mainUIMgr())
             main->toggleFullScreen();
         return;
     }
@@ -213,22 +216,21 @@ void VPConfMainTouchBar::prepareScreenShare()
 
 void VPConfMainTouchBar::startScreenShare()
 {
-    auto sending = hub_targets::fromUIMgr([](VPConfUIMgr& m) { return m.sharingSendingController(); });
+    auto sending = managers::sharingSendingController();
     if (!sending)
         return;
     sending->enableVideoShare(false, false);
     if (!m_selectedModel || isSharingObject(m_selectedModel))
         return;
     sending->startShareWithWindowID(m_selectedModel->windowID(), m_selectedModel->displayID(), m_selectedModel->sharingType(), true);
-    auto share = toolbar_managers::share();
-    if (auto fit = share ? share->getFitMgr() : nullptr)
+    if (auto fit = managers::getFitMgr())
         fit->updateUI();
 }
 
 bool VPConfMainTouchBar::isSharingObject(const std::shared_ptr<VPShareSelectWindowModel>& model) const
 {
-    auto* helper = hub_targets::confHelper();
-    auto sending = hub_targets::fromUIMgr([](VPConfUIMgr& m) { return m.sharingSendingController(); });
+    auto* helper = VPConfHelper::sharedConfHelper();
+    auto sending = managers::sharingSendingController();
     if (!model || !helper || !helper->isSendingSharing() || !sending)
         return false;
     const uint32_t windowId = sending->sharedWindowId();

@@ -1,6 +1,7 @@
 #include "toolbar/VPConfToolbarController.h"
 
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -24,8 +25,7 @@ constexpr double kReadyTipsDelay = 1.0;
 
 ui::ViewRef toolbarMainView()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto controller = main ? main->mainViewController() : nullptr;
+    auto controller = managers::mainViewController();
     return controller ? controller->view() : nullptr;
 }
 
@@ -133,8 +133,7 @@ void VPConfToolbarController::onConfReady()
     if (auto toolbar = toolbarView())
         toolbar->updateAllButtons();
     updateHost();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     if (breakout && breakout->shouldShowBOUnassignedTip() && !(helper && helper->isViewOnly()))
         showBOAttendeeUnassignView();
     enableToolbar(true);

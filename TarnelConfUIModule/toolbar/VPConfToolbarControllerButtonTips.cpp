@@ -10,11 +10,12 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorUser.h"
 #include "core/FillPlaceholders.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
@@ -30,14 +31,13 @@ constexpr int32_t kJoinedBackToMainMeeting = 11;
 
 bool isInBreakoutRoomNow()
 {
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession();
 }
 
 bool isMeetingWindowVisible()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto window = main ? main->confWindow() : nullptr;
+    auto window = managers::confWindow();
     return window && window->isVisible();
 }
 
@@ -57,14 +57,14 @@ void VPConfToolbarController::showBOTip(const std::string& tip)
 void VPConfToolbarController::showBOUnassignUserTipWithCount(int32_t count)
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     const bool mayAssign = (helper && (helper->amIHost() || helper->amICoHost())) || (breakout && breakout->isBOHost());
     if (count < 1 || !mayAssign) {
         hideBOUnassignUserTip();
         return;
     }
     if (helper && helper->isSendingSharing()) {
-        if (auto share = toolbar_managers::share())
+        if (auto share = managers::shareMgr())
             share->showFitBarForNotify();
         return;
     }
@@ -78,7 +78,7 @@ void VPConfToolbarController::updateBOButton()
     auto toolbar = toolbarView();
     if (toolbar && toolbar->updateBOButton())
         toolbar->relayoutUI();
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     if (!(breakout && breakout->isBOButtonVisible()))
         hideBOTip();
     else
@@ -98,7 +98,7 @@ void VPConfToolbarController::setBOUnsignedUserCount(int32_t /*count*/)
 {
     if (auto toolbar = toolbarView())
         toolbar->updateBOBadge();
-    if (auto share = toolbar_managers::share())
+    if (auto share = managers::shareMgr())
         share->updateBadge();
 }
 
@@ -122,7 +122,7 @@ void VPConfToolbarController::onCCFirstMsgReceived()
     }
     auto* users = VMUserHelper::sharedHelper();
     IQorUser* me = users ? users->getMySelf() : nullptr;
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     if (!me || (captions && captions->getCCWindowVisible()) || helper->isInSilentMode() || me->IsCCEditor() || me->IsHost())
         return;
     updateClosedCaptionButton(true);
@@ -132,7 +132,7 @@ void VPConfToolbarController::onCCFirstMsgReceived()
 
 void VPConfToolbarController::updateCCOptionWindow()
 {
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     if (captions && captions->getCCOptionWindowVisible())
         captions->showCCOptionWindow(toolbarButtonFrame(&VPConfToolbarView::closedCaptionButtonFrame));
 }
@@ -184,8 +184,7 @@ void VPConfToolbarController::copyURLToClipboard()
     ui::Pasteboard* pasteboard = ui::Pasteboard::generalPasteboard();
     pasteboard->clearContents();
     pasteboard->setString(*url, ui::kPasteboardTypeString);
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (auto quickStart = main ? main->quickStartMgr() : nullptr)
+    if (auto quickStart = managers::quickStartMgr())
         quickStart->switch2ShowCopyURLTip();
 }
 
@@ -202,7 +201,7 @@ void VPConfToolbarController::showSettingTip()
 
 void VPConfToolbarController::showAudioTip(bool allowed)
 {
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     if (!allowed || m_isAudioTipShowedBefore || !(audio && audio->needShowJoinAudioTip()))
         return;
     m_isAudioTipShowedBefore = true;

@@ -9,10 +9,14 @@
 #include "VCommonUI/VMSpeecher.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "core/VMUserHelper.h"
 #include "sharing/VMFitMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "video/VPConfVideoMgr.h"
@@ -23,7 +27,7 @@ namespace {
 // each run is two ticks shorter once two or more messages are unread.
 int chatFlashTickLimit(bool toEveryone)
 {
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const bool few = !chat || chat->getUnreadChatCount() < 2;
     if (toEveryone)
         return few ? 4 : 2;
@@ -35,7 +39,7 @@ constexpr int kParticipantFlashTicks = 3;
 
 void showFloatingToolbarForNotice()
 {
-    if (auto share = toolbar_managers::share())
+    if (auto share = managers::shareMgr())
         share->showFitBarForNotify();
 }
 
@@ -48,7 +52,7 @@ void VPConfToolbarController::showChatTip(const std::string& photoUrl, const std
 {
     if (m_tipsMgr)
         m_tipsMgr->setChatMessage(desc, title, photoUrl, static_cast<int32_t>(from), static_cast<int32_t>(to));
-    auto video = toolbar_managers::video();
+    auto video = managers::confVideoMgr();
     const bool projector = video && video->isProjectMode();
     const bool withoutMeetingWindows = isSharingWithoutMeetingWindows();
     refreshChatBadges();
@@ -92,7 +96,7 @@ void VPConfToolbarController::onChatFlashTimer(bool toEveryone)
     }
     if (auto toolbar = toolbarView())
         toolbar->flashChatButtonWithTimerTicket(m_chatFlashTimerTicket);
-    if (auto fit = hub_targets::fitMgr(); fit && isSharingWithoutMeetingWindows())
+    if (auto fit = managers::getFitMgr(); fit && isSharingWithoutMeetingWindows())
         fit->flashChatButtonWithTimerTicket(m_chatFlashTimerTicket);
     ++m_chatFlashTimerTicket;
 }
@@ -102,7 +106,7 @@ void VPConfToolbarController::stopChatFlash()
     stopChatFlashTimer();
     if (auto toolbar = toolbarView())
         toolbar->flashChatButtonWithTimerTicket(0);
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->flashChatButtonWithTimerTicket(0);
 }
 
@@ -147,7 +151,7 @@ void VPConfToolbarController::onParticipantFlashTimer()
 {
     ++m_participantFlashTicket;
     if (isSharingWithoutMeetingWindows()) {
-        if (auto fit = hub_targets::fitMgr())
+        if (auto fit = managers::getFitMgr())
             fit->flashParticipantButtonWithTimerTicket(m_participantFlashTicket);
     } else if (auto toolbar = toolbarView()) {
         toolbar->flashParticipantButtonWithTimerTicket(m_participantFlashTicket);
@@ -161,6 +165,6 @@ void VPConfToolbarController::stopParticipantFlash()
     stopParticipantFlashTimer();
     if (auto toolbar = toolbarView())
         toolbar->flashParticipantButtonWithTimerTicket(0);
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->flashParticipantButtonWithTimerTicket(0);
 }

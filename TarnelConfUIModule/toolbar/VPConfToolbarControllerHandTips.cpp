@@ -4,7 +4,12 @@
 
 #include "business/IQorUser.h"
 #include "business/IVelaQABuddy.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "core/VMUserHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -18,7 +23,7 @@ bool isHostOrCoHostRecord(IQorUser* user) { return user && (user->IsHost() || us
 bool isRaiseHandTipDue()
 {
     auto* users = VMUserHelper::sharedHelper();
-    auto plist = hub_targets::plist();
+    auto plist = managers::plistMgr();
     return users && users->getRaiseHandUserCount() >= 1 && !(plist && plist->isPlistViewShowing());
 }
 

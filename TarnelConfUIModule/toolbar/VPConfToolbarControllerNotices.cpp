@@ -10,7 +10,12 @@
 #include "business/IQorConfStatus.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
-#include "core/HubTargets.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfEventHandler.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "core/VMConfHelper.h"
 #include "core/VMTimer.h"
 #include "core/VMUserHelper.h"
@@ -19,7 +24,6 @@
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMFitMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -45,8 +49,7 @@ void tellNoticeTips(const std::shared_ptr<VPConfToolbarTipsMgr>& tips, void (VPC
 
 void updateMeetingWindowTouchBar()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (auto window = main ? std::dynamic_pointer_cast<VPConfMainWindow>(main->confWindow()) : nullptr)
+    if (auto window = std::dynamic_pointer_cast<VPConfMainWindow>(managers::confWindow()))
         window->updateTouchBar();
 }
 
@@ -57,7 +60,7 @@ void updateMeetingWindowTouchBar()
 bool VPConfToolbarController::isSharingWithoutMeetingWindows() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     return helper && helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows());
 }
 
@@ -89,7 +92,7 @@ void VPConfToolbarController::refreshChatBadges()
 {
     if (auto toolbar = toolbarView())
         toolbar->updateChatBadge();
-    if (auto share = toolbar_managers::share())
+    if (auto share = managers::shareMgr())
         share->updateBadge();
     updateMeetingWindowTouchBar();
 }
@@ -125,21 +128,20 @@ void VPConfToolbarController::userLeftById(uint32_t userId)
 
 void VPConfToolbarController::onUserUpdated()
 {
-    if (auto chat = toolbar_managers::chat())
+    if (auto chat = managers::chatMgr())
         chat->onUserUpdated();
     updateHost();
     if (m_topbarView)
         m_topbarView->onUserUpdated();
     if (m_buttonContainer)
         m_buttonContainer->onUserUpdated();
-    if (auto main = VPConfUIMgr::sharedMainUIMgr()) {
-        if (auto plist = main->plistMgr())
-            plist->updateTabBar();
+    if (auto plist = managers::plistMgr())
+        plist->updateTabBar();
+    if (auto main = managers::mainUIMgr())
         main->updateWindowTitle();
-    }
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool sharingGoesOn = helper && (helper->isSendingSharing() || helper->isReceivingSharing() || helper->isReceivingComputerAudio());
-    if (auto fit = hub_targets::fitMgr(); fit && sharingGoesOn)
+    if (auto fit = managers::getFitMgr(); fit && sharingGoesOn)
         fit->updateUI();
 }
 
@@ -174,11 +176,11 @@ void VPConfToolbarController::forEachHostListener(bool becomeHost)
 {
     if (auto toolbar = toolbarView())
         becomeHost ? toolbar->becomeHost() : toolbar->loseHost();
-    if (auto plist = hub_targets::plist())
+    if (auto plist = managers::plistMgr())
         becomeHost ? plist->becomeHost() : plist->loseHost();
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         becomeHost ? fit->becomeHost() : fit->loseHost();
-    if (auto qa = toolbar_managers::qa())
+    if (auto qa = managers::qaMgr())
         becomeHost ? qa->becomeHost() : qa->loseHost();
 }
 
@@ -186,15 +188,15 @@ void VPConfToolbarController::showClaimHost()
 {
     if (auto toolbar = toolbarView())
         toolbar->loseHost();
-    if (auto plist = hub_targets::plist())
+    if (auto plist = managers::plistMgr())
         plist->showClaimHostButton();
-    if (auto fit = hub_targets::fitMgr())
+    if (auto fit = managers::getFitMgr())
         fit->loseHost();
 }
 
 void VPConfToolbarController::hideClaimHost()
 {
-    if (auto plist = hub_targets::plist())
+    if (auto plist = managers::plistMgr())
         plist->hideClaimHostButton();
 }
 
@@ -204,7 +206,7 @@ void VPConfToolbarController::onShowInvite()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->isMeetingLocked()) {
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showMeetingLockedAlertWhenInvite();
         return;
     }

@@ -7,6 +7,7 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -29,15 +30,12 @@ namespace {
 // The first system version whose toolbar shows and hides without a fade.
 constexpr int kFirstSystemWithoutFades = 12;
 
-VPConfUIMgr* showingUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
-VMMainUIMgr* showingMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 bool isSDKEdition() { return VMProductBuildMgr::isBuildForSDK(); }
 
 bool isLocalUserWaiting()
 {
-    auto* uiMgr = showingUIMgr();
-    auto waitingRoom = uiMgr ? uiMgr->silentModeHelper() : nullptr;
+    auto waitingRoom = managers::silentModeHelper();
     return waitingRoom && waitingRoom->isInSilentMode();
 }
 
@@ -58,13 +56,11 @@ struct ShareOnView {
 ShareOnView shareOnView()
 {
     ShareOnView share;
-    auto* main = showingMainUIMgr();
-    auto sharing = main ? main->sharingViewController() : nullptr;
+    auto sharing = managers::sharingViewController();
     share.userId = sharing ? sharing->getShareViewUserId() : 0;
     auto* helper = VPConfHelper::sharedConfHelper();
     share.received = helper && helper->isReceivingSharingFromUser(share.userId);
-    auto* uiMgr = showingUIMgr();
-    auto shareMgr = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto shareMgr = managers::shareMgr();
     auto remote = shareMgr ? shareMgr->getRemoteControlMgr() : nullptr;
     share.controlled = remote && remote->amIHasPrivilegeWithShareSourceId(share.userId);
     return share;
@@ -78,22 +74,19 @@ bool remoteControlKeepsToolbar()
 
 bool hasUnreadChatWithChatClosed()
 {
-    auto* uiMgr = showingUIMgr();
-    auto chat = uiMgr ? uiMgr->chatMgr() : nullptr;
+    auto chat = managers::chatMgr();
     return chat && chat->unread() > 0 && !chat->isChatShowing();
 }
 
 bool hasOpenQuestions()
 {
-    auto* uiMgr = showingUIMgr();
-    auto qa = uiMgr ? uiMgr->qaMgr() : nullptr;
+    auto qa = managers::qaMgr();
     return qa && qa->getOpenQuestionCount() >= 1;
 }
 
 bool isCaptionOptionWindowVisible()
 {
-    auto* uiMgr = showingUIMgr();
-    auto captions = uiMgr ? uiMgr->closedCaptionMgr() : nullptr;
+    auto captions = managers::closedCaptionMgr();
     return captions && captions->getCCOptionWindowVisible();
 }
 
@@ -115,7 +108,7 @@ void VPConfToolbarController::hideToolbar()
     if (!isAble2HideToolbar())
         return;
     fadeoutToolbar();
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (main && main->isFullScreen() && helper && helper->isAble2HideSystemCursor())
         ui::Cursor::setHiddenUntilMouseMoves(true);
@@ -165,7 +158,7 @@ void VPConfToolbarController::updateToolbarShowing(bool alwaysShow)
             showToolbar(kNeverHide);
         return;
     }
-    auto* uiMgr = showingUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (uiMgr && uiMgr->isConfReady() && helper && helper->shouldToolbarAlwaysBeShowing()) {
         showToolbar(kNeverHide);
@@ -196,10 +189,8 @@ void VPConfToolbarController::stopTimer()
 
 bool VPConfToolbarController::shouldHideForAnnotation() const
 {
-    auto* uiMgr = showingUIMgr();
-    auto* main = showingMainUIMgr();
-    auto sharing = main ? main->sharingViewController() : nullptr;
-    auto annotation = uiMgr && sharing ? uiMgr->getAnnotationMgrWithShareView(sharing->sharingVideo()) : nullptr;
+    auto sharing = managers::sharingViewController();
+    auto annotation = sharing ? managers::getAnnotationMgrWithShareView(sharing->sharingVideo()) : nullptr;
     // The sharing status window's sync with the toolbar is not built yet: NO.
     const bool statusWindowSynced = false;
     return annotation && annotation->isAnnotating() && annotation->isAnnoToolWindowShowing() && statusWindowSynced;
@@ -325,7 +316,7 @@ void VPConfToolbarController::fadeoutToolbar()
 void VPConfToolbarController::fadeinToolbar()
 {
     auto toolbar = view();
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool animated = fadesAnimate() && !(helper && helper->isAccessibilityNotAllowAutoHidden());
     if (!animated) {
@@ -353,15 +344,14 @@ void VPConfToolbarController::didShowToolbarEndAnimation()
         toolbar->setHidden(false);
     if (m_topbarView)
         m_topbarView->showTopbar();
-    auto* uiMgr = showingUIMgr();
-    auto audio = uiMgr ? uiMgr->audioMgr() : nullptr;
+    auto audio = managers::audioMgr();
     if (toolbar && audio && audio->isJoinAudioByVoip() && !audio->isSelfMuted())
         toolbar->startAudioTimer();
     if (toolbar) {
         toolbar->setNeedsDisplay(true);
         toolbar->updateAudioButton();
     }
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && !isSDKEdition())
         main->toolbarDidShow();
     if (main)
@@ -379,7 +369,7 @@ void VPConfToolbarController::didHideToolbarEndAnimation()
     }
     if (m_topbarView)
         m_topbarView->hideTopbar();
-    auto* main = showingMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && !isSDKEdition())
         main->toolbarDidHide();
     if (main)

@@ -5,9 +5,12 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "sharing/VPShareSelectWindowController.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -29,14 +32,14 @@ void VPConfToolbarController::onSwitchSilentMode(bool toSilent)
         toolbar->updateAllButtons();
     if (!toSilent)
         return;
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     if (auto select = share ? share->selectShareMgr() : nullptr)
         select->hideSelections();
     hideToolbar();
     auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main)
         main->closeParticipantPanel();
-    if (auto audio = toolbar_managers::audio())
+    if (auto audio = managers::audioMgr())
         audio->closeAudioInfoWindow();
     if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->postMessage(kCloseInviteNotice, std::nullopt);
@@ -44,11 +47,11 @@ void VPConfToolbarController::onSwitchSilentMode(bool toSilent)
         main->closeChat();
     hideAllTips();
     hideAudioTip();
-    if (auto record = toolbar_managers::record()) {
+    if (auto record = managers::recordMgr()) {
         record->stopRecording(true);
         record->updateRecordUI();
     }
     hideBOAttendeeUnassignView();
-    if (auto breakout = toolbar_managers::breakout())
+    if (auto breakout = managers::BOMgr())
         breakout->hideAllDlg();
 }

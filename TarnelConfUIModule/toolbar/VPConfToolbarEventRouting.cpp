@@ -5,6 +5,7 @@
 #include "toolbar/VPConfToolbarController.h"
 
 #include "annotation/VMAnnotationMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -43,21 +44,20 @@ void routeToSharing(VPConfUIMgr& uiMgr, const ui::Event& event)
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool sending = helper && helper->isSendingSharing();
     const bool receiving = helper && helper->isReceivingSharing();
-    auto share = uiMgr.shareMgr();
-    auto remote = share ? share->getRemoteControlMgr() : nullptr;
+    auto remote = managers::getRemoteControlMgr();
     auto* users = VMUserHelper::sharedHelper();
     if (sending && remote && !remote->amIControllingShareSource(users ? users->getMyUserId() : 0))
         remote->receiveCGEvent(event);
     if (!sending && !receiving)
         return;
-    if (auto fit = uiMgr.fitbarMgr())
+    if (auto fit = managers::fitbarMgr())
         fit->receiveCGEvent(event);
     for (const auto& annotation : uiMgr.annotationMgrArray())
         if (annotation)
             annotation->receiveCGEvent(event);
 }
 
-void routeClicks(VMMainUIMgr* main, const ui::Event& event)
+void routeClicks(const ui::Event& event)
 {
     const EventType type = event.type();
     if (isOneOf(type, { EventType::LeftMouseDown, EventType::RightMouseDown, EventType::RightMouseUp, EventType::OtherMouseDown,
@@ -67,7 +67,7 @@ void routeClicks(VMMainUIMgr* main, const ui::Event& event)
     if (!isOneOf(type, { EventType::LeftMouseDown, EventType::LeftMouseUp, EventType::RightMouseDown, EventType::RightMouseUp,
                          EventType::OtherMouseDown, EventType::OtherMouseUp }))
         return;
-    auto controller = main ? main->toolbarController() : nullptr;
+    auto controller = managers::toolbarController();
     if (!controller)
         return;
     if (auto container = controller->buttonContainer())
@@ -85,14 +85,14 @@ void VPConfToolbarController::routeSessionEvent(const ui::Event& event)
         return;
     routeToSharing(*uiMgr, event);
     auto main = VPConfUIMgr::sharedMainUIMgr();
-    routeClicks(main.get(), event);
+    routeClicks(event);
     const EventType type = event.type();
     if (type == EventType::MouseMoved) {
-        if (auto controller = main ? main->toolbarController() : nullptr)
+        if (auto controller = managers::toolbarController())
             controller->receiveEvent(event);
         if (main)
             main->receiveCGEvent(event);
-        if (auto share = uiMgr->shareMgr())
+        if (auto share = managers::shareMgr())
             share->receiveCGEvent(event);
     }
     if (main && isOneOf(type, { EventType::LeftMouseDown, EventType::LeftMouseUp, EventType::LeftMouseDragged }))

@@ -6,6 +6,7 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "base/RunLoop.h"
 #include "business/IQorUser.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -165,8 +166,7 @@ void VPConfToolbarTipsMgr::loseHostOrCoHost()
         return;
     if (!me->IsHost() && !me->IsCoHost())
         hideRaiseHandTip();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto captions = uiMgr ? uiMgr->closedCaptionMgr() : nullptr;
+    auto captions = managers::closedCaptionMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool captionsOffered = (captions && captions->isNeedShowCCButton()) || (helper && helper->canShowCCButton());
     if (!captionsOffered)

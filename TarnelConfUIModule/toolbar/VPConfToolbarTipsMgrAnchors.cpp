@@ -4,6 +4,7 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -19,7 +20,6 @@ namespace {
 
 using ToolbarFrameGetter = ui::Rect (VPConfToolbarView::*)();
 
-VPConfUIMgr* tipsUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 
 } // namespace
 
@@ -41,7 +41,7 @@ ui::Rect VPConfToolbarTipsMgr::anchorOfButtonTip(TipWindowField field) const
         { &VPConfToolbarTipsMgr::m_boUnsignUserTipWindow, &VPConfToolbarView::boButtonFrame },
         { &VPConfToolbarTipsMgr::m_CCTipWindow, &VPConfToolbarView::closedCaptionButtonFrame },
     };
-    auto controller = tip_anchor::toolbarController();
+    auto controller = managers::toolbarController();
     auto toolbar = controller ? controller->toolbarView() : nullptr;
     if (!toolbar)
         return {};
@@ -83,7 +83,7 @@ bool VPConfToolbarTipsMgr::performClickOfButtonTip(const ui::WindowRef& window)
     };
     static const Click clicks[] = {
         { &VPConfToolbarTipsMgr::m_inviteTipWindow, &VPConfToolbarTipsMgr::hideInviteTip, [] {
-             if (auto controller = tip_anchor::toolbarController())
+             if (auto controller = managers::toolbarController())
                  controller->onShowInvite();
          } },
         { &VPConfToolbarTipsMgr::m_copyInvitationURLTipWindow, &VPConfToolbarTipsMgr::hideCopyInvitationURL, [] { } },
@@ -92,11 +92,11 @@ bool VPConfToolbarTipsMgr::performClickOfButtonTip(const ui::WindowRef& window)
                  helper->notifyPTOpenMediaSetting(2);
          } },
         { &VPConfToolbarTipsMgr::m_audioTipWindow, &VPConfToolbarTipsMgr::hideAudioTip, [] {
-             if (auto audio = tipsUIMgr() ? tipsUIMgr()->audioMgr() : nullptr)
+             if (auto audio = managers::audioMgr())
                  audio->showAudioInfoWindow();
          } },
         { &VPConfToolbarTipsMgr::m_shareScreenTipWindow, &VPConfToolbarTipsMgr::hideShareScreenTip, [] {
-             if (auto share = tipsUIMgr() ? tipsUIMgr()->shareMgr() : nullptr)
+             if (auto share = managers::shareMgr())
                  share->showSelectShareWindow();
          } },
         { &VPConfToolbarTipsMgr::m_raiseHandTipWindow, &VPConfToolbarTipsMgr::hideRaiseHandTip, [] {
@@ -104,11 +104,11 @@ bool VPConfToolbarTipsMgr::performClickOfButtonTip(const ui::WindowRef& window)
                  main->openParticipantPanel();
          } },
         { &VPConfToolbarTipsMgr::m_boTipWindow, &VPConfToolbarTipsMgr::hideBOTip, [] {
-             if (auto breakout = tipsUIMgr() ? tipsUIMgr()->BOMgr() : nullptr)
+             if (auto breakout = managers::BOMgr())
                  breakout->onBOButtonClicked();
          } },
         { &VPConfToolbarTipsMgr::m_CCTipWindow, &VPConfToolbarTipsMgr::hideCCTip, [] {
-             if (auto captions = tipsUIMgr() ? tipsUIMgr()->closedCaptionMgr() : nullptr)
+             if (auto captions = managers::closedCaptionMgr())
                  captions->openCCWindow();
          } },
     };

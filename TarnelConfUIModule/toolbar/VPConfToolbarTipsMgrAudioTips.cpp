@@ -7,6 +7,7 @@
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorAudioAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -34,18 +35,11 @@ namespace {
 constexpr float kCallHoldsAudioTipDelay = 30;
 constexpr double kTempUnmutePanelSide = 150;
 
-std::shared_ptr<VMShareMgr> audioTipsShareMgr()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->shareMgr() : nullptr;
-}
-
 ui::WindowRef parentOfCallHoldsAudioTip(long tag)
 {
     if (tag == VPConfToolbarTipsMgr::kCallHoldsAudioToolbarTipTag)
         return VPConfUIMgr::sharedMainWindow();
-    auto share = audioTipsShareMgr();
-    auto fit = share ? share->getFitMgr() : nullptr;
+    auto fit = managers::getFitMgr();
     return fit ? fit->toolbarWindow() : nullptr;
 }
 
@@ -134,7 +128,7 @@ void VPConfToolbarTipsMgr::showCannotJoinAudioTip(long tag)
     }
     auto window = makeCannotJoinAudioTip(tag, parent);
     if (tag == kCallHoldsAudioToolbarTipTag)
-        if (auto controller = tip_anchor::toolbarController())
+        if (auto controller = managers::toolbarController())
             controller->showToolbar(4);
     showIndicatorTip(window, parent, kCallHoldsAudioTipDelay);
 }
@@ -161,7 +155,7 @@ ui::Rect VPConfToolbarTipsMgr::tempUnmuteAnchor() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto share = audioTipsShareMgr();
+    auto share = managers::shareMgr();
     std::shared_ptr<ui::Screen> screen;
     if (helper && helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows()))
         screen = share ? share->getFITScreen() : nullptr;

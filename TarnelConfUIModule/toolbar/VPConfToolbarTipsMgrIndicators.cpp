@@ -3,6 +3,7 @@
 #include "VCommonUI/VMTipWindow.h"
 #include "audio/VMAudioMgr.h"
 #include "base/RunLoop.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "sharing/VMFitMgr.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr const char* kRemoveIndicatorTipKey = "removeIndicatorTipWithWindow:";
 constexpr float kNoIndicatorDelay = 0.000001f;
-
-std::shared_ptr<VMFitMgr> indicatorFitMgr()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
-    return share ? share->getFitMgr() : nullptr;
-}
 
 } // namespace
 
@@ -125,8 +119,7 @@ void VPConfToolbarTipsMgr::updateIndicatorTipWithTag(long tag)
 
 ui::Rect VPConfToolbarTipsMgr::getTipArrowBaseRectWithTag(long tag) const
 {
-    auto controller = tip_anchor::toolbarController();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto controller = managers::toolbarController();
     switch (tag) {
     case kLiveStreamTipTag: {
         auto container = controller ? controller->buttonContainer() : nullptr;
@@ -135,7 +128,7 @@ ui::Rect VPConfToolbarTipsMgr::getTipArrowBaseRectWithTag(long tag) const
     case kWaitingRoomTipTag:
         return controller ? controller->participantButtonFrame() : ui::Rect();
     case kJoinAudioTipTag: {
-        auto audio = uiMgr ? uiMgr->audioMgr() : nullptr;
+        auto audio = managers::audioMgr();
         return audio ? audio->joinComputerButtonFrame() : ui::Rect();
     }
     case kSelectDeviceTipTag:
@@ -143,7 +136,7 @@ ui::Rect VPConfToolbarTipsMgr::getTipArrowBaseRectWithTag(long tag) const
     case kCallHoldsAudioToolbarTipTag:
         return controller ? controller->audioOptionButtonFrame() : ui::Rect();
     case kCallHoldsAudioFitBarTipTag: {
-        auto fit = indicatorFitMgr();
+        auto fit = managers::getFitMgr();
         return fit ? fit->audioOptionButtonFrame() : ui::Rect();
     }
     case kTempUnmuteTipTag:
@@ -157,7 +150,7 @@ void VPConfToolbarTipsMgr::onIndicatorTipAction(long tag)
 {
     switch (tag) {
     case kLiveStreamTipTag: {
-        auto controller = tip_anchor::toolbarController();
+        auto controller = managers::toolbarController();
         if (auto container = controller ? controller->buttonContainer() : nullptr)
             container->onLiveStreamTipClicked();
         break;

@@ -3,13 +3,13 @@
 #include "VCommonUI/VMButton.h"
 #include "base/RunLoop.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMenu.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Color.h"
 #include "ui/Control.h"
@@ -60,7 +60,7 @@ bool VPConfToolbarView::isHost() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->amIHost())
         return true;
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession() && breakout->isBOHost();
 }
 
@@ -68,13 +68,11 @@ void VPConfToolbarView::closeAllSupportDialog()
 {
     if (m_supportMenu && m_supportMenu->isShowing())
         closeSupportMenu();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (!uiMgr)
+    if (!managers::uiMgr())
         return;
-    auto share = uiMgr->shareMgr();
-    if (auto remote = share ? share->getRemoteControlMgr() : nullptr)
+    if (auto remote = managers::getRemoteControlMgr())
         remote->hideUserListWindow();
-    if (auto alerts = uiMgr->alertManager())
+    if (auto alerts = managers::alertManager())
         alerts->closeRequestControlAlert();
 }
 

@@ -7,11 +7,11 @@
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/FillPlaceholders.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/VMQAUIMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/view/ToolbarParticipantCount.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string participantsDescription()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     auto* users = VMUserHelper::sharedHelper();
-    auto list = hub_targets::plist();
+    auto list = managers::plistMgr();
     const bool showing = list && list->isPlistViewShowing();
     const bool plain = !(users && users->amIHostCoHost()) || (helper && helper->isWebinar());
     const char* key = showing ? (plain ? "LN_Toolbar_Close_Participants_Panel_39047" : "LN_Toolbar_Close_Manage_Participants_Panel_39047")
@@ -32,7 +32,7 @@ std::string participantsDescription()
 
 std::string questionsDescription()
 {
-    auto qa = toolbar_managers::qa();
+    auto qa = managers::qaMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool attendee = helper && helper->isViewOnly();
     const int32_t count = !qa ? 0 : attendee ? qa->getUnreadCount() : qa->getOpenQuestionCount();

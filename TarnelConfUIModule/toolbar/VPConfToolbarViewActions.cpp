@@ -9,14 +9,15 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/PollsWindowMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/BindAction.h"
@@ -25,7 +26,6 @@
 namespace {
 
 using namespace toolbar_tag;
-namespace managers = toolbar_managers;
 
 // Opens chat keeping the recipient already chosen (4294967294 unsigned).
 constexpr int32_t kKeepChatRecipient = -2;
@@ -81,14 +81,14 @@ void VPConfToolbarView::bindButtonActions()
 
 void VPConfToolbarView::hideTips()
 {
-    if (auto controller = hub_targets::toolbar())
+    if (auto controller = managers::toolbarController())
         controller->hideAllTips();
 }
 
 void VPConfToolbarView::clearOverlays()
 {
     hideTips();
-    if (auto captions = managers::captions())
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
 }
 
@@ -108,7 +108,7 @@ void VPConfToolbarView::onAudioSettingButtonClicked() { openAudioSettings(); }
 
 void VPConfToolbarView::onAudioButtonClicked()
 {
-    auto audio = managers::audio();
+    auto audio = managers::audioMgr();
     const bool viewOnly = isViewOnlyUser();
     if (audio && viewOnly && audio->isJoin3rdPartyTele()) {
         audio->showAudioInfoWindow();
@@ -126,7 +126,7 @@ void VPConfToolbarView::onAudioButtonClicked()
 void VPConfToolbarView::onAudioWizardButtonClicked()
 {
     clearOverlays();
-    auto audio = managers::audio();
+    auto audio = managers::audioMgr();
     if (audio && audio->isJoinAudioByTelephone()) {
         audio->showAudioInfoWindow();
         return;
@@ -135,17 +135,17 @@ void VPConfToolbarView::onAudioWizardButtonClicked()
         audio->showAudioInfoWindow();
     if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->setSelectAuduioDeviceDone();
-    if (auto tips = managers::tips())
+    if (auto tips = managers::tipsMgr())
         tips->removeIndicatorTipWithTag(kSelectAudioDeviceTip);
 }
 
 void VPConfToolbarView::onVideoButtonClicked()
 {
     clearOverlays();
-    auto video = managers::video();
+    auto video = managers::confVideoMgr();
     if (video && video->isCameraConnected())
         video->onMyVideo();
-    else if (auto alerts = managers::alerts())
+    else if (auto alerts = managers::alertManager())
         alerts->showDetectCameraErrorAlert();
 }
 
@@ -159,15 +159,15 @@ void VPConfToolbarView::onVideoWizardButtonClicked()
 void VPConfToolbarView::onInviteButtonClicked()
 {
     clearOverlays();
-    if (auto controller = hub_targets::toolbar())
+    if (auto controller = managers::toolbarController())
         controller->onShowInvite();
 }
 
 void VPConfToolbarView::onParticipantButtonClicked()
 {
     clearOverlays();
-    if (auto main = hub_targets::mainUI()) {
-        auto list = main->plistMgr();
+    if (auto main = managers::mainUIMgr()) {
+        auto list = managers::plistMgr();
         if (list && list->isPlistViewShowing())
             main->closeParticipantPanel();
         else
@@ -179,14 +179,14 @@ void VPConfToolbarView::onParticipantButtonClicked()
 void VPConfToolbarView::onShareButtonClicked()
 {
     clearOverlays();
-    if (auto share = managers::share())
+    if (auto share = managers::shareMgr())
         share->showSelectShareWindow();
 }
 
 void VPConfToolbarView::onShareMenuButtonClicked()
 {
     clearOverlays();
-    auto share = managers::share();
+    auto share = managers::shareMgr();
     if (share && share->isMultiShareDisabled()) {
         share->showShareSettingWindow();
         return;
@@ -197,8 +197,8 @@ void VPConfToolbarView::onShareMenuButtonClicked()
 void VPConfToolbarView::onChatButtonClicked()
 {
     clearOverlays();
-    auto chat = managers::chat();
-    if (auto main = hub_targets::mainUI()) {
+    auto chat = managers::chatMgr();
+    if (auto main = managers::mainUIMgr()) {
         if (chat && chat->isChatShowing())
             main->closeChat();
         else
@@ -210,9 +210,9 @@ void VPConfToolbarView::onChatButtonClicked()
 void VPConfToolbarView::onLeaveButtonClicked()
 {
     clearOverlays();
-    auto breakout = managers::breakout();
+    auto breakout = managers::BOMgr();
     if (breakout && breakout->isBOSession()) {
-        if (auto alerts = managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
         return;
     }
@@ -223,14 +223,14 @@ void VPConfToolbarView::onLeaveButtonClicked()
 void VPConfToolbarView::onBOButtonClicked(ui::Control& sender)
 {
     clearOverlays();
-    if (auto breakout = managers::breakout())
+    if (auto breakout = managers::BOMgr())
         breakout->onBOButtonClicked(sender.self<ui::View>());
 }
 
 void VPConfToolbarView::onQAButtonClicked()
 {
     clearOverlays();
-    if (auto qa = managers::qa())
+    if (auto qa = managers::qaMgr())
         qa->showQAWindow();
 }
 
@@ -264,7 +264,7 @@ void VPConfToolbarView::onSupportButtonClicked()
         toggleMenu(ToolbarMenu::Support);
         return;
     }
-    auto alerts = managers::alerts();
+    auto alerts = managers::alertManager();
     if (!alerts)
         return;
     const bool alone = users && users->getAllUserCount() == 1;

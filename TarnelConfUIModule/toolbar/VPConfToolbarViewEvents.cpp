@@ -13,10 +13,10 @@
 #include "business/IQorAudioAPI.h"
 #include "business/IQorUser.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "video/VPConfImageHelper.h"
 
@@ -56,7 +56,7 @@ void VPConfToolbarView::becomeHost()
 void VPConfToolbarView::loseHost()
 {
     flashParticipantButtonWithTimerTicket(0);
-    if (auto captions = toolbar_managers::captions())
+    if (auto captions = managers::closedCaptionMgr())
         captions->closeCCOptionWindow();
     becomeHost();
 }
@@ -164,11 +164,11 @@ void VPConfToolbarView::windowDidExitFullscreen() { updateAllButtons(); }
 
 void VPConfToolbarView::onPTSIPCallStatusChanged()
 {
-    auto tips = toolbar_managers::tips();
+    auto tips = managers::tipsMgr();
     if (!tips)
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     const bool blocked = helper && helper->isDisableAudioForInSipCall() && helper->isTurnoffComputerAudioInSipCall()
         && !(audio && audio->isJoinAudioByTelephone());
     if (blocked)
@@ -179,7 +179,7 @@ void VPConfToolbarView::onPTSIPCallStatusChanged()
 
 void VPConfToolbarView::updateChatBadge()
 {
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const int32_t count = chat ? chat->getUnreadChatCount() : 0;
     if (count < 1)
         hideChatBadge();
@@ -209,7 +209,7 @@ void VPConfToolbarView::updateBOBadge()
     auto found = std::dynamic_pointer_cast<VMButton>(button(kBreakoutRooms));
     if (!found || found->isHidden())
         return;
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     const int32_t unassigned = breakout ? breakout->unsignedAttendeeCount() : 0;
     if (unassigned < 1)
         found->hideBadge();

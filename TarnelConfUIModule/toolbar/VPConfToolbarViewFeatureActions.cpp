@@ -8,11 +8,11 @@
 #include "audio/VMRecordMgr.h"
 #include "business/IQorUser.h"
 #include "business/IVelaRaiseHandInWebinar.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Application.h"
 #include "ui/Color.h"
 #include "ui/Event.h"
@@ -58,7 +58,7 @@ bool captionUserIsHost()
 void VPConfToolbarView::onRecordButtonClicked()
 {
     clearOverlays();
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (!record) {
         writeRecordLog("onRecordButtonClicked, recordMgr is nil");
         return;
@@ -83,7 +83,7 @@ void VPConfToolbarView::onRecordButtonClicked()
 
 void VPConfToolbarView::onRecordWhileRecording()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (!pressedStopHalf(recordButtonFrame())) {
         if (record->canResumeRecording() || record->canPauseRecording())
             record->onPauseResumeRecord();
@@ -102,7 +102,7 @@ void VPConfToolbarView::onRecordWhileRecording()
 void VPConfToolbarView::onClosedCaptionButtonClicked()
 {
     hideTips();
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     if (!captions)
         return;
     auto* users = VMUserHelper::sharedHelper();

@@ -4,8 +4,8 @@
 
 #include "VCommonUI/VMButton.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "meetingwindow/VMMenu.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "ui/Color.h"
 #include "video/VPConfImageHelper.h"
 
@@ -74,7 +74,7 @@ void VPConfToolbarView::updateMoreButtonBackground()
     auto chatButton = button(kChat);
     if (!more || !chatButton)
         return;
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const bool unreadHidden = chat && chat->unread() > 0 && (m_buttonState & bitOf(kChat)) && chatButton->isHidden();
     applyFlashColours(*more, unreadHidden);
     if (unreadHidden)

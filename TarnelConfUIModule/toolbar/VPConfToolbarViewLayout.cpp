@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -38,7 +38,7 @@ MeetingKind readMeetingKind()
         kind.webinar = helper->isWebinar();
         kind.viewOnly = helper->isViewOnly();
     }
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     kind.breakoutRoom = breakout && breakout->isBOSession();
     return kind;
 }
@@ -93,9 +93,7 @@ void VPConfToolbarView::relayoutUI()
     setFrame(rect);
     updateButtonState();
     relayoutUIForNormal();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto controller = main ? main->toolbarController() : nullptr;
-    if (auto tips = controller ? controller->tipsMgr() : nullptr)
+    if (auto tips = managers::tipsMgr())
         tips->updateWindowTipPosition();
 }
 

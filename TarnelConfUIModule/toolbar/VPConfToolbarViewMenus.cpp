@@ -1,6 +1,5 @@
 // Closing the toolbar's popup menus and what choosing their items does.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/menus/VPConfToolbarMenuTags.h"
 #include "toolbar/view/VPConfToolbarNotifications.h"
 
@@ -9,6 +8,7 @@
 #include "audio/VMAudioWizardWindowController.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -20,7 +20,6 @@ namespace {
 using namespace toolbar_tag;
 using namespace toolbar_menu_tag;
 
-VPConfUIMgr* menusUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 
 
 void openToolbarMediaSettingTab(int32_t tab)
@@ -31,14 +30,13 @@ void openToolbarMediaSettingTab(int32_t tab)
 
 void requestToolbarRemoteSupport(int type)
 {
-    auto share = toolbar_managers::share();
-    if (auto remote = share ? share->getRemoteControlMgr() : nullptr)
+    if (auto remote = managers::getRemoteControlMgr())
         remote->onSupportCenterRequestRemoteControlWithType(type);
 }
 
 void chooseShareSettingType(int32_t type)
 {
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     if (!share)
         return;
     // Only a change of type is asked for.
@@ -171,8 +169,8 @@ void VPConfToolbarView::onMenuAction(VMMenuItem& item)
 
 bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
 {
-    auto audio = toolbar_managers::audio();
-    auto record = toolbar_managers::record();
+    auto audio = managers::audioMgr();
+    auto record = managers::recordMgr();
     switch (item.tag()) {
     case kAudioSettings:
         closeAudioOptionMenu();
@@ -210,7 +208,7 @@ bool VPConfToolbarView::runOwnItemAction(VMMenuItem& item)
         updateMoreButtonBackground();
         return true;
     case kAdvancedSharingOptions:
-        if (auto share = toolbar_managers::share())
+        if (auto share = managers::shareMgr())
             share->showShareSettingWindow();
         closeShareMenu();
         updateMoreButtonBackground();
@@ -252,11 +250,11 @@ void VPConfToolbarView::postDeviceChoice(const char* name, VMMenuItem& item, lon
 {
     const bool system = item.tag() == systemTag;
     const base::Dictionary info = system ? base::Dictionary() : deviceChoiceUserInfo(item);
-    if (auto hub = menusUIMgr() ? menusUIMgr()->notificationCenter() : nullptr)
+    if (auto hub = managers::notificationCenter())
         hub->postMessage(name, info);
     if (!testState)
         return;
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     auto wizard = audio ? audio->audioWizardWindowController() : nullptr;
     auto test = wizard && wizard->isWindowVisible() ? wizard->audioWizardView() : nullptr;
     if (!test || test->testState() != testState)
@@ -300,7 +298,7 @@ void VPConfToolbarView::onMicListMenuAction(VMMenuItem& item)
 void VPConfToolbarView::onLiveStreamMenuAction(VMMenuItem& item)
 {
     auto keep = item.self<VMMenuItem>();
-    auto live = menusUIMgr() ? menusUIMgr()->liveStreamMgr() : nullptr;
+    auto live = managers::liveStreamMgr();
     if (live && item.tag() == kStopLiveStream)
         live->stopLiveStreamForKey(std::nullopt);
     else if (live && item.extraInfo().isString())

@@ -1,7 +1,6 @@
 // The More menu (live streaming, the buttons the toolbar had no room for,
 // recording) and the recording menu.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/menus/ToolbarMenuItems.h"
 #include "toolbar/menus/VPConfToolbarMenuTags.h"
 
@@ -14,6 +13,7 @@
 #include "business/IQorConfStatus.h"
 #include "business/QorConfRecords.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -119,8 +119,7 @@ bool VPConfToolbarView::addLiveStreamItems(const std::shared_ptr<VMMenu>& menu, 
             if (!channel.key.IsEmpty() && !channel.name.IsEmpty())
                 items.push_back(liveOnChannelItem(channel));
     } else {
-        auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-        auto live = uiMgr ? uiMgr->liveStreamMgr() : nullptr;
+        auto live = managers::liveStreamMgr();
         if (auto key = live ? live->getLiveOnOrConnectingChannelKey() : std::nullopt) {
             auto stop = VMMenuItem::initWithTitle(localized("Stop Live Stream"));
             stop->setTag(kStopLiveStream);
@@ -165,7 +164,7 @@ bool VPConfToolbarView::addHiddenButtonItems(const std::shared_ptr<VMMenu>& menu
 VMMenuItemRef VPConfToolbarView::makeChatItem()
 {
     auto item = makeButtonItem(kChat);
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const int32_t unread = chat ? chat->unread() : 0;
     if (!item || unread <= 0)
         return item;
@@ -182,7 +181,7 @@ VMMenuItemRef VPConfToolbarView::makeChatItem()
 
 bool VPConfToolbarView::addRecordingItems(const std::shared_ptr<VMMenu>& menu, bool separate)
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (!isInMoreMenu(kRecord) || !record)
         return false;
     ItemGroup group(menu, separate);
@@ -208,7 +207,7 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getRecordMenu()
 {
     auto menu = VMMenu::create();
     menu->setMenuDelegate(self<VPConfToolbarView>());
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (auto item = getRecordMenuItem())
         menu->addItem(item);
     if (record && record->canStartCMR() && !meetingRecordingNow())
@@ -228,7 +227,7 @@ VMMenuItemRef VPConfToolbarView::makeRecordingItem(const char* title, const char
 
 VMMenuItemRef VPConfToolbarView::getRecordMenuItem()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (meetingRecordingDisabled() || (record && record->isLocalRecordDisabled()))
         return nullptr;
     const char* title = meetingRecordingNow() ? "Stop Recording" : record && record->canStartCMR() ? "Record on this Computer" : "Record";
@@ -244,7 +243,7 @@ VMMenuItemRef VPConfToolbarView::getCMRMenuItem()
 
 VMMenuItemRef VPConfToolbarView::getPauseResumeRecordMenuItem()
 {
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     if (meetingRecordingDisabled() || !record || !record->amIRecording())
         return nullptr;
     return makeRecordingItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem);

@@ -2,7 +2,6 @@
 // audio options, cameras and video options, share options, remote support.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/menus/ToolbarMenuItems.h"
 #include "toolbar/menus/VPConfToolbarMenuTags.h"
 
@@ -14,6 +13,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorVideoAPI.h"
 #include "business/QorConfRecords.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -67,7 +67,7 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getAudioOptionMenu()
     menu->setMenuDelegate(self<VPConfToolbarView>());
     if (local.audioType == toolbar_state::kAudioComputer && !addDeviceSections(menu, *audioApi, local))
         return nullptr;
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     const bool voip = audio && audio->isSupportVoip();
     std::vector<VMMenuItemRef> options;
     if (voip)
@@ -155,7 +155,7 @@ void VPConfToolbarView::addOptionItem(const std::shared_ptr<VMMenu>& menu, const
 
 std::shared_ptr<VMMenu> VPConfToolbarView::getShareMenu()
 {
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool webinar = helper && helper->isWebinar();
     const int32_t type = share ? share->getShareSettingType() : kShareOneAtATime;

@@ -2,7 +2,6 @@
 // features: Q&A, polls, recording, raised hand, captions and breakout rooms.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/tips/ToolbarTipText.h"
 
 #include "VCommonUI/VMButton.h"
@@ -12,6 +11,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IVelaRaiseHandInWebinar.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -32,7 +32,7 @@ bool qaButtonAvailable()
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper || !helper->isWebinar())
         return false;
-    auto qa = toolbar_managers::qa();
+    auto qa = managers::qaMgr();
     return !(qa && (qa->isOldWebinar() || qa->isStreamConflict() || qa->isQAOff()));
 }
 
@@ -116,7 +116,7 @@ void VPConfToolbarView::updateQAButton()
     setWanted(kQA, qaButtonAvailable());
     if (!(m_buttonState & bitOf(kQA)))
         return;
-    auto qa = toolbar_managers::qa();
+    auto qa = managers::qaMgr();
     const int32_t count = !qa ? 0 : readLocalUser().viewOnly ? qa->getUnreadCount() : qa->getOpenQuestionCount();
     if (count >= 1)
         qaButton->showBadgeWithNumber(count, true);
@@ -136,7 +136,7 @@ void VPConfToolbarView::updatePollingButton()
 void VPConfToolbarView::updateRecordButton()
 {
     auto recordButton = std::dynamic_pointer_cast<VMToolbarRecordButton>(button(kRecord));
-    auto record = toolbar_managers::record();
+    auto record = managers::recordMgr();
     const LocalUser local = readLocalUser();
     if (!recordButton || !record || !local.exists)
         return;
@@ -180,7 +180,7 @@ void VPConfToolbarView::updateClosedCaptionButton()
     if (!captionButton)
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     setWanted(kClosedCaption, (helper && helper->canShowCCButton()) || (captions && captions->isNeedShowCCButton()));
     if (!(m_buttonState & bitOf(kClosedCaption)))
         return;
@@ -200,7 +200,7 @@ bool VPConfToolbarView::updateBOButton()
     auto roomsButton = std::dynamic_pointer_cast<VMButton>(button(kBreakoutRooms));
     if (!roomsButton)
         return false;
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     const BreakoutButtonLook look = breakoutButtonLookFor(readLocalUser(), breakout.get());
     roomsButton->setTitle(VPBundleHelper::localizedString(look.title));
     setButtonImages(*roomsButton, look.normal, look.press);

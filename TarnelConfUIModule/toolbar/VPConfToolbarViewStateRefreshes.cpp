@@ -6,9 +6,9 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "base/RunLoop.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
-#include "toolbar/view/ToolbarManagers.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ ui::ViewRef visibleButtonForAccessibility(ui::View& toolbar, long tag)
 
 bool captionPanelShowing()
 {
-    auto captions = toolbar_managers::captions();
+    auto captions = managers::closedCaptionMgr();
     return captions && (captions->getCCWindowVisible() || captions->isCCRecvTurnOn());
 }
 
@@ -50,7 +50,7 @@ void VPConfToolbarView::updateChatButtonAccessibility()
     auto chatButton = visibleButtonForAccessibility(*this, toolbar_tag::kChat);
     if (!chatButton)
         return;
-    auto chat = toolbar_managers::chat();
+    auto chat = managers::chatMgr();
     const bool showing = chat && chat->isChatShowing();
     chatButton->setAccessibilityDescription(VPBundleHelper::localizedString(showing ? "Close Chat Panel" : "Open Chat Panel"));
 }

@@ -3,7 +3,6 @@
 // rule decides which wanted buttons show.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "toolbar/view/ToolbarParticipantCount.h"
 #include "toolbar/tips/ToolbarTipText.h"
 
@@ -15,6 +14,7 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -63,7 +63,7 @@ AudioLook audioLookFor(const LocalUser& local)
 // The microphone or the speaker was not detected.
 bool audioDeviceMissing()
 {
-    auto audio = toolbar_managers::audio();
+    auto audio = managers::audioMgr();
     if (!audio)
         return false;
     auto missing = [](int32_t status) { return status == 1 || status == 2; };
@@ -172,7 +172,7 @@ void VPConfToolbarView::updateVideoButton()
 void VPConfToolbarView::updateVideoButtons()
 {
     const LocalUser local = readLocalUser();
-    auto video = toolbar_managers::video();
+    auto video = managers::confVideoMgr();
     const bool camera = video && video->isCameraConnected();
     setWanted(kVideoArrow, camera && !local.viewOnly);
     auto found = std::dynamic_pointer_cast<VMButton>(button(kVideo));
@@ -227,7 +227,7 @@ void VPConfToolbarView::updateParticipantButton()
 
 void VPConfToolbarView::updateShareButton()
 {
-    auto share = toolbar_managers::share();
+    auto share = managers::shareMgr();
     setWanted(kShare, !(share && share->isScreenShareDisabled()) && !readLocalUser().viewOnly);
     if (m_buttonState & bitOf(kShare))
         fitWidth(kShare, 84);
@@ -235,15 +235,15 @@ void VPConfToolbarView::updateShareButton()
 
 void VPConfToolbarView::updateShareMenuButton()
 {
-    auto share = toolbar_managers::share();
-    auto breakout = toolbar_managers::breakout();
+    auto share = managers::shareMgr();
+    auto breakout = managers::BOMgr();
     auto* users = VMUserHelper::sharedHelper();
     const bool leads = (users && (users->amIHost() || users->amICoHost())) || (breakout && breakout->isBOSession() && breakout->isBOHost());
     const bool wanted = !(share && share->isScreenShareDisabled()) && leads;
     if (!wanted && button(kShareArrow)) {
         if (share)
             share->closeShareSettingWindow();
-        if (auto alerts = toolbar_managers::alerts())
+        if (auto alerts = managers::alertManager())
             alerts->closeMulti2SingleShareAlert();
         closeShareMenu();
     }
@@ -267,8 +267,7 @@ void VPConfToolbarView::updateChatButton()
 
 void VPConfToolbarView::updateSupportButton()
 {
-    auto share = toolbar_managers::share();
-    auto remote = share ? share->getRemoteControlMgr() : nullptr;
+    auto remote = managers::getRemoteControlMgr();
     setWanted(kSupport, !inBreakoutRoom() && amIHostByUsers() && remote && remote->isSupportCenterEnabled() && !readLocalUser().viewOnly);
     if (m_buttonState & bitOf(kSupport))
         fitWidth(kSupport, 72);
@@ -277,8 +276,7 @@ void VPConfToolbarView::updateSupportButton()
 void VPConfToolbarView::updateMoreButton()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto live = uiMgr ? uiMgr->liveStreamMgr() : nullptr;
+    auto live = managers::liveStreamMgr();
     const bool webinarPanelist = helper && helper->isWebinar() && !readLocalUser().viewOnly;
     const bool hostStreaming = amIHostByUsers() && !inBreakoutRoom() && live && live->isLiveStreamAvailable();
     setWanted(kMore, webinarPanelist || hostStreaming);

@@ -8,6 +8,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -24,22 +25,10 @@ namespace {
 
 constexpr const char* kCameraLogCategory = "VMCameraControlHelper";
 
-std::shared_ptr<VPConfToolbarController> cameraToolbar()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
-}
-
 std::shared_ptr<VPConfButtonContainer> cameraButtons()
 {
-    auto toolbar = cameraToolbar();
+    auto toolbar = managers::toolbarController();
     return toolbar ? toolbar->buttonContainer() : nullptr;
-}
-
-std::shared_ptr<VPConfVideoActiveFrameViewController> cameraActiveVideo()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->getActiveVideoMgr() : nullptr;
 }
 
 IQorUser* cameraUser(uint32_t userId)
@@ -136,14 +125,14 @@ bool VMCameraControlHelper::canGiveUpRemoteCameraControl(uint32_t userId) const
 void VMCameraControlHelper::onActionRequestControl(uint32_t userId)
 {
     sendCommand(RequestControl, userId);
-    if (auto active = cameraActiveVideo())
+    if (auto active = managers::getActiveVideoMgr())
         active->onLockVideoByUserId(userId);
 }
 
 void VMCameraControlHelper::onActionGiveUpControl(uint32_t userId)
 {
     sendCommand(GiveUpControl, userId);
-    if (auto active = cameraActiveVideo())
+    if (auto active = managers::getActiveVideoMgr())
         active->onUnlockVideoByUserId(userId);
     if (auto buttons = cameraButtons()) {
         buttons->hideCameraButton();
@@ -158,8 +147,7 @@ void VMCameraControlHelper::onActionDeclineControl(uint32_t userId) { sendComman
 
 void VMCameraControlHelper::showCameraControlTip(const std::string& text)
 {
-    auto toolbar = cameraToolbar();
-    if (auto tips = toolbar ? toolbar->tipsMgr() : nullptr)
+    if (auto tips = managers::tipsMgr())
         tips->showWithTip(text, ui::Font::fontWithNameOrSystemFont("Lucida Grande", 22), ui::Screen::mainScreen());
 }
 
@@ -189,7 +177,7 @@ void VMCameraControlHelper::onUserApprovedCameraControl(uint32_t userId)
         m_interactiveUI->showRequestApprovedUI(userId);
     if (auto buttons = cameraButtons())
         buttons->showCameraButton();
-    if (auto active = cameraActiveVideo())
+    if (auto active = managers::getActiveVideoMgr())
         active->updateRemoteCameraController();
 }
 
@@ -197,7 +185,7 @@ void VMCameraControlHelper::onUserGaveupCameraControl(uint32_t userId)
 {
     if (m_interactiveUI)
         m_interactiveUI->showControlGaveupUI(userId);
-    if (auto active = cameraActiveVideo())
+    if (auto active = managers::getActiveVideoMgr())
         active->updateRemoteCameraController();
 }
 
@@ -225,7 +213,7 @@ void VMCameraControlHelper::onPeerRequestedSwitchCamera()
 
 bool VMCameraControlHelper::mayShowPadFor(uint32_t userId, uint32_t capability) const
 {
-    auto toolbar = cameraToolbar();
+    auto toolbar = managers::toolbarController();
     auto* helper = VPConfHelper::sharedConfHelper();
     if ((toolbar && toolbar->isToolbarHidden()) || capability == 0)
         return false;
@@ -300,7 +288,7 @@ bool VMCameraControlHelper::isMeetingSupportCameraControl() const
 
 bool VMCameraControlHelper::isControllingCamera() const
 {
-    auto active = cameraActiveVideo();
+    auto active = managers::getActiveVideoMgr();
     const uint32_t shown = active ? active->getDisplayingUserID() : 0;
     IQorUser* user = cameraUser(shown);
     if (!user || !isCameraUserVideoOn(*user) || cameraCapability(*user) == 0 || isGalleryShowing())

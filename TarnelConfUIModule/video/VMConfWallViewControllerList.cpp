@@ -4,6 +4,7 @@
 #include "base/Timer.h"
 #include "business/IQorUser.h"
 #include "business/QorConfRecords.h"
+#include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfEventHandler.h"
@@ -29,8 +30,7 @@ bool wallViewOnly() { return wallHelper() && wallHelper()->isViewOnly(); }
 // The indicator strip over the meeting window's video area.
 std::shared_ptr<VPConfButtonContainer> wallIndicatorStrip()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
+    auto toolbar = managers::toolbarController();
     return toolbar ? toolbar->buttonContainer() : nullptr;
 }
 
@@ -46,8 +46,7 @@ uint32_t VMConfWallViewController::activeVideoID() const
 
 void VMConfWallViewController::resetRecordContent() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto record = manager ? manager->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Value.h"
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
@@ -149,8 +150,8 @@ void VMPinVideoMgr::afterPinInMainWindow(uint32_t userId, bool wasGallery, int32
     if (count < 3) {
         if (helper->isMyUserID(userId) != m_bIsClick2SwitchMode)
             clickToSwitch(false);
-        else if (main && main->activeVideoController())
-            main->activeVideoController()->startActiveVideo();
+        else if (auto active = managers::activeVideoController())
+            active->startActiveVideo();
     }
     if (!isPinDualMode())
         showPinnedVideoInsteadOfShare();
@@ -214,8 +215,7 @@ bool VMPinVideoMgr::hasPinUserOnMainWnd() const
 
 void VMPinVideoMgr::showUnlockBtnOnMainWnd(bool show)
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
+    auto toolbar = managers::toolbarController();
     if (!toolbar)
         return;
     if (show)

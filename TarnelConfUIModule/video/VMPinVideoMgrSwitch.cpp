@@ -3,6 +3,7 @@
 
 #include "audio/VMRecordMgr.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -62,8 +63,7 @@ void VMPinVideoMgr::refreshAfterSwitch()
         strip->updateFloatVideoUser();
         strip->updateVideoUsers();
     }
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto record = manager ? manager->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

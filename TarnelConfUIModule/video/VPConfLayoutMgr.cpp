@@ -55,14 +55,14 @@ ui::Rect VPConfLayoutMgr::getMainWindowCurrentRect(const WindowRef& window) cons
 ui::Rect VPConfLayoutMgr::getMainViewResizingRect(const WindowRef& window) const
 {
     ui::Rect r = contentBounds(window);
-    if (ask(mainUIMgr(), &VMMainUIMgr::shouldShowSidePanel))
-        r.size.width -= ask(ask(mainUIMgr(), &VMMainUIMgr::sidePanelMgr), &VMSidePanelMgr::getSidePanelWidth);
+    if (ask(managers::mainUIMgr(), &VMMainUIMgr::shouldShowSidePanel))
+        r.size.width -= ask(managers::sidePanelMgr(), &VMSidePanelMgr::getSidePanelWidth);
     return r;
 }
 
 ui::Rect VPConfLayoutMgr::getMainViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getMainViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getMainViewCurrentRect);
 }
 
 ui::Size VPConfLayoutMgr::getMainViewMinSize(const WindowRef& window) const
@@ -71,7 +71,7 @@ ui::Size VPConfLayoutMgr::getMainViewMinSize(const WindowRef& window) const
     ui::Size wall = getWallViewMinSize(window);
     ui::Size size { std::max(thumb.width, wall.width), std::max(thumb.height, wall.height) };
     // A sharing status bar that stays attached to the window must fit in it.
-    auto bar = ask(ask(uiMgr(), &VPConfUIMgr::fitbarMgr), &VMFitBarMgr::getFitBar, window);
+    auto bar = ask(managers::fitbarMgr(), &VMFitBarMgr::getFitBar, window);
     auto fitWindow = ask(bar, &VMFitBar::fitWindow);
     if (fitWindow && fitWindow->isNeedAttachShareWnd()) {
         size.width = std::max(size.width, fitWindow->frame().size.width);
@@ -84,8 +84,8 @@ ui::Size VPConfLayoutMgr::getMainViewMinSize(const WindowRef& window) const
 ui::Size VPConfLayoutMgr::getMainWindowMinSize(const WindowRef& window) const
 {
     ui::Size size = getMainViewMinSize(window);
-    if (ask(mainUIMgr(), &VMMainUIMgr::shouldShowSidePanel)) {
-        double panel = ask(ask(mainUIMgr(), &VMMainUIMgr::sidePanelMgr), &VMSidePanelMgr::getDefaultSidePanelWidth);
+    if (ask(managers::mainUIMgr(), &VMMainUIMgr::shouldShowSidePanel)) {
+        double panel = ask(managers::sidePanelMgr(), &VMSidePanelMgr::getDefaultSidePanelWidth);
         size.width += panel;
         size.height += panel;
     }
@@ -118,7 +118,7 @@ ui::Rect VPConfLayoutMgr::getToolbarViewResizingRect(const WindowRef& window) co
 
 ui::Rect VPConfLayoutMgr::getToolbarViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getToolbarViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getToolbarViewCurrentRect);
 }
 
 ui::Rect VPConfLayoutMgr::getTopbarViewFirstRunRect(const WindowRef& window) const
@@ -137,7 +137,7 @@ ui::Rect VPConfLayoutMgr::getTopbarViewResizingRect(const WindowRef& window) con
 
 ui::Rect VPConfLayoutMgr::getTopbarViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getTopbarViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getTopbarViewCurrentRect);
 }
 
 // Thumbnail strip --------------------------------------------------------------
@@ -170,7 +170,7 @@ ui::Size VPConfLayoutMgr::getThumbViewFirstRunNoSharingSingleVideoSize(const Win
 // when the window is relatively taller); any other keeps the first-run tile.
 ui::Size VPConfLayoutMgr::getThumbViewResizingSingleVideoSize(const WindowRef& window) const
 {
-    if (ask(mainUIMgr(), &VMMainUIMgr::isRecievingSharing))
+    if (ask(managers::mainUIMgr(), &VMMainUIMgr::isRecievingSharing))
         return kMinThumbTile;
     ui::Size first = getMainViewFirstRunRect(window).size;
     ui::Size now = getMainViewResizingRect(window).size;
@@ -183,7 +183,7 @@ ui::Size VPConfLayoutMgr::getThumbViewResizingSingleVideoSize(const WindowRef& w
 
 ui::Size VPConfLayoutMgr::getThumbViewCurrentSingleVideoSize(const WindowRef&) const
 {
-    return ask(thumbnails(), &VPConfVideoThumbnailViewBarController::getThumbViewCurrentSingleVideoSize);
+    return ask(managers::thumbnailController(), &VPConfVideoThumbnailViewBarController::getThumbViewCurrentSingleVideoSize);
 }
 
 ui::Rect VPConfLayoutMgr::getThumbViewResizingRect(const WindowRef& window) const
@@ -200,7 +200,7 @@ double VPConfLayoutMgr::thumbStripHeight(const WindowRef& window) const
 
 ui::Rect VPConfLayoutMgr::getThumbViewCurrentRect(const WindowRef&) const
 {
-    return ask(thumbnails(), &VPConfVideoThumbnailViewBarController::getThumbViewCurrentRect);
+    return ask(managers::thumbnailController(), &VPConfVideoThumbnailViewBarController::getThumbViewCurrentRect);
 }
 
 ui::Size VPConfLayoutMgr::getThumbViewMinSize(const WindowRef& window) const
@@ -227,7 +227,7 @@ long VPConfLayoutMgr::getThumbViewMaxNumberOfVideo(const WindowRef& window) cons
 
 double VPConfLayoutMgr::getThumbViewLastVideoRightX() const
 {
-    return rightEdge(ask(thumbnails(), &VPConfVideoThumbnailViewBarController::getLastVideoRectInContentView));
+    return rightEdge(ask(managers::thumbnailController(), &VPConfVideoThumbnailViewBarController::getLastVideoRectInContentView));
 }
 
 // Panels -------------------------------------------------------------------------
@@ -236,7 +236,7 @@ ui::Rect VPConfLayoutMgr::getInfoViewFirstRunRect(const WindowRef& window) const
 ui::Rect VPConfLayoutMgr::getInfoViewResizingRect(const WindowRef& window) const { return getMainViewResizingRect(window); }
 ui::Rect VPConfLayoutMgr::getInfoViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getInfoViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getInfoViewCurrentRect);
 }
 
 ui::Rect VPConfLayoutMgr::getQuickStartViewFirstRunRect(const WindowRef& window) const
@@ -249,7 +249,7 @@ ui::Rect VPConfLayoutMgr::getQuickStartViewResizingRect(const WindowRef& window)
 }
 ui::Rect VPConfLayoutMgr::getQuickStartViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getQuickStartViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getQuickStartViewCurrentRect);
 }
 
 // Switch-button texts and tile information strips --------------------------------
@@ -261,7 +261,7 @@ bool VPConfLayoutMgr::shouldShowTextForSwitchToGalleryButton(const WindowRef& wi
 
 bool VPConfLayoutMgr::shouldShowTextForSwitchToActiveSpeakerButton(const WindowRef& window) const
 {
-    ui::Rect button = ask(mainUIMgr(), &VMMainUIMgr::getNoVideUserButtonRectInMainView);
+    ui::Rect button = ask(managers::mainUIMgr(), &VMMainUIMgr::getNoVideUserButtonRectInMainView);
     auto room = static_cast<float>(rightEdge(getMainViewCurrentRect(window)) - rightEdge(button));
     bool withSelf = ask(confHelper(), &VPConfHelper::isShowMySelfVideo);
     return room > (withSelf ? kSpeakerSwitchTextRoomWithSelf : kSpeakerSwitchTextRoomWithoutSelf);

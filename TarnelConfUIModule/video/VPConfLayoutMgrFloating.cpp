@@ -50,7 +50,7 @@ ui::Rect atOrigin(ui::Size size) { return { 0, 0, size.width, size.height }; }
 
 // Floating windows ------------------------------------------------------------------
 
-ui::Rect VPConfLayoutMgr::floatingScreenRect() const { return frameOf(ask(mainUIMgr(), &VMMainUIMgr::getWindowScreen)); }
+ui::Rect VPConfLayoutMgr::floatingScreenRect() const { return frameOf(ask(managers::mainUIMgr(), &VMMainUIMgr::getWindowScreen)); }
 
 ui::Rect VPConfLayoutMgr::getFloatingViewRect() const
 {
@@ -98,7 +98,7 @@ ui::Rect VPConfLayoutMgr::getFloatingActiveSpeakerViewRect() const
 {
     ui::Rect s = floatingScreenRect();
     ui::Size size = VPFloatVideoPListWindow::getActiveSpeakerViewSize();
-    bool sharing = ask(mainUIMgr(), &VMMainUIMgr::isWindowShowingSharing) || ask(confHelper(), &VPConfHelper::isSendingSharing);
+    bool sharing = ask(managers::mainUIMgr(), &VMMainUIMgr::isWindowShowingSharing) || ask(confHelper(), &VPConfHelper::isSendingSharing);
     double x = sharing ? s.origin.x + kFloatingFromSide : s.origin.x + (s.size.width - size.width) / 2;
     return sizeAt(x, s.origin.y + s.size.height - size.height - kFloatingBelowTop - kFloatingSpeakerExtraDrop, size);
 }
@@ -134,21 +134,21 @@ ui::Rect VPConfLayoutMgr::getSharingToolbarRect(const ui::Rect& s) const
 ui::Rect VPConfLayoutMgr::getActiveViewRect() const
 {
     if (isFullScreen())
-        return atOrigin(frameOf(ask(mainUIMgr(), &VMMainUIMgr::getWindowScreen)).size);
+        return atOrigin(frameOf(ask(managers::mainUIMgr(), &VMMainUIMgr::getWindowScreen)).size);
     return getBaseActiveViewRect();
 }
 
 ui::Rect VPConfLayoutMgr::getSharingViewRect() const
 {
     if (isFullScreen())
-        return atOrigin(frameOf(ask(mainUIMgr(), &VMMainUIMgr::getWindowScreen)).size);
+        return atOrigin(frameOf(ask(managers::mainUIMgr(), &VMMainUIMgr::getWindowScreen)).size);
     return getBaseSharingViewRect();
 }
 
 ui::Rect VPConfLayoutMgr::getAuxWindowMainViewRect() const
 {
     if (isAuxFullScreen())
-        return atOrigin(frameOf(ask(auxUIMgr(), &VMAuxUIMgr::auxWindow)).size);
+        return atOrigin(frameOf(managers::auxWindow()).size);
     return getAuxWindowMainViewBaseRect();
 }
 
@@ -168,8 +168,8 @@ ui::Rect VPConfLayoutMgr::getWallViewRect(bool mainWindow) const
     bool fullScreen = mainWindow ? isFullScreen() : isAuxFullScreen();
     if (!fullScreen)
         return getBaseWallViewRect(mainWindow);
-    return frameOf(mainWindow ? ask(mainUIMgr(), &VMMainUIMgr::getWindowScreen)
-                              : ask(auxUIMgr(), &VMAuxUIMgr::getWindowScreen));
+    return frameOf(mainWindow ? ask(managers::mainUIMgr(), &VMMainUIMgr::getWindowScreen)
+                              : ask(managers::auxUIMgr(), &VMAuxUIMgr::getWindowScreen));
 }
 
 // Fixed-size layout -----------------------------------------------------------------
@@ -240,7 +240,7 @@ ui::Rect VPConfLayoutMgr::getConfButtonsContainerRect() const
 {
     ui::Rect active = getActiveViewRect();
     double y;
-    if (ask(mainUIMgr(), &VMMainUIMgr::isWallViewMode) || isFullScreen())
+    if (ask(managers::mainUIMgr(), &VMMainUIMgr::isWallViewMode) || isFullScreen())
         y = kBaseContainerInset;
     else if (!ask(confHelper(), &VPConfHelper::isSendingSharing)
              && ask(confHelper(), &VPConfHelper::getVideoUserListCountWithoutMyself) > 0)
@@ -254,7 +254,7 @@ ui::Rect VPConfLayoutMgr::getConfButtonsContainerRect() const
 
 ui::Rect VPConfLayoutMgr::getMainWindowScreenRect() const
 {
-    return frameOf(screenOf(ask(mainUIMgr(), &VMMainUIMgr::confWindow)));
+    return frameOf(screenOf(ask(managers::mainUIMgr(), &VMMainUIMgr::confWindow)));
 }
 
 ui::Rect VPConfLayoutMgr::getFullscreenToolbarRect() const

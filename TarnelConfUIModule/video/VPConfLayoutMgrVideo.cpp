@@ -71,17 +71,17 @@ ui::Rect VPConfLayoutMgr::getActiveViewFirstRunRect(const WindowRef& window) con
 ui::Rect VPConfLayoutMgr::getActiveViewResizingRect(const WindowRef& window) const
 {
     ui::Rect r = getMainViewResizingRect(window);
-    bool shareInStrip = !ask(uiMgr(), &VPConfUIMgr::isDualMode) && ask(confHelper(), &VPConfHelper::isReceivingSharing);
+    bool shareInStrip = !ask(managers::uiMgr(), &VPConfUIMgr::isDualMode) && ask(confHelper(), &VPConfHelper::isReceivingSharing);
     if (!isFullScreen() && (canShowThumbnails() || shareInStrip))
         r = belowStrip(r, thumbStripHeight(window));
-    if (ask(uiMgr(), &VPConfUIMgr::isConfReady) && toolbarAlwaysShows())
+    if (ask(managers::uiMgr(), &VPConfUIMgr::isConfReady) && toolbarAlwaysShows())
         r.size.height -= getToolBarViewHeight();
     return r;
 }
 
 ui::Rect VPConfLayoutMgr::getActiveViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getActiveViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getActiveViewCurrentRect);
 }
 
 // With the strip showing the picture keeps 16:9 inside the view: centred
@@ -129,7 +129,7 @@ ui::Rect VPConfLayoutMgr::getSharingViewResizingRect(const WindowRef& window) co
 
 ui::Rect VPConfLayoutMgr::getSharingViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getSharingViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getSharingViewCurrentRect);
 }
 
 ui::Rect VPConfLayoutMgr::getSharingViewVideoRectInSharingView(const ui::Rect& view, const WindowRef&) const
@@ -150,9 +150,9 @@ ui::Rect VPConfLayoutMgr::getButtonsContainerViewFirstRunRect(const WindowRef& w
 {
     ui::Rect active = getActiveViewFirstRunRect(window);
     double y;
-    if (ask(mainUIMgr(), &VMMainUIMgr::isWallViewMode) || isFullScreen())
+    if (ask(managers::mainUIMgr(), &VMMainUIMgr::isWallViewMode) || isFullScreen())
         y = kContainerCornerInset;
-    else if (ask(uiMgr(), &VPConfUIMgr::isThumbViewInWindow) && canShowThumbnails())
+    else if (ask(managers::uiMgr(), &VPConfUIMgr::isThumbViewInWindow) && canShowThumbnails())
         y = active.origin.y + kContainerBelowVideoTop;
     else
         y = getTopbarViewFirstRunRect(window).origin.y;
@@ -174,7 +174,7 @@ ui::Rect VPConfLayoutMgr::activeVideoInMainView(const WindowRef& window) const
 // The container in the top corner, leaving the top bar its room.
 ui::Rect VPConfLayoutMgr::buttonsContainerInTopCorner(ui::Rect rect) const
 {
-    auto toolbar = ask(mainUIMgr(), &VMMainUIMgr::toolbarController);
+    auto toolbar = managers::toolbarController();
     rect.size.width -= kContainerTopBarGap + ask(toolbar, &VPConfToolbarController::getTopViewRect).size.width;
     return rect;
 }
@@ -192,14 +192,14 @@ ui::Rect VPConfLayoutMgr::getButtonsContainerViewResizingRect(const WindowRef& w
 
     bool shareOnlyWithoutVideo = ask(confHelper(), &VPConfHelper::isNoOneSendingVideo)
         && ask(confHelper(), &VPConfHelper::isReceivingSharing2MainWnd) && ask(confHelper(), &VPConfHelper::isNoVideoMeeting);
-    bool splitInMainWindow = !ask(uiMgr(), &VPConfUIMgr::isDualMode)
-        && ask(mainUIMgr(), &VMMainUIMgr::isShowSharingWithSplitView);
-    if (ask(mainUIMgr(), &VMMainUIMgr::isWallViewMode) || isFullScreen() || shareOnlyWithoutVideo || splitInMainWindow) {
+    bool splitInMainWindow = !ask(managers::uiMgr(), &VPConfUIMgr::isDualMode)
+        && ask(managers::mainUIMgr(), &VMMainUIMgr::isShowSharingWithSplitView);
+    if (ask(managers::mainUIMgr(), &VMMainUIMgr::isWallViewMode) || isFullScreen() || shareOnlyWithoutVideo || splitInMainWindow) {
         rect.origin = { kContainerCornerInset, kContainerCornerInset };
         return buttonsContainerInTopCorner(rect);
     }
-    if (ask(thumbnails(), &VPConfVideoThumbnailViewBarController::isEmbed2MainWnd)) {
-        bool stripInWindow = ask(uiMgr(), &VPConfUIMgr::isThumbViewInWindow) && canShowThumbnails();
+    if (ask(managers::thumbnailController(), &VPConfVideoThumbnailViewBarController::isEmbed2MainWnd)) {
+        bool stripInWindow = ask(managers::uiMgr(), &VPConfUIMgr::isThumbViewInWindow) && canShowThumbnails();
         rect.origin.y = stripInWindow ? top + kContainerBelowVideoTop : getTopbarViewResizingRect(window).origin.y;
         return rect;
     }
@@ -211,7 +211,7 @@ ui::Rect VPConfLayoutMgr::getButtonsContainerViewResizingRect(const WindowRef& w
 
 ui::Rect VPConfLayoutMgr::getButtonsContainerViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getButtonContainerViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getButtonContainerViewCurrentRect);
 }
 
 // Second-monitor window -------------------------------------------------------------
@@ -230,7 +230,7 @@ ui::Rect VPConfLayoutMgr::getAuxViewFirstRunRect(const WindowRef& window) const 
 ui::Rect VPConfLayoutMgr::getAuxViewResizingRect(const WindowRef& window) const { return contentBounds(window); }
 ui::Rect VPConfLayoutMgr::getAuxViewCurrentRect(const WindowRef&) const
 {
-    return ask(auxUIMgr(), &VMAuxUIMgr::getAuxViewCurrentRect);
+    return ask(managers::auxUIMgr(), &VMAuxUIMgr::getAuxViewCurrentRect);
 }
 ui::Size VPConfLayoutMgr::getAuxViewMinSize(const WindowRef& window) const { return getMainViewMinSize(window); }
 
@@ -239,7 +239,7 @@ ui::Size VPConfLayoutMgr::getAuxViewMinSize(const WindowRef& window) const { ret
 ui::Rect VPConfLayoutMgr::getAuxActiveViewResizingRect(const WindowRef& window) const
 {
     ui::Rect r = contentBounds(window);
-    bool ownWindowsShared = ask(ask(uiMgr(), &VPConfUIMgr::shareMgr), &VMShareMgr::isEnableShareVelaWindows);
+    bool ownWindowsShared = ask(managers::shareMgr(), &VMShareMgr::isEnableShareVelaWindows);
     if (canShowThumbnails() && ask(confHelper(), &VPConfHelper::isSendingSharing) && !ownWindowsShared && !isAuxFullScreen())
         r = belowStrip(r, thumbStripHeight(window));
     return r;

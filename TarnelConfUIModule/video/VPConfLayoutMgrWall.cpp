@@ -23,18 +23,18 @@ ui::Rect VPConfLayoutMgr::getWallViewResizingRect(const WindowRef& window) const
     ui::Rect r = getMainViewResizingRect(window);
     if (toolbarAlwaysShows())
         r.size.height -= getToolBarViewHeight();
-    return ask(mainUIMgr(), &VMMainUIMgr::getWallViewInSplitModeRectWithRect, r);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getWallViewInSplitModeRectWithRect, r);
 }
 
 ui::Rect VPConfLayoutMgr::getWallViewCurrentRect(const WindowRef&) const
 {
-    return ask(mainUIMgr(), &VMMainUIMgr::getWallViewCurrentRect);
+    return ask(managers::mainUIMgr(), &VMMainUIMgr::getWallViewCurrentRect);
 }
 
 ui::Size VPConfLayoutMgr::getWallViewResizingTopBottomMargin(const WindowRef& window) const
 {
     auto margins = [](double m) { return ui::Size { m, m }; };
-    if (ask(mainUIMgr(), &VMMainUIMgr::isShowSharingWithSplitView)
+    if (ask(managers::mainUIMgr(), &VMMainUIMgr::isShowSharingWithSplitView)
         || ask(confHelper(), &VPConfHelper::getVideoUserListCountWithoutMyself) != 1)
         return margins(kWallMargin);
     if (isFullScreen())

@@ -4,6 +4,7 @@
 
 #include "audio/VMRecordMgr.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
@@ -29,30 +30,16 @@
 namespace {
 
 VPConfHelper* activeHelper() { return VPConfHelper::sharedConfHelper(); }
-VMMainUIMgr* activeMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
-
-std::shared_ptr<VPConfVideoMgr> activeVideoMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->confVideoMgr() : nullptr;
-}
-
-std::shared_ptr<VMPinVideoMgr> activePinMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->pinVideoMgr() : nullptr;
-}
 
 void resetRecordContent()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto record = manager ? manager->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 
 void updateToolbarKubiButton()
 {
-    auto toolbar = activeMainUIMgr() ? activeMainUIMgr()->toolbarController() : nullptr;
+    auto toolbar = managers::toolbarController();
     if (auto buttons = toolbar ? toolbar->buttonContainer() : nullptr)
         buttons->updateKubiButton();
 }
@@ -143,8 +130,7 @@ bool VPConfVideoActiveFrameViewController::isInMainWindow() const
 
 bool VPConfVideoActiveFrameViewController::isInSplitPane() const
 {
-    auto* main = activeMainUIMgr();
-    auto split = main ? main->sharingVideoSplitViewController() : nullptr;
+    auto split = managers::sharingVideoSplitViewController();
     auto pane = split ? split->videoViewSuperView() : nullptr;
     return pane && view() && view()->superview() == pane;
 }
@@ -157,7 +143,7 @@ bool VPConfVideoActiveFrameViewController::isAbleToStartVideo() const
     auto* helper = activeHelper();
     if (!manager || !manager->isConfReady() || (helper && helper->isInSilentMode()))
         return false;
-    auto* main = activeMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isMinimalVideoMode())
         return false;
     if (isInMainWindow())
@@ -192,7 +178,7 @@ void VPConfVideoActiveFrameViewController::startActiveVideo()
     if (!frame)
         return;
     frame->setHidden(false);
-    auto* main = activeMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto window = getCurrentWindow();
     if (!(main && main->isSidePanelShow()) && window)
         window->makeFirstResponder(frame);
@@ -220,12 +206,12 @@ void VPConfVideoActiveFrameViewController::stopActiveVideo()
     if (frame)
         frame->setHidden(true);
     updateToolbarKubiButton();
-    auto video = activeVideoMgr();
+    auto video = managers::confVideoMgr();
     if (auto camera = video ? video->cameraControlHelper() : nullptr)
         camera->superViewDidHidden();
-    auto* main = activeMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto aux = VPConfUIMgr::sharedAuxUIMgr();
-    auto pin = activePinMgr();
+    auto pin = managers::pinVideoMgr();
     if (main && main->activeVideoController().get() == this) {
         if (pin)
             pin->showUnlockBtnOnMainWnd(false);
@@ -330,13 +316,13 @@ void VPConfVideoActiveFrameViewController::unlockVideo()
 
 void VPConfVideoActiveFrameViewController::updateRemoteCameraController()
 {
-    if (auto video = activeVideoMgr())
+    if (auto video = managers::confVideoMgr())
         video->updateRemoteCameraController(view(), getDisplayingUserID());
 }
 
 void VPConfVideoActiveFrameViewController::updateActiveVideoID(uint32_t userId)
 {
-    if (auto video = activeVideoMgr())
+    if (auto video = managers::confVideoMgr())
         video->setActiveVideoID(static_cast<int32_t>(userId));
 }
 
@@ -346,8 +332,7 @@ void VPConfVideoActiveFrameViewController::updateFloatingWindowVideo()
         return;
     if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->updateFloatVideoUser();
-    auto* main = activeMainUIMgr();
-    if (auto minimal = main ? main->minimalVideoMgr() : nullptr)
+    if (auto minimal = managers::minimalVideoMgr())
         minimal->updateMinimalVideoUser();
 }
 
@@ -358,7 +343,7 @@ void VPConfVideoActiveFrameViewController::onLockVideoByUserId(uint32_t userId)
     auto* helper = activeHelper();
     if (helper && helper->isUserLocked(userId))
         return;
-    if (auto pin = activePinMgr())
+    if (auto pin = managers::pinVideoMgr())
         pin->pinToFocusWnd(userId);
     resetRecordContent();
     logPinAction();
@@ -368,7 +353,7 @@ void VPConfVideoActiveFrameViewController::onLockVideoByUserId(uint32_t userId)
 void VPConfVideoActiveFrameViewController::onUnlockVideoByUserId(uint32_t /*userId*/)
 {
     auto* helper = activeHelper();
-    auto pin = activePinMgr();
+    auto pin = managers::pinVideoMgr();
     if (helper && helper->getUserCount() >= 2 && pin)
         pin->unpinFoucsWnd();
     resetRecordContent();
@@ -377,13 +362,13 @@ void VPConfVideoActiveFrameViewController::onUnlockVideoByUserId(uint32_t /*user
 
 void VPConfVideoActiveFrameViewController::onLockVideoFor2ndScreenByUserId(uint32_t userId)
 {
-    if (auto pin = activePinMgr())
+    if (auto pin = managers::pinVideoMgr())
         pin->pinToAuxWnd(userId);
 }
 
 void VPConfVideoActiveFrameViewController::onUnlockVideoFor2ndScreenByUserId(uint32_t /*userId*/)
 {
-    if (auto pin = activePinMgr())
+    if (auto pin = managers::pinVideoMgr())
         pin->unpinAuxWnd();
 }
 
@@ -437,7 +422,7 @@ void VPConfVideoActiveFrameViewController::relayoutUI()
 
 void VPConfVideoActiveFrameViewController::adjustVideoSize(bool /*fullWindow*/)
 {
-    auto* main = activeMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isFullScreen())
         return;
     if (view() && view()->bounds().size != getActiveViewRect().size)

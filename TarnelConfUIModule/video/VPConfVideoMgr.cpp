@@ -8,6 +8,7 @@
 #include "business/IQorConfStatus.h"
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfEventHandler.h"
@@ -29,15 +30,8 @@ constexpr const char* kHostStoppedVideoText = "You can't start your video becaus
 
 void showVideoAlert(const char* text)
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto alerts = manager ? manager->alertManager() : nullptr)
+    if (auto alerts = managers::alertManager())
         alerts->showNormalAlertWithString(VPBundleHelper::localizedString(text));
-}
-
-std::shared_ptr<VPConfToolbarController> videoToolbar()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
 }
 
 // Both words of the status record: the user has a video source and sends it.
@@ -105,8 +99,7 @@ void VPConfVideoMgr::previewVideo(bool preview)
     if (preview == m_isPreviewing)
         return;
     m_isPreviewing = preview;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (auto active = main ? main->activeVideoController() : nullptr)
+    if (auto active = managers::activeVideoController())
         active->previewVideo(preview);
 }
 
@@ -224,10 +217,9 @@ void VPConfVideoMgr::cameraChangedWithResult(int32_t result)
         else if (result == 2)
             video->StopMyVideo(0);
     }
-    if (auto toolbar = videoToolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->updateVideoButton(true);
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto alerts = manager ? manager->alertManager() : nullptr;
+    auto alerts = managers::alertManager();
     if (alerts && isCameraConnected())
         alerts->closeDetectCameraErrorAlert();
 }
@@ -287,12 +279,11 @@ void VPConfVideoMgr::toggleShowOrNotMyVideo()
         static_cast<IQorVideoPreferenceAPI*>(video)->SetHideSelfView(helper && helper->isShowMySelfVideo());
     if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->updateVideoUsers();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto wall = manager ? manager->getWallViewController() : nullptr)
+    if (auto wall = managers::getWallViewController())
         wall->updateWallViewList();
-    if (auto record = manager ? manager->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
-    if (auto toolbar = videoToolbar())
+    if (auto toolbar = managers::toolbarController())
         toolbar->updateUIWhenSowOrHideMyselfVideo();
 }
 
@@ -304,8 +295,7 @@ void VPConfVideoMgr::updateActiveVideo()
     auto* manager = VPConfUIMgr::sharedUIMgr();
     if (!video || !manager)
         return;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (auto active = main ? main->activeVideoController() : nullptr)
+    if (auto active = managers::activeVideoController())
         active->activeVideoChangedByUserId(video->GetActiveUserOfMainWindow());
     if (!manager->isDualMode())
         return;
@@ -343,8 +333,7 @@ void VPConfVideoMgr::notifyPTConfWindowReady()
 namespace {
 bool isInClickToSwitchMode()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto pin = manager ? manager->pinVideoMgr() : nullptr;
+    auto pin = managers::pinVideoMgr();
     return pin && pin->isInClick2SwitchMode();
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -42,8 +43,7 @@ void VPConfVideoThumbnailViewBarController::createMgr(std::shared_ptr<VPUserList
     auto parent = main ? main->view() : nullptr;
     if (!strip || !parent)
         return;
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
-    const auto& speaker = mainUIMgr ? mainUIMgr->activeVideoController() : nullptr;
+    const auto& speaker = managers::activeVideoController();
     auto speakerView = speaker ? speaker->view() : nullptr;
     parent->addSubview(strip, ui::WindowOrderingMode::Below, speakerView.get());
 }
@@ -66,8 +66,7 @@ std::shared_ptr<VPFloatVideoPanel> VPConfVideoThumbnailViewBarController::stripV
 
 std::shared_ptr<VPConfVideoMainViewController> VPConfVideoThumbnailViewBarController::getMainViewController() const
 {
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
-    return mainUIMgr ? mainUIMgr->mainViewController() : nullptr;
+    return managers::mainViewController();
 }
 
 void VPConfVideoThumbnailViewBarController::onSwitch2WallView(bool wallView)
@@ -141,7 +140,7 @@ bool VPConfVideoThumbnailViewBarController::isFloatVideoShouldShow() const
     const bool dual = uiMgr && uiMgr->isDualMode();
     const bool typeOK = isSpeakerOrListType(getFloatingShowType());
     if (helper->isSendingSharing()) {
-        auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr;
+        auto video = managers::confVideoMgr();
         if (video && video->isProjectMode())
             return false;
         return dual ? count > 2 : (count < 2 || typeOK);

@@ -1,6 +1,7 @@
 #include "video/VPFloatVideoPanel.h"
 
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -53,8 +54,7 @@ uint32_t VPFloatVideoPanel::activeVideoID() const
 
 void VPFloatVideoPanel::askRecordingLayout() const
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto record = uiMgr ? uiMgr->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

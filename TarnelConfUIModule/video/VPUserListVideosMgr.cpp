@@ -1,6 +1,7 @@
 #include "video/VPUserListVideosMgr.h"
 
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -49,9 +50,10 @@ void VPUserListVideosMgr::createVideos()
 {
     auto layout = VPConfUIMgr::sharedLayoutMgr();
     m_userList = VPFloatVideoPanel::create(layout ? layout->getFloatingUserListRect() : ui::Rect {}, self<VPUserListVideosMgr>());
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto target = main && main->mainViewController() ? main->mainViewController()->view() : nullptr;
-    auto speaker = main && main->activeVideoController() ? main->activeVideoController()->view() : nullptr;
+    auto mainView = managers::mainViewController();
+    auto speakerView = managers::activeVideoController();
+    auto target = mainView ? mainView->view() : nullptr;
+    auto speaker = speakerView ? speakerView->view() : nullptr;
     if (target)
         target->addSubview(m_userList, ui::WindowOrderingMode::Below, speaker.get());
     restoreUserList();
@@ -102,11 +104,10 @@ std::vector<uint32_t> VPUserListVideosMgr::filterDisplayingUserIDs(std::vector<u
 {
     auto* helper = stripHelper();
     auto* video = helper ? helper->getVideoApi() : nullptr;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto pins = manager ? manager->pinVideoMgr() : nullptr;
+    auto pins = managers::pinVideoMgr();
     if (!video || static_cast<IQorVideoPreferenceAPI*>(video)->IsMyVideoSpotlighted() || !pins || !pins->isInClick2SwitchMode())
         return ids;
-    auto videoMgr = manager->confVideoMgr();
+    auto videoMgr = managers::confVideoMgr();
     const uint32_t self = videoMgr ? static_cast<uint32_t>(videoMgr->selfUserID()) : 0;
     return { pins->getRealThumbnailVideoUserId(self) };
 }

@@ -1,6 +1,7 @@
 // Where the thumbnail strip lives (meeting window, second window, floating
 // window), whether it shows, and what sharing and gallery view do to it.
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -29,8 +30,7 @@ bool placeMainFullScreen()
 
 bool placeSendingWithOwnWindows()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto share = manager ? manager->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     return placeSending() && share && share->isEnableShareVelaWindows();
 }
 
@@ -74,9 +74,10 @@ void VPUserListVideosMgr::moveUserListTo(const ui::ViewRef& target, bool aboveSp
 
 void VPUserListVideosMgr::restoreUserList()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto target = main && main->mainViewController() ? main->mainViewController()->view() : nullptr;
-    auto speaker = main && main->activeVideoController() ? main->activeVideoController()->view() : nullptr;
+    auto mainView = managers::mainViewController();
+    auto speakerView = managers::activeVideoController();
+    auto target = mainView ? mainView->view() : nullptr;
+    auto speaker = speakerView ? speakerView->view() : nullptr;
     moveUserListTo(target, false, speaker);
 }
 
@@ -295,8 +296,7 @@ void VPUserListVideosMgr::onSharingOnlyVideoUpdated()
     } else {
         updateMainWindowVideoList();
     }
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto record = manager ? manager->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

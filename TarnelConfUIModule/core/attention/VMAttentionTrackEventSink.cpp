@@ -1,5 +1,6 @@
 #include "core/attention/VMAttentionTrackEventSink.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -16,8 +17,7 @@ void VMAttentionTrackEventSink::OnAttentionChanged()
 {
     if (!CanShowPanelistAttention() && !CanShowAttendeeAttention())
         return;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (auto participants = main ? main->plistMgr() : nullptr)
+    if (auto participants = managers::plistMgr())
         participants->updateAllAttentionTrack();
 }
 

@@ -8,12 +8,13 @@
 #include "business/IQorConfStatus.h"
 #include "business/IQorUser.h"
 #include "business/IQorUserList.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
+#include "dialogs/VPAlertManager.h"
 #include "dialogs/alerts/VMAlert.h"
 #include "dialogs/alerts/VMAlertConfApi.h"
-#include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMRemoteControlMgr.h"
@@ -31,15 +32,7 @@ namespace {
 enum UserCommand : int32_t { kMakeHost = 30, kMakeCoHost = 43, kExpel = 29, kDeclineStartVideo = 63 };
 enum ConfCommand : int32_t { kLockMeeting = 57, kUnlockMeeting = 58, kLockShare = 77, kUnlockShare = 78, kEndOtherMeeting = 68 };
 
-VPConfUIMgr* alertUIMgr() { return VPConfUIMgr::sharedUIMgr(); }
 VPConfHelper* alertHelper() { return VPConfHelper::sharedConfHelper(); }
-
-template <class Manager>
-std::shared_ptr<Manager> managed(std::shared_ptr<Manager> (VPConfUIMgr::*getter)() const)
-{
-    auto* manager = alertUIMgr();
-    return manager ? (manager->*getter)() : nullptr;
-}
 
 void userCommand(int32_t command, int32_t userId)
 {
@@ -61,20 +54,8 @@ void openMediaSetting(int page)
 
 void stopRecording(bool flag)
 {
-    if (auto record = managed(&VPConfUIMgr::recordMgr))
+    if (auto record = managers::recordMgr())
         record->stopRecording(flag);
-}
-
-std::shared_ptr<VMRemoteControlMgr> remoteControlMgr()
-{
-    auto share = managed(&VPConfUIMgr::shareMgr);
-    return share ? share->getRemoteControlMgr() : nullptr;
-}
-
-std::shared_ptr<VPConfToolbarController> mainToolbar()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->toolbarController() : nullptr;
 }
 
 // The recording types come in two runs: 15-20 local, 21-26 cloud.
@@ -90,9 +71,9 @@ IQorConfMgrAPI* alertConfApi()
 
 void VMAlert::okByType()
 {
-    auto audio = managed(&VPConfUIMgr::audioMgr);
-    auto record = managed(&VPConfUIMgr::recordMgr);
-    auto share = managed(&VPConfUIMgr::shareMgr);
+    auto audio = managers::audioMgr();
+    auto record = managers::recordMgr();
+    auto share = managers::shareMgr();
     switch (m_type) {
     case 1: userCommand(kMakeHost, m_userId); break;
     case 2: userCommand(kMakeCoHost, m_userId); break;
@@ -102,13 +83,13 @@ void VMAlert::okByType()
     case 5: onExpelUser(); break;
     case 6: confCommand(kEndOtherMeeting); break;
     case 11:
-        if (auto video = managed(&VPConfUIMgr::confVideoMgr))
+        if (auto video = managers::confVideoMgr())
             video->unmuteMyVideo();
         break;
     case 12: onContinueShare(); break;
     case 13: onUnlockMeetingForInvite(); break;
     case 14:
-        if (auto captions = managed(&VPConfUIMgr::closedCaptionMgr))
+        if (auto captions = managers::closedCaptionMgr())
             captions->onChangeCCEditor(m_userId);
         break;
     case 15: case 21: case 17: case 23:
@@ -145,7 +126,7 @@ void VMAlert::okByType()
             audio->onUnmuteAudio();
             audio->checkAudioDeviceState();
         }
-        if (auto toolbar = mainToolbar())
+        if (auto toolbar = managers::toolbarController())
             toolbar->updateAudioButton(false);
         break;
     case 42:
@@ -165,7 +146,7 @@ void VMAlert::okByType()
 
 void VMAlert::cancelByType()
 {
-    auto record = managed(&VPConfUIMgr::recordMgr);
+    auto record = managers::recordMgr();
     switch (m_type) {
     case 6: leaveMeeting(); break;
     case 11: onTurnOnVideoLater(); break;
@@ -180,7 +161,7 @@ void VMAlert::cancelByType()
     case 29: case 46: stopRecording(true); break;
     case 45: stopRecording(false); break;
     case 30: case 31: case 32:
-        if (auto remote = remoteControlMgr())
+        if (auto remote = managers::getRemoteControlMgr())
             remote->onSupportCenterResponseRemoteControlWithUserId(m_userId, m_type - 29, false);
         break;
     case 33: case 34:
@@ -188,7 +169,7 @@ void VMAlert::cancelByType()
             record->onRecord();
         break;
     case 35:
-        if (auto share = managed(&VPConfUIMgr::shareMgr))
+        if (auto share = managers::shareMgr())
             share->updateShareSettingWindow();
         break;
     case 49: onRemoteControlRequestDecline(); break;
@@ -202,19 +183,18 @@ void VMAlert::thirdByType()
         return;
     stopRecording(true);
     if (alertHelper() && alertHelper()->isSendingSharing())
-        if (auto share = managed(&VPConfUIMgr::shareMgr))
+        if (auto share = managers::shareMgr())
             share->stopShare();
 }
 
 // Goes on recording without the fix, and says the audio may be missing.
 void VMAlert::keepRecording()
 {
-    if (auto record = managed(&VPConfUIMgr::recordMgr)) {
+    if (auto record = managers::recordMgr()) {
         isLocalRecordingType(m_type) ? record->startLocalRecording() : record->startCloudRecording();
         record->cancelTrackingAudioStatusForRecord();
     }
-    auto toolbar = mainToolbar();
-    if (auto tips = toolbar ? toolbar->tipsMgr() : nullptr)
+    if (auto tips = managers::tipsMgr())
         tips->showWithTip(VPBundleHelper::localizedString("Meeting audio may not be fully recorded."),
                           ui::Font::fontWithNameOrSystemFont("Lucida Grande", 22), nullptr);
 }
@@ -245,7 +225,7 @@ void VMAlert::onExpelUser()
                                : api->HandleUserCmd(kExpel, static_cast<uint32_t>(m_userId)) != 0;
     if (removed)
         return;
-    if (auto alerts = managed(&VPConfUIMgr::alertManager))
+    if (auto alerts = managers::alertManager())
         alerts->showNormalAlertWithString(VPBundleHelper::localizedString("Remove this user failed"));
 }
 
@@ -266,10 +246,10 @@ void VMAlert::onTurnOnVideoLater()
 
 void VMAlert::onContinueShare()
 {
-    auto share = managed(&VPConfUIMgr::shareMgr);
+    auto share = managers::shareMgr();
     if (!share)
         return;
-    if (alertUIMgr()->shouldStartShareDirectly()) {
+    if (managers::uiMgr()->shouldStartShareDirectly()) {
         if (auto selection = share->selectShareMgr())
             selection->prepareScreenShare();
     } else {
@@ -286,24 +266,24 @@ void VMAlert::onUnlockMeetingForInvite()
 
 void VMAlert::onRemoteControlRequestSend()
 {
-    if (auto remote = remoteControlMgr())
+    if (auto remote = managers::getRemoteControlMgr())
         remote->onRequestRemoteControlWithShareSourceId(m_userId);
 }
 
 void VMAlert::onRemoteControlRequestReceive()
 {
-    if (auto remote = remoteControlMgr())
+    if (auto remote = managers::getRemoteControlMgr())
         remote->allowUserRemoteControlById(m_userId);
 }
 
 void VMAlert::onRemoteControlRequestDecline()
 {
-    if (auto remote = remoteControlMgr())
+    if (auto remote = managers::getRemoteControlMgr())
         remote->declineRemoteControlById(m_userId);
 }
 
 void VMAlert::onSuggestTele()
 {
-    if (auto audio = managed(&VPConfUIMgr::audioMgr))
+    if (auto audio = managers::audioMgr())
         audio->showCallinWindow();
 }

@@ -5,6 +5,7 @@
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
@@ -26,7 +27,6 @@ constexpr double kButtonGap = 5;
 constexpr const char* kEnterFullscreenImage = "icon_topbar_enter_fullscreen_normal";
 constexpr const char* kExitFullscreenImage = "icon_topbar_exit_fullscreen_normal";
 
-VMAuxUIMgr* viewAuxMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 
 std::string textOrFallback(const char* key, const char* fallback) { return VPBundleHelper::localizedString(key, fallback); }
 
@@ -122,7 +122,7 @@ void VMAuxWindowMainView::relayoutUI()
 
 ui::Rect VMAuxWindowMainView::getFullscreenButtonRect() const
 {
-    auto* aux = viewAuxMgr();
+    auto aux = managers::auxUIMgr();
     const double margin = aux && aux->isFullScreen() ? kMarginInFullScreen : kMargin;
     const ui::Rect b = bounds();
     return { std::ceil(b.origin.x + b.size.width - kButtonWidth - margin), margin, kButtonWidth, kButtonHeight };
@@ -140,7 +140,7 @@ void VMAuxWindowMainView::updateButtonFullscreen()
     auto button = buttonWithTag(kFullscreenButtonTag);
     if (!button)
         return;
-    auto* aux = viewAuxMgr();
+    auto aux = managers::auxUIMgr();
     const FullscreenButtonFace face = aux && aux->enableEnterFullScreen() ? fullScreenFace(aux->isFullScreen())
                                                                            : maximiseFace(window().get());
     button->setHidden(!face.shown);
@@ -154,7 +154,7 @@ void VMAuxWindowMainView::updateButtonGalleryView()
     auto button = buttonWithTag(kGalleryViewButtonTag);
     if (!button)
         return;
-    auto* aux = viewAuxMgr();
+    auto aux = managers::auxUIMgr();
     const bool inGallery = aux && aux->isInWallVideo4SendingSharing();
     const char* image = inGallery ? "icon_topbar_speaker_view_normal" : "icon_topbar_gallery_view_normal";
     const char* text = inGallery ? "Speaker View" : "Gallery View";
@@ -168,13 +168,13 @@ void VMAuxWindowMainView::updateButtonGalleryView()
 
 void VMAuxWindowMainView::onSwitchFullscreen()
 {
-    if (auto* aux = viewAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->toggleFullScreen();
 }
 
 void VMAuxWindowMainView::onSwitchGalleyView()
 {
-    if (auto* aux = viewAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->switchWallViewMode();
     updateButtonGalleryView();
 }

@@ -1,12 +1,13 @@
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/window/MeetingWindowClosing.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindowDelegate.h"
+#include "meetingwindow/window/MeetingWindowClosing.h"
 #include "sharing/VMShareMgr.h"
 #include "ui/Button.h"
 #include "ui/Screen.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr const char* kAuxMinimizedSelector = "onMinimizedButtonClicked:";
 
-VMAuxUIMgr* auxWindowMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 
 } // namespace
 
@@ -95,19 +95,19 @@ bool VMMeetingAuxWindow::enableEnterFullScreen() const
 
 void VMMeetingAuxWindow::toggleAuxFullScreen()
 {
-    if (auto* aux = auxWindowMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->toggleFullScreen();
 }
 
 bool VMMeetingAuxWindow::isAuxFullScreen() const
 {
-    auto* aux = auxWindowMgr();
+    auto aux = managers::auxUIMgr();
     return aux && aux->isFullScreen();
 }
 
 bool VMMeetingAuxWindow::isWindowShowingVideo() const
 {
-    auto* aux = auxWindowMgr();
+    auto aux = managers::auxUIMgr();
     return aux && aux->isWindowShowingVideo();
 }
 
@@ -115,10 +115,9 @@ bool VMMeetingAuxWindow::isWindowShowingVideo() const
 // by hand even when the window was not in full screen.
 void VMMeetingAuxWindow::cancelOperation()
 {
-    if (auto* aux = auxWindowMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->exitFullScreen();
-    auto* owner = VPConfUIMgr::sharedUIMgr();
-    if (auto share = owner ? owner->shareMgr() : nullptr)
+    if (auto share = managers::shareMgr())
         share->setIsManualExitFullscreen(true);
 }
 

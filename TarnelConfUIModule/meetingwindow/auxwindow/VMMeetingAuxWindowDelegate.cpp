@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/window/MeetingWindowClosing.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
+#include "meetingwindow/window/MeetingWindowClosing.h"
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
@@ -15,13 +16,6 @@
 
 namespace {
 
-VMAuxUIMgr* delegateAuxMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
-
-std::shared_ptr<VMShareMgr> delegateShareMgr()
-{
-    auto* owner = VPConfUIMgr::sharedUIMgr();
-    return owner ? owner->shareMgr() : nullptr;
-}
 
 } // namespace
 
@@ -36,39 +30,38 @@ bool VMMeetingAuxWindowDelegate::windowShouldClose(ui::Window&) { return meeting
 
 void VMMeetingAuxWindowDelegate::windowWillEnterFullScreen(ui::Window&)
 {
-    if (auto* aux = delegateAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->windowWillEnterFullScreen();
 }
 
 void VMMeetingAuxWindowDelegate::windowDidEnterFullScreen(ui::Window&)
 {
-    if (auto* aux = delegateAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->windowDidEnterFullScreen();
 }
 
 void VMMeetingAuxWindowDelegate::windowWillExitFullScreen(ui::Window&)
 {
-    if (auto* aux = delegateAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->windowWillExitFullScreen();
 }
 
 void VMMeetingAuxWindowDelegate::windowDidExitFullScreen(ui::Window&)
 {
-    if (auto* aux = delegateAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->windowDidExitFullScreen();
 }
 
 void VMMeetingAuxWindowDelegate::updateStatusBarPosition() const
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
-    auto fitbars = owner ? owner->fitbarMgr() : nullptr;
+    auto fitbars = managers::fitbarMgr();
     if (auto bar = fitbars ? fitbars->getFitBar(selfWindow()) : nullptr)
         bar->updatePositionByParentWnd();
 }
 
 void VMMeetingAuxWindowDelegate::windowDidMove(ui::Window&)
 {
-    if (auto* aux = delegateAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->windowDidMove();
     updateStatusBarPosition();
 }
@@ -82,7 +75,7 @@ ui::Size VMMeetingAuxWindowDelegate::windowWillResize(ui::Window& window, ui::Si
         size.width = std::max(size.width, minimum.width);
         size.height = std::max(size.height, minimum.height);
     }
-    if (auto* aux = delegateAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->windowWillResize(window.self<ui::Window>(), size);
     return size;
 }
@@ -90,9 +83,9 @@ ui::Size VMMeetingAuxWindowDelegate::windowWillResize(ui::Window& window, ui::Si
 void VMMeetingAuxWindowDelegate::windowDidResize(ui::Window&)
 {
     updateStatusBarPosition();
-    if (auto share = delegateShareMgr())
+    if (auto share = managers::shareMgr())
         share->updateIsManualExitMaxWinowFlagByWindow(selfWindow());
-    if (auto* aux = delegateAuxMgr())
+    if (auto aux = managers::auxUIMgr())
         aux->windowDidResize();
     if (auto strip = VPConfUIMgr::sharedThumbnailController())
         strip->windowDidResize();
@@ -100,13 +93,13 @@ void VMMeetingAuxWindowDelegate::windowDidResize(ui::Window&)
 
 void VMMeetingAuxWindowDelegate::windowDidBecomeKey(ui::Window&)
 {
-    if (auto share = delegateShareMgr())
+    if (auto share = managers::shareMgr())
         share->windowDidBecomeKey(selfWindow());
 }
 
 void VMMeetingAuxWindowDelegate::windowDidResignKey(ui::Window&)
 {
-    if (auto share = delegateShareMgr())
+    if (auto share = managers::shareMgr())
         share->windowDidResignKey(selfWindow());
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -12,8 +13,6 @@
 // sources; every answer is NO or null when its object is missing.
 namespace meeting_menu {
 
-inline VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
-inline VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 inline VPConfHelper* helper() { return VPConfHelper::sharedConfHelper(); }
 
 inline bool isViewOnly() { return helper() && helper()->isViewOnly(); }
@@ -22,20 +21,9 @@ inline bool isSendingShare() { return helper() && helper()->isSendingSharing(); 
 inline bool isSendingShareOrAudio() { return isSendingShare() || (helper() && helper()->isSendingComputerAudio()); }
 inline bool isReceivingShare() { return helper() && helper()->isReceivingSharing(); }
 
-template <class Manager>
-auto managed(Manager (VPConfUIMgr::*accessor)() const) -> Manager
-{
-    return uiMgr() ? (uiMgr()->*accessor)() : nullptr;
-}
-
-inline std::shared_ptr<VPConfToolbarController> toolbar()
-{
-    return mainUIMgr() ? mainUIMgr()->toolbarController() : nullptr;
-}
-
 inline bool isScreenShareDisabled()
 {
-    auto share = managed(&VPConfUIMgr::shareMgr);
+    auto share = managers::shareMgr();
     return share && share->isScreenShareDisabled();
 }
 

@@ -1,5 +1,6 @@
 #include "meetingwindow/screens/MeetingScreenDoubleClick.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -18,7 +19,6 @@ void toggleMeetingFullScreenOnDoubleClick(const ui::Event& event, const ui::Wind
     meetingWindow->toggleMeetingFullScreen();
     if (!meetingWindow->isControlWindow())
         return;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto preferences = uiMgr ? uiMgr->userMeetingPreferences() : nullptr)
+    if (auto preferences = managers::userMeetingPreferences())
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
 }

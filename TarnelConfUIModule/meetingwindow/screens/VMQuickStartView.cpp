@@ -5,12 +5,13 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/screens/MeetingScreenDoubleClick.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/screens/VMQuickStartButton.h"
 #include "meetingwindow/VMQuickStartMgr.h"
+#include "meetingwindow/screens/MeetingScreenDoubleClick.h"
+#include "meetingwindow/screens/VMQuickStartButton.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/BindAction.h"
@@ -26,29 +27,21 @@ constexpr double kQuickStartButtonPitch = 230;
 constexpr double kTalkingWidth = 240;
 constexpr double kTalkingHeight = 40;
 
-std::shared_ptr<VMBreakoutSessionMgr> quickStartBreakout()
-{
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    return uiMgr ? uiMgr->BOMgr() : nullptr;
-}
-
 bool inBreakoutSession()
 {
-    auto breakout = quickStartBreakout();
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession();
 }
 
 bool screenShareDisabled()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+    auto share = managers::shareMgr();
     return share && share->isScreenShareDisabled();
 }
 
 void hideToolbarTips()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (auto toolbar = main ? main->toolbarController() : nullptr)
+    if (auto toolbar = managers::toolbarController())
         toolbar->hideAllTips();
 }
 
@@ -187,8 +180,7 @@ void VMQuickStartView::updateUI()
         share->setHidden(screenShareDisabled());
     if (auto invite = buttonWithTag(Invite))
         invite->setHidden(inBreakoutSession());
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto audioMgr = uiMgr ? uiMgr->audioMgr() : nullptr;
+    auto audioMgr = managers::audioMgr();
     if (m_talkingTextView && !(audioMgr && audioMgr->isJoin3rdPartyTele())) {
         auto* users = VMUserHelper::sharedHelper();
         m_talkingTextView->setHidden(!users || users->getAllUserCount() < 2);

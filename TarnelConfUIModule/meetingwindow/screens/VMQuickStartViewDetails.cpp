@@ -6,6 +6,7 @@
 #include "VCommonUI/VMStringAttributes.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/screens/VMQuickStartButton.h"
@@ -37,8 +38,7 @@ std::string myAttendeeID()
 // The breakout room's name, or nothing when the user is not in one.
 std::optional<std::string> breakoutMeetingName()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto breakout = uiMgr ? uiMgr->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     if (!breakout || !breakout->isBOSession())
         return std::nullopt;
     return breakout->getMeetingName().value_or("null");

@@ -1,5 +1,6 @@
 #include "meetingwindow/styles/VMConfStyleActionNormal.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -34,32 +35,26 @@ void VMConfStyleActionNormal::showUI(bool show)
 bool VMConfStyleActionNormal::isAble2ShowVideosInMeeting() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto style = manager ? manager->displayStyle() : nullptr;
+    auto style = managers::displayStyle();
     return !(helper && helper->isNoVideoMeeting()) && !(style && style->isFloatingVideosAllDisabled());
 }
 
 void VMConfStyleActionNormal::onFailed2StartSharing()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto sending = manager ? manager->sharingSendingController() : nullptr)
+    if (auto sending = managers::sharingSendingController())
         sending->onSharingStopped();
 }
 
 void VMConfStyleActionNormal::onStopSharing(bool /*leavingMeeting*/, bool /*leaveSharingOnly*/)
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto sending = manager ? manager->sharingSendingController() : nullptr)
+    if (auto sending = managers::sharingSendingController())
         sending->stopSharing();
 }
 
 void VMConfStyleActionNormal::onAnotherSharingActived()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto share = manager ? manager->shareMgr() : nullptr)
+    if (auto share = managers::shareMgr())
         share->closeSelectShareWindow();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
-    if (auto tips = toolbar ? toolbar->tipsMgr() : nullptr)
+    if (auto tips = managers::tipsMgr())
         tips->hideShareScreenTip();
 }

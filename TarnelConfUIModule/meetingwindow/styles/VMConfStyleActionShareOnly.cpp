@@ -1,5 +1,6 @@
 #include "meetingwindow/styles/VMConfStyleActionShareOnly.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMConfStyleHelper.h"
@@ -8,12 +9,6 @@
 #include "sharing/VPConfSendingSharingController.h"
 
 namespace {
-
-std::shared_ptr<VPConfSendingSharingController> shareOnlySending()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->sharingSendingController() : nullptr;
-}
 
 void leaveWithoutConfirmation()
 {
@@ -38,10 +33,9 @@ void VMConfStyleActionShareOnly::showUI(bool /*show*/)
 
 void VMConfStyleActionShareOnly::onFailed2StartSharing()
 {
-    if (auto sending = shareOnlySending())
+    if (auto sending = managers::sharingSendingController())
         sending->onSharingStopped();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto share = manager ? manager->shareMgr() : nullptr)
+    if (auto share = managers::shareMgr())
         share->showSelectShareWindow();
 }
 
@@ -54,7 +48,7 @@ void VMConfStyleActionShareOnly::cancelSelectingSharing()
 
 void VMConfStyleActionShareOnly::onStopSharing(bool /*leavingMeeting*/, bool /*leaveSharingOnly*/)
 {
-    if (auto sending = shareOnlySending())
+    if (auto sending = managers::sharingSendingController())
         sending->stopSharing();
     leaveWithoutConfirmation();
 }

@@ -1,6 +1,7 @@
 #include "meetingwindow/window/MeetingWindowClosing.h"
 
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
@@ -15,7 +16,7 @@ bool shouldCloseMeetingWindow()
     if (loader && loader->canLeaveConferencNow())
         return true;
     auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto breakout = manager ? manager->BOMgr() : nullptr;
+    auto breakout = managers::BOMgr();
     if (breakout && breakout->isBOSession()) {
         if (auto alerts = manager->alertManager())
             alerts->showLeaveBOAlert();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "annotation/VMAnnotationMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -38,8 +39,7 @@ void fill(const ui::Rect& rect, const ui::ColorRef& color)
 bool annotatingOrControlling()
 {
     auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto sharing = main ? main->sharingViewController() : nullptr;
+    auto sharing = managers::sharingViewController();
     if (!manager || !sharing)
         return false;
     auto annotation = manager->getAnnotationMgrWithShareView(sharing->sharingVideo());
@@ -55,8 +55,7 @@ bool annotatingOrControlling()
 
 bool toolbarHidden()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
+    auto toolbar = managers::toolbarController();
     return toolbar && toolbar->isToolbarHidden();
 }
 

@@ -1,5 +1,6 @@
-#include "meetingwindow/window/VPConfMainWindowDelegate.h"
+#include "core/MeetingManagers.h"
 #include "meetingwindow/window/MeetingWindowClosing.h"
+#include "meetingwindow/window/VPConfMainWindowDelegate.h"
 
 #include <cmath>
 
@@ -17,19 +18,10 @@
 
 namespace {
 
-VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
-VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController().get(); }
-
-std::shared_ptr<VMShareMgr> shareMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->shareMgr() : nullptr;
-}
 
 void updateCaptionWindowPosition()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto captions = manager ? manager->closedCaptionMgr() : nullptr)
+    if (auto captions = managers::closedCaptionMgr())
         captions->updateCCRecvWndPosition();
 }
 
@@ -66,9 +58,9 @@ ui::Size VPConfMainWindowDelegate::windowWillResize(ui::Window& window, ui::Size
         size.width = std::max(size.width, minimum.width);
         size.height = std::max(size.height, minimum.height);
     }
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowWillResize(windowRef, size);
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->windowWillResize(windowRef, size);
     return size;
 }
@@ -77,25 +69,25 @@ ui::Size VPConfMainWindowDelegate::windowWillResize(ui::Window& window, ui::Size
 
 void VPConfMainWindowDelegate::windowWillEnterFullScreen(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowWillEnterFullScreen();
 }
 
 void VPConfMainWindowDelegate::windowDidEnterFullScreen(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowDidEnterFullScreen();
 }
 
 void VPConfMainWindowDelegate::windowWillExitFullScreen(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowWillExitFullScreen();
 }
 
 void VPConfMainWindowDelegate::windowDidExitFullScreen(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowDidExitFullScreen();
 }
 
@@ -103,29 +95,29 @@ void VPConfMainWindowDelegate::windowDidExitFullScreen(ui::Window&)
 
 void VPConfMainWindowDelegate::windowDidBecomeKey(ui::Window&)
 {
-    if (auto share = shareMgr())
+    if (auto share = managers::shareMgr())
         share->windowDidBecomeKey(selfWindow());
 }
 
 void VPConfMainWindowDelegate::windowDidResignKey(ui::Window&)
 {
-    if (auto share = shareMgr())
+    if (auto share = managers::shareMgr())
         share->windowDidResignKey(selfWindow());
 }
 
 void VPConfMainWindowDelegate::windowWillMove(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowWillMove();
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->windowWillMove();
 }
 
 void VPConfMainWindowDelegate::windowDidMove(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowDidMove();
-    if (auto* strip = thumbnails(); strip && m_shouldRelayoutOnResize)
+    if (auto strip = managers::thumbnailController(); strip && m_shouldRelayoutOnResize)
         strip->windowDidMove();
     updateCaptionWindowPosition();
 }
@@ -135,22 +127,22 @@ void VPConfMainWindowDelegate::windowDidResize(ui::Window&)
     updateCaptionWindowPosition();
     if (!m_shouldRelayoutOnResize)
         return;
-    if (auto share = shareMgr())
+    if (auto share = managers::shareMgr())
         share->updateIsManualExitMaxWinowFlagByWindow(selfWindow());
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowDidResize();
-    if (auto* strip = thumbnails())
+    if (auto strip = managers::thumbnailController())
         strip->windowDidResize();
 }
 
 void VPConfMainWindowDelegate::windowDidDeminiaturize(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowDidDeminiaturize();
 }
 
 void VPConfMainWindowDelegate::windowDidChangeScreen(ui::Window&)
 {
-    if (auto* manager = mainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->windowScreenDidChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/Value.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "sharing/VMFitBarMgr.h"
@@ -52,8 +53,7 @@ bool hostPicksCaptionTypist()
 
 bool isMySharePaused()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto fitbars = uiMgr ? uiMgr->fitbarMgr() : nullptr;
+    auto fitbars = managers::fitbarMgr();
     bool paused = false;
     return fitbars && fitbars->isSendingSharePaused(&paused) && paused;
 }

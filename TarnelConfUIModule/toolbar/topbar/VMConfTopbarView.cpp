@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/MeetingManagers.h"
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -58,24 +59,22 @@ std::shared_ptr<VMComImageButton> makeTopbarButton(const TopbarButtonEntry& entr
     return button;
 }
 
-VMMainUIMgr* topbarMainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
 
 bool isTopbarWallViewMode()
 {
-    auto* main = topbarMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isWallViewMode();
 }
 
 bool isTopbarFullScreen()
 {
-    auto* main = topbarMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isFullScreen();
 }
 
 bool canShowQuickStartContent()
 {
-    auto* main = topbarMainUIMgr();
-    auto helper = main ? main->quickStartHelper() : nullptr;
+    auto helper = managers::quickStartHelper();
     return helper && helper->isAble2ShowContentQS();
 }
 
@@ -169,14 +168,13 @@ void VMConfTopbarView::cleanup()
 
 void VMConfTopbarView::onSwitchShowMyselfView(ui::Control& /*sender*/)
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto video = uiMgr ? uiMgr->confVideoMgr() : nullptr)
+    if (auto video = managers::confVideoMgr())
         video->toggleShowOrNotMyVideo();
 }
 
 void VMConfTopbarView::onSwitchWallView(ui::Control& /*sender*/)
 {
-    auto* main = topbarMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isAble2EnterWallViewMode())
         main->toggleWallViewMode();
     updateUI();
@@ -189,10 +187,9 @@ void VMConfTopbarView::onSwitchFullscreen(ui::Control& sender)
     if (auto* button = dynamic_cast<VMButton*>(&sender))
         button->setHovered(false);
     const bool wasFullScreen = isTopbarFullScreen();
-    if (auto* main = topbarMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->toggleFullScreen();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto preferences = uiMgr ? uiMgr->userMeetingPreferences() : nullptr)
+    if (auto preferences = managers::userMeetingPreferences())
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
     updateButtonFullscreen();
     resetControlSizeToFit();
@@ -201,7 +198,7 @@ void VMConfTopbarView::onSwitchFullscreen(ui::Control& sender)
 
 void VMConfTopbarView::onSwitchShowVideoWhenSharing(ui::Control& /*sender*/)
 {
-    if (auto* main = topbarMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->toggleShowVideoWhenSharing();
 }
 
@@ -235,7 +232,7 @@ void VMConfTopbarView::updateButtonWallView()
         button->setHidden(true);
         return;
     }
-    auto* main = topbarMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto layout = VPConfUIMgr::sharedLayoutMgr();
     const bool gallery = isTopbarWallViewMode();
     const char* text = gallery ? "Speaker View" : "Gallery View";
@@ -254,7 +251,7 @@ void VMConfTopbarView::updateButtonFullscreen()
     if (!button)
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* main = topbarMainUIMgr();
+    auto main = managers::mainUIMgr();
     std::string tip;
     if (isTopbarFullScreen()) {
         button->setNormalImage(VPConfImageHelper::getConfImage("icon_topbar_exit_fullscreen_normal"));
@@ -285,7 +282,7 @@ void VMConfTopbarView::updateButtonShowVideoWhenSharing()
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto* main = topbarMainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool visible = helper && !helper->isNoOneSendingVideo() && !helper->isInSilentMode() && helper->isReceivingSharing()
         && !(uiMgr && uiMgr->isDualMode()) && !isTopbarFullScreen() && !(main && main->isShowSharingWithSplitView());
     button->setToolTip(VPBundleHelper::localizedString("Swap shared screen with video", "Swap shared screen with video"));
@@ -300,8 +297,7 @@ void VMConfTopbarView::resetViewSize()
     auto layout = VPConfUIMgr::sharedLayoutMgr();
     ui::Rect frame = layout ? layout->getTopbarViewResizingRect(window()) : ui::Rect();
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto qa = uiMgr ? uiMgr->qaMgr() : nullptr;
+    auto qa = managers::qaMgr();
     const bool webinarAttendee = helper && helper->isWebinar() && qa && qa->isWebinarAttendee();
     if (webinarAttendee || isTopbarFullScreen() || isTopbarWallViewMode()) {
         const double parentWidth = superview() ? superview()->bounds().size.width : 0;

@@ -4,11 +4,11 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorUser.h"
 #include "business/IVelaRaiseHandInWebinar.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "toolbar/view/ToolbarManagers.h"
 #include "video/VPConfImageHelper.h"
 
 namespace toolbar_state {
@@ -34,7 +34,7 @@ LocalUser readLocalUser()
 
 bool inBreakoutRoom()
 {
-    auto breakout = toolbar_managers::breakout();
+    auto breakout = managers::BOMgr();
     return breakout && breakout->isBOSession();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "ui/Screen.h"
@@ -60,8 +61,7 @@ int32_t VMFloatingUserListWindowHelper::getVideoUserListCustomizedType() const
 
 void VMFloatingUserListWindowHelper::windowDidMove()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto record = uiMgr ? uiMgr->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
     dockUserListWindow(checkIfNeedDockingType());
 }
@@ -95,8 +95,7 @@ void VMFloatingUserListWindowHelper::dockUserListWindow(DockingType type)
     m_windowEverDocked = true;
     m_isVerticalLayout = isSideDocking(type);
     const ui::Rect docked = constrainWindowInCurScreen(calcDockingWindowFrame(window->frame(), type), type);
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto thumbnails = uiMgr ? uiMgr->thumbnailController() : nullptr)
+    if (auto thumbnails = managers::thumbnailController())
         thumbnails->dockUserListWindow(docked);
     m_isDocking = false;
 }

@@ -1,6 +1,7 @@
 #include "video/floating/VMFloatingVideoMgr.h"
 
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -15,7 +16,7 @@ namespace {
 template <class Rect>
 ui::Rect floatingLayoutRect(Rect (VPConfLayoutMgr::*query)() const)
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     return layout ? ((*layout).*query)() : ui::Rect {};
 }
 
@@ -27,8 +28,7 @@ bool floatingSplitViewShown()
 
 bool floatingAllDisabled()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto style = manager ? manager->displayStyle() : nullptr;
+    auto style = managers::displayStyle();
     return style && style->isFloatingVideosAllDisabled();
 }
 
@@ -220,8 +220,7 @@ void VMFloatingVideoMgr::toggleWindowMode(int32_t mode, int32_t type)
 
 void VMFloatingVideoMgr::askRecordingLayout() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto record = manager ? manager->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

@@ -1,6 +1,7 @@
 // Whether floating video is wanted now and whether the talking line takes
 // the place of the video.
 #include "audio/VMAudioMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -35,7 +36,7 @@ struct FloatingMeetingState {
     // Sending while the meeting's own windows stay out of the share.
     bool plainSend() const
     {
-        auto share = uiMgr ? uiMgr->shareMgr() : nullptr;
+        auto share = managers::shareMgr();
         return sending() && !(share && share->isEnableShareVelaWindows());
     }
     // The participants not held in the waiting room.
@@ -49,7 +50,7 @@ struct FloatingMeetingState {
     }
     bool floatingDisabled() const
     {
-        auto style = uiMgr ? uiMgr->displayStyle() : nullptr;
+        auto style = managers::displayStyle();
         return style && style->isFloatingVideosAllDisabled();
     }
     bool secondFullScreen() const { return second && second->isFullScreen(); }
@@ -110,8 +111,8 @@ bool VMFloatingVideoMgr::shouldEnterFloatingMode() const
 bool VMFloatingVideoMgr::needShowTalkingView() const
 {
     const FloatingMeetingState s;
-    auto audio = s.uiMgr ? s.uiMgr->audioMgr() : nullptr;
-    auto video = s.uiMgr ? s.uiMgr->confVideoMgr() : nullptr;
+    auto audio = managers::audioMgr();
+    auto video = managers::confVideoMgr();
     if (s.minimalMode() || (audio && audio->isJoin3rdPartyTele()) || (video && video->isProjectMode()) || !s.noVideoMeeting())
         return false;
     auto* users = VMUserHelper::sharedHelper();

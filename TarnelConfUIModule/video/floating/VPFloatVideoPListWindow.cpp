@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VMUtil.h"
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "ui/Color.h"
@@ -132,8 +133,7 @@ ui::Rect VPFloatVideoPListWindow::correctFrame4SingleVideo(const ui::Rect& rect)
 
 void VPFloatVideoPListWindow::askRecordingLayout() const
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto record = uiMgr ? uiMgr->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

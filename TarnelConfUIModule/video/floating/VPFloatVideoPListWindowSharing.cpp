@@ -1,5 +1,6 @@
 #include "video/floating/VPFloatVideoPListWindow.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -10,20 +11,10 @@
 #include "video/floating/VMFloatingWindowTrackingView.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 
-namespace {
-
-std::shared_ptr<VPConfSharingMainViewController> floatingWindowSharingController()
-{
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    return main ? main->sharingViewController() : nullptr;
-}
-
-} // namespace
-
 // Main's received-share view, when it lies in this window.
 ui::ViewRef VPFloatVideoPListWindow::hostedSharingView() const
 {
-    auto controller = floatingWindowSharingController();
+    auto controller = managers::sharingViewController();
     auto view = controller ? controller->view() : nullptr;
     return view && view->window().get() == this ? view : nullptr;
 }
@@ -33,7 +24,7 @@ void VPFloatVideoPListWindow::fitHostedSharingView()
     auto view = hostedSharingView();
     if (!view || !m_singleVideoView)
         return;
-    auto controller = floatingWindowSharingController();
+    auto controller = managers::sharingViewController();
     controller->lockVideo();
     view->setFrame(m_singleVideoView->frame());
     controller->unlockVideo();
@@ -61,7 +52,7 @@ void VPFloatVideoPListWindow::showSharingHere()
             m_windowBar->selectButton(VMFloatingVideoWindowBar::kSmallTag);
         onFloatingToggleSingleSmall();
     }
-    auto controller = floatingWindowSharingController();
+    auto controller = managers::sharingViewController();
     auto view = controller ? controller->view() : nullptr;
     if (!view || view->window().get() == this || !m_trackingView || !m_singleVideoView)
         return;
@@ -75,10 +66,10 @@ void VPFloatVideoPListWindow::showSharingHere()
 
 void VPFloatVideoPListWindow::giveSharingBack()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto controller = floatingWindowSharingController();
+    auto controller = managers::sharingViewController();
+    auto mainController = managers::mainViewController();
     auto view = controller ? controller->view() : nullptr;
-    auto mainView = main && main->mainViewController() ? main->mainViewController()->view() : nullptr;
+    auto mainView = mainController ? mainController->view() : nullptr;
     if (!view || !mainView)
         return;
     if (view->window() != mainView->window()) {
@@ -114,14 +105,13 @@ bool VPFloatVideoPListWindow::isWindowShowingVideo() const
 // Esc leaves the meeting window's full screen; the user's choice is kept.
 void VPFloatVideoPListWindow::cancelOperation()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     auto main = VPConfUIMgr::sharedMainUIMgr();
     const bool wasFullScreen = main && main->isFullScreen();
     if (wasFullScreen) {
         main->exitFullScreen();
-        if (auto share = uiMgr ? uiMgr->shareMgr() : nullptr)
+        if (auto share = managers::shareMgr())
             share->setIsManualExitFullscreen(true);
     }
-    if (auto preferences = uiMgr ? uiMgr->userMeetingPreferences() : nullptr)
+    if (auto preferences = managers::userMeetingPreferences())
         preferences->setMeetingMainWindowFullscreenStatusByUser(wasFullScreen);
 }

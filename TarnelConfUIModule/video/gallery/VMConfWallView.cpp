@@ -5,6 +5,7 @@
 #include "VCommonUI/VMButton.h"
 #include "base/Dispatch.h"
 #include "base/RunLoop.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -316,7 +317,6 @@ void VMConfWallView::mouseDown(const ui::Event& event)
     switchFullscreen();
     if (!dynamic_cast<VPConfMainWindow*>(window().get()))
         return;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto preferences = uiMgr ? uiMgr->userMeetingPreferences() : nullptr)
+    if (auto preferences = managers::userMeetingPreferences())
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
 }

@@ -6,6 +6,7 @@
 #include "VCommonUI/VMBOLeftIconButton.h"
 #include "VCommonUI/VMImageCategory.h"
 #include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -74,8 +75,7 @@ std::shared_ptr<VMButton> makeEdgeButton(int direction)
 // The recorded layout follows the page shown.
 void resetGalleryRecordingLayout()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    if (auto record = uiMgr ? uiMgr->recordMgr() : nullptr)
+    if (auto record = managers::recordMgr())
         record->setRecordContent(0);
 }
 

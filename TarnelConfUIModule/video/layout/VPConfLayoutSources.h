@@ -5,6 +5,7 @@
 // source answers NO, 0, null or the zero rectangle, as the layout rules
 // expect, so the formulas run on those zeros.
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
@@ -31,15 +32,11 @@ R ask(const std::shared_ptr<T>& object, R (T::*query)(Params...) const, Args&&..
     return ask(object.get(), query, std::forward<Args>(args)...);
 }
 
-inline VPConfUIMgr* uiMgr() { return VPConfUIMgr::sharedUIMgr(); }
-inline VMMainUIMgr* mainUIMgr() { return VPConfUIMgr::sharedMainUIMgr().get(); }
-inline VMAuxUIMgr* auxUIMgr() { return VPConfUIMgr::sharedAuxUIMgr().get(); }
 inline VPConfHelper* confHelper() { return VPConfHelper::sharedConfHelper(); }
-inline VPConfVideoThumbnailViewBarController* thumbnails() { return VPConfUIMgr::sharedThumbnailController().get(); }
 
 // The meeting window manager's full screen.
-inline bool isFullScreen() { return ask(mainUIMgr(), &VMMainUIMgr::isFullScreen); }
-inline bool isAuxFullScreen() { return ask(auxUIMgr(), &VMAuxUIMgr::isFullScreen); }
+inline bool isFullScreen() { return ask(managers::mainUIMgr(), &VMMainUIMgr::isFullScreen); }
+inline bool isAuxFullScreen() { return ask(managers::auxUIMgr(), &VMAuxUIMgr::isFullScreen); }
 inline bool canShowThumbnails() { return ask(confHelper(), &VPConfHelper::canShowThumbnailVideoList); }
 inline bool toolbarAlwaysShows() { return ask(confHelper(), &VPConfHelper::shouldToolbarAlwaysBeShowing); }
 

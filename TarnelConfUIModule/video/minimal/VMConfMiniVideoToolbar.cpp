@@ -4,6 +4,7 @@
 #include "VCommonUI/VMMouseDownCanMoveWindowButton.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "ui/BindAction.h"
@@ -118,8 +119,7 @@ void VMConfMiniVideoToolbar::updateButtonSwitchUI(bool compact)
 
 void VMConfMiniVideoToolbar::updateButtonAudio()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto audio = manager ? manager->audioMgr() : nullptr;
+    auto audio = managers::audioMgr();
     if (!audio)
         return;
     const auto look = miniToolbarAudioLook(*audio);
@@ -130,8 +130,7 @@ void VMConfMiniVideoToolbar::updateButtonAudio()
 
 void VMConfMiniVideoToolbar::updateButtonVideo()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto video = manager ? manager->confVideoMgr() : nullptr;
+    auto video = managers::confVideoMgr();
     if (!video)
         return;
     if (video->isMyVideoTurnOn())

@@ -1,6 +1,7 @@
 #include "video/minimal/VMConfMiniVideoToolbarController.h"
 
 #include "audio/VMAudioMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -82,23 +83,20 @@ void VMConfMiniVideoToolbarController::onSwitchUILayout()
 
 void VMConfMiniVideoToolbarController::onMuteAudio()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto audio = manager ? manager->audioMgr() : nullptr)
+    if (auto audio = managers::audioMgr())
         audio->onAudio();
 }
 
 void VMConfMiniVideoToolbarController::onMuteVideo()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto video = manager ? manager->confVideoMgr() : nullptr)
+    if (auto video = managers::confVideoMgr())
         video->onMyVideo();
 }
 
 void VMConfMiniVideoToolbarController::onExitMinimalMode()
 {
     auto keep = self<VMConfMiniVideoToolbarController>();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto main = manager ? manager->mainUIMgr() : nullptr)
+    if (auto main = managers::mainUIMgr())
         main->exitMinimalViewMode();
     if (auto strip = toolbarView())
         strip->updateButtonExitMinimal();

@@ -1,5 +1,6 @@
 #include "video/minimal/VMConfMinimalVideoWindow.h"
 
+#include "core/MeetingManagers.h"
 #include "VCommonUI/VMUtil.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -9,18 +10,12 @@
 
 namespace {
 
-std::shared_ptr<VMMainUIMgr> minimalWindowMainUIMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->mainUIMgr() : nullptr;
-}
-
 // 80 pt in from the left and down from the top of the meeting window's
 // screen (of a zero screen without one).
 ui::Rect minimalWindowContentRect()
 {
     const ui::Size size = VMConfMinimalVideoWindow::getMinimalVideoSize();
-    auto main = minimalWindowMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto screen = main ? main->getWindowScreen() : nullptr;
     const ui::Rect screenFrame = screen ? screen->frame() : ui::Rect();
     return { screenFrame.origin.x + 80, screenFrame.origin.y + screenFrame.height() - 80 - size.height, size.width,
@@ -59,7 +54,7 @@ std::shared_ptr<VMConfMiniVideoMainView> VMConfMinimalVideoWindow::mainView() co
 
 void VMConfMinimalVideoWindow::cancelOperation()
 {
-    if (auto main = minimalWindowMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->exitMinimalViewMode();
 }
 

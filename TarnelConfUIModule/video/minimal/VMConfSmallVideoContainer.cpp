@@ -1,5 +1,6 @@
 #include "video/minimal/VMConfSmallVideoContainer.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfUIMgr.h"
 #include "video/minimal/VMConfMinimalVideoItem.h"
@@ -74,8 +75,7 @@ void VMConfSmallVideoContainer::stopShowingVideo()
 
 void VMConfSmallVideoContainer::updateMinimalVideoUser()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto video = manager ? manager->confVideoMgr() : nullptr;
+    auto video = managers::confVideoMgr();
     if (!m_isShowingActiveVideo || !m_videoItem || !video)
         return;
     m_videoItem->setUserID(static_cast<uint32_t>(video->activeVideoID()));

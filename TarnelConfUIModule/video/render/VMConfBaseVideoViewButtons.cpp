@@ -3,6 +3,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorUser.h"
 #include "business/QorConfRecords.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -33,12 +34,6 @@ void setTileButtonMargins(VMButton& button, double margin)
     button.setRightMargin(margin);
     button.setTopMargin(margin);
     button.setBottomMargin(margin);
-}
-
-std::shared_ptr<VMCameraControlHelper> tileCameraHelper()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->cameraRemoteController() : nullptr;
 }
 
 } // namespace
@@ -116,8 +111,7 @@ bool VMConfBaseVideoView::isPrivileged() const
 
 bool VMConfBaseVideoView::isToolbarShown() const
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
+    auto toolbar = managers::toolbarController();
     return toolbar && !toolbar->isToolbarHidden();
 }
 
@@ -158,7 +152,7 @@ bool VMConfBaseVideoView::shouldShowHandsIndicator() const
 
 bool VMConfBaseVideoView::shouldShowKubiButton() const
 {
-    auto camera = tileCameraHelper();
+    auto camera = managers::cameraRemoteController();
     if (!camera || !camera->isKubiConnectedWithUserId(m_userID))
         return false;
     const bool controlling = camera->canControlCameraOfID(m_userID);
@@ -168,7 +162,7 @@ bool VMConfBaseVideoView::shouldShowKubiButton() const
 
 bool VMConfBaseVideoView::shouldShowKubiIndicator() const
 {
-    auto camera = tileCameraHelper();
+    auto camera = managers::cameraRemoteController();
     return camera && camera->isKubiConnectedWithUserId(m_userID)
         && (camera->canControlCameraOfID(m_userID) || !camera->isCameraInControlWithUserId(m_userID));
 }
@@ -245,7 +239,7 @@ void VMConfBaseVideoView::showHandAs(bool asButton)
 void VMConfBaseVideoView::updateKubiButtonIfRelayout(bool relayout)
 {
     auto kubi = button(kKubiButtonTag);
-    auto camera = tileCameraHelper();
+    auto camera = managers::cameraRemoteController();
     if (!kubi)
         return;
     const bool controlling = camera && camera->isKubiConnectedWithUserId(m_userID) && camera->canControlCameraOfID(m_userID);

@@ -1,5 +1,6 @@
 // The tile's clicks: the participant menu, pinning, and the overlay buttons.
 #include "audio/VMAudioMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -70,9 +71,8 @@ void VMConfBaseVideoView::mouseUp(const ui::Event& event)
             postMenuAt(currentMouseLocation());
         return;
     }
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto pins = manager ? manager->pinVideoMgr() : nullptr;
-    auto active = manager ? manager->getActiveVideoMgr() : nullptr;
+    auto pins = managers::pinVideoMgr();
+    auto active = managers::getActiveVideoMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (pins && pins->canPinVideoByUserId(m_userID) && event.clickCount() == 2 && hasEnoughParticipants() && active) {
         if (helper && helper->isUserLocked(m_userID))
@@ -97,22 +97,19 @@ void VMConfBaseVideoView::onMoreButtonClicked()
 
 void VMConfBaseVideoView::onUnmuteButtonClicked()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    if (auto audio = manager ? manager->audioMgr() : nullptr)
+    if (auto audio = managers::audioMgr())
         audio->onUserAudioById(m_userID);
 }
 
 void VMConfBaseVideoView::onHandButtonClicked()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (auto participants = main ? main->plistMgr() : nullptr)
+    if (auto participants = managers::plistMgr())
         participants->onLowerHandForUser(m_userID);
 }
 
 void VMConfBaseVideoView::onKubiButtonClicked()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto camera = manager ? manager->cameraRemoteController() : nullptr;
+    auto camera = managers::cameraRemoteController();
     if (!camera || !camera->isKubiConnectedWithUserId(m_userID))
         return;
     if (camera->canControlCameraOfID(m_userID))

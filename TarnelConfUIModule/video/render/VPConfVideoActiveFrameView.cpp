@@ -1,5 +1,6 @@
 #include "video/render/VPConfVideoActiveFrameView.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -12,16 +13,6 @@
 #include "ui/Window.h"
 #include "video/VMCameraControlHelper.h"
 #include "sharing/VMConfSharingWaterMarkView.h"
-
-namespace {
-
-std::shared_ptr<VMCameraControlHelper> frameCameraHelper()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->cameraRemoteController() : nullptr;
-}
-
-} // namespace
 
 VPConfVideoActiveFrameView::VPConfVideoActiveFrameView(const ui::Rect& frame)
     : ui::View(frame)
@@ -116,7 +107,7 @@ bool VPConfVideoActiveFrameView::isWaterMarkShown() const
 
 bool VPConfVideoActiveFrameView::isControllingCamera() const
 {
-    auto camera = frameCameraHelper();
+    auto camera = managers::cameraRemoteController();
     return camera && camera->isControllingCamera();
 }
 
@@ -130,8 +121,7 @@ void VPConfVideoActiveFrameView::mouseDown(const ui::Event& event)
     const bool wasFullScreen = window->isFullScreen();
     switchFullscreen();
     auto meetingWindow = std::dynamic_pointer_cast<VPConfMainWindow>(window);
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto preferences = manager ? manager->userMeetingPreferences() : nullptr;
+    auto preferences = managers::userMeetingPreferences();
     if (meetingWindow && meetingWindow->isControlWindow() && preferences)
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
 }
@@ -144,7 +134,7 @@ void VPConfVideoActiveFrameView::switchFullscreen()
 
 void VPConfVideoActiveFrameView::keyDown(const ui::Event& event)
 {
-    if (auto camera = frameCameraHelper(); camera && camera->isControllingCamera())
+    if (auto camera = managers::cameraRemoteController(); camera && camera->isControllingCamera())
         camera->receiveEvent(event);
     else
         ui::View::keyDown(event);
@@ -152,7 +142,7 @@ void VPConfVideoActiveFrameView::keyDown(const ui::Event& event)
 
 void VPConfVideoActiveFrameView::keyUp(const ui::Event& event)
 {
-    if (auto camera = frameCameraHelper(); camera && camera->isControllingCamera())
+    if (auto camera = managers::cameraRemoteController(); camera && camera->isControllingCamera())
         camera->receiveEvent(event);
     else
         ui::View::keyUp(event);

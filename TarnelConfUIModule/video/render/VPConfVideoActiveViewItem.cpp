@@ -1,5 +1,6 @@
 #include "video/render/VPConfVideoActiveViewItem.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "participants/VPMenuWindowController.h"
@@ -31,8 +32,7 @@ bool VPConfVideoActiveViewItem::shouldShowMenu() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper || helper->isViewOnly())
         return false;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto camera = manager ? manager->cameraRemoteController() : nullptr;
+    auto camera = managers::cameraRemoteController();
     return camera && camera->isMeetingSupportCameraControl() && helper->getUserCount() == 2;
 }
 

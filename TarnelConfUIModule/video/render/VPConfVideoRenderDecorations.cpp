@@ -15,6 +15,7 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -32,8 +33,7 @@ constexpr float kNameWidthShare = 0.7f;
 
 bool isToolbarHiddenForRender()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto toolbar = main ? main->toolbarController() : nullptr;
+    auto toolbar = managers::toolbarController();
     return toolbar && toolbar->isToolbarHidden();
 }
 

@@ -1,5 +1,6 @@
 #include "video/render/VPConfVideoRender.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -12,8 +13,7 @@ void VPConfVideoRender::updateLockBtnVisible()
 {
     if (m_renderTyper != kActiveRender || !conf() || !video())
         return;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto pins = uiMgr ? uiMgr->pinVideoMgr() : nullptr;
+    auto pins = managers::pinVideoMgr();
     auto view = renderView();
     auto window = view ? view->window() : nullptr;
     if (!pins || !window)
