@@ -10,12 +10,18 @@
 
 namespace confui::test {
 
-class VMAudioMgrTest : public TileListTest {
+class VMAudioMgrTest : public MeetingTest, public TileMeeting {
 protected:
     void SetUp() override
     {
-        TileListTest::SetUp();
+        MeetingTest::SetUp();
+        TileMeeting::setUp(confApp());
         m_audio = VMAudioMgr::create();
+    }
+    void TearDown() override
+    {
+        TileMeeting::tearDown();
+        MeetingTest::TearDown();
     }
     void joinAudio(int32_t type, bool muted)
     {
@@ -94,7 +100,7 @@ TEST_F(VMAudioMgrTest, WithoutTheOwnUserOrTheInterfacesNothingIsAsked)
     EXPECT_FALSE(m_audio->isSelfMuted());
 }
 
-class AudioMgrToolbarTest : public ToolbarControllerTest { };
+using AudioMgrToolbarTest = ToolbarControllerTest;
 
 TEST_F(AudioMgrToolbarTest, TheOwnMuteStateReachesTheToolbarsAudioButton)
 {

@@ -9,6 +9,7 @@
 #include "ToolbarActionStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "toolbar/VMShortcuts.h"
+#include "ui/Application.h"
 #include "ui/HotKeyService.h"
 #include "video/VMCameraControlHelper.h"
 #include "video/VMConfWallViewController.h"
@@ -56,7 +57,9 @@ struct ShortcutBreakoutMgr final : VMBreakoutSessionMgr {
     bool isBOModerator() const override { return moderator; }
 };
 
-struct ShortcutUIMgr final : VPConfUIMgr {
+// What the shortcuts reach through the UI manager, handed out by the stand-in
+// UI manager (installUIMgrOver and the shortcut fixture's own answers).
+struct ShortcutUIMgr {
     ActionNote note;
     bool ready { false };
     std::shared_ptr<ActionMainUIMgr> main;
@@ -66,16 +69,6 @@ struct ShortcutUIMgr final : VPConfUIMgr {
     std::shared_ptr<ShortcutGallery> gallery;
     std::shared_ptr<ShortcutBreakoutMgr> breakout = std::make_shared<ShortcutBreakoutMgr>();
     std::shared_ptr<VMShortcuts> shortcuts;
-    bool isConfReady() const override { return ready; }
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
-    std::shared_ptr<VMConfWallViewController> getWallViewController() const override { return gallery; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VMShortcuts> shortCutsMgr() const override { return shortcuts; }
-    void relayoutUI() override { note("relayoutUI"); }
-    void toggleMeetingControls() override { note("toggleMeetingControls"); }
 };
 
 // The pre-meeting module's side of the bridge: the events it is sent.
@@ -89,19 +82,22 @@ struct ShortcutBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
 
 // The meeting with recording managers and a shortcuts object made as the UI
 // manager makes it; keys are pressed in another application or in this one.
-class ShortcutsTest : public QueryHelperTest {
-protected:
+// The shortcuts over managers that note what they are asked, with the
+// meeting's own UI manager taken down: the set-up the shortcut fixtures share
+// (each holds one besides MeetingTest).
+class ShortcutsInMeeting : public QueryHelpers {
+public:
     static constexpr uint32_t kMe = 1;
 
-    void SetUp() override
+    void setUp(sim::SimConfApp& app)
     {
-        QueryHelperTest::SetUp();
+        bindMeeting(app);
         // The meeting the fixture starts has a UI manager with shortcuts of its own.
         if (auto* started = VPConfUIMgr::sharedUIMgr())
             started->cleanUp();
         VPConfUIMgr::uninitUIMgr();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        meeting().setMyUserId(kMe);
+        meeting().confStatus().setMyUserId(kMe);
         ui->note = { &journal, "ui" };
         ui->main = recorder<ActionMainUIMgr>("main");
         ui->main->toolbar = recorder<ActionToolbarController>("toolbar");
@@ -109,17 +105,28 @@ protected:
         ui->video = recorder<ActionVideoMgr>("video");
         ui->camera = recorder<ShortcutCamera>("camera");
         ui->gallery = recorder<ShortcutGallery>("gallery");
-        VPConfUIMgr::setSharedInstance(ui);
+        installStandIn();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
     }
-    void TearDown() override
+    void tearDown()
     {
         if (ui->shortcuts)
             ui->shortcuts->cleanUp();
         ui->shortcuts.reset();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        UIMgrStandIn::uninstall();
+        m_standIn.reset();
+        ui->main.reset();
+    }
+    void installStandIn()
+    {
+        m_standIn = installUIMgrOver(*ui);
+        ShortcutUIMgr* state = ui.get();
+        m_standIn->answerWith(&VPConfUIMgr::cameraRemoteController, [state] { return state->camera; });
+        m_standIn->answerWith(&VPConfUIMgr::getWallViewController, [state] { return state->gallery; });
+        m_standIn->answerWith(&VPConfUIMgr::shortCutsMgr, [state] { return state->shortcuts; });
+        m_standIn->watch(&VPConfUIMgr::relayoutUI, [state] { state->note("relayoutUI"); });
+        m_standIn->watch(&VPConfUIMgr::toggleMeetingControls, [state] { state->note("toggleMeetingControls"); });
     }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
@@ -148,11 +155,11 @@ protected:
     void pressElsewhere(uint16_t keyCode, ui::ModifierFlags flags)
     {
         for (auto type : { ui::EventType::KeyDown, ui::EventType::KeyUp })
-            app().receiveEventForOtherApplication(ui::Event::keyEvent(type, keyCode, "", flags));
+            ui::Application::sharedApplication()->receiveEventForOtherApplication(ui::Event::keyEvent(type, keyCode, "", flags));
     }
     void sendKey(ui::EventType type, uint16_t keyCode, ui::ModifierFlags flags = 0, bool repeat = false)
     {
-        app().sendEvent(ui::Event::keyEvent(type, keyCode, " ", flags, 0, repeat));
+        ui::Application::sharedApplication()->sendEvent(ui::Event::keyEvent(type, keyCode, " ", flags, 0, repeat));
     }
     // The meeting ready with the global shortcuts on.
     VMShortcuts& readyMeeting()
@@ -166,7 +173,23 @@ protected:
 
     ActionJournal journal;
     std::shared_ptr<ShortcutUIMgr> ui = std::make_shared<ShortcutUIMgr>();
+    std::shared_ptr<UIMgrStandIn> m_standIn;
     std::shared_ptr<ShortcutBridgeTarget> bridge = std::make_shared<ShortcutBridgeTarget>();
+};
+
+class ShortcutsTest : public MeetingTest, public ShortcutsInMeeting {
+protected:
+    using ShortcutsInMeeting::sendKey;
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ShortcutsInMeeting::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        ShortcutsInMeeting::tearDown();
+        MeetingTest::TearDown();
+    }
 };
 
 } // namespace confui::test

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
@@ -16,6 +19,7 @@
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMenu.h"
+#include "core/VMNotificationCenter.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMShareMgr.h"
@@ -176,19 +180,71 @@ struct ActionPlist final : VPHCWindowController {
     bool isPlistViewShowing() const override { return showing; }
 };
 
-struct ActionMainUIMgr final : VMMainUIMgr {
+// What the meeting window manager hands out, and the noting of its panel
+// operations; manager() is the stand-in meeting window manager answering so.
+struct ActionMainUIMgr {
     ActionNote note;
     std::shared_ptr<ActionToolbarController> toolbar;
     std::shared_ptr<ActionPlist> plist = std::make_shared<ActionPlist>();
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
-    void openParticipantPanel() override { note("openParticipantPanel"); }
-    void closeParticipantPanel() override { note("closeParticipantPanel"); }
-    void openChatWithChatId(int32_t chatId) override { note("openChatWithChatId:" + std::to_string(chatId)); }
-    void closeChat() override { note("closeChat"); }
+
+    std::shared_ptr<MainUIMgrStandIn> manager()
+    {
+        if (m_manager)
+            return m_manager;
+        m_manager = MainUIMgrStandIn::create();
+        m_manager->answerWith(&VMMainUIMgr::toolbarController, [this] { return toolbar; });
+        m_manager->answerWith(&VMMainUIMgr::plistMgr, [this] { return plist; });
+        m_manager->watch(&VMMainUIMgr::openParticipantPanel, [this] { note("openParticipantPanel"); });
+        m_manager->watch(&VMMainUIMgr::closeParticipantPanel, [this] { note("closeParticipantPanel"); });
+        m_manager->watch(&VMMainUIMgr::openChatWithChatId, [this](int32_t chatId) { note("openChatWithChatId:" + std::to_string(chatId)); });
+        m_manager->watch(&VMMainUIMgr::closeChat, [this] { note("closeChat"); });
+        return m_manager;
+    }
+
+private:
+    std::shared_ptr<MainUIMgrStandIn> m_manager;
 };
 
-struct ActionUIMgr final : VPConfUIMgr {
+// A stand-in UI manager in the shared place handing out the managers a test's
+// state holds (each field the state has: main, audio, video ...), read at
+// each call. The state must outlive the stand-in's use.
+template <class State>
+std::shared_ptr<UIMgrStandIn> installUIMgrOver(State& state)
+{
+    auto ui = UIMgrStandIn::install();
+    State* s = &state;
+    if constexpr (requires { s->main->manager(); })
+        ui->answerWith(&VPConfUIMgr::mainUIMgr, [s]() -> std::shared_ptr<VMMainUIMgr> { return s->main ? s->main->manager() : nullptr; });
+    if constexpr (requires { s->audio; })
+        ui->answerWith(&VPConfUIMgr::audioMgr, [s] { return s->audio; });
+    if constexpr (requires { s->video; })
+        ui->answerWith(&VPConfUIMgr::confVideoMgr, [s] { return s->video; });
+    if constexpr (requires { s->record; })
+        ui->answerWith(&VPConfUIMgr::recordMgr, [s] { return s->record; });
+    if constexpr (requires { s->captions; })
+        ui->answerWith(&VPConfUIMgr::closedCaptionMgr, [s] { return s->captions; });
+    if constexpr (requires { s->share; })
+        ui->answerWith(&VPConfUIMgr::shareMgr, [s] { return s->share; });
+    if constexpr (requires { s->chat; })
+        ui->answerWith(&VPConfUIMgr::chatMgr, [s] { return s->chat; });
+    if constexpr (requires { s->breakout; })
+        ui->answerWith(&VPConfUIMgr::BOMgr, [s] { return s->breakout; });
+    if constexpr (requires { s->qa; })
+        ui->answerWith(&VPConfUIMgr::qaMgr, [s] { return s->qa; });
+    if constexpr (requires { s->alerts; })
+        ui->answerWith(&VPConfUIMgr::alertManager, [s] { return s->alerts; });
+    if constexpr (requires { s->live; })
+        ui->answerWith(&VPConfUIMgr::liveStreamMgr, [s] { return s->live; });
+    if constexpr (requires { s->hub; })
+        ui->answerWith(&VPConfUIMgr::notificationCenter, [s] { return s->hub; });
+    if constexpr (requires { s->ready; })
+        ui->answerWith(&VPConfUIMgr::isConfReady, [s] { return s->ready; });
+    return ui;
+}
+
+// The managers the toolbar's actions reach, handed out by the stand-in UI
+// manager (installUIMgrOver).
+struct ActionUIMgr {
     std::shared_ptr<ActionMainUIMgr> main;
     std::shared_ptr<ActionAudioMgr> audio;
     std::shared_ptr<ActionVideoMgr> video;
@@ -199,16 +255,6 @@ struct ActionUIMgr final : VPConfUIMgr {
     std::shared_ptr<ActionBreakoutMgr> breakout;
     std::shared_ptr<ActionQAMgr> qa;
     std::shared_ptr<ActionAlerts> alerts;
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
-    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
 };
 
 // The toolbar with menus of one item each while `menusAvailable`; closing a
@@ -272,12 +318,13 @@ struct ActionToolbarView final : VPConfToolbarView {
 
 // The meeting with the toolbar in a key window of 1400 x 600 at (100, 100),
 // placed by the layout manager, and a recording manager of each kind.
-class ToolbarActionTest : public QueryHelperTest {
+class ToolbarActionTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 1;
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         ui->main = recorder<ActionMainUIMgr>("main");
@@ -293,8 +340,8 @@ protected:
         ui->qa = recorder<ActionQAMgr>("qa");
         ui->alerts = recorder<ActionAlerts>("alerts");
         loader = recorder<ActionLoader>("loader");
-        ui->createLayoutMgr();
-        VPConfUIMgr::setSharedInstance(ui);
+        m_standIn = installUIMgrOver(*ui);
+        m_standIn->createLayoutMgr();
         VPConfUILoader::setSharedInstance(loader);
         window = makeWindow(ui::Rect(100, 100, 1400, 600));
         toolbar = ActionToolbarView::make(ui::Rect(0, 0, 1400, 40), journal);
@@ -308,8 +355,10 @@ protected:
         toolbar->cleanUp();
         window->close();
         VPConfUILoader::setSharedInstance(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        UIMgrStandIn::uninstall();
+        m_standIn.reset();
+        ui->main.reset();
+        MeetingTest::TearDown();
     }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
@@ -337,9 +386,29 @@ protected:
         return kept;
     }
     sim::SimUser& me() { return *confApp().user(kMe); }
+    void setMyAudio(int32_t type, bool muted)
+    {
+        me().info().audioStatus.audioType = type;
+        me().info().audioStatus.isMuted = muted;
+    }
+    // A menu of the toolbar, open away from the toolbar.
+    void openMenu(void (VPConfToolbarView::*set)(std::shared_ptr<VMMenu>), const char* what)
+    {
+        auto menu = toolbar->build(what);
+        menu->popUpMenuAtLocation({ 700, 300 });
+        ((*toolbar).*set)(menu);
+    }
+    // A button press of the session at a point of the button.
+    void pressAt(long tag, ui::EventType type = ui::EventType::LeftMouseDown)
+    {
+        const ui::Point inWindow = button(tag)->convertPointToView({ 5, 5 }, nullptr);
+        sendMouse(window, ui::EventType::MouseMoved, inWindow);
+        toolbar->receiveCGEvent(*ui::Event::mouseEvent(type, inWindow, window->windowNumber()));
+    }
 
     ActionJournal journal;
     std::shared_ptr<ActionUIMgr> ui = std::make_shared<ActionUIMgr>();
+    std::shared_ptr<UIMgrStandIn> m_standIn;
     std::shared_ptr<ActionLoader> loader;
     ui::WindowRef window;
     std::shared_ptr<ActionToolbarView> toolbar;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ToolbarActionStandIns.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
@@ -170,7 +171,9 @@ struct MenuCaptionMgr final : VMClosedCaptionMgr {
     bool isCCRecvTurnOn() const override { return receiving; }
 };
 
-struct MenuUIMgr final : VPConfUIMgr {
+// The managers the toolbar's menus ask, handed out by the stand-in UI manager
+// (installUIMgrOver).
+struct MenuUIMgr {
     std::shared_ptr<MenuAudioMgr> audio = std::make_shared<MenuAudioMgr>();
     std::shared_ptr<MenuRecordMgr> record = std::make_shared<MenuRecordMgr>();
     std::shared_ptr<MenuLiveStreamMgr> live = std::make_shared<MenuLiveStreamMgr>();
@@ -181,47 +184,37 @@ struct MenuUIMgr final : VPConfUIMgr {
     std::shared_ptr<MenuQAMgr> qa = std::make_shared<MenuQAMgr>();
     std::shared_ptr<MenuCaptionMgr> captions = std::make_shared<MenuCaptionMgr>();
     std::shared_ptr<VMNotificationCenter> hub;
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const override { return live; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
-    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
-    std::shared_ptr<VMNotificationCenter> notificationCenter() const override { return hub; }
 };
 
 // The local user 1 in a meeting, a toolbar view and the stand-in managers,
-// which note what they are asked in one journal.
-class ToolbarMenuTest : public QueryHelperTest {
+// which note what they are asked in one journal: the set-up the toolbar-menu
+// fixtures share (each holds one besides MeetingTest).
+class ToolbarMenuInMeeting : public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 1;
 
-protected:
-    void SetUp() override
+    void setUp(sim::SimConfApp& app)
     {
-        QueryHelperTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        bindMeeting(app);
+        meeting().setMyUserId(kMe);
+        meeting().confStatus().setMyUserId(kMe);
         for (auto* journal : { &m_uiMgr->audio->journal, &m_uiMgr->record->journal, &m_uiMgr->live->journal,
                                &m_uiMgr->share->journal, &m_uiMgr->alerts->journal, &m_uiMgr->share->remote->journal })
             *journal = &m_journal;
-        VPConfUIMgr::setSharedInstance(m_uiMgr);
+        m_standIn = installUIMgrOver(*m_uiMgr);
         m_toolbar = VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 1400, 40));
         // Each test says which buttons the meeting wants.
         m_toolbar->setButtonState(0);
     }
-    void TearDown() override
+    void tearDown()
     {
         m_toolbar->closeMenu();
         m_toolbar.reset();
-        VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        UIMgrStandIn::uninstall();
+        m_standIn.reset();
     }
 
-    sim::SimUser& me() { return *confApp().user(kMe); }
+    sim::SimUser& me() { return *meeting().user(kMe); }
     MenuUIMgr& managers() { return *m_uiMgr; }
     VPConfToolbarView& toolbar() { return *m_toolbar; }
     std::shared_ptr<VMButton> buttonOf(long tag) { return std::dynamic_pointer_cast<VMButton>(m_toolbar->viewWithTag(tag)); }
@@ -257,6 +250,7 @@ protected:
 
 private:
     std::shared_ptr<MenuUIMgr> m_uiMgr = std::make_shared<MenuUIMgr>();
+    std::shared_ptr<UIMgrStandIn> m_standIn;
     std::shared_ptr<VPConfToolbarView> m_toolbar;
 };
 

@@ -221,17 +221,19 @@ struct NoticeController final : VPConfToolbarController {
     }
 };
 
-class ToolbarNoticesTest : public QueryHelperTest {
+// The toolbar controller in the meeting window over managers that note what
+// they are asked: the set-up the notice fixtures share (each holds one
+// besides MeetingTest).
+class ToolbarNoticesInWindow : public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 1;
 
-protected:
-    void SetUp() override;
-    void TearDown() override;
+    void setUp(sim::SimConfApp& app);
+    void tearDown();
 
     // The local user as host (or not) of a meeting with a host.
     void beHost(bool host = true);
-    void sendShareWithoutMeetingWindows() { confApp().share().setShareStatus(2); }
+    void sendShareWithoutMeetingWindows() { meeting().share().setShareStatus(2); }
     // The tips shown in the meeting window, and the one whose text is the
     // localized `key` (null when none).
     std::vector<std::shared_ptr<VMTipWindow>> shownTips() const;
@@ -241,9 +243,6 @@ protected:
     ActionJournal journalOf(std::initializer_list<std::string> names) const;
 
 public:
-    // Open to the arrange steps of case tables.
-    using QueryHelperTest::confApp;
-    using QueryHelperTest::participant;
     ActionJournal journal;
     std::shared_ptr<NoticeUIMgr> ui = std::make_shared<NoticeUIMgr>();
     std::shared_ptr<NoticeController> m_controller;
@@ -252,6 +251,24 @@ public:
     std::shared_ptr<NoticeTips> m_tips;
     std::shared_ptr<NoticeFitMgr> m_fit;
     ui::WindowRef m_window;
+};
+
+class ToolbarNoticesTest : public MeetingTest, public ToolbarNoticesInWindow {
+public:
+    // Open to the arrange steps of case tables.
+    using MeetingTest::confApp;
+
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ToolbarNoticesInWindow::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        ToolbarNoticesInWindow::tearDown();
+        MeetingTest::TearDown();
+    }
 };
 
 } // namespace confui::test

@@ -44,11 +44,13 @@ struct TipsTestToolbar final : VPConfToolbarController {
     void onShowInvite() override { ++invites; }
 };
 
-class ToolbarTipsTest : public TileListTest {
-protected:
-    void SetUp() override
+// The tips manager of a toolbar in the meeting window: the set-up the tips
+// fixtures share (each holds one besides MeetingTest).
+class ToolbarTipsInWindow : public TileMeeting {
+public:
+    void setUp(sim::SimConfApp& app)
     {
-        TileListTest::SetUp();
+        TileMeeting::setUp(app);
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 } });
         VMSpeecher::clearSpokenStrings();
         m_toolbar = std::make_shared<TipsTestToolbar>();
@@ -61,14 +63,14 @@ protected:
         m_window->orderFront();
         uiMgr().main->window = m_window;
     }
-    void TearDown() override
+    void tearDown()
     {
         m_tips->cleanup();
         m_toolbar->setTipsMgr(nullptr);
         uiMgr().main->toolbar = nullptr;
         uiMgr().main->window = nullptr;
         m_window->close();
-        TileListTest::TearDown();
+        TileMeeting::tearDown();
     }
 
     VPConfToolbarTipsMgr& tips() { return *m_tips; }

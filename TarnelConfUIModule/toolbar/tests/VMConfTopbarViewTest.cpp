@@ -9,12 +9,18 @@
 namespace confui::test {
 namespace {
 
-class VMConfTopbarViewTest : public TileListTest {
+class VMConfTopbarViewTest : public MeetingTest, public TileMeeting {
 protected:
     void SetUp() override
     {
-        TileListTest::SetUp();
+        MeetingTest::SetUp();
+        TileMeeting::setUp(confApp());
         m_parent->addSubview(m_bar);
+    }
+    void TearDown() override
+    {
+        TileMeeting::tearDown();
+        MeetingTest::TearDown();
     }
     ui::ViewRef button(long tag) { return m_bar->viewWithTag(tag); }
 

@@ -267,11 +267,13 @@ TEST_F(VMShortcutsHandlerTest, ControlBackslashFlipsAlwaysShowControlsAlsoBefore
     EXPECT_EQ(journal, (ActionJournal { "ui.relayoutUI", "ui.toggleMeetingControls", "ui.relayoutUI", "ui.toggleMeetingControls" }));
 }
 
-class VMShortcutsPushToTalkTest : public ShortcutsTest {
+class VMShortcutsPushToTalkTest : public MeetingTest, public ShortcutsInMeeting {
 protected:
+    using ShortcutsInMeeting::sendKey;
     void SetUp() override
     {
-        ShortcutsTest::SetUp();
+        MeetingTest::SetUp();
+        ShortcutsInMeeting::setUp(confApp());
         setPushToTalk(true);
         makeShortcuts();
         ui->ready = true;
@@ -282,7 +284,8 @@ protected:
     void TearDown() override
     {
         window->close();
-        ShortcutsTest::TearDown();
+        ShortcutsInMeeting::tearDown();
+        MeetingTest::TearDown();
     }
     bool started() const { return std::count(journal.begin(), journal.end(), "audio.onStartPushToTalk") > 0; }
 

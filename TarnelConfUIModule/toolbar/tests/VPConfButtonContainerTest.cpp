@@ -21,11 +21,13 @@
 
 namespace confui::test {
 
-class VPConfButtonContainerTest : public ToolbarControllerTest {
-protected:
-    void SetUp() override
+// The toolbar in its window with the real indicator strip over the video:
+// the set-up the strip fixtures share.
+class StripContainerInWindow : public ToolbarInWindow {
+public:
+    void setUp(sim::SimConfApp& app)
     {
-        ToolbarControllerTest::SetUp();
+        ToolbarInWindow::setUp(app);
         m_container = VPConfButtonContainer::create(ui::Rect(0, 0, 800, 36), m_controller);
         m_window->contentView()->addSubview(m_container);
         m_controller->setButtonContainer(m_container);
@@ -47,6 +49,23 @@ protected:
     std::shared_ptr<VMButton> button(long tag) { return std::dynamic_pointer_cast<VMButton>(element(tag)); }
 
     std::shared_ptr<VPConfButtonContainer> m_container;
+};
+
+class VPConfButtonContainerTest : public MeetingTest, public StripContainerInWindow {
+public:
+    using MeetingTest::confApp;
+
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        StripContainerInWindow::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        StripContainerInWindow::tearDown();
+        MeetingTest::TearDown();
+    }
 };
 
 TEST_F(VPConfButtonContainerTest, FlowElementsFillRowsAndTheStripGrowsByWholeRows)
@@ -343,13 +362,19 @@ TEST_F(VPConfButtonContainerTest, WhileIRecordOnlyMyRecordingViewBlinks)
     EXPECT_EQ(seen[0], seen[2]);
 }
 
-class NoVideoUserButtonTest : public VPConfButtonContainerTest {
+class NoVideoUserButtonTest : public MeetingTest, public StripContainerInWindow {
 protected:
     static constexpr uint32_t kBob = 2;
     static constexpr uint32_t kCarol = 3;
+    void TearDown() override
+    {
+        StripContainerInWindow::tearDown();
+        MeetingTest::TearDown();
+    }
     void SetUp() override
     {
-        VPConfButtonContainerTest::SetUp();
+        MeetingTest::SetUp();
+        StripContainerInWindow::setUp(confApp());
         participant(kMe).info().audioStatus.audioType = 0;
         participant(kBob).info().screenName = "Bob";
         participant(kBob).info().audioStatus.audioType = 0;

@@ -67,7 +67,9 @@ struct TouchBarSending final : VPConfSendingSharingController {
     }
 };
 
-struct TouchBarUIMgr final : VPConfUIMgr {
+// What the touch bar reaches through the UI manager, handed out by the
+// stand-in UI manager (installUIMgrOver and the fixture's own answers).
+struct TouchBarUIMgr {
     bool ready { true };
     std::shared_ptr<ActionMainUIMgr> main;
     std::shared_ptr<ActionAudioMgr> audio;
@@ -79,26 +81,15 @@ struct TouchBarUIMgr final : VPConfUIMgr {
     std::shared_ptr<ActionBreakoutMgr> breakout;
     std::shared_ptr<TouchBarAlerts> alerts;
     std::shared_ptr<TouchBarSending> sending;
-    bool isConfReady() const override { return ready; }
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
-    std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const override { return sending; }
-    bool shouldStartShareDirectly() const override { return false; }
 };
 
-class VPConfMainTouchBarTest : public QueryHelperTest {
+class VPConfMainTouchBarTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 1;
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         ui::SystemInfo::shared()->setTouchBarAvailable(true);
@@ -115,14 +106,19 @@ protected:
         ui->alerts = make<TouchBarAlerts>("alerts");
         ui->sending = make<TouchBarSending>("sending");
         loader = make<ActionLoader>("loader");
-        VPConfUIMgr::setSharedInstance(ui);
+        m_standIn = installUIMgrOver(*ui);
+        TouchBarUIMgr* state = ui.get();
+        m_standIn->answerWith(&VPConfUIMgr::sharingSendingController, [state] { return state->sending; });
+        m_standIn->answer(&VPConfUIMgr::shouldStartShareDirectly, false);
         VPConfUILoader::setSharedInstance(loader);
     }
     void TearDown() override
     {
         VPConfUILoader::setSharedInstance(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        UIMgrStandIn::uninstall();
+        m_standIn.reset();
+        ui->main.reset();
+        MeetingTest::TearDown();
     }
     template <class T>
     std::shared_ptr<T> make(const std::string& name)
@@ -154,6 +150,7 @@ protected:
 
     ActionJournal journal;
     std::shared_ptr<TouchBarUIMgr> ui = std::make_shared<TouchBarUIMgr>();
+    std::shared_ptr<UIMgrStandIn> m_standIn;
     std::shared_ptr<ActionLoader> loader;
 };
 

@@ -28,8 +28,13 @@ std::ostream& operator<<(std::ostream& out, const PopUpTipRequest& r)
     return out << "{" << r.title << " | " << r.message << " | " << r.type << "}";
 }
 
-class VPConfTipNotificationsTest : public QueryHelperTest {
+class VPConfTipNotificationsTest : public MeetingTest, public QueryHelpers {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
+    }
     // The requests the module makes for one notification.
     std::vector<PopUpTipRequest> requestsFor(const std::string& name, const base::Value& param)
     {

@@ -8,14 +8,14 @@
 
 namespace confui::test {
 
-void ToolbarNoticesTest::SetUp()
+void ToolbarNoticesInWindow::setUp(sim::SimConfApp& app)
 {
-    QueryHelperTest::SetUp();
+    bindMeeting(app);
     ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, 15, 0 });
     ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 } });
     VMSpeecher::clearSpokenStrings();
-    confApp().setMyUserId(kMe);
-    confApp().confStatus().setMyUserId(kMe);
+    meeting().setMyUserId(kMe);
+    meeting().confStatus().setMyUserId(kMe);
     participant(kMe);
     auto noted = [this]<class T>(std::shared_ptr<T>& field, const char* name) {
         field.reset(new T());
@@ -51,21 +51,20 @@ void ToolbarNoticesTest::SetUp()
     ui->main->window = m_window;
 }
 
-void ToolbarNoticesTest::TearDown()
+void ToolbarNoticesInWindow::tearDown()
 {
     m_controller->cleanUp();
     m_window->close();
     VPConfUIMgr::setSharedInstance(nullptr);
-    QueryHelperTest::TearDown();
 }
 
-void ToolbarNoticesTest::beHost(bool host)
+void ToolbarNoticesInWindow::beHost(bool host)
 {
-    confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
-    confApp().user(kMe)->info().host = host;
+    meeting().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
+    meeting().user(kMe)->info().host = host;
 }
 
-std::vector<std::shared_ptr<VMTipWindow>> ToolbarNoticesTest::shownTips() const
+std::vector<std::shared_ptr<VMTipWindow>> ToolbarNoticesInWindow::shownTips() const
 {
     std::vector<std::shared_ptr<VMTipWindow>> shown;
     for (const auto& child : m_window->childWindows())
@@ -74,7 +73,7 @@ std::vector<std::shared_ptr<VMTipWindow>> ToolbarNoticesTest::shownTips() const
     return shown;
 }
 
-std::shared_ptr<VMTipWindow> ToolbarNoticesTest::shownTip(const std::string& key) const
+std::shared_ptr<VMTipWindow> ToolbarNoticesInWindow::shownTip(const std::string& key) const
 {
     const std::string text = VPBundleHelper::localizedString(key);
     for (const auto& tip : shownTips()) {
@@ -85,7 +84,7 @@ std::shared_ptr<VMTipWindow> ToolbarNoticesTest::shownTip(const std::string& key
     return nullptr;
 }
 
-ActionJournal ToolbarNoticesTest::journalOf(std::initializer_list<std::string> names) const
+ActionJournal ToolbarNoticesInWindow::journalOf(std::initializer_list<std::string> names) const
 {
     ActionJournal kept;
     for (const auto& line : journal)

@@ -8,9 +8,9 @@
 
 namespace confui::test {
 
-void ToolbarControllerTest::SetUp()
+void ToolbarInWindow::setUp(sim::SimConfApp& app)
 {
-    TileListTest::SetUp();
+    TileMeeting::setUp(app);
     uiMgr().chat = m_chat;
     uiMgr().qa = m_qa;
     uiMgr().captions = m_captions;
@@ -38,9 +38,9 @@ constexpr ui::Point kOutside { 900, 300 };
 
 } // namespace
 
-class VPConfToolbarControllerTest : public ToolbarControllerTest { };
+using VPConfToolbarControllerTest = ToolbarControllerTest;
 
-class ToolbarTickerTest : public ToolbarControllerTest { };
+using ToolbarTickerTest = ToolbarControllerTest;
 
 TEST_F(ToolbarTickerTest, AStillPointerHidesTheToolbarOnTheTicker)
 {

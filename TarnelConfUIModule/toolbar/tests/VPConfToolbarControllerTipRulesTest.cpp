@@ -22,15 +22,22 @@ constexpr const char* kPopUp = "Noti_ConfPoppingUpTipRequest";
 
 // A host who may see the invitation tip: the meeting offers it and nothing
 // keeps it away.
-class ToolbarInvitationTipTest : public ToolbarNoticesTest {
+class ToolbarInvitationTipTest : public MeetingTest, public ToolbarNoticesInWindow {
 protected:
     void SetUp() override
     {
-        ToolbarNoticesTest::SetUp();
+        MeetingTest::SetUp();
+        ToolbarNoticesInWindow::setUp(confApp());
         allowInviteTip();
+    }
+    void TearDown() override
+    {
+        ToolbarNoticesInWindow::tearDown();
+        MeetingTest::TearDown();
     }
 
 public:
+    using MeetingTest::confApp;
     void allowInviteTip()
     {
         auto& context = confApp().confContext();

@@ -16,8 +16,18 @@ const ui::Rect kTipButtonRect { 300, 100, 40, 40 };
 
 using ShowButtonTip = void (VPConfToolbarTipsMgr::*)(const ui::Rect&, const ui::WindowRef&, bool);
 
-class ToolbarButtonTipsTest : public ToolbarTipsTest {
+class ToolbarButtonTipsTest : public MeetingTest, public ToolbarTipsInWindow {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ToolbarTipsInWindow::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        ToolbarTipsInWindow::tearDown();
+        MeetingTest::TearDown();
+    }
     void showChatMessage()
     {
         tips().setChatMessage("Hello", "Ann", "", 2, 0);

@@ -22,7 +22,7 @@ ActionJournal clearedThen(const std::string& then)
     return lines;
 }
 
-class VPConfToolbarViewActionsTest : public ToolbarActionTest { };
+using VPConfToolbarViewActionsTest = ToolbarActionTest;
 
 TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
 {

@@ -24,28 +24,8 @@ std::string toolbarImageName(const ui::ImageRef& image) { return image ? image->
 
 bool toolbarShowsBadge(const VMButton& button) { return button.badgeView() && !button.badgeView()->isHidden(); }
 
-class VPConfToolbarViewEventsTest : public ToolbarActionTest {
-protected:
-    void setMyAudio(int32_t type, bool muted)
-    {
-        me().info().audioStatus.audioType = type;
-        me().info().audioStatus.isMuted = muted;
-    }
-    // A menu of the toolbar, open away from the toolbar.
-    void openMenu(void (VPConfToolbarView::*set)(std::shared_ptr<VMMenu>), const char* what)
-    {
-        auto menu = toolbar->build(what);
-        menu->popUpMenuAtLocation({ 700, 300 });
-        ((*toolbar).*set)(menu);
-    }
-    // A button press of the session at a point of the button.
-    void pressAt(long tag, ui::EventType type = ui::EventType::LeftMouseDown)
-    {
-        const ui::Point inWindow = button(tag)->convertPointToView({ 5, 5 }, nullptr);
-        sendMouse(window, ui::EventType::MouseMoved, inWindow);
-        toolbar->receiveCGEvent(*ui::Event::mouseEvent(type, inWindow, window->windowNumber()));
-    }
-};
+using VPConfToolbarViewEventsTest = ToolbarActionTest;
+
 
 TEST_F(VPConfToolbarViewEventsTest, TheLeaveButtonsOuterEdgesTakeNoClick)
 {

@@ -28,12 +28,18 @@ struct RoleStatesPolls final : PollingMgr {
     bool hasPollCapability() const override { return capable; }
 };
 
-class VPConfToolbarViewRoleStatesTest : public ToolbarMenuTest {
+class VPConfToolbarViewRoleStatesTest : public MeetingTest, public ToolbarMenuInMeeting {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ToolbarMenuInMeeting::setUp(confApp());
+    }
     void TearDown() override
     {
         PollingMgr::setSharedInstance(nullptr);
-        ToolbarMenuTest::TearDown();
+        ToolbarMenuInMeeting::tearDown();
+        MeetingTest::TearDown();
     }
     std::shared_ptr<VMToolbarRecordButton> recordButton()
     {

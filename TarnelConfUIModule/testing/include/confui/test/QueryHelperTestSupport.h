@@ -10,22 +10,26 @@
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "qorlib/QorSettings.h"
+#include "sim/SimConfApp.h"
 
 namespace confui::test {
 
-// The in-meeting module up over the simulated conference layer, with the
-// query helpers as every meeting window finds them and a fresh settings store.
-class QueryHelperTest : public MeetingTest {
-protected:
+// The query helpers as every meeting window finds them and the scripted
+// participants: the set-up the query-helper fixtures share. A fixture holds
+// one besides MeetingTest and binds it to the meeting once the module is up.
+class QueryHelpers {
+public:
     using QorString = Qor::CStringT<char>;
 
-    VPConfHelper& helper()
+    void bindMeeting(sim::SimConfApp& app) { m_app = &app; }
+
+    static VPConfHelper& helper()
     {
         auto* shared = VPConfHelper::sharedConfHelper();
         EXPECT_NE(shared, nullptr);
         return *shared;
     }
-    VMUserHelper& users()
+    static VMUserHelper& users()
     {
         auto* shared = VMUserHelper::sharedHelper();
         EXPECT_NE(shared, nullptr);
@@ -43,10 +47,28 @@ protected:
     // A participant of the scripted meeting, in join order.
     sim::SimUser& participant(uint32_t userId, std::initializer_list<void (*)(sim::SimUser::Info&)> traits = {})
     {
-        sim::SimUser& user = confApp().addUser(userId);
+        sim::SimUser& user = m_app->addUser(userId);
         for (auto trait : traits)
             trait(user.info());
         return user;
+    }
+
+protected:
+    // The meeting bound (for helpers that set up more than the query helpers).
+    sim::SimConfApp& meeting() { return *m_app; }
+
+private:
+    sim::SimConfApp* m_app { nullptr };
+};
+
+// The in-meeting module up over the simulated conference layer, with the
+// query helpers as every meeting window finds them and a fresh settings store.
+class QueryHelperTest : public MeetingTest, public QueryHelpers {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
     }
 };
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "MainUIMgrStandIn.h"
 #include "QueryHelperTestSupport.h"
+#include "UIMgrStandIn.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
@@ -24,9 +26,9 @@
 
 namespace confui::test {
 
-// The window managers the tile lists and window queries ask, with the
-// answers a test sets.
-struct TileMainUIMgr final : VMMainUIMgr {
+// What the meeting window manager answers the tile lists and window queries
+// (read by the stand-in meeting window manager of TileStandIns).
+struct TileMainState {
     bool fullScreen { false };
     bool wallView { false };
     bool splitView { false };
@@ -36,6 +38,11 @@ struct TileMainUIMgr final : VMMainUIMgr {
     int galleryToggles { 0 };
     std::shared_ptr<VPConfToolbarController> toolbar;
     std::vector<std::string>* events { nullptr };
+};
+
+// A meeting window manager answering from a TileMainState, for tests that
+// hand one out from a UI manager of their own.
+struct TileMainUIMgr final : VMMainUIMgr, TileMainState {
     std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
     void receiveCGEvent(const ui::Event&) override
     {
@@ -101,14 +108,17 @@ struct TileWaitingRoom final : VMSilentModeHelper {
     }
 };
 
-struct TileUIMgr final : VPConfUIMgr {
+// What the UI manager answers the tile lists: its managers and queries
+// (read by the stand-in UI manager of TileStandIns). A manager set to null is
+// handed out as null.
+struct TileUIMgr {
     bool waiting { false };
     uint32_t activeVideo { 0 };
     bool dual { false };
     bool ready { true };
     bool showsVideos { true };
     bool respondsEvents { false };
-    std::shared_ptr<TileMainUIMgr> main = std::make_shared<TileMainUIMgr>();
+    std::shared_ptr<TileMainState> main = std::make_shared<TileMainState>();
     std::shared_ptr<TileAuxUIMgr> aux = std::make_shared<TileAuxUIMgr>();
     std::shared_ptr<TileBOMgr> breakout = std::make_shared<TileBOMgr>();
     std::shared_ptr<TileShareMgr> share = std::make_shared<TileShareMgr>();
@@ -119,75 +129,66 @@ struct TileUIMgr final : VPConfUIMgr {
     std::shared_ptr<VMClosedCaptionMgr> captions;
     std::shared_ptr<VMFitBarMgr> fitBar;
     std::shared_ptr<VMAudioMgr> audio;
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
-    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
-    std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitBar; }
-
-    bool isInSilentMode() const override { return waiting; }
-    uint32_t activeVideoID() const override { return activeVideo; }
-    bool isDualMode() const override { return dual; }
-    bool isConfReady() const override { return ready; }
-    bool isAble2ShowVideosInMeeting() const override { return showsVideos; }
-    bool respondsMeetingUIEvents() const override { return respondsEvents; }
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return waitingRoom; }
     // For the indicator strip's live-stream tests.
     std::shared_ptr<VMLiveStreamMgr> live;
-    std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() const override { return live; }
     std::shared_ptr<VMRecordMgr> record;
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
     // For the indicator strip's unpin tests.
     std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails;
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
 };
 
-// The meeting of the tile tests: the local user 1 and the stand-in managers.
-class TileListTest : public QueryHelperTest {
+// The meeting of the tile tests, the set-up the tile-list and toolbar fixtures
+// share (each holds one besides MeetingTest): the local user 1, the query
+// helpers, and a stand-in UI manager (in the shared place) and meeting window
+// manager answering what uiMgr() holds.
+class TileMeeting : public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 1;
+
+    // After the module is up: the local user and the stand-ins.
+    void setUp(sim::SimConfApp& app);
+    // Before the module goes down: the shared place is emptied.
+    void tearDown();
+
+    TileUIMgr& uiMgr() { return m_state; }
+    UIMgrStandIn& uiStandIn() { return *m_ui; }
+    MainUIMgrStandIn& mainStandIn() { return *m_main; }
+
+    void sendShare();
+    void receiveShare();
+    void setViewOnly();
+    void setOrderLevel(uint32_t userId, uint32_t level);
+    // The users 2 .. n+1, all sending video.
+    void addOthers(uint32_t count);
+    static std::vector<uint32_t> ids(const VPConfHelper::UserIdList& list) { return list.value_or(std::vector<uint32_t> {}); }
+
+private:
+    void answerManagers();
+    void answerQueries();
+    void answerWindow();
+
+    sim::SimConfApp* m_app { nullptr };
+    TileUIMgr m_state;
+    std::shared_ptr<UIMgrStandIn> m_ui;
+    std::shared_ptr<MainUIMgrStandIn> m_main;
+};
+
+// The fixture of the tile-list tests.
+class TileListTest : public MeetingTest, public TileMeeting {
+public:
     // Open to the arrange steps of case tables.
-    using QueryHelperTest::confApp;
-    using QueryHelperTest::participant;
+    using MeetingTest::confApp;
 
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
-        VPConfUIMgr::setSharedInstance(m_uiMgr);
+        MeetingTest::SetUp();
+        TileMeeting::setUp(confApp());
     }
     void TearDown() override
     {
-        VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        TileMeeting::tearDown();
+        MeetingTest::TearDown();
     }
-
-public:
-    TileUIMgr& uiMgr() { return *m_uiMgr; }
-    void sendShare() { confApp().share().setShareStatus(2); }
-    void receiveShare() { confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, 1); }
-    void setViewOnly() { confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); }
-    void setOrderLevel(uint32_t userId, uint32_t level)
-    {
-        confApp().user(userId)->answers().set(&IQorUser::GetVideoOrderLevel, level);
-    }
-    // The users 2 .. n+1, all sending video.
-    void addOthers(uint32_t count)
-    {
-        for (uint32_t id = 2; id < 2 + count; ++id)
-            participant(id, { sendingVideo });
-    }
-    static std::vector<uint32_t> ids(const VPConfHelper::UserIdList& list) { return list.value_or(std::vector<uint32_t> {}); }
-
-private:
-    std::shared_ptr<TileUIMgr> m_uiMgr = std::make_shared<TileUIMgr>();
 };
 
 } // namespace confui::test

@@ -16,6 +16,7 @@
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "ui/Application.h"
 #include "ui/Event.h"
 #include "ui/SystemInfo.h"
 #include "ui/Window.h"
@@ -86,16 +87,17 @@ struct ToolbarTestView final : VPConfToolbarView {
 };
 
 // The meeting with a toolbar controller inside a window: the video area is
-// the window's 800 x 600 content, the toolbar 40 high at its bottom.
-class ToolbarControllerTest : public TileListTest {
-protected:
-    void SetUp() override;
-    void TearDown() override
+// the window's 800 x 600 content, the toolbar 40 high at its bottom. The
+// set-up the toolbar fixtures share (each holds one besides MeetingTest).
+class ToolbarInWindow : public TileMeeting {
+public:
+    void setUp(sim::SimConfApp& app);
+    void tearDown()
     {
         if (m_controller)
             m_controller->cleanUp();
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
-        TileListTest::TearDown();
+        TileMeeting::tearDown();
     }
 
     VPConfToolbarController& controller() { return *m_controller; }
@@ -109,8 +111,6 @@ protected:
     }
     static void setSystemMinorVersion(int64_t minor) { ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, minor, 0 }); }
 
-public:
-    // Open to the arrange steps of case tables.
     ToolbarJournal m_journal;
     ui::WindowRef m_window;
     std::shared_ptr<VPConfToolbarController> m_controller;
@@ -120,6 +120,26 @@ public:
     std::shared_ptr<ToolbarTips> m_tips = std::make_shared<ToolbarTips>();
     std::shared_ptr<ToolbarStrip> m_strip = std::make_shared<ToolbarStrip>();
     std::shared_ptr<ToolbarContextMenu> m_menu = std::make_shared<ToolbarContextMenu>();
+};
+
+// The fixture of the toolbar controller's tests: the module up, then the
+// toolbar in its window.
+class ToolbarControllerTest : public MeetingTest, public ToolbarInWindow {
+public:
+    // Open to the arrange steps of case tables.
+    using MeetingTest::confApp;
+
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ToolbarInWindow::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        ToolbarInWindow::tearDown();
+        MeetingTest::TearDown();
+    }
 };
 
 } // namespace confui::test
