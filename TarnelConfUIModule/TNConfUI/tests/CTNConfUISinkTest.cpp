@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "TNConfUI/CTNConfUI.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfContext.h"
@@ -25,20 +27,6 @@ namespace {
 
 template <class T>
 std::shared_ptr<T> makeSinkStandIn() { return std::shared_ptr<T>(new T()); }
-
-class SinkMainUIMgr final : public VMMainUIMgr {
-public:
-    void updateAttendeeVideoLayoutMode(bool delayed) override { layoutModes.push_back(delayed); }
-    std::vector<bool> layoutModes;
-};
-
-class SinkUIMgr final : public VPConfUIMgr {
-public:
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    bool isSystemSleep() const override { return asleep; }
-    std::shared_ptr<SinkMainUIMgr> main = makeSinkStandIn<SinkMainUIMgr>();
-    bool asleep { false };
-};
 
 class SinkLoader final : public VPConfUILoader {
 public:
@@ -57,12 +45,19 @@ protected:
         MeetingTest::SetUp();
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
-        uiMgr = makeSinkStandIn<SinkUIMgr>();
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        // The meeting window manager notes the layout modes it is asked for; the
+        // UI manager answers whether the system sleeps from the test.
+        main = MainUIMgrStandIn::create();
+        main->watch(&VMMainUIMgr::updateAttendeeVideoLayoutMode, [this](bool delayed) { layoutModes.push_back(delayed); });
+        uiMgr = UIMgrStandIn::install();
+        uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
+        uiMgr->answerWith(&VPConfUIMgr::isSystemSleep, [this] { return asleep; });
     }
     void TearDown() override
     {
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
+        uiMgr.reset();
+        main.reset();
         unsetenv(ui::Image::kResourceDirectoryVariable);
         MeetingTest::TearDown();
     }
@@ -74,7 +69,10 @@ protected:
     }
     void enterSilentMode() { confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true); }
 
-    std::shared_ptr<SinkUIMgr> uiMgr;
+    std::shared_ptr<UIMgrStandIn> uiMgr;
+    std::shared_ptr<MainUIMgrStandIn> main;
+    std::vector<bool> layoutModes;
+    bool asleep { false };
 };
 
 using Qor::CStringT;
@@ -92,7 +90,7 @@ TEST_F(CTNConfUISinkTest, RosterChangesPostJoinsLeavesAndOneUpdateButNothingForM
     EXPECT_EQ(posted[1].userInfo(), (base::Dictionary { { "Param_Roster_Change_ID", 8 }, { "Param_Roster_Change_Flag", 0 } }));
     EXPECT_EQ(posted[2].name(), "Noti_User_Updated");
     EXPECT_EQ(posted[2].userInfo(), std::nullopt);
-    EXPECT_TRUE(uiMgr->main->layoutModes.empty());
+    EXPECT_TRUE(layoutModes.empty());
 
     recorder.clear();
     EXPECT_EQ(roster(2, {}), 0);
@@ -105,7 +103,7 @@ TEST_F(CTNConfUISinkTest, RosterChangesPostJoinsLeavesAndOneUpdateButNothingForM
     roster(2, { { 9, 2 } });
     EXPECT_EQ(recorder.notifications()[0].userInfo(),
               (base::Dictionary { { "Param_Roster_Change_ID", 9 }, { "Param_Roster_Change_Flag", 1 } }));
-    EXPECT_EQ(uiMgr->main->layoutModes, std::vector<bool> { true }) << "a view-only attendee follows the webinar layout, delayed";
+    EXPECT_EQ(layoutModes, std::vector<bool> { true }) << "a view-only attendee follows the webinar layout, delayed";
 }
 
 TEST_F(CTNConfUISinkTest, AudioStatusesAreQueuedMineFirst)
@@ -276,10 +274,10 @@ TEST_F(CTNConfUISinkTest, LeavingThroughTheInterfaceKeepsTheTelephoneWhileAsleep
 {
     leave_conference_by_api(nullptr);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleConfCmd), 0u);
-    uiMgr->asleep = true;
+    asleep = true;
     leave_conference_by_api(layer().confMgrAPI());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arguments, std::tuple(51));
-    uiMgr->asleep = false;
+    asleep = false;
     leave_conference_by_api(layer().confMgrAPI());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arguments, std::tuple(0));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/NotificationCenter.h"
@@ -56,31 +58,6 @@ struct HubAnnotationMgr final : VMAnnotationMgr {
     ui::ViewRef shareView() const override { return view; }
     void annotationToolDidChanged() override { writer.note("annotationToolDidChanged"); }
     void annotationUndoRedoDidChanged() override { writer.note("annotationUndoRedoDidChanged"); }
-};
-
-// Counts the second-window managers the UI manager has made.
-struct HubAuxCountingFactory final : VPConfUIMgrFactory {
-    int made { 0 };
-    std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() override
-    {
-        ++made;
-        return std::shared_ptr<WindowTestAuxUIMgr>(new WindowTestAuxUIMgr());
-    }
-};
-
-// A UI manager of the real kind, ready or not, with the annotation managers
-// and the attention manager a test gives it.
-struct HubSystemUIMgr final : VPConfUIMgr {
-    explicit HubSystemUIMgr(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr)
-        : VPConfUIMgr(std::move(factory))
-    {
-    }
-    bool ready { false };
-    std::vector<std::shared_ptr<VMAnnotationMgr>> annotations;
-    std::shared_ptr<VMAttentionTrackMgr> tracking;
-    bool isConfReady() const override { return ready; }
-    const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotationMgrArray() const override { return annotations; }
-    std::shared_ptr<VMAttentionTrackMgr> attentionTrackMgr() const override { return tracking; }
 };
 
 class VMNotificationCenterTest : public MainWindowTest {
@@ -373,13 +350,17 @@ TEST_F(VMNotificationCenterTest, ASecondMonitorIsTakenUpOnlyBeforeTheMeetingIsRe
         int made;
     };
     for (const Case c : { Case { false, 1 }, Case { true, 0 } }) {
-        auto counting = std::make_shared<HubAuxCountingFactory>();
-        auto manager = std::make_shared<HubSystemUIMgr>(counting);
-        manager->ready = c.ready;
-        VPConfUIMgr::setSharedInstance(manager);
+        int made = 0;
+        auto counting = UIMgrFactoryStandIn::create();
+        counting->answerWith(&VPConfUIMgrFactory::createAuxUIMgr, [&made] {
+            ++made;
+            return std::shared_ptr<VMAuxUIMgr>(new WindowTestAuxUIMgr());
+        });
+        auto manager = UIMgrStandIn::install(counting);
+        manager->answer(&VPConfUIMgr::isConfReady, c.ready);
         post("Noti_DualMonitor");
         post("Noti_DualMonitor");
-        EXPECT_EQ(counting->made, c.made) << "ready " << c.ready;
+        EXPECT_EQ(made, c.made) << "ready " << c.ready;
         EXPECT_EQ(manager->auxUIMgr() != nullptr, c.made == 1);
     }
     VPConfUIMgr::setSharedInstance(uiMgr);
@@ -387,11 +368,10 @@ TEST_F(VMNotificationCenterTest, ASecondMonitorIsTakenUpOnlyBeforeTheMeetingIsRe
 
 TEST_F(VMNotificationCenterTest, AnnotationChangesReachOnlyTheManagerOfTheNamedShareView)
 {
-    auto manager = std::make_shared<HubSystemUIMgr>();
+    auto manager = UIMgrStandIn::install();
     auto annotation = makeRecorder<HubAnnotationMgr>(journal, "annotation");
     annotation->view = ui::View::create(ui::Rect(0, 0, 10, 10));
-    manager->annotations = { annotation };
-    VPConfUIMgr::setSharedInstance(manager);
+    manager->answer(&VPConfUIMgr::annotationMgrArray, std::vector<std::shared_ptr<VMAnnotationMgr>> { annotation });
     const auto otherView = ui::View::create(ui::Rect(0, 0, 10, 10));
     struct Case {
         const char* what;
@@ -419,21 +399,22 @@ TEST_F(VMNotificationCenterTest, AnnotationChangesReachOnlyTheManagerOfTheNamedS
 
 TEST_F(VMNotificationCenterTest, TheApplicationsActivationUpdatesTheUsersAttention)
 {
-    auto manager = std::make_shared<HubSystemUIMgr>();
-    manager->ready = true;
-    VPConfUIMgr::setSharedInstance(manager);
+    auto manager = UIMgrStandIn::install();
+    manager->answer(&VPConfUIMgr::isConfReady, true);
+    std::shared_ptr<VMAttentionTrackMgr> tracking;
+    manager->answerWith(&VPConfUIMgr::attentionTrackMgr, [&tracking] { return tracking; });
     confApp().attentionTrackMgr().answers().set(&IQorAttentionTrackMgrAPI::IsWebAttentionTrackEnabled, true);
     confApp().attentionTrackMgr().answers().set(&IQorAttentionTrackMgrAPI::IsConfAttentionTrackEnabled, true);
     post("Noti_VelaApplicationDidResignActive"); // no attention manager yet: nothing to tell
-    manager->tracking = VMAttentionTrackMgr::create();
+    tracking = VMAttentionTrackMgr::create();
     ui::Application::sharedApplication()->deactivate();
 
     post("Noti_VelaApplicationDidResignActive");
-    EXPECT_TRUE(manager->tracking->isCountingDown()) << "away: the inattentive report is on its way";
+    EXPECT_TRUE(tracking->isCountingDown()) << "away: the inattentive report is on its way";
     ui::Application::sharedApplication()->activateIgnoringOtherApps(true);
     post("kNoti_VelaApplicationDidBecomeActive");
-    EXPECT_FALSE(manager->tracking->isCountingDown()) << "back before the report: nothing is sent";
-    manager->tracking->cleanUp();
+    EXPECT_FALSE(tracking->isCountingDown()) << "back before the report: nothing is sent";
+    tracking->cleanUp();
     VPConfUIMgr::setSharedInstance(uiMgr);
 }
 

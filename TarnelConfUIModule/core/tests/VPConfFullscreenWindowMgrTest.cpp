@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfFullscreenWindowMgr.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -41,56 +43,48 @@ public:
     float getSidePanelWidth() const override { return 280; }
 };
 
-class FullscreenMainUIMgr final : public VMMainUIMgr {
-public:
-    FullscreenMainUIMgr() { setIsSidePanelShow(true); }
-    std::shared_ptr<ui::Window> confWindow() const override { return window; }
-    std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const override { return sidePanel; }
-    bool isFullScreen() const override { return fullScreen; }
-    void windowWillEnterFullScreen() override { steps.push_back("will enter"); }
-    void windowDidEnterFullScreen() override
-    {
-        steps.push_back("did enter");
-        fullScreen = true;
-    }
-    void windowWillExitFullScreen() override { steps.push_back("will exit"); }
-    void windowDidExitFullScreen() override
-    {
-        steps.push_back("did exit");
-        fullScreen = false;
-    }
-
-    std::shared_ptr<FullscreenTestWindow> window = std::make_shared<FullscreenTestWindow>();
-    std::shared_ptr<FullscreenSidePanel> sidePanel = std::make_shared<FullscreenSidePanel>();
-    bool fullScreen { false };
-    std::vector<std::string> steps;
-};
-
-class FullscreenUIMgr final : public VPConfUIMgr {
-public:
-    FullscreenUIMgr() = default;
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<FullscreenMainUIMgr> main = std::make_shared<FullscreenMainUIMgr>();
-};
-
 class VPConfFullscreenWindowMgrTest : public ui::test::UITest {
 protected:
+    // A meeting window manager of the real kind whose window, side panel and
+    // full-screen state are the test's; its full-screen steps are noted.
     void SetUp() override
     {
         UITest::SetUp();
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-        uiMgr = std::make_shared<FullscreenUIMgr>();
-        VPConfUIMgr::setSharedInstance(uiMgr);
-        main().window->setTitle("Vela Meeting");
+        window = std::make_shared<FullscreenTestWindow>();
+        window->setTitle("Vela Meeting");
+        main = MainUIMgrStandIn::create();
+        main->setIsSidePanelShow(true);
+        main->swap(&VMMainUIMgr::confWindow, std::shared_ptr<ui::Window>(window));
+        main->swap(&VMMainUIMgr::sidePanelMgr, std::shared_ptr<VMSidePanelMgr>(sidePanel));
+        main->answerWith(&VMMainUIMgr::isFullScreen, [this] { return fullScreen; });
+        main->watch(&VMMainUIMgr::windowWillEnterFullScreen, [this] { steps.push_back("will enter"); });
+        main->watch(&VMMainUIMgr::windowDidEnterFullScreen, [this] {
+            steps.push_back("did enter");
+            fullScreen = true;
+        });
+        main->watch(&VMMainUIMgr::windowWillExitFullScreen, [this] { steps.push_back("will exit"); });
+        main->watch(&VMMainUIMgr::windowDidExitFullScreen, [this] {
+            steps.push_back("did exit");
+            fullScreen = false;
+        });
+        uiMgr = UIMgrStandIn::install();
+        uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
     }
     void TearDown() override
     {
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
+        uiMgr.reset();
+        main.reset();
         UITest::TearDown();
     }
-    FullscreenMainUIMgr& main() { return *uiMgr->main; }
 
-    std::shared_ptr<FullscreenUIMgr> uiMgr;
+    std::shared_ptr<FullscreenTestWindow> window;
+    std::shared_ptr<FullscreenSidePanel> sidePanel = std::make_shared<FullscreenSidePanel>();
+    bool fullScreen { false };
+    std::vector<std::string> steps;
+    std::shared_ptr<MainUIMgrStandIn> main;
+    std::shared_ptr<UIMgrStandIn> uiMgr;
     std::shared_ptr<VPConfFullscreenWindowMgr> manager = VPConfFullscreenWindowMgr::create();
 };
 
@@ -98,37 +92,37 @@ TEST_F(VPConfFullscreenWindowMgrTest, WithoutTheOwnModeOnlyTheSystemToggleRuns)
 {
     // The meeting window answers isFullScreen for the meeting; the system's
     // state is the platform window's own.
-    ASSERT_FALSE(main().window->ui::Window::isFullScreen());
+    ASSERT_FALSE(window->ui::Window::isFullScreen());
     manager->toggleFullScreen();
-    EXPECT_TRUE(main().window->isInFullScreenTransition()) << "the system's full screen";
+    EXPECT_TRUE(window->isInFullScreenTransition()) << "the system's full screen";
     runLoop().runPending();
-    EXPECT_TRUE(main().window->ui::Window::isFullScreen());
-    EXPECT_TRUE(main().steps.empty());
+    EXPECT_TRUE(window->ui::Window::isFullScreen());
+    EXPECT_TRUE(steps.empty());
     EXPECT_EQ(manager->snowLeaportWindowTitle(), std::nullopt) << "nothing saved";
 }
 
 TEST_F(VPConfFullscreenWindowMgrTest, TheOwnModeSavesTheFrameLessTheSidePanelAndRestoresIt)
 {
-    const ui::Rect normal = main().window->frame();
+    const ui::Rect normal = window->frame();
     std::shared_ptr<ui::View> focus = std::make_shared<FullscreenFocusView>();
-    main().window->contentView()->addSubview(focus);
-    ASSERT_TRUE(main().window->makeFirstResponder(focus));
+    window->contentView()->addSubview(focus);
+    ASSERT_TRUE(window->makeFirstResponder(focus));
 
     manager->toggleSnowLeopardFullScreen();
-    EXPECT_EQ(main().steps, (std::vector<std::string> { "will enter", "did enter" }));
+    EXPECT_EQ(steps, (std::vector<std::string> { "will enter", "did enter" }));
     ui::Rect saved = normal;
     saved.size.width -= 280;
     EXPECT_EQ(manager->normalFrame(), saved);
     EXPECT_EQ(manager->snowLeaportWindowTitle(), "Vela Meeting");
-    EXPECT_EQ(main().window->frame(), ui::Rect(0, 0, 1440, 900)) << "covers its screen";
-    EXPECT_EQ(main().window->firstResponder(), focus);
+    EXPECT_EQ(window->frame(), ui::Rect(0, 0, 1440, 900)) << "covers its screen";
+    EXPECT_EQ(window->firstResponder(), focus);
 
-    main().window->setTitle("changed");
+    window->setTitle("changed");
     manager->toggleSnowLeopardFullScreen();
-    EXPECT_EQ(main().steps, (std::vector<std::string> { "will enter", "did enter", "will exit", "did exit" }));
-    EXPECT_EQ(main().window->frame(), saved);
-    EXPECT_EQ(main().window->title(), "Vela Meeting");
-    EXPECT_EQ(main().window->firstResponder(), focus) << "the first responder survives";
+    EXPECT_EQ(steps, (std::vector<std::string> { "will enter", "did enter", "will exit", "did exit" }));
+    EXPECT_EQ(window->frame(), saved);
+    EXPECT_EQ(window->title(), "Vela Meeting");
+    EXPECT_EQ(window->firstResponder(), focus) << "the first responder survives";
 
     manager->cleanup();
     EXPECT_EQ(manager->snowLeaportWindowTitle(), std::nullopt);
@@ -136,10 +130,10 @@ TEST_F(VPConfFullscreenWindowMgrTest, TheOwnModeSavesTheFrameLessTheSidePanelAnd
 
 TEST_F(VPConfFullscreenWindowMgrTest, WithoutAMeetingWindowTheSavedFrameIsZero)
 {
-    main().window = nullptr;
+    main->swap(&VMMainUIMgr::confWindow, std::shared_ptr<ui::Window>());
     manager->enterSnowLeopardFullScreen();
     EXPECT_EQ(manager->normalFrame().size.height, 0);
-    EXPECT_EQ(main().steps, (std::vector<std::string> { "will enter", "did enter" }));
+    EXPECT_EQ(steps, (std::vector<std::string> { "will enter", "did enter" }));
 }
 
 } // namespace

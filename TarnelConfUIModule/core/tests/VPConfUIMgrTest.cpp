@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
 #include "annotation/VMAnnotationMgr.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
@@ -139,142 +143,129 @@ private:
     std::shared_ptr<UIMgrJournal> m_journal;
 };
 
-class RecordedMainUIMgr final : public VMMainUIMgr {
-public:
-    explicit RecordedMainUIMgr(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
-    void startReceivingShareWithUserId(uint32_t userId) override
-    {
-        m_journal->push_back("main.receive " + std::to_string(userId));
-    }
-
-private:
-    std::shared_ptr<UIMgrJournal> m_journal;
-};
-
-// Makes recording managers and writes each creation into the journal.
-class RecordingUIMgrFactory final : public VPConfUIMgrFactory {
-public:
-    explicit RecordingUIMgrFactory(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
-
-    std::shared_ptr<VMUserMeetingPreferences> createUserMeetingPreferences() override
-    {
-        return note("preferences", VPConfUIMgrFactory::createUserMeetingPreferences());
-    }
-    std::shared_ptr<VPConfLayoutMgr> createLayoutMgr() override { return note("layout", VPConfUIMgrFactory::createLayoutMgr()); }
-    std::shared_ptr<VMMeetingDisplayStyleHelper> createDisplayStyleHelper() override
-    {
-        auto helper = VPConfUIMgrFactory::createDisplayStyleHelper();
-        helper->setStyleMask(dualStyle ? VMMeetingDisplayStyleHelper::kDualStyle : VMMeetingDisplayStyleHelper::kSingleStyle);
-        return note("displayStyleHelper", helper);
-    }
-    std::shared_ptr<VMSilentModeHelper> createSilentModeHelper() override
-    {
-        return note("silent", cleanupOf<VMSilentModeHelper>("silent"));
-    }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> createThumbnailVideos() override
-    {
-        return note("thumbnail", cleanUpOf<VPConfVideoThumbnailViewBarController>("thumbnail"));
-    }
-    std::shared_ptr<VPAlertManager> createAlertManager() override
-    {
-        return note("alert", std::make_shared<RecordedAlertManager>(m_journal));
-    }
-    std::shared_ptr<VMAudioMgr> createAudioMgr() override { return note("audio", cleanUpOf<VMAudioMgr>("audio")); }
-    std::shared_ptr<VMRecordMgr> createRecordMgr() override { return note("record", cleanUpOf<VMRecordMgr>("record")); }
-    std::shared_ptr<VMQAUIMgr> createQAMgr() override { return note("qa", cleanUpOf<VMQAUIMgr>("qa")); }
-    std::shared_ptr<VMCastrelMgr> createCastrelMgr() override { return note("castrel", cleanUpOf<VMCastrelMgr>("castrel")); }
-    std::shared_ptr<VMMainUIMgr> createMainUIMgr() override
-    {
-        if (recordingMain)
-            return note("main", std::make_shared<RecordedMainUIMgr>(m_journal));
-        return note("main", VPConfUIMgrFactory::createMainUIMgr());
-    }
-    std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() override
-    {
-        return note("aux", std::make_shared<RecordedAuxUIMgr>(m_journal, auxShareView));
-    }
-    std::shared_ptr<VMNotificationCenter> createNotificationCenter() override
-    {
-        return note("hub", cleanUpOf<VMNotificationCenter>("hub"));
-    }
-    std::shared_ptr<VMShareMgr> createShareMgr() override
-    {
-        share = std::make_shared<RecordedShareMgr>(m_journal);
-        return note("share", share);
-    }
-    std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() override { return note("BO", cleanUpOf<VMBreakoutSessionMgr>("BO")); }
-    std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr() override
-    {
-        return note("captions", cleanUpOf<VMClosedCaptionMgr>("captions"));
-    }
-    std::shared_ptr<VMPinVideoMgr> createPinVideoMgr() override { return note("pins", VPConfUIMgrFactory::createPinVideoMgr()); }
-    std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr() override
-    {
-        return note("liveStream", cleanUpOf<VMLiveStreamMgr>("liveStream"));
-    }
-    std::shared_ptr<VMFitBarMgr> createFitBarMgr() override { return note("fitbar", cleanUpOf<VMFitBarMgr>("fitbar")); }
-    std::shared_ptr<VMEventMonitorMgr> createEventMonitorMgr() override
-    {
-        return note("VMEventMonitorMgr", std::make_shared<RecordedEventMonitor>(m_journal));
-    }
-    std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView) override
-    {
-        const std::string name = !shareView ? "no view" : shareView == auxShareView ? "aux" : "view";
-        return note("annotation " + name, std::make_shared<RecordedAnnotationMgr>(m_journal, shareView, name));
-    }
-    std::shared_ptr<VMMeetingMenuMgr> createMeetingMenuMgr() override
-    {
-        return note("VMMeetingMenuMgr", cleanupOf<VMMeetingMenuMgr>("VMMeetingMenuMgr"));
-    }
-    std::shared_ptr<VMConfStyleHelper> createConfStyleHelper() override
-    {
-        return note("VMConfStyleHelper", cleanupOf<VMConfStyleHelper>("VMConfStyleHelper"));
-    }
-    std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr() override
-    {
-        return note("statusBar", VPConfUIMgrFactory::createStatusBarMenuMgr());
-    }
-    std::shared_ptr<VMAttentionTrackMgr> createATMgr() override
-    {
-        return note("VMAttentionTrackMgr", cleanUpOf<VMAttentionTrackMgr>("VMAttentionTrackMgr"));
-    }
-    std::shared_ptr<VMShortcuts> createShortcuts() override
-    {
-        return note("VMShortcuts", cleanUpOf<VMShortcuts>("VMShortcuts"));
-    }
-    bool makeDeclared(std::string_view manager) override
-    {
-        m_journal->push_back("create " + std::string(manager));
-        return true;
-    }
-    void cleanUpDeclared(std::string_view manager) override { m_journal->push_back(std::string(manager) + ".cleanUp"); }
-
+// The recording factory's switches, and the share manager it made last.
+struct RecordingCreations {
     bool dualStyle { false };
-    // The main window's manager is a recording one without a window.
+    // The main window's manager writes a share it starts to receive into the
+    // journal in place of receiving it.
     bool recordingMain { false };
     ui::ViewRef auxShareView { ui::View::create(ui::Rect(0, 0, 10, 10)) };
     std::shared_ptr<RecordedShareMgr> share;
-
-private:
-    template <typename T>
-    std::shared_ptr<T> note(const std::string& name, std::shared_ptr<T> manager)
-    {
-        m_journal->push_back("create " + name);
-        return manager;
-    }
-    template <typename T>
-    std::shared_ptr<T> cleanUpOf(const std::string& name)
-    {
-        return std::make_shared<RecordedCleanUp<T>>(m_journal, name);
-    }
-    template <typename T>
-    std::shared_ptr<T> cleanupOf(const std::string& name)
-    {
-        return std::make_shared<RecordedCleanup<T>>(m_journal, name);
-    }
-
-    std::shared_ptr<UIMgrJournal> m_journal;
 };
+
+// `create` writes "create <name>" into the journal and hands out what `make` makes.
+template <class Member, class Make>
+void recordCreation(UIMgrFactoryStandIn& factory, Member create, const std::shared_ptr<UIMgrJournal>& journal,
+                    std::string name, Make make)
+{
+    factory.answerWith(create, [journal, name = std::move(name), make = std::move(make)](const auto&... args) {
+        auto manager = make(args...);
+        journal->push_back("create " + name);
+        return manager;
+    });
+}
+
+// `create` writes "create <name>" into the journal and makes the real manager.
+template <class Member>
+void recordRealCreation(UIMgrFactoryStandIn& factory, Member create, const std::shared_ptr<UIMgrJournal>& journal,
+                        std::string name)
+{
+    factory.watchThrough(create, [journal, line = "create " + std::move(name)] { journal->push_back(line); });
+}
+
+// A manager of the given kind that writes its clean-up (cleanUp or cleanup) into the journal.
+template <template <class> class Recorded, class Manager>
+auto recordedCleanUp(const std::shared_ptr<UIMgrJournal>& journal, std::string name)
+{
+    return [journal, name = std::move(name)] { return std::shared_ptr<Manager>(std::make_shared<Recorded<Manager>>(journal, name)); };
+}
+
+void recordRealCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal)
+{
+    using F = VPConfUIMgrFactory;
+    recordRealCreation(factory, &F::createUserMeetingPreferences, journal, "preferences");
+    recordRealCreation(factory, &F::createLayoutMgr, journal, "layout");
+    recordRealCreation(factory, &F::createPinVideoMgr, journal, "pins");
+    recordRealCreation(factory, &F::createStatusBarMenuMgr, journal, "statusBar");
+}
+
+void recordCleanUpCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal)
+{
+    using F = VPConfUIMgrFactory;
+    const auto cleanUpOf = [&](auto create, const std::string& name, auto kind) {
+        using Manager = typename decltype(kind)::type;
+        recordCreation(factory, create, journal, name, recordedCleanUp<RecordedCleanUp, Manager>(journal, name));
+    };
+    const auto cleanupOf = [&](auto create, const std::string& name, auto kind) {
+        using Manager = typename decltype(kind)::type;
+        recordCreation(factory, create, journal, name, recordedCleanUp<RecordedCleanup, Manager>(journal, name));
+    };
+    cleanupOf(&F::createSilentModeHelper, "silent", std::type_identity<VMSilentModeHelper> {});
+    cleanUpOf(&F::createThumbnailVideos, "thumbnail", std::type_identity<VPConfVideoThumbnailViewBarController> {});
+    cleanUpOf(&F::createAudioMgr, "audio", std::type_identity<VMAudioMgr> {});
+    cleanUpOf(&F::createRecordMgr, "record", std::type_identity<VMRecordMgr> {});
+    cleanUpOf(&F::createQAMgr, "qa", std::type_identity<VMQAUIMgr> {});
+    cleanUpOf(&F::createCastrelMgr, "castrel", std::type_identity<VMCastrelMgr> {});
+    cleanUpOf(&F::createNotificationCenter, "hub", std::type_identity<VMNotificationCenter> {});
+    cleanUpOf(&F::createBOMgr, "BO", std::type_identity<VMBreakoutSessionMgr> {});
+    cleanUpOf(&F::createClosedCaptionMgr, "captions", std::type_identity<VMClosedCaptionMgr> {});
+    cleanUpOf(&F::createLiveStreamMgr, "liveStream", std::type_identity<VMLiveStreamMgr> {});
+    cleanUpOf(&F::createFitBarMgr, "fitbar", std::type_identity<VMFitBarMgr> {});
+    cleanupOf(&F::createMeetingMenuMgr, "VMMeetingMenuMgr", std::type_identity<VMMeetingMenuMgr> {});
+    cleanupOf(&F::createConfStyleHelper, "VMConfStyleHelper", std::type_identity<VMConfStyleHelper> {});
+    cleanUpOf(&F::createATMgr, "VMAttentionTrackMgr", std::type_identity<VMAttentionTrackMgr> {});
+    cleanUpOf(&F::createShortcuts, "VMShortcuts", std::type_identity<VMShortcuts> {});
+}
+
+// The creations that follow the test's switches.
+void recordSwitchedCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal,
+                             const std::shared_ptr<RecordingCreations>& made)
+{
+    using F = VPConfUIMgrFactory;
+    UIMgrFactoryStandIn* real = &factory; // the factory's own creations, not through its stand-in answers
+    recordCreation(factory, &F::createDisplayStyleHelper, journal, "displayStyleHelper", [real, made] {
+        auto helper = real->VPConfUIMgrFactory::createDisplayStyleHelper();
+        helper->setStyleMask(made->dualStyle ? VMMeetingDisplayStyleHelper::kDualStyle : VMMeetingDisplayStyleHelper::kSingleStyle);
+        return helper;
+    });
+    recordCreation(factory, &F::createMainUIMgr, journal, "main", [real, made, journal]() -> std::shared_ptr<VMMainUIMgr> {
+        if (!made->recordingMain)
+            return real->VPConfUIMgrFactory::createMainUIMgr();
+        auto main = MainUIMgrStandIn::create();
+        main->watch(&VMMainUIMgr::startReceivingShareWithUserId,
+                    [journal](uint32_t userId) { journal->push_back("main.receive " + std::to_string(userId)); });
+        return main;
+    });
+    recordCreation(factory, &F::createAuxUIMgr, journal, "aux",
+                   [journal, made] { return std::make_shared<RecordedAuxUIMgr>(journal, made->auxShareView); });
+    recordCreation(factory, &F::createShareMgr, journal, "share",
+                   [journal, made] { return made->share = std::make_shared<RecordedShareMgr>(journal); });
+    recordCreation(factory, &F::createAlertManager, journal, "alert", [journal] { return std::make_shared<RecordedAlertManager>(journal); });
+    recordCreation(factory, &F::createEventMonitorMgr, journal, "VMEventMonitorMgr",
+                   [journal] { return std::make_shared<RecordedEventMonitor>(journal); });
+    factory.answerWith(&F::createAnnotationMgr, [journal, made](const ui::ViewRef& shareView) -> std::shared_ptr<VMAnnotationMgr> {
+        const std::string name = !shareView ? "no view" : shareView == made->auxShareView ? "aux" : "view";
+        auto manager = std::make_shared<RecordedAnnotationMgr>(journal, shareView, name);
+        journal->push_back("create annotation " + name);
+        return manager;
+    });
+    factory.answerWith(&F::makeDeclared, [journal](std::string_view manager) {
+        journal->push_back("create " + std::string(manager));
+        return true;
+    });
+    factory.watch(&F::cleanUpDeclared, [journal](std::string_view manager) { journal->push_back(std::string(manager) + ".cleanUp"); });
+}
+
+// A factory of the real kind that makes recording managers and writes each creation into the journal.
+std::shared_ptr<UIMgrFactoryStandIn> recordingFactory(const std::shared_ptr<UIMgrJournal>& journal,
+                                                      const std::shared_ptr<RecordingCreations>& made)
+{
+    auto factory = UIMgrFactoryStandIn::create();
+    recordRealCreations(*factory, journal);
+    recordCleanUpCreations(*factory, journal);
+    recordSwitchedCreations(*factory, journal, made);
+    return factory;
+}
 
 class VPConfUIMgrTest : public QueryHelperTest {
 protected:
@@ -285,7 +276,7 @@ protected:
         if (auto* started = VPConfUIMgr::sharedUIMgr())
             started->cleanUp();
         VPConfUIMgr::uninitUIMgr();
-        factory = std::make_shared<RecordingUIMgrFactory>(journal);
+        factory = recordingFactory(journal, made);
         VPConfUIMgr::setCreationFactory(factory);
     }
     void TearDown() override
@@ -318,7 +309,8 @@ protected:
     }
 
     std::shared_ptr<UIMgrJournal> journal { std::make_shared<UIMgrJournal>() };
-    std::shared_ptr<RecordingUIMgrFactory> factory;
+    std::shared_ptr<RecordingCreations> made { std::make_shared<RecordingCreations>() };
+    std::shared_ptr<UIMgrFactoryStandIn> factory;
 };
 
 TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWindow)
@@ -343,14 +335,14 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
     manager.initAuxUI();
     EXPECT_EQ(linesWith("create aux").size(), 1u);
     ASSERT_EQ(manager.annotationMgrArray().size(), 3u);
-    EXPECT_EQ(manager.annotationMgrArray()[2]->shareView(), factory->auxShareView)
+    EXPECT_EQ(manager.annotationMgrArray()[2]->shareView(), made->auxShareView)
         << "the second window's annotation manager comes after the one without a view";
-    EXPECT_EQ(manager.getAnnotationMgrWithShareView(factory->auxShareView), manager.annotationMgrArray()[2]);
+    EXPECT_EQ(manager.getAnnotationMgrWithShareView(made->auxShareView), manager.annotationMgrArray()[2]);
 }
 
 TEST_F(VPConfUIMgrTest, TheDualStyleMakesTheSecondWindowRightAfterTheMainOne)
 {
-    factory->dualStyle = true;
+    made->dualStyle = true;
     startUI();
     const auto created = linesWith("create ");
     const auto main = std::find(created.begin(), created.end(), "create main");
@@ -538,10 +530,10 @@ TEST_F(VPConfUIMgrTest, AReceivedShareInTheDualStyleGoesToTheSecondWindowUnlessT
         state->toMain = c.mainReceiving;
         state->toAux = c.auxReceiving;
         VPConfHelper::setSharedInstance(state);
-        factory->dualStyle = c.dual;
-        factory->recordingMain = true;
+        made->dualStyle = c.dual;
+        made->recordingMain = true;
         auto& manager = startUI();
-        factory->share->settingType = c.setting;
+        made->share->settingType = c.setting;
         journal->clear();
         manager.startReceivingShareWithUserId(7);
         EXPECT_EQ(linesWith(".receive"), UIMgrJournal { c.line });
@@ -564,7 +556,7 @@ TEST_F(VPConfUIMgrTest, TheBreakoutBroadcastDialogHangsUnderTheStatusBarOrTheMee
 
     state->sending = true;
     auto status = ui::Window::create(ui::Rect(600, 10, 240, 30), 0);
-    factory->share->statusWindow = status;
+    made->share->statusWindow = status;
     EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 780));
 
     state->sending = false;

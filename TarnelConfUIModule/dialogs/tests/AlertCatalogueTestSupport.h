@@ -1,15 +1,16 @@
 #pragma once
 
-// The fixture of the alert catalogue's tests: the meeting window's stand-ins,
-// an alert manager whose claim-host window records what it is asked, and a
-// user helper whose host role a test sets.
+// The alert catalogue's tests: an alert manager whose claim-host window
+// records what it is asked, and a user helper whose host role a test sets.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DialogsTestSupport.h"
 #include "confui/test/MainWindowStandIns.h"
+#include "sim/SimConfApp.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VMUserHelper.h"
 #include "dialogs/alerts/VMAlert.h"
@@ -42,25 +43,30 @@ protected:
     std::shared_ptr<VMClaimHostWindowController> makeClaimHostAlert() override { return claimHost; }
 };
 
-class AlertCatalogueTest : public MainWindowTest {
-protected:
-    void SetUp() override
+// The alert catalogue's set-up, kept by a fixture on the meeting window's
+// stand-ins: an alert manager whose claim-host window records what it is
+// asked, and a user helper whose host role a test sets.
+struct AlertCatalogue {
+    std::shared_ptr<DialogUserHelper> users;
+    std::shared_ptr<CatalogueAlertManager> alerts;
+
+    // After the fixture's set-up: the query helper writes into `journal`.
+    void install(Journal& journal, WindowTestHelper& helper)
     {
-        MainWindowTest::SetUp();
         users = std::shared_ptr<DialogUserHelper>(new DialogUserHelper());
         VMUserHelper::setSharedInstance(users);
         alerts = std::shared_ptr<CatalogueAlertManager>(new CatalogueAlertManager());
-        helper->journal = &journal;
+        helper.journal = &journal;
     }
-    void TearDown() override
+    // Before the fixture's tear-down.
+    void uninstall()
     {
         alerts->cleanUp();
         VMUserHelper::setSharedInstance(nullptr);
-        MainWindowTest::TearDown();
     }
-    void addUser(uint32_t userId, const char* name, bool coHost = false)
+    static void addUser(sim::SimConfApp& confApp, uint32_t userId, const char* name, bool coHost = false)
     {
-        auto& user = confApp().addUser(userId);
+        auto& user = confApp.addUser(userId);
         user.info().screenName = Qor::CStringT<char>(name);
         user.info().coHost = coHost;
     }
@@ -71,9 +77,6 @@ protected:
         return alert && alert->window()->isVisible() ? alert.get() : nullptr;
     }
     static std::string message(const VMAlert& alert) { return alert.contentTextField()->stringValue(); }
-
-    std::shared_ptr<DialogUserHelper> users;
-    std::shared_ptr<CatalogueAlertManager> alerts;
 };
 
 } // namespace confui::test

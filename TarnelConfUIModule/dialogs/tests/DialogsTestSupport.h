@@ -1,8 +1,8 @@
 #pragma once
 
 // Recording stand-ins for the neighbours of the joining and leaving windows:
-// the start-up object, the query helpers and the UI manager with its audio,
-// recording and breakout managers. Each writes what it is asked into one
+// the start-up object, the query helpers, and the audio, recording and
+// breakout managers a UI manager of the real kind hands out. Each writes what it is asked into one
 // shared list of events, so that a test sees the order across them.
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
@@ -101,43 +102,21 @@ public:
     bool boSession { false };
 };
 
-class DialogUIMgr final : public VPConfUIMgr {
-public:
-    explicit DialogUIMgr(DialogEvents& events)
-        : audio(std::make_shared<DialogAudioMgr>())
-        , record(std::make_shared<DialogRecordMgr>(events))
-        , breakout(std::make_shared<DialogBOMgr>())
-        , m_events(events)
-    {
-    }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    bool isSystemSleep() const override { return asleep; }
-    void onStopSharing(bool leaving, bool leaveSharingOnly) override
-    {
-        m_events.push_back(std::string("onStopSharing ") + (leaving ? "YES " : "NO ") + (leaveSharingOnly ? "YES" : "NO"));
-        if (whenSharingStopped)
-            whenSharingStopped();
-    }
-    std::function<void()> whenSharingStopped;
-
-    std::shared_ptr<DialogAudioMgr> audio;
-    std::shared_ptr<DialogRecordMgr> record;
-    std::shared_ptr<DialogBOMgr> breakout;
-    bool asleep { false };
-
-private:
-    DialogEvents& m_events;
-};
-
 // Puts one of each in place; the fixture's reset of the process state drops them.
 struct DialogNeighbours {
     DialogEvents events;
     std::shared_ptr<DialogLoader> loader;
     std::shared_ptr<DialogConfHelper> confHelper;
     std::shared_ptr<DialogUserHelper> userHelper;
-    std::shared_ptr<DialogUIMgr> uiMgr;
+    std::shared_ptr<DialogAudioMgr> audio;
+    std::shared_ptr<DialogRecordMgr> record;
+    std::shared_ptr<DialogBOMgr> breakout;
+    bool asleep { false };
+    // Run at each stop of the sharing, after it is noted.
+    std::function<void()> whenSharingStopped;
+    // A UI manager of the real kind that hands out the managers above,
+    // answers whether the system sleeps and notes a stop of the sharing.
+    std::shared_ptr<UIMgrStandIn> uiMgr;
     std::function<void()> loaderHook;
 
     void install()
@@ -146,21 +125,38 @@ struct DialogNeighbours {
         loader->hook = &loaderHook;
         confHelper = makeShared<DialogConfHelper>(events);
         userHelper = makeShared<DialogUserHelper>();
-        uiMgr = makeShared<DialogUIMgr>(events);
+        installUIMgr();
         VPConfUILoader::setSharedInstance(loader);
         VPConfHelper::setSharedInstance(confHelper);
         VMUserHelper::setSharedInstance(userHelper);
-        VPConfUIMgr::setSharedInstance(uiMgr);
     }
     void uninstall()
     {
         VPConfUILoader::setSharedInstance(nullptr);
         VPConfHelper::setSharedInstance(nullptr);
         VMUserHelper::setSharedInstance(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
+        uiMgr.reset();
     }
 
 private:
+    void installUIMgr()
+    {
+        audio = std::make_shared<DialogAudioMgr>();
+        record = std::make_shared<DialogRecordMgr>(events);
+        breakout = std::make_shared<DialogBOMgr>();
+        uiMgr = UIMgrStandIn::install();
+        uiMgr->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
+        uiMgr->swap(&VPConfUIMgr::recordMgr, std::shared_ptr<VMRecordMgr>(record));
+        uiMgr->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        uiMgr->answerWith(&VPConfUIMgr::isSystemSleep, [this] { return asleep; });
+        uiMgr->watch(&VPConfUIMgr::onStopSharing, [this](bool leaving, bool leaveSharingOnly) {
+            events.push_back(std::string("onStopSharing ") + (leaving ? "YES " : "NO ") + (leaveSharingOnly ? "YES" : "NO"));
+            if (whenSharingStopped)
+                whenSharingStopped();
+        });
+    }
+
     template <class T, class... Args>
     static std::shared_ptr<T> makeShared(Args&... args) { return std::shared_ptr<T>(new T(args...)); }
 };

@@ -68,8 +68,8 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, EachRoleSeesItsHeadingButtonsAndR
     };
     for (const Case& c : cases) {
         neighbours.userHelper->host = c.host;
-        neighbours.uiMgr->breakout->boHost = c.boHost;
-        neighbours.uiMgr->breakout->boSession = c.boSession;
+        neighbours.breakout->boHost = c.boHost;
+        neighbours.breakout->boSession = c.boSession;
         leave->showLeaveConfirm();
         const char* heading = c.endShown ? "End Meeting" : "Leave Meeting";
         EXPECT_TRUE(leave->window()->isVisible()) << c.name;
@@ -91,7 +91,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, AHostKeepingTheTelephoneGetsRetur
 {
     neighbours.userHelper->host = true;
     neighbours.confHelper->host = true;
-    neighbours.uiMgr->audio->telephone = true;
+    neighbours.audio->telephone = true;
     leave->showLeaveConfirm();
     auto keep = leave->keepTeleRunningCheckBox();
     ASSERT_FALSE(keep->isHidden());
@@ -116,7 +116,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, AHostKeepingTheTelephoneGetsRetur
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, AnAttendeeKeepsReturnOnLeaveWhateverTheBox)
 {
-    neighbours.uiMgr->audio->telephone = true;
+    neighbours.audio->telephone = true;
     leave->showLeaveConfirm();
     leave->keepTeleRunningCheckBox()->performClick();
     EXPECT_TRUE(returnsOn(leave->leaveButton()));
@@ -133,8 +133,8 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, TheTelephoneBoxShowsOnlyOnTelepho
         bool shown;
     };
     for (const Case& c : { Case { true, false, true }, Case { false, false, false }, Case { true, true, false } }) {
-        neighbours.uiMgr->audio->telephone = c.telephone;
-        neighbours.uiMgr->breakout->boSession = c.boSession;
+        neighbours.audio->telephone = c.telephone;
+        neighbours.breakout->boSession = c.boSession;
         leave->showLeaveConfirm();
         EXPECT_EQ(leave->keepTeleRunningCheckBox()->isHidden(), !c.shown) << c.telephone << c.boSession;
         // A hidden box keeps nothing running, whatever its state.
@@ -147,7 +147,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, LeavingSendsCommand51WhileAsleepA
 {
     leave_conference_by_api(nullptr); // nothing for a missing interface
     leave->leaveConfWithoutConfirm();
-    neighbours.uiMgr->asleep = true;
+    neighbours.asleep = true;
     leave->leaveConfWithoutConfirm();
     EXPECT_EQ(confCommands(), (std::vector<int32_t> { 0, 51 }));
     EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "stopRecording NO", "stopRecording NO" }));
@@ -176,8 +176,8 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, EndingWhileSharingStopsTheShareTh
     neighbours.userHelper->host = true;
     std::vector<int32_t> sentWhenSharingStopped { -1 };
     std::vector<int32_t> sentWhenRecordingStopped;
-    neighbours.uiMgr->whenSharingStopped = [&] { sentWhenSharingStopped = confCommands(); };
-    neighbours.uiMgr->record->whenStopped = [&] { sentWhenRecordingStopped = confCommands(); };
+    neighbours.whenSharingStopped = [&] { sentWhenSharingStopped = confCommands(); };
+    neighbours.record->whenStopped = [&] { sentWhenRecordingStopped = confCommands(); };
     leave->endConfWithoutConfirm();
     ASSERT_EQ(neighbours.events, (confui::test::DialogEvents { "onStopSharing YES NO", "stopRecording YES" }));
     EXPECT_TRUE(sentWhenSharingStopped.empty());

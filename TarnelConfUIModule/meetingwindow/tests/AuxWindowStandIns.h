@@ -4,40 +4,50 @@
 // controllers, on two screens side by side (1440 x 900, then 1280 x 800 to
 // its right), in the dual-monitor style with the meeting ready.
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainWindowStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMAuxWindowMainViewController.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
+#include "ui/Screen.h"
 
 namespace confui::test {
 
-struct AuxRecordingFactory final : VMMainUIFactory {
+// The second window's speaker, share and gallery controllers as the tests'
+// factory makes them: recording ones, journaled as "auxActive.<operation>" ...;
+// everything else the real factory makes.
+struct AuxCreations {
     Journal* journal { nullptr };
     std::shared_ptr<RecordingActiveController> active;
     std::shared_ptr<RecordingSharingController> sharing;
     std::shared_ptr<RecordingWallController> wall;
 
-    std::shared_ptr<VPConfVideoActiveFrameViewController> createActiveVideoController(const ui::ViewRef& parent) override
+    std::shared_ptr<MainUIFactoryStandIn> makeFactory()
     {
-        active = makeRecorder<RecordingActiveController>(*journal, "auxActive");
-        giveView(*active, parent);
-        return active;
-    }
-    std::shared_ptr<VPConfSharingMainViewController> createSharingViewController(const ui::ViewRef& parent) override
-    {
-        sharing = makeRecorder<RecordingSharingController>(*journal, "auxSharing");
-        giveView(*sharing, parent);
-        return sharing;
-    }
-    std::shared_ptr<VMConfWallViewController> createWallViewController(const ui::ViewRef& parent) override
-    {
-        wall = makeRecorder<RecordingWallController>(*journal, "auxWall");
-        giveView(*wall, parent);
-        return wall;
+        using Factory = VMMainUIFactory;
+        auto factory = MainUIFactoryStandIn::create();
+        factory->answerWith(&Factory::createActiveVideoController, [this](const ui::ViewRef& parent) {
+            active = makeRecorder<RecordingActiveController>(*journal, "auxActive");
+            giveView(*active, parent);
+            return active;
+        });
+        factory->answerWith(&Factory::createSharingViewController, [this](const ui::ViewRef& parent) {
+            sharing = makeRecorder<RecordingSharingController>(*journal, "auxSharing");
+            giveView(*sharing, parent);
+            return sharing;
+        });
+        factory->answerWith(&Factory::createWallViewController, [this](const ui::ViewRef& parent) {
+            wall = makeRecorder<RecordingWallController>(*journal, "auxWall");
+            giveView(*wall, parent);
+            return wall;
+        });
+        return factory;
     }
 };
 
@@ -47,45 +57,68 @@ struct AuxBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
     void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override { events.emplace_back(type, subType); }
 };
 
-class AuxWindowTest : public MainWindowTest {
+// The second window's set-up, held beside MainWindowTest by the fixtures of
+// the second window's tests (a helper, not a fixture of its own).
+class AuxWindowBench {
 protected:
-    void SetUp() override
+    // Two screens side by side, the meeting window built, the meeting ready
+    // in the dual-monitor style.
+    void setUpAux(WindowTestUIState& state, Journal& journal, VMMainUIMgr& main)
     {
-        MainWindowTest::SetUp();
+        m_auxState = &state;
+        m_auxJournal = &journal;
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 },
                                  ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) } });
-        main().initUI();
-        uiMgr->confReady = true;
-        uiMgr->dualMode = true;
-        auxFactory = std::shared_ptr<AuxRecordingFactory>(new AuxRecordingFactory());
+        main.initUI();
+        state.confReady = true;
+        state.dualMode = true;
+        auxFactory = std::make_shared<AuxCreations>();
         auxFactory->journal = &journal;
     }
-    void TearDown() override
+    void tearDownAux()
     {
         if (aux)
             aux->cleanup();
-        uiMgr->realAux = nullptr;
+        m_auxState->realAux = nullptr;
         if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
             bridge->setVmPTData(nullptr);
-        MainWindowTest::TearDown();
     }
 
     // Builds the second window; the meeting window is where the test put it.
     VMAuxUIMgr& makeAux()
     {
-        aux = VMAuxUIMgr::create(auxFactory);
-        uiMgr->realAux = aux;
+        aux = VMAuxUIMgr::create(auxFactory->makeFactory());
+        m_auxState->realAux = aux;
         aux->initUI();
-        journal.clear();
+        m_auxJournal->clear();
         return *aux;
     }
     const std::shared_ptr<VMMeetingAuxWindow>& auxWindow() const { return aux->meetingAuxWindow(); }
     ui::Rect auxContentRect() const { return auxWindow()->contentRectForFrameRect(auxWindow()->frame()); }
     std::shared_ptr<ui::Screen> screen(size_t index) const { return ui::Screen::screens().at(index); }
-    bool has(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    bool has(const std::string& line) const { return std::find(m_auxJournal->begin(), m_auxJournal->end(), line) != m_auxJournal->end(); }
 
-    std::shared_ptr<AuxRecordingFactory> auxFactory;
+    std::shared_ptr<AuxCreations> auxFactory;
     std::shared_ptr<VMAuxUIMgr> aux;
+
+private:
+    WindowTestUIState* m_auxState { nullptr };
+    Journal* m_auxJournal { nullptr };
+};
+
+// The meeting window test with the second window's set-up.
+class AuxWindowTest : public MainWindowTest, protected AuxWindowBench {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        setUpAux(*uiMgr, journal, main());
+    }
+    void TearDown() override
+    {
+        tearDownAux();
+        MainWindowTest::TearDown();
+    }
 };
 
 } // namespace confui::test

@@ -39,17 +39,25 @@ TEST_F(VMAuxUIMgrTest, TheWindowOpensCentredOnAScreenOtherThanTheMeetingWindows)
     }
 }
 
-class AuxScreenPositionTest : public AuxWindowTest {
+// Three screens (the third to the left of the first), the meeting window on
+// the first, the second window built and a share being sent.
+class AuxScreenPositionTest : public MainWindowTest, protected AuxWindowBench {
 protected:
     void SetUp() override
     {
-        AuxWindowTest::SetUp();
+        MainWindowTest::SetUp();
+        setUpAux(*uiMgr, journal, main());
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 },
                                  ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) },
                                  ui::ScreenDescription { ui::Rect(-1024, 0, 1024, 768) } });
         main().confWindow()->setFrame(ui::Rect(100, 100, 700, 500), false);
         makeAux();
         helper->sending = true;
+    }
+    void TearDown() override
+    {
+        tearDownAux();
+        MainWindowTest::TearDown();
     }
 };
 

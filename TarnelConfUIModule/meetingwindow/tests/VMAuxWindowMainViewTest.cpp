@@ -9,14 +9,20 @@ namespace confui::test {
 namespace {
 
 // The second window's main view, 880 wide, once the meeting is ready.
-class VMAuxWindowMainViewTest : public AuxWindowTest {
+class VMAuxWindowMainViewTest : public MainWindowTest, protected AuxWindowBench {
 protected:
     void SetUp() override
     {
-        AuxWindowTest::SetUp();
+        MainWindowTest::SetUp();
+        setUpAux(*uiMgr, journal, main());
         makeAux().onConfReady();
         view = aux->mainViewController()->mainView();
         ASSERT_EQ(view->bounds().size.width, 880);
+    }
+    void TearDown() override
+    {
+        tearDownAux();
+        MainWindowTest::TearDown();
     }
     ui::ButtonRef button(int tag) { return std::dynamic_pointer_cast<ui::Button>(view->viewWithTag(tag)); }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
@@ -39,33 +41,16 @@ struct MonitoredShareMgr final : VMShareMgr {
     MouseJournal& journal;
 };
 
-struct MonitoredMainUIMgr final : VMMainUIMgr {
-    explicit MonitoredMainUIMgr(MouseJournal& journal)
-        : journal(journal)
-    {
-    }
-    void receiveCGEvent(const ui::Event&) override { journal.push_back("meetingWindow"); }
-    MouseJournal& journal;
-};
-
-struct MonitoredUIMgr final : VPConfUIMgr {
-    explicit MonitoredUIMgr(MouseJournal& journal)
-        : main(std::make_shared<MonitoredMainUIMgr>(journal))
-        , share(std::make_shared<MonitoredShareMgr>(journal))
-    {
-    }
-    std::shared_ptr<MonitoredMainUIMgr> main;
-    std::shared_ptr<MonitoredShareMgr> share;
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-};
-
 class VMEventMonitorMgrTest : public MeetingTest {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        VPConfUIMgr::setSharedInstance(std::make_shared<MonitoredUIMgr>(journal));
+        auto main = MainUIMgrStandIn::create();
+        main->watch(&VMMainUIMgr::receiveCGEvent, [this] { journal.push_back("meetingWindow"); });
+        auto ui = UIMgrStandIn::install();
+        ui->swap(&VPConfUIMgr::mainUIMgr, main);
+        ui->swap(&VPConfUIMgr::shareMgr, std::make_shared<MonitoredShareMgr>(journal));
         VPMenuWindowController::setSharedMenuWindowController(std::make_shared<MonitoredMenu>(journal));
         monitor->onConfReady();
     }
@@ -73,7 +58,7 @@ protected:
     {
         monitor->cleanUp();
         VPMenuWindowController::setSharedMenuWindowController(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
         MeetingTest::TearDown();
     }
     // An event another application received.

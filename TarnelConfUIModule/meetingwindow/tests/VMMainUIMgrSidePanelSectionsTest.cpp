@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "chat/VPConfChatMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"
 #include "meetingwindow/sidepanel/VMSidePanelViewController.h"
@@ -81,28 +83,30 @@ struct SectionShareMgr final : VMShareMgr {
     std::shared_ptr<ui::Screen> getFITScreen() const override { return statusBarScreen; }
 };
 
-struct SectionMainUIMgr final : VMMainUIMgr, SectionNotes {
+// What the meeting window manager hands the sections: full screen, its
+// window, toolbar, participants list and side panel, read when asked; it
+// notes showing and hiding the panel in place of doing it.
+struct SectionMainParts : SectionNotes {
     bool fullScreen { false };
     ui::WindowRef meetingWindow;
     std::shared_ptr<SectionToolbar> toolbar;
     std::shared_ptr<SectionPlist> plist;
     std::shared_ptr<VMSidePanelMgr> side;
-    bool isFullScreen() const override { return fullScreen; }
-    ui::WindowRef confWindow() const override { return meetingWindow; }
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
-    std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const override { return side; }
-    void showSidePanel() override { note("main.showSidePanel"); }
-    void hideSidePanel() override { note("main.hideSidePanel"); }
-};
 
-struct SectionUIMgr final : VPConfUIMgr {
-    std::shared_ptr<SectionMainUIMgr> main;
-    std::shared_ptr<SectionChat> chat;
-    std::shared_ptr<SectionShareMgr> share;
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
+    // A meeting window manager of the real factory answering from here.
+    std::shared_ptr<MainUIMgrStandIn> makeManager()
+    {
+        using Main = VMMainUIMgr;
+        auto manager = MainUIMgrStandIn::create();
+        manager->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
+        manager->answerWith(&Main::confWindow, [this] { return meetingWindow; });
+        manager->answerWith(&Main::toolbarController, [this] { return std::shared_ptr<VPConfToolbarController>(toolbar); });
+        manager->answerWith(&Main::plistMgr, [this] { return std::shared_ptr<VPHCWindowController>(plist); });
+        manager->answerWith(&Main::sidePanelMgr, [this] { return side; });
+        manager->watch(&Main::showSidePanel, [this] { note("main.showSidePanel"); });
+        manager->watch(&Main::hideSidePanel, [this] { note("main.hideSidePanel"); });
+        return manager;
+    }
 };
 
 struct SectionHelper final : VPConfHelper {
@@ -124,23 +128,27 @@ protected:
     {
         MeetingTest::SetUp();
         content = noted<SectionContent>(journal);
-        main = noted<SectionMainUIMgr>(journal);
-        main->toolbar = noted<SectionToolbar>(journal);
-        main->plist = noted<SectionPlist>(journal);
-        main->side = VMSidePanelMgr::create([this] { return content; });
-        main->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
-        uiMgr = std::shared_ptr<SectionUIMgr>(new SectionUIMgr());
-        uiMgr->main = main;
-        uiMgr->chat = noted<SectionChat>(journal);
-        uiMgr->share = std::shared_ptr<SectionShareMgr>(new SectionShareMgr());
+        parts = noted<SectionMainParts>(journal);
+        parts->toolbar = noted<SectionToolbar>(journal);
+        parts->plist = noted<SectionPlist>(journal);
+        parts->side = VMSidePanelMgr::create([this] { return content; });
+        parts->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
+        main = parts->makeManager();
+        chat = noted<SectionChat>(journal);
+        share = std::shared_ptr<SectionShareMgr>(new SectionShareMgr());
+        uiMgr = UIMgrStandIn::install();
+        uiMgr->swap(&VPConfUIMgr::mainUIMgr, main);
+        uiMgr->swap(&VPConfUIMgr::chatMgr, chat);
+        uiMgr->swap(&VPConfUIMgr::shareMgr, share);
         helper = std::shared_ptr<SectionHelper>(new SectionHelper());
-        VPConfUIMgr::setSharedInstance(uiMgr);
         VPConfHelper::setSharedInstance(helper);
     }
     void TearDown() override
     {
-        main->side->cleanUp();
-        VPConfUIMgr::setSharedInstance(nullptr);
+        parts->side->cleanUp();
+        UIMgrStandIn::uninstall();
+        uiMgr.reset();
+        main.reset();
         VPConfHelper::setSharedInstance(nullptr);
         MeetingTest::TearDown();
     }
@@ -148,8 +156,11 @@ protected:
 
     SectionJournal journal;
     std::shared_ptr<SectionContent> content;
-    std::shared_ptr<SectionMainUIMgr> main;
-    std::shared_ptr<SectionUIMgr> uiMgr;
+    std::shared_ptr<SectionMainParts> parts;
+    std::shared_ptr<MainUIMgrStandIn> main;
+    std::shared_ptr<SectionChat> chat;
+    std::shared_ptr<SectionShareMgr> share;
+    std::shared_ptr<UIMgrStandIn> uiMgr;
     std::shared_ptr<SectionHelper> helper;
 };
 
@@ -169,11 +180,11 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAlon
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        main->fullScreen = c.fullScreen;
+        parts->fullScreen = c.fullScreen;
         helper->sending = c.sending;
-        uiMgr->share->ownWindows = c.ownWindows;
-        main->side->setPopupParticipantWindowEnalbe(c.poppedOut);
-        main->side->setPopupChatWindowEnable(c.poppedOut);
+        share->ownWindows = c.ownWindows;
+        parts->side->setPopupParticipantWindowEnalbe(c.poppedOut);
+        parts->side->setPopupChatWindowEnable(c.poppedOut);
         journal.clear();
         main->openParticipantPanel();
         main->openChatWithChatId(5);
@@ -205,8 +216,8 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
     useTwoScreens();
     const auto screens = ui::Screen::screens();
     ASSERT_EQ(screens.size(), 2u);
-    main->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
-    main->fullScreen = true;
+    parts->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
+    parts->fullScreen = true;
     struct Case {
         const char* name;
         bool sendingAlone;
@@ -215,14 +226,14 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
     for (auto c : { Case { "the meeting window's screen", false, 0 }, Case { "the status bar's screen", true, 1 } }) {
         SCOPED_TRACE(c.name);
         helper->sending = c.sendingAlone;
-        uiMgr->share->statusBarScreen = screens[1];
+        share->statusBarScreen = screens[1];
         const size_t other = 1 - c.target;
         const ui::Rect away = screens[other]->frame();
-        main->plist->listWindow = makeWindow(ui::Rect(away.origin.x + 50, away.origin.y + 50, 300, 400));
-        main->plist->listWindow->setOnActiveSpace(false);
+        parts->plist->listWindow = makeWindow(ui::Rect(away.origin.x + 50, away.origin.y + 50, 300, 400));
+        parts->plist->listWindow->setOnActiveSpace(false);
         main->openParticipantPanel();
         const ui::Rect target = screens[c.target]->frame();
-        const ui::Rect frame = main->plist->listWindow->frame();
+        const ui::Rect frame = parts->plist->listWindow->frame();
         EXPECT_DOUBLE_EQ(frame.midX(), target.midX());
         EXPECT_DOUBLE_EQ(frame.midY(), target.midY());
     }
@@ -230,9 +241,9 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
 
 TEST_F(VMMainUIMgrSidePanelSectionsTest, ClosingReachesTheWindowAndThePanel)
 {
-    main->plist->windowShowing = true;
+    parts->plist->windowShowing = true;
     content->plistDocked = true;
-    uiMgr->chat->windowOpen = true;
+    chat->windowOpen = true;
     content->chatDocked = true;
     main->closeParticipantPanel();
     main->closeChat();
@@ -242,7 +253,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ClosingReachesTheWindowAndThePanel)
     EXPECT_TRUE(heard("panel.removeChatView"));
 
     journal.clear();
-    main->plist->windowShowing = false;
+    parts->plist->windowShowing = false;
     content->plistDocked = false;
     main->closeParticipantPanel();
     EXPECT_TRUE(journal.empty()) << "nothing open, nothing closed";
@@ -256,9 +267,9 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
     };
     for (const auto c : { Case { "windowed", false }, Case { "in full screen", true } }) {
         SCOPED_TRACE(c.name);
-        main->fullScreen = false;
+        parts->fullScreen = false;
         content->plistDocked = content->chatDocked = true;
-        main->plist->viewShowing = uiMgr->chat->showing = true;
+        parts->plist->viewShowing = chat->showing = true;
         helper->sending = true;
         journal.clear();
         main->sidePanelSendingShareDidStarted();
@@ -267,9 +278,9 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
         EXPECT_TRUE(heard("chat.sendingShareDidStarted"));
 
         content->plistDocked = content->chatDocked = false;
-        main->plist->viewShowing = uiMgr->chat->showing = false;
+        parts->plist->viewShowing = chat->showing = false;
         helper->sending = false;
-        main->fullScreen = c.fullScreenAtTheEnd;
+        parts->fullScreen = c.fullScreenAtTheEnd;
         journal.clear();
         main->sidePanelSendingShareDidStopped();
         const auto plistBack = std::find(journal.begin(), journal.end(), "panel.addParticipantView");
@@ -287,15 +298,15 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
 TEST_F(VMMainUIMgrSidePanelSectionsTest, FullScreenClosesTheDockedSectionsAndLeavingItRestoresThem)
 {
     content->plistDocked = content->plistCollapsed = true;
-    content->chatDocked = uiMgr->chat->showing = true;
+    content->chatDocked = chat->showing = true;
     main->windowWillEnterFullScreen();
-    main->fullScreen = true;
+    parts->fullScreen = true;
     main->windowDidEnterFullScreen();
     EXPECT_TRUE(heard("panel.removeParticipantView"));
     EXPECT_TRUE(heard("panel.removeChatView"));
 
-    content->plistDocked = content->plistCollapsed = content->chatDocked = uiMgr->chat->showing = false;
-    main->fullScreen = false;
+    content->plistDocked = content->plistCollapsed = content->chatDocked = chat->showing = false;
+    parts->fullScreen = false;
     journal.clear();
     main->windowDidExitFullScreen();
     SectionJournal restored;

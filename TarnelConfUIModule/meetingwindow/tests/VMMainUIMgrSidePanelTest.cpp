@@ -15,13 +15,19 @@ namespace {
 
 using ui::Rect;
 
+// The meeting window built, its journal cleared.
+void buildMeetingWindow(VMMainUIMgr& main, Journal& journal)
+{
+    main.initUI();
+    journal.clear();
+}
+
 class VMMainUIMgrSidePanelTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        main().initUI();
-        journal.clear();
+        buildMeetingWindow(main(), journal);
     }
     ui::Window& window() { return *main().mainWindow(); }
     void place(const Rect& frame) { window().setFrame(frame, true); }
@@ -122,12 +128,13 @@ TEST_F(VMMainUIMgrSidePanelTest, ShowingTwiceOrHidingWhatIsHiddenDoesNothing)
 
 // The panel shown at the default width in a window whose content is 800 wide:
 // the panel spans x 800 .. 1120 of the widened content.
-class VMMainUIMgrSidePanelDragTest : public VMMainUIMgrSidePanelTest {
+class VMMainUIMgrSidePanelDragTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        VMMainUIMgrSidePanelTest::SetUp();
-        place(Rect(100, 100, 800, 600));
+        MainWindowTest::SetUp();
+        buildMeetingWindow(main(), journal);
+        window().setFrame(Rect(100, 100, 800, 600), true);
         main().showSidePanel();
         panelFrame = factory->sidePanel->getSidePanelView()->frame();
         journal.clear();
@@ -135,6 +142,7 @@ protected:
     void send(ui::EventType type, double x, double y = 300) { main().receiveCGEvent(*ui::Event::mouseEvent(type, { x, y })); }
     double panelX() const { return panelFrame.origin.x; }
     ui::ViewRef dragging() { return factory->sidePanel->getDraggingView(); }
+    ui::Window& window() { return *main().mainWindow(); }
 
     Rect panelFrame;
 };

@@ -249,7 +249,7 @@ TEST_F(VMMainUIMgrTest, AMoveBelowTheMinimumGrowsTheWindowWithItsTopEdgeFixedAnd
     // frame change back to it.
     window->setDelegate(nullptr);
     window->setFrame(Rect(100, 300, 300, 200), false);
-    const Size minimum = uiMgr->layoutMgr()->getMainWindowMinSize(window);
+    const Size minimum = ui->layoutMgr()->getMainWindowMinSize(window);
     ASSERT_GT(minimum.width, 300);
     ASSERT_GT(minimum.height, 200);
     journal.clear();

@@ -1,6 +1,7 @@
 // The meeting window's title for each kind of meeting and user.
 #include <gtest/gtest.h>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MainWindowStandIns.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
@@ -79,12 +80,10 @@ TEST_F(VMMainUIMgrTitleTest, TheMeetingBecomingReadySetsTheTitle)
 
 TEST_F(VMMainUIMgrTitleTest, AnEditionHookShapesTheTitle)
 {
-    struct BrandedMainUIMgr final : VMMainUIMgr {
-        std::string updateAppNamePSO() const override { return "Brand"; }
-        std::string updateWindowTitlePSO(const std::string& title) const override { return "[" + title + "]"; }
-        std::shared_ptr<VPConfToolbarController> toolbarController() const override { return nullptr; }
-    };
-    auto branded = std::shared_ptr<BrandedMainUIMgr>(new BrandedMainUIMgr());
+    auto branded = MainUIMgrStandIn::create();
+    branded->answer(&VMMainUIMgr::updateAppNamePSO, std::string("Brand"));
+    branded->answerWith(&VMMainUIMgr::updateWindowTitlePSO, [](const std::string& title) { return "[" + title + "]"; });
+    branded->swap(&VMMainUIMgr::toolbarController, nullptr);
     uiMgr->main->cleanup();
     uiMgr->main = branded;
     branded->initUI();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "business/IQorConfContext.h"
 #include "meetingwindow/VMConfStyleActionProtocol.h"
 #include "meetingwindow/styles/VMConfStyleActionShareOnly.h"
@@ -36,22 +37,31 @@ struct RecordingSendingController final : VPConfSendingSharingController {
     void stopSharing() override { writer.note("stopSharing"); }
 };
 
-// The central UI manager with a second window, a share count and a sending controller.
-struct StylesUIMgr final : VPConfUIMgr {
-    std::shared_ptr<VMMainUIMgr> main;
+// What the UI manager of the styles hands out: a second window, a share
+// count, a sending controller, preferences and a strip of its own.
+struct StylesParts {
     std::shared_ptr<RecordingAux> aux;
     std::shared_ptr<CountedShareMgr> share;
     std::shared_ptr<RecordingSendingController> sending;
     std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
     std::shared_ptr<RecordingThumbnails> thumbnails;
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const override { return sending; }
-    std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
-    bool isConfReady() const override { return true; }
-    bool respondsMeetingUIEvents() const override { return true; }
+
+    // A UI manager in the shared place, the meeting ready and answering
+    // meeting UI events, handing out `main` and the parts above.
+    std::shared_ptr<UIMgrStandIn> install(const std::shared_ptr<VMMainUIMgr>& main) const
+    {
+        using UI = VPConfUIMgr;
+        auto ui = UIMgrStandIn::install();
+        ui->swap(&UI::mainUIMgr, main);
+        ui->swap(&UI::auxUIMgr, aux);
+        ui->swap(&UI::shareMgr, share);
+        ui->swap(&UI::sharingSendingController, sending);
+        ui->swap(&UI::userMeetingPreferences, preferences);
+        ui->swap(&UI::thumbnailController, thumbnails);
+        ui->answer(&UI::isConfReady, true);
+        ui->answer(&UI::respondsMeetingUIEvents, true);
+        return ui;
+    }
 };
 
 class VMMeetingDisplayStylesTest : public MainWindowTest {
@@ -60,24 +70,25 @@ protected:
     {
         MainWindowTest::SetUp();
         main().initUI();
-        styles = std::shared_ptr<StylesUIMgr>(new StylesUIMgr());
-        styles->main = uiMgr->main;
+        styles = std::make_shared<StylesParts>();
         styles->aux = makeRecorder<RecordingAux>(journal, "aux");
         styles->share = makeRecorder<CountedShareMgr>(journal, "share");
         styles->sending = makeRecorder<RecordingSendingController>(journal, "sending");
         styles->thumbnails = makeRecorder<RecordingThumbnails>(journal, "thumbnails");
-        VPConfUIMgr::setSharedInstance(styles);
+        stylesUI = styles->install(uiMgr->main);
         journal.clear();
     }
     void TearDown() override
     {
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        stylesUI.reset();
+        VPConfUIMgr::setSharedInstance(ui);
         MainWindowTest::TearDown();
     }
     void autoFullScreenSetting() { helper->setSettingBoolValueForKey("VelaEnterFullscreenWhenStartMeeting", true); }
     size_t count(const std::string& line) const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), line)); }
 
-    std::shared_ptr<StylesUIMgr> styles;
+    std::shared_ptr<StylesParts> styles;
+    std::shared_ptr<UIMgrStandIn> stylesUI;
 };
 
 TEST_F(VMMeetingDisplayStylesTest, OneMonitorEntersFullScreenATenthOfASecondAfterReady)

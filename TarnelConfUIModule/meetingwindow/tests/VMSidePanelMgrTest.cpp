@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MainWindowStandIns.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "business/IQorConfMgrAPI.h"
@@ -73,22 +74,31 @@ struct PanelPlist final : VPHCWindowController {
     void updateUI() override { writer.note("updateUI"); }
 };
 
-// The meeting window manager as the side panel sees it.
-struct PanelHost final : VMMainUIMgr {
+// What the meeting window manager shows the side panel: its window, its
+// participants list and full screen, read when asked; the section operations
+// it is asked for are journaled as "main.<operation>" in place of being done.
+struct PanelHost {
     JournalWriter writer;
     ui::WindowRef window;
     std::shared_ptr<PanelPlist> plist;
     bool fullScreen { false };
-    static std::shared_ptr<PanelHost> make() { return std::shared_ptr<PanelHost>(new PanelHost()); }
-    std::shared_ptr<ui::Window> confWindow() const override { return window; }
-    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
-    bool isFullScreen() const override { return fullScreen; }
-    void showSidePanel() override { writer.note("showSidePanel"); }
-    void hideSidePanel() override { writer.note("hideSidePanel"); }
-    void openParticipantPanel() override { writer.note("openParticipantPanel"); }
-    void closeParticipantPanel() override { writer.note("closeParticipantPanel"); }
-    void openChatWithChatId(int32_t chatId) override { writer.note("openChatWithChatId:" + std::to_string(chatId)); }
-    void closeChat() override { writer.note("closeChat"); }
+
+    // A meeting window manager of the real factory that answers from here.
+    std::shared_ptr<MainUIMgrStandIn> makeManager()
+    {
+        using Main = VMMainUIMgr;
+        auto manager = MainUIMgrStandIn::create();
+        manager->answerWith(&Main::confWindow, [this] { return window; });
+        manager->answerWith(&Main::plistMgr, [this] { return std::shared_ptr<VPHCWindowController>(plist); });
+        manager->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
+        manager->watch(&Main::showSidePanel, [this] { writer.note("showSidePanel"); });
+        manager->watch(&Main::hideSidePanel, [this] { writer.note("hideSidePanel"); });
+        manager->watch(&Main::openParticipantPanel, [this] { writer.note("openParticipantPanel"); });
+        manager->watch(&Main::closeParticipantPanel, [this] { writer.note("closeParticipantPanel"); });
+        manager->watch(&Main::openChatWithChatId, [this](int32_t chatId) { writer.note("openChatWithChatId:" + std::to_string(chatId)); });
+        manager->watch(&Main::closeChat, [this] { writer.note("closeChat"); });
+        return manager;
+    }
 };
 
 class VMSidePanelMgrTest : public MainWindowTest {
@@ -96,11 +106,12 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        host = PanelHost::make();
+        host = std::make_shared<PanelHost>();
         host->writer = { &journal, "main" };
         host->plist = makeRecorder<PanelPlist>(journal, "plist");
         host->window = ui::Window::create(ui::Rect(100, 100, 1000, 700), 15);
-        uiMgr->main = host;
+        uiMgr->main->cleanup();
+        uiMgr->main = host->makeManager();
         chat = makeRecorder<RecordingChat>(journal, "chat");
         uiMgr->chat = chat;
         panel = VMSidePanelMgr::create([this] {

@@ -170,7 +170,7 @@ TEST_F(VPConfMainWindowTest, ClosingAsksFirstUntilTheMeetingMayBeLeft)
 
 TEST_F(VPConfMainWindowTest, AResizeRaisesEachDimensionAloneToTheLayoutMinimum)
 {
-    const Size minimum = uiMgr->layoutMgr()->getMainWindowMinSize(window());
+    const Size minimum = ui->layoutMgr()->getMainWindowMinSize(window());
     auto delegate = window()->wndDelegate();
     struct Case {
         Size proposed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "VCommonUI/VPBundleHelper.h"
@@ -70,27 +71,6 @@ struct StatusMenuBreakout final : VMBreakoutSessionMgr {
     int32_t unsignedAttendeeCount() const override { return unassigned; }
 };
 
-// The central UI manager as the status menu sees it: the managers a test
-// puts in, readiness, and the meeting share's stops.
-struct StatusMenuUIMgr final : VPConfUIMgr {
-    bool ready { true };
-    std::shared_ptr<VMAudioMgr> audio;
-    std::shared_ptr<VPConfChatMgr> chat;
-    std::shared_ptr<VMBreakoutSessionMgr> breakout;
-    std::shared_ptr<VPAlertManager> alerts;
-    Journal* journal { nullptr };
-    bool isConfReady() const override { return ready; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return nullptr; }
-    void onStopSharing(bool leaving, bool sharingOnly) override
-    {
-        journal->push_back(std::string("uiMgr.onStopSharing:") + (leaving ? "YES" : "NO") + (sharingOnly ? ",YES" : ",NO"));
-    }
-};
-
 class VMStatusBarMenuMgrTest : public MeetingTest {
 protected:
     static constexpr uint32_t kMe = 16778240;
@@ -100,13 +80,9 @@ protected:
         MeetingTest::SetUp();
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
-        uiMgr = std::shared_ptr<StatusMenuUIMgr>(new StatusMenuUIMgr());
-        uiMgr->journal = &journal;
-        uiMgr->audio = audio;
-        uiMgr->alerts = makeRecorder<RecordingAlertManager>(journal, "alerts");
+        installUIMgr();
         helper = std::shared_ptr<WindowTestHelper>(new WindowTestHelper());
         loader = makeRecorder<RecordingLoader>(journal, "loader");
-        VPConfUIMgr::setSharedInstance(uiMgr);
         VPConfHelper::setSharedInstance(helper);
         VPConfUILoader::setSharedInstance(loader);
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(pt);
@@ -127,8 +103,25 @@ protected:
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
         VPConfUILoader::setSharedInstance(nullptr);
         VPConfHelper::setSharedInstance(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
+        uiMgr.reset();
         MeetingTest::TearDown();
+    }
+
+    // The central UI manager as the status menu sees it: the managers a test
+    // puts in, readiness, no meeting window, and the meeting share's stops.
+    void installUIMgr()
+    {
+        uiMgr = UIMgrStandIn::install();
+        uiMgr->answerWith(&VPConfUIMgr::isConfReady, [this] { return ready; });
+        uiMgr->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
+        uiMgr->answerWith(&VPConfUIMgr::chatMgr, [this] { return uiChat; });
+        uiMgr->answerWith(&VPConfUIMgr::BOMgr, [this] { return uiBreakout; });
+        uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(makeRecorder<RecordingAlertManager>(journal, "alerts")));
+        uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>());
+        uiMgr->watch(&VPConfUIMgr::onStopSharing, [this](bool leaving, bool sharingOnly) {
+            journal.push_back(std::string("uiMgr.onStopSharing:") + (leaving ? "YES" : "NO") + (sharingOnly ? ",YES" : ",NO"));
+        });
     }
 
     static StatusMenuTitles titlesOf(const ui::Menu& menu)
@@ -152,7 +145,10 @@ protected:
     Journal journal;
     std::shared_ptr<StatusMenuPTData> pt = std::make_shared<StatusMenuPTData>();
     std::shared_ptr<StatusMenuAudio> audio = std::shared_ptr<StatusMenuAudio>(new StatusMenuAudio());
-    std::shared_ptr<StatusMenuUIMgr> uiMgr;
+    bool ready { true };
+    std::shared_ptr<VPConfChatMgr> uiChat;
+    std::shared_ptr<VMBreakoutSessionMgr> uiBreakout;
+    std::shared_ptr<UIMgrStandIn> uiMgr;
     std::shared_ptr<WindowTestHelper> helper;
     std::shared_ptr<RecordingLoader> loader;
     std::shared_ptr<VMStatusBarMenuMgr> manager;
@@ -183,10 +179,10 @@ TEST_F(VMStatusBarMenuMgrTest, TheWaitingRoomOffersTheAudioTestAndLeaveOnly)
 
 TEST_F(VMStatusBarMenuMgrTest, ChatAloneBringsNoSeparator)
 {
-    uiMgr->breakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom()); // no invite item there
+    uiBreakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom()); // no invite item there
     auto chat = std::shared_ptr<StatusMenuChat>(new StatusMenuChat());
     chat->unreadCount = 3;
-    uiMgr->chat = chat;
+    uiChat = chat;
     const StatusMenuTitles tail { "Audio Options...", "Video Settings...", "-", "Leave Meeting" };
 
     StatusMenuTitles expected { "Join Audio", "Start Video", "-", "Participants (1)", VPBundleHelper::localizedString("LN_Share_21795"), "-", "Chat (3)" };
@@ -235,7 +231,7 @@ TEST_F(VMStatusBarMenuMgrTest, TheParticipantsTitleCountsByMeetingKindAndRole)
 TEST_F(VMStatusBarMenuMgrTest, TheBreakoutItemNamesTheUnassignedForHosts)
 {
     auto breakout = std::shared_ptr<StatusMenuBreakout>(new StatusMenuBreakout());
-    uiMgr->breakout = breakout;
+    uiBreakout = breakout;
     struct Case {
         bool host;
         bool boHost;
@@ -288,7 +284,7 @@ TEST_F(VMStatusBarMenuMgrTest, TheAudioItemFollowsHowTheUserJoined)
 
 TEST_F(VMStatusBarMenuMgrTest, BeforeTheMeetingIsReadyThePreMeetingMenuShows)
 {
-    uiMgr->ready = false;
+    ready = false;
     struct Case {
         const char* name;
         base::Value signedIn;
@@ -318,7 +314,7 @@ TEST_F(VMStatusBarMenuMgrTest, BeforeTheMeetingIsReadyThePreMeetingMenuShows)
 
 TEST_F(VMStatusBarMenuMgrTest, TheDirectShareItemIsShownButDisabledUntilItCanBeUsed)
 {
-    uiMgr->ready = false;
+    ready = false;
     pt->values[{ 8, 13 }] = base::Value(1);
     auto menu = manager->getMenuForPT();
     auto item = menu->itemWithTitle("Share screen");
@@ -335,15 +331,15 @@ TEST_F(VMStatusBarMenuMgrTest, TheDirectShareItemIsShownButDisabledUntilItCanBeU
 
 TEST_F(VMStatusBarMenuMgrTest, TheNextClickAfterReadinessShowsTheMeetingMenu)
 {
-    uiMgr->ready = false;
+    ready = false;
     EXPECT_EQ(click().back(), "Quit Vela");
-    uiMgr->ready = true;
+    ready = true;
     EXPECT_EQ(click().back(), "Leave Meeting");
 }
 
 TEST_F(VMStatusBarMenuMgrTest, PreMeetingChoicesGoToThePreMeetingModule)
 {
-    uiMgr->ready = false;
+    ready = false;
     pt->values[{ 4, 3 }] = base::Value(true);
     pt->values[{ 8, 13 }] = base::Value(3);
     const std::pair<const char*, StatusMenuBridgeEvent> cases[] = {
@@ -403,7 +399,7 @@ TEST_F(VMStatusBarMenuMgrTest, LeavingAsksForConfirmationOrLeavesTheBreakoutRoom
     EXPECT_TRUE(ui::Application::sharedApplication()->isActive());
 
     journal.clear();
-    uiMgr->breakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom());
+    uiBreakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom());
     me().info().host = true;
     click("End Meeting");
     EXPECT_EQ(journal, (Journal { "alerts.showLeaveBOAlert" }));

@@ -21,8 +21,18 @@ struct TogglingFloatingWindow final : VPFloatVideoPListWindow {
     void onFloatingToggleSingleLarge() override { toggles.push_back("large"); }
 };
 
-class FloatingVideoControlsTest : public ThumbnailTest {
+class FloatingVideoControlsTest : public MeetingTest, protected ThumbnailScene {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpThumbnails();
+    }
+    void TearDown() override
+    {
+        tearDownThumbnails();
+        MeetingTest::TearDown();
+    }
     static ui::Point origin(const std::shared_ptr<VMFloatingControlButton>& button) { return button->frame().origin; }
 };
 

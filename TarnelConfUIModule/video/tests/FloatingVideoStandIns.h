@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ThumbnailStandIns.h"
+#include "sim/SimConfApp.h"
 #include "audio/VMAudioMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
@@ -40,8 +41,11 @@ struct FloatingAuxUIMgr final : VMAuxUIMgr {
     bool isInWallVideo4SendingSharing() const override { return galleryForSentShare; }
 };
 
-struct FloatingUIMgr final : VPConfUIMgr {
-    std::shared_ptr<StandInMainUIMgr> main = make<StandInMainUIMgr>();
+// What the UI manager answers the floating video manager: a real UI manager
+// (real factory, its own layout manager) whose managers and queries read
+// these fields.
+struct FloatingUIAnswers {
+    std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
     std::shared_ptr<FloatingAuxUIMgr> aux = make<FloatingAuxUIMgr>();
     std::shared_ptr<StandInShareMgr> share = make<StandInShareMgr>();
     std::shared_ptr<CountingRecordMgr> record = make<CountingRecordMgr>();
@@ -55,21 +59,31 @@ struct FloatingUIMgr final : VPConfUIMgr {
     bool ableToShowVideos { true };
     uint32_t floatSingleVideo { 0 };
     uint32_t activeId { 1 };
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const override { return style; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
-    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pins; }
-    bool isDualMode() const override { return dualMode; }
-    bool respondsMeetingUIEvents() const override { return respondsEvents; }
-    bool isAble2ShowVideosInMeeting() const override { return ableToShowVideos; }
-    uint32_t getFloatSingleVideoID() const override { return floatSingleVideo; }
-    uint32_t activeVideoID() const override { return activeId; }
+    FloatingUIAnswers()
+    {
+        using UI = VPConfUIMgr;
+        mgr->answerWith(&UI::mainUIMgr, [this] { return main->mgr; });
+        mgr->answerWith(&UI::auxUIMgr, [this] { return aux; });
+        mgr->answerWith(&UI::shareMgr, [this] { return share; });
+        mgr->answerWith(&UI::recordMgr, [this] { return record; });
+        mgr->answerWith(&UI::audioMgr, [this] { return audio; });
+        mgr->answerWith(&UI::confVideoMgr, [this] { return video; });
+        mgr->answerWith(&UI::displayStyle, [this] { return style; });
+        mgr->answerWith(&UI::thumbnailController, [this] { return thumbnails; });
+        mgr->answerWith(&UI::pinVideoMgr, [this] { return pins; });
+        mgr->answerWith(&UI::isDualMode, [this] { return dualMode; });
+        mgr->answerWith(&UI::respondsMeetingUIEvents, [this] { return respondsEvents; });
+        mgr->answerWith(&UI::isAble2ShowVideosInMeeting, [this] { return ableToShowVideos; });
+        mgr->answerWith(&UI::getFloatSingleVideoID, [this] { return floatSingleVideo; });
+        mgr->answerWith(&UI::activeVideoID, [this] { return activeId; });
+    }
+    FloatingUIAnswers(const FloatingUIAnswers&) = delete;
+    FloatingUIAnswers& operator=(const FloatingUIAnswers&) = delete;
+
+    void createLayoutMgr() { mgr->createLayoutMgr(); }
+    const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return mgr->layoutMgr(); }
 };
 
 struct FloatingConfHelper final : VPConfHelper {
@@ -139,24 +153,26 @@ protected:
     }
 };
 
-// The meeting module up on one 1440 x 900 screen with the stand-ins in
-// place, the local user (1) in the meeting, and a floating video manager
+// The floating video manager's surroundings, mixed into a fixture that
+// derives from MeetingTest (which calls setUpFloatingVideo() after its own
+// SetUp and tearDownFloatingVideo() before its own TearDown): one 1440 x 900
+// screen with the stand-ins in place, the local user (1) in the meeting, and a floating video manager
 // with the recording window over the strip, its videos manager and its
 // controller.
-class FloatingVideoTest : public MeetingTest {
+class FloatingVideoScene {
 protected:
-    void SetUp() override
+    void setUpFloatingVideo(sim::SimConfApp& meeting)
     {
-        MeetingTest::SetUp();
+        app = &meeting;
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-        uiMgr = confui::test::make<FloatingUIMgr>();
+        uiMgr = confui::test::make<FloatingUIAnswers>();
         uiMgr->createLayoutMgr();
         uiMgr->main->screen = ui::Screen::mainScreen();
         helper = confui::test::make<FloatingConfHelper>();
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        VPConfUIMgr::setSharedInstance(uiMgr->mgr);
         VPConfHelper::setSharedInstance(helper);
-        confApp().setMyUserId(1);
-        confApp().confStatus().setMyUserId(1);
+        app->setMyUserId(1);
+        app->confStatus().setMyUserId(1);
         strips = VPUserListVideosMgr::create();
         strips->createVideos();
         uiMgr->thumbnails = VPConfVideoThumbnailViewBarController::create(strips);
@@ -164,14 +180,18 @@ protected:
         strips->floatingVideoMgr()->cleanup();
         strips->setFloatingVideoMgr(floating);
     }
-    void TearDown() override
+    void tearDownFloatingVideo()
     {
         floating->cleanup();
         strips->cleanUp();
         VMThumbnailVideoView::cleanUpVideoViewPool();
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
-        MeetingTest::TearDown();
+        floating = nullptr;
+        strips = nullptr;
+        uiMgr = nullptr;
+        helper = nullptr;
+        app = nullptr;
     }
 
     // Users 1 (me) to `count`; the first `waiting` of the others wait in the
@@ -179,7 +199,7 @@ protected:
     void participants(uint32_t count, uint32_t withVideo = 0, uint32_t waiting = 0)
     {
         for (uint32_t id = 1; id <= count; ++id) {
-            auto& user = confApp().user(id) ? *confApp().user(id) : confApp().addUser(id);
+            auto& user = app->user(id) ? *app->user(id) : app->addUser(id);
             user.info().videoStatus.isSending = id <= withVideo ? 1 : 0;
             user.info().silentModeState = id > 1 && id <= waiting + 1 ? 1 : 0;
         }
@@ -188,10 +208,11 @@ protected:
     bool windowShown() { return floating->window()->isVisible(); }
     int recordRequests() const { return uiMgr->record->recordContentResets; }
 
-    std::shared_ptr<FloatingUIMgr> uiMgr;
+    std::shared_ptr<FloatingUIAnswers> uiMgr;
     std::shared_ptr<FloatingConfHelper> helper;
     std::shared_ptr<VPUserListVideosMgr> strips;
     std::shared_ptr<FloatingMgrWithRecordingWindow> floating;
+    sim::SimConfApp* app { nullptr };
 };
 
 } // namespace confui::test

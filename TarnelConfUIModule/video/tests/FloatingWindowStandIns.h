@@ -31,17 +31,20 @@ struct NotingFloatWindow final : VPFloatVideoPListWindow {
     ui::Size getPListViewSize(bool vertical) const override { return vertical ? listSizeVertical : listSizeHorizontal; }
 };
 
-// One screen of 1440 x 900, the meeting window on it.
-class FloatingWindowTest : public ThumbnailTest {
+// The strip's surroundings (ThumbnailScene) on one screen of 1440 x 900,
+// the meeting window on it; mixed into a fixture that derives from
+// MeetingTest and names `using FloatingWindowScene::makeWindow;`.
+class FloatingWindowScene : protected ThumbnailScene {
 protected:
-    void SetUp() override
+    void setUpFloatingWindow()
     {
-        ThumbnailTest::SetUp();
+        setUpThumbnails();
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
         main().screen = ui::Screen::mainScreen();
     }
+    void tearDownFloatingWindow() { tearDownThumbnails(); }
 
-    std::shared_ptr<NotingFloatWindow> makeWindow(const ui::Rect& frame)
+    static std::shared_ptr<NotingFloatWindow> makeWindow(const ui::Rect& frame)
     {
         return std::make_shared<NotingFloatWindow>(frame);
     }

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
@@ -68,7 +70,10 @@ struct StandInFitBarMgr final : VMFitBarMgr {
     std::shared_ptr<VMFitBar> getFitBar(const ui::WindowRef& window) const override { return window == barWindow ? bar : nullptr; }
 };
 
-struct StandInMainUIMgr final : VMMainUIMgr {
+// What the meeting window manager answers the layout manager: a real
+// meeting window manager (made by the real factory) whose queries read these
+// fields, so a test sets the state it needs between steps.
+struct LayoutMainAnswers {
     bool fullScreen { false };
     bool wallViewMode { false };
     bool sidePanelShows { false };
@@ -82,20 +87,27 @@ struct StandInMainUIMgr final : VMMainUIMgr {
     std::optional<ui::Rect> splitRect;
     ui::Rect noVideoButton;
     ui::Rect mainView;
+    std::shared_ptr<MainUIMgrStandIn> mgr = MainUIMgrStandIn::create();
 
-    bool isFullScreen() const override { return fullScreen; }
-    bool isWallViewMode() const override { return wallViewMode; }
-    bool shouldShowSidePanel() const override { return sidePanelShows; }
-    bool isShowSharingWithSplitView() const override { return splitView; }
-    bool isRecievingSharing() const override { return shareInWindow; }
-    bool isWindowShowingSharing() const override { return shareInWindow; }
-    std::shared_ptr<VMSidePanelMgr> sidePanelMgr() const override { return sidePanel; }
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-    ui::WindowRef confWindow() const override { return window; }
-    std::shared_ptr<ui::Screen> getWindowScreen() const override { return screen; }
-    ui::Rect getWallViewInSplitModeRectWithRect(const ui::Rect& rect) const override { return splitRect.value_or(rect); }
-    ui::Rect getNoVideUserButtonRectInMainView() const override { return noVideoButton; }
-    ui::Rect getMainViewCurrentRect() const override { return mainView; }
+    LayoutMainAnswers()
+    {
+        using Main = VMMainUIMgr;
+        mgr->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
+        mgr->answerWith(&Main::isWallViewMode, [this] { return wallViewMode; });
+        mgr->answerWith(&Main::shouldShowSidePanel, [this] { return sidePanelShows; });
+        mgr->answerWith(&Main::isShowSharingWithSplitView, [this] { return splitView; });
+        mgr->answerWith(&Main::isRecievingSharing, [this] { return shareInWindow; });
+        mgr->answerWith(&Main::isWindowShowingSharing, [this] { return shareInWindow; });
+        mgr->answerWith(&Main::sidePanelMgr, [this] { return sidePanel; });
+        mgr->answerWith(&Main::toolbarController, [this] { return toolbar; });
+        mgr->answerWith(&Main::confWindow, [this] { return window; });
+        mgr->answerWith(&Main::getWindowScreen, [this] { return screen; });
+        mgr->answerWith(&Main::getWallViewInSplitModeRectWithRect, [this](const ui::Rect& rect) { return splitRect.value_or(rect); });
+        mgr->answerWith(&Main::getNoVideUserButtonRectInMainView, [this] { return noVideoButton; });
+        mgr->answerWith(&Main::getMainViewCurrentRect, [this] { return mainView; });
+    }
+    LayoutMainAnswers(const LayoutMainAnswers&) = delete;
+    LayoutMainAnswers& operator=(const LayoutMainAnswers&) = delete;
 };
 
 struct StandInAuxUIMgr final : VMAuxUIMgr {
@@ -107,8 +119,11 @@ struct StandInAuxUIMgr final : VMAuxUIMgr {
     std::shared_ptr<ui::Screen> getWindowScreen() const override { return screen; }
 };
 
-struct StandInUIMgr final : VPConfUIMgr {
-    std::shared_ptr<StandInMainUIMgr> main = make<StandInMainUIMgr>();
+// What the UI manager answers the layout manager: a real UI manager (real
+// factory, its own layout manager) whose managers and queries read these
+// fields.
+struct LayoutUIAnswers {
+    std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
     std::shared_ptr<StandInAuxUIMgr> aux = make<StandInAuxUIMgr>();
     std::shared_ptr<StandInThumbnails> thumbnails = make<StandInThumbnails>();
     std::shared_ptr<StandInShareMgr> share = make<StandInShareMgr>();
@@ -116,15 +131,25 @@ struct StandInUIMgr final : VPConfUIMgr {
     bool dualMode { false };
     bool confReady { false };
     bool thumbViewInWindow { false };
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitbars; }
-    bool isDualMode() const override { return dualMode; }
-    bool isConfReady() const override { return confReady; }
-    bool isThumbViewInWindow() const override { return thumbViewInWindow; }
+    LayoutUIAnswers()
+    {
+        using UI = VPConfUIMgr;
+        mgr->answerWith(&UI::mainUIMgr, [this] { return main->mgr; });
+        mgr->answerWith(&UI::auxUIMgr, [this] { return aux; });
+        mgr->answerWith(&UI::thumbnailController, [this] { return thumbnails; });
+        mgr->answerWith(&UI::shareMgr, [this] { return share; });
+        mgr->answerWith(&UI::fitbarMgr, [this] { return fitbars; });
+        mgr->answerWith(&UI::isDualMode, [this] { return dualMode; });
+        mgr->answerWith(&UI::isConfReady, [this] { return confReady; });
+        mgr->answerWith(&UI::isThumbViewInWindow, [this] { return thumbViewInWindow; });
+    }
+    LayoutUIAnswers(const LayoutUIAnswers&) = delete;
+    LayoutUIAnswers& operator=(const LayoutUIAnswers&) = delete;
+
+    void createLayoutMgr() { mgr->createLayoutMgr(); }
+    const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return mgr->layoutMgr(); }
 };
 
 struct StandInConfHelper final : VPConfHelper {
@@ -149,28 +174,31 @@ struct StandInConfHelper final : VPConfHelper {
     bool isReceivingSharing2AuxWnd() const override { return receivingToAux; }
 };
 
-// The meeting module up, with stand-in managers in the UI manager's place,
-// a stand-in query helper, and the layout manager the UI manager made.
-class LayoutTest : public MeetingTest {
+// The layout manager's surroundings, mixed into a fixture that derives from
+// MeetingTest (which calls setUpLayout() after its own SetUp and
+// tearDownLayout() before its own TearDown): stand-in managers answering in a
+// real UI manager put in the shared place, a stand-in query helper, and the
+// layout manager the UI manager made.
+class LayoutScene {
 protected:
-    void SetUp() override
+    void setUpLayout()
     {
-        MeetingTest::SetUp();
-        uiMgr = make<StandInUIMgr>();
+        uiMgr = make<LayoutUIAnswers>();
         uiMgr->createLayoutMgr();
         helper = make<StandInConfHelper>();
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        VPConfUIMgr::setSharedInstance(uiMgr->mgr);
         VPConfHelper::setSharedInstance(helper);
     }
-    void TearDown() override
+    void tearDownLayout()
     {
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
-        MeetingTest::TearDown();
+        uiMgr = nullptr;
+        helper = nullptr;
     }
 
     VPConfLayoutMgr& layout() { return *uiMgr->layoutMgr(); }
-    StandInMainUIMgr& main() { return *uiMgr->main; }
+    LayoutMainAnswers& main() { return *uiMgr->main; }
 
     // One screen of that height, 1440 wide, with the menu bar.
     static void useScreenHeight(double height)
@@ -181,13 +209,15 @@ protected:
     // meeting window.
     ui::WindowRef meetingWindow(double width, double height)
     {
-        auto window = makeWindow(ui::Rect(0, 40, width, height));
+        namespace style = ui::WindowStyle;
+        auto window = ui::Window::create(ui::Rect(0, 40, width, height),
+                                         style::Titled | style::Closable | style::Miniaturizable | style::Resizable);
         main().window = window;
         main().screen = window->screen();
         return window;
     }
 
-    std::shared_ptr<StandInUIMgr> uiMgr;
+    std::shared_ptr<LayoutUIAnswers> uiMgr;
     std::shared_ptr<StandInConfHelper> helper;
 };
 

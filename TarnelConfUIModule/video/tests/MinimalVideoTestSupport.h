@@ -1,13 +1,14 @@
 #pragma once
 
-// A fixture for the minimal video panel: the meeting window manager's
-// fixture (one 1440 x 900 screen) with its meeting window made, recording
-// audio and video managers, and the panel's manager made as the meeting
-// window's manager makes it.
+// What the minimal video panel's tests share on top of the meeting window
+// manager's fixture (one 1440 x 900 screen): its meeting window made,
+// recording audio and video managers, and the panel's manager made as the
+// meeting window's manager makes it.
 
 #include <memory>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "sim/SimConfApp.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
 #include "VCommonUI/VMMouseDownCanMoveWindowButton.h"
@@ -19,21 +20,29 @@
 
 namespace confui::test {
 
-class MinimalVideoTest : public MainWindowTest {
+// The meeting window made, and recording audio and video managers in the UI
+// manager's place (for the UI manager stand-in of MainWindowTest).
+template <class UIAnswers>
+void useRecordingAudioAndVideo(VMMainUIMgr& main, UIAnswers& ui, Journal& journal)
+{
+    main.createConfWindow();
+    ui.audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
+    ui.video = makeRecorder<RecordingVideoMgr>(journal, "video");
+}
+
+// The minimal video panel, made as the meeting window's manager makes it on
+// first use, and participants whose video it can show; mixed into a fixture
+// that derives from MainWindowTest (which calls setUpMinimalVideo() after
+// its own SetUp and tearDownMinimalVideo() before its own TearDown).
+class MinimalVideoScene {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        main().createConfWindow();
-        uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
-        uiMgr->video = makeRecorder<RecordingVideoMgr>(journal, "video");
-    }
-    void TearDown() override
+    void setUpMinimalVideo(sim::SimConfApp& meeting) { app = &meeting; }
+    void tearDownMinimalVideo()
     {
         if (minimal)
             minimal->cleanup();
         minimal = nullptr;
-        MainWindowTest::TearDown();
+        app = nullptr;
     }
 
     VMConfMinimalVideoMgr& panel()
@@ -57,12 +66,13 @@ protected:
     void addVideoUsers()
     {
         for (uint32_t id : { kAnn, kBob, kCid }) {
-            confApp().addUser(id).info().videoStatus.hasSource = 1;
-            confApp().video().setHasVideo(id, true);
+            app->addUser(id).info().videoStatus.hasSource = 1;
+            app->video().setHasVideo(id, true);
         }
     }
 
     std::shared_ptr<VMConfMinimalVideoMgr> minimal;
+    sim::SimConfApp* app { nullptr };
 };
 
 } // namespace confui::test

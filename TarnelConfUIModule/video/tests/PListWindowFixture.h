@@ -22,25 +22,44 @@ struct PListBarDelegate final : VMFloatingVideoMgr {
     void onFloatingToggleUserList() override { log.push_back("list"); }
 };
 
-class PListWindowTest : public ThumbnailTest {
+// The strip's surroundings (ThumbnailScene) on one screen of 1440 x 900,
+// and the floating window made for a paged strip manager stand-in whose
+// control-bar delegate logs the bar's switches; mixed into a fixture that
+// derives from MeetingTest.
+class PListWindowScene : protected ThumbnailScene {
 protected:
-    void SetUp() override
+    void setUpPListWindow()
     {
-        ThumbnailTest::SetUp();
+        setUpThumbnails();
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
         main().screen = ui::Screen::mainScreen();
         strip->barDelegate = bar;
         window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
     }
-    void TearDown() override
+    void tearDownPListWindow()
     {
         window->cleanUp();
-        ThumbnailTest::TearDown();
+        tearDownThumbnails();
     }
 
     std::shared_ptr<PListBarDelegate> bar = std::make_shared<PListBarDelegate>();
     std::shared_ptr<PagedStripManager> strip = std::make_shared<PagedStripManager>();
     std::shared_ptr<VPFloatVideoPListWindow> window;
+};
+
+// The floating window's own tests.
+class PListWindowTest : public MeetingTest, protected PListWindowScene {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpPListWindow();
+    }
+    void TearDown() override
+    {
+        tearDownPListWindow();
+        MeetingTest::TearDown();
+    }
 };
 
 } // namespace confui::test

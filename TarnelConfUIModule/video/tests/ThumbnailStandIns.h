@@ -32,8 +32,12 @@ struct StandInVideoMgr final : VPConfVideoMgr {
     bool isProjectMode() const override { return projector; }
 };
 
-struct ThumbnailUIMgr final : VPConfUIMgr {
-    std::shared_ptr<StandInMainUIMgr> main = make<StandInMainUIMgr>();
+// What the UI manager answers the strip, the panel and the gallery: a real
+// UI manager (real factory, its own layout manager) whose managers and
+// queries read these fields; the list visibility changes it is told are
+// noted in place of the real reaction.
+struct ThumbnailUIAnswers {
+    std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
     std::shared_ptr<CountingRecordMgr> record = make<CountingRecordMgr>();
     std::shared_ptr<StandInVideoMgr> video = make<StandInVideoMgr>();
     std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
@@ -41,15 +45,25 @@ struct ThumbnailUIMgr final : VPConfUIMgr {
     bool dualMode { false };
     bool silentMode { false };
     std::vector<bool> listVisibility;
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
-    uint32_t activeVideoID() const override { return activeId; }
-    bool isDualMode() const override { return dualMode; }
-    bool isInSilentMode() const override { return silentMode; }
-    void thumbnailVideoListVisibleChanged(bool visible) override { listVisibility.push_back(visible); }
+    ThumbnailUIAnswers()
+    {
+        using UI = VPConfUIMgr;
+        mgr->answerWith(&UI::mainUIMgr, [this] { return main->mgr; });
+        mgr->answerWith(&UI::recordMgr, [this] { return record; });
+        mgr->answerWith(&UI::confVideoMgr, [this] { return video; });
+        mgr->answerWith(&UI::userMeetingPreferences, [this] { return preferences; });
+        mgr->answerWith(&UI::activeVideoID, [this] { return activeId; });
+        mgr->answerWith(&UI::isDualMode, [this] { return dualMode; });
+        mgr->answerWith(&UI::isInSilentMode, [this] { return silentMode; });
+        mgr->watch(&UI::thumbnailVideoListVisibleChanged, [this](bool visible) { listVisibility.push_back(visible); });
+    }
+    ThumbnailUIAnswers(const ThumbnailUIAnswers&) = delete;
+    ThumbnailUIAnswers& operator=(const ThumbnailUIAnswers&) = delete;
+
+    void createLayoutMgr() { mgr->createLayoutMgr(); }
+    const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return mgr->layoutMgr(); }
 };
 
 struct ThumbnailConfHelper final : VPConfHelper {
@@ -119,29 +133,33 @@ inline std::vector<uint32_t> userIdsFrom(uint32_t first, uint32_t count)
     return ids;
 }
 
-// The meeting module up with the stand-ins in place and a layout manager.
-class ThumbnailTest : public MeetingTest {
+// The strip's surroundings, mixed into a fixture that derives from
+// MeetingTest (which calls setUpThumbnails() after its own SetUp and
+// tearDownThumbnails() before its own TearDown): the stand-ins answering in
+// a real UI manager put in the shared place, with its layout manager, and a
+// stand-in query helper.
+class ThumbnailScene {
 protected:
-    void SetUp() override
+    void setUpThumbnails()
     {
-        MeetingTest::SetUp();
-        uiMgr = make<ThumbnailUIMgr>();
+        uiMgr = make<ThumbnailUIAnswers>();
         uiMgr->createLayoutMgr();
         helper = make<ThumbnailConfHelper>();
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        VPConfUIMgr::setSharedInstance(uiMgr->mgr);
         VPConfHelper::setSharedInstance(helper);
     }
-    void TearDown() override
+    void tearDownThumbnails()
     {
         VMThumbnailVideoView::cleanUpVideoViewPool();
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
-        MeetingTest::TearDown();
+        uiMgr = nullptr;
+        helper = nullptr;
     }
 
-    StandInMainUIMgr& main() { return *uiMgr->main; }
+    LayoutMainAnswers& main() { return *uiMgr->main; }
 
-    std::shared_ptr<ThumbnailUIMgr> uiMgr;
+    std::shared_ptr<ThumbnailUIAnswers> uiMgr;
     std::shared_ptr<ThumbnailConfHelper> helper;
 };
 

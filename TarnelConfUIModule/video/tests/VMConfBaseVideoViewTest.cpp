@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
-#include "confui/test/TileListStandIns.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "participants/VPHCWindowController.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "VCommonUI/VMButton.h"
 #include "audio/VMAudioMgr.h"
 #include "business/IQorConfMgrAPI.h"
@@ -51,15 +55,23 @@ struct TileAudio final : VMAudioMgr {
     void onUserAudioById(uint32_t userId) override { toggled.push_back(userId); }
 };
 
-struct TileUIMgr final : VPConfUIMgr {
-    std::shared_ptr<TileMainUIMgr> main = std::make_shared<TileMainUIMgr>();
+// The UI manager the tile reaches: a real one handing out a real meeting
+// window manager (its toolbar and participants window are the test's), and
+// the test's pin controller and audio manager.
+struct TileUIAnswers {
+    std::shared_ptr<MainUIMgrStandIn> main = MainUIMgrStandIn::create();
     std::shared_ptr<TilePins> active = std::make_shared<TilePins>();
     std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
     std::shared_ptr<TileAudio> audio = std::make_shared<TileAudio>();
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VPConfVideoActiveFrameViewController> getActiveVideoMgr() const override { return active; }
-    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override { return pins; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
+
+    TileUIAnswers()
+    {
+        mgr->swap(&VPConfUIMgr::mainUIMgr, main);
+        mgr->swap(&VPConfUIMgr::getActiveVideoMgr, active);
+        mgr->swap(&VPConfUIMgr::pinVideoMgr, pins);
+        mgr->swap(&VPConfUIMgr::audioMgr, audio);
+    }
 };
 
 void withAudio(sim::SimUser::Info& info) { info.audioStatus.audioType = 0; }
@@ -73,10 +85,11 @@ protected:
     void SetUp() override
     {
         QueryHelperTest::SetUp();
-        VPConfUIMgr::setSharedInstance(m_ui);
+        m_ui = std::make_shared<TileUIAnswers>();
+        VPConfUIMgr::setSharedInstance(m_ui->mgr);
         VPMenuWindowController::setSharedMenuWindowController(m_menu);
-        m_ui->main->toolbar = m_toolbar;
-        m_ui->main->participants = m_hands;
+        m_ui->main->swap(&VMMainUIMgr::toolbarController, m_toolbar);
+        m_ui->main->swap(&VMMainUIMgr::plistMgr, m_hands);
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         participant(kMe, { sendingVideo, withAudio });
@@ -90,7 +103,8 @@ protected:
         if (tile)
             tile->cleanup();
         VPMenuWindowController::setSharedMenuWindowController(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
+        m_ui = nullptr;
         QueryHelperTest::TearDown();
     }
 
@@ -114,7 +128,7 @@ protected:
         confApp().removeUser(3);
     }
 
-    std::shared_ptr<TileUIMgr> m_ui = std::make_shared<TileUIMgr>();
+    std::shared_ptr<TileUIAnswers> m_ui;
     std::shared_ptr<TileMenu> m_menu = std::make_shared<TileMenu>();
     std::shared_ptr<TileToolbar> m_toolbar = std::make_shared<TileToolbar>();
     std::shared_ptr<TileHands> m_hands = std::make_shared<TileHands>();

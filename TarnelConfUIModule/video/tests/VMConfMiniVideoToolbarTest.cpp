@@ -9,8 +9,19 @@
 namespace confui::test {
 namespace {
 
-class VMConfMiniVideoToolbarTest : public MinimalVideoTest {
+class VMConfMiniVideoToolbarTest : public MainWindowTest, protected MinimalVideoScene {
 protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        useRecordingAudioAndVideo(main(), *uiMgr, journal);
+        setUpMinimalVideo(confApp());
+    }
+    void TearDown() override
+    {
+        tearDownMinimalVideo();
+        MainWindowTest::TearDown();
+    }
     std::shared_ptr<VMMouseDownCanMoveWindowButton> button(long tag) { return strip()->buttonWithTag(tag); }
     std::string imageOf(long tag)
     {

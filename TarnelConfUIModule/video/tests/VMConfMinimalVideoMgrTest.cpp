@@ -15,8 +15,19 @@
 namespace confui::test {
 namespace {
 
-class VMConfMinimalVideoMgrTest : public MinimalVideoTest {
+class VMConfMinimalVideoMgrTest : public MainWindowTest, protected MinimalVideoScene {
 protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        useRecordingAudioAndVideo(main(), *uiMgr, journal);
+        setUpMinimalVideo(confApp());
+    }
+    void TearDown() override
+    {
+        tearDownMinimalVideo();
+        MainWindowTest::TearDown();
+    }
     ui::Rect windowFrame() { return panel().minimalWindow()->frame(); }
     ui::Rect toolbarFrame() { return strip()->frame(); }
     size_t indexInPanel(const ui::ViewRef& view)

@@ -39,11 +39,19 @@ struct GalleryStrip final : VPConfButtonContainer {
     }
 };
 
-struct GalleryUIMgr final : VPConfUIMgr {
-    std::shared_ptr<StandInMainUIMgr> main = make<StandInMainUIMgr>();
+// The UI manager the gallery reaches: a real one handing out a meeting
+// window manager answering the test's window and screen, and a record
+// manager that counts the layout resets.
+struct GalleryUIAnswers {
+    std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
     std::shared_ptr<GalleryRecordMgr> record = std::make_shared<GalleryRecordMgr>();
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
+
+    GalleryUIAnswers()
+    {
+        mgr->swap(&VPConfUIMgr::mainUIMgr, main->mgr);
+        mgr->swap(&VPConfUIMgr::recordMgr, record);
+    }
 };
 
 // Counts the two steps whose timing matters.
@@ -85,10 +93,11 @@ protected:
     {
         MeetingTest::SetUp();
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-        m_ui->createLayoutMgr();
+        m_ui = std::make_shared<GalleryUIAnswers>();
+        m_ui->mgr->createLayoutMgr();
         m_helper->showSelf = true;
         m_helper->otherVideoUsers = 2;
-        VPConfUIMgr::setSharedInstance(m_ui);
+        VPConfUIMgr::setSharedInstance(m_ui->mgr);
         VPConfHelper::setSharedInstance(m_helper);
         m_ui->main->toolbar->setButtonContainer(m_strip);
         confApp().setMyUserId(kMe);
@@ -102,8 +111,9 @@ protected:
     void TearDown() override
     {
         gallery->cleanUp();
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
+        m_ui = nullptr;
         MeetingTest::TearDown();
     }
 
@@ -134,7 +144,7 @@ protected:
     }
     void hideNoVideoUsers(bool hide) { confApp().video().setHideNoVideoUsers(hide); }
 
-    std::shared_ptr<GalleryUIMgr> m_ui = std::make_shared<GalleryUIMgr>();
+    std::shared_ptr<GalleryUIAnswers> m_ui;
     std::shared_ptr<StandInConfHelper> m_helper = make<StandInConfHelper>();
     std::shared_ptr<GalleryStrip> m_strip = std::make_shared<GalleryStrip>();
     ui::WindowRef window;

@@ -57,11 +57,12 @@ struct CountingWallTile final : VMConfWallVideoView {
     void stopShowingVideo() override { ++stops; }
 };
 
-class VMConfWallViewTest : public ThumbnailTest {
+class VMConfWallViewTest : public MeetingTest, protected ThumbnailScene {
 protected:
     void SetUp() override
     {
-        ThumbnailTest::SetUp();
+        MeetingTest::SetUp();
+        setUpThumbnails();
         wall = VMConfWallView::create(controller, ui::Rect(0, 0, 1000, 600));
         wall->setVideoViewMaker([](const ui::Rect& frame, uint32_t userId) {
             return std::make_shared<CountingWallTile>(frame, userId);
@@ -70,7 +71,8 @@ protected:
     void TearDown() override
     {
         wall->cleanUp();
-        ThumbnailTest::TearDown();
+        tearDownThumbnails();
+        MeetingTest::TearDown();
     }
     ui::ViewRef button(long tag) const { return wall->viewWithTag(tag); }
     std::vector<long> shownButtons() const

@@ -10,7 +10,19 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingControlButtonTest : public ThumbnailTest { };
+class VMFloatingControlButtonTest : public MeetingTest, protected ThumbnailScene {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpThumbnails();
+    }
+    void TearDown() override
+    {
+        tearDownThumbnails();
+        MeetingTest::TearDown();
+    }
+};
 
 TEST_F(VMFloatingControlButtonTest, EachStateDrawsItsBackgroundPictureFirst)
 {

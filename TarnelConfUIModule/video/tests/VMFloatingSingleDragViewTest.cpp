@@ -12,14 +12,21 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingSingleDragViewTest : public FloatingWindowTest {
+class VMFloatingSingleDragViewTest : public MeetingTest, protected FloatingWindowScene {
 protected:
+    using FloatingWindowScene::makeWindow;
     void SetUp() override
     {
-        FloatingWindowTest::SetUp();
+        MeetingTest::SetUp();
+        setUpFloatingWindow();
         window = makeWindow(kStart);
         grip = VMFloatingSingleDragView::create(ui::Rect(227, 2, 15, 15), window);
         window->contentView()->addSubview(grip);
+    }
+    void TearDown() override
+    {
+        tearDownFloatingWindow();
+        MeetingTest::TearDown();
     }
 
     // Presses at a screen point and drags the pointer by (dx, dy).

@@ -12,12 +12,19 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingSingleVideoViewTest : public FloatingWindowTest {
+class VMFloatingSingleVideoViewTest : public MeetingTest, protected FloatingWindowScene {
 protected:
+    using FloatingWindowScene::makeWindow;
     void SetUp() override
     {
-        FloatingWindowTest::SetUp();
+        MeetingTest::SetUp();
+        setUpFloatingWindow();
         window = makeWindow(ui::Rect(100, 531, 244, 169));
+    }
+    void TearDown() override
+    {
+        tearDownFloatingWindow();
+        MeetingTest::TearDown();
     }
     std::shared_ptr<VMFloatingSingleVideoView> makeTile(uint32_t userId)
     {

@@ -29,32 +29,43 @@ struct DockedStrip final : VPUserListVideosMgr {
     }
 };
 
-struct DockingUIMgr final : VPConfUIMgr {
-    std::shared_ptr<StandInMainUIMgr> main = make<StandInMainUIMgr>();
+// The UI manager the docking path reaches: a real one (no layout manager)
+// whose meeting window manager answers the test's screen, whose record
+// manager counts and whose strip notes the dockings.
+struct DockingUIAnswers {
+    std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
     std::shared_ptr<CountingRecordMgr> record = make<CountingRecordMgr>();
     std::shared_ptr<DockedStrip> strip = make<DockedStrip>();
     std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
+    DockingUIAnswers()
+    {
+        mgr->swap(&VPConfUIMgr::mainUIMgr, main->mgr);
+        mgr->swap(&VPConfUIMgr::recordMgr, record);
+        mgr->swap(&VPConfUIMgr::thumbnailController, thumbnails);
+    }
 };
 
-class VMFloatingUserListWindowHelperTest : public FloatingWindowTest {
+class VMFloatingUserListWindowHelperTest : public MeetingTest, protected FloatingWindowScene {
 protected:
+    using FloatingWindowScene::makeWindow;
     void SetUp() override
     {
-        FloatingWindowTest::SetUp();
-        dockingMgr = make<DockingUIMgr>();
+        MeetingTest::SetUp();
+        setUpFloatingWindow();
+        dockingMgr = make<DockingUIAnswers>();
         dockingMgr->main->screen = ui::Screen::mainScreen();
-        VPConfUIMgr::setSharedInstance(dockingMgr);
+        VPConfUIMgr::setSharedInstance(dockingMgr->mgr);
         window = makeWindow(ui::Rect(600, 400, 300, 200));
         helper = DockHelper::create(window);
     }
     void TearDown() override
     {
         helper->cleanup();
-        FloatingWindowTest::TearDown();
+        tearDownFloatingWindow();
+        dockingMgr = nullptr;
+        MeetingTest::TearDown();
     }
     // Releases the window at `frame` after a drag, as the window reports it.
     std::optional<ui::Rect> releaseAt(const ui::Rect& frame)
@@ -69,7 +80,7 @@ protected:
         return dockingMgr->strip->docked.back();
     }
 
-    std::shared_ptr<DockingUIMgr> dockingMgr;
+    std::shared_ptr<DockingUIAnswers> dockingMgr;
     std::shared_ptr<NotingFloatWindow> window;
     std::shared_ptr<DockHelper> helper;
 };

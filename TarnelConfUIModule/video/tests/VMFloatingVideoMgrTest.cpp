@@ -38,7 +38,9 @@ struct FloatingMeeting {
     uint32_t waiting { 0 };
 };
 
-class VMFloatingVideoMgrTest : public FloatingVideoTest {
+// The floating video manager's surroundings and the meeting state around
+// its window.
+class FloatingMeetingScene : protected FloatingVideoScene {
 protected:
     void meeting(const FloatingMeeting& m)
     {
@@ -66,6 +68,20 @@ protected:
     static FloatingMeeting talkingMeeting() { return { .sending = true, .noVideo = true, .users = 2, .withVideo = 0 }; }
 };
 
+class VMFloatingVideoMgrTest : public MeetingTest, protected FloatingMeetingScene {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpFloatingVideo(confApp());
+    }
+    void TearDown() override
+    {
+        tearDownFloatingVideo();
+        MeetingTest::TearDown();
+    }
+};
+
 // ---- Window type ----------------------------------------------------------------------------------------------
 
 struct FloatingTypeCase {
@@ -84,7 +100,21 @@ int32_t floatingModeOfType(int32_t type)
     return modes[type];
 }
 
-class FloatingWindowTypeTest : public VMFloatingVideoMgrTest, public ::testing::WithParamInterface<FloatingTypeCase> { };
+class FloatingWindowTypeTest : public MeetingTest,
+                               protected FloatingMeetingScene,
+                               public ::testing::WithParamInterface<FloatingTypeCase> {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpFloatingVideo(confApp());
+    }
+    void TearDown() override
+    {
+        tearDownFloatingVideo();
+        MeetingTest::TearDown();
+    }
+};
 
 TEST_P(FloatingWindowTypeTest, ShowsTheTypeTheMeetingAllows)
 {

@@ -10,14 +10,21 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingWindowTrackingViewTest : public FloatingWindowTest {
+class VMFloatingWindowTrackingViewTest : public MeetingTest, protected FloatingWindowScene {
 protected:
+    using FloatingWindowScene::makeWindow;
     void SetUp() override
     {
-        FloatingWindowTest::SetUp();
+        MeetingTest::SetUp();
+        setUpFloatingWindow();
         window = makeWindow(ui::Rect(100, 531, 244, 169));
         tracking = VMFloatingWindowTrackingView::create(window->contentView()->bounds());
         window->contentView()->addSubview(tracking);
+    }
+    void TearDown() override
+    {
+        tearDownFloatingWindow();
+        MeetingTest::TearDown();
     }
     void enter() { tracking->mouseEntered(*mouse(ui::EventType::MouseEntered, { 10, 10 })); }
     void leave() { tracking->mouseExited(*mouse(ui::EventType::MouseExited, { -1, 10 })); }

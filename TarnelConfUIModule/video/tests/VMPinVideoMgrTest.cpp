@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "confui/test/TileListStandIns.h"
 #include "audio/VMRecordMgr.h"
 #include "base/test/NotificationRecorder.h"
@@ -46,18 +49,47 @@ struct PinConfHelper final : VPConfHelper {
     bool isReceivingSharing2AuxWnd() const override { return receivingInAux; }
 };
 
-struct PinUIMgr final : VPConfUIMgr {
+// The meeting window as pinning sees it: a real meeting window manager whose
+// gallery view is the test's flag, toggled (and counted) in place of the
+// real switch.
+struct PinMainAnswers {
+    bool wallView { false };
+    int galleryToggles { 0 };
+    std::shared_ptr<MainUIMgrStandIn> mgr = MainUIMgrStandIn::create();
+
+    PinMainAnswers()
+    {
+        mgr->answerWith(&VMMainUIMgr::isWallViewMode, [this] { return wallView; });
+        mgr->watch(&VMMainUIMgr::toggleWallViewMode, [this] {
+            ++galleryToggles;
+            wallView = !wallView;
+        });
+    }
+    PinMainAnswers(const PinMainAnswers&) = delete;
+    PinMainAnswers& operator=(const PinMainAnswers&) = delete;
+};
+
+// The UI manager pinning reaches: a real one answering the test's dual mode,
+// window managers, strip and record manager.
+struct PinUIAnswers {
     bool dual { false };
-    std::shared_ptr<TileMainUIMgr> main = std::make_shared<TileMainUIMgr>();
+    std::shared_ptr<PinMainAnswers> main = std::make_shared<PinMainAnswers>();
     std::shared_ptr<TileAuxUIMgr> aux = std::make_shared<TileAuxUIMgr>();
     std::shared_ptr<PinStripVideosMgr> strip = std::make_shared<PinStripVideosMgr>();
     std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
     std::shared_ptr<PinRecordMgr> record = std::make_shared<PinRecordMgr>();
-    bool isDualMode() const override { return dual; }
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return aux; }
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override { return thumbnails; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
+
+    PinUIAnswers()
+    {
+        mgr->answerWith(&VPConfUIMgr::isDualMode, [this] { return dual; });
+        mgr->swap(&VPConfUIMgr::mainUIMgr, main->mgr);
+        mgr->swap(&VPConfUIMgr::auxUIMgr, aux);
+        mgr->swap(&VPConfUIMgr::thumbnailController, thumbnails);
+        mgr->swap(&VPConfUIMgr::recordMgr, record);
+    }
+    PinUIAnswers(const PinUIAnswers&) = delete;
+    PinUIAnswers& operator=(const PinUIAnswers&) = delete;
 };
 
 class VMPinVideoMgrTest : public QueryHelperTest {
@@ -70,15 +102,17 @@ protected:
     {
         QueryHelperTest::SetUp();
         VPConfHelper::setSharedInstance(m_helper);
-        VPConfUIMgr::setSharedInstance(m_uiMgr);
+        m_uiMgr = std::make_shared<PinUIAnswers>();
+        VPConfUIMgr::setSharedInstance(m_uiMgr->mgr);
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         participant(kMe, { sendingVideo });
     }
     void TearDown() override
     {
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
+        m_uiMgr = nullptr;
         QueryHelperTest::TearDown();
     }
 
@@ -105,7 +139,7 @@ public:
         m_uiMgr->dual = false;
         m_uiMgr->strip->floatingMgr->floating = false;
     }
-    PinUIMgr& ui() { return *m_uiMgr; }
+    PinUIAnswers& ui() { return *m_uiMgr; }
     PinConfHelper& shares() { return *m_helper; }
     VMPinVideoMgr& pins() { return *m_pins; }
     void sendShare() { confApp().share().setShareStatus(2); }
@@ -121,7 +155,7 @@ public:
 
 private:
     std::shared_ptr<PinConfHelper> m_helper = std::make_shared<PinConfHelper>();
-    std::shared_ptr<PinUIMgr> m_uiMgr = std::make_shared<PinUIMgr>();
+    std::shared_ptr<PinUIAnswers> m_uiMgr;
     std::shared_ptr<VMPinVideoMgr> m_pins = VMPinVideoMgr::create();
 };
 

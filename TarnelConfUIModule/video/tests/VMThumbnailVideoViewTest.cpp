@@ -13,7 +13,19 @@
 namespace confui::test {
 namespace {
 
-class VMThumbnailVideoViewTest : public ThumbnailTest { };
+class VMThumbnailVideoViewTest : public MeetingTest, protected ThumbnailScene {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpThumbnails();
+    }
+    void TearDown() override
+    {
+        tearDownThumbnails();
+        MeetingTest::TearDown();
+    }
+};
 
 TEST_F(VMThumbnailVideoViewTest, EmptyPoolMakesATileForNobody)
 {

@@ -18,15 +18,21 @@ struct StandInWallController final : VMConfWallViewController {
 };
 
 // On the 900-point screen, two or more other users sending video.
-class VMWallViewLayoutHelperTest : public LayoutTest {
+class VMWallViewLayoutHelperTest : public MeetingTest, protected LayoutScene {
 protected:
     void SetUp() override
     {
-        LayoutTest::SetUp();
+        MeetingTest::SetUp();
+        setUpLayout();
         helper->otherVideoUsers = 2;
         controller = make<StandInWallController>();
         controller->window = meetingWindow(1600, 740);
         grid = VMWallViewLayoutHelper::initWithController(controller);
+    }
+    void TearDown() override
+    {
+        tearDownLayout();
+        MeetingTest::TearDown();
     }
     // The gallery area the split view leaves, whatever the window's size.
     void useArea(const Rect& area) { main().splitRect = area; }

@@ -11,13 +11,19 @@ namespace {
 
 using ui::Rect;
 
-class VPConfLayoutMgrFloatingTest : public LayoutTest {
+class VPConfLayoutMgrFloatingTest : public MeetingTest, protected LayoutScene {
 protected:
     void SetUp() override
     {
-        LayoutTest::SetUp();
+        MeetingTest::SetUp();
+        setUpLayout();
         useTwoScreens();
         app().setMainMenu(ui::Menu::create("Main"));
+    }
+    void TearDown() override
+    {
+        tearDownLayout();
+        MeetingTest::TearDown();
     }
     std::shared_ptr<ui::Screen> menuBarScreen() { return ui::Screen::screens()[0]; }
     std::shared_ptr<ui::Screen> secondScreen() { return ui::Screen::screens()[1]; }

@@ -14,7 +14,19 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VPConfLayoutMgrTest : public LayoutTest { };
+class VPConfLayoutMgrTest : public MeetingTest, protected LayoutScene {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpLayout();
+    }
+    void TearDown() override
+    {
+        tearDownLayout();
+        MeetingTest::TearDown();
+    }
+};
 
 TEST_F(VPConfLayoutMgrTest, FirstRunSpeakerVideoFollowsTheScreenHeight)
 {
@@ -372,9 +384,8 @@ class LayoutSourcesResetTest : public ConfUIModuleTest { };
 
 TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQueryHelper)
 {
-    auto uiMgr = make<StandInUIMgr>();
+    auto uiMgr = UIMgrStandIn::install();
     uiMgr->createLayoutMgr();
-    VPConfUIMgr::setSharedInstance(uiMgr);
     VPConfHelper::setSharedInstance(make<StandInConfHelper>());
     ASSERT_EQ(VPConfUIMgr::sharedLayoutMgr(), uiMgr->layoutMgr());
     std::weak_ptr<VPConfLayoutMgr> layoutMgr = uiMgr->layoutMgr();

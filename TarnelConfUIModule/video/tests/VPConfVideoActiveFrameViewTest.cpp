@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -39,25 +40,24 @@ struct FrameMenu final : VPMenuWindowController {
     void cancelMenuEvent() override { log.push_back("cancel"); }
 };
 
-struct FrameUIMgr final : VPConfUIMgr {
-    std::shared_ptr<VMCameraControlHelper> camera = VMCameraControlHelper::create();
-    std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
-    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
-    std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
-};
-
 class VPConfVideoActiveFrameViewTest : public QueryHelperTest {
 protected:
     void SetUp() override
     {
         QueryHelperTest::SetUp();
-        VPConfUIMgr::setSharedInstance(m_ui);
+        // A UI manager with a camera controller and meeting preferences of its own.
+        m_ui = UIMgrStandIn::install();
+        m_ui->swap(&VPConfUIMgr::cameraRemoteController, VMCameraControlHelper::create());
+        m_preferences = VMUserMeetingPreferences::create();
+        m_ui->swap(&VPConfUIMgr::userMeetingPreferences, m_preferences);
         VPMenuWindowController::setSharedMenuWindowController(m_menu);
     }
     void TearDown() override
     {
         VPMenuWindowController::setSharedMenuWindowController(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
+        m_ui = nullptr;
+        m_preferences = nullptr;
         QueryHelperTest::TearDown();
     }
     std::vector<ui::DrawOperation> drawingOf(ui::View& view)
@@ -68,7 +68,8 @@ protected:
         return context.operations();
     }
 
-    std::shared_ptr<FrameUIMgr> m_ui = std::make_shared<FrameUIMgr>();
+    std::shared_ptr<UIMgrStandIn> m_ui;
+    std::shared_ptr<VMUserMeetingPreferences> m_preferences;
     std::shared_ptr<FrameMenu> m_menu = std::make_shared<FrameMenu>();
 };
 
@@ -106,7 +107,7 @@ TEST_F(VPConfVideoActiveFrameViewTest, DoubleClickTogglesFullScreenAndOnlyTheMee
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_ui->preferences->setMeetingMainWindowFullscreenStatusByUser(false);
+        m_preferences->setMeetingMainWindowFullscreenStatusByUser(false);
         auto frame = VPConfVideoActiveFrameView::create(ui::Rect(0, 0, 400, 300));
         c.window->contentView()->addSubview(frame);
         c.window->makeKeyAndOrderFront();
@@ -115,7 +116,7 @@ TEST_F(VPConfVideoActiveFrameViewTest, DoubleClickTogglesFullScreenAndOnlyTheMee
         frame->mouseDown(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, { 10, 10 }, c.window->windowNumber(), 2));
         advance(0.01);
         EXPECT_TRUE(c.window->isFullScreen());
-        EXPECT_EQ(m_ui->preferences->meetingMainWindowFullscreenStatusByUser(), c.stored);
+        EXPECT_EQ(m_preferences->meetingMainWindowFullscreenStatusByUser(), c.stored);
         c.window->close();
     }
 }

@@ -14,8 +14,18 @@ namespace {
 
 using Video = IQorVideoControlAPI;
 
-class VPConfVideoRenderTest : public VideoRenderTest {
+class VPConfVideoRenderTest : public QueryHelperTest, protected VideoRenderScene {
 protected:
+    void SetUp() override
+    {
+        QueryHelperTest::SetUp();
+        setUpVideoRender(confApp(), tempDir());
+    }
+    void TearDown() override
+    {
+        tearDownVideoRender();
+        QueryHelperTest::TearDown();
+    }
     size_t shows() { return calls().count(&Video::ShowTileUserVideo) + calls().count(&Video::ShowActiveUserVideo); }
     size_t hides() { return calls().count(&Video::HideVideo); }
     // The avatar calls on the tile, in order: remove, add, redraw.

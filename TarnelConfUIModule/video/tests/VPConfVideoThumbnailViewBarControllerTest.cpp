@@ -29,8 +29,18 @@ struct StandInStripVideosMgr final : VPUserListVideosMgr {
     void cleanUp() override { heard.push_back("cleanUp"); }
 };
 
-class VPConfVideoThumbnailViewBarControllerTest : public ThumbnailTest {
+class VPConfVideoThumbnailViewBarControllerTest : public MeetingTest, protected ThumbnailScene {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpThumbnails();
+    }
+    void TearDown() override
+    {
+        tearDownThumbnails();
+        MeetingTest::TearDown();
+    }
     void meetingOf(uint32_t count)
     {
         for (uint32_t id = 1; id <= count; ++id)
@@ -73,7 +83,7 @@ TEST_F(VPConfVideoThumbnailViewBarControllerTest, FloatingWindowRule)
         uiMgr->dualMode = c.dual;
         uiMgr->video->projector = c.projector;
         main().fullScreen = c.fullScreen;
-        main().setWindowContentType(VMMainUIMgr::ActiveVideo);
+        main().mgr->setWindowContentType(VMMainUIMgr::ActiveVideo);
         videos->floating->type = c.type;
         EXPECT_EQ(controller->isFloatVideoShouldShow(), c.shows) << c.name;
     }

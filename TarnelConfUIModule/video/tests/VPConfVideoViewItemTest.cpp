@@ -35,8 +35,18 @@ private:
     using VPConfVideoDrawingView::VPConfVideoDrawingView;
 };
 
-class VPConfVideoViewItemTest : public VideoRenderTest {
+class VPConfVideoViewItemTest : public QueryHelperTest, protected VideoRenderScene {
 protected:
+    void SetUp() override
+    {
+        QueryHelperTest::SetUp();
+        setUpVideoRender(confApp(), tempDir());
+    }
+    void TearDown() override
+    {
+        tearDownVideoRender();
+        QueryHelperTest::TearDown();
+    }
     std::shared_ptr<NotingDrawingView> addDrawingView()
     {
         auto drawing = NotingDrawingView::make({ 3, 4, 50, 60 });

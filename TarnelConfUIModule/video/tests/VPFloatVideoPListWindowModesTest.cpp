@@ -17,8 +17,18 @@
 namespace confui::test {
 namespace {
 
-class PListWindowModesTest : public PListWindowTest {
+class PListWindowModesTest : public MeetingTest, protected PListWindowScene {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpPListWindow();
+    }
+    void TearDown() override
+    {
+        tearDownPListWindow();
+        MeetingTest::TearDown();
+    }
     bool barShown() const
     {
         const auto& bar = window->windowBar();

@@ -11,8 +11,18 @@
 namespace confui::test {
 namespace {
 
-class VPFloatVideoPanelTest : public ThumbnailTest {
+class VPFloatVideoPanelTest : public MeetingTest, protected ThumbnailScene {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        setUpThumbnails();
+    }
+    void TearDown() override
+    {
+        tearDownThumbnails();
+        MeetingTest::TearDown();
+    }
     std::shared_ptr<VPFloatVideoPanel> makePanel(const ui::Rect& frame)
     {
         strip->pager.setTarget(strip);
@@ -79,8 +89,8 @@ TEST_F(VPFloatVideoPanelTest, WindowedPageSizeStaysWithinOneToSix)
         EXPECT_GE(panel->maxNumberOfVideo(), 1) << width;
         EXPECT_LE(panel->maxNumberOfVideo(), 6) << width;
     }
-    auto bare = make<ThumbnailUIMgr>();
-    VPConfUIMgr::setSharedInstance(bare);
+    auto bare = make<ThumbnailUIAnswers>();
+    VPConfUIMgr::setSharedInstance(bare->mgr);
     auto panel = makePanel(ui::Rect(0, 0, 800, 110));
     panel->calMaxNumberOfVideo();
     EXPECT_EQ(panel->maxNumberOfVideo(), 1) << "no layout manager: no metrics, one tile";

@@ -45,11 +45,12 @@ struct CountingStripMgr final : VPUserListVideosMgr {
     }
 };
 
-class VPUserListVideosMgrTest : public ThumbnailTest {
+class VPUserListVideosMgrTest : public MeetingTest, protected ThumbnailScene {
 protected:
     void SetUp() override
     {
-        ThumbnailTest::SetUp();
+        MeetingTest::SetUp();
+        setUpThumbnails();
         confApp().setMyUserId(1);
         confApp().confStatus().setMyUserId(1);
         strip = CountingStripMgr::make();
@@ -60,7 +61,8 @@ protected:
     void TearDown() override
     {
         strip->cleanUp();
-        ThumbnailTest::TearDown();
+        tearDownThumbnails();
+        MeetingTest::TearDown();
     }
     // Users 1 (me) to n, all sending video.
     void meetingOf(uint32_t count)

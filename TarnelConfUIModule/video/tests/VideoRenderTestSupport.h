@@ -3,13 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimUser.h"
 #include "sim/SimVideo.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -25,57 +30,68 @@ struct VideoTestToolbar final : VPConfToolbarController {
     bool isToolbarHidden() const override { return hidden; }
 };
 
-struct VideoTestMainUIMgr final : VMMainUIMgr {
+// What the UI manager answers a tile: a real UI manager (real factory, its
+// own layout manager) handing out a real meeting window manager whose
+// toolbar controller is the stand-in, ready as the test chooses.
+struct VideoRenderUIAnswers {
     std::shared_ptr<VideoTestToolbar> toolbar = std::shared_ptr<VideoTestToolbar>(new VideoTestToolbar());
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-};
-
-struct VideoTestUIMgr final : VPConfUIMgr {
-    std::shared_ptr<VideoTestMainUIMgr> main = std::shared_ptr<VideoTestMainUIMgr>(new VideoTestMainUIMgr());
     bool confReady { true };
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    bool isConfReady() const override { return confReady; }
+    std::shared_ptr<MainUIMgrStandIn> main = MainUIMgrStandIn::create();
+    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
+
+    VideoRenderUIAnswers()
+    {
+        main->answerWith(&VMMainUIMgr::toolbarController, [this] { return toolbar; });
+        mgr->swap(&VPConfUIMgr::mainUIMgr, main);
+        mgr->answerWith(&VPConfUIMgr::isConfReady, [this] { return confReady; });
+    }
+    VideoRenderUIAnswers(const VideoRenderUIAnswers&) = delete;
+    VideoRenderUIAnswers& operator=(const VideoRenderUIAnswers&) = delete;
 };
 
 // A tile of 160 x 90 over the simulated video interface, in a meeting whose
-// UI manager is ready and whose toolbar shows.
-class VideoRenderTest : public QueryHelperTest {
+// UI manager is ready and whose toolbar shows; mixed into a fixture that
+// derives from QueryHelperTest (which calls setUpVideoRender() after its own
+// SetUp and tearDownVideoRender() before its own TearDown).
+class VideoRenderScene {
 protected:
-    void SetUp() override
+    void setUpVideoRender(sim::SimConfApp& meeting, std::filesystem::path pictures)
     {
-        QueryHelperTest::SetUp();
+        app = &meeting;
+        pictureDir = std::move(pictures);
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        uiMgr = std::shared_ptr<VideoTestUIMgr>(new VideoTestUIMgr());
-        uiMgr->createLayoutMgr();
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        uiMgr = std::make_shared<VideoRenderUIAnswers>();
+        uiMgr->mgr->createLayoutMgr();
+        VPConfUIMgr::setSharedInstance(uiMgr->mgr);
         item = VMConfSmallVideoItem::create({ 0, 0, 160, 90 });
     }
-    void TearDown() override
+    void tearDownVideoRender()
     {
         item->cleanUp();
         item = nullptr;
         if (auto* images = VPConfImageMgr::sharedImageMgr())
             images->cleanUp();
-        VPConfUIMgr::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        UIMgrStandIn::uninstall();
+        uiMgr = nullptr;
+        app = nullptr;
     }
 
-    sim::SimVideo& simVideo() { return confApp().video(); }
+    sim::SimVideo& simVideo() { return app->video(); }
     VPConfVideoRender& render() { return *item->render(); }
     void* handle() const { return static_cast<ui::View*>(item.get()); }
-    bool toolbarHidden(bool hidden) { return uiMgr->main->toolbar->hidden = hidden; }
+    bool toolbarHidden(bool hidden) { return uiMgr->toolbar->hidden = hidden; }
 
     // A participant whose video can be subscribed, of that viewport type.
     sim::SimUser& sender(uint32_t userId, int32_t viewPortType = 2)
     {
-        auto& user = participant(userId);
+        auto& user = app->addUser(userId);
         simVideo().setHasVideo(userId, true);
         simVideo().setViewPortType(userId, viewPortType);
         return user;
     }
     std::string writePicture(const char* name, ui::Size size)
     {
-        const auto path = tempDir() / name;
+        const auto path = pictureDir / name;
         const auto png = ui::Image::imageWithSize(size)->PNGRepresentation();
         EXPECT_TRUE(png.has_value());
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), png->size());
@@ -107,8 +123,10 @@ protected:
         return record;
     }
 
-    std::shared_ptr<VideoTestUIMgr> uiMgr;
+    std::shared_ptr<VideoRenderUIAnswers> uiMgr;
     VMConfSmallVideoItemRef item;
+    sim::SimConfApp* app { nullptr };
+    std::filesystem::path pictureDir;
 };
 
 } // namespace confui::test

@@ -11,7 +11,6 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "core/VPLoader.h"
-#include "ptui/test/PreMeetingTest.h"
 #include "core/tests/PTRootTestSupport.h"
 
 namespace ptui::test {
@@ -55,14 +54,18 @@ private:
     RootLog m_log;
 };
 
-// The pre-meeting module with a root of recording members (settings window,
-// phone helper), the in-meeting side's bridge target and a headset, all
-// writing into one log in the order they are told things.
-class AudioDeviceTest : public PreMeetingTest {
-protected:
-    void SetUp() override
+// A root of recording members (settings window, phone helper) for the
+// pre-meeting module, the in-meeting side's bridge target and a headset, all
+// writing into one log in the order they are told things. A fixture installs
+// them after the module's bring-up and uninstalls them before its bring-down.
+struct AudioDevices {
+    RootLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<RecordingRootFactory> factory;
+    std::shared_ptr<AudioBridgeTarget> bridge = std::make_shared<AudioBridgeTarget>(log);
+    std::shared_ptr<RecordingHeadset> headset = std::make_shared<RecordingHeadset>(log);
+
+    void install()
     {
-        PreMeetingTest::SetUp();
         VPLoader::setSharedInstance(nullptr);
         factory = std::make_shared<RecordingRootFactory>(log);
         VPLoader::setSharedInstance(VPLoader::create(factory));
@@ -70,17 +73,8 @@ protected:
         VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
         log->clear();
     }
-    void TearDown() override
-    {
-        VPLoader::setSharedInstance(nullptr);
-        PreMeetingTest::TearDown();
-    }
-    RecordingSIP& sip() { return dynamic_cast<RecordingSIP&>(*VPLoader::sharedInstance()->sipCallHelper()); }
-
-    RootLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<RecordingRootFactory> factory;
-    std::shared_ptr<AudioBridgeTarget> bridge = std::make_shared<AudioBridgeTarget>(log);
-    std::shared_ptr<RecordingHeadset> headset = std::make_shared<RecordingHeadset>(log);
+    static void uninstall() { VPLoader::setSharedInstance(nullptr); }
+    static RecordingSIP& sip() { return dynamic_cast<RecordingSIP&>(*VPLoader::sharedInstance()->sipCallHelper()); }
 };
 
 } // namespace ptui::test

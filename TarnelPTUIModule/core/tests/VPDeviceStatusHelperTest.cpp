@@ -11,6 +11,7 @@
 #include "core/VPDeviceStatusHelper.h"
 #include "sim/SimAudio.h"
 #include "core/tests/AudioDeviceTestSupport.h"
+#include "ptui/test/PreMeetingTest.h"
 
 namespace ptui::test {
 namespace {
@@ -20,32 +21,39 @@ QorDeviceInfo_s audioDevice(const char* identifier, const char* name, bool selec
     return { Qor::CStringT<char>(identifier), Qor::CStringT<char>(name), 0, selected ? 1 : 0 };
 }
 
-class VPDeviceStatusHelperTest : public AudioDeviceTest {
+class VPDeviceStatusHelperTest : public PreMeetingTest {
 protected:
     void SetUp() override
     {
-        AudioDeviceTest::SetUp();
+        PreMeetingTest::SetUp();
+        devices.install();
         confApp().audio().setMics({ audioDevice("built-in", "Built-in Microphone", false), audioDevice("usb-1", "USB Mic", true) });
         confApp().audio().setSpeakers({ audioDevice("out-1", "Speakers", true) });
+    }
+    void TearDown() override
+    {
+        AudioDevices::uninstall();
+        PreMeetingTest::TearDown();
     }
     // The tips sent to the meeting window: message and type.
     std::vector<std::pair<std::string, int64_t>> tips() const
     {
         std::vector<std::pair<std::string, int64_t>> shown;
-        for (const base::Value& param : bridge->params)
+        for (const base::Value& param : devices.bridge->params)
             if (const base::Dictionary* tip = param.dictionary())
                 shown.emplace_back((*tip)["Param_ConfPoppingUpTipMessage"].stringValue(),
                                    (*tip)["Param_ConfPoppingUpTipType"].intValue());
         return shown;
     }
 
+    AudioDevices devices;
     std::shared_ptr<VPDeviceStatusHelper> helper = VPDeviceStatusHelper::create();
 };
 
 TEST_F(VPDeviceStatusHelperTest, ANewDefaultMicrophoneIsToldToTheMeetingTheHeadsetAndThePhoneInThatOrder)
 {
     helper->onMicStatusChanged(1);
-    EXPECT_EQ(*log, (std::vector<std::string> { "bridge 2,2", "updateDefaultMicName USB Mic", "onAudioDeviceUpdated sip" }));
+    EXPECT_EQ(*devices.log, (std::vector<std::string> { "bridge 2,2", "updateDefaultMicName USB Mic", "onAudioDeviceUpdated sip" }));
     EXPECT_EQ(tips(), (std::vector<std::pair<std::string, int64_t>> {
                           { "Your default microphone has changed to USB Mic and will now be used.", 1 } }));
 }
@@ -72,14 +80,14 @@ TEST_F(VPDeviceStatusHelperTest, EachCodeGivesItsTip)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.microphone ? "microphone " : "speaker ") << c.code);
-        log->clear();
-        bridge->params.clear();
+        devices.log->clear();
+        devices.bridge->params.clear();
         if (c.microphone)
             helper->onMicStatusChanged(c.code);
         else
             helper->onSpeakerStatusChanged(c.code);
         EXPECT_EQ(tips(), (std::vector<std::pair<std::string, int64_t>> { { c.message, c.type } }));
-        EXPECT_EQ(std::count(log->begin(), log->end(), "onAudioDeviceUpdated sip"), c.phoneTold ? 1 : 0);
+        EXPECT_EQ(std::count(devices.log->begin(), devices.log->end(), "onAudioDeviceUpdated sip"), c.phoneTold ? 1 : 0);
     }
     EXPECT_NE(VPBundleHelper::localizedString("LN_Mute_Self_Remind_Tip_542"), "LN_Mute_Self_Remind_Tip_542");
 }
@@ -88,13 +96,13 @@ TEST_F(VPDeviceStatusHelperTest, UnknownCodesAndMissingDevicesRightAfterAnAudioR
 {
     helper->onSpeakerStatusChanged(9);
     helper->onMicStatusChanged(8);
-    EXPECT_TRUE(log->empty());
+    EXPECT_TRUE(devices.log->empty());
 
-    bridge->answers[{ 2, 30 }] = true;
+    devices.bridge->answers[{ 2, 30 }] = true;
     EXPECT_TRUE(helper->isCoreAudioJustKilled());
     helper->onMicStatusChanged(0);
     helper->onSpeakerStatusChanged(0);
-    EXPECT_TRUE(log->empty());
+    EXPECT_TRUE(devices.log->empty());
     helper->onMicStatusChanged(2);
     EXPECT_EQ(tips().size(), 1u) << "only the missing-device reports wait for the restart";
 
@@ -125,10 +133,10 @@ TEST_F(VPDeviceStatusHelperTest, TheSelectedDeviceIsReleasedAtOnceOrWhenThePhone
     helper->cleanupSelectedAudioDevice();
     EXPECT_EQ(calls().count(&IQorAudioAPI::ReleaseSelectedAudioDevice), 1u);
 
-    sip().inCall = true;
+    devices.sip().inCall = true;
     helper->cleanupSelectedAudioDevice();
     EXPECT_EQ(calls().count(&IQorAudioAPI::ReleaseSelectedAudioDevice), 1u);
-    EXPECT_EQ(*log, (std::vector<std::string> { "setIsNeedCleanupAudioWhenCallEnd 1 sip" }));
+    EXPECT_EQ(*devices.log, (std::vector<std::string> { "setIsNeedCleanupAudioWhenCallEnd 1 sip" }));
 }
 
 TEST_F(VPDeviceStatusHelperTest, CameraAndSettingChangesReachTheMeetingAsNotifications)

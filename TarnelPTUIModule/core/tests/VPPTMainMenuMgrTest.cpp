@@ -92,6 +92,15 @@ protected:
                 ++count;
         return count;
     }
+    // A new window titled `title`, made key.
+    ui::WindowRef window(const char* title)
+    {
+        auto made = makeWindow();
+        made->setTitle(title);
+        made->makeKeyAndOrderFront();
+        return made;
+    }
+    std::string keyTitle() { return app().keyWindow() ? app().keyWindow()->title() : std::string("none"); }
 
     RootLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<RecordingRootFactory> factory;
@@ -196,17 +205,8 @@ TEST_F(VPPTMainMenuMgrTest, CloseKeyEquivalentUpdatesAndSmallActions)
     EXPECT_EQ(ui::Workspace::sharedWorkspace()->runningApplications().size(), running) << "no uninstaller, no launch";
 }
 
-class MoveFocusTest : public VPPTMainMenuMgrTest {
-protected:
-    ui::WindowRef window(const char* title)
-    {
-        auto made = makeWindow();
-        made->setTitle(title);
-        made->makeKeyAndOrderFront();
-        return made;
-    }
-    std::string keyTitle() { return app().keyWindow() ? app().keyWindow()->title() : std::string("none"); }
-};
+// The walk of the focus through the windows, on the same fixture.
+using MoveFocusTest = VPPTMainMenuMgrTest;
 
 TEST_F(MoveFocusTest, FromASheetTheWalkGoesOnFromItsParentAndNeverChoosesASheet)
 {

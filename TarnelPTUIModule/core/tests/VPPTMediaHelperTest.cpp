@@ -13,6 +13,7 @@
 #include "qorlib/QorString.h"
 #include "sim/SimAudio.h"
 #include "core/tests/AudioDeviceTestSupport.h"
+#include "ptui/test/PreMeetingTest.h"
 
 namespace ptui::test {
 namespace {
@@ -44,22 +45,25 @@ private:
     RootLog m_log;
 };
 
-class VPPTMediaHelperTest : public AudioDeviceTest {
+class VPPTMediaHelperTest : public PreMeetingTest {
 protected:
     void SetUp() override
     {
-        AudioDeviceTest::SetUp();
+        PreMeetingTest::SetUp();
+        devices.install();
         media = VPPTMediaHelper::create();
-        media->setRingHelper(std::make_shared<RecordingRinger>(log));
-        media->setSipRingHelper(std::make_shared<RecordingPhoneRinger>(log));
+        media->setRingHelper(std::make_shared<RecordingRinger>(devices.log));
+        media->setSipRingHelper(std::make_shared<RecordingPhoneRinger>(devices.log));
     }
     void TearDown() override
     {
         media.reset();
-        AudioDeviceTest::TearDown();
+        AudioDevices::uninstall();
+        PreMeetingTest::TearDown();
     }
     size_t aecChoices() { return calls().count(&IQorAudioAPI::SetAECOption); }
 
+    AudioDevices devices;
     std::shared_ptr<VPPTMediaHelper> media;
 };
 
@@ -96,13 +100,13 @@ TEST_F(VPPTMediaHelperTest, EachDeviceCommandReachesItsListenersInOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        log->clear();
-        bridge->params.clear();
+        devices.log->clear();
+        devices.bridge->params.clear();
         const size_t aecBefore = aecChoices();
         media->onDeviceStatusChanged(c.command, c.param, 7);
-        EXPECT_EQ(*log, c.expected);
+        EXPECT_EQ(*devices.log, c.expected);
         std::vector<int64_t> values;
-        for (const base::Value& value : bridge->params)
+        for (const base::Value& value : devices.bridge->params)
             values.push_back(value.isNull() ? -1 : value.intValue());
         EXPECT_EQ(values, c.bridgeValues);
         EXPECT_EQ(aecChoices() - aecBefore, c.aecChoices);
@@ -114,7 +118,7 @@ TEST_F(VPPTMediaHelperTest, ADeviceChangeTellsTheMeetingBeforeChoosingTheEchoMod
     confApp().audio().answers().set(&IQorAudioAPI::GetSelectedMicName, Qor::CStringT<char>("USB Mic"));
     confApp().audio().answers().set(&IQorAudioAPI::GetSelectedSpeakerName, Qor::CStringT<char>("Speakers"));
     size_t aecWhenMeetingTold = 99;
-    bridge->onEvent = [&] { aecWhenMeetingTold = aecChoices(); };
+    devices.bridge->onEvent = [&] { aecWhenMeetingTold = aecChoices(); };
     media->onDeviceStatusChanged(VPPTMediaHelper::kCommandDeviceChangedRefreshAudio, 0, 0);
     EXPECT_EQ(aecWhenMeetingTold, 0u) << "the meeting hears of the change first";
     ASSERT_EQ(aecChoices(), 1u);
@@ -129,11 +133,11 @@ TEST_F(VPPTMediaHelperTest, LevelsGoToTheSettingsWindowThenToTheMeeting)
     media->onMicLevelChanged(42);
     media->onSpeakerLevelChanged(17);
     media->onVolumeChange(30, true);
-    EXPECT_EQ(*log, (std::vector<std::string> { "onMicLevelChanged 42 settings", "bridge 2,26", "onSpeakerLevelChanged 17 settings",
+    EXPECT_EQ(*devices.log, (std::vector<std::string> { "onMicLevelChanged 42 settings", "bridge 2,26", "onSpeakerLevelChanged 17 settings",
                                                 "bridge 2,27", "onVolumeChange 30,1 settings" }));
-    ASSERT_EQ(bridge->params.size(), 2u);
-    EXPECT_EQ(bridge->params[0].intValue(), 42);
-    EXPECT_EQ(bridge->params[1].intValue(), 17);
+    ASSERT_EQ(devices.bridge->params.size(), 2u);
+    EXPECT_EQ(devices.bridge->params[0].intValue(), 42);
+    EXPECT_EQ(devices.bridge->params[1].intValue(), 17);
 }
 
 TEST_F(VPPTMediaHelperTest, RingingIsTheRingersAndCleaningUpLetsBothRingersGo)
@@ -141,14 +145,14 @@ TEST_F(VPPTMediaHelperTest, RingingIsTheRingersAndCleaningUpLetsBothRingersGo)
     media->startRinging();
     media->stopRinging();
     media->cleanUp();
-    EXPECT_EQ(*log, (std::vector<std::string> { "startRinging", "stopRinging", "phone cleanUp" }));
+    EXPECT_EQ(*devices.log, (std::vector<std::string> { "startRinging", "stopRinging", "phone cleanUp" }));
     EXPECT_EQ(media->ringHelper(), nullptr);
     EXPECT_EQ(media->sipRingHelper(), nullptr);
 
-    log->clear();
+    devices.log->clear();
     media->onDeviceStatusChanged(VPPTMediaHelper::kCommandSoundChanged, 1, 3);
     media->startRinging();
-    EXPECT_EQ(*log, (std::vector<std::string> { "bridge 2,23", "onDeviceStatusChanged 0,1,3 settings" }));
+    EXPECT_EQ(*devices.log, (std::vector<std::string> { "bridge 2,23", "onDeviceStatusChanged 0,1,3 settings" }));
 }
 
 } // namespace

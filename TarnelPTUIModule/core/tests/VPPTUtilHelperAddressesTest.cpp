@@ -1,6 +1,7 @@
 // The facade's versions, addresses of the partner editions and the user's
 // language.
 #include "core/tests/UtilHelperTestSupport.h"
+#include "ptui/test/PreMeetingTest.h"
 
 #include "base/Locale.h"
 #include "base/Strings.h"
@@ -11,7 +12,7 @@
 namespace ptui::test {
 namespace {
 
-class VPPTUtilHelperAddressesTest : public UtilHelperTest {
+class VPPTUtilHelperAddressesTest : public PreMeetingTest {
 protected:
     static std::string queryValue(const std::string& address, const std::string& name)
     {
@@ -40,9 +41,9 @@ TEST_F(VPPTUtilHelperAddressesTest, LanguageTextsMapToIdentifiersAndWebServiceCo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         base::UserDefaults::standardUserDefaults()->setString(c.language, "User Select Language Identify");
-        EXPECT_EQ(helper().getCurrentLanguage(), c.language);
-        EXPECT_EQ(helper().getCurrentLaguageIdentifer(), c.identifier);
-        EXPECT_EQ(helper().getCurrentLanguageCodeForWebService(), c.code);
+        EXPECT_EQ(facade::helper().getCurrentLanguage(), c.language);
+        EXPECT_EQ(facade::helper().getCurrentLaguageIdentifer(), c.identifier);
+        EXPECT_EQ(facade::helper().getCurrentLanguageCodeForWebService(), c.code);
     }
     EXPECT_EQ(VPPTUtilHelper::languageIdentifierForLanguage(std::nullopt), 1);
 }
@@ -52,78 +53,78 @@ TEST_F(VPPTUtilHelperAddressesTest, FollowingTheSystemReadsTheFirstPreferredLang
     auto* defaults = base::UserDefaults::standardUserDefaults();
     defaults->setObject(base::Array { "ja-JP", "en-US" }, base::kAppleLanguagesKey);
     defaults->setString("follow system language", "User Select Language Identify");
-    EXPECT_EQ(helper().getCurrentLanguage(), "ja-JP");
-    EXPECT_EQ(helper().getCurrentLanguageCodeForWebService(), "ja");
+    EXPECT_EQ(facade::helper().getCurrentLanguage(), "ja-JP");
+    EXPECT_EQ(facade::helper().getCurrentLanguageCodeForWebService(), "ja");
 
     defaults->removeObjectForKey("User Select Language Identify");
-    EXPECT_EQ(helper().getCurrentLanguage(), "ja-JP");
+    EXPECT_EQ(facade::helper().getCurrentLanguage(), "ja-JP");
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, SystemVersionIsTheMinorNumberOfTheProductVersion)
 {
     ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, 9, 0 });
-    EXPECT_EQ(helper().getSystemVersion(), 9);
-    EXPECT_TRUE(helper().isMacOSMavericksOrLater());
-    EXPECT_TRUE(helper().isMacOSLionOrLater());
+    EXPECT_EQ(facade::helper().getSystemVersion(), 9);
+    EXPECT_TRUE(facade::helper().isMacOSMavericksOrLater());
+    EXPECT_TRUE(facade::helper().isMacOSLionOrLater());
 
     ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, 6, 8 });
-    EXPECT_FALSE(helper().isMacOSLionOrLater());
+    EXPECT_FALSE(facade::helper().isMacOSLionOrLater());
 
     EXPECT_EQ(VPPTUtilHelper::minorVersionOfProductVersion("10"), 0) << "no dot";
     EXPECT_EQ(VPPTUtilHelper::minorVersionOfProductVersion("10.12.6"), 12);
     ui::SystemInfo::shared()->setProductVersionAvailable(false);
-    EXPECT_EQ(helper().getSystemVersion(), 0);
+    EXPECT_EQ(facade::helper().getSystemVersion(), 0);
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, VersionsPathsAndTheWindowLevel)
 {
-    EXPECT_TRUE(helper().getVelaVersionNumber().has_value());
-    EXPECT_TRUE(helper().getVelaDisplayingVersionNumber().has_value());
-    EXPECT_TRUE(helper().getVelaLogDirectory().has_value());
-    EXPECT_EQ(helper().getPopUpWindowLevel(), ui::windowLevelForKey(8) + 3);
-    EXPECT_EQ(helper().getPTUserName(), std::nullopt) << "the profile adapter is not there yet";
+    EXPECT_TRUE(facade::helper().getVelaVersionNumber().has_value());
+    EXPECT_TRUE(facade::helper().getVelaDisplayingVersionNumber().has_value());
+    EXPECT_TRUE(facade::helper().getVelaLogDirectory().has_value());
+    EXPECT_EQ(facade::helper().getPopUpWindowLevel(), ui::windowLevelForKey(8) + 3);
+    EXPECT_EQ(facade::helper().getPTUserName(), std::nullopt) << "the profile adapter is not there yet";
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, AvatarPathsStayInsideTheirFolder)
 {
-    const auto path = helper().getAvatarImagePath("../../etc/passwd");
+    const auto path = facade::helper().getAvatarImagePath("../../etc/passwd");
     ASSERT_TRUE(path.has_value());
     const std::filesystem::path avatar(*path);
     EXPECT_EQ(avatar.parent_path().filename(), "102") << "the sign-in type while nobody signed in";
     EXPECT_EQ(avatar.filename().string().find('/'), std::string::npos);
     EXPECT_EQ(std::filesystem::path(*path).lexically_normal(), avatar);
-    EXPECT_EQ(helper().getAvatarImagePath(""), std::nullopt);
+    EXPECT_EQ(facade::helper().getAvatarImagePath(""), std::nullopt);
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, ProductAndPartnerBasesFallBackToTheBuiltInOnes)
 {
-    const auto builtInProduct = helper().getProductDomain();
-    const auto builtInPartner = helper().getLarkspanAPIDomain();
+    const auto builtInProduct = facade::helper().getProductDomain();
+    const auto builtInPartner = facade::helper().getLarkspanAPIDomain();
     ASSERT_TRUE(builtInProduct && builtInPartner);
     EXPECT_TRUE(base::hasPrefix(*builtInProduct, "https://"));
 
-    context().WriteString("conf.server.larkspanapi", "", pt());
-    EXPECT_EQ(helper().getLarkspanAPIDomain(), builtInPartner);
-    EXPECT_TRUE(base::hasPrefix(*helper().getOXSSOURL(), *builtInPartner + "/restapi/oauth/authorize?"));
+    facade::context().WriteString("conf.server.larkspanapi", "", facade::pt());
+    EXPECT_EQ(facade::helper().getLarkspanAPIDomain(), builtInPartner);
+    EXPECT_TRUE(base::hasPrefix(*facade::helper().getOXSSOURL(), *builtInPartner + "/restapi/oauth/authorize?"));
 
-    context().WriteString("conf.server.larkspanapi", "https://partner.example", pt());
-    context().WriteString("conf.webserver", "https://web.example", pt());
-    EXPECT_EQ(helper().getOXSSOURL(), "https://partner.example/restapi/oauth/authorize?client_id=ymvo3Ter9Kb7WpXa4S-dNc"
+    facade::context().WriteString("conf.server.larkspanapi", "https://partner.example", facade::pt());
+    facade::context().WriteString("conf.webserver", "https://web.example", facade::pt());
+    EXPECT_EQ(facade::helper().getOXSSOURL(), "https://partner.example/restapi/oauth/authorize?client_id=ymvo3Ter9Kb7WpXa4S-dNc"
                                       "&brand_id=7710&response_type=code&redirect_uri=velaox%3A%2F%2Fopen&prompt=sso");
-    EXPECT_EQ(helper().getProductDomain(), "https://web.example");
-    EXPECT_EQ(helper().getVMShareToJoinUrl(123456789), "https://web.example/j/123456789");
-    EXPECT_EQ(helper().getVMShareToJoinUrl(0), std::nullopt);
-    EXPECT_EQ(helper().getTellYourFriendsURL(), "https://web.example/download");
+    EXPECT_EQ(facade::helper().getProductDomain(), "https://web.example");
+    EXPECT_EQ(facade::helper().getVMShareToJoinUrl(123456789), "https://web.example/j/123456789");
+    EXPECT_EQ(facade::helper().getVMShareToJoinUrl(0), std::nullopt);
+    EXPECT_EQ(facade::helper().getTellYourFriendsURL(), "https://web.example/download");
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, WithoutTheStoreEveryAddressIsNil)
 {
-    makeStoreUnavailable();
-    EXPECT_EQ(helper().getLarkspanAPIDomain(), std::nullopt);
-    EXPECT_EQ(helper().getLarkspanSSOURL(), std::nullopt);
-    EXPECT_EQ(helper().getBrisanForgotPasswordURL(true), std::nullopt);
-    EXPECT_EQ(helper().getOXSSOURL(), std::nullopt);
-    EXPECT_EQ(helper().getProductDomain(), std::nullopt);
+    facade::makeStoreUnavailable(tempDir());
+    EXPECT_EQ(facade::helper().getLarkspanAPIDomain(), std::nullopt);
+    EXPECT_EQ(facade::helper().getLarkspanSSOURL(), std::nullopt);
+    EXPECT_EQ(facade::helper().getBrisanForgotPasswordURL(true), std::nullopt);
+    EXPECT_EQ(facade::helper().getOXSSOURL(), std::nullopt);
+    EXPECT_EQ(facade::helper().getProductDomain(), std::nullopt);
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, ForgotPasswordAddressesEndInTheEntranceAsked)
@@ -133,33 +134,33 @@ TEST_F(VPPTUtilHelperAddressesTest, ForgotPasswordAddressesEndInTheEntranceAsked
                                  &VPPTUtilHelper::getMerrinForgotPasswordURL,
                                  &VPPTUtilHelper::getBrisanForgotPasswordURL,
                                  &VPPTUtilHelper::getOXForgotPasswordURL }) {
-        EXPECT_TRUE(base::hasSuffix(*(helper().*getter)(true), "&selected_entrance=forgot_password_by_number"));
-        EXPECT_TRUE(base::hasSuffix(*(helper().*getter)(false), "&selected_entrance=forgot_password_by_email"));
+        EXPECT_TRUE(base::hasSuffix(*(facade::helper().*getter)(true), "&selected_entrance=forgot_password_by_number"));
+        EXPECT_TRUE(base::hasSuffix(*(facade::helper().*getter)(false), "&selected_entrance=forgot_password_by_email"));
     }
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, LocaleSuffixesFollowTheCurrentLocale)
 {
     base::Locale::setCurrentLocale(base::Locale("de_DE"));
-    EXPECT_TRUE(base::hasSuffix(*helper().getLarkspanSSOURL(), "&prompt=sso&rememberMe=true&localeId=de_DE"));
-    EXPECT_TRUE(base::hasSuffix(*helper().getLarkspanLoginURL(), "&ui_locales=de_DE&ui_options=external_popup&force=true"));
+    EXPECT_TRUE(base::hasSuffix(*facade::helper().getLarkspanSSOURL(), "&prompt=sso&rememberMe=true&localeId=de_DE"));
+    EXPECT_TRUE(base::hasSuffix(*facade::helper().getLarkspanLoginURL(), "&ui_locales=de_DE&ui_options=external_popup&force=true"));
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, EveryAuthorisationStateIsFreshAndAcceptedOnce)
 {
-    const std::string first = queryValue(*helper().getLarkspanSSOURL(), "state");
-    const std::string second = queryValue(*helper().getLarkspanSSOURL(), "state");
+    const std::string first = queryValue(*facade::helper().getLarkspanSSOURL(), "state");
+    const std::string second = queryValue(*facade::helper().getLarkspanSSOURL(), "state");
     ASSERT_GE(first.size(), 22u) << "at least 128 random bits";
     EXPECT_NE(first, second);
     EXPECT_EQ(first.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
               std::string::npos)
         << "URL-safe: " << first;
 
-    EXPECT_TRUE(helper().acceptAuthorizationState(second));
-    EXPECT_TRUE(helper().acceptAuthorizationState(first));
-    EXPECT_FALSE(helper().acceptAuthorizationState(first)) << "a replayed state";
-    EXPECT_FALSE(helper().acceptAuthorizationState("1583920466.204817")) << "the old fixed value";
-    EXPECT_FALSE(helper().acceptAuthorizationState(""));
+    EXPECT_TRUE(facade::helper().acceptAuthorizationState(second));
+    EXPECT_TRUE(facade::helper().acceptAuthorizationState(first));
+    EXPECT_FALSE(facade::helper().acceptAuthorizationState(first)) << "a replayed state";
+    EXPECT_FALSE(facade::helper().acceptAuthorizationState("1583920466.204817")) << "the old fixed value";
+    EXPECT_FALSE(facade::helper().acceptAuthorizationState(""));
 }
 
 TEST_F(VPPTUtilHelperAddressesTest, RowsWithAStateCarryAFreshOneAndTheOthersNone)
@@ -173,17 +174,17 @@ TEST_F(VPPTUtilHelperAddressesTest, RowsWithAStateCarryAFreshOneAndTheOthersNone
         { &VPPTUtilHelper::getOXSSOURL, false },
     };
     for (const auto& [getter, carriesState] : rows) {
-        const std::string address = *(helper().*getter)();
+        const std::string address = *(facade::helper().*getter)();
         SCOPED_TRACE(address);
         const std::string state = queryValue(address, "state");
         EXPECT_EQ(!state.empty(), carriesState);
         if (carriesState) {
-            EXPECT_TRUE(helper().acceptAuthorizationState(state));
+            EXPECT_TRUE(facade::helper().acceptAuthorizationState(state));
         }
         EXPECT_EQ(address.find("{state}"), std::string::npos);
     }
-    EXPECT_TRUE(queryValue(*helper().getBrisanForgotPasswordURL(true), "state").empty());
-    EXPECT_FALSE(queryValue(*helper().getMerrinForgotPasswordURL(true), "state").empty());
+    EXPECT_TRUE(queryValue(*facade::helper().getBrisanForgotPasswordURL(true), "state").empty());
+    EXPECT_FALSE(queryValue(*facade::helper().getMerrinForgotPasswordURL(true), "state").empty());
 }
 
 } // namespace

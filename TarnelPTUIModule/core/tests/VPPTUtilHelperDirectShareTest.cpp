@@ -1,6 +1,7 @@
 // The facade's direct-share requests: what a typed key or meeting ID becomes,
 // and how the presentation status is read.
 #include "core/tests/UtilHelperTestSupport.h"
+#include "ptui/test/PreMeetingTest.h"
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "business/DirectShareRecords.h"
@@ -10,7 +11,7 @@
 namespace ptui::test {
 namespace {
 
-class VPPTUtilHelperDirectShareTest : public UtilHelperTest {
+class VPPTUtilHelperDirectShareTest : public PreMeetingTest {
 protected:
     // The requests sent, as "type key number".
     std::vector<std::string> requests()
@@ -46,8 +47,8 @@ TEST_F(VPPTUtilHelperDirectShareTest, TypedKeysAndMeetingIDsBecomeRequests)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         layer().calls().clear();
-        const bool answer = c.meetingID ? helper().tryDirectShareWithMeetingID(c.text)
-                                        : helper().tryDirectShareWithPresentCode(c.text);
+        const bool answer = c.meetingID ? facade::helper().tryDirectShareWithMeetingID(c.text)
+                                        : facade::helper().tryDirectShareWithPresentCode(c.text);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(requests(), c.sent);
     }
@@ -55,11 +56,11 @@ TEST_F(VPPTUtilHelperDirectShareTest, TypedKeysAndMeetingIDsBecomeRequests)
 
 TEST_F(VPPTUtilHelperDirectShareTest, StartAndCancelAnswerWhatTheRequestAnswers)
 {
-    EXPECT_FALSE(helper().cancelDirectShare()) << "a refused request";
+    EXPECT_FALSE(facade::helper().cancelDirectShare()) << "a refused request";
     ptApp().setAnswer(&ITNPTAppMeetingAPI::SendDirectShareRequest, 3);
-    EXPECT_TRUE(helper().tryDirectShareWithUltraSoundDetect(true));
-    EXPECT_TRUE(helper().tryDirectShareWithUltraSoundDetect(false));
-    EXPECT_TRUE(helper().cancelDirectShare());
+    EXPECT_TRUE(facade::helper().tryDirectShareWithUltraSoundDetect(true));
+    EXPECT_TRUE(facade::helper().tryDirectShareWithUltraSoundDetect(false));
+    EXPECT_TRUE(facade::helper().cancelDirectShare());
     EXPECT_EQ(requests(), (std::vector<std::string> { "10 \"\" 0", "2 \"\" 0", "1 \"\" 0", "10 \"\" 0" }));
 }
 
@@ -76,8 +77,8 @@ TEST_F(VPPTUtilHelperDirectShareTest, PresentationStatusTable)
     };
     for (const auto& c : cases) {
         ptApp().setAnswer(&ITNPTAppMeetingAPI::GetPresentationStatus, c.status);
-        EXPECT_EQ(helper().isInPresentSharing(), c.sharing) << c.status;
-        EXPECT_EQ(helper().isInPresentSharing_connectedToConf(), c.connectedToConf) << c.status;
+        EXPECT_EQ(facade::helper().isInPresentSharing(), c.sharing) << c.status;
+        EXPECT_EQ(facade::helper().isInPresentSharing_connectedToConf(), c.connectedToConf) << c.status;
     }
 }
 
@@ -89,16 +90,16 @@ TEST_F(VPPTUtilHelperDirectShareTest, UltrasonicDetectionFollowsTheAccountOption
     } cases[] = { { 0, false }, { 0x2000, true }, { 0x1FFF, false }, { 0x6000, true } };
     for (const auto& c : cases) {
         ptApp().userProfile().setAnswer(&ITTNPTUserProfile::GetUserOptions, c.options);
-        EXPECT_EQ(helper().IsUltraSonicDisabled(), c.disabled) << c.options;
+        EXPECT_EQ(facade::helper().IsUltraSonicDisabled(), c.disabled) << c.options;
     }
 }
 
 TEST_F(VPPTUtilHelperDirectShareTest, RoomNameAndHelpPage)
 {
-    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetDirectShareRoomName, QorString("Board Room"));
-    EXPECT_EQ(helper().getDirectSharingRoomName(), "Board Room");
-    helper().showPresentSharingHelp();
-    EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::NavWebWithDefaultBrowser).arguments, std::tuple(16, QorString("")));
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetDirectShareRoomName, facade::QorString("Board Room"));
+    EXPECT_EQ(facade::helper().getDirectSharingRoomName(), "Board Room");
+    facade::helper().showPresentSharingHelp();
+    EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::NavWebWithDefaultBrowser).arguments, std::tuple(16, facade::QorString("")));
 }
 
 TEST_F(VPPTUtilHelperDirectShareTest, AnOnPremisesDravixInstallAndThePartnerEditionsCannotShareToARoom)
@@ -115,8 +116,8 @@ TEST_F(VPPTUtilHelperDirectShareTest, AnOnPremisesDravixInstallAndThePartnerEdit
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.edition) << " " << c.onPremises);
         VMProductBuildMgr::setEdition(c.edition);
-        context().WriteString("com.meeting.client.isonpremversion", c.onPremises, pt());
-        EXPECT_EQ(helper().isDirectShare2MREnabled(), c.enabled);
+        facade::context().WriteString("com.meeting.client.isonpremversion", c.onPremises, facade::pt());
+        EXPECT_EQ(facade::helper().isDirectShare2MREnabled(), c.enabled);
     }
     VMProductBuildMgr::setEdition(Edition::Base);
 }

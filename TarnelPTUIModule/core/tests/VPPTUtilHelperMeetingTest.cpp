@@ -1,6 +1,7 @@
 // The facade's requests to the in-meeting module and its queries about the
 // running meeting, on the simulated business layer.
 #include "core/tests/UtilHelperTestSupport.h"
+#include "ptui/test/PreMeetingTest.h"
 
 #include <unistd.h>
 
@@ -44,13 +45,13 @@ private:
     InMeetingLoader() = default;
 };
 
-class VPPTUtilHelperMeetingTest : public UtilHelperTest { };
+class VPPTUtilHelperMeetingTest : public PreMeetingTest { };
 
 TEST_F(VPPTUtilHelperMeetingTest, ProcessIdentifierPostsAreCoalescedAndArriveInAModalPanel)
 {
     base::test::NotificationRecorder recorder({ "Noti_PTNotifyConferenceProcessID" });
-    helper().notifyConferenceAboutPTProcessID();
-    helper().notifyConferenceAboutPTProcessID();
+    facade::helper().notifyConferenceAboutPTProcessID();
+    facade::helper().notifyConferenceAboutPTProcessID();
     EXPECT_EQ(recorder.count(), 0u) << "delivered later, from the run loop";
 
     runLoop().runPending(base::kModalPanelRunLoopMode);
@@ -65,7 +66,7 @@ TEST_F(VPPTUtilHelperMeetingTest, ProcessIdentifierPostsAreCoalescedAndArriveInA
 TEST_F(VPPTUtilHelperMeetingTest, TipRequestsCarryOnlyTheGivenParts)
 {
     base::test::NotificationRecorder recorder({ "Noti_ConfPoppingUpTipRequest" });
-    helper().requestPoppingUpTipName(std::nullopt, std::string("Muted"), 3);
+    facade::helper().requestPoppingUpTipName(std::nullopt, std::string("Muted"), 3);
     runLoop().runPending();
 
     ASSERT_EQ(recorder.count(), 1u);
@@ -80,11 +81,11 @@ TEST_F(VPPTUtilHelperMeetingTest, AudioTipsGoToTheInMeetingTargetOnlyWithAMessag
     auto target = std::make_shared<RecordingBridgeTarget>();
     VMUIInterfaceBridge::sharedBridge()->setVmpMTData(target);
 
-    helper().requestPoppingUpTipForAudio(std::string(""), 1);
-    helper().requestPoppingUpTipForAudio(std::nullopt, 1);
+    facade::helper().requestPoppingUpTipForAudio(std::string(""), 1);
+    facade::helper().requestPoppingUpTipForAudio(std::nullopt, 1);
     EXPECT_TRUE(target->events.empty());
 
-    helper().requestPoppingUpTipForAudio(std::string("x"), 1);
+    facade::helper().requestPoppingUpTipForAudio(std::string("x"), 1);
     ASSERT_EQ(target->events.size(), 1u);
     EXPECT_EQ(target->events[0].type, 2);
     EXPECT_EQ(target->events[0].subType, 2);
@@ -98,8 +99,8 @@ TEST_F(VPPTUtilHelperMeetingTest, AudioTipsGoToTheInMeetingTargetOnlyWithAMessag
 TEST_F(VPPTUtilHelperMeetingTest, LeaveRequestsArePostedAtOnce)
 {
     base::test::NotificationRecorder recorder({ "Noti_PTForceToLeaveCurConf", "Noti_PTAskConfToLeaveBeforeTerm" });
-    helper().forceLeavingCurrentConference();
-    helper().forceConferenceQuiteBeforePTQuitting();
+    facade::helper().forceLeavingCurrentConference();
+    facade::helper().forceConferenceQuiteBeforePTQuitting();
 
     ASSERT_EQ(recorder.count(), 2u);
     EXPECT_FALSE(recorder.notifications()[0].userInfo().has_value());
@@ -108,11 +109,11 @@ TEST_F(VPPTUtilHelperMeetingTest, LeaveRequestsArePostedAtOnce)
 
 TEST_F(VPPTUtilHelperMeetingTest, TheActiveMeetingNumberIsNeverNil)
 {
-    EXPECT_EQ(helper().getActiveMeeingNumber(), "");
-    EXPECT_EQ(helper().getActiveMeetingId(), 0u);
+    EXPECT_EQ(facade::helper().getActiveMeeingNumber(), "");
+    EXPECT_EQ(facade::helper().getActiveMeetingId(), 0u);
     ptApp().setActiveMeeting(1234567890);
-    EXPECT_EQ(helper().getActiveMeeingNumber(), "1234567890");
-    EXPECT_EQ(helper().getActiveMeetingId(), 1234567890u);
+    EXPECT_EQ(facade::helper().getActiveMeeingNumber(), "1234567890");
+    EXPECT_EQ(facade::helper().getActiveMeetingId(), 1234567890u);
 }
 
 TEST_F(VPPTUtilHelperMeetingTest, TelephoneDetailsSetOnlyTheTextsGiven)
@@ -120,36 +121,36 @@ TEST_F(VPPTUtilHelperMeetingTest, TelephoneDetailsSetOnlyTheTextsGiven)
     std::string callIn = "keep", gateway = "keep", tollFree = "keep";
     int32_t phoneId = 0;
     int64_t accessCode = 0;
-    EXPECT_FALSE(helper().getTeleConfInfoWithCallinNo(callIn, gateway, phoneId, accessCode, tollFree));
+    EXPECT_FALSE(facade::helper().getTeleConfInfoWithCallinNo(callIn, gateway, phoneId, accessCode, tollFree));
 
     ptApp().setTeleConfInfo(sim::SimPTApp::TeleConfInfo { "+1 555 0100", "", 7, 98765, "" });
-    EXPECT_TRUE(helper().getTeleConfInfoWithCallinNo(callIn, gateway, phoneId, accessCode, tollFree));
+    EXPECT_TRUE(facade::helper().getTeleConfInfoWithCallinNo(callIn, gateway, phoneId, accessCode, tollFree));
     EXPECT_EQ(callIn, "+1 555 0100");
     EXPECT_EQ(gateway, "keep");
     EXPECT_EQ(tollFree, "keep");
     EXPECT_EQ(phoneId, 7);
     EXPECT_EQ(accessCode, 98765);
 
-    EXPECT_FALSE(helper().isAble2JoinTelephoneInMeeting()) << "the module root says no meeting";
+    EXPECT_FALSE(facade::helper().isAble2JoinTelephoneInMeeting()) << "the module root says no meeting";
     VPLoader::setSharedInstance(InMeetingLoader::create());
-    EXPECT_TRUE(helper().isAble2JoinTelephoneInMeeting());
+    EXPECT_TRUE(facade::helper().isAble2JoinTelephoneInMeeting());
     VPLoader::setSharedInstance(nullptr);
 
-    EXPECT_EQ(helper().getH323Password(), std::nullopt);
+    EXPECT_EQ(facade::helper().getH323Password(), std::nullopt);
     ptApp().setH323Password(Qor::CStringT<char>(""));
-    EXPECT_EQ(helper().getH323Password(), std::nullopt);
+    EXPECT_EQ(facade::helper().getH323Password(), std::nullopt);
     ptApp().setH323Password(Qor::CStringT<char>("4321"));
-    EXPECT_EQ(helper().getH323Password(), "4321");
+    EXPECT_EQ(facade::helper().getH323Password(), "4321");
 }
 
 TEST_F(VPPTUtilHelperMeetingTest, ProxyCredentialsAreFilledOnlyWhenKnown)
 {
     std::string name = "before", password = "before";
-    EXPECT_FALSE(helper().getProxyName(name, password, "https://proxy.example"));
+    EXPECT_FALSE(facade::helper().getProxyName(name, password, "https://proxy.example"));
     EXPECT_EQ(name, "before");
 
     ptApp().setProxyCredential(std::pair { Qor::CStringT<char>("alice"), Qor::CStringT<char>("s3cret") });
-    EXPECT_TRUE(helper().getProxyName(name, password, "https://proxy.example"));
+    EXPECT_TRUE(facade::helper().getProxyName(name, password, "https://proxy.example"));
     EXPECT_EQ(name, "alice");
     EXPECT_EQ(password, "s3cret");
     EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::GetProxyCredential).arg<0>(), "https://proxy.example");
@@ -160,56 +161,56 @@ TEST_F(VPPTUtilHelperMeetingTest, ConferenceQueriesAndTheMonitorLog)
     confApp().setCurrentCorpUser(true);
     confApp().setLastNetworkErrorCode(104);
     confApp().confContext().setInviteUserByDefaultEmailOnly(true);
-    EXPECT_TRUE(helper().isCurrentCorpUser());
-    EXPECT_EQ(helper().getConfLastNetworkErrorCode(), 104);
-    EXPECT_TRUE(helper().isInviteUserByDefaultEmailOnly());
+    EXPECT_TRUE(facade::helper().isCurrentCorpUser());
+    EXPECT_EQ(facade::helper().getConfLastNetworkErrorCode(), 104);
+    EXPECT_TRUE(facade::helper().isInviteUserByDefaultEmailOnly());
 
-    helper().writeMonitorLog(std::string(""), std::string("ignored"));
-    helper().writeMonitorLog(std::nullopt, std::nullopt);
+    facade::helper().writeMonitorLog(std::string(""), std::string("ignored"));
+    facade::helper().writeMonitorLog(std::nullopt, std::nullopt);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::WriteMonitorLog), 0u);
-    helper().writeMonitorLog(std::string("join"), std::nullopt);
+    facade::helper().writeMonitorLog(std::string("join"), std::nullopt);
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::WriteMonitorLog).arguments,
               std::tuple(Qor::CStringT<char>("join"), Qor::CStringT<char>("")));
 }
 
 TEST_F(VPPTUtilHelperMeetingTest, BreakoutAndOwnAudio)
 {
-    EXPECT_EQ(helper().getBOSessionName(), std::nullopt);
+    EXPECT_EQ(facade::helper().getBOSessionName(), std::nullopt);
     ptApp().breakoutHelper().setSessionName(Qor::CStringT<char>("Room 2"));
     ptApp().breakoutHelper().setJoinReasonCode(3);
-    EXPECT_EQ(helper().getBOSessionName(), "Room 2");
-    EXPECT_EQ(helper().getBOJoinReasonCode(), 3);
+    EXPECT_EQ(facade::helper().getBOSessionName(), "Room 2");
+    EXPECT_EQ(facade::helper().getBOJoinReasonCode(), 3);
 
-    EXPECT_FALSE(helper().getMySelfAudioIsMuted()) << "no local user";
+    EXPECT_FALSE(facade::helper().getMySelfAudioIsMuted()) << "no local user";
     auto& audio = confApp().setMyUserId(16).info().audioStatus;
     audio.audioType = 1;
-    EXPECT_FALSE(helper().getMySelfAudioIsMuted());
+    EXPECT_FALSE(facade::helper().getMySelfAudioIsMuted());
     audio.isMuted = true;
-    EXPECT_TRUE(helper().getMySelfAudioIsMuted());
+    EXPECT_TRUE(facade::helper().getMySelfAudioIsMuted());
 }
 
 TEST_F(VPPTUtilHelperMeetingTest, PerformanceChecksReadTheirOwnOutput)
 {
-    EXPECT_FALSE(helper().hasEnoughPerformanceForDualMonitor()) << "the check did not run";
+    EXPECT_FALSE(facade::helper().hasEnoughPerformanceForDualMonitor()) << "the check did not run";
     confApp().video().setPerformance(sim::SimVideo::Performance { 0, 1, 0 });
-    EXPECT_TRUE(helper().hasEnoughPerformanceForDualMonitor());
+    EXPECT_TRUE(facade::helper().hasEnoughPerformanceForDualMonitor());
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::CheckVideoPerformance).arg<2>(), nullptr)
         << "the dual-monitor check leaves the third output out";
-    EXPECT_FALSE(helper().hasEnoughPerformanceForVirtualBackground());
+    EXPECT_FALSE(facade::helper().hasEnoughPerformanceForVirtualBackground());
     confApp().video().setPerformance(sim::SimVideo::Performance { 0, 0, 1 });
-    EXPECT_TRUE(helper().hasEnoughPerformanceForVirtualBackground());
-    EXPECT_FALSE(helper().hasEnoughPerformanceForDualMonitor());
+    EXPECT_TRUE(facade::helper().hasEnoughPerformanceForVirtualBackground());
+    EXPECT_FALSE(facade::helper().hasEnoughPerformanceForDualMonitor());
 }
 
 TEST_F(VPPTUtilHelperMeetingTest, The49WallViewIsAskedWithDualMonitorsOnSeveralScreens)
 {
     confApp().video().setCanShow49WallView(true);
-    EXPECT_TRUE(helper().hasEnoughPerformanceFor49WallView());
+    EXPECT_TRUE(facade::helper().hasEnoughPerformanceFor49WallView());
     EXPECT_FALSE(calls().last(&IQorVideoControlAPI::CanShow49WallView).arg<0>());
 
-    context().WriteBool("VelaDualMonitor", 1, pt());
+    facade::context().WriteBool("VelaDualMonitor", 1, facade::pt());
     const bool severalScreens = ui::Screen::screens().size() > 1;
-    helper().hasEnoughPerformanceFor49WallView();
+    facade::helper().hasEnoughPerformanceFor49WallView();
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::CanShow49WallView).arg<0>(), severalScreens);
 }
 
@@ -217,29 +218,29 @@ TEST_F(VPPTUtilHelperMeetingTest, RecordingChecks)
 {
     confApp().record().setTranscoded("/rec/a", true);
     bool hasAudio = false;
-    EXPECT_TRUE(helper().isTranscodeOkWithPath(std::string("/rec/a"), hasAudio));
+    EXPECT_TRUE(facade::helper().isTranscodeOkWithPath(std::string("/rec/a"), hasAudio));
     EXPECT_TRUE(hasAudio);
-    EXPECT_TRUE(helper().isRecordedFileTranscodedAtPath(std::string("/rec/a")));
-    EXPECT_TRUE(helper().isAudioFileAvaliableAtRecordPath(std::string("/rec/a")));
-    EXPECT_FALSE(helper().isRecordedFileTranscodedAtPath(std::string("/rec/b")));
+    EXPECT_TRUE(facade::helper().isRecordedFileTranscodedAtPath(std::string("/rec/a")));
+    EXPECT_TRUE(facade::helper().isAudioFileAvaliableAtRecordPath(std::string("/rec/a")));
+    EXPECT_FALSE(facade::helper().isRecordedFileTranscodedAtPath(std::string("/rec/b")));
 
-    EXPECT_FALSE(helper().isTranscodeOkWithPath(std::string(""), hasAudio));
+    EXPECT_FALSE(facade::helper().isTranscodeOkWithPath(std::string(""), hasAudio));
     EXPECT_FALSE(hasAudio);
-    EXPECT_FALSE(helper().isAudioFileAvaliableAtRecordPath(std::nullopt));
+    EXPECT_FALSE(facade::helper().isAudioFileAvaliableAtRecordPath(std::nullopt));
     EXPECT_EQ(calls().count(&IQorRecordAPI::IsTranscodeOk), 4u) << "empty paths never reach the business layer";
 }
 
 TEST_F(VPPTUtilHelperMeetingTest, CallOutCountriesBecomeCountryInfos)
 {
-    EXPECT_EQ(helper().getCallOutCountryArray(), std::nullopt) << "no meeting";
+    EXPECT_EQ(facade::helper().getCallOutCountryArray(), std::nullopt) << "no meeting";
     ptApp().setInMeeting(true);
-    EXPECT_EQ(helper().getCallOutCountryArray(), std::nullopt) << "an empty list";
+    EXPECT_EQ(facade::helper().getCallOutCountryArray(), std::nullopt) << "an empty list";
 
     ptApp().currentMeetingItem()->setCallOutCountries({
         { "US", "United States", "+1", "+1 555 0100", "", 0 },
         { "", "", "", "", "x", 1 },
     });
-    const auto countries = helper().getCallOutCountryArray();
+    const auto countries = facade::helper().getCallOutCountryArray();
     ASSERT_TRUE(countries.has_value());
     ASSERT_EQ(countries->size(), 2u);
     const auto& us = *(*countries)[0];

@@ -1,6 +1,7 @@
 // The facade's settings side: the shared store's rules, the on-premises
 // feature word and the policies the business layer answers.
 #include "core/tests/UtilHelperTestSupport.h"
+#include "ptui/test/PreMeetingTest.h"
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "business/ITNPTAppAPI.h"
@@ -10,12 +11,12 @@
 namespace ptui::test {
 namespace {
 
-class VPPTUtilHelperSettingsTest : public UtilHelperTest {
+class VPPTUtilHelperSettingsTest : public PreMeetingTest {
 protected:
     void TearDown() override
     {
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
-        UtilHelperTest::TearDown();
+        PreMeetingTest::TearDown();
     }
 
     struct Flags {
@@ -24,9 +25,9 @@ protected:
     };
     Flags featureFlags()
     {
-        return { helper().isSupportSupportURLOnPremort(), helper().isSupportAutoUpdateOnPremort(),
-                 helper().isSupportMyProfileMenuItemOnPremort(), helper().isSupportSettingFeendbackOnPremort(),
-                 helper().isSupportSettingAdvancedOnPremort() };
+        return { facade::helper().isSupportSupportURLOnPremort(), facade::helper().isSupportAutoUpdateOnPremort(),
+                 facade::helper().isSupportMyProfileMenuItemOnPremort(), facade::helper().isSupportSettingFeendbackOnPremort(),
+                 facade::helper().isSupportSettingAdvancedOnPremort() };
     }
 };
 
@@ -46,50 +47,50 @@ TEST_F(VPPTUtilHelperSettingsTest, TheFeatureWordSwitchesOffOnlyItsSetBits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word ? c.word : "(missing)");
         if (c.word)
-            context().WriteRawItem("ON_PREM_FEATURE_VALUE_DB", c.word);
+            facade::context().WriteRawItem("ON_PREM_FEATURE_VALUE_DB", c.word);
         EXPECT_EQ(featureFlags(), c.expected);
     }
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, TheFeatureWordIsARawItemNotOneOfTheSection)
 {
-    context().WriteString("ON_PREM_FEATURE_VALUE_DB", "48", pt());
-    EXPECT_TRUE(helper().isSupportSettingFeendbackOnPremort());
+    facade::context().WriteString("ON_PREM_FEATURE_VALUE_DB", "48", facade::pt());
+    EXPECT_TRUE(facade::helper().isSupportSettingFeendbackOnPremort());
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, WithoutAStoreEveryFeatureIsSupportedAndReadsFallBack)
 {
-    context().WriteRawItem("ON_PREM_FEATURE_VALUE_DB", "63");
-    makeStoreUnavailable();
+    facade::context().WriteRawItem("ON_PREM_FEATURE_VALUE_DB", "63");
+    facade::makeStoreUnavailable(tempDir());
 
     EXPECT_EQ(featureFlags(), (Flags { true, true, true, true, true }));
-    EXPECT_FALSE(helper().getSettingsItemValueForKey("VelaStereo"));
-    EXPECT_EQ(helper().getSettingsItemIntValueForKey("VelaClosedCaptionFontSize"), -1);
-    EXPECT_EQ(helper().queryUpcomingMeetingReminderTime(), 0);
-    EXPECT_EQ(helper().getProductDomain(), std::nullopt);
-    helper().setEnableMuteOnEntry4MicAndSpeaker(true); // nothing to write to; must not crash
+    EXPECT_FALSE(facade::helper().getSettingsItemValueForKey("VelaStereo"));
+    EXPECT_EQ(facade::helper().getSettingsItemIntValueForKey("VelaClosedCaptionFontSize"), -1);
+    EXPECT_EQ(facade::helper().queryUpcomingMeetingReminderTime(), 0);
+    EXPECT_EQ(facade::helper().getProductDomain(), std::nullopt);
+    facade::helper().setEnableMuteOnEntry4MicAndSpeaker(true); // nothing to write to; must not crash
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, GenericAccessorsFollowTheStoresRules)
 {
-    context().WriteInt("VelaStereo", 2, pt());
-    EXPECT_FALSE(helper().getSettingsItemValueForKey("VelaStereo")) << "only 1 reads as YES";
+    facade::context().WriteInt("VelaStereo", 2, facade::pt());
+    EXPECT_FALSE(facade::helper().getSettingsItemValueForKey("VelaStereo")) << "only 1 reads as YES";
 
-    helper().setSettingsItemBoolValueForKey("VelaMirrorEffect", true);
+    facade::helper().setSettingsItemBoolValueForKey("VelaMirrorEffect", true);
     int32_t stored = 0;
-    ASSERT_TRUE(context().ReadBool("VelaMirrorEffect", stored, pt()));
+    ASSERT_TRUE(facade::context().ReadBool("VelaMirrorEffect", stored, facade::pt()));
     EXPECT_EQ(stored, 1);
-    EXPECT_TRUE(helper().getSettingsItemValueForKey("VelaMirrorEffect"));
-    EXPECT_TRUE(helper().existsSettingsItemValueForKey("VelaMirrorEffect"));
+    EXPECT_TRUE(facade::helper().getSettingsItemValueForKey("VelaMirrorEffect"));
+    EXPECT_TRUE(facade::helper().existsSettingsItemValueForKey("VelaMirrorEffect"));
 
-    EXPECT_EQ(helper().getSettingsItemIntValueForKey("VelaClosedCaptionFontSize"), -1) << "never written";
-    helper().setSettingsItemIntValueForKey("VelaClosedCaptionFontSize", 0);
-    EXPECT_EQ(helper().getSettingsItemIntValueForKey("VelaClosedCaptionFontSize"), 0);
+    EXPECT_EQ(facade::helper().getSettingsItemIntValueForKey("VelaClosedCaptionFontSize"), -1) << "never written";
+    facade::helper().setSettingsItemIntValueForKey("VelaClosedCaptionFontSize", 0);
+    EXPECT_EQ(facade::helper().getSettingsItemIntValueForKey("VelaClosedCaptionFontSize"), 0);
 
-    helper().setSettingsItemBoolValueForKey("", true);
-    helper().setSettingsItemIntValueForKey("", 3);
-    EXPECT_FALSE(helper().existsSettingsItemValueForKey(""));
-    EXPECT_EQ(context().ItemExists("", pt()), 0);
+    facade::helper().setSettingsItemBoolValueForKey("", true);
+    facade::helper().setSettingsItemIntValueForKey("", 3);
+    EXPECT_FALSE(facade::helper().existsSettingsItemValueForKey(""));
+    EXPECT_EQ(facade::context().ItemExists("", facade::pt()), 0);
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, NamedSettingsLandUnderTheKeysTheOtherModuleReads)
@@ -110,32 +111,32 @@ TEST_F(VPPTUtilHelperSettingsTest, NamedSettingsLandUnderTheKeysTheOtherModuleRe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         for (const bool value : { true, false }) {
-            (helper().*c.setter)(value);
+            (facade::helper().*c.setter)(value);
             int32_t stored = -1;
-            ASSERT_TRUE(context().ReadBool(c.key, stored, pt()));
+            ASSERT_TRUE(facade::context().ReadBool(c.key, stored, facade::pt()));
             EXPECT_EQ(stored, value ? 1 : 0);
         }
     }
-    helper().setEnableShowUserName(true);
-    EXPECT_TRUE(helper().isEnableShowUserName());
-    EXPECT_FALSE(helper().isEnableShareRecordFile());
+    facade::helper().setEnableShowUserName(true);
+    EXPECT_TRUE(facade::helper().isEnableShowUserName());
+    EXPECT_FALSE(facade::helper().isEnableShareRecordFile());
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, MuteOnEntryChangesOnlyItsBitOfTheGeneralWord)
 {
-    propData().WriteInt("com.vela.pt.settings.general", 0x2001, pt(), 0);
-    helper().setEnableMuteOnEntry4MicAndSpeaker(false);
+    facade::propData().WriteInt("com.vela.pt.settings.general", 0x2001, facade::pt(), 0);
+    facade::helper().setEnableMuteOnEntry4MicAndSpeaker(false);
 
     int32_t word = 0;
-    ASSERT_TRUE(propData().ReadInt("com.vela.pt.settings.general", word, pt(), 0));
+    ASSERT_TRUE(facade::propData().ReadInt("com.vela.pt.settings.general", word, facade::pt(), 0));
     EXPECT_EQ(word, 0x0001);
-    EXPECT_FALSE(helper().getSettingsItemValueForKey("VMMicSpeakerMuteOnEntry"));
-    EXPECT_TRUE(helper().existsSettingsItemValueForKey("VMMicSpeakerMuteOnEntry"));
+    EXPECT_FALSE(facade::helper().getSettingsItemValueForKey("VMMicSpeakerMuteOnEntry"));
+    EXPECT_TRUE(facade::helper().existsSettingsItemValueForKey("VMMicSpeakerMuteOnEntry"));
 
-    helper().setEnableMuteOnEntry4MicAndSpeaker(true);
-    ASSERT_TRUE(propData().ReadInt("com.vela.pt.settings.general", word, pt(), 0));
+    facade::helper().setEnableMuteOnEntry4MicAndSpeaker(true);
+    ASSERT_TRUE(facade::propData().ReadInt("com.vela.pt.settings.general", word, facade::pt(), 0));
     EXPECT_EQ(word, 0x2001);
-    EXPECT_TRUE(helper().getSettingsItemValueForKey("VMMicSpeakerMuteOnEntry"));
+    EXPECT_TRUE(facade::helper().getSettingsItemValueForKey("VMMicSpeakerMuteOnEntry"));
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, TextItemsAreComparedAsTheirReadersExpect)
@@ -151,54 +152,54 @@ TEST_F(VPPTUtilHelperSettingsTest, TextItemsAreComparedAsTheirReadersExpect)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        context().WriteString("com.meeting.client.isonpremversion", c.value, pt());
-        propData().WriteString("com.vela.client.launchAction", c.value, pt(), 0);
-        EXPECT_EQ(helper().isOnPremVersion(), c.onPrem);
-        EXPECT_EQ(helper().isPTJoinByWeb(), c.joinByWeb);
+        facade::context().WriteString("com.meeting.client.isonpremversion", c.value, facade::pt());
+        facade::propData().WriteString("com.vela.client.launchAction", c.value, facade::pt(), 0);
+        EXPECT_EQ(facade::helper().isOnPremVersion(), c.onPrem);
+        EXPECT_EQ(facade::helper().isPTJoinByWeb(), c.joinByWeb);
     }
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, OptionalTextsAndTheSystemNotificationFlag)
 {
-    EXPECT_EQ(helper().getCustomFeedbackURL(), std::nullopt);
-    context().WriteString("VelaSDKFeedbackURL", "", pt());
-    EXPECT_EQ(helper().getCustomFeedbackURL(), std::nullopt);
-    context().WriteString("VelaSDKFeedbackURL", "https://feedback.example", pt());
-    EXPECT_EQ(helper().getCustomFeedbackURL(), "https://feedback.example");
+    EXPECT_EQ(facade::helper().getCustomFeedbackURL(), std::nullopt);
+    facade::context().WriteString("VelaSDKFeedbackURL", "", facade::pt());
+    EXPECT_EQ(facade::helper().getCustomFeedbackURL(), std::nullopt);
+    facade::context().WriteString("VelaSDKFeedbackURL", "https://feedback.example", facade::pt());
+    EXPECT_EQ(facade::helper().getCustomFeedbackURL(), "https://feedback.example");
 
-    EXPECT_FALSE(helper().isUseSystemNotification());
-    context().WriteBool("VelaUseSystemNotification", 1, pt());
-    EXPECT_TRUE(helper().isUseSystemNotification());
+    EXPECT_FALSE(facade::helper().isUseSystemNotification());
+    facade::context().WriteBool("VelaUseSystemNotification", 1, facade::pt());
+    EXPECT_TRUE(facade::helper().isUseSystemNotification());
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, ReminderLeadTimeIsKeptWhileTheReminderIsOff)
 {
-    EXPECT_FALSE(helper().queryHasDefaultKeyValue());
-    EXPECT_EQ(helper().queryUpcomingMeetingReminderTime(), 0) << "no enable item yet";
+    EXPECT_FALSE(facade::helper().queryHasDefaultKeyValue());
+    EXPECT_EQ(facade::helper().queryUpcomingMeetingReminderTime(), 0) << "no enable item yet";
 
-    propData().WriteBool("com.vela.conf.enable.remind.meeting.time", 0, pt(), 0);
-    EXPECT_TRUE(helper().queryHasDefaultKeyValue());
-    EXPECT_EQ(helper().queryUpcomingMeetingReminderTime(), 5);
-    EXPECT_FALSE(helper().queryUpcomingMeetingAlertEnable());
+    facade::propData().WriteBool("com.vela.conf.enable.remind.meeting.time", 0, facade::pt(), 0);
+    EXPECT_TRUE(facade::helper().queryHasDefaultKeyValue());
+    EXPECT_EQ(facade::helper().queryUpcomingMeetingReminderTime(), 5);
+    EXPECT_FALSE(facade::helper().queryUpcomingMeetingAlertEnable());
 
-    helper().saveReminderMeetingTime(15, true);
-    EXPECT_EQ(helper().queryUpcomingMeetingReminderTime(), 15);
-    EXPECT_TRUE(helper().queryUpcomingMeetingAlertEnable());
-    helper().saveReminderMeetingTime(10, false);
-    EXPECT_EQ(helper().queryUpcomingMeetingReminderTime(), 10);
-    EXPECT_FALSE(helper().queryUpcomingMeetingAlertEnable());
+    facade::helper().saveReminderMeetingTime(15, true);
+    EXPECT_EQ(facade::helper().queryUpcomingMeetingReminderTime(), 15);
+    EXPECT_TRUE(facade::helper().queryUpcomingMeetingAlertEnable());
+    facade::helper().saveReminderMeetingTime(10, false);
+    EXPECT_EQ(facade::helper().queryUpcomingMeetingReminderTime(), 10);
+    EXPECT_FALSE(facade::helper().queryUpcomingMeetingAlertEnable());
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, TheAccountPageShowsItselfOnceOnlyInTheKWMEdition)
 {
-    helper().setSettingsAccountAutoAppeared();
-    EXPECT_EQ(propData().ItemExists("VMSettingsAccountAppeared", pt(), 0), 0);
-    EXPECT_FALSE(helper().needsSettingsAccountAutoAppeare());
+    facade::helper().setSettingsAccountAutoAppeared();
+    EXPECT_EQ(facade::propData().ItemExists("VMSettingsAccountAppeared", facade::pt(), 0), 0);
+    EXPECT_FALSE(facade::helper().needsSettingsAccountAutoAppeare());
 
     VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::KWM);
-    EXPECT_TRUE(helper().needsSettingsAccountAutoAppeare());
-    helper().setSettingsAccountAutoAppeared();
-    EXPECT_FALSE(helper().needsSettingsAccountAutoAppeare());
+    EXPECT_TRUE(facade::helper().needsSettingsAccountAutoAppeare());
+    facade::helper().setSettingsAccountAutoAppeared();
+    EXPECT_FALSE(facade::helper().needsSettingsAccountAutoAppeare());
 }
 
 TEST_F(VPPTUtilHelperSettingsTest, PoliciesAreTheBusinessLayersAnswers)
@@ -208,18 +209,18 @@ TEST_F(VPPTUtilHelperSettingsTest, PoliciesAreTheBusinessLayersAnswers)
     ptApp().currentMeetingItem()->setH323Enabled(true);
     ptApp().userProfile().setAlwaysUsePMIEnabledOnWeb(true);
 
-    EXPECT_TRUE(helper().isFeedbackOff());
-    EXPECT_FALSE(helper().isRecordOff());
-    EXPECT_TRUE(helper().isSupportCMR());
-    EXPECT_TRUE(helper().isH323Enabled());
-    EXPECT_FALSE(helper().isTelephonyOff());
-    EXPECT_TRUE(helper().isAlwaysUsePMIEnabledOnWeb());
+    EXPECT_TRUE(facade::helper().isFeedbackOff());
+    EXPECT_FALSE(facade::helper().isRecordOff());
+    EXPECT_TRUE(facade::helper().isSupportCMR());
+    EXPECT_TRUE(facade::helper().isH323Enabled());
+    EXPECT_FALSE(facade::helper().isTelephonyOff());
+    EXPECT_TRUE(facade::helper().isAlwaysUsePMIEnabledOnWeb());
 
-    helper().enableAlwaysUsePMI4Meeting(true);
+    facade::helper().enableAlwaysUsePMI4Meeting(true);
     EXPECT_EQ(calls().last(&ITNPTMeetingHelper::SetAlwaysUsePMI).arg<0>(), true);
-    EXPECT_TRUE(helper().shouldAlwaysUsePMI4Meeting());
+    EXPECT_TRUE(facade::helper().shouldAlwaysUsePMI4Meeting());
 
-    helper().retrieveAccountInfo();
+    facade::helper().retrieveAccountInfo();
     EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::RetrieveAccountInfo), 1u);
 }
 
@@ -227,7 +228,7 @@ TEST_F(VPPTUtilHelperSettingsTest, SchedulingOnPremisesNeedsTheAnswerOne)
 {
     for (const auto& [answer, expected] : { std::pair { 1, true }, { 0, false }, { 2, false } }) {
         ptApp().setScheduleMeetingSupported(answer);
-        EXPECT_EQ(helper().isSupportScheduleMeeting4OnPremort(), expected) << answer;
+        EXPECT_EQ(facade::helper().isSupportScheduleMeeting4OnPremort(), expected) << answer;
     }
 }
 
@@ -235,8 +236,8 @@ TEST_F(VPPTUtilHelperSettingsTest, MeetingPoliciesWithoutAMeetingAreNo)
 {
     ptApp().setInMeeting(false);
     ptApp().currentMeetingItem()->setTelephonyOff(true);
-    EXPECT_FALSE(helper().isTelephonyOff());
-    EXPECT_FALSE(helper().isH323Enabled());
+    EXPECT_FALSE(facade::helper().isTelephonyOff());
+    EXPECT_FALSE(facade::helper().isH323Enabled());
 }
 
 // Without the module, no business interface is bound: every query falls back.

@@ -3,13 +3,15 @@
 // Recording stand-ins for the managers and controllers around the meeting
 // window, writing what they are asked into one journal, and a fixture with
 // one 1440 x 900 screen (visible frame (0, 0, 1440, 877)) and a meeting
-// window manager whose controllers come from a recording factory.
+// window manager made by the real factory, whose controllers the test is not
+// about are recording ones.
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/VMAudioMgr.h"
@@ -17,7 +19,10 @@
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
+#include "confui/test/MainUIFactoryStandIn.h"
+#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/VMTimer.h"
 #include "core/VPConfFullscreenWindowMgr.h"
 #include "core/VPConfHelper.h"
@@ -556,7 +561,10 @@ struct WindowTestAuxUIMgr final : VMAuxUIMgr {
     std::shared_ptr<VPConfVideoActiveFrameViewController> activeVideoController() const override { return active; }
 };
 
-struct WindowTestUIMgr final : VPConfUIMgr {
+// What the stand-in UI manager of the meeting-window tests hands out and
+// answers, read at the moment it is asked (a test sets a field at any time),
+// and the operations it writes into the journal as "uiMgr.<operation>".
+struct WindowTestUIState {
     JournalWriter writer;
     std::shared_ptr<VMMainUIMgr> main;
     std::shared_ptr<RecordingAlertManager> alerts;
@@ -576,60 +584,89 @@ struct WindowTestUIMgr final : VPConfUIMgr {
     std::shared_ptr<RecordingCaptionMgr> captions;
     std::shared_ptr<RecordingVideoMgr> video;
     std::shared_ptr<VPConfChatMgr> chat;
+    // The pin manager handed out: `pin` when set, else `pins`.
     std::shared_ptr<RecordingPinMgr> pin;
     std::shared_ptr<RecordingPinVideoMgr> pins;
-    std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const override
-    {
-        return pin ? std::static_pointer_cast<VMPinVideoMgr>(pin) : std::static_pointer_cast<VMPinVideoMgr>(pins);
-    }
     std::shared_ptr<VPConfSendingSharingController> sending;
-    std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const override { return sending; }
     std::shared_ptr<VMCameraControlHelper> camera;
     std::shared_ptr<VMMeetingDisplayStyle> style;
-    std::shared_ptr<VMMeetingDisplayStyle> displayStyle() const override { return style; }
-    std::shared_ptr<VMCameraControlHelper> cameraRemoteController() const override { return camera; }
-
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    void relayoutUI() override { writer.note("relayoutUI"); }
-    void windowDidResize(const std::shared_ptr<ui::Window>&) override { writer.note("windowDidResize"); }
-    std::shared_ptr<VMAuxUIMgr> auxUIMgr() const override { return realAux ? realAux : aux; }
-    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
-    std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return silent; }
-    std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const override { return preferences; }
     // A strip controller of the real kind, in place of the recording one.
     std::shared_ptr<VPConfVideoThumbnailViewBarController> realThumbnails;
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnailController() const override
-    {
-        return realThumbnails ? realThumbnails : thumbnails;
-    }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    bool isConfReady() const override { return confReady; }
-    bool isInSilentMode() const override { return inSilentMode; }
-    bool isDualMode() const override { return dualMode; }
-    bool isAble2ShowMeetingWindow() const override { return ableToShow; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
     std::shared_ptr<VPConfVideoMgr> realVideo;
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return realVideo ? realVideo : video; }
-    bool shouldStartShareDirectly() const override { return startShareDirectly; }
     bool responds { true };
-    bool respondsMeetingUIEvents() const override { return responds; }
-    void switchMinimalVideoAction() override { writer.note("switchMinimalVideoAction"); }
-    // The sharing layouts: a real second window manager, status bars, and
-    // the window going and coming.
+    // The sharing layouts: a real second window manager (in place of `aux`)
+    // and status bars.
     std::shared_ptr<VMAuxUIMgr> realAux;
     std::shared_ptr<VMFitBarMgr> fitbars;
-    std::shared_ptr<VMFitBarMgr> fitbarMgr() const override { return fitbars; }
-    void showUI(bool flag) override { writer.note(flag ? "showUI:YES" : "showUI:NO"); }
-    void onSendingSharingStopped() override { writer.note("onSendingSharingStopped"); }
+    // The UI manager that answers from here.
+    std::shared_ptr<UIMgrStandIn> manager;
+
+    devices::PowerAssertionID powerAssertionID() const { return manager->powerAssertionID(); }
+
+    // Makes `ui` hand out and answer the fields above and note its layout
+    // and window operations in place of doing them.
+    void configure(UIMgrStandIn& ui)
+    {
+        using UI = VPConfUIMgr;
+        ui.answerWith(&UI::mainUIMgr, [this] { return main; });
+        ui.answerWith(&UI::alertManager, [this] { return std::shared_ptr<VPAlertManager>(alerts); });
+        ui.answerWith(&UI::silentModeHelper, [this] { return std::shared_ptr<VMSilentModeHelper>(silent); });
+        ui.answerWith(&UI::userMeetingPreferences, [this] { return preferences; });
+        ui.answerWith(&UI::thumbnailController, [this] {
+            return realThumbnails ? realThumbnails : std::shared_ptr<VPConfVideoThumbnailViewBarController>(thumbnails);
+        });
+        ui.answerWith(&UI::shareMgr, [this] { return std::shared_ptr<VMShareMgr>(share); });
+        ui.answerWith(&UI::BOMgr, [this] { return breakout; });
+        ui.answerWith(&UI::auxUIMgr, [this] { return realAux ? realAux : std::shared_ptr<VMAuxUIMgr>(aux); });
+        ui.answerWith(&UI::isConfReady, [this] { return confReady; });
+        ui.answerWith(&UI::isInSilentMode, [this] { return inSilentMode; });
+        ui.answerWith(&UI::isDualMode, [this] { return dualMode; });
+        ui.answerWith(&UI::isAble2ShowMeetingWindow, [this] { return ableToShow; });
+        ui.answerWith(&UI::shouldStartShareDirectly, [this] { return startShareDirectly; });
+        ui.answerWith(&UI::respondsMeetingUIEvents, [this] { return responds; });
+        ui.answerWith(&UI::audioMgr, [this] { return std::shared_ptr<VMAudioMgr>(audio); });
+        ui.answerWith(&UI::recordMgr, [this] { return std::shared_ptr<VMRecordMgr>(record); });
+        ui.answerWith(&UI::closedCaptionMgr, [this] { return std::shared_ptr<VMClosedCaptionMgr>(captions); });
+        ui.answerWith(&UI::confVideoMgr, [this] { return realVideo ? realVideo : std::shared_ptr<VPConfVideoMgr>(video); });
+        ui.answerWith(&UI::chatMgr, [this] { return chat; });
+        ui.answerWith(&UI::pinVideoMgr, [this] {
+            return pin ? std::shared_ptr<VMPinVideoMgr>(pin) : std::shared_ptr<VMPinVideoMgr>(pins);
+        });
+        ui.answerWith(&UI::sharingSendingController, [this] { return sending; });
+        ui.answerWith(&UI::displayStyle, [this] { return style; });
+        ui.answerWith(&UI::cameraRemoteController, [this] { return camera; });
+        ui.answerWith(&UI::fitbarMgr, [this] { return fitbars; });
+        ui.watch(&UI::relayoutUI, [this] { writer.note("relayoutUI"); });
+        ui.watch(&UI::windowDidResize, [this] { writer.note("windowDidResize"); });
+        ui.watch(&UI::switchMinimalVideoAction, [this] { writer.note("switchMinimalVideoAction"); });
+        ui.watch(&UI::showUI, [this](bool flag) { writer.note(flag ? "showUI:YES" : "showUI:NO"); });
+        ui.watch(&UI::onSendingSharingStopped, [this] { writer.note("onSendingSharingStopped"); });
+    }
 };
 
-// Makes the real window, video area and split view, and a recording stand-in
-// of every other controller; each creation is written down.
-struct RecordingFactory final : VMMainUIFactory {
+// The meeting-window fixture's `uiMgr`: through -> the state the stand-in UI
+// manager answers from (uiMgr->confReady = true); where a VPConfUIMgr is
+// wanted (VPConfUIMgr::setSharedInstance(uiMgr)), that UI manager itself.
+class WindowTestUIMgrRef {
+public:
+    WindowTestUIMgrRef() = default;
+    explicit WindowTestUIMgrRef(std::shared_ptr<WindowTestUIState> state)
+        : m_state(std::move(state))
+    {
+    }
+    WindowTestUIState* operator->() const { return m_state.get(); }
+    WindowTestUIState& operator*() const { return *m_state; }
+    operator std::shared_ptr<VPConfUIMgr>() const { return m_state ? m_state->manager : nullptr; }
+
+private:
+    std::shared_ptr<WindowTestUIState> m_state;
+};
+
+// The meeting window's controllers as the tests' factory makes them: the real
+// window, video area and split view (and, when `realActive`, the real
+// active-speaker controller), and a recording stand-in of every other
+// controller; each creation is written into the journal as "create <what>".
+struct WindowTestCreations {
     Journal* journal { nullptr };
     std::shared_ptr<RecordingFullscreenMgr> fullscreen;
     std::shared_ptr<RecordingSharingController> sharing;
@@ -646,96 +683,83 @@ struct RecordingFactory final : VMMainUIFactory {
     std::shared_ptr<RecordingSidePanel> sidePanel;
 
     void created(const std::string& what) { journal->push_back("create " + what); }
+    static std::string placed(const std::string& what, const ui::ViewRef& parent) { return parent ? what + " in main" : what; }
 
-    std::shared_ptr<VPConfFullscreenWindowMgr> createFullscreenMgr() override
+    // The real factory, making what is listed above.
+    std::shared_ptr<MainUIFactoryStandIn> makeFactory()
     {
-        created("fullscreen");
-        return fullscreen = makeRecorder<RecordingFullscreenMgr>(*journal, "fullscreen");
-    }
-    std::shared_ptr<VPConfMainWindow> createConfWindow() override
-    {
-        created("window");
-        return VMMainUIFactory::createConfWindow();
-    }
-    std::shared_ptr<VPConfVideoMainViewController> createMainViewController() override
-    {
-        created("main");
-        return VMMainUIFactory::createMainViewController();
-    }
-    std::shared_ptr<VPConfSharingMainViewController> createSharingViewController(const ui::ViewRef& parent) override
-    {
-        created(parent ? "sharing in main" : "sharing");
-        sharing = makeRecorder<RecordingSharingController>(*journal, "sharing");
-        giveView(*sharing, parent);
-        return sharing;
-    }
-    std::shared_ptr<VMConfWallViewController> createWallViewController(const ui::ViewRef& parent) override
-    {
-        created(parent ? "wall in main" : "wall");
-        return wall = makeRecorder<RecordingWallController>(*journal, "wall");
-    }
-    std::shared_ptr<VMConfMinimalVideoMgr> createMinimalVideoMgr() override
-    {
-        created("minimal");
-        return minimal = makeRecorder<RecordingMinimalVideoMgr>(*journal, "minimal");
-    }
-    std::shared_ptr<VPConfVideoActiveFrameViewController> createActiveVideoController(const ui::ViewRef& parent) override
-    {
-        created(parent ? "active in main" : "active");
-        if (realActive)
-            return VMMainUIFactory::createActiveVideoController(parent);
-        active = makeRecorder<RecordingActiveController>(*journal, "active");
-        giveView(*active, parent);
-        return active;
-    }
-    std::shared_ptr<VMQuickStartMgr> createQuickStartMgr(const ui::ViewRef& parent) override
-    {
-        created(parent ? "quickStart in main" : "quickStart");
-        return quickStart = makeRecorder<RecordingQuickStartMgr>(*journal, "quickStart");
-    }
-    std::shared_ptr<VMQuickStartHelper> createQuickStartHelper() override
-    {
-        created("quickStartHelper");
-        return quickStartHelper = makeRecorder<RecordingQuickStartHelper>(*journal, "quickStartHelper");
-    }
-    std::shared_ptr<VPConfInfoViewController> createConfInfoViewController() override
-    {
-        created("info");
-        return info = makeRecorder<RecordingInfoController>(*journal, "info");
-    }
-    std::shared_ptr<VPConfToolbarController> createConfToolbarController() override
-    {
-        created("toolbar");
-        return toolbar = makeRecorder<RecordingToolbar>(*journal, "toolbar");
-    }
-    std::shared_ptr<VMSplitViewOnMainViewController> createSharingVideoSplitViewController() override
-    {
-        created("split");
-        return VMMainUIFactory::createSharingVideoSplitViewController();
-    }
-    std::shared_ptr<VPHCWindowController> createPlistMgr() override
-    {
-        created("plist");
-        return plist = makeRecorder<RecordingPlist>(*journal, "plist");
-    }
-    std::shared_ptr<VMSidePanelMgr> createSidePanelMgr() override
-    {
-        created("sidePanel");
-        return sidePanel = makeRecorder<RecordingSidePanel>(*journal, "sidePanel");
+        using Factory = VMMainUIFactory;
+        auto factory = MainUIFactoryStandIn::create();
+        MainUIFactoryStandIn* real = factory.get(); // the factory keeps its hooks: no owning reference to itself
+        factory->watchThrough(&Factory::createConfWindow, [this] { created("window"); });
+        factory->watchThrough(&Factory::createMainViewController, [this] { created("main"); });
+        factory->watchThrough(&Factory::createSharingVideoSplitViewController, [this] { created("split"); });
+        factory->answerWith(&Factory::createFullscreenMgr, [this] {
+            created("fullscreen");
+            return fullscreen = makeRecorder<RecordingFullscreenMgr>(*journal, "fullscreen");
+        });
+        factory->answerWith(&Factory::createSharingViewController, [this](const ui::ViewRef& parent) {
+            created(placed("sharing", parent));
+            sharing = makeRecorder<RecordingSharingController>(*journal, "sharing");
+            giveView(*sharing, parent);
+            return sharing;
+        });
+        factory->answerWith(&Factory::createWallViewController, [this](const ui::ViewRef& parent) {
+            created(placed("wall", parent));
+            return wall = makeRecorder<RecordingWallController>(*journal, "wall");
+        });
+        factory->answerWith(&Factory::createMinimalVideoMgr, [this] {
+            created("minimal");
+            return minimal = makeRecorder<RecordingMinimalVideoMgr>(*journal, "minimal");
+        });
+        factory->answerWith(&Factory::createActiveVideoController, [this, real](const ui::ViewRef& parent) {
+            created(placed("active", parent));
+            if (realActive)
+                return real->Factory::createActiveVideoController(parent);
+            active = makeRecorder<RecordingActiveController>(*journal, "active");
+            giveView(*active, parent);
+            return std::shared_ptr<VPConfVideoActiveFrameViewController>(active);
+        });
+        factory->answerWith(&Factory::createQuickStartMgr, [this](const ui::ViewRef& parent) {
+            created(placed("quickStart", parent));
+            return quickStart = makeRecorder<RecordingQuickStartMgr>(*journal, "quickStart");
+        });
+        factory->answerWith(&Factory::createQuickStartHelper, [this] {
+            created("quickStartHelper");
+            return quickStartHelper = makeRecorder<RecordingQuickStartHelper>(*journal, "quickStartHelper");
+        });
+        factory->answerWith(&Factory::createConfInfoViewController, [this] {
+            created("info");
+            return info = makeRecorder<RecordingInfoController>(*journal, "info");
+        });
+        factory->answerWith(&Factory::createConfToolbarController, [this] {
+            created("toolbar");
+            return toolbar = makeRecorder<RecordingToolbar>(*journal, "toolbar");
+        });
+        factory->answerWith(&Factory::createPlistMgr, [this] {
+            created("plist");
+            return plist = makeRecorder<RecordingPlist>(*journal, "plist");
+        });
+        factory->answerWith(&Factory::createSidePanelMgr, [this] {
+            created("sidePanel");
+            return sidePanel = makeRecorder<RecordingSidePanel>(*journal, "sidePanel");
+        });
+        return factory;
     }
 };
 
 // The meeting module up, the stand-ins in place, one 1440 x 900 screen whose
 // visible frame is (0, 0, 1440, 877), and a meeting window manager (not yet
-// given initUI) whose factory records.
+// given initUI) made by the real factory, whose controllers the test does
+// not look at are recording ones (WindowTestCreations).
 class MainWindowTest : public MeetingTest {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
-        uiMgr = makeRecorder<WindowTestUIMgr>(journal, "uiMgr");
-        uiMgr->createLayoutMgr();
+        uiMgr = WindowTestUIMgrRef(std::make_shared<WindowTestUIState>());
+        uiMgr->writer = { &journal, "uiMgr" };
         uiMgr->alerts = makeRecorder<RecordingAlertManager>(journal, "alerts");
         uiMgr->silent = makeRecorder<RecordingSilentModeHelper>(journal, "silent");
         uiMgr->thumbnails = makeRecorder<RecordingThumbnails>(journal, "thumbnails");
@@ -744,10 +768,13 @@ protected:
         loader = makeRecorder<RecordingLoader>(journal, "loader");
         oneSecond = makeRecorder<RecordingTimer>(journal, "timer1");
         tenthSecond = makeRecorder<RecordingTimer>(journal, "timer0.1");
-        factory = std::shared_ptr<RecordingFactory>(new RecordingFactory());
+        factory = std::make_shared<WindowTestCreations>();
         factory->journal = &journal;
-        uiMgr->main = VMMainUIMgr::create(factory);
-        VPConfUIMgr::setSharedInstance(uiMgr);
+        uiMgr->main = MainUIMgrStandIn::create(factory->makeFactory());
+        ui = UIMgrStandIn::install();
+        ui->createLayoutMgr();
+        uiMgr->manager = ui;
+        uiMgr->configure(*ui);
         VPConfHelper::setSharedInstance(helper);
         VPConfUILoader::setSharedInstance(loader);
         VMTimer::setSharedTimer_1_0(oneSecond);
@@ -761,7 +788,7 @@ protected:
         VMTimer::setSharedTimer_0_1(nullptr);
         VPConfUILoader::setSharedInstance(nullptr);
         VPConfHelper::setSharedInstance(nullptr);
-        VPConfUIMgr::setSharedInstance(nullptr);
+        UIMgrStandIn::uninstall();
         MeetingTest::TearDown();
     }
 
@@ -777,12 +804,15 @@ protected:
     }
 
     Journal journal;
-    std::shared_ptr<WindowTestUIMgr> uiMgr;
+    // What the UI manager hands out and answers (see WindowTestUIState).
+    WindowTestUIMgrRef uiMgr;
     std::shared_ptr<WindowTestHelper> helper;
     std::shared_ptr<RecordingLoader> loader;
     std::shared_ptr<RecordingTimer> oneSecond;
     std::shared_ptr<RecordingTimer> tenthSecond;
-    std::shared_ptr<RecordingFactory> factory;
+    std::shared_ptr<WindowTestCreations> factory;
+    // The UI manager in the shared place: the real one, answering from `uiMgr`.
+    std::shared_ptr<UIMgrStandIn> ui;
 };
 
 } // namespace confui::test
