@@ -237,6 +237,8 @@ std::shared_ptr<UIMgrStandIn> installUIMgrOver(State& state)
         ui->answerWith(&VPConfUIMgr::liveStreamMgr, [s] { return s->live; });
     if constexpr (requires { s->hub; })
         ui->answerWith(&VPConfUIMgr::notificationCenter, [s] { return s->hub; });
+    if constexpr (requires { s->waitingRoom; })
+        ui->answerWith(&VPConfUIMgr::silentModeHelper, [s] { return s->waitingRoom; });
     if constexpr (requires { s->ready; })
         ui->answerWith(&VPConfUIMgr::isConfReady, [s] { return s->ready; });
     return ui;

@@ -63,18 +63,32 @@ struct NoticePlist final : VPHCWindowController {
     void hideClaimHostButton() override { note("hideClaimHostButton"); }
 };
 
-struct NoticeMainUIMgr final : VMMainUIMgr {
+// What the meeting window manager hands out, and the noting of what the
+// notices ask of it; manager() is the stand-in meeting window manager
+// answering so.
+struct NoticeMainUIMgr {
     ActionNote note;
     std::shared_ptr<VPConfToolbarController> toolbar;
     std::shared_ptr<NoticePlist> plist;
     ui::WindowRef window;
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-    std::shared_ptr<VPHCWindowController> plistMgr() const override { return plist; }
-    ui::WindowRef confWindow() const override { return window; }
-    void closeParticipantPanel() override { note("closeParticipantPanel"); }
-    void closeChat() override { note("closeChat"); }
-    void updateWindowTitle() override { note("updateWindowTitle"); }
-    void toolbarDidHide() override { note("toolbarDidHide"); }
+
+    std::shared_ptr<MainUIMgrStandIn> manager()
+    {
+        if (m_manager)
+            return m_manager;
+        m_manager = MainUIMgrStandIn::create();
+        m_manager->answerWith(&VMMainUIMgr::toolbarController, [this] { return toolbar; });
+        m_manager->answerWith(&VMMainUIMgr::plistMgr, [this]() -> std::shared_ptr<VPHCWindowController> { return plist; });
+        m_manager->answerWith(&VMMainUIMgr::confWindow, [this] { return window; });
+        m_manager->watch(&VMMainUIMgr::closeParticipantPanel, [this] { note("closeParticipantPanel"); });
+        m_manager->watch(&VMMainUIMgr::closeChat, [this] { note("closeChat"); });
+        m_manager->watch(&VMMainUIMgr::updateWindowTitle, [this] { note("updateWindowTitle"); });
+        m_manager->watch(&VMMainUIMgr::toolbarDidHide, [this] { note("toolbarDidHide"); });
+        return m_manager;
+    }
+
+private:
+    std::shared_ptr<MainUIMgrStandIn> m_manager;
 };
 
 struct NoticeAudioMgr final : VMAudioMgr {
@@ -137,7 +151,9 @@ struct NoticeWaitingRoom final : VMSilentModeHelper {
     bool isInSilentMode() const override { return waits; }
 };
 
-struct NoticeUIMgr final : VPConfUIMgr {
+// The managers the notices reach, handed out by the stand-in UI manager
+// (installUIMgrOver).
+struct NoticeUIMgr {
     std::shared_ptr<NoticeMainUIMgr> main;
     std::shared_ptr<NoticeAudioMgr> audio;
     std::shared_ptr<NoticeRecordMgr> record;
@@ -150,18 +166,6 @@ struct NoticeUIMgr final : VPConfUIMgr {
     std::shared_ptr<NoticeVideoMgr> video = std::make_shared<NoticeVideoMgr>();
     std::shared_ptr<NoticeWaitingRoom> waitingRoom = std::make_shared<NoticeWaitingRoom>();
     bool ready { true };
-    bool isConfReady() const override { return ready; }
-    std::shared_ptr<VMMainUIMgr> mainUIMgr() const override { return main; }
-    std::shared_ptr<VMAudioMgr> audioMgr() const override { return audio; }
-    std::shared_ptr<VMRecordMgr> recordMgr() const override { return record; }
-    std::shared_ptr<VMBreakoutSessionMgr> BOMgr() const override { return breakout; }
-    std::shared_ptr<VPConfChatMgr> chatMgr() const override { return chat; }
-    std::shared_ptr<VMQAUIMgr> qaMgr() const override { return qa; }
-    std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const override { return captions; }
-    std::shared_ptr<VMShareMgr> shareMgr() const override { return share; }
-    std::shared_ptr<VPAlertManager> alertManager() const override { return alerts; }
-    std::shared_ptr<VPConfVideoMgr> confVideoMgr() const override { return video; }
-    std::shared_ptr<VMSilentModeHelper> silentModeHelper() const override { return waitingRoom; }
 };
 
 // The real toolbar view with its buttons; the rectangles tips point at are
@@ -246,6 +250,7 @@ public:
     ActionJournal journal;
     std::shared_ptr<NoticeUIMgr> ui = std::make_shared<NoticeUIMgr>();
     std::shared_ptr<NoticeController> m_controller;
+    std::shared_ptr<UIMgrStandIn> m_standIn;
     std::shared_ptr<TipsTestToolbarView> m_view;
     std::shared_ptr<NoticeStrip> m_strip;
     std::shared_ptr<NoticeTips> m_tips;

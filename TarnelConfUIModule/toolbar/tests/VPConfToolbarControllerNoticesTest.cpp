@@ -34,7 +34,7 @@ void ToolbarNoticesInWindow::setUp(sim::SimConfApp& app)
     noted(ui->alerts, "alerts");
     noted(m_fit, "fit");
     ui->share->fit = m_fit;
-    VPConfUIMgr::setSharedInstance(ui);
+    m_standIn = installUIMgrOver(*ui);
     noted(m_controller, "toolbar");
     m_view = makeNoticeToolbarView(m_controller);
     m_controller->setView(m_view);
@@ -55,7 +55,8 @@ void ToolbarNoticesInWindow::tearDown()
 {
     m_controller->cleanUp();
     m_window->close();
-    VPConfUIMgr::setSharedInstance(nullptr);
+    UIMgrStandIn::uninstall();
+    m_standIn.reset();
 }
 
 void ToolbarNoticesInWindow::beHost(bool host)

@@ -40,28 +40,6 @@ struct TileMainState {
     std::vector<std::string>* events { nullptr };
 };
 
-// A meeting window manager answering from a TileMainState, for tests that
-// hand one out from a UI manager of their own.
-struct TileMainUIMgr final : VMMainUIMgr, TileMainState {
-    std::shared_ptr<VPConfToolbarController> toolbarController() const override { return toolbar; }
-    void receiveCGEvent(const ui::Event&) override
-    {
-        if (events)
-            events->push_back("main");
-    }
-    bool isFullScreen() const override { return fullScreen; }
-    bool isAble2EnterWallViewMode() const override { return galleryAllowed; }
-    void toggleWallViewMode() override
-    {
-        ++galleryToggles;
-        wallView = !wallView;
-    }
-    std::shared_ptr<VPHCWindowController> plistMgr() const override { return participants; }
-    bool isWallViewMode() const override { return wallView; }
-    bool isShowSharingWithSplitView() const override { return splitView; }
-    ui::WindowRef confWindow() const override { return window; }
-};
-
 struct TileAuxUIMgr final : VMAuxUIMgr {
     bool fullScreen { false };
     bool wallForSharing { false };
