@@ -161,9 +161,17 @@ function(vela_tests target)
   add_executable(${target} ${sources})
   _vela_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # Inputs that once broke a decoder of the component, read by its tests.
+  # Inputs that once broke a decoder of the component, read by its tests
+  # through base::test::fuzzCasesDir(). The folder's path lives in one
+  # generated source of its own, so that the other objects of the target do not
+  # depend on where the tree is checked out and ccache shares them between
+  # clones.
   if(EXISTS ${TESTS_FUZZ_CASES})
-    target_compile_definitions(${target} PRIVATE VELA_FUZZ_CASES_DIR="${TESTS_FUZZ_CASES}")
+    set(dir_source ${CMAKE_CURRENT_BINARY_DIR}/${target}_fuzz_cases_dir.cpp)
+    file(CONFIGURE OUTPUT ${dir_source} CONTENT
+"#include \"base/test/OutsideInput.h\"\n\nnamespace base::test {\n\nstd::filesystem::path fuzzCasesDir() { return \"${TESTS_FUZZ_CASES}\"; }\n\n} // namespace base::test\n")
+    target_sources(${target} PRIVATE ${dir_source})
+    set_source_files_properties(${dir_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
   endif()
 
   _vela_links_to(uses_ui platform_ui_testing ${TESTS_UNPARSED_ARGUMENTS})

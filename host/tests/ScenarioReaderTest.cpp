@@ -157,7 +157,7 @@ TEST_F(ScenarioReaderTest, InputsThatOnceEndedTheHostAreRefusedWithAnError)
         { "scenario-u64-argument.bin", "argument \"event\" must be a whole number from 0 to 4294967295" },
     };
     for (const auto& c : cases) {
-        const auto result = ScenarioReader::readText(base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / c.file));
+        const auto result = ScenarioReader::readText(base::test::fileContents(base::test::fuzzCasesDir() / c.file));
         EXPECT_FALSE(result.scenario) << c.file;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << c.file << ": " << result.error;
     }

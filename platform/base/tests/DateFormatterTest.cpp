@@ -95,7 +95,7 @@ TEST_F(DateFormatterTest, RejectsTextThatIsNotExactlyADate)
 // when parsing strictly; text is bounded by what the pattern can mean first.
 TEST_F(DateFormatterTest, TextBeyondWhatThePatternCanMeanIsNoDateInEitherMode)
 {
-    const std::string found = fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "dateformatter-icu-fpe.bin");
+    const std::string found = fileContents(fuzzCasesDir() / "dateformatter-icu-fpe.bin");
     ASSERT_GT(found.size(), 2u);
     const std::string digits = found.substr(2); // bytes 0-1 chose strict, en_US_POSIX and "SS"
 

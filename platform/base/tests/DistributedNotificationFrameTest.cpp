@@ -59,7 +59,7 @@ TEST_F(DistributedNotificationFrameTest, FramesWithTextThatIsNotUtf8AreRefusedWh
 {
     for (const char* name : { "dnc-dupkey-invalid-utf8.bin", "dnc-dupkey-lone-surrogate.bin" }) {
         std::string reason;
-        const auto frame = test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / name);
+        const auto frame = test::fileContents(test::fuzzCasesDir() / name);
         EXPECT_FALSE(DistributedNotificationFrame::decode(frame, &reason)) << name;
         EXPECT_FALSE(reason.empty()) << name;
     }

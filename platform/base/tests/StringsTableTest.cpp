@@ -52,7 +52,7 @@ TEST_F(StringsTableTest, ReadsAFile)
 // to the end of the text: 384 KB took 18 s.
 TEST_F(StringsTableTest, ParsingTakesTimeLinearInTheText)
 {
-    const std::string found = test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "stringstable-quadratic.bin");
+    const std::string found = test::fileContents(test::fuzzCasesDir() / "stringstable-quadratic.bin");
     EXPECT_TRUE(StringsTable::parse(found).empty());
 
     struct Case {

@@ -229,7 +229,7 @@ TEST(ValueJsonTest, InputsThatOnceDecodedButCouldNotBeReadBackAreRefused)
 {
     for (const char* name : { "valuejson-dupkey-invalid-utf8.bin", "valuejson-dupkey-lone-surrogate.bin" }) {
         SCOPED_TRACE(name);
-        const std::string bytes = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / name);
+        const std::string bytes = base::test::fileContents(base::test::fuzzCasesDir() / name);
         ASSERT_FALSE(bytes.empty());
         // The first byte chose the style for the fuzzer that found it.
         const Style style = (bytes[0] & 1) ? Style::Tagged : Style::Plain;

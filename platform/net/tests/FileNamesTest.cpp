@@ -71,7 +71,7 @@ TEST(FileNamesTest, TheCutNeverLeavesAHiddenOrDotNameBehind)
         { "headertext-safefilename-dot.bin", std::string(255, '\x80') },
     };
     for (const auto& c : cases) {
-        const std::string header = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / c.file);
+        const std::string header = base::test::fileContents(base::test::fuzzCasesDir() / c.file);
         EXPECT_EQ(safeFileName(filenameFromContentDisposition(header)), c.expected) << c.file;
     }
 }

@@ -58,7 +58,7 @@ TEST(HttpResponseTest, HeadersAreFoundWithoutRegardToCase)
 // a 100 KB header took seconds.
 TEST(HttpResponseTest, ParametersAreReadInTimeLinearInTheHeader)
 {
-    const std::string found = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "headertext-quadratic.bin");
+    const std::string found = base::test::fileContents(base::test::fuzzCasesDir() / "headertext-quadratic.bin");
     EXPECT_EQ(filenameFromContentDisposition(found), "");
 
     struct Case {

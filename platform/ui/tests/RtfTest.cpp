@@ -62,7 +62,7 @@ TEST_F(RtfTest, UnreadableInputGivesAnErrorNotACrash)
 // exception ended the program. Numbers are clamped to an int.
 TEST_F(RtfTest, ControlWordNumbersPastAnIntAreClamped)
 {
-    const std::string found = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "rtf-stoi-overflow.bin");
+    const std::string found = base::test::fileContents(base::test::fuzzCasesDir() / "rtf-stoi-overflow.bin");
     auto read = RtfReader::read(found);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->string(), "x");

@@ -47,7 +47,7 @@ TEST_F(CookieStoreTest, RefusesBadCookies)
         EXPECT_FALSE(m_store->setCookieFromHeaderValue(header, page)) << header;
     EXPECT_FALSE(m_store->setCookieFromHeaderValue("a=1", URL::parse("myapp://x")));
     // Found by fuzzing: a cookie for the whole top-level domain.
-    const auto found = base::test::fileContents(std::filesystem::path(VELA_FUZZ_CASES_DIR) / "cookie-top-level-domain.bin");
+    const auto found = base::test::fileContents(base::test::fuzzCasesDir() / "cookie-top-level-domain.bin");
     EXPECT_FALSE(m_store->setCookieFromHeaderValue(found, URL::parse("https://www.example.com/app/page")));
     EXPECT_TRUE(m_store->cookies().empty());
 

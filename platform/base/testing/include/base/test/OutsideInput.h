@@ -13,6 +13,10 @@ namespace base::test {
 // tests' fuzz-cases folder); a missing file fails the test that asked.
 std::string fileContents(const std::filesystem::path& file);
 
+// The folder of those inputs for the test binary that asks (defined for each
+// test binary whose component keeps such a folder).
+std::filesystem::path fuzzCasesDir();
+
 // How many times longer `decode` takes on input(10 * copies) than on
 // input(copies), in the processor time of the calling thread, timing the best
 // of a few runs at each size, the sizes taking
