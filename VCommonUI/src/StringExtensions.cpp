@@ -3,6 +3,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "base/RegularExpression.h"
 #include "base/Strings.h"
+#include "base/TextCompare.h"
 #include "ui/ParagraphStyle.h"
 #include "ui/TextMeasurer.h"
 
@@ -55,7 +56,8 @@ std::string StringExtensions::formatMeetingNumber(std::string_view number)
 
 bool StringExtensions::isEqualToStringIgnoreCase(std::string_view text, const std::optional<std::string>& other)
 {
-    return other && base::asciiLowercase(text) == base::asciiLowercase(*other);
+    // Unicode lower case, not A-Z only: "ÄRGER" equals "ärger".
+    return other && base::lowercaseString(text) == base::lowercaseString(*other);
 }
 
 float StringExtensions::getWidthByAttribute(std::string_view text, const ui::TextAttributes& attributes)

@@ -80,6 +80,10 @@ TEST_F(StringExtensionsTest, TrimmingAndCaseBlindComparison)
     EXPECT_EQ(StringExtensions::trimWhitespaceAndNewline(" \n\tvela \r\n"), "vela");
     EXPECT_TRUE(StringExtensions::isEqualToStringIgnoreCase("Vela", std::string("vELA")));
     EXPECT_FALSE(StringExtensions::isEqualToStringIgnoreCase("Vela", std::nullopt));
+    // Every script's letters, not A-Z only.
+    EXPECT_TRUE(StringExtensions::isEqualToStringIgnoreCase("ÄRGER", std::string("ärger")));
+    EXPECT_TRUE(StringExtensions::isEqualToStringIgnoreCase("ΣΟΦΊΑ", std::string("σοφία")));
+    EXPECT_FALSE(StringExtensions::isEqualToStringIgnoreCase("ärger", std::string("arger")));
 }
 
 TEST_F(StringExtensionsTest, MeasuringGrowsWithTheText)
