@@ -202,6 +202,7 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorVideoControlAPI, GetCameraList, 91),
         BUSINESS_SLOT(IQorVideoControlAPI, GetCameraControlState, 92),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideNoVideoUsers, 4),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetHideNoVideoUsers, 5),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsHideSelfView, 6),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsTurnOffVideoWhenJoin, 8),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, SetTurnOffVideoWhenJoin, 9),
@@ -423,6 +424,7 @@ public:
     bool IsCameraInControl(uint32_t) override { return false; }
     int SelectCamera(int32_t, const QorString&) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }
+    int SetHideNoVideoUsers(bool) override { return 0; }
     bool IsHideSelfView() override { return false; }
     bool IsTurnOffVideoWhenJoin() override { return false; }
     int SetTurnOffVideoWhenJoin(bool) override { return 0; }

@@ -187,7 +187,8 @@ public:
     virtual int VideoPreferenceReserved_2() { return 0; }           // 2
     virtual int VideoPreferenceReserved_3() { return 0; }           // 3
     virtual bool IsHideNoVideoUsers() = 0;                          // 4
-    virtual int VideoPreferenceReserved_5() { return 0; }           // 5
+    // Whether participants without video are left out of the videos.
+    virtual int SetHideNoVideoUsers(bool hide) = 0;                 // 5
     virtual bool IsHideSelfView() = 0;                              // 6
     virtual int VideoPreferenceReserved_7() { return 0; }           // 7
     // Whether the user's video stays off when a meeting is joined.

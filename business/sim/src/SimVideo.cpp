@@ -53,6 +53,7 @@ const OwnAnswers& simVideoOwnAnswers()
         answeredByField<&IQorVideoPreferenceAPI::IsMyVideoSpotlighted>("setMyVideoSpotlighted(...)"),
         answeredByField<&IQorVideoPreferenceAPI::IsShowVideoAsGallery>("setShowVideoAsGallery(...)"),
         answeredByField<&IQorVideoPreferenceAPI::IsTurnOffVideoWhenJoin>("setTurnOffVideoWhenJoin(...)"),
+        answeredByCall<&IQorVideoPreferenceAPI::SetHideNoVideoUsers>(),
         answeredByCall<&IQorVideoPreferenceAPI::SetHideSelfView>(),
         answeredByCall<&IQorVideoPreferenceAPI::SetShowVideoAsGallery>(),
         answeredByCall<&IQorVideoPreferenceAPI::SetTurnOffVideoWhenJoin>(),
@@ -174,6 +175,13 @@ bool SimVideo::IsHideNoVideoUsers()
 {
     m_recorder.log<&IQorVideoPreferenceAPI::IsHideNoVideoUsers>();
     return m_hideNoVideoUsers;
+}
+
+int SimVideo::SetHideNoVideoUsers(bool hide)
+{
+    m_recorder.log<&IQorVideoPreferenceAPI::SetHideNoVideoUsers>(hide);
+    m_hideNoVideoUsers = hide;
+    return 0;
 }
 
 bool SimVideo::IsHideSelfView()

@@ -153,7 +153,7 @@ TEST_F(RecordedOperationsTest, EveryOperationAnswersWhatIsSetOrRefusesTheSetting
 TEST_F(RecordedOperationsTest, ReservedSlotsAndStubbedTablesAreNotRecorded)
 {
     EXPECT_FALSE(RecordedOperations::find(operationKey(&IQorConfMgrAPI::Reserved_9)));
-    EXPECT_FALSE(RecordedOperations::find(operationKey(&IQorVideoPreferenceAPI::VideoPreferenceReserved_5)));
+    EXPECT_FALSE(RecordedOperations::find(operationKey(&IQorVideoPreferenceAPI::VideoPreferenceReserved_7)));
     EXPECT_TRUE(RecordedOperations::find(operationKey(&IQorConfMgrAPI::HandleUserCmd)));
     EXPECT_TRUE(RecordedOperations::find(operationKey(&IQorVideoAPI::IsHideSelfView)));
 }

@@ -69,6 +69,7 @@ public:
     int SelectCamera(int32_t selection, const QorString& deviceName) override;
 
     bool IsHideNoVideoUsers() override;
+    int SetHideNoVideoUsers(bool hide) override;
     bool IsHideSelfView() override;
     bool IsMyVideoSpotlighted() override;
     int SetHideSelfView(bool hide) override;
