@@ -94,6 +94,9 @@ public:
     // and the join-audio window closes on entering the waiting room.
     virtual bool needShowJoinAudioTip() const { return false; }
     virtual void closeAudioInfoWindow() { }
+    // Told by the UI manager when the meeting is ready (the join-audio
+    // window's own readiness steps come with it; until then nothing).
+    virtual void onConfReady() { }
 
 protected:
     VMAudioMgr() = default;

@@ -46,6 +46,9 @@ public:
     virtual std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const { return nullptr; }
     // Asked by the status-bar menu: the local user becomes the caption typist.
     virtual void grabCCEditorRole() { }
+    // Told by the UI manager when the meeting is ready: the captions so far
+    // are loaded (with the caption manager; until then nothing).
+    virtual void loadHistoryMsg() { }
 
 protected:
     VMClosedCaptionMgr() = default;

@@ -33,6 +33,9 @@ public:
 
     // Asked by the toolbar controller when a participant changes.
     virtual void onUserUpdated() { }
+    // Told by the UI manager when the meeting is ready (with the chat
+    // manager's own steps; until then nothing).
+    virtual void onConfReady() { }
 
 protected:
     VPConfChatMgr() = default;

@@ -86,6 +86,8 @@ public:
     static std::shared_ptr<VPConfVideoThumbnailViewBarController> sharedThumbnailController();
     // The meeting window (confWindow of the meeting window manager).
     static std::shared_ptr<ui::Window> sharedMainWindow();
+    // The view of the meeting window's main view controller.
+    static ui::ViewRef sharedMainContentView();
     // The second-monitor window (auxWindow of the second-monitor manager).
     static std::shared_ptr<ui::Window> sharedAuxWindow();
 
@@ -144,9 +146,15 @@ public:
     virtual void forceUpdateAllVideos();
     // The participant lists changed: the speaker views, the galleries and the strip rebuild.
     virtual void updateVideoList();
-    virtual void toggleMeetingControls() { }
-    virtual void toggleNoVideoUsers() { }
-    virtual void toggleSpotlightSelf() { }
+    // The accessibility setting that keeps the meeting controls shown
+    // changed: the toolbars, the minimal bar and the floating window's bar follow it.
+    virtual void toggleMeetingControls();
+    // Hides participants without video, or shows them again: the business
+    // layer's flag flips and every video list follows.
+    virtual void toggleNoVideoUsers();
+    // With two participants, the active speaker view shows the other one or
+    // (spotlighted) oneself.
+    virtual void toggleSpotlightSelf();
     virtual std::shared_ptr<VMSilentModeHelper> silentModeHelper() const { return m_silentModeHelper; }
     virtual std::shared_ptr<VMUserMeetingPreferences> userMeetingPreferences() const { return m_userMeetingPreferences; }
     virtual std::shared_ptr<VMClosedCaptionMgr> closedCaptionMgr() const { return m_closedCaptionMgr; }
@@ -165,11 +173,24 @@ public:
     virtual bool respondsMeetingUIEvents() const;
     // The active video user as the video manager holds it; 0 without one.
     virtual uint32_t activeVideoID() const;
-    // Not built yet: the thumbnail list showed (YES) or hid.
-    virtual void thumbnailVideoListVisibleChanged(bool /*visible*/) { }
-    virtual void updateVideoOrShareMode() { }
-    // Not built yet: the window-resize forward to the display style.
-    virtual void windowDidResize(const std::shared_ptr<ui::Window>& /*window*/) { }
+    // The thumbnail list showed (YES) or hid: in the dual style the
+    // second window's unlock button follows.
+    virtual void thumbnailVideoListVisibleChanged(bool visible);
+    // The windows show the share or the videos, whichever the meeting now has.
+    virtual void updateVideoOrShareMode();
+    // The meeting window (only it) resized: its manager and the strip lay out.
+    virtual void windowDidResize(const std::shared_ptr<ui::Window>& window);
+    // The windows switch to the share (YES) or back to the videos.
+    void switch2Sharing(bool sharing);
+    // Escape in the meeting window: out of the minimal view, else out of full screen.
+    void escape2ExitMainWindowFullscreen();
+    // The top-left corner of the first screen; (0, 0) without a screen.
+    static ui::Point getScreenOriginInQuartz();
+    // Whether a change of audio type shows a tip: while sharing, or in the
+    // gallery or minimal view.
+    bool shouldShowTipWhenAudioTypeChanged() const;
+    // A recording started: the display style hears of it.
+    void onStartRecording();
     // Through the display style to the window managers; the recording's
     // content is cleared after.
     virtual void switchMinimalVideoAction();
@@ -200,7 +221,8 @@ public:
     virtual void showUI(bool flag);
     virtual void velaMeetingWillLeave();
     void notifyPTConfWindowReady();
-    virtual void destroyAllRenders() { }
+    // The strip's renders, then the windows'.
+    virtual void destroyAllRenders();
     virtual bool shouldHideExitingBackgroundWindow() const;
 
     // The display-awake power assertion.
@@ -240,6 +262,7 @@ private:
     void cleanUpMainManagers();
     void cleanUpSharedManagers();
     void createATMgr();
+    void tellManagersConfReady();
     void switchSilentModeTouchBar(bool silent);
 
     std::shared_ptr<VPConfUIMgrFactory> m_factory;

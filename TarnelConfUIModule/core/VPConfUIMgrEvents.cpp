@@ -17,7 +17,15 @@
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
 
+#include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
 #include "core/attention/VMAttentionTrackMgr.h"
+#include "qa_polls/PollsWindowMgr.h"
+#include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "video/VPConfVideoMgr.h"
 #include "core/uimgr/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
@@ -101,7 +109,8 @@ void VPConfUIMgr::onConfStart()
 }
 
 // The meeting became ready: the second window when the style asks for it,
-// the loader and the windows told, the display kept awake.
+// the loader, the windows and the managers told in their fixed order, the
+// display kept awake.
 void VPConfUIMgr::onConfReady()
 {
     if (m_displayStyleHelper) {
@@ -115,21 +124,36 @@ void VPConfUIMgr::onConfReady()
         m_confStyleHelper->onConfReady();
     showUI(true);
     m_isConfReady = true;
+    tellManagersConfReady();
+    if (auto captions = closedCaptionMgr())
+        captions->loadHistoryMsg();
+    notifyPTConfWindowReady();
+    disableScreenSaver();
+    if (m_notificationCenter)
+        m_notificationCenter->velaMeetingIsReady();
     shortcutsConfReady();
+    createATMgr();
+    if (auto video = confVideoMgr())
+        video->updateActiveVideo();
+    if (m_eventMonitorMgr)
+        m_eventMonitorMgr->onConfReady();
+}
+
+// The display style, the meeting window, audio, chat and the menus hear the
+// meeting is ready, in this order.
+void VPConfUIMgr::tellManagersConfReady()
+{
     if (auto style = displayStyle())
         style->onConfReady();
     if (m_mainUIMgr)
         if (const auto& window = m_mainUIMgr->mainWindow())
             window->onConfReady();
+    if (auto audio = audioMgr())
+        audio->onConfReady();
+    if (auto chat = chatMgr())
+        chat->onConfReady();
     if (m_meetingMenuMgr)
         m_meetingMenuMgr->onConfReady();
-    notifyPTConfWindowReady();
-    disableScreenSaver();
-    if (m_notificationCenter)
-        m_notificationCenter->velaMeetingIsReady();
-    createATMgr();
-    if (m_eventMonitorMgr)
-        m_eventMonitorMgr->onConfReady();
 }
 
 void VPConfUIMgr::createATMgr()
@@ -138,10 +162,31 @@ void VPConfUIMgr::createATMgr()
         m_attentionTrackMgr = m_factory->createATMgr();
 }
 
+// Leaving: every window of the meeting's managers closes (the alert manager
+// stays made, its alerts gone), then the windows and the hub hear of it and
+// the status-bar item goes.
 void VPConfUIMgr::velaMeetingWillLeave()
 {
-    if (m_alertManager)
-        m_alertManager->cleanUp();
+    if (auto audio = audioMgr())
+        audio->closeAudioInfoWindow();
+    if (auto share = shareMgr()) {
+        share->closeSelectShareWindow();
+        share->closeShareSettingWindow();
+    }
+    if (auto alerts = alertManager())
+        alerts->cleanUp();
+    if (auto captions = closedCaptionMgr()) {
+        captions->closeCCOptionWindow();
+        captions->closeCCWindow();
+    }
+    if (auto* polls = PollsWindowMgr::sharedInstance())
+        polls->closeAllPollWindow();
+    if (auto breakout = BOMgr())
+        breakout->hideAllDlg();
+    if (auto qa = qaMgr())
+        qa->closeQAWindow();
+    if (auto chat = chatMgr())
+        chat->closeChat();
     if (m_mainUIMgr)
         m_mainUIMgr->velaMeetingWillLeave();
     if (m_notificationCenter)

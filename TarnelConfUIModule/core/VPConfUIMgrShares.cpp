@@ -2,11 +2,14 @@
 // window and the thumbnail strip, its display-style queries and the place of
 // the breakout broadcast dialog.
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "video/VMPinVideoMgr.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -98,6 +101,14 @@ void VPConfUIMgr::startReceivingShareWithUserId(uint32_t userId)
     }
     if (!main || !main->isMinimalVideoMode())
         updateVideoOrShareMode();
+    if (auto remote = managers::getRemoteControlMgr())
+        remote->gainControl();
+    if (auto pin = pinVideoMgr()) {
+        if (isDualMode())
+            pin->showUnlockBtnOnAuxWnd(false);
+        else
+            pin->showUnlockBtnOnMainWnd(false);
+    }
 }
 
 ui::Point VPConfUIMgr::getBOBroadCastingDlgPosition(const ui::Size& size) const

@@ -12,8 +12,8 @@ void VPConfUIMgr::createShortcuts() { m_shortCutsMgr = m_factory->createShortcut
 
 void VPConfUIMgr::shortcutsConfReady()
 {
-    if (m_shortCutsMgr)
-        m_shortCutsMgr->onConfReady();
+    if (auto shortcuts = shortCutsMgr())
+        shortcuts->onConfReady();
 }
 
 void VPConfUIMgr::cleanUpShortcuts()

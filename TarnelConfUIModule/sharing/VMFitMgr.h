@@ -34,6 +34,9 @@ public:
     virtual void flashParticipantButtonWithTimerTicket(int32_t /*ticket*/) { }
     virtual void becomeHost() { }
     virtual void loseHost() { }
+    // Asked by the UI manager: the floating toolbar stays shown (YES) or
+    // hides by itself again (with the floating toolbar; until then nothing).
+    virtual void updateToolbarShowing(bool /*alwaysShow*/) { }
 
 protected:
     VMFitMgr() = default;

@@ -31,6 +31,9 @@ public:
     virtual void windowDidMove() { }
     virtual void windowWillResize(const ui::WindowRef& /*window*/, ui::Size /*size*/) { }
     virtual void windowDidResize(ui::Size /*contentSize*/) { }
+    // The share's status tips hide (asked by the UI manager when meeting
+    // controls may hide again; comes with the share view's tips).
+    virtual void hideStatusTips() { }
 
     // The meeting windows' sharing layouts (meeting window and second window managers).
     virtual void startSharingViewWithUserId(uint32_t /*userId*/) { }

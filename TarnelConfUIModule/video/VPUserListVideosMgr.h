@@ -35,6 +35,9 @@ public:
     virtual std::shared_ptr<VPFloatVideoPanel> userList() const { return m_userList; }
     virtual std::shared_ptr<VMFloatingVideoMgr> floatingVideoMgr() const { return m_floatingVideoMgr; }
     void setFloatingVideoMgr(std::shared_ptr<VMFloatingVideoMgr> manager) { m_floatingVideoMgr = std::move(manager); }
+    // The floating video window's bar stays shown (YES) or hides by itself;
+    // nothing without the window.
+    void updateFloatingWindowBarShowing(bool show);
     // The last tile's frame in the strip view; zero without the view.
     virtual ui::Rect getLastVideoRect() const;
 

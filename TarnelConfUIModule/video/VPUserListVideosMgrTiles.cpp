@@ -5,6 +5,7 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "ui/Window.h"
 #include "video/floating/VMFloatingVideoMgr.h"
+#include "video/floating/VPFloatVideoPListWindow.h"
 #include "video/thumbnails/VMThumbnailVideoView.h"
 #include "video/VPFloatVideoPanel.h"
 #include "video/VPUserListVideosMgr.h"
@@ -129,4 +130,10 @@ std::vector<VMRecordBlockInfo> VPUserListVideosMgr::getVideosArrayForRecording()
         return true;
     });
     return blocks;
+}
+
+void VPUserListVideosMgr::updateFloatingWindowBarShowing(bool show)
+{
+    if (const auto& window = m_floatingVideoMgr ? m_floatingVideoMgr->floatingVideoWindow() : nullptr)
+        window->updateWindowBarShowing(show);
 }
