@@ -15,6 +15,7 @@
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "video/gallery/VMConfWallVideoView.h"
+#include "video/render/MeetingWindowFullScreen.h"
 #include "video/VMConfWallViewController.h"
 
 VMConfWallView::VMConfWallView(const std::shared_ptr<VMConfWallViewController>& controller, const ui::Rect& frame)
@@ -302,11 +303,7 @@ void VMConfWallView::drawRect(const ui::Rect& /*dirtyRect*/)
     }
 }
 
-void VMConfWallView::switchFullscreen()
-{
-    if (auto w = window())
-        w->toggleFullScreen();
-}
+void VMConfWallView::switchFullscreen() { toggleMeetingWindowFullScreen(window()); }
 
 void VMConfWallView::mouseDown(const ui::Event& event)
 {

@@ -12,6 +12,7 @@
 #include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 #include "video/VMCameraControlHelper.h"
+#include "video/render/MeetingWindowFullScreen.h"
 #include "sharing/VMConfSharingWaterMarkView.h"
 
 VPConfVideoActiveFrameView::VPConfVideoActiveFrameView(const ui::Rect& frame)
@@ -126,11 +127,7 @@ void VPConfVideoActiveFrameView::mouseDown(const ui::Event& event)
         preferences->setMeetingMainWindowFullscreenStatusByUser(!wasFullScreen);
 }
 
-void VPConfVideoActiveFrameView::switchFullscreen()
-{
-    if (auto window = this->window())
-        window->toggleFullScreen();
-}
+void VPConfVideoActiveFrameView::switchFullscreen() { toggleMeetingWindowFullScreen(window()); }
 
 void VPConfVideoActiveFrameView::keyDown(const ui::Event& event)
 {

@@ -94,6 +94,8 @@ TEST_F(VPConfVideoActiveFrameViewTest, PromptIsCentredInTheBandAboveTheVideo)
     EXPECT_EQ(frame->infoRect(), ui::Rect());
 }
 
+// The meeting window's own case, which goes through the meeting's full
+// screen, is MeetingFullScreenTest.DoubleClickOnTheSpeakerViewEntersTheMeetingsFullScreen.
 TEST_F(VPConfVideoActiveFrameViewTest, DoubleClickTogglesFullScreenAndOnlyTheMeetingWindowStoresIt)
 {
     struct Case {
@@ -102,8 +104,7 @@ TEST_F(VPConfVideoActiveFrameViewTest, DoubleClickTogglesFullScreenAndOnlyTheMee
         bool stored;
     };
     const Case cases[] = {
-        { "meeting window", VPConfMainWindow::initWindow(), true },
-        { "second-monitor window", makeWindow(ui::Rect(0, 0, 800, 600)), false },
+        { "a window of no meeting manager", makeWindow(ui::Rect(0, 0, 800, 600)), false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
