@@ -12,6 +12,10 @@ public:
     // Whether the status window must stay attached to the shared window.
     virtual bool isNeedAttachShareWnd() const { return false; }
     virtual std::shared_ptr<VMFitStatusView> statusView() const { return nullptr; }
+    // Whether the status window shows and hides with the meeting toolbar
+    // (asked by the toolbar's ticker while annotating; with the sharing
+    // status bar; until then NO).
+    virtual bool isStatusWndSyncWithToolbar() const { return false; }
 
 protected:
     using ui::Window::Window;

@@ -7,6 +7,8 @@
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPMenuWindowController.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPShareSelectWindowController.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -59,15 +61,18 @@ VPConfToolbarController::~VPConfToolbarController()
 
 void VPConfToolbarController::init()
 {
+    createItems();
     createView();
     createTopbarView();
     createButtonContainer();
-    m_tipsMgr = VPConfToolbarTipsMgr::create();
     initNotifications();
     m_prevMouseIsInWindow = true;
     m_isCleanedUp = false;
     m_timeInterval = kHideDelay;
 }
+
+// The tips manager comes first: the views made next may ask it.
+void VPConfToolbarController::createItems() { m_tipsMgr = VPConfToolbarTipsMgr::create(); }
 
 void VPConfToolbarController::createView()
 {
@@ -258,7 +263,17 @@ void VPConfToolbarController::onSwitchWallViewMode()
         m_buttonContainer->relayoutUI();
 }
 
-void VPConfToolbarController::onSwitchMinimalVideoMode(bool /*minimal*/) { }
+// Entering or leaving the minimal view: the share selections and the tips
+// anchored to the toolbar go.
+void VPConfToolbarController::onSwitchMinimalVideoMode(bool /*minimal*/)
+{
+    auto share = managers::shareMgr();
+    if (auto select = share ? share->selectShareMgr() : nullptr)
+        select->hideSelections();
+    hideInviteTip();
+    hideSettingTip();
+    hideCopyInviteURLTip();
+}
 
 void VPConfToolbarController::updateUIWhenSowOrHideMyselfVideo()
 {

@@ -65,6 +65,7 @@ public:
     void fadeoutToolbar();
     void didShowToolbarEndAnimation();
     void didHideToolbarEndAnimation();
+    void refreshVideosAfterFade();
     bool isAble2ShowToolbar() const;
     bool isAble2HideToolbar() const;
     void startTimer();
@@ -208,6 +209,7 @@ protected:
 
 private:
     void init();
+    void createItems();
     void createView();
     void createTopbarView();
     void createButtonContainer();

@@ -13,6 +13,7 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMFitStatusWindow.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
@@ -24,6 +25,9 @@
 #include "ui/Event.h"
 #include "ui/ViewAnimation.h"
 #include "ui/Window.h"
+#include "video/VMCameraControlHelper.h"
+#include "video/VMConfWallViewController.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 
 namespace {
 
@@ -101,14 +105,23 @@ void VPConfToolbarController::showToolbar(int hideDelay)
     if (!isAble2ShowToolbar())
         return;
     fadeinToolbar();
+    auto main = managers::mainUIMgr();
+    if (auto active = main && VMProductBuildMgr::isBuildForPelto() ? main->activeVideoController() : nullptr)
+        active->refreshWatermark();
+    if (auto gallery = managers::wallViewController())
+        gallery->showPageButton();
 }
 
 void VPConfToolbarController::hideToolbar()
 {
     if (!isAble2HideToolbar())
         return;
+    if (auto gallery = managers::wallViewController())
+        gallery->hidePageButton();
     fadeoutToolbar();
     auto main = managers::mainUIMgr();
+    if (auto active = main && VMProductBuildMgr::isBuildForPelto() ? main->activeVideoController() : nullptr)
+        active->refreshWatermark();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (main && main->isFullScreen() && helper && helper->isAble2HideSystemCursor())
         ui::Cursor::setHiddenUntilMouseMoves(true);
@@ -191,9 +204,11 @@ bool VPConfToolbarController::shouldHideForAnnotation() const
 {
     auto sharing = managers::sharingViewController();
     auto annotation = sharing ? managers::getAnnotationMgrWithShareView(sharing->sharingVideo()) : nullptr;
-    // The sharing status window's sync with the toolbar is not built yet: NO.
-    const bool statusWindowSynced = false;
-    return annotation && annotation->isAnnotating() && annotation->isAnnoToolWindowShowing() && statusWindowSynced;
+    if (!annotation || !annotation->isAnnotating() || !annotation->isAnnoToolWindowShowing())
+        return false;
+    auto main = managers::mainUIMgr();
+    auto status = main ? main->fitWindow() : nullptr;
+    return status && status->isStatusWndSyncWithToolbar();
 }
 
 void VPConfToolbarController::onTimer()
@@ -230,8 +245,9 @@ ui::Rect VPConfToolbarController::videoAreaInScreen() const
 
 bool VPConfToolbarController::isPointerOverControls(ui::Point location) const
 {
-    // The far-end camera pad is not built yet: the pointer is never over it.
-    return ui::rectContainsPoint(screenFrameOf(view()), location) || ui::rectContainsPoint(screenFrameOf(m_topbarView), location);
+    auto camera = managers::cameraRemoteController();
+    return ui::rectContainsPoint(screenFrameOf(view()), location) || ui::rectContainsPoint(screenFrameOf(m_topbarView), location)
+        || (camera && camera->isMouseInControllerView());
 }
 
 void VPConfToolbarController::receiveEvent(const ui::Event& event)
@@ -354,10 +370,21 @@ void VPConfToolbarController::didShowToolbarEndAnimation()
     auto main = managers::mainUIMgr();
     if (main && !isSDKEdition())
         main->toolbarDidShow();
+    refreshVideosAfterFade();
     if (main)
         main->toolbarHiddenStatusChanged();
     if (m_buttonContainer)
         m_buttonContainer->updateAllButtons();
+}
+
+// The videos drew under the toolbar while it faded: they draw again, and the
+// camera pad follows the speaker view.
+void VPConfToolbarController::refreshVideosAfterFade()
+{
+    if (auto uiMgr = managers::uiMgr())
+        uiMgr->forceUpdateAllVideos();
+    if (auto active = managers::getActiveVideoMgr())
+        active->updateRemoteCameraController();
 }
 
 void VPConfToolbarController::didHideToolbarEndAnimation()
@@ -372,6 +399,7 @@ void VPConfToolbarController::didHideToolbarEndAnimation()
     auto main = managers::mainUIMgr();
     if (main && !isSDKEdition())
         main->toolbarDidHide();
+    refreshVideosAfterFade();
     if (main)
         main->toolbarHiddenStatusChanged();
     if (m_buttonContainer)

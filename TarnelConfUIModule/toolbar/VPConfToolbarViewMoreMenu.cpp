@@ -58,6 +58,7 @@ void describeLiveStreamItem(VMMenuItem& item)
 {
     item.setAccessibilityDescription(item.title() + ", " + localized("LN_Accessibility_OpenDefaultBrowser_39412") + ", "
                                      + localized("LN_Accessibility_Link_39412"));
+    item.setAccessibilityRoleDescription("menu item");
 }
 
 VMMenuItemRef liveOnChannelItem(const QorLiveStreamChannel_s& channel)

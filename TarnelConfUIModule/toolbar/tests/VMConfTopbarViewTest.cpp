@@ -117,8 +117,23 @@ TEST_F(VMConfTopbarViewTest, GalleryRefusedStillLogsTheClick)
 
 TEST_F(VMConfTopbarViewTest, CleanupRemovesTheButtons)
 {
+    std::vector<std::shared_ptr<VMComImageButton>> buttons;
+    for (long tag : { VMConfTopbarView::kShowSelfViewTag, VMConfTopbarView::kWallViewTag, VMConfTopbarView::kFullscreenTag,
+                      VMConfTopbarView::kVideoWhenSharingTag }) {
+        auto topbarButton = std::dynamic_pointer_cast<VMComImageButton>(button(tag));
+        ASSERT_NE(topbarButton, nullptr) << tag;
+        topbarButton->updateTrackingAreas();
+        ASSERT_FALSE(topbarButton->trackingAreas().empty()) << "a placed button tracks the mouse";
+        buttons.push_back(topbarButton);
+    }
+
     m_bar->cleanup();
+
     EXPECT_TRUE(m_bar->subviews().empty());
+    for (const auto& topbarButton : buttons) {
+        EXPECT_TRUE(topbarButton->trackingAreas().empty()) << "each button is cleaned up: it tracks nothing more";
+        EXPECT_EQ(topbarButton->target(), nullptr);
+    }
 }
 
 } // namespace

@@ -2,7 +2,13 @@
 // routing of the session's events and its clean-up.
 #include "confui/test/ToolbarStandIns.h"
 
+#include <string>
+#include <vector>
+
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPShareSelectWindowController.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 #include "ui/Application.h"
 #include "ui/View.h"
 
@@ -277,6 +283,71 @@ TEST_F(VPConfToolbarControllerTest, CleanUpRunsOnceAndLeavesNothingPending)
     ui::Application::sharedApplication()->receiveEventForOtherApplication(
         ui::Event::mouseEvent(ui::EventType::LeftMouseDown, m_window->convertPointToScreen(kOverVideo)));
     EXPECT_TRUE(m_journal.empty()) << "no monitor left";
+}
+
+// The follow-ups of the fades and of the minimal view. The log outlives the
+// test body: the controller's clean-up may still reach the watched operations.
+namespace {
+
+using FadeStepLog = std::vector<std::string>;
+using SharedFadeStepLog = std::shared_ptr<FadeStepLog>;
+
+// The speaker view's controller, writing when the camera pad is asked to follow it.
+struct FadeStepsActiveVideo final : VPConfVideoActiveFrameViewController {
+    explicit FadeStepsActiveVideo(SharedFadeStepLog log) : log(std::move(log)) { }
+    void updateRemoteCameraController() override { log->push_back("active.updateRemoteCameraController"); }
+    SharedFadeStepLog log;
+};
+
+struct FadeStepsShareSelection final : VPShareSelectWindowController {
+    explicit FadeStepsShareSelection(SharedFadeStepLog log) : log(std::move(log)) { }
+    void hideSelections() override { log->push_back("selection.hideSelections"); }
+    SharedFadeStepLog log;
+};
+
+struct FadeStepsShareMgr final : VMShareMgr {
+    std::shared_ptr<VPShareSelectWindowController> selection;
+    std::shared_ptr<VPShareSelectWindowController> selectShareMgr() const override { return selection; }
+};
+
+} // namespace
+
+using ToolbarFadeStepsTest = ToolbarControllerTest;
+
+TEST_F(ToolbarFadeStepsTest, BothFadeEndsRedrawTheVideosAndMoveTheCameraPad)
+{
+    auto log = std::make_shared<FadeStepLog>();
+    uiStandIn().watch(&VPConfUIMgr::forceUpdateAllVideos, [log] { log->push_back("uiMgr.forceUpdateAllVideos"); });
+    uiStandIn().swap(&VPConfUIMgr::getActiveVideoMgr,
+                     std::shared_ptr<VPConfVideoActiveFrameViewController>(std::make_shared<FadeStepsActiveVideo>(log)));
+    const FadeStepLog afterEachFade { "uiMgr.forceUpdateAllVideos", "active.updateRemoteCameraController" };
+    for (int version : { 11, 12 }) {
+        SCOPED_TRACE(version);
+        setSystemMinorVersion(version);
+        log->clear();
+        controller().showToolbar(VPConfToolbarController::kHideDelay);
+        advance(1.0);
+        ASSERT_TRUE(toolbarShows());
+        EXPECT_EQ(*log, afterEachFade) << "at the end of the fade-in";
+
+        log->clear();
+        controller().hideToolbar();
+        advance(1.0);
+        ASSERT_FALSE(toolbarShows());
+        EXPECT_EQ(*log, afterEachFade) << "at the end of the fade-out";
+    }
+}
+
+TEST_F(ToolbarFadeStepsTest, TheMinimalViewClosesTheShareSelections)
+{
+    auto log = std::make_shared<FadeStepLog>();
+    auto share = std::make_shared<FadeStepsShareMgr>();
+    share->selection = std::make_shared<FadeStepsShareSelection>(log);
+    uiStandIn().swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+
+    controller().onSwitchMinimalVideoMode(true);
+
+    EXPECT_EQ(*log, FadeStepLog { "selection.hideSelections" });
 }
 
 } // namespace confui::test

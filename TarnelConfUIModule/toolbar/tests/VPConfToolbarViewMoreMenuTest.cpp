@@ -88,6 +88,7 @@ TEST_F(VPConfToolbarViewMoreMenuTest, TheHostChoosesAChannelOrStopsTheStream)
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Live on Tube", "Live on Cast" }));
     auto cast = itemTitled(menu, "Live on Cast");
     EXPECT_EQ(cast->accessibilityDescription(), "Live on Cast, " + localizedText("LN_Accessibility_OpenDefaultBrowser_39412") + ", " + localizedText("LN_Accessibility_Link_39412"));
+    EXPECT_EQ(cast->accessibilityRoleDescription(), "menu item");
     cast->sendAction();
     EXPECT_EQ(toolbar().moreMenu(), nullptr);
 
@@ -95,6 +96,7 @@ TEST_F(VPConfToolbarViewMoreMenuTest, TheHostChoosesAChannelOrStopsTheStream)
     managers().live->onAir = "k2";
     menu = toolbar().getMoreMenu();
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Stop Live Stream" }));
+    EXPECT_EQ(itemWithTag(menu, 542)->accessibilityRoleDescription(), "menu item");
     itemWithTag(menu, 542)->sendAction();
     EXPECT_EQ(m_journal, (MenuJournal { "live.start:k2", "live.stop:nil" }));
 }

@@ -159,8 +159,9 @@ void VMConfTopbarView::cleanup()
 {
     for (long tag : { kShowSelfViewTag, kWallViewTag, kFullscreenTag, kVideoWhenSharingTag })
         if (auto button = topbarButton(tag)) {
-            button->setTarget(nullptr);
-            button->removeFromSuperview();
+            button->cleanUp();
+            if (button->superview())
+                button->removeFromSuperview();
         }
 }
 

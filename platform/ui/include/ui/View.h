@@ -129,6 +129,10 @@ public:
     void setAccessibilityDescription(std::string text) { m_accessibilityDescription = std::move(text); }
     const std::string& accessibilityRole() const { return m_accessibilityRole; }
     void setAccessibilityRole(std::string role) { m_accessibilityRole = std::move(role); }
+    // The kind of element as assistive technology says it to the user, in
+    // words ("menu item"); empty: the role's own wording.
+    const std::string& accessibilityRoleDescription() const { return m_accessibilityRoleDescription; }
+    void setAccessibilityRoleDescription(std::string text) { m_accessibilityRoleDescription = std::move(text); }
     // FocusRingType::None: no ring is drawn while the view has the keyboard.
     FocusRingType focusRingType() const { return m_focusRingType; }
     void setFocusRingType(FocusRingType type);
@@ -267,6 +271,7 @@ private:
     std::string m_toolTip;
     std::string m_accessibilityDescription;
     std::string m_accessibilityRole;
+    std::string m_accessibilityRoleDescription;
     FocusRingType m_focusRingType { FocusRingType::Default };
     std::optional<Layer> m_layer;
     bool m_needsDisplay { true };
