@@ -126,9 +126,12 @@ void VPConfJoinByIDController::setTexts()
     m_notJoinAudioCheckBox->setTitle(joinByIDText("Don't connect to audio"));
     m_notTurnOnVideoCheckBox->setTitle(joinByIDText("Turn off my video"));
     m_velaID->setPlaceholderString(joinByIDText("Meeting ID or Personal Link Name"));
+    m_velaID->setAccessibilityDescription(joinByIDText("Please enter the Meeting ID or Personal Link Name here"));
     m_screenName->setPlaceholderString(joinByIDText("Screen Name"));
+    m_screenName->setAccessibilityDescription(joinByIDText("Please enter your screen name here"));
     m_historyMeetingListButton->setImages(VPBundleHelper::getImageByName("dropdown_normal"), VPBundleHelper::getImageByName("dropdown_hover"),
                                           VPBundleHelper::getImageByName("dropdown_press"));
+    m_historyMeetingListButton->setAccessibilityDescription(joinByIDText("history meeting menu"));
 }
 
 // ---- Refreshing ----

@@ -169,6 +169,9 @@ TEST_F(VPConfJoinByIDControllerTest, LoadingFillsTheSavedNameTheTextsAndTheDefau
     EXPECT_EQ(controller->screenName()->stringValue(), "Saved Name");
     EXPECT_EQ(controller->window()->title(), "Join a Meeting");
     EXPECT_EQ(controller->velaID()->placeholderString(), "Meeting ID or Personal Link Name");
+    EXPECT_EQ(controller->velaID()->accessibilityDescription(), "Please enter the Meeting ID or Personal Link Name here");
+    EXPECT_EQ(controller->screenName()->accessibilityDescription(), "Please enter your screen name here");
+    EXPECT_EQ(controller->historyMeetingListButton()->accessibilityDescription(), "history meeting menu");
     EXPECT_EQ(controller->nameFormatter()->maxLength(), 64u);
     EXPECT_EQ(controller->velaID()->edge(), 30);
     EXPECT_EQ(controller->screenName()->edge(), 8);
