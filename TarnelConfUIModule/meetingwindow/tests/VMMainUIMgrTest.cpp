@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "meetingwindow/VMMainUIFactory.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "meetingwindow/window/VMSplitView.h"
 #include "ui/Button.h"
 #include "ui/Window.h"
@@ -58,8 +60,28 @@ TEST_F(VMMainUIMgrTest, CreatingTheWindowAgainMakesNothing)
     EXPECT_TRUE(linesStartingWith("create ").empty());
 }
 
+// The main view controller of the real kind, writing its clean-up into the journal.
+class CleanUpJournalingMainView final : public VPConfVideoMainViewController {
+public:
+    explicit CleanUpJournalingMainView(std::vector<std::string>& journal) : m_journal(journal) { }
+    void cleanUp() override
+    {
+        m_journal.push_back("main.cleanUp");
+        VPConfVideoMainViewController::cleanUp();
+    }
+
+private:
+    std::vector<std::string>& m_journal;
+};
+
 TEST_F(VMMainUIMgrTest, CleanupCleansUpInOrderAndLetsEverythingGo)
 {
+    auto creations = factory->makeFactory();
+    creations->answerWith(&VMMainUIFactory::createMainViewController, [this]() -> std::shared_ptr<VPConfVideoMainViewController> {
+        journal.push_back("create main");
+        return std::make_shared<CleanUpJournalingMainView>(journal);
+    });
+    uiMgr->main = MainUIMgrStandIn::create(creations);
     main().initUI();
     main().startMonitorSystem();
     tenthSecond->registrations.push_back({ &main(), VMMainUIMgr::kTimerTag, 1.0f, 1, nullptr });
@@ -70,7 +92,7 @@ TEST_F(VMMainUIMgrTest, CleanupCleansUpInOrderAndLetsEverythingGo)
 
     EXPECT_EQ(journal, (Journal { "timer0.1.removeObserver", "timer1.removeObserver", "active.cleanUp", "sharing.cleanUp",
                                   "wall.cleanUp", "minimal.cleanup", "info.cleanUp", "toolbar.cleanUp",
-                                  "fullscreen.cleanup", "plist.cleanUp", "quickStart.cleanUp", "quickStartHelper.cleanup",
+                                  "main.cleanUp", "fullscreen.cleanup", "plist.cleanUp", "quickStart.cleanUp", "quickStartHelper.cleanup",
                                   "sidePanel.cleanUp" }));
     EXPECT_TRUE(oneSecond->registrations.empty());
     EXPECT_TRUE(tenthSecond->registrations.empty());

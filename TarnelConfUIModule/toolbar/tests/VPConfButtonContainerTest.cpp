@@ -271,6 +271,8 @@ TEST_F(VPConfButtonContainerTest, AClockTickWithTheDisplayTurnedOffHidesTheClock
 {
     confApp().setShowConnectedTime(true);
     strip().updateTimeClockStatus();
+    advance(1.0);
+    ASSERT_TRUE(shows(VPConfButtonContainer::kTimeClockTag)) << "the clock shows while the display is on";
     confApp().setShowConnectedTime(false);
     advance(1.0);
     EXPECT_FALSE(shows(VPConfButtonContainer::kTimeClockTag));

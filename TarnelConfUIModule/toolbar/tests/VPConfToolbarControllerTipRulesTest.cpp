@@ -249,12 +249,15 @@ TEST_F(ToolbarOnceTipTest, TheShareScreenTipNeedsAHostInAShareOnlyMeetingNotJust
         bool host;
         int32_t shareOnly;
         int32_t joinReason;
+        bool shown;
     };
+    // The tip shows once per meeting window: the case that shows it comes last.
     const Case cases[] = {
-        { "attendee", false, 1, 0 },
-        { "not share-only", true, 0, 0 },
-        { "moved into a breakout room", true, 1, 10 },
-        { "back in the main meeting", true, 1, 11 },
+        { "attendee", false, 1, 0, false },
+        { "not share-only", true, 0, 0, false },
+        { "moved into a breakout room", true, 1, 10, false },
+        { "back in the main meeting", true, 1, 11, false },
+        { "a host of a share-only meeting", true, 1, 0, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,7 +265,7 @@ TEST_F(ToolbarOnceTipTest, TheShareScreenTipNeedsAHostInAShareOnlyMeetingNotJust
         confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, c.shareOnly);
         confApp().confContext().setLaunchReason(c.joinReason);
         m_controller->userJoinById(2);
-        EXPECT_EQ(shownTip("Click to Share Screen"), nullptr);
+        EXPECT_EQ(shownTip("Click to Share Screen") != nullptr, c.shown);
     }
 }
 

@@ -1,4 +1,5 @@
 // What the meeting state wants of the toolbar's buttons, and what they show.
+#include <algorithm>
 #include "confui/test/TileListStandIns.h"
 
 #include <initializer_list>
@@ -106,6 +107,10 @@ TEST_F(VPConfToolbarViewStatesTest, NoParticipantsNoBadge)
     toolbar->updateParticipantButton();
     ASSERT_NE(participants->badgeView(), nullptr);
     EXPECT_FALSE(participants->badgeView()->isHidden());
+    EXPECT_EQ(participants->badgeView()->text().string(), "3") << "the local user and the two others";
+    participant(4);
+    toolbar->updateParticipantButton();
+    EXPECT_EQ(participants->badgeView()->text().string(), "4");
 }
 
 TEST_F(VPConfToolbarViewStatesTest, TheLeaveButtonSaysWhatLeavingDoes)
@@ -130,7 +135,8 @@ TEST_F(VPConfToolbarViewStatesTest, TheLeaveButtonSaysWhatLeavingDoes)
         auto leave = buttonOf(*toolbar, kLeave);
         EXPECT_EQ(leave->title(), c.title);
         EXPECT_EQ(leave->toolTip(), std::string(c.title) + " (\u2318W)");
-        EXPECT_GE(leave->frame().size.width, 84);
+        EXPECT_EQ(leave->frame().size.width, std::max(84.0, leave->fittingSize().width + 15))
+            << "the larger of 84 and the title's natural width and 15";
         EXPECT_TRUE(wants(*toolbar, kLeave));
     }
 }
