@@ -142,9 +142,15 @@ StepOutcome ScenarioChecks::checkWindow(const Expectation& expectation) const
 {
     auto window = ScreenWindows::titled(expectation.window);
     if (expectation.kind == Expectation::Kind::WindowShown) {
-        if (window)
+        if (!window)
+            return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
+        if (!expectation.fullScreen)
             return { true, "sees window " + ScreenWindows::describe(*window) + " on screen" };
-        return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
+        const auto state = [](bool fullScreen) { return fullScreen ? std::string("in full screen") : std::string("not in full screen"); };
+        if (window->isFullScreen() != *expectation.fullScreen)
+            return failedCheck("expected window '" + expectation.window + "' " + state(*expectation.fullScreen) + " but it is "
+                               + state(window->isFullScreen()));
+        return { true, "sees window " + ScreenWindows::describe(*window) + " " + state(*expectation.fullScreen) };
     }
     if (!window)
         return { true, "sees window '" + expectation.window + "' closed" };

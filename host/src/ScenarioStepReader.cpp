@@ -176,6 +176,10 @@ void readExpectationFields(const base::Dictionary& json, Expectation& expectatio
         break;
     case Kind::Call: readCall(json, expectation, where); break;
     case Kind::WindowShown:
+        requireKnownKeys(json, { "time", "expect", "window", "fullScreen" }, where);
+        expectation.window = requiredText(json, "window", where);
+        expectation.fullScreen = optionalFlag(json, "fullScreen", where);
+        break;
     case Kind::WindowClosed:
         requireKnownKeys(json, { "time", "expect", "window" }, where);
         expectation.window = requiredText(json, "window", where);

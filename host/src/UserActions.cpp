@@ -87,7 +87,13 @@ StepOutcome UserActions::click(const UserAction& action)
     auto window = ScreenWindows::titled(action.window);
     if (!window)
         return missingWindow(action.window);
-    auto view = ui::ViewSearch::find(window, action.view);
+    // A person clicks the one they see: a shown match before a hidden one,
+    // which is found only to say why it cannot be clicked.
+    auto view = ui::ViewSearch::find(window, [&](const ui::View& candidate) {
+        return ui::ViewSearch::matches(candidate, action.view) && !candidate.isHiddenOrHasHiddenAncestor();
+    });
+    if (!view)
+        view = ui::ViewSearch::find(window, action.view);
     const std::string what = action.view.description() + inWindow(action.window);
     if (!view)
         return failedAction("no " + what);

@@ -104,6 +104,7 @@ TEST_F(ScenarioActionsTest, AClickActsThroughHitTestingAndItsChecksSeeWhatItCaus
         { "time": 1, "expect": "call", "interface": "IQorConfMgrAPI", "operation": "HandleUserCmd", "args": "3, 7" },
         { "time": 2, "expect": "notification", "name": "Noti_Muted" },
         { "time": 2, "expect": "window shown", "window": "Meeting" },
+        { "time": 2, "expect": "window shown", "window": "Meeting", "fullScreen": false },
         { "time": 2, "expect": "window closed", "window": "Leave" },
         { "time": 2, "expect": "view", "window": "Meeting", "view": { "title": "Mute" }, "enabled": true, "hidden": false,
           "state": "off" } )")) << failure();
@@ -113,6 +114,15 @@ TEST_F(ScenarioActionsTest, AClickActsThroughHitTestingAndItsChecksSeeWhatItCaus
     EXPECT_TRUE(transcript().contains("scenario: sees business call IQorConfMgrAPI#10 HandleUserCmd(3, 7)"));
     EXPECT_TRUE(transcript().contains("scenario: sees notification Noti_Muted"));
     EXPECT_TRUE(transcript().contains("scenario: sees window 'Meeting' 640 x "));
+}
+
+TEST_F(ScenarioActionsTest, AClickGoesToTheShownViewWhenAHiddenOneMatchesToo)
+{
+    int hiddenClicks = 0;
+    addButton("Mute", 240, [&hiddenClicks](ui::Control&) { ++hiddenClicks; })->setHidden(true);
+    EXPECT_TRUE(play(R"({ "time": 1, "do": "click", "window": "Meeting", "view": { "title": "Mute" } })")) << failure();
+    EXPECT_EQ(muteCalls(), 1u) << "the shown Mute button";
+    EXPECT_EQ(hiddenClicks, 0) << "not the hidden one";
 }
 
 TEST_F(ScenarioActionsTest, AFailedActionOrCheckEndsTheScenarioWithWhatWasLookedForAndWhatWasSeen)
@@ -137,6 +147,8 @@ TEST_F(ScenarioActionsTest, AFailedActionOrCheckEndsTheScenarioWithWhatWasLooked
           "expected window 'Leave' on screen but saw: 'Meeting'" },
         { R"({ "time": 1, "expect": "window closed", "window": "Meeting" })",
           "expected window 'Meeting' closed but it is on screen" },
+        { R"({ "time": 1, "expect": "window shown", "window": "Meeting", "fullScreen": true })",
+          "expected window 'Meeting' in full screen but it is not in full screen" },
         { R"({ "time": 1, "expect": "view", "window": "Meeting", "view": { "title": "Mute" }, "state": "on" })",
           "expected view 'Mute' in window 'Meeting' state on but saw title 'Mute', state off, enabled, shown" },
     };

@@ -71,6 +71,8 @@ TEST_F(ScenarioStepReaderTest, ReadsChecksAndResolvesACallToTheOperationItNames)
               Expectation::Kind::WindowShown);
     EXPECT_EQ(readOne<Expectation>(R"({ "time": 1, "expect": "window closed", "window": "W" })").kind,
               Expectation::Kind::WindowClosed);
+    EXPECT_EQ(readOne<Expectation>(R"({ "time": 1, "expect": "window shown", "window": "W", "fullScreen": true })").fullScreen, true);
+    EXPECT_EQ(readOne<Expectation>(R"({ "time": 1, "expect": "window shown", "window": "W" })").fullScreen, std::nullopt);
     const auto view = readOne<Expectation>(R"({ "time": 1, "expect": "view", "window": "W", "view": { "identifier": "m" },
                                               "title": "Unmute", "state": "on", "enabled": false, "hidden": false })");
     EXPECT_EQ(view.view.identifier, "m");
@@ -120,6 +122,8 @@ TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFau
         { R"({ "time": 0, "expect": "view", "window": "W", "view": { "title": "x" }, "hidden": "no" })",
           "\"hidden\" must be true or false" },
         { R"({ "time": 0, "expect": "window shown", "window": "W", "view": { "title": "x" } })", "unknown key \"view\"" },
+        { R"({ "time": 0, "expect": "window shown", "window": "W", "fullScreen": "yes" })", "\"fullScreen\" must be true or false" },
+        { R"({ "time": 0, "expect": "window closed", "window": "W", "fullScreen": true })", "unknown key \"fullScreen\"" },
         { R"({ "do": "click", "window": "W", "view": { "title": "x" } })", "has no \"time\"" },
     };
     for (const auto& c : cases) {

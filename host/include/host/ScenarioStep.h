@@ -75,6 +75,8 @@ struct Expectation {
     std::optional<ui::ControlState> state;
     std::optional<bool> enabled;
     std::optional<bool> hidden;
+    // For a window shown: whether it is in full screen, when given.
+    std::optional<bool> fullScreen;
 };
 
 using ScenarioStep = std::variant<ScenarioEvent, UserAction, Expectation>;
