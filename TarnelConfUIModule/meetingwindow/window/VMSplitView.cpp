@@ -47,8 +47,7 @@ bool annotatingOrControlling()
         return true;
     auto* helper = VPConfHelper::sharedConfHelper();
     const uint32_t sharer = sharing->getShareViewUserId();
-    auto share = manager->shareMgr();
-    auto remote = share ? share->getRemoteControlMgr() : nullptr;
+    auto remote = managers::getRemoteControlMgr();
     return helper && helper->isReceivingSharingFromUser(sharer) && remote && remote->amIHasPrivilegeWithShareSourceId(sharer)
         && !helper->isVelaRemoteControlAlwaysShowToolbar();
 }
