@@ -7,7 +7,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
