@@ -312,8 +312,9 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, NoControlIsDrawnOverAnother)
         EXPECT_EQ(confui::test::overlappingControls(*leave->window()), std::vector<std::string> {}) << c.name;
         const ui::Rect content = leave->window()->contentView()->bounds();
         for (const ui::ViewRef& view : leave->window()->contentView()->subviews()) {
-            if (!view->isHidden())
-                EXPECT_EQ(ui::rectIntersection(view->frame(), content), view->frame()) << c.name << ": inside the window";
+            if (view->isHidden())
+                continue;
+            EXPECT_EQ(ui::rectIntersection(view->frame(), content), view->frame()) << c.name << ": inside the window";
         }
         if (c.feedbackOpen)
             leave->sendFeedback()->performClick();
