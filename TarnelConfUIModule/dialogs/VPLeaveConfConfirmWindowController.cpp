@@ -14,6 +14,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/LeaveConference.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -27,9 +28,14 @@
 namespace {
 
 // The window as built, feedback box shown; awakeFromNib shrinks it by the box.
+// From the top: heading and icon, message, the two check boxes, then (when
+// open) the feedback box, and the button row at the bottom; each stands
+// clear of the next at either height.
 constexpr double kLeaveWindowWidth = 440;
 constexpr double kLeaveFeedbackBoxHeight = 90;
-constexpr double kLeaveWindowHeight = 160 + kLeaveFeedbackBoxHeight;
+constexpr double kLeaveWindowHeight = 190 + kLeaveFeedbackBoxHeight;
+// The feedback box's bottom edge, clear above the button row (y 12, 32 high).
+constexpr double kLeaveFeedbackBoxY = 54;
 // Controls keep their distance to the top as the window grows and shrinks at
 // the bottom; the button row and the feedback box keep theirs to the bottom.
 constexpr uint32_t kLeaveStickToTop = ui::Autoresizing::MinYMargin;
@@ -62,12 +68,6 @@ ui::ButtonRef leaveCheckBox(const ui::Rect& frame)
 }
 
 bool isShowing(const ui::ButtonRef& button) { return button && !button->isHidden(); }
-
-VMBreakoutSessionMgr* leaveBOMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->BOMgr().get() : nullptr;
-}
 
 } // namespace
 
@@ -130,7 +130,7 @@ void VPLeaveConfConfirmWindowController::loadWindow()
     m_contentTextField = leaveLabel(ui::Rect(84, top - 84, 336, 40));
     m_keepTeleRunningCheckBox = leaveCheckBox(ui::Rect(84, top - 106, 336, 18));
     m_sendFeedback = leaveCheckBox(ui::Rect(84, top - 128, 336, 18));
-    m_feedbackBox = ui::Box::create(ui::Rect(20, 44, 400, kLeaveFeedbackBoxHeight));
+    m_feedbackBox = ui::Box::create(ui::Rect(20, kLeaveFeedbackBoxY, 400, kLeaveFeedbackBoxHeight));
     m_feedbackBox->setAutoresizingMask(kLeaveStickToBottom);
     m_enterFeedbackTitleField = ui::TextField::labelWithString({});
     m_enterFeedbackTitleField->setFrame(ui::Rect(8, 58, 380, 18));
@@ -216,7 +216,7 @@ bool VPLeaveConfConfirmWindowController::isHostOrBreakoutHost(bool askConfHelper
         auto* users = VMUserHelper::sharedHelper();
         host = users && users->amIHost();
     }
-    auto* breakout = leaveBOMgr();
+    auto breakout = managers::BOMgr();
     return host || (breakout && breakout->isBOHost() && breakout->isBOSession());
 }
 
@@ -235,9 +235,8 @@ void VPLeaveConfConfirmWindowController::showLeaveConfirm()
         return;
     applyRole(isHostOrBreakoutHost(false));
     m_sendFeedback->setHidden(isFeedbackOff());
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* audio = manager ? manager->audioMgr().get() : nullptr;
-    auto* breakout = leaveBOMgr();
+    auto audio = managers::audioMgr();
+    auto breakout = managers::BOMgr();
     const bool inBreakout = breakout && breakout->isBOSession();
     m_keepTeleRunningCheckBox->setHidden(inBreakout || !(audio && audio->isJoinAudioByTelephone()));
     m_keepTeleRunningCheckBox->setState(ui::ControlState::Off);
@@ -443,8 +442,7 @@ bool VPLeaveConfConfirmWindowController::shouldKeepTeleRunningWhenLeaveMeeting()
 {
     if (m_keepTeleRunningCheckBox->isHidden())
         return false;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* audio = manager ? manager->audioMgr().get() : nullptr;
+    auto audio = managers::audioMgr();
     return audio && audio->isJoinAudioByTelephone() && m_keepTeleRunningCheckBox->state() == ui::ControlState::On;
 }
 
@@ -478,6 +476,6 @@ void VPLeaveConfConfirmWindowController::leaveConfAction()
         api->HandleConfCmd(kConfCmdEndForAll);
     else
         leave_conference_by_api(api);
-    if (auto* record = manager ? manager->recordMgr().get() : nullptr)
+    if (auto record = managers::recordMgr())
         record->stopRecording(m_shouldEndMeeting);
 }

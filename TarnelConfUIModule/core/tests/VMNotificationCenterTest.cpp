@@ -60,11 +60,11 @@ struct HubAnnotationMgr final : VMAnnotationMgr {
     void annotationUndoRedoDidChanged() override { writer.note("annotationUndoRedoDidChanged"); }
 };
 
-class VMNotificationCenterTest : public MainWindowTest {
+class VMNotificationCenterTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         queries = std::shared_ptr<HubQueries>(new HubQueries());
         VPConfHelper::setSharedInstance(queries);
@@ -80,7 +80,7 @@ protected:
     void TearDown() override
     {
         hub->cleanUp();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
     static void post(const std::string& name, base::Dictionary info = {})
     {

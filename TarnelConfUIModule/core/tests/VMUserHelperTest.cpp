@@ -12,8 +12,9 @@
 namespace confui::test {
 namespace {
 
-class VMUserHelperTest : public QueryHelperTest {
+class VMUserHelperTest : public MeetingTest, public QueryHelpers {
 protected:
+
     struct Counts {
         int64_t total;
         int32_t host, coHost, waiting, tempTalk;

@@ -20,12 +20,12 @@
 namespace confui::test {
 namespace {
 
-class VPConfHelperMeetingTest : public QueryHelperTest {
+class VPConfHelperMeetingTest : public MeetingTest, public QueryHelpers {
 protected:
     void TearDown() override
     {
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
 };
 

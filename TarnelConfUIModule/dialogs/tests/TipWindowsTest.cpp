@@ -18,11 +18,11 @@ namespace {
 
 using ui::Rect;
 
-class TipWindowsTest : public MainWindowTest {
+class TipWindowsTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         tips = factory->toolbar->tips;
         tip = VPConfFullScreenTipWindowController::create();
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         tip->cleanUp();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
     static std::shared_ptr<ui::Screen> screenOfWidth(double width)
     {

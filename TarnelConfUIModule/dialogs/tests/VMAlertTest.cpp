@@ -17,11 +17,11 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VMAlertTest : public MainWindowTest {
+class VMAlertTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         alert->cleanUp();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     // Presses a button of an alert of that type shown about user 7.

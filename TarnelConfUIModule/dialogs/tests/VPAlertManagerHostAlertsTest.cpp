@@ -14,17 +14,17 @@ namespace {
 
 using Field = VPAlertManager::AlertField;
 
-class VPAlertManagerHostAlertsTest : public MainWindowTest {
+class VPAlertManagerHostAlertsTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         catalogue.install(journal, *helper);
     }
     void TearDown() override
     {
         catalogue.uninstall();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     AlertCatalogue catalogue;

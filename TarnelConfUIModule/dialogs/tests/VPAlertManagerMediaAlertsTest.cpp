@@ -10,18 +10,18 @@ namespace {
 
 using Field = VPAlertManager::AlertField;
 
-class VPAlertManagerMediaAlertsTest : public MainWindowTest {
+class VPAlertManagerMediaAlertsTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         catalogue.install(journal, *helper);
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
     }
     void TearDown() override
     {
         catalogue.uninstall();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     AlertCatalogue catalogue;

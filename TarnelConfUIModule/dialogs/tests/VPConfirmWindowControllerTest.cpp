@@ -12,17 +12,17 @@ namespace {
 
 using ui::Rect;
 
-class VPConfirmWindowControllerTest : public MainWindowTest {
+class VPConfirmWindowControllerTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         dialog = VPConfirmWindowController::create();
     }
     void TearDown() override
     {
         dialog->cleanUp();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
     std::shared_ptr<VPConfirmWindowController> dialog;
 };

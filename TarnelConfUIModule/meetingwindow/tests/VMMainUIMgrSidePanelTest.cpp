@@ -22,11 +22,11 @@ void buildMeetingWindow(VMMainUIMgr& main, Journal& journal)
     journal.clear();
 }
 
-class VMMainUIMgrSidePanelTest : public MainWindowTest {
+class VMMainUIMgrSidePanelTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         buildMeetingWindow(main(), journal);
     }
     ui::Window& window() { return *main().mainWindow(); }
@@ -128,11 +128,11 @@ TEST_F(VMMainUIMgrSidePanelTest, ShowingTwiceOrHidingWhatIsHiddenDoesNothing)
 
 // The panel shown at the default width in a window whose content is 800 wide:
 // the panel spans x 800 .. 1120 of the widened content.
-class VMMainUIMgrSidePanelDragTest : public MainWindowTest {
+class VMMainUIMgrSidePanelDragTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         buildMeetingWindow(main(), journal);
         window().setFrame(Rect(100, 100, 800, 600), true);
         main().showSidePanel();

@@ -11,11 +11,11 @@
 namespace confui::test {
 namespace {
 
-class VMMainUIMgrTitleTest : public MainWindowTest {
+class VMMainUIMgrTitleTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
         confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>("123456789"));

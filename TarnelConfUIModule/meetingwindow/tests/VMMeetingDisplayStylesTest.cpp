@@ -64,11 +64,11 @@ struct StylesParts {
     }
 };
 
-class VMMeetingDisplayStylesTest : public MainWindowTest {
+class VMMeetingDisplayStylesTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         styles = std::make_shared<StylesParts>();
         styles->aux = makeRecorder<RecordingAux>(journal, "aux");
@@ -82,7 +82,7 @@ protected:
     {
         stylesUI.reset();
         VPConfUIMgr::setSharedInstance(ui);
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
     void autoFullScreenSetting() { helper->setSettingBoolValueForKey("VelaEnterFullscreenWhenStartMeeting", true); }
     size_t count(const std::string& line) const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), line)); }

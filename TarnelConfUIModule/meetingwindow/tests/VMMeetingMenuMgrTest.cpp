@@ -24,11 +24,11 @@ struct PausingController final : VPConfSendingSharingController {
     }
 };
 
-class VMMeetingMenuMgrTest : public MainWindowTest {
+class VMMeetingMenuMgrTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         uiMgr->confReady = true;
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
@@ -46,7 +46,7 @@ protected:
     {
         menu->cleanup();
         ui::Application::sharedApplication()->setMainMenu(nullptr);
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     // The item's enabled answer, as the menu asks it before showing.

@@ -35,11 +35,11 @@ struct QuickStartButtonContainer final : VPConfButtonContainer {
     void hideCameraButton() override { journal->push_back("container.hideCameraButton"); }
 };
 
-class VMQuickStartTest : public MainWindowTest {
+class VMQuickStartTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
@@ -50,7 +50,7 @@ protected:
         if (quickStart)
             quickStart->cleanUp();
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     // The screen over the main view, sized `size`.

@@ -101,11 +101,11 @@ struct PanelHost {
     }
 };
 
-class VMSidePanelMgrTest : public MainWindowTest {
+class VMSidePanelMgrTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         host = std::make_shared<PanelHost>();
         host->writer = { &journal, "main" };
         host->plist = makeRecorder<PanelPlist>(journal, "plist");
@@ -126,7 +126,7 @@ protected:
     {
         panel->cleanUp();
         uiMgr->main = nullptr;
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
     // Saves the sections as full screen begins and clears what that wrote.
     void enterFullScreenWith(bool plistCollapsed, bool plistIn, bool chatCollapsed, bool chatIn)

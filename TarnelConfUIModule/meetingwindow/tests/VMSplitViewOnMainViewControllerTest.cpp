@@ -16,11 +16,11 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VMSplitViewOnMainViewControllerTest : public MainWindowTest {
+class VMSplitViewOnMainViewControllerTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         controller = VMSplitViewOnMainViewController::create();
         controller->initUI();
         split = controller->splitView();
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         controller->cleanUp();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     // Lays the panes out for a split view of `width` that was `oldWidth` wide,

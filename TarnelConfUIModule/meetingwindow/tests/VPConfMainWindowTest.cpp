@@ -15,8 +15,9 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VPConfMainWindowTest : public MainWindowTest {
+class VPConfMainWindowTest : public MeetingTest, public MainWindowScene {
 protected:
+
     std::shared_ptr<VPConfMainWindow> window()
     {
         if (!main().mainWindow())

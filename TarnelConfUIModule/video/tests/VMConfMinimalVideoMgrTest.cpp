@@ -15,18 +15,18 @@
 namespace confui::test {
 namespace {
 
-class VMConfMinimalVideoMgrTest : public MainWindowTest, protected MinimalVideoScene {
+class VMConfMinimalVideoMgrTest : public MeetingTest, public MainWindowScene, protected MinimalVideoScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         useRecordingAudioAndVideo(main(), *uiMgr, journal);
         setUpMinimalVideo(confApp());
     }
     void TearDown() override
     {
         tearDownMinimalVideo();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
     ui::Rect windowFrame() { return panel().minimalWindow()->frame(); }
     ui::Rect toolbarFrame() { return strip()->frame(); }

@@ -13,11 +13,11 @@
 namespace confui::test {
 namespace {
 
-class PListWindowSharingTest : public MainWindowTest {
+class PListWindowSharingTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
         factory->sharing->sharer = 7;
@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         window->cleanUp();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     ui::ViewRef sharingView() const { return factory->sharing->view(); }

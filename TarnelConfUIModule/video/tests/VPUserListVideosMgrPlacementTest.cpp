@@ -13,11 +13,11 @@
 namespace confui::test {
 namespace {
 
-class StripPlacementTest : public MainWindowTest {
+class StripPlacementTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         main().initUI();
         strip = VPUserListVideosMgr::create();
         strip->createVideos();
@@ -27,7 +27,7 @@ protected:
     {
         window->cleanUp();
         strip->cleanUp();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
     ui::ViewRef mainView() { return main().mainViewController()->view(); }
     long indexInMainView(const ui::ViewRef& view)
