@@ -13,11 +13,11 @@
 namespace confui::test {
 namespace {
 
-class AlertLayoutTest : public MainWindowTest {
+class AlertLayoutTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
         catalogue.install(journal, *helper);
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
         AlertCatalogue::addUser(confApp(), 5, "Hal");
@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         catalogue.uninstall();
-        MainWindowTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     static std::set<const ui::Window*> visibleWindows()

@@ -15,12 +15,6 @@ protected:
     {
         MeetingTest::SetUp();
         useRecordingAudioAndVideo(main(), *uiMgr, journal);
-        setUpMinimalVideo(confApp());
-    }
-    void TearDown() override
-    {
-        tearDownMinimalVideo();
-        MeetingTest::TearDown();
     }
     std::shared_ptr<VMMouseDownCanMoveWindowButton> button(long tag) { return strip()->buttonWithTag(tag); }
     std::string imageOf(long tag)

@@ -21,12 +21,6 @@ protected:
     {
         MeetingTest::SetUp();
         useRecordingAudioAndVideo(main(), *uiMgr, journal);
-        setUpMinimalVideo(confApp());
-    }
-    void TearDown() override
-    {
-        tearDownMinimalVideo();
-        MeetingTest::TearDown();
     }
     ui::Rect windowFrame() { return panel().minimalWindow()->frame(); }
     ui::Rect toolbarFrame() { return strip()->frame(); }
