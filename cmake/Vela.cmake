@@ -1,7 +1,7 @@
 # Build rules shared by every component.
 
-# ccache (when installed) caches every compile, the precompiled headers and the
-# files that use them included: ccache cannot see the macros and time stamps
+# ccache (when installed) caches every compile but the precompiled headers (see
+# _vela_test_pch), the files that use them included: ccache cannot see the macros and time stamps
 # inside a precompiled header, hence the sloppiness, and -fpch-preprocess lets
 # it hash the header that a file uses through -include.
 find_program(CCACHE_PROGRAM ccache)
@@ -133,6 +133,10 @@ function(_vela_test_pch name testing_library)
     file(WRITE ${source} "// The precompiled header of the tests is made from this file's target.\n")
   endif()
   add_library(${name} OBJECT ${source})
+  # A precompiled header records the absolute paths of the headers it holds;
+  # one that ccache made in another clone would not match this clone's
+  # headers (they would be read a second time), so it is always compiled here.
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
   _vela_test_compile_options(${name})
   target_link_libraries(${name} PRIVATE ${testing_library})
   target_precompile_headers(${name} PRIVATE ${ARGN})
