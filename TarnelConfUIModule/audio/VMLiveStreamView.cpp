@@ -7,7 +7,6 @@
 #include "audio/VMLiveStreamMgr.h"
 #include "base/StringFormat.h"
 #include "core/MeetingManagers.h"
-#include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMenu.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"

@@ -95,7 +95,7 @@ void VPConfFullscreenWindowMgr::updateWindow2Fullscreen()
     m_normalFrame = window ? window->frame() : ui::Rect();
     auto main = VPConfUIMgr::sharedMainUIMgr();
     if (main && main->isSidePanelShow()) {
-        auto sidePanel = main->sidePanelMgr();
+        auto sidePanel = managers::sidePanelMgr();
         m_normalFrame.size.width -= sidePanel ? sidePanel->getSidePanelWidth() : 0;
     }
     if (window)

@@ -9,9 +9,7 @@
 #include <unistd.h>
 
 #include "core/MeetingManagers.h"
-#include "core/VPConfUIMgr.h"
 #include "devices/DisplayServices.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "ui/Screen.h"
 #include "ui/SystemInfo.h"

@@ -13,7 +13,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "core/util/ConfUserWalk.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "video/VPAvatarImageHelper.h"

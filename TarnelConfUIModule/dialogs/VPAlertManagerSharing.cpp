@@ -4,7 +4,6 @@
 #include "VCommonUI/VMAlertPanel.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/MeetingManagers.h"
-#include "core/VPConfUIMgr.h"
 #include "dialogs/alerts/AlertMessageBuilder.h"
 #include "dialogs/alerts/VMAlert.h"
 #include "sharing/VMShareMgr.h"

@@ -14,6 +14,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/LeaveConference.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -62,12 +63,6 @@ ui::ButtonRef leaveCheckBox(const ui::Rect& frame)
 }
 
 bool isShowing(const ui::ButtonRef& button) { return button && !button->isHidden(); }
-
-VMBreakoutSessionMgr* leaveBOMgr()
-{
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    return manager ? manager->BOMgr().get() : nullptr;
-}
 
 } // namespace
 
@@ -216,7 +211,7 @@ bool VPLeaveConfConfirmWindowController::isHostOrBreakoutHost(bool askConfHelper
         auto* users = VMUserHelper::sharedHelper();
         host = users && users->amIHost();
     }
-    auto* breakout = leaveBOMgr();
+    auto breakout = managers::BOMgr();
     return host || (breakout && breakout->isBOHost() && breakout->isBOSession());
 }
 
@@ -235,9 +230,8 @@ void VPLeaveConfConfirmWindowController::showLeaveConfirm()
         return;
     applyRole(isHostOrBreakoutHost(false));
     m_sendFeedback->setHidden(isFeedbackOff());
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* audio = manager ? manager->audioMgr().get() : nullptr;
-    auto* breakout = leaveBOMgr();
+    auto audio = managers::audioMgr();
+    auto breakout = managers::BOMgr();
     const bool inBreakout = breakout && breakout->isBOSession();
     m_keepTeleRunningCheckBox->setHidden(inBreakout || !(audio && audio->isJoinAudioByTelephone()));
     m_keepTeleRunningCheckBox->setState(ui::ControlState::Off);
@@ -443,8 +437,7 @@ bool VPLeaveConfConfirmWindowController::shouldKeepTeleRunningWhenLeaveMeeting()
 {
     if (m_keepTeleRunningCheckBox->isHidden())
         return false;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto* audio = manager ? manager->audioMgr().get() : nullptr;
+    auto audio = managers::audioMgr();
     return audio && audio->isJoinAudioByTelephone() && m_keepTeleRunningCheckBox->state() == ui::ControlState::On;
 }
 
@@ -478,6 +471,6 @@ void VPLeaveConfConfirmWindowController::leaveConfAction()
         api->HandleConfCmd(kConfCmdEndForAll);
     else
         leave_conference_by_api(api);
-    if (auto* record = manager ? manager->recordMgr().get() : nullptr)
+    if (auto record = managers::recordMgr())
         record->stopRecording(m_shouldEndMeeting);
 }

@@ -26,12 +26,6 @@ bool userSendsShare()
     return helper && helper->isSendingSharing();
 }
 
-VPConfToolbarTipsMgr* meetingTips()
-{
-    auto toolbar = managers::toolbarController();
-    return toolbar ? toolbar->tipsMgr().get() : nullptr;
-}
-
 } // namespace
 
 // Full screen -----------------------------------------------------------------------------------
@@ -67,7 +61,7 @@ void VMAuxUIMgr::windowDidEnterFullScreen()
     auto strip = VPConfUIMgr::sharedThumbnailController();
     if (userSendsShare() && strip)
         strip->windowDidEnterFullScreen();
-    meetingFullScreen::showExitTip(meetingTips(), getWindowScreen());
+    meetingFullScreen::showExitTip(managers::tipsMgr().get(), getWindowScreen());
     updateStatusWindowLevel();
 }
 
@@ -89,7 +83,7 @@ void VMAuxUIMgr::windowDidExitFullScreen()
     auto strip = VPConfUIMgr::sharedThumbnailController();
     if (userSendsShare() && !(helper && helper->isReceivingSharing2AuxWnd()) && strip)
         strip->windowDidExitFullScreen();
-    meetingFullScreen::closeExitTip(meetingTips());
+    meetingFullScreen::closeExitTip(managers::tipsMgr().get());
     auto main = VPConfUIMgr::sharedMainUIMgr();
     if (!(main && main->isFullScreen()))
         meetingFullScreen::tellPreMeetingModule(false);

@@ -5,7 +5,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/auxwindow/VMAuxWindowMainView.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
 #include "ui/BindAction.h"

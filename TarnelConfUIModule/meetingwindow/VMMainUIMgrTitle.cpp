@@ -9,7 +9,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/VPConfToolbarController.h"
 

@@ -12,7 +12,6 @@
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/screens/VMQuickStartView.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"

@@ -5,7 +5,6 @@
 #include "core/MeetingManagers.h"
 #include "toolbar/VMShortcuts.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "ui/Application.h"
 #include "ui/Window.h"
 

@@ -10,7 +10,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"

@@ -14,7 +14,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "toolbar/topbar/VMSegmentItem.h"
 #include "toolbar/topbar/VMSegmentView.h"
 #include "ui/BindAction.h"

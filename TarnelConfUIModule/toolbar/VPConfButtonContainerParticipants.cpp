@@ -12,8 +12,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
 #include "toolbar/buttons/VMActiveTalkingButton.h"
 #include "toolbar/topbar/VMConfTopbarView.h"

@@ -6,7 +6,6 @@
 #include "audio/VMRecordingView.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "ui/ImageView.h"
 #include "video/VPConfImageHelper.h"
 

@@ -8,8 +8,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "toolbar/view/ToolbarLocalUser.h"

@@ -7,8 +7,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "core/VMUserHelper.h"
 #include "participants/VPHCWindowController.h"

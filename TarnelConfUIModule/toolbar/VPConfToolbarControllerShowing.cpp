@@ -60,8 +60,7 @@ ShareOnView shareOnView()
     share.userId = sharing ? sharing->getShareViewUserId() : 0;
     auto* helper = VPConfHelper::sharedConfHelper();
     share.received = helper && helper->isReceivingSharingFromUser(share.userId);
-    auto shareMgr = managers::shareMgr();
-    auto remote = shareMgr ? shareMgr->getRemoteControlMgr() : nullptr;
+    auto remote = managers::getRemoteControlMgr();
     share.controlled = remote && remote->amIHasPrivilegeWithShareSourceId(share.userId);
     return share;
 }

@@ -5,7 +5,6 @@
 #include "base/RunLoop.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/TipAnchorPoint.h"

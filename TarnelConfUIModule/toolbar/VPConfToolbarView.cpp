@@ -5,7 +5,6 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMenu.h"
 #include "sharing/VMRemoteControlMgr.h"

@@ -8,7 +8,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"

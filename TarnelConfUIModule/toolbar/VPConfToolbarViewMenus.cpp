@@ -11,7 +11,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 

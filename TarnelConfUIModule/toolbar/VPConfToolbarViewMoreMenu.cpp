@@ -17,7 +17,6 @@
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "toolbar/view/ToolbarLocalUser.h"
 #include "ui/BindAction.h"
 #include "video/VPConfImageHelper.h"

@@ -14,7 +14,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "qa_polls/PollingMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "toolbar/buttons/VMToolbarRecordButton.h"

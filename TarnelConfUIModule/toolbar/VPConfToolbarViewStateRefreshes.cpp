@@ -7,7 +7,6 @@
 #include "base/RunLoop.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/MeetingManagers.h"
-#include "core/VPConfUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"

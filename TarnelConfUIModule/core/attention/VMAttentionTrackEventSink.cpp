@@ -2,8 +2,6 @@
 
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"
 
 VMAttentionTrackEventSink* VMAttentionTrackEventSink::sharedSink()

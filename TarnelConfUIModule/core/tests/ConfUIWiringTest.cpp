@@ -1,7 +1,7 @@
 // The in-meeting module's wiring: once the module is up as the host brings it
 // up and the conference has made a meeting ready, every manager and
-// controller the meeting has by then exists and is reachable through the UI
-// manager and the meeting window manager; leaving the meeting and bringing
+// controller the meeting has by then exists and is reachable through the
+// doorway, which hands out what the owner holds; leaving the meeting and bringing
 // the module down leaves none of them alive.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "audio/VMAudioMgr.h"
 #include "confui/test/MeetingTest.h"
+#include "core/MeetingManagers.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "core/VMNotificationCenter.h"
@@ -36,6 +37,7 @@
 #include "sim/SimMeetingRoster.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VMPinVideoMgr.h"
@@ -53,10 +55,12 @@ constexpr uint32_t kWiringConfLeave = 1;
 
 using ObjectRef = std::shared_ptr<base::Object>;
 
-// One manager or controller and how it is reached from the UI manager.
+// One manager or controller: how the rest of the module reaches it (the
+// doorway) and how its owner hands it out.
 struct Wired {
     const char* name;
-    std::function<ObjectRef(VPConfUIMgr&)> get;
+    std::function<ObjectRef()> doorway;
+    std::function<ObjectRef(VPConfUIMgr&)> owner;
 };
 
 // Through the meeting window manager.
@@ -69,47 +73,57 @@ std::function<ObjectRef(VPConfUIMgr&)> viaMainUI(Get get)
     };
 }
 
+#define WIRED_UI(name) { #name, [] { return ObjectRef(managers::name()); }, [](VPConfUIMgr& ui) { return ObjectRef(ui.name()); } }
+#define WIRED_MAIN(name) { "mainUIMgr." #name, [] { return ObjectRef(managers::name()); }, viaMainUI([](VMMainUIMgr& m) { return m.name(); }) }
+
 // What a meeting of one monitor has once it is ready: the UI manager's
 // managers in their order of creation, the attention tracker made at
 // readiness, then what the meeting window manager makes for its window.
 const std::vector<Wired>& wiredAtReady()
 {
     static const std::vector<Wired> wired {
-        { "userMeetingPreferences", [](VPConfUIMgr& ui) { return ObjectRef(ui.userMeetingPreferences()); } },
-        { "layoutMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.layoutMgr()); } },
-        { "displayStyleHelper", [](VPConfUIMgr& ui) { return ObjectRef(ui.displayStyleHelper()); } },
-        { "silentModeHelper", [](VPConfUIMgr& ui) { return ObjectRef(ui.silentModeHelper()); } },
-        { "displayStyle", [](VPConfUIMgr& ui) { return ObjectRef(ui.displayStyle()); } },
-        { "mainUIMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.mainUIMgr()); } },
-        { "meetingMenuMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.meetingMenuMgr()); } },
-        { "thumbnailController", [](VPConfUIMgr& ui) { return ObjectRef(ui.thumbnailController()); } },
-        { "alertManager", [](VPConfUIMgr& ui) { return ObjectRef(ui.alertManager()); } },
-        { "confStyleHelper", [](VPConfUIMgr& ui) { return ObjectRef(ui.confStyleHelper()); } },
-        { "audioMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.audioMgr()); } },
-        { "notificationCenter", [](VPConfUIMgr& ui) { return ObjectRef(ui.notificationCenter()); } },
-        { "pinVideoMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.pinVideoMgr()); } },
-        { "shortCutsMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.shortCutsMgr()); } },
-        { "eventMonitorMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.eventMonitorMgr()); } },
-        { "statusBarMenuMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.statusBarMenuMgr()); } },
-        { "attentionTrackMgr", [](VPConfUIMgr& ui) { return ObjectRef(ui.attentionTrackMgr()); } },
-        { "mainUIMgr.fullscreenMgr", viaMainUI([](VMMainUIMgr& m) { return m.fullscreenMgr(); }) },
-        { "mainUIMgr.confWindow", viaMainUI([](VMMainUIMgr& m) { return m.mainWindow(); }) },
-        { "mainUIMgr.mainViewController", viaMainUI([](VMMainUIMgr& m) { return m.mainViewController(); }) },
-        { "mainUIMgr.wallViewController", viaMainUI([](VMMainUIMgr& m) { return m.wallViewController(); }) },
-        { "mainUIMgr.minimalVideoMgr", viaMainUI([](VMMainUIMgr& m) { return m.minimalVideoMgr(); }) },
-        { "mainUIMgr.activeVideoController", viaMainUI([](VMMainUIMgr& m) { return m.activeVideoController(); }) },
-        { "mainUIMgr.quickStartMgr", viaMainUI([](VMMainUIMgr& m) { return m.quickStartMgr(); }) },
-        { "mainUIMgr.quickStartHelper", viaMainUI([](VMMainUIMgr& m) { return m.quickStartHelper(); }) },
+        WIRED_UI(userMeetingPreferences),
+        WIRED_UI(layoutMgr),
+        WIRED_UI(displayStyleHelper),
+        WIRED_UI(silentModeHelper),
+        WIRED_UI(displayStyle),
+        WIRED_UI(mainUIMgr),
+        WIRED_UI(meetingMenuMgr),
+        WIRED_UI(thumbnailController),
+        WIRED_UI(alertManager),
+        WIRED_UI(confStyleHelper),
+        WIRED_UI(audioMgr),
+        WIRED_UI(notificationCenter),
+        WIRED_UI(pinVideoMgr),
+        WIRED_UI(shortCutsMgr),
+        WIRED_UI(eventMonitorMgr),
+        WIRED_UI(statusBarMenuMgr),
+        WIRED_UI(attentionTrackMgr),
+        WIRED_MAIN(fullscreenMgr),
+        WIRED_MAIN(mainWindow),
+        WIRED_MAIN(mainViewController),
+        WIRED_MAIN(wallViewController),
+        WIRED_MAIN(minimalVideoMgr),
+        WIRED_MAIN(activeVideoController),
+        WIRED_MAIN(quickStartMgr),
+        WIRED_MAIN(quickStartHelper),
+        WIRED_MAIN(confInfoViewController),
+        WIRED_MAIN(toolbarController),
+        WIRED_MAIN(sharingVideoSplitViewController),
+        WIRED_MAIN(sidePanelMgr),
+        { "mainUIMgr.confWindow", [] { return ObjectRef(managers::confWindow()); },
+          viaMainUI([](VMMainUIMgr& m) { return m.confWindow(); }) },
+        { "toolbarController.tipsMgr", [] { return ObjectRef(managers::tipsMgr()); },
+          viaMainUI([](VMMainUIMgr& m) { return m.toolbarController() ? m.toolbarController()->tipsMgr() : nullptr; }) },
         { "silentModeHelper.silentView",
+          [] { return managers::silentModeHelper() ? ObjectRef(managers::silentModeHelper()->silentView()) : nullptr; },
           [](VPConfUIMgr& ui) { return ui.silentModeHelper() ? ObjectRef(ui.silentModeHelper()->silentView()) : nullptr; } },
-        { "mainUIMgr.confInfoViewController", viaMainUI([](VMMainUIMgr& m) { return m.confInfoViewController(); }) },
-        { "mainUIMgr.toolbarController", viaMainUI([](VMMainUIMgr& m) { return m.toolbarController(); }) },
-        { "mainUIMgr.sharingVideoSplitViewController",
-          viaMainUI([](VMMainUIMgr& m) { return m.sharingVideoSplitViewController(); }) },
-        { "mainUIMgr.sidePanelMgr", viaMainUI([](VMMainUIMgr& m) { return m.sidePanelMgr(); }) },
     };
     return wired;
 }
+
+#undef WIRED_UI
+#undef WIRED_MAIN
 
 class ConfUIWiringTest : public MeetingTest {
 protected:
@@ -138,8 +152,9 @@ TEST_F(ConfUIWiringTest, EveryManagerOfAReadyMeetingExistsAndNoneOutlivesTheModu
     std::vector<std::pair<std::string, std::weak_ptr<base::Object>>> held;
     held.emplace_back("VPConfUIMgr", ui->self<VPConfUIMgr>());
     for (const auto& wired : wiredAtReady()) {
-        ObjectRef object = wired.get(*ui);
+        ObjectRef object = wired.doorway();
         EXPECT_NE(object, nullptr) << wired.name << " is missing once the meeting is ready";
+        EXPECT_EQ(object, wired.owner(*ui)) << "the doorway and the owner hand out different " << wired.name;
         held.emplace_back(wired.name, object);
     }
 
@@ -148,6 +163,8 @@ TEST_F(ConfUIWiringTest, EveryManagerOfAReadyMeetingExistsAndNoneOutlivesTheModu
 
     leaveAndBringDown();
     EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
+    for (const auto& wired : wiredAtReady())
+        EXPECT_EQ(wired.doorway(), nullptr) << "the doorway still hands out " << wired.name << " after the module went down";
     for (const auto& [name, weak] : held)
         EXPECT_TRUE(weak.expired()) << name << " is still alive after the module went down";
 }
@@ -160,13 +177,14 @@ TEST_F(ConfUIWiringTest, LeavingTheMeetingReleasesItsManagersBeforeTheModuleGoes
     VPConfUIMgr* ui = VPConfUIMgr::sharedUIMgr();
     ASSERT_NE(ui, nullptr);
     std::weak_ptr<base::Object> uiMgr = ui->self<VPConfUIMgr>();
-    std::weak_ptr<base::Object> fullscreen = ui->mainUIMgr() ? ui->mainUIMgr()->fullscreenMgr() : nullptr;
+    std::weak_ptr<base::Object> fullscreen = managers::fullscreenMgr();
     ASSERT_FALSE(fullscreen.expired());
 
     ASSERT_TRUE(layer().raiseConfStatus(kWiringConfLeave, 0));
     advance(1.0);
     EXPECT_TRUE(uiMgr.expired());
     EXPECT_TRUE(fullscreen.expired());
+    EXPECT_EQ(managers::fullscreenMgr(), nullptr);
 }
 
 } // namespace

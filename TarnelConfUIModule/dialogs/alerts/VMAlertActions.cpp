@@ -134,8 +134,8 @@ void VMAlert::okByType()
             audio->onUnmuteAudio();
         break;
     case 43:
-        if (auto main = VPConfUIMgr::sharedMainUIMgr(); main && main->plistMgr())
-            main->plistMgr()->onMakePanelistById(m_userId);
+        if (auto plist = managers::plistMgr())
+            plist->onMakePanelistById(m_userId);
         break;
     case 48: onSuggestTele(); break;
     case 49: onRemoteControlRequestReceive(); break;

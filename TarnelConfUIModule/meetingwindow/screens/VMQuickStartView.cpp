@@ -7,8 +7,6 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
 #include "meetingwindow/screens/MeetingScreenDoubleClick.h"
 #include "meetingwindow/screens/VMQuickStartButton.h"

@@ -8,7 +8,6 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "meetingwindow/screens/VMQuickStartButton.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"

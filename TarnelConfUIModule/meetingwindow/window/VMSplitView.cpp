@@ -7,7 +7,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
@@ -47,8 +46,7 @@ bool annotatingOrControlling()
         return true;
     auto* helper = VPConfHelper::sharedConfHelper();
     const uint32_t sharer = sharing->getShareViewUserId();
-    auto share = manager->shareMgr();
-    auto remote = share ? share->getRemoteControlMgr() : nullptr;
+    auto remote = managers::getRemoteControlMgr();
     return helper && helper->isReceivingSharingFromUser(sharer) && remote && remote->amIHasPrivilegeWithShareSourceId(sharer)
         && !helper->isVelaRemoteControlAlwaysShowToolbar();
 }

@@ -4,7 +4,6 @@
 #include "base/Value.h"
 #include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "toolbar/view/ToolbarLocalUser.h"
 #include "ui/Menu.h"

@@ -8,7 +8,6 @@
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "video/VPConfImageHelper.h"
 
 namespace toolbar_state {

@@ -6,7 +6,6 @@
 #include "audio/VMAudioMgr.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"
 #include "ui/GraphicsContext.h"

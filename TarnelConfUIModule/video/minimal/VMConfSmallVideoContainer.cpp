@@ -2,7 +2,6 @@
 
 #include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
-#include "core/VPConfUIMgr.h"
 #include "video/minimal/VMConfMinimalVideoItem.h"
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VPConfVideoMgr.h"

@@ -6,7 +6,6 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"

@@ -2,8 +2,6 @@
 #include "audio/VMAudioMgr.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"
 #include "participants/VPMenuWindowController.h"
 #include "ui/Event.h"

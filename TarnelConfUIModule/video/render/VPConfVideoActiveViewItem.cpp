@@ -2,7 +2,6 @@
 
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
 #include "participants/VPMenuWindowController.h"
 #include "ui/Color.h"
 #include "ui/Event.h"

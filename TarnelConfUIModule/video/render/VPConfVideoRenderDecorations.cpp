@@ -19,7 +19,6 @@
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Color.h"
 #include "video/render/VMConfRenderViewInfoTipItem.h"
