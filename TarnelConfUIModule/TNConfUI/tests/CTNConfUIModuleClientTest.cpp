@@ -12,7 +12,7 @@ namespace {
 using Kind = MainboardMessageKind;
 using Strings = std::vector<std::string>;
 
-class CTNConfUIModuleClientTest : public ConfUIModuleTest { };
+using CTNConfUIModuleClientTest = ConfUIModuleTest;
 
 TEST_F(CTNConfUIModuleClientTest, OnMessageAnswersPerNameAndPayload)
 {

@@ -9,7 +9,7 @@
 namespace confui::test {
 namespace {
 
-class ProcessStateResetTest : public ConfUIModuleTest { };
+using ProcessStateResetTest = ConfUIModuleTest;
 
 TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerAndTheLoader)
 {

@@ -17,15 +17,25 @@ struct AttentionParticipantsWindow final : VPHCWindowController {
     void updateAllAttentionTrack() override { ++refreshes; }
 };
 
-class VMAttentionTrackMgrTest : public TileListTest {
+class VMAttentionTrackMgrTest : public MeetingTest, public TileMeeting {
+public:
+    // Open to the arrange steps of case tables.
+    using MeetingTest::confApp;
+
 protected:
     void SetUp() override
     {
-        TileListTest::SetUp();
+        MeetingTest::SetUp();
+        TileMeeting::setUp(confApp());
         base::RandomSource::shared().seed(2024);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::IsWebAttentionTrackEnabled, true);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::IsConfAttentionTrackEnabled, true);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::ReportMyAttention, 1);
+    }
+    void TearDown() override
+    {
+        TileMeeting::tearDown();
+        MeetingTest::TearDown();
     }
 
     sim::SimAttentionTrackMgr& tracking() { return confApp().attentionTrackMgr(); }

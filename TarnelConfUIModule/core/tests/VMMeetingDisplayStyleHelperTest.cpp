@@ -28,16 +28,16 @@ protected:
     std::shared_ptr<VMMeetingDisplayStyle> makeDualStyle() override { return std::make_shared<RecordingDisplayStyle>(); }
 };
 
-class VMMeetingDisplayStyleHelperTest : public QueryHelperTest {
-protected:
-    static void useScreens(int count)
-    {
-        std::vector<ui::ScreenDescription> screens;
-        for (int i = 0; i < count; ++i)
-            screens.push_back({ ui::Rect(1440.0 * i, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight });
-        ui::Screen::setScreens(screens);
-    }
-};
+// Lays `count` 1440 x 900 screens side by side.
+void useScreens(int count)
+{
+    std::vector<ui::ScreenDescription> screens;
+    for (int i = 0; i < count; ++i)
+        screens.push_back({ ui::Rect(1440.0 * i, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight });
+    ui::Screen::setScreens(screens);
+}
+
+using VMMeetingDisplayStyleHelperTest = QueryHelperTest;
 
 TEST_F(VMMeetingDisplayStyleHelperTest, DualNeedsTwoScreensTheSettingAndAParticipantWhoIsNotViewOnly)
 {

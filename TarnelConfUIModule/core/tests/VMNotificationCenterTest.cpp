@@ -60,11 +60,12 @@ struct HubAnnotationMgr final : VMAnnotationMgr {
     void annotationUndoRedoDidChanged() override { writer.note("annotationUndoRedoDidChanged"); }
 };
 
-class VMNotificationCenterTest : public MainWindowTest {
+class VMNotificationCenterTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         queries = std::shared_ptr<HubQueries>(new HubQueries());
         VPConfHelper::setSharedInstance(queries);
@@ -80,7 +81,8 @@ protected:
     void TearDown() override
     {
         hub->cleanUp();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     static void post(const std::string& name, base::Dictionary info = {})
     {

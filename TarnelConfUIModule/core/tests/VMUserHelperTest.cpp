@@ -12,8 +12,14 @@
 namespace confui::test {
 namespace {
 
-class VMUserHelperTest : public QueryHelperTest {
+class VMUserHelperTest : public MeetingTest, public QueryHelpers {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
+    }
+
     struct Counts {
         int64_t total;
         int32_t host, coHost, waiting, tempTalk;

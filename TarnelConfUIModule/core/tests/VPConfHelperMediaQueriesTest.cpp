@@ -16,18 +16,24 @@
 namespace confui::test {
 namespace {
 
-class VPConfHelperMediaQueriesTest : public TileListTest {
+class VPConfHelperMediaQueriesTest : public MeetingTest, public TileMeeting {
+public:
+    // Open to the arrange steps of case tables.
+    using MeetingTest::confApp;
+
 protected:
     void SetUp() override
     {
-        TileListTest::SetUp();
+        MeetingTest::SetUp();
+        TileMeeting::setUp(confApp());
         devices::DisplayBackend::setBackendForTesting(m_displays);
         m_displays->setDisplays({ { 5, ui::Rect(0, 0, 1440, 900), true, "main" }, { 6, ui::Rect(1440, 0, 1920, 1080), false, "side" } });
     }
     void TearDown() override
     {
         devices::DisplayBackend::setBackendForTesting(nullptr);
-        TileListTest::TearDown();
+        TileMeeting::tearDown();
+        MeetingTest::TearDown();
     }
 
     static devices::WindowDescription otherWindow(uint32_t number, int32_t pid, ui::Rect bounds, bool onscreen)

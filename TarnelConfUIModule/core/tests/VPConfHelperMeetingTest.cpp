@@ -20,12 +20,17 @@
 namespace confui::test {
 namespace {
 
-class VPConfHelperMeetingTest : public QueryHelperTest {
+class VPConfHelperMeetingTest : public MeetingTest, public QueryHelpers {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
+    }
     void TearDown() override
     {
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
 };
 

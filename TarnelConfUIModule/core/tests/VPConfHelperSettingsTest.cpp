@@ -16,7 +16,7 @@
 namespace confui::test {
 namespace {
 
-class VPConfHelperSettingsTest : public QueryHelperTest { };
+using VPConfHelperSettingsTest = QueryHelperTest;
 
 class SplitViewBridgeTarget : public VMUIInterfaceBridgeDataProtocol {
 public:

@@ -10,7 +10,7 @@ namespace {
 
 using Ids = std::vector<uint32_t>;
 
-class VPConfHelperTilesTest : public TileListTest { };
+using VPConfHelperTilesTest = TileListTest;
 
 TEST_F(VPConfHelperTilesTest, ThumbnailStripByMeetingState)
 {

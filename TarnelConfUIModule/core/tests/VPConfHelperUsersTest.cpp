@@ -7,7 +7,7 @@
 namespace confui::test {
 namespace {
 
-class VPConfHelperUsersTest : public TileListTest { };
+using VPConfHelperUsersTest = TileListTest;
 
 TEST_F(VPConfHelperUsersTest, TheRecordCopiesTheUser)
 {

@@ -36,18 +36,19 @@ protected:
     void leaveWithoutAsking() override { steps.push_back("leave directly"); }
 };
 
-class VPConfUILoaderTest : public QueryHelperTest {
+class VPConfUILoaderTest : public MeetingTest, public QueryHelpers {
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         loader = WatchedLoader::install();
     }
     void TearDown() override
     {
         loader.reset();
         VPConfUILoader::setSharedInstance(nullptr);
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
     void launchedAs(int32_t type) { confApp().confContext().setLaunchReason(type); }
     int32_t reasonSentToPT()
@@ -195,7 +196,7 @@ TEST_F(VPConfUILoaderTest, AFailedMeetingReportsTheWebClientLinkAndLeavesUnlessI
 
 // The whole leave, from the conference module's status event to the end
 // the pre-meeting side sees, on the loader the module made.
-class VPConfUILoaderLeaveTest : public QueryHelperTest { };
+using VPConfUILoaderLeaveTest = QueryHelperTest;
 
 TEST_F(VPConfUILoaderLeaveTest, TheLeaveSequenceTearsDownOnceAndInOrder)
 {

@@ -267,11 +267,12 @@ std::shared_ptr<UIMgrFactoryStandIn> recordingFactory(const std::shared_ptr<UIMg
     return factory;
 }
 
-class VPConfUIMgrTest : public QueryHelperTest {
+class VPConfUIMgrTest : public MeetingTest, public QueryHelpers {
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         // The meeting the fixture starts has a UI manager of the standard factory.
         if (auto* started = VPConfUIMgr::sharedUIMgr())
             started->cleanUp();
@@ -285,7 +286,7 @@ protected:
             manager->cleanUp();
         VPConfUIMgr::uninitUIMgr();
         VPConfUIMgr::setCreationFactory(nullptr);
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     VPConfUIMgr& startUI()

@@ -18,11 +18,12 @@ namespace {
 
 using ui::Rect;
 
-class TipWindowsTest : public MainWindowTest {
+class TipWindowsTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         tips = factory->toolbar->tips;
         tip = VPConfFullScreenTipWindowController::create();
@@ -30,7 +31,8 @@ protected:
     void TearDown() override
     {
         tip->cleanUp();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     static std::shared_ptr<ui::Screen> screenOfWidth(double width)
     {

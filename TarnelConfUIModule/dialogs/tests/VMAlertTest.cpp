@@ -17,11 +17,12 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VMAlertTest : public MainWindowTest {
+class VMAlertTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
@@ -34,7 +35,8 @@ protected:
     void TearDown() override
     {
         alert->cleanUp();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     // Presses a button of an alert of that type shown about user 7.

@@ -14,17 +14,19 @@ namespace {
 
 using Field = VPAlertManager::AlertField;
 
-class VPAlertManagerHostAlertsTest : public MainWindowTest {
+class VPAlertManagerHostAlertsTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         catalogue.install(journal, *helper);
     }
     void TearDown() override
     {
         catalogue.uninstall();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     AlertCatalogue catalogue;

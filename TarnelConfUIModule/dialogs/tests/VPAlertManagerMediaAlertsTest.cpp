@@ -10,18 +10,20 @@ namespace {
 
 using Field = VPAlertManager::AlertField;
 
-class VPAlertManagerMediaAlertsTest : public MainWindowTest {
+class VPAlertManagerMediaAlertsTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         catalogue.install(journal, *helper);
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
     }
     void TearDown() override
     {
         catalogue.uninstall();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     AlertCatalogue catalogue;

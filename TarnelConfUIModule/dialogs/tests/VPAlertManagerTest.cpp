@@ -21,18 +21,20 @@ namespace {
 
 using ui::Rect;
 
-class VPAlertManagerTest : public MainWindowTest {
+class VPAlertManagerTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         alerts = VPAlertManager::create();
     }
     void TearDown() override
     {
         alerts->cleanUp();
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::VelaUs);
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     void showLock(const std::string& content = "Lock the meeting?")
     {

@@ -14,11 +14,12 @@ struct CountingHelper final : VPConfHelper {
     int32_t getUserCount() const override { return users; }
 };
 
-class VPConfInfoViewControllerTest : public MainWindowTest {
+class VPConfInfoViewControllerTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         main().mainViewController()->view()->setFrame(ui::Rect(0, 0, 800, 600));
@@ -30,7 +31,8 @@ protected:
     {
         info->cleanUp();
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     void awaiting(bool originalHost, const char* name)
     {

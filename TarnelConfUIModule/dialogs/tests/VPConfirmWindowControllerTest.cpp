@@ -12,17 +12,19 @@ namespace {
 
 using ui::Rect;
 
-class VPConfirmWindowControllerTest : public MainWindowTest {
+class VPConfirmWindowControllerTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         dialog = VPConfirmWindowController::create();
     }
     void TearDown() override
     {
         dialog->cleanUp();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     std::shared_ptr<VPConfirmWindowController> dialog;
 };

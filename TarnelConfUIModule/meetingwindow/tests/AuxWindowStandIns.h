@@ -57,7 +57,7 @@ struct AuxBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
     void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override { events.emplace_back(type, subType); }
 };
 
-// The second window's set-up, held beside MainWindowTest by the fixtures of
+// The second window's set-up, held beside MainWindowScene by the fixtures of
 // the second window's tests (a helper, not a fixture of its own).
 class AuxWindowBench {
 protected:
@@ -106,18 +106,20 @@ private:
     Journal* m_auxJournal { nullptr };
 };
 
-// The meeting window test with the second window's set-up.
-class AuxWindowTest : public MainWindowTest, protected AuxWindowBench {
+// The meeting window's scene with the second window's set-up.
+class AuxWindowTest : public MeetingTest, public MainWindowScene, protected AuxWindowBench {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         setUpAux(*uiMgr, journal, main());
     }
     void TearDown() override
     {
         tearDownAux();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 };
 

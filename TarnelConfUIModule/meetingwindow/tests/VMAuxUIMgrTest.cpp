@@ -41,11 +41,12 @@ TEST_F(VMAuxUIMgrTest, TheWindowOpensCentredOnAScreenOtherThanTheMeetingWindows)
 
 // Three screens (the third to the left of the first), the meeting window on
 // the first, the second window built and a share being sent.
-class AuxScreenPositionTest : public MainWindowTest, protected AuxWindowBench {
+class AuxScreenPositionTest : public MeetingTest, public MainWindowScene, protected AuxWindowBench {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         setUpAux(*uiMgr, journal, main());
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 },
                                  ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) },
@@ -57,7 +58,8 @@ protected:
     void TearDown() override
     {
         tearDownAux();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 };
 

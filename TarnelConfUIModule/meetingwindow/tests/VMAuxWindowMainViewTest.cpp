@@ -9,11 +9,12 @@ namespace confui::test {
 namespace {
 
 // The second window's main view, 880 wide, once the meeting is ready.
-class VMAuxWindowMainViewTest : public MainWindowTest, protected AuxWindowBench {
+class VMAuxWindowMainViewTest : public MeetingTest, public MainWindowScene, protected AuxWindowBench {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         setUpAux(*uiMgr, journal, main());
         makeAux().onConfReady();
         view = aux->mainViewController()->mainView();
@@ -22,7 +23,8 @@ protected:
     void TearDown() override
     {
         tearDownAux();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     ui::ButtonRef button(int tag) { return std::dynamic_pointer_cast<ui::Button>(view->viewWithTag(tag)); }
 

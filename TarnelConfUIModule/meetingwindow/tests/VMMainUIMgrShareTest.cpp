@@ -22,11 +22,12 @@ constexpr uint32_t kAutoresizeBothWays = 18;
 // A meeting window in speaker view where gallery view is allowed, one
 // monitor, the side-by-side setting off and nobody else on video until a
 // test says otherwise.
-class VMMainUIMgrShareTest : public MainWindowTest {
+class VMMainUIMgrShareTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
         uiMgr->confReady = true;
@@ -39,6 +40,11 @@ protected:
         setSideBySide(false);
         setSomeoneSendsVideo(false);
         journal.clear();
+    }
+    void TearDown() override
+    {
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     void setSideBySide(bool on) { PTSettingsStore::writeBool(kShouldShowSharingWithSplitViewKey, on); }

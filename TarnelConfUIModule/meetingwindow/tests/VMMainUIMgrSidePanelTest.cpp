@@ -22,12 +22,18 @@ void buildMeetingWindow(VMMainUIMgr& main, Journal& journal)
     journal.clear();
 }
 
-class VMMainUIMgrSidePanelTest : public MainWindowTest {
+class VMMainUIMgrSidePanelTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         buildMeetingWindow(main(), journal);
+    }
+    void TearDown() override
+    {
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     ui::Window& window() { return *main().mainWindow(); }
     void place(const Rect& frame) { window().setFrame(frame, true); }
@@ -128,16 +134,22 @@ TEST_F(VMMainUIMgrSidePanelTest, ShowingTwiceOrHidingWhatIsHiddenDoesNothing)
 
 // The panel shown at the default width in a window whose content is 800 wide:
 // the panel spans x 800 .. 1120 of the widened content.
-class VMMainUIMgrSidePanelDragTest : public MainWindowTest {
+class VMMainUIMgrSidePanelDragTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         buildMeetingWindow(main(), journal);
         window().setFrame(Rect(100, 100, 800, 600), true);
         main().showSidePanel();
         panelFrame = factory->sidePanel->getSidePanelView()->frame();
         journal.clear();
+    }
+    void TearDown() override
+    {
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     void send(ui::EventType type, double x, double y = 300) { main().receiveCGEvent(*ui::Event::mouseEvent(type, { x, y })); }
     double panelX() const { return panelFrame.origin.x; }

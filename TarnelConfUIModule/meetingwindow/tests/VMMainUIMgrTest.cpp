@@ -16,7 +16,7 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VMMainUIMgrTest : public MainWindowTest { };
+using VMMainUIMgrTest = MainWindowTest;
 
 TEST_F(VMMainUIMgrTest, InitUICreatesEverythingInOrderAndLeavesTheWindowHidden)
 {

@@ -11,15 +11,21 @@
 namespace confui::test {
 namespace {
 
-class VMMainUIMgrTitleTest : public MainWindowTest {
+class VMMainUIMgrTitleTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
         confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>("123456789"));
         confApp().setMyUserId(1).answers().set(&IQorUser::GetAttendeeId, 27u);
+    }
+    void TearDown() override
+    {
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     std::string title() const { return uiMgr->main->mainWindow()->title(); }
 };

@@ -18,11 +18,12 @@ struct FullScreenBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
     void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override { events.emplace_back(type, subType); }
 };
 
-class VMMainUIMgrViewModesTest : public MainWindowTest {
+class VMMainUIMgrViewModesTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
         uiMgr->confReady = true;
@@ -34,7 +35,8 @@ protected:
     void TearDown() override
     {
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     // Gallery view as the user switches to it.
     void enterGallery()

@@ -64,11 +64,12 @@ struct StylesParts {
     }
 };
 
-class VMMeetingDisplayStylesTest : public MainWindowTest {
+class VMMeetingDisplayStylesTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         styles = std::make_shared<StylesParts>();
         styles->aux = makeRecorder<RecordingAux>(journal, "aux");
@@ -82,7 +83,8 @@ protected:
     {
         stylesUI.reset();
         VPConfUIMgr::setSharedInstance(ui);
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     void autoFullScreenSetting() { helper->setSettingBoolValueForKey("VelaEnterFullscreenWhenStartMeeting", true); }
     size_t count(const std::string& line) const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), line)); }

@@ -24,11 +24,12 @@ struct PausingController final : VPConfSendingSharingController {
     }
 };
 
-class VMMeetingMenuMgrTest : public MainWindowTest {
+class VMMeetingMenuMgrTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->confReady = true;
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
@@ -46,7 +47,8 @@ protected:
     {
         menu->cleanup();
         ui::Application::sharedApplication()->setMainMenu(nullptr);
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     // The item's enabled answer, as the menu asks it before showing.

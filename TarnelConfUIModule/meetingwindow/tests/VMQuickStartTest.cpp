@@ -35,11 +35,12 @@ struct QuickStartButtonContainer final : VPConfButtonContainer {
     void hideCameraButton() override { journal->push_back("container.hideCameraButton"); }
 };
 
-class VMQuickStartTest : public MainWindowTest {
+class VMQuickStartTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
@@ -50,7 +51,8 @@ protected:
         if (quickStart)
             quickStart->cleanUp();
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     // The screen over the main view, sized `size`.

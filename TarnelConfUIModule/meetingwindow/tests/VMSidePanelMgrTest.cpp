@@ -101,11 +101,12 @@ struct PanelHost {
     }
 };
 
-class VMSidePanelMgrTest : public MainWindowTest {
+class VMSidePanelMgrTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         host = std::make_shared<PanelHost>();
         host->writer = { &journal, "main" };
         host->plist = makeRecorder<PanelPlist>(journal, "plist");
@@ -126,7 +127,8 @@ protected:
     {
         panel->cleanUp();
         uiMgr->main = nullptr;
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     // Saves the sections as full screen begins and clears what that wrote.
     void enterFullScreenWith(bool plistCollapsed, bool plistIn, bool chatCollapsed, bool chatIn)

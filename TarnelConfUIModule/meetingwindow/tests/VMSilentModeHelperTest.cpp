@@ -29,11 +29,12 @@ struct SilentModeQueries final : VPConfHelper {
     bool isUserInSilentMode(uint32_t userId) const override { return waiting.contains(userId); }
 };
 
-class VMSilentModeHelperTest : public MainWindowTest {
+class VMSilentModeHelperTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         silent = VMSilentModeHelper::create();
@@ -47,7 +48,8 @@ protected:
         silent->cleanup();
         std::filesystem::remove(logoPath);
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     VMSilentModeFrameView& screen() { return *silent->silentView(); }

@@ -16,11 +16,12 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VMSplitViewOnMainViewControllerTest : public MainWindowTest {
+class VMSplitViewOnMainViewControllerTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         controller = VMSplitViewOnMainViewController::create();
         controller->initUI();
         split = controller->splitView();
@@ -28,7 +29,8 @@ protected:
     void TearDown() override
     {
         controller->cleanUp();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     // Lays the panes out for a split view of `width` that was `oldWidth` wide,

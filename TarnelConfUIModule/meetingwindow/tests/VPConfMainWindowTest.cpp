@@ -15,8 +15,19 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VPConfMainWindowTest : public MainWindowTest {
+class VPConfMainWindowTest : public MeetingTest, public MainWindowScene {
 protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
+    }
+
     std::shared_ptr<VPConfMainWindow> window()
     {
         if (!main().mainWindow())

@@ -21,7 +21,7 @@
 namespace confui::test {
 
 // The meeting window made, and recording audio and video managers in the UI
-// manager's place (for the UI manager stand-in of MainWindowTest).
+// manager's place (for the UI manager stand-in of MainWindowScene).
 template <class UIAnswers>
 void useRecordingAudioAndVideo(VMMainUIMgr& main, UIAnswers& ui, Journal& journal)
 {
@@ -32,8 +32,9 @@ void useRecordingAudioAndVideo(VMMainUIMgr& main, UIAnswers& ui, Journal& journa
 
 // The minimal video panel, made as the meeting window's manager makes it on
 // first use, and participants whose video it can show; mixed into a fixture
-// that derives from MainWindowTest (which calls setUpMinimalVideo() after
-// its own SetUp and tearDownMinimalVideo() before its own TearDown).
+// beside MeetingTest and MainWindowScene (the fixture calls
+// setUpMinimalVideo() after their set-up and tearDownMinimalVideo() before
+// their tear-down).
 class MinimalVideoScene {
 protected:
     void setUpMinimalVideo(sim::SimConfApp& meeting) { app = &meeting; }

@@ -37,7 +37,7 @@ struct RecordingCameraNotices final : VMCameraControlInfoWindow {
     void cleanup() override { writer.note("cleanup"); }
 };
 
-class VMCameraControlHelperTest : public MainWindowTest {
+class VMCameraControlHelperTest : public MeetingTest, public MainWindowScene {
 protected:
     static constexpr uint32_t kMe = 16778240;
     static constexpr uint32_t kBob = 16779264;
@@ -45,7 +45,8 @@ protected:
 
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         confApp().addUser(kMe);
@@ -63,7 +64,8 @@ protected:
     void TearDown() override
     {
         camera->cleanup();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     sim::SimUser& bob()

@@ -77,14 +77,15 @@ struct TileUIAnswers {
 void withAudio(sim::SimUser::Info& info) { info.audioStatus.audioType = 0; }
 
 // Me (16) and two others with video and audio; the tile shows user 2 in a window.
-class VMConfBaseVideoViewTest : public QueryHelperTest {
+class VMConfBaseVideoViewTest : public MeetingTest, public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 16;
 
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         m_ui = std::make_shared<TileUIAnswers>();
         VPConfUIMgr::setSharedInstance(m_ui->mgr);
         VPMenuWindowController::setSharedMenuWindowController(m_menu);
@@ -105,7 +106,7 @@ protected:
         VPMenuWindowController::setSharedMenuWindowController(nullptr);
         UIMgrStandIn::uninstall();
         m_ui = nullptr;
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     std::shared_ptr<VMConfWallVideoView> showTile(uint32_t userId, double width = 320, double height = 180)

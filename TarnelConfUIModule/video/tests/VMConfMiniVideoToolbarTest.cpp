@@ -9,18 +9,20 @@
 namespace confui::test {
 namespace {
 
-class VMConfMiniVideoToolbarTest : public MainWindowTest, protected MinimalVideoScene {
+class VMConfMiniVideoToolbarTest : public MeetingTest, public MainWindowScene, protected MinimalVideoScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         useRecordingAudioAndVideo(main(), *uiMgr, journal);
         setUpMinimalVideo(confApp());
     }
     void TearDown() override
     {
         tearDownMinimalVideo();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     std::shared_ptr<VMMouseDownCanMoveWindowButton> button(long tag) { return strip()->buttonWithTag(tag); }
     std::string imageOf(long tag)

@@ -15,18 +15,20 @@
 namespace confui::test {
 namespace {
 
-class VMConfMinimalVideoMgrTest : public MainWindowTest, protected MinimalVideoScene {
+class VMConfMinimalVideoMgrTest : public MeetingTest, public MainWindowScene, protected MinimalVideoScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         useRecordingAudioAndVideo(main(), *uiMgr, journal);
         setUpMinimalVideo(confApp());
     }
     void TearDown() override
     {
         tearDownMinimalVideo();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     ui::Rect windowFrame() { return panel().minimalWindow()->frame(); }
     ui::Rect toolbarFrame() { return strip()->frame(); }

@@ -92,15 +92,16 @@ struct PinUIAnswers {
     PinUIAnswers& operator=(const PinUIAnswers&) = delete;
 };
 
-class VMPinVideoMgrTest : public QueryHelperTest {
+class VMPinVideoMgrTest : public MeetingTest, public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 16;
-    using QueryHelperTest::confApp;
+    using MeetingTest::confApp;
 
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         VPConfHelper::setSharedInstance(m_helper);
         m_uiMgr = std::make_shared<PinUIAnswers>();
         VPConfUIMgr::setSharedInstance(m_uiMgr->mgr);
@@ -113,7 +114,7 @@ protected:
         UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);
         m_uiMgr = nullptr;
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
 
 public:

@@ -26,14 +26,15 @@ struct RecordingSizeSink final : VPActiveVideoSizeSinkProtocol {
     void adjustVideoMode(bool small) override { modes.push_back(small); }
 };
 
-class VPActiveVideoSizeHelperTest : public QueryHelperTest {
+class VPActiveVideoSizeHelperTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 16778240;
     static constexpr uint32_t kAnna = 16779264;
 
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         participant(kMe);
@@ -46,7 +47,7 @@ protected:
     {
         helper->cleanup();
         helper = nullptr;
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     QorVideoStatus_s& videoStatus(uint32_t userId) { return confApp().user(userId)->info().videoStatus; }

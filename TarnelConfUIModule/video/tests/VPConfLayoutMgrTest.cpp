@@ -380,7 +380,7 @@ TEST_F(VPConfLayoutMgrWithoutSourcesTest, EveryAnswerIsBuiltOnZeros)
 namespace confui::test {
 namespace {
 
-class LayoutSourcesResetTest : public ConfUIModuleTest { };
+using LayoutSourcesResetTest = ConfUIModuleTest;
 
 TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQueryHelper)
 {

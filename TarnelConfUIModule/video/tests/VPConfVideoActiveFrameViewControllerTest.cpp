@@ -18,14 +18,15 @@ namespace {
 
 using QorText = Qor::CStringT<char>;
 
-class VPConfVideoActiveFrameViewControllerTest : public MainWindowTest {
+class VPConfVideoActiveFrameViewControllerTest : public MeetingTest, public MainWindowScene {
 protected:
     static constexpr uint32_t kMe = 16778240;
     static constexpr uint32_t kAnna = 16779264;
 
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         confApp().addUser(kMe);
@@ -46,7 +47,8 @@ protected:
             auxActive->cleanUp();
         auxActive = nullptr;
         active = nullptr;
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     // The states in which the speaker view must not bind anyone, by index.

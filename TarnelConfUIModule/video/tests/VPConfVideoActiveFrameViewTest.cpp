@@ -40,11 +40,12 @@ struct FrameMenu final : VPMenuWindowController {
     void cancelMenuEvent() override { log.push_back("cancel"); }
 };
 
-class VPConfVideoActiveFrameViewTest : public QueryHelperTest {
+class VPConfVideoActiveFrameViewTest : public MeetingTest, public QueryHelpers {
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         // A UI manager with a camera controller and meeting preferences of its own.
         m_ui = UIMgrStandIn::install();
         m_ui->swap(&VPConfUIMgr::cameraRemoteController, VMCameraControlHelper::create());
@@ -58,7 +59,7 @@ protected:
         UIMgrStandIn::uninstall();
         m_ui = nullptr;
         m_preferences = nullptr;
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
     std::vector<ui::DrawOperation> drawingOf(ui::View& view)
     {

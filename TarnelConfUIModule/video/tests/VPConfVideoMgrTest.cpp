@@ -12,14 +12,15 @@
 namespace confui::test {
 namespace {
 
-class VPConfVideoMgrTest : public MainWindowTest {
+class VPConfVideoMgrTest : public MeetingTest, public MainWindowScene {
 protected:
     static constexpr uint32_t kMe = 16778240;
     static constexpr uint32_t kBob = 16779264;
 
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         confApp().addUser(kMe).info().videoStatus.hasSource = 1;
@@ -33,7 +34,8 @@ protected:
     void TearDown() override
     {
         video = nullptr;
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     static void post(const char* name, base::Dictionary info)

@@ -9,11 +9,12 @@
 
 namespace confui::test {
 
-class VPConfVideoRenderPinTest : public QueryHelperTest {
+class VPConfVideoRenderPinTest : public MeetingTest, public QueryHelpers {
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         // A ready UI manager, with its layout manager, handing out a meeting
         // window manager whose window is an 800 x 600 one and a pin manager
         // that writes what it is told.
@@ -40,7 +41,7 @@ protected:
         m_main = nullptr;
         m_pins = nullptr;
         m_window = nullptr;
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
 
     static constexpr uint32_t kPinned = 5;

@@ -14,17 +14,18 @@ namespace {
 
 using Video = IQorVideoControlAPI;
 
-class VPConfVideoRenderTest : public QueryHelperTest, protected VideoRenderScene {
+class VPConfVideoRenderTest : public MeetingTest, public QueryHelpers, protected VideoRenderScene {
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         setUpVideoRender(confApp(), tempDir());
     }
     void TearDown() override
     {
         tearDownVideoRender();
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
     size_t shows() { return calls().count(&Video::ShowTileUserVideo) + calls().count(&Video::ShowActiveUserVideo); }
     size_t hides() { return calls().count(&Video::HideVideo); }

@@ -35,17 +35,18 @@ private:
     using VPConfVideoDrawingView::VPConfVideoDrawingView;
 };
 
-class VPConfVideoViewItemTest : public QueryHelperTest, protected VideoRenderScene {
+class VPConfVideoViewItemTest : public MeetingTest, public QueryHelpers, protected VideoRenderScene {
 protected:
     void SetUp() override
     {
-        QueryHelperTest::SetUp();
+        MeetingTest::SetUp();
+        bindMeeting(confApp());
         setUpVideoRender(confApp(), tempDir());
     }
     void TearDown() override
     {
         tearDownVideoRender();
-        QueryHelperTest::TearDown();
+        MeetingTest::TearDown();
     }
     std::shared_ptr<NotingDrawingView> addDrawingView()
     {

@@ -13,11 +13,12 @@
 namespace confui::test {
 namespace {
 
-class PListWindowSharingTest : public MainWindowTest {
+class PListWindowSharingTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
         factory->sharing->sharer = 7;
@@ -26,7 +27,8 @@ protected:
     void TearDown() override
     {
         window->cleanUp();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
 
     ui::ViewRef sharingView() const { return factory->sharing->view(); }

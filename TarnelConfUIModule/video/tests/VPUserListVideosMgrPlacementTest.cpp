@@ -13,11 +13,12 @@
 namespace confui::test {
 namespace {
 
-class StripPlacementTest : public MainWindowTest {
+class StripPlacementTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
         main().initUI();
         strip = VPUserListVideosMgr::create();
         strip->createVideos();
@@ -27,7 +28,8 @@ protected:
     {
         window->cleanUp();
         strip->cleanUp();
-        MainWindowTest::TearDown();
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
     }
     ui::ViewRef mainView() { return main().mainViewController()->view(); }
     long indexInMainView(const ui::ViewRef& view)

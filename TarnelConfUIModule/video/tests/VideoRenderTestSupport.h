@@ -50,9 +50,9 @@ struct VideoRenderUIAnswers {
 };
 
 // A tile of 160 x 90 over the simulated video interface, in a meeting whose
-// UI manager is ready and whose toolbar shows; mixed into a fixture that
-// derives from QueryHelperTest (which calls setUpVideoRender() after its own
-// SetUp and tearDownVideoRender() before its own TearDown).
+// UI manager is ready and whose toolbar shows; mixed into a fixture beside
+// MeetingTest and QueryHelpers (the fixture calls setUpVideoRender() after
+// their set-up and tearDownVideoRender() before their tear-down).
 class VideoRenderScene {
 protected:
     void setUpVideoRender(sim::SimConfApp& meeting, std::filesystem::path pictures)

@@ -16,7 +16,7 @@ namespace {
 using Kind = MainboardMessageKind;
 using Strings = std::vector<std::string>;
 
-class CTNPTUIModuleClientTest : public PTUIModuleTest { };
+using CTNPTUIModuleClientTest = PTUIModuleTest;
 
 TEST_F(CTNPTUIModuleClientTest, OnMessageAnswersPerNameAndPayload)
 {

@@ -11,7 +11,7 @@
 namespace ptui::test {
 namespace {
 
-class ProcessStateResetTest : public PTUIModuleTest { };
+using ProcessStateResetTest = PTUIModuleTest;
 
 TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerTheRootAndTheListedHandlers)
 {

@@ -26,7 +26,7 @@ private:
     RecordingMessengerAdapter() = default;
 };
 
-class AdapterFrameTest : public PTUIModuleTest { };
+using AdapterFrameTest = PTUIModuleTest;
 
 TEST_F(AdapterFrameTest, BeforeBindingTheAdaptersAnswerFallbacksWithoutAnyCall)
 {

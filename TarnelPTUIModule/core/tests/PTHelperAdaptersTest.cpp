@@ -146,7 +146,7 @@ TEST_F(PTHelperAdaptersTest, AuthorisationAddressesAreNilWhenEmpty)
     EXPECT_EQ(adapter->generateGoogleLogoutURL(), "https://g/out");
 }
 
-class PTHelperAdaptersUnboundTest : public PTUIModuleTest { };
+using PTHelperAdaptersUnboundTest = PTUIModuleTest;
 
 TEST_F(PTHelperAdaptersUnboundTest, BeforeBindingTheHelpersAnswerTheirFallbacks)
 {

@@ -331,7 +331,7 @@ TEST_F(VPPTAppHelperAdapterTest, PermissionsComeFromTheProfileAndTheAccount)
     EXPECT_FALSE(adapter().checkforUpdates());
 }
 
-class VPPTAppHelperAdapterUnboundTest : public PTUIModuleTest { };
+using VPPTAppHelperAdapterUnboundTest = PTUIModuleTest;
 
 TEST_F(VPPTAppHelperAdapterUnboundTest, WithoutTheInterfaceCallsAnswerOneAndTheTypeIsUnknown)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 // Recording stand-ins for the managers and controllers around the meeting
-// window, writing what they are asked into one journal, and a fixture with
-// one 1440 x 900 screen (visible frame (0, 0, 1440, 877)) and a meeting
-// window manager made by the real factory, whose controllers the test is not
-// about are recording ones.
+// window, writing what they are asked into one journal, and a scene (held by
+// a fixture besides MeetingTest) with one 1440 x 900 screen (visible frame
+// (0, 0, 1440, 877)) and a meeting window manager made by the real factory,
+// whose controllers the test is not about are recording ones.
 
 #include <algorithm>
 #include <functional>
@@ -47,6 +47,7 @@
 #include "sharing/VMRemoteControlMgr.h"
 #include "annotation/VMRemoteControlUserListWindowController.h"
 #include "sharing/VMShareMgr.h"
+#include "sim/SimConfApp.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfButtonContainer.h"
@@ -748,15 +749,17 @@ struct WindowTestCreations {
     }
 };
 
-// The meeting module up, the stand-ins in place, one 1440 x 900 screen whose
-// visible frame is (0, 0, 1440, 877), and a meeting window manager (not yet
-// given initUI) made by the real factory, whose controllers the test does
-// not look at are recording ones (WindowTestCreations).
-class MainWindowTest : public MeetingTest {
-protected:
-    void SetUp() override
+// The meeting window's scene: the stand-ins in place, one 1440 x 900 screen
+// whose visible frame is (0, 0, 1440, 877), and a meeting window manager (not
+// yet given initUI) made by the real factory, whose controllers the test does
+// not look at are recording ones (WindowTestCreations). A fixture holds one
+// besides MeetingTest: setUp() once the module is up, tearDown() before it
+// goes down.
+class MainWindowScene {
+public:
+    void setUp(sim::SimConfApp& app)
     {
-        MeetingTest::SetUp();
+        m_app = &app;
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
         uiMgr = WindowTestUIMgrRef(std::make_shared<WindowTestUIState>());
         uiMgr->writer = { &journal, "uiMgr" };
@@ -780,7 +783,7 @@ protected:
         VMTimer::setSharedTimer_1_0(oneSecond);
         VMTimer::setSharedTimer_0_1(tenthSecond);
     }
-    void TearDown() override
+    void tearDown()
     {
         if (uiMgr->main)
             uiMgr->main->cleanup();
@@ -789,9 +792,11 @@ protected:
         VPConfUILoader::setSharedInstance(nullptr);
         VPConfHelper::setSharedInstance(nullptr);
         UIMgrStandIn::uninstall();
-        MeetingTest::TearDown();
+        m_app = nullptr;
     }
 
+    // The meeting the scene was set up in.
+    sim::SimConfApp& meeting() { return *m_app; }
     VMMainUIMgr& main() { return *uiMgr->main; }
     // The journal's lines that start with `prefix`, in order.
     Journal linesStartingWith(const std::string& prefix) const
@@ -813,6 +818,24 @@ protected:
     std::shared_ptr<WindowTestCreations> factory;
     // The UI manager in the shared place: the real one, answering from `uiMgr`.
     std::shared_ptr<UIMgrStandIn> ui;
+
+private:
+    sim::SimConfApp* m_app { nullptr };
+};
+
+// The meeting module up with the meeting window's scene.
+class MainWindowTest : public MeetingTest, public MainWindowScene {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        MainWindowScene::setUp(confApp());
+    }
+    void TearDown() override
+    {
+        MainWindowScene::tearDown();
+        MeetingTest::TearDown();
+    }
 };
 
 } // namespace confui::test
