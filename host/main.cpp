@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR] [--snapshots DIR] [--speed N]\n"
+constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR] [--snapshots DIR] [--speed N] [--verbose]\n"
                                "  --scenario FILE   play the sink events of FILE (JSON) instead of the built-in scenario\n"
                                "  --module-dir DIR  load libTarnelPTUIModule.so and libTarnelConfUIModule.so from DIR\n"
                                "                    (default: $VELA_MODULE_DIR, else the libraries the build made)\n"
@@ -23,6 +23,9 @@ constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir
                                "                    (sets $VELA_SNAPSHOT_DIR)\n"
                                "  --speed N         play the scenario N times faster than its own times (N > 0); on a\n"
                                "                    desktop the whole program's clock runs N times faster\n"
+                               "  --verbose         write every notification and business call to the transcript too\n"
+                               "The transcript shows the scenario's steps and checks, the windows shown, resized and\n"
+                               "closed, and what each dialog says; a run of equal lines is written once with a count.\n"
                                "On a desktop (DISPLAY set, VELA_HEADLESS not 1) the modules' windows show and take\n"
                                "the mouse and keyboard, and the scenario plays at its own pace; without one it plays\n"
                                "at once on virtual time, and the transcript and snapshots are what there is.\n"
@@ -34,6 +37,7 @@ struct CommandLine {
     std::optional<std::string> moduleFolder;
     std::optional<std::string> snapshotFolder;
     double speed { 1 };
+    bool verbose { false };
     bool help { false };
     std::string error;
 };
@@ -53,6 +57,8 @@ CommandLine parse(int argc, char** argv)
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             line.help = true;
+        } else if (option == "--verbose") {
+            line.verbose = true;
         } else if ((option == "--scenario" || option == "--module-dir") && i + 1 < argc) {
             (option == "--scenario" ? line.scenarioFile : line.moduleFolder) = argv[++i];
         } else if (option == "--snapshots" && i + 1 < argc) {
@@ -98,6 +104,6 @@ int main(int argc, char** argv)
     // On a desktop the modules' windows show and take the mouse; without one,
     // the transcript and the snapshots are what there is to see.
     ui::useWindowSystemFromEnvironment();
-    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1 });
+    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1, line.verbose });
     return app.run();
 }

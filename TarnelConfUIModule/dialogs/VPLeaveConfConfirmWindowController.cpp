@@ -28,9 +28,14 @@
 namespace {
 
 // The window as built, feedback box shown; awakeFromNib shrinks it by the box.
+// From the top: heading and icon, message, the two check boxes, then (when
+// open) the feedback box, and the button row at the bottom; each stands
+// clear of the next at either height.
 constexpr double kLeaveWindowWidth = 440;
 constexpr double kLeaveFeedbackBoxHeight = 90;
-constexpr double kLeaveWindowHeight = 160 + kLeaveFeedbackBoxHeight;
+constexpr double kLeaveWindowHeight = 190 + kLeaveFeedbackBoxHeight;
+// The feedback box's bottom edge, clear above the button row (y 12, 32 high).
+constexpr double kLeaveFeedbackBoxY = 54;
 // Controls keep their distance to the top as the window grows and shrinks at
 // the bottom; the button row and the feedback box keep theirs to the bottom.
 constexpr uint32_t kLeaveStickToTop = ui::Autoresizing::MinYMargin;
@@ -125,7 +130,7 @@ void VPLeaveConfConfirmWindowController::loadWindow()
     m_contentTextField = leaveLabel(ui::Rect(84, top - 84, 336, 40));
     m_keepTeleRunningCheckBox = leaveCheckBox(ui::Rect(84, top - 106, 336, 18));
     m_sendFeedback = leaveCheckBox(ui::Rect(84, top - 128, 336, 18));
-    m_feedbackBox = ui::Box::create(ui::Rect(20, 44, 400, kLeaveFeedbackBoxHeight));
+    m_feedbackBox = ui::Box::create(ui::Rect(20, kLeaveFeedbackBoxY, 400, kLeaveFeedbackBoxHeight));
     m_feedbackBox->setAutoresizingMask(kLeaveStickToBottom);
     m_enterFeedbackTitleField = ui::TextField::labelWithString({});
     m_enterFeedbackTitleField->setFrame(ui::Rect(8, 58, 380, 18));

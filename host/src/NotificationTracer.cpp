@@ -9,7 +9,7 @@ NotificationTracer::NotificationTracer(Transcript& transcript)
 {
     // The empty name observes every name.
     m_subscriptions.observe("", nullptr, [this](const base::Notification& notification) {
-        m_transcript.add("notification", describe(notification));
+        m_transcript.addDetail("notification", describe(notification));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "ScreenWindows.h"
 #include "base/Notification.h"
+#include "host/NotificationTracer.h"
 #include "sim/CallLog.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
@@ -90,6 +91,7 @@ ScenarioChecks::ScenarioChecks(const sim::CallLog& calls)
     // The empty name observes every name.
     m_subscriptions.observe("", nullptr, [this](const base::Notification& notification) {
         m_notifications.push_back(notification.name());
+        m_notificationTexts.push_back(NotificationTracer::describe(notification));
     });
 }
 
@@ -97,6 +99,7 @@ void ScenarioChecks::stepTaken()
 {
     m_firstCall = m_calls.size();
     m_notifications.clear();
+    m_notificationTexts.clear();
 }
 
 StepOutcome ScenarioChecks::check(const Expectation& expectation) const
@@ -115,8 +118,9 @@ StepOutcome ScenarioChecks::check(const Expectation& expectation) const
 StepOutcome ScenarioChecks::checkNotification(const Expectation& expectation) const
 {
     const std::string& name = expectation.notification;
-    if (std::find(m_notifications.begin(), m_notifications.end(), name) != m_notifications.end())
-        return { true, "sees notification " + name };
+    const auto found = std::find(m_notifications.begin(), m_notifications.end(), name);
+    if (found != m_notifications.end())
+        return { true, "sees notification " + m_notificationTexts[static_cast<size_t>(found - m_notifications.begin())] };
     return failedCheck("expected notification " + name + " but saw: " + seenList(m_notifications));
 }
 

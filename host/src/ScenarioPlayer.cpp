@@ -13,7 +13,7 @@ namespace host {
 ScenarioPlayer::ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& business)
     : m_transcript(transcript)
     , m_business(business)
-    , m_actions(std::make_unique<UserActions>())
+    , m_actions(std::make_unique<UserActions>([this](const std::string& text) { m_transcript.add("screen", text); }))
     , m_checks(std::make_unique<ScenarioChecks>(business.calls()))
 {
 }

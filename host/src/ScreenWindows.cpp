@@ -1,11 +1,64 @@
 #include "ScreenWindows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/TextField.h"
+#include "ui/View.h"
 #include "ui/Window.h"
 
 namespace host {
+
+namespace {
+
+struct DialogContents {
+    struct Text {
+        ui::Rect place;
+        std::string text;
+    };
+    std::vector<Text> texts;
+    std::vector<const ui::Button*> checkBoxes;
+    std::vector<const ui::Button*> buttons;
+    bool hasDefaultButton { false };
+};
+
+bool isCheckBox(const ui::Button& button)
+{
+    return button.buttonType() == ui::ButtonType::Switch || button.buttonType() == ui::ButtonType::Radio;
+}
+
+void collectDialogContents(const ui::View& view, DialogContents& contents)
+{
+    if (view.isHidden())
+        return;
+    if (auto* button = dynamic_cast<const ui::Button*>(&view); button && !button->title().empty()) {
+        (isCheckBox(*button) ? contents.checkBoxes : contents.buttons).push_back(button);
+        contents.hasDefaultButton = contents.hasDefaultButton || button->keyEquivalent() == "\r";
+    } else if (auto* field = dynamic_cast<const ui::TextField*>(&view); field && !field->isEditable()) {
+        if (!field->stringValue().empty())
+            contents.texts.push_back({ field->convertRectToView(field->bounds(), nullptr), field->stringValue() });
+    }
+    for (const auto& subview : view.subviews())
+        collectDialogContents(*subview, contents);
+}
+
+std::string quotedTitles(const std::vector<const ui::Button*>& buttons, bool withState)
+{
+    std::string list;
+    for (const ui::Button* button : buttons) {
+        list += (list.empty() ? "\"" : ", \"") + button->title() + "\"";
+        if (withState)
+            list += button->state() == ui::ControlState::On ? " (on)" : " (off)";
+        else if (button->keyEquivalent() == "\r")
+            list += " (default)";
+    }
+    return list;
+}
+
+} // namespace
 
 ui::WindowRef ScreenWindows::titled(const std::string& title)
 {
@@ -34,6 +87,25 @@ std::string ScreenWindows::sizeOf(const ui::Window& window)
 {
     const auto& frame = window.frame();
     return std::to_string(std::lround(frame.width())) + " x " + std::to_string(std::lround(frame.height()));
+}
+
+std::optional<std::string> ScreenWindows::dialogText(const ui::Window& window)
+{
+    DialogContents contents;
+    if (auto content = window.contentView())
+        collectDialogContents(*content, contents);
+    if (!contents.hasDefaultButton)
+        return std::nullopt;
+    // From the top of the window down, then from left to right.
+    std::stable_sort(contents.texts.begin(), contents.texts.end(), [](const auto& a, const auto& b) {
+        return a.place.maxY() != b.place.maxY() ? a.place.maxY() > b.place.maxY() : a.place.minX() < b.place.minX();
+    });
+    std::string text;
+    for (const auto& item : contents.texts)
+        text += (text.empty() ? "\"" : ", \"") + item.text + "\"";
+    if (!contents.checkBoxes.empty())
+        text += (text.empty() ? "" : "; ") + std::string("check boxes ") + quotedTitles(contents.checkBoxes, true);
+    return text + (text.empty() ? "" : "; ") + "buttons " + quotedTitles(contents.buttons, false);
 }
 
 } // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/Forward.h"
@@ -17,6 +18,12 @@ public:
     static std::string describe(const ui::Window& window);
     // "1280 x 720".
     static std::string sizeOf(const ui::Window& window);
+    // What a dialog (a window with a default button, such as an alert)
+    // says, as a person reads it: its texts from the top down, its check
+    // boxes and its buttons: "\"Leave Meeting\", \"Do you want to leave this
+    // meeting?\"; check boxes \"I'd like to give feedback\" (off); buttons
+    // \"Cancel\", \"Leave Meeting\" (default)". Nothing for another window.
+    static std::optional<std::string> dialogText(const ui::Window& window);
 };
 
 } // namespace host

@@ -7,27 +7,38 @@
 
 namespace host {
 
-Transcript::Transcript(std::ostream* out)
+Transcript::Transcript(std::ostream* out, bool verbose)
     : m_out(out)
+    , m_verbose(verbose)
     , m_start(base::RunLoop::main()->now())
 {
 }
 
 Transcript::~Transcript() { flush(); }
 
-void Transcript::add(std::string_view source, std::string_view text)
+void Transcript::add(std::string_view source, std::string_view text) { append(source, text, false); }
+
+void Transcript::addDetail(std::string_view source, std::string_view text) { append(source, text, true); }
+
+void Transcript::append(std::string_view source, std::string_view text, bool detail)
 {
-    Line line { base::secondsFromTicks(base::RunLoop::main()->now() - m_start), std::string(source), std::string(text) };
+    Line line { base::secondsFromTicks(base::RunLoop::main()->now() - m_start), std::string(source), std::string(text), detail };
     std::lock_guard lock(m_mutex);
-    const bool repeat = !m_lines.empty() && m_lines.back().source == line.source && m_lines.back().text == line.text;
-    if (repeat) {
+    if (m_out && (m_verbose || !detail))
+        writeLocked(line);
+    m_lines.push_back(std::move(line));
+}
+
+void Transcript::writeLocked(const Line& line)
+{
+    if (m_lastWritten && m_lastWritten->source == line.source && m_lastWritten->text == line.text) {
         ++m_repeats;
         m_lastRepeatSeconds = line.seconds;
-    } else if (m_out) {
-        writeRepeatsLocked();
-        *m_out << format(line) << std::endl;
+        return;
     }
-    m_lines.push_back(std::move(line));
+    writeRepeatsLocked();
+    *m_out << format(line) << std::endl;
+    m_lastWritten = line;
 }
 
 void Transcript::flush()
@@ -38,11 +49,11 @@ void Transcript::flush()
 
 void Transcript::writeRepeatsLocked()
 {
-    if (m_out && m_repeats > 0) {
+    if (m_out && m_repeats > 0 && m_lastWritten) {
         char until[32];
         std::snprintf(until, sizeof until, "%.3f", m_lastRepeatSeconds);
         const std::string count = m_repeats == 1 ? std::string("once") : std::to_string(m_repeats) + " times";
-        *m_out << format({ m_lastRepeatSeconds, m_lines.back().source,
+        *m_out << format({ m_lastRepeatSeconds, m_lastWritten->source,
                            "(the line before " + count + " more, the last at " + until + " s)" })
                << std::endl;
     }

@@ -45,6 +45,17 @@ std::string whyUnreachable(const ui::View& view)
     return "is covered by " + (hit ? ui::ViewSearch::classNameOf(*hit) : std::string("nothing that takes clicks"));
 }
 
+// "alert "Leave the meeting?" ("You can join again later.") answered "Leave"".
+std::string describeAnswer(const ui::Alert& alert, ui::ModalResponse answer)
+{
+    std::string text = "alert \"" + alert.messageText() + "\"";
+    if (!alert.informativeText().empty())
+        text += " (\"" + alert.informativeText() + "\")";
+    const auto index = static_cast<size_t>(answer - ui::kAlertFirstButtonReturn);
+    const auto& buttons = alert.buttons();
+    return text + " answered \"" + (index < buttons.size() ? buttons[index]->title() : std::string("OK")) + "\"";
+}
+
 // The code of the alert's button with the title; the first button's when none has it.
 ui::ModalResponse alertAnswer(ui::Alert& alert, const std::string& title)
 {
@@ -57,8 +68,9 @@ ui::ModalResponse alertAnswer(ui::Alert& alert, const std::string& title)
 
 } // namespace
 
-UserActions::UserActions()
+UserActions::UserActions(Report report)
     : m_answer(std::make_shared<std::optional<std::string>>())
+    , m_report(std::move(report))
 {
 }
 
@@ -93,9 +105,13 @@ StepOutcome UserActions::click(const UserAction& action)
         return failedAction("no " + what);
     if (auto why = whyUnreachable(*view); !why.empty())
         return failedAction("cannot click " + what + ": it " + why);
+    // A button found by something other than its title is also named by it.
+    std::string titled;
+    if (auto title = ui::ViewSearch::titleOf(*view); title && !title->empty() && action.view.title != title)
+        titled = " ('" + *title + "')";
     ui::SyntheticEvents::clickView(*view, action.clickCount);
     static constexpr const char* kClicks[] = { "clicks ", "double-clicks ", "triple-clicks " };
-    return { true, std::string("user ") + kClicks[std::clamp(action.clickCount, 1, 3) - 1] + what };
+    return { true, std::string("user ") + kClicks[std::clamp(action.clickCount, 1, 3) - 1] + what + titled };
 }
 
 StepOutcome UserActions::pressKey(const UserAction& action)
@@ -143,12 +159,15 @@ StepOutcome UserActions::armAnswer(const UserAction& action)
     // The script answers every alert; once the armed answer is used, the
     // first (default) button answers, as it does for a person pressing Return.
     std::weak_ptr<std::optional<std::string>> armed = m_answer;
-    ui::Alert::setScript([armed](ui::Alert& alert) {
+    ui::Alert::setScript([armed, report = m_report](ui::Alert& alert) {
         auto answer = armed.lock();
         const std::string title = answer && answer->has_value() ? **answer : std::string();
         if (answer)
             answer->reset();
-        return alertAnswer(alert, title);
+        const ui::ModalResponse response = alertAnswer(alert, title);
+        if (report)
+            report(describeAnswer(alert, response));
+        return response;
     });
     return { true, "user will answer the next alert with '" + action.button + "'" };
 }

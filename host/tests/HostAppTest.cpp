@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +29,23 @@ protected:
         PlatformTest::TearDown();
     }
 
-    int runHost(ModulePaths modules = ModulePaths::fromBuild(), std::optional<std::string> scenarioFile = std::nullopt)
+    int runHost(ModulePaths modules = ModulePaths::fromBuild(), std::optional<std::string> scenarioFile = std::nullopt,
+                std::ostream* out = nullptr, bool verbose = false)
     {
-        m_host = std::make_unique<HostApp>(HostApp::Options { std::move(modules), std::move(scenarioFile), nullptr });
+        m_host = std::make_unique<HostApp>(HostApp::Options { std::move(modules), std::move(scenarioFile), out, 1, verbose });
         return m_host->run();
+    }
+    static std::vector<std::string> printedLines(const std::ostringstream& out)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    static int countContaining(const std::vector<std::string>& lines, const std::string& text)
+    {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) { return line.find(text) != std::string::npos; }));
     }
 
     const Transcript& transcript() const { return m_host->transcript(); }
@@ -194,6 +209,53 @@ TEST_F(HostAppTest, TheDefaultScenarioPlaysAMeetingFromItsWindowToTheLeaveConfir
     EXPECT_FALSE(transcript().contains("failed:")) << dump();
     // About two minutes of meeting time.
     EXPECT_GE(transcript().lines().back().seconds, 120);
+}
+
+// What the host prints by default is what a person follows the meeting by:
+// the steps and what they saw, the windows, what a dialog says and how it was
+// answered; the business calls and notifications stay in the transcript.
+TEST_F(HostAppTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInAFewHundredLines)
+{
+    std::ostringstream out;
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), std::nullopt, &out), 0) << dump();
+
+    const auto printed = printedLines(out);
+    EXPECT_LT(printed.size(), 500u) << out.str();
+    EXPECT_EQ(countContaining(printed, "scenario: ended"), 1) << out.str();
+    EXPECT_EQ(countContaining(printed, "] business: "), 0) << out.str();
+    EXPECT_EQ(countContaining(printed, "] notification: "), 0) << out.str();
+    EXPECT_GT(transcript().find("] business: IQorAudioAPI#70 MuteMyAudio(true)"), 0) << "kept, though not printed";
+    EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_User_Join {Param_Roster_Change_ID: "), 2) << out.str();
+    for (const std::string& text : {
+             std::string("screen: window 'Vela Meeting ID: 415-555-0123' shown 1120 x 762"),
+             std::string("screen: window 'Vela Meeting ID: 415-555-0123' resized to 820 x 560"),
+             std::string("screen: window 'End Meeting' says \"End Meeting\", \"If you want to keep this meeting open"),
+             std::string("check boxes \"I'd like to give feedback to Vela\" (off); buttons \"Cancel\", \"Leave Meeting\", "
+                         "\"End Meeting for All\" (default)"),
+             std::string("scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting' ('Leave Meeting')"),
+             std::string("screen: window 'End Meeting' closed"),
+         })
+        EXPECT_EQ(countContaining(printed, text), 1) << text << "\n" << out.str();
+}
+
+TEST_F(HostAppTest, VerboseAlsoPrintsEveryNotificationAndBusinessCall)
+{
+    const auto path = writeFile("short.json", R"({ "events": [
+        { "time": 1, "target": "conf", "event": "confStatusEvent", "args": { "event": 8, "value": 0 } },
+        { "time": 1, "expect": "notification", "name": "Noti_ConfReady" } ], "end": 2 })");
+    struct Case {
+        bool verbose;
+        bool printsDetails;
+    };
+    for (const Case& c : { Case { false, false }, Case { true, true } }) {
+        std::ostringstream out;
+        ASSERT_EQ(runHost(ModulePaths::fromBuild(), path, &out, c.verbose), 0) << dump();
+        const auto printed = printedLines(out);
+        EXPECT_EQ(countContaining(printed, "] notification: Noti_ConfReady") > 0, c.printsDetails) << out.str();
+        EXPECT_EQ(countContaining(printed, "] business: IQorConfMgrAPI#") > 0, c.printsDetails) << out.str();
+        EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_ConfReady"), 1) << out.str();
+        EXPECT_EQ(countContaining(printed, "scenario: ended"), 1) << out.str();
+    }
 }
 
 TEST_F(HostAppTest, AScenarioWhoseActionOrCheckFailsEndsAtOnceAndTheHostExitsOne)

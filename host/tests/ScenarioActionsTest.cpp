@@ -177,6 +177,7 @@ TEST_F(ScenarioActionsTest, KeysResizesMovesAndAnswersActAsThePersonWould)
         { "time": 3, "do": "move", "window": "Meeting", "x": 40, "y": 50 },
         { "time": 4, "do": "answer", "button": "Leave" } )")) << failure();
     auto alert = ui::Alert::create();
+    alert->setMessageText("Leave the meeting?");
     alert->addButtonWithTitle("Cancel");
     alert->addButtonWithTitle("Leave");
     answered = alert->runModal();
@@ -192,6 +193,8 @@ TEST_F(ScenarioActionsTest, KeysResizesMovesAndAnswersActAsThePersonWould)
     EXPECT_EQ(next->runModal(), ui::kAlertFirstButtonReturn);
     EXPECT_TRUE(transcript().contains("scenario: user presses Command+a in window 'Meeting'"));
     EXPECT_TRUE(transcript().contains("scenario: user resizes window 'Meeting' 800 x 500"));
+    EXPECT_TRUE(transcript().contains("screen: alert \"Leave the meeting?\" answered \"Leave\""));
+    EXPECT_TRUE(transcript().contains("screen: alert \"\" answered \"OK\"")) << "the next alert took its default button";
     ui::Event::removeMonitor(monitor);
 }
 

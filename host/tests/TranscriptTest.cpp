@@ -49,6 +49,45 @@ TEST_F(TranscriptTest, ARunOfEqualLinesIsWrittenOnceWithItsCountButKeptWhole)
                          "[   0.300] host: (the line before once more, the last at 0.300 s)\n");
 }
 
+// By default the details (every notification and business call) are kept
+// but not written; equal lines still fold when details lie between them.
+TEST_F(TranscriptTest, DetailsAreWrittenOnlyWhenVerboseAndEqualLinesFoldAcrossThem)
+{
+    struct Case {
+        bool verbose;
+        const char* written;
+    };
+    const Case cases[] = {
+        { false, "[   0.000] scenario: user clicks 'Mute'\n"
+                 "[   0.000] screen: window 'Leave' shown 440 x 182\n"
+                 "[   0.200] screen: (the line before 2 times more, the last at 0.200 s)\n" },
+        { true, "[   0.000] scenario: user clicks 'Mute'\n"
+                "[   0.000] business: IQorAudioAPI#70 MuteMyAudio(true)\n"
+                "[   0.000] screen: window 'Leave' shown 440 x 182\n"
+                "[   0.100] notification: Noti_Poll (no userInfo)\n"
+                "[   0.100] screen: window 'Leave' shown 440 x 182\n"
+                "[   0.200] notification: Noti_Poll (no userInfo)\n"
+                "[   0.200] screen: window 'Leave' shown 440 x 182\n" },
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        {
+            Transcript transcript(&out, c.verbose);
+            transcript.add("scenario", "user clicks 'Mute'");
+            transcript.addDetail("business", "IQorAudioAPI#70 MuteMyAudio(true)");
+            transcript.add("screen", "window 'Leave' shown 440 x 182");
+            for (int i = 0; i < 2; ++i) {
+                advance(0.1);
+                transcript.addDetail("notification", "Noti_Poll (no userInfo)");
+                transcript.add("screen", "window 'Leave' shown 440 x 182");
+            }
+            EXPECT_EQ(transcript.lines().size(), 7u) << "every line is kept";
+            EXPECT_TRUE(transcript.lines()[1].detail);
+        }
+        EXPECT_EQ(out.str(), c.written) << c.verbose;
+    }
+}
+
 TEST_F(TranscriptTest, TheTracerWritesEveryNotificationWithItsUserInfoWhileItLives)
 {
     Transcript transcript;

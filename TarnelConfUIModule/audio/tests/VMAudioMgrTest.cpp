@@ -15,13 +15,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        TileMeeting::setUp(confApp());
         m_audio = VMAudioMgr::create();
-    }
-    void TearDown() override
-    {
-        TileMeeting::tearDown();
-        MeetingTest::TearDown();
     }
     void joinAudio(int32_t type, bool muted)
     {

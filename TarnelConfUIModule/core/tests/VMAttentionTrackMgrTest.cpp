@@ -26,16 +26,10 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        TileMeeting::setUp(confApp());
         base::RandomSource::shared().seed(2024);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::IsWebAttentionTrackEnabled, true);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::IsConfAttentionTrackEnabled, true);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::ReportMyAttention, 1);
-    }
-    void TearDown() override
-    {
-        TileMeeting::tearDown();
-        MeetingTest::TearDown();
     }
 
     sim::SimAttentionTrackMgr& tracking() { return confApp().attentionTrackMgr(); }

@@ -65,7 +65,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         queries = std::shared_ptr<HubQueries>(new HubQueries());
         VPConfHelper::setSharedInstance(queries);
@@ -81,7 +80,6 @@ protected:
     void TearDown() override
     {
         hub->cleanUp();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     static void post(const std::string& name, base::Dictionary info = {})

@@ -14,11 +14,6 @@ namespace {
 
 class VMUserHelperTest : public MeetingTest, public QueryHelpers {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        bindMeeting(confApp());
-    }
 
     struct Counts {
         int64_t total;

@@ -25,14 +25,12 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        TileMeeting::setUp(confApp());
         devices::DisplayBackend::setBackendForTesting(m_displays);
         m_displays->setDisplays({ { 5, ui::Rect(0, 0, 1440, 900), true, "main" }, { 6, ui::Rect(1440, 0, 1920, 1080), false, "side" } });
     }
     void TearDown() override
     {
         devices::DisplayBackend::setBackendForTesting(nullptr);
-        TileMeeting::tearDown();
         MeetingTest::TearDown();
     }
 

@@ -22,11 +22,6 @@ namespace {
 
 class VPConfHelperMeetingTest : public MeetingTest, public QueryHelpers {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        bindMeeting(confApp());
-    }
     void TearDown() override
     {
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);

@@ -41,7 +41,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         loader = WatchedLoader::install();
     }
     void TearDown() override

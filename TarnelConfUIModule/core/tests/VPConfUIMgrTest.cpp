@@ -272,7 +272,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         // The meeting the fixture starts has a UI manager of the standard factory.
         if (auto* started = VPConfUIMgr::sharedUIMgr())
             started->cleanUp();

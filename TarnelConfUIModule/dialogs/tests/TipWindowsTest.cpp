@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         tips = factory->toolbar->tips;
         tip = VPConfFullScreenTipWindowController::create();
@@ -31,7 +30,6 @@ protected:
     void TearDown() override
     {
         tip->cleanUp();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     static std::shared_ptr<ui::Screen> screenOfWidth(double width)

@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
@@ -35,7 +34,6 @@ protected:
     void TearDown() override
     {
         alert->cleanUp();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

@@ -19,13 +19,11 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         catalogue.install(journal, *helper);
     }
     void TearDown() override
     {
         catalogue.uninstall();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

@@ -15,14 +15,12 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         catalogue.install(journal, *helper);
         uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
     }
     void TearDown() override
     {
         catalogue.uninstall();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

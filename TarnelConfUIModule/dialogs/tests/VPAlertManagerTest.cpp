@@ -26,14 +26,12 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         alerts = VPAlertManager::create();
     }
     void TearDown() override
     {
         alerts->cleanUp();
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::VelaUs);
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     void showLock(const std::string& content = "Lock the meeting?")

@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         main().mainViewController()->view()->setFrame(ui::Rect(0, 0, 800, 600));
@@ -31,7 +30,6 @@ protected:
     {
         info->cleanUp();
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     void awaiting(bool originalHost, const char* name)

@@ -17,13 +17,11 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         dialog = VPConfirmWindowController::create();
     }
     void TearDown() override
     {
         dialog->cleanUp();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     std::shared_ptr<VPConfirmWindowController> dialog;

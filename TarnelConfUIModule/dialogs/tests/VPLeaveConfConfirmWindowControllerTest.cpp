@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ControlOverlapCheck.h"
 #include "DialogsTestSupport.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
@@ -286,6 +287,39 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, TheButtonRowStandsRightAlignedAtY
     neighbours.confHelper->sendingSharing = true;
     leave->showLeaveConfirm();
     EXPECT_EQ(leave->window()->level(), VMUtil::getPopUpWindowLevel() + 1);
+}
+
+// The check boxes, the message and the feedback box stand above the button
+// row, whichever of them show and whether the feedback box is open.
+TEST_F(VPLeaveConfConfirmWindowControllerTest, NoControlIsDrawnOverAnother)
+{
+    struct Case {
+        const char* name;
+        bool host;
+        bool telephone;
+        bool feedbackOpen;
+    };
+    for (const Case& c : { Case { "attendee", false, false, false }, Case { "host", true, false, false },
+                           Case { "host on the telephone", true, true, false }, Case { "attendee giving feedback", false, false, true },
+                           Case { "host on the telephone giving feedback", true, true, true } }) {
+        neighbours.userHelper->host = c.host;
+        neighbours.audio->telephone = c.telephone;
+        leave->showLeaveConfirm();
+        if (c.feedbackOpen)
+            leave->sendFeedback()->performClick();
+        ASSERT_FALSE(leave->sendFeedback()->isHidden()) << c.name;
+        EXPECT_EQ(leave->keepTeleRunningCheckBox()->isHidden(), !c.telephone) << c.name;
+        EXPECT_EQ(confui::test::overlappingControls(*leave->window()), std::vector<std::string> {}) << c.name;
+        const ui::Rect content = leave->window()->contentView()->bounds();
+        for (const ui::ViewRef& view : leave->window()->contentView()->subviews()) {
+            if (view->isHidden())
+                continue;
+            EXPECT_EQ(ui::rectIntersection(view->frame(), content), view->frame()) << c.name << ": inside the window";
+        }
+        if (c.feedbackOpen)
+            leave->sendFeedback()->performClick();
+        leave->cancelButton()->performClick();
+    }
 }
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, ALongEndTitleIsHeldToAThirdOfTheWidthWithItsTitleAsTooltip)

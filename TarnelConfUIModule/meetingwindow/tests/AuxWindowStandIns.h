@@ -112,13 +112,11 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         setUpAux(*uiMgr, journal, main());
     }
     void TearDown() override
     {
         tearDownAux();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 };

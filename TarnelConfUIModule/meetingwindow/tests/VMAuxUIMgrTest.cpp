@@ -46,7 +46,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         setUpAux(*uiMgr, journal, main());
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 },
                                  ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) },
@@ -58,7 +57,6 @@ protected:
     void TearDown() override
     {
         tearDownAux();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 };

@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         setUpAux(*uiMgr, journal, main());
         makeAux().onConfReady();
         view = aux->mainViewController()->mainView();
@@ -23,7 +22,6 @@ protected:
     void TearDown() override
     {
         tearDownAux();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     ui::ButtonRef button(int tag) { return std::dynamic_pointer_cast<ui::Button>(view->viewWithTag(tag)); }

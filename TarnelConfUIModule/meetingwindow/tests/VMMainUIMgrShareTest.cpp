@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
         uiMgr->confReady = true;
@@ -40,11 +39,6 @@ protected:
         setSideBySide(false);
         setSomeoneSendsVideo(false);
         journal.clear();
-    }
-    void TearDown() override
-    {
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
     }
 
     void setSideBySide(bool on) { PTSettingsStore::writeBool(kShouldShowSharingWithSplitViewKey, on); }

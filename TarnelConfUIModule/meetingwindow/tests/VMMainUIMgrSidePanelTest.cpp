@@ -27,13 +27,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         buildMeetingWindow(main(), journal);
-    }
-    void TearDown() override
-    {
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
     }
     ui::Window& window() { return *main().mainWindow(); }
     void place(const Rect& frame) { window().setFrame(frame, true); }
@@ -139,17 +133,11 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         buildMeetingWindow(main(), journal);
         window().setFrame(Rect(100, 100, 800, 600), true);
         main().showSidePanel();
         panelFrame = factory->sidePanel->getSidePanelView()->frame();
         journal.clear();
-    }
-    void TearDown() override
-    {
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
     }
     void send(ui::EventType type, double x, double y = 300) { main().receiveCGEvent(*ui::Event::mouseEvent(type, { x, y })); }
     double panelX() const { return panelFrame.origin.x; }

@@ -16,16 +16,10 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
         confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>("123456789"));
         confApp().setMyUserId(1).answers().set(&IQorUser::GetAttendeeId, 27u);
-    }
-    void TearDown() override
-    {
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
     }
     std::string title() const { return uiMgr->main->mainWindow()->title(); }
 };

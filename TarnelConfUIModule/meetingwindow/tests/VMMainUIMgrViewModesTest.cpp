@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
         uiMgr->confReady = true;
@@ -35,7 +34,6 @@ protected:
     void TearDown() override
     {
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     // Gallery view as the user switches to it.

@@ -69,7 +69,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         styles = std::make_shared<StylesParts>();
         styles->aux = makeRecorder<RecordingAux>(journal, "aux");
@@ -83,7 +82,6 @@ protected:
     {
         stylesUI.reset();
         VPConfUIMgr::setSharedInstance(ui);
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     void autoFullScreenSetting() { helper->setSettingBoolValueForKey("VelaEnterFullscreenWhenStartMeeting", true); }

@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         uiMgr->confReady = true;
         uiMgr->style = VMMeetingDisplaySingleStyle::create();
@@ -47,7 +46,6 @@ protected:
     {
         menu->cleanup();
         ui::Application::sharedApplication()->setMainMenu(nullptr);
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

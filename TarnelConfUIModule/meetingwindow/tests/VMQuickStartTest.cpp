@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
@@ -51,7 +50,6 @@ protected:
         if (quickStart)
             quickStart->cleanUp();
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

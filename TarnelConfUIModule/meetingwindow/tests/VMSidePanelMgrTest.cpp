@@ -106,7 +106,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         host = std::make_shared<PanelHost>();
         host->writer = { &journal, "main" };
         host->plist = makeRecorder<PanelPlist>(journal, "plist");
@@ -127,7 +126,6 @@ protected:
     {
         panel->cleanUp();
         uiMgr->main = nullptr;
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     // Saves the sections as full screen begins and clears what that wrote.

@@ -34,7 +34,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         silent = VMSilentModeHelper::create();
@@ -48,7 +47,6 @@ protected:
         silent->cleanup();
         std::filesystem::remove(logoPath);
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

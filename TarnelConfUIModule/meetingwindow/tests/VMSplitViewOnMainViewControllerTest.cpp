@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         controller = VMSplitViewOnMainViewController::create();
         controller->initUI();
         split = controller->splitView();
@@ -29,7 +28,6 @@ protected:
     void TearDown() override
     {
         controller->cleanUp();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

@@ -17,16 +17,6 @@ using ui::Size;
 
 class VPConfMainWindowTest : public MeetingTest, public MainWindowScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
-    }
 
     std::shared_ptr<VPConfMainWindow> window()
     {

@@ -6,7 +6,7 @@
 
 namespace confui::test {
 
-void TileMeeting::setUp(sim::SimConfApp& app)
+void TileMeeting::setUpScene(sim::SimConfApp& app)
 {
     m_app = &app;
     bindMeeting(app);
@@ -21,7 +21,7 @@ void TileMeeting::setUp(sim::SimConfApp& app)
 
 // The fixture's references go before the module's bring-down cleans the
 // meeting up.
-void TileMeeting::tearDown()
+void TileMeeting::tearDownScene()
 {
     UIMgrStandIn::uninstall();
     m_main.reset();

@@ -89,7 +89,7 @@ class ShortcutsInMeeting : public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 1;
 
-    void setUp(sim::SimConfApp& app)
+    void setUpScene(sim::SimConfApp& app) override
     {
         bindMeeting(app);
         // The meeting the fixture starts has a UI manager with shortcuts of its own.
@@ -108,7 +108,7 @@ public:
         installStandIn();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
     }
-    void tearDown()
+    void tearDownScene() override
     {
         if (ui->shortcuts)
             ui->shortcuts->cleanUp();
@@ -180,16 +180,6 @@ public:
 class ShortcutsTest : public MeetingTest, public ShortcutsInMeeting {
 protected:
     using ShortcutsInMeeting::sendKey;
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ShortcutsInMeeting::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ShortcutsInMeeting::tearDown();
-        MeetingTest::TearDown();
-    }
 };
 
 } // namespace confui::test

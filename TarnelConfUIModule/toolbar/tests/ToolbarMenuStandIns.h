@@ -193,7 +193,7 @@ class ToolbarMenuInMeeting : public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 1;
 
-    void setUp(sim::SimConfApp& app)
+    void setUpScene(sim::SimConfApp& app) override
     {
         bindMeeting(app);
         meeting().setMyUserId(kMe);
@@ -206,7 +206,7 @@ public:
         // Each test says which buttons the meeting wants.
         m_toolbar->setButtonState(0);
     }
-    void tearDown()
+    void tearDownScene() override
     {
         m_toolbar->closeMenu();
         m_toolbar.reset();

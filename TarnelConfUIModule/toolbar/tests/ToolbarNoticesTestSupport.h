@@ -232,8 +232,8 @@ class ToolbarNoticesInWindow : public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 1;
 
-    void setUp(sim::SimConfApp& app);
-    void tearDown();
+    void setUpScene(sim::SimConfApp& app) override;
+    void tearDownScene() override;
 
     // The local user as host (or not) of a meeting with a host.
     void beHost(bool host = true);
@@ -264,16 +264,6 @@ public:
     using MeetingTest::confApp;
 
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarNoticesInWindow::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ToolbarNoticesInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
 };
 
 } // namespace confui::test

@@ -48,9 +48,9 @@ struct TipsTestToolbar final : VPConfToolbarController {
 // fixtures share (each holds one besides MeetingTest).
 class ToolbarTipsInWindow : public TileMeeting {
 public:
-    void setUp(sim::SimConfApp& app)
+    void setUpScene(sim::SimConfApp& app) override
     {
-        TileMeeting::setUp(app);
+        TileMeeting::setUpScene(app);
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 } });
         VMSpeecher::clearSpokenStrings();
         m_toolbar = std::make_shared<TipsTestToolbar>();
@@ -63,14 +63,14 @@ public:
         m_window->orderFront();
         uiMgr().main->window = m_window;
     }
-    void tearDown()
+    void tearDownScene() override
     {
         m_tips->cleanup();
         m_toolbar->setTipsMgr(nullptr);
         uiMgr().main->toolbar = nullptr;
         uiMgr().main->window = nullptr;
         m_window->close();
-        TileMeeting::tearDown();
+        TileMeeting::tearDownScene();
     }
 
     VPConfToolbarTipsMgr& tips() { return *m_tips; }

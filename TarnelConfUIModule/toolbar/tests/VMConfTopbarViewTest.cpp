@@ -14,13 +14,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        TileMeeting::setUp(confApp());
         m_parent->addSubview(m_bar);
-    }
-    void TearDown() override
-    {
-        TileMeeting::tearDown();
-        MeetingTest::TearDown();
     }
     ui::ViewRef button(long tag) { return m_bar->viewWithTag(tag); }
 

@@ -273,7 +273,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ShortcutsInMeeting::setUp(confApp());
         setPushToTalk(true);
         makeShortcuts();
         ui->ready = true;
@@ -284,7 +283,6 @@ protected:
     void TearDown() override
     {
         window->close();
-        ShortcutsInMeeting::tearDown();
         MeetingTest::TearDown();
     }
     bool started() const { return std::count(journal.begin(), journal.end(), "audio.onStartPushToTalk") > 0; }

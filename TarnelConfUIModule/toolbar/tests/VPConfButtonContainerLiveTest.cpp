@@ -35,15 +35,9 @@ struct StripLiveStreamMgr final : VMLiveStreamMgr {
 
 class StripLiveTest : public MeetingTest, public ToolbarInWindow {
 protected:
-    void TearDown() override
-    {
-        ToolbarInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ToolbarInWindow::setUp(confApp());
         uiMgr().live = m_live;
         m_container = VPConfButtonContainer::create(ui::Rect(0, 0, 800, 36), m_controller);
         m_window->contentView()->addSubview(m_container);

@@ -25,9 +25,9 @@ namespace confui::test {
 // the set-up the strip fixtures share.
 class StripContainerInWindow : public ToolbarInWindow {
 public:
-    void setUp(sim::SimConfApp& app)
+    void setUpScene(sim::SimConfApp& app) override
     {
-        ToolbarInWindow::setUp(app);
+        ToolbarInWindow::setUpScene(app);
         m_container = VPConfButtonContainer::create(ui::Rect(0, 0, 800, 36), m_controller);
         m_window->contentView()->addSubview(m_container);
         m_controller->setButtonContainer(m_container);
@@ -56,16 +56,6 @@ public:
     using MeetingTest::confApp;
 
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        StripContainerInWindow::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        StripContainerInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
 };
 
 TEST_F(VPConfButtonContainerTest, FlowElementsFillRowsAndTheStripGrowsByWholeRows)
@@ -366,15 +356,9 @@ class NoVideoUserButtonTest : public MeetingTest, public StripContainerInWindow 
 protected:
     static constexpr uint32_t kBob = 2;
     static constexpr uint32_t kCarol = 3;
-    void TearDown() override
-    {
-        StripContainerInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
     void SetUp() override
     {
         MeetingTest::SetUp();
-        StripContainerInWindow::setUp(confApp());
         participant(kMe).info().audioStatus.audioType = 0;
         participant(kBob).info().screenName = "Bob";
         participant(kBob).info().audioStatus.audioType = 0;

@@ -89,7 +89,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         ui::SystemInfo::shared()->setTouchBarAvailable(true);

@@ -30,11 +30,6 @@ std::ostream& operator<<(std::ostream& out, const PopUpTipRequest& r)
 
 class VPConfTipNotificationsTest : public MeetingTest, public QueryHelpers {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        bindMeeting(confApp());
-    }
     // The requests the module makes for one notification.
     std::vector<PopUpTipRequest> requestsFor(const std::string& name, const base::Value& param)
     {

@@ -14,16 +14,6 @@ constexpr double kCentredTipLifetime = 4.1;
 
 class ToolbarCentredTipsTest : public MeetingTest, public ToolbarTipsInWindow {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarTipsInWindow::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ToolbarTipsInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
     std::shared_ptr<ui::Screen> screen() const { return ui::Screen::screens().front(); }
     void queue(std::initializer_list<const char*> texts)
     {

@@ -8,7 +8,7 @@
 
 namespace confui::test {
 
-void ToolbarNoticesInWindow::setUp(sim::SimConfApp& app)
+void ToolbarNoticesInWindow::setUpScene(sim::SimConfApp& app)
 {
     bindMeeting(app);
     ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, 15, 0 });
@@ -51,7 +51,7 @@ void ToolbarNoticesInWindow::setUp(sim::SimConfApp& app)
     ui->main->window = m_window;
 }
 
-void ToolbarNoticesInWindow::tearDown()
+void ToolbarNoticesInWindow::tearDownScene()
 {
     m_controller->cleanUp();
     m_window->close();

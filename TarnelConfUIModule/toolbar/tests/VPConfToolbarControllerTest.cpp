@@ -8,9 +8,9 @@
 
 namespace confui::test {
 
-void ToolbarInWindow::setUp(sim::SimConfApp& app)
+void ToolbarInWindow::setUpScene(sim::SimConfApp& app)
 {
-    TileMeeting::setUp(app);
+    TileMeeting::setUpScene(app);
     uiMgr().chat = m_chat;
     uiMgr().qa = m_qa;
     uiMgr().captions = m_captions;

@@ -27,13 +27,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ToolbarNoticesInWindow::setUp(confApp());
         allowInviteTip();
-    }
-    void TearDown() override
-    {
-        ToolbarNoticesInWindow::tearDown();
-        MeetingTest::TearDown();
     }
 
 public:

@@ -16,16 +16,6 @@ using IndicatorTips = VPConfToolbarTipsMgr;
 
 class ToolbarIndicatorTipsTest : public MeetingTest, public ToolbarTipsInWindow {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarTipsInWindow::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ToolbarTipsInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
     bool registered(long tag) const { return m_tips->getIndicatorTipWithTag(tag) != nullptr; }
     void callHoldsAudio(bool holds)
     {

@@ -18,16 +18,6 @@ using ShowButtonTip = void (VPConfToolbarTipsMgr::*)(const ui::Rect&, const ui::
 
 class ToolbarButtonTipsTest : public MeetingTest, public ToolbarTipsInWindow {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarTipsInWindow::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ToolbarTipsInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
     void showChatMessage()
     {
         tips().setChatMessage("Hello", "Ann", "", 2, 0);

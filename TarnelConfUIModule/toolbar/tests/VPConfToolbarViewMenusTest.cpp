@@ -27,16 +27,6 @@ QorDeviceInfo_s menuDevice(const char* id, const char* name, bool selected = fal
 
 class VPConfToolbarViewMenusTest : public MeetingTest, public ToolbarMenuInMeeting {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarMenuInMeeting::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ToolbarMenuInMeeting::tearDown();
-        MeetingTest::TearDown();
-    }
     void computerAudio() { me().info().audioStatus.audioType = 0; }
 };
 

@@ -29,16 +29,6 @@ QorLiveStreamChannel_s liveChannel(const char* key, const char* name)
 
 class VPConfToolbarViewMoreMenuTest : public MeetingTest, public ToolbarMenuInMeeting {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarMenuInMeeting::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ToolbarMenuInMeeting::tearDown();
-        MeetingTest::TearDown();
-    }
     // The button of the tag moved into the More menu: wanted but hidden.
     void moveIntoMore(long tag)
     {

@@ -30,15 +30,9 @@ struct RoleStatesPolls final : PollingMgr {
 
 class VPConfToolbarViewRoleStatesTest : public MeetingTest, public ToolbarMenuInMeeting {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarMenuInMeeting::setUp(confApp());
-    }
     void TearDown() override
     {
         PollingMgr::setSharedInstance(nullptr);
-        ToolbarMenuInMeeting::tearDown();
         MeetingTest::TearDown();
     }
     std::shared_ptr<VMToolbarRecordButton> recordButton()

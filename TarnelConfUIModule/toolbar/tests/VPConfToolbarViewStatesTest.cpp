@@ -22,16 +22,6 @@ struct StatesAudioMgr final : VMAudioMgr {
 
 class VPConfToolbarViewStatesTest : public MeetingTest, public TileMeeting {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        TileMeeting::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        TileMeeting::tearDown();
-        MeetingTest::TearDown();
-    }
     std::shared_ptr<VPConfToolbarView> makeToolbar() { return VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 1400, 40)); }
     sim::SimUser& me() { return *confApp().user(kMe); }
     static bool wants(const VPConfToolbarView& toolbar, long tag) { return (toolbar.buttonState() & bitOf(tag)) != 0; }

@@ -16,16 +16,6 @@ using namespace toolbar_tag;
 
 class VPConfToolbarViewTest : public MeetingTest, public TileMeeting {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        TileMeeting::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        TileMeeting::tearDown();
-        MeetingTest::TearDown();
-    }
     // A toolbar whose buttons have the widths they are made with (their
     // state updates would fit them to their titles).
     std::shared_ptr<VPConfToolbarView> makeToolbar()

@@ -77,6 +77,9 @@ void VMConfRenderAvatarView::setUserName(const std::string& name)
     if (name.empty() || !label)
         return;
     label->setStringValue(name);
+    // The label was fitted to the text it had (none, on a fresh or reused
+    // tile, measures one line of the default font): fit it to the name.
+    layoutNameLabel();
 }
 
 void VMConfRenderAvatarView::drawRect(const ui::Rect&)

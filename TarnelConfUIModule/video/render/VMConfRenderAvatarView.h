@@ -17,7 +17,8 @@ public:
     static VMConfRenderAvatarViewRef create(const ui::Rect& frame);
 
     void setFrame(const ui::Rect& frame) override;
-    // An empty name is ignored.
+    // An empty name is ignored; the label is laid out again for the name at
+    // the view's present size.
     void setUserName(const std::string& name);
     void drawRect(const ui::Rect& dirtyRect) override;
     void cleanUp();

@@ -23,16 +23,6 @@ struct TogglingFloatingWindow final : VPFloatVideoPListWindow {
 
 class FloatingVideoControlsTest : public MeetingTest, protected ThumbnailScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpThumbnails();
-    }
-    void TearDown() override
-    {
-        tearDownThumbnails();
-        MeetingTest::TearDown();
-    }
     static ui::Point origin(const std::shared_ptr<VMFloatingControlButton>& button) { return button->frame().origin; }
 };
 

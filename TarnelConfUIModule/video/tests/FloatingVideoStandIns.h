@@ -154,14 +154,14 @@ protected:
 };
 
 // The floating video manager's surroundings, mixed into a fixture that
-// derives from MeetingTest (which calls setUpFloatingVideo() after its own
-// SetUp and tearDownFloatingVideo() before its own TearDown): one 1440 x 900
+// derives from MeetingTest (which sets it up after the module is up and tears
+// it down before the module goes down): one 1440 x 900
 // screen with the stand-ins in place, the local user (1) in the meeting, and a floating video manager
 // with the recording window over the strip, its videos manager and its
 // controller.
-class FloatingVideoScene {
+class FloatingVideoScene : public MeetingScene {
 protected:
-    void setUpFloatingVideo(sim::SimConfApp& meeting)
+    void setUpScene(sim::SimConfApp& meeting) override
     {
         app = &meeting;
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
@@ -180,7 +180,7 @@ protected:
         strips->floatingVideoMgr()->cleanup();
         strips->setFloatingVideoMgr(floating);
     }
-    void tearDownFloatingVideo()
+    void tearDownScene() override
     {
         floating->cleanup();
         strips->cleanUp();

@@ -36,13 +36,13 @@ struct NotingFloatWindow final : VPFloatVideoPListWindow {
 // MeetingTest and names `using FloatingWindowScene::makeWindow;`.
 class FloatingWindowScene : protected ThumbnailScene {
 protected:
-    void setUpFloatingWindow()
+    void setUpScene(sim::SimConfApp& app) override
     {
-        setUpThumbnails();
+        ThumbnailScene::setUpScene(app);
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
         main().screen = ui::Screen::mainScreen();
     }
-    void tearDownFloatingWindow() { tearDownThumbnails(); }
+    void tearDownScene() override { ThumbnailScene::tearDownScene(); }
 
     static std::shared_ptr<NotingFloatWindow> makeWindow(const ui::Rect& frame)
     {

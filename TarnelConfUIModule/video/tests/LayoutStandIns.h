@@ -175,13 +175,13 @@ struct StandInConfHelper final : VPConfHelper {
 };
 
 // The layout manager's surroundings, mixed into a fixture that derives from
-// MeetingTest (which calls setUpLayout() after its own SetUp and
-// tearDownLayout() before its own TearDown): stand-in managers answering in a
+// MeetingTest (which sets it up after the module is up and tears it down
+// before the module goes down): stand-in managers answering in a
 // real UI manager put in the shared place, a stand-in query helper, and the
 // layout manager the UI manager made.
-class LayoutScene {
+class LayoutScene : public MeetingScene {
 protected:
-    void setUpLayout()
+    void setUpScene(sim::SimConfApp&) override
     {
         uiMgr = make<LayoutUIAnswers>();
         uiMgr->createLayoutMgr();
@@ -189,7 +189,7 @@ protected:
         VPConfUIMgr::setSharedInstance(uiMgr->mgr);
         VPConfHelper::setSharedInstance(helper);
     }
-    void tearDownLayout()
+    void tearDownScene() override
     {
         UIMgrStandIn::uninstall();
         VPConfHelper::setSharedInstance(nullptr);

@@ -11,16 +11,6 @@ namespace {
 class MacThumbnailTrackingViewTest : public MeetingTest, protected FloatingWindowScene {
 protected:
     using FloatingWindowScene::makeWindow;
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpFloatingWindow();
-    }
-    void TearDown() override
-    {
-        tearDownFloatingWindow();
-        MeetingTest::TearDown();
-    }
     std::shared_ptr<MacThumbnailTrackingView> view = MacThumbnailTrackingView::create(ui::Rect(0, 0, 120, 80));
 };
 

@@ -32,13 +32,12 @@ void useRecordingAudioAndVideo(VMMainUIMgr& main, UIAnswers& ui, Journal& journa
 
 // The minimal video panel, made as the meeting window's manager makes it on
 // first use, and participants whose video it can show; mixed into a fixture
-// beside MeetingTest and MainWindowScene (the fixture calls
-// setUpMinimalVideo() after their set-up and tearDownMinimalVideo() before
-// their tear-down).
-class MinimalVideoScene {
+// beside MeetingTest and MainWindowScene (after which it is set up and
+// before which it is torn down).
+class MinimalVideoScene : public MeetingScene {
 protected:
-    void setUpMinimalVideo(sim::SimConfApp& meeting) { app = &meeting; }
-    void tearDownMinimalVideo()
+    void setUpScene(sim::SimConfApp& meeting) override { app = &meeting; }
+    void tearDownScene() override
     {
         if (minimal)
             minimal->cleanup();

@@ -28,18 +28,18 @@ struct PListBarDelegate final : VMFloatingVideoMgr {
 // derives from MeetingTest.
 class PListWindowScene : protected ThumbnailScene {
 protected:
-    void setUpPListWindow()
+    void setUpScene(sim::SimConfApp& app) override
     {
-        setUpThumbnails();
+        ThumbnailScene::setUpScene(app);
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
         main().screen = ui::Screen::mainScreen();
         strip->barDelegate = bar;
         window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
     }
-    void tearDownPListWindow()
+    void tearDownScene() override
     {
         window->cleanUp();
-        tearDownThumbnails();
+        ThumbnailScene::tearDownScene();
     }
 
     std::shared_ptr<PListBarDelegate> bar = std::make_shared<PListBarDelegate>();
@@ -50,16 +50,6 @@ protected:
 // The floating window's own tests.
 class PListWindowTest : public MeetingTest, protected PListWindowScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpPListWindow();
-    }
-    void TearDown() override
-    {
-        tearDownPListWindow();
-        MeetingTest::TearDown();
-    }
 };
 
 } // namespace confui::test

@@ -134,13 +134,13 @@ inline std::vector<uint32_t> userIdsFrom(uint32_t first, uint32_t count)
 }
 
 // The strip's surroundings, mixed into a fixture that derives from
-// MeetingTest (which calls setUpThumbnails() after its own SetUp and
-// tearDownThumbnails() before its own TearDown): the stand-ins answering in
+// MeetingTest (which sets it up after the module is up and tears it down
+// before the module goes down): the stand-ins answering in
 // a real UI manager put in the shared place, with its layout manager, and a
 // stand-in query helper.
-class ThumbnailScene {
+class ThumbnailScene : public MeetingScene {
 protected:
-    void setUpThumbnails()
+    void setUpScene(sim::SimConfApp&) override
     {
         uiMgr = make<ThumbnailUIAnswers>();
         uiMgr->createLayoutMgr();
@@ -148,7 +148,7 @@ protected:
         VPConfUIMgr::setSharedInstance(uiMgr->mgr);
         VPConfHelper::setSharedInstance(helper);
     }
-    void tearDownThumbnails()
+    void tearDownScene() override
     {
         VMThumbnailVideoView::cleanUpVideoViewPool();
         UIMgrStandIn::uninstall();

@@ -46,7 +46,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         confApp().addUser(kMe);
@@ -64,7 +63,6 @@ protected:
     void TearDown() override
     {
         camera->cleanup();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

@@ -85,7 +85,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         m_ui = std::make_shared<TileUIAnswers>();
         VPConfUIMgr::setSharedInstance(m_ui->mgr);
         VPMenuWindowController::setSharedMenuWindowController(m_menu);

@@ -14,15 +14,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         useRecordingAudioAndVideo(main(), *uiMgr, journal);
-        setUpMinimalVideo(confApp());
-    }
-    void TearDown() override
-    {
-        tearDownMinimalVideo();
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
     }
     std::shared_ptr<VMMouseDownCanMoveWindowButton> button(long tag) { return strip()->buttonWithTag(tag); }
     std::string imageOf(long tag)

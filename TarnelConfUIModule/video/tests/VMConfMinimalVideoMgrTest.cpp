@@ -20,15 +20,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         useRecordingAudioAndVideo(main(), *uiMgr, journal);
-        setUpMinimalVideo(confApp());
-    }
-    void TearDown() override
-    {
-        tearDownMinimalVideo();
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
     }
     ui::Rect windowFrame() { return panel().minimalWindow()->frame(); }
     ui::Rect toolbarFrame() { return strip()->frame(); }

@@ -62,7 +62,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpThumbnails();
         wall = VMConfWallView::create(controller, ui::Rect(0, 0, 1000, 600));
         wall->setVideoViewMaker([](const ui::Rect& frame, uint32_t userId) {
             return std::make_shared<CountingWallTile>(frame, userId);
@@ -71,7 +70,6 @@ protected:
     void TearDown() override
     {
         wall->cleanUp();
-        tearDownThumbnails();
         MeetingTest::TearDown();
     }
     ui::ViewRef button(long tag) const { return wall->viewWithTag(tag); }

@@ -12,16 +12,6 @@ namespace {
 
 class VMFloatingControlButtonTest : public MeetingTest, protected ThumbnailScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpThumbnails();
-    }
-    void TearDown() override
-    {
-        tearDownThumbnails();
-        MeetingTest::TearDown();
-    }
 };
 
 TEST_F(VMFloatingControlButtonTest, EachStateDrawsItsBackgroundPictureFirst)

@@ -18,15 +18,9 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpFloatingWindow();
         window = makeWindow(kStart);
         grip = VMFloatingSingleDragView::create(ui::Rect(227, 2, 15, 15), window);
         window->contentView()->addSubview(grip);
-    }
-    void TearDown() override
-    {
-        tearDownFloatingWindow();
-        MeetingTest::TearDown();
     }
 
     // Presses at a screen point and drags the pointer by (dx, dy).

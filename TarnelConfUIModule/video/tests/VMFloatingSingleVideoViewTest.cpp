@@ -18,13 +18,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpFloatingWindow();
         window = makeWindow(ui::Rect(100, 531, 244, 169));
-    }
-    void TearDown() override
-    {
-        tearDownFloatingWindow();
-        MeetingTest::TearDown();
     }
     std::shared_ptr<VMFloatingSingleVideoView> makeTile(uint32_t userId)
     {

@@ -53,7 +53,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpFloatingWindow();
         dockingMgr = make<DockingUIAnswers>();
         dockingMgr->main->screen = ui::Screen::mainScreen();
         VPConfUIMgr::setSharedInstance(dockingMgr->mgr);
@@ -63,7 +62,6 @@ protected:
     void TearDown() override
     {
         helper->cleanup();
-        tearDownFloatingWindow();
         dockingMgr = nullptr;
         MeetingTest::TearDown();
     }

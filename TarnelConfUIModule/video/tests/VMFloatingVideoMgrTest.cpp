@@ -70,16 +70,6 @@ protected:
 
 class VMFloatingVideoMgrTest : public MeetingTest, protected FloatingMeetingScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpFloatingVideo(confApp());
-    }
-    void TearDown() override
-    {
-        tearDownFloatingVideo();
-        MeetingTest::TearDown();
-    }
 };
 
 // ---- Window type ----------------------------------------------------------------------------------------------
@@ -104,16 +94,6 @@ class FloatingWindowTypeTest : public MeetingTest,
                                protected FloatingMeetingScene,
                                public ::testing::WithParamInterface<FloatingTypeCase> {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpFloatingVideo(confApp());
-    }
-    void TearDown() override
-    {
-        tearDownFloatingVideo();
-        MeetingTest::TearDown();
-    }
 };
 
 TEST_P(FloatingWindowTypeTest, ShowsTheTypeTheMeetingAllows)

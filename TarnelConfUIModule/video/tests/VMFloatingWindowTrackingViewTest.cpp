@@ -16,15 +16,9 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpFloatingWindow();
         window = makeWindow(ui::Rect(100, 531, 244, 169));
         tracking = VMFloatingWindowTrackingView::create(window->contentView()->bounds());
         window->contentView()->addSubview(tracking);
-    }
-    void TearDown() override
-    {
-        tearDownFloatingWindow();
-        MeetingTest::TearDown();
     }
     void enter() { tracking->mouseEntered(*mouse(ui::EventType::MouseEntered, { 10, 10 })); }
     void leave() { tracking->mouseExited(*mouse(ui::EventType::MouseExited, { -1, 10 })); }

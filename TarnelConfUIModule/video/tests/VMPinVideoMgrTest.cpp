@@ -101,7 +101,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         VPConfHelper::setSharedInstance(m_helper);
         m_uiMgr = std::make_shared<PinUIAnswers>();
         VPConfUIMgr::setSharedInstance(m_uiMgr->mgr);

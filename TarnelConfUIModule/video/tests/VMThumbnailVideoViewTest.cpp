@@ -15,16 +15,6 @@ namespace {
 
 class VMThumbnailVideoViewTest : public MeetingTest, protected ThumbnailScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpThumbnails();
-    }
-    void TearDown() override
-    {
-        tearDownThumbnails();
-        MeetingTest::TearDown();
-    }
 };
 
 TEST_F(VMThumbnailVideoViewTest, EmptyPoolMakesATileForNobody)

@@ -23,16 +23,10 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpLayout();
         helper->otherVideoUsers = 2;
         controller = make<StandInWallController>();
         controller->window = meetingWindow(1600, 740);
         grid = VMWallViewLayoutHelper::initWithController(controller);
-    }
-    void TearDown() override
-    {
-        tearDownLayout();
-        MeetingTest::TearDown();
     }
     // The gallery area the split view leaves, whatever the window's size.
     void useArea(const Rect& area) { main().splitRect = area; }

@@ -34,7 +34,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         participant(kMe);

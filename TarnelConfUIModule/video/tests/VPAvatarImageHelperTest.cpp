@@ -8,6 +8,7 @@
 #include "base/test/ScopedEnvironment.h"
 #include "ui/Font.h"
 #include "video/render/VMConfRenderAvatarView.h"
+#include "video/render/VPConfVideoViewItem.h"
 #include "ui/test/UITest.h"
 #include "video/VPAvatarImageHelper.h"
 
@@ -121,6 +122,40 @@ TEST_F(VPAvatarImageHelperTest, TheNoPictureNameGrowsWithTheView)
     }
     view->cleanUp();
     EXPECT_FALSE(view->nameLabel());
+}
+
+// A tile shows the avatar panel before it knows the name (a fresh tile, or
+// one reused for another participant on another page at another size): the
+// name, once given, gets a label as high as its type needs, centred.
+TEST_F(VPAvatarImageHelperTest, ANameGivenAfterTheTileIsLaidOutIsNotCutOff)
+{
+    struct Case {
+        const char* what;
+        ui::Size firstSize;
+        const char* firstName;
+        ui::Size reusedSize;
+    };
+    for (const Case& c : { Case { "fresh tile", { 208, 117 }, nullptr, { 208, 117 } },
+                           Case { "reused at the same size", { 208, 117 }, "Chen Wei", { 208, 117 } },
+                           Case { "reused larger", { 160, 90 }, "Chen Wei", { 600, 338 } },
+                           Case { "reused smaller", { 600, 338 }, "Chen Wei", { 240, 135 } } }) {
+        auto item = VPConfVideoViewItem::create({ { 0, 0 }, c.firstSize });
+        item->showAvatarView();
+        if (c.firstName) {
+            item->setAvatarViewUserName(c.firstName);
+            item->resetVideoItem();
+            item->setFrameSize(c.reusedSize);
+            item->showAvatarView();
+        }
+        item->setAvatarViewUserName("Farid Haddad");
+        const auto label = item->avatarView()->nameLabel();
+        ASSERT_TRUE(label) << c.what;
+        EXPECT_EQ(label->stringValue(), "Farid Haddad") << c.what;
+        EXPECT_DOUBLE_EQ(label->frame().size.height, label->fittingSize().height) << c.what;
+        EXPECT_EQ(label->frame().size.width, c.reusedSize.width - 10) << c.what;
+        EXPECT_NEAR(label->frame().midY(), c.reusedSize.height * 0.5, 0.01) << c.what;
+        item->cleanUp();
+    }
 }
 
 } // namespace

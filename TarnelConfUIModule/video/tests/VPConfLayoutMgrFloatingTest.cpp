@@ -16,14 +16,8 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpLayout();
         useTwoScreens();
         app().setMainMenu(ui::Menu::create("Main"));
-    }
-    void TearDown() override
-    {
-        tearDownLayout();
-        MeetingTest::TearDown();
     }
     std::shared_ptr<ui::Screen> menuBarScreen() { return ui::Screen::screens()[0]; }
     std::shared_ptr<ui::Screen> secondScreen() { return ui::Screen::screens()[1]; }

@@ -13,16 +13,6 @@ using ui::Rect;
 
 class VPConfLayoutMgrPlacementTest : public MeetingTest, protected LayoutScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpLayout();
-    }
-    void TearDown() override
-    {
-        tearDownLayout();
-        MeetingTest::TearDown();
-    }
     // A borderless window whose frame is `frame`.
     static ui::WindowRef windowAt(const Rect& frame, bool visible)
     {

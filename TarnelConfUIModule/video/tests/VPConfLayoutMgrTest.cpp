@@ -16,16 +16,6 @@ using ui::Size;
 
 class VPConfLayoutMgrTest : public MeetingTest, protected LayoutScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpLayout();
-    }
-    void TearDown() override
-    {
-        tearDownLayout();
-        MeetingTest::TearDown();
-    }
 };
 
 TEST_F(VPConfLayoutMgrTest, FirstRunSpeakerVideoFollowsTheScreenHeight)

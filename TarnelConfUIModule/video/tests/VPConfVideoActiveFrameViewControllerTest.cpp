@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         confApp().addUser(kMe);
@@ -47,7 +46,6 @@ protected:
             auxActive->cleanUp();
         auxActive = nullptr;
         active = nullptr;
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

@@ -45,7 +45,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         // A UI manager with a camera controller and meeting preferences of its own.
         m_ui = UIMgrStandIn::install();
         m_ui->swap(&VPConfUIMgr::cameraRemoteController, VMCameraControlHelper::create());

@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         confApp().addUser(kMe).info().videoStatus.hasSource = 1;
@@ -34,7 +33,6 @@ protected:
     void TearDown() override
     {
         video = nullptr;
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

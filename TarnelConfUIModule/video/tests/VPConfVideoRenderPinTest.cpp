@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         // A ready UI manager, with its layout manager, handing out a meeting
         // window manager whose window is an 800 x 600 one and a pin manager
         // that writes what it is told.

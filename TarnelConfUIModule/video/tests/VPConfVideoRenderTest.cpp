@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         setUpVideoRender(confApp(), tempDir());
     }
     void TearDown() override

@@ -31,16 +31,6 @@ struct StandInStripVideosMgr final : VPUserListVideosMgr {
 
 class VPConfVideoThumbnailViewBarControllerTest : public MeetingTest, protected ThumbnailScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpThumbnails();
-    }
-    void TearDown() override
-    {
-        tearDownThumbnails();
-        MeetingTest::TearDown();
-    }
     void meetingOf(uint32_t count)
     {
         for (uint32_t id = 1; id <= count; ++id)

@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bindMeeting(confApp());
         setUpVideoRender(confApp(), tempDir());
     }
     void TearDown() override

@@ -19,16 +19,6 @@ namespace {
 
 class PListWindowModesTest : public MeetingTest, protected PListWindowScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpPListWindow();
-    }
-    void TearDown() override
-    {
-        tearDownPListWindow();
-        MeetingTest::TearDown();
-    }
     bool barShown() const
     {
         const auto& bar = window->windowBar();

@@ -18,7 +18,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
         factory->sharing->sharer = 7;
@@ -27,7 +26,6 @@ protected:
     void TearDown() override
     {
         window->cleanUp();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
 

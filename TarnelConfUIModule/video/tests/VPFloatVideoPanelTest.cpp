@@ -13,16 +13,6 @@ namespace {
 
 class VPFloatVideoPanelTest : public MeetingTest, protected ThumbnailScene {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpThumbnails();
-    }
-    void TearDown() override
-    {
-        tearDownThumbnails();
-        MeetingTest::TearDown();
-    }
     std::shared_ptr<VPFloatVideoPanel> makePanel(const ui::Rect& frame)
     {
         strip->pager.setTarget(strip);

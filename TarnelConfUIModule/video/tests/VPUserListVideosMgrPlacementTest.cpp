@@ -18,7 +18,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
         main().initUI();
         strip = VPUserListVideosMgr::create();
         strip->createVideos();
@@ -28,7 +27,6 @@ protected:
     {
         window->cleanUp();
         strip->cleanUp();
-        MainWindowScene::tearDown();
         MeetingTest::TearDown();
     }
     ui::ViewRef mainView() { return main().mainViewController()->view(); }

@@ -50,7 +50,6 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpThumbnails();
         confApp().setMyUserId(1);
         confApp().confStatus().setMyUserId(1);
         strip = CountingStripMgr::make();
@@ -61,7 +60,6 @@ protected:
     void TearDown() override
     {
         strip->cleanUp();
-        tearDownThumbnails();
         MeetingTest::TearDown();
     }
     // Users 1 (me) to n, all sending video.

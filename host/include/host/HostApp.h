@@ -28,7 +28,8 @@ class WindowTracer;
 // events on the main run loop, leaves the meeting as the business layer does
 // when the application quits in one, and brings the modules down again,
 // unloading each library after its TermModule. Every step, every business call and every
-// notification goes to the transcript. Runs on the main thread.
+// notification goes to the transcript; the calls and notifications are written
+// out only when verbose. Runs on the main thread.
 class HostApp {
 public:
     struct Options {
@@ -39,6 +40,9 @@ public:
         std::ostream* out { nullptr };
         // How many times faster than its own times the scenario plays.
         double speed { 1 };
+        // Writes every notification and business call too, not only what a
+        // person follows the run by.
+        bool verbose { false };
     };
 
     static constexpr const char* kAppName = sim::ModuleBringUp::kAppName;

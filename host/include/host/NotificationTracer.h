@@ -6,9 +6,9 @@
 namespace host {
 
 // Writes every notification posted on the default notification center to the
-// transcript while it lives: its name, its sender when it has one, and its
-// userInfo ("no userInfo" when the poster gave none, which is not the same as
-// an empty one).
+// transcript while it lives, as a detail (a verbose transcript writes it out):
+// its name, its sender when it has one, and its userInfo ("no userInfo" when
+// the poster gave none, which is not the same as an empty one).
 class NotificationTracer {
 public:
     explicit NotificationTracer(Transcript& transcript);

@@ -16,6 +16,7 @@ namespace host {
 // Checks a scenario's expectations. Notifications and business calls are
 // looked for among those since the last step that was not a check (what that
 // step caused, at once or later); windows and views as they are now. A
+// check that holds says what it saw (a notification with its userInfo); a
 // failed check says what was seen instead.
 class ScenarioChecks {
 public:
@@ -35,7 +36,10 @@ private:
 
     const sim::CallLog& m_calls;
     size_t m_firstCall { 0 };
+    // Names of the notifications since the step, and each as the transcript
+    // describes it (with its userInfo).
     std::vector<std::string> m_notifications;
+    std::vector<std::string> m_notificationTexts;
     base::Subscriptions m_subscriptions;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,21 +15,25 @@ namespace host {
 // the seconds since the run started on the main run loop's clock and tagged
 // with where it came from ("host", "business", "notification", "scenario").
 // Lines are kept for tests and, when an output stream is given, written to it
-// as they come; there a run of lines equal to the one before (a poll every
-// tenth of a second) is written once, with a count of the repeats when the
-// run ends.
+// as they come: the lines a person follows a run by (add) always, the details
+// (addDetail: every notification and business call) only when verbose. There
+// a run of written lines equal to the one before (a poll every tenth of a
+// second) is written once, with a count of the repeats when the run ends.
 class Transcript {
 public:
     struct Line {
         double seconds { 0 };
         std::string source;
         std::string text;
+        // Written out only by a verbose transcript.
+        bool detail { false };
     };
 
     // `out` may be null; the caller keeps it alive while the transcript exists.
-    explicit Transcript(std::ostream* out = nullptr);
+    explicit Transcript(std::ostream* out = nullptr, bool verbose = false);
 
     void add(std::string_view source, std::string_view text);
+    void addDetail(std::string_view source, std::string_view text);
     // Writes out the count of a run of repeats still open (the destructor does too).
     void flush();
     ~Transcript();
@@ -46,13 +51,17 @@ public:
     static std::string format(const Line& line);
 
 private:
+    void append(std::string_view source, std::string_view text, bool detail);
+    void writeLocked(const Line& line);
     void writeRepeatsLocked();
 
     mutable std::mutex m_mutex;
-    // Lines equal to the last one written, not written; when the last came.
+    // The last line written; lines equal to it since, not written; when the last came.
+    std::optional<Line> m_lastWritten;
     int m_repeats { 0 };
     double m_lastRepeatSeconds { 0 };
     std::ostream* m_out { nullptr };
+    bool m_verbose { false };
     base::TimeTicks m_start { 0 };
     std::vector<Line> m_lines;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +15,13 @@ namespace host {
 // menu's validation. An action that cannot be taken (no such window, view or
 // menu item; a view that is hidden or covered where the click would land)
 // fails with a line naming what it looked for. An armed answer stays until
-// the next alert runs or the object goes.
+// the next alert runs or the object goes; the alert it answers is told to
+// `report` with its texts and the answer.
 class UserActions {
 public:
-    UserActions();
+    using Report = std::function<void(const std::string&)>;
+
+    explicit UserActions(Report report = {});
     ~UserActions();
     UserActions(const UserActions&) = delete;
     UserActions& operator=(const UserActions&) = delete;
@@ -35,6 +39,7 @@ private:
     // alert script.
     std::shared_ptr<std::optional<std::string>> m_answer;
     bool m_answersAlerts { false };
+    Report m_report;
 };
 
 } // namespace host

@@ -10,8 +10,9 @@ namespace host {
 
 // Writes to the transcript, while it lives, what a person would see of the
 // application's windows: each window that comes on screen with its size
-// ("window 'Vela Meeting' shown 1280 x 720"), a size that changes, and each
-// window that leaves the screen. Looked at after each pass of the run loop.
+// ("window 'Vela Meeting' shown 1280 x 720") and, for a dialog, what it says
+// and offers; a size that changes, and each window that leaves the screen.
+// Looked at after each pass of the run loop.
 class WindowTracer {
 public:
     explicit WindowTracer(Transcript& transcript);

@@ -753,11 +753,11 @@ struct WindowTestCreations {
 // whose visible frame is (0, 0, 1440, 877), and a meeting window manager (not
 // yet given initUI) made by the real factory, whose controllers the test does
 // not look at are recording ones (WindowTestCreations). A fixture holds one
-// besides MeetingTest: setUp() once the module is up, tearDown() before it
-// goes down.
-class MainWindowScene {
-public:
-    void setUp(sim::SimConfApp& app)
+// besides MeetingTest, which sets it up once the module is up and tears it
+// down before the module goes down.
+class MainWindowScene : public MeetingScene {
+protected:
+    void setUpScene(sim::SimConfApp& app) override
     {
         m_app = &app;
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
@@ -783,7 +783,7 @@ public:
         VMTimer::setSharedTimer_1_0(oneSecond);
         VMTimer::setSharedTimer_0_1(tenthSecond);
     }
-    void tearDown()
+    void tearDownScene() override
     {
         if (uiMgr->main)
             uiMgr->main->cleanup();
@@ -795,6 +795,7 @@ public:
         m_app = nullptr;
     }
 
+public:
     // The meeting the scene was set up in.
     sim::SimConfApp& meeting() { return *m_app; }
     VMMainUIMgr& main() { return *uiMgr->main; }
@@ -824,18 +825,6 @@ private:
 };
 
 // The meeting module up with the meeting window's scene.
-class MainWindowTest : public MeetingTest, public MainWindowScene {
-protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        MainWindowScene::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        MainWindowScene::tearDown();
-        MeetingTest::TearDown();
-    }
-};
+class MainWindowTest : public MeetingTest, public MainWindowScene { };
 
 } // namespace confui::test

@@ -16,8 +16,8 @@ namespace confui::test {
 
 // The query helpers as every meeting window finds them and the scripted
 // participants: the set-up the query-helper fixtures share. A fixture holds
-// one besides MeetingTest and binds it to the meeting once the module is up.
-class QueryHelpers {
+// one besides MeetingTest, which binds it to the meeting once the module is up.
+class QueryHelpers : public MeetingScene {
 public:
     using QorString = Qor::CStringT<char>;
 
@@ -56,6 +56,7 @@ public:
 protected:
     // The meeting bound (for helpers that set up more than the query helpers).
     sim::SimConfApp& meeting() { return *m_app; }
+    void setUpScene(sim::SimConfApp& app) override { bindMeeting(app); }
 
 private:
     sim::SimConfApp* m_app { nullptr };
@@ -65,11 +66,6 @@ private:
 // query helpers as every meeting window finds them and a fresh settings store.
 class QueryHelperTest : public MeetingTest, public QueryHelpers {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        bindMeeting(confApp());
-    }
 };
 
 // Traits of scripted participants.

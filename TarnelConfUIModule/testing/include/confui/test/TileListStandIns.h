@@ -123,9 +123,9 @@ public:
     static constexpr uint32_t kMe = 1;
 
     // After the module is up: the local user and the stand-ins.
-    void setUp(sim::SimConfApp& app);
+    void setUpScene(sim::SimConfApp& app) override;
     // Before the module goes down: the shared place is emptied.
-    void tearDown();
+    void tearDownScene() override;
 
     TileUIMgr& uiMgr() { return m_state; }
     UIMgrStandIn& uiStandIn() { return *m_ui; }
@@ -157,16 +157,6 @@ public:
     using MeetingTest::confApp;
 
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        TileMeeting::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        TileMeeting::tearDown();
-        MeetingTest::TearDown();
-    }
 };
 
 } // namespace confui::test

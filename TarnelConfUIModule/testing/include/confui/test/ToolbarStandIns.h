@@ -91,13 +91,13 @@ struct ToolbarTestView final : VPConfToolbarView {
 // set-up the toolbar fixtures share (each holds one besides MeetingTest).
 class ToolbarInWindow : public TileMeeting {
 public:
-    void setUp(sim::SimConfApp& app);
-    void tearDown()
+    void setUpScene(sim::SimConfApp& app) override;
+    void tearDownScene() override
     {
         if (m_controller)
             m_controller->cleanUp();
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
-        TileMeeting::tearDown();
+        TileMeeting::tearDownScene();
     }
 
     VPConfToolbarController& controller() { return *m_controller; }
@@ -130,16 +130,6 @@ public:
     using MeetingTest::confApp;
 
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        ToolbarInWindow::setUp(confApp());
-    }
-    void TearDown() override
-    {
-        ToolbarInWindow::tearDown();
-        MeetingTest::TearDown();
-    }
 };
 
 } // namespace confui::test
