@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,11 @@ protected:
         base::test::ScopedEnvironment steps(StepPictures::kFolderVariable, pictures().string().c_str());
         auto watch = base::Timer::create(0.25, true, [this](base::Timer&) {
             for (const auto& window : ui::Application::sharedApplication()->orderedWindows())
-                if (window->isVisible())
+                if (window->isVisible()) {
                     collectImages(*window->contentView(), m_images[window->title()]);
+                    const auto size = window->frame().size;
+                    m_sizes[window->title()].insert({ int(size.width), int(size.height) });
+                }
         });
         base::RunLoop::main()->addTimer(watch, { base::kRunLoopCommonModes });
         m_host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt, nullptr });
@@ -83,16 +87,18 @@ protected:
         return result;
     }
 
-    // The picture of the step's window of that size (points, the title bar
-    // included); null when the step has none.
-    ui::BitmapImageRepRef pictureOf(int step, int width, int height) const
+    // The picture of the step's window of that title, told by its size (the
+    // frame's, title bar included, as it was seen on screen); null when the
+    // step has none.
+    ui::BitmapImageRepRef pictureOf(int step, const std::string& title)
     {
+        const auto& sizes = m_sizes[title];
         for (const auto& entry : fs::directory_iterator(pictures())) {
             const auto name = entry.path().filename().string();
             if (!name.starts_with(StepPictures::fileName(step, 0).string().substr(0, 9)))
                 continue;
             auto image = ui::Image::imageWithContentsOfFile(entry.path());
-            if (image && image->bitmap()->pixelsWide() == width && image->bitmap()->pixelsHigh() == height)
+            if (image && sizes.contains({ image->bitmap()->pixelsWide(), image->bitmap()->pixelsHigh() }))
                 return image->bitmap();
         }
         return nullptr;
@@ -100,6 +106,7 @@ protected:
 
     std::unique_ptr<HostApp> m_host;
     std::map<std::string, ImagesDrawn> m_images; // by window title
+    std::map<std::string, std::set<std::pair<int, int>>> m_sizes; // by window title
 };
 
 TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldensAndShowNoPlaceholder)
@@ -122,19 +129,19 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     struct Golden {
         const char* name;
         int step;
-        int width, height;
+        const char* window;
     };
     // The speaker view with the active speaker's video (step 25: a speaker
     // while the user's own video is off), the gallery's second page with
     // names and videos (step 37: a new active speaker there) and the leave
     // confirmation (step 55: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
-        { "speaker-view", 25, 1120, 762 },
-        { "gallery-view", 37, 1120, 762 },
-        { "leave-confirmation", 55, 440, 182 },
+        { "speaker-view", 25, kMeetingWindow },
+        { "gallery-view", 37, kMeetingWindow },
+        { "leave-confirmation", 55, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
-        ui::test::expectMatchesGolden(pictureOf(golden.step, golden.width, golden.height), VELA_HOST_GOLDEN_DIR, golden.name);
+        ui::test::expectMatchesGolden(pictureOf(golden.step, golden.window), VELA_HOST_GOLDEN_DIR, golden.name);
 }
 
 } // namespace
