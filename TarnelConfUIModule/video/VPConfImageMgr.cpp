@@ -8,8 +8,11 @@
 #include "ui/AttributedString.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
+#include "ui/GraphicsContext.h"
 #include "ui/ParagraphStyle.h"
+#include "ui/TextDrawingAttributes.h"
 #include "ui/TextMeasurer.h"
+#include "ui/WindowRenderer.h"
 
 namespace {
 
@@ -128,16 +131,29 @@ ui::BitmapImageRepRef VPConfImageMgr::getBKRepFromImage(const ui::ImageRef& imag
     return plate;
 }
 
-// The platform stand-in measures text but has no text rasteriser: the label
-// is the plate at the text's width, which is all its users read of it.
-ui::BitmapImageRepRef VPConfImageMgr::getImageRepFromString(const std::string* text, int32_t maxLength)
+ui::BitmapImageRepRef VPConfImageMgr::getImageRepFromString(const std::string* name, int32_t maxLength)
 {
-    if (!text)
+    if (!name)
         return nullptr;
-    double width = ui::TextMeasurer::shared()->sizeOfString(ui::AttributedString(*text, labelAttributes())).width;
+    const auto attributes = labelAttributes();
+    const ui::Size measured = ui::TextMeasurer::shared()->sizeOfString(ui::AttributedString(*name, attributes));
+    double width = measured.width;
     if (maxLength > 0 && width > maxLength)
         width = maxLength;
-    return makePlate(width + 8);
+    auto plate = makePlate(width + 8);
+    if (!plate)
+        return nullptr;
+    // The text is drawn on its own transparent layer, then laid over the plate.
+    const ui::Rect textRect { 4, (kPlateHeight - measured.height) * 0.5, width, measured.height };
+    const ui::TextDrawingAttributes drawing { .font = attributes.font, .alignment = ui::TextAlignment::Left, .wraps = false };
+    const auto text = ui::WindowRenderer::renderDrawing({ double(plate->pixelsWide()), kPlateHeight }, [&] {
+        auto* context = ui::GraphicsContext::current();
+        context->setFillColor(attributes.foregroundColor);
+        context->drawText(*name, textRect, drawing.toDictionary());
+    });
+    if (text)
+        drawOver(*plate, *ui::Image::imageWithBitmap(text), 0, 0);
+    return plate;
 }
 
 void VPConfImageMgr::cleanUp()

@@ -35,7 +35,9 @@ std::filesystem::path StepPictures::fileName(int step, int windowNumber)
 
 int StepPictures::takeAll(int step)
 {
-    const char* folder = std::getenv("VELA_SNAPSHOT_DIR");
+    const char* folder = std::getenv(kFolderVariable);
+    if (!folder || !*folder)
+        folder = std::getenv("VELA_SNAPSHOT_DIR");
     if (!folder || !*folder)
         return 0;
     std::error_code error;

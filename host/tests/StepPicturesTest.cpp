@@ -35,9 +35,24 @@ TEST_F(StepPicturesTest, EveryWindowOnScreenIsPicturedUnderTheStepsName)
     EXPECT_EQ(StepPictures::takeAll(8), 2) << "written again although nothing changed";
 }
 
+// A folder of the step pictures' own takes them, whatever the snapshot folder is.
+TEST_F(StepPicturesTest, TheStepPicturesFolderWinsOverTheSnapshotFolder)
+{
+    const auto steps = tempDir() / "own", snapshots = tempDir() / "snapshots";
+    base::test::ScopedEnvironment own(StepPictures::kFolderVariable, steps.string().c_str());
+    base::test::ScopedEnvironment all("VELA_SNAPSHOT_DIR", snapshots.string().c_str());
+    auto window = makeWindow(ui::Rect(100, 100, 300, 200));
+    window->orderFront();
+
+    EXPECT_EQ(StepPictures::takeAll(3), 1);
+    EXPECT_TRUE(std::filesystem::exists(steps / StepPictures::fileName(3, window->windowNumber())));
+    EXPECT_FALSE(std::filesystem::exists(snapshots / StepPictures::fileName(3, window->windowNumber())));
+}
+
 TEST_F(StepPicturesTest, NothingIsWrittenWithoutTheFolderSetting)
 {
     base::test::ScopedEnvironment off("VELA_SNAPSHOT_DIR", nullptr);
+    base::test::ScopedEnvironment offToo(StepPictures::kFolderVariable, nullptr);
     makeWindow(ui::Rect(100, 100, 300, 200))->orderFront();
     EXPECT_EQ(StepPictures::takeAll(1), 0);
 }

@@ -73,6 +73,34 @@ TEST_F(VPConfImageMgrTest, ANameLabelIsCutAtItsMaximumWidth)
     EXPECT_FALSE(VPConfImageMgr::getImageRepFromString(nullptr, 200));
 }
 
+// The label carries the name in white on the plate, from 4 points in, and
+// nothing of the text beyond the maximum width.
+TEST_F(VPConfImageMgrTest, ANameLabelShowsTheNameInWhiteOnThePlate)
+{
+    const std::string name = "Grace Mensah";
+    const auto label = VPConfImageMgr::getImageRepFromString(&name, 0);
+    ASSERT_TRUE(label);
+    int white = 0, left = label->pixelsWide(), right = 0;
+    for (int y = 0; y < label->pixelsHigh(); ++y)
+        for (int x = 0; x < label->pixelsWide(); ++x)
+            if (const auto pixel = label->colorAt(x, y); pixel.red > 200 && pixel.alpha > 200) {
+                ++white;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(white, 40) << "the name is drawn";
+    EXPECT_GE(left, 4);
+    EXPECT_LT(right, label->pixelsWide() - 3);
+    EXPECT_EQ(label->colorAt(1, 1), kPlate);
+
+    const std::string longName(50, 'W');
+    const auto cut = VPConfImageMgr::getImageRepFromString(&longName, 100);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->pixelsWide(), 108);
+    for (int y = 0; y < cut->pixelsHigh(); ++y)
+        EXPECT_EQ(cut->colorAt(106, y), kPlate) << "the text stops at its width: row " << y;
+}
+
 TEST_F(VPConfImageMgrTest, EachBadgeImageLoadsOnceUntilCleanUp)
 {
     auto* images = VPConfImageMgr::sharedImageMgr();

@@ -124,6 +124,7 @@ bool SimMeetingRoster::activeSpeaker(SimBusinessLayer& business, uint32_t userId
         conf.setActiveSpeakerName(user->info().screenName);
         user->info().audioStatus.isTalking = true;
     }
+    conf.video().speakerChanged(userId);
     return business.raiseUserEvent(kActiveVideoEvent, userId) && business.raiseUserEvent(kActiveAudioEvent, userId);
 }
 

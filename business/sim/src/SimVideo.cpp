@@ -89,11 +89,13 @@ bool SimVideo::HasLockedUser()
     return m_pinnedMain != 0;
 }
 
-// A pin replaces the window's pin; (0, any id) unpins the window.
+// A pin replaces the window's pin; (0, any id) unpins the window. A pinned
+// user is the window's active video; unpinned, the active speaker is again.
 int SimVideo::LockUser(int32_t lock, uint32_t userId)
 {
     m_recorder.log<&IQorVideoControlAPI::LockUser>(lock, userId);
     m_pinnedMain = lock ? userId : 0;
+    m_activeUsers.mainWindow = activeAfterPin(m_pinnedMain, m_activeUsers.mainWindow);
     return 0;
 }
 
@@ -101,7 +103,25 @@ int SimVideo::LockUserFor2ndScreen(int32_t lock, uint32_t userId)
 {
     m_recorder.log<&IQorVideoControlAPI::LockUserFor2ndScreen>(lock, userId);
     m_pinnedSecond = lock ? userId : 0;
+    m_activeUsers.secondScreen = activeAfterPin(m_pinnedSecond, m_activeUsers.secondScreen);
     return 0;
+}
+
+// A window without a pin shows the active speaker, when one spoke.
+uint32_t SimVideo::activeAfterPin(uint32_t pinned, uint32_t shown) const
+{
+    if (pinned)
+        return pinned;
+    return m_activeUsers.activeVideo ? m_activeUsers.activeVideo : shown;
+}
+
+void SimVideo::speakerChanged(uint32_t userId)
+{
+    m_activeUsers.activeVideo = userId;
+    if (!m_pinnedMain)
+        m_activeUsers.mainWindow = userId;
+    if (!m_pinnedSecond)
+        m_activeUsers.secondScreen = userId;
 }
 
 uint32_t SimVideo::GetSelectedUser(int32_t& selectedUser)
@@ -275,7 +295,7 @@ void SimVideo::repaint(void* view)
     const bool sendsVideo = type == m_viewPortTypes.end() || type->second != 0;
     auto& host = *static_cast<ui::View*>(view);
     if (state.previewing || (state.showing && sendsVideo))
-        SimVideoFrame::showIn(host);
+        SimVideoFrame::showIn(host, state.userId, m_nameOfUser ? m_nameOfUser(state.userId) : std::string {});
     else
         SimVideoFrame::removeFrom(host);
 }

@@ -314,6 +314,24 @@ TEST_F(SimConfAppTest, PinsAreKeptPerWindow)
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::LockUser).arguments, std::tuple(0, 0u));
 }
 
+// The speaker view shows the active speaker, or the pinned user while there is one.
+TEST_F(SimConfAppTest, TheActiveVideoOfAWindowIsTheSpeakerOrItsPinnedUser)
+{
+    auto& video = confApp().video();
+    video.speakerChanged(5);
+    EXPECT_EQ(video.GetActiveUserOfMainWindow(), 5u);
+    EXPECT_EQ(video.GetActiveUserOf2ndScreen(), 5u);
+    EXPECT_EQ(video.GetActiveVideoUser(1), 5u);
+    video.LockUser(1, 9);
+    EXPECT_EQ(video.GetActiveUserOfMainWindow(), 9u);
+    video.speakerChanged(6);
+    EXPECT_EQ(video.GetActiveUserOfMainWindow(), 9u) << "the pin holds the window";
+    EXPECT_EQ(video.GetActiveUserOf2ndScreen(), 6u);
+    EXPECT_EQ(video.GetActiveVideoUser(1), 6u);
+    video.LockUser(0, 0);
+    EXPECT_EQ(video.GetActiveUserOfMainWindow(), 6u) << "unpinned: the speaker again";
+}
+
 TEST_F(SimConfAppTest, SpotlightsAndVideoPreferencesFollowTheirSetters)
 {
     IQorVideoAPI* video = api().GetVideoObj();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,21 +39,84 @@ TEST(SimVideoFrameTest, AFrameFillsItsViewBelowTheViewsOwnContentAndFollowsItsSi
     EXPECT_EQ(host->subviews().size(), 1u) << "nothing to take out";
 }
 
-TEST(SimVideoFrameTest, AFrameDrawsAPlainPictureOverItsWholeBounds)
+std::vector<ui::DrawOperation> drawingOf(SimVideoFrame& frame)
 {
-    auto host = ui::View::create({ 0, 0, 160, 90 });
-    auto frame = SimVideoFrame::showIn(*host);
     ui::GraphicsContext context;
     ui::GraphicsContext::CurrentScope scope(&context);
-    frame->drawRect(frame->bounds());
+    frame.drawRect(frame.bounds());
+    return context.operations();
+}
 
-    ASSERT_EQ(context.operations().size(), 1u);
-    const auto& fill = context.operations().front();
-    EXPECT_EQ(fill.kind, ui::DrawOperation::Kind::FillRect);
-    EXPECT_EQ(fill.rect, frame->bounds());
-    ASSERT_TRUE(fill.color);
-    EXPECT_GT(fill.color->alphaComponent(), 0.99);
-    EXPECT_FALSE(fill.color->isEqualToColor(*ui::Color::blackColor())) << "a video stands out of a black tile";
+TEST(SimVideoFrameTest, AFrameDrawsTheUsersColourTheirInitialsAndAMark)
+{
+    auto host = ui::View::create({ 0, 0, 160, 90 });
+    auto frame = SimVideoFrame::showIn(*host, 7, "Ann Lee");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->userId(), 7u);
+    const auto drawn = drawingOf(*frame);
+
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].kind, ui::DrawOperation::Kind::FillRect);
+    EXPECT_EQ(drawn[0].rect, frame->bounds());
+    ASSERT_TRUE(drawn[0].color);
+    EXPECT_TRUE(drawn[0].color->isEqualToColor(*SimVideoFrame::colorOfUser(7)));
+    EXPECT_GT(drawn[0].color->alphaComponent(), 0.99);
+    EXPECT_FALSE(drawn[0].color->isEqualToColor(*ui::Color::blackColor())) << "a video stands out of a black tile";
+    EXPECT_EQ(drawn[1].kind, ui::DrawOperation::Kind::DrawText);
+    EXPECT_EQ(drawn[1].text, "AL");
+    EXPECT_EQ(drawn[2].kind, ui::DrawOperation::Kind::FillPath) << "the moving mark";
+
+    SimVideoFrame::showIn(*host, 9, "Bo");
+    EXPECT_EQ(SimVideoFrame::findIn(*host), frame) << "the same frame shows the new user";
+    EXPECT_EQ(frame->userId(), 9u);
+    EXPECT_EQ(frame->initials(), "B");
+}
+
+TEST(SimVideoFrameTest, ParticipantsOfAMeetingGetColoursOfTheirOwn)
+{
+    for (uint32_t a = 16778240; a < 16778240 + 31; ++a)
+        for (uint32_t b = a + 1; b < 16778240 + 31; ++b) {
+            const auto ca = SimVideoFrame::colorOfUser(a), cb = SimVideoFrame::colorOfUser(b);
+            const double distance = std::fabs(ca->redComponent() - cb->redComponent())
+                + std::fabs(ca->greenComponent() - cb->greenComponent()) + std::fabs(ca->blueComponent() - cb->blueComponent());
+            EXPECT_GT(distance, 0.02) << a << " and " << b;
+        }
+    EXPECT_TRUE(SimVideoFrame::colorOfUser(5)->isEqualToColor(*SimVideoFrame::colorOfUser(5)));
+}
+
+TEST(SimVideoFrameTest, InitialsAreTheFirstLettersOfTheFirstAndLastWord)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "Ann Lee", "AL" }, { "maria de la cruz", "MC" }, { "Bo", "B" }, { "  Zoe   Quinn  ", "ZQ" },
+        { "", "" }, { "   ", "" }, { "\xc3\x89mile Zola", "\xc3\x89Z" },
+    };
+    for (const auto& [name, initials] : cases)
+        EXPECT_EQ(SimVideoFrame::initialsOf(name), initials) << name;
+}
+
+TEST(SimVideoFrameTest, TheMarkMovesWithTime)
+{
+    EXPECT_DOUBLE_EQ(SimVideoFrame::markPosition(0), 0);
+    EXPECT_DOUBLE_EQ(SimVideoFrame::markPosition(1), 0.25);
+    EXPECT_DOUBLE_EQ(SimVideoFrame::markPosition(3), 0.75);
+    EXPECT_DOUBLE_EQ(SimVideoFrame::markPosition(5), 0.25) << "and starts again";
+    EXPECT_DOUBLE_EQ(SimVideoFrame::markPosition(-1), 0);
+}
+
+TEST(SimVideoFrameTest, TheVideoInterfaceShowsEachUsersOwnFrameWithTheirName)
+{
+    CallLog log;
+    SimVideo video(log);
+    video.setNameOfUser([](uint32_t userId) { return userId == 7 ? std::string("Ann Lee") : std::string("Bo Ek"); });
+    auto first = ui::View::create({ 0, 0, 160, 90 });
+    auto second = ui::View::create({ 0, 0, 160, 90 });
+    video.ShowTileUserVideo(first.get(), 7, 90, 0);
+    video.ShowActiveUserVideo(second.get(), 8, 90, 160);
+    ASSERT_TRUE(SimVideoFrame::findIn(*first) && SimVideoFrame::findIn(*second));
+    EXPECT_EQ(SimVideoFrame::findIn(*first)->initials(), "AL");
+    EXPECT_EQ(SimVideoFrame::findIn(*second)->initials(), "BE");
+    video.ShowTileUserVideo(first.get(), 8, 90, 0);
+    EXPECT_EQ(SimVideoFrame::findIn(*first)->userId(), 8u) << "a tile given to another user shows theirs";
 }
 
 // What the calls on a view leave drawn in it, one sequence per case.

@@ -10,6 +10,7 @@
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "ThemeIconTable.h"
 
 #ifndef VELA_UI_RESOURCE_DIR
 #define VELA_UI_RESOURCE_DIR "resources"
@@ -137,12 +138,49 @@ ImageRef Image::imageNamed(std::string_view name)
     auto path = pathForImageResource(name);
     auto image = path ? fromFile(*path) : nullptr;
     // Not cached: every caller may size its own, and artwork added later is found.
-    if (!image)
+    if (!image) {
+        if (auto themed = themeImageNamed(key))
+            return themed;
         return placeholderNamed(key);
+    }
     image->m_name = key;
     if (cache)
         cache->add(key, image);
     return image;
+}
+
+ImageRef Image::themeImageNamed(const std::string& name)
+{
+    auto* table = ThemeIconTable::shared();
+    auto entry = table ? table->entryFor(name) : std::nullopt;
+    auto image = entry ? imageWithSvg(table->svgForIcon(entry->icon), entry->size, entry->tint) : nullptr;
+    if (image)
+        image->m_name = name;
+    return image;
+}
+
+ImageRef Image::imageWithSvg(SvgImageRef svg, Size size, ColorRef tint)
+{
+    if (!svg)
+        return nullptr;
+    const bool given = isUsableSize(size);
+    const Size shown = given ? size : kPlaceholderSize;
+    auto bitmap = svg->bitmapOfSize(int(std::lround(shown.width)), int(std::lround(shown.height)), tint.get());
+    if (!bitmap)
+        return nullptr;
+    auto image = ImageRef(new Image({}, shown, std::move(bitmap)));
+    image->m_vector = std::move(svg);
+    image->m_tint = std::move(tint);
+    image->m_fillsDestination = !given;
+    return image;
+}
+
+BitmapImageRepRef Image::bitmapForPixelSize(int pixelsWide, int pixelsHigh) const
+{
+    if (!m_vector || (m_bitmap && m_bitmap->pixelsWide() == pixelsWide && m_bitmap->pixelsHigh() == pixelsHigh))
+        return m_bitmap;
+    auto drawn = m_vector->bitmapOfSize(pixelsWide, pixelsHigh, m_tint.get());
+    return drawn ? drawn : m_bitmap;
 }
 
 ImageRef Image::placeholderNamed(std::string name, Size size)
@@ -198,6 +236,8 @@ ImageRef Image::imageScaledToSize(Size size) const
 {
     if (m_placeholder && isUsableSize(size))
         return placeholderNamed(m_name, size);
+    if (m_vector && isUsableSize(size))
+        return imageWithSvg(m_vector, size, m_tint);
     if (!m_bitmap || !isUsableSize(size))
         return nullptr;
     auto bitmap = m_bitmap->resized(int(std::lround(size.width)), int(std::lround(size.height)));
@@ -212,6 +252,8 @@ ImageRef Image::copy() const
     // name is all a placeholder shows.
     auto image = ImageRef(new Image(m_placeholder ? m_name : std::string {}, m_size, m_bitmap ? m_bitmap->copy() : nullptr));
     image->m_template = m_template;
+    image->m_vector = m_vector;
+    image->m_tint = m_tint;
     image->m_placeholder = m_placeholder;
     image->m_fillsDestination = m_fillsDestination;
     return image;

@@ -12,60 +12,16 @@
 #include "ui/Image.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/WindowRenderer.h"
+#include "ui/test/GoldenPicture.h"
 
 namespace ui {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Antialiasing may differ a little between library versions: a pixel may be
-// off by a few steps, and a few edge pixels by more.
-constexpr int kPixelTolerance = 40;
-constexpr double kOffPixelShare = 0.01;
-constexpr double kMeanTolerance = 3;
-
 class RenderingGoldenTest : public test::UITest {
 protected:
-    void expectMatchesGolden(const BitmapImageRepRef& actual, const std::string& name)
+    static void expectMatchesGolden(const BitmapImageRepRef& actual, const std::string& name)
     {
-        ASSERT_TRUE(actual);
-        fs::path golden = fs::path(VELA_UI_GOLDEN_DIR) / (name + ".png");
-        if (std::getenv("VELA_UPDATE_GOLDENS")) {
-            ASSERT_TRUE(WindowRenderer::writePNG(*actual, golden));
-            return;
-        }
-        auto expected = Image::imageWithContentsOfFile(golden);
-        ASSERT_TRUE(expected) << "no golden picture " << golden << "; see the top of this file";
-        bool same = compare(*expected->bitmap(), *actual, name);
-        if (!same) {
-            fs::path kept = fs::temp_directory_path() / ("golden-actual-" + name + ".png");
-            WindowRenderer::writePNG(*actual, kept);
-            ADD_FAILURE() << name << " differs from " << golden << "; the picture drawn now is " << kept;
-        }
-    }
-
-private:
-    static bool compare(const BitmapImageRep& expected, const BitmapImageRep& actual, const std::string& name)
-    {
-        if (expected.pixelsWide() != actual.pixelsWide() || expected.pixelsHigh() != actual.pixelsHigh()) {
-            ADD_FAILURE() << name << ": " << actual.pixelsWide() << "x" << actual.pixelsHigh() << " drawn, "
-                          << expected.pixelsWide() << "x" << expected.pixelsHigh() << " expected";
-            return false;
-        }
-        int off = 0;
-        double total = 0;
-        for (int y = 0; y < actual.pixelsHigh(); ++y)
-            for (int x = 0; x < actual.pixelsWide(); ++x) {
-                auto a = actual.colorAt(x, y), e = expected.colorAt(x, y);
-                int diff = std::max({ std::abs(a.red - e.red), std::abs(a.green - e.green), std::abs(a.blue - e.blue),
-                                      std::abs(a.alpha - e.alpha) });
-                off += diff > kPixelTolerance;
-                total += diff;
-            }
-        double pixels = double(actual.pixelsWide()) * actual.pixelsHigh();
-        bool same = off <= pixels * kOffPixelShare && total / pixels <= kMeanTolerance;
-        EXPECT_TRUE(same) << name << ": " << off << " pixels off, mean difference " << total / pixels;
-        return same;
+        test::expectMatchesGolden(actual, VELA_UI_GOLDEN_DIR, name);
     }
 };
 

@@ -378,5 +378,36 @@ TEST_F(WindowRendererTest, AWindowOfNoSizeRendersNothing)
     EXPECT_EQ(WindowRenderer::renderWindow(*window), nullptr);
 }
 
+// Drawing into an image: a dark plate with white text on it, as a label is made.
+TEST_F(WindowRendererTest, DrawingIntoAnImageSetsTextWithTheWindowsFonts)
+{
+    const TextDrawingAttributes text { .font = Font::systemFontOfSize(12), .wraps = false };
+    auto label = WindowRenderer::renderDrawing({ 60, 20 }, [&] {
+        auto* context = GraphicsContext::current();
+        ASSERT_TRUE(context);
+        context->setFillColor(Color::colorWithDeviceRed(0, 0, 0, 0.7));
+        context->fillRect({ 0, 0, 60, 20 });
+        context->setFillColor(Color::whiteColor());
+        context->drawText("Ann", { 4, 3, 40, 14 }, text.toDictionary());
+    });
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->pixelsWide(), 60);
+    EXPECT_EQ(label->pixelsHigh(), 20);
+    EXPECT_EQ(label->colorAt(58, 1).red, 0) << "the plate, outside the text";
+    EXPECT_NEAR(label->colorAt(58, 1).alpha, 179, 1);
+    int light = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (label->colorAt(x, y).red > 128) {
+                ++light;
+                EXPECT_TRUE(x >= 4 && x < 44) << "text only in its rect: " << x << "," << y;
+            }
+    EXPECT_GT(light, 10) << "the text is drawn";
+    EXPECT_FALSE(WindowRenderer::renderDrawing({ 0, 20 }, [] {}));
+    auto empty = WindowRenderer::renderDrawing({ 4, 4 }, nullptr);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->colorAt(1, 1).alpha, 0) << "nothing drawn: transparent";
+}
+
 } // namespace
 } // namespace ui

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,7 +21,8 @@ namespace sim {
 // performance check reports and whether the 49-video gallery may show, and
 // the user's video preferences. The view handles it is given are the
 // platform views (`ui::View`) a video is drawn into: it draws a received
-// video or the camera's preview there as a plain frame (`SimVideoFrame`).
+// video or the camera's preview there as a frame of that user's own
+// (`SimVideoFrame`), drawn again each time a call shows or redraws it.
 class SimVideo final : public IQorVideoAPI {
 public:
     explicit SimVideo(CallLog& log);
@@ -128,7 +131,13 @@ public:
         uint32_t activeVideo { 0 };
     };
     ActiveUsers& activeUsers() { return m_activeUsers; }
+    // The active speaker changed: the active video of each window without a
+    // pinned user becomes theirs.
+    void speakerChanged(uint32_t userId);
     void setCameraInControl(uint32_t userId, bool inControl);
+    // Whose name a user's video shows the initials of (none: no initials).
+    using NameOfUser = std::function<std::string(uint32_t userId)>;
+    void setNameOfUser(NameOfUser nameOfUser) { m_nameOfUser = std::move(nameOfUser); }
 
 private:
     Recorder m_recorder;
@@ -148,6 +157,7 @@ private:
     bool m_canShow49WallView { false };
     ViewState& view(void* view) { return m_views[view]; }
     void repaint(void* view);
+    uint32_t activeAfterPin(uint32_t pinned, uint32_t shown) const;
     std::set<uint32_t> m_withVideo;
     std::map<uint32_t, int32_t> m_viewPortTypes;
     std::map<const void*, ViewState> m_views;
@@ -155,6 +165,7 @@ private:
     bool m_startMyVideoFails { false };
     ActiveUsers m_activeUsers;
     std::set<uint32_t> m_camerasInControl;
+    NameOfUser m_nameOfUser;
 };
 
 } // namespace sim

@@ -9,7 +9,9 @@
 #include "base/Object.h"
 #include "base/Value.h"
 #include "ui/BitmapImageRep.h"
+#include "ui/Color.h"
 #include "ui/Geometry.h"
+#include "ui/SvgImage.h"
 
 namespace ui {
 
@@ -20,8 +22,12 @@ using ImageRef = std::shared_ptr<Image>;
 // One point is one pixel. Images come from the application's resources by
 // name, from files (PNG, JPEG, BMP), from data or from a bitmap.
 //
-// A named image whose artwork the resources lack (or cannot decode) is a
-// placeholder: it has the name and a size but no pixels, and draws as a
+// A named image whose artwork the resources lack is looked up in the desktop's
+// icon theme when the resources' table of theme icons (ThemeIcons.txt) names
+// an icon for it: it is then the theme's vector icon in the table's tint,
+// drawn at whatever size it is drawn at. Artwork in the resources wins over
+// the theme. A name the table does not know (or whose icon the theme lacks)
+// is a placeholder: it has the name and a size but no pixels, and draws as a
 // neutral box with its name, so the layout around it stays readable. Whether
 // the artwork exists is asked with pathForImageResource or isValid().
 //
@@ -55,6 +61,13 @@ public:
     static ImageRef imageWithBitmap(BitmapImageRepRef bitmap);
     // A transparent image of that size; null for an empty size.
     static ImageRef imageWithSize(Size size);
+    // An image drawn from the vector image at every size it is drawn at, in
+    // one colour when a tint is given. Without a usable size it has
+    // kPlaceholderSize and fills its destination (see fillsDestination), as
+    // artwork whose size no one gave. Null for a null vector image.
+    static ImageRef imageWithSvg(SvgImageRef svg, Size size = {}, ColorRef tint = nullptr);
+    // The table of theme icons in the resource folder: image names to icons.
+    static constexpr const char* kThemeIconTable = "ThemeIcons.txt";
 
     const std::string& name() const { return m_name; }
     Size size() const { return m_size; }
@@ -65,6 +78,12 @@ public:
         m_fillsDestination = false;
     }
     bool isValid() const { return m_bitmap != nullptr; }
+    // Drawn from a vector image (an SVG) at the size it is drawn at.
+    bool isVector() const { return m_vector != nullptr; }
+    const ColorRef& tint() const { return m_tint; }
+    // The pixels to draw into that many pixels: a vector image drawn at that
+    // size, any other image's bitmap as it is.
+    BitmapImageRepRef bitmapForPixelSize(int pixelsWide, int pixelsHigh) const;
     // A named image without pixels, drawn as a box with its name.
     bool isPlaceholder() const { return m_placeholder; }
     // A placeholder whose size no one gave (neither the caller nor setSize):
@@ -87,10 +106,13 @@ public:
 private:
     Image(std::string name, Size size, BitmapImageRepRef bitmap);
     static ImageRef fromFile(const std::filesystem::path& path);
+    static ImageRef themeImageNamed(const std::string& name);
 
     std::string m_name;
     Size m_size;
     BitmapImageRepRef m_bitmap;
+    SvgImageRef m_vector;
+    ColorRef m_tint;
     bool m_template { false };
     bool m_placeholder { false };
     bool m_fillsDestination { false };

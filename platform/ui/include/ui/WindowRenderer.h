@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "ui/BitmapImageRep.h"
 #include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 namespace ui {
 
@@ -20,6 +22,11 @@ public:
     // A view and its subviews alone, at its frame's size times `scale`, on a
     // transparent background.
     static BitmapImageRepRef renderView(View& view, double scale = 1);
+    // Drawing into an image: what `drawing` draws into the current graphics
+    // context (points, origin at the lower left, y up) on a transparent
+    // canvas of that size times `scale`, text set as in windows. Null for an
+    // empty size or one too large for a bitmap.
+    static BitmapImageRepRef renderDrawing(Size size, const std::function<void()>& drawing, double scale = 1);
     // False (and logged) when the file cannot be written.
     static bool writePNG(const BitmapImageRep& image, const std::filesystem::path& path);
 };

@@ -1,6 +1,8 @@
 #include "ImagePainter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "CairoConversions.h"
 #include "ui/TextDrawingAttributes.h"
@@ -22,6 +24,13 @@ Rect sourceInPixels(const Image& image, const BitmapImageRep& bitmap, const Rect
     return { source.minX() * sx, (points.height - source.maxY()) * sy, source.width() * sx, source.height() * sy };
 }
 
+// How many device pixels the rect covers along each axis.
+std::pair<int, int> devicePixels(const Rect& rect, const AffineTransform& toDevice)
+{
+    const double sx = std::hypot(toDevice.m11, toDevice.m12), sy = std::hypot(toDevice.m21, toDevice.m22);
+    return { std::max(1, int(std::lround(rect.width() * sx))), std::max(1, int(std::lround(rect.height() * sy))) };
+}
+
 } // namespace
 
 void ImagePainter::paint(cairo_t* cr, const Image& image, const Rect& destination, const Rect& source, double fraction,
@@ -30,6 +39,12 @@ void ImagePainter::paint(cairo_t* cr, const Image& image, const Rect& destinatio
     if (destination.isEmpty() || fraction <= 0)
         return;
     auto bitmap = image.bitmap();
+    if (image.isVector()) {
+        // Drawn afresh at the destination's size, with the source rect taken
+        // from that drawing.
+        const auto [wide, high] = devicePixels(destination, toDevice);
+        bitmap = image.bitmapForPixelSize(wide, high);
+    }
     cairo_surface_t* surface = bitmap ? surfaceFromBitmap(*bitmap) : nullptr;
     if (!surface) {
         paintPlaceholder(cr, image.name(), destination, toDevice);

@@ -13,6 +13,7 @@
 #include "ViewTreePainter.h"
 #include "base/Log.h"
 #include "ui/Color.h"
+#include "ui/GraphicsContext.h"
 #include "ui/TextDrawingAttributes.h"
 #include "ui/TextMeasurer.h"
 #include "ui/View.h"
@@ -59,6 +60,7 @@ public:
     AffineTransform baseToDevice() const { return { m_scale, 0, 0, -m_scale, 0, m_scale * m_height }; }
     TextPainter& text() { return m_text; }
     ViewTreePainter& views() { return m_views; }
+    void replay(const std::vector<DrawOperation>& operations) { m_replayer.replay(m_cr, operations, baseToDevice()); }
     BitmapImageRepRef bitmap() const { return bitmapFromSurface(m_surface); }
 
 private:
@@ -119,6 +121,21 @@ BitmapImageRepRef WindowRenderer::renderView(View& view, double scale)
     if (!canvas.isValid())
         return nullptr;
     canvas.views().paintRoot(canvas.cr(), view, canvas.baseToDevice());
+    return canvas.bitmap();
+}
+
+BitmapImageRepRef WindowRenderer::renderDrawing(Size size, const std::function<void()>& drawing, double scale)
+{
+    Canvas canvas(size, scale);
+    if (!canvas.isValid())
+        return nullptr;
+    GraphicsContext context;
+    {
+        GraphicsContext::CurrentScope scope(&context);
+        if (drawing)
+            drawing();
+    }
+    canvas.replay(context.operations());
     return canvas.bitmap();
 }
 

@@ -1,0 +1,123 @@
+#include "ui/SvgImage.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include "ImageCodecs.h"
+#include "rendering/CairoConversions.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double kSizeWithoutDimensions = 16;
+
+// A parsed document, released with its owner.
+class SvgHandle {
+public:
+    explicit SvgHandle(const base::Bytes& data)
+    {
+        GError* error = nullptr;
+        m_handle = rsvg_handle_new_from_data(data.data(), data.size(), &error);
+        if (error)
+            g_error_free(error);
+    }
+    ~SvgHandle()
+    {
+        if (m_handle)
+            g_object_unref(m_handle);
+    }
+    SvgHandle(const SvgHandle&) = delete;
+    SvgHandle& operator=(const SvgHandle&) = delete;
+
+    RsvgHandle* get() const { return m_handle; }
+
+    Size size() const
+    {
+        double width = 0, height = 0;
+        if (rsvg_handle_get_intrinsic_size_in_pixels(m_handle, &width, &height) && width > 0 && height > 0)
+            return { width, height };
+        gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+        RsvgLength w {}, h {};
+        RsvgRectangle box {};
+        rsvg_handle_get_intrinsic_dimensions(m_handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &box);
+        if (hasViewBox && box.width > 0 && box.height > 0)
+            return { box.width, box.height };
+        return { kSizeWithoutDimensions, kSizeWithoutDimensions };
+    }
+
+private:
+    RsvgHandle* m_handle { nullptr };
+};
+
+// Every painted pixel takes the tint, with its own alpha times the tint's.
+void paintInTint(cairo_surface_t* drawing, const Color& tint)
+{
+    auto* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(drawing),
+                                            cairo_image_surface_get_height(drawing));
+    auto* copy = cairo_create(mask);
+    cairo_set_source_surface(copy, drawing, 0, 0);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    auto* cr = cairo_create(drawing);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, tint.redComponent(), tint.greenComponent(), tint.blueComponent(), tint.alphaComponent());
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_destroy(cr);
+    cairo_surface_destroy(mask);
+}
+
+} // namespace
+
+SvgImage::SvgImage(base::Bytes data, Size size)
+    : m_data(std::move(data))
+    , m_size(size)
+{
+}
+
+SvgImageRef SvgImage::imageWithData(const base::Bytes& data)
+{
+    if (data.empty())
+        return nullptr;
+    SvgHandle handle(data);
+    if (!handle.get())
+        return nullptr;
+    return SvgImageRef(new SvgImage(data, handle.size()));
+}
+
+SvgImageRef SvgImage::imageWithContentsOfFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return nullptr;
+    base::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return in.bad() ? nullptr : imageWithData(bytes);
+}
+
+BitmapImageRepRef SvgImage::bitmapOfSize(int pixelsWide, int pixelsHigh, const Color* tint) const
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0
+        || !codecs::sizeAccepted(uint64_t(pixelsWide), uint64_t(pixelsHigh), BitmapImageRep::kMaxPixels))
+        return nullptr;
+    SvgHandle handle(m_data);
+    if (!handle.get())
+        return nullptr;
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
+    auto* cr = cairo_create(surface);
+    const RsvgRectangle viewport { 0, 0, double(pixelsWide), double(pixelsHigh) };
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
+    if (error)
+        g_error_free(error);
+    cairo_destroy(cr);
+    if (drawn && tint)
+        paintInTint(surface, *tint);
+    auto bitmap = drawn ? rendering::bitmapFromSurface(surface) : nullptr;
+    cairo_surface_destroy(surface);
+    return bitmap;
+}
+
+} // namespace ui
