@@ -133,12 +133,12 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     };
     // The speaker view with the active speaker's video (step 25: a speaker
     // while the user's own video is off), the gallery's second page with
-    // names and videos (step 37: a new active speaker there) and the leave
-    // confirmation (step 55: the toolbar's Leave Meeting clicked).
+    // names and videos (step 41: a new active speaker there) and the leave
+    // confirmation (step 59: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
         { "speaker-view", 25, kMeetingWindow },
-        { "gallery-view", 37, kMeetingWindow },
-        { "leave-confirmation", 55, kLeaveConfirmation },
+        { "gallery-view", 41, kMeetingWindow },
+        { "leave-confirmation", 59, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
         ui::test::expectMatchesGolden(pictureOf(golden.step, golden.window), VELA_HOST_GOLDEN_DIR, golden.name);
