@@ -2,26 +2,17 @@
 
 #include <optional>
 
-namespace {
+#include "base/Strings.h"
 
-std::optional<int> hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
+namespace {
 
 std::optional<int> hexByte(std::string_view text, size_t at)
 {
-    auto high = hexDigit(text[at]);
-    auto low = hexDigit(text[at + 1]);
-    if (!high || !low)
+    const int high = base::hexDigitValue(text[at]);
+    const int low = base::hexDigitValue(text[at + 1]);
+    if (high < 0 || low < 0)
         return std::nullopt;
-    return *high * 16 + *low;
+    return high * 16 + low;
 }
 
 } // namespace

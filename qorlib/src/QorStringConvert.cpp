@@ -9,17 +9,6 @@ namespace {
 
 bool isUtf8CodePage(int codePage) { return codePage == kQorCodePageLocal || codePage == kQorCodePageUTF8; }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string_view trimBlanks(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\n\r\f\v";
@@ -57,9 +46,9 @@ size_t qor_urldec(const char* src, size_t srcLength, char* dst, size_t dstCapaci
         return 0;
     size_t out = 0;
     for (size_t i = 0; src && i < srcLength && out + 1 < dstCapacity; ++out) {
-        const bool escape = src[i] == '%' && i + 2 < srcLength && hexValue(src[i + 1]) >= 0 && hexValue(src[i + 2]) >= 0;
+        const bool escape = src[i] == '%' && i + 2 < srcLength && base::hexDigitValue(src[i + 1]) >= 0 && base::hexDigitValue(src[i + 2]) >= 0;
         if (escape) {
-            dst[out] = static_cast<char>(hexValue(src[i + 1]) * 16 + hexValue(src[i + 2]));
+            dst[out] = static_cast<char>(base::hexDigitValue(src[i + 1]) * 16 + base::hexDigitValue(src[i + 2]));
             i += 3;
         } else {
             dst[out] = src[i++];

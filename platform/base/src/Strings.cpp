@@ -528,11 +528,7 @@ Range rangeOfString(std::string_view text, std::string_view needle)
 
 // ---- Percent-encoding ----
 
-namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-int hexValue(char c)
+int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -542,6 +538,10 @@ int hexValue(char c)
         return c - 'a' + 10;
     return -1;
 }
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace)
 {
@@ -555,8 +555,8 @@ std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace
         }
         if (i + 2 >= text.size())
             return std::nullopt; // truncated escape
-        int high = hexValue(text[i + 1]);
-        int low = hexValue(text[i + 2]);
+        int high = hexDigitValue(text[i + 1]);
+        int low = hexDigitValue(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         out.push_back(static_cast<char>(high * 16 + low));

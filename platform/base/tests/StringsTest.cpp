@@ -403,6 +403,15 @@ TEST(StringsSplit, RangeOfStringCountsUtf16Units)
 
 // ---- Percent-encoding ----
 
+TEST(StringsPercent, HexDigitsOfEitherCaseHaveTheirValueAndNothingElseDoes)
+{
+    const std::pair<char, int> cases[] = { { '0', 0 }, { '9', 9 }, { 'a', 10 }, { 'F', 15 }, { 'f', 15 },
+                                           { 'g', -1 }, { 'G', -1 }, { '/', -1 }, { ':', -1 }, { '@', -1 },
+                                           { '`', -1 }, { ' ', -1 }, { '\0', -1 }, { '\xC3', -1 } };
+    for (const auto& [c, value] : cases)
+        EXPECT_EQ(base::hexDigitValue(c), value) << int(static_cast<unsigned char>(c));
+}
+
 TEST(StringsPercent, EncodingEscapesBytesOutsideTheSetInUpperCaseHex)
 {
     const CharacterSet& query = CharacterSet::urlQueryAllowedCharacterSet();

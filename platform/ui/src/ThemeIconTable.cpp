@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "base/Strings.h"
 #include "ui/IconTheme.h"
 #include "ui/Image.h"
 
@@ -16,17 +17,6 @@ namespace {
 // The size icons are looked up at: the theme's scalable icons serve any size.
 constexpr int kLookupSize = 32;
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // "#RRGGBB" or "#RRGGBBAA"; null for anything else.
 ColorRef parseTint(const std::string& text)
 {
@@ -34,7 +24,7 @@ ColorRef parseTint(const std::string& text)
         return nullptr;
     double channels[4] = { 0, 0, 0, 1 };
     for (size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-        const int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
+        const int high = base::hexDigitValue(text[i]), low = base::hexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return nullptr;
         channels[channel] = (high * 16 + low) / 255.0;

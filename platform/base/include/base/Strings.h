@@ -162,6 +162,10 @@ Range rangeOfString(std::string_view text, std::string_view needle);
 
 // ---- Percent-encoding ----
 
+// The value of one hexadecimal digit of either case (0 to 15); -1 for any
+// other character.
+int hexDigitValue(char c);
+
 // Every byte that is not an ASCII member of allowed becomes %XX (upper-case hex);
 // non-ASCII characters are therefore always escaped, byte by byte.
 std::string stringByAddingPercentEncodingWithAllowedCharacters(std::string_view text,
