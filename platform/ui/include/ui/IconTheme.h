@@ -11,8 +11,8 @@
 
 namespace ui {
 
-// An icon theme of the desktop, found and read as the freedesktop Icon Theme
-// Specification says: a theme is a folder of that name under one of the base
+// An icon theme of the desktop, found and read the way freedesktop.org's icon
+// theme rules lay down: a theme is a folder of that name under one of the base
 // folders (~/.icons, each $XDG_DATA_DIRS/icons, /usr/share/pixmaps), described
 // by its index.theme (its icon folders with their nominal sizes, and the
 // themes it inherits from). An icon is looked up by name and size in the
