@@ -10,6 +10,7 @@
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "ImageNames.h"
 #include "ThemeIconTable.h"
 
 #ifndef VELA_UI_RESOURCE_DIR
@@ -19,8 +20,6 @@
 namespace ui {
 
 namespace {
-
-constexpr std::array kImageExtensions { ".png", ".jpg", ".jpeg", ".bmp" };
 
 // Resource images made so far, by name.
 class ImageCache {
@@ -57,15 +56,6 @@ std::optional<base::Bytes> readFile(const std::filesystem::path& path)
     if (in.bad())
         return std::nullopt;
     return bytes;
-}
-
-bool hasImageExtension(const std::filesystem::path& name)
-{
-    auto extension = name.extension().string();
-    for (auto known : kImageExtensions)
-        if (extension == known)
-            return true;
-    return false;
 }
 
 // The names a resource may be stored under: as given when it has an image

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ImageNames.h"
 #include "base/Log.h"
 #include "base/Singleton.h"
 #include "base/Strings.h"
@@ -53,12 +54,8 @@ std::optional<Size> parseSize(const std::string& text)
 
 std::string withoutImageExtension(std::string_view name)
 {
-    for (const char* extension : { ".png", ".jpg", ".jpeg", ".bmp" }) {
-        const std::string_view ext(extension);
-        if (name.size() > ext.size() && name.substr(name.size() - ext.size()) == ext)
-            return std::string(name.substr(0, name.size() - ext.size()));
-    }
-    return std::string(name);
+    std::filesystem::path path(name);
+    return hasImageExtension(path) ? path.replace_extension().string() : std::string(name);
 }
 
 } // namespace
