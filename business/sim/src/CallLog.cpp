@@ -15,11 +15,34 @@ void CallLog::add(CallRecord record)
     Listener listener;
     {
         std::lock_guard lock(m_mutex);
+        ++m_total;
+        if (m_countOnly.load(std::memory_order_relaxed))
+            return;
         m_entries.push_back(record);
         listener = m_listener;
     }
     if (listener)
         listener(record);
+}
+
+void CallLog::count()
+{
+    std::lock_guard lock(m_mutex);
+    ++m_total;
+}
+
+void CallLog::setCountOnly(bool countOnly)
+{
+    std::lock_guard lock(m_mutex);
+    m_countOnly.store(countOnly, std::memory_order_relaxed);
+    if (countOnly)
+        m_entries.clear();
+}
+
+uint64_t CallLog::total() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_total;
 }
 
 std::vector<CallRecord> CallLog::entries() const
@@ -46,6 +69,7 @@ void CallLog::clear()
 {
     std::lock_guard lock(m_mutex);
     m_entries.clear();
+    m_total = 0;
 }
 
 std::vector<CallRecord> CallLog::calls(const OperationKey& key) const

@@ -66,6 +66,29 @@ TEST(CallLogTest, NamesAndSlotsComeFromTheMemberPointer)
                                  std::tuple<QorString, int32_t, int32_t>>);
 }
 
+TEST(CallLogTest, ACountingLogKeepsNothingAndTellsNoListenerButCountsEveryCall)
+{
+    CallLog log;
+    SimConfApp confApp(log);
+    int heard = 0;
+    log.setListener([&](const CallRecord&) { ++heard; });
+    confApp.addUser(7).IsPureCallInUser();
+    log.setCountOnly(true);
+    EXPECT_EQ(log.size(), 0u) << "what was kept goes";
+    confApp.ReportConfResultCode("1000", 1, 2);
+    confApp.addUser(8).IsPureCallInUser();
+    EXPECT_EQ(log.size(), 0u);
+    EXPECT_EQ(heard, 1) << "only the call made before counting";
+    EXPECT_EQ(log.total(), 3u);
+
+    log.setCountOnly(false);
+    confApp.ReportConfResultCode("1000", 1, 2);
+    EXPECT_EQ(log.lines(), (std::vector<std::string> { "IQorConfMgrAPI#109 ReportConfResultCode(\"1000\", 1, 2)" }));
+    EXPECT_EQ(log.total(), 4u);
+    log.clear();
+    EXPECT_EQ(log.total(), 0u);
+}
+
 TEST(CallLogTest, EntriesKeepTheirOrderAndReadAsOneLineEach)
 {
     CallLog log;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -40,6 +42,18 @@ public:
     using Listener = std::function<void(const CallRecord&)>;
 
     void add(CallRecord record);
+    // Counts a call without keeping it: what a recorder does while the log
+    // only counts (see setCountOnly).
+    void count();
+
+    // While on, the log keeps no entries and tells no listener: it counts the
+    // calls, so a long or large meeting can run without the log's cost.
+    void setCountOnly(bool countOnly);
+    // Whether a call should be written out in full: the log keeps entries or
+    // has a listener. Recorders skip formatting a call otherwise.
+    bool wantsRecords() const { return !m_countOnly.load(std::memory_order_relaxed); }
+    // Every call since the last clear, kept or only counted.
+    uint64_t total() const;
 
     std::vector<CallRecord> entries() const;
     // Every entry's text(), in order.
@@ -56,6 +70,8 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<CallRecord> m_entries;
+    uint64_t m_total { 0 };
+    std::atomic<bool> m_countOnly { false };
     Listener m_listener;
 };
 

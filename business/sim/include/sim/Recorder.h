@@ -29,6 +29,8 @@ public:
     template <auto Op, class... Args>
     void log(const Args&... args) const
     {
+        if (!m_log.wantsRecords())
+            return m_log.count();
         logWithText<Op>(formatArguments(args...), args...);
     }
 
@@ -38,6 +40,8 @@ public:
     template <auto Op, size_t... Secret, class... Args>
     void logSecret(const Args&... args) const
     {
+        if (!m_log.wantsRecords())
+            return m_log.count();
         std::vector<std::string> parts { formatArgument(args)... };
         ((parts[Secret] = "\"***\""), ...);
         std::string text;
