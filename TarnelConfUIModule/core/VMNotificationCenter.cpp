@@ -3,6 +3,7 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/NotificationCenter.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterTally.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -21,12 +22,14 @@ using namespace hub_reaction;
 std::shared_ptr<VMNotificationCenter> VMNotificationCenter::create()
 {
     std::shared_ptr<VMNotificationCenter> hub(new VMNotificationCenter());
+    hub->m_rosterTally = std::make_unique<RosterTally>();
     hub->initNotifications();
     if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
         bridge->setVmpMTData(hub);
     return hub;
 }
 
+VMNotificationCenter::VMNotificationCenter() = default;
 VMNotificationCenter::~VMNotificationCenter() = default;
 
 void VMNotificationCenter::on(const char* name, Handler handler)
@@ -48,6 +51,7 @@ void VMNotificationCenter::initNotifications()
 
 void VMNotificationCenter::cleanUp()
 {
+    m_rosterTally.reset();
     m_subscriptions.cancelAll();
     m_screenParameters.cancelAll();
     m_delayedTips.cancelAll();

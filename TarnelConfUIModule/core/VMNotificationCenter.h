@@ -17,6 +17,8 @@
 // tells the affected managers what changed, in a fixed order, showing tips
 // and alerts on the way. From its creation to its cleanUp it is also the
 // bridge's in-meeting target, through which the pre-meeting module calls in.
+class RosterTally;
+
 class VMNotificationCenter : public base::Object, public VMUIInterfaceBridgeDataProtocol {
 public:
     // Seconds before the breakout-room arrival tip, and the debounce of user
@@ -44,13 +46,17 @@ public:
     base::Value getEventValueForType(int32_t type, int32_t subType) override;
     void deviceStatusChangedWithCmd(uint32_t cmd, uint32_t param, uint32_t handle) override;
 
+    // The meeting's participant count kept from the roster's changes; null
+    // once the hub is cleaned up.
+    RosterTally* rosterTally() const { return m_rosterTally.get(); }
+
     // The delayed reactions.
     void showJoinLeaveBOTipAfterDelay();
     void updateAllUserDataAfterDelay();
     void userVideoStatusChangedAfterDelay();
 
 protected:
-    VMNotificationCenter() = default;
+    VMNotificationCenter();
 
 private:
     using Handler = void (VMNotificationCenter::*)(const base::Notification&);
@@ -135,6 +141,9 @@ private:
     // Screen parameters, while the meeting is ready.
     void screenResolusionChangedNotification(const base::Notification&);
 
+    // Made before the hub's own observers, so it has followed a roster change
+    // by the time any manager the hub tells asks it.
+    std::unique_ptr<RosterTally> m_rosterTally;
     base::Subscriptions m_subscriptions;
     base::Subscriptions m_screenParameters;
     base::Subscriptions m_delayedTips;

@@ -13,6 +13,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterTally.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfEventHandler.h"
@@ -169,6 +170,10 @@ void VMNotificationCenter::userUpdatedNotification(const base::Notification& not
 
 void VMNotificationCenter::updateAllUserDataAfterDelay()
 {
+    // Every user's data is read again now: the kept participant count too, so
+    // that a change the roster did not name is caught.
+    if (m_rosterTally)
+        m_rosterTally->recount();
     if (auto bar = managers::toolbarController())
         bar->onUserUpdated();
     if (auto list = managers::plistMgr())

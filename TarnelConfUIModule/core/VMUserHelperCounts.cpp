@@ -8,6 +8,7 @@
 #include "business/IVelaQAComponent.h"
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "core/ConfText.h"
+#include "core/util/ConfUserRoles.h"
 #include "core/util/ConfUserWalk.h"
 #include "participants/VMUser.h"
 
@@ -76,19 +77,25 @@ int64_t VMUserHelper::getAllUserCount(int32_t* host, int32_t* coHost, int32_t* w
     resetCounters({ host, coHost, waiting, tempTalk });
     int64_t total = 0;
     walkConfUsers(getQorUserList(), ConfBreakoutFilter::On, [&](IQorUser& user) {
-        const bool viewOnly = user.IsViewOnlyAttendee();
-        const bool allowedToTalk = user.IsTempTalkAllowed();
-        if (viewOnly && !allowedToTalk)
+        switch (countedRoleOf(user)) {
+        case ConfCountedRole::Uncounted:
             return true;
-        ++total;
-        if (isWaiting(user))
+        case ConfCountedRole::Waiting:
             addOne(waiting);
-        else if (user.IsHost())
+            break;
+        case ConfCountedRole::Host:
             addOne(host);
-        else if (user.IsCoHost())
+            break;
+        case ConfCountedRole::CoHost:
             addOne(coHost);
-        else if (allowedToTalk)
+            break;
+        case ConfCountedRole::TempTalk:
             addOne(tempTalk);
+            break;
+        case ConfCountedRole::Plain:
+            break;
+        }
+        ++total;
         return true;
     });
     return total;

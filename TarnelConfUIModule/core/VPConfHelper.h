@@ -186,6 +186,8 @@ public:
     UserIdList generateVideoListWithoutMyself() const;
     UserIdList generateVideoListWithoutPureCallInAndMyself() const;
     virtual int32_t getVideoUserListCountWithoutMyself() const;
+    // Whether that list has anyone: the walk ends at the first other user.
+    bool hasVideoUserWithoutMyself() const;
     // Also without room systems and telephone-only users.
     UserIdList getUserIDListWithoutMyself() const;
     UserIdList getChatUserListID() const;

@@ -124,6 +124,19 @@ int32_t VPConfHelper::getVideoUserListCountWithoutMyself() const
     return ids ? static_cast<int32_t>(ids->size()) : 0;
 }
 
+bool VPConfHelper::hasVideoUserWithoutMyself() const
+{
+    auto walk = beginUserWalk();
+    if (!walk)
+        return false;
+    bool found = false;
+    walkConfUsersSkipping(walk->list, walk->skipBreakoutUsers, [&](IQorUser& user) {
+        found = isListedOther(*walk, user);
+        return !found;
+    });
+    return found;
+}
+
 VPConfHelper::UserIdList VPConfHelper::getUserIDListWithoutMyself() const { return otherUsers(false, false); }
 
 VPConfHelper::UserIdList VPConfHelper::getChatUserListID() const { return generateVideoListWithoutMyself(); }

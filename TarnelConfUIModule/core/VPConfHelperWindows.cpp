@@ -106,7 +106,7 @@ bool VPConfHelper::canShowThumbnailVideoList() const
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     if (!uiMgr || !uiMgr->isAble2ShowVideosInMeeting() || isInSilentMode())
         return false;
-    if (getVideoUserListCountWithoutMyself() < 1)
+    if (!hasVideoUserWithoutMyself())
         return false;
     return !(isViewOnly() && main && main->isWindowShowingVideo());
 }

@@ -309,7 +309,11 @@ void VPConfToolbarController::refreshButtons(void (VPConfToolbarView::*refresh)(
 
 void VPConfToolbarController::updatePollButton(bool relayout) { refreshButtons(&VPConfToolbarView::updatePollingButton, relayout); }
 void VPConfToolbarController::updateRecordButton(bool relayout) { refreshButtons(&VPConfToolbarView::updateRecordButton, relayout); }
-void VPConfToolbarController::updateParticipantButton(bool relayout) { refreshButtons(&VPConfToolbarView::updateParticipantButton, relayout); }
+// Told by the hub of one user's update: the count kept from the roster serves.
+void VPConfToolbarController::updateParticipantButton(bool relayout)
+{
+    refreshButtons(&VPConfToolbarView::updateParticipantButtonAfterRosterChange, relayout);
+}
 void VPConfToolbarController::updateHandButton(bool relayout) { refreshButtons(&VPConfToolbarView::updateHandButton, relayout); }
 void VPConfToolbarController::updateQAButton(bool relayout) { refreshButtons(&VPConfToolbarView::updateQAButton, relayout); }
 void VPConfToolbarController::updateAudioButton(bool relayout) { refreshButtons(&VPConfToolbarView::updateAudioButton, relayout); }

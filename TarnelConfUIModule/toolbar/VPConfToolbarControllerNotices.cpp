@@ -102,7 +102,7 @@ void VPConfToolbarController::refreshChatBadges()
 void VPConfToolbarController::userJoinById(uint32_t /*userId*/)
 {
     if (auto toolbar = toolbarView()) {
-        toolbar->updateParticipantButton();
+        toolbar->updateParticipantButtonAfterRosterChange();
         toolbar->relayoutUI();
     }
     hideInviteTip();
@@ -113,7 +113,7 @@ void VPConfToolbarController::userJoinById(uint32_t /*userId*/)
 void VPConfToolbarController::userLeftById(uint32_t userId)
 {
     if (auto toolbar = toolbarView()) {
-        toolbar->updateParticipantButton();
+        toolbar->updateParticipantButtonAfterRosterChange();
         toolbar->relayoutUI();
     }
     VMTimer* timer = VMTimer::shareTimer_0_1();

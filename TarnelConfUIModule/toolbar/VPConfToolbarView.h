@@ -76,6 +76,9 @@ public:
     void updateVideoButton();
     void updateInviteButton();
     void updateParticipantButton();
+    // As updateParticipantButton, its count taken from the one the meeting
+    // keeps from the roster's changes: for a join, a leave or an update.
+    void updateParticipantButtonAfterRosterChange();
     void updateShareButton();
     void updateShareMenuButton();
     void updateChatButton();
@@ -231,6 +234,7 @@ private:
     void placeButton(long tag, double& x, double height);
     void updateAudioButtons();
     void updateVideoButtons();
+    void showParticipants(int32_t (*participantCount)());
     // Runs `refresh` 1.0 s from now, in place of an earlier pending one of the same key.
     void scheduleRefresh(const char* key, std::function<void(VPConfToolbarView&)> refresh);
     // Closes a menu reference; `restore` is the button it hangs from (0: the More button).

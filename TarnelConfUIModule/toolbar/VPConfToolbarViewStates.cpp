@@ -199,7 +199,11 @@ void VPConfToolbarView::updateInviteButton()
         fitWidth(kInvite, 72);
 }
 
-void VPConfToolbarView::updateParticipantButton()
+void VPConfToolbarView::updateParticipantButton() { showParticipants(&toolbarParticipantCount); }
+
+void VPConfToolbarView::updateParticipantButtonAfterRosterChange() { showParticipants(&toolbarParticipantCountAfterRosterChange); }
+
+void VPConfToolbarView::showParticipants(int32_t (*participantCount)())
 {
     auto found = std::dynamic_pointer_cast<VMButton>(button(kParticipants));
     if (!found)
@@ -213,7 +217,7 @@ void VPConfToolbarView::updateParticipantButton()
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool manage = users && users->amIHostCoHost() && !(helper && helper->isWebinar());
     found->setTitle(VPBundleHelper::localizedString(manage ? "Manage Participants" : "Participants"));
-    const int32_t count = toolbarParticipantCount();
+    const int32_t count = participantCount();
     if (count >= 1)
         found->showBadgeWithNumber(count, false);
     else

@@ -28,6 +28,14 @@ void walkConfUsersSkipping(IQorUserList* list, bool skipBreakoutUsers, Visit vis
     }
 }
 
+// Whether a filtered walk leaves out the users in breakout rooms: unless the
+// business layer says this client is in a breakout session itself.
+inline bool confWalkSkipsBreakoutUsers()
+{
+    auto* breakout = VMConfHelper::getBOMgrApi();
+    return !(breakout && breakout->IsInBOSession());
+}
+
 // As above; with the breakout filter, users in breakout rooms are skipped
 // unless the business layer says this client is in a breakout session itself
 // (asked once a walk).
@@ -36,10 +44,5 @@ void walkConfUsers(IQorUserList* list, ConfBreakoutFilter filter, Visit visit)
 {
     if (!list)
         return;
-    bool skipBreakoutUsers = false;
-    if (filter == ConfBreakoutFilter::On) {
-        auto* breakout = VMConfHelper::getBOMgrApi();
-        skipBreakoutUsers = !(breakout && breakout->IsInBOSession());
-    }
-    walkConfUsersSkipping(list, skipBreakoutUsers, visit);
+    walkConfUsersSkipping(list, filter == ConfBreakoutFilter::On && confWalkSkipsBreakoutUsers(), visit);
 }

@@ -1,0 +1,172 @@
+#include "core/RosterTally.h"
+
+#include <array>
+
+#include "business/IQorUserList.h"
+#include "core/VMUserHelper.h"
+#include "core/hub/HubNotificationParams.h"
+#include "core/util/ConfUserWalk.h"
+
+namespace {
+
+// What changes roles, the waiting room, view-only attendees, breakout rooms
+// or the meeting as a whole, without a roster record per user.
+constexpr std::array kTallyResetNotifications {
+    "Noti_Host_Changed",
+    "Noti_CoHost_Changed",
+    "Noti_Silent_Mode_Changed",
+    "Noti_Waiting_Room_Data_Ready",
+    "Noti_ViewOnly_UserCount_Changed",
+    "Noti_ViewOnly_Telephone_UserCount_Changed",
+    "Noti_Webinar_Show_Attendee_Count_Changed",
+    "Noti_Practice_Status_Changed",
+    "Noti_BO_Moderatro_Changed",
+    "Noti_Conf_Param",
+    "Noti_Conf_Param2",
+    "kNoti_Conf_Param3",
+    "Noti_ConfStart",
+    "Noti_ConfReady",
+    "Noti_ConfLeave",
+    "Noti_ConfFail",
+};
+
+uint32_t rosterUserId(const base::Notification& notification)
+{
+    return static_cast<uint32_t>(hub_reaction::rosterId(notification));
+}
+
+} // namespace
+
+RosterTally::RosterTally() { observeRoster(); }
+
+void RosterTally::observeRoster()
+{
+    m_subscriptions.observe("Noti_User_Join", nullptr, [this](const base::Notification& n) { userJoined(rosterUserId(n)); });
+    m_subscriptions.observe("Noti_User_Left", nullptr, [this](const base::Notification& n) { userLeft(rosterUserId(n)); });
+    m_subscriptions.observe("Noti_User_Updated", nullptr, [this](const base::Notification& n) {
+        const uint32_t userId = rosterUserId(n);
+        if (userId == 0)
+            manyUsersUpdated();
+        else
+            userUpdated(userId);
+    });
+    for (const char* name : kTallyResetNotifications)
+        m_subscriptions.observe(name, nullptr, [this](const base::Notification&) { invalidate(); });
+}
+
+RosterTally::Counts RosterTally::counts()
+{
+    if (!m_valid || !sameBreakoutFilter())
+        return recount();
+    auto* users = VMUserHelper::sharedHelper();
+    IQorUserList* list = users ? users->getQorUserList() : nullptr;
+    if (!list || list->GetUserCount() != m_listSize)
+        return recount();
+    return m_counts;
+}
+
+RosterTally::Counts RosterTally::recount()
+{
+    m_roles.clear();
+    m_counts = {};
+    m_valid = false;
+    auto* users = VMUserHelper::sharedHelper();
+    IQorUserList* list = users ? users->getQorUserList() : nullptr;
+    if (!list)
+        return m_counts;
+    m_skipsBreakoutUsers = confWalkSkipsBreakoutUsers();
+    m_listSize = list->GetUserCount();
+    bool distinct = true;
+    walkConfUsersSkipping(list, false, [&](IQorUser& user) {
+        const uint32_t userId = user.GetUserId();
+        const ConfCountedRole role = m_skipsBreakoutUsers && user.IsInBreakoutRoom() ? ConfCountedRole::Uncounted : countedRoleOf(user);
+        distinct = m_roles.emplace(userId, role).second && distinct;
+        add(role, 1);
+        return true;
+    });
+    // A list that names one user twice cannot be followed by id: its counts
+    // stand, and the next question walks again.
+    m_valid = distinct;
+    m_recordsFollowed = 0;
+    return m_counts;
+}
+
+void RosterTally::userJoined(uint32_t userId)
+{
+    ++m_recordsFollowed;
+    readUser(userId);
+}
+
+void RosterTally::userUpdated(uint32_t userId)
+{
+    ++m_recordsFollowed;
+    readUser(userId);
+}
+
+void RosterTally::userLeft(uint32_t userId)
+{
+    ++m_recordsFollowed;
+    if (!m_valid)
+        return;
+    auto found = m_roles.find(userId);
+    if (found == m_roles.end())
+        return;
+    add(found->second, -1);
+    m_roles.erase(found);
+    --m_listSize;
+}
+
+void RosterTally::manyUsersUpdated()
+{
+    if (m_recordsFollowed == 0)
+        invalidate();
+    m_recordsFollowed = 0;
+}
+
+// A user the list does not know, or a change of breakout session, cannot be
+// followed: the next question walks.
+void RosterTally::readUser(uint32_t userId)
+{
+    if (!m_valid)
+        return;
+    auto* users = VMUserHelper::sharedHelper();
+    IQorUser* user = users ? users->getQorUserById(userId) : nullptr;
+    if (!user || !sameBreakoutFilter()) {
+        invalidate();
+        return;
+    }
+    const ConfCountedRole role = m_skipsBreakoutUsers && user->IsInBreakoutRoom() ? ConfCountedRole::Uncounted : countedRoleOf(*user);
+    auto [entry, added] = m_roles.emplace(userId, role);
+    if (added) {
+        ++m_listSize;
+    } else {
+        add(entry->second, -1);
+        entry->second = role;
+    }
+    add(role, 1);
+}
+
+void RosterTally::add(ConfCountedRole role, int delta)
+{
+    switch (role) {
+    case ConfCountedRole::Uncounted:
+        return;
+    case ConfCountedRole::Waiting:
+        m_counts.waiting += delta;
+        break;
+    case ConfCountedRole::Host:
+        m_counts.host += delta;
+        break;
+    case ConfCountedRole::CoHost:
+        m_counts.coHost += delta;
+        break;
+    case ConfCountedRole::TempTalk:
+        m_counts.tempTalk += delta;
+        break;
+    case ConfCountedRole::Plain:
+        break;
+    }
+    m_counts.total += delta;
+}
+
+bool RosterTally::sameBreakoutFilter() const { return confWalkSkipsBreakoutUsers() == m_skipsBreakoutUsers; }

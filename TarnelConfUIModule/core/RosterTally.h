@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "base/Notification.h"
+#include "base/Subscriptions.h"
+#include "core/util/ConfUserRoles.h"
+
+// The participant count of a running meeting (the total, and how many of
+// them wait, are hosts, co-hosts or attendees allowed to talk, by the rules
+// of the participant query helper's count), kept up to date from the roster's
+// own join, leave and update records, so that a join or a leave reads that
+// one user rather than everybody. One walk of the user list builds it; it is
+// walked again when it cannot follow a change: the roster reports a change of
+// many users at once, a role, the waiting room, view-only attendees or the
+// meeting itself changes, the breakout session changes, or the user list no
+// longer has the size the tally expects. The notification hub keeps one per
+// meeting and checks it against a full walk when it refreshes every user's
+// data anyway.
+class RosterTally {
+public:
+    struct Counts {
+        int64_t total { 0 };
+        int32_t host { 0 };
+        int32_t coHost { 0 };
+        int32_t waiting { 0 };
+        int32_t tempTalk { 0 };
+        bool operator==(const Counts&) const = default;
+    };
+
+    // Starts following the roster's notifications (before whoever is told of
+    // a join asks it).
+    RosterTally();
+    RosterTally(const RosterTally&) = delete;
+    RosterTally& operator=(const RosterTally&) = delete;
+
+    // The counts: kept ones while they can be trusted, otherwise a walk.
+    Counts counts();
+    // Walks the user list now and keeps what it found.
+    Counts recount();
+    // The next counts() walks.
+    void invalidate() { m_valid = false; }
+    bool isValid() const { return m_valid; }
+
+    void userJoined(uint32_t userId);
+    void userUpdated(uint32_t userId);
+    void userLeft(uint32_t userId);
+    // The roster's "many users" update: it closes a roster event whose
+    // records were each followed above; without any it says that users
+    // changed unnamed, and the tally walks again.
+    void manyUsersUpdated();
+
+private:
+    void observeRoster();
+    void readUser(uint32_t userId);
+    void add(ConfCountedRole role, int delta);
+    bool sameBreakoutFilter() const;
+
+    base::Subscriptions m_subscriptions;
+    std::unordered_map<uint32_t, ConfCountedRole> m_roles;
+    Counts m_counts;
+    // The size of the user list the kept counts stand for.
+    int64_t m_listSize { 0 };
+    bool m_skipsBreakoutUsers { true };
+    bool m_valid { false };
+    // Records followed since the last "many users" update.
+    uint32_t m_recordsFollowed { 0 };
+};

@@ -1,0 +1,130 @@
+// The in-meeting module's work per roster change does not grow with the
+// meeting: measured in business calls (stable where times are not) in a
+// meeting of 10 and of 1,000 people, brought up as the host brings it up.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "business/ConfUIRecords.h"
+#include "confui/test/MeetingTest.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimUser.h"
+#include "toolbar/VPConfToolbarController.h"
+
+namespace confui::test {
+namespace {
+
+constexpr uint32_t kScaleTestMe = 16778240;
+constexpr uint32_t kScaleTestReady = 8;
+constexpr uint32_t kScaleTestRosterChange = 2;
+constexpr uint32_t kScaleTestJoined = 1;
+constexpr uint32_t kScaleTestSmall = 10;
+constexpr uint32_t kScaleTestLarge = 1000;
+
+class MeetingScaleTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        layer().calls().setCountOnly(true);
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kScaleTestMe, kScaleTestSmall - 1));
+        ASSERT_TRUE(layer().raiseConfStatus(kScaleTestReady, 0));
+        advance(1.0);
+        m_size = kScaleTestSmall;
+    }
+
+    uint64_t total() { return layer().calls().total(); }
+    uint32_t nextUserId() { return kScaleTestMe + m_size + m_extra++; }
+
+    // The meeting grows to `size` people in one roster event; the business
+    // calls per joiner.
+    double growTo(uint32_t size)
+    {
+        std::vector<QorRosterChange_s> joins;
+        for (uint32_t place = m_size; place < size; ++place) {
+            const uint32_t userId = nextUserId();
+            confApp().addUser(userId).info().screenName = Qor::CStringT<char>("Guest");
+            joins.push_back({ userId, kScaleTestJoined });
+        }
+        const uint64_t before = total();
+        EXPECT_TRUE(layer().raiseRosterEvent(kScaleTestRosterChange, joins));
+        const uint64_t calls = total() - before;
+        advance(1.0);
+        m_size = size;
+        return static_cast<double>(calls) / static_cast<double>(joins.size());
+    }
+
+    // One participant joins and leaves through the sink; the calls the
+    // toolbar makes for them, asked again as the hub asks it.
+    uint64_t toolbarCallsForAJoinAndALeave()
+    {
+        auto toolbar = managers::toolbarController();
+        EXPECT_NE(toolbar, nullptr);
+        if (!toolbar)
+            return 0;
+        const uint32_t userId = nextUserId();
+        EXPECT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), userId, "Newcomer", true, false));
+        uint64_t before = total();
+        toolbar->userJoinById(userId);
+        uint64_t calls = total() - before;
+        EXPECT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), userId));
+        before = total();
+        toolbar->userLeftById(userId);
+        calls += total() - before;
+        advance(1.0);
+        return calls;
+    }
+
+    // One participant joins and leaves through the sink, the run loop takes
+    // a turn: every business call of it.
+    uint64_t callsForAJoinAndALeave()
+    {
+        const uint32_t userId = nextUserId();
+        const uint64_t before = total();
+        EXPECT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), userId, "Newcomer", true, false));
+        EXPECT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), userId));
+        advance(0);
+        const uint64_t calls = total() - before;
+        advance(1.0);
+        return calls;
+    }
+
+    uint32_t m_size { 0 };
+    uint32_t m_extra { 0 };
+};
+
+TEST_F(MeetingScaleTest, AWholeMeetingJoiningAtOnceCostsTheSamePerJoiner)
+{
+    const double small = growTo(2 * kScaleTestSmall);
+    const double large = growTo(kScaleTestLarge);
+    EXPECT_GT(small, 0);
+    EXPECT_LE(large, 2 * small) << "calls per joiner: " << small << " joining 10, " << large << " joining 980";
+}
+
+TEST_F(MeetingScaleTest, TheToolbarsShareOfAJoinAndALeaveDoesNotGrowWithTheMeeting)
+{
+    const uint64_t small = toolbarCallsForAJoinAndALeave();
+    growTo(kScaleTestLarge);
+    const uint64_t large = toolbarCallsForAJoinAndALeave();
+    EXPECT_GT(small, 0u);
+    EXPECT_LE(large, 2 * small) << "toolbar calls: " << small << " at 10 people, " << large << " at 1,000";
+}
+
+// Off until the video tile lists follow the roster as the toolbar does: they
+// still walk every user for each join and each leave.
+TEST_F(MeetingScaleTest, DISABLED_OneJoinAndLeaveDoesNotGrowWithTheMeeting)
+{
+    const uint64_t small = callsForAJoinAndALeave();
+    growTo(kScaleTestLarge);
+    const uint64_t large = callsForAJoinAndALeave();
+    EXPECT_GT(small, 0u);
+    EXPECT_LE(large, 2 * small) << "business calls: " << small << " at 10 people, " << large << " at 1,000";
+}
+
+} // namespace
+} // namespace confui::test
