@@ -224,6 +224,13 @@ public:
     // The thumbnail strip's tiles for the active user `activeId`.
     UserIdList getVideoUserList(uint32_t activeId) const;
     int32_t getCountOfVideoUserList() const;
+    // That count up to `limit`, for questions such as "two tiles or more?":
+    // no list is built and the walk ends once it found enough users.
+    int32_t countOfVideoUserListUpTo(int32_t limit) const;
+    // The count of other participants (as getVideoUserListCountWithoutMyself
+    // gives it) up to `limit`: the walk ends once it found that many, so a
+    // question such as "exactly one?" costs a few users, not the roster.
+    virtual int32_t countVideoUsersWithoutMyselfUpTo(int32_t limit) const;
     UserIdList getVideoUserListWithActiveId(uint32_t activeId, bool shouldShowNoVideoUser, bool showSelf) const;
     // The first tile stays first; users with a high order level go to the
     // end, and in big meetings the active speaker after them.
@@ -365,4 +372,5 @@ private:
     bool movesActiveUserLast(const std::vector<uint32_t>& users, uint32_t activeId) const;
     UserInfoRef firstUserWhere(bool (VPConfHelper::*test)(uint32_t) const) const;
     bool isViewOnlyReceivingOnly(UserIdList* tiles) const;
+    int32_t countOtherTilesUpTo(int32_t limit) const;
 };

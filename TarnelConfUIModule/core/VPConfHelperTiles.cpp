@@ -84,7 +84,7 @@ VPConfHelper::UserIdList VPConfHelper::getVideoUserList(uint32_t activeId) const
 {
     UserIdList tiles;
     if (!isViewOnlyReceivingOnly(&tiles)) {
-        const int32_t others = getVideoUserListCountWithoutMyself();
+        const int32_t others = countVideoUsersWithoutMyselfUpTo(2);
         const bool alone = isWindowShowingVideo() && !isSendingSharing();
         const uint32_t me = getMyUserID();
         if (alone && others == 0)
@@ -104,6 +104,60 @@ int32_t VPConfHelper::getCountOfVideoUserList() const
 {
     auto tiles = getVideoUserList(0);
     return tiles ? static_cast<int32_t>(tiles->size()) : 0;
+}
+
+int32_t VPConfHelper::countVideoUsersWithoutMyselfUpTo(int32_t limit) const
+{
+    auto walk = beginUserWalk();
+    if (!walk || limit <= 0)
+        return 0;
+    int32_t found = 0;
+    walkConfUsersSkipping(walk->list, walk->skipBreakoutUsers, [&](IQorUser& user) {
+        if (isListedOther(*walk, user))
+            ++found;
+        return found < limit;
+    });
+    return found;
+}
+
+// As getVideoUserList(0) would count its tiles: the local user's tile, then
+// the other users that still resolve by id, which is what ordering keeps.
+int32_t VPConfHelper::countOfVideoUserListUpTo(int32_t limit) const
+{
+    if (limit <= 0)
+        return 0;
+    UserIdList decided;
+    if (isViewOnlyReceivingOnly(&decided)) {
+        auto ordered = orderVideoUsers(decided, 0);
+        return ordered ? std::min(static_cast<int32_t>(ordered->size()), limit) : 0;
+    }
+    const int32_t others = countVideoUsersWithoutMyselfUpTo(2);
+    const bool alone = isWindowShowingVideo() && !isSendingSharing();
+    if (alone && others == 0)
+        return 0;
+    if (alone && others == 1 && !amISpotlightSelf())
+        return 1;
+    // At least one other user is counted even for a limit of 1: with others
+    // and without a video interface the list is nil.
+    const int32_t rest = countOtherTilesUpTo(std::max(limit - 1, 1));
+    if (rest > 0 && getConfAppAPI() && !getVideoApi())
+        return 0;
+    return std::min(1 + rest, limit);
+}
+
+int32_t VPConfHelper::countOtherTilesUpTo(int32_t limit) const
+{
+    auto walk = beginUserWalk();
+    if (!walk)
+        return 0;
+    const bool resolves = getConfAppAPI() != nullptr;
+    int32_t found = 0;
+    walkConfUsersSkipping(walk->list, walk->skipBreakoutUsers, [&](IQorUser& user) {
+        if (isListedOther(*walk, user) && (!resolves || getUserByID(user.GetUserId())))
+            ++found;
+        return found < limit;
+    });
+    return found;
 }
 
 // The other users that get a tile: listed, not waiting, and sending video
@@ -143,7 +197,8 @@ VPConfHelper::UserIdList VPConfHelper::getVideoUserListWithActiveId(uint32_t act
 
 VPConfHelper::UserIdList VPConfHelper::thumbnailTilesBeforeOrder(bool showNoVideoUser, bool showSelf) const
 {
-    const int32_t others = getVideoUserListCountWithoutMyself();
+    // Only none, one or more matter: the count stops at two.
+    const int32_t others = countVideoUsersWithoutMyselfUpTo(2);
     const bool alone = isWindowShowingVideo() && !isSendingSharing();
     const uint32_t me = getMyUserID();
     if (alone && others == 1 && !amISpotlightSelf()) {

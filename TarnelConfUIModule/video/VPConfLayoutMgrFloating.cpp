@@ -243,7 +243,7 @@ ui::Rect VPConfLayoutMgr::getConfButtonsContainerRect() const
     if (ask(managers::mainUIMgr(), &VMMainUIMgr::isWallViewMode) || isFullScreen())
         y = kBaseContainerInset;
     else if (!ask(confHelper(), &VPConfHelper::isSendingSharing)
-             && ask(confHelper(), &VPConfHelper::getVideoUserListCountWithoutMyself) > 0)
+             && ask(confHelper(), &VPConfHelper::countVideoUsersWithoutMyselfUpTo, 1) > 0)
         y = active.origin.y + kBaseContainerBelowVideoTop;
     else
         y = getConfTopbarRect().origin.y;

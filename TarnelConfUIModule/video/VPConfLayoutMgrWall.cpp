@@ -35,7 +35,7 @@ ui::Size VPConfLayoutMgr::getWallViewResizingTopBottomMargin(const WindowRef& wi
 {
     auto margins = [](double m) { return ui::Size { m, m }; };
     if (ask(managers::mainUIMgr(), &VMMainUIMgr::isShowSharingWithSplitView)
-        || ask(confHelper(), &VPConfHelper::getVideoUserListCountWithoutMyself) != 1)
+        || !hasExactlyOneOtherVideoUser())
         return margins(kWallMargin);
     if (isFullScreen())
         return margins(kSingleVideoFullScreenMargin);
@@ -48,7 +48,7 @@ ui::Size VPConfLayoutMgr::getWallViewResizingTopBottomMargin(const WindowRef& wi
 
 ui::Size VPConfLayoutMgr::getWallViewTopBottomMargin() const
 {
-    bool single = isFullScreen() && ask(confHelper(), &VPConfHelper::getVideoUserListCountWithoutMyself) == 1;
+    bool single = isFullScreen() && hasExactlyOneOtherVideoUser();
     double m = single ? kSingleVideoFullScreenMargin : kWallMargin;
     return { m, m };
 }

@@ -167,7 +167,7 @@ void VPUserListVideosMgr::onPageSizeChanged()
 bool VPUserListVideosMgr::needSetActiveOnUserList() const
 {
     auto* helper = stripHelper();
-    const int32_t count = helper ? helper->getCountOfVideoUserList() : 0;
+    const int32_t count = helper ? helper->countOfVideoUserListUpTo(3) : 0;
     if (count != 2)
         return count > 2;
     auto main = VPConfUIMgr::sharedMainUIMgr();
@@ -211,14 +211,17 @@ void VPUserListVideosMgr::updateUserListItemSelectableStatus()
 {
     auto* helper = stripHelper();
     if (m_userList)
-        m_userList->setItemSelectable(helper && helper->getCountOfVideoUserList() >= 3);
+        m_userList->setItemSelectable(helper && helper->countOfVideoUserListUpTo(3) >= 3);
 }
 
+// Run right after the strip's list was derived again: the pager holds it.
+// Nothing selected stays nothing selected, whatever the list holds.
 void VPUserListVideosMgr::updateSelectedUserExistingStatus()
 {
+    if (m_selectedUserID == 0)
+        return;
     auto* helper = stripHelper();
-    const auto users = currentVideoUserList();
-    for (uint32_t id : users)
+    for (uint32_t id : getTotalUsersIDs())
         if (helper && helper->isSameUser(id, m_selectedUserID))
             return;
     m_selectedUserID = 0;

@@ -85,7 +85,7 @@ int32_t VMFloatingVideoMgr::realTypeFor(int32_t type) const
     if (type == kVMFloatingVideoTypeMinimal || !(manager && manager->isAble2ShowVideosInMeeting()))
         return kVMFloatingVideoTypeMinimal;
     auto* helper = VPConfHelper::sharedConfHelper();
-    if (type == kVMFloatingVideoTypeUserList && helper && helper->getCountOfVideoUserList() == 1)
+    if (type == kVMFloatingVideoTypeUserList && helper && helper->countOfVideoUserListUpTo(2) == 1)
         return kVMFloatingVideoTypeSingleSmall;
     return type;
 }

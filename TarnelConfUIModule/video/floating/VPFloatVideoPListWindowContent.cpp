@@ -56,7 +56,7 @@ void VPFloatVideoPListWindow::updateControlBarStatus()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     if (m_windowBar && helper)
-        m_windowBar->setListbuttonHidden(helper->getCountOfVideoUserList() < 2);
+        m_windowBar->setListbuttonHidden(helper->countOfVideoUserListUpTo(2) < 2);
 }
 
 void VPFloatVideoPListWindow::activeSpeakerChanged()

@@ -85,7 +85,15 @@ ui::Size VMWallViewLayoutHelper::calVideoSize(int32_t rows, int32_t cols) const
 {
     if (rows <= 0 || cols <= 0)
         return {};
-    Area a = area();
+    return tileSize(area(), rows, cols);
+}
+
+// The area is read once by the caller: it asks the layout manager and the
+// meeting's state, and it stays the same while one grid is chosen or laid out.
+ui::Size VMWallViewLayoutHelper::tileSize(const Area& a, int32_t rows, int32_t cols)
+{
+    if (rows <= 0 || cols <= 0)
+        return {};
     auto width = static_cast<int64_t>(std::trunc(a.innerWidth() - (cols + 1) * a.gap));
     auto height = static_cast<int64_t>(std::trunc(a.innerHeight() - (rows + 1) * a.gap));
     int64_t unit = rows * width * 9 > cols * height * 16 ? static_cast<int64_t>(std::trunc((height / rows) / 9.0))
@@ -115,7 +123,7 @@ uint32_t VMWallViewLayoutHelper::calRowsAndCols(uint64_t count)
         uint32_t r = rowsNeeded(count, c, maxRows);
         if (r == 0)
             continue;
-        double width = calVideoSize(static_cast<int32_t>(r), static_cast<int32_t>(c)).width;
+        double width = tileSize(a, static_cast<int32_t>(r), static_cast<int32_t>(c)).width;
         if (width > best) {
             best = width;
             m_rows = r;
@@ -135,8 +143,8 @@ std::vector<ui::Rect> VMWallViewLayoutHelper::getRectsForWallViews(uint64_t coun
 {
     if (count == 0 || m_rows == 0 || m_cols == 0)
         return {};
-    ui::Size tile = calVideoSize(static_cast<int32_t>(m_rows), static_cast<int32_t>(m_cols));
     Area a = area();
+    ui::Size tile = tileSize(a, static_cast<int32_t>(m_rows), static_cast<int32_t>(m_cols));
     double top = centredStart(a.innerHeight(), m_rows, tile.height, a.gap, a.top);
     double left = centredStart(a.innerWidth(), m_cols, tile.width, a.gap, a.left);
     uint64_t lastRowStart = uint64_t(m_rows - 1) * m_cols;

@@ -44,6 +44,7 @@ private:
 
     struct Area;
     Area area() const;
+    static ui::Size tileSize(const Area& a, int32_t rows, int32_t cols);
     uint32_t rowsNeeded(uint64_t count, uint32_t cols, uint32_t maxRows) const;
 
     bool m_isOnControlWindow { false };

@@ -38,6 +38,12 @@ inline VPConfHelper* confHelper() { return VPConfHelper::sharedConfHelper(); }
 inline bool isFullScreen() { return ask(managers::mainUIMgr(), &VMMainUIMgr::isFullScreen); }
 inline bool isAuxFullScreen() { return ask(managers::auxUIMgr(), &VMAuxUIMgr::isFullScreen); }
 inline bool canShowThumbnails() { return ask(confHelper(), &VPConfHelper::canShowThumbnailVideoList); }
+// One other participant, no more: the count stops at two.
+inline bool hasExactlyOneOtherVideoUser()
+{
+    auto* helper = confHelper();
+    return helper && helper->countVideoUsersWithoutMyselfUpTo(2) == 1;
+}
 inline bool toolbarAlwaysShows() { return ask(confHelper(), &VPConfHelper::shouldToolbarAlwaysBeShowing); }
 
 inline ui::Rect frameOf(const std::shared_ptr<ui::Screen>& screen) { return screen ? screen->frame() : ui::Rect {}; }

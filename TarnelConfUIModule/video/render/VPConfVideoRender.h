@@ -91,6 +91,8 @@ protected:
     VPConfVideoRender() = default;
 
 private:
+    // As needToShowUserNamePSO, with the two settings the caller already read.
+    bool needToShowUserName(bool alwaysShow, bool toolbarHidden) const;
     static IQorConfMgrAPI* conf();
     static IQorVideoAPI* video();
     IQorUser* currentUser() const;

@@ -202,8 +202,13 @@ void VPConfVideoRender::removeNoAvatarUserName()
 
 bool VPConfVideoRender::needToShowUserNamePSO() const
 {
+    return isAlwaysShowUserNameForRender() || needToShowUserName(false, isToolbarHiddenForRender());
+}
+
+bool VPConfVideoRender::needToShowUserName(bool alwaysShow, bool toolbarHidden) const
+{
     auto view = renderView();
-    if (isAlwaysShowUserNameForRender())
+    if (alwaysShow)
         return true;
     if (view && !view->infoShowedBefore()) {
         if (m_renderTyper == kActiveRender)
@@ -211,7 +216,7 @@ bool VPConfVideoRender::needToShowUserNamePSO() const
         if (view->isActive() && view->activeChanged())
             return true;
     }
-    return !isToolbarHiddenForRender();
+    return !toolbarHidden;
 }
 
 void VPConfVideoRender::displayUserInfo()
@@ -223,9 +228,10 @@ void VPConfVideoRender::displayUserInfo()
     auto* user = currentUser();
     if (!user)
         return;
+    // Each setting is read once per update of the tile.
     const bool alwaysShow = isAlwaysShowUserNameForRender();
     const bool toolbarHidden = isToolbarHiddenForRender();
-    if (needToShowUserNamePSO()) {
+    if (needToShowUserName(alwaysShow, toolbarHidden)) {
         int32_t offset = m_renderTyper == kActiveRender ? setUserVideoQuality(*user) : 0;
         const auto* audio = user->GetAudioStatus();
         if (audio)

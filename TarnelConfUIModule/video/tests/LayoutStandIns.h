@@ -3,6 +3,7 @@
 // Stand-ins for the managers the layout manager reads, answering the values
 // a test chooses, and a fixture that puts them in place.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -166,6 +167,7 @@ struct StandInConfHelper final : VPConfHelper {
     bool canShowThumbnailVideoList() const override { return thumbnailsCanShow; }
     bool shouldToolbarAlwaysBeShowing() const override { return toolbarAlways; }
     int32_t getVideoUserListCountWithoutMyself() const override { return otherVideoUsers; }
+    int32_t countVideoUsersWithoutMyselfUpTo(int32_t limit) const override { return std::min(otherVideoUsers, limit); }
     bool isEnable49WallView() const override { return gallery49; }
     bool isShowMySelfVideo() const override { return showSelf; }
     bool isReceivingSharing() const override { return receiving; }

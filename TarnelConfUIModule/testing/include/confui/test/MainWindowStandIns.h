@@ -526,6 +526,7 @@ struct WindowTestHelper final : VPConfHelper {
     bool isShowMySelfVideo() const override { return showMySelf; }
     int32_t otherVideoSenders { 0 };
     int32_t getVideoUserListCountWithoutMyself() const override { return otherVideoSenders; }
+    int32_t countVideoUsersWithoutMyselfUpTo(int32_t limit) const override { return std::min(otherVideoSenders, limit); }
     bool receivingInMainWindow { false };
     bool isReceivingSharing2MainWnd() const override { return receivingInMainWindow; }
     std::string spotlighted;
