@@ -124,18 +124,7 @@ int32_t VPConfHelper::getVideoUserListCountWithoutMyself() const
     return ids ? static_cast<int32_t>(ids->size()) : 0;
 }
 
-bool VPConfHelper::hasVideoUserWithoutMyself() const
-{
-    auto walk = beginUserWalk();
-    if (!walk)
-        return false;
-    bool found = false;
-    walkConfUsersSkipping(walk->list, walk->skipBreakoutUsers, [&](IQorUser& user) {
-        found = isListedOther(*walk, user);
-        return !found;
-    });
-    return found;
-}
+bool VPConfHelper::hasVideoUserWithoutMyself() const { return countVideoUsersWithoutMyselfUpTo(1) > 0; }
 
 VPConfHelper::UserIdList VPConfHelper::getUserIDListWithoutMyself() const { return otherUsers(false, false); }
 

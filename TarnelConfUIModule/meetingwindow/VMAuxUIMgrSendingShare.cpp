@@ -22,7 +22,8 @@ namespace {
 
 VPConfHelper* sendingHelper() { return VPConfHelper::sharedConfHelper(); }
 bool localUserSends() { return sendingHelper() && sendingHelper()->isSendingSharing(); }
-int32_t otherVideoSendersNow() { return sendingHelper() ? sendingHelper()->getVideoUserListCountWithoutMyself() : 0; }
+// Compared with one only: the count stops there.
+int32_t otherVideoSendersNow() { return sendingHelper() ? sendingHelper()->countVideoUsersWithoutMyselfUpTo(1) : 0; }
 
 } // namespace
 

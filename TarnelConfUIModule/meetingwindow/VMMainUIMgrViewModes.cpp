@@ -28,7 +28,8 @@ bool modesSilent() { return modesHelper() && modesHelper()->isInSilentMode(); }
 bool modesSending() { return modesHelper() && modesHelper()->isSendingSharing(); }
 bool modesReceiving() { return modesHelper() && modesHelper()->isReceivingSharing(); }
 bool modesDual() { return managers::uiMgr() && managers::uiMgr()->isDualMode(); }
-int32_t otherVideoSenders() { return modesHelper() ? modesHelper()->getVideoUserListCountWithoutMyself() : 0; }
+// Whether anyone else sends video is all the view modes ask: the count stops at one.
+int32_t otherVideoSenders() { return modesHelper() ? modesHelper()->countVideoUsersWithoutMyselfUpTo(1) : 0; }
 
 bool sendingWithOwnWindows()
 {

@@ -68,7 +68,7 @@ void VMMeetingDisplayDualStyle::onConfReady()
 void VMMeetingDisplayDualStyle::onOtherUserJoined()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    const int32_t others = helper ? helper->getVideoUserListCountWithoutMyself() : 0;
+    const int32_t others = helper ? helper->countVideoUsersWithoutMyselfUpTo(2) : 0;
     if (others < 2 || !m_shouldAutoEnterWallView)
         return;
     m_shouldAutoEnterWallView = false;
@@ -131,7 +131,8 @@ bool VMMeetingDisplayDualStyle::isFloatingVideosAllDisabled() const
         return false;
     auto share = managers::shareMgr();
     const bool sendingWithoutOwnWindows = helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows());
-    const int32_t others = helper->getVideoUserListCountWithoutMyself();
+    // None, one or more: the count stops at two.
+    const int32_t others = helper->countVideoUsersWithoutMyselfUpTo(2);
     const bool projector = helper->shouldHideFloating4ProjectorMode();
     if (others < 1)
         return true;

@@ -57,7 +57,8 @@ void VPConfVideoMainViewController::initNotifications()
 void VPConfVideoMainViewController::updateWhenUserVideoStatusChanged()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    const int32_t others = helper ? helper->getVideoUserListCountWithoutMyself() : 0;
+    // Only whether anyone else is there matters: the count stops at one.
+    const int32_t others = helper ? helper->countVideoUsersWithoutMyselfUpTo(1) : 0;
     updateMainViewContents();
     auto style = managers::displayStyle();
     if (!style)
