@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Value.h"
 #include "ui/Window.h"
@@ -16,7 +17,9 @@ namespace ui {
 // each visible window is written there as a PNG when it is ordered front,
 // when its size changes and after a run-loop pass in which it redrew. Files
 // are named by a sequence number and the window's title ("0007-Transcode.png");
-// a picture equal to the window's previous one is not written again.
+// a picture equal to the window's previous one is not written again. The
+// pixels are compared before anything is encoded: only a picture that is
+// written is compressed.
 class WindowSnapshots {
 public:
     static constexpr const char* kDirectoryVariable = "VELA_SNAPSHOT_DIR";
@@ -30,8 +33,14 @@ public:
     void take(Window& window);
 
 private:
+    struct Picture {
+        int width { 0 };
+        int height { 0 };
+        std::vector<uint8_t> pixels;
+    };
+
     uint64_t m_sequence { 0 };
-    std::map<int, base::Bytes> m_lastPicture; // by window number
+    std::map<int, Picture> m_lastPicture; // by window number
 };
 
 } // namespace ui
