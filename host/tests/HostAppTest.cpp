@@ -11,6 +11,7 @@
 #include "base/test/PlatformTest.h"
 #include "host/HostApp.h"
 #include "qorlib/IQorMessageQueueService.h"
+#include "sim/SimBusinessLayer.h"
 
 namespace host {
 namespace {

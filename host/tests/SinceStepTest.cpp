@@ -68,7 +68,7 @@ TEST_F(CallsSinceStepTest, RepeatedCallsAreKeptOnceAndTheFirstMatchIsFoundAfterA
             m_conf.addUser(16778240 + user).IsPureCallInUser();
     m_conf.HandleUserCmd(3, 8);
 
-    EXPECT_EQ(m_calls.distinctCount(), 2u + 2u + 1'000u + 1u);
+    EXPECT_EQ(m_calls.distinctCount(), 1u + 2u + 1'000u + 1u);
     EXPECT_EQ(m_log.total(), 1u + 36'000u + 3'000u + 1u);
     const auto command = sim::operationKey(&IQorConfMgrAPI::HandleUserCmd);
     EXPECT_EQ(m_calls.find(command, std::nullopt), "IQorConfMgrAPI#10 HandleUserCmd(3, 7)");

@@ -1,6 +1,7 @@
 #include "ImageCodecs.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <png.h>
 
@@ -69,19 +70,21 @@ std::optional<base::Bytes> encodePng(int width, int height, const std::vector<ui
     image.format = PNG_FORMAT_RGBA;
     if (rgba.size() < PNG_IMAGE_SIZE(image))
         return std::nullopt;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    base::Bytes out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    png_alloc_size_t room = PNG_IMAGE_PNG_SIZE_MAX(image);
+    // Not cleared first: libpng writes every byte it reports.
+    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
+    png_alloc_size_t size = room;
+    if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr)) {
         // Room too small (the bound can wrap on 32-bit systems): libpng says how much it needs.
-        if (size <= out.size())
+        if (size <= room)
             return std::nullopt;
-        out.resize(size);
+        room = size;
+        buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
         image.warning_or_error = 0;
-        if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr))
+        if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr))
             return std::nullopt;
     }
-    out.resize(size);
-    return out;
+    return base::Bytes(buffer.get(), buffer.get() + size);
 }
 
 } // namespace ui::codecs

@@ -68,7 +68,8 @@ void WindowSnapshots::take(Window& window)
     if (!bitmap)
         return;
     auto& last = m_lastPicture[window.windowNumber()];
-    if (last.width == bitmap->pixelsWide() && last.height == bitmap->pixelsHigh() && last.pixels == bitmap->bitmapData())
+    if (last && last->pixelsWide() == bitmap->pixelsWide() && last->pixelsHigh() == bitmap->pixelsHigh()
+        && last->bitmapData() == bitmap->bitmapData())
         return;
     auto picture = bitmap->representationUsingType(BitmapImageRep::FileType::PNG);
     if (!picture)
@@ -80,7 +81,7 @@ void WindowSnapshots::take(Window& window)
         base::Log::error("ui", "cannot write the window snapshot " + path.string());
         return;
     }
-    last = { bitmap->pixelsWide(), bitmap->pixelsHigh(), bitmap->bitmapData() };
+    last = std::move(bitmap);
 }
 
 } // namespace ui

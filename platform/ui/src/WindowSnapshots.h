@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Value.h"
+#include "ui/BitmapImageRep.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -33,14 +33,8 @@ public:
     void take(Window& window);
 
 private:
-    struct Picture {
-        int width { 0 };
-        int height { 0 };
-        std::vector<uint8_t> pixels;
-    };
-
     uint64_t m_sequence { 0 };
-    std::map<int, Picture> m_lastPicture; // by window number
+    std::map<int, BitmapImageRepRef> m_lastPicture; // by window number
 };
 
 } // namespace ui
