@@ -104,6 +104,7 @@ int main(int argc, char** argv)
     // On a desktop the modules' windows show and take the mouse; without one,
     // the transcript and the snapshots are what there is to see.
     ui::useWindowSystemFromEnvironment();
-    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1, line.verbose });
+    // What is written out is all a person sees: the transcript keeps no lines.
+    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1, line.verbose, 0 });
     return app.run();
 }

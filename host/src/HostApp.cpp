@@ -25,7 +25,7 @@ constexpr double kLeaveSequenceSeconds = 0.25;
 
 HostApp::HostApp(Options options)
     : m_options(std::move(options))
-    , m_transcript(m_options.out, m_options.verbose)
+    , m_transcript(m_options.out, m_options.verbose, m_options.keptLines)
     , m_business(std::make_unique<sim::SimBusinessLayer>())
     , m_bringUp(std::make_unique<sim::ModuleBringUp>(
           *m_business, [this](const std::string& text, bool failed) { report(text, failed); }))
@@ -59,8 +59,14 @@ void HostApp::report(const std::string& text, bool failed)
 
 void HostApp::startUp()
 {
-    m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.addDetail("business", call.text()); });
-    m_tracer = std::make_unique<NotificationTracer>(m_transcript);
+    // The log only counts what no one hears: the scenario's checks listen
+    // for what they need, and the transcript for every call when it has use
+    // for them.
+    m_business->calls().setKeptLimit(0);
+    if (m_transcript.wantsDetails()) {
+        m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.addDetail("business", call.text()); });
+        m_tracer = std::make_unique<NotificationTracer>(m_transcript);
+    }
     m_windowTracer = std::make_unique<WindowTracer>(m_transcript);
     // The desktop's sleep and wake notices reach the modules on the workspace's centre.
     devices::PowerNotices::forwardToWorkspace();

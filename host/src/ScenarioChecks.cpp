@@ -16,21 +16,7 @@ namespace host {
 
 namespace {
 
-// Past this many items a list of what was seen is cut short.
-constexpr size_t kSeenListLength = 8;
-
 StepOutcome failedCheck(std::string text) { return { false, std::move(text) }; }
-
-std::string seenList(const std::vector<std::string>& items)
-{
-    if (items.empty())
-        return "none";
-    std::string text;
-    const size_t shown = std::min(items.size(), kSeenListLength);
-    for (size_t i = items.size() - shown; i < items.size(); ++i)
-        text += (text.empty() ? "" : ", ") + items[i];
-    return items.size() > shown ? "... " + text : text;
-}
 
 const char* stateWord(ui::ControlState state)
 {
@@ -84,22 +70,22 @@ std::string describeExpectedState(const Expectation& expectation)
 
 } // namespace
 
-ScenarioChecks::ScenarioChecks(const sim::CallLog& calls)
+ScenarioChecks::ScenarioChecks(sim::CallLog& calls)
     : m_calls(calls)
-    , m_firstCall(calls.size())
 {
+    m_listener = m_calls.addListener([this](const sim::CallRecord& call) { m_callsSeen.add(call); });
     // The empty name observes every name.
     m_subscriptions.observe("", nullptr, [this](const base::Notification& notification) {
-        m_notifications.push_back(notification.name());
-        m_notificationTexts.push_back(NotificationTracer::describe(notification));
+        m_notifications.add(notification.name(), [&] { return NotificationTracer::describe(notification); });
     });
 }
 
+ScenarioChecks::~ScenarioChecks() { m_calls.removeListener(m_listener); }
+
 void ScenarioChecks::stepTaken()
 {
-    m_firstCall = m_calls.size();
+    m_callsSeen.clear();
     m_notifications.clear();
-    m_notificationTexts.clear();
 }
 
 StepOutcome ScenarioChecks::check(const Expectation& expectation) const
@@ -118,28 +104,19 @@ StepOutcome ScenarioChecks::check(const Expectation& expectation) const
 StepOutcome ScenarioChecks::checkNotification(const Expectation& expectation) const
 {
     const std::string& name = expectation.notification;
-    const auto found = std::find(m_notifications.begin(), m_notifications.end(), name);
-    if (found != m_notifications.end())
-        return { true, "sees notification " + m_notificationTexts[static_cast<size_t>(found - m_notifications.begin())] };
-    return failedCheck("expected notification " + name + " but saw: " + seenList(m_notifications));
+    if (auto text = m_notifications.find(name))
+        return { true, "sees notification " + *text };
+    return failedCheck("expected notification " + name + " but saw: " + m_notifications.seen());
 }
 
 StepOutcome ScenarioChecks::checkCall(const Expectation& expectation) const
 {
     const std::string what = expectation.interfaceName + "::" + expectation.operationName;
-    const auto entries = m_calls.entries();
-    std::vector<std::string> seen;
-    for (size_t i = std::min(m_firstCall, entries.size()); i < entries.size(); ++i) {
-        const auto& call = entries[i];
-        if (call.key == expectation.operation
-            && (!expectation.arguments || call.arguments.find(*expectation.arguments) != std::string::npos))
-            return { true, "sees business call " + call.text() };
-        if (call.interfaceName == expectation.interfaceName)
-            seen.push_back(call.text());
-    }
+    if (auto text = m_callsSeen.find(expectation.operation, expectation.arguments))
+        return { true, "sees business call " + *text };
     const std::string with = expectation.arguments ? " with arguments containing \"" + *expectation.arguments + "\"" : "";
     return failedCheck("expected business call " + what + with + " but saw on " + expectation.interfaceName + ": "
-                       + seenList(seen));
+                       + m_callsSeen.seenOn(expectation.interfaceName));
 }
 
 StepOutcome ScenarioChecks::checkWindow(const Expectation& expectation) const

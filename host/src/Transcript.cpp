@@ -7,9 +7,10 @@
 
 namespace host {
 
-Transcript::Transcript(std::ostream* out, bool verbose)
+Transcript::Transcript(std::ostream* out, bool verbose, size_t keptLines)
     : m_out(out)
     , m_verbose(verbose)
+    , m_keptLines(keptLines)
     , m_start(base::RunLoop::main()->now())
 {
 }
@@ -24,9 +25,20 @@ void Transcript::append(std::string_view source, std::string_view text, bool det
 {
     Line line { base::secondsFromTicks(base::RunLoop::main()->now() - m_start), std::string(source), std::string(text), detail };
     std::lock_guard lock(m_mutex);
+    ++m_total;
     if (m_out && (m_verbose || !detail))
         writeLocked(line);
+    if (m_keptLines == 0)
+        return;
+    if (m_lines.size() >= m_keptLines)
+        m_lines.pop_front();
     m_lines.push_back(std::move(line));
+}
+
+uint64_t Transcript::total() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_total;
 }
 
 void Transcript::writeLocked(const Line& line)
@@ -63,7 +75,7 @@ void Transcript::writeRepeatsLocked()
 std::vector<Transcript::Line> Transcript::lines() const
 {
     std::lock_guard lock(m_mutex);
-    return m_lines;
+    return { m_lines.begin(), m_lines.end() };
 }
 
 std::vector<std::string> Transcript::formattedLines() const
@@ -76,18 +88,28 @@ std::vector<std::string> Transcript::formattedLines() const
 
 int Transcript::find(std::string_view text, int from) const
 {
-    const auto all = formattedLines();
-    for (int i = std::max(from, 0); i < static_cast<int>(all.size()); ++i)
-        if (all[i].find(text) != std::string::npos)
-            return i;
+    std::lock_guard lock(m_mutex);
+    std::string formatted;
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < m_lines.size(); ++i) {
+        formatInto(m_lines[i], formatted);
+        if (formatted.find(text) != std::string::npos)
+            return static_cast<int>(i);
+    }
     return -1;
 }
 
 std::string Transcript::format(const Line& line)
 {
+    std::string formatted;
+    formatInto(line, formatted);
+    return formatted;
+}
+
+void Transcript::formatInto(const Line& line, std::string& formatted)
+{
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%8.3f] ", line.seconds);
-    return stamp + line.source + ": " + line.text;
+    formatted.assign(stamp).append(line.source).append(": ").append(line.text);
 }
 
 } // namespace host

@@ -11,6 +11,7 @@
 #include "base/test/PlatformTest.h"
 #include "host/HostApp.h"
 #include "qorlib/IQorMessageQueueService.h"
+#include "sim/SimBusinessLayer.h"
 
 namespace host {
 namespace {
@@ -30,9 +31,10 @@ protected:
     }
 
     int runHost(ModulePaths modules = ModulePaths::fromBuild(), std::optional<std::string> scenarioFile = std::nullopt,
-                std::ostream* out = nullptr, bool verbose = false)
+                std::ostream* out = nullptr, bool verbose = false, size_t keptLines = Transcript::kDefaultKeptLines)
     {
-        m_host = std::make_unique<HostApp>(HostApp::Options { std::move(modules), std::move(scenarioFile), out, 1, verbose });
+        m_host = std::make_unique<HostApp>(
+            HostApp::Options { std::move(modules), std::move(scenarioFile), out, 1, verbose, keptLines });
         return m_host->run();
     }
     static std::vector<std::string> printedLines(const std::ostringstream& out)
@@ -256,6 +258,59 @@ TEST_F(HostAppTest, VerboseAlsoPrintsEveryNotificationAndBusinessCall)
         EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_ConfReady"), 1) << out.str();
         EXPECT_EQ(countContaining(printed, "scenario: ended"), 1) << out.str();
     }
+}
+
+// vela-host keeps no transcript lines: what it writes is what there is. It
+// writes the same, and verbose it still writes every business call (a run of
+// equal calls folded into its count).
+TEST_F(HostAppTest, KeepingNoLinesTheHostWritesTheSameAndVerboseEveryBusinessCall)
+{
+    const auto path = writeFile("short-kept.json", R"({ "events": [
+        { "time": 1, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 16778240, "participants": 3 } },
+        { "time": 1, "target": "conf", "event": "confStatusEvent", "args": { "event": 8, "value": 0 } },
+        { "time": 1, "expect": "notification", "name": "Noti_ConfReady" } ], "end": 3 })");
+    std::ostringstream kept, none;
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), path, &kept), 0) << dump();
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), path, &none, false, 0), 0) << none.str();
+    EXPECT_EQ(none.str(), kept.str());
+    EXPECT_TRUE(transcript().lines().empty());
+    EXPECT_GT(transcript().total(), 0u);
+
+    std::ostringstream verbose;
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), path, &verbose, true, 0), 0) << verbose.str();
+    uint64_t written = 0;
+    for (const auto& line : printedLines(verbose)) {
+        const auto at = line.find("] business: ");
+        if (at == std::string::npos)
+            continue;
+        const std::string text = line.substr(at + 12);
+        if (text.starts_with("(the line before once more"))
+            written += 1;
+        else if (text.starts_with("(the line before "))
+            written += std::stoull(text.substr(17));
+        else
+            written += 1;
+    }
+    EXPECT_EQ(written, m_host->business().calls().total());
+    EXPECT_GT(written, 1'000u);
+    EXPECT_EQ(m_host->business().calls().size(), 0u) << "the host's log keeps no calls";
+}
+
+// A long idle meeting: the transcript stays within its limit, and a check
+// after the stretch still sees the call the step before it caused.
+TEST_F(HostAppTest, ALongIdleMeetingKeepsItsTranscriptBoundedAndItsChecksStillSeeTheirCalls)
+{
+    const auto path = writeFile("idle.json", R"({ "events": [
+        { "time": 1, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 16778240, "participants": 60 } },
+        { "time": 2, "target": "conf", "event": "confStatusEvent", "args": { "event": 8, "value": 0 } },
+        { "time": 5, "do": "click", "window": "Vela Meeting ID: 415-555-0123", "view": { "title": "Mute" } },
+        { "time": 400, "expect": "call", "interface": "IQorAudioAPI", "operation": "MuteMyAudio", "args": "true" } ] })");
+    constexpr size_t kKept = 2'000;
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), path, nullptr, false, kKept), 0) << dump();
+
+    EXPECT_TRUE(transcript().contains("scenario: sees business call IQorAudioAPI#70 MuteMyAudio(true)")) << dump();
+    EXPECT_EQ(transcript().lines().size(), kKept);
+    EXPECT_GT(transcript().total(), 5 * kKept) << "the limit was reached long before the end";
 }
 
 TEST_F(HostAppTest, AScenarioWhoseActionOrCheckFailsEndsAtOnceAndTheHostExitsOne)

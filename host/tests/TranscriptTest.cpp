@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,46 @@ TEST_F(TranscriptTest, DetailsAreWrittenOnlyWhenVerboseAndEqualLinesFoldAcrossTh
         }
         EXPECT_EQ(out.str(), c.written) << c.verbose;
     }
+}
+
+// A long meeting adds lines without end: the transcript keeps the latest up
+// to its limit, counts them all, and writes every one out as it comes.
+TEST_F(TranscriptTest, OnlyTheLatestLinesUpToTheLimitAreKeptButEveryLineIsWritten)
+{
+    struct Case {
+        size_t kept;
+        bool verbose;
+        size_t written;
+    };
+    const Case cases[] = { { 5, false, 1'000 }, { 5, true, 2'000 }, { 0, true, 2'000 }, { 0, false, 1'000 } };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        Transcript transcript(&out, c.verbose, c.kept);
+        for (int i = 0; i < 1'000; ++i) {
+            transcript.add("scenario", "step " + std::to_string(i));
+            transcript.addDetail("business", "call " + std::to_string(i));
+        }
+        const auto lines = transcript.lines();
+        ASSERT_EQ(lines.size(), c.kept) << c.kept;
+        EXPECT_EQ(transcript.total(), 2'000u);
+        if (c.kept > 0) {
+            EXPECT_EQ(lines.back().text, "call 999");
+            EXPECT_EQ(lines.front().text, "call 997");
+            EXPECT_EQ(transcript.find("step 999"), 3);
+        }
+        EXPECT_EQ(transcript.find("step 0"), -1) << "gone";
+        const std::string written = out.str();
+        EXPECT_EQ(static_cast<size_t>(std::count(written.begin(), written.end(), '\n')), c.written);
+    }
+}
+
+TEST_F(TranscriptTest, DetailsAreWantedOnlyWhereTheyAreKeptOrWrittenOut)
+{
+    std::ostringstream out;
+    EXPECT_TRUE(Transcript().wantsDetails()) << "kept";
+    EXPECT_TRUE(Transcript(&out, true, 0).wantsDetails()) << "written";
+    EXPECT_FALSE(Transcript(&out, false, 0).wantsDetails());
+    EXPECT_FALSE(Transcript(nullptr, true, 0).wantsDetails()) << "verbose, but nowhere to write";
 }
 
 TEST_F(TranscriptTest, TheTracerWritesEveryNotificationWithItsUserInfoWhileItLives)

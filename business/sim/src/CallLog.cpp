@@ -1,5 +1,7 @@
 #include "sim/CallLog.h"
 
+#include <algorithm>
+
 namespace sim {
 
 std::string CallRecord::text() const
@@ -12,16 +14,20 @@ std::string CallRecord::text() const
 
 void CallLog::add(CallRecord record)
 {
-    Listener listener;
+    std::shared_ptr<const Listeners> listeners;
     {
         std::lock_guard lock(m_mutex);
         ++m_total;
-        if (m_countOnly.load(std::memory_order_relaxed))
+        if (m_countOnly)
             return;
-        m_entries.push_back(record);
-        listener = m_listener;
+        if (m_keptLimit > 0) {
+            if (m_entries.size() >= m_keptLimit)
+                m_entries.pop_front();
+            m_entries.push_back(record);
+        }
+        listeners = m_listeners;
     }
-    if (listener)
+    for (const auto& [id, listener] : *listeners)
         listener(record);
 }
 
@@ -34,9 +40,24 @@ void CallLog::count()
 void CallLog::setCountOnly(bool countOnly)
 {
     std::lock_guard lock(m_mutex);
-    m_countOnly.store(countOnly, std::memory_order_relaxed);
+    m_countOnly = countOnly;
     if (countOnly)
         m_entries.clear();
+    updateWantsRecordsLocked();
+}
+
+void CallLog::setKeptLimit(size_t limit)
+{
+    std::lock_guard lock(m_mutex);
+    m_keptLimit = limit;
+    if (m_entries.size() > limit)
+        m_entries.erase(m_entries.begin(), m_entries.end() - static_cast<std::ptrdiff_t>(limit));
+    updateWantsRecordsLocked();
+}
+
+void CallLog::updateWantsRecordsLocked()
+{
+    m_wantsRecords.store(!m_countOnly && (m_keptLimit > 0 || !m_listeners->empty()), std::memory_order_relaxed);
 }
 
 uint64_t CallLog::total() const
@@ -45,10 +66,16 @@ uint64_t CallLog::total() const
     return m_total;
 }
 
+uint64_t CallLog::firstKept() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_total - m_entries.size();
+}
+
 std::vector<CallRecord> CallLog::entries() const
 {
     std::lock_guard lock(m_mutex);
-    return m_entries;
+    return { m_entries.begin(), m_entries.end() };
 }
 
 std::vector<std::string> CallLog::lines() const
@@ -86,7 +113,35 @@ std::vector<CallRecord> CallLog::calls(const OperationKey& key) const
 void CallLog::setListener(Listener listener)
 {
     std::lock_guard lock(m_mutex);
-    m_listener = std::move(listener);
+    replaceListenerLocked(kMainListener, std::move(listener));
+}
+
+CallLog::ListenerId CallLog::addListener(Listener listener)
+{
+    std::lock_guard lock(m_mutex);
+    const ListenerId id = m_nextListener++;
+    replaceListenerLocked(id, std::move(listener));
+    return id;
+}
+
+void CallLog::removeListener(ListenerId id)
+{
+    std::lock_guard lock(m_mutex);
+    replaceListenerLocked(id, {});
+}
+
+// The main listener stays first; the others follow in the order they came.
+void CallLog::replaceListenerLocked(ListenerId id, Listener listener)
+{
+    auto listeners = std::make_shared<Listeners>(*m_listeners);
+    std::erase_if(*listeners, [id](const auto& entry) { return entry.first == id; });
+    if (listener) {
+        auto at = std::lower_bound(listeners->begin(), listeners->end(), id,
+                                   [](const auto& entry, ListenerId value) { return entry.first < value; });
+        listeners->insert(at, { id, std::move(listener) });
+    }
+    m_listeners = std::move(listeners);
+    updateWantsRecordsLocked();
 }
 
 } // namespace sim

@@ -128,6 +128,70 @@ TEST(CallLogTest, TheListenerSeesEachCallAsItIsMadeUntilRemoved)
     EXPECT_EQ(log.size(), 3u);
 }
 
+// A long or large meeting makes more calls than anyone needs kept: a log
+// with a limit keeps the latest, still counting every call.
+TEST(CallLogTest, ALogWithALimitKeepsOnlyTheLatestCallsAndCountsThemAll)
+{
+    CallLog log;
+    SimConfApp confApp(log);
+    log.setKeptLimit(3);
+    for (int32_t command = 0; command < 10'000; ++command)
+        confApp.HandleConfCmd(command);
+
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.total(), 10'000u);
+    EXPECT_EQ(log.firstKept(), 9'997u) << "the calls before were only counted";
+    EXPECT_EQ(log.lines(), (std::vector<std::string> { "IQorConfMgrAPI#11 HandleConfCmd(9997)",
+                                                       "IQorConfMgrAPI#11 HandleConfCmd(9998)",
+                                                       "IQorConfMgrAPI#11 HandleConfCmd(9999)" }));
+    log.setKeptLimit(1);
+    EXPECT_EQ(log.lines(), (std::vector<std::string> { "IQorConfMgrAPI#11 HandleConfCmd(9999)" })) << "the oldest go first";
+    log.setKeptLimit(CallLog::kKeepAll);
+    confApp.HandleConfCmd(1);
+    EXPECT_EQ(log.size(), 2u);
+    log.clear();
+    EXPECT_EQ(log.firstKept(), 0u);
+}
+
+// Keeping nothing, the log still tells its listeners every call, written out;
+// with no one listening either, the calls are only counted.
+TEST(CallLogTest, ALogThatKeepsNothingWritesCallsOutOnlyForItsListeners)
+{
+    CallLog log;
+    SimConfApp confApp(log);
+    log.setKeptLimit(0);
+    EXPECT_FALSE(log.wantsRecords());
+    std::vector<std::string> heard;
+    const auto id = log.addListener([&](const CallRecord& record) { heard.push_back(record.text()); });
+    EXPECT_TRUE(log.wantsRecords());
+    confApp.HandleUserCmd(1, 16778240);
+    log.removeListener(id);
+    EXPECT_FALSE(log.wantsRecords());
+    confApp.HandleConfCmd(2);
+
+    EXPECT_EQ(heard, (std::vector<std::string> { "IQorConfMgrAPI#10 HandleUserCmd(1, 16778240)" }));
+    EXPECT_EQ(log.size(), 0u);
+    EXPECT_EQ(log.total(), 2u);
+    EXPECT_EQ(log.firstKept(), 2u);
+}
+
+TEST(CallLogTest, EveryListenerHearsEachCallTheOneSetFirstUntilEachIsRemoved)
+{
+    CallLog log;
+    SimConfApp confApp(log);
+    std::vector<std::string> heard;
+    const auto first = log.addListener([&](const CallRecord& record) { heard.push_back("first " + record.operation); });
+    log.addListener([&](const CallRecord& record) { heard.push_back("second " + record.operation); });
+    log.setListener([&](const CallRecord& record) { heard.push_back("set " + record.operation); });
+    confApp.HandleConfCmd(1);
+    log.removeListener(first);
+    log.setListener({});
+    confApp.HandleUserCmd(1, 2);
+
+    EXPECT_EQ(heard, (std::vector<std::string> { "set HandleConfCmd", "first HandleConfCmd", "second HandleConfCmd",
+                                                 "second HandleUserCmd" }));
+}
+
 // The failure checks below run their statements through gtest-spi, which
 // cannot see local variables: the log and the objects live in a static that
 // each test makes afresh and ends.

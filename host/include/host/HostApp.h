@@ -29,7 +29,9 @@ class WindowTracer;
 // when the application quits in one, and brings the modules down again,
 // unloading each library after its TermModule. Every step, every business call and every
 // notification goes to the transcript; the calls and notifications are written
-// out only when verbose. Runs on the main thread.
+// out only when verbose. The call log keeps no calls (the checks hear what they
+// need as it happens) and the transcript keeps only its latest lines, so a
+// long or large meeting runs in flat memory. Runs on the main thread.
 class HostApp {
 public:
     struct Options {
@@ -43,6 +45,10 @@ public:
         // Writes every notification and business call too, not only what a
         // person follows the run by.
         bool verbose { false };
+        // How many of the latest transcript lines are kept for reading after
+        // the run (see Transcript); 0 keeps none, and then the business calls
+        // and notifications are not even described unless verbose.
+        size_t keptLines { Transcript::kDefaultKeptLines };
     };
 
     static constexpr const char* kAppName = sim::ModuleBringUp::kAppName;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <vector>
-
 #include "base/Subscriptions.h"
+#include "host/CallsSinceStep.h"
+#include "host/NotificationsSinceStep.h"
 #include "host/ScenarioStep.h"
-
-namespace sim {
-class CallLog;
-}
+#include "sim/CallLog.h"
 
 namespace host {
 
@@ -17,10 +12,12 @@ namespace host {
 // looked for among those since the last step that was not a check (what that
 // step caused, at once or later); windows and views as they are now. A
 // check that holds says what it saw (a notification with its userInfo); a
-// failed check says what was seen instead.
+// failed check says what was seen instead. What they look among is heard as
+// it happens and kept small (see CallsSinceStep), whatever the call log keeps.
 class ScenarioChecks {
 public:
-    explicit ScenarioChecks(const sim::CallLog& calls);
+    explicit ScenarioChecks(sim::CallLog& calls);
+    ~ScenarioChecks();
     ScenarioChecks(const ScenarioChecks&) = delete;
     ScenarioChecks& operator=(const ScenarioChecks&) = delete;
 
@@ -34,12 +31,11 @@ private:
     StepOutcome checkWindow(const Expectation& expectation) const;
     StepOutcome checkView(const Expectation& expectation) const;
 
-    const sim::CallLog& m_calls;
-    size_t m_firstCall { 0 };
-    // Names of the notifications since the step, and each as the transcript
-    // describes it (with its userInfo).
-    std::vector<std::string> m_notifications;
-    std::vector<std::string> m_notificationTexts;
+    sim::CallLog& m_calls;
+    sim::CallLog::ListenerId m_listener { 0 };
+    CallsSinceStep m_callsSeen;
+    // Each as the transcript describes it (with its userInfo).
+    NotificationsSinceStep m_notifications;
     base::Subscriptions m_subscriptions;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -14,11 +17,13 @@ namespace host {
 // What the host tells a person about a run: one line per step, stamped with
 // the seconds since the run started on the main run loop's clock and tagged
 // with where it came from ("host", "business", "notification", "scenario").
-// Lines are kept for tests and, when an output stream is given, written to it
-// as they come: the lines a person follows a run by (add) always, the details
-// (addDetail: every notification and business call) only when verbose. There
-// a run of written lines equal to the one before (a poll every tenth of a
-// second) is written once, with a count of the repeats when the run ends.
+// When an output stream is given, lines are written to it as they come: the
+// lines a person follows a run by (add) always, the details (addDetail: every
+// notification and business call) only when verbose. There a run of written
+// lines equal to the one before (a poll every tenth of a second) is written
+// once, with a count of the repeats when the run ends. The latest lines, up to
+// a limit, are kept for whoever reads the transcript after (tests); older ones
+// go, and every line is counted.
 class Transcript {
 public:
     struct Line {
@@ -29,17 +34,27 @@ public:
         bool detail { false };
     };
 
-    // `out` may be null; the caller keeps it alive while the transcript exists.
-    explicit Transcript(std::ostream* out = nullptr, bool verbose = false);
+    // Enough for every line of the default scenario's run with its details.
+    static constexpr size_t kDefaultKeptLines = 250'000;
+
+    // `out` may be null; the caller keeps it alive while the transcript
+    // exists. `keptLines` 0 keeps none: lines are written out and dropped.
+    explicit Transcript(std::ostream* out = nullptr, bool verbose = false, size_t keptLines = kDefaultKeptLines);
 
     void add(std::string_view source, std::string_view text);
     void addDetail(std::string_view source, std::string_view text);
     // Writes out the count of a run of repeats still open (the destructor does too).
     void flush();
+    // Whether details go anywhere: written out or kept. Who has a detail to
+    // add may skip describing it otherwise.
+    bool wantsDetails() const { return m_keptLines > 0 || (m_out && m_verbose); }
+    // Every line added, kept or not.
+    uint64_t total() const;
     ~Transcript();
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
 
+    // The lines kept, oldest first.
     std::vector<Line> lines() const;
     // Every line as it was written out.
     std::vector<std::string> formattedLines() const;
@@ -51,6 +66,8 @@ public:
     static std::string format(const Line& line);
 
 private:
+    // Formats into a string whose room is reused from line to line.
+    static void formatInto(const Line& line, std::string& formatted);
     void append(std::string_view source, std::string_view text, bool detail);
     void writeLocked(const Line& line);
     void writeRepeatsLocked();
@@ -62,8 +79,10 @@ private:
     double m_lastRepeatSeconds { 0 };
     std::ostream* m_out { nullptr };
     bool m_verbose { false };
+    size_t m_keptLines { kDefaultKeptLines };
     base::TimeTicks m_start { 0 };
-    std::vector<Line> m_lines;
+    uint64_t m_total { 0 };
+    std::deque<Line> m_lines;
 };
 
 } // namespace host

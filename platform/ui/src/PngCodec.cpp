@@ -1,6 +1,7 @@
 #include "ImageCodecs.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <png.h>
 
@@ -58,6 +59,8 @@ std::optional<DecodedImage> decodePng(const base::Bytes& data, uint64_t maxPixel
     return decoded;
 }
 
+// Compressed once, into room for the largest file the pixels can make: asking
+// libpng for the size first would compress them twice.
 std::optional<base::Bytes> encodePng(int width, int height, const std::vector<uint8_t>& rgba)
 {
     png_image image {};
@@ -65,14 +68,23 @@ std::optional<base::Bytes> encodePng(int width, int height, const std::vector<ui
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr))
+    if (rgba.size() < PNG_IMAGE_SIZE(image))
         return std::nullopt;
-    base::Bytes out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr))
-        return std::nullopt;
-    out.resize(size);
-    return out;
+    png_alloc_size_t room = PNG_IMAGE_PNG_SIZE_MAX(image);
+    // Not cleared first: libpng writes every byte it reports.
+    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
+    png_alloc_size_t size = room;
+    if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr)) {
+        // Room too small (the bound can wrap on 32-bit systems): libpng says how much it needs.
+        if (size <= room)
+            return std::nullopt;
+        room = size;
+        buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
+        image.warning_or_error = 0;
+        if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr))
+            return std::nullopt;
+    }
+    return base::Bytes(buffer.get(), buffer.get() + size);
 }
 
 } // namespace ui::codecs

@@ -65,11 +65,14 @@ void WindowSnapshots::take(Window& window)
     if (folder.empty() || !window.isVisible())
         return;
     auto bitmap = WindowRenderer::renderWindow(window);
-    auto picture = bitmap ? bitmap->representationUsingType(BitmapImageRep::FileType::PNG) : std::nullopt;
-    if (!picture)
+    if (!bitmap)
         return;
     auto& last = m_lastPicture[window.windowNumber()];
-    if (last == *picture)
+    if (last && last->pixelsWide() == bitmap->pixelsWide() && last->pixelsHigh() == bitmap->pixelsHigh()
+        && last->bitmapData() == bitmap->bitmapData())
+        return;
+    auto picture = bitmap->representationUsingType(BitmapImageRep::FileType::PNG);
+    if (!picture)
         return;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -78,7 +81,7 @@ void WindowSnapshots::take(Window& window)
         base::Log::error("ui", "cannot write the window snapshot " + path.string());
         return;
     }
-    last = std::move(*picture);
+    last = std::move(bitmap);
 }
 
 } // namespace ui

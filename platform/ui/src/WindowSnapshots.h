@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Value.h"
+#include "ui/BitmapImageRep.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -16,7 +17,9 @@ namespace ui {
 // each visible window is written there as a PNG when it is ordered front,
 // when its size changes and after a run-loop pass in which it redrew. Files
 // are named by a sequence number and the window's title ("0007-Transcode.png");
-// a picture equal to the window's previous one is not written again.
+// a picture equal to the window's previous one is not written again. The
+// pixels are compared before anything is encoded: only a picture that is
+// written is compressed.
 class WindowSnapshots {
 public:
     static constexpr const char* kDirectoryVariable = "VELA_SNAPSHOT_DIR";
@@ -31,7 +34,7 @@ public:
 
 private:
     uint64_t m_sequence { 0 };
-    std::map<int, base::Bytes> m_lastPicture; // by window number
+    std::map<int, BitmapImageRepRef> m_lastPicture; // by window number
 };
 
 } // namespace ui

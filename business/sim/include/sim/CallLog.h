@@ -3,9 +3,13 @@
 #include <any>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/CallFormat.h"
@@ -35,25 +39,36 @@ struct CallRecord {
 
 // Every call the modules make on the simulated business layer, in order. Tests
 // read it through the typed view of the test fixture; the host prints each
-// call as it happens through the listener. Thread-safe; the listener runs
-// outside the log's lock.
+// call as it happens through a listener. A log may keep only its latest
+// calls (setKeptLimit), so a long or large meeting does not keep every call
+// for ever; it still counts them all. Thread-safe; listeners run outside the
+// log's lock.
 class CallLog {
 public:
     using Listener = std::function<void(const CallRecord&)>;
+    using ListenerId = uint64_t;
+    static constexpr size_t kKeepAll = std::numeric_limits<size_t>::max();
 
     void add(CallRecord record);
-    // Counts a call without keeping it: what a recorder does while the log
-    // only counts (see setCountOnly).
+    // Counts a call without keeping it: what a recorder does while no one
+    // wants the call written out (see wantsRecords).
     void count();
 
     // While on, the log keeps no entries and tells no listener: it counts the
     // calls, so a long or large meeting can run without the log's cost.
     void setCountOnly(bool countOnly);
+    // Keeps at most the latest `limit` calls (0: none, only counted and told
+    // to the listeners); older entries go. kKeepAll (the default) keeps every call.
+    void setKeptLimit(size_t limit);
     // Whether a call should be written out in full: the log keeps entries or
-    // has a listener. Recorders skip formatting a call otherwise.
-    bool wantsRecords() const { return !m_countOnly.load(std::memory_order_relaxed); }
+    // has a listener, and is not only counting. Recorders skip formatting a
+    // call otherwise.
+    bool wantsRecords() const { return m_wantsRecords.load(std::memory_order_relaxed); }
     // Every call since the last clear, kept or only counted.
     uint64_t total() const;
+    // The number (counted from 0 at the last clear) of the oldest entry kept:
+    // the calls before it were only counted. Equal to total() when none is kept.
+    uint64_t firstKept() const;
 
     std::vector<CallRecord> entries() const;
     // Every entry's text(), in order.
@@ -65,14 +80,31 @@ public:
     std::vector<CallRecord> calls(const OperationKey& key) const;
 
     // Called with each entry as it is added; an empty listener removes it.
+    // Listeners added with addListener are told as well.
     void setListener(Listener listener);
+    // Another listener, told after the one of setListener; until removed.
+    ListenerId addListener(Listener listener);
+    void removeListener(ListenerId id);
 
 private:
+    using Listeners = std::vector<std::pair<ListenerId, Listener>>;
+
+    void replaceListenerLocked(ListenerId id, Listener listener);
+    void updateWantsRecordsLocked();
+
+    // The id of the listener of setListener.
+    static constexpr ListenerId kMainListener = 0;
+
     mutable std::mutex m_mutex;
-    std::vector<CallRecord> m_entries;
+    std::deque<CallRecord> m_entries;
     uint64_t m_total { 0 };
-    std::atomic<bool> m_countOnly { false };
-    Listener m_listener;
+    size_t m_keptLimit { kKeepAll };
+    bool m_countOnly { false };
+    std::atomic<bool> m_wantsRecords { true };
+    // Replaced, never changed in place, so a call tells the listeners of the
+    // moment it was added without holding the lock.
+    std::shared_ptr<const Listeners> m_listeners { std::make_shared<const Listeners>() };
+    ListenerId m_nextListener { kMainListener + 1 };
 };
 
 } // namespace sim

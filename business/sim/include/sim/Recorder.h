@@ -61,8 +61,10 @@ public:
         static_assert(noCharPointers(static_cast<Values*>(nullptr)),
                       "a char pointer argument would dangle in the log: record it as text");
         (void)RecordedOperation<Op>::registered;
-        m_log.add({ operationKey(Op), std::string(typeName<TableOf<M>>()), std::string(memberName<Op>()),
-                    std::move(text), Values(args...), m_object });
+        // Read from the signature once, when compiled, not on every call.
+        static constexpr std::string_view kTable = typeName<TableOf<M>>();
+        static constexpr std::string_view kOperation = memberName<Op>();
+        m_log.add({ operationKey(Op), std::string(kTable), std::string(kOperation), std::move(text), Values(args...), m_object });
     }
 
     CallLog& callLog() const { return m_log; }
