@@ -132,12 +132,18 @@ TEST_F(ParticipantBadgeRosterTest, EachRosterChangeLeavesTheKeptCountEqualToAWal
     };
     const Case cases[] = {
         { "a join", [](ParticipantBadgeRosterTest& t) { t.newcomerJoins(); } },
-        { "a leave", [](ParticipantBadgeRosterTest& t) { ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(t.business(), t.m_myId + 2)); } },
+        { "a leave", [](ParticipantBadgeRosterTest& t) { ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(t.business(), t.m_nextId - 1)); } },
         { "a join and a leave in one turn",
           [](ParticipantBadgeRosterTest& t) {
               const uint32_t id = t.m_nextId++;
               ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(t.business(), id, "Brief", false, false));
               ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(t.business(), id));
+          } },
+        { "users added and removed with no roster event",
+          [](ParticipantBadgeRosterTest& t) {
+              t.business().confApp().removeUser(t.m_nextId - 1);
+              t.business().confApp().addUser(t.m_nextId++);
+              t.business().confApp().addUser(t.m_nextId++);
           } },
         { "one user updated into the waiting room",
           [](ParticipantBadgeRosterTest& t) {
@@ -169,7 +175,6 @@ TEST_F(ParticipantBadgeRosterTest, EachRosterChangeLeavesTheKeptCountEqualToAWal
               t.other(6).info().tempTalkAllowed = true;
               ASSERT_TRUE(t.business().raiseUserEvent(kBadgeCoHostChanged, t.m_myId + 6));
           } },
-        { "I go into the waiting room", [](ParticipantBadgeRosterTest& t) { ASSERT_TRUE(sim::SimMeetingRoster::waitingRoom(t.business(), true)); } },
         { "view-only attendees change",
           [](ParticipantBadgeRosterTest& t) {
               t.other(2).info().viewOnlyAttendee = true;
@@ -181,7 +186,10 @@ TEST_F(ParticipantBadgeRosterTest, EachRosterChangeLeavesTheKeptCountEqualToAWal
               t.rosterRecord(t.m_myId + 1, kBadgeUpdated);
               t.passSeconds(0.5);
           } },
+        // Last: the waiting room holds back the events the cases above raise.
+        { "I go into the waiting room", [](ParticipantBadgeRosterTest& t) { ASSERT_TRUE(sim::SimMeetingRoster::waitingRoom(t.business(), true)); } },
     };
+    // One meeting through all of them, each change on top of the ones before.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The kept count is in use before the change.
@@ -189,8 +197,6 @@ TEST_F(ParticipantBadgeRosterTest, EachRosterChangeLeavesTheKeptCountEqualToAWal
         ASSERT_TRUE(tally()->isValid());
         c.change(*this);
         expectKeptEqualsWalked(c.what);
-        TearDown();
-        SetUp();
     }
 }
 
