@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <mutex>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "ImageNameCache.h"
 #include "ImageNames.h"
 #include "ThemeIconTable.h"
 
@@ -20,32 +19,6 @@
 namespace ui {
 
 namespace {
-
-// Resource images made so far, by name.
-class ImageCache {
-public:
-    static ImageCache* shared()
-    {
-        static base::Singleton<ImageCache> instance([] { return std::make_shared<ImageCache>(); });
-        return instance.get();
-    }
-
-    ImageRef find(const std::string& name)
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_images.find(name);
-        return it == m_images.end() ? nullptr : it->second;
-    }
-    void add(const std::string& name, ImageRef image)
-    {
-        std::lock_guard lock(m_mutex);
-        m_images.emplace(name, std::move(image));
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<std::string, ImageRef> m_images;
-};
 
 std::optional<base::Bytes> readFile(const std::filesystem::path& path)
 {
@@ -121,22 +94,26 @@ ImageRef Image::imageNamed(std::string_view name)
 {
     if (!isResourceName(name))
         return nullptr;
-    auto* cache = ImageCache::shared();
-    std::string key(name);
-    if (auto cached = cache ? cache->find(key) : nullptr)
-        return cached;
-    auto path = pathForImageResource(name);
-    auto image = path ? fromFile(*path) : nullptr;
-    // Not cached: every caller may size its own, and artwork added later is found.
-    if (!image) {
-        if (auto themed = themeImageNamed(key))
-            return themed;
-        return placeholderNamed(key);
+    const std::string key(name);
+    auto resolve = [](const std::string& name) {
+        auto path = pathForImageResource(name);
+        if (auto artwork = path ? fromFile(*path) : nullptr) {
+            artwork->m_name = name;
+            return ImageNameCache::Resolution { std::move(artwork), nullptr };
+        }
+        return ImageNameCache::Resolution { nullptr, themeImageNamed(name) };
+    };
+    auto* cache = ImageNameCache::shared();
+    const auto resolution = cache ? cache->resolve(key, resolve) : resolve(key);
+    if (resolution.artwork)
+        return resolution.artwork;
+    // A theme icon or a placeholder is each caller's own: callers size theirs.
+    if (resolution.themeIcon) {
+        auto image = resolution.themeIcon->copy();
+        image->m_name = key;
+        return image;
     }
-    image->m_name = key;
-    if (cache)
-        cache->add(key, image);
-    return image;
+    return placeholderNamed(key);
 }
 
 ImageRef Image::themeImageNamed(const std::string& name)

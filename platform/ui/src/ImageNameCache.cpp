@@ -1,0 +1,42 @@
+#include "ImageNameCache.h"
+
+#include "ThemeIconTable.h"
+#include "base/Singleton.h"
+#include "ui/IconTheme.h"
+
+namespace ui {
+
+ImageNameCache* ImageNameCache::shared()
+{
+    static base::Singleton<ImageNameCache> instance([] { return std::make_shared<ImageNameCache>(); });
+    return instance.get();
+}
+
+std::string ImageNameCache::currentContext()
+{
+    std::string context = Image::resourceDirectory().string();
+    for (const auto& path : IconTheme::defaultSearchPaths()) {
+        context += '\n';
+        context += path.string();
+    }
+    return context;
+}
+
+ImageNameCache::Resolution ImageNameCache::resolve(const std::string& name, const Resolver& resolve)
+{
+    auto context = currentContext();
+    std::lock_guard lock(m_mutex);
+    if (context != m_context) {
+        m_names.clear();
+        m_context = std::move(context);
+        if (auto* table = ThemeIconTable::shared())
+            table->forgetIcons();
+    }
+    if (auto found = m_names.find(name); found != m_names.end())
+        return found->second;
+    auto resolution = resolve(name);
+    m_names.emplace(name, resolution);
+    return resolution;
+}
+
+} // namespace ui
