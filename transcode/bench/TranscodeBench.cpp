@@ -1,16 +1,22 @@
-// Converting a 60-second recording against copying its bytes with cp: the
-// stand-in bundle only remuxes, so it should stay within a small factor of
-// a plain copy.
+// Converting recordings against the plain ways of moving their bytes: a stream
+// copy with libavformat (what a command-line `-c copy` remux does) and cp. The
+// stand-in media bundle only remuxes, so the converter, program and all,
+// should stay within a small factor of the stream copy.
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <fcntl.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -25,13 +31,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One 60-second sample recording in a temporary folder, made once.
+// A sample recording in a temporary folder of its own, made once per length:
+// 640 x 360 video at the bit rate given, with audio.
 class Sample {
 public:
-    static Sample& shared()
+    static Sample& ofSeconds(int seconds, int videoBitRate)
     {
-        static Sample sample;
-        return sample;
+        static std::map<int, std::unique_ptr<Sample>> samples;
+        auto& sample = samples[seconds];
+        if (!sample)
+            sample.reset(new Sample(seconds, videoBitRate));
+        return *sample;
     }
 
     const fs::path& folder() const { return m_folder; }
@@ -46,7 +56,7 @@ public:
     }
 
 private:
-    Sample()
+    Sample(int seconds, int videoBitRate)
     {
         std::string pattern = (fs::temp_directory_path() / "transcode-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -55,10 +65,10 @@ private:
         m_folder = m_root / "Rec";
         fs::create_directories(m_folder);
         transcode::testing::SampleOptions options;
-        options.seconds = 60;
+        options.seconds = seconds;
         options.width = 640;
         options.height = 360;
-        options.videoBitRate = 2'000'000;
+        options.videoBitRate = videoBitRate;
         std::string error;
         if (!transcode::testing::writeSampleRecording(recording(), options, &error))
             throw std::runtime_error(error);
@@ -67,6 +77,28 @@ private:
     fs::path m_root;
     fs::path m_folder;
 };
+
+Sample& sixtySeconds() { return Sample::ofSeconds(60, 2'000'000); }
+// About the size of a five-minute meeting recording: 96 MB.
+Sample& fiveMinutes() { return Sample::ofSeconds(300, 2'500'000); }
+
+// Runs a program to its end; false when it cannot be started or fails.
+bool runToEnd(std::vector<std::string> arguments, bool quiet)
+{
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    int status = 0;
+    const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started && waitpid(child, &status, 0) >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class FinishWatcher : public TranscodeMgrOwner {
 public:
@@ -81,10 +113,12 @@ public:
     int failure { 0 };
 };
 
+// The conversion alone, in this process, through the converter's manager and
+// the media bundle, with the heartbeat as fast as it can go.
 void BM_ConvertSixtySecondRecording(benchmark::State& state)
 {
     base::Log::setMinimumLevel(base::LogLevel::Warning);
-    auto& sample = Sample::shared();
+    auto& sample = sixtySeconds();
     base::CodeBundle::setMainBundlePath(TRANSCODE_TEST_MAIN_BUNDLE);
     TranscodeMgr mgr;
     mgr.LoadBundle();
@@ -100,7 +134,6 @@ void BM_ConvertSixtySecondRecording(benchmark::State& state)
         mgr.setOwner(&watcher);
         state.ResumeTiming();
         mgr.StartTranscoding(path.c_str(), static_cast<int>(path.size() + 1));
-        // The heartbeat as fast as it can go, so that only the conversion is timed.
         while (!watcher.done) {
             mgr.HeartBeat();
             std::this_thread::yield();
@@ -115,16 +148,52 @@ void BM_ConvertSixtySecondRecording(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertSixtySecondRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CopySixtySecondRecordingWithCp(benchmark::State& state)
+// The converter program as the pre-meeting module starts it on a five-minute
+// recording, from its start to its end: loading, the heartbeat, the conversion
+// and quitting.
+void BM_ConvertFiveMinuteRecordingWithTheProgram(benchmark::State& state)
 {
-    auto& sample = Sample::shared();
-    std::string source = sample.recording().string();
-    std::string target = (sample.folder() / "copy.vela").string();
+    auto& sample = fiveMinutes();
+    setenv("VELA_HEADLESS", "1", 1);
     for (auto _ : state) {
-        char* argv[] = { const_cast<char*>("cp"), source.data(), target.data(), nullptr };
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawnp(&child, "cp", nullptr, nullptr, argv, environ) != 0 || waitpid(child, &status, 0) < 0 || status != 0) {
+        state.PauseTiming();
+        fs::remove(sample.converted());
+        state.ResumeTiming();
+        if (!runToEnd({ TRANSCODE_BENCH_PROGRAM, "1", "0", "0", "0", "0", sample.folder().string() + "/" }, true)
+            || !fs::exists(sample.converted())) {
+            state.SkipWithError("the converter failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes()));
+}
+BENCHMARK(BM_ConvertFiveMinuteRecordingWithTheProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference: the same recording's packets copied into an MP4 by a
+// program that does only that with libavformat.
+void BM_CopyFiveMinuteRecordingStreamsWithAProgram(benchmark::State& state)
+{
+    auto& sample = fiveMinutes();
+    const fs::path target = sample.folder() / "copy.mp4";
+    for (auto _ : state) {
+        if (!runToEnd({ TRANSCODE_BENCH_STREAM_COPY, sample.recording().string(), target.string() }, false)) {
+            state.SkipWithError("the stream copy failed");
+            break;
+        }
+        state.PauseTiming();
+        fs::remove(target);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes()));
+}
+BENCHMARK(BM_CopyFiveMinuteRecordingStreamsWithAProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyFiveMinuteRecordingWithCp(benchmark::State& state)
+{
+    auto& sample = fiveMinutes();
+    const std::string target = (sample.folder() / "copy.vela").string();
+    for (auto _ : state) {
+        if (!runToEnd({ "cp", sample.recording().string(), target }, false)) {
             state.SkipWithError("cp failed");
             break;
         }
@@ -134,6 +203,6 @@ void BM_CopySixtySecondRecordingWithCp(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes()));
 }
-BENCHMARK(BM_CopySixtySecondRecordingWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyFiveMinuteRecordingWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

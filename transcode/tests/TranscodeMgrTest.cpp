@@ -126,6 +126,18 @@ TEST_F(TranscodeMgrTest, StartsTheDirectorWithoutTheInitEntryPoint)
     EXPECT_EQ(owner.events.back(), "finish");
 }
 
+TEST_F(TranscodeMgrTest, TheEndOfAConversionReachesTheOwnerWithoutWaitingForAHeartbeat)
+{
+    load();
+    auto folder = makeRecordingFolder(tempDir(), "rec");
+    path = folderArgument(folder);
+    // No heartbeat runs: the bundle hands the end to the main queue itself.
+    mgr->StartTranscoding(path.c_str(), static_cast<int>(path.size() + 1));
+    ASSERT_TRUE(runUntil([this] { return owner.ended; }, 60, base::kDefaultRunLoopMode));
+    EXPECT_EQ(owner.events.back(), "finish");
+    EXPECT_TRUE(fs::exists(folder / "meeting.mp4")) << "converted beside the recording";
+}
+
 TEST_F(TranscodeMgrTest, WithoutABundleNothingStartsAndNothingBreaks)
 {
     // The bundle only in the converter's own Contents/Frameworks: not the

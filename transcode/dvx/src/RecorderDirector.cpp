@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OutputFile.h"
+#include "base/Dispatch.h"
 #include "RecordingFolder.h"
 
 namespace dvx {
@@ -66,7 +67,7 @@ int32_t RecorderDirector::StartTranscoding(const char* path, int32_t length)
     auto found = m_jobs.find(*folder);
     if (found != m_jobs.end() && !found->second->isFinished())
         return 0;
-    auto job = std::make_unique<TranscodeJob>(*folder, failWritesAfterBytes());
+    auto job = std::make_unique<TranscodeJob>(*folder, failWritesAfterBytes(), endedCallback());
     job->start();
     m_jobs[*folder] = std::move(job);
     return 0;
@@ -105,6 +106,19 @@ int32_t RecorderDirector::GetFileInfo(int32_t, ttn_transcode_info* info, int32_t
         info->percentage = job->second->percentage();
     }
     return 0;
+}
+
+std::function<void()> RecorderDirector::endedCallback()
+{
+    // The round runs on the main thread; a director gone by then (the bundle
+    // ended) is not called.
+    std::weak_ptr<RecorderDirector> director = weak_from_this();
+    return [director] {
+        base::dispatch::mainAsync([director] {
+            if (auto alive = director.lock())
+                alive->heartBeat();
+        });
+    };
 }
 
 void RecorderDirector::heartBeat()

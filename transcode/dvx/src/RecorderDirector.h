@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,12 @@ namespace dvx {
 
 // The bundle's director: starts one conversion per recording folder, answers
 // file-information requests, and at each heartbeat hands what the workers
-// did to the sink, on the caller's (main) thread.
-class RecorderDirector final : public ttn_recorder_director_it, public ttn_transcode_it {
+// did to the sink, on the caller's (main) thread. A conversion that ends asks
+// the main queue for an extra round at once, so its end reaches the sink
+// without waiting for the next heartbeat.
+class RecorderDirector final : public ttn_recorder_director_it,
+                               public ttn_transcode_it,
+                               public std::enable_shared_from_this<RecorderDirector> {
 public:
     // Read when a conversion starts: writes of the converted file fail with
     // ENOSPC once this many bytes went through (for tests of a full disk).
@@ -39,6 +44,8 @@ private:
     // nullopt when the two disagree or the path is empty.
     static std::optional<std::string> pathArgument(const char* path, int32_t length);
     static uint64_t failWritesAfterBytes();
+    // Called on a worker's thread when its conversion ends.
+    std::function<void()> endedCallback();
 
     ttn_transcoding_sink_it* m_sink { nullptr };
     std::map<std::string, std::unique_ptr<TranscodeJob>> m_jobs;

@@ -121,6 +121,7 @@ int32_t Remuxer::copyPackets(Contexts& c)
     std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
     if (!packet)
         return TTN_TRANSCODE_ERROR_WRITE;
+    const int64_t size = c.input->pb ? avio_size(c.input->pb) : 0;
     while (!m_cancelled) {
         int read = av_read_frame(c.input.get(), packet.get());
         if (read == AVERROR_EOF)
@@ -140,7 +141,7 @@ int32_t Remuxer::copyPackets(Contexts& c)
         packet->pos = -1;
         if (av_interleaved_write_frame(c.output.get(), packet.get()) < 0)
             return writeFailure();
-        reportProgress(c);
+        reportProgress(c, size);
     }
     return kCancelled;
 }
@@ -154,11 +155,10 @@ int32_t Remuxer::writeFailure() const
     return TTN_TRANSCODE_ERROR_DAMAGED;
 }
 
-void Remuxer::reportProgress(Contexts& c)
+void Remuxer::reportProgress(Contexts& c, int64_t size)
 {
     AVIOContext* pb = c.input->pb;
-    int64_t size = pb ? avio_size(pb) : 0;
-    if (size <= 0 || !m_progress)
+    if (!pb || size <= 0 || !m_progress)
         return;
     auto percentage = static_cast<int32_t>(std::clamp<int64_t>(avio_tell(pb) * 100 / size, 0, 99));
     if (percentage != m_lastPercentage) {

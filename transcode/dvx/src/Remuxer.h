@@ -32,7 +32,9 @@ private:
     // The error code of a failure to write: a full disk, another write
     // failure, or else data the muxer refused, which means a damaged recording.
     int32_t writeFailure() const;
-    void reportProgress(Contexts& c);
+    // `size` is the recording's size in bytes, read once: asking the input
+    // for it costs a system call.
+    void reportProgress(Contexts& c, int64_t size);
 
     const std::filesystem::path& m_recording;
     OutputFile& m_output;

@@ -17,9 +17,10 @@ int32_t codeForErrno(int error) { return error == ENOSPC ? TTN_TRANSCODE_ERROR_D
 
 } // namespace
 
-TranscodeJob::TranscodeJob(std::string folder, uint64_t failWritesAfterBytes)
+TranscodeJob::TranscodeJob(std::string folder, uint64_t failWritesAfterBytes, std::function<void()> ended)
     : m_folder(std::move(folder))
     , m_failWritesAfterBytes(failWritesAfterBytes)
+    , m_ended(std::move(ended))
 {
 }
 
@@ -42,6 +43,8 @@ void TranscodeJob::run()
 {
     m_result = convert();
     m_finished = true;
+    if (m_ended && !m_cancelled)
+        m_ended();
 }
 
 int32_t TranscodeJob::convert()

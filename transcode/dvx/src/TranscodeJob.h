@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -10,7 +11,9 @@ namespace dvx {
 
 // The conversion of one recording folder on a worker thread of its own. The
 // worker only publishes its progress and its end; the director takes them on
-// the main thread at each heartbeat.
+// the main thread at each heartbeat, and when the worker ends it says so
+// through `ended` (on the worker's thread) so that the end need not wait for
+// the next heartbeat.
 class TranscodeJob {
 public:
     struct Status {
@@ -18,7 +21,7 @@ public:
         int32_t errorCode;
     };
 
-    TranscodeJob(std::string folder, uint64_t failWritesAfterBytes);
+    TranscodeJob(std::string folder, uint64_t failWritesAfterBytes, std::function<void()> ended = {});
     // Cancels the conversion and waits for the worker.
     ~TranscodeJob();
     TranscodeJob(const TranscodeJob&) = delete;
@@ -41,6 +44,7 @@ private:
 
     std::string m_folder;
     uint64_t m_failWritesAfterBytes;
+    std::function<void()> m_ended;
     std::thread m_worker;
     std::atomic<bool> m_cancelled { false };
     std::atomic<int32_t> m_progress { 0 };

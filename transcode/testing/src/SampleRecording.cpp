@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -229,6 +230,62 @@ std::optional<MediaSummary> probeMedia(const std::filesystem::path& file)
     if (result != AVERROR_EOF)
         return std::nullopt;
     return summary;
+}
+
+namespace {
+
+// The output streams of a stream copy: for each input stream its output
+// index, or -1 for a stream left out.
+std::vector<int> mapStreams(const AVFormatContext& input, AVFormatContext& output)
+{
+    std::vector<int> map;
+    int next = 0;
+    for (unsigned i = 0; i < input.nb_streams; ++i) {
+        const AVCodecParameters* in = input.streams[i]->codecpar;
+        AVStream* out = nullptr;
+        if (in->codec_type == AVMEDIA_TYPE_VIDEO || in->codec_type == AVMEDIA_TYPE_AUDIO)
+            out = avformat_new_stream(&output, nullptr);
+        if (!out || avcodec_parameters_copy(out->codecpar, in) < 0) {
+            map.push_back(-1);
+            continue;
+        }
+        out->codecpar->codec_tag = 0;
+        out->time_base = input.streams[i]->time_base;
+        map.push_back(next++);
+    }
+    return map;
+}
+
+} // namespace
+
+bool copyStreamsToMp4(const std::filesystem::path& inputFile, const std::filesystem::path& outputFile, std::string* error)
+{
+    AVFormatContext* in = nullptr;
+    if (avformat_open_input(&in, inputFile.c_str(), nullptr, nullptr) < 0)
+        return fail(error, "cannot open " + inputFile.string());
+    std::unique_ptr<AVFormatContext, InputCloser> input(in);
+    if (avformat_find_stream_info(in, nullptr) < 0)
+        return fail(error, "cannot read the streams of " + inputFile.string());
+    AVFormatContext* out = nullptr;
+    if (avformat_alloc_output_context2(&out, nullptr, "mp4", outputFile.c_str()) < 0 || !out)
+        return fail(error, "no MP4 muxer");
+    std::unique_ptr<AVFormatContext, OutputCloser> output(out);
+    const std::vector<int> map = mapStreams(*in, *out);
+    if (avio_open(&out->pb, outputFile.c_str(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(out, nullptr) < 0)
+        return fail(error, "cannot write " + outputFile.string());
+    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    while (packet && av_read_frame(in, packet.get()) >= 0) {
+        const int index = map[static_cast<size_t>(packet->stream_index)];
+        if (index >= 0) {
+            av_packet_rescale_ts(packet.get(), in->streams[packet->stream_index]->time_base, out->streams[index]->time_base);
+            packet->stream_index = index;
+            packet->pos = -1;
+            if (av_interleaved_write_frame(out, packet.get()) < 0)
+                return fail(error, "cannot write a packet");
+        }
+        av_packet_unref(packet.get());
+    }
+    return av_write_trailer(out) == 0 || fail(error, "cannot finish " + outputFile.string());
 }
 
 } // namespace transcode::testing

@@ -35,4 +35,10 @@ struct MediaSummary {
 // Nullopt when libavformat cannot open or read the file.
 std::optional<MediaSummary> probeMedia(const std::filesystem::path& file);
 
+// Copies the audio and video packets of `input` into an MP4 file `output`
+// unchanged, as a plain stream copy with libavformat does: the reference a
+// conversion is measured against. False, with the reason in *error, when it
+// cannot.
+bool copyStreamsToMp4(const std::filesystem::path& input, const std::filesystem::path& output, std::string* error = nullptr);
+
 } // namespace transcode::testing
