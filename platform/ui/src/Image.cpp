@@ -10,6 +10,7 @@
 #include "base/Singleton.h"
 #include "ImageNameCache.h"
 #include "ImageNames.h"
+#include "SharedArtworkImages.h"
 #include "ThemeIconTable.h"
 
 #ifndef VELA_UI_RESOURCE_DIR
@@ -95,18 +96,24 @@ ImageRef Image::imageNamed(std::string_view name)
     if (!isResourceName(name))
         return nullptr;
     const std::string key(name);
+    const auto context = ImageNameCache::currentContext();
+    auto* sharedArtwork = SharedArtworkImages::shared();
+    if (auto shared = sharedArtwork ? sharedArtwork->find(context, key) : nullptr)
+        return shared;
     auto resolve = [](const std::string& name) {
         auto path = pathForImageResource(name);
-        if (auto artwork = path ? fromFile(*path) : nullptr) {
-            artwork->m_name = name;
-            return ImageNameCache::Resolution { std::move(artwork), nullptr };
-        }
+        if (auto artwork = path ? fromFile(*path) : nullptr)
+            return ImageNameCache::Resolution { artwork->m_bitmap, nullptr };
         return ImageNameCache::Resolution { nullptr, themeImageNamed(name) };
     };
-    auto* cache = ImageNameCache::shared();
-    const auto resolution = cache ? cache->resolve(key, resolve) : resolve(key);
-    if (resolution.artwork)
-        return resolution.artwork;
+    const auto resolution = ImageNameCache::shared().resolve(context, key, resolve);
+    if (resolution.artwork) {
+        // Pixels of the caller's own: they may be changed through the image.
+        auto image = ImageRef(new Image(key, sizeOf(resolution.artwork), resolution.artwork->copy()));
+        if (sharedArtwork)
+            sharedArtwork->add(context, key, image);
+        return image;
+    }
     // A theme icon or a placeholder is each caller's own: callers size theirs.
     if (resolution.themeIcon) {
         auto image = resolution.themeIcon->copy();

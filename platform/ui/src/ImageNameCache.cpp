@@ -1,15 +1,14 @@
 #include "ImageNameCache.h"
 
 #include "ThemeIconTable.h"
-#include "base/Singleton.h"
 #include "ui/IconTheme.h"
 
 namespace ui {
 
-ImageNameCache* ImageNameCache::shared()
+ImageNameCache& ImageNameCache::shared()
 {
-    static base::Singleton<ImageNameCache> instance([] { return std::make_shared<ImageNameCache>(); });
-    return instance.get();
+    static ImageNameCache cache;
+    return cache;
 }
 
 std::string ImageNameCache::currentContext()
@@ -22,13 +21,13 @@ std::string ImageNameCache::currentContext()
     return context;
 }
 
-ImageNameCache::Resolution ImageNameCache::resolve(const std::string& name, const Resolver& resolve)
+ImageNameCache::Resolution ImageNameCache::resolve(const std::string& context, const std::string& name,
+                                                   const Resolver& resolve)
 {
-    auto context = currentContext();
     std::lock_guard lock(m_mutex);
     if (context != m_context) {
         m_names.clear();
-        m_context = std::move(context);
+        m_context = context;
         if (auto* table = ThemeIconTable::shared())
             table->forgetIcons();
     }

@@ -27,6 +27,7 @@ protected:
             fs::create_directories(tempDir() / folder);
         // In the icon theme under "share" only.
         const auto theme = tempDir() / "share" / "icons" / "Adwaita";
+        fs::create_directories(theme / "scalable" / "apps");
         base::test::writeFile(theme / "index.theme", "[Icon Theme]\nName=Adwaita\nDirectories=scalable/apps\n"
                                                      "[scalable/apps]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
         base::test::writeFile(theme / "scalable" / "apps" / "lookup-test-square.svg", kRedSquare);
