@@ -164,6 +164,10 @@ function(vela_tests target)
   endif()
   add_executable(${target} ${sources})
   _vela_test_compile_options(${target})
+  # A test binary is linked at fixed addresses: a position-independent one
+  # spends up to a second at every start relocating the millions of addresses
+  # that the sanitizers' instrumentation adds, and CTest starts one per shard.
+  target_link_options(${target} PRIVATE -no-pie)
   target_link_libraries(${target} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Inputs that once broke a decoder of the component, read by its tests
   # through base::test::fuzzCasesDir(). The folder's path lives in one

@@ -30,15 +30,37 @@ void GraphicsContext::restoreGraphicsState()
 
 DrawOperation& GraphicsContext::record(Kind kind, const Rect& rect)
 {
-    DrawOperation op;
+    auto& op = m_operations.emplace_back();
     op.kind = kind;
     op.rect = rect;
     op.ctm = m_state.ctm;
     op.shadow = m_state.shadow;
     op.compositing = m_state.compositing;
     op.view = m_view;
-    m_operations.push_back(std::move(op));
-    return m_operations.back();
+    return op;
+}
+
+void GraphicsContext::enterView(const AffineTransform& transform)
+{
+    if (!m_recordsOnlyDrawing) {
+        save();
+        concat(transform);
+        return;
+    }
+    m_saved.push_back(m_state);
+    m_state.ctm = m_state.ctm.prepending(transform);
+}
+
+void GraphicsContext::leaveView()
+{
+    if (!m_recordsOnlyDrawing) {
+        restore();
+        return;
+    }
+    if (m_saved.empty())
+        return;
+    m_state = m_saved.back();
+    m_saved.pop_back();
 }
 
 void GraphicsContext::save()

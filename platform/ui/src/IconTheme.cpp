@@ -115,7 +115,19 @@ IconTheme* IconTheme::defaultTheme()
 {
     static base::Singleton<IconTheme> instance(
         [] { return std::make_shared<IconTheme>(kDefaultThemeName, defaultSearchPaths()); });
-    return instance.get();
+    auto* theme = instance.get();
+    if (theme)
+        theme->setSearchPaths(defaultSearchPaths());
+    return theme;
+}
+
+void IconTheme::setSearchPaths(std::vector<std::filesystem::path> searchPaths)
+{
+    std::lock_guard lock(m_mutex);
+    if (searchPaths == m_searchPaths)
+        return;
+    m_searchPaths = std::move(searchPaths);
+    m_themes.clear();
 }
 
 IconTheme::IconTheme(std::string name, std::vector<std::filesystem::path> searchPaths)
@@ -142,7 +154,7 @@ std::optional<std::filesystem::path> IconTheme::lookupIcon(std::string_view icon
 std::optional<std::filesystem::path> IconTheme::findIconHelper(const std::string& icon, int size, int scale,
                                                                const std::string& themeName, int depth) const
 {
-    const Theme* found = depth < kMaxInheritanceDepth ? theme(themeName) : nullptr;
+    const auto found = depth < kMaxInheritanceDepth ? theme(themeName) : nullptr;
     if (!found)
         return std::nullopt;
     if (auto file = lookupInTheme(icon, size, scale, *found))
@@ -183,14 +195,19 @@ std::optional<std::filesystem::path> IconTheme::lookupInTheme(const std::string&
 
 std::optional<std::filesystem::path> IconTheme::lookupFallbackIcon(const std::string& icon) const
 {
-    for (const auto& base : m_searchPaths)
+    std::vector<std::filesystem::path> searchPaths;
+    {
+        std::lock_guard lock(m_mutex);
+        searchPaths = m_searchPaths;
+    }
+    for (const auto& base : searchPaths)
         for (auto extension : kIconExtensions)
             if (auto file = base / (icon + extension); isFile(file))
                 return file;
     return std::nullopt;
 }
 
-const IconTheme::Theme* IconTheme::theme(const std::string& name) const
+std::shared_ptr<const IconTheme::Theme> IconTheme::theme(const std::string& name) const
 {
     if (!isPlainName(name))
         return nullptr;
@@ -198,9 +215,9 @@ const IconTheme::Theme* IconTheme::theme(const std::string& name) const
     auto found = m_themes.find(name);
     if (found == m_themes.end()) {
         auto read = readTheme(name);
-        found = m_themes.emplace(name, read.roots.empty() ? nullptr : std::make_unique<Theme>(std::move(read))).first;
+        found = m_themes.emplace(name, read.roots.empty() ? nullptr : std::make_shared<const Theme>(std::move(read))).first;
     }
-    return found->second.get();
+    return found->second;
 }
 
 // The theme's index is the first index.theme found; its icon folders may sit

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <mutex>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "ImageNameCache.h"
 #include "ImageNames.h"
+#include "SharedArtworkImages.h"
 #include "ThemeIconTable.h"
 
 #ifndef VELA_UI_RESOURCE_DIR
@@ -20,32 +20,6 @@
 namespace ui {
 
 namespace {
-
-// Resource images made so far, by name.
-class ImageCache {
-public:
-    static ImageCache* shared()
-    {
-        static base::Singleton<ImageCache> instance([] { return std::make_shared<ImageCache>(); });
-        return instance.get();
-    }
-
-    ImageRef find(const std::string& name)
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_images.find(name);
-        return it == m_images.end() ? nullptr : it->second;
-    }
-    void add(const std::string& name, ImageRef image)
-    {
-        std::lock_guard lock(m_mutex);
-        m_images.emplace(name, std::move(image));
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<std::string, ImageRef> m_images;
-};
 
 std::optional<base::Bytes> readFile(const std::filesystem::path& path)
 {
@@ -121,22 +95,32 @@ ImageRef Image::imageNamed(std::string_view name)
 {
     if (!isResourceName(name))
         return nullptr;
-    auto* cache = ImageCache::shared();
-    std::string key(name);
-    if (auto cached = cache ? cache->find(key) : nullptr)
-        return cached;
-    auto path = pathForImageResource(name);
-    auto image = path ? fromFile(*path) : nullptr;
-    // Not cached: every caller may size its own, and artwork added later is found.
-    if (!image) {
-        if (auto themed = themeImageNamed(key))
-            return themed;
-        return placeholderNamed(key);
+    const std::string key(name);
+    const auto context = ImageNameCache::currentContext();
+    auto* sharedArtwork = SharedArtworkImages::shared();
+    if (auto shared = sharedArtwork ? sharedArtwork->find(context, key) : nullptr)
+        return shared;
+    auto resolve = [](const std::string& name) {
+        auto path = pathForImageResource(name);
+        if (auto artwork = path ? fromFile(*path) : nullptr)
+            return ImageNameCache::Resolution { artwork->m_bitmap, nullptr };
+        return ImageNameCache::Resolution { nullptr, themeImageNamed(name) };
+    };
+    const auto resolution = ImageNameCache::shared().resolve(context, key, resolve);
+    if (resolution.artwork) {
+        // Pixels of the caller's own: they may be changed through the image.
+        auto image = ImageRef(new Image(key, sizeOf(resolution.artwork), resolution.artwork->copy()));
+        if (sharedArtwork)
+            sharedArtwork->add(context, key, image);
+        return image;
     }
-    image->m_name = key;
-    if (cache)
-        cache->add(key, image);
-    return image;
+    // A theme icon or a placeholder is each caller's own: callers size theirs.
+    if (resolution.themeIcon) {
+        auto image = resolution.themeIcon->copy();
+        image->m_name = key;
+        return image;
+    }
+    return placeholderNamed(key);
 }
 
 ImageRef Image::themeImageNamed(const std::string& name)

@@ -119,6 +119,12 @@ std::optional<ThemeIconTable::Entry> ThemeIconTable::entryFor(std::string_view i
     return std::nullopt;
 }
 
+void ThemeIconTable::forgetIcons()
+{
+    std::lock_guard lock(m_mutex);
+    m_svgs.clear();
+}
+
 SvgImageRef ThemeIconTable::svgForIcon(const std::string& icon)
 {
     std::lock_guard lock(m_mutex);

@@ -33,6 +33,9 @@ public:
     // theme lacks it or it is not an SVG that can be drawn.
     SvgImageRef svgForIcon(const std::string& icon);
 
+    // Forgets the icons parsed so far: the icon theme's folders changed.
+    void forgetIcons();
+
     // Parses a table; bad lines are skipped and logged.
     static std::map<std::string, Entry> parse(std::string_view text);
 

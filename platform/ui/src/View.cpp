@@ -293,6 +293,7 @@ void View::display()
     if (!window())
         return;
     GraphicsContext context;
+    context.setRecordsOnlyDrawing(true);
     if (auto parent = superview())
         context.concat(parent->transformToBase());
     drawTree(context, false, false);
@@ -303,6 +304,7 @@ void View::displayIfNeeded()
     if (!window())
         return;
     GraphicsContext context;
+    context.setRecordsOnlyDrawing(true);
     if (auto parent = superview())
         context.concat(parent->transformToBase());
     drawTree(context, true, false);
@@ -325,13 +327,12 @@ void View::drawTree(GraphicsContext& context, bool onlyIfNeeded, bool ancestorDr
         return;
     bool draw = !onlyIfNeeded || m_needsDisplay || ancestorDrawn;
     auto parent = superview();
-    context.save();
-    context.concat(localToSuperview(m_frame, m_bounds, isFlipped(), parent && parent->isFlipped()));
+    context.enterView(localToSuperview(m_frame, m_bounds, isFlipped(), parent && parent->isFlipped()));
     if (draw)
         drawOne(context);
     for (const auto& sub : std::vector<ViewRef>(m_subviews))
         sub->drawTree(context, onlyIfNeeded, draw);
-    context.restore();
+    context.leaveView();
 }
 
 void View::drawOne(GraphicsContext& context)

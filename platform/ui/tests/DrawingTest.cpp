@@ -163,6 +163,33 @@ TEST_F(DrawingTest, DisplayInContextDrawsAViewOutsideAWindow)
     EXPECT_EQ(GraphicsContext::current(), nullptr);
 }
 
+TEST_F(DrawingTest, TheWalkOfTheViewTreeIsRecordedOnlyInAContextHandedIn)
+{
+    auto window = makeWindow(Rect(0, 0, 300, 200));
+    auto parent = DrawingView::create(Rect(10, 10, 100, 100), nullptr);
+    auto child = DrawingView::create(Rect(5, 5, 20, 20), [](const Rect&) { BezierPath::fillRect(Rect(0, 0, 20, 20)); });
+    window->contentView()->addSubview(parent);
+    parent->addSubview(child);
+    window->display();
+    ASSERT_EQ(kindsOf(child->lastDrawing()), (std::vector<Kind> { Kind::FillRect }));
+    EXPECT_EQ(child->lastDrawing()[0].ctm.transformPoint({ 0, 0 }), (Point { 15, 15 }));
+
+    GraphicsContext handedIn;
+    parent->displayInContext(handedIn);
+    EXPECT_EQ(handedIn.kinds(), (std::vector<Kind> { Kind::Save, Kind::Concat, Kind::Save, Kind::Concat, Kind::FillRect,
+                                                     Kind::Restore, Kind::Restore }));
+
+    GraphicsContext quiet;
+    quiet.setRecordsOnlyDrawing(true);
+    quiet.enterView(AffineTransform::translation(10, 0));
+    quiet.fillRect(Rect(0, 0, 5, 5));
+    quiet.leaveView();
+    quiet.leaveView(); // unmatched: ignored
+    EXPECT_EQ(quiet.kinds(), (std::vector<Kind> { Kind::FillRect }));
+    EXPECT_EQ(quiet.operations()[0].ctm, AffineTransform::translation(10, 0));
+    EXPECT_EQ(quiet.ctm(), AffineTransform {});
+}
+
 TEST_F(DrawingTest, ContextKeepsStateWithSaveAndRestore)
 {
     GraphicsContext context;

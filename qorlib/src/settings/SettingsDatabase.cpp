@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "PreparedStatement.h"
+
 #include "base/StandardPaths.h"
 #include "qorlib/Logging.h"
 
@@ -14,38 +16,6 @@ namespace {
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS items ("
                                 " store TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value NOT NULL,"
                                 " PRIMARY KEY (store, section, key)) WITHOUT ROWID";
-
-// One prepared statement, finalised when it goes.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr); }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return m_statement != nullptr; }
-    sqlite3_stmt* get() const { return m_statement; }
-    void bindTexts(std::initializer_list<std::string_view> texts)
-    {
-        int index = 1;
-        for (auto text : texts)
-            sqlite3_bind_text(m_statement, index++, text.data() ? text.data() : "", static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT);
-    }
-    void bindValue(int index, const SettingsDatabase::Value& value)
-    {
-        if (const auto* number = std::get_if<int64_t>(&value))
-            sqlite3_bind_int64(m_statement, index, *number);
-        else {
-            const auto& text = std::get<std::string>(value);
-            sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
-    }
-    int step() { return sqlite3_step(m_statement); }
-
-private:
-    sqlite3_stmt* m_statement { nullptr };
-};
 
 bool isDamage(int code)
 {
@@ -62,6 +32,11 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_
 
 SettingsDatabase::SettingsDatabase(std::function<std::filesystem::path()> pathFunction)
     : m_pathFunction(std::move(pathFunction))
+    , m_select(std::make_unique<PreparedStatement>("SELECT value FROM items WHERE store = ?1 AND section = ?2 AND key = ?3"))
+    , m_upsert(std::make_unique<PreparedStatement>(
+          "INSERT INTO items (store, section, key, value) VALUES (?1, ?2, ?3, ?4)"
+          " ON CONFLICT (store, section, key) DO UPDATE SET value = excluded.value"))
+    , m_erase(std::make_unique<PreparedStatement>("DELETE FROM items WHERE store = ?1 AND section = ?2 AND key = ?3"))
 {
 }
 
@@ -79,8 +54,17 @@ void SettingsDatabase::close()
     closeLocked();
 }
 
+int SettingsDatabase::statementsCompiled() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_select->compileCount() + m_upsert->compileCount() + m_erase->compileCount();
+}
+
+// The statements go first: a connection with statements left would stay open.
 void SettingsDatabase::closeLocked()
 {
+    for (auto* statement : { m_select.get(), m_upsert.get(), m_erase.get() })
+        statement->finalize();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -138,7 +122,8 @@ SettingsDatabase::OpenResult SettingsDatabase::prepareSchema()
 
 SettingsDatabase::OpenResult SettingsDatabase::checkIntegrity()
 {
-    Statement check(m_db, "PRAGMA quick_check");
+    PreparedStatement statement("PRAGMA quick_check");
+    auto check = statement.use(m_db);
     const int code = check.ok() ? check.step() : sqlite3_errcode(m_db);
     if (code != SQLITE_ROW) {
         const int failure = code == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_errcode(m_db);
@@ -185,7 +170,7 @@ std::optional<SettingsDatabase::Value> SettingsDatabase::read(std::string_view s
     std::lock_guard lock(m_mutex);
     if (!openLocked())
         return std::nullopt;
-    Statement select(m_db, "SELECT value FROM items WHERE store = ?1 AND section = ?2 AND key = ?3");
+    auto select = m_select->use(m_db);
     if (!select.ok())
         return std::nullopt;
     select.bindTexts({ store, section, key });
@@ -202,8 +187,7 @@ bool SettingsDatabase::write(std::string_view store, std::string_view section, s
     std::lock_guard lock(m_mutex);
     if (!openLocked())
         return false;
-    Statement upsert(m_db, "INSERT INTO items (store, section, key, value) VALUES (?1, ?2, ?3, ?4)"
-                           " ON CONFLICT (store, section, key) DO UPDATE SET value = excluded.value");
+    auto upsert = m_upsert->use(m_db);
     if (!upsert.ok())
         return false;
     upsert.bindTexts({ store, section, key });
@@ -220,7 +204,7 @@ bool SettingsDatabase::remove(std::string_view store, std::string_view section, 
     std::lock_guard lock(m_mutex);
     if (!openLocked())
         return false;
-    Statement erase(m_db, "DELETE FROM items WHERE store = ?1 AND section = ?2 AND key = ?3");
+    auto erase = m_erase->use(m_db);
     if (!erase.ok())
         return false;
     erase.bindTexts({ store, section, key });

@@ -95,6 +95,15 @@ public:
     void save();
     void restore(); // an unmatched restore is ignored
 
+    // The walk of a view tree: entering a view saves the state and
+    // concatenates the view's transform, leaving it restores the state. They
+    // are recorded as save, concat and restore, unless the context records
+    // only what views draw (a window's own drawing pass, whose record no one
+    // reads but each view's part of it).
+    void enterView(const AffineTransform& transform);
+    void leaveView();
+    void setRecordsOnlyDrawing(bool flag) { m_recordsOnlyDrawing = flag; }
+
     void setFillColor(std::shared_ptr<Color> color) { m_state.fillColor = std::move(color); }
     void setStrokeColor(std::shared_ptr<Color> color) { m_state.strokeColor = std::move(color); }
     void setColor(const std::shared_ptr<Color>& color)
@@ -155,6 +164,7 @@ private:
     std::vector<State> m_saved;
     std::vector<DrawOperation> m_operations;
     const View* m_view { nullptr };
+    bool m_recordsOnlyDrawing { false };
 };
 
 } // namespace ui

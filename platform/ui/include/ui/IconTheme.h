@@ -25,12 +25,16 @@ public:
 
     // The base folders the desktop keeps icon themes in.
     static std::vector<std::filesystem::path> defaultSearchPaths();
-    // The desktop's theme (Adwaita) in the default base folders, read once.
+    // The desktop's theme (Adwaita) in the default base folders, read once
+    // while those folders stay the same.
     static IconTheme* defaultTheme();
 
     IconTheme(std::string name, std::vector<std::filesystem::path> searchPaths);
 
     const std::string& name() const { return m_name; }
+    // Looks in these base folders from now on; what was read from other ones
+    // is forgotten.
+    void setSearchPaths(std::vector<std::filesystem::path> searchPaths);
     // True when an index.theme of the theme exists in a base folder.
     bool exists() const;
     // The file of the icon (SVG or PNG) best for `size` pixels at `scale`;
@@ -57,18 +61,19 @@ private:
         std::vector<std::string> inherits;
     };
 
-    const Theme* theme(const std::string& name) const;
+    std::shared_ptr<const Theme> theme(const std::string& name) const;
     std::optional<std::filesystem::path> findIconHelper(const std::string& icon, int size, int scale,
                                                         const std::string& themeName, int depth) const;
     std::optional<std::filesystem::path> lookupInTheme(const std::string& icon, int size, int scale,
                                                        const Theme& theme) const;
     std::optional<std::filesystem::path> lookupFallbackIcon(const std::string& icon) const;
+    // Under the lock.
     Theme readTheme(const std::string& name) const;
 
     std::string m_name;
-    std::vector<std::filesystem::path> m_searchPaths;
     mutable std::mutex m_mutex;
-    mutable std::map<std::string, std::unique_ptr<Theme>> m_themes; // null: no such theme
+    std::vector<std::filesystem::path> m_searchPaths; // under the lock
+    mutable std::map<std::string, std::shared_ptr<const Theme>> m_themes; // null: no such theme
 };
 
 } // namespace ui

@@ -41,8 +41,12 @@ public:
     static constexpr Size kPlaceholderSize { 32, 32 };
 
     // The resource image of that name ("VPLogo" or "VPLogo.png"), made once
-    // and then shared. Without usable artwork, a new placeholder of that name
-    // (see isPlaceholder); null only for an empty name or a path.
+    // and then shared. Without usable artwork, a new image of the theme icon
+    // or a new placeholder of that name (see isPlaceholder); null only for an
+    // empty name or a path. What a name resolves to is looked for once while
+    // the resource folder and the icon theme's search path stay the same:
+    // artwork added to the folder after a name was asked is not seen until
+    // the folder changes.
     static ImageRef imageNamed(std::string_view name);
     // A placeholder of that name and size (kPlaceholderSize for an unusable
     // size, which then counts as not given: see fillsDestination).

@@ -18,11 +18,14 @@ using SvgImageRef = std::shared_ptr<const SvgImage>;
 // sits in the middle. A tint colour paints the whole drawing in that one
 // colour, keeping its shape and shading through the alpha: how a desktop
 // draws its one-colour ("symbolic") icons in the colour of their place.
+// The document is parsed once, when the image is made; every drawing is made
+// afresh from it at the size asked. Images may be drawn from any thread.
 class SvgImage final {
 public:
     // Null when the data is not an SVG document that can be drawn.
     static SvgImageRef imageWithData(const base::Bytes& data);
-    // Null when the file cannot be read or is not such a document.
+    // Null when the file cannot be read or is not such a document. A file
+    // is parsed once while its size and modification time stay the same.
     static SvgImageRef imageWithContentsOfFile(const std::filesystem::path& path);
 
     // The document's own size in pixels (its width and height, or its view
@@ -32,9 +35,11 @@ public:
     BitmapImageRepRef bitmapOfSize(int pixelsWide, int pixelsHigh, const Color* tint = nullptr) const;
 
 private:
-    SvgImage(base::Bytes data, Size size);
+    class Document;
 
-    base::Bytes m_data;
+    SvgImage(std::shared_ptr<Document> document, Size size);
+
+    std::shared_ptr<Document> m_document;
     Size m_size;
 };
 
