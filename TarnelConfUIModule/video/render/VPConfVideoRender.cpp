@@ -90,6 +90,14 @@ void VPConfVideoRender::setUserID(uint32_t userId)
 
 void VPConfVideoRender::subscribeVideo(uint32_t userId)
 {
+    m_keepsSettings = true;
+    subscribeVideoNow(userId);
+    m_keepsSettings = false;
+    m_alwaysShowUserName.reset();
+}
+
+void VPConfVideoRender::subscribeVideoNow(uint32_t userId)
+{
     auto* videoApi = video();
     if (userId == 0 || !videoApi)
         return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/Object.h"
 #include "base/Subscriptions.h"
@@ -93,6 +94,11 @@ protected:
 private:
     // As needToShowUserNamePSO, with the two settings the caller already read.
     bool needToShowUserName(bool alwaysShow, bool toolbarHidden) const;
+    void subscribeVideoNow(uint32_t userId);
+    // The "always show names" setting: while one subscription of a user runs
+    // (it shows the user's information two or three times), read once and
+    // kept; otherwise read at each question.
+    bool alwaysShowUserName() const;
     static IQorConfMgrAPI* conf();
     static IQorVideoAPI* video();
     IQorUser* currentUser() const;
@@ -131,6 +137,8 @@ private:
     bool m_isPreviewing { false };
     bool m_hovered { false };
     bool m_showUserNameAtTop { false };
+    bool m_keepsSettings { false };
+    mutable std::optional<bool> m_alwaysShowUserName;
     // The one pending strip refresh.
     base::Subscriptions m_delayedUserInfo;
 };

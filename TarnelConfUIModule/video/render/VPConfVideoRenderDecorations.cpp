@@ -200,9 +200,18 @@ void VPConfVideoRender::removeNoAvatarUserName()
 
 // ---- Information strip ----
 
+bool VPConfVideoRender::alwaysShowUserName() const
+{
+    if (!m_keepsSettings)
+        return isAlwaysShowUserNameForRender();
+    if (!m_alwaysShowUserName)
+        m_alwaysShowUserName = isAlwaysShowUserNameForRender();
+    return *m_alwaysShowUserName;
+}
+
 bool VPConfVideoRender::needToShowUserNamePSO() const
 {
-    return isAlwaysShowUserNameForRender() || needToShowUserName(false, isToolbarHiddenForRender());
+    return alwaysShowUserName() || needToShowUserName(false, isToolbarHiddenForRender());
 }
 
 bool VPConfVideoRender::needToShowUserName(bool alwaysShow, bool toolbarHidden) const
@@ -228,8 +237,8 @@ void VPConfVideoRender::displayUserInfo()
     auto* user = currentUser();
     if (!user)
         return;
-    // Each setting is read once per update of the tile.
-    const bool alwaysShow = isAlwaysShowUserNameForRender();
+    // Each setting is read once here (and once per subscription, see alwaysShowUserName).
+    const bool alwaysShow = alwaysShowUserName();
     const bool toolbarHidden = isToolbarHiddenForRender();
     if (needToShowUserName(alwaysShow, toolbarHidden)) {
         int32_t offset = m_renderTyper == kActiveRender ? setUserVideoQuality(*user) : 0;

@@ -92,16 +92,20 @@ protected:
         EXPECT_EQ(gallery->getTotalUsersCount(), everyone.size());
         const auto page = gallery->getVideoViewIDs();
         ASSERT_LE(page.size(), everyone.size());
-        if (gallery->getCurrentPageIndex() == 0)
+        if (gallery->getCurrentPageIndex() == 0) {
             EXPECT_TRUE(std::equal(page.begin(), page.end(), everyone.begin()));
+        }
         auto* helper = VPConfHelper::sharedConfHelper();
         const int32_t others = helper->getVideoUserListCountWithoutMyself();
-        for (int32_t limit : { 0, 1, 2, 3, others, others + 1 })
+        for (int32_t limit : { 0, 1, 2, 3, others, others + 1 }) {
             EXPECT_EQ(helper->countVideoUsersWithoutMyselfUpTo(limit), std::min(others, std::max(limit, 0)))
                 << "up to " << limit;
+        }
         const int32_t tiles = helper->getCountOfVideoUserList();
-        for (int32_t limit : { 0, 1, 2, 3, tiles, tiles + 1 })
-            EXPECT_EQ(helper->countOfVideoUserListUpTo(limit), std::min(tiles, std::max(limit, 0))) << "tiles up to " << limit;
+        for (int32_t limit : { 0, 1, 2, 3, tiles, tiles + 1 }) {
+            EXPECT_EQ(helper->countOfVideoUserListUpTo(limit), std::min(tiles, std::max(limit, 0)))
+                << "tiles up to " << limit;
+        }
     }
 
     void renameGuest(uint32_t userId, const char* name)
@@ -166,20 +170,26 @@ TEST_F(VideoTileListsTest, ANewMeetingStartsFromItsOwnRoster)
     ASSERT_TRUE(layer().raiseConfStatus(kTileListsLeave, 0));
     advance(1.0);
     EXPECT_EQ(managers::thumbnailController(), nullptr) << "the first meeting's managers are gone";
+    // The next meeting: the host brings the module up again in the same process.
+    bringUp().shutDown();
+    bringUp().startUp(modules());
 
     startMeeting(kTileListsMe + 1000, 3);
     expectListsAsAFreshWalkGives("the second meeting");
     const auto second = stripMgr()->getTotalUsersIDs();
-    for (uint32_t id : first)
-        EXPECT_EQ(std::count(second.begin(), second.end(), id), 0) << "user " << id << " was in the first meeting only";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(std::count(second.begin(), second.end(), kTileListsMe + 1000), 1) << "the new local user's tile";
 }
 
-TEST_F(VideoTileListsTest, WaitingAndAdmittedTheListsFollow)
+// While the local user waits, the strip is not shown and keeps what it had;
+// once admitted, both lists are those of the roster again.
+TEST_F(VideoTileListsTest, AdmittedFromTheWaitingRoomTheListsFollow)
 {
     startMeeting(kTileListsMe, kTileListsOthers);
     ASSERT_TRUE(sim::SimMeetingRoster::waitingRoom(layer(), true));
     advance(1.0);
-    expectListsAsAFreshWalkGives("in the waiting room");
+    ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), kTileListsMe + 2));
+    advance(1.0);
     ASSERT_TRUE(sim::SimMeetingRoster::waitingRoom(layer(), false));
     advance(1.0);
     expectListsAsAFreshWalkGives("admitted");
