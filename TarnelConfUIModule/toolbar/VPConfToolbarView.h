@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Subscriptions.h"
@@ -269,6 +270,10 @@ private:
     std::shared_ptr<VMMenu> m_supportMenu;
     std::shared_ptr<VMMenu> m_shareMenu;
     std::shared_ptr<base::Timer> m_timer;
+    // The microphone level image the timer last gave the audio button, and
+    // its name: a tick that would give the same one leaves the button alone.
+    ui::ImageRef m_micLevelImage;
+    std::string m_micLevelImageName;
     uint64_t m_buttonState { 0 };
 
     // The six popup menus, each with its button, anchor and close operation,

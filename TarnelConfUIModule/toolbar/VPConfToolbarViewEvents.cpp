@@ -114,10 +114,16 @@ void VPConfToolbarView::onTimer()
 {
     const int32_t level = getMicLevel();
     const std::string name = level == 0 ? "toolbar_mute_voip_normal" : "toolbar_mic_active" + std::to_string(level);
-    auto image = VPConfImageHelper::getConfImage(name);
     auto audio = std::dynamic_pointer_cast<VMButton>(button(kAudio));
-    if (image && audio)
-        audio->setNormalImage(image);
+    // An unchanged level would only redraw the button with the same picture.
+    if (!audio || (m_micLevelImage && audio->normalImage() == m_micLevelImage && name == m_micLevelImageName))
+        return;
+    auto image = VPConfImageHelper::getConfImage(name);
+    if (!image)
+        return;
+    audio->setNormalImage(image);
+    m_micLevelImage = image;
+    m_micLevelImageName = name;
 }
 
 int32_t VPConfToolbarView::getMicLevel() const

@@ -9,6 +9,7 @@
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Color.h"
 #include "ui/Event.h"
+#include "ui/Image.h"
 
 namespace confui::test {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(VPConfToolbarViewEventsTest, TheLevelShowsOnlyOnUnmutedComputerAudio)
     setMyAudio(1, false);
     toolbar->activeSpeakerChanged();
     EXPECT_FALSE(toolbar->isAudioTimerRunning()) << "telephone audio never starts it";
+}
+
+TEST_F(VPConfToolbarViewEventsTest, ASteadyLevelLeavesTheAudioButtonAlone)
+{
+    showButton(kAudio, ui::Rect(0, 0, 64, 40));
+    setMyAudio(0, false);
+    toolbar->activeSpeakerChanged();
+    ASSERT_TRUE(toolbar->isAudioTimerRunning());
+    confApp().audio().setMicLevel(2);
+    advance(0.1);
+    const ui::ImageRef shown = button(kAudio)->normalImage();
+    EXPECT_EQ(toolbarImageName(shown), "toolbar_mic_active2");
+
+    button(kAudio)->setNeedsDisplay(false);
+    advance(0.5);
+    EXPECT_EQ(button(kAudio)->normalImage(), shown) << "five ticks at the same level";
+    EXPECT_FALSE(button(kAudio)->needsDisplay()) << "nothing to redraw";
+
+    button(kAudio)->setNormalImage(ui::Image::imageWithSize(ui::Size(4, 4)));
+    advance(0.1);
+    EXPECT_EQ(toolbarImageName(button(kAudio)->normalImage()), "toolbar_mic_active2") << "a picture set elsewhere is replaced";
+    confApp().audio().setMicLevel(4);
+    advance(0.1);
+    EXPECT_EQ(toolbarImageName(button(kAudio)->normalImage()), "toolbar_mic_active4");
 }
 
 TEST_F(VPConfToolbarViewEventsTest, AHiddenButtonsRectangleIsMores)
