@@ -4,24 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "BenchModule.h"
 #include "PTSettingsKeys.h"
 #include "PTSettingsStore.h"
-#include "TNConfUI/module/TNConfUIModule.h"
-#include "base/Clock.h"
-#include "base/Log.h"
 #include "base/RunLoop.h"
-#include "base/Singleton.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "qorlib/IQorMessageQueueService.h"
-#include "sim/ModuleBringUp.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
@@ -38,53 +30,19 @@ constexpr uint32_t kFlipConfReady = 8;
 constexpr uint32_t kFlipPageTiles = 49;
 const ui::Rect kFlipScreen { 0, 0, 2560, 1440 };
 
-// A fresh platform state in a folder of its own, as a test fixture makes it.
-class FlipPlatform {
-public:
-    FlipPlatform()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_dir = pattern;
-        for (auto [name, sub] : { std::pair { "XDG_CONFIG_HOME", "config" }, { "XDG_DATA_HOME", "data" }, { "XDG_RUNTIME_DIR", "runtime" } }) {
-            std::filesystem::create_directories(m_dir / sub);
-            setenv(name, (m_dir / sub).c_str(), 1);
-        }
-        base::Log::setSink([](base::LogLevel, std::string_view, std::string_view) { });
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        ui::Screen::setScreens({ ui::ScreenDescription { kFlipScreen, ui::Screen::kDefaultMenuBarHeight } });
-    }
-    ~FlipPlatform()
-    {
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        base::Log::setSink(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
-    FlipPlatform(const FlipPlatform&) = delete;
-    FlipPlatform& operator=(const FlipPlatform&) = delete;
-
-private:
-    std::filesystem::path m_dir;
-};
-
 // The module up on the simulated layer, a meeting of `others` made ready,
 // the meeting window filling a large screen and showing the gallery.
 class FlipMeeting {
 public:
     explicit FlipMeeting(uint32_t others, bool gallery = true)
+        : m_module([](sim::SimBusinessLayer& layer) {
+            ui::Screen::setScreens({ ui::ScreenDescription { kFlipScreen, ui::Screen::kDefaultMenuBarHeight } });
+            layer.confApp().video().setCanShow49WallView(true);
+        })
     {
-        m_layer->registerOn(*QorMQ_CreateService());
-        m_layer->confApp().video().setCanShow49WallView(true);
-        m_bringUp = std::make_unique<sim::ModuleBringUp>(*m_layer);
-        m_bringUp->startUp({ { "in-meeting", &InitModule, &TermModule } });
-        m_layer->calls().setCountOnly(true);
         PTSettingsStore::writeBool(kEnableShow49WallViewKey, true);
-        sim::SimMeetingRoster::joinMeeting(*m_layer, kFlipMyUserId, others);
-        m_layer->raiseConfStatus(kFlipConfReady, 0);
+        sim::SimMeetingRoster::joinMeeting(layer(), kFlipMyUserId, others);
+        layer().raiseConfStatus(kFlipConfReady, 0);
         advance(1.0);
         if (auto window = VPConfUIMgr::sharedMainWindow())
             window->setFrame(kFlipScreen, true);
@@ -93,18 +51,11 @@ public:
             main->toggleWallViewMode();
         advance(1.0);
     }
-    ~FlipMeeting()
-    {
-        m_layer->calls().setCountOnly(false);
-        m_bringUp.reset();
-        m_layer.reset();
-        QorMQ_DestroyService();
-    }
     FlipMeeting(const FlipMeeting&) = delete;
     FlipMeeting& operator=(const FlipMeeting&) = delete;
 
-    static void advance(double seconds) { base::RunLoop::main()->advance(seconds); }
-    sim::SimBusinessLayer& layer() { return *m_layer; }
+    static void advance(double seconds) { BenchModule::advance(seconds); }
+    sim::SimBusinessLayer& layer() { return m_module.layer(); }
 
     static std::shared_ptr<VMConfWallViewController> gallery() { return managers::wallViewController(); }
     static std::shared_ptr<VMConfWallView> grid()
@@ -143,9 +94,7 @@ public:
     }
 
 private:
-    FlipPlatform m_platform;
-    std::unique_ptr<sim::SimBusinessLayer> m_layer = std::make_unique<sim::SimBusinessLayer>();
-    std::unique_ptr<sim::ModuleBringUp> m_bringUp;
+    BenchModule m_module;
     bool m_onSecondPage { false };
 };
 

@@ -7,23 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "TNConfUI/module/TNConfUIModule.h"
+#include "BenchModule.h"
 #include "VCommonUI/VMSpeecher.h"
-#include "base/Clock.h"
-#include "base/Log.h"
 #include "base/RunLoop.h"
-#include "base/Singleton.h"
 #include "business/ConfUIRecords.h"
 #include "core/MeetingManagers.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "qorlib/IQorMessageQueueService.h"
-#include "sim/ModuleBringUp.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
@@ -36,75 +29,23 @@ constexpr uint32_t kScaleConfReady = 8;
 constexpr uint32_t kScaleRosterEvent = 2;
 constexpr uint32_t kScaleJoined = 1;
 
-// The settings store and the other per-user files go to a folder of the
-// benchmark's own, removed at exit.
-class ScaleHome {
-public:
-    ScaleHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            return;
-        m_folder = pattern;
-        for (auto [name, sub] : { std::pair { "XDG_CONFIG_HOME", "config" }, { "XDG_DATA_HOME", "data" }, { "XDG_RUNTIME_DIR", "runtime" } }) {
-            std::filesystem::create_directories(m_folder / sub);
-            setenv(name, (m_folder / sub).c_str(), 1);
-        }
-    }
-    ~ScaleHome()
-    {
-        std::error_code ignored;
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder, ignored);
-    }
-    ScaleHome(const ScaleHome&) = delete;
-    ScaleHome& operator=(const ScaleHome&) = delete;
-
-private:
-    std::filesystem::path m_folder;
-};
-
-void useScaleHome()
-{
-    static ScaleHome home;
-}
-
-// A meeting of `users` people (the local user among them) on a fresh
-// platform state, the module up and the meeting ready; down again on
-// destruction.
+// A meeting of `users` people (the local user among them), the module up
+// and the meeting ready; down again on destruction.
 class ScaleMeeting {
 public:
     explicit ScaleMeeting(uint32_t users)
         : m_nextUserId(kScaleMyUserId + users)
     {
-        useScaleHome();
-        base::Log::setMinimumLevel(base::LogLevel::Warning);
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        m_layer = std::make_unique<sim::SimBusinessLayer>(sim::SimBusinessLayer::Options {});
-        m_layer->registerOn(*QorMQ_CreateService());
-        m_bringUp = std::make_unique<sim::ModuleBringUp>(*m_layer);
-        m_bringUp->startUp({ { "in-meeting", &InitModule, &TermModule } });
-        m_layer->calls().setCountOnly(true);
-        sim::SimMeetingRoster::joinMeeting(*m_layer, kScaleMyUserId, users > 0 ? users - 1 : 0);
-        m_layer->raiseConfStatus(kScaleConfReady, 0);
+        sim::SimMeetingRoster::joinMeeting(layer(), kScaleMyUserId, users > 0 ? users - 1 : 0);
+        layer().raiseConfStatus(kScaleConfReady, 0);
         advance(1.0);
-    }
-    ~ScaleMeeting()
-    {
-        m_bringUp.reset();
-        m_layer.reset();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        base::Log::setMinimumLevel(m_logLevel);
     }
     ScaleMeeting(const ScaleMeeting&) = delete;
     ScaleMeeting& operator=(const ScaleMeeting&) = delete;
 
-    sim::SimBusinessLayer& layer() { return *m_layer; }
-    uint64_t calls() const { return m_layer->calls().total(); }
-    void advance(double seconds) { base::RunLoop::main()->advance(seconds); }
+    sim::SimBusinessLayer& layer() { return m_module.layer(); }
+    uint64_t calls() const { return m_module.calls(); }
+    static void advance(double seconds) { BenchModule::advance(seconds); }
     // What the run loop has ready now, without time passing.
     void turn() { base::RunLoop::main()->advance(0); }
     uint32_t newUserId() { return m_nextUserId++; }
@@ -117,9 +58,7 @@ public:
     void forgetSpeech() { VMSpeecher::clearSpokenStrings(); }
 
 private:
-    base::LogLevel m_logLevel { base::Log::minimumLevel() };
-    std::unique_ptr<sim::SimBusinessLayer> m_layer;
-    std::unique_ptr<sim::ModuleBringUp> m_bringUp;
+    BenchModule m_module;
     uint32_t m_nextUserId;
 };
 
