@@ -25,16 +25,14 @@ ImageNameCache::Resolution ImageNameCache::resolve(const std::string& context, c
                                                    const Resolver& resolve)
 {
     std::lock_guard lock(m_mutex);
-    if (context != m_context) {
-        m_names.clear();
-        m_context = context;
+    if (m_names.enter(context)) {
         if (auto* table = ThemeIconTable::shared())
             table->forgetIcons();
     }
-    if (auto found = m_names.find(name); found != m_names.end())
-        return found->second;
+    if (const Resolution* found = m_names.find(context, name))
+        return *found;
     auto resolution = resolve(name);
-    m_names.emplace(name, resolution);
+    m_names.add(name, resolution);
     return resolution;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
 
+#include "ContextKeyedMap.h"
 #include "ui/Image.h"
 
 namespace ui {
@@ -39,8 +39,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::string m_context;
-    std::map<std::string, Resolution, std::less<>> m_names;
+    ContextKeyedMap<Resolution> m_names;
 };
 
 } // namespace ui

@@ -13,20 +13,15 @@ SharedArtworkImages* SharedArtworkImages::shared()
 ImageRef SharedArtworkImages::find(const std::string& context, const std::string& name)
 {
     std::lock_guard lock(m_mutex);
-    if (context != m_context)
-        return nullptr;
-    auto found = m_images.find(name);
-    return found == m_images.end() ? nullptr : found->second;
+    const ImageRef* found = m_images.find(context, name);
+    return found ? *found : nullptr;
 }
 
 void SharedArtworkImages::add(const std::string& context, const std::string& name, ImageRef image)
 {
     std::lock_guard lock(m_mutex);
-    if (context != m_context) {
-        m_images.clear();
-        m_context = context;
-    }
-    m_images.emplace(name, std::move(image));
+    m_images.enter(context);
+    m_images.add(name, std::move(image));
 }
 
 } // namespace ui

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <string>
 
+#include "ContextKeyedMap.h"
 #include "ui/Image.h"
 
 namespace ui {
@@ -21,8 +21,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::string m_context;
-    std::map<std::string, ImageRef, std::less<>> m_images;
+    ContextKeyedMap<ImageRef> m_images;
 };
 
 } // namespace ui
