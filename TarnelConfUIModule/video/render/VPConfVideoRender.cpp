@@ -90,9 +90,8 @@ void VPConfVideoRender::setUserID(uint32_t userId)
 
 void VPConfVideoRender::subscribeVideo(uint32_t userId)
 {
-    m_keepsSettings = true;
+    m_alwaysShowUserName = alwaysShowUserName();
     subscribeVideoNow(userId);
-    m_keepsSettings = false;
     m_alwaysShowUserName.reset();
 }
 

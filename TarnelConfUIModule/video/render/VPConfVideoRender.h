@@ -137,8 +137,8 @@ private:
     bool m_isPreviewing { false };
     bool m_hovered { false };
     bool m_showUserNameAtTop { false };
-    bool m_keepsSettings { false };
-    mutable std::optional<bool> m_alwaysShowUserName;
+    // Set only while a subscription runs.
+    std::optional<bool> m_alwaysShowUserName;
     // The one pending strip refresh.
     base::Subscriptions m_delayedUserInfo;
 };

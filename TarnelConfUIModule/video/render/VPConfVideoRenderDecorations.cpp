@@ -202,11 +202,7 @@ void VPConfVideoRender::removeNoAvatarUserName()
 
 bool VPConfVideoRender::alwaysShowUserName() const
 {
-    if (!m_keepsSettings)
-        return isAlwaysShowUserNameForRender();
-    if (!m_alwaysShowUserName)
-        m_alwaysShowUserName = isAlwaysShowUserNameForRender();
-    return *m_alwaysShowUserName;
+    return m_alwaysShowUserName ? *m_alwaysShowUserName : isAlwaysShowUserNameForRender();
 }
 
 bool VPConfVideoRender::needToShowUserNamePSO() const
