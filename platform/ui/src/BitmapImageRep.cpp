@@ -47,6 +47,15 @@ BitmapImageRepRef BitmapImageRep::create(int pixelsWide, int pixelsHigh)
     return BitmapImageRepRef(new BitmapImageRep(pixelsWide, pixelsHigh, std::vector<uint8_t>(size_t(pixelsWide) * size_t(pixelsHigh) * 4)));
 }
 
+BitmapImageRepRef BitmapImageRep::imageRepWithPixels(int pixelsWide, int pixelsHigh, std::vector<uint8_t> rgba)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || !codecs::sizeAccepted(uint64_t(pixelsWide), uint64_t(pixelsHigh), kMaxPixels))
+        return nullptr;
+    if (rgba.size() != size_t(pixelsWide) * size_t(pixelsHigh) * 4)
+        return nullptr;
+    return BitmapImageRepRef(new BitmapImageRep(pixelsWide, pixelsHigh, std::move(rgba)));
+}
+
 std::optional<BitmapImageRep::FileType> BitmapImageRep::typeOfData(const base::Bytes& data)
 {
     if (startsWith(data, { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' }))

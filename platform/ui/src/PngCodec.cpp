@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <png.h>
+#include <zlib.h>
 
 namespace ui::codecs {
 
@@ -59,32 +60,87 @@ std::optional<DecodedImage> decodePng(const base::Bytes& data, uint64_t maxPixel
     return decoded;
 }
 
-// Compressed once, into room for the largest file the pixels can make: asking
-// libpng for the size first would compress them twice.
+namespace {
+
+void appendBigEndian(base::Bytes& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+// A chunk: length, type, data and the CRC of type and data.
+void appendChunk(base::Bytes& out, const char (&type)[5], const uint8_t* data, size_t size)
+{
+    appendBigEndian(out, static_cast<uint32_t>(size));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + size);
+    const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(4 + size));
+    appendBigEndian(out, static_cast<uint32_t>(crc));
+}
+
+// Deflates the rows one at a time, each with the "sub" filter (every byte
+// minus the one a pixel before): flat areas, most of a window, become runs of
+// zeros that deflate's fastest level squeezes well. Choosing a filter per row,
+// as libpng does, costs more than it saves on pictures of windows, and working
+// a row at a time keeps the memory touched to the size of the output.
+std::optional<base::Bytes> deflatedRows(int width, int height, const std::vector<uint8_t>& rgba)
+{
+    z_stream stream {};
+    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK)
+        return std::nullopt;
+    const size_t rowBytes = size_t(width) * 4;
+    std::vector<uint8_t> row(rowBytes + 1);
+    base::Bytes out;
+    uint8_t chunk[1 << 16];
+    bool failed = false;
+    for (int y = 0; y < height && !failed; ++y) {
+        const uint8_t* pixels = rgba.data() + rowBytes * size_t(y);
+        row[0] = 1;
+        std::copy_n(pixels, 4, row.begin() + 1);
+        for (size_t i = 4; i < rowBytes; ++i)
+            row[i + 1] = static_cast<uint8_t>(pixels[i] - pixels[i - 4]);
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            stream.next_out = chunk;
+            stream.avail_out = sizeof chunk;
+            result = deflate(&stream, flush);
+            out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+        } while (result != Z_STREAM_ERROR && stream.avail_out == 0);
+        failed = result == Z_STREAM_ERROR || (flush == Z_FINISH && result != Z_STREAM_END);
+    }
+    deflateEnd(&stream);
+    if (failed)
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+// 8-bit RGBA, not interlaced, written with zlib directly: the fastest
+// compression level and one filter for every row, since the pictures written
+// most are of whole windows.
 std::optional<base::Bytes> encodePng(int width, int height, const std::vector<uint8_t>& rgba)
 {
-    png_image image {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    if (rgba.size() < PNG_IMAGE_SIZE(image))
+    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4)
         return std::nullopt;
-    png_alloc_size_t room = PNG_IMAGE_PNG_SIZE_MAX(image);
-    // Not cleared first: libpng writes every byte it reports.
-    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
-    png_alloc_size_t size = room;
-    if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr)) {
-        // Room too small (the bound can wrap on 32-bit systems): libpng says how much it needs.
-        if (size <= room)
-            return std::nullopt;
-        room = size;
-        buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
-        image.warning_or_error = 0;
-        if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr))
-            return std::nullopt;
-    }
-    return base::Bytes(buffer.get(), buffer.get() + size);
+    auto compressed = deflatedRows(width, height, rgba);
+    if (!compressed)
+        return std::nullopt;
+    static constexpr uint8_t kSignature[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+    base::Bytes png(std::begin(kSignature), std::end(kSignature));
+    base::Bytes header;
+    appendBigEndian(header, static_cast<uint32_t>(width));
+    appendBigEndian(header, static_cast<uint32_t>(height));
+    // Bit depth 8, colour type 6 (RGBA), deflate, adaptive filtering, no interlace.
+    header.insert(header.end(), { 8, 6, 0, 0, 0 });
+    appendChunk(png, "IHDR", header.data(), header.size());
+    appendChunk(png, "IDAT", compressed->data(), compressed->size());
+    appendChunk(png, "IEND", nullptr, 0);
+    return png;
 }
 
 } // namespace ui::codecs

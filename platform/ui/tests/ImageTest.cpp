@@ -213,6 +213,28 @@ TEST_F(ImageTest, BitmapEncodesPngAndBmpThatDecodeToTheSamePixels)
     EXPECT_FALSE(bitmap->representationUsingType(BitmapImageRep::FileType::JPEG));
 }
 
+// Neighbouring bytes that differ by more than half the range, in both
+// directions, and every alpha: what the row filter must carry exactly.
+TEST_F(ImageTest, PngKeepsEveryByteOfAPictureWithWideJumpsBetweenPixels)
+{
+    constexpr int kWidth = 67, kHeight = 41;
+    std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4);
+    uint32_t state = 12345;
+    for (auto& byte : rgba) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(state >> 16);
+    }
+    auto bitmap = BitmapImageRep::imageRepWithPixels(kWidth, kHeight, rgba);
+    ASSERT_TRUE(bitmap);
+    auto decoded = BitmapImageRep::imageRepWithData(*bitmap->representationUsingType(BitmapImageRep::FileType::PNG));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixelsWide(), kWidth);
+    EXPECT_EQ(decoded->bitmapData(), rgba);
+
+    EXPECT_FALSE(BitmapImageRep::imageRepWithPixels(kWidth, kHeight, std::vector<uint8_t>(7)));
+    EXPECT_FALSE(BitmapImageRep::imageRepWithPixels(0, kHeight, {}));
+}
+
 TEST_F(ImageTest, ScaledImageHasTheNewSizeAndResampledPixels)
 {
     auto image = Image::imageWithSize({ 4, 4 });

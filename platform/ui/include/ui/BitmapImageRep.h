@@ -34,6 +34,9 @@ public:
 
     // A transparent bitmap; null for a size of 0 or above the limit.
     static BitmapImageRepRef create(int pixelsWide, int pixelsHigh);
+    // A bitmap taking RGBA pixels as they are; null for a size of 0, above
+    // the limit, or pixels that are not exactly that size.
+    static BitmapImageRepRef imageRepWithPixels(int pixelsWide, int pixelsHigh, std::vector<uint8_t> rgba);
     // Null when the data is not a complete PNG, JPEG or BMP image.
     static BitmapImageRepRef imageRepWithData(const base::Bytes& data);
     // The format the data's signature announces.

@@ -111,22 +111,32 @@ cairo_surface_t* surfaceFromBitmap(const BitmapImageRep& bitmap)
 BitmapImageRepRef bitmapFromSurface(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
-    int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    auto bitmap = BitmapImageRep::create(width, height);
-    if (!bitmap)
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    if (width <= 0 || height <= 0)
         return nullptr;
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    uint8_t* out = rgba.data();
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            uint32_t argb = row[x];
-            uint32_t a = argb >> 24;
-            bitmap->setColorAt(x, y, { unpremultiply((argb >> 16) & 0xff, a), unpremultiply((argb >> 8) & 0xff, a),
-                                       unpremultiply(argb & 0xff, a), static_cast<uint8_t>(a) });
+        for (int x = 0; x < width; ++x, out += 4) {
+            const uint32_t argb = row[x];
+            const uint32_t a = argb >> 24;
+            // Most of a window is opaque: those pixels need no division.
+            if (a == 255) {
+                out[0] = static_cast<uint8_t>(argb >> 16);
+                out[1] = static_cast<uint8_t>(argb >> 8);
+                out[2] = static_cast<uint8_t>(argb);
+            } else {
+                out[0] = unpremultiply((argb >> 16) & 0xff, a);
+                out[1] = unpremultiply((argb >> 8) & 0xff, a);
+                out[2] = unpremultiply(argb & 0xff, a);
+            }
+            out[3] = static_cast<uint8_t>(a);
         }
     }
-    return bitmap;
+    return BitmapImageRep::imageRepWithPixels(width, height, std::move(rgba));
 }
 
 } // namespace ui::rendering
