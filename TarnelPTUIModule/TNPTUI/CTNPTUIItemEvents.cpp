@@ -102,7 +102,7 @@ void postIMEvent(uint32_t event, uintptr_t item)
     case 21:
         return VPPTSinkEventHandler::notifyObjectLparam(
             "Noti_IM_SubscriptionRequest",
-            VPIMSubscriptionAdapter::initWithIMSubscription(itemOf<ITTNIMSubscription>(item)), 0);
+            VPIMSubscriptionAdapter::initWithIMSubscription(itemOf<ITNIMSubscription>(item)), 0);
     case 23:
         return VPPTSinkEventHandler::notifyObject("Noti_IM_SubscriptionUpdate", base::Value());
     case 24:

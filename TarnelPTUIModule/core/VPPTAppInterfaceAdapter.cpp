@@ -40,7 +40,6 @@ std::shared_ptr<VPPTAppInterfaceAdapter> VPPTAppInterfaceAdapter::create()
 
 VPPTAppInterfaceAdapter::~VPPTAppInterfaceAdapter() { uninitialize(); }
 
-// The messenger facade is not built yet: its field stays nil.
 void VPPTAppInterfaceAdapter::initialize()
 {
     m_meetingHeloper = VPMeetingHelperAdapter::create();
@@ -51,6 +50,7 @@ void VPPTAppInterfaceAdapter::initialize()
     m_imHelper = VPIMHelperAdapter::create();
     m_appHelper = VPPTAppHelperAdapter::create();
     m_uiCommandHelper = VPLogUICommandAdapter::create();
+    m_messengerHelper = VMMessengerAdapter::create();
     m_userService = VMUserServiceAdapter::create();
 }
 

@@ -54,8 +54,7 @@ public:
     VMMessengerAdapter* getMessengerHelper() const { return m_messengerHelper.get(); }
     VMUserServiceAdapter* getUserService() const { return m_userService.get(); }
 
-    // Puts a messenger adapter in the owner's field (the owner creates none
-    // of its own yet).
+    // Puts a messenger adapter in the owner's field in place of its own.
     void setMessengerHelper(std::shared_ptr<VMMessengerAdapter> messenger) { m_messengerHelper = std::move(messenger); }
 
 protected:

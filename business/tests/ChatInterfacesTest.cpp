@@ -33,9 +33,9 @@ TEST(ChatInterfacesTest, HelperSlots)
         BUSINESS_SLOT(ITTNIMHelper, IsIMSignedOn, 5),
         BUSINESS_SLOT(ITTNIMHelper, CreateIMMessage, 8),
         BUSINESS_SLOT(ITTNIMHelper, GetUnhandledSubscriptions, 17),
-        BUSINESS_SLOT(IVelaMessenger, GetBuddyByJID, 27),
-        BUSINESS_SLOT(IVelaMessenger, IsMyBuddy, 47),
-        BUSINESS_SLOT(IVelaMessenger, GetSessionByID, 97),
+        BUSINESS_SLOT(IVelaMessenger, GetBuddyByJID, 18),
+        BUSINESS_SLOT(IVelaMessenger, IsMyBuddy, 37),
+        BUSINESS_SLOT(IVelaMessenger, GetSessionByID, 73),
     });
 }
 

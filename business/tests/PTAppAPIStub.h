@@ -17,6 +17,9 @@ public:
     IVelaMessenger* GetMessenger() override { return {}; }
     FileContentMgr* GetFileContentMgr() override { return {}; }
     LinkCrawler* GetLinkCrawler() override { return {}; }
+    GroupMemberReader* GetGroupMemberReader() override { return {}; }
+    MessageEventHelper* GetMessageEventHelper() override { return {}; }
+    UnsupportMessageHelper* GetUnsupportMessageHelper() override { return {}; }
     IFBAuthHelper* GetFBAuthHelper() override { return {}; }
     ITTNPTUserProfile* GetUserProfile() override { return {}; }
     ITTNIMHelper* GetIMHelper() override { return {}; }

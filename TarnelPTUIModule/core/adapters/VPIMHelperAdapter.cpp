@@ -98,11 +98,11 @@ std::optional<std::vector<std::shared_ptr<VPIMSubscriptionAdapter>>> VPIMHelperA
     ITTNIMHelper* helper = getIMHelper();
     if (!helper)
         return std::nullopt;
-    std::vector<ITTNIMSubscription*> list;
+    std::vector<ITNIMSubscription*> list;
     if (!helper->GetUnhandledSubscriptions(list) || list.empty())
         return std::nullopt;
     std::vector<std::shared_ptr<VPIMSubscriptionAdapter>> subscriptions;
-    for (ITTNIMSubscription* subscription : list) {
+    for (ITNIMSubscription* subscription : list) {
         if (subscription)
             subscriptions.push_back(VPIMSubscriptionAdapter::initWithIMSubscription(subscription));
     }

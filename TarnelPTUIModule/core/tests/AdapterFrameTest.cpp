@@ -59,7 +59,8 @@ TEST_F(AdapterFrameTest, TheAccessorsShareOneOwnerAndItsAdapters)
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMeetingHelperInstance(), owner->getMeetingHelper());
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedUserProfileInstance(), owner->getUserProfile());
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedPTAppHelperInstance(), owner->getPTAppHelper());
-    EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMessengerAdapter(), nullptr) << "not created until it is built";
+    ASSERT_NE(VPPTAppInterfaceAdapter::sharedMessengerAdapter(), nullptr) << "created with the others";
+    EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMessengerAdapter(), owner->getMessengerHelper());
 }
 
 TEST_F(AdapterFrameTest, UninitializeCleansTheMessengerUpOnceAndEmptiesEveryField)

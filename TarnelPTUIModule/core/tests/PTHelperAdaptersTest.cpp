@@ -72,12 +72,12 @@ TEST_F(PTHelperAdaptersTest, UnhandledSubscriptionsSkipNullRequests)
     auto* adapter = VPPTAppInterfaceAdapter::sharedIMHelperInstance();
     EXPECT_EQ(adapter->getUnhandledSubscriptions(), std::nullopt) << "the helper answers NO";
 
-    im.setUnhandledSubscriptions(std::vector<ITTNIMSubscription*> {});
+    im.setUnhandledSubscriptions(std::vector<ITNIMSubscription*> {});
     EXPECT_EQ(adapter->getUnhandledSubscriptions(), std::nullopt) << "none: nil, not an empty list";
 
-    ITTNIMSubscription* p = im.makeSubscription();
-    ITTNIMSubscription* q = im.makeSubscription();
-    im.setUnhandledSubscriptions(std::vector<ITTNIMSubscription*> { p, nullptr, q });
+    ITNIMSubscription* p = im.makeSubscription();
+    ITNIMSubscription* q = im.makeSubscription();
+    im.setUnhandledSubscriptions(std::vector<ITNIMSubscription*> { p, nullptr, q });
     const auto subscriptions = adapter->getUnhandledSubscriptions();
     ASSERT_TRUE(subscriptions.has_value());
     ASSERT_EQ(subscriptions->size(), 2u);

@@ -28,6 +28,9 @@ class ITNPTSettingHelper;
 class IVelaMessenger;
 class FileContentMgr;
 class LinkCrawler;
+class GroupMemberReader;
+class MessageEventHelper;
+class UnsupportMessageHelper;
 class IFBAuthHelper;
 class ITTNPTUserProfile;
 class ITTNIMHelper;
@@ -36,13 +39,18 @@ class ITNMeetingItem;
 class ITNMeetingHistoryItem;
 class ITTNIMSession;
 class ITTNIMMessage;
-class ITTNIMSubscription;
+class ITNIMSubscription;
 class ITTNBuddyItem;
 class IVelaChatSession;
 class IVelaMessage;
 class IVelaBuddy;
 class IVelaBuddyGroup;
 class IVelaGroup;
+class IVelaSubscribeRequest;
+class IVelaBuddySearchData;
+class IVelaPendingRequests;
+class IVelaPublicRoomSearch;
+struct PublicRoomInfo_s;
 class ITNPTRealNameAuthHelper;
 class ITNPTBreakoutHelper;
 class ILarkspanCountryEntry;
@@ -55,6 +63,9 @@ class ITNPTAppSink;
 class IQorDeviceUIAPI;
 class INotifcationHandler;
 class IVelaUserServiceSink;
+namespace ns_vela_messager {
+class IVelaMessengerUI;
+}
 
 // Conference interface and its sub-interfaces.
 class IQorConfMgrAPI;

@@ -44,9 +44,9 @@ public:
     virtual int Reserved_23() { return 0; }                         // 23
     virtual int Reserved_24() { return 0; }                         // 24
     virtual LinkCrawler* GetLinkCrawler() = 0;                      // 25
-    virtual int Reserved_26() { return 0; }                         // 26
-    virtual int Reserved_27() { return 0; }                         // 27
-    virtual int Reserved_28() { return 0; }                         // 28
+    virtual GroupMemberReader* GetGroupMemberReader() = 0;          // 26
+    virtual MessageEventHelper* GetMessageEventHelper() = 0;        // 27
+    virtual UnsupportMessageHelper* GetUnsupportMessageHelper() = 0; // 28
     virtual int Reserved_29() { return 0; }                         // 29
     virtual IFBAuthHelper* GetFBAuthHelper() = 0;                   // 30
     virtual ITTNPTUserProfile* GetUserProfile() = 0;                // 31

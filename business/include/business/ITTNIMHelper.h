@@ -29,7 +29,7 @@ public:
     virtual bool UnsubscribeBuddy(const QorString& jid) = 0;        // 14
     virtual bool AcknowledgeSubscription(const QorString& jid, bool accept) = 0; // 15
     virtual bool CancelSubscription(const QorString& jid) = 0;      // 16
-    virtual bool GetUnhandledSubscriptions(std::vector<ITTNIMSubscription*>& subscriptions) = 0; // 17
+    virtual bool GetUnhandledSubscriptions(std::vector<ITNIMSubscription*>& subscriptions) = 0; // 17
 
 protected:
     ITTNIMHelper() = default;

@@ -1,117 +1,180 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "business/Forward.h"
 #include "qorlib/QorString.h"
 
-// The messenger: chat sessions, messages, buddies and presence. Its
-// operations are declared with the features that call them. Implemented by
-// the business layer; never deleted through this interface.
+// The messenger: presence, contacts and their groups, contact requests, the
+// block list, group chats, sessions, messages, files and GIFs. Lists of JIDs
+// and IDs pass as vectors of texts. Operations that later features define
+// records for take those records as text for now. Implemented by the business
+// layer; never deleted through this interface.
 class IVelaMessenger {
 public:
     using QorString = Qor::CStringT<char>;
+    using JIDList = std::vector<QorString>;
 
-    virtual int Reserved_0() { return 0; }                          // 0
-    virtual int Reserved_1() { return 0; }                          // 1
-    virtual int Reserved_2() { return 0; }                          // 2
-    virtual int Reserved_3() { return 0; }                          // 3
-    virtual int Reserved_4() { return 0; }                          // 4
-    virtual int Reserved_5() { return 0; }                          // 5
-    virtual int Reserved_6() { return 0; }                          // 6
-    virtual int Reserved_7() { return 0; }                          // 7
-    virtual int Reserved_8() { return 0; }                          // 8
-    virtual int Reserved_9() { return 0; }                          // 9
-    virtual int Reserved_10() { return 0; }                         // 10
-    virtual int Reserved_11() { return 0; }                         // 11
-    virtual int Reserved_12() { return 0; }                         // 12
-    virtual int Reserved_13() { return 0; }                         // 13
-    virtual int Reserved_14() { return 0; }                         // 14
-    virtual int Reserved_15() { return 0; }                         // 15
-    virtual int Reserved_16() { return 0; }                         // 16
-    virtual int Reserved_17() { return 0; }                         // 17
-    virtual int Reserved_18() { return 0; }                         // 18
-    virtual int Reserved_19() { return 0; }                         // 19
-    virtual int Reserved_20() { return 0; }                         // 20
-    virtual int Reserved_21() { return 0; }                         // 21
-    virtual int Reserved_22() { return 0; }                         // 22
-    virtual int Reserved_23() { return 0; }                         // 23
-    virtual int Reserved_24() { return 0; }                         // 24
-    virtual int Reserved_25() { return 0; }                         // 25
-    virtual int Reserved_26() { return 0; }                         // 26
-    // Null when there is no such contact.
-    virtual IVelaBuddy* GetBuddyByJID(const QorString& jid, int32_t flags, int32_t extra) = 0; // 27
-    virtual int Reserved_28() { return 0; }                         // 28
-    virtual int Reserved_29() { return 0; }                         // 29
-    virtual int Reserved_30() { return 0; }                         // 30
-    virtual int Reserved_31() { return 0; }                         // 31
-    virtual int Reserved_32() { return 0; }                         // 32
-    virtual int Reserved_33() { return 0; }                         // 33
-    virtual int Reserved_34() { return 0; }                         // 34
-    virtual int Reserved_35() { return 0; }                         // 35
-    virtual int Reserved_36() { return 0; }                         // 36
-    virtual int Reserved_37() { return 0; }                         // 37
-    virtual int Reserved_38() { return 0; }                         // 38
-    virtual int Reserved_39() { return 0; }                         // 39
-    virtual int Reserved_40() { return 0; }                         // 40
-    virtual int Reserved_41() { return 0; }                         // 41
-    virtual int Reserved_42() { return 0; }                         // 42
-    virtual int Reserved_43() { return 0; }                         // 43
-    virtual int Reserved_44() { return 0; }                         // 44
-    virtual int Reserved_45() { return 0; }                         // 45
-    virtual int Reserved_46() { return 0; }                         // 46
-    virtual bool IsMyBuddy(const QorString& jid, int32_t flags, int32_t extra) = 0; // 47
-    virtual int Reserved_48() { return 0; }                         // 48
-    virtual int Reserved_49() { return 0; }                         // 49
-    virtual int Reserved_50() { return 0; }                         // 50
-    virtual int Reserved_51() { return 0; }                         // 51
-    virtual int Reserved_52() { return 0; }                         // 52
-    virtual int Reserved_53() { return 0; }                         // 53
-    virtual int Reserved_54() { return 0; }                         // 54
-    virtual int Reserved_55() { return 0; }                         // 55
-    virtual int Reserved_56() { return 0; }                         // 56
-    virtual int Reserved_57() { return 0; }                         // 57
-    virtual int Reserved_58() { return 0; }                         // 58
-    virtual int Reserved_59() { return 0; }                         // 59
-    virtual int Reserved_60() { return 0; }                         // 60
-    virtual int Reserved_61() { return 0; }                         // 61
-    virtual int Reserved_62() { return 0; }                         // 62
-    virtual int Reserved_63() { return 0; }                         // 63
-    virtual int Reserved_64() { return 0; }                         // 64
-    virtual int Reserved_65() { return 0; }                         // 65
-    virtual int Reserved_66() { return 0; }                         // 66
-    virtual int Reserved_67() { return 0; }                         // 67
-    virtual int Reserved_68() { return 0; }                         // 68
-    virtual int Reserved_69() { return 0; }                         // 69
-    virtual int Reserved_70() { return 0; }                         // 70
-    virtual int Reserved_71() { return 0; }                         // 71
-    virtual int Reserved_72() { return 0; }                         // 72
-    virtual int Reserved_73() { return 0; }                         // 73
-    virtual int Reserved_74() { return 0; }                         // 74
-    virtual int Reserved_75() { return 0; }                         // 75
-    virtual int Reserved_76() { return 0; }                         // 76
-    virtual int Reserved_77() { return 0; }                         // 77
-    virtual int Reserved_78() { return 0; }                         // 78
-    virtual int Reserved_79() { return 0; }                         // 79
-    virtual int Reserved_80() { return 0; }                         // 80
-    virtual int Reserved_81() { return 0; }                         // 81
-    virtual int Reserved_82() { return 0; }                         // 82
-    virtual int Reserved_83() { return 0; }                         // 83
-    virtual int Reserved_84() { return 0; }                         // 84
-    virtual int Reserved_85() { return 0; }                         // 85
-    virtual int Reserved_86() { return 0; }                         // 86
-    virtual int Reserved_87() { return 0; }                         // 87
-    virtual int Reserved_88() { return 0; }                         // 88
-    virtual int Reserved_89() { return 0; }                         // 89
-    virtual int Reserved_90() { return 0; }                         // 90
-    virtual int Reserved_91() { return 0; }                         // 91
-    virtual int Reserved_92() { return 0; }                         // 92
-    virtual int Reserved_93() { return 0; }                         // 93
-    virtual int Reserved_94() { return 0; }                         // 94
-    virtual int Reserved_95() { return 0; }                         // 95
-    virtual int Reserved_96() { return 0; }                         // 96
+    // The messaging sink every messenger event is reported to; null removes it.
+    virtual bool SetUISink(ns_vela_messager::IVelaMessengerUI* sink) = 0; // 0
+    // Whether the user has been idle for the minutes given.
+    virtual bool HasIdleInMinutes(int32_t minutes, int32_t& idleValue, int32_t flag) = 0; // 1
+    virtual bool IsConnectionGood() = 0;                            // 2
+    virtual bool IsStreamConflict() = 0;                            // 3
+    virtual bool IsForceSignout() = 0;                              // 4
+    virtual QorString GetSessionDataFolder(const QorString& sessionId) = 0; // 5
+    virtual bool SetMyPresence(int32_t presence) = 0;               // 6
+    virtual int32_t GetMyPresence() = 0;                            // 7
+    virtual int32_t GetMyPresenceStatus() = 0;                      // 8
+    virtual int32_t GetBuddiesPresence(const JIDList& jids, bool subscribe) = 0; // 9
+    virtual int32_t SubBuddyTempPresence(const JIDList& jids) = 0;  // 10
+    virtual uint32_t GetContactsPresence_V2(const JIDList& jids) = 0; // 11
+    virtual uint32_t SubscribeContactsPresence_V2(const JIDList& jids, int32_t type) = 0; // 12
+    virtual int32_t UnsubscribeContactsPresence(const JIDList& jids) = 0; // 13
+    virtual IVelaBuddy* GetMyself() = 0;                            // 14
+    virtual QorString GetAddBuddyEmail() = 0;                       // 15
+    virtual uint32_t GetBuddyCount() = 0;                           // 16
+    virtual IVelaBuddy* GetBuddyAt(uint32_t index) = 0;             // 17
+    // Null when there is no such contact; the flags widen the search.
+    virtual IVelaBuddy* GetBuddyByJID(const QorString& jid, int32_t flags, int32_t extra) = 0; // 18
+    virtual IVelaBuddy* GetBuddyByPhoneNumber(const QorString& number) = 0; // 19
+    virtual IVelaBuddy* GetBuddyBySipPhone(const QorString& number) = 0; // 20
+    virtual bool GetJidsByEmail(const QorString& email, JIDList& jids) = 0; // 21
+    virtual bool IsMyFriend(const QorString& jid) = 0;              // 22
+    virtual bool AddBuddy(const QorString& jid, const QorString& requestText, const QorString& groupName, const QorString& name, const QorString& email) = 0; // 23
+    virtual bool AddBuddyByEmail(const QorString& email) = 0;       // 24
+    virtual bool AddSameOrgBuddy(const QorString& jid) = 0;         // 25
+    virtual bool RemoveBuddyFromGroup(const QorString& jid, const QorString& groupName) = 0; // 26
+    virtual bool SearchBuddy(const QorString& key) = 0;             // 27
+    virtual bool SearchBuddyByKey(const QorString& key) = 0;        // 28
+    virtual IVelaBuddySearchData* GetBuddySearchData() = 0;         // 29
+    virtual IVelaPendingRequests* GetPendingRequests() = 0;         // 30
+    virtual IVelaPublicRoomSearch* GetPublicRoomSearch() = 0;       // 31
+    virtual bool AckBuddySubscribe(const QorString& jid, bool accept) = 0; // 32
+    virtual bool RemoveBuddy(const QorString& jid, const QorString& text) = 0; // 33
+    virtual bool CanRemoveBuddy(const QorString& jid) = 0;          // 34
+    virtual bool IsFavoriteBuddy(const QorString& jid) = 0;         // 35
+    virtual bool IsContactInMyGroups(const QorString& jid, QorString& groupName) = 0; // 36
+    // Whether the JID is one of the user's contacts.
+    virtual bool IsMyBuddy(const QorString& jid, int32_t flags, int32_t extra) = 0; // 37
+    virtual bool IsCompanyContact(const QorString& jid) = 0;        // 38
+    virtual bool IsPhoneContact(const QorString& jid) = 0;          // 39
+    virtual bool IsAutoAcceptBuddy(const QorString& jid) = 0;       // 40
+    virtual bool IsVelaRoomContact(const QorString& jid) = 0;       // 41
+    virtual bool RefreshBuddyVCard(const QorString& jid, bool rightNow) = 0; // 42
+    virtual bool SearchBuddiesByKey(const QorString& key, JIDList& jids, QorString& text, int32_t limit) = 0; // 43
+    virtual bool GetCompanyBuddies(JIDList& jids) = 0;              // 44
+    // Mode 0: by name.
+    virtual bool SortIDs(const JIDList& ids, int32_t mode, JIDList& sorted, QorString& text) = 0; // 45
+    virtual bool SortSessionIDs(const JIDList& ids, JIDList& sorted, bool& flag) = 0; // 46
+    virtual bool OrderLastOpenedSessions(const JIDList& ids, JIDList& sorted, int32_t& value) = 0; // 47
+    virtual bool SortGroupIDs(const JIDList& ids, JIDList& sorted, bool& flag) = 0; // 48
+    virtual uint32_t GetBuddyGroupCount() = 0;                      // 49
+    virtual IVelaBuddyGroup* GetBuddyGroupAt(uint32_t index) = 0;   // 50
+    virtual IVelaBuddyGroup* GetBuddyGroupByID(const QorString& groupId) = 0; // 51
+    virtual IVelaBuddyGroup* GetFavoriteBuddyGroup() = 0;           // 52
+    virtual IVelaBuddyGroup* GetBuddyGroupByType(int32_t type) = 0; // 53
+    virtual bool GetRoomBuddyGroups(std::vector<IVelaBuddyGroup*>& groups) = 0; // 54
+    virtual bool IsLargeGroup() = 0;                                // 55
+    virtual uint32_t GetGroupCount() = 0;                           // 56
+    virtual IVelaGroup* GetGroupAt(uint32_t index) = 0;             // 57
+    virtual IVelaGroup* GetGroupByID(const QorString& groupId) = 0; // 58
+    virtual bool CreateGroup(const JIDList& jids, const QorString& name, QorString& first, QorString& second, int32_t& number) = 0; // 59
+    virtual bool IsGroupNameTaken(const QorString& name) = 0;       // 60
+    virtual bool CreateGroupChat(const QorString& parameters, QorString& requestId, QorString& groupId, int32_t& reason) = 0; // 61
+    virtual bool RenameGroup(const QorString& groupId, const QorString& name) = 0; // 62
+    virtual bool DeleteGroup(const QorString& groupId) = 0;         // 63
+    virtual bool AddBuddiesToGroup(const QorString& groupId, const JIDList& jids) = 0; // 64
+    virtual bool RemoveBuddyFromGroupChat(const QorString& groupId, const QorString& jid) = 0; // 65
+    virtual bool DisbandGroup(const QorString& groupId) = 0;        // 66
+    virtual bool AssignGroupAdmins(const QorString& groupId, const JIDList& jids) = 0; // 67
+    virtual bool AssignGroupAdminsV2(const QorString& groupId, const JIDList& jids) = 0; // 68
+    virtual bool EditGroup(const QorString& groupId, const QorString& name, const JIDList& members, int32_t& value, int32_t options) = 0; // 69
+    virtual bool RefreshGroupInfo(const QorString& groupId) = 0;    // 70
+    virtual uint32_t GetSessionCount() = 0;                         // 71
+    virtual IVelaChatSession* GetSessionAt(uint32_t index) = 0;     // 72
     // Null once the session is gone.
-    virtual IVelaChatSession* GetSessionByID(const QorString& sessionId) = 0; // 97
+    virtual IVelaChatSession* GetSessionByID(const QorString& sessionId) = 0; // 73
+    // Also finds sessions not yet listed; null when there is none.
+    virtual IVelaChatSession* FindSessionByID(const QorString& sessionId) = 0; // 74
+    virtual uint32_t GetUnreadMessageCount() = 0;                   // 75
+    virtual uint32_t GetMarkedUnreadMessageCount() = 0;             // 76
+    virtual bool DeleteSession(const QorString& sessionId, bool alsoLocalCache) = 0; // 77
+    virtual bool SearchSessionsLastMessageCtx(const JIDList& sessionIds) = 0; // 78
+    virtual bool SyncSessionHistory(const QorString& sessionId, QorString& requestId, int64_t time, int32_t count) = 0; // 79
+    virtual bool SearchMessageContext(QorString& requestId, const QorString& sessionOrSenderId, int64_t time, int32_t count) = 0; // 80
+    virtual bool JumpToMessage(QorString& requestId, const QorString& request) = 0; // 81
+    virtual bool MatchGroupsByKey(const QorString& key, JIDList& groupIds) = 0; // 82
+    virtual bool IsBuddyGroupExpanded(const QorString& groupId) = 0; // 83
+    virtual bool IsGroupChatExpanded(const QorString& groupId) = 0; // 84
+    virtual bool GetExpandedBuddyGroups(JIDList& groupIds) = 0;     // 85
+    virtual bool GetExpandedGroupChats(JIDList& groupIds) = 0;      // 86
+    virtual bool ExpandBuddyGroup(const QorString& groupId, bool expanded) = 0; // 87
+    virtual bool ExpandGroupChat(const QorString& groupId, bool expanded) = 0; // 88
+    virtual bool IsGroupMemberListHidden(const QorString& groupId) = 0; // 89
+    virtual bool HideGroupMemberList(const QorString& groupId, bool hidden) = 0; // 90
+    virtual bool IsSessionBlocked(const QorString& sessionId) = 0;  // 91
+    virtual bool BlockSession(const QorString& sessionId, bool blocked) = 0; // 92
+    virtual bool SetMessageNotificationMode(int32_t mode) = 0;      // 93
+    virtual int32_t GetMessageNotificationMode() = 0;               // 94
+    virtual bool IsGroupSavedToContacts(const QorString& groupId) = 0; // 95
+    virtual bool SaveGroupToContacts(const QorString& groupId, bool saved) = 0; // 96
+    virtual bool GetLastOpenedSessions(JIDList& sessionIds) = 0;    // 97
+    virtual bool ClearLastOpenedSessions() = 0;                     // 98
+    virtual bool SetLastOpenedSession(const QorString& sessionId, bool open) = 0; // 99
+    virtual bool GetBlockedContacts(JIDList& jids) = 0;             // 100
+    virtual bool IsUserBlocked(const QorString& jid) = 0;           // 101
+    virtual bool BlockContacts(const JIDList& jids) = 0;            // 102
+    virtual bool UnblockContacts(const JIDList& jids) = 0;          // 103
+    virtual bool SetSignature(const QorString& signature, QorString& requestId) = 0; // 104
+    virtual bool GetUserProfile(const QorString& jid, QorString& profile) = 0; // 105
+    virtual bool TakeBackMessageExtension(const QorString& sessionId, const QorString& messageId) = 0; // 106
+    virtual bool InsertSystemMessage(const QorString& sessionId, const QorString& text) = 0; // 107
+    virtual bool OnMeetingLeft(int64_t meetingNumber) = 0;          // 108
+    virtual bool OnCallMissed(const QorString& number) = 0;         // 109
+    virtual bool ClearAllMessages() = 0;                            // 110
+    virtual bool DownloadMessageFile(const QorString& sessionId, const QorString& messageId, const QorString& path) = 0; // 111
+    virtual bool PauseTransfer(const QorString& sessionId, const QorString& messageId) = 0; // 112
+    virtual bool ResumeTransfer(const QorString& sessionId, const QorString& messageId) = 0; // 113
+    virtual bool CancelTransfer(const QorString& sessionId, const QorString& messageId) = 0; // 114
+    virtual bool DownloadFileByURL(const QorString& url, const QorString& path) = 0; // 115
+    virtual bool DownloadFileForCodeSnippetEdit(const QorString& sessionId, const QorString& messageId) = 0; // 116
+    virtual uint32_t GetUnreadRequestCount() = 0;                   // 117
+    virtual uint32_t GetPendingRequestCount(int32_t kind) = 0;      // 118
+    virtual uint32_t GetContactRequestCount() = 0;                  // 119
+    virtual IVelaSubscribeRequest* GetContactRequestAt(int32_t index) = 0; // 120
+    virtual bool DeleteContactRequest(int32_t index) = 0;           // 121
+    virtual bool MarkAllRequestsRead() = 0;                         // 122
+    // 1: chat is allowed.
+    virtual int32_t GetChatOption() = 0;                            // 123
+    virtual QorString GetEmojiData() = 0;                           // 124
+    virtual bool GetLocalStorageRetention(int32_t& years, int32_t& months, int32_t& days) = 0; // 125
+    virtual int32_t GetIMSettingsEditableOption() = 0;              // 126
+    virtual int32_t GetCodeSnippetOption() = 0;                     // 127
+    virtual int32_t GetScreenCaptureOption() = 0;                   // 128
+    virtual int32_t GetGiphyOption() = 0;                           // 129
+    virtual int32_t GetMyE2EOption() = 0;                           // 130
+    virtual int32_t GetMyE2EState() = 0;                            // 131
+    virtual int32_t GetE2EAutoSignoutMinutes() = 0;                 // 132
+    virtual bool GetSessionState(const QorString& sessionId, int32_t& state) = 0; // 133
+    virtual bool CheckFTE(const QorString& jid) = 0;                // 134
+    virtual bool TryDecodeMessage(const QorString& sessionId, const QorString& messageId) = 0; // 135
+    virtual bool SendMessage(const QorString& message, QorString& first, QorString& second, QorString& third, QorString& fourth) = 0; // 136
+    virtual bool SyncAllContactRequestsAsRead() = 0;                // 137
+    virtual bool SearchMessages(const QorString& request, QorString& requestId) = 0; // 138
+    virtual bool SearchGiphy(const QorString& request, QorString& requestId) = 0; // 139
+    virtual bool GetTrendingGiphy(const QorString& request, QorString& requestId) = 0; // 140
+    virtual bool CancelGiphyDownload(const QorString& giphyId) = 0; // 141
+    virtual bool DownloadGiphy(const QorString& giphy, QorString& requestId) = 0; // 142
+    virtual bool GetGiphyInfo(const QorString& giphyId, QorString& info) = 0; // 143
+    virtual bool SendGiphyMessage(const QorString& giphy, QorString& first, QorString& second, QorString& third, QorString& fourth) = 0; // 144
+    virtual bool IsGiphyFileExist(const QorString& giphyId, int32_t& value) = 0; // 145
+    virtual bool GetCachedTrendingGiphyIDs(JIDList& giphyIds) = 0;  // 146
+    virtual bool GetRobotCommands(JIDList& commands, const QorString& sessionId) = 0; // 147
+    virtual bool EditCodeSnippetMessage(const QorString& snippet, QorString& requestId) = 0; // 148
+    virtual int32_t GoOffline() = 0;                                // 149
+    virtual int32_t ResumeFromOffline() = 0;                        // 150
 
 protected:
     IVelaMessenger() = default;
@@ -119,4 +182,3 @@ protected:
     IVelaMessenger& operator=(const IVelaMessenger&) = default;
     ~IVelaMessenger() = default;
 };
-

@@ -12,6 +12,7 @@ const OwnAnswers& simGroupOwnAnswers()
     static const OwnAnswers table("group", {
         answeredByField<&IVelaGroup::GetBuddyCount>("setMembers(...)"),
         answeredByField<&IVelaGroup::GetBuddyAt>("setMembers(...)"),
+        answeredByField<&IVelaGroup::GetBuddyJIDs>("setMemberJIDs(...)"),
     });
     return table;
 }
@@ -33,6 +34,29 @@ const SimGroup::QorString& SimGroup::GetOwnerJID() { return read<&ISimGroup::Get
 bool SimGroup::IsForceE2E() { return read<&ISimGroup::IsForceE2E>(); }
 
 bool SimGroup::IsRoom() { return read<&ISimGroup::IsRoom>(); }
+
+const std::vector<SimGroup::QorString>& SimGroup::GetAdmins() { return read<&ISimGroup::GetAdmins>(); }
+
+bool SimGroup::AmIInGroup() { return read<&ISimGroup::AmIInGroup>(); }
+
+bool SimGroup::IsSearchable() { return read<&ISimGroup::IsSearchable>(); }
+
+bool SimGroup::IsRestrictSameOrg() { return read<&ISimGroup::IsRestrictSameOrg>(); }
+
+bool SimGroup::IsPublicRoom() { return read<&ISimGroup::IsPublicRoom>(); }
+
+bool SimGroup::IsPrivateRoom() { return read<&ISimGroup::IsPrivateRoom>(); }
+
+bool SimGroup::IsNewMUC() { return read<&ISimGroup::IsNewMUC>(); }
+
+uint32_t SimGroup::GetOptionFlags() { return read<&ISimGroup::GetOptionFlags>(); }
+
+bool SimGroup::GetBuddyJIDs(std::vector<QorString>& jids)
+{
+    m_recorder.log<&IVelaGroup::GetBuddyJIDs>();
+    jids = m_memberJIDs.value_or(std::vector<QorString> {});
+    return m_memberJIDs.has_value();
+}
 
 uint32_t SimGroup::GetBuddyCount()
 {

@@ -87,9 +87,9 @@ SimIMSession& SimIMHelper::addSession(const QorString& name)
     return *session;
 }
 
-ITTNIMSubscription* SimIMHelper::makeSubscription()
+SimIMSubscription* SimIMHelper::makeSubscription()
 {
-    m_subscriptions.push_back(std::make_unique<SimStub<ITTNIMSubscription>>());
+    m_subscriptions.push_back(std::make_unique<SimIMSubscription>(m_log, "subscription"));
     return m_subscriptions.back().get();
 }
 
@@ -108,7 +108,7 @@ ITTNIMMessage* SimIMHelper::CreateIMMessage(const QorString& text)
     return m_createdMessages.back().get();
 }
 
-bool SimIMHelper::GetUnhandledSubscriptions(std::vector<ITTNIMSubscription*>& subscriptions)
+bool SimIMHelper::GetUnhandledSubscriptions(std::vector<ITNIMSubscription*>& subscriptions)
 {
     m_recorder.log<&ITTNIMHelper::GetUnhandledSubscriptions>();
     if (m_unhandled)

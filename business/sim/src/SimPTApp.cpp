@@ -14,6 +14,9 @@ const OwnAnswers& simPTAppOwnAnswers()
         answeredByField<&ITNPTAppPrimaryAPI::GetMessenger>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetFileContentMgr>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetLinkCrawler>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetGroupMemberReader>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetMessageEventHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetUnsupportMessageHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetFBAuthHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetUserProfile>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetIMHelper>("setHelperAvailable(...)"),
@@ -119,6 +122,24 @@ LinkCrawler* SimPTApp::GetLinkCrawler()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::GetLinkCrawler>();
     return offered<LinkCrawler>(PTAppHelper::LinkCrawler, &m_linkCrawler);
+}
+
+GroupMemberReader* SimPTApp::GetGroupMemberReader()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetGroupMemberReader>();
+    return offered<GroupMemberReader>(PTAppHelper::GroupMemberReader, &m_groupMemberReader);
+}
+
+MessageEventHelper* SimPTApp::GetMessageEventHelper()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetMessageEventHelper>();
+    return offered<MessageEventHelper>(PTAppHelper::MessageEventHelper, &m_messageEventHelper);
+}
+
+UnsupportMessageHelper* SimPTApp::GetUnsupportMessageHelper()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetUnsupportMessageHelper>();
+    return offered<UnsupportMessageHelper>(PTAppHelper::UnsupportMessageHelper, &m_unsupportMessageHelper);
 }
 
 IFBAuthHelper* SimPTApp::GetFBAuthHelper()

@@ -8,6 +8,7 @@
 
 #include "sim/Answers.h"
 #include "sim/SimBuddyGroup.h"
+#include "sim/SimContactItems.h"
 #include "sim/SimGroup.h"
 #include "sim/SimIMItems.h"
 #include "sim/test/BusinessTest.h"
@@ -44,13 +45,21 @@ protected:
         SimShareSource& shareSource = *confApp().share().source(7);
         m_buddyGroup = std::make_unique<SimBuddyGroup>(layer().calls(), "group");
         m_group = std::make_unique<SimGroup>(layer().calls(), "group");
+        SimIMSubscription& subscription = *ptApp().imHelper().makeSubscription();
+        SimSubscribeRequest& request = ptApp().messenger().addContactRequest("r@x");
+        ptApp().messenger().setPendingRequestsAvailable(true);
+        ptApp().messenger().setBuddySearchDataAvailable(true);
         return {
             entry<ITTNPTBuddyHelper>(pt->GetBuddyHelper(), &ptApp().buddyHelper().answers()),
             entry<ITNPTRealNameAuthHelper>(pt->GetRealNameAuthHelper(), &ptApp().realNameAuthHelper().answers()),
             entry<ITNPTSettingHelper>(pt->GetSettingHelper(), &ptApp().settingHelper().answers()),
             entry<IFBAuthHelper>(pt->GetFBAuthHelper(), &ptApp().fbAuthHelper().answers()),
             entry<ITTNIMHelper>(pt->GetIMHelper(), &ptApp().imHelper().answers()),
-            entry<IVelaMessenger>(pt->GetMessenger()),
+            entry<IVelaMessenger>(pt->GetMessenger(), &ptApp().messenger().answers()),
+            entry<ITNIMSubscription>(&subscription, &subscription.answers()),
+            entry<IVelaSubscribeRequest>(&request, &request.answers()),
+            entry<IVelaBuddySearchData>(ptApp().messenger().buddySearchData()),
+            entry<IVelaPendingRequests>(ptApp().messenger().pendingRequests()),
             entry<IVelaChatSession>(&chat, &chat.answers()),
             entry<IVelaMessage>(&message, &message.answers()),
             entry<IVelaBuddy>(&buddy, &buddy.answers()),

@@ -7,7 +7,8 @@
 #include "business/ITTNIMHelper.h"
 #include <map>
 #include <optional>
-#include "business/ITTNIMSubscription.h"
+#include "business/ITNIMSubscription.h"
+#include "sim/SimContactItems.h"
 #include "sim/SimIMItems.h"
 #include "sim/SimStub.h"
 #include "sim/Answers.h"
@@ -29,9 +30,9 @@ public:
     auto& answer(M getter) { return m_answers.get(getter); }
     SimIMSession& addSession(const QorString& name);
     // A subscription request the helper owns, for the list below.
-    ITTNIMSubscription* makeSubscription();
+    SimIMSubscription* makeSubscription();
     // The list GetUnhandledSubscriptions fills; it answers NO while unset.
-    void setUnhandledSubscriptions(std::optional<std::vector<ITTNIMSubscription*>> list) { m_unhandled = std::move(list); }
+    void setUnhandledSubscriptions(std::optional<std::vector<ITNIMSubscription*>> list) { m_unhandled = std::move(list); }
     // The messages CreateIMMessage made.
     const std::vector<std::unique_ptr<SimIMMessage>>& createdMessages() const { return m_createdMessages; }
 
@@ -48,7 +49,7 @@ public:
     bool UnsubscribeBuddy(const QorString& jid) override;
     bool AcknowledgeSubscription(const QorString& jid, bool accept) override;
     bool CancelSubscription(const QorString& jid) override;
-    bool GetUnhandledSubscriptions(std::vector<ITTNIMSubscription*>& subscriptions) override;
+    bool GetUnhandledSubscriptions(std::vector<ITNIMSubscription*>& subscriptions) override;
 
 private:
     template <auto Getter>
@@ -62,8 +63,8 @@ private:
     Answers m_answers;
     CallLog& m_log;
     std::map<QorString, std::unique_ptr<SimIMSession>> m_sessions;
-    std::vector<std::unique_ptr<SimStub<ITTNIMSubscription>>> m_subscriptions;
-    std::optional<std::vector<ITTNIMSubscription*>> m_unhandled;
+    std::vector<std::unique_ptr<SimIMSubscription>> m_subscriptions;
+    std::optional<std::vector<ITNIMSubscription*>> m_unhandled;
     std::vector<std::unique_ptr<SimIMMessage>> m_createdMessages;
 };
 

@@ -17,7 +17,10 @@
 #include "business/ITTNIMHelper.h"
 #include "business/ITTNPTBuddyHelper.h"
 #include "business/IVelaMessenger.h"
+#include "business/GroupMemberReader.h"
 #include "business/LinkCrawler.h"
+#include "business/MessageEventHelper.h"
+#include "business/UnsupportMessageHelper.h"
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
 #include "sim/SimBreakoutHelper.h"
@@ -51,6 +54,9 @@ enum class PTAppHelper {
     RealNameAuthHelper,
     BreakoutHelper,
     UserService,
+    GroupMemberReader,
+    MessageEventHelper,
+    UnsupportMessageHelper,
 };
 
 // The simulated pre-meeting application ("velaus.class.ITNPTAppAPI"): all six
@@ -72,6 +78,9 @@ public:
     IVelaMessenger* GetMessenger() override;
     FileContentMgr* GetFileContentMgr() override;
     LinkCrawler* GetLinkCrawler() override;
+    GroupMemberReader* GetGroupMemberReader() override;
+    MessageEventHelper* GetMessageEventHelper() override;
+    UnsupportMessageHelper* GetUnsupportMessageHelper() override;
     IFBAuthHelper* GetFBAuthHelper() override;
     ITTNPTUserProfile* GetUserProfile() override;
     ITTNIMHelper* GetIMHelper() override;
@@ -326,6 +335,9 @@ private:
     SimMessenger m_messenger;
     SimStub<FileContentMgr> m_fileContentMgr;
     SimStub<LinkCrawler> m_linkCrawler;
+    SimStub<GroupMemberReader> m_groupMemberReader;
+    SimStub<MessageEventHelper> m_messageEventHelper;
+    SimStub<UnsupportMessageHelper> m_unsupportMessageHelper;
     SimFBAuthHelper m_fbAuthHelper;
     SimIMHelper m_imHelper;
     SimRealNameAuthHelper m_realNameAuthHelper;
