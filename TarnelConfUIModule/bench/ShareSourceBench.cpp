@@ -102,6 +102,8 @@ public:
         layer().confApp().share().removeReceivedSource(userId);
         layer().raise(&IQorShareEventSink::OnShareSourceStopped, static_cast<int32_t>(userId));
     }
+    // Windows showing a share (of the two).
+    int showingWindows() const { return (m_mainView->shown != 0 ? 1 : 0) + (m_aux->view->shown != 0 ? 1 : 0); }
     // Windows showing a share that no longer runs.
     int staleWindows() const
     {
@@ -150,6 +152,7 @@ void BM_ShareSourcesStartAndStop(benchmark::State& state)
     state.counters["time_per_event"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["stale_windows"] = stale;
     state.counters["sink_registered"] = meeting.sink() ? 1 : 0;
+    state.counters["windows_showing"] = meeting.showingWindows();
 }
 BENCHMARK(BM_ShareSourcesStartAndStop)->Unit(benchmark::kMillisecond);
 
