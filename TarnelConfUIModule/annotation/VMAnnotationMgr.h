@@ -29,6 +29,11 @@ public:
     virtual bool isAttendeeAnnotateLocked() const { return false; }
     virtual void onAttendeeAnnotateLock() { }
 
+    // The sender's share changed its sending status, or its annotation
+    // support (sharing hub).
+    virtual void userSendingShareStatusDidChanged() { }
+    virtual void annotationSupportPropertyChanged() { }
+
 protected:
     VMAnnotationMgr() = default;
 };

@@ -41,6 +41,8 @@ public:
     virtual void updateRecordUI() { }
     // Given 0, recomputes the recorded layout from the present video and share state.
     virtual void setRecordContent(int32_t /*content*/) { }
+    // The shared screen's resolution goes to recording (sending controller).
+    virtual void setScreenResolution() { }
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void cleanUp() { }

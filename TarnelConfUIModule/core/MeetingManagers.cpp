@@ -3,6 +3,7 @@
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareAudioMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 
@@ -168,6 +169,10 @@ std::shared_ptr<VMFitMgr> getFitMgr() { return ask(shareMgr(), [](const VMShareM
 std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr()
 {
     return ask(shareMgr(), [](const VMShareMgr& m) { return m.getRemoteControlMgr(); });
+}
+std::shared_ptr<VMShareAudioMgr> shareAudioMgr()
+{
+    return ask(shareMgr(), [](const VMShareMgr& m) { return m.shareAudioMgr(); });
 }
 
 std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr()

@@ -43,6 +43,7 @@ class VMQuickStartMgr;
 class VMRecordMgr;
 class VMRemoteControlMgr;
 class VMShareMgr;
+class VMShareAudioMgr;
 class VMShortcuts;
 class VMSidePanelMgr;
 class VMSilentModeHelper;
@@ -130,6 +131,7 @@ std::shared_ptr<ui::Window> auxWindow();
 // What the share manager owns.
 std::shared_ptr<VMFitMgr> getFitMgr();
 std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr();
+std::shared_ptr<VMShareAudioMgr> shareAudioMgr();
 
 // What the meeting window's toolbar controller owns.
 std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr();

@@ -31,6 +31,7 @@
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "ui/Window.h"
@@ -137,7 +138,7 @@ void VPConfUIMgr::initUI()
 {
     m_userMeetingPreferences = m_factory->createUserMeetingPreferences();
     createLayoutMgr();
-    createDeclared("VPConfSendingSharingController");
+    m_sharingSendingController = m_factory->createSharingSendingController();
     m_displayStyleHelper = m_factory->createDisplayStyleHelper();
     m_silentModeHelper = m_factory->createSilentModeHelper();
     if (auto style = displayStyle())
@@ -213,7 +214,7 @@ void VPConfUIMgr::cleanUp()
     cleanUpDeclared("VPConfChatMgr");
     releaseManager(m_layoutMgr, &VPConfLayoutMgr::cleanUp);
     releaseManager(m_confStyleHelper, &VMConfStyleHelper::cleanup);
-    cleanUpDeclared("VPConfSendingSharingController");
+    releaseManager(m_sharingSendingController, &VPConfSendingSharingController::cleanUp);
     releaseManager(m_thumbnailController, &VPConfVideoThumbnailViewBarController::cleanUp);
     cleanUpMainManagers();
     cleanUpSharedManagers();

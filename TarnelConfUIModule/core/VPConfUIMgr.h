@@ -128,8 +128,8 @@ public:
     void createConfStyleHelper();
     const std::shared_ptr<VMMeetingMenuMgr>& meetingMenuMgr() const { return m_meetingMenuMgr; }
     void createMeetingMenuMgr();
-    // Not built yet: the controller of the share the user sends (none is made).
-    virtual std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const { return nullptr; }
+    // The controller of the share the user sends.
+    virtual std::shared_ptr<VPConfSendingSharingController> sharingSendingController() const { return m_sharingSendingController; }
 
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
@@ -237,7 +237,14 @@ public:
     void closeStatusBarMenu();
 
     // Share routing.
-    void startReceivingShareWithUserId(uint32_t userId);
+    virtual void startReceivingShareWithUserId(uint32_t userId);
+    // The user's own share started or stopped (sharing hub): the windows
+    // switch to or from their sending layout (VPConfUIMgrSending.cpp).
+    virtual void startSendingShare();
+    virtual void stopSendingShare();
+    // The attention tracker re-reads the user's own mode (when a share
+    // starts or stops); nothing without it.
+    void updateMyAttentionMode() const;
     bool isVideoMode() const;
 
     // Where the breakout broadcast dialog of `size` goes, in screen
@@ -283,6 +290,7 @@ private:
     std::shared_ptr<VMCastrelMgr> m_castrelMgr;
     std::shared_ptr<VMNotificationCenter> m_notificationCenter;
     std::shared_ptr<VMShareMgr> m_shareMgr;
+    std::shared_ptr<VPConfSendingSharingController> m_sharingSendingController;
     std::shared_ptr<VMBreakoutSessionMgr> m_BOMgr;
     std::shared_ptr<VMClosedCaptionMgr> m_closedCaptionMgr;
     std::shared_ptr<VMPinVideoMgr> m_pinVideoMgr;

@@ -59,7 +59,7 @@ public:
     virtual void switchWindowVideo2Sharing(bool toSharing);
     virtual void startReceivingShareWithUserId(uint32_t userId);
     void stopCurrentReceivingShare();
-    void stopReceivingShareWithUserId(uint32_t userId);
+    virtual void stopReceivingShareWithUserId(uint32_t userId);
     // The local user started or stopped sending a share.
     void updateAuxViewMode();
     // The window is set to show video and is visible.

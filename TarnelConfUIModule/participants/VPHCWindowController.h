@@ -14,6 +14,8 @@ class VPHCWindowController : public base::Object {
 public:
     virtual void userRenameWithId(uint32_t userId) { (void)userId; }
     virtual void updatePanelistItemUI(uint32_t userId) { (void)userId; }
+    // A participant's computer-sound share started or stopped (computer-sound share manager).
+    virtual void userShareAudioChangedById(uint32_t userId) { (void)userId; }
     virtual void userFeedbackDidCleanedUp() { }
     virtual void onConfReady() { }
     virtual void close() { }

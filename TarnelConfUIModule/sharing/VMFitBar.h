@@ -22,6 +22,12 @@ public:
     // The toolbar hid (meeting window manager).
     virtual void hideStatusWnd() { }
 
+    // The computer-sound bars (computer-sound share manager) and the mouse
+    // over a viewed share (sharing hub).
+    virtual void attachStatusWnd() { }
+    virtual void detachStatusWnd() { }
+    virtual bool isStatusWndVisible() const { return false; }
+
 protected:
     VMFitBar() = default;
 };

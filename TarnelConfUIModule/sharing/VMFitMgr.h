@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Object.h"
 #include "ui/Forward.h"
@@ -37,6 +38,21 @@ public:
     // Asked by the UI manager: the floating toolbar stays shown (YES) or
     // hides by itself again (with the floating toolbar; until then nothing).
     virtual void updateToolbarShowing(bool /*alwaysShow*/) { }
+
+    // What the sharing hub and the sending controller ask: the screen of the
+    // status bar, showing and hiding the floating toolbar, its place, its
+    // badge, the pause of the local share, and the status window.
+    virtual std::shared_ptr<ui::Screen> getFITScreen() const { return nullptr; }
+    virtual void showToolbarWindow() { }
+    virtual void showToolbarWindowForNotify() { }
+    virtual void hideToolbarWindow() { }
+    virtual void resetFitLocationIfNeeded() { }
+    virtual void updateBadge() { }
+    virtual void tryUpdateFitbarLocation() { }
+    virtual void sendingSharePausedWithReason(int32_t /*reason*/) { }
+    virtual void sendingShareResumed() { }
+    virtual ui::WindowRef statusWindow() const { return nullptr; }
+    virtual void cleanUp() { }
 
 protected:
     VMFitMgr() = default;

@@ -16,6 +16,9 @@ public:
     // (asked by the toolbar's ticker while annotating; with the sharing
     // status bar; until then NO).
     virtual bool isStatusWndSyncWithToolbar() const { return false; }
+    // A new share another user started, announced on this window's bar
+    // (sharing hub).
+    virtual void showNewViewShareTipByUserId(uint32_t /*userId*/) { }
 
 protected:
     using ui::Window::Window;

@@ -52,6 +52,21 @@ public:
     virtual bool isSomeoneControllingShareSource(uint32_t /*userId*/) const { return false; }
     virtual void onGrabRemoteControlWithShareSourceId(uint32_t /*userId*/) { }
 
+    // What the share event sink and the sharing hub ask: the render of a
+    // share that stopped goes back to viewing, the remote-control events of
+    // the share interface, and the accessibility prompt before control is
+    // handed over.
+    virtual void attendeeConfigureRenderWithShareSourceId(uint32_t /*sourceId*/, bool /*isControl*/) { }
+    virtual void remoteControlRequestReceivedWithUserId(uint32_t /*userId*/) { }
+    virtual void remoteControlPrivilegeChangedWithShareSourceId(uint32_t /*sourceId*/, uint32_t /*newControlId*/) { }
+    virtual void remoteControlStatusChangedWithShareSourceId(uint32_t /*sourceId*/, uint32_t /*newControlId*/) { }
+    virtual void remoteControlDeclineReceivedWithShareSourceId(uint32_t /*sourceId*/) { }
+    virtual void attendeeGotRemoteControlPrivilegeWithShareSourceId(uint32_t /*sourceId*/) { }
+    virtual void attendeeLostRemoteControlPrivilegeWithShareSourceId(uint32_t /*sourceId*/) { }
+    virtual void attendeeStartedRemoteControlWithShareSourceId(uint32_t /*sourceId*/) { }
+    virtual void attendeeStoppedRemoteControlWithShareSourceId(uint32_t /*sourceId*/) { }
+    virtual void attemptPopupAXTrustedOptionAbove13() { }
+
 protected:
     VMRemoteControlMgr() = default;
 };

@@ -42,6 +42,10 @@ public:
     virtual void switch2Sharing(bool /*sharing*/) { }
     virtual void updateShareViewFrameRate() { }
     virtual std::shared_ptr<VMRemoteControlMgr> remoteControlMgr() const { return nullptr; }
+    // The share's content arrived or changed size (sharing hub).
+    virtual void shareContentReceivedWithUserId(uint32_t /*userId*/) { }
+    virtual void shareContentSizeChangedWithUserId(uint32_t /*userId*/) { }
+    virtual void userSendingShareStatusDidChanged() { }
 
     // Asked by the keyboard shortcuts (VMShortcuts): the view showing the share.
     virtual ui::ViewRef docView() const { return nullptr; }

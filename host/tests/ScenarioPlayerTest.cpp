@@ -7,6 +7,7 @@
 
 #include "base/test/PlatformTest.h"
 #include "business/IQorConfUIAPI.h"
+#include "business/IQorShareEventSink.h"
 #include "business/ITNPTAppSink.h"
 #include "business/IVelaUserServiceSink.h"
 #include "host/ScenarioPlayer.h"
@@ -165,6 +166,8 @@ TEST_F(ScenarioPlayerTest, EveryCatalogKindReachesItsSinkOnceTheSinksAreThere)
     business().ptApp().RegisterUserServiceSink(&ptSink);
     business().confApp().RegisterDeviceUISink(&confSink);
     business().setConfUISink(&confSink);
+    IQorShareEventSink shareSink;
+    business().confApp().share().SetEventSink(&shareSink);
     ScenarioPlayer player(transcript(), business());
     for (const auto& kind : SinkEventCatalog::kinds()) {
         const auto read = ScenarioReader::readText(std::string(R"({ "events": [ { "time": 0, "target": ")")
@@ -175,6 +178,7 @@ TEST_F(ScenarioPlayerTest, EveryCatalogKindReachesItsSinkOnceTheSinksAreThere)
     }
     EXPECT_FALSE(transcript().contains("not delivered"));
     EXPECT_FALSE(transcript().contains("cannot raise"));
+    business().confApp().share().SetEventSink(nullptr);
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "ui/Screen.h"
 #include "ui/StatusBar.h"
@@ -215,6 +216,7 @@ void recordCleanUpCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<
     cleanupOf(&F::createConfStyleHelper, "VMConfStyleHelper", std::type_identity<VMConfStyleHelper> {});
     cleanUpOf(&F::createATMgr, "VMAttentionTrackMgr", std::type_identity<VMAttentionTrackMgr> {});
     cleanUpOf(&F::createShortcuts, "VMShortcuts", std::type_identity<VMShortcuts> {});
+    cleanUpOf(&F::createSharingSendingController, "VPConfSendingSharingController", std::type_identity<VPConfSendingSharingController> {});
 }
 
 // The creations that follow the test's switches.

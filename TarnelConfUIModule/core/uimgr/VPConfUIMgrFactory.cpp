@@ -12,6 +12,8 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
@@ -65,6 +67,13 @@ std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() {
 std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }
 std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }
 std::shared_ptr<VMAudioMgr> VPConfUIMgrFactory::createAudioMgr() { return VMAudioMgr::create(); }
+
+std::shared_ptr<VMShareMgr> VPConfUIMgrFactory::createShareMgr() { return VMShareMgr::create(); }
+
+std::shared_ptr<VPConfSendingSharingController> VPConfUIMgrFactory::createSharingSendingController()
+{
+    return VPConfSendingSharingController::create();
+}
 
 void VPConfUIMgrFactory::cleanUpDeclared(std::string_view manager)
 {

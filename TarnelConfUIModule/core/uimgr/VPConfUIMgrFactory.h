@@ -31,6 +31,7 @@ class VMStatusBarMenuMgr;
 class VMUserMeetingPreferences;
 class VPAlertManager;
 class VPConfLayoutMgr;
+class VPConfSendingSharingController;
 class VPConfVideoThumbnailViewBarController;
 
 // Makes the managers of a meeting's UI for the UI manager, one operation per
@@ -56,7 +57,8 @@ public:
     virtual std::shared_ptr<VMMainUIMgr> createMainUIMgr();
     virtual std::shared_ptr<VMAuxUIMgr> createAuxUIMgr();
     virtual std::shared_ptr<VMNotificationCenter> createNotificationCenter();
-    virtual std::shared_ptr<VMShareMgr> createShareMgr() { return nullptr; }
+    virtual std::shared_ptr<VMShareMgr> createShareMgr();
+    virtual std::shared_ptr<VPConfSendingSharingController> createSharingSendingController();
     virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }
     virtual std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr() { return nullptr; }
     virtual std::shared_ptr<VMPinVideoMgr> createPinVideoMgr();

@@ -80,6 +80,8 @@ class IQorVideoControlAPI;
 class IQorVideoPreferenceAPI;
 class IQorShareAPI;
 class IQorShareSource;
+class IQorShareEventSink;
+struct ShareRemoteControlStatus_s;
 class IQorAnnotationAPI;
 class IQorRecordAPI;
 class IVelaQAComponent;

@@ -173,11 +173,14 @@ public:
     virtual int Reserved_137() { return 0; }                        // 137
     virtual int Reserved_138() { return 0; }                        // 138
     virtual int Reserved_139() { return 0; }                        // 139
-    virtual int Reserved_140() { return 0; }                        // 140
-    virtual int Reserved_141() { return 0; }                        // 141
-    virtual int Reserved_142() { return 0; }                        // 142
-    virtual int Reserved_143() { return 0; }                        // 143
-    virtual int Reserved_144() { return 0; }                        // 144
+    // Sharing: screen sharing is off for this meeting; a camera, computer sound
+    // alone and a portion of the screen may be shared; several sharers at once
+    // are off.
+    virtual bool IsScreenShareDisabled() = 0;                       // 140
+    virtual bool CanShareCamera() = 0;                              // 141
+    virtual bool CanShareComputerAudioOnly() = 0;                   // 142
+    virtual bool CanShareFrame() = 0;                               // 143
+    virtual bool IsMultiShareDisabled() = 0;                        // 144
     virtual int Reserved_145() { return 0; }                        // 145
     virtual int Reserved_146() { return 0; }                        // 146
     virtual int Reserved_147() { return 0; }                        // 147

@@ -4,18 +4,31 @@
 
 #include "business/Forward.h"
 
+class IQorShareEventSink;
+
+// Who controls the local user's share: the viewer and whether that viewer
+// controls it now.
+struct ShareRemoteControlStatus_s {
+    uint32_t viewerId { 0 };
+    bool controlling { false };
+};
+
 // One user's shared screen or window as the conference module describes it.
-// Its operations are declared with the features that call them. Never deleted
-// through this interface.
+// Never deleted through this interface.
 class IQorShareSource {
 public:
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
-    virtual int Reserved_2() { return 0; }                          // 2
-    virtual int Reserved_3() { return 0; }                          // 3
-    virtual int Reserved_4() { return 0; }                          // 4
-    virtual int Reserved_5() { return 0; }                          // 5
-    virtual int Reserved_6() { return 0; }                          // 6
+    // The sending user.
+    virtual uint32_t GetUserId() = 0;                               // 2
+    // 1 window, 2 screen, 3 whiteboard, ... 10 computer sound only.
+    virtual int32_t GetSharingType() = 0;                           // 3
+    // The user holding the remote-control privilege; 0 when nobody does.
+    virtual uint32_t GetRemoteControlPrivilegeHolder() = 0;         // 4
+    // 1 while content is shown.
+    virtual int32_t GetContentState() = 0;                          // 5
+    // Whether viewers may follow the sender's pointer.
+    virtual bool IsCursorFollowSupported() = 0;                     // 6
     virtual int Reserved_7() { return 0; }                          // 7
     virtual int Reserved_8() { return 0; }                          // 8
     virtual int Reserved_9() { return 0; }                          // 9
@@ -25,7 +38,9 @@ public:
     virtual int Reserved_13() { return 0; }                         // 13
     virtual int Reserved_14() { return 0; }                         // 14
     virtual int Reserved_15() { return 0; }                         // 15
-    // Whether this client receives the source; `state` gets its state.
+    // Status: answers a result and writes a 32-bit value to `state`. A result
+    // with a non-zero low byte means this client receives the source; result 0
+    // with a non-zero value marks the source as ready to be shown.
     virtual bool IsReceivingFromSource(int32_t* state) = 0;         // 16
 
 protected:
@@ -35,59 +50,77 @@ protected:
     ~IQorShareSource() = default;
 };
 
-// Screen sharing in the running meeting. Implemented by the business layer;
-// never deleted through this interface.
+// Screen sharing in the running meeting: sending, receiving, rendering and
+// remote control. Implemented by the business layer; never deleted through
+// this interface.
 class IQorShareAPI {
 public:
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
-    virtual int Reserved_2() { return 0; }                          // 2
-    virtual int Reserved_3() { return 0; }                          // 3
-    virtual int Reserved_4() { return 0; }                          // 4
-    // 2 while the local user is sending a share.
-    virtual int32_t GetShareStatus() = 0;                            // 5
-    virtual int Reserved_6() { return 0; }                          // 6
-    virtual int Reserved_7() { return 0; }                          // 7
-    virtual int Reserved_8() { return 0; }                          // 8
-    virtual int Reserved_9() { return 0; }                          // 9
-    virtual int Reserved_10() { return 0; }                         // 10
+    // The sink of the share events; null removes it.
+    virtual int SetEventSink(IQorShareEventSink* sink) = 0;         // 2
+    // Who may share: 0 one at a time, only the host takes over; 1 host only;
+    // 2 one at a time, anyone takes over; 3 several at once.
+    virtual int SetShareSettingType(int32_t type) = 0;              // 3
+    virtual int32_t GetShareSettingType() = 0;                      // 4
+    // 1 while the local share starts, 2 while the local user is sending.
+    virtual int32_t GetShareStatus() = 0;                           // 5
+    virtual bool IsSenderSupportAnnotation(uint32_t sourceId) = 0;  // 6
+    // The error of the last start that failed.
+    virtual int32_t GetLastError() = 0;                             // 7
+    // Non-zero when the share started.
+    virtual int32_t StartShare(int32_t reserved) = 0;               // 8
+    virtual int StopShare() = 0;                                    // 9
+    // What the local share captures (a display, a window or 0); 0 when refused.
+    virtual int32_t SetCaptureTarget(int64_t sharingType, int64_t targetId, bool restartAnnotation) = 0; // 10
     virtual int Reserved_11() { return 0; }                         // 11
     virtual int Reserved_12() { return 0; }                         // 12
     virtual int Reserved_13() { return 0; }                         // 13
     virtual int Reserved_14() { return 0; }                         // 14
-    // The user whose share is shown; 0 for none.
+    // The active share source: the user whose share is shown; 0 for none.
     virtual uint32_t GetSharingUserId() = 0;                        // 15
-    virtual int Reserved_16() { return 0; }                         // 16
-    virtual int Reserved_17() { return 0; }                         // 17
-    virtual int Reserved_18() { return 0; }                         // 18
-    virtual int Reserved_19() { return 0; }                         // 19
-    // Non-zero while a share is received.
+    // Non-zero when windows can be filtered from the capture.
+    virtual int32_t GetCaptureFilterGate() = 0;                     // 16
+    // Only the active share is shown, whatever the number of sharers.
+    virtual bool IsSingleShareDisplay() = 0;                        // 17
+    // Who controls the local share; null when unknown.
+    virtual const ShareRemoteControlStatus_s* GetMyShareRemoteControlStatus() = 0; // 18
+    // Width in the low 16 bits, height in the high 16; 0 or all bits set: unknown.
+    virtual uint32_t GetShareContentSize(uint32_t sourceId) = 0;    // 19
+    // The number of received share sources (the local share excluded).
     virtual int32_t IsReceivingShare() = 0;                         // 20
-    virtual int Reserved_21() { return 0; }                         // 21
+    // A received share source by index; null out of range.
+    virtual IQorShareSource* GetShareSourceAt(int32_t index) = 0;   // 21
     // Null when the user shares nothing.
     virtual IQorShareSource* GetShareSourceByUserId(int32_t userId) = 0; // 22
-    virtual int Reserved_23() { return 0; }                         // 23
-    virtual int Reserved_24() { return 0; }                         // 24
-    virtual int Reserved_25() { return 0; }                         // 25
-    virtual int Reserved_26() { return 0; }                         // 26
-    virtual int Reserved_27() { return 0; }                         // 27
-    virtual int Reserved_28() { return 0; }                         // 28
-    virtual int Reserved_29() { return 0; }                         // 29
-    virtual int Reserved_30() { return 0; }                         // 30
-    virtual int Reserved_31() { return 0; }                         // 31
-    virtual int Reserved_32() { return 0; }                         // 32
-    virtual int Reserved_33() { return 0; }                         // 33
-    virtual int Reserved_34() { return 0; }                         // 34
-    virtual int Reserved_35() { return 0; }                         // 35
-    virtual int Reserved_36() { return 0; }                         // 36
-    virtual int Reserved_37() { return 0; }                         // 37
-    virtual int Reserved_38() { return 0; }                         // 38
-    virtual int Reserved_39() { return 0; }                         // 39
-    virtual int Reserved_40() { return 0; }                         // 40
-    virtual int Reserved_41() { return 0; }                         // 41
-    virtual int Reserved_42() { return 0; }                         // 42
-    virtual int Reserved_43() { return 0; }                         // 43
-    virtual int Reserved_44() { return 0; }                         // 44
+    virtual int FilterWindowFromCapture(uint32_t windowNumber, bool filter) = 0; // 23
+    virtual int PrepareDirectShare(int32_t value) = 0;              // 24
+    // The user who gets control as soon as the local share starts.
+    virtual int SetAutoShareController(uint32_t userId) = 0;        // 25
+    virtual int SetRenderViewFocus(void* renderView, bool focused) = 0; // 26
+    // Render views of received shares.
+    virtual int Subscribe(void* renderView, uint32_t sourceId, int32_t on) = 0; // 27
+    // Non-zero when every subscription uses source id 1.
+    virtual int32_t IsSourceOneSubscription() = 0;                  // 28
+    virtual int SetFrameRateLevel(void* renderView, uint8_t level) = 0; // 29
+    virtual int DestroyRender(void* renderView) = 0;                // 30
+    virtual int SetViewSize(void* renderView, int32_t x, int32_t y, int32_t width, int32_t height, int32_t flags) = 0; // 31
+    virtual int ExcludeOwnWindowsFromCapture(bool exclude) = 0;     // 32
+    virtual int SetVisibleContent(void* renderView, int32_t x, int32_t y, int32_t width, int32_t height, int32_t flags) = 0; // 33
+    virtual int SetViewMode(void* renderView, int32_t mode1, int32_t mode2) = 0; // 34
+    virtual int NotifyRemoteControlEnded(void* renderView) = 0;     // 35
+    virtual int NotifyRemoteControlStarted(void* renderView) = 0;   // 36
+    // Video-clip optimisation and computer sound with the local share.
+    virtual int EnableVideoShare(bool videoShare, bool audioShare) = 0; // 37
+    virtual int PauseShare() = 0;                                   // 38
+    virtual int ResumeShare() = 0;                                  // 39
+    virtual bool IsVideoShareEnabled() = 0;                         // 40
+    // Computer sound shared alone.
+    virtual int StartPureComputerAudioShare() = 0;                  // 41
+    virtual int StopPureComputerAudioShare() = 0;                   // 42
+    virtual int RequestStopPureComputerAudioShare(uint32_t userId) = 0; // 43
+    // An input event over a controlled share, for the sending computer.
+    virtual int SendRemoteControlInput(void* renderView, int32_t kind, void* event, int32_t reserved) = 0; // 44
     virtual int Reserved_45() { return 0; }                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
     virtual int Reserved_47() { return 0; }                         // 47
@@ -137,21 +170,23 @@ public:
     virtual int Reserved_90() { return 0; }                         // 90
     virtual int Reserved_91() { return 0; }                         // 91
     virtual int Reserved_92() { return 0; }                         // 92
-    virtual int Reserved_93() { return 0; }                         // 93
-    virtual int Reserved_94() { return 0; }                         // 94
-    virtual int Reserved_95() { return 0; }                         // 95
-    virtual int Reserved_96() { return 0; }                         // 96
-    virtual int Reserved_97() { return 0; }                         // 97
-    virtual int Reserved_98() { return 0; }                         // 98
+    // Remote control of shares.
+    virtual bool IsControlRequestAccepted(uint32_t sourceId) = 0;   // 93
+    virtual int SetAutoAcceptRemoteControl(bool accept) = 0;        // 94
+    virtual bool IsAutoAcceptRemoteControl() = 0;                   // 95
+    // 2 to control, 0 to view.
+    virtual int ConfigureRenderForRemoteControl(void* renderView, int32_t mode) = 0; // 96
+    virtual int EndRemoteControlInput(void* renderView) = 0;        // 97
+    virtual int32_t IsSomeoneControllingMyShare() = 0;              // 98
     // Whether the user controls the sharer's screen.
     virtual bool IsRemoteController(uint32_t userId) = 0;           // 99
-    virtual int Reserved_100() { return 0; }                        // 100
-    virtual int Reserved_101() { return 0; }                        // 101
-    virtual int Reserved_102() { return 0; }                        // 102
-    virtual int Reserved_103() { return 0; }                        // 103
-    virtual int Reserved_104() { return 0; }                        // 104
-    virtual int Reserved_105() { return 0; }                        // 105
-    virtual int Reserved_106() { return 0; }                        // 106
+    virtual int RequestRemoteControl(uint32_t sourceId) = 0;        // 100
+    virtual int DeclineRemoteControlRequest(uint32_t userId) = 0;   // 101
+    virtual int AssignRemoteControlPrivilege(uint32_t sourceId, uint32_t userId, bool allow) = 0; // 102
+    virtual int GrabRemoteControl(uint32_t sourceId, uint32_t userId, int32_t grab) = 0; // 103
+    virtual bool HasRemoteControlPrivilege(uint32_t sourceId, uint32_t userId) = 0; // 104
+    virtual bool IsSomeoneControlling(uint32_t sourceId) = 0;       // 105
+    virtual bool IsUserControlling(uint32_t sourceId, uint32_t userId) = 0; // 106
     virtual int Reserved_107() { return 0; }                        // 107
     virtual int Reserved_108() { return 0; }                        // 108
     virtual int Reserved_109() { return 0; }                        // 109

@@ -347,4 +347,29 @@ int32_t SimConfContext::GetBOAssignedStatus()
     return logAndAnswer<&IQorConfContext::GetBOAssignedStatus>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsScreenShareDisabled()
+{
+    return logAndAnswer<&IQorConfContext::IsScreenShareDisabled>(m_recorder, m_answers);
+}
+
+bool SimConfContext::CanShareCamera()
+{
+    return logAndAnswer<&IQorConfContext::CanShareCamera>(m_recorder, m_answers);
+}
+
+bool SimConfContext::CanShareComputerAudioOnly()
+{
+    return logAndAnswer<&IQorConfContext::CanShareComputerAudioOnly>(m_recorder, m_answers);
+}
+
+bool SimConfContext::CanShareFrame()
+{
+    return logAndAnswer<&IQorConfContext::CanShareFrame>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsMultiShareDisabled()
+{
+    return logAndAnswer<&IQorConfContext::IsMultiShareDisabled>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -91,6 +91,8 @@ public:
             return m_confApp->deviceUISink();
         else if constexpr (std::is_same_v<Sink, IQorConfUIAPI>)
             return m_confApp->confUISink();
+        else if constexpr (std::is_same_v<Sink, IQorShareEventSink>)
+            return m_confApp->share().eventSink();
         else
             static_assert(sizeof(Sink) == 0, "the modules register no sink of this kind");
     }

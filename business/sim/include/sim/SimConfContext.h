@@ -64,6 +64,11 @@ public:
     int32_t GetBOAssignedStatus() override;
     bool IsAccessibilityNotAllowAutoHidden() override;
     bool IsShareVelaWindowsAllowed() override;
+    bool IsScreenShareDisabled() override;
+    bool CanShareCamera() override;
+    bool CanShareComputerAudioOnly() override;
+    bool CanShareFrame() override;
+    bool IsMultiShareDisabled() override;
     bool IsCanSaveClosedCaption() override;
     bool IsLeaveReasonMasked() override;
     bool NeedJoinConsent() override;

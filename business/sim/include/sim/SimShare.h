@@ -2,46 +2,125 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "business/IQorShareAPI.h"
+#include "business/IQorShareEventSink.h"
 #include "sim/Recorder.h"
 #include "sim/Answers.h"
 #include "sim/SimShareSource.h"
 
 namespace sim {
 
-// Screen sharing in the running meeting: the local share status and which
-// users share something.
+// Screen sharing in the running meeting. A test sets its state: the local
+// share status, the setting type, the last error, the received share sources
+// in their order, whether a start or a capture target is refused, and the
+// computer-sound flags; every other query answers what is set for it. Every
+// call is recorded. The module's sink is kept, so that a test or a scenario
+// raises any share event on it (SimBusinessLayer::raise).
 class SimShare final : public IQorShareAPI {
 public:
     explicit SimShare(CallLog& log);
     ~SimShare();
 
+    int SetEventSink(IQorShareEventSink* sink) override;
+    int SetShareSettingType(int32_t type) override;
+    int32_t GetShareSettingType() override;
     int32_t GetShareStatus() override;
-    IQorShareSource* GetShareSourceByUserId(int32_t userId) override;
+    bool IsSenderSupportAnnotation(uint32_t sourceId) override;
+    int32_t GetLastError() override;
+    int32_t StartShare(int32_t reserved) override;
+    int StopShare() override;
+    int32_t SetCaptureTarget(int64_t sharingType, int64_t targetId, bool restartAnnotation) override;
     uint32_t GetSharingUserId() override;
-    uint32_t GetPureComputerAudioSharingUserId() override;
+    int32_t GetCaptureFilterGate() override;
+    bool IsSingleShareDisplay() override;
+    const ShareRemoteControlStatus_s* GetMyShareRemoteControlStatus() override;
+    uint32_t GetShareContentSize(uint32_t sourceId) override;
     int32_t IsReceivingShare() override;
-    // Writes the answer to `paused` as a byte.
+    IQorShareSource* GetShareSourceAt(int32_t index) override;
+    IQorShareSource* GetShareSourceByUserId(int32_t userId) override;
+    int FilterWindowFromCapture(uint32_t windowNumber, bool filter) override;
+    int PrepareDirectShare(int32_t value) override;
+    int SetAutoShareController(uint32_t userId) override;
+    int SetRenderViewFocus(void* renderView, bool focused) override;
+    int Subscribe(void* renderView, uint32_t sourceId, int32_t on) override;
+    int32_t IsSourceOneSubscription() override;
+    int SetFrameRateLevel(void* renderView, uint8_t level) override;
+    int DestroyRender(void* renderView) override;
+    int SetViewSize(void* renderView, int32_t x, int32_t y, int32_t width, int32_t height, int32_t flags) override;
+    int ExcludeOwnWindowsFromCapture(bool exclude) override;
+    int SetVisibleContent(void* renderView, int32_t x, int32_t y, int32_t width, int32_t height, int32_t flags) override;
+    int SetViewMode(void* renderView, int32_t mode1, int32_t mode2) override;
+    int NotifyRemoteControlEnded(void* renderView) override;
+    int NotifyRemoteControlStarted(void* renderView) override;
+    int EnableVideoShare(bool videoShare, bool audioShare) override;
+    int PauseShare() override;
+    int ResumeShare() override;
+    bool IsVideoShareEnabled() override;
+    int StartPureComputerAudioShare() override;
+    int StopPureComputerAudioShare() override;
+    int RequestStopPureComputerAudioShare(uint32_t userId) override;
+    int SendRemoteControlInput(void* renderView, int32_t kind, void* event, int32_t reserved) override;
     bool IsSharePaused(uint8_t* paused) override;
+    bool IsControlRequestAccepted(uint32_t sourceId) override;
+    int SetAutoAcceptRemoteControl(bool accept) override;
+    bool IsAutoAcceptRemoteControl() override;
+    int ConfigureRenderForRemoteControl(void* renderView, int32_t mode) override;
+    int EndRemoteControlInput(void* renderView) override;
+    int32_t IsSomeoneControllingMyShare() override;
     bool IsRemoteController(uint32_t userId) override;
+    int RequestRemoteControl(uint32_t sourceId) override;
+    int DeclineRemoteControlRequest(uint32_t userId) override;
+    int AssignRemoteControlPrivilege(uint32_t sourceId, uint32_t userId, bool allow) override;
+    int GrabRemoteControl(uint32_t sourceId, uint32_t userId, int32_t grab) override;
+    bool HasRemoteControlPrivilege(uint32_t sourceId, uint32_t userId) override;
+    bool IsSomeoneControlling(uint32_t sourceId) override;
+    bool IsUserControlling(uint32_t sourceId, uint32_t userId) override;
     bool IsSendingComputerAudio() override;
     bool IsReceivingComputerAudio() override;
+    uint32_t GetPureComputerAudioSharingUserId() override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
 
     void setShareStatus(int32_t status) { m_shareStatus = status; }
-    // A user starts or stops sharing.
+    void setShareSettingType(int32_t type) { m_settingType = type; }
+    void setLastError(int32_t error) { m_lastError = error; }
+    // StartShare answers 0 (and the status stays) while refused; otherwise it
+    // answers 1 and the status becomes 1 (starting).
+    void setStartRefused(bool refused) { m_startRefused = refused; }
+    // SetCaptureTarget answers 0 while refused.
+    void setCaptureTargetRefused(bool refused) { m_captureTargetRefused = refused; }
+    void setSendingComputerAudio(bool sending) { m_sendingComputerAudio = sending; }
+    void setReceivingComputerAudio(bool receiving) { m_receivingComputerAudio = receiving; }
+
+    // A user starts or stops sharing (a source without being received: the
+    // local user's own share, for one).
     void setSharing(int32_t userId, bool sharing);
+    // A share this client receives, appended to the received sources (in the
+    // order GetShareSourceAt hands them out); removing one also drops its source.
+    SimShareSource& addReceivedSource(uint32_t userId);
+    void removeReceivedSource(uint32_t userId);
+    const std::vector<uint32_t>& receivedSources() const { return m_received; }
     // The share of a sharing user; null when the user shares nothing.
     SimShareSource* source(int32_t userId);
+    // The sink the module registered; null when none.
+    IQorShareEventSink* eventSink() const { return m_eventSink; }
 
 private:
     Recorder m_recorder;
     Answers m_answers;
+    IQorShareEventSink* m_eventSink { nullptr };
     int32_t m_shareStatus { 0 };
+    int32_t m_settingType { 0 };
+    int32_t m_lastError { 0 };
+    bool m_startRefused { false };
+    bool m_captureTargetRefused { false };
+    bool m_sendingComputerAudio { false };
+    bool m_receivingComputerAudio { false };
     std::map<int32_t, std::unique_ptr<SimShareSource>> m_sources;
+    std::vector<uint32_t> m_received;
 };
 
 } // namespace sim

@@ -40,6 +40,7 @@ public:
     std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() override { return route(&Factory::createAuxUIMgr, [&] { return Factory::createAuxUIMgr(); }); }
     std::shared_ptr<VMNotificationCenter> createNotificationCenter() override { return route(&Factory::createNotificationCenter, [&] { return Factory::createNotificationCenter(); }); }
     std::shared_ptr<VMShareMgr> createShareMgr() override { return route(&Factory::createShareMgr, [&] { return Factory::createShareMgr(); }); }
+    std::shared_ptr<VPConfSendingSharingController> createSharingSendingController() override { return route(&Factory::createSharingSendingController, [&] { return Factory::createSharingSendingController(); }); }
     std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() override { return route(&Factory::createBOMgr, [&] { return Factory::createBOMgr(); }); }
     std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr() override { return route(&Factory::createClosedCaptionMgr, [&] { return Factory::createClosedCaptionMgr(); }); }
     std::shared_ptr<VMPinVideoMgr> createPinVideoMgr() override { return route(&Factory::createPinVideoMgr, [&] { return Factory::createPinVideoMgr(); }); }

@@ -111,6 +111,9 @@ public:
     void destroyAllRenders() override { route(&UI::destroyAllRenders, [&] { UI::destroyAllRenders(); }); }
     bool shouldHideExitingBackgroundWindow() const override { return route(&UI::shouldHideExitingBackgroundWindow, [&] { return UI::shouldHideExitingBackgroundWindow(); }); }
     void onSendingSharingStopped() override { route(&UI::onSendingSharingStopped, [&] { UI::onSendingSharingStopped(); }); }
+    void startReceivingShareWithUserId(uint32_t userId) override { route(&UI::startReceivingShareWithUserId, [&] { UI::startReceivingShareWithUserId(userId); }, userId); }
+    void startSendingShare() override { route(&UI::startSendingShare, [&] { UI::startSendingShare(); }); }
+    void stopSendingShare() override { route(&UI::stopSendingShare, [&] { UI::stopSendingShare(); }); }
 
 
 private:

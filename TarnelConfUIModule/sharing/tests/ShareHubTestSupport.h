@@ -1,0 +1,318 @@
+#pragma once
+
+// The meeting brought up for real, its UI made again on a stand-in UI manager
+// whose neighbours of the sharing hub (the meeting window's and the second
+// window's share views, the remote-control manager, the status bars, the
+// alerts, recording, the participants list and the windows the hub makes on
+// first use) write what reaches them into one log. The hub, its sink, the
+// sending controller and the computer-sound manager are the real ones.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VCommonUI/VMSpeecher.h"
+#include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorShareEventSink.h"
+#include "confui/test/MainUIFactoryStandIn.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "core/VPConfHelper.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfUIMgr.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "participants/VPHCWindowController.h"
+#include "sharing/VMFitBar.h"
+#include "sharing/VMFitBarMgr.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMFitStatusWindow.h"
+#include "sharing/VMRemoteControlMgr.h"
+#include "sharing/VMShareAudioMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VMTrustComputerIndication.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "sharing/VPConfSharingMainViewController.h"
+#include "sharing/VPShareSelectWindowController.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "ui/View.h"
+#include "ui/Window.h"
+
+namespace confui::test {
+
+using ShareLog = std::vector<std::string>;
+using SharedShareLog = std::shared_ptr<ShareLog>;
+
+struct ShareLogWriter {
+    SharedShareLog log;
+    std::string name;
+    void note(const std::string& line) const { log->push_back(name + "." + line); }
+};
+
+struct ShareRemoteRecorder final : VMRemoteControlMgr {
+    explicit ShareRemoteRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    void attendeeConfigureRenderWithShareSourceId(uint32_t sourceId, bool control) override
+    {
+        writer.note("configureRender " + std::to_string(sourceId) + " " + (control ? "YES" : "NO"));
+    }
+    void closeRemoteControlWindow() override { writer.note("closeRemoteControlWindow"); }
+    void remoteControlRequestReceivedWithUserId(uint32_t userId) override { writer.note("requestReceived " + std::to_string(userId)); }
+    ShareLogWriter writer;
+};
+
+// A meeting window's share view: the user it shows, and what reaches it.
+struct ShareViewRecorder final : VPConfSharingMainViewController {
+    explicit ShareViewRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    ui::ViewRef sharingVideo() const override { return video; }
+    uint32_t getShareViewUserId() const override { return shown; }
+    std::shared_ptr<VMRemoteControlMgr> remoteControlMgr() const override { return remote; }
+    void shareContentReceivedWithUserId(uint32_t userId) override { writer.note("contentReceived " + std::to_string(userId)); }
+    void shareContentSizeChangedWithUserId(uint32_t userId) override { writer.note("contentSize " + std::to_string(userId)); }
+    ShareLogWriter writer;
+    uint32_t shown { 0 };
+    ui::ViewRef video { ui::View::create(ui::Rect(0, 0, 10, 10)) };
+    std::shared_ptr<VMRemoteControlMgr> remote;
+};
+
+struct ShareStatusWindowRecorder final : VMFitStatusWindow {
+    explicit ShareStatusWindowRecorder(ShareLogWriter w) : VMFitStatusWindow(ui::Rect(0, 0, 200, 28), 0), writer(std::move(w)) { }
+    void showNewViewShareTipByUserId(uint32_t userId) override { writer.note("newShareTip " + std::to_string(userId)); }
+    ShareLogWriter writer;
+};
+
+struct ShareFitBarRecorder final : VMFitBar {
+    explicit ShareFitBarRecorder(ShareLogWriter w) : writer(w), window(std::make_shared<ShareStatusWindowRecorder>(w)) { }
+    std::shared_ptr<VMFitStatusWindow> fitWindow() const override { return window; }
+    void attachStatusWnd() override { writer.note("attachStatusWnd"); }
+    void detachStatusWnd() override { writer.note("detachStatusWnd"); }
+    ShareLogWriter writer;
+    std::shared_ptr<VMFitStatusWindow> window;
+};
+
+// The bars: the meeting window's ("mainBar"), the second window's
+// ("auxBar"), and the main window's sending ("sendingBar") and viewing sound
+// ("soundBar", type 3) bars.
+struct ShareFitBarMgrRecorder final : VMFitBarMgr {
+    explicit ShareFitBarMgrRecorder(SharedShareLog log)
+        : mainBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "mainBar" }))
+        , auxBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "auxBar" }))
+        , sendingBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "sendingBar" }))
+        , soundBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "soundBar" }))
+    {
+    }
+    std::shared_ptr<VMFitBar> getFitBar(const std::shared_ptr<ui::Window>& window) const override
+    {
+        if (window && window == managers::confWindow())
+            return mainBar;
+        if (window && window == managers::auxWindow())
+            return auxBar;
+        return nullptr;
+    }
+    std::shared_ptr<VMFitBar> getSharingFitBar(const ui::WindowRef& window) const override
+    {
+        return window == managers::confWindow() ? sendingBar : nullptr;
+    }
+    std::shared_ptr<VMFitBar> getViewingFitBar(const ui::WindowRef& window, int32_t type) const override
+    {
+        return window == managers::confWindow() && type == 3 ? soundBar : nullptr;
+    }
+    std::shared_ptr<ShareFitBarRecorder> mainBar, auxBar, sendingBar, soundBar;
+};
+
+struct ShareAlertRecorder final : VPAlertManager {
+    explicit ShareAlertRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    void showStopOtherShareAlert() override { writer.note("showStopOtherShareAlert"); }
+    void showShareInProgressAlert4Attendee() override { writer.note("showShareInProgressAlert4Attendee"); }
+    void showShareLockedAlert() override { writer.note("showShareLockedAlert"); }
+    void showSharingErrorAlert(int32_t code) override { writer.note("showSharingErrorAlert " + std::to_string(code)); }
+    void showMulti2SingleShareAlert(int32_t type) override { writer.note("showMulti2SingleShareAlert " + std::to_string(type)); }
+    void closeMulti2SingleShareAlert() override { writer.note("closeMulti2SingleShareAlert"); }
+    void showNormalAlertWithString(const std::string& text) override { writer.note("showNormalAlertWithString " + text); }
+    ShareLogWriter writer;
+};
+
+struct ShareRecordRecorder final : VMRecordMgr {
+    explicit ShareRecordRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    void setRecordContent(int32_t content) override { writer.note("setRecordContent " + std::to_string(content)); }
+    ShareLogWriter writer;
+};
+
+struct ShareFitMgrRecorder final : VMFitMgr {
+    explicit ShareFitMgrRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    void sendingSharePausedWithReason(int32_t reason) override { writer.note("sendingSharePausedWithReason " + std::to_string(reason)); }
+    void sendingShareResumed() override { writer.note("sendingShareResumed"); }
+    void showToolbarWindow() override { writer.note("showToolbarWindow"); }
+    void updateUI() override { writer.note("updateUI"); }
+    ShareLogWriter writer;
+};
+
+struct ShareSelectRecorder final : VPShareSelectWindowController {
+    explicit ShareSelectRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    void showSelections(int tab) override
+    {
+        visible = true;
+        writer.note("showSelections " + std::to_string(tab));
+    }
+    void hideSelections() override
+    {
+        visible = false;
+        writer.note("hideSelections");
+    }
+    bool isWindowVisible() const override { return visible; }
+    ShareLogWriter writer;
+    bool visible { false };
+};
+
+struct ShareTrustRecorder final : VMTrustComputerIndication {
+    explicit ShareTrustRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    void makeKeyAndOrderFront() override { writer.note("makeKeyAndOrderFront"); }
+    void close() override { writer.note("close"); }
+    ShareLogWriter writer;
+};
+
+struct SharePlistRecorder final : VPHCWindowController {
+    explicit SharePlistRecorder(ShareLogWriter w) : writer(std::move(w)) { }
+    void updatePanelistItemUI(uint32_t userId) override { writer.note("updatePanelistItemUI " + std::to_string(userId)); }
+    void userShareAudioChangedById(uint32_t userId) override { writer.note("userShareAudioChangedById " + std::to_string(userId)); }
+    ShareLogWriter writer;
+};
+
+struct ShareBreakoutRecorder final : VMBreakoutSessionMgr {
+    bool moderator { false };
+    bool isBOModerator() const override { return moderator; }
+};
+
+// The second-monitor window manager: its share view, its window, and the
+// shares it starts or stops showing.
+struct ShareAuxRecorder final : VMAuxUIMgr {
+    explicit ShareAuxRecorder(ShareLogWriter w)
+        : writer(w)
+        , sharing(std::make_shared<ShareViewRecorder>(ShareLogWriter { w.log, "auxView" }))
+        , window(ui::Window::create(ui::Rect(1500, 0, 800, 600), 0))
+    {
+    }
+    std::shared_ptr<VPConfSharingMainViewController> viewSharingController() const override { return sharing; }
+    std::shared_ptr<ui::Window> auxWindow() const override { return window; }
+    void startReceivingShareWithUserId(uint32_t userId) override
+    {
+        writer.note("receive " + std::to_string(userId));
+        sharing->shown = userId;
+    }
+    void stopReceivingShareWithUserId(uint32_t userId) override
+    {
+        writer.note("stop " + std::to_string(userId));
+        sharing->shown = 0;
+    }
+    ShareLogWriter writer;
+    std::shared_ptr<ShareViewRecorder> sharing;
+    ui::WindowRef window;
+};
+
+class ShareHubTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        mainView = std::make_shared<ShareViewRecorder>(ShareLogWriter { log, "mainView" });
+        mainView->remote = remote;
+        auto mainFactory = MainUIFactoryStandIn::create();
+        mainFactory->answerWith(&VMMainUIFactory::createSharingViewController,
+                                [this](const ui::ViewRef& parent) -> std::shared_ptr<VPConfSharingMainViewController> {
+                                    mainView->setView(ui::View::create(ui::Rect(0, 0, 100, 100)));
+                                    if (parent)
+                                        parent->addSubview(mainView->view());
+                                    return mainView;
+                                });
+        mainFactory->answerWith(&VMMainUIFactory::createPlistMgr, [this]() -> std::shared_ptr<VPHCWindowController> { return plist; });
+        main = MainUIMgrStandIn::create(mainFactory);
+        main->watch(&VMMainUIMgr::startReceivingShareWithUserId, [this](uint32_t userId) {
+            log->push_back("main.receive " + std::to_string(userId));
+            mainView->shown = userId;
+        });
+        main->watch(&VMMainUIMgr::stopReceivingShareWithUserId, [this](uint32_t userId) {
+            log->push_back("main.stop " + std::to_string(userId));
+            mainView->shown = 0;
+        });
+        auto factory = UIMgrFactoryStandIn::create();
+        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
+        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
+        factory->swap(&VPConfUIMgrFactory::createRecordMgr, std::shared_ptr<VMRecordMgr>(record));
+        factory->swap(&VPConfUIMgrFactory::createFitBarMgr, std::shared_ptr<VMFitBarMgr>(fitBars));
+        factory->swap(&VPConfUIMgrFactory::createBOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        ui = UIMgrStandIn::takeOver(factory);
+        ui->watch(&VPConfUIMgr::startReceivingShareWithUserId, [this](uint32_t userId) { log->push_back("ui.receive " + std::to_string(userId)); });
+        ui->watch(&VPConfUIMgr::startSendingShare, [this] { log->push_back("ui.startSendingShare"); });
+        ui->watch(&VPConfUIMgr::stopSendingShare, [this] { log->push_back("ui.stopSendingShare"); });
+        ui->watch(&VPConfUIMgr::updateVideoOrShareMode, [this] { log->push_back("ui.updateVideoOrShareMode"); });
+        ui->answer(&VPConfUIMgr::isDualMode, false);
+        hub = managers::shareMgr();
+        ASSERT_TRUE(hub) << "the real bring-up makes the sharing hub";
+        hub->setMakers({ [this] { return std::shared_ptr<VMFitMgr>(fit); },
+                         [this] { return std::shared_ptr<VPShareSelectWindowController>(select); }, nullptr, nullptr,
+                         [this] { return std::shared_ptr<VMTrustComputerIndication>(trust); } });
+        VMSpeecher::clearSpokenStrings();
+        log->clear();
+    }
+    void TearDown() override
+    {
+        hub = nullptr;
+        aux = nullptr;
+        main = nullptr;
+        ui = nullptr;
+        MeetingTest::TearDown();
+    }
+
+    // Dual-monitor mode with a second-monitor window of the test's own.
+    void useDualMode()
+    {
+        aux = std::make_shared<ShareAuxRecorder>(ShareLogWriter { log, "aux" });
+        ui->swap(&VPConfUIMgr::auxUIMgr, std::shared_ptr<VMAuxUIMgr>(aux));
+        ui->answer(&VPConfUIMgr::isDualMode, true);
+    }
+    void setHost(bool host) { breakout->moderator = host; }
+    sim::SimShare& share() { return confApp().share(); }
+    IQorShareEventSink& sink()
+    {
+        IQorShareEventSink* registered = share().eventSink();
+        EXPECT_NE(registered, nullptr) << "the hub registered its sink";
+        return *registered;
+    }
+    // The log lines that start with `prefix`.
+    ShareLog linesWith(const std::string& prefix) const
+    {
+        ShareLog found;
+        std::copy_if(log->begin(), log->end(), std::back_inserter(found), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        return found;
+    }
+    std::vector<std::string> monitorLines()
+    {
+        std::vector<std::string> lines;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::WriteMonitorLog))
+            lines.push_back(std::string(call.template arg<0>().view()) + ": " + std::string(call.template arg<1>().view()));
+        return lines;
+    }
+
+    SharedShareLog log { std::make_shared<ShareLog>() };
+    std::shared_ptr<ShareRemoteRecorder> remote { std::make_shared<ShareRemoteRecorder>(ShareLogWriter { log, "remote" }) };
+    std::shared_ptr<ShareViewRecorder> mainView;
+    std::shared_ptr<ShareAlertRecorder> alerts { std::make_shared<ShareAlertRecorder>(ShareLogWriter { log, "alert" }) };
+    std::shared_ptr<ShareRecordRecorder> record { std::make_shared<ShareRecordRecorder>(ShareLogWriter { log, "record" }) };
+    std::shared_ptr<ShareFitBarMgrRecorder> fitBars { std::make_shared<ShareFitBarMgrRecorder>(log) };
+    std::shared_ptr<ShareFitMgrRecorder> fit { std::make_shared<ShareFitMgrRecorder>(ShareLogWriter { log, "fit" }) };
+    std::shared_ptr<ShareSelectRecorder> select { std::make_shared<ShareSelectRecorder>(ShareLogWriter { log, "select" }) };
+    std::shared_ptr<ShareTrustRecorder> trust { std::make_shared<ShareTrustRecorder>(ShareLogWriter { log, "trust" }) };
+    std::shared_ptr<SharePlistRecorder> plist { std::make_shared<SharePlistRecorder>(ShareLogWriter { log, "plist" }) };
+    std::shared_ptr<ShareBreakoutRecorder> breakout { std::make_shared<ShareBreakoutRecorder>() };
+    std::shared_ptr<MainUIMgrStandIn> main;
+    std::shared_ptr<ShareAuxRecorder> aux;
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<VMShareMgr> hub;
+};
+
+} // namespace confui::test

@@ -1,0 +1,257 @@
+// The sharing hub on the meeting brought up for real: the Share button's
+// rules, the setting type, where a new or stopped share goes, and its life.
+#include <gtest/gtest.h>
+
+#include "business/IQorConfContext.h"
+#include "core/VPConfHelper.h"
+#include "sharing/VMShareAudioMgr.h"
+#include "sharing/tests/ShareHubTestSupport.h"
+#include "sim/SimConfContext.h"
+
+namespace confui::test {
+namespace {
+
+class VMShareMgrTest : public ShareHubTest { };
+
+TEST_F(VMShareMgrTest, TheRealBringUpMakesTheHubItsSinkAndTheSendingController)
+{
+    EXPECT_TRUE(managers::sharingSendingController());
+    EXPECT_TRUE(managers::shareAudioMgr());
+    EXPECT_EQ(share().eventSink(), hub->shareEventSink());
+    EXPECT_NE(hub->shareEventSink(), nullptr);
+}
+
+TEST_F(VMShareMgrTest, TheShareButtonFollowsTheSettingTypeAndTheRole)
+{
+    struct Case {
+        const char* name;
+        int32_t type;
+        bool host;
+        bool receiving;
+        bool receivingSound;
+        bool sendingSound;
+        bool disabled;
+        ShareLog expected;
+    };
+    const Case cases[] = {
+        { "0 receiving host", 0, true, true, false, false, false, { "alert.showStopOtherShareAlert" } },
+        { "0 receiving attendee", 0, false, true, false, false, false, { "alert.showShareInProgressAlert4Attendee" } },
+        { "0 nothing received", 0, false, false, false, false, false, { "select.showSelections 0" } },
+        { "0 only sound host", 0, true, false, true, false, false, { "alert.showSharingErrorAlert 2" } },
+        { "0 only sound attendee", 0, false, false, true, false, false, { "alert.showShareInProgressAlert4Attendee" } },
+        { "1 attendee sending nothing", 1, false, false, false, false, false, { "alert.showShareLockedAlert" } },
+        { "1 attendee sending sound, receiving", 1, false, true, false, true, false, { "alert.showStopOtherShareAlert" } },
+        { "1 host", 1, true, false, false, false, false, { "select.showSelections 0" } },
+        { "2 receiving", 2, false, true, false, false, false, { "alert.showStopOtherShareAlert" } },
+        { "2 sound received", 2, false, false, true, false, false, { "alert.showSharingErrorAlert 2" } },
+        { "3 another shares", 3, false, true, false, false, false, { "select.showSelections 0" } },
+        { "3 sound received", 3, false, false, true, false, false, { "alert.showSharingErrorAlert 2" } },
+        { "4", 4, true, false, false, false, false, {} },
+        { "disabled", 2, true, false, false, false, true, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        share().setShareSettingType(c.type);
+        setHost(c.host);
+        c.receiving ? (void)share().addReceivedSource(7) : share().removeReceivedSource(7);
+        share().setReceivingComputerAudio(c.receivingSound);
+        share().setSendingComputerAudio(c.sendingSound);
+        confApp().confContext().answers().set(&IQorConfContext::IsScreenShareDisabled, c.disabled);
+        log->clear();
+        hub->showSelectShareWindow();
+        EXPECT_EQ(*log, c.expected);
+    }
+}
+
+TEST_F(VMShareMgrTest, LeavingSeveralSharersAsksOnlyWhenTwoSharesWouldStop)
+{
+    struct Case {
+        const char* name;
+        bool sending;
+        ShareLog expected;
+        int32_t typeAfter;
+    };
+    const Case cases[] = {
+        { "one received, user sending", true, { "alert.showMulti2SingleShareAlert 0" }, 3 },
+        { "one received, not sending", false, {}, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        share().setShareSettingType(3);
+        share().addReceivedSource(7);
+        share().setShareStatus(c.sending ? 2 : 0);
+        log->clear();
+        calls().clear();
+        hub->checkAndSetShareSettingType(0);
+        EXPECT_EQ(*log, c.expected);
+        EXPECT_EQ(share().GetShareSettingType(), c.typeAfter);
+        EXPECT_EQ(calls().calls(&IQorShareAPI::SetShareSettingType).size(), c.sending ? 0u : 1u);
+    }
+}
+
+TEST_F(VMShareMgrTest, ANewSettingTypeFromTheLayerClosesTheAlertAndFiltersTheWindows)
+{
+    share().answers().set(&IQorShareAPI::GetCaptureFilterGate, 1);
+    share().setShareSettingType(0);
+    hub->showSelections(0);
+    log->clear();
+    calls().clear();
+    sink().OnShareSettingTypeChanged(0);
+    EXPECT_EQ(*log, ShareLog { "alert.closeMulti2SingleShareAlert" }) << "a host may still share: the select window stays";
+    const auto filtered = calls().calls(&IQorShareAPI::FilterWindowFromCapture);
+    ASSERT_FALSE(filtered.empty());
+    for (const auto& call : filtered)
+        EXPECT_FALSE(call.arg<1>()) << "one sharer at a time: nothing filtered";
+
+    share().answers().set(&IQorShareAPI::GetCaptureFilterGate, 0);
+    calls().clear();
+    sink().OnShareSettingTypeChanged(3);
+    EXPECT_TRUE(calls().calls(&IQorShareAPI::FilterWindowFromCapture).empty()) << "no filtering without the gate";
+}
+
+TEST_F(VMShareMgrTest, ASelectWindowTheRulesNoLongerAllowCloses)
+{
+    share().setShareSettingType(1);
+    hub->showSelections(0);
+    log->clear();
+    sink().OnShareSettingTypeChanged(1);
+    EXPECT_EQ(linesWith("select."), ShareLog { "select.hideSelections" }) << "host only, and the user is no host";
+}
+
+TEST_F(VMShareMgrTest, ANewShareInSingleMonitorModeIsViewedAnnouncedOrLeftAlone)
+{
+    sim::SimMeetingRoster::participantJoins(layer(), 7, "Ada", true, false);
+    struct Case {
+        const char* name;
+        bool sending;
+        uint32_t mainShows;
+        ShareLog expected;
+        std::vector<std::string> spoken;
+    };
+    const Case cases[] = {
+        { "idle", false, 0, { "remote.closeRemoteControlWindow", "ui.receive 7", "record.setRecordContent 0" }, { "Ada has started screen share" } },
+        { "sending without own windows", true, 0, { "remote.closeRemoteControlWindow" }, {} },
+        { "main shows a share", false, 9, { "remote.closeRemoteControlWindow", "mainBar.newShareTip 7" }, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        share().setShareStatus(c.sending ? 2 : 0);
+        mainView->shown = c.mainShows;
+        log->clear();
+        calls().clear();
+        VMSpeecher::clearSpokenStrings();
+        sink().OnNewShareSourceStarted(7);
+        EXPECT_EQ(*log, c.expected);
+        EXPECT_EQ(VMSpeecher::spokenStrings(), c.spoken);
+        ASSERT_FALSE(monitorLines().empty());
+        EXPECT_EQ(monitorLines().front().rfind("UI: RAS, newAS, 7, 0, ", 0), 0u) << monitorLines().front();
+    }
+    share().setShareStatus(0);
+    mainView->shown = 0;
+    calls().clear();
+    sink().OnNewShareSourceStarted(7);
+    EXPECT_EQ(monitorLines(), std::vector<std::string> { "UI: RAS, newAS, 7, 0, 0, 0, 0, 0, 0" });
+}
+
+TEST_F(VMShareMgrTest, ANewShareInDualModeGoesToTheSecondMonitorTipWhenBothWindowsShowShares)
+{
+    useDualMode();
+    aux->sharing->shown = 8;
+    mainView->shown = 9;
+    sink().OnNewShareSourceStarted(7);
+    EXPECT_EQ(*log, (ShareLog { "remote.closeRemoteControlWindow", "auxBar.newShareTip 7" }));
+
+    log->clear();
+    aux->sharing->shown = 0;
+    sink().OnNewShareSourceStarted(7);
+    EXPECT_EQ(linesWith("ui."), ShareLog { "ui.receive 7" }) << "the second monitor is free: the share is viewed";
+}
+
+TEST_F(VMShareMgrTest, TheLastButOneShareStoppingInDualModeMovesTheRemainingOneToTheSecondMonitor)
+{
+    useDualMode();
+    share().addReceivedSource(8);
+    mainView->shown = 8;
+    aux->sharing->shown = 7;
+    sink().OnShareSourceStopped(7);
+    EXPECT_EQ(linesWith("aux.").front(), "aux.receive 8");
+    EXPECT_EQ(linesWith("main."), ShareLog { "main.stop 8" });
+    EXPECT_EQ(aux->sharing->shown, 8u);
+    EXPECT_EQ(mainView->shown, 0u) << "the main window stops viewing";
+}
+
+TEST_F(VMShareMgrTest, AStoppedShareIsReplacedByTheNextOrStopsBeingViewed)
+{
+    struct Case {
+        const char* name;
+        bool another;
+        ShareLog expected;
+    };
+    const Case cases[] = {
+        { "another share remains", true, { "main.receive 8" } },
+        { "none remains", false, { "main.stop 7" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        share().removeReceivedSource(8);
+        if (c.another)
+            share().addReceivedSource(8);
+        mainView->shown = 7;
+        log->clear();
+        sink().OnShareSourceStopped(7);
+        EXPECT_EQ(linesWith("main."), c.expected);
+    }
+}
+
+TEST_F(VMShareMgrTest, TheNextShareToShowPrefersTheActiveOneWhenItsContentIsReady)
+{
+    share().addReceivedSource(7);
+    share().addReceivedSource(8).setReceivingState(1);
+    share().answers().set(&IQorShareAPI::GetSharingUserId, 8u);
+    mainView->shown = 8;
+    EXPECT_EQ(hub->getAvaliableViewShareUserId(), 8u) << "even when a window shows it";
+    share().source(8)->setReceivingState(0);
+    EXPECT_EQ(hub->getAvaliableViewShareUserId(), 7u) << "else the first share no window shows";
+}
+
+TEST_F(VMShareMgrTest, TheShareSourceOfAViewNeedsASendingOrReceivedShare)
+{
+    EXPECT_EQ(hub->getShareSourceIdWithShareView(nullptr), -1);
+    share().setShareStatus(2);
+    const auto* helper = VPConfHelper::sharedConfHelper();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(hub->getShareSourceIdWithShareView(nullptr), static_cast<int32_t>(helper->getMyUserID()));
+    mainView->shown = 7;
+    EXPECT_EQ(hub->getShareSourceIdWithShareView(mainView->video), 7);
+    EXPECT_EQ(hub->getShareSourceIdWithShareView(ui::View::create(ui::Rect(0, 0, 1, 1))), -1);
+}
+
+TEST_F(VMShareMgrTest, CleanUpTakesTheSinkOffTheShareInterfaceBeforeDestroyingIt)
+{
+    calls().clear();
+    hub->cleanUp();
+    const auto set = calls().calls(&IQorShareAPI::SetEventSink);
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set[0].arg<0>(), nullptr);
+    EXPECT_EQ(share().eventSink(), nullptr);
+    EXPECT_EQ(hub->shareEventSink(), nullptr);
+    EXPECT_FALSE(hub->getFitMgr());
+    EXPECT_FALSE(hub->shareAudioMgr());
+}
+
+TEST_F(VMShareMgrTest, WithoutTheShareInterfaceTheSinkIsMadeButNeverRegistered)
+{
+    confApp().setPartAvailable(sim::ConfPart::Share, false);
+    calls().clear();
+    auto lone = VMShareMgr::create();
+    EXPECT_NE(lone->shareEventSink(), nullptr);
+    EXPECT_EQ(lone->getShareSettingType(), 0);
+    EXPECT_EQ(lone->getAvaliableViewShareUserId(), 0u);
+    lone->cleanUp();
+    EXPECT_EQ(lone->shareEventSink(), nullptr) << "destroyed all the same";
+    confApp().setPartAvailable(sim::ConfPart::Share, true);
+    EXPECT_TRUE(calls().calls(&IQorShareAPI::SetEventSink).empty());
+}
+
+} // namespace
+} // namespace confui::test

@@ -1,0 +1,154 @@
+// Sending a share through the real sending controller and its helper, on
+// the simulated share service.
+#include <gtest/gtest.h>
+
+#include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
+#include "core/VPConfEventHandler.h"
+#include "sharing/sending/VPSharingSendingHelper.h"
+#include "sharing/tests/ShareHubTestSupport.h"
+#include "ui/Screen.h"
+
+namespace confui::test {
+namespace {
+
+class VPConfSendingSharingControllerTest : public ShareHubTest {
+protected:
+    void SetUp() override
+    {
+        ShareHubTest::SetUp();
+        sending = managers::sharingSendingController();
+        ASSERT_TRUE(sending) << "the real bring-up makes the sending controller";
+    }
+    void TearDown() override
+    {
+        sending = nullptr;
+        ShareHubTest::TearDown();
+    }
+    // As the conference sink posts them: the value under the parameter key.
+    void post(const char* name, base::Value object = base::Value(0)) { VPConfEventHandler::notifyObject(name, object); }
+    std::shared_ptr<VPConfSendingSharingController> sending;
+};
+
+TEST_F(VPConfSendingSharingControllerTest, ARefusedStartStopsAndShowsTheErrorCode)
+{
+    share().setStartRefused(true);
+    share().setLastError(1234);
+    sending->startShareWithWindowID(0, 1, 2, true);
+    EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u);
+    EXPECT_EQ(*log, ShareLog { "alert.showNormalAlertWithString Screen sharing has failed to start. Please try again later.\n\nError Code: 1234" });
+}
+
+TEST_F(VPConfSendingSharingControllerTest, AStartWhileAShareStartsOrIsSentOnlyPostsTheActiveShareNotice)
+{
+    for (const int32_t status : { 1, 2 }) {
+        SCOPED_TRACE(status);
+        share().setShareStatus(status);
+        calls().clear();
+        base::test::NotificationRecorder recorder;
+        sending->sharingHelper()->startSharing();
+        ASSERT_EQ(recorder.count(kNotiUserActiveShare), 1u);
+        EXPECT_TRUE(recorder.notifications().front().object().isNull()) << "no object";
+        EXPECT_TRUE(calls().calls(&IQorShareAPI::StartShare).empty());
+        EXPECT_TRUE(calls().calls(&IQorShareAPI::StopShare).empty());
+    }
+}
+
+TEST_F(VPConfSendingSharingControllerTest, RetargetingWithoutRestartOnlyChangesTheCaptureTarget)
+{
+    sending->startShareWithWindowID(0, 1, 2, false);
+    ASSERT_EQ(sending->uiState(), VPConfSendingSharingController::kStateStarted);
+    share().setShareStatus(2);
+    calls().clear();
+    sending->startShareWithWindowID(77, 0, 1, false);
+    EXPECT_EQ(sending->uiState(), VPConfSendingSharingController::kStateTargetChanged);
+    EXPECT_TRUE(calls().calls(&IQorShareAPI::StartShare).empty());
+    const auto targets = calls().calls(&IQorShareAPI::SetCaptureTarget);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].arguments, std::make_tuple(int64_t { 1 }, int64_t { 77 }, false)) << "a window share captures the window";
+}
+
+TEST_F(VPConfSendingSharingControllerTest, ARefusedCaptureTargetStopsAndPostsTheFailure)
+{
+    share().setCaptureTargetRefused(true);
+    base::test::NotificationRecorder recorder;
+    sending->sharingHelper()->setCaptureWindowID(0, 1, 2, true);
+    EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u);
+    EXPECT_EQ(recorder.count(kNotiStartShareFailed), 1u);
+}
+
+TEST_F(VPConfSendingSharingControllerTest, TheSendingStateRunsFromStartToStopped)
+{
+    constexpr uint32_t kMe = 16778240;
+    sim::SimMeetingRoster::joinMeeting(layer(), kMe, 1);
+    std::vector<int32_t> states { sending->uiState() };
+    sending->startShareWithWindowID(0, 1, 2, false);
+    states.push_back(sending->uiState());
+    share().setShareStatus(2);
+    sending->startShareWithWindowID(0, 2, 2, false);
+    states.push_back(sending->uiState());
+    sending->stopSharing();
+    states.push_back(sending->uiState());
+    sink().OnShareSourceStopped(static_cast<int32_t>(kMe));
+    states.push_back(sending->uiState());
+    EXPECT_EQ(states, (std::vector<int32_t> { 0, 1, 2, 4, 5 }));
+}
+
+TEST_F(VPConfSendingSharingControllerTest, TheSharedWindowsNotificationsStopPauseAndResume)
+{
+    post(kNotiSharedWindowClosed);
+    EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u);
+    EXPECT_EQ(*log, ShareLog { "alert.showNormalAlertWithString Screen sharing has stopped as the shared window is closed." });
+
+    log->clear();
+    post(kNotiSharedWindowPaused, base::Value(2));
+    EXPECT_EQ(*log, ShareLog { "fit.sendingSharePausedWithReason 2" });
+
+    log->clear();
+    post(kNotiSharedWindowResumed);
+    EXPECT_EQ(*log, ShareLog { "fit.sendingShareResumed" });
+
+    sending->pauseShare();
+    log->clear();
+    post(kNotiSharedWindowResumed);
+    EXPECT_TRUE(log->empty()) << "the user paused: the layer's resume changes nothing";
+}
+
+TEST_F(VPConfSendingSharingControllerTest, TheSharedScreenOfAWindowOnAnUnknownDisplayIsTheFirstScreen)
+{
+    ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25 }, ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) } });
+    sending->setSharingType(1);
+    sending->setSharedDisplayId(0);
+    sending->setSharedWindowId(987654);
+    EXPECT_EQ(sending->getSharedScreen(), ui::Screen::screens().front());
+    EXPECT_EQ(sending->getSharedScreenFrame(), ui::Rect {}) << "no display";
+    sending->setSharingType(2);
+    sending->setSharedWindowId(0);
+    sending->setSharedDisplayId(ui::Screen::screens()[1]->displayId());
+    EXPECT_EQ(sending->getSharedScreen(), ui::Screen::screens()[1]);
+}
+
+TEST_F(VPConfSendingSharingControllerTest, StopShareStopsWhatTheUserSends)
+{
+    share().setSendingComputerAudio(true);
+    hub->stopShare();
+    EXPECT_EQ(calls().calls(&IQorShareAPI::StopPureComputerAudioShare).size(), 1u) << "only sound is sent";
+    share().setShareStatus(2);
+    calls().clear();
+    VMSpeecher::clearSpokenStrings();
+    hub->stopShare();
+    EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u);
+    EXPECT_TRUE(calls().calls(&IQorShareAPI::StopPureComputerAudioShare).empty());
+    EXPECT_EQ(VMSpeecher::spokenStrings(), std::vector<std::string> { "You have stopped screen share" });
+}
+
+TEST_F(VPConfSendingSharingControllerTest, SendingStartedRunsTheUIManagersSendingStartAndTheStatusBar)
+{
+    sink().OnStartSendShare();
+    EXPECT_EQ(monitorLines().front(), "UI: SAS, start");
+    EXPECT_EQ(*log, (ShareLog { "ui.startSendingShare", "fit.showToolbarWindow", "record.setRecordContent 0" }));
+    EXPECT_EQ(VMSpeecher::spokenStrings(), std::vector<std::string> { "You have started screen share" });
+}
+
+} // namespace
+} // namespace confui::test
