@@ -184,8 +184,9 @@ void VPHCWindowController::relayout()
     if (frame.size.width <= 0 || frame.size.height <= 0)
         return;
     const double width = frame.size.width;
+    // The waiting section (label, Admit All, waiting list, in-meeting label)
+    // stacks from the top first once it is made.
     double top = frame.size.height;
-    resetWaitingLayout();
     const auto stackOnTop = [&](const std::shared_ptr<ui::View>& view) {
         if (!view || view->isHidden())
             return;

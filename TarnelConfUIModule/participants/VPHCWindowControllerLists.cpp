@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "base/TextCompare.h"
+#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorUser.h"
 #include "business/IQorUserList.h"
 #include "dialogs/VPAlertManager.h"
@@ -34,19 +35,17 @@ IQorUser* plistQorUser(uint32_t userId)
     return users ? users->getQorUserById(userId) : nullptr;
 }
 
-bool plistSameUser(uint32_t a, uint32_t b)
-{
-    auto* conf = VPConfHelper::sharedConfHelper();
-    return conf ? conf->isSameUser(a, b) : a == b;
-}
-
 bool plistIsOwnUserId(uint32_t userId)
 {
     auto* conf = VPConfHelper::sharedConfHelper();
     return conf && conf->isSameUser(userId, conf->getMyUserID());
 }
 
-bool plistInBreakoutSession() { return plist_order::makeContext(0, {}).inBreakoutSession; }
+bool plistInBreakoutSession()
+{
+    auto breakout = managers::BOMgr();
+    return breakout && breakout->isBOSession();
+}
 
 // Listed in the panel: shown, not waiting, in this breakout session's room, not a view-only attendee.
 bool isPlistListedUser(IQorUser& user, bool inBreakoutSession)
@@ -418,10 +417,13 @@ std::shared_ptr<VMUser> VPHCWindowController::getUserById(uint32_t userId, const
     return row >= 0 ? array[static_cast<size_t>(row)] : nullptr;
 }
 
+// Rows are found by the id itself: asking the conference whether each listed
+// user is the same user made every join and leave cost one business call per
+// listed user, which a meeting joining at once cannot afford.
 long VPHCWindowController::getUserRowById(uint32_t userId, const UserArray& array) const
 {
     for (size_t index = 0; index < array.size(); ++index)
-        if (array[index] && plistSameUser(array[index]->userId(), userId))
+        if (array[index] && array[index]->userId() == userId)
             return static_cast<long>(index);
     return -1;
 }

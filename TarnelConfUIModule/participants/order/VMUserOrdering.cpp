@@ -16,10 +16,10 @@ namespace {
 constexpr size_t kTalkerRankingUsers = 7;
 constexpr int32_t kNoAudioType = 2;
 
-bool isOwnUser(IQorUser& user)
+bool isOwnUser(IQorUser& user, const OrderingContext& context)
 {
     auto* conf = VPConfHelper::sharedConfHelper();
-    return conf && conf->isSameUser(user.GetUserId(), conf->getMyUserID());
+    return conf && conf->isSameUser(user.GetUserId(), context.myUserId);
 }
 
 bool isShownAsHost(IQorUser& user, const OrderingContext& context)
@@ -52,6 +52,8 @@ OrderingContext makeContext(size_t listedUsers, const std::vector<uint32_t>& act
     OrderingContext context;
     auto breakout = managers::BOMgr();
     context.inBreakoutSession = breakout && breakout->isBOSession();
+    auto* conf = VPConfHelper::sharedConfHelper();
+    context.myUserId = conf ? conf->getMyUserID() : 0;
     if (listedUsers >= kTalkerRankingUsers)
         context.activeTalkers = activeTalkers;
     return context;
@@ -59,7 +61,7 @@ OrderingContext makeContext(size_t listedUsers, const std::vector<uint32_t>& act
 
 int priorityOf(IQorUser& user, const OrderingContext& context)
 {
-    if (isOwnUser(user))
+    if (isOwnUser(user, context))
         return OwnUser;
     if (isShownAsHost(user, context))
         return Host;

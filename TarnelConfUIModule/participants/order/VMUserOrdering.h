@@ -15,6 +15,8 @@ namespace plist_order {
 // What the ranks depend on besides the user.
 struct OrderingContext {
     bool inBreakoutSession { false };
+    // The own user's id, asked once per sort.
+    uint32_t myUserId { 0 };
     // Only in meetings of 7 or more listed users; otherwise none.
     std::optional<std::vector<uint32_t>> activeTalkers;
 };

@@ -72,8 +72,10 @@ protected:
         EXPECT_NE(panel, nullptr);
         return *panel;
     }
+    // In its own floating window: the side panel does not dock it yet.
     void openPanel()
     {
+        confApp().options().popupParticipantWindow = true;
         if (auto main = managers::mainUIMgr())
             main->openParticipantPanel();
     }

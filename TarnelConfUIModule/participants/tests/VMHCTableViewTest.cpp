@@ -8,6 +8,7 @@
 
 #include "participants/VMHCTableItemView.h"
 #include "participants/VMHCTableView.h"
+#include "participants/VMPListTab.h"
 #include "participants/tests/PlistTestSupport.h"
 #include "ui/Window.h"
 

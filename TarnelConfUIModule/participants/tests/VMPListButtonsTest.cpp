@@ -10,15 +10,22 @@ namespace {
 
 class VMPListButtonsTest : public ui::test::UITest {
 protected:
+    // What the view drew first of that kind, drawn in a window.
     template <class View>
-    static const ui::DrawOperation* firstOf(View& view, ui::DrawOperation::Kind kind)
+    const ui::DrawOperation* firstOf(const std::shared_ptr<View>& view, ui::DrawOperation::Kind kind)
     {
-        ui::WindowRenderer::renderView(view);
-        for (const auto& op : view.lastDrawing())
+        if (!m_window)
+            m_window = makeWindow(ui::Rect(0, 0, 300, 200));
+        m_window->contentView()->addSubview(view);
+        m_window->display();
+        for (const auto& op : view->lastDrawing())
             if (op.kind == kind)
                 return &op;
         return nullptr;
     }
+
+private:
+    ui::WindowRef m_window;
 };
 
 TEST_F(VMPListButtonsTest, APressShowsTheHighlightColourAndImageWhenSet)
@@ -50,7 +57,7 @@ TEST_F(VMPListButtonsTest, APressShowsTheHighlightColourAndImageWhenSet)
         EXPECT_EQ(button->displayImage(), c.image) << c.name;
     }
     auto plain = VMPListButton::create(ui::Rect(0, 0, 120, 24));
-    EXPECT_EQ(*plain->displayTitleColor(), *ui::Color::blackColor()) << "black without a colour";
+    EXPECT_TRUE(plain->displayTitleColor()->isEqualToColor(*ui::Color::blackColor())) << "black without a colour";
 }
 
 TEST_F(VMPListButtonsTest, TheIconSitsAtTheLeftAndTheTitleAfterIt)
@@ -58,10 +65,10 @@ TEST_F(VMPListButtonsTest, TheIconSitsAtTheLeftAndTheTitleAfterIt)
     auto button = VMPListButton::create(ui::Rect(0, 0, 120, 24));
     button->setTitle("Invite");
     button->setImage(ui::Image::placeholderNamed("icon", { 16, 16 }));
-    auto* image = firstOf(*button, ui::DrawOperation::Kind::DrawImage);
+    auto* image = firstOf(button, ui::DrawOperation::Kind::DrawImage);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->rect, ui::Rect(5, 4, 16, 16));
-    auto* text = firstOf(*button, ui::DrawOperation::Kind::DrawText);
+    auto* text = firstOf(button, ui::DrawOperation::Kind::DrawText);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->rect.origin.x, 21);
 }
@@ -70,12 +77,12 @@ TEST_F(VMPListButtonsTest, ThePopupButtonsDrawTheirMarks)
 {
     auto popup = VMPListPopupButton::create(ui::Rect(0, 0, 100, 20));
     popup->setTitle("More");
-    auto* triangle = firstOf(*popup, ui::DrawOperation::Kind::FillPath);
+    auto* triangle = firstOf(popup, ui::DrawOperation::Kind::FillPath);
     ASSERT_NE(triangle, nullptr);
     EXPECT_EQ(triangle->path->bounds(), ui::Rect(84, 6, 6.4, 8));
 
     auto chevron = VMPListPopupButton2::create(ui::Rect(0, 0, 100, 20));
-    auto* stroke = firstOf(*chevron, ui::DrawOperation::Kind::StrokePath);
+    auto* stroke = firstOf(chevron, ui::DrawOperation::Kind::StrokePath);
     ASSERT_NE(stroke, nullptr);
     EXPECT_EQ(stroke->lineWidth, 2);
     EXPECT_EQ(stroke->path->bounds(), ui::Rect(4, 8.5, 8, 5)) << "without a title the chevron starts at 4";

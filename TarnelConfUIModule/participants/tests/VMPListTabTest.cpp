@@ -27,8 +27,8 @@ TEST_F(VMPListTabTest, ClickingTheOtherTabSelectsItAndTellsThePanelOnce)
     EXPECT_EQ(plist().searchField()->placeholderString(), "Find a attendee");
     const auto white = ui::Color::whiteColor();
     const auto grey = ui::Color::colorWithCalibratedRed(58 / 255.0, 60 / 255.0, 62 / 255.0, 1);
-    EXPECT_EQ(*tab(VMPListTab::kAttendeesTab)->normalTitleColor(), *white);
-    EXPECT_EQ(*tab(VMPListTab::kPanelistsTab)->normalTitleColor(), *grey);
+    EXPECT_TRUE(tab(VMPListTab::kAttendeesTab)->normalTitleColor()->isEqualToColor(*white));
+    EXPECT_TRUE(tab(VMPListTab::kPanelistsTab)->normalTitleColor()->isEqualToColor(*grey));
 
     plist().searchField()->setStringValue("abc");
     clickView(tab(VMPListTab::kAttendeesTab));

@@ -197,7 +197,7 @@ TEST_F(VPHCWindowControllerTest, TheTelephoneCountLineHeadsTheAttendeesAlsoWhenF
     EXPECT_EQ(plist().attendeesArray().front()->userJid(), VPHCWindowController::kTelephoneCountJid);
 
     plist().tabBar()->selectTab(VPHCWindowController::kAttendeesTab);
-    plist().searchField()->setStringValue("bo");
+    plist().searchField()->setStringValue("Bo");
     plist().reloadData();
     ASSERT_EQ(plist().displayUserArray().size(), 2u);
     EXPECT_EQ(plist().displayUserArray()[0]->userJid(), VPHCWindowController::kTelephoneCountJid);
