@@ -79,7 +79,10 @@ TEST_F(VMPListButtonsTest, ThePopupButtonsDrawTheirMarks)
     popup->setTitle("More");
     auto* triangle = firstOf(popup, ui::DrawOperation::Kind::FillPath);
     ASSERT_NE(triangle, nullptr);
-    EXPECT_EQ(triangle->path->bounds(), ui::Rect(84, 6, 6.4, 8));
+    const ui::Rect bounds = triangle->path->bounds();
+    EXPECT_EQ(bounds.origin, (ui::Point { 84, 6 }));
+    EXPECT_NEAR(bounds.size.width, 6.4, 1e-9);
+    EXPECT_EQ(bounds.size.height, 8);
 
     auto chevron = VMPListPopupButton2::create(ui::Rect(0, 0, 100, 20));
     auto* stroke = firstOf(chevron, ui::DrawOperation::Kind::StrokePath);
