@@ -32,6 +32,8 @@ public:
     virtual bool isBOButtonVisible() const { return false; }
     // 0 asks about the local user.
     virtual bool IsDisplayAsCoHost(uint32_t /*userId*/) const { return false; }
+    // The conference shows that user as the main meeting's host.
+    virtual bool IsDisplayAsHost(uint32_t /*userId*/) const { return false; }
     virtual bool isBOInStopping() const { return false; }
 
     // Asked by the toolbar controller: the unassigned-attendee notice at

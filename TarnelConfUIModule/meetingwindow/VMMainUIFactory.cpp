@@ -64,4 +64,4 @@ std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return V
 // Not built yet: the received-share controller and the participants panel are
 // not made.
 std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef&) { return nullptr; }
-std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return nullptr; }
+std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return VPHCWindowController::create(); }

@@ -1,67 +1,211 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "VCommonUI/VMTrackingScrollView.h"
 #include "base/Object.h"
+#include "base/Subscriptions.h"
+#include "ui/AttributedString.h"
 #include "ui/Forward.h"
+#include "ui/Image.h"
+#include "ui/SearchField.h"
+#include "ui/TableView.h"
+#include "ui/WindowDelegate.h"
 
-// The participants window and panel, held by the meeting window's manager.
+class VMBackgroundView;
+class VMHCContainView;
+class VMHCTableItemView;
+class VMHCTableView;
+class VMHCTipView;
+class VMHCTopView;
+class VMInvisibleWindow;
+class VMPListTab;
+class VMUser;
+
+// The participants panel of a meeting: the list of the people in the meeting
+// (in webinars also of the attendees, on a second tab), a search filter, a
+// waiting-room section, a bar of host buttons and a status tip. All its views
+// live in one container that shows either in the panel's own floating
+// window or docked in the meeting window's side panel, and moves between the
+// two without being rebuilt. The meeting window manager makes one per meeting
+// window and hands it out as its plistMgr.
 //
-// Not built yet: only what the in-meeting sink asks is declared, doing nothing
-// and answering NO; the UI manager holds none, so the calls reach nothing.
-class VPHCWindowController : public base::Object {
+// The lists: `usersArray` holds the listed users (in webinars the panelists),
+// always in the panel's order (own user, host, computer-sound sharers,
+// raised hands, co-hosts, recent talkers, unmuted, muted, no audio; names
+// without regard to case within one rank); `displayUserArray` is what the
+// table shows, the users or the attendees filtered by the search text.
+class VPHCWindowController : public base::Object,
+                             public ui::WindowDelegate,
+                             public ui::TableViewDataSource,
+                             public ui::TableViewDelegate,
+                             public ui::SearchFieldDelegate,
+                             public VMTrackingScrollViewDelegate {
 public:
-    virtual void userRenameWithId(uint32_t userId) { (void)userId; }
-    virtual void updatePanelistItemUI(uint32_t userId) { (void)userId; }
-    // A participant's computer-sound share started or stopped (computer-sound share manager).
-    virtual void userShareAudioChangedById(uint32_t userId) { (void)userId; }
+    using UserArray = std::vector<std::shared_ptr<VMUser>>;
+    using RowViewMaker = std::function<std::shared_ptr<VMHCTableItemView>(const ui::Rect&)>;
+
+    static constexpr long kPanelistsTab = 76;
+    static constexpr long kAttendeesTab = 77;
+    static constexpr const char* kTelephoneCountJid = "PLIST_TELE_COUNT_USER_JID";
+    // Shared-timer tags: the status tip (1 s timer), the attendee refresh and
+    // the re-sort after talkers changed.
+    static constexpr uint64_t kTipTimerTag = 4;
+    static constexpr uint64_t kAttendeeTimerTag = 8;
+    static constexpr uint64_t kActiveTalkerTimerTag = 13;
+    // From this many listed users on, talkers rank above other unmuted users
+    // and the search strip shows.
+    static constexpr size_t kLargeMeetingUsers = 7;
+    static constexpr size_t kMaxActiveTalkers = 4;
+
+    // Builds the window and every view.
+    static std::shared_ptr<VPHCWindowController> create();
+    ~VPHCWindowController() override;
+
+    // ---- What the rest of the module asks ----
+    virtual void onConfReady();
+    virtual void cleanUp();
+    virtual void close();
+    virtual void showWindow();
+    // The panel's own window; null while it has none.
+    virtual ui::WindowRef window() const;
+    virtual void updateUI();
+    virtual void updateUIWithoutReloadTable();
+    virtual void relayout();
+    virtual void moveViewToSuperView(const ui::ViewRef& superview);
+    // The floating window shows, or the side panel holds the list docked.
+    virtual bool isPlistViewShowing() const;
+    virtual bool isPlistWindowShowing() const;
+    virtual void plistViewDidVisible();
+    virtual void plistViewWillInvisible();
+    virtual void didSelectedTab(long tag);
+    long getSelectedTab() const;
+    bool isAttendeeTabSelected() const { return getSelectedTab() == kAttendeesTab; }
+    virtual void updateTitle();
+    virtual void updateTabBar();
+    virtual void updateSearchView();
+    virtual void resetSearchField();
+    void onSearch();
+    virtual void showMuteAllStatusTip();
+    virtual void showUnmuteAllStatusTip();
+    void hideTipViewWithTimer();
+    // Avatars for rows, cached by picture path or name: the first size asked
+    // for a key stays. A size of 0 or less becomes 26.
+    ui::ImageRef getDisplayAvatarByUserId(uint32_t userId, ui::Size constrainSize);
+    ui::ImageRef getDisplayAvatarByJid(const std::string& jid, ui::Size constrainSize);
+    // The image with the text drawn right of it; the image itself without text.
+    static ui::ImageRef getImage(const ui::ImageRef& image, const ui::AttributedString& badgeString);
+    // Refreshes the inattention icons of every row.
+    virtual void updateAllAttentionTrack();
+    void topViewFrameDidChange();
+
+    // ---- Lists, order and filter ----
+    virtual void updateAllUsersData(bool listShowing);
+    void updatePanelistArray();
+    void updateAttendeeArray();
+    bool updateActiveTalkingArray();
+    void resortUserArray();
+    // Where `user` goes in the sorted `array`: after every user it does not sort before.
+    size_t calcuteUserIndex(const std::shared_ptr<VMUser>& user, const UserArray& array) const;
+    virtual void userJoinById(uint32_t userId);
+    virtual void userLeftById(uint32_t userId);
+    virtual void onPanelistUserUpdate(uint32_t userId);
+    virtual void userRenameWithId(uint32_t userId);
+    virtual void userShareAudioChangedById(uint32_t userId);
+    virtual void activeSpeakerChanged();
+    void updateAttendeeList();
+    virtual void viewOnlyUserCountChanged();
+    virtual void viewOnlyTelephoneUserCountChanged();
+    void webinarAttendeeGuestStatusChangedWithUserId(uint32_t userId, bool isGuest);
+    void reloadData();
+    UserArray filterPanelistByKey(const std::string& key, const UserArray& array) const;
+    bool matchUser(const VMUser& user, const std::string& keyWord) const;
+    virtual void updatePanelistItemUI(uint32_t userId);
+    void updateAttendeeItemUI(uint32_t userId);
+    std::shared_ptr<VMUser> getUserById(uint32_t userId, const UserArray& array) const;
+    // -1 (not found) when none.
+    long getUserRowById(uint32_t userId, const UserArray& array) const;
+    std::shared_ptr<VMUser> getUserAtIndex(long index, const UserArray& array) const;
+    bool isLegalUser(uint32_t userId) const;
+    // Talking now, as the indicator arrays hold it.
+    bool isUserVoipTalkingById(uint32_t userId) const;
+    bool isUserTeleTalkingById(uint32_t userId) const;
+
+    const UserArray& usersArray() const { return m_usersArray; }
+    const UserArray& displayUserArray() const { return m_displayUserArray; }
+    const UserArray& attendeesArray() const { return m_attendeesArray; }
+    const UserArray& waitingUsersArray() const { return m_waitingUsersArray; }
+    const std::vector<uint32_t>& activeTalkingArray() const { return m_activeTalkingArray; }
+
+    // ---- Views ----
+    std::shared_ptr<VMHCContainView> containerView() const { return m_containerView; }
+    std::shared_ptr<VMPListTab> tabBar() const { return m_tabBar; }
+    std::shared_ptr<VMBackgroundView> searchContainerView() const { return m_searchContainerView; }
+    std::shared_ptr<ui::SearchField> searchField() const { return m_searchField; }
+    std::shared_ptr<VMTrackingScrollView> tableScrollView() const { return m_tableScrollView; }
+    std::shared_ptr<VMHCTableView> tableView() const { return m_tableView; }
+    std::shared_ptr<VMHCTableView> waitingTableView() const { return m_waitingTableView; }
+    std::shared_ptr<VMHCTopView> topView() const { return m_topView; }
+    std::shared_ptr<VMHCTipView> tipView() const { return m_tipView; }
+    // Which of the panel's two tables the scroll view holds; null for neither.
+    std::shared_ptr<VMHCTableView> getCurrentTableView(const ui::ScrollView* scrollView) const;
+    // What makes the rows (the row view until it is built); tests hand in their own.
+    void setRowViewMaker(RowViewMaker maker) { m_rowViewMaker = std::move(maker); }
+
+    // ---- Window, table, search field and scroll view delegates ----
+    void windowWillClose(ui::Window& window) override;
+    long numberOfRowsInTableView(ui::TableView& table) override;
+    bool shouldSelectRow(ui::TableView& table, long row) override;
+    ui::ViewRef viewForTableColumn(ui::TableView&, ui::TableColumn*, long) override { return nullptr; }
+    ui::TableRowViewRef rowViewForRow(ui::TableView& table, long row) override;
+    void selectionDidChange(ui::TableView& table) override;
+    void controlTextDidChange(ui::TextField& field) override;
+    bool doCommandBySelector(ui::TextField& field, std::string_view selector) override;
+    void mouseEnteredView(VMTrackingScrollView& scrollView) override;
+    void mouseMovedOnView(VMTrackingScrollView& scrollView) override;
+    void mouseExitedView(VMTrackingScrollView& scrollView) override;
+
+    // ---- Steps of the waiting room, the host buttons, the indicators and
+    // the feedback strip, which those parts of the panel fill in ----
+    virtual void updateWaitingList() { }
+    virtual void resetWaitingLayout() { }
+    virtual void updateTopView() { }
+    virtual void resetButtonsSizeToFit() { }
+    virtual void relayoutTopView() { }
+    virtual void addFeedbackViewIfNeeded() { }
+    virtual void updateFeedbackDetail() { }
+    virtual void updateWaitingUsersArray() { }
+    virtual void updateSpeakingArray() { }
+    virtual void updateRecordingArray() { }
+    virtual bool shouldUpdateWaitListTip(uint32_t /*userId*/) const { return false; }
+    virtual void showWaitListTip() { }
+    virtual void waitingUserJoinById(uint32_t /*userId*/) { }
+
+    // ---- What the hub, the sink, the toolbar and the tiles tell the panel,
+    // which the host buttons, menus and indicators take up ----
     virtual void userFeedbackDidCleanedUp() { }
-    virtual void onConfReady() { }
-    virtual void close() { }
     // Promotes a webinar attendee to panelist.
     virtual void onMakePanelistById(int32_t /*userId*/) { }
-    virtual void cleanUp() { }
-    // The list's view shows (docked or in its window); the separate window shows.
-    virtual bool isPlistViewShowing() const { return false; }
-    virtual bool isPlistWindowShowing() const { return false; }
-    // The list's own window; null while it has none.
-    virtual ui::WindowRef window() const { return nullptr; }
-    virtual void updateUI() { }
-    virtual void resetSearchField() { }
-    // Puts the list view into `superview` (its own window's content view).
-    virtual void moveViewToSuperView(const ui::ViewRef& /*superview*/) { }
-    virtual void showWindow() { }
-    // The list became visible, docked or in its window.
-    virtual void plistViewDidVisible() { }
-    // What the notification hub tells the participants list.
     virtual void meetingLocked() { }
     virtual void meetingUnlocked() { }
     virtual void updateLowAllHandButton() { }
-    virtual void onPanelistUserUpdate(uint32_t /*userId*/) { }
     virtual void hostChangedWithId(uint32_t /*userId*/) { }
     virtual void coHostChangedWithId(uint32_t /*userId*/) { }
     virtual void userRaiseHandWithId(uint32_t /*userId*/) { }
     virtual void userLowerHandWithId(uint32_t /*userId*/) { }
     virtual void muteAllStatusChangedWithResult(int32_t /*result*/) { }
     virtual void onUserAvatarUpdate(uint32_t /*userId*/) { }
-    virtual void viewOnlyTelephoneUserCountChanged() { }
-    virtual void viewOnlyUserCountChanged() { }
-    virtual void userJoinById(uint32_t /*userId*/) { }
-    virtual void userLeftById(uint32_t /*userId*/) { }
-    virtual void updateAllUsersData(bool /*listShowing*/) { }
     virtual void userFeedbackChangedById(uint32_t /*userId*/) { }
-    virtual void activeSpeakerChanged() { }
     virtual void shareLocked() { }
     virtual void shareUnlocked() { }
-    // Refreshes the inattention icons of every row.
-    virtual void updateAllAttentionTrack() { }
     // Lowers that participant's hand (VMConfBaseVideoView).
     virtual void onLowerHandForUser(uint32_t /*userId*/) { }
-
-    // Asked by the toolbar controller's notices: tabs, the host role and the
-    // claim-host button.
-    virtual void updateTabBar() { }
     virtual void becomeHost() { }
     virtual void loseHost() { }
     virtual void showClaimHostButton() { }
@@ -69,4 +213,59 @@ public:
 
 protected:
     VPHCWindowController() = default;
+
+private:
+    void init();
+    void initWindow();
+    void initSubviews();
+    void initTableView();
+    void initSearchView();
+    void addObservers();
+    void cleanUpViews();
+    void detachTable(std::shared_ptr<VMHCTableView>& table, std::shared_ptr<VMTrackingScrollView>& scrollView);
+    void runUpdateCycle(bool reloadTable);
+    std::string searchText() const;
+    void showStatusTip(const std::string& tip);
+    void panelistJoinById(uint32_t userId);
+    void insertDisplayUser(const std::shared_ptr<VMUser>& user);
+    void onActiveTalkerTimer();
+    void onAttendeeTimer();
+    void scheduleTablePointerCheck();
+    ui::ImageRef cachedAvatar(const std::string& key, const std::function<ui::ImageRef()>& make);
+    ui::ImageRef roundAvatar(const std::string& key, const ui::ImageRef& icon, const std::string& name, ui::Size size);
+    ui::ImageRef handBadgeImage(int32_t count, bool selected) const;
+    std::shared_ptr<VMHCTableItemView> makeRowView(ui::TableView& table, const std::string& identifier);
+    ui::TableRowViewRef participantRow(ui::TableView& table, long row);
+    ui::TableRowViewRef waitingRow(ui::TableView& table, long row);
+    bool isParticipantTable(const ui::TableView& table) const;
+    bool isWaitingTable(const ui::TableView& table) const;
+
+    std::shared_ptr<VMInvisibleWindow> m_window;
+    std::shared_ptr<VMHCContainView> m_containerView;
+    std::shared_ptr<VMPListTab> m_tabBar;
+    std::shared_ptr<VMBackgroundView> m_searchContainerView;
+    std::shared_ptr<ui::SearchField> m_searchField;
+    std::shared_ptr<VMTrackingScrollView> m_tableScrollView;
+    std::shared_ptr<VMHCTableView> m_tableView;
+    std::shared_ptr<VMTrackingScrollView> m_waitingScrollView;
+    std::shared_ptr<VMHCTableView> m_waitingTableView;
+    std::shared_ptr<VMHCTopView> m_topView;
+    std::shared_ptr<VMHCTipView> m_tipView;
+    std::shared_ptr<ui::View> m_feedbackView;
+    std::map<std::string, ui::ImageRef> m_avatarDictionary;
+    RowViewMaker m_rowViewMaker;
+
+    UserArray m_usersArray;
+    UserArray m_displayUserArray;
+    UserArray m_attendeesArray;
+    UserArray m_waitingUsersArray;
+    std::vector<uint32_t> m_activeTalkingArray;
+    std::vector<uint32_t> m_voipTalkingArray;
+    std::vector<uint32_t> m_teleTalkingArray;
+    std::vector<uint32_t> m_recordingArray;
+
+    base::Subscriptions m_subscriptions;
+    // The pending re-check of the pointer after a reload.
+    base::Subscriptions m_pointerCheck;
+    bool m_cleanedUp { false };
 };

@@ -84,11 +84,28 @@ ui::ImageRef VMPTRoundImageView::generateFixedSizeImageWithName(std::string_view
     return ui::Image::imageWithBitmap(ui::WindowRenderer::renderView(*view));
 }
 
+ui::ImageRef VMPTRoundImageView::generateImageWithIcon(const ui::ImageRef& icon, std::string_view string, ui::Size imageSize)
+{
+    if (imageSize.width <= 0 || imageSize.height <= 0 || (!icon && string.empty()))
+        return nullptr;
+    auto view = create(ui::Rect(0, 0, imageSize.width, imageSize.height));
+    view->generateImageWithName(string, string);
+    view->m_icon = icon;
+    return ui::Image::imageWithBitmap(ui::WindowRenderer::renderView(*view));
+}
+
 void VMPTRoundImageView::drawRect(const ui::Rect&)
 {
     auto* context = ui::GraphicsContext::current();
     if (!context)
         return;
+    if (m_icon) {
+        ui::GraphicsContext::saveGraphicsState();
+        context->clipToPath(*ui::BezierPath::bezierPathWithOvalInRect(bounds()));
+        context->drawImage(m_icon, bounds());
+        ui::GraphicsContext::restoreGraphicsState();
+        return;
+    }
     const RoundImageRGB& rgb = kRoundImagePalette[m_colorIndex];
     context->setFillColor(ui::Color::colorWithSRGBRed(rgb.red, rgb.green, rgb.blue, 1));
     context->fillPath(*ui::BezierPath::bezierPathWithOvalInRect(bounds()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/GraphicsContext.h"
+#include "ui/WindowRenderer.h"
 #include "ui/test/UITest.h"
 
 namespace {
@@ -40,6 +42,38 @@ TEST_F(VMPTRoundImageViewTest, TheFixedSizeAvatarIsARoundDiscInTheColourOfTheAdd
     EXPECT_NE(VMPTRoundImageView::colorIndexForJID("ann@x"), VMPTRoundImageView::colorIndexForJID("bnn@x"));
     auto other = VMPTRoundImageView::generateFixedSizeImageWithName("Ann Lee", "bnn@x");
     EXPECT_NE(other->bitmap()->colorAt(20, 3), bitmap->colorAt(20, 3)) << "another address, another colour";
+}
+
+TEST_F(VMPTRoundImageViewTest, AnAvatarFromAnIconOrATextHasTheSizeAsked)
+{
+    auto icon = ui::Image::imageWithBitmap(ui::WindowRenderer::renderDrawing({ 8, 8 }, [] {
+        auto* context = ui::GraphicsContext::current();
+        context->setFillColor(ui::Color::colorWithSRGBRed(1, 0, 0, 1));
+        context->fillRect(ui::Rect(0, 0, 8, 8));
+    }));
+    const struct {
+        const char* name;
+        ui::ImageRef icon;
+        const char* text;
+        ui::Size size;
+        bool made;
+    } cases[] = {
+        { "icon", icon, "", { 26, 26 }, true },
+        { "text", nullptr, "Ann Lee", { 40, 40 }, true },
+        { "neither", nullptr, "", { 26, 26 }, false },
+        { "empty size", icon, "Ann", { 0, 26 }, false },
+    };
+    for (const auto& c : cases) {
+        auto image = VMPTRoundImageView::generateImageWithIcon(c.icon, c.text, c.size);
+        ASSERT_EQ(image != nullptr, c.made) << c.name;
+        if (!image)
+            continue;
+        EXPECT_EQ(image->size(), c.size) << c.name;
+        EXPECT_EQ(image->bitmap()->colorAt(0, 0).alpha, 0) << c.name << ": the corners stay clear";
+        EXPECT_EQ(image->bitmap()->colorAt(int(c.size.width / 2), int(c.size.height / 2)).alpha, 255) << c.name;
+    }
+    auto red = VMPTRoundImageView::generateImageWithIcon(icon, "", { 26, 26 });
+    EXPECT_EQ(red->bitmap()->colorAt(13, 13).red, 255) << "the icon fills the disc";
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
+#include "participants/VPHCWindowController.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 namespace confui::test {
@@ -110,6 +111,7 @@ const std::vector<Wired>& wiredAtReady()
         WIRED_MAIN(confInfoViewController),
         WIRED_MAIN(toolbarController),
         WIRED_MAIN(sharingVideoSplitViewController),
+        WIRED_MAIN(plistMgr),
         WIRED_MAIN(sidePanelMgr),
         { "mainUIMgr.confWindow", [] { return ObjectRef(managers::confWindow()); },
           viaMainUI([](VMMainUIMgr& m) { return m.confWindow(); }) },

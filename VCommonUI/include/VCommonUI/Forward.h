@@ -46,6 +46,8 @@ class VMBOLeftIconButton;
 class VMIMImageButton;
 class VMAnotherChatButton;
 class VMTrackingView;
+class VMTrackingScrollView;
+class VMTrackingScrollViewDelegate;
 class VMBackgroundView;
 class VMLine;
 class VMMultiLineTextField;

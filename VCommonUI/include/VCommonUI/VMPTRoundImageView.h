@@ -19,6 +19,10 @@ public:
     void generateImageWithName(std::string_view name, std::string_view jid);
     // The avatar as an image of kFixedSize points square; null when it cannot be drawn.
     static ui::ImageRef generateFixedSizeImageWithName(std::string_view name, std::string_view jid);
+    // A round avatar of `imageSize`: the icon drawn over the whole disc when
+    // one is given, else the initials of `string` on a disc whose colour the
+    // string picks. Null for an empty size, or for neither icon nor text.
+    static ui::ImageRef generateImageWithIcon(const ui::ImageRef& icon, std::string_view string, ui::Size imageSize);
 
     // The first character of the first word and of the last one, in upper
     // case: "Ann Lee" gives "AL", "ann" gives "A".
@@ -37,4 +41,5 @@ private:
 
     std::string m_initials;
     size_t m_colorIndex { 0 };
+    ui::ImageRef m_icon;
 };

@@ -114,6 +114,12 @@ public:
     virtual bool IsKubiDevice() = 0;                                 // 81
     // The user's camera is offered for control by its own rule.
     virtual bool IsCameraControlFlagSet() = 0;                       // 82
+    // The user sends the computer's sound to the meeting.
+    virtual bool IsSharingComputerAudio() = 0;                       // 83
+    // When the hand went up relative to the others' (smaller: earlier).
+    virtual uint32_t GetRaiseHandOrder() = 0;                        // 84
+    // The user moderates a breakout room.
+    virtual bool IsModerator() = 0;                                  // 85
 
 protected:
     IQorUser() = default;

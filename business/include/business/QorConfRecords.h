@@ -17,6 +17,8 @@ struct QorAudioStatus_s {
     bool isMuted { false };
     uint8_t reserved2[3] {};
     bool isTalking { false };
+    // Compared between talkers: the smaller value is the older talker.
+    int64_t talkOrder { 0 };
 };
 
 // A participant's video: whether they have a video source and send video,

@@ -31,6 +31,9 @@ const OwnAnswers& simUserOwnAnswers()
         answeredByField<&IQorUser::GetUserIdentifier>("info().identifier"),
         answeredByField<&IQorUser::IsKubiDevice>("info().kubiDevice"),
         answeredByField<&IQorUser::IsCameraControlFlagSet>("info().cameraControlFlag"),
+        answeredByField<&IQorUser::IsSharingComputerAudio>("info().sharingComputerAudio"),
+        answeredByField<&IQorUser::GetRaiseHandOrder>("info().raiseHandOrder"),
+        answeredByField<&IQorUser::IsModerator>("info().moderator"),
     });
     return table;
 }
@@ -219,6 +222,24 @@ bool SimUser::IsCameraControlFlagSet()
 {
     m_recorder.log<&IQorUser::IsCameraControlFlagSet>();
     return m_info.cameraControlFlag;
+}
+
+bool SimUser::IsSharingComputerAudio()
+{
+    m_recorder.log<&IQorUser::IsSharingComputerAudio>();
+    return m_info.sharingComputerAudio;
+}
+
+uint32_t SimUser::GetRaiseHandOrder()
+{
+    m_recorder.log<&IQorUser::GetRaiseHandOrder>();
+    return m_info.raiseHandOrder;
+}
+
+bool SimUser::IsModerator()
+{
+    m_recorder.log<&IQorUser::IsModerator>();
+    return m_info.moderator;
 }
 
 uint32_t SimUser::GetVideoOrderLevel()

@@ -30,6 +30,9 @@ public:
         QorString identifier;
         bool kubiDevice { false };
         bool cameraControlFlag { false };
+        bool sharingComputerAudio { false };
+        uint32_t raiseHandOrder { 0 };
+        bool moderator { false };
     };
 
     SimUser(CallLog& log, uint32_t userId);
@@ -66,6 +69,9 @@ public:
     const QorString& GetUserIdentifier() override;
     bool IsKubiDevice() override;
     bool IsCameraControlFlagSet() override;
+    bool IsSharingComputerAudio() override;
+    uint32_t GetRaiseHandOrder() override;
+    bool IsModerator() override;
     uint32_t GetVideoOrderLevel() override;
     int32_t GetUserType() override;
     bool IsRecordingAllowed() override;

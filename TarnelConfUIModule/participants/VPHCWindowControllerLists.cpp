@@ -1,0 +1,458 @@
+// The participants panel's lists: who is listed, in which order, what the
+// table shows for the search text, and how joins, leaves and talkers change them.
+#include "participants/VPHCWindowController.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/TextCompare.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorUser.h"
+#include "business/IQorUserList.h"
+#include "dialogs/VPAlertManager.h"
+#include "core/MeetingManagers.h"
+#include "core/VMTimer.h"
+#include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
+#include "participants/VMHCTableView.h"
+#include "participants/VMUser.h"
+#include "participants/order/VMUserOrdering.h"
+#include "sharing/VMFitMgr.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarView.h"
+
+namespace {
+
+constexpr float kPlistTalkerResortDelay = 2.0f;
+constexpr float kPlistAttendeeRefreshDelay = 1.0f;
+constexpr double kPlistPointerCheckDelay = 0.5;
+
+VMUserHelper* plistUserHelper() { return VMUserHelper::sharedHelper(); }
+
+IQorUser* plistQorUser(uint32_t userId)
+{
+    auto* users = plistUserHelper();
+    return users ? users->getQorUserById(userId) : nullptr;
+}
+
+bool plistIsOwnUserId(uint32_t userId)
+{
+    auto* conf = VPConfHelper::sharedConfHelper();
+    return conf && conf->isSameUser(userId, conf->getMyUserID());
+}
+
+bool plistInBreakoutSession()
+{
+    auto breakout = managers::BOMgr();
+    return breakout && breakout->isBOSession();
+}
+
+// Listed in the panel: shown, not waiting, in this breakout session's room, not a view-only attendee.
+bool isPlistListedUser(IQorUser& user, bool inBreakoutSession)
+{
+    return !user.IsHiddenUser() && user.GetSilentModeState() == 0 && (inBreakoutSession || !user.IsInBreakoutRoom())
+        && !user.IsViewOnlyAttendee();
+}
+
+// Has audio, is unmuted and talks.
+bool isPlistTalking(IQorUser& user)
+{
+    const QorAudioStatus_s* audio = user.GetAudioStatus();
+    return audio && audio->audioType != 2 && !audio->isMuted && audio->isTalking;
+}
+
+bool isPlistUnmutedWithAudio(IQorUser& user)
+{
+    const QorAudioStatus_s* audio = user.GetAudioStatus();
+    return audio && audio->audioType != 2 && !audio->isMuted;
+}
+
+int64_t plistTalkOrderOf(IQorUser& user)
+{
+    const QorAudioStatus_s* audio = user.GetAudioStatus();
+    return audio ? audio->talkOrder : 0;
+}
+
+// A talker that no longer ranks: gone, host or co-host, moderator, hand up, no audio or muted.
+bool isPlistStaleTalker(uint32_t userId)
+{
+    IQorUser* user = plistQorUser(userId);
+    return !user || user->IsHostOrCoHost() || user->IsModerator() || user->IsHandRaised() || !isPlistUnmutedWithAudio(*user);
+}
+
+int32_t plistTelephoneAttendeeCount()
+{
+    auto* conf = VPConfHelper::sharedConfHelper();
+    return conf ? conf->getViewOnlyTelephoneUserCount() : 0;
+}
+
+void plistAddAttendeesMatching(const std::string& key, VPHCWindowController::UserArray& array)
+{
+    array.clear();
+    auto* users = plistUserHelper();
+    if (auto attendees = users ? users->getFilterBuddyListByKey(key) : std::nullopt)
+        array = std::move(*attendees);
+    if (plistTelephoneAttendeeCount() >= 1)
+        array.insert(array.begin(), VMUser::initWithUserJid(VPHCWindowController::kTelephoneCountJid));
+}
+
+} // namespace
+
+void VPHCWindowController::updateAllUsersData(bool listShowing)
+{
+    updatePanelistArray();
+    updateAttendeeArray();
+    updateWaitingUsersArray();
+    updateSpeakingArray();
+    updateActiveTalkingArray();
+    updateRecordingArray();
+    if (listShowing)
+        updateUI();
+}
+
+void VPHCWindowController::updatePanelistArray()
+{
+    m_usersArray.clear();
+    auto* users = plistUserHelper();
+    IQorUserList* list = users ? users->getQorUserList() : nullptr;
+    if (!list)
+        return;
+    const bool inBreakoutSession = plistInBreakoutSession();
+    const int32_t count = list->GetUserCount();
+    for (int32_t index = 0; index < count; ++index) {
+        IQorUser* user = list->GetUserAt(index);
+        if (user && isPlistListedUser(*user, inBreakoutSession))
+            m_usersArray.push_back(VMUser::initWithQorUser(user));
+    }
+    resortUserArray();
+}
+
+void VPHCWindowController::resortUserArray()
+{
+    if (m_usersArray.empty())
+        return;
+    const auto context = plist_order::makeContext(m_usersArray.size(), m_activeTalkingArray);
+    std::vector<plist_order::UserSortKey> keys;
+    keys.reserve(m_usersArray.size());
+    for (const auto& user : m_usersArray)
+        keys.push_back(plist_order::sortKeyOf(user->userId(), context));
+    std::vector<size_t> order(m_usersArray.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return plist_order::compareSortKeys(keys[a], keys[b]) < 0; });
+    UserArray sorted;
+    sorted.reserve(order.size());
+    for (size_t index : order)
+        sorted.push_back(m_usersArray[index]);
+    m_usersArray = std::move(sorted);
+}
+
+size_t VPHCWindowController::calcuteUserIndex(const std::shared_ptr<VMUser>& user, const UserArray& array) const
+{
+    if (array.empty() || !user)
+        return 0;
+    const auto context = plist_order::makeContext(m_usersArray.size(), m_activeTalkingArray);
+    const auto key = plist_order::sortKeyOf(user->userId(), context);
+    auto place = std::upper_bound(array.begin(), array.end(), key, [&](const plist_order::UserSortKey& k, const std::shared_ptr<VMUser>& other) {
+        return plist_order::compareSortKeys(k, plist_order::sortKeyOf(other->userId(), context)) < 0;
+    });
+    return static_cast<size_t>(place - array.begin());
+}
+
+bool VPHCWindowController::updateActiveTalkingArray()
+{
+    auto* users = plistUserHelper();
+    IQorUserList* list = users ? users->getQorUserList() : nullptr;
+    if (!list || list->GetUserCount() < static_cast<int32_t>(kLargeMeetingUsers))
+        return false;
+    bool changed = false;
+    for (size_t index = m_activeTalkingArray.size(); index-- > 0;) {
+        if (isPlistStaleTalker(m_activeTalkingArray[index])) {
+            m_activeTalkingArray.erase(m_activeTalkingArray.begin() + static_cast<long>(index));
+            changed = true;
+        }
+    }
+    const int32_t count = list->GetUserCount();
+    for (int32_t index = 0; index < count; ++index) {
+        IQorUser* user = list->GetUserAt(index);
+        if (!user || user->IsHostOrCoHost() || user->IsModerator() || user->IsHandRaised() || !isPlistTalking(*user))
+            continue;
+        const uint32_t id = user->GetUserId();
+        if (plistIsOwnUserId(id) || std::find(m_activeTalkingArray.begin(), m_activeTalkingArray.end(), id) != m_activeTalkingArray.end())
+            continue;
+        if (m_activeTalkingArray.size() < kMaxActiveTalkers) {
+            m_activeTalkingArray.push_back(id);
+            changed = true;
+            continue;
+        }
+        std::optional<size_t> replaced;
+        int64_t oldest = 0;
+        for (size_t entry = 0; entry < m_activeTalkingArray.size(); ++entry) {
+            IQorUser* talker = plistQorUser(m_activeTalkingArray[entry]);
+            if (!talker) {
+                replaced = entry;
+                oldest = INT64_MIN;
+                break;
+            }
+            const int64_t order = plistTalkOrderOf(*talker);
+            if (!replaced || order < oldest) {
+                replaced = entry;
+                oldest = order;
+            }
+        }
+        if (replaced && oldest < plistTalkOrderOf(*user)) {
+            m_activeTalkingArray[*replaced] = id;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void VPHCWindowController::activeSpeakerChanged()
+{
+    updateSpeakingArray();
+    if (!updateActiveTalkingArray())
+        return;
+    auto* timer = VMTimer::shareTimer_1_0();
+    if (!timer || timer->isExistObserver(this, kActiveTalkerTimerTag))
+        return;
+    timer->addObserverFor(m_subscriptions, this, kActiveTalkerTimerTag, kPlistTalkerResortDelay, 1,
+                          [this](uint64_t, float) { onActiveTalkerTimer(); });
+}
+
+void VPHCWindowController::onActiveTalkerTimer()
+{
+    resortUserArray();
+    if (isPlistViewShowing() && getSelectedTab() == kPanelistsTab)
+        reloadData();
+}
+
+void VPHCWindowController::updateAttendeeArray() { plistAddAttendeesMatching("", m_attendeesArray); }
+
+void VPHCWindowController::updateAttendeeList()
+{
+    if (auto alerts = managers::alertManager())
+        alerts->closeAllowTempTalkErrorAlertIfNeed();
+    auto* timer = VMTimer::shareTimer_1_0();
+    if (!timer || timer->isExistObserver(this, kAttendeeTimerTag))
+        return;
+    timer->addObserverFor(m_subscriptions, this, kAttendeeTimerTag, kPlistAttendeeRefreshDelay, 1,
+                          [this](uint64_t, float) { onAttendeeTimer(); });
+}
+
+void VPHCWindowController::onAttendeeTimer()
+{
+    updateAttendeeArray();
+    if (isPlistViewShowing()) {
+        if (isAttendeeTabSelected())
+            reloadData();
+        updateUIWithoutReloadTable();
+    }
+    auto toolbar = managers::toolbarController();
+    if (auto view = toolbar ? toolbar->toolbarView() : nullptr)
+        view->updateParticipantButton();
+    if (auto fit = managers::getFitMgr())
+        fit->updateUI();
+}
+
+void VPHCWindowController::viewOnlyUserCountChanged() { updateAttendeeList(); }
+
+void VPHCWindowController::viewOnlyTelephoneUserCountChanged() { updateAttendeeList(); }
+
+void VPHCWindowController::webinarAttendeeGuestStatusChangedWithUserId(uint32_t userId, bool) { updateAttendeeItemUI(userId); }
+
+bool VPHCWindowController::isLegalUser(uint32_t userId) const
+{
+    IQorUser* user = plistQorUser(userId);
+    return user && !user->IsViewOnlyAttendee() && (plistInBreakoutSession() || !user->IsInBreakoutRoom());
+}
+
+void VPHCWindowController::userJoinById(uint32_t userId)
+{
+    if (!isLegalUser(userId))
+        return;
+    if (shouldUpdateWaitListTip(userId))
+        showWaitListTip();
+    IQorUser* user = plistQorUser(userId);
+    if (!user)
+        return;
+    if (user->GetSilentModeState() != 0)
+        waitingUserJoinById(userId);
+    else
+        panelistJoinById(userId);
+}
+
+void VPHCWindowController::panelistJoinById(uint32_t userId)
+{
+    IQorUser* business = plistQorUser(userId);
+    if (getUserById(userId, m_usersArray) || !business)
+        return;
+    auto user = VMUser::initWithQorUser(business);
+    const size_t index = calcuteUserIndex(user, m_usersArray);
+    m_usersArray.insert(m_usersArray.begin() + static_cast<long>(std::min(index, m_usersArray.size())), user);
+    if (getSelectedTab() == kPanelistsTab && matchUser(*user, searchText()))
+        insertDisplayUser(user);
+    updateUIWithoutReloadTable();
+}
+
+void VPHCWindowController::insertDisplayUser(const std::shared_ptr<VMUser>& user)
+{
+    const size_t index = std::min(calcuteUserIndex(user, m_displayUserArray), m_displayUserArray.size());
+    m_displayUserArray.insert(m_displayUserArray.begin() + static_cast<long>(index), user);
+    if (isPlistViewShowing() && m_tableView)
+        m_tableView->insertRowsAtIndexes(ui::IndexSet { static_cast<long>(index) });
+}
+
+void VPHCWindowController::userLeftById(uint32_t userId)
+{
+    if (shouldUpdateWaitListTip(userId))
+        showWaitListTip();
+    const bool showing = isPlistViewShowing();
+    if (getUserById(userId, m_usersArray)) {
+        const long row = getUserRowById(userId, m_displayUserArray);
+        if (getSelectedTab() == kPanelistsTab && showing && row >= 0) {
+            m_displayUserArray.erase(m_displayUserArray.begin() + row);
+            if (m_tableView) {
+                m_tableView->closeMenuByRow(row);
+                m_tableView->removeRowsAtIndexes(ui::IndexSet { row });
+            }
+        }
+        m_usersArray.erase(m_usersArray.begin() + getUserRowById(userId, m_usersArray));
+    }
+    const long waitingRow = getUserRowById(userId, m_waitingUsersArray);
+    if (waitingRow >= 0) {
+        m_waitingUsersArray.erase(m_waitingUsersArray.begin() + waitingRow);
+        if (showing && m_waitingTableView) {
+            m_waitingTableView->closeMenuByRow(waitingRow);
+            m_waitingTableView->removeRowsAtIndexes(ui::IndexSet { waitingRow });
+        }
+    }
+    updateUIWithoutReloadTable();
+}
+
+void VPHCWindowController::onPanelistUserUpdate(uint32_t userId)
+{
+    if (userId == 0)
+        return;
+    const bool listed = getUserById(userId, m_usersArray) != nullptr;
+    const bool waiting = getUserById(userId, m_waitingUsersArray) != nullptr;
+    IQorUser* user = plistQorUser(userId);
+    // A user who moved between the meeting and the waiting room is re-filed
+    // at once, so that no list holds a user of the other kind.
+    const bool movedToWaiting = listed && user && user->GetSilentModeState() != 0;
+    const bool movedToMeeting = waiting && user && user->GetSilentModeState() == 0;
+    if ((listed && waiting) || movedToWaiting || movedToMeeting) {
+        userLeftById(userId);
+        if (user)
+            userJoinById(userId);
+        return;
+    }
+    userJoinById(userId);
+}
+
+void VPHCWindowController::userRenameWithId(uint32_t userId)
+{
+    if (isPlistViewShowing())
+        updatePanelistItemUI(userId);
+    resortUserArray();
+    if (isPlistViewShowing() && getSelectedTab() == kPanelistsTab)
+        reloadData();
+}
+
+void VPHCWindowController::userShareAudioChangedById(uint32_t)
+{
+    resortUserArray();
+    if (isPlistViewShowing())
+        reloadData();
+}
+
+void VPHCWindowController::reloadData()
+{
+    const std::string key = searchText();
+    if (isAttendeeTabSelected())
+        plistAddAttendeesMatching(key, m_displayUserArray);
+    else
+        m_displayUserArray = filterPanelistByKey(key, m_usersArray);
+    if (!m_tableView)
+        return;
+    m_tableView->deselectAll();
+    m_tableView->reloadData();
+    scheduleTablePointerCheck();
+}
+
+void VPHCWindowController::scheduleTablePointerCheck()
+{
+    m_pointerCheck.cancelAll();
+    m_pointerCheck.afterDelay(kPlistPointerCheckDelay, [this] {
+        if (m_tableView)
+            m_tableView->mouseMovedInView();
+    });
+}
+
+VPHCWindowController::UserArray VPHCWindowController::filterPanelistByKey(const std::string& key, const UserArray& array) const
+{
+    if (key.empty() || array.empty())
+        return array;
+    UserArray matching;
+    for (const auto& user : array)
+        if (matchUser(*user, key))
+            matching.push_back(user);
+    return matching;
+}
+
+bool VPHCWindowController::matchUser(const VMUser& user, const std::string& keyWord) const
+{
+    if (plistIsOwnUserId(user.userId()))
+        return true;
+    if (keyWord.empty())
+        return true;
+    auto* users = plistUserHelper();
+    const auto name = users ? users->getUserNameById(user.userId()) : std::nullopt;
+    return name && base::containsString(*name, keyWord, base::CompareOptions::CaseInsensitive);
+}
+
+std::shared_ptr<VMUser> VPHCWindowController::getUserById(uint32_t userId, const UserArray& array) const
+{
+    const long row = getUserRowById(userId, array);
+    return row >= 0 ? array[static_cast<size_t>(row)] : nullptr;
+}
+
+// Rows are found by the id itself: asking the conference whether each listed
+// user is the same user made every join and leave cost one business call per
+// listed user, which a meeting joining at once cannot afford.
+long VPHCWindowController::getUserRowById(uint32_t userId, const UserArray& array) const
+{
+    for (size_t index = 0; index < array.size(); ++index)
+        if (array[index] && array[index]->userId() == userId)
+            return static_cast<long>(index);
+    return -1;
+}
+
+std::shared_ptr<VMUser> VPHCWindowController::getUserAtIndex(long index, const UserArray& array) const
+{
+    return index >= 0 && static_cast<size_t>(index) < array.size() ? array[static_cast<size_t>(index)] : nullptr;
+}
+
+void VPHCWindowController::updatePanelistItemUI(uint32_t userId)
+{
+    if (getSelectedTab() == kPanelistsTab && m_tableView)
+        m_tableView->updateItemViewByRow(getUserRowById(userId, m_displayUserArray));
+    if (m_waitingTableView)
+        m_waitingTableView->updateItemViewByRow(getUserRowById(userId, m_waitingUsersArray));
+}
+
+void VPHCWindowController::updateAttendeeItemUI(uint32_t userId)
+{
+    if (isAttendeeTabSelected() && m_tableView)
+        m_tableView->updateItemViewByRow(getUserRowById(userId, m_displayUserArray));
+}
+
+bool VPHCWindowController::isUserVoipTalkingById(uint32_t userId) const
+{
+    return std::find(m_voipTalkingArray.begin(), m_voipTalkingArray.end(), userId) != m_voipTalkingArray.end();
+}
+
+bool VPHCWindowController::isUserTeleTalkingById(uint32_t userId) const
+{
+    return std::find(m_teleTalkingArray.begin(), m_teleTalkingArray.end(), userId) != m_teleTalkingArray.end();
+}
