@@ -15,6 +15,7 @@
 #include "base/ValueJson.h"
 #include "ScenarioJson.h"
 #include "ScenarioStepReader.h"
+#include "host/ScenarioLimits.h"
 #include "host/SinkEventCatalog.h"
 
 namespace host {
@@ -38,6 +39,10 @@ const char* sinkTargetName(SinkTarget target) { return target == SinkTarget::Pre
 using namespace scenario_json;
 
 namespace {
+
+// How much of the JSON reader's own message, and of a file's path, an error line keeps.
+constexpr size_t kLongestErrorDetail = 200;
+constexpr size_t kLongestPath = 4096;
 
 // The whole number a JSON number stands for (1 and 1.0 alike), when it lies in
 // [low, high]; any other value, however large, gives nothing.
@@ -85,6 +90,10 @@ base::Value readArgument(const base::Value& value, const SinkEventParameter& par
         if (!value.isString())
             fail(what + "must be text");
         return *value.string();
+    case Type::Object:
+        if (!value.isDictionary())
+            fail(what + "must be an object of named fields");
+        return value;
     }
     fail(what + "has an unknown type");
 }
@@ -97,6 +106,7 @@ base::Value defaultArgument(const SinkEventParameter& parameter)
     case Type::Int32: return int32_t { 0 };
     case Type::Bool: return false;
     case Type::Text: return std::string();
+    case Type::Object: return base::Value();
     }
     return {};
 }
@@ -111,7 +121,7 @@ base::Array readArguments(const base::Value* args, const SinkEventKind& kind, co
         const bool known = std::any_of(kind.parameters.begin(), kind.parameters.end(),
                                        [&](const auto& parameter) { return parameter.name == key; });
         if (!known)
-            fail(where + "event \"" + std::string(kind.name) + "\" has no argument \"" + key + "\"");
+            fail(where + "event \"" + std::string(kind.name) + "\" has no argument " + quotedText(key));
     }
     base::Array arguments;
     for (const auto& parameter : kind.parameters) {
@@ -119,6 +129,27 @@ base::Array readArguments(const base::Value* args, const SinkEventKind& kind, co
         arguments.push_back(argument ? readArgument(*argument, parameter, where) : defaultArgument(parameter));
     }
     return arguments;
+}
+
+// Numbers a meeting cannot have (see ScenarioLimits) end the reading here,
+// before a module is asked to build them. An argument left out keeps its 0.
+void checkLimits(const SinkEventKind& kind, const base::Array& arguments, const base::Value* given, const std::string& where)
+{
+    const base::Dictionary* named = given ? given->dictionary() : nullptr;
+    for (size_t i = 0; i < kind.parameters.size() && i < arguments.size(); ++i) {
+        const auto range = ScenarioLimits::rangeOf(kind.parameters[i].name);
+        if (!range || kind.parameters[i].type != SinkEventParameter::Type::UInt32 || !named
+            || !member(*named, kind.parameters[i].name))
+            continue;
+        const uint32_t number = arguments[i].unsignedIntValue();
+        if (number < range->low || number > range->high)
+            fail(where + "argument \"" + std::string(kind.parameters[i].name) + "\" is " + std::to_string(number)
+                 + ": it must be from " + std::to_string(range->low) + " to " + std::to_string(range->high));
+    }
+    // The participants of a meeting get the ids after the user's own.
+    if (kind.name == "meetingJoined" && arguments.size() >= 2
+        && uint64_t { arguments[0].unsignedIntValue() } + arguments[1].unsignedIntValue() > ScenarioLimits::kMaxUserId)
+        fail(where + "the participants' user ids would pass " + std::to_string(ScenarioLimits::kMaxUserId));
 }
 
 ScenarioEvent readSinkEvent(const base::Dictionary& json, const std::string& where)
@@ -134,9 +165,13 @@ ScenarioEvent readSinkEvent(const base::Dictionary& json, const std::string& whe
     event.kind = kindName ? *kindName : std::string();
     const SinkEventKind* kind = SinkEventCatalog::find(event.target, event.kind);
     if (!kind)
-        fail(where + "unknown event \"" + event.kind + "\" for target " + sinkTargetName(event.target)
+        fail(where + "unknown event " + quotedText(event.kind) + " for target " + sinkTargetName(event.target)
              + " (known: " + SinkEventCatalog::describeKinds(event.target) + ")");
     event.arguments = readArguments(member(json, "args"), *kind, where);
+    checkLimits(*kind, event.arguments, member(json, "args"), where);
+    if (kind->check)
+        if (std::string fault = kind->check(event.arguments); !fault.empty())
+            fail(where + fault);
     return event;
 }
 
@@ -202,7 +237,7 @@ ScenarioReadResult ScenarioReader::readText(std::string_view text)
     std::string parseError;
     const auto root = base::ValueJson::decode(text, base::ValueJson::Style::Plain, &parseError);
     if (!root)
-        return { std::nullopt, "the scenario is not valid JSON: " + parseError };
+        return { std::nullopt, "the scenario is not valid JSON: " + printable(parseError, kLongestErrorDetail) };
     try {
         return { readScenario(*root), {} };
     } catch (const ScenarioError& error) {
@@ -212,14 +247,20 @@ ScenarioReadResult ScenarioReader::readText(std::string_view text)
 
 ScenarioReadResult ScenarioReader::readFile(const std::string& path)
 {
+    const std::string shown = printable(path, kLongestPath);
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return { std::nullopt, "cannot read scenario file " + path + ": " + std::strerror(errno) };
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto result = readText(text.str());
+        return { std::nullopt, "cannot read scenario file " + shown + ": " + std::strerror(errno) };
+    // Read no further than the limit: a larger file is refused unread.
+    std::string text(ScenarioLimits::kMaxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    if (text.size() > ScenarioLimits::kMaxFileBytes)
+        return { std::nullopt, shown + ": the scenario file is larger than " + std::to_string(ScenarioLimits::kMaxFileBytes)
+                                   + " bytes" };
+    auto result = readText(text);
     if (!result.scenario)
-        result.error = path + ": " + result.error;
+        result.error = shown + ": " + result.error;
     return result;
 }
 

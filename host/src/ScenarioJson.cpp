@@ -24,12 +24,72 @@ std::string numberText(double number)
 
 void fail(std::string message) { throw ScenarioError { std::move(message) }; }
 
+namespace {
+
+// Where to cut `text` at most `limit` bytes in without splitting a character.
+size_t cutPoint(std::string_view text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return cut;
+}
+
+void appendEscaped(std::string& out, std::string_view text, bool inQuotes)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else if (inQuotes && (c == '"' || c == '\\')) {
+            out += '\\';
+            out += c;
+        } else
+            out += c;
+    }
+}
+
+std::string cutNote(std::string_view text, size_t cut)
+{
+    return cut < text.size() ? "... (" + std::to_string(text.size()) + " bytes)" : std::string();
+}
+
+} // namespace
+
+std::string quotedText(std::string_view text)
+{
+    const size_t cut = cutPoint(text, kQuotedBytes);
+    std::string out = "\"";
+    appendEscaped(out, text.substr(0, cut), true);
+    out += "\"";
+    return out + cutNote(text, cut);
+}
+
+std::string printable(std::string_view text, size_t limit)
+{
+    const size_t cut = cutPoint(text, limit);
+    std::string out;
+    appendEscaped(out, text.substr(0, cut), false);
+    return out + cutNote(text, cut);
+}
+
 void requireKnownKeys(const base::Dictionary& object, std::initializer_list<std::string_view> known,
                       const std::string& where)
 {
     for (const auto& [key, value] : object)
         if (std::find(known.begin(), known.end(), key) == known.end())
-            fail(where + "unknown key \"" + key + "\"");
+            fail(where + "unknown key " + quotedText(key));
 }
 
 const base::Value* member(const base::Dictionary& object, std::string_view key)

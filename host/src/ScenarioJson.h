@@ -16,6 +16,13 @@ struct ScenarioError {
 };
 
 [[noreturn]] void fail(std::string message);
+// Outside text as an error line shows it: in double quotes, with quotes,
+// backslashes and control characters escaped, and cut after kQuotedBytes
+// bytes (at a character boundary) with "..." and the full length.
+inline constexpr size_t kQuotedBytes = 64;
+std::string quotedText(std::string_view text);
+// A whole error line made safe the same way, cut after `limit` bytes.
+std::string printable(std::string_view text, size_t limit);
 void requireKnownKeys(const base::Dictionary& object, std::initializer_list<std::string_view> known,
                       const std::string& where);
 // JSON null reads as the null object; a member given as null counts as left out.

@@ -66,7 +66,7 @@ void readModifiers(const base::Dictionary& json, UserAction& action, const std::
         auto found = std::find_if(kModifierWords.begin(), kModifierWords.end(),
                                   [&](const auto& entry) { return entry.first == word; });
         if (found == kModifierWords.end())
-            fail(where + "unknown modifier \"" + word + "\" (known: shift, control, option, command)");
+            fail(where + "unknown modifier " + quotedText(word) + " (known: shift, control, option, command)");
         action.modifiers |= found->second;
         action.keyText += std::string(1, char(std::toupper(word[0]))) + word.substr(1) + "+";
     }
@@ -79,7 +79,7 @@ void readKey(const base::Dictionary& json, UserAction& action, const std::string
     const std::string key = requiredText(json, "key", where);
     const auto code = key.size() == 1 ? ui::KeyNames::keyCodeForCharacter(key[0]) : ui::KeyNames::keyCodeNamed(key);
     if (!code)
-        fail(where + "unknown key \"" + key + "\" (a letter, a digit or Return, Tab, Space, Delete, Escape, Enter, "
+        fail(where + "unknown key " + quotedText(key) + " (a letter, a digit or Return, Tab, Space, Delete, Escape, Enter, "
                      "ForwardDelete, Left, Right, Down, Up)");
     readModifiers(json, action, where);
     action.keyCode = *code;
@@ -162,8 +162,7 @@ void readCall(const base::Dictionary& json, Expectation& expectation, const std:
             return;
         }
     }
-    fail(where + "the business layer records no operation " + expectation.interfaceName
-         + "::" + expectation.operationName);
+    fail(where + "the business layer records no operation " + printable(expectation.interfaceName + "::" + expectation.operationName, kQuotedBytes));
 }
 
 void readExpectationFields(const base::Dictionary& json, Expectation& expectation, const std::string& where)
@@ -211,7 +210,7 @@ UserAction readUserAction(const base::Dictionary& json, const std::string& where
     const std::string word = requiredText(json, "do", where);
     auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
     if (found == kinds.end())
-        fail(where + "unknown action \"" + word + "\" (known: click, key, menu, resize, move, answer)");
+        fail(where + "unknown action " + quotedText(word) + " (known: click, key, menu, resize, move, answer)");
     UserAction action;
     action.kind = found->second;
     readActionFields(json, action, where);
@@ -230,7 +229,7 @@ Expectation readExpectation(const base::Dictionary& json, const std::string& whe
     const std::string word = requiredText(json, "expect", where);
     auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
     if (found == kinds.end())
-        fail(where + "unknown check \"" + word + "\" (known: notification, call, window shown, window closed, view)");
+        fail(where + "unknown check " + quotedText(word) + " (known: notification, call, window shown, window closed, view)");
     Expectation expectation;
     expectation.kind = found->second;
     readExpectationFields(json, expectation, where);

@@ -7,7 +7,7 @@ namespace {
 void addKinds(std::vector<SinkEventKind>& kinds, SinkTarget target, const std::vector<sim::SinkEvent>& events)
 {
     for (const sim::SinkEvent& event : events)
-        kinds.push_back({ target, event.name, event.operation, event.parameters, event.raise });
+        kinds.push_back({ target, event.name, event.operation, event.parameters, event.raise, event.check });
 }
 
 } // namespace

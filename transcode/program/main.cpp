@@ -2,6 +2,7 @@
 // line (four flags, a file id, then the recording folders), or by the desktop
 // with one ".vela" file to open.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,16 +17,23 @@
 int main(int argc, char* argv[])
 {
     installTranscodeLogSink();
+    // A file-size limit makes the write fail (EFBIG) instead of killing the
+    // process: the conversion then fails as any write failure does, tells the
+    // user and leaves no partial file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv, argv + argc);
     auto* app = ui::Application::sharedApplication();
     // On a desktop the windows show and take the mouse; without one, the model alone.
     ui::useWindowSystemFromEnvironment();
-    // Termination ends the process, as the platform's does.
-    app->setTerminationHandler([] {
-        std::fflush(stdout);
-        std::exit(EXIT_SUCCESS);
-    });
     auto delegate = AppDelegate::create(arguments);
+    // Termination ends the process, as the platform's does; a run in which a
+    // conversion failed exits with 1.
+    std::weak_ptr<AppDelegate> weakDelegate = delegate;
+    app->setTerminationHandler([weakDelegate] {
+        std::fflush(stdout);
+        auto alive = weakDelegate.lock();
+        std::exit(alive ? alive->exitCode() : EXIT_SUCCESS);
+    });
     app->setDelegate(delegate);
     delegate->applicationWillFinishLaunching(*app);
     // The desktop entry passes the opened file as the one argument: the

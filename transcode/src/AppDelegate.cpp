@@ -51,6 +51,14 @@ void AppDelegate::applicationWillTerminate(ui::Application&)
 
 void AppDelegate::cleanUpController()
 {
-    if (auto controller = std::move(m_transcodeWindowController))
+    if (auto controller = std::move(m_transcodeWindowController)) {
+        m_failed = m_failed || controller->hasFailed();
         controller->cleanUp();
+    }
+}
+
+int AppDelegate::exitCode() const
+{
+    const bool failed = m_failed || (m_transcodeWindowController && m_transcodeWindowController->hasFailed());
+    return failed ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/OpenPanel.h"
+#include "ui/UserPresence.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
 
@@ -84,6 +85,8 @@ void TranscodeFolderController::makeControls()
     m_cancelButton->setFrame(ui::Rect(280, 10, 90, 28));
     m_saveButton = ui::Button::buttonWithTitle({});
     m_saveButton->setFrame(ui::Rect(370, 10, 90, 28));
+    // Return saves: the destination shown is already a good answer.
+    m_saveButton->setKeyEquivalent("\r");
 }
 
 void TranscodeFolderController::bindActions()
@@ -127,8 +130,12 @@ void TranscodeFolderController::showWithOriginPath(const std::string& path)
         return;
     item->setTitle(path);
     updateUI();
-    if (auto w = window())
+    if (auto w = window()) {
         w->makeKeyAndOrderFront();
+        // With no one there to choose, Save keeps the recording where it is
+        // and the program ends, instead of waiting for ever.
+        ui::UserPresence::answerWhenUnattended(w);
+    }
 }
 
 // ---- Choosing the destination ----

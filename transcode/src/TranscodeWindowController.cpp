@@ -1,7 +1,10 @@
 #include "transcode/TranscodeWindowController.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+
+#include <unistd.h>
 
 #include "base/CodeBundle.h"
 #include "base/Dispatch.h"
@@ -172,7 +175,11 @@ bool TranscodeWindowController::applicationOpenFile(const std::string& path)
     size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return false;
+    const size_t queued = queuedCount();
     addTranscodeFile(path.substr(0, slash), true);
+    // The recording opened is the one converted, not the folder's first.
+    if (queuedCount() > queued && std::filesystem::path(path).extension() == ".vela")
+        m_filesArray->back()->setRecording(path);
     return true;
 }
 
@@ -227,6 +234,21 @@ int TranscodeWindowController::indexOfFile(const std::string& path) const
     return found == m_filesArray->end() ? -1 : static_cast<int>(found - m_filesArray->begin());
 }
 
+std::string TranscodeWindowController::bundlePathOf(const std::string& fileName) const
+{
+    auto file = fileWithPath(fileName);
+    return file ? file->bundlePath() : fileName;
+}
+
+std::string TranscodeWindowController::queueKeyOf(const std::string& reportedPath) const
+{
+    if (m_filesArray)
+        for (const auto& file : *m_filesArray)
+            if (!file->recording().empty() && file->recording() == reportedPath)
+                return file->fileName();
+    return reportedPath;
+}
+
 void TranscodeWindowController::removeFile(const std::string& path)
 {
     int index = indexOfFile(path);
@@ -258,7 +280,7 @@ void TranscodeWindowController::startTranscdeFile(const std::shared_ptr<Transcod
         return;
     }
     transcodeLog("[TranscodeWindowController startTranscdeFile]");
-    const std::string& path = inFile->fileName();
+    const std::string& path = inFile->bundlePath();
     m_transcodeMgr->StartTranscoding(path.c_str(), bundleLength(path));
 }
 
@@ -267,9 +289,12 @@ void TranscodeWindowController::startTranscdeFile(const std::shared_ptr<Transcod
 bool TranscodeWindowController::playFileBeforeConverting(const std::shared_ptr<TranscodeFile>& file)
 {
     std::string path = file->fileName();
+    const std::string& asked = file->bundlePath();
     ttn_transcode_info info {};
-    if (!m_transcodeMgr->GetTranscodeFileInfo(path.c_str(), bundleLength(path), &info)) {
+    if (!m_transcodeMgr->GetTranscodeFileInfo(asked.c_str(), bundleLength(asked), &info)) {
         transcodeLog("[TranscodeWindowController startTranscdeFile], file is not exist, path:" + path);
+        addErrorCode(failureOfMissingPath(asked));
+        tellFailure(path, failureOfMissingPath(asked));
     } else if (info.percentage == 100) {
         transcodeLog("[TranscodeWindowController startTranscdeFile], play new file directly");
         playFileWithPath(path);
@@ -293,8 +318,9 @@ void TranscodeWindowController::dropFileAndGoOn(const std::string& path)
 
 void TranscodeWindowController::stopTranscoding(const std::string& path)
 {
+    const std::string asked = bundlePathOf(path);
     if (m_transcodeMgr)
-        m_transcodeMgr->StopTranscoding(path.c_str(), bundleLength(path));
+        m_transcodeMgr->StopTranscoding(asked.c_str(), bundleLength(asked));
     removeFile(path);
     if (queuedCount() == 0)
         terminateApplication();
@@ -326,10 +352,11 @@ void TranscodeWindowController::updateTranscodingFileWithName(const std::string&
         m_percentageField->setStringValue(std::to_string(shown) + "%");
 }
 
-void TranscodeWindowController::finishTranscoding(const std::string& path)
+void TranscodeWindowController::finishTranscoding(const std::string& reportedPath)
 {
-    if (path.empty())
+    if (reportedPath.empty())
         return;
+    const std::string path = queueKeyOf(reportedPath);
     transcodeLog("TranscodeFile::finishTranscoding, filePath=" + path);
     if (indexOfFile(path) >= 0) {
         transcodeLog("TranscodeFile::finishTranscoding, remove from array");
@@ -360,13 +387,13 @@ void TranscodeWindowController::finishQueue(const std::string& path)
     openFolderWindowWithOriginPath(path);
 }
 
-void TranscodeWindowController::transcodingFailedWithFile(const std::string& path, int reason)
+void TranscodeWindowController::transcodingFailedWithFile(const std::string& reportedPath, int reason)
 {
+    const std::string path = queueKeyOf(reportedPath);
     transcodeLogf("transcodingFailedWithFile:%s, reason:%d", path.c_str(), reason);
     addErrorCode(reason);
-    // A damaged recording among several is dropped like any other failure, so
-    // that the rest of the queue is still converted.
     if (reason == kDamagedFileAlert && m_originalFilesCount == 1) {
+        m_hasFailed = true;
         if (m_isAlertPopup)
             return;
         m_isAlertPopup = true;
@@ -374,14 +401,50 @@ void TranscodeWindowController::transcodingFailedWithFile(const std::string& pat
         return;
     }
     if (reason == kDiskFullAlert) {
+        m_hasFailed = true;
         if (m_isAlertPopup)
             return;
         m_isAlertPopup = true;
         showAlert("Transcoding stopped because your disk is full.", "OK", {}, kDiskFullAlert);
         return;
     }
-    if (indexOfFile(path) >= 0)
-        dropFileAndGoOn(path);
+    // Any other failure is told too; then the recording is dropped and the
+    // rest of the queue is still converted.
+    if (indexOfFile(path) < 0)
+        return;
+    tellFailure(path, reason);
+    dropFileAndGoOn(path);
+}
+
+const char* TranscodeWindowController::failureMessage(int reason)
+{
+    switch (reason) {
+    case TTN_TRANSCODE_ERROR_DISK_FULL: return "Transcoding stopped because your disk is full.";
+    case TTN_TRANSCODE_ERROR_DAMAGED: return "Transcoding stopped because the file is damaged.";
+    case TTN_TRANSCODE_ERROR_WRITE: return "Transcoding stopped because the converted file cannot be written.";
+    case TTN_TRANSCODE_ERROR_UNSUPPORTED: return "Transcoding stopped because the recording holds a stream that cannot be converted.";
+    case TTN_TRANSCODE_ERROR_MISSING: return "Transcoding stopped because the recording cannot be found.";
+    case TTN_TRANSCODE_ERROR_UNREADABLE: return "Transcoding stopped because the recording cannot be read.";
+    default: return nullptr;
+    }
+}
+
+void TranscodeWindowController::tellFailure(const std::string& path, int reason)
+{
+    m_hasFailed = true;
+    if (const char* message = failureMessage(reason)) {
+        showAlert(message, "OK", {}, kFailureNoticeAlert);
+        return;
+    }
+    std::fprintf(stderr, "transcode: the conversion of %s failed (reason %d)\n", path.c_str(), reason);
+    std::fflush(stderr);
+}
+
+// Why a path the media bundle cannot tell about failed, as the user is told.
+int TranscodeWindowController::failureOfMissingPath(const std::string& path)
+{
+    return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0 ? TTN_TRANSCODE_ERROR_UNREADABLE
+                                                                                  : TTN_TRANSCODE_ERROR_MISSING;
 }
 
 // ---- Results ----
@@ -401,7 +464,8 @@ void TranscodeWindowController::playFileWithPath(const std::string& path)
     }
     std::string name;
     ttn_transcode_info info {};
-    if (m_transcodeMgr && m_transcodeMgr->ReadTranscodeFileInfo(path.c_str(), bundleLength(path), &info) && info.file_name)
+    const std::string asked = bundlePathOf(path);
+    if (m_transcodeMgr && m_transcodeMgr->ReadTranscodeFileInfo(asked.c_str(), bundleLength(asked), &info) && info.file_name)
         name = info.file_name;
     if (name.empty()) {
         transcodeLog("[TranscodeWindowController playFileWithPath], mp4 file is nil");

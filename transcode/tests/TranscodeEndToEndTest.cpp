@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "TranscodeAppFixture.h"
+#include "TranscodeProgramRun.h"
 #include "base/ApplicationInstanceLock.h"
 #include "base/Subscriptions.h"
 #include "ui/Image.h"
@@ -178,84 +179,7 @@ TEST_F(TranscodeEndToEndTest, TheRunningConverterIsKnownByItsBundleIdentifierUnt
 
 // ---- The program itself ----
 
-struct ProgramRun {
-    bool finished { false };
-    int exitCode { -1 };
-    std::string output;
-    std::string errors;
-};
-
-// Reads what the child writes on its standard output and error until both
-// close; false when `deadline` passes first.
-bool readUntilClosed(int outFd, int errFd, ProgramRun& run, std::chrono::steady_clock::time_point deadline)
-{
-    pollfd fds[2] = { { outFd, POLLIN, 0 }, { errFd, POLLIN, 0 } };
-    std::string* sinks[2] = { &run.output, &run.errors };
-    char buffer[4096];
-    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
-        if (left <= 0 || ::poll(fds, 2, left) <= 0)
-            return false;
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            ssize_t n = ::read(fds[i].fd, buffer, sizeof(buffer));
-            if (n <= 0)
-                fds[i].fd = -1;
-            else
-                sinks[i]->append(buffer, static_cast<size_t>(n));
-        }
-    }
-    return true;
-}
-
-// Runs the built converter with `arguments`; kills it when it has not ended
-// after `limit` seconds of real time.
-ProgramRun runProgram(const std::vector<std::string>& arguments, int limit = 60)
-{
-    int out[2], err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0)
-        return {};
-    if (::pipe2(err, O_CLOEXEC) != 0) {
-        ::close(out[0]);
-        ::close(out[1]);
-        return {};
-    }
-    std::vector<std::string> all = { TRANSCODE_TEST_PROGRAM };
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // The converter stays off any display the tests run on: no one clicks there.
-    std::vector<std::string> variables { "VELA_HEADLESS=1" };
-    for (char** variable = environ; *variable; ++variable)
-        if (std::string_view(*variable).substr(0, 14) != "VELA_HEADLESS=")
-            variables.emplace_back(*variable);
-    std::vector<char*> environment;
-    for (auto& v : variables)
-        environment.push_back(v.data());
-    environment.push_back(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        execve(argv[0], argv.data(), environment.data());
-        _exit(127);
-    }
-    ::close(out[1]);
-    ::close(err[1]);
-    ProgramRun run;
-    run.finished = readUntilClosed(out[0], err[0], run, std::chrono::steady_clock::now() + std::chrono::seconds(limit));
-    if (!run.finished)
-        kill(child, SIGKILL);
-    ::close(out[0]);
-    ::close(err[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using transcode::test::runProgram;
 
 TEST_F(TranscodeEndToEndTest, TheProgramConvertsFromItsCommandLineAndEnds)
 {
@@ -278,7 +202,7 @@ TEST_F(TranscodeEndToEndTest, TheProgramWithNothingToConvertSaysSoAndEnds)
 }
 
 // With no one to answer, the damaged-file alert says what it says on standard
-// error, takes its button and ends the program; the snapshot folder then
+// error, takes its button and ends the program with exit code 1; the snapshot folder then
 // holds pictures of the progress window at the window's size.
 TEST_F(TranscodeEndToEndTest, TheProgramOnADamagedRecordingEndsByItselfAndLeavesPictures)
 {
@@ -296,7 +220,7 @@ TEST_F(TranscodeEndToEndTest, TheProgramOnADamagedRecordingEndsByItselfAndLeaves
 
     auto run = runProgram({ "1", "0", "0", "0", "0", folder.string() });
     ASSERT_TRUE(run.finished) << run.output << run.errors;
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.exitCode, 1) << "a failed conversion is no success: " << run.errors;
     EXPECT_NE(run.errors.find("Transcoding stopped because the file is damaged."), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("it takes \"OK\""), std::string::npos) << run.errors;
     EXPECT_NE(run.output.find("[Transcode applicationWillTerminate]"), std::string::npos) << run.output;

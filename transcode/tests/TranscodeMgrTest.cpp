@@ -225,8 +225,9 @@ TEST_F(TranscodeMgrTest, ReportsEachFailureOnceAndLeavesNoPartialFile)
     const Case cases[] = {
         { "damaged recording", [](const fs::path& f) { fs::create_directories(f); std::ofstream(f / "meeting.vela") << "not a recording at all"; return f; }, "", 614 },
         { "empty recording", [](const fs::path& f) { fs::create_directories(f); std::ofstream(f / "meeting.vela"); return f; }, "", 614 },
-        { "folder without a recording", [](const fs::path& f) { fs::create_directories(f); return f; }, "", 614 },
-        { "missing folder", [](const fs::path& f) { return f; }, "", 614 },
+        // Told apart from a damaged recording: there is none to convert.
+        { "folder without a recording", [](const fs::path& f) { fs::create_directories(f); return f; }, "", 617 },
+        { "missing folder", [](const fs::path& f) { return f; }, "", 617 },
         { "disk full at once", [](const fs::path& f) { return makeRecordingFolder(f.parent_path(), f.filename()); }, "0", 613 },
         { "disk full part way", [](const fs::path& f) { return makeRecordingFolder(f.parent_path(), f.filename()); }, "20000", 613 },
     };

@@ -266,7 +266,10 @@ TEST_P(TranscodeFailureTest, FailuresOtherThanAFullDiskMoveTheQueueOn)
 
 INSTANTIATE_TEST_SUITE_P(Codes, TranscodeFailureTest, ::testing::Values(
     FailureCase { "a damaged only recording", 614, 1, { "Transcoding stopped because the file is damaged." }, 1 },
-    FailureCase { "a damaged recording of two", 614, 2, {}, 0 },
+    FailureCase { "a damaged recording of two", 614, 2, { "Transcoding stopped because the file is damaged." }, 0 },
+    FailureCase { "a write failure for the only one", 615, 1, { "Transcoding stopped because the converted file cannot be written." }, 1 },
+    FailureCase { "a missing recording of two", 617, 2, { "Transcoding stopped because the recording cannot be found." }, 0 },
+    FailureCase { "an unreadable recording", 618, 1, { "Transcoding stopped because the recording cannot be read." }, 1 },
     FailureCase { "another code for the first of two", 5, 2, {}, 0 },
     FailureCase { "another code for the only one", 5, 1, {}, 1 }));
 

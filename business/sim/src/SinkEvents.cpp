@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimIMEventItems.h"
 #include "sim/SimMeetingRoster.h"
 
 namespace sim {
@@ -85,6 +86,12 @@ SinkEvent adapted(std::string_view name, M operation, std::vector<SinkEventParam
     return { name, operationName(operation), std::move(parameters), std::move(raise) };
 }
 
+SinkEvent withCheck(SinkEvent event, SinkEvent::Check check)
+{
+    event.check = std::move(check);
+    return event;
+}
+
 uint32_t u32(const Args& args, size_t i) { return argument<uint32_t>(args, i); }
 int32_t i32(const Args& args, size_t i) { return argument<int32_t>(args, i); }
 
@@ -92,8 +99,12 @@ std::vector<SinkEvent> makePreMeeting()
 {
     return {
         direct("appEvent", &ITNPTAppSink::OnPTAppEvent, { "event", "value" }),
-        adapted("imEvent", &ITNPTAppSink::OnIMEvent, { { "event" }, { "value" } },
-                [](SimBusinessLayer& b, const Args& a) { return b.raiseIMEvent(u32(a, 0), u32(a, 1)); }),
+        // An event that carries an item takes it as named fields, never as a number (SimIMEventItems).
+        withCheck(adapted("imEvent", &ITNPTAppSink::OnIMEvent,
+                          { { "event" }, { "value" }, { "buddy", Type::Object }, { "invitation", Type::Object },
+                            { "message", Type::Object } },
+                          [](SimBusinessLayer& b, const Args& a) { return SimIMEventItems::raise(b, a); }),
+                  &SimIMEventItems::check),
         direct("favoriteEvent", &ITNPTAppSink::OnFavoriteEvent, { "kind", "result" }),
         adapted("scheduleEvent", &ITNPTAppSink::OnScheduleEvent, { { "event" }, { "result" } },
                 [](SimBusinessLayer& b, const Args& a) {

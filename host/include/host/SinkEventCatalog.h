@@ -27,6 +27,8 @@ struct SinkEventKind {
     std::string slot;
     std::vector<SinkEventParameter> parameters;
     Raise raise;
+    // What is wrong with arguments that do not fit one another; may be empty.
+    sim::SinkEvent::Check check;
 };
 
 // Every sink event kind the host can raise: the simulated layer's sink events

@@ -112,6 +112,19 @@ TimeTicks RunLoop::nextTimerDate(const std::string& mode) const
     return kDistantFuture;
 }
 
+TimeTicks RunLoop::wakeDate(const std::string& mode) const
+{
+    const TimeTicks next = nextTimerDate(mode);
+    if (m_idleSkip <= 0 || next == kDistantFuture || dynamic_cast<SteadyClock*>(m_clock.get()))
+        return next;
+    for (const auto& [key, entry] : m_timers) {
+        if (entry.timer->m_repeats || !modesInclude(entry.modes, mode))
+            continue;
+        return key.date - now() > ticksFromSeconds(m_idleSkip) ? key.date : next;
+    }
+    return next;
+}
+
 void RunLoop::fireDueTimers(const std::string& mode)
 {
     TimeTicks current = now();
@@ -291,7 +304,7 @@ RunLoop::RunResult RunLoop::runMode(const std::string& mode, TimeTicks limit)
 
 void RunLoop::waitForWork(const std::string& mode, TimeTicks limit)
 {
-    TimeTicks deadline = std::min(nextTimerDate(mode), limit);
+    TimeTicks deadline = std::min(wakeDate(mode), limit);
     std::unique_lock lock(m_mutex);
     if (!m_posted.empty() || m_stopRequested.load())
         return;

@@ -57,10 +57,16 @@ void Subscriptions::keep(const std::shared_ptr<Timer>& timer)
 {
     // Timers that fired once or were invalidated by their caller are forgotten,
     // so that an owner starting many short timers does not pile them up here.
-    std::erase_if(m_timers, [](const std::weak_ptr<Timer>& weak) {
-        auto timer = weak.lock();
-        return !timer || !timer->isValid();
-    });
+    // The sweep runs only when the list has doubled since the last one: an
+    // owner with many timers pending (a long scripted run) then adds each in
+    // constant time on average instead of going over all of them every time.
+    if (m_timers.size() >= m_nextSweep) {
+        std::erase_if(m_timers, [](const std::weak_ptr<Timer>& weak) {
+            auto timer = weak.lock();
+            return !timer || !timer->isValid();
+        });
+        m_nextSweep = std::max(kFirstSweep, 2 * m_timers.size());
+    }
     m_timers.push_back(timer);
 }
 
@@ -84,6 +90,7 @@ void Subscriptions::cancelAll()
 {
     auto observations = std::exchange(m_observations, {});
     auto timers = std::exchange(m_timers, {});
+    m_nextSweep = kFirstSweep;
     auto runLoopObservers = std::exchange(m_runLoopObservers, {});
     auto cancels = std::exchange(m_cancels, {});
 

@@ -1,5 +1,6 @@
 #include "LocaleTestSupport.h"
 
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -116,6 +117,26 @@ TEST_F(DateFormatterTest, TextBeyondWhatThePatternCanMeanIsNoDateInEitherMode)
     // Digits of abutting fields make one run as long as the pattern's letters.
     EXPECT_EQ(formatter("yyyyMMddHHmmss", "GMT", "en_US_POSIX").dateFromString("20261213080000"), utc(2026, 12, 13, 8));
     EXPECT_FALSE(formatter("yyyyMMddHHmmss", "GMT", "en_US_POSIX").dateFromString(std::string(33, '1')));
+}
+
+// Bytes that once made the fuzz target run past its time limit: strict
+// parsing, "yyyyMMddHHmmssSSS" in ar_EG, and text of mostly 0xFF bytes (no
+// UTF-8). Each mode refuses it well within a second of processor time.
+TEST_F(DateFormatterTest, TheSlowFuzzCaseIsRefusedQuickly)
+{
+    const std::string found = fileContents(fuzzCasesDir() / "dateformatter-slow.bin");
+    ASSERT_GT(found.size(), 2u);
+    const std::string text = found.substr(2); // bytes 0-1 chose strict, ar_EG and "yyyyMMddHHmmssSSS"
+    for (bool lenient : { false, true }) {
+        SCOPED_TRACE(lenient ? "lenient" : "strict");
+        auto compact = formatter("yyyyMMddHHmmssSSS", "GMT", "ar_EG");
+        compact.setLenient(lenient);
+        const std::clock_t start = std::clock();
+        for (int i = 0; i < 10; ++i)
+            EXPECT_FALSE(compact.dateFromString(text));
+        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / 10;
+        EXPECT_LT(seconds, 1.0);
+    }
 }
 
 TEST_F(DateFormatterTest, StylesFollowTheLocale)

@@ -241,5 +241,33 @@ TEST(ClockTest, SecondsAndTicksRoundTrip)
     EXPECT_EQ(ticksFromSeconds(1e12), kDistantFuture);
 }
 
+// With an idle skip, a stretch longer than the skip before the next one-shot
+// timer is crossed in one jump (a repeating timer fires once at its end); a
+// shorter one, or any stretch without the skip, is ticked through.
+TEST_F(RunLoopTest, AnIdleStretchIsSkippedToTheNextOneShotTimer)
+{
+    struct Case {
+        const char* what;
+        double skip;
+        double gap;
+        size_t ticks;
+    };
+    for (const auto& c : { Case { "a day with the skip", 60, 86400, 1 }, Case { "a short gap with the skip", 60, 2, 200 },
+                           Case { "a short gap without it", 0, 2, 200 } }) {
+        SCOPED_TRACE(c.what);
+        runLoop().setIdleSkip(c.skip);
+        const TimeTicks start = runLoop().now();
+        size_t ticks = 0;
+        TimeTicks endedAt = 0;
+        auto ticker = Timer::scheduled(0.01, true, [&](Timer&) { ++ticks; });
+        auto end = Timer::scheduled(c.gap, false, [&](Timer&) { endedAt = runLoop().now(); });
+        advance(c.gap);
+        EXPECT_EQ(endedAt, start + ticksFromSeconds(c.gap)) << "the one-shot timer fires at its own time";
+        EXPECT_EQ(ticks, c.ticks);
+        ticker->invalidate();
+    }
+    runLoop().setIdleSkip(0);
+}
+
 } // namespace
 } // namespace base

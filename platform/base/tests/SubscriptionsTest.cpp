@@ -1,5 +1,6 @@
 #include "base/Subscriptions.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "base/DistributedNotificationCenter.h"
 #include "base/Singleton.h"
+#include "base/test/OutsideInput.h"
 #include "base/test/PlatformTest.h"
 #include "base/test/RunLoopWait.h"
 
@@ -193,6 +195,31 @@ TEST_F(SubscriptionsTest, DistributedObservationsEndWithTheirOwner)
 
     owner.reset();
     EXPECT_FALSE(center->isListening()) << "the only observer is gone, so is the socket";
+}
+
+// A scripted run adds one delayed perform per step and keeps them all pending:
+// ten times the timers take about ten times as long to add (not a hundred),
+// and they still fire in order, after which none is kept.
+TEST_F(SubscriptionsTest, AddingATimerCostsTheSameHoweverManyArePending)
+{
+    const auto input = [](size_t copies) { return std::string(copies, 't'); };
+    const double ratio = test::timeRatioOfTenfoldInput(input, [](std::string_view timers) {
+        Subscriptions pending;
+        for (size_t i = 0; i < timers.size(); ++i)
+            pending.afterDelay(1.0 + static_cast<double>(i), [] {});
+    }, 2000);
+    EXPECT_LT(ratio, 30) << "ten times the pending timers took " << ratio << " times as long to add";
+
+    auto owner = std::make_unique<Owner>();
+    std::vector<int> fired;
+    for (int i = 0; i < 1000; ++i)
+        owner->subscriptions.afterDelay(0.001 * i, [&fired, i] { fired.push_back(i); });
+    advance(1.0);
+    ASSERT_EQ(fired.size(), 1000u);
+    EXPECT_TRUE(std::is_sorted(fired.begin(), fired.end()));
+    owner->subscriptions.afterDelay(5, [] {});
+    advance(5);
+    EXPECT_TRUE(owner->subscriptions.empty()) << "spent timers are forgotten";
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "UnattendedAnswer.h"
 #include "base/Singleton.h"
+#include "ui/Window.h"
 
 namespace ui {
 
@@ -33,6 +35,17 @@ void UserPresence::setInteractive(std::optional<bool> interactive)
 {
     if (auto* current = presenceOverride())
         current->interactive = interactive;
+}
+
+void UserPresence::answerWhenUnattended(const std::shared_ptr<Window>& window)
+{
+    if (!window || isInteractive())
+        return;
+    std::weak_ptr<Window> weak = window;
+    unattended::answerWhenIdle(window, [weak] {
+        auto asking = weak.lock();
+        return asking && asking->isVisible();
+    });
 }
 
 } // namespace ui

@@ -173,5 +173,39 @@ TEST_F(UnattendedAnswerTest, WithSomeoneThereNothingIsAnsweredForThem)
     EXPECT_EQ(takeStderr(), "");
 }
 
+// A plain window that waits for a click (a chooser shown after some work) is
+// answered like an alert when it is still up once the loop waits; one closed
+// before then, or one with someone there, is left alone.
+TEST_F(UnattendedAnswerTest, APlainWindowThatAsksTakesItsDefaultButtonWhenStillShown)
+{
+    struct Case {
+        const char* what;
+        bool interactive;
+        bool closedFirst;
+        int clicks;
+    };
+    for (const auto& c : { Case { "unattended", false, false, 1 }, Case { "closed before", false, true, 0 },
+                           Case { "someone there", true, false, 0 } }) {
+        SCOPED_TRACE(c.what);
+        UserPresence::setInteractive(c.interactive);
+        auto window = makeWindow();
+        window->setTitle("Save");
+        int clicks = 0;
+        auto save = Button::buttonWithTitle("Save", [&](Control&) { ++clicks; });
+        save->setKeyEquivalent("\r");
+        save->setFrame(Rect(10, 10, 80, 28));
+        window->contentView()->addSubview(save);
+        window->orderFront();
+        UserPresence::answerWhenUnattended(window);
+        if (c.closedFirst)
+            window->orderOut();
+        advance(0);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    std::string said = takeStderr();
+    EXPECT_NE(said.find("the window \"Save\" asks:"), std::string::npos) << said;
+    EXPECT_NE(said.find("it takes \"Save\""), std::string::npos) << said;
+}
+
 } // namespace
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +12,13 @@ namespace dvx {
 // written it carries the extra extension ".part", so that it is never taken
 // for a finished file.
 struct RecordingFolder {
-    // Nullopt when the folder cannot be read.
+    // Nullopt when the folder cannot be read. `folder` may also name one
+    // ".vela" file (a recording opened by itself): then that file is the
+    // recording, whatever else its folder holds.
     static std::optional<RecordingFolder> inspect(const std::filesystem::path& folder);
+    // 0 when the recording can be opened for reading, else the error code
+    // that tells the user why not (gone, or not readable).
+    static int32_t readFailure(const std::filesystem::path& recording);
 
     std::filesystem::path folder;
     // The first ".vela" file by name; empty when there is none.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <string>
 #include <memory>
 #include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 }
 
@@ -72,16 +75,25 @@ int32_t Remuxer::run()
 
 int32_t Remuxer::openInput(Contexts& c)
 {
-    AVFormatContext* input = avformat_alloc_context();
+    const AVInputFormat* format = av_find_input_format(kRecordingFormat);
+    AVFormatContext* input = format ? avformat_alloc_context() : nullptr;
     if (!input)
         return TTN_TRANSCODE_ERROR_DAMAGED;
     input->interrupt_callback = AVIOInterruptCB { &interrupted, const_cast<std::atomic<bool>*>(&m_cancelled) };
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    // The "file:" prefix keeps a path with a colon in it from naming a protocol.
+    const std::string url = "file:" + m_recording.string();
     // On failure the context is freed by the call itself.
-    if (avformat_open_input(&input, m_recording.c_str(), nullptr, nullptr) < 0)
+    const int opened = avformat_open_input(&input, url.c_str(), format, &options);
+    av_dict_free(&options);
+    if (opened < 0)
         return TTN_TRANSCODE_ERROR_DAMAGED;
     c.input.reset(input);
     if (avformat_find_stream_info(input, nullptr) < 0)
         return TTN_TRANSCODE_ERROR_DAMAGED;
+    if (input->duration != AV_NOPTS_VALUE && input->duration > 0)
+        m_inputSeconds = static_cast<double>(input->duration) / AV_TIME_BASE;
     return 0;
 }
 
@@ -109,6 +121,8 @@ int32_t Remuxer::openOutput(Contexts& c)
     }
     if (next == 0)
         return TTN_TRANSCODE_ERROR_DAMAGED;
+    if (!m_output.open())
+        return writeFailure();
     output->pb = m_output.context();
     output->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (avformat_write_header(output, nullptr) < 0)
@@ -125,7 +139,7 @@ int32_t Remuxer::copyPackets(Contexts& c)
     while (!m_cancelled) {
         int read = av_read_frame(c.input.get(), packet.get());
         if (read == AVERROR_EOF)
-            return 0;
+            return m_packetsWritten > 0 ? 0 : TTN_TRANSCODE_ERROR_DAMAGED;
         if (read < 0)
             return m_cancelled ? kCancelled : TTN_TRANSCODE_ERROR_DAMAGED;
         int index = packet->stream_index >= 0 && static_cast<size_t>(packet->stream_index) < c.streamMap.size()
@@ -136,14 +150,27 @@ int32_t Remuxer::copyPackets(Contexts& c)
         }
         if (packet->dts == AV_NOPTS_VALUE)
             packet->dts = packet->pts;
+        notePacketEnd(c, *packet);
         av_packet_rescale_ts(packet.get(), c.input->streams[packet->stream_index]->time_base, c.output->streams[index]->time_base);
         packet->stream_index = index;
         packet->pos = -1;
         if (av_interleaved_write_frame(c.output.get(), packet.get()) < 0)
             return writeFailure();
+        ++m_packetsWritten;
         reportProgress(c, size);
     }
     return kCancelled;
+}
+
+void Remuxer::notePacketEnd(const Contexts& c, const AVPacket& packet)
+{
+    const int64_t start = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (start == AV_NOPTS_VALUE)
+        return;
+    const AVRational base = c.input->streams[packet.stream_index]->time_base;
+    const double end = (static_cast<double>(start) + static_cast<double>(std::max<int64_t>(packet.duration, 0))) * av_q2d(base);
+    if (std::isfinite(end) && end > m_inputSeconds)
+        m_inputSeconds = end;
 }
 
 int32_t Remuxer::writeFailure() const

@@ -4,18 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "OutputFile.h"
-#include "RecordingFolder.h"
+#include "RecordingConversion.h"
 #include "Remuxer.h"
 #include "dvx/ttn_transcode.h"
 
 namespace dvx {
-
-namespace {
-
-int32_t codeForErrno(int error) { return error == ENOSPC ? TTN_TRANSCODE_ERROR_DISK_FULL : TTN_TRANSCODE_ERROR_WRITE; }
-
-} // namespace
 
 TranscodeJob::TranscodeJob(std::string folder, uint64_t failWritesAfterBytes, std::function<void()> ended)
     : m_folder(std::move(folder))
@@ -49,23 +42,7 @@ void TranscodeJob::run()
 
 int32_t TranscodeJob::convert()
 {
-    auto folder = RecordingFolder::inspect(m_folder);
-    if (!folder || folder->recording.empty())
-        return TTN_TRANSCODE_ERROR_DAMAGED;
-    OutputFile output(folder->partialPath(), m_failWritesAfterBytes);
-    if (!output.open()) {
-        output.remove();
-        return codeForErrno(output.error());
-    }
-    Remuxer remuxer(folder->recording, output, [this](int32_t p) { m_progress = p; }, m_cancelled);
-    int32_t result = remuxer.run();
-    if (result == 0 && !output.close())
-        result = codeForErrno(output.error());
-    if (result == 0 && std::rename(folder->partialPath().c_str(), folder->convertedPath().c_str()) != 0)
-        result = codeForErrno(errno);
-    if (result != 0)
-        output.remove();
-    return result;
+    return convertRecording(m_folder, m_failWritesAfterBytes, [this](int32_t p) { m_progress = p; }, m_cancelled);
 }
 
 std::optional<TranscodeJob::Status> TranscodeJob::takeStatus()

@@ -25,6 +25,9 @@ public:
     bool applicationOpenFile(ui::Application& application, const std::string& path) override;
     void applicationWillTerminate(ui::Application& application) override;
 
+    // What the program exits with: 1 once a conversion of this run failed, else 0.
+    int exitCode() const;
+
     std::shared_ptr<TranscodeWindowController> transcodeWindowController() const { return m_transcodeWindowController; }
     void setTranscodeWindowController(std::shared_ptr<TranscodeWindowController> controller);
 
@@ -34,4 +37,5 @@ private:
 
     std::vector<std::string> m_arguments;
     std::shared_ptr<TranscodeWindowController> m_transcodeWindowController;
+    bool m_failed { false };
 };

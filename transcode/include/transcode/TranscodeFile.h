@@ -23,6 +23,12 @@ public:
     // Consulted when the recording is started.
     bool shouldPlay() const { return m_shouldPlay; }
     void setShouldPlay(bool shouldPlay) { m_shouldPlay = shouldPlay; }
+    // The one ".vela" file of the folder to convert, when a file was opened
+    // by name; empty: the folder's recording.
+    const std::string& recording() const { return m_recording; }
+    void setRecording(std::string recording) { m_recording = std::move(recording); }
+    // What the media bundle is asked about: the recording opened, else the folder.
+    const std::string& bundlePath() const { return m_recording.empty() ? m_fileName : m_recording; }
 
     // Declared by the record but never set or read by the converter.
     uint64_t totalSize() const { return m_totalSize; }
@@ -34,6 +40,7 @@ private:
     TranscodeFile() = default;
 
     std::string m_fileName;
+    std::string m_recording;
     uint64_t m_totalSize { 0 };
     uint64_t m_curSize { 0 };
     uint64_t m_time { 0 };

@@ -30,6 +30,8 @@ public:
     static constexpr int kDiskFullAlert = 613;
     static constexpr int kDamagedFileAlert = 614;
     static constexpr int kQuitConfirmAlert = 100;
+    // The context of the notice of any other failure: it ends nothing itself.
+    static constexpr int kFailureNoticeAlert = 0;
     static constexpr const char* kNewTranscodeFileNotification = "New_Transcode_File";
     static constexpr double kHeartbeatInterval = 0.5;
 
@@ -54,6 +56,12 @@ public:
     void updateTranscodingFileWithName(const std::string& path, int percentage) override;
     void finishTranscoding(const std::string& path) override;
     void transcodingFailedWithFile(const std::string& path, int reason) override;
+    // What the user is told for a failure `reason`; null for a reason the
+    // converter has no words for (that one is written on standard error).
+    static const char* failureMessage(int reason);
+    // True once any recording of this run failed: the program then exits
+    // with a non-zero code.
+    bool hasFailed() const { return m_hasFailed; }
 
     // The overall percentage shown for the head's `percentage` with `queued`
     // recordings left of `original` added.
@@ -117,6 +125,12 @@ private:
     void showAlert(const std::string& message, const std::string& defaultButton, const std::string& alternateButton, int context);
     bool playFileBeforeConverting(const std::shared_ptr<TranscodeFile>& file);
     void dropFileAndGoOn(const std::string& path);
+    void tellFailure(const std::string& path, int reason);
+    static int failureOfMissingPath(const std::string& path);
+    // The path the media bundle is given for a queued folder (its opened
+    // recording, if any), and the queued folder a path the bundle reports is of.
+    std::string bundlePathOf(const std::string& fileName) const;
+    std::string queueKeyOf(const std::string& reportedPath) const;
     void finishQueue(const std::string& path);
     void removeFile(const std::string& path);
     void startHead();
@@ -127,6 +141,7 @@ private:
     std::optional<std::vector<std::shared_ptr<TranscodeFile>>> m_filesArray;
     int m_originalFilesCount { 0 };
     bool m_isAlertPopup { false };
+    bool m_hasFailed { false };
     bool m_shouldPlay { false };
     bool m_isSignOn { false };
     bool m_shouldShare { false };

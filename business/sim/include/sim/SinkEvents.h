@@ -13,9 +13,11 @@ namespace sim {
 class SimBusinessLayer;
 
 // A parameter of a sink event: its name (how a scenario file names the
-// argument) and the kind of value it takes.
+// argument) and the kind of value it takes. An Object is an item the event
+// carries, given by its named fields (a dictionary); the layer builds the
+// real item from them.
 struct SinkEventParameter {
-    enum class Type { UInt32, Int32, Bool, Text };
+    enum class Type { UInt32, Int32, Bool, Text, Object };
     std::string_view name;
     Type type { Type::UInt32 };
 };
@@ -29,11 +31,16 @@ struct SinkEvent {
     // arguments (one per parameter, already checked against its type); false
     // when there is no such sink.
     using Raise = std::function<bool(SimBusinessLayer&, const base::Array&)>;
+    // What is wrong with arguments that each fit their parameter but not one
+    // another (an item given for an event that carries a number ...); empty
+    // when they fit. Events without one take any such arguments.
+    using Check = std::function<std::string(const base::Array&)>;
 
     std::string_view name;
     std::string operation;
     std::vector<SinkEventParameter> parameters;
     Raise raise;
+    Check check {};
 };
 
 // The sink events of each module, the one table of what the layer can raise

@@ -105,6 +105,15 @@ public:
     // Runs what is ready now in `mode` without moving time.
     void runPending(const std::string& mode = kDefaultRunLoopMode) { runMode(mode, now()); }
 
+    // On a clock that jumps (virtual time): when the next timer that fires
+    // only once is more than `seconds` away, the loop jumps straight to it,
+    // and a repeating timer due before then fires once there (as after the
+    // computer slept) instead of at every interval on the way. A long idle
+    // stretch then costs nothing. 0, the default, turns it off; a real clock
+    // ignores it.
+    void setIdleSkip(double seconds) { m_idleSkip = seconds; }
+    double idleSkip() const { return m_idleSkip; }
+
 private:
     friend class Timer;
     struct TimerKey {
@@ -135,6 +144,9 @@ private:
     void runObservers(Activity activity, const std::string& mode);
     bool hasReadyWork(const std::string& mode);
     TimeTicks nextTimerDate(const std::string& mode) const;
+    // The date to wait for: the next timer's, or past an idle stretch the
+    // next one-shot timer's (see setIdleSkip).
+    TimeTicks wakeDate(const std::string& mode) const;
     void rescheduleTimer(Timer* timer, TimeTicks date);
     void removeTimer(Timer* timer);
     void forgetPerform(const Timer* timer);
@@ -146,6 +158,7 @@ private:
     std::map<TimerKey, TimerEntry> m_timers;
     std::map<const Timer*, TimerKey> m_timerKeys;
     uint64_t m_nextSequence { 1 };
+    double m_idleSkip { 0 };
     std::vector<PerformRequest> m_performs;
     std::vector<Observer> m_observers;
 

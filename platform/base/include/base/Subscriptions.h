@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,7 +61,11 @@ private:
     bool hasLiveTimers() const;
 
     std::vector<Observation> m_observations;
+    static constexpr size_t kFirstSweep = 16;
+
     std::vector<std::weak_ptr<Timer>> m_timers;
+    // The size of m_timers at which the next add first forgets spent timers.
+    size_t m_nextSweep { kFirstSweep };
     std::vector<uint64_t> m_runLoopObservers;
     std::vector<std::function<void()>> m_cancels;
 };

@@ -34,9 +34,11 @@ static_assert(offsetof(ttn_transcode_info, reserved3) == 40);
 // Error codes of a conversion.
 enum : int32_t {
     TTN_TRANSCODE_ERROR_DISK_FULL = 613,    // no space left for the converted file
-    TTN_TRANSCODE_ERROR_DAMAGED = 614,      // the recording is damaged, missing or unreadable
+    TTN_TRANSCODE_ERROR_DAMAGED = 614,      // the recording is damaged, is no recording, or gives no movie
     TTN_TRANSCODE_ERROR_WRITE = 615,        // the converted file cannot be written for another reason
     TTN_TRANSCODE_ERROR_UNSUPPORTED = 616,  // a stream the MP4 container cannot carry without re-encoding
+    TTN_TRANSCODE_ERROR_MISSING = 617,      // the recording folder, or the recording in it, does not exist
+    TTN_TRANSCODE_ERROR_UNREADABLE = 618,   // the recording exists but cannot be read (permissions)
 };
 
 // Implemented by the converter: told of progress, completion (100) and failure.
