@@ -118,10 +118,14 @@ TEST_F(HostProgramLimitsTest, ADayOfAnIdleMeetingEndsSoon)
     EXPECT_LT(run.seconds, 60) << "a day of idle virtual time is skipped, not ticked through";
 }
 
-TEST_F(HostProgramLimitsTest, AHundredThousandStepsPlayInLinearTime)
+// Twenty thousand steps: long enough that a player adding each step's timer
+// in time proportional to those pending (31 s in a release build) would run
+// past the bound, short enough to keep the test phase quick under the
+// sanitizer. The cost per added timer itself is checked in the base tests.
+TEST_F(HostProgramLimitsTest, TwentyThousandStepsPlayInLinearTime)
 {
     std::string json = R"({ "events": [ { "time": 0, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 100, "participants": 3 } })";
-    constexpr int kSteps = 100'000;
+    constexpr int kSteps = 20'000;
     for (int i = 0; i < kSteps; ++i)
         json += R"(, { "time": )" + std::to_string(1 + i * 0.01) + R"(, "target": "pt", "event": "appEvent", "args": { "event": 0, "value": )"
             + std::to_string(i) + " } }";
@@ -131,6 +135,7 @@ TEST_F(HostProgramLimitsTest, AHundredThousandStepsPlayInLinearTime)
     EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     EXPECT_NE(run.output.find("scenario: ended"), std::string::npos);
     RecordProperty("seconds", std::to_string(run.seconds));
+    EXPECT_LT(run.seconds, 60);
 }
 
 } // namespace
