@@ -56,6 +56,8 @@ public:
     virtual void updateAllAttentionTrack() { }
     // Lowers that participant's hand (VMConfBaseVideoView).
     virtual void onLowerHandForUser(uint32_t /*userId*/) { }
+    // Refreshes that participant's audio icon in the list (the audio manager).
+    virtual void updateUserAudioStatusById(uint32_t /*userId*/) { }
 
     // Asked by the toolbar controller's notices: tabs, the host role and the
     // claim-host button.

@@ -18,6 +18,7 @@
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/PollsWindowMgr.h"
 #include "qa_polls/VMQAUIMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/BindAction.h"
