@@ -26,7 +26,6 @@
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"

@@ -102,6 +102,7 @@ TEST_F(AudioInfoWindowTest, TheJoinButtonJoinsOrLeavesOnlyOnTheComputerAudioTabA
         setAudio(c.type, false);
         audio()->showAudioInfoWindow();
         controller().selecteAudioTabWithTag(c.tab);
+        confApp().answers().set(&IQorConfMgrAPI::IsConnectVOIPTipDone, false);
         const size_t connects = calls().count(&IQorAudioAPI::ConnectComputerAudio);
         const size_t tipDone = calls().count(&IQorConfMgrAPI::SetConnectVOIPTipDone);
 
@@ -139,6 +140,7 @@ TEST_F(AudioInfoWindowTest, ADeviceProblemWhileNotJoinedWarnsWithALinkToTheTest)
     EXPECT_TRUE(sameColor(join.borderColor(), 211, 211, 214));
     EXPECT_TRUE(sameColor(join.backgroundColor(), 255, 255, 255));
 
+    wizard->log.clear();
     warning->sendAction();
     EXPECT_EQ(wizard->log, AudioLog { "startAudioWizard" }) << "the link opens the audio test";
 

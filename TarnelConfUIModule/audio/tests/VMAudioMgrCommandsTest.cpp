@@ -5,12 +5,36 @@
 
 #include "TNConfUI/CTNConfUI.h"
 
-#include "dialogs/alerts/VMAlert.h"
+#include "ui/Application.h"
+#include "ui/TextField.h"
 
 namespace confui::test {
 namespace {
 
-class AudioCommandsTest : public AudioMeetingTest { };
+class AudioCommandsTest : public AudioMeetingTest {
+protected:
+    // The visible window that shows the text, closed once found; false when none shows it.
+    bool closeWindowSaying(const std::string& text)
+    {
+        for (const ui::WindowRef& shown : app().windows()) {
+            if (shown->isVisible() && says(*shown->contentView(), text)) {
+                shown->close();
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool says(const ui::View& view, const std::string& text)
+    {
+        const auto* field = dynamic_cast<const ui::TextField*>(&view);
+        if (field && field->stringValue() == text)
+            return true;
+        for (const ui::ViewRef& child : view.subviews())
+            if (says(*child, text))
+                return true;
+        return false;
+    }
+};
 
 TEST_F(AudioCommandsTest, AParticipantsAudioButtonMutesOthersByCommandAndTheUserLocally)
 {
@@ -97,13 +121,8 @@ TEST_F(AudioCommandsTest, UnmutingIsRefusedWhileTheHostKeepsTheUserMuted)
         audio()->onAudio();
 
         EXPECT_EQ(calls().count(&IQorAudioAPI::MuteMyAudio), mutes + (c.unmuted ? 1 : 0));
-        auto notice = alerts->oneBtnAlert();
-        const bool shown = notice && notice->window()->isVisible()
-            && notice->contentTextField()->stringValue() == "You cannot unmute yourself because the host muted you.";
-        EXPECT_EQ(shown, c.refusalShown);
+        EXPECT_EQ(closeWindowSaying("You cannot unmute yourself because the host muted you."), c.refusalShown);
         EXPECT_EQ(alerts->log == AudioLog { "closeHostAskUnmuteAlert" }, c.askClosed);
-        if (notice)
-            notice->close();
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(CloseWithoutAudioTest, TheHostAndAnOfferNotMadeCloseAtOnce)
         bool host;
         bool offered;
     };
-    const Case cases[] = { { "the host, offered audio", true, true }, { "a participant, window opened by hand", false, false } };
+    const Case cases[] = { { "a participant, window opened by hand", false, false }, { "the host, offered audio", true, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         user(kMyId).info().host = c.host;
@@ -129,6 +129,12 @@ class AudioBringUpTest : public MeetingTest { };
 
 TEST_F(AudioBringUpTest, TheMeetingsUIHasTheAudioManagerWithItsJoinAudioWindow)
 {
+    constexpr uint32_t kBringUpUserId = 16778240;
+    constexpr uint32_t kConfReady = 8;
+    constexpr uint32_t kConfLeave = 1;
+    ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kBringUpUserId, 2));
+    ASSERT_TRUE(layer().raiseConfStatus(kConfReady, 0));
+    advance(1.0);
     auto audio = managers::audioMgr();
     ASSERT_NE(audio, nullptr);
     ASSERT_NE(audio->audioInfoWindowController(), nullptr);
@@ -136,8 +142,12 @@ TEST_F(AudioBringUpTest, TheMeetingsUIHasTheAudioManagerWithItsJoinAudioWindow)
     EXPECT_FALSE(audio->isAudioInfoWindowVisible());
     EXPECT_EQ(audio->audioWizardWindowController(), nullptr) << "made on the first audio test";
     std::weak_ptr<VMAudioInfoWindowController> window = audio->audioInfoWindowController();
+    std::weak_ptr<VMAudioMgr> manager = audio;
     audio = nullptr;
+    ASSERT_TRUE(layer().raiseConfStatus(kConfLeave, 0));
+    advance(1.0);
     bringUp().shutDown();
+    EXPECT_TRUE(manager.expired());
     EXPECT_TRUE(window.expired()) << "nothing of the audio manager outlives the module";
 }
 
