@@ -29,6 +29,8 @@
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimUser.h"
@@ -58,6 +60,17 @@ struct AudioTestPanel final : VPHCWindowController {
     std::vector<uint32_t> updated;
     bool isPlistViewShowing() const override { return showing; }
     void updateUserAudioStatusById(uint32_t userId) override { updated.push_back(userId); }
+};
+
+// The floating sharing toolbar's manager, behind a sharing manager that hands it out.
+struct AudioTestFit final : VMFitMgr {
+    int audioUpdates { 0 };
+    void updateAudio() override { ++audioUpdates; }
+};
+
+struct AudioTestShare final : VMShareMgr {
+    std::shared_ptr<AudioTestFit> fit { std::make_shared<AudioTestFit>() };
+    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
 };
 
 struct AudioTestWizardView final : VMAudioWizardView {

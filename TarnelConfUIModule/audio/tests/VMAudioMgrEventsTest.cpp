@@ -234,5 +234,22 @@ TEST_F(AudioEventsTest, AudioStatusChangesReachTheParticipantsPanelThroughTheHub
     EXPECT_EQ(panel->updated.back(), kMyId);
 }
 
+TEST_F(AudioEventsTest, OwnAudioChangesReachTheFloatingSharingToolbar)
+{
+    auto share = std::make_shared<AudioTestShare>();
+    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+    ownAudioTypeChanged(0);
+    EXPECT_EQ(share->fit->audioUpdates, 1) << "the own audio type";
+    ASSERT_TRUE(sim::SimMeetingRoster::participantAudio(layer(), kMyId, true));
+    run();
+    EXPECT_EQ(share->fit->audioUpdates, 2) << "the own mute state";
+    ASSERT_TRUE(sim::SimMeetingRoster::participantAudio(layer(), kOtherId, true));
+    run();
+    setUserAudio(kOtherId, 1, true);
+    ASSERT_TRUE(layer().raiseUserEvent(kUserEventAudioTypeChanged, kOtherId));
+    run();
+    EXPECT_EQ(share->fit->audioUpdates, 2) << "another participant's changes leave it alone";
+}
+
 } // namespace
 } // namespace confui::test
