@@ -21,14 +21,14 @@ constexpr double kAudioComputerTabJoinedWidth = 240;
 constexpr uint16_t kAudioTabLeftArrowKey = 123;
 constexpr uint16_t kAudioTabRightArrowKey = 124;
 
-struct AudioTabSpec {
+struct AudioTabEntry {
     long tag;
     const char* title;
     const char* normalImage;
     const char* pressImage;
 };
 
-constexpr AudioTabSpec kAudioTabs[] = {
+constexpr AudioTabEntry kAudioTabs[] = {
     { VMAudioMgr::kTabDialIn, "Dial In", "audio_callin_normal", "audio_callin_press" },
     { VMAudioMgr::kTabComputerAudio, "Computer Audio", "audio_computer_normal", "audio_computer_press" },
     { VMAudioMgr::kTabCallMe, "Call Me", "audio_callout_normal", "audio_callout_press" },
@@ -56,7 +56,7 @@ void VMAudioTabView::setAudioWindowController(const std::shared_ptr<VMAudioInfoW
 void VMAudioTabView::initSubviews()
 {
     m_selectedTag = 0;
-    for (const AudioTabSpec& tab : kAudioTabs)
+    for (const AudioTabEntry& tab : kAudioTabs)
         addItemWithTitle(VPBundleHelper::localizedString(tab.title), tab.tag, VPConfImageHelper::getConfImage(tab.normalImage),
                          VPConfImageHelper::getConfImage(tab.pressImage));
     relayout();
@@ -114,7 +114,7 @@ void VMAudioTabView::relayout()
     const double share = n == 0 ? 0 : width / static_cast<double>(n);
     const double others = n > 1 ? (width - kAudioComputerTabJoinedWidth) / static_cast<double>(n - 1) : share;
     double x = 0;
-    for (const AudioTabSpec& tab : kAudioTabs) {
+    for (const AudioTabEntry& tab : kAudioTabs) {
         auto item = getTabItemWithTag(tab.tag);
         if (!item || item->isHidden())
             continue;
