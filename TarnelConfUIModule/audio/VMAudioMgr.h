@@ -6,98 +6,199 @@
 #include <memory>
 
 #include "base/Object.h"
+#include "base/Subscriptions.h"
 #include "base/Value.h"
 #include "ui/Geometry.h"
 
+namespace base {
+class Notification;
+}
+class VMAudioInfoWindowController;
+class VMAudioShareMgr;
 class VMAudioWizardWindowController;
 
-// The meeting's audio manager, held by the central UI manager: the own
-// audio button (join, mute, unmute) and the audio state the controls show,
-// read from the business layer each time.
+// The meeting's audio manager, held by the central UI manager. It keeps
+// almost no audio state of its own: whether the user joined audio, how, and
+// whether they are muted is read from the business layer each time, and
+// every action becomes one business call. It adds the decisions around them
+// (who may mute whom, when unmuting is refused, which tab the join-audio
+// window opens on) and routes audio events to the windows that show them.
+// It owns the join-audio window, and the audio test wizard once started.
 //
-// Built so far: the audio state queries, muting and unmuting oneself and the
-// own audio status reaching the controls. The rest is declared, doing nothing
-// and answering NO, until the join-audio window, the wizard, the tips and
-// push-to-talk are built.
+// Tips, device errors and the audio service restart, push-to-talk, the
+// telephone country data and the virtual audio device come with their own
+// work: their observers are registered and their steps do nothing yet.
 class VMAudioMgr : public base::Object {
 public:
+    // Join-audio window tabs.
+    static constexpr int32_t kTabDialIn = 123;
+    static constexpr int32_t kTabComputerAudio = 124;
+    static constexpr int32_t kTabCallMe = 125;
+    static constexpr int32_t kTabPhoneBinding = 126;
+    // The user's audio: by computer, by telephone, none.
+    static constexpr int32_t kAudioTypeComputer = 0;
+    static constexpr int32_t kAudioTypeTelephone = 1;
+    static constexpr int32_t kAudioTypeNone = 2;
+
     static std::shared_ptr<VMAudioMgr> create();
+    ~VMAudioMgr() override;
 
-    virtual bool isJoinAudioByTelephone() const;
-    // The local user has joined computer audio.
-    virtual bool isJoinAudioByVoip() const;
-    // The meeting's audio is an outside telephone conference.
-    virtual bool isJoin3rdPartyTele() const { return false; }
-    // 1 or 2 while the microphone (speaker) was not detected.
-    virtual int32_t getCurrentMicStatus() const { return 0; }
-    virtual int32_t getCurrentSpeakerStatus() const { return 0; }
-    virtual bool isSelfMuted() const;
-    virtual bool isUsingPushToTalk() const { return false; }
-    virtual bool isJoinAudio() const;
-    virtual bool canMuteAll() const { return false; }
-    virtual bool canUnmuteAll() const { return false; }
-    // The audio button's action: join, mute or unmute.
-    virtual void onAudio();
-    virtual void onMuteAllAudio() { }
-    virtual void onUnmuteAllAudio() { }
-    virtual void onCancelPushToTalk() { }
-    virtual void showHostAskUnmuteAlert() { }
-    virtual void onPTSIPStatusChanged() { }
-    virtual void lowSpeakerVolumeDetected() { }
-    virtual void startAudioWizard() { }
-    virtual void onJoinVoip() { }
-    virtual void onUnmuteAudio();
-    virtual void checkAudioDeviceState() { }
-    // The join-audio window.
-    virtual void showAudioInfoWindow() { }
-    // The join-audio window on its dial-in tab.
-    virtual void showCallinWindow() { }
-    // Refreshes the audio state the manager shows.
-    virtual void update() { }
-    // An audio event from the pre-meeting module.
-    virtual void eventChangedWithSubType(int32_t /*subType*/, const base::Value& /*param*/) { }
-    virtual bool isAudioDeviceInstalled() const { return true; }
-    virtual void installAudioDevice() { }
-    virtual void userAudioTypeChangedWithId(uint32_t /*userId*/) { }
-    virtual void userAudioStatusChangedWithId(uint32_t userId);
-    virtual bool isAudioInfoWindowVisible() const { return false; }
-    virtual bool isNeedShowAudioErrAlertAndTip() const { return false; }
-    virtual void onMuteAudio();
-    // The system audio service was just restarted.
-    virtual bool isCoreAudioJustKilled() const { return false; }
-    virtual void deviceStatusChangedWithCmd(uint32_t /*cmd*/, uint32_t /*param*/, uint32_t /*handle*/) { }
-
+    // ---- Lifecycle ----
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
-    virtual void cleanUp() { }
-    // Mutes or unmutes that participant (VMConfBaseVideoView).
-    virtual void onUserAudioById(uint32_t /*userId*/) { }
+    virtual void cleanUp();
+    // Told by the UI manager when the meeting is ready.
+    virtual void onConfReady();
+    // Refreshes the join-audio window.
+    virtual void update();
+
+    // ---- Events from the hub, the sink and the bridge ----
+    virtual void userAudioTypeChangedWithId(uint32_t userId);
+    virtual void userAudioStatusChangedWithId(uint32_t userId);
+    // An audio event from the pre-meeting module.
+    virtual void eventChangedWithSubType(int32_t subType, const base::Value& param);
+    virtual void onPTSIPStatusChanged();
+    virtual void deviceStatusChangedWithCmd(uint32_t /*cmd*/, uint32_t /*param*/, uint32_t /*handle*/) { }
+    virtual void lowSpeakerVolumeDetected() { }
+    // The host asks the user to unmute; the question closes once answered.
+    virtual void showHostAskUnmuteAlert();
+    virtual void closeHostAskUnmuteAlert();
+    virtual void onCancelPushToTalk() { }
+    virtual void checkAudioDeviceState() { }
+    virtual void showSelectDeviceIndicatorTip() { }
+    virtual void showMyAudioTypeChangedTipAfterDelay() { }
+    virtual void update3rdPartyTeleInfo() { }
+
+    // ---- The join-audio window and the wizard ----
+    virtual void showAudioInfoWindow();
+    // The join-audio window on a tab: 123 dial in, 124 computer audio, 125 call me.
+    virtual void showAudioInfoWithTag(int32_t tag);
+    // The join-audio window on its dial-in tab.
+    virtual void showCallinWindow();
+    void selecteAudioTabWithTag(int32_t tag);
+    virtual void closeAudioInfoWindow();
+    virtual bool isAudioInfoWindowVisible() const;
+    ui::Rect calcuteAudioDialogFrame() const;
     // For the toolbar's tips manager: the audio window's join-by-computer
     // button in screen coordinates (zero without the window).
-    virtual ui::Rect joinComputerButtonFrame() const { return {}; }
+    virtual ui::Rect joinComputerButtonFrame() const;
+    // The tab the window opens on the first time in a meeting; 0 afterwards.
+    int32_t getDefaultTab();
+    virtual void startAudioWizard();
+    void closeAudioWizard();
+    // Null while the speaker and microphone test was not started.
+    virtual std::shared_ptr<VMAudioWizardWindowController> audioWizardWindowController() const { return m_audioWizardWindowController; }
+    void setAudioWizardWindowController(std::shared_ptr<VMAudioWizardWindowController> controller);
+    const std::shared_ptr<VMAudioInfoWindowController>& audioInfoWindowController() const { return m_audioInfoWindowController; }
+
+    // ---- Joining and muting ----
+    virtual void onJoinVoip();
+    virtual void onLeaveVoip();
+    // The audio button's action: join, mute or unmute.
+    virtual void onAudio();
+    virtual void onMuteAudio();
+    virtual void onUnmuteAudio();
+    // Mutes or unmutes that participant (participants list, video tiles).
+    virtual void onUserAudioById(uint32_t userId);
+    void onMuteUserById(uint32_t userId);
+    void onUnmuteUserById(uint32_t userId);
+    virtual bool canMuteAll() const;
+    virtual bool canUnmuteAll() const;
+    virtual void onMuteAllAudio();
+    // Answers what the business layer answered; NO without the conference.
+    virtual bool onUnmuteAllAudio();
+
+    // ---- Host audio options ----
+    bool isAllowParticipantUnmuteSelf() const;
+    void setAllowParticipantUnmuteSelf(bool allow);
+    bool isMuteOnEntry() const;
+    void setMuteOnEntry(bool on);
+    void onMuteOnEntry();
+    bool isPlayChimeOn() const;
+    void setPlayChime(bool on);
+
+    // ---- State queries ----
+    virtual bool isJoinAudio() const;
+    // The local user has joined computer audio.
+    virtual bool isJoinAudioByVoip() const;
+    virtual bool isJoinAudioByTelephone() const;
+    bool isDialIn() const;
+    bool isJoinAudioByCallIn() const;
+    bool isJoinAudioByCallOut() const;
+    virtual bool isSelfMuted() const;
+    virtual bool isSupportVoip() const;
+    virtual bool isSupportDialIn() const;
+    virtual bool isSupportCallMe() const;
+    int32_t getCalloutType() const;
+    bool isSupport3rdParty() const;
+    // The meeting's audio is an outside telephone conference.
+    virtual bool isJoin3rdPartyTele() const;
+    bool hasTelephonyUserInMeeting() const;
+    // 1 or 2 while the speaker (microphone) was not detected, 3 when it changed.
+    virtual int32_t getCurrentSpeakerStatus() const;
+    virtual int32_t getCurrentMicStatus() const;
+    // The same, writing the device's name when there is one.
+    int32_t getCurrentSpeakerStatusWithName(std::string& name) const;
+    int32_t getCurrentMicStatusWithName(std::string& name) const;
+    // The selected device's name and id, each written only when not empty.
+    bool getCurrentSpeakerName(std::string& name, std::string& deviceId) const;
+    bool getCurrentMicrophoneName(std::string& name, std::string& deviceId) const;
     // Asked by the indicator strip's original-sound control (VPConfButtonContainer).
-    virtual bool shouldShowOriginalSoundControl() const { return false; }
-    virtual bool doesMicAlwaysUseOriginalSoundWithDeviceId(const std::string& /*deviceId*/) const { return false; }
+    virtual bool shouldShowOriginalSoundControl() const;
+    virtual bool doesMicAlwaysUseOriginalSoundWithDeviceId(const std::string& deviceId) const;
+    int32_t getAudioStatusForLocalRecording() const;
+    int32_t getAudioStatusForCloudRecording() const;
+    // A device problem: the warning text, its template and its kind (1: a
+    // device changed, 0: a device is missing); NO when both devices are fine.
+    virtual bool checkAudioVoipDeviceError(std::string& text, std::string& tip, int32_t& type) const;
 
-    // Asked by the toolbar's audio menu.
-    virtual bool isSupportVoip() const { return false; }
-    virtual bool isSupportCallMe() const { return false; }
-    virtual bool isSupportDialIn() const { return false; }
-    // The join-audio window on a tab: 123 dial in, 124 computer audio, 125 call me.
-    virtual void showAudioInfoWithTag(int32_t /*tag*/) { }
-    virtual void onLeaveVoip() { }
-    // Null while the speaker and microphone test is not open.
-    virtual std::shared_ptr<VMAudioWizardWindowController> audioWizardWindowController() const { return nullptr; }
-
+    // ---- Asked elsewhere, built with their own work ----
+    virtual bool isUsingPushToTalk() const { return m_isUsingPushToTalk; }
+    virtual bool isAudioDeviceInstalled() const { return true; }
+    virtual void installAudioDevice() { }
+    virtual bool isNeedShowAudioErrAlertAndTip() const { return false; }
+    // The system audio service was just restarted.
+    virtual bool isCoreAudioJustKilled() const { return false; }
     // Asked by the keyboard shortcuts (VMShortcuts): the space bar held down starts push-to-talk.
     virtual void onStartPushToTalk() { }
-    // Asked by the toolbar controller's notices: the join-audio tip is due,
-    // and the join-audio window closes on entering the waiting room.
+    // Asked by the toolbar controller's notices: the join-audio tip is due.
     virtual bool needShowJoinAudioTip() const { return false; }
-    virtual void closeAudioInfoWindow() { }
-    // Told by the UI manager when the meeting is ready (the join-audio
-    // window's own readiness steps come with it; until then nothing).
-    virtual void onConfReady() { }
+    bool isJoinedAudioBefore() const { return m_isJoinedAudioBefore; }
+    bool isFirstTimeShowAudioWindow() const { return m_isFirstTimeShowAudioWindow; }
+
+    // ---- Notification handlers ----
+    void myAudioMutedByOthers(const base::Notification& notification);
+    void autoJoinAudioChanged(const base::Notification& notification);
+    void suggestUsingTeleNotification(const base::Notification& notification);
+    void calloutStatusChanged(const base::Notification& notification);
+    void audioErrorNoCallbackDetected(const base::Notification& notification);
+    void showAudioSelectionWindow(const base::Notification& notification);
 
 protected:
     VMAudioMgr() = default;
+    void init();
+    // An edition's own observers; none in this one.
+    virtual void initNotificationPSO() { }
+
+private:
+    // In the waiting room the meeting's audio controls do nothing.
+    static bool isSilentMode();
+    void observeNotifications();
+    void micStatusChanged();
+    void speakerStatusChanged();
+    void wizardEvent(int32_t subType, const base::Value& param);
+    void refreshForOwnAudioType();
+    void ownAudioJoined();
+    void ownComputerAudioJoined();
+
+    std::shared_ptr<VMAudioInfoWindowController> m_audioInfoWindowController;
+    std::shared_ptr<VMAudioWizardWindowController> m_audioWizardWindowController;
+    std::shared_ptr<VMAudioShareMgr> m_audioShareMgr;
+    bool m_isFirstTimeShowAudioWindow { true };
+    bool m_isJoinedAudioBefore { false };
+    bool m_isAudioErrorDialogPopuped { false };
+    bool m_isUsingPushToTalk { false };
+    bool m_hasUsedTempTalkFeature { false };
+    base::Subscriptions m_subscriptions;
+    // The delayed performs aimed at the manager, cancelled together.
+    base::Subscriptions m_delayedPerforms;
 };

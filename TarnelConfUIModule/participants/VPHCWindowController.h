@@ -206,6 +206,9 @@ public:
     virtual void shareUnlocked() { }
     // Lowers that participant's hand (VMConfBaseVideoView).
     virtual void onLowerHandForUser(uint32_t /*userId*/) { }
+    // Refreshes that participant's audio icon in the list (the audio manager);
+    // the row's indicators come with the list's indicator work.
+    virtual void updateUserAudioStatusById(uint32_t /*userId*/) { }
     virtual void becomeHost() { }
     virtual void loseHost() { }
     virtual void showClaimHostButton() { }

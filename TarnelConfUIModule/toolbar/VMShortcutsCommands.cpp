@@ -82,7 +82,10 @@ void VMShortcuts::muteAll(bool mute)
     auto audio = managers::audioMgr();
     if (!audio || !shortcutsMayMuteEveryone())
         return;
-    mute ? audio->onMuteAllAudio() : audio->onUnmuteAllAudio();
+    if (mute)
+        audio->onMuteAllAudio();
+    else
+        audio->onUnmuteAllAudio();
 }
 
 void VMShortcuts::toggleMyAudio()

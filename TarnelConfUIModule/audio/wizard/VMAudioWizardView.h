@@ -21,6 +21,18 @@ public:
     virtual void chanegMicByDeviceID(const std::optional<std::string>& /*deviceId*/,
                                      const std::optional<std::string>& /*deviceName*/) { }
 
+    // A test sound or recording is playing.
+    virtual bool isInTesting() const { return false; }
+    // The test sound ended.
+    virtual void speakerPlayingFileEndCallback() { }
+    // The levels the test shows, and whether the microphone hears a voice.
+    virtual void resetMicLevel(int32_t /*level*/) { }
+    virtual void resetVolumLevel(int32_t /*level*/) { }
+    virtual void micHasVoice(int32_t /*level*/) { }
+    // The device lists changed: the test's lists are read again.
+    virtual void resetMic() { }
+    virtual void resetSpeakers() { }
+
 protected:
     VMAudioWizardView() = default;
 };

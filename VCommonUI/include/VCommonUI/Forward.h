@@ -52,6 +52,8 @@ class VMBackgroundView;
 class VMLine;
 class VMMultiLineTextField;
 class VMHyperLinkTextView;
+class VMHyperLinkTextFieldExtend;
+class VMImageView;
 class VMTipWindow;
 class VMDialogTipView;
 class VMAccessibilityTipView;

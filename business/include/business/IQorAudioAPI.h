@@ -17,19 +17,26 @@ public:
     virtual int Reserved_1() { return 0; }                          // 1
     // How the user joined audio: 0 computer audio, 1 telephone, 2 none.
     virtual int32_t GetAudioType() = 0;                             // 2
-    virtual int Reserved_3() { return 0; }                          // 3
-    virtual int Reserved_4() { return 0; }                          // 4
-    virtual int Reserved_5() { return 0; }                          // 5
-    virtual int Reserved_6() { return 0; }                          // 6
-    virtual int Reserved_7() { return 0; }                          // 7
-    virtual int Reserved_8() { return 0; }                          // 8
-    virtual int Reserved_9() { return 0; }                          // 9
-    virtual int Reserved_10() { return 0; }                         // 10
-    virtual int Reserved_11() { return 0; }                         // 11
-    virtual int Reserved_12() { return 0; }                         // 12
-    virtual int Reserved_13() { return 0; }                         // 13
-    virtual int Reserved_14() { return 0; }                         // 14
-    virtual int Reserved_15() { return 0; }                         // 15
+    // Joins (true) or leaves (false) the meeting's audio by computer.
+    virtual int ConnectComputerAudio(bool connect) = 0;              // 3
+    // Computer audio is joined on its own when a meeting starts.
+    virtual bool IsAutoJoinComputerAudio() = 0;                     // 4
+    virtual int SetAutoJoinComputerAudio(bool on) = 0;              // 5
+    // Participants are muted as they enter (the host's option).
+    virtual bool IsMuteOnEntry() = 0;                               // 6
+    virtual int SetMuteOnEntry(bool on) = 0;                        // 7
+    // The way the user prefers to join audio.
+    virtual bool PreferComputerAudio() = 0;                         // 8
+    virtual bool PreferDialIn() = 0;                                // 9
+    virtual bool PreferCallMe() = 0;                                // 10
+    // The speaker (microphone) in use: its name, and a status code (0: fine).
+    virtual int32_t GetCurrentSpeakerStatus(QorString& name) = 0;   // 11
+    virtual int32_t GetCurrentMicStatus(QorString& name) = 0;       // 12
+    // The original-sound option may be switched in this meeting.
+    virtual bool IsOriginalSoundChangeable() = 0;                   // 13
+    // Whether local (cloud) recording gets the audio; codes the recording reads.
+    virtual int32_t GetLocalRecordAudioStatus() = 0;                // 14
+    virtual int32_t GetCloudRecordAudioStatus() = 0;                // 15
     // The echo-cancellation mode for the selected devices.
     virtual void SetAECOption(int32_t option) = 0;                  // 16
     virtual int Reserved_17() { return 0; }                         // 17
@@ -94,8 +101,9 @@ public:
     virtual int Reserved_69() { return 0; }                         // 69
     // Mutes (true) or unmutes (false) the local user's audio.
     virtual int MuteMyAudio(bool mute) = 0;                         // 70
-    virtual int Reserved_71() { return 0; }                         // 71
-    virtual int Reserved_72() { return 0; }                         // 72
+    // What the last MuteMyAudio(true) (false) came to; 1 closes the host's ask-to-unmute alert.
+    virtual int32_t GetSelfMuteResult() = 0;                        // 71
+    virtual int32_t GetSelfUnmuteResult() = 0;                      // 72
     virtual int Reserved_73() { return 0; }                         // 73
     virtual int Reserved_74() { return 0; }                         // 74
     virtual int Reserved_75() { return 0; }                         // 75

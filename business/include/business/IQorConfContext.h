@@ -18,9 +18,11 @@ public:
     virtual QorString GetPhoneCallInNumber() = 0;                   // 3
     virtual QorString GetTollFreeNumber() = 0;                      // 4
     virtual int32_t GetMaxParticipantCount() = 0;                   // 5
-    virtual int Reserved_6() { return 0; }                          // 6
-    virtual int Reserved_7() { return 0; }                          // 7
-    virtual int Reserved_8() { return 0; }                          // 8
+    // The meeting offers no computer (telephone) audio.
+    virtual bool IsComputerAudioDisabled() = 0;                     // 6
+    virtual bool IsTelephoneAudioDisabled() = 0;                    // 7
+    // Original sound may be used in this meeting.
+    virtual bool IsOriginalSoundEnabled() = 0;                      // 8
     virtual int Reserved_9() { return 0; }                          // 9
     virtual int Reserved_10() { return 0; }                         // 10
     // How the meeting was launched (4: by joining with a meeting ID), and

@@ -89,13 +89,15 @@ public:
     // The text is a valid meeting number.
     virtual bool IsLegalConfNumber(const QorString& number) = 0;    // 57
     virtual IQorUser* GetUserById(uint32_t userId) = 0;                    // 58
-    virtual int Reserved_59() { return 0; }                         // 59
+    // Non-zero when the host does not let participants unmute themselves.
+    virtual int32_t IsUnmuteSelfDisallowed() = 0;                   // 59
     virtual int Reserved_60() { return 0; }                         // 60
     // Non-zero when the local user may unmute themselves (zero when the host
     // muted them and does not let them).
     virtual int32_t CanUnmuteSelf() = 0;                            // 61
-    virtual int Reserved_62() { return 0; }                         // 62
-    virtual int Reserved_63() { return 0; }                         // 63
+    // A chime plays when someone joins or leaves.
+    virtual bool IsPlayChimeOn() = 0;                               // 62
+    virtual int SetPlayChime(bool on) = 0;                          // 63
     // The closed-caption button may be shown.
     virtual bool CanShowCCButton() = 0;                             // 64
     // The user assigned to type the captions; null when none.

@@ -4,18 +4,23 @@
 #include <vector>
 
 #include "business/QorConfRecords.h"
+#include "qorlib/QorString.h"
 
 // The running meeting's status: who the local user is and how users compare.
 // User ids are compared through this interface, never by plain equality.
 // Implemented by the business layer; never deleted through this interface.
 class IQorConfStatus {
 public:
+    using QorString = Qor::CStringT<char>;
+
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
     // The local user is the host.
     virtual bool IsMyselfHost() = 0;                                // 2
-    virtual int Reserved_3() { return 0; }                          // 3
-    virtual int Reserved_4() { return 0; }                          // 4
+    // The number the service called for the user's telephone audio; empty after dialling in.
+    virtual QorString GetCallOutNumber() = 0;                       // 3
+    // Status tips (audio connected ...) are not shown.
+    virtual bool IsStatusTipSuppressed() = 0;                       // 4
     // Host of the main meeting while breakout rooms run; callers pass 0.
     virtual bool IsMasterConfHost(int32_t arg) = 0;                 // 5
     virtual int Reserved_6() { return 0; }                          // 6

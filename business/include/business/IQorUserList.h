@@ -10,7 +10,8 @@ public:
     virtual int32_t GetUserCount() = 0;                             // 0
     // Null past the end.
     virtual IQorUser* GetUserAt(int32_t index) = 0;                 // 1
-    virtual int Reserved_2() { return 0; }                         // 2
+    // A member joined the meeting's audio by telephone.
+    virtual bool HasTelephonyUser() = 0;                            // 2
     virtual int Reserved_3() { return 0; }                         // 3
     // A user who has left, by id.
     virtual IQorUser* GetLeftUserById(uint32_t userId) = 0;         // 4

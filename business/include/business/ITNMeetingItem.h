@@ -86,8 +86,10 @@ public:
     virtual bool CanJoinBeforeHost() = 0;                           // 63
     virtual bool IsTodayMeeting() = 0;                              // 64
     virtual bool IsPersonalMeetingID() = 0;                         // 65
-    virtual int Reserved_66() { return 0; }                        // 66
-    virtual int Reserved_67() { return 0; }                        // 67
+    // How the service may call the user for audio (0: never).
+    virtual int32_t GetCallOutType() = 0;                           // 66
+    // The meeting's telephone audio is run by an outside telephony provider.
+    virtual bool IsTspAudio() = 0;                                  // 67
     virtual int Reserved_68() { return 0; }                        // 68
     virtual int Reserved_69() { return 0; }                        // 69
     virtual int Reserved_70() { return 0; }                        // 70

@@ -18,8 +18,22 @@ const OwnAnswers& simAudioOwnAnswers()
         answeredByField<&IQorAudioAPI::GetOriginalSoundMicId>("SetOriginalSoundMicId(...)"),
         answeredByCall<&IQorAudioAPI::SetOriginalSoundOn>(),
         answeredByCall<&IQorAudioAPI::SetOriginalSoundMicId>(),
+        answeredByField<&IQorAudioAPI::IsAutoJoinComputerAudio>("SetAutoJoinComputerAudio(...)"),
+        answeredByField<&IQorAudioAPI::IsMuteOnEntry>("setMuteOnEntryState(...)"),
+        answeredByCall<&IQorAudioAPI::ConnectComputerAudio>(),
+        answeredByCall<&IQorAudioAPI::SetAutoJoinComputerAudio>(),
+        answeredByCall<&IQorAudioAPI::SetMuteOnEntry>(),
     });
     return table;
+}
+
+// The name of the device in use among `devices`; empty when none is.
+Qor::CStringT<char> selectedName(const std::vector<QorDeviceInfo_s>& devices)
+{
+    for (const QorDeviceInfo_s& device : devices)
+        if (device.isSelected)
+            return device.deviceName;
+    return {};
 }
 
 } // namespace
@@ -117,5 +131,72 @@ SimAudio::QorString SimAudio::GetSelectedSpeakerName()
 {
     return logAndAnswer<&IQorAudioAPI::GetSelectedSpeakerName>(m_recorder, m_answers);
 }
+
+int SimAudio::ConnectComputerAudio(bool connect)
+{
+    m_recorder.log<&IQorAudioAPI::ConnectComputerAudio>(connect);
+    m_audioType = connect ? 0 : 2;
+    return 0;
+}
+
+bool SimAudio::IsAutoJoinComputerAudio()
+{
+    m_recorder.log<&IQorAudioAPI::IsAutoJoinComputerAudio>();
+    return m_autoJoinComputerAudio;
+}
+
+int SimAudio::SetAutoJoinComputerAudio(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetAutoJoinComputerAudio>(on);
+    m_autoJoinComputerAudio = on;
+    return 0;
+}
+
+bool SimAudio::IsMuteOnEntry()
+{
+    m_recorder.log<&IQorAudioAPI::IsMuteOnEntry>();
+    return m_muteOnEntry;
+}
+
+int SimAudio::SetMuteOnEntry(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetMuteOnEntry>(on);
+    m_muteOnEntry = on;
+    return 0;
+}
+
+bool SimAudio::PreferComputerAudio() { return logAndAnswer<&IQorAudioAPI::PreferComputerAudio>(m_recorder, m_answers); }
+bool SimAudio::PreferDialIn() { return logAndAnswer<&IQorAudioAPI::PreferDialIn>(m_recorder, m_answers); }
+bool SimAudio::PreferCallMe() { return logAndAnswer<&IQorAudioAPI::PreferCallMe>(m_recorder, m_answers); }
+
+int32_t SimAudio::GetCurrentSpeakerStatus(QorString& name)
+{
+    name = selectedName(m_speakers);
+    return logAndAnswer<&IQorAudioAPI::GetCurrentSpeakerStatus>(m_recorder, m_answers);
+}
+
+int32_t SimAudio::GetCurrentMicStatus(QorString& name)
+{
+    name = selectedName(m_mics);
+    return logAndAnswer<&IQorAudioAPI::GetCurrentMicStatus>(m_recorder, m_answers);
+}
+
+bool SimAudio::IsOriginalSoundChangeable()
+{
+    return logAndAnswer<&IQorAudioAPI::IsOriginalSoundChangeable>(m_recorder, m_answers);
+}
+
+int32_t SimAudio::GetLocalRecordAudioStatus()
+{
+    return logAndAnswer<&IQorAudioAPI::GetLocalRecordAudioStatus>(m_recorder, m_answers);
+}
+
+int32_t SimAudio::GetCloudRecordAudioStatus()
+{
+    return logAndAnswer<&IQorAudioAPI::GetCloudRecordAudioStatus>(m_recorder, m_answers);
+}
+
+int32_t SimAudio::GetSelfMuteResult() { return logAndAnswer<&IQorAudioAPI::GetSelfMuteResult>(m_recorder, m_answers); }
+int32_t SimAudio::GetSelfUnmuteResult() { return logAndAnswer<&IQorAudioAPI::GetSelfUnmuteResult>(m_recorder, m_answers); }
 
 } // namespace sim

@@ -61,6 +61,7 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::ShowInviteWindow>(),
         answeredByCall<&IQorConfMgrAPI::SendConfCommandText>(),
         answeredByCall<&IQorConfMgrAPI::SetConnectVOIPTipDone>(),
+        answeredByCall<&IQorConfMgrAPI::SetPlayChime>(),
         answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
         answeredByCall<&IQorConfMgrAPI::ReplyWebinarRegistration>(),
         answeredByCall<&IQorConfMgrAPI::RequestSignIn>(),
@@ -107,6 +108,21 @@ SimConfApp::SimConfApp(CallLog& log)
 SimConfApp::~SimConfApp() = default;
 
 int32_t SimConfApp::CanUnmuteSelf() { return logAndAnswer<&IQorConfMgrAPI::CanUnmuteSelf>(m_recorder, m_answers); }
+
+int32_t SimConfApp::IsUnmuteSelfDisallowed()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsUnmuteSelfDisallowed>(m_recorder, m_answers);
+}
+
+bool SimConfApp::IsPlayChimeOn() { return logAndAnswer<&IQorConfMgrAPI::IsPlayChimeOn>(m_recorder, m_answers); }
+
+// The chime follows the last setting.
+int SimConfApp::SetPlayChime(bool on)
+{
+    m_recorder.log<&IQorConfMgrAPI::SetPlayChime>(on);
+    m_answers.set(&IQorConfMgrAPI::IsPlayChimeOn, on);
+    return 0;
+}
 
 int SimConfApp::HandleUserCmd(int32_t cmd, uint32_t userId)
 {

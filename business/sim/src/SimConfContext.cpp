@@ -257,6 +257,21 @@ bool SimConfContext::IsFeedbackOff()
     return logAndAnswer<&IQorConfContext::IsFeedbackOff>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsComputerAudioDisabled()
+{
+    return logAndAnswer<&IQorConfContext::IsComputerAudioDisabled>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsTelephoneAudioDisabled()
+{
+    return logAndAnswer<&IQorConfContext::IsTelephoneAudioDisabled>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsOriginalSoundEnabled()
+{
+    return logAndAnswer<&IQorConfContext::IsOriginalSoundEnabled>(m_recorder, m_answers);
+}
+
 bool SimConfContext::IsPaidMeeting()
 {
     return logAndAnswer<&IQorConfContext::IsPaidMeeting>(m_recorder, m_answers);

@@ -102,6 +102,16 @@ bool SimConfStatus::IsMasterConfHost(int32_t arg)
     return logAndAnswer<&IQorConfStatus::IsMasterConfHost>(m_recorder, m_answers, arg);
 }
 
+SimConfStatus::QorString SimConfStatus::GetCallOutNumber()
+{
+    return logAndAnswer<&IQorConfStatus::GetCallOutNumber>(m_recorder, m_answers);
+}
+
+bool SimConfStatus::IsStatusTipSuppressed()
+{
+    return logAndAnswer<&IQorConfStatus::IsStatusTipSuppressed>(m_recorder, m_answers);
+}
+
 bool SimConfStatus::IsMeetingLocked()
 {
     return logAndAnswer<&IQorConfStatus::IsMeetingLocked>(m_recorder, m_answers);

@@ -166,6 +166,8 @@ void SimMeetingItem::SetCanJoinBeforeHost(bool can)
 bool SimMeetingItem::CanJoinBeforeHost() { return read<&Item::CanJoinBeforeHost>(); }
 bool SimMeetingItem::IsTodayMeeting() { return read<&Item::IsTodayMeeting>(); }
 bool SimMeetingItem::IsPersonalMeetingID() { return read<&Item::IsPersonalMeetingID>(); }
+int32_t SimMeetingItem::GetCallOutType() { return read<&Item::GetCallOutType>(); }
+bool SimMeetingItem::IsTspAudio() { return read<&Item::IsTspAudio>(); }
 const SimMeetingItem::QorString& SimMeetingItem::GetTimeZone() { return read<&Item::GetTimeZone>(); }
 void SimMeetingItem::SetSharingOnlyMeeting(bool sharingOnly)
 {

@@ -51,4 +51,13 @@ IQorUser* SimUserList::GetPeerUser(int32_t arg1, int32_t arg2, int32_t arg3)
     return users[0] == me ? users[1] : users[0];
 }
 
+bool SimUserList::HasTelephonyUser()
+{
+    m_recorder.log<&IQorUserList::HasTelephonyUser>();
+    for (SimUser* member : members())
+        if (member->info().audioStatus.audioType == 1)
+            return true;
+    return false;
+}
+
 } // namespace sim

@@ -36,6 +36,23 @@ public:
     // The selected devices' names are what a test sets in answers().
     QorString GetSelectedMicName() override;
     QorString GetSelectedSpeakerName() override;
+    // Joining or leaving computer audio changes the user's audio type (0 or 2).
+    int ConnectComputerAudio(bool connect) override;
+    bool IsAutoJoinComputerAudio() override;
+    int SetAutoJoinComputerAudio(bool on) override;
+    bool IsMuteOnEntry() override;
+    int SetMuteOnEntry(bool on) override;
+    bool PreferComputerAudio() override;
+    bool PreferDialIn() override;
+    bool PreferCallMe() override;
+    // The status is what a test sets in answers(); the name is the selected device's.
+    int32_t GetCurrentSpeakerStatus(QorString& name) override;
+    int32_t GetCurrentMicStatus(QorString& name) override;
+    bool IsOriginalSoundChangeable() override;
+    int32_t GetLocalRecordAudioStatus() override;
+    int32_t GetCloudRecordAudioStatus() override;
+    int32_t GetSelfMuteResult() override;
+    int32_t GetSelfUnmuteResult() override;
 
     Answers& answers() { return m_answers; }
 
@@ -47,6 +64,8 @@ public:
     void setSpeakerFollowSystem(bool follow) { m_speakerFollowSystem = follow; }
     bool originalSoundOn() const { return m_originalSoundOn; }
     const QorString& originalSoundMicId() const { return m_originalSoundMicId; }
+    bool autoJoinComputerAudio() const { return m_autoJoinComputerAudio; }
+    void setMuteOnEntryState(bool on) { m_muteOnEntry = on; }
 
 private:
     Recorder m_recorder;
@@ -60,6 +79,8 @@ private:
     bool m_speakerFollowSystem { false };
     bool m_originalSoundOn { false };
     QorString m_originalSoundMicId;
+    bool m_autoJoinComputerAudio { false };
+    bool m_muteOnEntry { false };
 };
 
 } // namespace sim

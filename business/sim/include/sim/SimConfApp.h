@@ -108,6 +108,9 @@ public:
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.
     int32_t CanUnmuteSelf() override;
+    int32_t IsUnmuteSelfDisallowed() override;
+    bool IsPlayChimeOn() override;
+    int SetPlayChime(bool on) override;
     int32_t ShouldShowVideoUIBeforeReady() override;
     bool IsShareLocked() override;
     bool IsViewOnly() override;

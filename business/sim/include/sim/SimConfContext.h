@@ -56,6 +56,9 @@ public:
     bool IsInSilentMode() override;
     bool IsFeedbackOff() override;
     bool IsPaidMeeting() override;
+    bool IsComputerAudioDisabled() override;
+    bool IsTelephoneAudioDisabled() override;
+    bool IsOriginalSoundEnabled() override;
     int32_t IsGuestFeatureOn() override;
     bool IsFileTransferEnabled() override;
     bool IsSupportConfidentialWaterMarker() override;

@@ -30,6 +30,8 @@ public:
     bool IsMyselfHost() override;
     bool IsMasterConfHost(int32_t arg) override;
     bool IsMeetingLocked() override;
+    QorString GetCallOutNumber() override;
+    bool IsStatusTipSuppressed() override;
     bool IsAllowAttendeeRaiseHand() override;
     bool NeedShowAttendeeNumber() override;
     int32_t GetMeetingDuration() override;

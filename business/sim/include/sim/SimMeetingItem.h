@@ -88,6 +88,8 @@ public:
     bool CanJoinBeforeHost() override;
     bool IsTodayMeeting() override;
     bool IsPersonalMeetingID() override;
+    int32_t GetCallOutType() override;
+    bool IsTspAudio() override;
     const QorString& GetTimeZone() override;
     void SetSharingOnlyMeeting(bool sharingOnly) override;
     bool IsSharingOnlyMeeting() override;

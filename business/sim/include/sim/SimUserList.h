@@ -30,6 +30,8 @@ public:
     IQorUser* GetMySelf() override;
     // In a meeting of two, the member that is not the local user; else null.
     IQorUser* GetPeerUser(int32_t arg1, int32_t arg2, int32_t arg3) override;
+    // A member whose audio status says telephone (audio type 1).
+    bool HasTelephonyUser() override;
 
 private:
     const std::vector<SimUser*>& members() const;

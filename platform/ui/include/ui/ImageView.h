@@ -38,8 +38,11 @@ public:
     Size fittingSize() const override;
     void drawRect(const Rect& dirtyRect) override;
 
-private:
+protected:
+    // For the image views of the frameworks above.
     explicit ImageView(const Rect& frame);
+
+private:
 
     std::shared_ptr<Image> m_image;
     ImageScaling m_scaling { ImageScaling::ProportionallyDown };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/Color.h"
+
+// A colour of the join-audio window, its components given out of 255.
+inline ui::ColorRef audioWindowColor(double red, double green, double blue)
+{
+    return ui::Color::colorWithCalibratedRed(red / 255, green / 255, blue / 255, 1);
+}

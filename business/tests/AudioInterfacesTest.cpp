@@ -1,0 +1,54 @@
+// The operations the meeting's audio controls call, at their slots.
+#include <gtest/gtest.h>
+
+#include "SlotTestSupport.h"
+#include "business/IQorAudioAPI.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfStatus.h"
+#include "business/IQorUserList.h"
+#include "business/ITNMeetingItem.h"
+
+using business::test::expectSlots;
+
+namespace {
+
+TEST(AudioInterfacesTest, JoiningMutingAndPreferenceSlots)
+{
+    expectSlots({
+        BUSINESS_SLOT(IQorAudioAPI, ConnectComputerAudio, 3),
+        BUSINESS_SLOT(IQorAudioAPI, IsAutoJoinComputerAudio, 4),
+        BUSINESS_SLOT(IQorAudioAPI, SetAutoJoinComputerAudio, 5),
+        BUSINESS_SLOT(IQorAudioAPI, IsMuteOnEntry, 6),
+        BUSINESS_SLOT(IQorAudioAPI, SetMuteOnEntry, 7),
+        BUSINESS_SLOT(IQorAudioAPI, PreferComputerAudio, 8),
+        BUSINESS_SLOT(IQorAudioAPI, PreferDialIn, 9),
+        BUSINESS_SLOT(IQorAudioAPI, PreferCallMe, 10),
+        BUSINESS_SLOT(IQorAudioAPI, GetCurrentSpeakerStatus, 11),
+        BUSINESS_SLOT(IQorAudioAPI, GetCurrentMicStatus, 12),
+        BUSINESS_SLOT(IQorAudioAPI, IsOriginalSoundChangeable, 13),
+        BUSINESS_SLOT(IQorAudioAPI, GetLocalRecordAudioStatus, 14),
+        BUSINESS_SLOT(IQorAudioAPI, GetCloudRecordAudioStatus, 15),
+        BUSINESS_SLOT(IQorAudioAPI, GetSelfMuteResult, 71),
+        BUSINESS_SLOT(IQorAudioAPI, GetSelfUnmuteResult, 72),
+    });
+}
+
+TEST(AudioInterfacesTest, MeetingAudioOptionSlots)
+{
+    expectSlots({
+        BUSINESS_SLOT(IQorConfMgrAPI, IsUnmuteSelfDisallowed, 59),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsPlayChimeOn, 62),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetPlayChime, 63),
+        BUSINESS_SLOT(IQorConfContext, IsComputerAudioDisabled, 6),
+        BUSINESS_SLOT(IQorConfContext, IsTelephoneAudioDisabled, 7),
+        BUSINESS_SLOT(IQorConfContext, IsOriginalSoundEnabled, 8),
+        BUSINESS_SLOT(IQorConfStatus, GetCallOutNumber, 3),
+        BUSINESS_SLOT(IQorConfStatus, IsStatusTipSuppressed, 4),
+        BUSINESS_SLOT(IQorUserList, HasTelephonyUser, 2),
+        BUSINESS_SLOT(ITNMeetingItem, GetCallOutType, 66),
+        BUSINESS_SLOT(ITNMeetingItem, IsTspAudio, 67),
+    });
+}
+
+} // namespace
