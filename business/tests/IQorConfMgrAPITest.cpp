@@ -64,6 +64,8 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, ReplyMeetingInfo, 127),
         BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
         BUSINESS_SLOT(IQorConfMgrAPI, SendConfCommandText, 184),
+        BUSINESS_SLOT(IQorConfMgrAPI, ResponseRemoteSupport, 185),
+        BUSINESS_SLOT(IQorConfMgrAPI, RestartForRemoteSupport, 186),
     });
 }
 

@@ -2,8 +2,10 @@
 // maximised-window flag and the mouse over a viewed share.
 #include "sharing/VMShareMgr.h"
 
+#include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
 #include "core/MeetingManagers.h"
+#include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int kRequestDesktop = 1;
 constexpr int kRequestApplication = 2;
+constexpr int kRequestRestart = 3;
 
 // The controller showing a share in `window`, when its view lies in it.
 std::shared_ptr<VPConfSharingMainViewController> shareControllerIn(const ui::WindowRef& window)
@@ -102,9 +105,14 @@ void VMShareMgr::prepareStartShareWithRequestUserId(int32_t userId, int type)
             m_selectShareMgr = m_makers.selectShareMgr();
         if (m_selectShareMgr)
             m_selectShareMgr->prepareShowSelectionsWithType(type);
+        return;
     }
-    // A restart request (type 3) needs the conference interface's remote-support
-    // answer and restart, which it does not offer yet: nothing happens.
+    if (type != kRequestRestart)
+        return;
+    if (auto* conf = VMConfHelper::getConfApi()) {
+        conf->ResponseRemoteSupport(static_cast<uint32_t>(userId), type, true);
+        conf->RestartForRemoteSupport();
+    }
 }
 
 void VMShareMgr::setAutoShareControllerId(uint32_t userId)

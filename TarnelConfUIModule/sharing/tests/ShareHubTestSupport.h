@@ -165,6 +165,7 @@ struct ShareSelectRecorder final : VPShareSelectWindowController {
         writer.note("hideSelections");
     }
     bool isWindowVisible() const override { return visible; }
+    void prepareShowSelectionsWithType(int type) override { writer.note("prepareShowSelectionsWithType " + std::to_string(type)); }
     ShareLogWriter writer;
     bool visible { false };
 };

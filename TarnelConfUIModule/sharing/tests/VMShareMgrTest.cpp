@@ -63,6 +63,37 @@ TEST_F(VMShareMgrTest, TheShareButtonFollowsTheSettingTypeAndTheRole)
     }
 }
 
+// Granting a participant's remote-support request: control of the desktop or
+// of an application opens the share selection for that kind; a restart is
+// answered as approved, then carried out.
+TEST_F(VMShareMgrTest, AGrantedRemoteSupportRequestPreparesTheShareOrRestarts)
+{
+    struct Case {
+        int type;
+        ShareLog expected;
+        std::vector<std::string> business;
+    };
+    const Case cases[] = {
+        { 1, { "select.prepareShowSelectionsWithType 1" }, {} },
+        { 2, { "select.prepareShowSelectionsWithType 2" }, {} },
+        { 3, {}, { "ResponseRemoteSupport 7, 3, true", "RestartForRemoteSupport " } },
+        { 4, {}, {} },
+        { 0, {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        log->clear();
+        calls().clear();
+        hub->prepareStartShareWithRequestUserId(7, c.type);
+        EXPECT_EQ(*log, c.expected);
+        std::vector<std::string> business;
+        for (const auto& call : calls().entries())
+            if (call.operation == "ResponseRemoteSupport" || call.operation == "RestartForRemoteSupport")
+                business.push_back(call.operation + " " + call.arguments);
+        EXPECT_EQ(business, c.business);
+    }
+}
+
 TEST_F(VMShareMgrTest, LeavingSeveralSharersAsksOnlyWhenTwoSharesWouldStop)
 {
     struct Case {

@@ -257,6 +257,11 @@ public:
     // A text command for the conference module (the pre-meeting side asks
     // it to restart the meeting this way).
     virtual int SendConfCommandText(const QorString& text) = 0;     // 184
+    // Remote support: the answer to a participant's request (request type
+    // 1 desktop control, 2 application control, 3 restart), then, for an
+    // approved restart, the restart itself.
+    virtual int ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved) = 0; // 185
+    virtual int RestartForRemoteSupport() = 0;                      // 186
 
 protected:
     IQorConfMgrAPI() = default;

@@ -60,6 +60,8 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::ReportConfResultCode>(),
         answeredByCall<&IQorConfMgrAPI::ShowInviteWindow>(),
         answeredByCall<&IQorConfMgrAPI::SendConfCommandText>(),
+        answeredByCall<&IQorConfMgrAPI::ResponseRemoteSupport>(),
+        answeredByCall<&IQorConfMgrAPI::RestartForRemoteSupport>(),
         answeredByCall<&IQorConfMgrAPI::SetConnectVOIPTipDone>(),
         answeredByCall<&IQorConfMgrAPI::SetPlayChime>(),
         answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
@@ -283,6 +285,18 @@ int SimConfApp::ReportConfResultCode(const QorString& codeText, int32_t arg1, in
 int SimConfApp::SendConfCommandText(const QorString& text)
 {
     m_recorder.log<&IQorConfMgrAPI::SendConfCommandText>(text);
+    return 0;
+}
+
+int SimConfApp::ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved)
+{
+    m_recorder.log<&IQorConfMgrAPI::ResponseRemoteSupport>(userId, type, approved);
+    return 0;
+}
+
+int SimConfApp::RestartForRemoteSupport()
+{
+    m_recorder.log<&IQorConfMgrAPI::RestartForRemoteSupport>();
     return 0;
 }
 

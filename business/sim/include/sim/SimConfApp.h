@@ -102,6 +102,8 @@ public:
     int ReportConfResultCode(const QorString& codeText, int32_t arg1, int32_t arg2) override;
     int ShowInviteWindow(int32_t windowLevel, int32_t reserved) override;
     int SendConfCommandText(const QorString& text) override;
+    int ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved) override;
+    int RestartForRemoteSupport() override;
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
     int32_t GetLastNetworkErrorCode() override;
