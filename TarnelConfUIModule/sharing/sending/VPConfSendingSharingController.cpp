@@ -198,7 +198,7 @@ void VPConfSendingSharingController::bringSharedWindowToFront()
     if (m_cgDisplayID >= 1 || m_cgWindowID <= 0)
         return;
     if (auto* helper = sendingConfHelper())
-        (void)helper->getProcessIDByWindowID(static_cast<uint32_t>(m_cgWindowID));
+        devices::DisplayServices::bringProcessToFront(helper->getProcessIDByWindowID(static_cast<uint32_t>(m_cgWindowID)));
 }
 
 void VPConfSendingSharingController::resetShareVelaWindowStatus()

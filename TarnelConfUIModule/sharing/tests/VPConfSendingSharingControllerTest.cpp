@@ -5,6 +5,7 @@
 #include "base/NotificationCenter.h"
 #include "base/test/NotificationRecorder.h"
 #include "core/VPConfEventHandler.h"
+#include "devices/test/FakeDisplayBackend.h"
 #include "sharing/sending/VPSharingSendingHelper.h"
 #include "sharing/tests/ShareHubTestSupport.h"
 #include "ui/Screen.h"
@@ -92,6 +93,30 @@ TEST_F(VPConfSendingSharingControllerTest, TheSendingStateRunsFromStartToStopped
     sink().OnShareSourceStopped(static_cast<int32_t>(kMe));
     states.push_back(sending->uiState());
     EXPECT_EQ(states, (std::vector<int32_t> { 0, 1, 2, 4, 5 }));
+}
+
+// Resuming a paused window share brings the shared window's program
+// forward again; a shared screen has no program to bring forward.
+TEST_F(VPConfSendingSharingControllerTest, ResumingAWindowShareBringsItsProgramForward)
+{
+    auto displays = std::make_shared<devices::test::FakeDisplayBackend>();
+    devices::DisplayBackend::setBackendForTesting(displays);
+    devices::WindowDescription shared;
+    shared.number = 77;
+    shared.ownerPID = 4321;
+    shared.isOnscreen = true;
+    displays->setWindows({ shared });
+
+    sending->startShareWithWindowID(77, 0, 1, true);
+    sending->pauseShare();
+    sending->resumeShare();
+    EXPECT_EQ(displays->activatedProcesses(), std::vector<int32_t> { 4321 });
+
+    sending->startShareWithWindowID(0, 1, 2, true);
+    sending->pauseShare();
+    sending->resumeShare();
+    EXPECT_EQ(displays->activatedProcesses(), std::vector<int32_t> { 4321 }) << "a shared screen brings nothing forward";
+    devices::DisplayBackend::setBackendForTesting(nullptr);
 }
 
 TEST_F(VPConfSendingSharingControllerTest, TheSharedWindowsNotificationsStopPauseAndResume)

@@ -164,6 +164,21 @@ std::vector<uint32_t> DisplayServices::windowList(uint32_t options, uint32_t rel
     return numbers;
 }
 
+bool DisplayServices::bringProcessToFront(int32_t pid)
+{
+    if (pid <= 0)
+        return false;
+    if (pid == static_cast<int32_t>(getpid())) {
+        auto* app = ui::Application::sharedApplication();
+        if (!app || ownWindows().empty())
+            return false;
+        app->activateIgnoringOtherApps(true);
+        return true;
+    }
+    auto backend = DisplayBackend::current();
+    return backend && backend->activateProcess(pid);
+}
+
 base::Array DisplayServices::windowInfoList(uint32_t options, uint32_t relativeToWindow)
 {
     base::Array list;

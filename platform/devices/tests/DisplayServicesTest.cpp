@@ -6,6 +6,7 @@
 #include "devices/DisplayServices.h"
 #include "devices/test/FakeDisplayBackend.h"
 #include "linux/X11DisplayBackend.h"
+#include "ui/Application.h"
 #include "ui/Window.h"
 
 namespace devices {
@@ -136,6 +137,30 @@ TEST_F(DisplayServicesTest, OwnWindowsAreListedInFrontOfOthers)
     EXPECT_EQ(bounds, ui::Rect(shown->frame().origin.x, 900 - shown->frame().origin.y - shown->frame().size.height,
                                shown->frame().size.width, shown->frame().size.height));
     EXPECT_FALSE(described[1].dictionary()->contains(kWindowIsOnscreenKey));
+}
+
+// Another process's windows come forward through the window server, this
+// process's by activating the application; a process without windows, or no
+// process at all, is nothing to bring forward.
+TEST_F(DisplayServicesTest, AProcessIsBroughtToTheFrontOnlyWhenItHasAWindow)
+{
+    EXPECT_TRUE(DisplayServices::bringProcessToFront(200));
+    EXPECT_EQ(DisplayServices::windowList(kWindowListOptionAll).front(), 42u);
+    EXPECT_FALSE(DisplayServices::bringProcessToFront(777));
+    EXPECT_FALSE(DisplayServices::bringProcessToFront(0));
+    EXPECT_FALSE(DisplayServices::bringProcessToFront(-3));
+    EXPECT_EQ(m_backend->activatedProcesses(), (std::vector<int32_t> { 200, 777 })) << "no process id is not asked";
+
+    auto* app = ui::Application::sharedApplication();
+    ASSERT_NE(app, nullptr);
+    app->deactivate();
+    EXPECT_FALSE(DisplayServices::bringProcessToFront(static_cast<int32_t>(getpid()))) << "no window of its own yet";
+    auto shown = ui::Window::create(ui::Rect(100, 200, 400, 300), ui::WindowStyle::Titled);
+    shown->orderFront();
+    app->deactivate();
+    EXPECT_TRUE(DisplayServices::bringProcessToFront(static_cast<int32_t>(getpid())));
+    EXPECT_TRUE(app->isActive());
+    EXPECT_EQ(m_backend->activatedProcesses().size(), 2u) << "the own process is not asked of the window server";
 }
 
 TEST(DisplayServicesBoundsTest, MalformedBoundsAreRefused)

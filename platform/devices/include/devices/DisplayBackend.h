@@ -42,6 +42,14 @@ public:
     virtual std::vector<DisplayDescription> displays() = 0;
     // Front to back.
     virtual std::vector<WindowDescription> windows() = 0;
+    // Asks the window server to bring the front window of another process
+    // forward and give it the focus; false when the process has no window
+    // or the window server cannot.
+    virtual bool activateProcess(int32_t pid)
+    {
+        (void)pid;
+        return false;
+    }
 
     static std::shared_ptr<DisplayBackend> current();
     // Null restores the machine's displays.

@@ -47,6 +47,10 @@ public:
     // Descriptions of the given windows that exist, in the order asked.
     static base::Array windowDescriptions(const std::vector<uint32_t>& windowNumbers);
 
+    // Brings a process's windows to the front: this process's by activating
+    // the application, another's through the window server. False when the
+    // process has no window to bring forward.
+    static bool bringProcessToFront(int32_t pid);
     // Bounds dictionaries {"X", "Y", "Width", "Height"}; false for a malformed one.
     static base::Dictionary dictionaryFromRect(const ui::Rect& rect);
     static bool rectFromDictionary(const base::Dictionary& dictionary, ui::Rect& rect);

@@ -169,6 +169,41 @@ std::vector<WindowDescription> X11DisplayBackend::windows()
     return windows;
 }
 
+// The process's front window, made the active one: asked of the window
+// manager (_NET_ACTIVE_WINDOW, from an application), or, without one that
+// keeps the active window, raised and given the focus directly.
+bool X11DisplayBackend::activateProcess(int32_t pid)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_display || pid <= 0)
+        return false;
+    ErrorsIgnored errors(m_display);
+    auto stacking = clientWindows();
+    auto owned = std::find_if(stacking.rbegin(), stacking.rend(), [&](unsigned long window) {
+        auto owner = longsOf(m_display, window, "_NET_WM_PID", XA_CARDINAL);
+        return !owner.empty() && static_cast<int32_t>(owner.front()) == pid;
+    });
+    if (owned == stacking.rend())
+        return false;
+    Window root = DefaultRootWindow(m_display);
+    Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", True);
+    if (active != None && !longsOf(m_display, root, "_NET_ACTIVE_WINDOW", XA_WINDOW).empty()) {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = *owned;
+        event.xclient.message_type = active;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 1; // the request comes from an application
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        XRaiseWindow(m_display, *owned);
+        XSetInputFocus(m_display, *owned, RevertToParent, CurrentTime);
+    }
+    XSync(m_display, False);
+    return true;
+}
+
 // The window manager's stacking list, bottom to top; the root's children
 // when no window manager keeps one.
 std::vector<unsigned long> X11DisplayBackend::clientWindows()

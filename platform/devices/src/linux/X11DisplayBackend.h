@@ -24,6 +24,7 @@ public:
 
     std::vector<DisplayDescription> displays() override;
     std::vector<WindowDescription> windows() override;
+    bool activateProcess(int32_t pid) override;
 
 private:
     std::vector<DisplayDescription> monitors();

@@ -1,5 +1,7 @@
 #include "devices/test/FakeDisplayBackend.h"
 
+#include <algorithm>
+
 namespace devices::test {
 
 void FakeDisplayBackend::setDisplays(std::vector<DisplayDescription> displays)
@@ -24,6 +26,23 @@ std::vector<WindowDescription> FakeDisplayBackend::windows()
 {
     std::lock_guard lock(m_mutex);
     return m_windows;
+}
+
+bool FakeDisplayBackend::activateProcess(int32_t pid)
+{
+    std::lock_guard lock(m_mutex);
+    m_activated.push_back(pid);
+    auto owned = std::ranges::find(m_windows, pid, &WindowDescription::ownerPID);
+    if (owned == m_windows.end())
+        return false;
+    std::rotate(m_windows.begin(), owned, owned + 1);
+    return true;
+}
+
+std::vector<int32_t> FakeDisplayBackend::activatedProcesses()
+{
+    std::lock_guard lock(m_mutex);
+    return m_activated;
 }
 
 } // namespace devices::test
