@@ -96,6 +96,10 @@ TEST_F(HostProgramLimitsTest, ItemsGivenByTheirFieldsReachThePreMeetingModule)
         R"({ "time": 3, "target": "pt", "event": "imEvent", "args": { "event": 4,
              "message": { "from": "bob@example.com", "to": "me@example.com", "text": "hello" } } })",
         R"({ "time": 4, "target": "pt", "event": "imEvent", "args": { "event": 12, "value": 3 } })",
+        R"({ "time": 5, "target": "pt", "event": "imEvent", "args": { "event": 21,
+             "subscription": { "jid": "carol@example.com", "screenName": "Carol", "type": 1 } } })",
+        R"({ "time": 6, "target": "pt", "event": "imEvent", "args": { "event": 24,
+             "reminder": { "meetingTitle": "Standup", "meetingNumber": "415 555 0123", "reminderTime": 5 } } })",
     })));
     ASSERT_TRUE(run.finished) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -103,6 +107,8 @@ TEST_F(HostProgramLimitsTest, ItemsGivenByTheirFieldsReachThePreMeetingModule)
     EXPECT_NE(run.output.find("senderUserName"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("raise pt imEvent(event=1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("raise pt imEvent(event=4"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("raise pt imEvent(event=21"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("raise pt imEvent(event=24"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("host: error"), std::string::npos) << run.output;
 }
 

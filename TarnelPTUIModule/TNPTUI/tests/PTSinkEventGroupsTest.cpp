@@ -18,7 +18,9 @@
 #include "messaging/VMContact.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "scheduling/IVelaCalendarSink.h"
+#include "messaging/VPIMSubscriptionAdapter.h"
 #include "sim/SimBuddyItem.h"
+#include "sim/SimIMEventItems.h"
 #include "sim/SimMeetingItem.h"
 
 namespace ptui::test {
@@ -208,6 +210,33 @@ TEST_F(PTSinkEventGroupsTest, IMEventsWrapTheirItemsAndGuardTheOnesTheyMustNotPo
     expectPosted(sync, { { "Noti_IMCmd_Hangup", Dictionary { { "wparam", -2 } } } }, "hang-up");
     std::tie(sync, queued) = postedBy([&] { sink().OnIMEvent(5, 0, item(&buddy)); });
     EXPECT_TRUE(sync.empty() && queued.empty());
+}
+
+// Items a scenario gives by their fields: the simulated layer builds the real
+// contact request subscription and reminder record, and the module reads them.
+TEST_F(PTSinkEventGroupsTest, ASubscriptionAndAReminderGivenByTheirFieldsReachTheModule)
+{
+    const base::Value none;
+    const base::Array subscription { uint32_t { 21 }, uint32_t { 0 }, none, none, none,
+                                     Dictionary { { "jid", "carol@example.com" }, { "screenName", "Carol" }, { "type", 1 } }, none };
+    ASSERT_EQ(sim::SimIMEventItems::check(subscription), "");
+    auto [sync, queued] = postedBy([&] { EXPECT_TRUE(sim::SimIMEventItems::raise(layer(), subscription)); });
+    ASSERT_EQ(sync.size(), 1u);
+    EXPECT_EQ(sync[0].name(), "Noti_IM_SubscriptionRequest");
+    auto request = (*sync[0].userInfo())["wparam"].objectAs<VPIMSubscriptionAdapter>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->getJid(), "carol@example.com");
+    EXPECT_EQ(request->getBuddySN(), "Carol");
+
+    const base::Array reminder { uint32_t { 24 }, uint32_t { 0 }, none, none, none, none,
+                                 Dictionary { { "meetingTitle", "Standup" }, { "meetingNumber", "415 555 0123" }, { "reminderTime", 5 } } };
+    ASSERT_EQ(sim::SimIMEventItems::check(reminder), "");
+    std::tie(sync, queued) = postedBy([&] { EXPECT_TRUE(sim::SimIMEventItems::raise(layer(), reminder)); });
+    ASSERT_EQ(sync.size(), 1u);
+    EXPECT_EQ(sync[0].name(), "kNoti_UpcomingMeetingReminder");
+    EXPECT_EQ((*sync[0].userInfo())["meetingTitle"], base::Value("Standup"));
+    EXPECT_EQ((*sync[0].userInfo())["meetingNumStr"], base::Value("415 555 0123"));
+    EXPECT_EQ((*sync[0].userInfo())["reminderTime"], base::Value(5));
 }
 
 TEST_F(PTSinkEventGroupsTest, AMeetingReminderCarriesOnlyTheTextsItHas)

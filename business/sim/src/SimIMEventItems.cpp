@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "business/InvitationItem.h"
+#include "business/PTAppSinkRecords.h"
 #include "sim/SimBuddyHelper.h"
+#include "sim/SimContactItems.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimIMHelper.h"
 #include "sim/SimIMItems.h"
@@ -23,7 +25,8 @@ struct FieldSpec {
     Field type;
 };
 
-constexpr size_t kEvent = 0, kValue = 1, kBuddy = 2, kInvitation = 3, kMessage = 4;
+constexpr size_t kEvent = 0, kValue = 1, kBuddy = 2, kInvitation = 3, kMessage = 4, kSubscription = 5, kReminder = 6;
+constexpr size_t kItemSlots[] = { kBuddy, kInvitation, kMessage, kSubscription, kReminder };
 
 const std::initializer_list<FieldSpec> kBuddyFields = {
     { "jid", Field::Text }, { "screenName", Field::Text }, { "nickName", Field::Text },
@@ -39,7 +42,25 @@ const std::initializer_list<FieldSpec> kMessageFields = {
     { "time", Field::Number }, { "type", Field::Number },
 };
 
-const char* itemName(size_t slot) { return slot == kBuddy ? "buddy" : slot == kInvitation ? "invitation" : "message"; }
+const std::initializer_list<FieldSpec> kSubscriptionFields = {
+    { "jid", Field::Text }, { "screenName", Field::Text }, { "type", Field::Number },
+};
+const std::initializer_list<FieldSpec> kReminderFields = {
+    { "reminderID", Field::Text }, { "reminderType", Field::Number }, { "meetingLocation", Field::Text },
+    { "meetingNumber", Field::Text }, { "meetingTitle", Field::Text }, { "reminderTime", Field::Number },
+    { "reminderActionType", Field::Number },
+};
+
+const char* itemName(size_t slot)
+{
+    switch (slot) {
+    case kBuddy: return "buddy";
+    case kInvitation: return "invitation";
+    case kMessage: return "message";
+    case kSubscription: return "subscription";
+    default: return "reminder";
+    }
+}
 std::string anItem(size_t slot) { return (slot == kInvitation ? "an " : "a ") + std::string(itemName(slot)); }
 
 size_t slotOf(SimIMEventItems::Carries carries)
@@ -48,13 +69,21 @@ size_t slotOf(SimIMEventItems::Carries carries)
     case SimIMEventItems::Carries::Buddy: return kBuddy;
     case SimIMEventItems::Carries::Invitation: return kInvitation;
     case SimIMEventItems::Carries::Message: return kMessage;
+    case SimIMEventItems::Carries::Subscription: return kSubscription;
+    case SimIMEventItems::Carries::Reminder: return kReminder;
     default: return kValue;
     }
 }
 
 const std::initializer_list<FieldSpec>& fieldsOf(size_t slot)
 {
-    return slot == kBuddy ? kBuddyFields : slot == kInvitation ? kInvitationFields : kMessageFields;
+    switch (slot) {
+    case kBuddy: return kBuddyFields;
+    case kInvitation: return kInvitationFields;
+    case kMessage: return kMessageFields;
+    case kSubscription: return kSubscriptionFields;
+    default: return kReminderFields;
+    }
 }
 
 // A whole number a 64-bit field can hold exactly (JSON numbers arrive as doubles too).
@@ -134,6 +163,28 @@ ITTNIMMessage* buildMessage(SimBusinessLayer& business, const base::Dictionary& 
     return &message;
 }
 
+ITNIMSubscription* buildSubscription(SimBusinessLayer& business, const base::Dictionary& fields)
+{
+    SimIMSubscription* subscription = business.ptApp().imHelper().makeSubscription();
+    subscription->setAnswer(&ITNIMSubscription::GetJID, text(fields, "jid"));
+    subscription->setAnswer(&ITNIMSubscription::GetBuddyScreenName, text(fields, "screenName"));
+    subscription->setAnswer(&ITNIMSubscription::GetSubscriptionType, static_cast<int32_t>(number(fields, "type")));
+    return subscription;
+}
+
+UpcomingMeetingReminder_s buildReminder(const base::Dictionary& fields)
+{
+    UpcomingMeetingReminder_s reminder;
+    reminder.reminderID = text(fields, "reminderID");
+    reminder.reminderType = static_cast<int32_t>(number(fields, "reminderType"));
+    reminder.meetingLocation = text(fields, "meetingLocation");
+    reminder.meetingNumStr = text(fields, "meetingNumber");
+    reminder.meetingTitle = text(fields, "meetingTitle");
+    reminder.reminderTime = static_cast<int32_t>(number(fields, "reminderTime"));
+    reminder.reminderActionType = static_cast<int32_t>(number(fields, "reminderActionType"));
+    return reminder;
+}
+
 InvitationItem buildInvitation(const base::Dictionary& fields)
 {
     InvitationItem invitation;
@@ -156,7 +207,8 @@ SimIMEventItems::Carries SimIMEventItems::carriedBy(uint32_t event)
     case 0: case 1: case 2: case 3: case 7: case 22: return Carries::Buddy;
     case 9: case 10: case 11: return Carries::Invitation;
     case 4: return Carries::Message;
-    case 21: case 24: return Carries::Unbuildable;
+    case 21: return Carries::Subscription;
+    case 24: return Carries::Reminder;
     default: return Carries::Number;
     }
 }
@@ -167,13 +219,11 @@ std::string SimIMEventItems::check(const base::Array& arguments)
     const Carries carries = carriedBy(event);
     const std::string what = "imEvent " + std::to_string(event);
     const bool hasValue = arguments.size() > kValue && arguments[kValue].unsignedIntValue() != 0;
-    if (carries == Carries::Unbuildable && hasValue)
-        return what + " carries an item that a scenario cannot give, not a number";
     const size_t wanted = slotOf(carries);
     if (wanted != kValue && hasValue)
         return what + " carries " + anItem(wanted) + ", not a number: give it as \"" + itemName(wanted)
             + "\": { ... } instead of \"value\"";
-    for (size_t slot : { kBuddy, kInvitation, kMessage }) {
+    for (size_t slot : kItemSlots) {
         const base::Dictionary* item = itemAt(arguments, slot);
         if (item && slot != wanted)
             return what + (wanted == kValue ? std::string(" carries a number (\"value\")") : " carries " + anItem(wanted))
@@ -195,12 +245,19 @@ bool SimIMEventItems::raise(SimBusinessLayer& business, const base::Array& argum
         return business.raiseIMEvent(event, arguments.size() > kValue ? arguments[kValue].unsignedIntValue() : 0);
     // An event given without its item carries none (a null address).
     const base::Dictionary* fields = itemAt(arguments, slotOf(carries));
-    if (!fields || carries == Carries::Unbuildable)
+    if (!fields)
         return business.raiseIMEvent(event, 0);
     if (carries == Carries::Buddy)
         return business.raiseIMEvent(event, reinterpret_cast<uintptr_t>(buildBuddy(business, *fields)));
     if (carries == Carries::Message)
         return business.raiseIMEvent(event, reinterpret_cast<uintptr_t>(buildMessage(business, *fields)));
+    if (carries == Carries::Subscription)
+        return business.raiseIMEvent(event, reinterpret_cast<uintptr_t>(buildSubscription(business, *fields)));
+    if (carries == Carries::Reminder) {
+        // The module reads the record while the event runs.
+        const UpcomingMeetingReminder_s reminder = buildReminder(*fields);
+        return business.raiseIMEvent(event, reinterpret_cast<uintptr_t>(&reminder));
+    }
     // The sink copies the record; it lives until the event has run.
     const InvitationItem invitation = buildInvitation(*fields);
     return business.raiseIMEvent(event, reinterpret_cast<uintptr_t>(&invitation));

@@ -102,7 +102,7 @@ std::vector<SinkEvent> makePreMeeting()
         // An event that carries an item takes it as named fields, never as a number (SimIMEventItems).
         withCheck(adapted("imEvent", &ITNPTAppSink::OnIMEvent,
                           { { "event" }, { "value" }, { "buddy", Type::Object }, { "invitation", Type::Object },
-                            { "message", Type::Object } },
+                            { "message", Type::Object }, { "subscription", Type::Object }, { "reminder", Type::Object } },
                           [](SimBusinessLayer& b, const Args& a) { return SimIMEventItems::raise(b, a); }),
                   &SimIMEventItems::check),
         direct("favoriteEvent", &ITNPTAppSink::OnFavoriteEvent, { "kind", "result" }),
