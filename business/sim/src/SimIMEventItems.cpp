@@ -1,5 +1,6 @@
 #include "sim/SimIMEventItems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -20,7 +21,7 @@ using QorString = Qor::CStringT<char>;
 
 enum class Field { Text, Number, Flag };
 
-struct FieldSpec {
+struct ItemField {
     std::string_view name;
     Field type;
 };
@@ -28,24 +29,24 @@ struct FieldSpec {
 constexpr size_t kEvent = 0, kValue = 1, kBuddy = 2, kInvitation = 3, kMessage = 4, kSubscription = 5, kReminder = 6;
 constexpr size_t kItemSlots[] = { kBuddy, kInvitation, kMessage, kSubscription, kReminder };
 
-const std::initializer_list<FieldSpec> kBuddyFields = {
+const std::initializer_list<ItemField> kBuddyFields = {
     { "jid", Field::Text }, { "screenName", Field::Text }, { "nickName", Field::Text },
     { "userID", Field::Text }, { "presence", Field::Number }, { "online", Field::Flag },
 };
-const std::initializer_list<FieldSpec> kInvitationFields = {
+const std::initializer_list<ItemField> kInvitationFields = {
     { "senderJID", Field::Text }, { "receiverJID", Field::Text }, { "meetingID", Field::Text },
     { "password", Field::Text }, { "senderUserName", Field::Text }, { "meetingNumber", Field::Number },
     { "meetingOption", Field::Number }, { "callFlags", Field::Number },
 };
-const std::initializer_list<FieldSpec> kMessageFields = {
+const std::initializer_list<ItemField> kMessageFields = {
     { "from", Field::Text }, { "to", Field::Text }, { "text", Field::Text },
     { "time", Field::Number }, { "type", Field::Number },
 };
 
-const std::initializer_list<FieldSpec> kSubscriptionFields = {
+const std::initializer_list<ItemField> kSubscriptionFields = {
     { "jid", Field::Text }, { "screenName", Field::Text }, { "type", Field::Number },
 };
-const std::initializer_list<FieldSpec> kReminderFields = {
+const std::initializer_list<ItemField> kReminderFields = {
     { "reminderID", Field::Text }, { "reminderType", Field::Number }, { "meetingLocation", Field::Text },
     { "meetingNumber", Field::Text }, { "meetingTitle", Field::Text }, { "reminderTime", Field::Number },
     { "reminderActionType", Field::Number },
@@ -75,7 +76,7 @@ size_t slotOf(SimIMEventItems::Carries carries)
     }
 }
 
-const std::initializer_list<FieldSpec>& fieldsOf(size_t slot)
+const std::initializer_list<ItemField>& fieldsOf(size_t slot)
 {
     switch (slot) {
     case kBuddy: return kBuddyFields;
@@ -110,14 +111,12 @@ const char* typeWord(Field type) { return type == Field::Text ? "text" : type ==
 std::string checkFields(const base::Dictionary& item, size_t slot)
 {
     for (const auto& key : item.keys()) {
-        const FieldSpec* spec = nullptr;
-        for (const auto& field : fieldsOf(slot))
-            if (field.name == key)
-                spec = &field;
-        if (!spec)
+        const auto& fields = fieldsOf(slot);
+        const auto known = std::ranges::find(fields, std::string_view(key), &ItemField::name);
+        if (known == fields.end())
             return std::string("the ") + itemName(slot) + " has no field \"" + key + "\"";
-        if (!fits(*item.find(key), spec->type))
-            return std::string("the ") + itemName(slot) + "'s \"" + key + "\" must be " + typeWord(spec->type);
+        if (!fits(*item.find(key), known->type))
+            return std::string("the ") + itemName(slot) + "'s \"" + key + "\" must be " + typeWord(known->type);
     }
     return {};
 }
