@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <malloc.h>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,16 @@
 #include "ui/WindowSystemBackend.h"
 
 namespace {
+
+// Pictures of windows are several megabytes each, drawn and let go many times
+// a second. By default each is a fresh mapping whose pages fault in one by one;
+// kept in the heap instead, the next picture reuses the pages of the last.
+void keepLargeBuffersInTheHeap()
+{
+    constexpr int kLargestHeapBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+}
 
 constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR] [--snapshots DIR] [--speed N] [--verbose]\n"
                                "  --scenario FILE   play the sink events of FILE (JSON) instead of the built-in scenario\n"
@@ -91,6 +102,8 @@ int main(int argc, char** argv)
     // The window system reads the folder when it pictures a window.
     if (line.snapshotFolder)
         setenv("VELA_SNAPSHOT_DIR", line.snapshotFolder->c_str(), 1);
+    if (line.snapshotFolder || std::getenv("VELA_SNAPSHOT_DIR") || ui::environmentNamesDisplay())
+        keepLargeBuffersInTheHeap();
     // Without a display nobody watches the meeting as it happens: the
     // scenario plays on virtual time, at once and in its order. This comes
     // before anything holds on to the main run loop.

@@ -1,7 +1,7 @@
 #include "VCommonUI/VMHyperLinkTextFieldExtend.h"
 
+#include "LinkAtIndex.h"
 #include "ui/Event.h"
-#include "ui/TextMeasurer.h"
 
 VMHyperLinkTextFieldExtendRef VMHyperLinkTextFieldExtend::create(const ui::Rect& frame)
 {
@@ -42,37 +42,7 @@ bool VMHyperLinkTextFieldExtend::addLinkForSubstring(const std::string& substrin
 
 std::string VMHyperLinkTextFieldExtend::linkAtIndex(uint64_t index) const
 {
-    for (const Link& link : m_links)
-        if (link.range.containsLocation(index))
-            return link.name;
-    return {};
-}
-
-// Lines are laid out from the top of the field across its width; within a
-// line the text starts where its alignment puts it.
-uint64_t VMHyperLinkTextFieldExtend::characterIndexForPoint(ui::Point point) const
-{
-    const ui::Rect box = bounds();
-    const double fromTop = isFlipped() ? point.y - box.origin.y : box.maxY() - point.y;
-    auto* measurer = ui::TextMeasurer::shared();
-    for (const ui::LineFragment& line : measurer->lineFragments(m_text, { box.size.width, ui::TextMeasurer::kUnbounded })) {
-        if (fromTop < line.rect.minY() || fromTop >= line.rect.maxY())
-            continue;
-        const auto style = m_text.attributesAtIndex(line.characterRange.location).paragraphStyle;
-        const ui::TextAlignment aligned = style ? style->alignment() : alignment();
-        double start = box.origin.x;
-        if (aligned == ui::TextAlignment::Center)
-            start += (box.size.width - line.usedWidth) / 2;
-        else if (aligned == ui::TextAlignment::Right)
-            start += box.size.width - line.usedWidth;
-        for (uint64_t length = 1; length <= line.characterRange.length; ++length) {
-            const ui::AttributedString prefix = m_text.attributedSubstring({ line.characterRange.location, length });
-            if (point.x >= start && point.x < start + measurer->sizeOfString(prefix).width)
-                return line.characterRange.location + length - 1;
-        }
-        return base::kNotFound;
-    }
-    return base::kNotFound;
+    return linkTargetAtIndex(m_links, index, &Link::name);
 }
 
 void VMHyperLinkTextFieldExtend::mouseDown(const ui::Event& event)

@@ -1,5 +1,7 @@
 #include "VCommonUI/VMHyperLinkTextView.h"
 
+#include "LinkAtIndex.h"
+
 #include "ui/Color.h"
 #include "ui/Event.h"
 #include "ui/TextStorage.h"
@@ -49,10 +51,7 @@ void VMHyperLinkTextView::cleanupUrlButton()
 
 std::string VMHyperLinkTextView::urlAtIndex(uint64_t index) const
 {
-    for (const auto& link : m_links)
-        if (index >= link.range.location && index < link.range.location + link.range.length)
-            return link.url;
-    return {};
+    return linkTargetAtIndex(m_links, index, &Link::url);
 }
 
 void VMHyperLinkTextView::mouseDown(const ui::Event& event)

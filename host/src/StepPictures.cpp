@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "ui/Application.h"
-#include "ui/BitmapImageRep.h"
 #include "ui/Window.h"
 #include "ui/WindowRenderer.h"
 
@@ -15,8 +14,7 @@ namespace {
 
 bool writePicture(const std::filesystem::path& path, const ui::Window& window)
 {
-    auto bitmap = ui::WindowRenderer::renderWindow(window);
-    auto picture = bitmap ? bitmap->representationUsingType(ui::BitmapImageRep::FileType::PNG) : std::nullopt;
+    auto picture = ui::WindowRenderer::pngOfWindow(window);
     if (!picture)
         return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

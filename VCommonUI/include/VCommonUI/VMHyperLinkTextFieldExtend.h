@@ -40,9 +40,6 @@ public:
     const std::vector<Link>& links() const { return m_links; }
     // The name of the link at a character index; empty when none.
     std::string linkAtIndex(uint64_t index) const;
-    // The character under a point of the field (its own coordinates), or
-    // base::kNotFound off the text.
-    uint64_t characterIndexForPoint(ui::Point point) const;
     // The name of the link the last click sent; empty before any.
     const std::string& clickedLink() const { return m_clickedLink; }
 

@@ -107,6 +107,8 @@ void Window::applyFrame(const Rect& frame)
     double dy = frame.origin.y - m_frame.origin.y;
     bool resized = frame.size != m_frame.size;
     m_frame = frame;
+    if (resized)
+        lookChanged();
     layoutContentView();
     if (resized && m_visible)
         if (auto* app = Application::existingApplication())
@@ -208,6 +210,7 @@ Point Window::mouseLocationOutsideOfEventStream() const { return convertPointFro
 void Window::setStyleMask(uint32_t styleMask)
 {
     m_styleMask = styleMask;
+    lookChanged();
     layoutContentView();
 }
 
@@ -273,6 +276,7 @@ void Window::setContentView(const ViewRef& view)
         m_contentView->setWindowRecursively(nullptr);
     }
     m_contentView = view;
+    lookChanged();
     if (!view)
         return;
     view->removeFromSuperview();

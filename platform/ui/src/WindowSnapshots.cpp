@@ -64,14 +64,15 @@ void WindowSnapshots::take(Window& window)
     auto folder = directory();
     if (folder.empty() || !window.isVisible())
         return;
-    auto bitmap = WindowRenderer::renderWindow(window);
+    auto bitmap = WindowRenderer::pictureOfWindow(window);
     if (!bitmap)
         return;
     auto& last = m_lastPicture[window.windowNumber()];
-    if (last && last->pixelsWide() == bitmap->pixelsWide() && last->pixelsHigh() == bitmap->pixelsHigh()
-        && last->bitmapData() == bitmap->bitmapData())
+    if (last == bitmap
+        || (last && last->pixelsWide() == bitmap->pixelsWide() && last->pixelsHigh() == bitmap->pixelsHigh()
+            && last->bitmapData() == bitmap->bitmapData()))
         return;
-    auto picture = bitmap->representationUsingType(BitmapImageRep::FileType::PNG);
+    auto picture = WindowRenderer::pngOfWindow(window);
     if (!picture)
         return;
     std::error_code error;

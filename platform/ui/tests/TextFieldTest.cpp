@@ -196,6 +196,38 @@ TEST_F(TextFieldTest, CellSizeWrapsAtTheWidth)
     EXPECT_EQ(label->cellSizeForBounds({ 0, 0, 1000, 1000 }).height, 12 + 4);
 }
 
+TEST_F(TextFieldTest, APointFindsTheCharacterDrawnUnderIt)
+{
+    // Fixed metric, 10-point font: 5 points a character, lines 12 high; the
+    // text starts 2 points in (the line padding) from the top of the field.
+    struct Case {
+        const char* what;
+        TextAlignment alignment;
+        bool wraps;
+        Point point;
+        uint64_t index;
+    };
+    const Case cases[] = {
+        { "the first character", TextAlignment::Left, false, { 3, 25 }, 0 },
+        { "the sixth", TextAlignment::Left, false, { 28, 25 }, 5 },
+        { "left of the text", TextAlignment::Left, false, { 1, 25 }, base::kNotFound },
+        { "past the end of the line", TextAlignment::Left, false, { 50, 25 }, base::kNotFound },
+        { "below the only line", TextAlignment::Left, false, { 10, 10 }, base::kNotFound },
+        { "centred: the line starts at 27.5", TextAlignment::Center, false, { 28, 25 }, 0 },
+        { "right-aligned: the line ends at 98", TextAlignment::Right, false, { 97, 25 }, 8 },
+        { "wrapped: the second line", TextAlignment::Left, true, { 8, 13 }, 6 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto label = TextField::labelWithString("aaaa bbbb");
+        label->setFont(Font::systemFontOfSize(10));
+        label->setAlignment(c.alignment);
+        label->setWraps(c.wraps);
+        label->setFrame(c.wraps ? Rect(0, 0, 34, 30) : Rect(0, 0, 100, 30));
+        EXPECT_EQ(label->characterIndexForPoint(c.point), c.index);
+    }
+}
+
 TEST_F(TextFieldTest, SecureFieldShowsBulletsOnly)
 {
     auto secret = SecureTextField::create();

@@ -378,6 +378,47 @@ TEST_F(WindowRendererTest, AWindowOfNoSizeRendersNothing)
     EXPECT_EQ(WindowRenderer::renderWindow(*window), nullptr);
 }
 
+// A window's picture is kept while nothing about its look changes: the picture
+// then shows the window as it is, and a changed look is drawn anew.
+TEST_F(WindowRendererTest, AWindowIsPicturedAgainOnlyAfterItsLookChanged)
+{
+    struct Case {
+        const char* change;
+        std::function<void(Window&, View&)> apply;
+        std::function<bool(const BitmapImageRep&)> shows;
+    };
+    const Case cases[] = {
+        { "a view asks to be drawn", [](Window&, View& square) { square.setHidden(true); },
+          [](const BitmapImageRep& p) { return countPixels(p, isRed) == 0; } },
+        { "a new background", [](Window& w, View&) { w.setBackgroundColor(Color::blueColor()); },
+          [](const BitmapImageRep& p) { return isBlue(p.colorAt(150, 50)); } },
+        { "a new size", [](Window& w, View&) { w.setFrame(Rect(100, 100, 300, 100), false); },
+          [](const BitmapImageRep& p) { return p.pixelsWide() == 300; } },
+        { "a new content view", [](Window& w, View&) { w.setContentView(PaintedView::filled(Rect(0, 0, 200, 100), Color::blueColor())); },
+          [](const BitmapImageRep& p) { return countPixels(p, isBlue) == 200 * 100; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto content = PaintedView::create(Rect(0, 0, 200, 100));
+        auto square = PaintedView::filled(Rect(10, 10, 50, 50), Color::redColor());
+        content->addSubview(square);
+        auto window = windowWith(content);
+        window->setBackgroundColor(Color::whiteColor());
+        auto first = WindowRenderer::pictureOfWindow(*window);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(WindowRenderer::pictureOfWindow(*window), first) << "nothing changed: the same picture";
+        const auto png = WindowRenderer::pngOfWindow(*window);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(BitmapImageRep::imageRepWithData(*png)->bitmapData(), first->bitmapData());
+        c.apply(*window, *square);
+        auto second = WindowRenderer::pictureOfWindow(*window);
+        ASSERT_TRUE(second);
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(c.shows(*second));
+        EXPECT_NE(WindowRenderer::pngOfWindow(*window), png);
+    }
+}
+
 // Drawing into an image: a dark plate with white text on it, as a label is made.
 TEST_F(WindowRendererTest, DrawingIntoAnImageSetsTextWithTheWindowsFonts)
 {

@@ -120,6 +120,11 @@ public:
     Size fittingSize() const override;
     // The text as shown: the string, or the placeholder while it is empty.
     virtual std::string displayedString() const;
+    // The character of the value drawn under a point of the field (its own
+    // coordinates), or base::kNotFound off the text. Lines run down from the
+    // top of the text area across its width, each starting where its
+    // alignment (the paragraph's, else the field's) puts it.
+    uint64_t characterIndexForPoint(Point point) const;
 
     bool acceptsFirstResponder() override;
     bool becomeFirstResponder() override;

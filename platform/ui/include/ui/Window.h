@@ -17,6 +17,8 @@ namespace ui {
 
 using ModalResponse = long;
 
+struct WindowPicture;
+
 // A window of the application: a frame on the screens, a style, a level and a
 // place in the application's front-to-back order, a content view tree, a first
 // responder, and the key/main status the application gives it. While it is on
@@ -166,11 +168,23 @@ public:
     void setContentViewController(const std::shared_ptr<ViewController>& controller);
 
     const std::string& title() const { return m_title; }
-    void setTitle(std::string title) { m_title = std::move(title); }
+    void setTitle(std::string title)
+    {
+        m_title = std::move(title);
+        lookChanged();
+    }
     std::shared_ptr<Color> backgroundColor() const { return m_backgroundColor; }
-    void setBackgroundColor(std::shared_ptr<Color> color) { m_backgroundColor = std::move(color); }
+    void setBackgroundColor(std::shared_ptr<Color> color)
+    {
+        m_backgroundColor = std::move(color);
+        lookChanged();
+    }
     bool isOpaque() const { return m_opaque; }
-    void setOpaque(bool opaque) { m_opaque = opaque; }
+    void setOpaque(bool opaque)
+    {
+        m_opaque = opaque;
+        lookChanged();
+    }
     double alphaValue() const { return m_alpha; }
     void setAlphaValue(double alpha) { m_alpha = alpha; }
     bool hasShadow() const { return m_hasShadow; }
@@ -211,7 +225,16 @@ public:
     void display();
     void displayIfNeeded();
     bool viewsNeedDisplay() const { return m_viewsNeedDisplay; }
-    void setViewsNeedDisplay(bool flag) { m_viewsNeedDisplay = flag; }
+    void setViewsNeedDisplay(bool flag)
+    {
+        m_viewsNeedDisplay = flag;
+        if (flag)
+            lookChanged();
+    }
+    // Counts the changes to how the window looks: a view asking to be drawn,
+    // a new size, style, title, background or content view. A picture of the
+    // window taken at one count still shows it while the count stays the same.
+    uint64_t lookGeneration() const { return m_lookGeneration; }
 
     // The view's cursor rectangles are discarded and set up again by the view.
     void invalidateCursorRectsForView(View* view);
@@ -222,11 +245,13 @@ protected:
 private:
     friend class Application;
     friend class View;
+    friend class WindowRenderer;
     using DelegateMethod = void (WindowDelegate::*)(Window&);
 
     // Tells the delegate, then posts the notification (when named) with the window.
     void tell(DelegateMethod method, const char* notification);
     void applyFrame(const Rect& frame);
+    void lookChanged() { ++m_lookGeneration; }
     void layoutContentView();
     void noteScreenChange();
     void finishFullScreenTransition(bool entering);
@@ -267,6 +292,9 @@ private:
     bool m_acceptsMouseMoved { false };
     bool m_autorecalculatesKeyViewLoop { false };
     bool m_viewsNeedDisplay { false };
+    uint64_t m_lookGeneration { 0 };
+    // The renderer's last picture of the window, kept while the look stays.
+    mutable std::shared_ptr<WindowPicture> m_picture;
     int m_windowNumber { 0 };
     std::weak_ptr<Screen> m_lastScreen;
 

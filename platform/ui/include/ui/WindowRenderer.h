@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
+#include "base/Value.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
@@ -19,6 +21,12 @@ class WindowRenderer {
 public:
     // Null for a window or view of no size, or one too large for a bitmap.
     static BitmapImageRepRef renderWindow(const Window& window);
+    // The window as renderWindow draws it, drawn again only when its look
+    // changed since the last picture (Window::lookGeneration) or it moved to
+    // a screen of another scale: else the same bitmap as the last time.
+    static BitmapImageRepRef pictureOfWindow(const Window& window);
+    // That picture as a PNG file, encoded once per picture.
+    static std::optional<base::Bytes> pngOfWindow(const Window& window);
     // A view and its subviews alone, at its frame's size times `scale`, on a
     // transparent background.
     static BitmapImageRepRef renderView(View& view, double scale = 1);

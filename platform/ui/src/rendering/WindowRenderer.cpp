@@ -21,6 +21,15 @@
 
 namespace ui {
 
+// What the renderer keeps of its last picture of a window.
+struct WindowPicture {
+    uint64_t generation;
+    double scale;
+    Size size;
+    BitmapImageRepRef bitmap;
+    std::optional<base::Bytes> png;
+};
+
 namespace {
 
 using namespace rendering;
@@ -113,6 +122,32 @@ BitmapImageRepRef WindowRenderer::renderWindow(const Window& window)
     if (auto view = window.contentView())
         canvas.views().paintRoot(canvas.cr(), *view, canvas.baseToDevice());
     return canvas.bitmap();
+}
+
+BitmapImageRepRef WindowRenderer::pictureOfWindow(const Window& window)
+{
+    auto& kept = window.m_picture;
+    const double scale = window.backingScaleFactor();
+    const Size size = window.frame().size;
+    if (kept && kept->generation == window.lookGeneration() && kept->scale == scale && kept->size == size)
+        return kept->bitmap;
+    auto bitmap = renderWindow(window);
+    if (!bitmap) {
+        kept.reset();
+        return nullptr;
+    }
+    kept = std::make_shared<WindowPicture>(WindowPicture { window.lookGeneration(), scale, size, bitmap, std::nullopt });
+    return bitmap;
+}
+
+std::optional<base::Bytes> WindowRenderer::pngOfWindow(const Window& window)
+{
+    if (!pictureOfWindow(window))
+        return std::nullopt;
+    auto& kept = *window.m_picture;
+    if (!kept.png)
+        kept.png = kept.bitmap->representationUsingType(BitmapImageRep::FileType::PNG);
+    return kept.png;
 }
 
 BitmapImageRepRef WindowRenderer::renderView(View& view, double scale)

@@ -303,7 +303,7 @@ void X11WindowSystem::redraw(Window& window, const Rect& rect)
     auto found = m_shown.find(window.windowNumber());
     if (found == m_shown.end())
         return;
-    auto picture = WindowRenderer::renderWindow(window);
+    auto picture = WindowRenderer::pictureOfWindow(window);
     cairo_surface_t* source = picture ? rendering::surfaceFromBitmap(*picture) : nullptr;
     if (!source)
         return;
