@@ -153,6 +153,34 @@ TEST_F(SignInMethodsTest, AGoogleCodeResultSignsInAndTheAnswerChoosesWhatFollows
     EXPECT_EQ(outlets().errorLabel->stringValue(), kFailureText);
 }
 
+// A refused SSO token must not leave the spinner turning either.
+TEST_F(SignInMethodsTest, AnSSOTokenResultShowsLoadingOnlyWhenAccepted)
+{
+    for (const auto& [answer, expected] : { std::pair(0, "loading"), std::pair(5, "error") }) {
+        ptApp().setAnswer(&ITNPTAppPrimaryAPI::LoginWithSSOToken, answer);
+        post("Noti_AuthSuccessful",
+             { { "logged", base::Value(true) }, { "type", base::Value("sso") }, { "ssoToken", base::Value("t") } });
+        advance(0);
+        EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::LoginWithSSOToken).arguments, std::tuple(QorText("t")));
+        EXPECT_EQ(tab(), expected) << answer;
+    }
+}
+
+TEST_F(SignInMethodsTest, TheSSOCallbackSignsInOnlyWithATokenAfterItsMarker)
+{
+    base::test::NotificationRecorder recorder({ "Noti_AuthSuccessful" });
+    for (const char* url : { "vela://sso?token=", "vela://other?x=1" })
+        base::NotificationCenter::defaultCenter()->post("kNoti_SSOWebLoginCallback", base::Value(url));
+    advance(0);
+    EXPECT_EQ(recorder.count(), 0u);
+    base::NotificationCenter::defaultCenter()->post("kNoti_SSOWebLoginCallback", base::Value("vela://sso?token=abc"));
+    EXPECT_EQ(recorder.count(), 0u) << "queued, not posted at once";
+    advance(0);
+    ASSERT_EQ(recorder.count(), 1u);
+    EXPECT_EQ((*recorder.last()->userInfo())["ssoToken"], base::Value("abc"));
+    EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::LoginWithSSOToken).arguments, std::tuple(QorText("abc")));
+}
+
 TEST_F(SignInMethodsTest, ARestrictedAnswerWithoutDomainsShowsTheFailure)
 {
     ptApp().setAnswer(&ITNPTAppPrimaryAPI::LoginGoogleWithAuthCode, 6001);
