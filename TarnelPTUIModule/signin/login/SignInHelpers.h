@@ -9,6 +9,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "ui/Color.h"
+#include "ui/Image.h"
 #include "ui/TextField.h"
 
 // Small helpers the sign-in window's controller files share.
@@ -27,6 +28,14 @@ inline VPPTAppHelperAdapter* appHelper() { return VPPTAppInterfaceAdapter::share
 inline ui::ImageRef bundleImage(std::string_view name)
 {
     return VPPTUtilHelper::sharedHelper()->resBundleImageForResource(name, "png");
+}
+
+// A logo of the resource bundle; none when the project has no artwork for it
+// (logos are not drawn as placeholders).
+inline ui::ImageRef logoImage(std::string_view name)
+{
+    ui::ImageRef image = bundleImage(name);
+    return image && !image->isPlaceholder() ? image : nullptr;
 }
 
 // A grey of equal components on the 0-255 scale.

@@ -111,7 +111,8 @@ void VPLoginWindowController::createOwnedWindows()
 
 void VPLoginWindowController::cleanUp()
 {
-    auto keepAlive = self<VPLoginWindowController>();
+    // Null when the destructor runs it.
+    auto keepAlive = weakSelf<VPLoginWindowController>().lock();
     VPLoader* root = VPLoader::sharedInstance();
     if (VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr)
         if (VMSIPWarningDlgController* warning = sip->sipWarningDlgMgr())

@@ -253,7 +253,7 @@ void VPLoginWindowController::loginSpecialEditionWithoutToken()
 void VPLoginWindowController::initKWMLogin()
 {
     LoginWindowOutlets& o = *m_outlets;
-    const ui::ImageRef logo = signin_helpers::bundleImage("KWMMeetings_login_logopng");
+    const ui::ImageRef logo = signin_helpers::logoImage("KWMMeetings_login_logopng");
     o.velausLogoImageView->setImage(logo);
     o.kwmErrorImageView->setImage(logo);
     moveViewVertically(o.hostMeetingButton, -25);

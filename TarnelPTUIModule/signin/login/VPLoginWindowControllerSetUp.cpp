@@ -60,7 +60,7 @@ void VPLoginWindowController::awakeFromNib()
     else if (VMProductBuildMgr::isBuildForKWM())
         initKWMLogin();
     o.versionField->setTextColor(signin_helpers::grey(128));
-    o.velausLogoImageView->setImage(signin_helpers::bundleImage("Logo_initial"));
+    o.velausLogoImageView->setImage(signin_helpers::logoImage("Logo_initial"));
     o.velausLogoImageView->setHidden(false);
     ui::Rect logo = o.velausLogoImageView->frame();
     if (VMProductBuildMgr::isBuildForKelmora())
