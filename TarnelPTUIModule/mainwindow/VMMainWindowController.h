@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Object.h"
 #include "ui/Forward.h"
 
 // The signed-in main window's controller.
 //
 // Not built yet: only what the sink asks of it, doing nothing.
+class VPLoginWindowController;
+
 class VMMainWindowController : public base::Object {
 public:
     // Signs the user out (as the window's own Sign Out does).
@@ -25,6 +29,12 @@ public:
     virtual void presentToRoomStatusUpdate(int /*status*/) { }
     // The main window once it is loaded, else nil.
     virtual ui::WindowRef window() { return nullptr; }
+    // What the sign-in window's controller asks of it.
+    virtual void initUI() { }
+    virtual void showWindow() { }
+    virtual void cleanUp() { }
+    // The sign-in window's controller (not retained).
+    virtual void setLoginWindowController(const std::weak_ptr<VPLoginWindowController>& /*controller*/) { }
 
 protected:
     VMMainWindowController() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Object.h"
 #include "base/Value.h"
@@ -26,6 +27,17 @@ public:
     virtual void onMicLevelChanged(uint32_t /*level*/) { }
     virtual void onSpeakerLevelChanged(uint32_t /*level*/) { }
     virtual void onVolumeChange(uint32_t /*volume*/, bool /*isMic*/) { }
+    // What the sign-in window's controller asks of it.
+    virtual void showSettings() { }
+    // 0 general, 1 audio, 2 video, 3 feedback, 4 record, 5 account, 6 statistic,
+    // 7 virtual background, 8 notifications.
+    virtual void openToolbarItemIndex(int /*index*/) { }
+    virtual void selectToolbarItemWithIdentifier(const std::string& /*identifier*/) { }
+    virtual std::string getSelectedSettingViewIdentifier() { return {}; }
+    virtual void restoreStereo() { }
+    virtual void loginDidFinished() { }
+    virtual void updateAudioTab() { }
+    virtual void cleanUp() { }
 
 protected:
     VMSettingWindowController() = default;

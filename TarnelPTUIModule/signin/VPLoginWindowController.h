@@ -1,47 +1,234 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "base/Object.h"
+#include "base/Notification.h"
+#include "base/Subscriptions.h"
+#include "base/Value.h"
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
+#include "ui/TextField.h"
+#include "ui/WindowController.h"
+#include "ui/WindowDelegate.h"
 
 class VMMainWindowController;
+class VMMeetingExitUpdateWindowController;
+class VMLarkspanCodeHelper;
+class VMOnpremChangeDomainWindowController;
+class VMSSOLoginWindowController;
 class VMSettingWindowController;
+class VMVelaUsLoginHelper;
+class VMWebOperationsHelper;
+class VPAboutWindowController;
+class VPAuthWindowController;
+class VPFTEAttendeeWindowController;
+class VPGoogleAuth2WindowController;
+class VPHangoutWindow2Controller;
+class VPNewVersionUpdateWindowController;
+class VPWebJoinConfirmWindowController;
+struct LoginWindowOutlets;
 
-// The sign-in window's controller.
+// The sign-in window's controller and the pre-meeting module's central
+// controller: one per process, made by the module root. It shows the sign-in
+// window (Join a Meeting / Sign In, the e-mail form with the web sign-in
+// buttons, "Login...", the error tab with Retry, the partner editions'
+// panels), signs in by e-mail, saved token, Facebook, Google, SSO or phone,
+// replays the last sign-in at start-up, opens the main window once a sign-in
+// completed, and owns the windows around sign-in.
 //
-// Not built yet: only what the module's core asks of it, doing nothing.
-class VPLoginWindowController : public base::Object {
+// The windows it owns but this module does not build yet (main, SSO, web
+// authorisation, update prompts, invite, About, web join, on-premise domain)
+// stay nil until their makers exist; a test puts its own in through
+// setMakers and the property setters.
+class VPLoginWindowController : public ui::WindowController,
+                                public ui::WindowDelegate,
+                                public ui::TextFieldDelegate {
 public:
-    static std::shared_ptr<VPLoginWindowController> create();
+    // Login types kept in currentLoginType and "LastLoginType".
+    static constexpr const char* kLoginTypeFacebook = "facebook";
+    static constexpr const char* kLoginTypeGoogle = "google";
+    static constexpr const char* kLoginTypeVelaus = "velaus";
+    static constexpr const char* kLoginTypeSSO = "sso";
+    static constexpr const char* kLoginTypeLarkspan = "larkspan";
+    static constexpr const char* kLastLoginTypeKey = "LastLoginType";
+    static constexpr const char* kShowPrivacyUpdateAlertKey = "kShowPrivacyUpdateAlert";
+    // Answers of the business sign-in requests.
+    static constexpr int kLoginAccepted = 0;
+    static constexpr int kLoginRestrictedDomain = 6001;
+    static constexpr int kMaxPasswordLength = 32;
+    static constexpr double kDoubleClickGuard = 0.5;
 
+    // Makers of the owned windows this module does not build yet; null makes nil.
+    struct Makers {
+        std::function<std::shared_ptr<VMMainWindowController>()> mainWindow;
+        std::function<std::shared_ptr<VMSSOLoginWindowController>()> ssoWindow;
+    };
+
+    static std::shared_ptr<VPLoginWindowController> create();
+    ~VPLoginWindowController() override;
+
+    void setMakers(Makers makers) { m_makers = std::move(makers); }
+    // The notifications observed since construction, in the order registered.
+    const std::vector<std::string>& observedNotificationNames() const { return m_observedNames; }
+    // The window's views; null before the window has loaded.
+    const LoginWindowOutlets* outlets() const { return m_outlets.get(); }
+
+    // ---- Window set-up ----
+    void loadWindow() override;
+    void awakeFromNib();
+    void windowDidLoad() override;
+    void relayoutSpecialLoginButtons();
+    void relayoutUI() { relayoutSpecialLoginButtons(); }
+
+    // ---- Tabs ----
+    void switchToPreLoginTab();
+    void switchToLoginTab();
+    void switchToLoadingTab();
+    void switchToLoadingTabAction();
+    void showErrorMessage(const std::string& text);
+    void updateJoinMeetingButton();
+    void resetData();
+    std::string getLoginTabString() const;
+    // The identifier of the selected tab ("" when none).
+    std::string selectedTabIdentifier() const;
+
+    // ---- Buttons ----
+    void clickHostMeetingButton();
+    void clickBackButton();
+    void clickLoginCancelButton();
+    void clickErrorCancelButton();
+    void clickJoinMeetingButton();
+    void clickLoginVelausButton();
+    void clickLoginButton();
+    void clickGoogleLoginButton();
+    void clickLoginWithSSOButton();
+    void clickErrorRetryButton();
+    void clickNoAccountButton();
+    void clickForgotPassWordButton();
+    void fieldTextChange();
+    void loginPasswordChanged();
+
+    // ---- Window management ----
+    virtual void showLoginOrAuthWindow();
+    virtual void showLoginWindow();
+    virtual void showJoinMeetingWindow();
+    void miniaturizeLoginOrAuthWindow();
+    bool isLoginOrAuthWindowVisible();
+    virtual void hideAllLoginWindows();
+    virtual void closeAllLoginWindows();
+    void cleanupAllAuthWindows();
+    void cleanupAuthWindow();
+    void cleanupGoogleAuth2Window();
+    void cleanupSSOLoginWindow();
+    void createSSOLoginWindow();
+    void resetFrameFromAuthWindow(const ui::WindowRef& window);
+    void onpremChangeDomain();
+    bool windowShouldClose(ui::Window& window) override;
+    void windowWillClose(ui::Window& window) override;
+    void controlTextDidChange(ui::TextField& field) override;
+    void controlKeyUp(ui::TextField& field, const ui::Event& event) override;
+
+    // ---- Signing in ----
+    virtual void performLoginAction();
+    void allOverAgain();
+    void loginFB();
+    void loginGoogle();
+    void actionLoginWithSSO();
+    void loginSSOWithLocalToken();
+    void loginVelaus(bool useSavedToken);
+    void loginVelausAction(bool useSavedToken);
+    void accountLoginIsLocked();
+    void setValuesForSwitchAccount();
+    void clearLastLoginType();
+    void createMainWindow();
+    void popupSettingsAcountAtFirstTimeLogin();
+    void showRestrictedLoginDomainAlert();
+    virtual void showWebLoginRestrictedDomainAlert();
+    std::optional<std::string> facebookUserIDFromCookie();
+    virtual void sinkLoginFaceBook(const std::string& token, uint32_t expiresIn, int32_t errorCode,
+                           const std::string& errorString);
+    virtual void sinkLoginGoogle(const std::string& code, uint32_t errorCode, const std::string& errorString);
+    virtual void sinkLoginGoogleRefreshToken(const std::string& accessToken, const std::string& refreshToken,
+                                     int32_t errorCode, const std::string& errorString);
+    void authSuccessfulNotification(const base::Notification& notification);
+    void fbLoginFinishedNotification(const base::Notification& notification);
+    void onGoogleWebAccessFail(const base::Notification& notification);
+    void loginSSOFromWebNotification(const base::Notification& notification);
+    void ssoLoginBackNotification(const base::Notification& notification);
+
+    // ---- Edition hooks (the running edition's versions) ----
+    virtual void initNotificationPSO() { }
+    virtual void initPSO() { }
+    virtual void initPSOUI();
+    virtual void initLocalStringsPSO();
+    virtual void updateLoginButtonStatus();
+    virtual bool isValidPhoneNum(const std::string& text);
+    virtual void switchToPreLoginTabPSO();
+    virtual bool switchToLoginTabPSO() { return true; }
+    virtual void loginSSOWithLocalTokenPSO();
+    virtual void imLoginNotificationPSO();
+    virtual bool authSuccessfulNotificationPSO(const std::string& /*errorId*/) { return false; }
+    virtual void showWindowPSO();
+    virtual ui::Point mainWindowFramePSO(const ui::Rect& screenFrame, const ui::WindowRef& mainWindow);
+    virtual void createMainWindowPSO(const ui::WindowRef& mainWindow);
+    virtual void handleURLActionAfterLoginPSO() { }
+    virtual void cleanUpPSO() { }
+    virtual void loginWindowmakeKeyAndOrderFrontPSO();
+    bool shouldShowPrivacyUpdateAlert();
+    void showPrivacyUpdateAlertWith(bool useSavedToken);
+    // The privacy notice's answer (1000 "Agree", else "Disagree").
+    void privacyAlertDidEnd(long returnCode, bool useSavedToken);
+
+    // ---- Partner editions ----
+    void initLarkspansLogin();
+    void initCountryArea();
+    void initLSTitleArea();
+    void initMerrinTitleArea();
+    void initSpecialEditionLogin();
+    void initKWMLogin();
+    void initKWMLocalStrings();
+    void updateKWMAcknowledgment();
+    void adjustKWMAcknowledgmentButtsons();
+    void clickLoginLarkspanButton();
+    void larkspanFieldTextChange();
+    void updateLarkspanLoginButtonStatus();
+    void loginLarkspan(bool useSavedToken);
+    void loginLarkspanWithoutToken();
+    void onCountrySelected(const std::shared_ptr<ui::MenuItem>& item);
+    int getLSInitCountryType();
+    void updateLarkspanFlagByIndex(long index);
+    void onLoginLarkspanWithoutVela();
+    void clickLoginSpecialEditionButton();
+    void specialEditionFieldTextChange();
+    void updateSpecialEditionLoginButtonStatus();
+    void loginSpecialEdition(bool useSavedToken);
+    void loginSpecialEditionWithoutToken();
+    void loginKWM();
+    void clickPrivacyPolicyButton();
+    void clickAckTermsButton();
+    void clickCancelKWMNotEntitled();
+    void switchToKWMNotAuthedView(const std::string& errorId, const std::string& message);
+    void updateKWMErrorMsgID(const std::string& errorId, const std::string& message);
+    void adjustKWMErrorInfoSize(bool centre);
+
+    // ---- Process-wide events and the windows it owns ----
+    void signOutNotification(const base::Notification& notification);
+    virtual void onJoinMeeting();
+    virtual void openSettingWindow(int tab);
+    void destroySettingWindow();
+    void hideHangoutWindowTabs();
+    virtual void cleanUp();
+
+    // ---- Asked by other parts of the module; built by the issues of their Parts ----
     // Brings the pre-meeting windows back after a click on the dock icon.
     virtual void handleReopen(bool /*reopenActivity*/) { }
-    // Results of signing in through Google and Facebook.
-    virtual void sinkLoginGoogle(const std::string& /*result*/, uint32_t /*errorCode*/, const std::string& /*errorString*/) { }
-    virtual void sinkLoginGoogleRefreshToken(const std::string& /*result*/, const std::string& /*refreshToken*/,
-                                             int32_t /*errorCode*/, const std::string& /*errorString*/) { }
-    virtual void sinkLoginFaceBook(const std::string& /*result*/, uint32_t /*expiresIn*/, int32_t /*errorCode*/,
-                                   const std::string& /*errorString*/) { }
-    virtual void showWebLoginRestrictedDomainAlert() { }
     virtual void showWebStartMeetingRestrictedDomainAlert() { }
-    virtual void hideAllLoginWindows() { }
-    // The signed-in main window's controller, or nil.
-    virtual VMMainWindowController* mainWindowController() { return nullptr; }
-    // The settings window's controller, or nil.
-    virtual VMSettingWindowController* settingWindowController() { return nullptr; }
-
-    // Signing in: with the saved token, or by showing the sign-in (or
-    // authorisation) window.
-    virtual void performLoginAction() { }
-    virtual void showLoginOrAuthWindow() { }
-    virtual void showLoginWindow() { }
-    virtual void onJoinMeeting() { }
-    virtual void showJoinMeetingWindow() { }
     virtual void closeVersionUpdateWindow() { }
-    virtual void closeAllLoginWindows() { }
     virtual void closeSettingForVideoTab() { }
     virtual bool isNewVersionAvailable() { return false; }
     // The update window, telling why the update is needed.
@@ -49,14 +236,102 @@ public:
     virtual void showTeleconfInfo() { }
     virtual void startQuittingPT() { }
     virtual void cleanBeforeShuttingDown() { }
-    virtual void cleanUp() { }
-    // Menu bar requests.
-    virtual bool logged() { return false; }
-    virtual void showWindow() { }
     virtual void showAboutDialog() { }
-    virtual void openSettingWindow(int /*tab*/) { }
     virtual void showTellYourFirends() { }
+
+    // ---- Properties ----
+    virtual bool logged() { return m_logged; }
+    bool facebookGoogleAuthed() const { return m_facebookGoogleAuthed; }
+    const std::optional<std::string>& currentLoginType() const { return m_currentLoginType; }
+    void setCurrentLoginType(std::optional<std::string> type) { m_currentLoginType = std::move(type); }
+    const std::optional<std::string>& facebookUserID() const { return m_facebookUserID; }
+    const std::optional<std::string>& facebookAccessToken() const { return m_facebookAccessToken; }
+    virtual VMMainWindowController* mainWindowController() { return m_mainWindowController.get(); }
+    void setMainWindowController(std::shared_ptr<VMMainWindowController> controller);
+    virtual VMSettingWindowController* settingWindowController() { return m_settingWindowController.get(); }
+    void setSettingWindowController(std::shared_ptr<VMSettingWindowController> controller);
+    VMSSOLoginWindowController* loginSSOController() const { return m_loginSSOController.get(); }
+    void setLoginSSOController(std::shared_ptr<VMSSOLoginWindowController> controller);
+    VPAuthWindowController* authWindowController() const { return m_authWindowController.get(); }
+    void setAuthWindowController(std::shared_ptr<VPAuthWindowController> controller);
+    VPGoogleAuth2WindowController* googleAuth2WindowController() const { return m_googleAuth2WindowController.get(); }
+    void setGoogleAuth2WindowController(std::shared_ptr<VPGoogleAuth2WindowController> controller);
+    VPHangoutWindow2Controller* hangoutWindow2Controller() const { return m_hangoutWindow2Controller.get(); }
+    void setHangoutWindow2Controller(std::shared_ptr<VPHangoutWindow2Controller> controller);
+    VMVelaUsLoginHelper* loginPassHelper() const { return m_loginPassHelper.get(); }
+    VMLarkspanCodeHelper* larkspanCodeHelper() const { return m_larkspanCodeHelper.get(); }
+    bool showE2EInfo() const { return m_showE2EInfo; }
+    bool showSSOInfo() const { return m_showSSOInfo; }
+    int logoutMinutes() const { return m_logoutMinutes; }
+    bool inTerminateProcess() const { return m_inTerminateProcess; }
 
 protected:
     VPLoginWindowController() = default;
+
+private:
+    void init();
+    void registerDefaultSettings();
+    void initTransformers();
+    void registerObservers();
+    void observe(const char* name, void (VPLoginWindowController::*handler)(const base::Notification&));
+    void observeUnbuilt(const char* name);
+    void createOwnedWindows();
+    void cleanUpOwnedWindows();
+    void initLocalStrings();
+    void adjustWindowInfo();
+    void styleWebLoginButtons();
+    void hideDisabledWebLoginButtons();
+    void layOutSignUpLine();
+    void wireFields();
+    void styleBackButton();
+    void layOutLoginButtonRow();
+    void layOutPreLoginButtons();
+    void bindButtons();
+    void layOutFormPSO();
+    void closeAlertsBeforeLogin();
+    void dispatchLoginType(const std::string& type);
+    // The first kind the business layer reports as signed in; nil when none.
+    std::optional<std::string> loginTypeFromBusiness();
+    // 6001: the restricted-domain alert; 0: the loading tab; else the error tab.
+    void answerLoginRequest(int result);
+    void handleLoggedAuthResult(const base::Dictionary& info, const std::string& type);
+    void handleFailedAuthResult(const base::Dictionary& info, const std::string& type);
+    std::string restrictedDomainListText();
+    void showLoginWindowFront();
+
+    std::vector<std::string> m_observedNames;
+    Makers m_makers;
+    std::shared_ptr<LoginWindowOutlets> m_outlets;
+    bool m_initialized { false };
+    bool m_logged { false };
+    bool m_facebookGoogleAuthed { false };
+    bool m_inTerminateProcess { false };
+    bool m_showE2EInfo { false };
+    bool m_showSSOInfo { false };
+    int m_logoutMinutes { 0 };
+    double m_lastLoginClickTime { 0 };
+    std::optional<std::string> m_currentLoginType;
+    std::optional<std::string> m_facebookUserID;
+    std::optional<std::string> m_facebookAccessToken;
+    ui::Rect m_lsKWMOKButtonInit;
+    ui::Rect m_lskwmErrorInfoInit;
+
+    std::shared_ptr<VMMainWindowController> m_mainWindowController;
+    std::shared_ptr<VPAuthWindowController> m_authWindowController;
+    std::shared_ptr<VPGoogleAuth2WindowController> m_googleAuth2WindowController;
+    std::shared_ptr<VMSSOLoginWindowController> m_loginSSOController;
+    std::shared_ptr<VMSettingWindowController> m_settingWindowController;
+    std::shared_ptr<VPNewVersionUpdateWindowController> m_versionUpdateWindowController;
+    std::shared_ptr<VMMeetingExitUpdateWindowController> m_exitAndUpdateWindow;
+    std::shared_ptr<VPHangoutWindow2Controller> m_hangoutWindow2Controller;
+    std::shared_ptr<VMLarkspanCodeHelper> m_larkspanCodeHelper;
+    std::shared_ptr<VMOnpremChangeDomainWindowController> m_onpremChangeDomainWindowController;
+    std::shared_ptr<VPAboutWindowController> m_aboutWindowController;
+    std::shared_ptr<VPWebJoinConfirmWindowController> m_webJoinController;
+    std::shared_ptr<VPFTEAttendeeWindowController> m_attendeeWindowController;
+    std::shared_ptr<VMWebOperationsHelper> m_webOperationsHelper;
+    std::shared_ptr<VMVelaUsLoginHelper> m_loginPassHelper;
+    base::Subscriptions m_subscriptions;
+    // Delayed performs aimed at the controller (cancelled together).
+    base::Subscriptions m_delayed;
 };

@@ -16,8 +16,11 @@
 #include "core/VPPTMainMenuMgr.h"
 #include "core/system/VPPTSystemHelper.h"
 #include "core/alerts/VPTNPTUIHelper.h"
+#include "signin/VPLoginWindowController.h"
 
 std::shared_ptr<VPLoaderFactory> VPLoaderFactory::create() { return std::shared_ptr<VPLoaderFactory>(new VPLoaderFactory()); }
+
+std::shared_ptr<VPLoginWindowController> VPLoaderFactory::createLoginController() { return VPLoginWindowController::create(); }
 
 std::shared_ptr<VPModuleInteractionPT> VPLoaderFactory::createModuleInteraction() { return VPModuleInteractionPT::init(); }
 

@@ -45,7 +45,7 @@ public:
     static std::shared_ptr<VPLoaderFactory> create();
 
     // The root's members, in the order the root makes them.
-    virtual std::shared_ptr<VPLoginWindowController> createLoginController() { return nullptr; }
+    virtual std::shared_ptr<VPLoginWindowController> createLoginController();
     virtual std::shared_ptr<VPModuleInteractionPT> createModuleInteraction();
     virtual std::shared_ptr<VPPTMainMenuMgr> createMainMenuMgr();
     virtual std::shared_ptr<VPConferenceStatusIndicator> createConfStatus();

@@ -99,8 +99,10 @@ TEST_F(AdapterFrameBoundTest, AnAdapterMadeEarlierReachesTheBoundInterface)
     ptApp().meetingHelper().addMeeting(111, "a");
     ptApp().meetingHelper().addMeeting(222, "b");
 
+    // The bring-up's sign-in window has fetched it once already (its texts).
+    const size_t fetched = calls().count(&ITNPTAppPrimaryAPI::GetMeetingHelper);
     EXPECT_EQ(helper->getMeetingCount(), 2);
-    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::GetMeetingHelper), 1u) << "fetched again for the call";
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::GetMeetingHelper), fetched + 1) << "fetched again for the call";
 
     ptApp().setHelperAvailable(sim::PTAppHelper::MeetingHelper, false);
     EXPECT_EQ(helper->getMeetingCount(), 0) << "and again: now there is none";

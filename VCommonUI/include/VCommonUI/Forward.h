@@ -68,3 +68,8 @@ struct VMDownloaderError;
 // Screen and window capture
 class VMCaptureModel;
 class VMCaptureHelper;
+
+// Sign-in window controls
+class VMPTLoginStyleButton;
+class VMColorfulTitleButton;
+class VMBlockAlert;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Object.h"
+
+// The About window.
+//
+// Not built yet: only what the sign-in window's controller asks of it, doing nothing.
+class VPAboutWindowController : public base::Object {
+public:
+    virtual void showAbout() { }
+    virtual void cleanUp() { }
+
+protected:
+    VPAboutWindowController() = default;
+};

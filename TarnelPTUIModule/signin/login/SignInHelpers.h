@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "VCommonUI/StringExtensions.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "core/VPPTAppHelperAdapter.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "core/VPPTUtilHelper.h"
+#include "ui/Color.h"
+#include "ui/Image.h"
+#include "ui/TextField.h"
+
+// Small helpers the sign-in window's controller files share.
+namespace signin_helpers {
+
+inline std::string localized(std::string_view key) { return VPBundleHelper::localizedString(key); }
+
+inline std::string trimmed(const ui::TextFieldRef& field)
+{
+    return StringExtensions::trimWhitespaceAndNewline(field->stringValue());
+}
+
+inline VPPTAppHelperAdapter* appHelper() { return VPPTAppInterfaceAdapter::sharedPTAppHelperInstance(); }
+
+// An image of the module's resource bundle, of type "png".
+inline ui::ImageRef bundleImage(std::string_view name)
+{
+    return VPPTUtilHelper::sharedHelper()->resBundleImageForResource(name, "png");
+}
+
+// A logo of the resource bundle; none when the project has no artwork for it
+// (logos are not drawn as placeholders).
+inline ui::ImageRef logoImage(std::string_view name)
+{
+    ui::ImageRef image = bundleImage(name);
+    return image && !image->isPlaceholder() ? image : nullptr;
+}
+
+// A grey of equal components on the 0-255 scale.
+inline ui::ColorRef grey(double value) { return ui::Color::colorWithDeviceRed(value / 255, value / 255, value / 255, 1); }
+
+} // namespace signin_helpers

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VCommonUI/VMProductBuildMgr.h"
+#include "base/NotificationCenter.h"
+#include "core/VPLoader.h"
+#include "mainwindow/VMMainWindowController.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "settings/VMSettingWindowController.h"
+#include "signin/VMSSOLoginWindowController.h"
+#include "signin/VPLoginWindowController.h"
+#include "signin/login/LoginWindowOutlets.h"
+#include "ui/Window.h"
+
+namespace signin::test {
+
+// What the recording neighbours below were asked, in order.
+using CallNotes = std::shared_ptr<std::vector<std::string>>;
+
+// The main window, declared for a later issue: a real window of the given size.
+class RecordingMainWindowController final : public VMMainWindowController {
+public:
+    RecordingMainWindowController(CallNotes notes, ui::Size size)
+        : m_notes(std::move(notes))
+        , m_window(ui::Window::create(ui::Rect(0, 0, size.width, size.height), ui::WindowStyle::Borderless))
+    {
+        m_window->setReleasedWhenClosed(false);
+    }
+    ui::WindowRef window() override { return m_window; }
+    void initUI() override { m_notes->push_back("main initUI"); }
+    void cleanUp() override { m_notes->push_back("main cleanUp"); }
+    void setLoginWindowController(const std::weak_ptr<VPLoginWindowController>& controller) override { login = controller; }
+
+    std::weak_ptr<VPLoginWindowController> login;
+
+private:
+    CallNotes m_notes;
+    ui::WindowRef m_window;
+};
+
+// The SSO window, declared for a later issue.
+class RecordingSSOWindowController final : public VMSSOLoginWindowController {
+public:
+    explicit RecordingSSOWindowController(CallNotes notes)
+        : m_notes(std::move(notes))
+    {
+    }
+    void loginSSO() override { m_notes->push_back("sso loginSSO"); }
+    void loadSSOAuthorizePageWithURLString(const std::string& url) override { m_notes->push_back("sso load " + url); }
+    void cleanup() override { m_notes->push_back("sso cleanup"); }
+
+private:
+    CallNotes m_notes;
+};
+
+// The settings window, declared for a later issue.
+class RecordingSignInSettings final : public VMSettingWindowController {
+public:
+    explicit RecordingSignInSettings(CallNotes notes)
+        : m_notes(std::move(notes))
+    {
+    }
+    void showSettings() override { m_notes->push_back("settings show"); }
+    void openToolbarItemIndex(int index) override { m_notes->push_back("settings page " + std::to_string(index)); }
+    void restoreStereo() override { m_notes->push_back("settings restoreStereo"); }
+    void loginDidFinished() override { m_notes->push_back("settings loginDidFinished"); }
+    void cleanUp() override { m_notes->push_back("settings cleanUp"); }
+
+private:
+    CallNotes m_notes;
+};
+
+// The pre-meeting module brought up as the host does, with the real sign-in
+// window controller the root makes. Tests that change the edition get the
+// base edition back at the end.
+class SignInTest : public ptui::test::PreMeetingTest {
+protected:
+    void TearDown() override
+    {
+        PreMeetingTest::TearDown();
+        VMProductBuildMgr::setEdition("base");
+    }
+
+    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    const LoginWindowOutlets& outlets() { return *login().outlets(); }
+    std::string tab() { return login().selectedTabIdentifier(); }
+    // Recording main and SSO windows made by the controller when it asks.
+    void useRecordingWindows(ui::Size mainSize = ui::Size(360, 640))
+    {
+        login().setMakers({ [notes = notes, mainSize] { return std::make_shared<RecordingMainWindowController>(notes, mainSize); },
+                            [notes = notes] { return std::make_shared<RecordingSSOWindowController>(notes); } });
+    }
+    static void post(const std::string& name, base::Dictionary info)
+    {
+        base::NotificationCenter::defaultCenter()->post(name, {}, std::move(info));
+    }
+    // The e-mail form filled as the user types it.
+    void typeCredentials(const std::string& email, const std::string& password)
+    {
+        outlets().loginUserNameField->setStringValue(email);
+        login().fieldTextChange();
+        outlets().loginPasswordField->setStringValue(password);
+        login().loginPasswordChanged();
+    }
+
+    CallNotes notes = std::make_shared<std::vector<std::string>>();
+};
+
+} // namespace signin::test
