@@ -61,7 +61,8 @@ std::shared_ptr<VPConfVideoActiveFrameViewController> VMMainUIFactory::createAct
 std::shared_ptr<VPConfToolbarController> VMMainUIFactory::createConfToolbarController() { return VPConfToolbarController::create(); }
 std::shared_ptr<VMSidePanelMgr> VMMainUIFactory::createSidePanelMgr() { return VMSidePanelMgr::create(); }
 
-// Not built yet: the received-share controller and the participants panel are
-// not made.
-std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef&) { return nullptr; }
+std::shared_ptr<VPConfSharingMainViewController> VMMainUIFactory::createSharingViewController(const ui::ViewRef& parent)
+{
+    return VPConfSharingMainViewController::create(parent);
+}
 std::shared_ptr<VPHCWindowController> VMMainUIFactory::createPlistMgr() { return VPHCWindowController::create(); }

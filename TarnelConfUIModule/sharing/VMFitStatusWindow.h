@@ -20,6 +20,20 @@ public:
     // (sharing hub).
     virtual void showNewViewShareTipByUserId(uint32_t /*userId*/) { }
 
+    // Asked by the received-share view: its tips (switch to original size,
+    // switch to fit to window, follow the presenter's pointer) and whether
+    // the presenter's pointer is followed by scrolling (NO until the status
+    // bar is built).
+    virtual void hideNewViewShareTip() { }
+    virtual void showSwitchToOriginalSizeTip() { }
+    virtual void hideSwitchToOriginalSizeTip() { }
+    virtual void showSwitchToFitToWindowTip() { }
+    virtual void hideSwitchToFitToWindowTip() { }
+    virtual void showTipForFollowPresenterPointer() { }
+    virtual bool isSupportCursorFollow() const { return false; }
+    virtual bool isMouseFollowingByAutoScrollingDisabled() const { return false; }
+    virtual void setMouseFollowingByAutoScrollingDisabled(bool /*disabled*/) { }
+
 protected:
     using ui::Window::Window;
 };

@@ -3,7 +3,10 @@
 #include "ui/Color.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
+#include "ui/View.h"
 #include "ui/Window.h"
+
+#include <vector>
 
 bool inTyping(const ui::Window* window)
 {
@@ -27,4 +30,28 @@ void prepareQuestionWindow(const std::shared_ptr<ui::Window>& window, const std:
     window->setTitle(title);
     window->setDelegate(std::dynamic_pointer_cast<ui::WindowDelegate>(window));
     window->orderOut();
+}
+
+namespace {
+
+void collectScrollViewMirrors(const ui::ViewRef& view, std::vector<ui::ViewRef>& found)
+{
+    for (const auto& subview : view->subviews()) {
+        if (subview->identifier() == kNSScrollViewMirrorViewIdentifier)
+            found.push_back(subview);
+        else
+            collectScrollViewMirrors(subview, found);
+    }
+}
+
+} // namespace
+
+void removeNSScrollViewMirrorViewFromNSWindow(const std::shared_ptr<ui::Window>& window)
+{
+    if (!window || !window->contentView())
+        return;
+    std::vector<ui::ViewRef> mirrors;
+    collectScrollViewMirrors(window->contentView(), mirrors);
+    for (const auto& mirror : mirrors)
+        mirror->removeFromSuperview();
 }

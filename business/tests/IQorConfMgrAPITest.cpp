@@ -173,6 +173,7 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorUser, GetUserId, 14),
         BUSINESS_SLOT(IQorUser, GetAudioStatus, 16),
         BUSINESS_SLOT(IQorUser, GetVideoStatus, 17),
+        BUSINESS_SLOT(IQorUser, GetShareStatus, 18),
         BUSINESS_SLOT(IQorUser, GetScreenName, 20),
         BUSINESS_SLOT(IQorUser, GetBigPicturePath, 24),
         BUSINESS_SLOT(IQorUser, GetPicturePath, 25),

@@ -45,6 +45,7 @@
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
 namespace confui::test {
@@ -113,6 +114,7 @@ const std::vector<Wired>& wiredAtReady()
         WIRED_MAIN(sharingVideoSplitViewController),
         WIRED_MAIN(plistMgr),
         WIRED_MAIN(sidePanelMgr),
+        WIRED_MAIN(sharingViewController),
         { "mainUIMgr.confWindow", [] { return ObjectRef(managers::confWindow()); },
           viaMainUI([](VMMainUIMgr& m) { return m.confWindow(); }) },
         { "toolbarController.tipsMgr", [] { return ObjectRef(managers::tipsMgr()); },

@@ -321,7 +321,7 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
 
     const UIMgrJournal expected { "create fitbar", "create preferences", "create layout",
                                   "create VPConfSendingSharingController", "create displayStyleHelper", "create silent",
-                                  "create main", "create annotation no view", "create VMMeetingMenuMgr", "create thumbnail",
+                                  "create main", "create annotation view", "create VMMeetingMenuMgr", "create thumbnail",
                                   "create alert", "create VMConfStyleHelper", "create audio", "create record", "create qa",
                                   "create castrel", "create PollingMgr", "create hub", "create VPConfChatMgr",
                                   "create share", "create BO", "create captions", "create pins",
@@ -350,7 +350,7 @@ TEST_F(VPConfUIMgrTest, TheDualStyleMakesTheSecondWindowRightAfterTheMainOne)
     const auto main = std::find(created.begin(), created.end(), "create main");
     ASSERT_NE(main, created.end());
     EXPECT_EQ(UIMgrJournal(main, main + 4),
-              (UIMgrJournal { "create main", "create annotation no view", "create aux", "create annotation aux" }));
+              (UIMgrJournal { "create main", "create annotation view", "create aux", "create annotation aux" }));
 }
 
 TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
@@ -410,7 +410,7 @@ TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
                                   "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
                                   "VMMeetingMenuMgr.cleanup", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
                                   "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",
-                                  "VPConfImageMgr.cleanUp", "share.cleanUp", "BO.cleanUp", "annotation no view.cleanUp",
+                                  "VPConfImageMgr.cleanUp", "share.cleanUp", "BO.cleanUp", "annotation view.cleanUp",
                                   "annotation no view.cleanUp", "captions.cleanUp", "VMShortcuts.cleanUp",
                                   "VMAttentionTrackMgr.cleanUp", "liveStream.cleanUp" };
     EXPECT_EQ(*journal, expected);

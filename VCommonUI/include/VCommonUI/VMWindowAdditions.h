@@ -14,3 +14,10 @@ bool inTyping(const ui::Window* window);
 // in no space behaviour of its own, staying while the application is
 // inactive, titled, its own delegate, and ordered out until it is shown.
 void prepareQuestionWindow(const std::shared_ptr<ui::Window>& window, const std::string& title);
+
+// The identifier of the views a scroll view leaves in its window while it
+// mirrors its content during a scroll.
+inline constexpr const char* kNSScrollViewMirrorViewIdentifier = "NSScrollViewMirrorView";
+// Removes those views from the window's view tree, as a scroll view that goes
+// away must; nothing for a null window.
+void removeNSScrollViewMirrorViewFromNSWindow(const std::shared_ptr<ui::Window>& window);

@@ -32,7 +32,8 @@ public:
     virtual const QorAudioStatus_s* GetAudioStatus() = 0;           // 16
     // The user's video; null when unknown.
     virtual const QorVideoStatus_s* GetVideoStatus() = 0;           // 17
-    virtual int Reserved_18() { return 0; }                         // 18
+    // What the user shares; null when unknown.
+    virtual const QorShareStatus_s* GetShareStatus() = 0;           // 18
     virtual int Reserved_19() { return 0; }                         // 19
     virtual const QorString& GetScreenName() = 0;                   // 20
     virtual int Reserved_21() { return 0; }                         // 21

@@ -39,6 +39,14 @@ struct QorVideoStatus_s {
     bool m_bBWDownLinkerisOK { true };
 };
 
+// A participant's share: non-zero while they share, and non-zero when what
+// they share is a video.
+struct QorShareStatus_s {
+    int32_t isSharing { 0 };
+    int32_t reserved { 0 };
+    int32_t isVideoShare { 0 };
+};
+
 // The meeting's waiting room: its screen (0 the default one, 1 the host's
 // own) and, for the host's own, its texts and the local path of its logo.
 // An empty text counts as absent.

@@ -20,6 +20,7 @@ const OwnAnswers& simShareOwnAnswers()
         answeredByField<&IQorShareAPI::SetCaptureTarget>("setCaptureTargetRefused(...)"),
         answeredByField<&IQorShareAPI::GetShareSourceAt>("addReceivedSource(...)"),
         answeredByField<&IQorShareAPI::GetShareSourceByUserId>("setSharing(...)"),
+        answeredByField<&IQorShareAPI::GetShareContentSize>("setContentSize(...)"),
         answeredByField<&IQorShareAPI::IsSendingComputerAudio>("setSendingComputerAudio(...)"),
         answeredByField<&IQorShareAPI::IsReceivingComputerAudio>("setReceivingComputerAudio(...)"),
         answeredByCall<&IQorShareAPI::StartPureComputerAudioShare>(),
@@ -214,7 +215,9 @@ const ShareRemoteControlStatus_s* SimShare::GetMyShareRemoteControlStatus()
 
 uint32_t SimShare::GetShareContentSize(uint32_t sourceId)
 {
-    return logAndAnswer<&IQorShareAPI::GetShareContentSize>(m_recorder, m_answers, sourceId);
+    m_recorder.log<&IQorShareAPI::GetShareContentSize>(sourceId);
+    const auto found = m_contentSizes.find(sourceId);
+    return found == m_contentSizes.end() ? 0 : found->second;
 }
 
 int SimShare::FilterWindowFromCapture(uint32_t windowNumber, bool filter)

@@ -18,6 +18,7 @@ const OwnAnswers& simUserOwnAnswers()
         answeredByField<&IQorUser::IsH323User>("setH323User(...)"),
         answeredByField<&IQorUser::GetAudioStatus>("info().audioStatus"),
         answeredByField<&IQorUser::GetVideoStatus>("info().videoStatus"),
+        answeredByField<&IQorUser::GetShareStatus>("info().shareStatus"),
         answeredByField<&IQorUser::GetScreenName>("info().screenName"),
         answeredByField<&IQorUser::IsHiddenUser>("info().hidden"),
         answeredByField<&IQorUser::IsViewOnlyAttendee>("info().viewOnlyAttendee"),
@@ -63,6 +64,12 @@ const QorVideoStatus_s* SimUser::GetVideoStatus()
 {
     m_recorder.log<&IQorUser::GetVideoStatus>();
     return &m_info.videoStatus;
+}
+
+const QorShareStatus_s* SimUser::GetShareStatus()
+{
+    m_recorder.log<&IQorUser::GetShareStatus>();
+    return &m_info.shareStatus;
 }
 
 const SimUser::QorString& SimUser::GetScreenName()

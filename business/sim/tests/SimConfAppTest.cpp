@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -217,6 +218,30 @@ TEST_F(SimConfAppTest, ShareSourcesExistForSharingUsersOnly)
     EXPECT_EQ(api().GetShareObj()->GetShareSourceByUserId(8), nullptr);
     confApp().share().setSharing(7, false);
     EXPECT_EQ(api().GetShareObj()->GetShareSourceByUserId(7), nullptr);
+}
+
+// A share's content size is kept per source; a source without one has none.
+TEST_F(SimConfAppTest, ContentSizesAreAnsweredPerSource)
+{
+    confApp().share().setContentSize(7, 1920, 1080);
+    confApp().share().setContentSize(1, 0xFFFFFFFFu);
+    IQorShareAPI* share = api().GetShareObj();
+    EXPECT_EQ(share->GetShareContentSize(7), 0x04380780u);
+    EXPECT_EQ(share->GetShareContentSize(1), 0xFFFFFFFFu);
+    EXPECT_EQ(share->GetShareContentSize(8), 0u);
+    EXPECT_EQ(calls().last(&IQorShareAPI::GetShareContentSize).arguments, std::tuple(8u));
+    EXPECT_THROW(confApp().share().answers().set(&IQorShareAPI::GetShareContentSize, 5u), std::logic_error);
+}
+
+TEST_F(SimConfAppTest, AUsersShareStatusIsWhatTheTestSet)
+{
+    SimUser& user = confApp().addUser(7);
+    user.info().shareStatus.isSharing = 1;
+    user.info().shareStatus.isVideoShare = 1;
+    const QorShareStatus_s* status = static_cast<IQorUser*>(confApp().user(7))->GetShareStatus();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->isSharing, 1);
+    EXPECT_EQ(status->isVideoShare, 1);
 }
 
 TEST_F(SimConfAppTest, CommandsAnswerWhatWasSetAndAreLoggedWithTheirArguments)

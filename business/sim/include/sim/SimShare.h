@@ -103,6 +103,13 @@ public:
     SimShareSource& addReceivedSource(uint32_t userId);
     void removeReceivedSource(uint32_t userId);
     const std::vector<uint32_t>& receivedSources() const { return m_received; }
+    // What GetShareContentSize answers for a source: width in the low 16
+    // bits, height in the high 16 bits (0 until set: no size known).
+    void setContentSize(uint32_t sourceId, uint32_t packedSize) { m_contentSizes[sourceId] = packedSize; }
+    void setContentSize(uint32_t sourceId, uint16_t width, uint16_t height)
+    {
+        setContentSize(sourceId, static_cast<uint32_t>(width) | (static_cast<uint32_t>(height) << 16));
+    }
     // The share of a sharing user; null when the user shares nothing.
     SimShareSource* source(int32_t userId);
     // The sink the module registered; null when none.
@@ -121,6 +128,7 @@ private:
     bool m_receivingComputerAudio { false };
     std::map<int32_t, std::unique_ptr<SimShareSource>> m_sources;
     std::vector<uint32_t> m_received;
+    std::map<uint32_t, uint32_t> m_contentSizes;
 };
 
 } // namespace sim

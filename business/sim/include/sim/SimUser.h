@@ -18,6 +18,7 @@ public:
         QorString screenName;
         QorAudioStatus_s audioStatus;
         QorVideoStatus_s videoStatus;
+        QorShareStatus_s shareStatus;
         bool hidden { false };
         bool viewOnlyAttendee { false };
         bool tempTalkAllowed { false };
@@ -40,6 +41,7 @@ public:
     uint32_t GetUserId() override;
     const QorAudioStatus_s* GetAudioStatus() override;
     const QorVideoStatus_s* GetVideoStatus() override;
+    const QorShareStatus_s* GetShareStatus() override;
     const QorString& GetScreenName() override;
     const QorString& GetBigPicturePath() override;
     const QorString& GetPicturePath() override;
