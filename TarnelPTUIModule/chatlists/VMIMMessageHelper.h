@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Object.h"
+
+class VMIMMsgSinkWrapper;
 
 // The chat lists' message helper.
 //
@@ -11,6 +14,8 @@ class VMIMMessageHelper : public base::Object {
 public:
     virtual void onDeviceStatusChanged(uint32_t /*status*/, uint32_t /*result*/, uint32_t /*handle*/) { }
     virtual void cleanup() { }
+    // The sink bridge, or nil before messaging is set up.
+    virtual std::shared_ptr<VMIMMsgSinkWrapper> imSinkWrapper() { return nullptr; }
 
 protected:
     VMIMMessageHelper() = default;

@@ -9,9 +9,16 @@
 #include <variant>
 #include <vector>
 
+#include "base/Date.h"
+#include "base/Value.h"
 #include "core/VPAppAdapterBase.h"
 
+struct ChatSendMessage_s;
 class FileContentMgr;
+class IVelaFileInterface;
+class VMChatFileItem;
+class VMPublicRoomInfo;
+class VMSessionGroupAdapter;
 class IVelaMessenger;
 class LinkCrawler;
 class VMBuddyAdapter;
@@ -22,7 +29,9 @@ class VPFriend;
 
 // The chat windows' one way to the business layer's messenger: the user's
 // identity and presence, contacts and contact lists, presence subscriptions,
-// contact groups, relations, contact requests and the block list. Each call
+// contact groups, relations, contact requests and the block list, group
+// chats, sessions and messages, shared files, GIFs, link previews, code
+// snippets, encryption, search and public rooms. Each call
 // asks the messenger again and wraps what comes back in new adapters; the
 // only thing kept is the user's own JID, until cleanup. Without a messenger
 // every operation answers its fallback (nil, NO, 0) at once.
@@ -35,6 +44,9 @@ public:
     using FriendRef = std::shared_ptr<VPFriend>;
     using FriendList = std::vector<FriendRef>;
     using BuddyGroupRef = std::shared_ptr<VMBuddyGroupAdapter>;
+    using GroupRef = std::shared_ptr<VMSessionGroupAdapter>;
+    using SessionRef = std::shared_ptr<VMMessageSessionAdapter>;
+    using FileRef = std::shared_ptr<VMChatFileItem>;
     // A recent-first list holds entries, or their JIDs when asked for JIDs.
     using FriendEntry = std::variant<FriendRef, std::string>;
     using BuddyEntry = std::variant<BuddyRef, std::string>;
@@ -121,13 +133,205 @@ public:
     bool expandGroup(const Text& groupID, bool expanded);
     bool isLargeGroup();
 
-    // ---- Sessions and groups the lists need ----
-    std::shared_ptr<VMMessageSessionAdapter> findSessionByID(const Text& sessionID);
-    bool isIMChatDisabled();
+    // ---- Group chats: identification and lookup ----
     // Whether the ID names a group chat (contains "@conference").
     bool isGroupID(const Text& id) const;
-    virtual bool blackListIsSessionBlocked(std::string_view) { return false; }
-    virtual bool blackListSetSessionBlocked(std::string_view, bool) { return false; }
+    uint32_t getGroupCount();
+    GroupRef getGroupAt(uint32_t index);
+    GroupRef getGroupByID(const Text& groupID);
+    bool amIInGroup(const Text& groupID);
+    // NO until the own JID is known.
+    bool amIGroupOwner(const Text& groupID);
+    Text getSessionTitle(const Text& sessionID);
+    // The group chats the user is in, by name from Z to A.
+    FriendList getAllGroups();
+    // The messenger's order; the given list itself when it sets no order.
+    std::optional<JIDs> sortGroupByIDs(const std::optional<JIDs>& groupIDs);
+
+    // ---- Group chats: creating, editing, leaving ----
+    bool createGroup(const std::optional<JIDs>& jids, const Text& name);
+    // {"result"}, {"groupID"} or {"requestID", "result"}; nil on bad input.
+    std::optional<base::Dictionary> createEditGroupChatWithId(const Text& groupID, const Text& name,
+                                                              const std::optional<JIDs>& buddies, bool isCreate,
+                                                              int32_t groupType);
+    bool modifyGroupName(const Text& groupID, const Text& name);
+    // A taken name shows the duplicate-name alert and renames nothing.
+    bool renameGroup(const Text& groupID, const Text& name);
+    bool deleteGroup(const Text& groupID);
+    bool adminDisbandGroup(const Text& groupID);
+    bool adminOfGroup(const Text& groupID, const JIDs& jids);
+    bool adminOfGroupV2(const Text& groupID, const JIDs& jids);
+    bool addBuddyToGroup(const Text& groupID, const std::optional<JIDs>& jids);
+    bool removeBuddyFromGroup(const Text& groupID, const Text& jid);
+    bool refreshGroupInfo(const Text& groupID);
+
+    // ---- Group chats: options and display state ----
+    bool groupAllowOutsideOrgJoin(const Text& groupID);
+    bool groupHistoryAvailableToNewcome(const Text& groupID);
+    bool editGroupGetAvalableHistoryForNewbie(const Text& groupID);
+    bool setGroupAllowOutsideOrgJoin(const Text& groupID, bool allow);
+    bool setGroupHistoryAvailableToNewcome(const Text& groupID, bool available);
+    bool isGroupMemberHidden(const Text& groupID);
+    bool setGroupMemberHidden(const Text& groupID, bool hide);
+    std::optional<JIDs> getExpandedGroupChats();
+    bool isGroupChatExpanded(const Text& groupID);
+    bool expandGroupChat(const Text& groupID, bool expanded);
+    bool setSaveGroupToContactsFlagWithId(const Text& groupID, bool saved);
+    bool isSavedGroupToContacts(const Text& groupID);
+    // YES when a member read was started.
+    bool checkIfNeedSyncGroupInfo(const std::shared_ptr<VMSessionGroupAdapter>& group);
+    bool refreshGroupMemberList(const Text& groupID);
+
+    // ---- Sessions ----
+    uint32_t getMessageSessionCount();
+    SessionRef getSessionAt(uint32_t index);
+    SessionRef getSessionByID(const Text& sessionID);
+    SessionRef findSessionByID(const Text& sessionID);
+    BuddyRef getSessionBuddyByID(const Text& sessionID);
+    std::optional<std::vector<SessionRef>> getChatSessions();
+    bool deleteSession(const Text& sessionID, bool withDeleteDBCache);
+    Text getSessionDataFolder(const Text& sessionID);
+    bool clearAllMessages();
+    int32_t querySessionState(const Text& sessionID);
+    virtual bool blackListIsSessionBlocked(std::string_view sessionID);
+    virtual bool blackListSetSessionBlocked(std::string_view sessionID, bool blocked);
+    std::optional<JIDs> sortSessionByIDs(const JIDs& sessionIDs);
+    int64_t getInsertIndexForSessionID(const Text& sessionID, const JIDs& sessions);
+    // At most 30; the rest are marked as no longer open.
+    std::optional<JIDs> getLastOpenedSessionsID();
+    bool cleanupAllLastOpendSessions();
+    bool setLastOpenedSession(const Text& sessionID, bool isOpen);
+
+    // ---- Unread state ----
+    uint64_t getTotalUnreadMessageCount();
+    uint64_t getTotalMarkedUnreadMsgCount();
+    std::optional<JIDs> getAllUnreadSessionsID();
+
+    // ---- Messages ----
+    // The new message's ID; nil on failure, with the messenger's code in *error.
+    Text sendText(const Text& sessionID, const Text& receiverJID, const Text& body, const std::optional<JIDs>& atList,
+                  void* extension, bool isE2E, int32_t* error);
+    bool resendPendingMessage(const Text& messageID, const Text& sessionID);
+    Text insertSystemMessage(const Text& sessionID, const Text& messageID, const Text& buddyID, const Text& body,
+                             base::Date time, int32_t messageType, bool isMsgRead, int64_t serverSideTime,
+                             int64_t prvMsgTime);
+    // {"bodyID", "isMissCall", "messageType"}.
+    Text insertDeclineCallMessage(const base::Dictionary& info);
+    bool syncSessionHistory(const Text& sessionID, std::optional<int64_t> timestamp, uint32_t count, Text* requestID);
+    bool notifyLeaveMeeting(int64_t meetingNumber);
+    bool notifyMissedCall(int64_t number);
+    bool setValue(const Text& value, const Text& eventID, const Text& sessionID, const Text& messageID);
+    Text searchUnSupportMessageWithSessionID(const Text& sessionID, const Text& serverTime);
+    bool getAllRobotCmdBySessionId(const Text& sessionID, std::map<std::string, std::string>* commands);
+
+    // ---- Notifications and options ----
+    bool blockAllMessageNotifications(bool block);
+    bool isBlockingAllMessageNotifications();
+    bool isIMChatDisabled();
+    bool isScreenCaptureEnabled();
+    bool isCanEditIMSettingOption();
+    bool isLocalStorageEnabled();
+    bool localStorageTimeOutYear(int64_t* years, int64_t* months, int64_t* days);
+    std::string localStorageTimeString();
+    int64_t serverTimeInterval();
+
+    // ---- Sending content ----
+    // {"groupID", "filePath", "isE2E", "messageType"}.
+    Text sendFileWithFileInfo(const std::optional<base::Dictionary>& info, const void* previewBuffer, int32_t buffSize);
+    Text sendMessageForGiphy(const Text& sessionID, const Text& body, const Text& giphyID);
+    // "" on bad input; nil when the send fails.
+    Text sendCodeSnippetMsg(const Text& sessionID, const Text& filePath, bool isE2E);
+    bool sendE2EInvitation();
+
+    // ---- Message files and transfers ----
+    bool ftDownload(const Text& sessionID, const Text& messageID, const Text& localPath);
+    bool ftPause(const Text& sessionID, const Text& messageID);
+    bool ftResume(const Text& sessionID, const Text& messageID);
+    bool ftCancel(const Text& sessionID, const Text& messageID);
+    Text downloadFileByUrl(const Text& url, const Text& filePath, bool isFromVela = true);
+
+    // ---- Web files ----
+    Text uploadFile(const Text& path);
+    bool deleteFileByWebFileID(const Text& webFileID);
+    bool cancelUploadFileWithRequestID(const Text& requestID);
+    Text downloadWebFile(const Text& webFileID, const Text& filePath);
+    bool cancelDownloadWithRequestID(const Text& requestID, const Text& webFileID);
+    Text downloadPreviewImageWithFileID(const Text& webFileID);
+    bool shareWithFileID(const Text& webFileID, const JIDs& destinations);
+    std::optional<base::Dictionary> unshareWithFileID(const Text& webFileID, const JIDs& destinations);
+    bool renameWithFileID(const Text& webFileID, Text* requestID, const Text& newName);
+    bool forwardFileMessage(const Text& sessionID, const Text& messageID, const Text& targetSessionID, Text* requestID);
+    FileRef getFileWithWebFileID(const Text& webFileID);
+    FileRef getFIleWithMessageID(const Text& messageID, const Text& sessionID);
+    // The manager's own file object, handed back when the holder goes.
+    std::shared_ptr<IVelaFileInterface> getrawDataOfFileWithWebFileID(const Text& webFileID);
+    bool isValildFileItem(IVelaFileInterface* file);
+    bool isShowContentsOption();
+    std::optional<std::vector<FileRef>> queryOwnedFilesWithJID(const Text& jid, bool* hasWebSearch, int32_t count,
+                                                               int64_t timeStamp, Text* requestID);
+    std::optional<std::vector<FileRef>> queryImagesForSession(const Text& sessionID, bool* hasWebSearch, int32_t count,
+                                                              int64_t timeStamp, Text* requestID);
+    std::optional<std::vector<FileRef>> queryFilesForSession(const Text& sessionID, bool* hasWebSearch, int32_t count,
+                                                             int64_t timeStamp, Text* requestID);
+    std::optional<std::vector<FileRef>> queryAllFilesICanSeeWithCount(int64_t count, bool* hasWebSearch,
+                                                                      int64_t timeStamp, Text* requestID);
+
+    // ---- GIFs ----
+    bool getHotGiphyInfoWithNum(int64_t count, Text* requestID);
+    bool getGiphyInfoByStr(const Text& text, int64_t count, Text* requestID, const Text& sessionID);
+    bool downloadGIFFromGiphyByUrl(const std::optional<base::Dictionary>& info, Text* requestID, bool isBigPic);
+    std::optional<base::Dictionary> getGiphyInfo(const Text& giphyID);
+    Text getGiphyTag(const Text& giphyID);
+    bool checkGiphyFileIsExist(const Text& giphyID);
+    bool cancelGiphyDownload(const Text& giphyID);
+    std::optional<JIDs> getCachedHotGiphyInfoList();
+    bool isGiphyOptionEnabled();
+    Text getEmojiOneJsonString();
+
+    // ---- Link previews ----
+    std::optional<base::Dictionary> getLinkMetaInfoWithURL(const Text& url);
+    std::optional<base::Dictionary> fuzzyGetLinkMetaInfoWithURL(const Text& url);
+    // Removes from urls those with a cached preview and attaches these.
+    void sendLinkMetaInfoWithSessionID(const Text& sessionID, const Text& messageID, JIDs* urls);
+    bool crawlLinkMetaInfoWithInfo(const base::Dictionary& info);
+    Text downloadLinkPreviewImageWithURL(const Text& imageURL, const Text& originalURL, const Text& path);
+    Text downloadLinkPreviewFaviconWithURL(const Text& faviconURL, const Text& originalURL, const Text& path);
+
+    // ---- Code snippets ----
+    Text downloadFileForEditCodeSnippetWithFileId(const Text& webFileID, const Text& localPath, uint64_t fileSize);
+    Text editCodeSnippetMsgWithFileId(const Text& webFileID, const Text& fileName, const Text& localPath,
+                                      bool isOnlyNameChanged);
+    bool isCodeSnippetOptionEnabled();
+
+    // ---- End-to-end encryption ----
+    int64_t getMyE2EOption();
+    int64_t getMyE2EState();
+    int64_t getE2EAutoLogoutMinutes();
+    uint32_t checkE2EAbility(int32_t kind, const Text& jid);
+    bool isFTEWithJID(const Text& jid);
+    bool tryDecodeMessage(const Text& messageID, const Text& sessionID);
+
+    // ---- Search ----
+    void searchBuddy(const Text& key);
+    void searchBuddyByKey(const Text& key);
+    std::optional<FriendList> getMatchedFriendsByKey(const Text& key);
+    std::optional<BuddyList> getMatchedBuddiesByKey(const Text& key);
+    std::optional<FriendList> getMatchedGroupsByKey(const Text& key);
+    // {"key", "jid", "isGroup", "isP2P"}.
+    bool searchMessagesWithInfo(const std::optional<base::Dictionary>& info, Text* requestID);
+    bool searchFileWithInfo(const std::optional<base::Dictionary>& info, Text* requestID);
+    bool searchMessageContextWith(const Text& sessionID, Text* requestID, int64_t timeStamp, int32_t maxNumber);
+    // {"sessionID", "timeStamp", "maxCount", "isBack"}.
+    bool getJumpToMessageWithInfo(const std::optional<base::Dictionary>& info, Text* requestID);
+    bool searchSessionLastMessageCtx(const JIDs& sessionIDs);
+
+    // ---- Public rooms ----
+    bool searchPublicRoom(const Text& key);
+    bool getNextPageOfPublicRooms();
+    std::optional<std::vector<std::shared_ptr<VMPublicRoomInfo>>> getPublicRoomsWithKey(const Text& key, int64_t count,
+                                                                                        int64_t fromIndex);
+    bool joinPublicRoom(const Text& jid);
+    void joinPublicRooms(const JIDs& jids);
 
     // ---- Relations ----
     bool isMyContact(const Text& jid);
@@ -180,6 +384,15 @@ private:
     bool removeFromGroup(const Text& jid, std::string_view groupName);
     template <class Entry, class Make>
     std::optional<std::vector<Entry>> recentFirst(const JIDs& ids, bool isJID, Make make);
+    bool writeGroupOption(const Text& groupID, uint32_t bit, bool set);
+    // Reads the group's option flags; null when the messenger knows no such group.
+    std::optional<uint32_t> groupOptions(const Text& groupID);
+    void showDuplicateGroupNameAlert();
+    Text sendRecord(const ChatSendMessage_s& message, int32_t* error, bool asGiphy = false);
+    template <class Query>
+    std::optional<std::vector<FileRef>> collectFiles(bool* hasWebSearch, int64_t timeStamp, Text* requestID,
+                                                     bool checkAnswer, bool checkOwner, Query query);
+    FileRef wrapFile(IVelaFileInterface* file);
 
     std::string m_myJID;
 };

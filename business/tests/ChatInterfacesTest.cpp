@@ -65,6 +65,7 @@ TEST(ChatInterfacesTest, ContactSlots)
         BUSINESS_SLOT(IVelaBuddy, GetScreenName, 3),
         BUSINESS_SLOT(IVelaBuddy, GetPresence, 10),
         BUSINESS_SLOT(IVelaBuddy, IsDesktopOnline, 13),
+        BUSINESS_SLOT(IVelaBuddy, GetE2EAbility, 18),
         BUSINESS_SLOT(IVelaBuddy, IsSupportE2E, 22),
         BUSINESS_SLOT(IVelaBuddy, GetStatusString, 34),
         BUSINESS_SLOT(IVelaBuddyGroup, GetBuddyAt, 3),

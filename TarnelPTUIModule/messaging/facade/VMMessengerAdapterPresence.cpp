@@ -13,7 +13,6 @@ using messenger_text::toQorList;
 namespace {
 
 constexpr int64_t kNoPresenceAnswer = 1;
-constexpr int32_t kChatAllowed = 1;
 
 VMMessengerAdapter::BuddyGroupRef wrapBuddyGroup(IVelaBuddyGroup* group)
 {
@@ -132,20 +131,7 @@ bool VMMessengerAdapter::isLargeGroup()
     return messenger && messenger->IsLargeGroup();
 }
 
-// ---- Sessions and groups ----
-
-std::shared_ptr<VMMessageSessionAdapter> VMMessengerAdapter::findSessionByID(const Text& sessionID)
-{
-    IVelaMessenger* messenger = getMessenger();
-    IVelaChatSession* session = messenger && sessionID ? messenger->FindSessionByID(toQor(sessionID)) : nullptr;
-    return session ? VMMessageSessionAdapter::initWithMessageSession(session) : nullptr;
-}
-
-bool VMMessengerAdapter::isIMChatDisabled()
-{
-    IVelaMessenger* messenger = getMessenger();
-    return messenger && messenger->GetChatOption() != kChatAllowed;
-}
+// ---- Group IDs ----
 
 bool VMMessengerAdapter::isGroupID(const Text& id) const
 {

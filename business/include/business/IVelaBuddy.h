@@ -29,7 +29,8 @@ public:
     virtual bool IsPending() = 0;                                   // 15
     virtual bool IsAvailable() = 0;                                 // 16
     virtual bool IsNonFriend() = 0;                                 // 17
-    virtual int Reserved_18() { return 0; }                         // 18
+    // What end-to-end encryption of the kind the contact can take part in.
+    virtual uint32_t GetE2EAbility(int32_t kind) = 0;               // 18
     virtual int Reserved_19() { return 0; }                         // 19
     virtual int Reserved_20() { return 0; }                         // 20
     virtual int Reserved_21() { return 0; }                         // 21

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "business/Forward.h"
+#include "business/MessengerRecords.h"
 #include "qorlib/QorString.h"
 
 // The messenger: presence, contacts and their groups, contact requests, the
 // block list, group chats, sessions, messages, files and GIFs. Lists of JIDs
-// and IDs pass as vectors of texts. Operations that later features define
-// records for take those records as text for now. Implemented by the business
-// layer; never deleted through this interface.
+// and IDs pass as vectors of texts. Implemented by the business layer; never
+// deleted through this interface.
 class IVelaMessenger {
 public:
     using QorString = Qor::CStringT<char>;
@@ -82,7 +82,8 @@ public:
     virtual IVelaGroup* GetGroupByID(const QorString& groupId) = 0; // 58
     virtual bool CreateGroup(const JIDList& jids, const QorString& name, QorString& first, QorString& second, int32_t& number) = 0; // 59
     virtual bool IsGroupNameTaken(const QorString& name) = 0;       // 60
-    virtual bool CreateGroupChat(const QorString& parameters, QorString& requestId, QorString& groupId, int32_t& reason) = 0; // 61
+    // Reason 1: a group with the name exists.
+    virtual uint32_t CreateGroupChat(const GroupChatCreate_s& parameters, QorString& requestId, QorString& groupId, int32_t& reason) = 0; // 61
     virtual bool RenameGroup(const QorString& groupId, const QorString& name) = 0; // 62
     virtual bool DeleteGroup(const QorString& groupId) = 0;         // 63
     virtual bool AddBuddiesToGroup(const QorString& groupId, const JIDList& jids) = 0; // 64
@@ -102,9 +103,9 @@ public:
     virtual uint32_t GetMarkedUnreadMessageCount() = 0;             // 76
     virtual bool DeleteSession(const QorString& sessionId, bool alsoLocalCache) = 0; // 77
     virtual bool SearchSessionsLastMessageCtx(const JIDList& sessionIds) = 0; // 78
-    virtual bool SyncSessionHistory(const QorString& sessionId, QorString& requestId, int64_t time, int32_t count) = 0; // 79
+    virtual int32_t SyncSessionHistory(const QorString& sessionId, QorString& requestId, int64_t time, int32_t count) = 0; // 79
     virtual bool SearchMessageContext(QorString& requestId, const QorString& sessionOrSenderId, int64_t time, int32_t count) = 0; // 80
-    virtual bool JumpToMessage(QorString& requestId, const QorString& request) = 0; // 81
+    virtual bool JumpToMessage(QorString& requestId, const JumpToMessageRequest_s& request) = 0; // 81
     virtual bool MatchGroupsByKey(const QorString& key, JIDList& groupIds) = 0; // 82
     virtual bool IsBuddyGroupExpanded(const QorString& groupId) = 0; // 83
     virtual bool IsGroupChatExpanded(const QorString& groupId) = 0; // 84
@@ -116,8 +117,9 @@ public:
     virtual bool HideGroupMemberList(const QorString& groupId, bool hidden) = 0; // 90
     virtual bool IsSessionBlocked(const QorString& sessionId) = 0;  // 91
     virtual bool BlockSession(const QorString& sessionId, bool blocked) = 0; // 92
-    virtual bool SetMessageNotificationMode(int32_t mode) = 0;      // 93
-    virtual int32_t GetMessageNotificationMode() = 0;               // 94
+    // 2 blocks every message notification, 1 allows them.
+    virtual bool SetMessageNotificationMode(int32_t& mode) = 0;     // 93
+    virtual bool GetMessageNotificationMode(int32_t& mode) = 0;     // 94
     virtual bool IsGroupSavedToContacts(const QorString& groupId) = 0; // 95
     virtual bool SaveGroupToContacts(const QorString& groupId, bool saved) = 0; // 96
     virtual bool GetLastOpenedSessions(JIDList& sessionIds) = 0;    // 97
@@ -129,17 +131,19 @@ public:
     virtual bool UnblockContacts(const JIDList& jids) = 0;          // 103
     virtual bool SetSignature(const QorString& signature, QorString& requestId) = 0; // 104
     virtual bool GetUserProfile(const QorString& jid, QorString& profile) = 0; // 105
-    virtual bool TakeBackMessageExtension(const QorString& sessionId, const QorString& messageId) = 0; // 106
-    virtual bool InsertSystemMessage(const QorString& sessionId, const QorString& text) = 0; // 107
+    // The extension of a message whose send failed goes back to the messenger.
+    virtual void TakeBackMessageExtension(void* extension) = 0;     // 106
+    // Fills the message ID when it is empty.
+    virtual bool InsertSystemMessage(const QorString& sessionId, const QorString& buddyId, const QorString& body, Qor::Time time, int32_t type, int32_t isRead, QorString& messageId, int64_t serverSideTime, int64_t previousMessageTime) = 0; // 107
     virtual bool OnMeetingLeft(int64_t meetingNumber) = 0;          // 108
-    virtual bool OnCallMissed(const QorString& number) = 0;         // 109
+    virtual bool OnCallMissed(int64_t number) = 0;                  // 109
     virtual bool ClearAllMessages() = 0;                            // 110
     virtual bool DownloadMessageFile(const QorString& sessionId, const QorString& messageId, const QorString& path) = 0; // 111
     virtual bool PauseTransfer(const QorString& sessionId, const QorString& messageId) = 0; // 112
     virtual bool ResumeTransfer(const QorString& sessionId, const QorString& messageId) = 0; // 113
     virtual bool CancelTransfer(const QorString& sessionId, const QorString& messageId) = 0; // 114
-    virtual bool DownloadFileByURL(const QorString& url, const QorString& path) = 0; // 115
-    virtual bool DownloadFileForCodeSnippetEdit(const QorString& sessionId, const QorString& messageId) = 0; // 116
+    virtual int32_t DownloadFileByURL(const QorString& url, const QorString& path, int32_t first, QorString& requestId, bool isFromVela, int32_t last) = 0; // 115
+    virtual int32_t DownloadFileForCodeSnippetEdit(const QorString& webFileId, const QorString& path, QorString& requestId, uint64_t size) = 0; // 116
     virtual uint32_t GetUnreadRequestCount() = 0;                   // 117
     virtual uint32_t GetPendingRequestCount(int32_t kind) = 0;      // 118
     virtual uint32_t GetContactRequestCount() = 0;                  // 119
@@ -149,30 +153,34 @@ public:
     // 1: chat is allowed.
     virtual int32_t GetChatOption() = 0;                            // 123
     virtual QorString GetEmojiData() = 0;                           // 124
-    virtual bool GetLocalStorageRetention(int32_t& years, int32_t& months, int32_t& days) = 0; // 125
+    // 1: local storage is on, for the time given.
+    virtual int32_t GetLocalStorageRetention(int64_t& years, int64_t& months, int64_t& days) = 0; // 125
     virtual int32_t GetIMSettingsEditableOption() = 0;              // 126
     virtual int32_t GetCodeSnippetOption() = 0;                     // 127
     virtual int32_t GetScreenCaptureOption() = 0;                   // 128
     virtual int32_t GetGiphyOption() = 0;                           // 129
     virtual int32_t GetMyE2EOption() = 0;                           // 130
     virtual int32_t GetMyE2EState() = 0;                            // 131
-    virtual int32_t GetE2EAutoSignoutMinutes() = 0;                 // 132
+    virtual uint32_t GetE2EAutoSignoutMinutes() = 0;                // 132
     virtual bool GetSessionState(const QorString& sessionId, int32_t& state) = 0; // 133
     virtual bool CheckFTE(const QorString& jid) = 0;                // 134
-    virtual bool TryDecodeMessage(const QorString& sessionId, const QorString& messageId) = 0; // 135
-    virtual bool SendMessage(const QorString& message, QorString& first, QorString& second, QorString& third, QorString& fourth) = 0; // 136
+    // 37: the message cannot be decoded.
+    virtual int32_t TryDecodeMessage(const QorString& sessionId, const QorString& messageId) = 0; // 135
+    // 0 on success; the second out text is the new message's ID.
+    virtual int32_t SendMessage(const ChatSendMessage_s& message, std::vector<QorString>& outTexts) = 0; // 136
     virtual bool SyncAllContactRequestsAsRead() = 0;                // 137
-    virtual bool SearchMessages(const QorString& request, QorString& requestId) = 0; // 138
-    virtual bool SearchGiphy(const QorString& request, QorString& requestId) = 0; // 139
-    virtual bool GetTrendingGiphy(const QorString& request, QorString& requestId) = 0; // 140
-    virtual bool CancelGiphyDownload(const QorString& giphyId) = 0; // 141
-    virtual bool DownloadGiphy(const QorString& giphy, QorString& requestId) = 0; // 142
-    virtual bool GetGiphyInfo(const QorString& giphyId, QorString& info) = 0; // 143
-    virtual bool SendGiphyMessage(const QorString& giphy, QorString& first, QorString& second, QorString& third, QorString& fourth) = 0; // 144
-    virtual bool IsGiphyFileExist(const QorString& giphyId, int32_t& value) = 0; // 145
-    virtual bool GetCachedTrendingGiphyIDs(JIDList& giphyIds) = 0;  // 146
-    virtual bool GetRobotCommands(JIDList& commands, const QorString& sessionId) = 0; // 147
-    virtual bool EditCodeSnippetMessage(const QorString& snippet, QorString& requestId) = 0; // 148
+    virtual bool SearchMessages(const MessageSearchRequest_s& request, QorString& requestId) = 0; // 138
+    virtual int32_t SearchGiphy(const GiphyRequest_s& request, QorString& requestId) = 0; // 139
+    virtual int32_t GetTrendingGiphy(const GiphyRequest_s& request, QorString& requestId) = 0; // 140
+    virtual int32_t CancelGiphyDownload(const QorString& giphyId) = 0; // 141
+    virtual int32_t DownloadGiphy(const GiphyDownload_s& giphy, QorString& requestId) = 0; // 142
+    virtual int32_t GetGiphyInfo(const QorString& giphyId, GiphyInfo_s& info) = 0; // 143
+    virtual int32_t SendGiphyMessage(const ChatSendMessage_s& message, std::vector<QorString>& outTexts) = 0; // 144
+    virtual int32_t IsGiphyFileExist(const QorString& giphyId, int32_t& value) = 0; // 145
+    // 0 on success.
+    virtual int32_t GetCachedTrendingGiphyIDs(JIDList& giphyIds) = 0; // 146
+    virtual bool GetRobotCommands(std::vector<RobotCommand_s>& commands, const QorString& sessionId) = 0; // 147
+    virtual int32_t EditCodeSnippetMessage(const CodeSnippetEdit_s& edit, QorString& requestId) = 0; // 148
     virtual int32_t GoOffline() = 0;                                // 149
     virtual int32_t ResumeFromOffline() = 0;                        // 150
 

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "qorlib/QorString.h"
+
 // The messenger's helper for messages this client cannot show.
-// Its operations are declared with the features that call them. Implemented
-// by the business layer; never deleted through this interface.
+// Implemented by the business layer; never deleted through this interface.
 class UnsupportMessageHelper {
+public:
+    using QorString = Qor::CStringT<char>;
+
+    // The session's unsupported messages after the server time, as one text.
+    virtual bool SearchUnsupportMessages(const QorString& sessionId, const QorString& serverTime, QorString& messages) = 0; // 0
+
 protected:
     UnsupportMessageHelper() = default;
     UnsupportMessageHelper(const UnsupportMessageHelper&) = default;

@@ -43,6 +43,12 @@ bool SimBuddy::IsAvailable() { return read<&ISimBuddy::IsAvailable>(); }
 
 bool SimBuddy::IsNonFriend() { return read<&ISimBuddy::IsNonFriend>(); }
 
+uint32_t SimBuddy::GetE2EAbility(int32_t kind)
+{
+    m_recorder.log<&ISimBuddy::GetE2EAbility>(kind);
+    return m_answers.get(&ISimBuddy::GetE2EAbility);
+}
+
 bool SimBuddy::IsSupportE2E() { return read<&ISimBuddy::IsSupportE2E>(); }
 
 bool SimBuddy::IsVelaRoom() { return read<&ISimBuddy::IsVelaRoom>(); }

@@ -58,6 +58,37 @@ const OwnAnswers& simMessengerOwnAnswers()
         answeredByCall<&ISimMessenger::DeleteContactRequest>(),
         answeredByCall<&ISimMessenger::MarkAllRequestsRead>(),
         answeredByCall<&ISimMessenger::SyncAllContactRequestsAsRead>(),
+        answeredByField<&ISimMessenger::GetSessionCount>("addSession(...)"),
+        answeredByField<&ISimMessenger::GetSessionAt>("addSession(...)"),
+        answeredByField<&ISimMessenger::SortSessionIDs>("setSessionSortOrder(...)"),
+        answeredByField<&ISimMessenger::OrderLastOpenedSessions>("setSessionSortOrder(...)"),
+        answeredByField<&ISimMessenger::SortGroupIDs>("setGroupSortOrder(...)"),
+        answeredByField<&ISimMessenger::GetLastOpenedSessions>("setLastOpenedSessions(...)"),
+        answeredByCall<&ISimMessenger::ClearLastOpenedSessions>(),
+        answeredByCall<&ISimMessenger::SetLastOpenedSession>(),
+        answeredByField<&ISimMessenger::IsSessionBlocked>("BlockSession"),
+        answeredByCall<&ISimMessenger::BlockSession>(),
+        answeredByField<&ISimMessenger::GetSessionState>("setSessionState(...)"),
+        answeredByCall<&ISimMessenger::SetMessageNotificationMode>(),
+        answeredByField<&ISimMessenger::GetMessageNotificationMode>("SetMessageNotificationMode"),
+        answeredByField<&ISimMessenger::GetLocalStorageRetention>("setRetention(...)"),
+        answeredByField<&ISimMessenger::SendMessage>("setSendCode(...)"),
+        answeredByField<&ISimMessenger::SendGiphyMessage>("setSendCode(...)"),
+        answeredByCall<&ISimMessenger::TakeBackMessageExtension>(),
+        answeredByField<&ISimMessenger::InsertSystemMessage>("setInsertSystemMessageAnswer(...)"),
+        answeredByField<&ISimMessenger::GetRobotCommands>("setRobotCommands(...)"),
+        answeredByField<&ISimMessenger::GetGroupCount>("addGroup(...)"),
+        answeredByField<&ISimMessenger::GetGroupAt>("addGroup(...)"),
+        answeredByField<&ISimMessenger::GetGroupByID>("addGroup(...)"),
+        answeredByField<&ISimMessenger::IsGroupNameTaken>("addGroup(...)"),
+        answeredByField<&ISimMessenger::CreateGroupChat>("setCreateGroupChatResult(...)"),
+        answeredByCall<&ISimMessenger::RenameGroup>(),
+        answeredByCall<&ISimMessenger::EditGroup>(),
+        answeredByField<&ISimMessenger::MatchGroupsByKey>("addGroup(...)"),
+        answeredByField<&ISimMessenger::SearchBuddiesByKey>("addBuddy(...)"),
+        answeredByField<&ISimMessenger::GetPublicRoomSearch>("setPublicRoomSearchAvailable(...)"),
+        answeredByField<&ISimMessenger::GetGiphyInfo>("addGiphy(...)"),
+        answeredByField<&ISimMessenger::GetCachedTrendingGiphyIDs>("setTrendingGiphyIDs(...)"),
         answeredByCall<&ISimMessenger::GoOffline>(),
         answeredByCall<&ISimMessenger::ResumeFromOffline>(),
     });
@@ -86,10 +117,16 @@ SimChatSession& SimMessenger::addSession(const QorString& sessionId)
 {
     auto& session = m_sessions[sessionId];
     session = std::make_unique<SimChatSession>(m_log, sessionId);
+    if (!contains(m_sessionOrder, sessionId))
+        m_sessionOrder.push_back(sessionId);
     return *session;
 }
 
-void SimMessenger::dropSession(const QorString& sessionId) { m_sessions.erase(sessionId); }
+void SimMessenger::dropSession(const QorString& sessionId)
+{
+    m_sessions.erase(sessionId);
+    std::erase(m_sessionOrder, sessionId);
+}
 
 SimBuddy& SimMessenger::addBuddy(const QorString& jid)
 {

@@ -83,10 +83,6 @@ bool SimMessenger::SearchBuddyByKey(const QorString& key)
     return logAndAnswer<&IVelaMessenger::SearchBuddyByKey>(m_recorder, m_answers, key);
 }
 
-IVelaPublicRoomSearch* SimMessenger::GetPublicRoomSearch()
-{
-    return logAndAnswer<&IVelaMessenger::GetPublicRoomSearch>(m_recorder, m_answers);
-}
 
 bool SimMessenger::CanRemoveBuddy(const QorString& jid)
 {
@@ -108,65 +104,25 @@ bool SimMessenger::RefreshBuddyVCard(const QorString& jid, bool rightNow)
     return logAndAnswer<&IVelaMessenger::RefreshBuddyVCard>(m_recorder, m_answers, jid, rightNow);
 }
 
-bool SimMessenger::SearchBuddiesByKey(const QorString& key, JIDList& /*jids*/, QorString& /*text*/, int32_t limit)
-{
-    return logAndAnswer<&IVelaMessenger::SearchBuddiesByKey>(m_recorder, m_answers, key, limit);
-}
 
-bool SimMessenger::SortSessionIDs(const JIDList& ids, JIDList& /*sorted*/, bool& /*flag*/)
-{
-    return logAndAnswer<&IVelaMessenger::SortSessionIDs>(m_recorder, m_answers, ids);
-}
 
-bool SimMessenger::OrderLastOpenedSessions(const JIDList& ids, JIDList& /*sorted*/, int32_t& /*value*/)
-{
-    return logAndAnswer<&IVelaMessenger::OrderLastOpenedSessions>(m_recorder, m_answers, ids);
-}
 
-bool SimMessenger::SortGroupIDs(const JIDList& ids, JIDList& /*sorted*/, bool& /*flag*/)
-{
-    return logAndAnswer<&IVelaMessenger::SortGroupIDs>(m_recorder, m_answers, ids);
-}
 
 bool SimMessenger::IsLargeGroup()
 {
     return logAndAnswer<&IVelaMessenger::IsLargeGroup>(m_recorder, m_answers);
 }
 
-uint32_t SimMessenger::GetGroupCount()
-{
-    return logAndAnswer<&IVelaMessenger::GetGroupCount>(m_recorder, m_answers);
-}
 
-IVelaGroup* SimMessenger::GetGroupAt(uint32_t index)
-{
-    return logAndAnswer<&IVelaMessenger::GetGroupAt>(m_recorder, m_answers, index);
-}
 
-IVelaGroup* SimMessenger::GetGroupByID(const QorString& groupId)
-{
-    return logAndAnswer<&IVelaMessenger::GetGroupByID>(m_recorder, m_answers, groupId);
-}
 
 bool SimMessenger::CreateGroup(const JIDList& jids, const QorString& name, QorString& /*first*/, QorString& /*second*/, int32_t& /*number*/)
 {
     return logAndAnswer<&IVelaMessenger::CreateGroup>(m_recorder, m_answers, jids, name);
 }
 
-bool SimMessenger::IsGroupNameTaken(const QorString& name)
-{
-    return logAndAnswer<&IVelaMessenger::IsGroupNameTaken>(m_recorder, m_answers, name);
-}
 
-bool SimMessenger::CreateGroupChat(const QorString& parameters, QorString& /*requestId*/, QorString& /*groupId*/, int32_t& /*reason*/)
-{
-    return logAndAnswer<&IVelaMessenger::CreateGroupChat>(m_recorder, m_answers, parameters);
-}
 
-bool SimMessenger::RenameGroup(const QorString& groupId, const QorString& name)
-{
-    return logAndAnswer<&IVelaMessenger::RenameGroup>(m_recorder, m_answers, groupId, name);
-}
 
 bool SimMessenger::DeleteGroup(const QorString& groupId)
 {
@@ -198,25 +154,13 @@ bool SimMessenger::AssignGroupAdminsV2(const QorString& groupId, const JIDList& 
     return logAndAnswer<&IVelaMessenger::AssignGroupAdminsV2>(m_recorder, m_answers, groupId, jids);
 }
 
-bool SimMessenger::EditGroup(const QorString& groupId, const QorString& name, const JIDList& members, int32_t& /*value*/, int32_t options)
-{
-    return logAndAnswer<&IVelaMessenger::EditGroup>(m_recorder, m_answers, groupId, name, members, options);
-}
 
 bool SimMessenger::RefreshGroupInfo(const QorString& groupId)
 {
     return logAndAnswer<&IVelaMessenger::RefreshGroupInfo>(m_recorder, m_answers, groupId);
 }
 
-uint32_t SimMessenger::GetSessionCount()
-{
-    return logAndAnswer<&IVelaMessenger::GetSessionCount>(m_recorder, m_answers);
-}
 
-IVelaChatSession* SimMessenger::GetSessionAt(uint32_t index)
-{
-    return logAndAnswer<&IVelaMessenger::GetSessionAt>(m_recorder, m_answers, index);
-}
 
 uint32_t SimMessenger::GetUnreadMessageCount()
 {
@@ -238,25 +182,9 @@ bool SimMessenger::SearchSessionsLastMessageCtx(const JIDList& sessionIds)
     return logAndAnswer<&IVelaMessenger::SearchSessionsLastMessageCtx>(m_recorder, m_answers, sessionIds);
 }
 
-bool SimMessenger::SyncSessionHistory(const QorString& sessionId, QorString& /*requestId*/, int64_t time, int32_t count)
-{
-    return logAndAnswer<&IVelaMessenger::SyncSessionHistory>(m_recorder, m_answers, sessionId, time, count);
-}
 
-bool SimMessenger::SearchMessageContext(QorString& /*requestId*/, const QorString& sessionOrSenderId, int64_t time, int32_t count)
-{
-    return logAndAnswer<&IVelaMessenger::SearchMessageContext>(m_recorder, m_answers, sessionOrSenderId, time, count);
-}
 
-bool SimMessenger::JumpToMessage(QorString& /*requestId*/, const QorString& request)
-{
-    return logAndAnswer<&IVelaMessenger::JumpToMessage>(m_recorder, m_answers, request);
-}
 
-bool SimMessenger::MatchGroupsByKey(const QorString& key, JIDList& /*groupIds*/)
-{
-    return logAndAnswer<&IVelaMessenger::MatchGroupsByKey>(m_recorder, m_answers, key);
-}
 
 bool SimMessenger::IsGroupChatExpanded(const QorString& groupId)
 {
@@ -283,25 +211,9 @@ bool SimMessenger::HideGroupMemberList(const QorString& groupId, bool hidden)
     return logAndAnswer<&IVelaMessenger::HideGroupMemberList>(m_recorder, m_answers, groupId, hidden);
 }
 
-bool SimMessenger::IsSessionBlocked(const QorString& sessionId)
-{
-    return logAndAnswer<&IVelaMessenger::IsSessionBlocked>(m_recorder, m_answers, sessionId);
-}
 
-bool SimMessenger::BlockSession(const QorString& sessionId, bool blocked)
-{
-    return logAndAnswer<&IVelaMessenger::BlockSession>(m_recorder, m_answers, sessionId, blocked);
-}
 
-bool SimMessenger::SetMessageNotificationMode(int32_t mode)
-{
-    return logAndAnswer<&IVelaMessenger::SetMessageNotificationMode>(m_recorder, m_answers, mode);
-}
 
-int32_t SimMessenger::GetMessageNotificationMode()
-{
-    return logAndAnswer<&IVelaMessenger::GetMessageNotificationMode>(m_recorder, m_answers);
-}
 
 bool SimMessenger::IsGroupSavedToContacts(const QorString& groupId)
 {
@@ -313,20 +225,8 @@ bool SimMessenger::SaveGroupToContacts(const QorString& groupId, bool saved)
     return logAndAnswer<&IVelaMessenger::SaveGroupToContacts>(m_recorder, m_answers, groupId, saved);
 }
 
-bool SimMessenger::GetLastOpenedSessions(JIDList& /*sessionIds*/)
-{
-    return logAndAnswer<&IVelaMessenger::GetLastOpenedSessions>(m_recorder, m_answers);
-}
 
-bool SimMessenger::ClearLastOpenedSessions()
-{
-    return logAndAnswer<&IVelaMessenger::ClearLastOpenedSessions>(m_recorder, m_answers);
-}
 
-bool SimMessenger::SetLastOpenedSession(const QorString& sessionId, bool open)
-{
-    return logAndAnswer<&IVelaMessenger::SetLastOpenedSession>(m_recorder, m_answers, sessionId, open);
-}
 
 bool SimMessenger::SetSignature(const QorString& signature, QorString& /*requestId*/)
 {
@@ -338,25 +238,13 @@ bool SimMessenger::GetUserProfile(const QorString& jid, QorString& /*profile*/)
     return logAndAnswer<&IVelaMessenger::GetUserProfile>(m_recorder, m_answers, jid);
 }
 
-bool SimMessenger::TakeBackMessageExtension(const QorString& sessionId, const QorString& messageId)
-{
-    return logAndAnswer<&IVelaMessenger::TakeBackMessageExtension>(m_recorder, m_answers, sessionId, messageId);
-}
 
-bool SimMessenger::InsertSystemMessage(const QorString& sessionId, const QorString& text)
-{
-    return logAndAnswer<&IVelaMessenger::InsertSystemMessage>(m_recorder, m_answers, sessionId, text);
-}
 
 bool SimMessenger::OnMeetingLeft(int64_t meetingNumber)
 {
     return logAndAnswer<&IVelaMessenger::OnMeetingLeft>(m_recorder, m_answers, meetingNumber);
 }
 
-bool SimMessenger::OnCallMissed(const QorString& number)
-{
-    return logAndAnswer<&IVelaMessenger::OnCallMissed>(m_recorder, m_answers, number);
-}
 
 bool SimMessenger::ClearAllMessages()
 {
@@ -383,15 +271,7 @@ bool SimMessenger::CancelTransfer(const QorString& sessionId, const QorString& m
     return logAndAnswer<&IVelaMessenger::CancelTransfer>(m_recorder, m_answers, sessionId, messageId);
 }
 
-bool SimMessenger::DownloadFileByURL(const QorString& url, const QorString& path)
-{
-    return logAndAnswer<&IVelaMessenger::DownloadFileByURL>(m_recorder, m_answers, url, path);
-}
 
-bool SimMessenger::DownloadFileForCodeSnippetEdit(const QorString& sessionId, const QorString& messageId)
-{
-    return logAndAnswer<&IVelaMessenger::DownloadFileForCodeSnippetEdit>(m_recorder, m_answers, sessionId, messageId);
-}
 
 uint32_t SimMessenger::GetPendingRequestCount(int32_t kind)
 {
@@ -408,10 +288,6 @@ SimMessenger::QorString SimMessenger::GetEmojiData()
     return logAndAnswer<&IVelaMessenger::GetEmojiData>(m_recorder, m_answers);
 }
 
-bool SimMessenger::GetLocalStorageRetention(int32_t& /*years*/, int32_t& /*months*/, int32_t& /*days*/)
-{
-    return logAndAnswer<&IVelaMessenger::GetLocalStorageRetention>(m_recorder, m_answers);
-}
 
 int32_t SimMessenger::GetIMSettingsEditableOption()
 {
@@ -443,84 +319,137 @@ int32_t SimMessenger::GetMyE2EState()
     return logAndAnswer<&IVelaMessenger::GetMyE2EState>(m_recorder, m_answers);
 }
 
-int32_t SimMessenger::GetE2EAutoSignoutMinutes()
-{
-    return logAndAnswer<&IVelaMessenger::GetE2EAutoSignoutMinutes>(m_recorder, m_answers);
-}
 
-bool SimMessenger::GetSessionState(const QorString& sessionId, int32_t& /*state*/)
-{
-    return logAndAnswer<&IVelaMessenger::GetSessionState>(m_recorder, m_answers, sessionId);
-}
 
 bool SimMessenger::CheckFTE(const QorString& jid)
 {
     return logAndAnswer<&IVelaMessenger::CheckFTE>(m_recorder, m_answers, jid);
 }
 
-bool SimMessenger::TryDecodeMessage(const QorString& sessionId, const QorString& messageId)
+
+
+
+
+
+
+
+
+
+
+
+
+
+// ---- Requests answered later under the request ID handed out ----
+
+int32_t SimMessenger::SyncSessionHistory(const QorString& sessionId, QorString& requestId, int64_t time, int32_t count)
 {
-    return logAndAnswer<&IVelaMessenger::TryDecodeMessage>(m_recorder, m_answers, sessionId, messageId);
+    const int32_t answer = logAndAnswer<&IVelaMessenger::SyncSessionHistory>(m_recorder, m_answers, sessionId, time, count);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
 }
 
-bool SimMessenger::SendMessage(const QorString& message, QorString& /*first*/, QorString& /*second*/, QorString& /*third*/, QorString& /*fourth*/)
+bool SimMessenger::SearchMessageContext(QorString& requestId, const QorString& sessionOrSenderId, int64_t time, int32_t count)
 {
-    return logAndAnswer<&IVelaMessenger::SendMessage>(m_recorder, m_answers, message);
+    const bool answer = logAndAnswer<&IVelaMessenger::SearchMessageContext>(m_recorder, m_answers, sessionOrSenderId, time, count);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
 }
 
-bool SimMessenger::SearchMessages(const QorString& request, QorString& /*requestId*/)
+bool SimMessenger::JumpToMessage(QorString& requestId, const JumpToMessageRequest_s& request)
 {
-    return logAndAnswer<&IVelaMessenger::SearchMessages>(m_recorder, m_answers, request);
+    const bool answer = logAndAnswer<&IVelaMessenger::JumpToMessage>(m_recorder, m_answers, request);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
 }
 
-bool SimMessenger::SearchGiphy(const QorString& request, QorString& /*requestId*/)
+bool SimMessenger::SearchMessages(const MessageSearchRequest_s& request, QorString& requestId)
 {
-    return logAndAnswer<&IVelaMessenger::SearchGiphy>(m_recorder, m_answers, request);
+    const bool answer = logAndAnswer<&IVelaMessenger::SearchMessages>(m_recorder, m_answers, request);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
 }
 
-bool SimMessenger::GetTrendingGiphy(const QorString& request, QorString& /*requestId*/)
+int32_t SimMessenger::SearchGiphy(const GiphyRequest_s& request, QorString& requestId)
 {
-    return logAndAnswer<&IVelaMessenger::GetTrendingGiphy>(m_recorder, m_answers, request);
+    const int32_t answer = logAndAnswer<&IVelaMessenger::SearchGiphy>(m_recorder, m_answers, request);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
 }
 
-bool SimMessenger::CancelGiphyDownload(const QorString& giphyId)
+int32_t SimMessenger::GetTrendingGiphy(const GiphyRequest_s& request, QorString& requestId)
+{
+    const int32_t answer = logAndAnswer<&IVelaMessenger::GetTrendingGiphy>(m_recorder, m_answers, request);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
+}
+
+int32_t SimMessenger::DownloadGiphy(const GiphyDownload_s& giphy, QorString& requestId)
+{
+    const int32_t answer = logAndAnswer<&IVelaMessenger::DownloadGiphy>(m_recorder, m_answers, giphy);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
+}
+
+int32_t SimMessenger::EditCodeSnippetMessage(const CodeSnippetEdit_s& edit, QorString& requestId)
+{
+    const int32_t answer = logAndAnswer<&IVelaMessenger::EditCodeSnippetMessage>(m_recorder, m_answers, edit);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
+}
+
+int32_t SimMessenger::DownloadFileByURL(const QorString& url, const QorString& path, int32_t first, QorString& requestId,
+                                        bool isFromVela, int32_t last)
+{
+    const int32_t answer
+        = logAndAnswer<&IVelaMessenger::DownloadFileByURL>(m_recorder, m_answers, url, path, first, isFromVela, last);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
+}
+
+int32_t SimMessenger::DownloadFileForCodeSnippetEdit(const QorString& webFileId, const QorString& path,
+                                                     QorString& requestId, uint64_t size)
+{
+    const int32_t answer
+        = logAndAnswer<&IVelaMessenger::DownloadFileForCodeSnippetEdit>(m_recorder, m_answers, webFileId, path, size);
+    if (answer)
+        fillRequestId(requestId);
+    return answer;
+}
+
+// ---- GIFs and encryption answered as set ----
+
+int32_t SimMessenger::CancelGiphyDownload(const QorString& giphyId)
 {
     return logAndAnswer<&IVelaMessenger::CancelGiphyDownload>(m_recorder, m_answers, giphyId);
 }
 
-bool SimMessenger::DownloadGiphy(const QorString& giphy, QorString& /*requestId*/)
-{
-    return logAndAnswer<&IVelaMessenger::DownloadGiphy>(m_recorder, m_answers, giphy);
-}
-
-bool SimMessenger::GetGiphyInfo(const QorString& giphyId, QorString& /*info*/)
-{
-    return logAndAnswer<&IVelaMessenger::GetGiphyInfo>(m_recorder, m_answers, giphyId);
-}
-
-bool SimMessenger::SendGiphyMessage(const QorString& giphy, QorString& /*first*/, QorString& /*second*/, QorString& /*third*/, QorString& /*fourth*/)
-{
-    return logAndAnswer<&IVelaMessenger::SendGiphyMessage>(m_recorder, m_answers, giphy);
-}
-
-bool SimMessenger::IsGiphyFileExist(const QorString& giphyId, int32_t& /*value*/)
+int32_t SimMessenger::IsGiphyFileExist(const QorString& giphyId, int32_t& /*value*/)
 {
     return logAndAnswer<&IVelaMessenger::IsGiphyFileExist>(m_recorder, m_answers, giphyId);
 }
 
-bool SimMessenger::GetCachedTrendingGiphyIDs(JIDList& /*giphyIds*/)
+int32_t SimMessenger::TryDecodeMessage(const QorString& sessionId, const QorString& messageId)
 {
-    return logAndAnswer<&IVelaMessenger::GetCachedTrendingGiphyIDs>(m_recorder, m_answers);
+    return logAndAnswer<&IVelaMessenger::TryDecodeMessage>(m_recorder, m_answers, sessionId, messageId);
 }
 
-bool SimMessenger::GetRobotCommands(JIDList& /*commands*/, const QorString& sessionId)
+bool SimMessenger::OnCallMissed(int64_t number)
 {
-    return logAndAnswer<&IVelaMessenger::GetRobotCommands>(m_recorder, m_answers, sessionId);
+    return logAndAnswer<&IVelaMessenger::OnCallMissed>(m_recorder, m_answers, number);
 }
 
-bool SimMessenger::EditCodeSnippetMessage(const QorString& snippet, QorString& /*requestId*/)
+uint32_t SimMessenger::GetE2EAutoSignoutMinutes()
 {
-    return logAndAnswer<&IVelaMessenger::EditCodeSnippetMessage>(m_recorder, m_answers, snippet);
+    return logAndAnswer<&IVelaMessenger::GetE2EAutoSignoutMinutes>(m_recorder, m_answers);
 }
 
 } // namespace sim

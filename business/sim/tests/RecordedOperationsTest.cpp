@@ -49,7 +49,18 @@ protected:
         SimSubscribeRequest& request = ptApp().messenger().addContactRequest("r@x");
         ptApp().messenger().setPendingRequestsAvailable(true);
         ptApp().messenger().setBuddySearchDataAvailable(true);
+        ptApp().messenger().setPublicRoomSearchAvailable(true);
+        SimFile& file = ptApp().fileContentMgr().addFile("w1");
+        SimMessageEventItem& eventItem = ptApp().messageEventHelper().addItem("s1", "m1");
         return {
+            entry<FileContentMgr>(pt->GetFileContentMgr(), &ptApp().fileContentMgr().answers()),
+            entry<IVelaFileInterface>(&file, &file.answers()),
+            entry<LinkCrawler>(pt->GetLinkCrawler(), &ptApp().linkCrawler().answers()),
+            entry<GroupMemberReader>(pt->GetGroupMemberReader(), &ptApp().groupMemberReader().answers()),
+            entry<MessageEventHelper>(pt->GetMessageEventHelper()),
+            entry<MessageEventItem>(&eventItem, &eventItem.answers()),
+            entry<UnsupportMessageHelper>(pt->GetUnsupportMessageHelper()),
+            entry<IVelaPublicRoomSearch>(ptApp().messenger().publicRoomSearch(), &ptApp().messenger().publicRoomSearch()->answers()),
             entry<ITTNPTBuddyHelper>(pt->GetBuddyHelper(), &ptApp().buddyHelper().answers()),
             entry<ITNPTRealNameAuthHelper>(pt->GetRealNameAuthHelper(), &ptApp().realNameAuthHelper().answers()),
             entry<ITNPTSettingHelper>(pt->GetSettingHelper(), &ptApp().settingHelper().answers()),

@@ -11,6 +11,7 @@
 #include "business/DirectShareRecords.h"
 #include "business/DialinCountry.h"
 #include "business/InvitationItem.h"
+#include "business/MessengerRecords.h"
 #include "business/RoomDevice.h"
 #include "business/TrackingField.h"
 
@@ -33,5 +34,18 @@ std::string formatRecord(const WebSipStatus_s& status);
 std::string formatRecord(const VelaCertEvent_s& event);
 std::string formatRecord(const DirectShareRequest_s& request);
 std::string formatRecord(const FeedbackFields& fields);
+// The messenger's records.
+std::string formatRecord(const Qor::Time& time);
+std::string formatRecord(const ChatSendMessage_s& message);
+std::string formatRecord(const GroupChatCreate_s& parameters);
+std::string formatRecord(const GiphyRequest_s& request);
+std::string formatRecord(const GiphyDownload_s& request);
+std::string formatRecord(const CodeSnippetEdit_s& edit);
+std::string formatRecord(const MessageSearchFilter_s& filter);
+std::string formatRecord(const MessageSearchRequest_s& request);
+std::string formatRecord(const FileSearchRequest_s& request);
+std::string formatRecord(const JumpToMessageRequest_s& request);
+std::string formatRecord(const LinkPreview_s& preview);
+std::string formatRecord(const LinkCrawlRequest_s& request);
 // A JSON text with the values of the named members written as "***".
 std::string maskJsonMembers(std::string_view json, std::initializer_list<std::string_view> members);

@@ -39,6 +39,7 @@ public:
     bool IsPending() override;
     bool IsAvailable() override;
     bool IsNonFriend() override;
+    uint32_t GetE2EAbility(int32_t kind) override;
     bool IsSupportE2E() override;
     bool IsVelaRoom() override;
     bool IsRobot() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "sim/SimBuddyGroup.h"
 #include "sim/SimChatSession.h"
 #include "sim/SimContactItems.h"
+#include "sim/SimGroup.h"
+#include "sim/SimPublicRoomSearch.h"
 
 namespace sim {
 
@@ -74,6 +77,45 @@ public:
     void setBuddySearchDataAvailable(bool available);
     void setBlockedContacts(JIDList jids) { m_blocked = std::move(jids); }
     const JIDList& blockedContacts() const { return m_blocked; }
+
+
+    // ---- Chats: the order of sessions and groups, sends, searches ----
+    // The sessions in the order they were added (GetSessionCount, GetSessionAt).
+    const JIDList& sessionOrder() const { return m_sessionOrder; }
+    // The messenger's order of sessions: SortSessionIDs and
+    // OrderLastOpenedSessions answer it (IDs not in it left out); unset, the
+    // session sort sets no flag and the last-opened order is the one given.
+    void setSessionSortOrder(std::optional<JIDList> order) { m_sessionSortOrder = std::move(order); }
+    void setGroupSortOrder(std::optional<JIDList> order) { m_groupSortOrder = std::move(order); }
+    void setLastOpenedSessions(JIDList ids) { m_lastOpened = std::move(ids); }
+    const JIDList& lastOpenedSessions() const { return m_lastOpened; }
+    int32_t notificationMode() const { return m_notificationMode; }
+    const std::set<QorString>& blockedSessions() const { return m_blockedSessions; }
+    void setSessionState(const QorString& sessionId, int32_t state) { m_sessionStates[sessionId] = state; }
+    // Null: local storage is off (GetLocalStorageRetention answers 0).
+    void setRetention(std::optional<std::array<int64_t, 3>> retention) { m_retention = retention; }
+    // The code SendMessage and SendGiphyMessage answer; 0 sends with a new ID.
+    void setSendCode(int32_t code) { m_sendCode = code; }
+    // The extensions handed back after failed sends, in order.
+    const std::vector<void*>& takenBackExtensions() const { return m_takenBack; }
+    void setInsertSystemMessageAnswer(bool answer) { m_insertAnswer = answer; }
+    struct CreateGroupChatResult {
+        uint32_t code { 0 };
+        QorString requestId;
+        QorString groupId;
+        int32_t reason { 0 };
+    };
+    void setCreateGroupChatResult(CreateGroupChatResult result) { m_createResult = std::move(result); }
+    // A group chat of the messenger, in the order added; its name, flags and
+    // members answer through the group's own answers.
+    SimGroup& addGroup(const QorString& groupId, const QorString& name);
+    void setRobotCommands(const QorString& sessionId, std::vector<RobotCommand_s> commands) { m_robotCommands[sessionId] = std::move(commands); }
+    void addGiphy(GiphyInfo_s giphy) { m_giphies[giphy.id] = std::move(giphy); }
+    // Null: GetCachedTrendingGiphyIDs answers 1 (nothing cached).
+    void setTrendingGiphyIDs(std::optional<JIDList> ids) { m_trendingGiphies = std::move(ids); }
+    // Null: GetPublicRoomSearch answers null.
+    SimPublicRoomSearch* publicRoomSearch() { return m_roomSearch.get(); }
+    void setPublicRoomSearchAvailable(bool available);
 
     bool SetUISink(ns_vela_messager::IVelaMessengerUI* sink) override;
     bool HasIdleInMinutes(int32_t minutes, int32_t& idleValue, int32_t flag) override;
@@ -136,7 +178,7 @@ public:
     IVelaGroup* GetGroupByID(const QorString& groupId) override;
     bool CreateGroup(const JIDList& jids, const QorString& name, QorString& first, QorString& second, int32_t& number) override;
     bool IsGroupNameTaken(const QorString& name) override;
-    bool CreateGroupChat(const QorString& parameters, QorString& requestId, QorString& groupId, int32_t& reason) override;
+    uint32_t CreateGroupChat(const GroupChatCreate_s& parameters, QorString& requestId, QorString& groupId, int32_t& reason) override;
     bool RenameGroup(const QorString& groupId, const QorString& name) override;
     bool DeleteGroup(const QorString& groupId) override;
     bool AddBuddiesToGroup(const QorString& groupId, const JIDList& jids) override;
@@ -154,9 +196,9 @@ public:
     uint32_t GetMarkedUnreadMessageCount() override;
     bool DeleteSession(const QorString& sessionId, bool alsoLocalCache) override;
     bool SearchSessionsLastMessageCtx(const JIDList& sessionIds) override;
-    bool SyncSessionHistory(const QorString& sessionId, QorString& requestId, int64_t time, int32_t count) override;
+    int32_t SyncSessionHistory(const QorString& sessionId, QorString& requestId, int64_t time, int32_t count) override;
     bool SearchMessageContext(QorString& requestId, const QorString& sessionOrSenderId, int64_t time, int32_t count) override;
-    bool JumpToMessage(QorString& requestId, const QorString& request) override;
+    bool JumpToMessage(QorString& requestId, const JumpToMessageRequest_s& request) override;
     bool MatchGroupsByKey(const QorString& key, JIDList& groupIds) override;
     bool IsBuddyGroupExpanded(const QorString& groupId) override;
     bool IsGroupChatExpanded(const QorString& groupId) override;
@@ -168,8 +210,8 @@ public:
     bool HideGroupMemberList(const QorString& groupId, bool hidden) override;
     bool IsSessionBlocked(const QorString& sessionId) override;
     bool BlockSession(const QorString& sessionId, bool blocked) override;
-    bool SetMessageNotificationMode(int32_t mode) override;
-    int32_t GetMessageNotificationMode() override;
+    bool SetMessageNotificationMode(int32_t& mode) override;
+    bool GetMessageNotificationMode(int32_t& mode) override;
     bool IsGroupSavedToContacts(const QorString& groupId) override;
     bool SaveGroupToContacts(const QorString& groupId, bool saved) override;
     bool GetLastOpenedSessions(JIDList& sessionIds) override;
@@ -181,17 +223,17 @@ public:
     bool UnblockContacts(const JIDList& jids) override;
     bool SetSignature(const QorString& signature, QorString& requestId) override;
     bool GetUserProfile(const QorString& jid, QorString& profile) override;
-    bool TakeBackMessageExtension(const QorString& sessionId, const QorString& messageId) override;
-    bool InsertSystemMessage(const QorString& sessionId, const QorString& text) override;
+    void TakeBackMessageExtension(void* extension) override;
+    bool InsertSystemMessage(const QorString& sessionId, const QorString& buddyId, const QorString& body, Qor::Time time, int32_t type, int32_t isRead, QorString& messageId, int64_t serverSideTime, int64_t previousMessageTime) override;
     bool OnMeetingLeft(int64_t meetingNumber) override;
-    bool OnCallMissed(const QorString& number) override;
+    bool OnCallMissed(int64_t number) override;
     bool ClearAllMessages() override;
     bool DownloadMessageFile(const QorString& sessionId, const QorString& messageId, const QorString& path) override;
     bool PauseTransfer(const QorString& sessionId, const QorString& messageId) override;
     bool ResumeTransfer(const QorString& sessionId, const QorString& messageId) override;
     bool CancelTransfer(const QorString& sessionId, const QorString& messageId) override;
-    bool DownloadFileByURL(const QorString& url, const QorString& path) override;
-    bool DownloadFileForCodeSnippetEdit(const QorString& sessionId, const QorString& messageId) override;
+    int32_t DownloadFileByURL(const QorString& url, const QorString& path, int32_t first, QorString& requestId, bool isFromVela, int32_t last) override;
+    int32_t DownloadFileForCodeSnippetEdit(const QorString& webFileId, const QorString& path, QorString& requestId, uint64_t size) override;
     uint32_t GetUnreadRequestCount() override;
     uint32_t GetPendingRequestCount(int32_t kind) override;
     uint32_t GetContactRequestCount() override;
@@ -200,30 +242,30 @@ public:
     bool MarkAllRequestsRead() override;
     int32_t GetChatOption() override;
     QorString GetEmojiData() override;
-    bool GetLocalStorageRetention(int32_t& years, int32_t& months, int32_t& days) override;
+    int32_t GetLocalStorageRetention(int64_t& years, int64_t& months, int64_t& days) override;
     int32_t GetIMSettingsEditableOption() override;
     int32_t GetCodeSnippetOption() override;
     int32_t GetScreenCaptureOption() override;
     int32_t GetGiphyOption() override;
     int32_t GetMyE2EOption() override;
     int32_t GetMyE2EState() override;
-    int32_t GetE2EAutoSignoutMinutes() override;
+    uint32_t GetE2EAutoSignoutMinutes() override;
     bool GetSessionState(const QorString& sessionId, int32_t& state) override;
     bool CheckFTE(const QorString& jid) override;
-    bool TryDecodeMessage(const QorString& sessionId, const QorString& messageId) override;
-    bool SendMessage(const QorString& message, QorString& first, QorString& second, QorString& third, QorString& fourth) override;
+    int32_t TryDecodeMessage(const QorString& sessionId, const QorString& messageId) override;
+    int32_t SendMessage(const ChatSendMessage_s& message, std::vector<QorString>& outTexts) override;
     bool SyncAllContactRequestsAsRead() override;
-    bool SearchMessages(const QorString& request, QorString& requestId) override;
-    bool SearchGiphy(const QorString& request, QorString& requestId) override;
-    bool GetTrendingGiphy(const QorString& request, QorString& requestId) override;
-    bool CancelGiphyDownload(const QorString& giphyId) override;
-    bool DownloadGiphy(const QorString& giphy, QorString& requestId) override;
-    bool GetGiphyInfo(const QorString& giphyId, QorString& info) override;
-    bool SendGiphyMessage(const QorString& giphy, QorString& first, QorString& second, QorString& third, QorString& fourth) override;
-    bool IsGiphyFileExist(const QorString& giphyId, int32_t& value) override;
-    bool GetCachedTrendingGiphyIDs(JIDList& giphyIds) override;
-    bool GetRobotCommands(JIDList& commands, const QorString& sessionId) override;
-    bool EditCodeSnippetMessage(const QorString& snippet, QorString& requestId) override;
+    bool SearchMessages(const MessageSearchRequest_s& request, QorString& requestId) override;
+    int32_t SearchGiphy(const GiphyRequest_s& request, QorString& requestId) override;
+    int32_t GetTrendingGiphy(const GiphyRequest_s& request, QorString& requestId) override;
+    int32_t CancelGiphyDownload(const QorString& giphyId) override;
+    int32_t DownloadGiphy(const GiphyDownload_s& giphy, QorString& requestId) override;
+    int32_t GetGiphyInfo(const QorString& giphyId, GiphyInfo_s& info) override;
+    int32_t SendGiphyMessage(const ChatSendMessage_s& message, std::vector<QorString>& outTexts) override;
+    int32_t IsGiphyFileExist(const QorString& giphyId, int32_t& value) override;
+    int32_t GetCachedTrendingGiphyIDs(JIDList& giphyIds) override;
+    bool GetRobotCommands(std::vector<RobotCommand_s>& commands, const QorString& sessionId) override;
+    int32_t EditCodeSnippetMessage(const CodeSnippetEdit_s& edit, QorString& requestId) override;
     int32_t GoOffline() override;
     int32_t ResumeFromOffline() override;
 
@@ -259,6 +301,28 @@ private:
     std::unique_ptr<SimPendingRequests> m_pending;
     std::unique_ptr<SimBuddySearchData> m_searchData;
     JIDList m_blocked;
+    // Fills a request ID for an operation that answered non-zero.
+    void fillRequestId(QorString& requestId);
+    std::vector<QorString> sortedAs(const JIDList& ids, const JIDList& order) const;
+
+    JIDList m_sessionOrder;
+    std::optional<JIDList> m_sessionSortOrder;
+    std::optional<JIDList> m_groupSortOrder;
+    JIDList m_lastOpened;
+    std::set<QorString> m_blockedSessions;
+    int32_t m_notificationMode { 1 };
+    std::map<QorString, int32_t> m_sessionStates;
+    std::optional<std::array<int64_t, 3>> m_retention;
+    int32_t m_sendCode { 0 };
+    std::vector<void*> m_takenBack;
+    bool m_insertAnswer { true };
+    CreateGroupChatResult m_createResult;
+    std::vector<std::unique_ptr<SimGroup>> m_groups;
+    std::map<QorString, std::vector<RobotCommand_s>> m_robotCommands;
+    std::map<QorString, GiphyInfo_s> m_giphies;
+    std::optional<JIDList> m_trendingGiphies;
+    std::unique_ptr<SimPublicRoomSearch> m_roomSearch;
+    uint64_t m_nextId { 0 };
 };
 
 } // namespace sim

@@ -29,7 +29,10 @@
 #include "sim/SimIMHelper.h"
 #include "sim/SimMeetingHelper.h"
 #include "sim/SimMeetingItem.h"
+#include "sim/SimFileContentMgr.h"
+#include "sim/SimLinkCrawler.h"
 #include "sim/SimMessenger.h"
+#include "sim/SimMessengerHelpers.h"
 #include "sim/SimPrivacyConsent.h"
 #include "sim/SimRealNameAuthHelper.h"
 #include "sim/SimSettingHelper.h"
@@ -310,6 +313,11 @@ public:
     SimBuddyHelper& buddyHelper() { return m_buddyHelper; }
     SimSettingHelper& settingHelper() { return m_settingHelper; }
     SimMessenger& messenger() { return m_messenger; }
+    SimFileContentMgr& fileContentMgr() { return m_fileContentMgr; }
+    SimLinkCrawler& linkCrawler() { return m_linkCrawler; }
+    SimGroupMemberReader& groupMemberReader() { return m_groupMemberReader; }
+    SimMessageEventHelper& messageEventHelper() { return m_messageEventHelper; }
+    SimUnsupportMessageHelper& unsupportMessageHelper() { return m_unsupportMessageHelper; }
     SimFBAuthHelper& fbAuthHelper() { return m_fbAuthHelper; }
     SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
@@ -333,11 +341,11 @@ private:
     SimBuddyHelper m_buddyHelper;
     SimSettingHelper m_settingHelper;
     SimMessenger m_messenger;
-    SimStub<FileContentMgr> m_fileContentMgr;
-    SimStub<LinkCrawler> m_linkCrawler;
-    SimStub<GroupMemberReader> m_groupMemberReader;
-    SimStub<MessageEventHelper> m_messageEventHelper;
-    SimStub<UnsupportMessageHelper> m_unsupportMessageHelper;
+    SimFileContentMgr m_fileContentMgr;
+    SimLinkCrawler m_linkCrawler;
+    SimGroupMemberReader m_groupMemberReader;
+    SimMessageEventHelper m_messageEventHelper;
+    SimUnsupportMessageHelper m_unsupportMessageHelper;
     SimFBAuthHelper m_fbAuthHelper;
     SimIMHelper m_imHelper;
     SimRealNameAuthHelper m_realNameAuthHelper;
