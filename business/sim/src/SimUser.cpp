@@ -242,6 +242,36 @@ bool SimUser::IsModerator()
     return m_info.moderator;
 }
 
+bool SimUser::IsCoHostSupported()
+{
+    m_recorder.log<&IQorUser::IsCoHostSupported>();
+    return m_info.coHostSupported;
+}
+
+bool SimUser::IsCCSupported()
+{
+    m_recorder.log<&IQorUser::IsCCSupported>();
+    return m_info.ccSupported;
+}
+
+uint32_t SimUser::GetParticipantId()
+{
+    m_recorder.log<&IQorUser::GetParticipantId>();
+    return m_info.participantId;
+}
+
+bool SimUser::IsAttentive()
+{
+    m_recorder.log<&IQorUser::IsAttentive>();
+    return m_info.attentive;
+}
+
+int32_t SimUser::GetFeedback()
+{
+    m_recorder.log<&IQorUser::GetFeedback>();
+    return m_info.feedback;
+}
+
 uint32_t SimUser::GetVideoOrderLevel()
 {
     return logAndAnswer<&IQorUser::GetVideoOrderLevel>(m_recorder, m_answers);
