@@ -426,18 +426,19 @@ TEST_F(VMHCTableItemViewActionsTest, TheMorePopUpIsTheRowsMenuUntilItReturns)
     openMeeting();
     auto item = hover(2);
     ui::MenuRef during;
-    ui::Point where;
+    ui::Point where, belowMore;
     ui::Menu::setPopUpScript([&](const ui::PopUpRequest& request) {
         during = item->moreMenu();
         where = request.location;
+        const ui::Rect more = item->viewWithTag(VMHCTableItemView::kMoreButtonTag)->frame();
+        belowMore = item->convertRectToScreen(ui::Rect(more.origin.x, more.origin.y + more.size.height + 2, 0, 0)).origin;
         EXPECT_EQ(request.positioningItem, nullptr);
         EXPECT_EQ(request.view, item.get());
         return ui::MenuChoice::title("Remove");
     });
     click(item, VMHCTableItemView::kMoreButtonTag);
     ASSERT_NE(during, nullptr) << "the menu is the row's while it shows";
-    const ui::Rect more = item->viewWithTag(VMHCTableItemView::kMoreButtonTag)->frame();
-    EXPECT_EQ(where, (ui::Point { more.origin.x, more.origin.y + more.size.height + 2 }));
+    EXPECT_EQ(where, belowMore) << "just below the More button, in the row";
     EXPECT_EQ(item->moreMenu(), nullptr) << "cleared when the pop-up returns";
     EXPECT_EQ(note, RowNote { "showExpelAlertWithUserId:2" }) << "the chosen item acted";
 

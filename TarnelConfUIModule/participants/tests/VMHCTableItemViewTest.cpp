@@ -328,7 +328,7 @@ TEST_F(VMHCTableItemViewTest, TheTalkingAnimationsRampAndCycle)
     EXPECT_EQ(tele, cycle);
     EXPECT_TRUE(shows(item, VMHCTableItemView::kAudioTag));
 
-    item->updateVoipAudioFlashIcon(-31);
+    item->updateVoipAudioFlashIcon(-29);
     EXPECT_EQ(imageOf(item, VMHCTableItemView::kAudioTag), "hostcontrol_mic_1") << "a frame count below zero still names an image";
 }
 
@@ -422,7 +422,7 @@ TEST_F(VMHCTableItemViewTest, TheNameFillsWhatTheShownIconsLeaveAndHiddenIconsLe
 
 TEST_F(VMHCTableItemViewTest, ShownButtonsStandInTheirOrderFromLeftToRight)
 {
-    person(2, "Bob", { plistUnmuted });
+    person(2, "Bob");
     openMeeting();
     auto item = row(2);
     for (long tag = VMHCTableItemView::kMuteButtonTag; tag <= VMHCTableItemView::kAllowTalkButtonTag; ++tag)

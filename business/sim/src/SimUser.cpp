@@ -34,6 +34,11 @@ const OwnAnswers& simUserOwnAnswers()
         answeredByField<&IQorUser::IsSharingComputerAudio>("info().sharingComputerAudio"),
         answeredByField<&IQorUser::GetRaiseHandOrder>("info().raiseHandOrder"),
         answeredByField<&IQorUser::IsModerator>("info().moderator"),
+        answeredByField<&IQorUser::IsCoHostSupported>("info().coHostSupported"),
+        answeredByField<&IQorUser::IsCCSupported>("info().ccSupported"),
+        answeredByField<&IQorUser::GetParticipantId>("info().participantId"),
+        answeredByField<&IQorUser::IsAttentive>("info().attentive"),
+        answeredByField<&IQorUser::GetFeedback>("info().feedback"),
     });
     return table;
 }
