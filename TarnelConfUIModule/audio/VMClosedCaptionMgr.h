@@ -26,6 +26,8 @@ public:
     virtual void updateCCRecvWndPosition() { }
     // Assigns or withdraws the caption typist.
     virtual void onChangeCCEditor(int32_t /*userId*/) { }
+    // Asks the host before the typist changes from one user to another.
+    virtual void onShowChangeCCEditorAlertWithId(uint32_t /*userId*/) { }
     virtual void ccEditorDidChangedWithUserId(uint32_t /*userId*/) { }
     virtual void updateUIWithFontSize(bool /*flag*/) { }
     // For the toolbar's tips manager: whether the caption button is needed,

@@ -50,6 +50,10 @@ public:
     // Asked by the toolbar's record button and menus.
     virtual bool isRecordDisabled() const { return false; }
     virtual bool isRecordingPaused() const { return false; }
+    // Asked by the participant rows: the cloud recording's state (1 recording)
+    // and whether a cloud recording runs.
+    virtual int32_t getCMRStatus() const { return 0; }
+    virtual bool isCMRStart() const { return false; }
 
 protected:
     VMRecordMgr() = default;

@@ -155,7 +155,7 @@ public:
     std::shared_ptr<VMHCTipView> tipView() const { return m_tipView; }
     // Which of the panel's two tables the scroll view holds; null for neither.
     std::shared_ptr<VMHCTableView> getCurrentTableView(const ui::ScrollView* scrollView) const;
-    // What makes the rows (the row view until it is built); tests hand in their own.
+    // What makes the rows in place of the row view; tests may hand in their own.
     void setRowViewMaker(RowViewMaker maker) { m_rowViewMaker = std::move(maker); }
 
     // ---- Window, table, search field and scroll view delegates ----
@@ -209,6 +209,17 @@ public:
     // Refreshes that participant's audio icon in the list (the audio manager);
     // the row's indicators come with the list's indicator work.
     virtual void updateUserAudioStatusById(uint32_t /*userId*/) { }
+    // Host operations the rows ask for (the host controls fill them in):
+    // a chat with a participant or a webinar attendee, letting an attendee
+    // talk or stopping it, moving webinar users between attendees and
+    // panelists, allowing or forbidding a participant to record.
+    virtual void onChatById(uint32_t /*userId*/) { }
+    virtual void onChatByJid(const std::string& /*jid*/) { }
+    virtual void onAllowTempTalkByJid(const std::string& /*jid*/) { }
+    virtual void onMakePanelistWithJID(const std::string& /*jid*/) { }
+    virtual void onMakeAttendeeById(uint32_t /*userId*/) { }
+    virtual void onAllowRecordById(uint32_t /*userId*/) { }
+    virtual void onForbinRecordById(uint32_t /*userId*/) { }
     virtual void becomeHost() { }
     virtual void loseHost() { }
     virtual void showClaimHostButton() { }
@@ -216,9 +227,10 @@ public:
 
 protected:
     VPHCWindowController() = default;
+    // Builds the window and every view (create runs it on a new panel).
+    void init();
 
 private:
-    void init();
     void initWindow();
     void initSubviews();
     void initTableView();

@@ -13,6 +13,7 @@
 #include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
+#include "core/VPConfHelper.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
 #include "sharing/VMShareMgr.h"

@@ -184,7 +184,7 @@ double VMButton::contentWidthWithMargins() const
         content = std::max(imageWidth, titleWidth);
         break;
     default:
-        content = imageWidth + (image && hasTitle() ? kImageTitleGap : 0) + titleWidth;
+        content = imageWidth + (image && hasTitle() ? imageTitleGap() : 0) + titleWidth;
         break;
     }
     return m_leftMargin + content + m_rightMargin;

@@ -121,7 +121,7 @@ void VMButton::drawRectWithImageLeft()
     if (auto image = getDisplayImage()) {
         drawImageAt(image, ui::Point(m_leftMargin + m_horizontalAdjust,
                                      (size.height - image->size().height) * 0.5 + m_verticalAdjust));
-        titleX += image->size().width + kImageTitleGap;
+        titleX += image->size().width + imageTitleGap();
     }
     if (hasTitle())
         drawTitleInRect(ui::Rect(titleX, (size.height - kTitleHeight) * 0.5, size.width - titleX - m_rightMargin,
@@ -135,7 +135,7 @@ void VMButton::drawRectWithImageRight()
     if (hasTitle()) {
         double titleWidth = measuredTitleWidth();
         drawTitleInRect(ui::Rect(m_leftMargin, (size.height - kTitleHeight) * 0.5, titleWidth, kTitleHeight));
-        imageX += titleWidth + kImageTitleGap;
+        imageX += titleWidth + imageTitleGap();
     }
     if (auto image = getDisplayImage())
         drawImageAt(image, ui::Point(imageX + m_horizontalAdjust,

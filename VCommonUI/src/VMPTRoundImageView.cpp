@@ -77,6 +77,12 @@ void VMPTRoundImageView::generateImageWithName(std::string_view name, std::strin
     setNeedsDisplay(true);
 }
 
+void VMPTRoundImageView::setImage(ui::ImageRef image)
+{
+    m_icon = std::move(image);
+    setNeedsDisplay(true);
+}
+
 ui::ImageRef VMPTRoundImageView::generateFixedSizeImageWithName(std::string_view name, std::string_view jid)
 {
     auto view = create(ui::Rect(0, 0, kFixedSize, kFixedSize));

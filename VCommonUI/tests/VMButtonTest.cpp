@@ -12,6 +12,7 @@
 #include "VCommonUI/VMBadgeView.h"
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VMIMImageButton.h"
+#include "VCommonUI/VMIconButton.h"
 #include "VCommonUI/VPTrackingButton.h"
 #include "ui/BezierPath.h"
 #include "ui/GraphicsContext.h"
@@ -384,6 +385,25 @@ TEST_F(VMButtonTest, TheBorderTakesTheColourOfTheState)
 
 // Image above the title: the image and the 17-point title row centred
 // together, the image centred horizontally.
+TEST_F(VMButtonTest, IconButtonFitsAndDrawsItsIconRightOfTheTitleWithItsThreeMargins)
+{
+    auto more = VMIconButton::create(ui::Rect(0, 0, 65, 20));
+    more->setTitle("Record");
+    more->setIcon(normal);
+    more->setMarginsLeft(8, 5, 9);
+    EXPECT_EQ(more->imagePosition(), ui::ImagePosition::ImageRight);
+    EXPECT_EQ(more->icon(), normal);
+    more->widthToFit();
+    EXPECT_DOUBLE_EQ(more->frame().size.width, 8 + 39 + 5 + 20 + 9);
+    auto ops = draw(more);
+    auto image = firstOf(ops, ui::DrawOperation::Kind::DrawImage);
+    auto text = firstOf(ops, ui::DrawOperation::Kind::DrawText);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(text);
+    EXPECT_DOUBLE_EQ(text->rect.origin.x, 8);
+    EXPECT_DOUBLE_EQ(image->rect.origin.x, 8 + 39 + 5) << "the centre margin between title and icon";
+}
+
 TEST_F(VMButtonTest, ImageAboveDrawsTheImageOverTheTitleRow)
 {
     button->setTitle("Chat");

@@ -76,4 +76,24 @@ TEST_F(VMPTRoundImageViewTest, AnAvatarFromAnIconOrATextHasTheSizeAsked)
     EXPECT_EQ(red->bitmap()->colorAt(13, 13).red, 255) << "the icon fills the disc";
 }
 
+TEST_F(VMPTRoundImageViewTest, AGivenPictureShowsClippedToTheDiscUntilItIsTakenAway)
+{
+    auto icon = ui::Image::imageWithBitmap(ui::WindowRenderer::renderDrawing({ 8, 8 }, [] {
+        auto* context = ui::GraphicsContext::current();
+        context->setFillColor(ui::Color::colorWithSRGBRed(0, 0, 1, 1));
+        context->fillRect(ui::Rect(0, 0, 8, 8));
+    }));
+    auto view = VMPTRoundImageView::create(ui::Rect(0, 0, 30, 30));
+    view->generateImageWithName("Ann Lee", "ann@x");
+    view->setImage(icon);
+    EXPECT_EQ(view->image(), icon);
+    auto shown = ui::WindowRenderer::renderView(*view);
+    EXPECT_EQ(shown->colorAt(15, 15).blue, 255) << "the picture fills the disc";
+    EXPECT_EQ(shown->colorAt(0, 0).alpha, 0) << "the corners stay clear";
+
+    view->setImage(nullptr);
+    EXPECT_EQ(view->image(), nullptr);
+    EXPECT_NE(ui::WindowRenderer::renderView(*view)->colorAt(15, 3).blue, 255) << "the initials' disc again";
+}
+
 } // namespace

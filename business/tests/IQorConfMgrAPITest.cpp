@@ -131,6 +131,11 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorUser, IsSharingComputerAudio, 83),
         BUSINESS_SLOT(IQorUser, GetRaiseHandOrder, 84),
         BUSINESS_SLOT(IQorUser, IsModerator, 85),
+        BUSINESS_SLOT(IQorUser, IsCoHostSupported, 86),
+        BUSINESS_SLOT(IQorUser, IsCCSupported, 87),
+        BUSINESS_SLOT(IQorUser, GetParticipantId, 88),
+        BUSINESS_SLOT(IQorUser, IsAttentive, 89),
+        BUSINESS_SLOT(IQorUser, GetFeedback, 90),
         BUSINESS_SLOT(IQorRecordAPI, SetActiveVideoUser, 30),
         BUSINESS_SLOT(IQorPrivacyConsent, Agree, 2),
         BUSINESS_SLOT(IQorPrivacyConsent, Disagree, 3),
@@ -343,6 +348,11 @@ TEST(IQorConfMgrAPITest, QueryHelperSlots)
         BUSINESS_SLOT(IVelaQAComponent, GetFilterBuddyList, 43),
         BUSINESS_SLOT(IVelaQABuddy, IsHandRaised, 5),
         BUSINESS_SLOT(IVelaQABuddy, HasLeft, 6),
+        BUSINESS_SLOT(IVelaQABuddy, GetDetail, 7),
+        BUSINESS_SLOT(IVelaQABuddy, CanTempTalk, 8),
+        BUSINESS_SLOT(IVelaQABuddy, IsTempTalking, 9),
+        BUSINESS_SLOT(IVelaQABuddy, IsAudioOn, 10),
+        BUSINESS_SLOT(IVelaQABuddy, IsAttentive, 11),
     });
 }
 

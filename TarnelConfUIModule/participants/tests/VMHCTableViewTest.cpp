@@ -30,8 +30,9 @@ protected:
     {
         PlistMeetingTest::SetUp();
         people(3);
-        makeReady();
+        // Before any row is made: rows are reused by their identifier.
         plist().setRowViewMaker([](const ui::Rect& frame) { return std::make_shared<PlistPointerRow>(frame); });
+        makeReady();
         openPanel();
         ASSERT_TRUE(plist().window() && plist().window()->isVisible());
         plist().reloadData();

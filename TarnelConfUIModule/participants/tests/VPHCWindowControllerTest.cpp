@@ -224,8 +224,10 @@ TEST_F(VPHCWindowControllerTest, TheMuteAllTipHidesAfterTwoSeconds)
 
 TEST_F(VPHCWindowControllerTest, AvatarsAreMadeOnceAtTheFirstSizeAsked)
 {
-    person(2, "Ann Lee");
     makeReady();
+    // Joined after the list was filled, so that no row has asked for the
+    // avatar yet: the first ask is the test's.
+    person(2, "Ann Lee");
     const struct {
         const char* name;
         ui::Size size;

@@ -44,6 +44,7 @@ class VPTrackingButton;
 class VPUserListVideoUserInfo;
 class VMBOLeftIconButton;
 class VMIMImageButton;
+class VMIconButton;
 class VMAnotherChatButton;
 class VMTrackingView;
 class VMTrackingScrollView;

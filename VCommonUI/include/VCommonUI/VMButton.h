@@ -211,6 +211,8 @@ protected:
     std::optional<ui::TextAttributes> titleAttributes() const;
     // The title's one-line width with those attributes.
     double measuredTitleWidth() const;
+    // Between the image and the title when both show side by side.
+    virtual double imageTitleGap() const { return kImageTitleGap; }
     void drawTitleInRect(const ui::Rect& rect) const;
     // An image at its own size with its top-left corner at `origin`, from the
     // whole image, source-over, opaque, respecting the flipped coordinates,

@@ -30,6 +30,11 @@ public:
     // The disc's colour index among the palette's entries, from the address.
     static size_t colorIndexForJID(std::string_view jid);
 
+    // A picture shown in place of the initials, clipped to the disc; null
+    // shows the initials again.
+    ui::ImageRef image() const { return m_icon; }
+    void setImage(ui::ImageRef image);
+
     const std::string& initials() const { return m_initials; }
     void drawRect(const ui::Rect& dirtyRect) override;
 

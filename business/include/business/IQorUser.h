@@ -121,6 +121,16 @@ public:
     virtual uint32_t GetRaiseHandOrder() = 0;                        // 84
     // The user moderates a breakout room.
     virtual bool IsModerator() = 0;                                  // 85
+    // The user's client can be made co-host.
+    virtual bool IsCoHostSupported() = 0;                            // 86
+    // The user's client can type closed captions.
+    virtual bool IsCCSupported() = 0;                                // 87
+    // The number that ties the user's telephone to the user.
+    virtual uint32_t GetParticipantId() = 0;                         // 88
+    // The user keeps the meeting window in front (attention tracking).
+    virtual bool IsAttentive() = 0;                                  // 89
+    // The nonverbal feedback the user gives (0 none, 1 hand ... 10 away).
+    virtual int32_t GetFeedback() = 0;                               // 90
 
 protected:
     IQorUser() = default;

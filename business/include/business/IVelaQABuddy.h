@@ -19,6 +19,16 @@ public:
     virtual bool IsHandRaised() = 0;                                // 5
     // The attendee has left the webinar.
     virtual bool HasLeft() = 0;                                     // 6
+    // What the attendee told of themselves on registering; empty when nothing.
+    virtual const QorString& GetDetail() = 0;                       // 7
+    // The attendee's client can be allowed to talk.
+    virtual bool CanTempTalk() = 0;                                 // 8
+    // The host allows the attendee to talk now.
+    virtual bool IsTempTalking() = 0;                               // 9
+    // The attendee's microphone is on while allowed to talk.
+    virtual bool IsAudioOn() = 0;                                   // 10
+    // The attendee keeps the webinar window in front (attention tracking).
+    virtual bool IsAttentive() = 0;                                 // 11
 
 protected:
     IVelaQABuddy() = default;

@@ -17,7 +17,8 @@ public:
     virtual int32_t GetRaisedHandCount() = 0;                       // 3
     virtual bool IsMyHandRaised() = 0;                              // 4
     virtual int RaiseMyHand() = 0;                                  // 5
-    // Lowers a hand: the user id as decimal text, empty for the user's own.
+    // Lowers a hand: the attendee named as text (a messaging id or a user id
+    // in decimal), empty for the user's own.
     virtual int LowerHand(const QorString& userId) = 0;             // 6
 
 protected:

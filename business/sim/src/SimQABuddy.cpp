@@ -42,4 +42,34 @@ bool SimQABuddy::HasLeft()
     return m_hasLeft;
 }
 
+const SimQABuddy::QorString& SimQABuddy::GetDetail()
+{
+    m_recorder.log<&IVelaQABuddy::GetDetail>();
+    return m_detail;
+}
+
+bool SimQABuddy::CanTempTalk()
+{
+    m_recorder.log<&IVelaQABuddy::CanTempTalk>();
+    return m_canTempTalk;
+}
+
+bool SimQABuddy::IsTempTalking()
+{
+    m_recorder.log<&IVelaQABuddy::IsTempTalking>();
+    return m_tempTalking;
+}
+
+bool SimQABuddy::IsAudioOn()
+{
+    m_recorder.log<&IVelaQABuddy::IsAudioOn>();
+    return m_audioOn;
+}
+
+bool SimQABuddy::IsAttentive()
+{
+    m_recorder.log<&IVelaQABuddy::IsAttentive>();
+    return m_attentive;
+}
+
 } // namespace sim

@@ -35,6 +35,11 @@ const OwnAnswers& simUserOwnAnswers()
         answeredByField<&IQorUser::IsSharingComputerAudio>("info().sharingComputerAudio"),
         answeredByField<&IQorUser::GetRaiseHandOrder>("info().raiseHandOrder"),
         answeredByField<&IQorUser::IsModerator>("info().moderator"),
+        answeredByField<&IQorUser::IsCoHostSupported>("info().coHostSupported"),
+        answeredByField<&IQorUser::IsCCSupported>("info().ccSupported"),
+        answeredByField<&IQorUser::GetParticipantId>("info().participantId"),
+        answeredByField<&IQorUser::IsAttentive>("info().attentive"),
+        answeredByField<&IQorUser::GetFeedback>("info().feedback"),
     });
     return table;
 }
@@ -247,6 +252,36 @@ bool SimUser::IsModerator()
 {
     m_recorder.log<&IQorUser::IsModerator>();
     return m_info.moderator;
+}
+
+bool SimUser::IsCoHostSupported()
+{
+    m_recorder.log<&IQorUser::IsCoHostSupported>();
+    return m_info.coHostSupported;
+}
+
+bool SimUser::IsCCSupported()
+{
+    m_recorder.log<&IQorUser::IsCCSupported>();
+    return m_info.ccSupported;
+}
+
+uint32_t SimUser::GetParticipantId()
+{
+    m_recorder.log<&IQorUser::GetParticipantId>();
+    return m_info.participantId;
+}
+
+bool SimUser::IsAttentive()
+{
+    m_recorder.log<&IQorUser::IsAttentive>();
+    return m_info.attentive;
+}
+
+int32_t SimUser::GetFeedback()
+{
+    m_recorder.log<&IQorUser::GetFeedback>();
+    return m_info.feedback;
 }
 
 uint32_t SimUser::GetVideoOrderLevel()

@@ -18,12 +18,22 @@ public:
     uint32_t GetUserId() override;
     bool IsHandRaised() override;
     bool HasLeft() override;
+    const QorString& GetDetail() override;
+    bool CanTempTalk() override;
+    bool IsTempTalking() override;
+    bool IsAudioOn() override;
+    bool IsAttentive() override;
 
     const QorString& jid() const { return m_jid; }
     void setScreenName(QorString name) { m_screenName = std::move(name); }
     const QorString& screenName() const { return m_screenName; }
     void setHandRaised(bool raised) { m_handRaised = raised; }
     void setHasLeft(bool left) { m_hasLeft = left; }
+    void setDetail(QorString detail) { m_detail = std::move(detail); }
+    void setCanTempTalk(bool can) { m_canTempTalk = can; }
+    void setTempTalking(bool talking) { m_tempTalking = talking; }
+    void setAudioOn(bool on) { m_audioOn = on; }
+    void setAttentive(bool attentive) { m_attentive = attentive; }
 
 private:
     Recorder m_recorder;
@@ -32,6 +42,11 @@ private:
     QorString m_screenName;
     bool m_handRaised { false };
     bool m_hasLeft { false };
+    QorString m_detail;
+    bool m_canTempTalk { false };
+    bool m_tempTalking { false };
+    bool m_audioOn { false };
+    bool m_attentive { true };
 };
 
 } // namespace sim

@@ -34,6 +34,11 @@ public:
         bool sharingComputerAudio { false };
         uint32_t raiseHandOrder { 0 };
         bool moderator { false };
+        bool coHostSupported { false };
+        bool ccSupported { false };
+        uint32_t participantId { 0 };
+        bool attentive { true };
+        int32_t feedback { 0 };
     };
 
     SimUser(CallLog& log, uint32_t userId);
@@ -74,6 +79,11 @@ public:
     bool IsSharingComputerAudio() override;
     uint32_t GetRaiseHandOrder() override;
     bool IsModerator() override;
+    bool IsCoHostSupported() override;
+    bool IsCCSupported() override;
+    uint32_t GetParticipantId() override;
+    bool IsAttentive() override;
+    int32_t GetFeedback() override;
     uint32_t GetVideoOrderLevel() override;
     int32_t GetUserType() override;
     bool IsRecordingAllowed() override;
