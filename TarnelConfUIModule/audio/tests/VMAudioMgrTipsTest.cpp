@@ -106,8 +106,10 @@ TEST_F(AudioMgrTipsTest, InGalleryViewTheTipIsRequestedFromTheConference)
     setAudio(0, true);
     hostActs(6);
     EXPECT_TRUE(tips().empty());
-    ASSERT_EQ(requests.count(), 1u);
-    const auto& info = *requests.notifications()[0].userInfo();
+    const std::vector<base::Notification> posted = requests.notifications();
+    ASSERT_EQ(posted.size(), 1u);
+    ASSERT_TRUE(posted[0].userInfo().has_value());
+    const base::Dictionary& info = *posted[0].userInfo();
     EXPECT_EQ(info[kParamConfPoppingUpTipMessage].stringValue(), "The host has muted all participants");
     EXPECT_EQ(info[kParamConfPoppingUpTipType].intValue(), 0);
 }

@@ -276,11 +276,16 @@ TEST_F(AudioWizardTest, WithoutTheAudioInterfaceThePassEndsAtOnce)
 {
     audio()->startAudioWizard();
     confApp().setPartAvailable(sim::ConfPart::Audio, false);
+    const size_t audioCalls = calls().size();
     no();
     EXPECT_EQ(view().testState(), VMAudioWizardView::kStateSpeakerDone);
     view().speakerPlayingFileEndCallback();
     view().micHasVoice(0);
-    EXPECT_FALSE(view().isPlayingSound());
+    yes();
+    EXPECT_EQ(view().testState(), VMAudioWizardView::kStateSpeaker);
+    EXPECT_EQ(calls().count(&IQorAudioAPI::PlayTestRingtone), 1u) << "only the ring before the interface went";
+    EXPECT_EQ(calls().count(&IQorAudioAPI::StopTestSound), 0u);
+    EXPECT_GT(calls().size(), audioCalls) << "the conference was asked for its audio interface";
 }
 
 } // namespace
