@@ -68,3 +68,12 @@ struct VMDownloaderError;
 // Screen and window capture
 class VMCaptureModel;
 class VMCaptureHelper;
+
+// Work with the administrator's password
+class VMAuthentication;
+class VMAuthenticationBackend;
+class VMAuthenticationDelegate;
+class VMAuthenticationRecorder;
+
+// Window widgets
+class VMWindowWidges;
