@@ -112,6 +112,8 @@ void VMAudioMgr::cleanUp()
     m_delayedPerforms.cancelAll();
     if (auto* timer = VMTimer::shareTimer_0_1())
         timer->removeObserver(this);
+    if (auto* auth = VMAuthentication::sharedAuthentication())
+        auth->setDelegate(nullptr);
     if (m_audioWizardWindowController) {
         if (m_audioWizardWindowController->isWindowVisible())
             closeAudioWizard();
@@ -126,6 +128,7 @@ void VMAudioMgr::cleanUp()
         m_audioShareMgr->cleanUp();
         m_audioShareMgr.reset();
     }
+    m_lastKillCoreAudioDate.reset();
     m_isAudioErrorDialogPopuped = false;
 }
 
@@ -143,10 +146,6 @@ void VMAudioMgr::update()
 }
 
 // ---- Notifications ----
-
-void VMAudioMgr::myAudioMutedByOthers(const base::Notification&) { }
-void VMAudioMgr::suggestUsingTeleNotification(const base::Notification&) { }
-void VMAudioMgr::audioErrorNoCallbackDetected(const base::Notification&) { }
 
 void VMAudioMgr::autoJoinAudioChanged(const base::Notification&)
 {
@@ -175,7 +174,7 @@ void VMAudioMgr::eventChangedWithSubType(int32_t subType, const base::Value& par
 {
     switch (subType) {
     case 2:
-        // The status tip of the message comes with the audio tips.
+        showAudioStatusChanged(param);
         break;
     case 3:
     case 6:

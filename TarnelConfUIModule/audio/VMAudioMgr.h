@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "VCommonUI/VMAuthentication.h"
+#include "base/Date.h"
 #include "base/Object.h"
 #include "base/Subscriptions.h"
 #include "base/Value.h"
@@ -16,6 +19,7 @@ class Notification;
 class VMAudioInfoWindowController;
 class VMAudioShareMgr;
 class VMAudioWizardWindowController;
+class VMTipWindow;
 
 // The meeting's audio manager, held by the central UI manager. It keeps
 // almost no audio state of its own: whether the user joined audio, how, and
@@ -23,12 +27,15 @@ class VMAudioWizardWindowController;
 // every action becomes one business call. It adds the decisions around them
 // (who may mute whom, when unmuting is refused, which tab the join-audio
 // window opens on) and routes audio events to the windows that show them.
-// It owns the join-audio window, and the audio test wizard once started.
+// It owns the join-audio window, the installer of the virtual audio device,
+// and the audio test wizard once started. It tells the user what happened to
+// their audio (tips, device alerts), lets a muted user talk while holding the
+// space bar, and restarts the system's audio service once when the audio
+// device stops delivering sound.
 //
-// Tips, device errors and the audio service restart, push-to-talk, the
-// telephone country data and the virtual audio device come with their own
-// work: their observers are registered and their steps do nothing yet.
-class VMAudioMgr : public base::Object {
+// The telephone country data comes with its own work: update3rdPartyTeleInfo
+// does nothing yet.
+class VMAudioMgr : public base::Object, public VMAuthenticationDelegate {
 public:
     // Join-audio window tabs.
     static constexpr int32_t kTabDialIn = 123;
@@ -57,15 +64,27 @@ public:
     // An audio event from the pre-meeting module.
     virtual void eventChangedWithSubType(int32_t subType, const base::Value& param);
     virtual void onPTSIPStatusChanged();
-    virtual void deviceStatusChangedWithCmd(uint32_t /*cmd*/, uint32_t /*param*/, uint32_t /*handle*/) { }
-    virtual void lowSpeakerVolumeDetected() { }
+    // Command 1 with parameter 10: an echo was detected on the microphone.
+    virtual void deviceStatusChangedWithCmd(uint32_t cmd, uint32_t param, uint32_t handle);
+    virtual void lowSpeakerVolumeDetected();
     // The host asks the user to unmute; the question closes once answered.
     virtual void showHostAskUnmuteAlert();
     virtual void closeHostAskUnmuteAlert();
-    virtual void onCancelPushToTalk() { }
-    virtual void checkAudioDeviceState() { }
-    virtual void showSelectDeviceIndicatorTip() { }
-    virtual void showMyAudioTypeChangedTipAfterDelay() { }
+    virtual void onCancelPushToTalk();
+    // Shows a device problem: an alert for a missing device, a tip for a changed one.
+    virtual void checkAudioDeviceState();
+    // The arrow tip at the audio button that offers switching devices.
+    virtual void showSelectDeviceIndicatorTip();
+    void removeSelectDeviceIndicatorTip();
+    bool shouldShowSelectDeviceIndicatorTip() const;
+    // The tip that the own audio moved between computer and telephone.
+    virtual void showMyAudioTypeChangedTipAfterDelay();
+    // A device status tip of the pre-meeting module: a dictionary with the
+    // message and its type.
+    void showAudioStatusChanged(const base::Value& info);
+    // Tips then go to the conference tip pop-up request instead of the toolbar.
+    bool shouldShowTipWhenAudioTypeChanged() const;
+    // Built with the telephone audio.
     virtual void update3rdPartyTeleInfo() { }
 
     // ---- The join-audio window and the wizard ----
@@ -152,16 +171,36 @@ public:
     virtual bool checkAudioVoipDeviceError(std::string& text, std::string& tip, int32_t& type) const;
 
     // ---- Asked elsewhere, built with their own work ----
+    // ---- Push-to-talk ----
     virtual bool isUsingPushToTalk() const { return m_isUsingPushToTalk; }
-    virtual bool isAudioDeviceInstalled() const { return true; }
-    virtual void installAudioDevice() { }
-    virtual bool isNeedShowAudioErrAlertAndTip() const { return false; }
-    // The system audio service was just restarted.
-    virtual bool isCoreAudioJustKilled() const { return false; }
+    void setIsUsingPushToTalk(bool active) { m_isUsingPushToTalk = active; }
+    bool hasUsedTempTalkFeature() const { return m_hasUsedTempTalkFeature; }
+    void setHasUsedTempTalkFeature(bool used) { m_hasUsedTempTalkFeature = used; }
     // Asked by the keyboard shortcuts (VMShortcuts): the space bar held down starts push-to-talk.
-    virtual void onStartPushToTalk() { }
+    virtual void onStartPushToTalk();
+
+    // ---- The virtual audio device (through the audio share manager) ----
+    // The system takes the audio-server plug-in rather than the kernel extension.
+    bool isSupportAudioSharePlugin() const;
+    // The plug-in is installed by one administrator script.
+    bool isUseAppleScriptInstallPlugin() const;
+    virtual bool isAudioDeviceInstalled() const;
+    // YES when the device was installed.
+    virtual bool installAudioDevice();
+    bool isAudioShareEnabled() const;
+    bool isCoreAudioRunning() const;
+    // The installer restarted the system audio service within 3 s.
+    virtual bool isCoreAudioJustKilled() const;
+    std::optional<int32_t> getCoreAudioProcessID() const;
+    const std::shared_ptr<VMAudioShareMgr>& audioShareMgr() const { return m_audioShareMgr; }
+
+    // ---- Device errors and the audio service restart ----
+    // NO within 5 s after the restart, so that the errors it causes stay silent.
+    virtual bool isNeedShowAudioErrAlertAndTip();
+    std::string authenticationGetPromptText() override;
+    void authenticationDidFinish(int32_t resultCode) override;
     // Asked by the toolbar controller's notices: the join-audio tip is due.
-    virtual bool needShowJoinAudioTip() const { return false; }
+    virtual bool needShowJoinAudioTip() const;
     bool isJoinedAudioBefore() const { return m_isJoinedAudioBefore; }
     bool isFirstTimeShowAudioWindow() const { return m_isFirstTimeShowAudioWindow; }
 
@@ -189,6 +228,9 @@ private:
     void refreshForOwnAudioType();
     void ownAudioJoined();
     void ownComputerAudioJoined();
+    void showAudioTip(const std::string& text, double fontSize, bool onMainScreen);
+    void endPushToTalk();
+    std::shared_ptr<VMTipWindow> makeSelectDeviceIndicatorTip() const;
 
     std::shared_ptr<VMAudioInfoWindowController> m_audioInfoWindowController;
     std::shared_ptr<VMAudioWizardWindowController> m_audioWizardWindowController;
@@ -198,6 +240,7 @@ private:
     bool m_isAudioErrorDialogPopuped { false };
     bool m_isUsingPushToTalk { false };
     bool m_hasUsedTempTalkFeature { false };
+    std::optional<base::Date> m_lastKillCoreAudioDate;
     base::Subscriptions m_subscriptions;
     // The delayed performs aimed at the manager, cancelled together.
     base::Subscriptions m_delayedPerforms;

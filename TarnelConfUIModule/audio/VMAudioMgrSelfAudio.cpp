@@ -11,12 +11,10 @@
 #include "business/IQorUser.h"
 #include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
-#include "core/VMTimer.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "dialogs/VPAlertManager.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "toolbar/VPConfToolbarTipsMgr.h"
 
 namespace {
 
@@ -28,8 +26,6 @@ constexpr uint32_t kAllUsers = 0xFFFFFFFF;
 // Conference commands: participants may (may not) unmute themselves.
 constexpr int32_t kCmdAllowUnmuteSelf = 83;
 constexpr int32_t kCmdDisallowUnmuteSelf = 84;
-// The push-to-talk observer of the shared 0.1 s timer.
-constexpr uint64_t kPushToTalkTimerTag = 15;
 // A mute or unmute result that ends the host's ask-to-unmute question.
 constexpr int32_t kResultCloseAskUnmute = 1;
 
@@ -98,13 +94,8 @@ void VMAudioMgr::onAudio()
 
 void VMAudioMgr::onMuteAudio()
 {
-    if (m_isUsingPushToTalk) {
-        m_isUsingPushToTalk = false;
-        if (auto* timer = VMTimer::shareTimer_0_1())
-            timer->removeObserver(this, kPushToTalkTimerTag);
-        if (auto tips = managers::tipsMgr())
-            tips->hideTempUnmuteTip();
-    }
+    if (m_isUsingPushToTalk)
+        endPushToTalk();
     IQorAudioAPI* audio = VMConfHelper::getAudioApi();
     if (!VMConfHelper::getConfApi() || !audio)
         return;

@@ -18,6 +18,7 @@
 #include "participants/VMInvisibleWindow.h"
 #include "participants/VMPListTab.h"
 #include "participants/VMUser.h"
+#include "ui/BindAction.h"
 #include "participants/panel/VMHCPanelViews.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarView.h"

@@ -6,6 +6,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
+#include "business/IQorShareAPI.h"
 #include "business/IQorUserList.h"
 #include "business/ITNMeetingItem.h"
 
@@ -48,6 +49,28 @@ TEST(AudioInterfacesTest, MeetingAudioOptionSlots)
         BUSINESS_SLOT(IQorUserList, HasTelephonyUser, 2),
         BUSINESS_SLOT(ITNMeetingItem, GetCallOutType, 66),
         BUSINESS_SLOT(ITNMeetingItem, IsTspAudio, 67),
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(AudioInterfacesTest, AudioTestAndShareDeviceSlots)
+{
+    expectSlots({
+        BUSINESS_SLOT(IQorAudioAPI, SelectSpeaker, 17),
+        BUSINESS_SLOT(IQorAudioAPI, SelectMic, 18),
+        BUSINESS_SLOT(IQorAudioAPI, PlayTestRingtone, 19),
+        BUSINESS_SLOT(IQorAudioAPI, StopTestSound, 20),
+        BUSINESS_SLOT(IQorAudioAPI, SetMicTestIdle, 21),
+        BUSINESS_SLOT(IQorAudioAPI, StartMicTestRecording, 22),
+        BUSINESS_SLOT(IQorAudioAPI, StopMicTestRecording, 23),
+        BUSINESS_SLOT(IQorAudioAPI, PlayMicTestRecording, 24),
+        BUSINESS_SLOT(IQorAudioAPI, SetOriginalSoundChangeable, 25),
+        BUSINESS_SLOT(IQorAudioAPI, GetSpeakerCount, 26),
+        BUSINESS_SLOT(IQorAudioAPI, IsAudioShareDeviceInstalled, 27),
+        BUSINESS_SLOT(IQorShareAPI, IsComputerAudioShareEnabled, 48),
     });
 }
 

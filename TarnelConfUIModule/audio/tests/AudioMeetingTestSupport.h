@@ -46,6 +46,23 @@ struct AudioTestAlerts final : VPAlertManager {
     void showMuteAllAlert() override { log.push_back("showMuteAllAlert"); }
     void showMuteOnEntryAlert() override { log.push_back("showMuteOnEntryAlert"); }
     void closeHostAskUnmuteAlert() override { log.push_back("closeHostAskUnmuteAlert"); }
+    void showAudioDeviceErrorAlert(const std::string& text) override { log.push_back("showAudioDeviceErrorAlert:" + text); }
+    void showSuggestTeleAlertWithString(const std::optional<std::string>& text) override
+    {
+        log.push_back("showSuggestTeleAlertWithString:" + text.value_or("nil"));
+    }
+    void closeAllowTemporaryTalkAlert() override { log.push_back("closeAllowTemporaryTalkAlert"); }
+};
+
+// The headset bridge: the mute state it is told.
+struct AudioTestHeadset final : VMExternalDeviceHelperProtocol {
+    AudioLog log;
+    void updateDefaultMicName(const std::string& name) override { log.push_back("updateDefaultMicName:" + name); }
+    void setDeviceMicMuted(bool muted) override { log.push_back(muted ? "setDeviceMicMuted:YES" : "setDeviceMicMuted:NO"); }
+    bool isDeviceMicMuted() override { return false; }
+    bool isUsingExternalDevice() override { return false; }
+    void setDeviceCallState(uint32_t) override { }
+    void syncMeetingAudioStatus2Device() override { log.push_back("syncMeetingAudioStatus2Device"); }
 };
 
 struct AudioTestBreakout final : VMBreakoutSessionMgr {

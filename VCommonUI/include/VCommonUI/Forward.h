@@ -74,3 +74,12 @@ class VMCaptureHelper;
 class VMPTLoginStyleButton;
 class VMColorfulTitleButton;
 class VMBlockAlert;
+
+// Work with the administrator's password
+class VMAuthentication;
+class VMAuthenticationBackend;
+class VMAuthenticationDelegate;
+class VMAuthenticationRecorder;
+
+// Window widgets
+class VMWindowWidges;

@@ -39,17 +39,26 @@ public:
     virtual int32_t GetCloudRecordAudioStatus() = 0;                // 15
     // The echo-cancellation mode for the selected devices.
     virtual void SetAECOption(int32_t option) = 0;                  // 16
-    virtual int Reserved_17() { return 0; }                         // 17
-    virtual int Reserved_18() { return 0; }                         // 18
-    virtual int Reserved_19() { return 0; }                         // 19
-    virtual int Reserved_20() { return 0; }                         // 20
-    virtual int Reserved_21() { return 0; }                         // 21
-    virtual int Reserved_22() { return 0; }                         // 22
-    virtual int Reserved_23() { return 0; }                         // 23
-    virtual int Reserved_24() { return 0; }                         // 24
-    virtual int Reserved_25() { return 0; }                         // 25
-    virtual int Reserved_26() { return 0; }                         // 26
-    virtual int Reserved_27() { return 0; }                         // 27
+    // Selects a speaker (microphone) for the meeting; an empty id follows the
+    // system's default device. Non-zero (1 for a microphone) when selected.
+    virtual int32_t SelectSpeaker(const QorString& deviceId, const QorString& deviceName, int32_t reason) = 0; // 17
+    virtual int32_t SelectMic(const QorString& deviceId, const QorString& deviceName, int32_t reason) = 0; // 18
+    // The audio test: plays the ringtone on a speaker (1 = playing; the handle
+    // is written); its end is reported as audio event 23.
+    virtual int32_t PlayTestRingtone(const QorString& speakerId, uint32_t& handle, int32_t mode) = 0; // 19
+    virtual void StopTestSound(uint32_t handle) = 0;               // 20
+    // The microphone test: idle (true) around a recording; records from a
+    // microphone (1 = recording) and plays the recording back (non-zero = playing).
+    virtual void SetMicTestIdle(bool idle) = 0;                     // 21
+    virtual int32_t StartMicTestRecording(const QorString& micId, int32_t mode) = 0; // 22
+    virtual void StopMicTestRecording() = 0;                        // 23
+    virtual int32_t PlayMicTestRecording(uint32_t& handle) = 0;     // 24
+    // Lets the original-sound option be switched (true) or holds it while a test runs.
+    virtual void SetOriginalSoundChangeable(bool changeable) = 0;   // 25
+    // The number of speakers.
+    virtual int32_t GetSpeakerCount() = 0;                          // 26
+    // The virtual device that carries the computer's sound into a share is in place.
+    virtual bool IsAudioShareDeviceInstalled() = 0;                 // 27
     virtual int Reserved_28() { return 0; }                         // 28
     virtual int Reserved_29() { return 0; }                         // 29
     virtual int Reserved_30() { return 0; }                         // 30

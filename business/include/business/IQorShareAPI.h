@@ -124,7 +124,8 @@ public:
     virtual int Reserved_45() { return 0; }                         // 45
     virtual int Reserved_46() { return 0; }                         // 46
     virtual int Reserved_47() { return 0; }                         // 47
-    virtual int Reserved_48() { return 0; }                         // 48
+    // Sharing the computer's sound is allowed in this meeting.
+    virtual bool IsComputerAudioShareEnabled() = 0;                 // 48
     virtual int Reserved_49() { return 0; }                         // 49
     virtual int Reserved_50() { return 0; }                         // 50
     // Whether the local share is paused; also written to `paused`.

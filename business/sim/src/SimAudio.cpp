@@ -23,6 +23,7 @@ const OwnAnswers& simAudioOwnAnswers()
         answeredByCall<&IQorAudioAPI::ConnectComputerAudio>(),
         answeredByCall<&IQorAudioAPI::SetAutoJoinComputerAudio>(),
         answeredByCall<&IQorAudioAPI::SetMuteOnEntry>(),
+        answeredByField<&IQorAudioAPI::GetSpeakerCount>("setSpeakers(...)"),
     });
     return table;
 }
@@ -34,6 +35,22 @@ Qor::CStringT<char> selectedName(const std::vector<QorDeviceInfo_s>& devices)
         if (device.isSelected)
             return device.deviceName;
     return {};
+}
+
+// Marks the device with that id as the one in use; an empty id follows the
+// system's default device, which here is the first of the list.
+void selectDevice(std::vector<QorDeviceInfo_s>& devices, bool& followSystem, const Qor::CStringT<char>& deviceId)
+{
+    followSystem = deviceId.IsEmpty();
+    for (size_t i = 0; i < devices.size(); ++i)
+        devices[i].isSelected = (followSystem ? i == 0 : devices[i].deviceId == deviceId) ? 1 : 0;
+}
+
+template <auto Op>
+int32_t answerOr(Answers& answers, int32_t fallback)
+{
+    const int32_t* set = answers.answerSet(Op);
+    return set ? *set : fallback;
 }
 
 } // namespace
@@ -198,5 +215,65 @@ int32_t SimAudio::GetCloudRecordAudioStatus()
 
 int32_t SimAudio::GetSelfMuteResult() { return logAndAnswer<&IQorAudioAPI::GetSelfMuteResult>(m_recorder, m_answers); }
 int32_t SimAudio::GetSelfUnmuteResult() { return logAndAnswer<&IQorAudioAPI::GetSelfUnmuteResult>(m_recorder, m_answers); }
+
+int32_t SimAudio::SelectSpeaker(const QorString& deviceId, const QorString& deviceName, int32_t reason)
+{
+    m_recorder.log<&IQorAudioAPI::SelectSpeaker>(deviceId, deviceName, reason);
+    const int32_t answer = answerOr<&IQorAudioAPI::SelectSpeaker>(m_answers, 1);
+    if (answer != 0)
+        selectDevice(m_speakers, m_speakerFollowSystem, deviceId);
+    return answer;
+}
+
+int32_t SimAudio::SelectMic(const QorString& deviceId, const QorString& deviceName, int32_t reason)
+{
+    m_recorder.log<&IQorAudioAPI::SelectMic>(deviceId, deviceName, reason);
+    const int32_t answer = answerOr<&IQorAudioAPI::SelectMic>(m_answers, 1);
+    if (answer == 1)
+        selectDevice(m_mics, m_micFollowSystem, deviceId);
+    return answer;
+}
+
+int32_t SimAudio::PlayTestRingtone(const QorString& speakerId, uint32_t& handle, int32_t mode)
+{
+    handle = ++m_lastSoundHandle;
+    m_recorder.log<&IQorAudioAPI::PlayTestRingtone>(speakerId, mode);
+    return answerOr<&IQorAudioAPI::PlayTestRingtone>(m_answers, 1);
+}
+
+void SimAudio::StopTestSound(uint32_t handle) { m_recorder.log<&IQorAudioAPI::StopTestSound>(handle); }
+
+void SimAudio::SetMicTestIdle(bool idle) { m_recorder.log<&IQorAudioAPI::SetMicTestIdle>(idle); }
+
+int32_t SimAudio::StartMicTestRecording(const QorString& micId, int32_t mode)
+{
+    m_recorder.log<&IQorAudioAPI::StartMicTestRecording>(micId, mode);
+    return answerOr<&IQorAudioAPI::StartMicTestRecording>(m_answers, 1);
+}
+
+void SimAudio::StopMicTestRecording() { m_recorder.log<&IQorAudioAPI::StopMicTestRecording>(); }
+
+int32_t SimAudio::PlayMicTestRecording(uint32_t& handle)
+{
+    handle = ++m_lastSoundHandle;
+    m_recorder.log<&IQorAudioAPI::PlayMicTestRecording>();
+    return answerOr<&IQorAudioAPI::PlayMicTestRecording>(m_answers, 1);
+}
+
+void SimAudio::SetOriginalSoundChangeable(bool changeable)
+{
+    m_recorder.log<&IQorAudioAPI::SetOriginalSoundChangeable>(changeable);
+}
+
+int32_t SimAudio::GetSpeakerCount()
+{
+    m_recorder.log<&IQorAudioAPI::GetSpeakerCount>();
+    return static_cast<int32_t>(m_speakers.size());
+}
+
+bool SimAudio::IsAudioShareDeviceInstalled()
+{
+    return logAndAnswer<&IQorAudioAPI::IsAudioShareDeviceInstalled>(m_recorder, m_answers);
+}
 
 } // namespace sim

@@ -305,6 +305,11 @@ int SimShare::RequestStopPureComputerAudioShare(uint32_t userId)
     return logAndAnswer<&IQorShareAPI::RequestStopPureComputerAudioShare>(m_recorder, m_answers, userId);
 }
 
+bool SimShare::IsComputerAudioShareEnabled()
+{
+    return logAndAnswer<&IQorShareAPI::IsComputerAudioShareEnabled>(m_recorder, m_answers);
+}
+
 int SimShare::SendRemoteControlInput(void* renderView, int32_t kind, void* event, int32_t reserved)
 {
     return logAndAnswer<&IQorShareAPI::SendRemoteControlInput>(m_recorder, m_answers, renderView, kind, event, reserved);

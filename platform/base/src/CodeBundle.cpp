@@ -86,6 +86,11 @@ std::string CodeBundle::bundleIdentifier(const std::filesystem::path& bundle)
     return text ? *text : std::string();
 }
 
+std::filesystem::path CodeBundle::builtInPlugInsPath(const std::filesystem::path& bundle)
+{
+    return bundle.empty() ? std::filesystem::path() : bundle / "Contents" / "PlugIns";
+}
+
 std::string CodeBundle::localizedString(const std::filesystem::path& bundle, const std::string& key, const std::string& value,
                                         const std::string& table)
 {

@@ -185,3 +185,13 @@ TEST_F(CodeBundleTest, TheIdentifierComesFromTheBundlesInformationFile)
 
 } // namespace
 } // namespace base
+
+namespace {
+
+TEST(CodeBundlePlugInsTest, PlugInsLieInTheContentsFolder)
+{
+    EXPECT_EQ(base::CodeBundle::builtInPlugInsPath("/Apps/Vela.app"), std::filesystem::path("/Apps/Vela.app/Contents/PlugIns"));
+    EXPECT_TRUE(base::CodeBundle::builtInPlugInsPath("").empty()) << "no bundle, no plug-ins folder";
+}
+
+} // namespace

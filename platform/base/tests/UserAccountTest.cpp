@@ -20,3 +20,16 @@ TEST(UserAccountTest, TheNameLeadsBackToTheProcessUser)
 }
 
 } // namespace
+
+namespace {
+
+// An id is looked up like the process's own; an id without an entry has no name.
+TEST(UserAccountTest, AnyIdIsLookedUpAndAnUnknownOneHasNoName)
+{
+    const passwd* root = getpwuid(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(base::UserAccount::userNameForId(0), std::optional<std::string>(root->pw_name));
+    EXPECT_EQ(base::UserAccount::userNameForId(4000000000u), std::nullopt);
+}
+
+} // namespace

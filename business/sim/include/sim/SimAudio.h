@@ -53,6 +53,21 @@ public:
     int32_t GetCloudRecordAudioStatus() override;
     int32_t GetSelfMuteResult() override;
     int32_t GetSelfUnmuteResult() override;
+    // Selecting marks the device with that id as the one in use (an empty id
+    // follows the system's default); answers 1 unless a test set an answer.
+    int32_t SelectSpeaker(const QorString& deviceId, const QorString& deviceName, int32_t reason) override;
+    int32_t SelectMic(const QorString& deviceId, const QorString& deviceName, int32_t reason) override;
+    // Each test sound gets the next handle; answers 1 (playing, recording)
+    // unless a test set an answer.
+    int32_t PlayTestRingtone(const QorString& speakerId, uint32_t& handle, int32_t mode) override;
+    void StopTestSound(uint32_t handle) override;
+    void SetMicTestIdle(bool idle) override;
+    int32_t StartMicTestRecording(const QorString& micId, int32_t mode) override;
+    void StopMicTestRecording() override;
+    int32_t PlayMicTestRecording(uint32_t& handle) override;
+    void SetOriginalSoundChangeable(bool changeable) override;
+    int32_t GetSpeakerCount() override;
+    bool IsAudioShareDeviceInstalled() override;
 
     Answers& answers() { return m_answers; }
 

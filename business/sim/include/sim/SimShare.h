@@ -61,6 +61,7 @@ public:
     int StartPureComputerAudioShare() override;
     int StopPureComputerAudioShare() override;
     int RequestStopPureComputerAudioShare(uint32_t userId) override;
+    bool IsComputerAudioShareEnabled() override;
     int SendRemoteControlInput(void* renderView, int32_t kind, void* event, int32_t reserved) override;
     bool IsSharePaused(uint8_t* paused) override;
     bool IsControlRequestAccepted(uint32_t sourceId) override;

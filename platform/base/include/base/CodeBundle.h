@@ -41,6 +41,9 @@ public:
     // the text of kBundleIdentifierKey in its information. Empty when it has none.
     static constexpr const char* kBundleIdentifierKey = "CFBundleIdentifier";
     static std::string bundleIdentifier(const std::filesystem::path& bundle);
+    // The folder of the plug-ins the bundle carries: Contents/PlugIns; empty
+    // for an empty bundle path.
+    static std::filesystem::path builtInPlugInsPath(const std::filesystem::path& bundle);
 
     // The text for `key` in the bundle's string table Contents/Resources/<table>.strings
     // (lines of the form "key" = "value";), else `value` when it is not empty,

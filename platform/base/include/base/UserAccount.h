@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace base {
@@ -10,6 +12,8 @@ public:
     // The login name of the process's real user; empty when the database has
     // no entry for it (a container's made-up user id).
     static std::string userName();
+    // The login name of any user id; nullopt when the database has no entry.
+    static std::optional<std::string> userNameForId(uint32_t userId);
 };
 
 } // namespace base

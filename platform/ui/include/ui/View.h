@@ -133,6 +133,10 @@ public:
     // words ("menu item"); empty: the role's own wording.
     const std::string& accessibilityRoleDescription() const { return m_accessibilityRoleDescription; }
     void setAccessibilityRoleDescription(std::string text) { m_accessibilityRoleDescription = std::move(text); }
+    // The value assistive technology reads for the element in place of the
+    // one it would find itself (a field's text, a button's title); empty: none.
+    const std::string& accessibilityValue() const { return m_accessibilityValue; }
+    void setAccessibilityValue(std::string value) { m_accessibilityValue = std::move(value); }
     // FocusRingType::None: no ring is drawn while the view has the keyboard.
     FocusRingType focusRingType() const { return m_focusRingType; }
     void setFocusRingType(FocusRingType type);
@@ -272,6 +276,7 @@ private:
     std::string m_accessibilityDescription;
     std::string m_accessibilityRole;
     std::string m_accessibilityRoleDescription;
+    std::string m_accessibilityValue;
     FocusRingType m_focusRingType { FocusRingType::Default };
     std::optional<Layer> m_layer;
     bool m_needsDisplay { true };

@@ -1,0 +1,55 @@
+#include "VCommonUI/VMWindowWidges.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/Panel.h"
+#include "ui/Window.h"
+#include "ui/WindowConstants.h"
+#include "ui/WindowDelegate.h"
+#include "ui/test/UITest.h"
+
+namespace {
+
+struct WidgesTestDelegate final : ui::WindowDelegate {
+    bool allow { true };
+    int closing { 0 };
+    bool windowShouldClose(ui::Window&) override { return allow; }
+    void windowWillClose(ui::Window&) override { ++closing; }
+};
+
+class VMWindowWidgesTest : public ui::test::UITest { };
+
+TEST_F(VMWindowWidgesTest, ThreeButtonsLeftToRight)
+{
+    auto widges = VMWindowWidges::create({ 4, 270 });
+    EXPECT_EQ(widges->frame().origin, (ui::Point { 4, 270 }));
+    EXPECT_LT(widges->closeButton()->frame().origin.x, widges->miniaturizeButton()->frame().origin.x);
+    EXPECT_LT(widges->miniaturizeButton()->frame().origin.x, widges->zoomButton()->frame().origin.x);
+    EXPECT_EQ(widges->closeButton()->superview(), widges);
+}
+
+// Close asks the window's delegate first, as a title bar's close button does.
+TEST_F(VMWindowWidgesTest, CloseAsksTheDelegateThenClosesTheWindow)
+{
+    auto panel = ui::Panel::create({ 0, 0, 200, 100 }, ui::WindowStyle::Borderless);
+    auto delegate = std::make_shared<WidgesTestDelegate>();
+    panel->setDelegate(delegate);
+    auto widges = VMWindowWidges::create();
+    panel->contentView()->addSubview(widges);
+    panel->makeKeyAndOrderFront();
+
+    delegate->allow = false;
+    widges->closeButton()->performClick();
+    EXPECT_TRUE(panel->isVisible());
+    delegate->allow = true;
+    widges->closeButton()->performClick();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(delegate->closing, 1);
+
+    auto loose = VMWindowWidges::create();
+    loose->closeButton()->performClick();
+    loose->zoomButton()->performClick();
+    EXPECT_EQ(loose->window(), nullptr) << "a strip in no window does nothing";
+}
+
+} // namespace
