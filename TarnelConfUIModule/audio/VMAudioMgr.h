@@ -154,7 +154,14 @@ public:
     // ---- Asked elsewhere, built with their own work ----
     virtual bool isUsingPushToTalk() const { return m_isUsingPushToTalk; }
     virtual bool isAudioDeviceInstalled() const { return true; }
-    virtual void installAudioDevice() { }
+    // Starts installing the sound-capture device; YES when the installation
+    // started. Not built yet: nothing starts.
+    virtual bool installAudioDevice() { return false; }
+    // The sound-capture device is a plug-in (systems after 10.9) rather than
+    // a kernel extension.
+    virtual bool isSupportAudioSharePlugin() const;
+    // Whether computer sound is shared together with the screen; not built yet: NO.
+    virtual bool isAudioShareEnabled() const { return false; }
     virtual bool isNeedShowAudioErrAlertAndTip() const { return false; }
     // The system audio service was just restarted.
     virtual bool isCoreAudioJustKilled() const { return false; }

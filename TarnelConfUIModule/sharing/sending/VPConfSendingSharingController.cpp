@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMRecordMgr.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorShareAPI.h"
 #include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"

@@ -59,6 +59,9 @@ class VMDialogTipView;
 class VMAccessibilityTipView;
 class VMBlockView;
 class VMPTRoundImageView;
+class VMSegmentedControl;
+class VMWindowWidges;
+class VMPopoverContent;
 
 // Downloads
 class VMDownloader;

@@ -412,7 +412,12 @@ struct RecordingAudioMgr final : VMAudioMgr {
     void onJoinVoip() override { writer.note("onJoinVoip"); }
     bool deviceInstalled { true };
     bool isAudioDeviceInstalled() const override { return deviceInstalled; }
-    void installAudioDevice() override { writer.note("installAudioDevice"); }
+    bool installAudioDevice() override
+    {
+        writer.note("installAudioDevice");
+        return installStarts;
+    }
+    bool installStarts { true };
     bool coreAudioJustKilled { false };
     bool isCoreAudioJustKilled() const override { return coreAudioJustKilled; }
     void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
