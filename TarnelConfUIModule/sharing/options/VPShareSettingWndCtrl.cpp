@@ -29,6 +29,13 @@ ui::TextFieldRef addQuestionLabel(const ui::ViewRef& parent, const ui::Rect& fra
     return label;
 }
 
+ui::ViewRef addRadioGroup(const ui::ViewRef& parent, const ui::Rect& frame)
+{
+    auto group = ui::View::create(frame);
+    parent->addSubview(group);
+    return group;
+}
+
 bool isRadioOn(const ui::ButtonRef& button) { return button && button->state() == ui::ControlState::On; }
 ui::ControlState radioState(bool on) { return on ? ui::ControlState::On : ui::ControlState::Off; }
 
@@ -82,7 +89,8 @@ ui::ButtonRef VPShareSettingWndCtrl::addRadio(const ui::ViewRef& parent, const u
     return button;
 }
 
-// The first question above the other two; each with its radio pair.
+// The first question above the other two; each radio pair in a view of its
+// own, as the window system groups the radio buttons of one view.
 void VPShareSettingWndCtrl::buildContent(ui::Window& window)
 {
     auto content = window.contentView();
@@ -91,14 +99,17 @@ void VPShareSettingWndCtrl::buildContent(ui::Window& window)
     content->addSubview(m_multiShareView);
     content->addSubview(m_singleShareView);
     m_singleOrMultiShareGroupTxt = addQuestionLabel(m_multiShareView, ui::Rect(20, 70, 480, 20));
-    m_singleShareBtn = addRadio(m_multiShareView, ui::Rect(30, 40, 470, 20), &VPShareSettingWndCtrl::oneOrMultiShare);
-    m_multiShareBtn = addRadio(m_multiShareView, ui::Rect(30, 12, 470, 20), &VPShareSettingWndCtrl::oneOrMultiShare);
+    auto howMany = addRadioGroup(m_multiShareView, ui::Rect(30, 8, 470, 56));
+    m_singleShareBtn = addRadio(howMany, ui::Rect(0, 32, 470, 20), &VPShareSettingWndCtrl::oneOrMultiShare);
+    m_multiShareBtn = addRadio(howMany, ui::Rect(0, 4, 470, 20), &VPShareSettingWndCtrl::oneOrMultiShare);
     m_whoCanShareTxt = addQuestionLabel(m_singleShareView, ui::Rect(20, 170, 480, 20));
-    m_onlyHostCanShareBtn = addRadio(m_singleShareView, ui::Rect(30, 140, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanStartShare);
-    m_attendeeCanShareBtn = addRadio(m_singleShareView, ui::Rect(30, 112, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanStartShare);
+    auto who = addRadioGroup(m_singleShareView, ui::Rect(30, 108, 470, 56));
+    m_onlyHostCanShareBtn = addRadio(who, ui::Rect(0, 32, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanStartShare);
+    m_attendeeCanShareBtn = addRadio(who, ui::Rect(0, 4, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanStartShare);
     m_whoCanGrabShareTxt = addQuestionLabel(m_singleShareView, ui::Rect(20, 78, 480, 20));
-    m_onlyHostGrabShareBtn = addRadio(m_singleShareView, ui::Rect(30, 48, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanAnotherShare);
-    m_attendeeGrabShareBtn = addRadio(m_singleShareView, ui::Rect(30, 20, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanAnotherShare);
+    auto grab = addRadioGroup(m_singleShareView, ui::Rect(30, 16, 470, 56));
+    m_onlyHostGrabShareBtn = addRadio(grab, ui::Rect(0, 32, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanAnotherShare);
+    m_attendeeGrabShareBtn = addRadio(grab, ui::Rect(0, 4, 470, 20), &VPShareSettingWndCtrl::hostOrAttendeeCanAnotherShare);
 }
 
 void VPShareSettingWndCtrl::windowDidLoad()
