@@ -21,6 +21,12 @@ public:
 
     // Ends what the manager shows and watches; the UI manager calls it at teardown.
     virtual void castrelDidInstalled() { }
+    // Asked by the share-select window: the receiver must be downloaded
+    // before an AirPlay share; installing it (the share starts once it is
+    // installed); its download window closes with the select window.
+    virtual bool needDownloadCastrel() const { return false; }
+    virtual void installCastrel() { }
+    virtual void closeWindow() { }
     virtual void cleanUp() { }
 
 protected:

@@ -42,10 +42,11 @@ public:
     // The sink registered with the share interface; null after cleanUp.
     IQorShareEventSink* shareEventSink() const { return m_shareEventSink; }
 
-    // The neighbours the hub makes whose classes are not built yet: the
-    // status-bar manager (at start) and the select, options, camera and trust
-    // windows (on first use). Without a maker none is made, and calls on it
-    // reach nothing; tests give makers of recording ones.
+    // The neighbours the hub makes: the status-bar manager (at start) and the
+    // select, options, camera and trust windows (on first use). Without a
+    // maker the select and options windows are the real ones and the others
+    // (not built yet) are not made, so calls on them reach nothing; tests
+    // give makers of recording ones.
     struct Makers {
         std::function<std::shared_ptr<VMFitMgr>()> fitMgr;
         std::function<std::shared_ptr<VPShareSelectWindowController>()> selectShareMgr;
@@ -182,6 +183,8 @@ private:
     void moveLastShareToSecondMonitor();
     void replaceStoppedShare(uint32_t userId);
     void updateAttention() const;
+    void makeSelectShareMgr();
+    void makeShareSettingMgr();
 
     std::shared_ptr<VMFitMgr> m_fitMgr;
     std::shared_ptr<VMShareCameraMgr> m_shareCameraMgr;

@@ -15,9 +15,11 @@ std::shared_ptr<VMWindowWidges> VMWindowWidges::create(ui::Point origin)
 void VMWindowWidges::initButtons()
 {
     auto make = [this](int index) {
+        static constexpr const char* kIdentifiers[] = { "close", "miniaturize", "zoom" };
         auto button = ui::Button::create(ui::Rect(kButtonSpacing + index * (kButtonSize + kButtonSpacing), kButtonSpacing,
                                                   kButtonSize, kButtonSize));
         button->setBordered(false);
+        button->setIdentifier(kIdentifiers[index]);
         addSubview(button);
         return button;
     };

@@ -26,6 +26,21 @@ TEST_F(VMWindowWidgesTest, ThreeButtonsLeftToRight)
     EXPECT_LT(widges->closeButton()->frame().origin.x, widges->miniaturizeButton()->frame().origin.x);
     EXPECT_LT(widges->miniaturizeButton()->frame().origin.x, widges->zoomButton()->frame().origin.x);
     EXPECT_EQ(widges->closeButton()->superview(), widges);
+    EXPECT_EQ(widges->zoomButton()->identifier(), "zoom");
+}
+
+TEST_F(VMWindowWidgesTest, MinimiseAndZoomActOnTheirWindow)
+{
+    auto window = makeWindow(ui::Rect(100, 100, 400, 300));
+    auto widges = VMWindowWidges::create();
+    window->contentView()->addSubview(widges);
+    window->makeKeyAndOrderFront();
+    widges->miniaturizeButton()->performClick();
+    EXPECT_TRUE(window->isMiniaturized());
+    window->deminiaturize();
+    const ui::Rect before = window->frame();
+    widges->zoomButton()->performClick();
+    EXPECT_NE(window->frame(), before);
 }
 
 // Close asks the window's delegate first, as a title bar's close button does.

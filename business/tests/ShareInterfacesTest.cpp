@@ -133,6 +133,7 @@ TEST(ShareInterfacesTest, MeetingContextShareFlagSlots)
         BUSINESS_SLOT(IQorConfContext, CanShareComputerAudioOnly, 142),
         BUSINESS_SLOT(IQorConfContext, CanShareFrame, 143),
         BUSINESS_SLOT(IQorConfContext, IsMultiShareDisabled, 144),
+        BUSINESS_SLOT(IQorConfContext, IsWhiteboardShareDisabled, 219),
     });
 }
 

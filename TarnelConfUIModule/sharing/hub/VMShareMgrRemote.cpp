@@ -101,8 +101,7 @@ void VMShareMgr::prepareStartShareWithRequestUserId(int32_t userId, int type)
 {
     if (type == kRequestDesktop || type == kRequestApplication) {
         m_tmpRequestControlUserId = userId;
-        if (!m_selectShareMgr && m_makers.selectShareMgr)
-            m_selectShareMgr = m_makers.selectShareMgr();
+        makeSelectShareMgr();
         if (m_selectShareMgr)
             m_selectShareMgr->prepareShowSelectionsWithType(type);
         return;

@@ -94,9 +94,23 @@ void VMShareMgr::showSelectShareWindow()
     }
 }
 
+// The select and options windows are made on first use: the real ones,
+// unless a maker was given.
+void VMShareMgr::makeSelectShareMgr()
+{
+    if (!m_selectShareMgr)
+        m_selectShareMgr = m_makers.selectShareMgr ? m_makers.selectShareMgr() : VPShareSelectWindowController::create();
+}
+
+void VMShareMgr::makeShareSettingMgr()
+{
+    if (!m_shareSettingMgr)
+        m_shareSettingMgr = m_makers.shareSettingMgr ? m_makers.shareSettingMgr() : VPShareSettingWndCtrl::create();
+}
+
 void VMShareMgr::showSelections(int tab)
 {
-    makeOnFirstUse(m_selectShareMgr, m_makers.selectShareMgr);
+    makeSelectShareMgr();
     if (m_selectShareMgr)
         m_selectShareMgr->showSelections(tab);
 }
@@ -129,7 +143,7 @@ void VMShareMgr::closeSelectShareWindowIfNeed()
 
 void VMShareMgr::showShareSettingWindow()
 {
-    makeOnFirstUse(m_shareSettingMgr, m_makers.shareSettingMgr);
+    makeShareSettingMgr();
     if (m_shareSettingMgr)
         m_shareSettingMgr->showShareSettingWnd();
 }

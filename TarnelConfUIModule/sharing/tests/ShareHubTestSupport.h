@@ -134,6 +134,8 @@ struct ShareAlertRecorder final : VPAlertManager {
     void showMulti2SingleShareAlert(int32_t type) override { writer.note("showMulti2SingleShareAlert " + std::to_string(type)); }
     void closeMulti2SingleShareAlert() override { writer.note("closeMulti2SingleShareAlert"); }
     void showNormalAlertWithString(const std::string& text) override { writer.note("showNormalAlertWithString " + text); }
+    void showUnableScreenRecordingAlert() override { writer.note("showUnableScreenRecordingAlert"); }
+    void closeSharingErrorAlert() override { writer.note("closeSharingErrorAlert"); }
     ShareLogWriter writer;
 };
 

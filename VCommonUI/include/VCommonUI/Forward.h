@@ -60,6 +60,9 @@ class VMDialogTipView;
 class VMAccessibilityTipView;
 class VMBlockView;
 class VMPTRoundImageView;
+class VMSegmentedControl;
+class VMWindowWidges;
+class VMPopoverContent;
 
 // Downloads
 class VMDownloader;

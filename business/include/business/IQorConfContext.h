@@ -269,6 +269,8 @@ public:
     virtual bool IsCameraControlAllowed() = 0;                       // 217
     // The waiting window tells the user how video will start.
     virtual bool NeedVideoNoticeOnWaiting() = 0;                     // 218
+    // The whiteboard is left out of what the user may choose to share.
+    virtual bool IsWhiteboardShareDisabled() = 0;                    // 219
 
 protected:
     IQorConfContext() = default;

@@ -387,4 +387,9 @@ bool SimConfContext::IsMultiShareDisabled()
     return logAndAnswer<&IQorConfContext::IsMultiShareDisabled>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsWhiteboardShareDisabled()
+{
+    return logAndAnswer<&IQorConfContext::IsWhiteboardShareDisabled>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -7,6 +7,8 @@
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "ui/Application.h"
+#include "ui/Image.h"
+#include "ui/WindowRenderer.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 #include "linux/X11DisplayBackend.h"
@@ -40,6 +42,7 @@ WindowDescription describeOwnWindow(const ui::Window& window, double firstScreen
                                   frame.size.width, frame.size.height);
     description.isOnscreen = window.isVisible();
     description.layer = window.level();
+    description.alpha = window.alphaValue();
     return description;
 }
 
@@ -105,6 +108,7 @@ base::Dictionary describe(const WindowDescription& window)
     base::Dictionary info { { kWindowNumberKey, window.number },
                             { kWindowOwnerPIDKey, window.ownerPID },
                             { kWindowLayerKey, window.layer },
+                            { kWindowAlphaKey, window.alpha },
                             { kWindowBoundsKey, DisplayServices::dictionaryFromRect(window.bounds) } };
     if (!window.ownerName.empty())
         info.set(kWindowOwnerNameKey, window.ownerName);
@@ -211,6 +215,16 @@ bool DisplayServices::rectFromDictionary(const base::Dictionary& dictionary, ui:
         return false;
     rect = ui::Rect(values[0]->doubleValue(), values[1]->doubleValue(), values[2]->doubleValue(), values[3]->doubleValue());
     return true;
+}
+
+std::shared_ptr<ui::Image> DisplayServices::windowImage(uint32_t windowNumber)
+{
+    if (auto* app = ui::Application::sharedApplication(); app && base::RunLoop::isMainThread())
+        for (const auto& window : app->windows())
+            if (window && static_cast<uint32_t>(window->windowNumber()) == windowNumber)
+                return ui::Image::imageWithBitmap(ui::WindowRenderer::renderWindow(*window));
+    auto backend = DisplayBackend::current();
+    return backend ? backend->windowImage(windowNumber) : nullptr;
 }
 
 } // namespace devices

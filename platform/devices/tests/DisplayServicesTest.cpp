@@ -7,6 +7,7 @@
 #include "devices/test/FakeDisplayBackend.h"
 #include "linux/X11DisplayBackend.h"
 #include "ui/Application.h"
+#include "ui/Image.h"
 #include "ui/Window.h"
 
 namespace devices {
@@ -137,6 +138,31 @@ TEST_F(DisplayServicesTest, OwnWindowsAreListedInFrontOfOthers)
     EXPECT_EQ(bounds, ui::Rect(shown->frame().origin.x, 900 - shown->frame().origin.y - shown->frame().size.height,
                                shown->frame().size.width, shown->frame().size.height));
     EXPECT_FALSE(described[1].dictionary()->contains(kWindowIsOnscreenKey));
+}
+
+// The alpha of a window comes with its description; a picture comes from
+// the window server for another's window and from the window system for
+// this process's own.
+TEST_F(DisplayServicesTest, AWindowsAlphaAndPictureAreThereToAskFor)
+{
+    auto windows = m_backend->windows();
+    windows[2].alpha = 0.25;
+    m_backend->setWindows(windows);
+    auto described = DisplayServices::windowDescriptions({ 42, 40 });
+    ASSERT_EQ(described.size(), 2u);
+    EXPECT_EQ((*described[0].dictionary())[kWindowAlphaKey], base::Value(0.25));
+    EXPECT_EQ((*described[1].dictionary())[kWindowAlphaKey], base::Value(1.0));
+
+    auto picture = ui::Image::imageWithSize(ui::Size { 80, 60 });
+    m_backend->setWindowImage(42, picture);
+    EXPECT_EQ(DisplayServices::windowImage(42), picture);
+    EXPECT_EQ(DisplayServices::windowImage(40), nullptr) << "no picture given";
+    EXPECT_EQ(DisplayServices::windowImage(9999), nullptr) << "an unknown window";
+
+    auto own = ui::Window::create(ui::Rect(0, 0, 120, 90), ui::WindowStyle::Borderless);
+    auto ownPicture = DisplayServices::windowImage(static_cast<uint32_t>(own->windowNumber()));
+    ASSERT_NE(ownPicture, nullptr);
+    EXPECT_EQ(ownPicture->size(), (ui::Size { 120, 90 }));
 }
 
 // Another process's windows come forward through the window server, this

@@ -38,23 +38,88 @@ CollectionViewItemRef CollectionView::newItemForRepresentedObject(const base::Va
 
 void CollectionView::setContent(std::vector<base::Value> content)
 {
+    m_content = std::move(content);
+    std::vector<CollectionViewItemRef> items;
+    for (const auto& object : m_content)
+        items.push_back(newItemForRepresentedObject(object));
+    replaceItems(std::move(items));
+}
+
+void CollectionView::replaceItems(std::vector<CollectionViewItemRef> items)
+{
     for (const auto& item : m_items)
         if (item && item->view())
             item->view()->removeFromSuperview();
-    m_items.clear();
-    m_content = std::move(content);
+    m_items = std::move(items);
     bool hadSelection = !m_selection.empty();
     m_selection.clear();
     m_anchorIndex = -1;
-    for (const auto& object : m_content) {
-        auto item = newItemForRepresentedObject(object);
+    for (const auto& item : m_items) {
+        if (item && item->isSelected())
+            item->setSelected(false);
         if (item && item->view())
             addSubview(item->view());
-        m_items.push_back(item);
     }
     tile();
     if (hadSelection)
         tellSelectionObservers();
+}
+
+void CollectionView::registerItemMaker(const std::string& identifier, ItemMaker maker)
+{
+    if (maker)
+        m_itemMakers[identifier] = std::move(maker);
+    else
+        m_itemMakers.erase(identifier);
+}
+
+CollectionViewItemRef CollectionView::makeItemWithIdentifier(const std::string& identifier, const IndexPath& /*path*/)
+{
+    auto found = m_itemMakers.find(identifier);
+    return found == m_itemMakers.end() ? nullptr : found->second();
+}
+
+void CollectionView::setCollectionViewLayout(CollectionViewFlowLayout layout)
+{
+    m_flowLayout = layout;
+    tile();
+}
+
+void CollectionView::reloadData()
+{
+    auto source = m_dataSource.lock();
+    if (!source)
+        return;
+    auto keepAlive = self<CollectionView>();
+    const long count = std::max(0L, source->collectionViewNumberOfItemsInSection(*this, 0));
+    std::vector<CollectionViewItemRef> items;
+    items.reserve(static_cast<size_t>(count));
+    for (long i = 0; i < count; ++i)
+        items.push_back(source->collectionViewItemForRepresentedObjectAtIndexPath(*this, IndexPath { 0, i }));
+    replaceItems(std::move(items));
+}
+
+std::vector<IndexPath> CollectionView::selectionIndexPaths() const
+{
+    std::vector<IndexPath> paths;
+    for (long index : m_selection)
+        paths.push_back(IndexPath { 0, index });
+    return paths;
+}
+
+void CollectionView::selectItemsAtIndexPaths(const std::vector<IndexPath>& paths)
+{
+    IndexSet next = m_allowsMultipleSelection ? m_selection : IndexSet {};
+    for (const auto& path : paths) {
+        if (path.section != 0 || path.item < 0 || path.item >= numberOfItems())
+            continue;
+        if (!m_allowsMultipleSelection)
+            next.clear();
+        next.add(path.item);
+    }
+    if (next.empty() && !paths.empty())
+        return;
+    setSelectionIndexes(next);
 }
 
 CollectionViewItemRef CollectionView::itemAtIndex(long index) const
@@ -64,6 +129,11 @@ CollectionViewItemRef CollectionView::itemAtIndex(long index) const
 
 long CollectionView::columnCount() const
 {
+    if (m_flowLayout) {
+        const double step = m_flowLayout->itemSize.width + m_flowLayout->minimumInteritemSpacing;
+        const double room = bounds().size.width + m_flowLayout->minimumInteritemSpacing;
+        return step > 0 ? std::max(1L, static_cast<long>(std::floor(room / step))) : 1;
+    }
     double minWidth = m_minItemSize.width > 0 ? m_minItemSize.width : kDefaultItemExtent;
     long fit = std::max(1L, static_cast<long>(std::floor(bounds().size.width / minWidth)));
     return m_maxNumberOfColumns > 0 ? std::min(fit, m_maxNumberOfColumns) : fit;
@@ -87,6 +157,12 @@ Rect CollectionView::frameForItemAtIndex(long index) const
     long row = index / columns;
     if (m_maxNumberOfRows > 0 && row >= m_maxNumberOfRows)
         return {};
+    if (m_flowLayout) {
+        const auto& flow = *m_flowLayout;
+        return Rect(static_cast<double>(index % columns) * (flow.itemSize.width + flow.minimumInteritemSpacing),
+                    static_cast<double>(row) * (flow.itemSize.height + flow.minimumLineSpacing), flow.itemSize.width,
+                    flow.itemSize.height);
+    }
     Size size = itemSize(columns);
     return Rect(static_cast<double>(index % columns) * size.width, static_cast<double>(row) * size.height, size.width, size.height);
 }
@@ -179,6 +255,41 @@ void CollectionView::mouseDown(const Event& event)
     if (index >= 0 && !(event.hasModifiers(Modifier::Shift) && m_allowsMultipleSelection))
         m_anchorIndex = index;
     setSelectionIndexes(next);
+}
+
+// The item the arrow key leads to from the selection; -1 when none.
+long CollectionView::moveTarget(uint16_t keyCode) const
+{
+    const long count = numberOfItems();
+    if (count == 0)
+        return -1;
+    if (m_selection.empty())
+        return 0;
+    const long current = m_selection.lastIndex();
+    const long columns = columnCount();
+    long target = -1;
+    switch (keyCode) {
+    case KeyCode::LeftArrow: target = current - 1; break;
+    case KeyCode::RightArrow: target = current + 1; break;
+    case KeyCode::UpArrow: target = current - columns; break;
+    case KeyCode::DownArrow: target = current + columns; break;
+    default: return -1;
+    }
+    return target >= 0 && target < count ? target : current;
+}
+
+void CollectionView::keyDown(const Event& event)
+{
+    const uint16_t key = event.keyCode();
+    const bool arrow = key == KeyCode::LeftArrow || key == KeyCode::RightArrow || key == KeyCode::UpArrow
+        || key == KeyCode::DownArrow;
+    if (!m_selectable || !arrow)
+        return View::keyDown(event);
+    const long target = moveTarget(key);
+    if (target >= 0) {
+        m_anchorIndex = target;
+        setSelectionIndexes(IndexSet { target });
+    }
 }
 
 } // namespace ui

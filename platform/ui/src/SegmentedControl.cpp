@@ -87,6 +87,12 @@ double SegmentedControl::widthForSegment(long index) const
     return s ? s->width : 0;
 }
 
+double SegmentedControl::naturalWidthForSegment(long index) const
+{
+    auto* s = segment(index, "naturalWidthForSegment");
+    return s ? naturalWidth(*s) : 0;
+}
+
 void SegmentedControl::setWidth(double width, long index)
 {
     if (auto* s = segment(index, "setWidth"))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "base/Singleton.h"
 
@@ -91,5 +92,19 @@ void SystemInfo::setReduceMotion(bool reduce) { write(m_mutex, m_reduceMotion, r
 
 bool SystemInfo::isTouchBarAvailable() const { return read(m_mutex, m_touchBarAvailable); }
 void SystemInfo::setTouchBarAvailable(bool available) { write(m_mutex, m_touchBarAvailable, available); }
+
+
+double SystemInfo::appKitVersionNumber() const
+{
+    // The framework's number for each minor version of the 10 series.
+    static constexpr double kByMinor[] = { 0, 0, 0, 0, 0, 0, 0, 1138, 1187, 1265, 1343, 1404, 1504, 1561, 1671, 1894 };
+    constexpr int64_t kKnownMinors = static_cast<int64_t>(std::size(kByMinor));
+    const OperatingSystemVersion version = operatingSystemVersion();
+    if (version.majorVersion > 10 || (version.majorVersion == 10 && version.minorVersion >= kKnownMinors))
+        return 2022;
+    if (version.majorVersion < 10 || version.minorVersion < 0)
+        return 0;
+    return kByMinor[version.minorVersion];
+}
 
 } // namespace ui

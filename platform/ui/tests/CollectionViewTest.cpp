@@ -172,5 +172,100 @@ TEST_F(CollectionViewTest, SelectionChangesTellItemsAndObservers)
     EXPECT_EQ(grid->indexOfItemAtPoint(Point { 150, 10 }), -1);
 }
 
+
+// A data source of named items: an item of the registered maker per name,
+// or none for an empty name.
+class NamesSource final : public CollectionViewDataSource {
+public:
+    std::vector<std::string> names;
+    long collectionViewNumberOfItemsInSection(CollectionView&, long section) override
+    {
+        return section == 0 ? static_cast<long>(names.size()) : 0;
+    }
+    CollectionViewItemRef collectionViewItemForRepresentedObjectAtIndexPath(CollectionView& view, const IndexPath& path) override
+    {
+        const auto& name = names[static_cast<size_t>(path.item)];
+        auto item = name.empty() ? nullptr : view.makeItemWithIdentifier("Cell", path);
+        if (item)
+            item->setRepresentedObject(base::Value(name));
+        return item;
+    }
+};
+
+class CollectionViewDataSourceTest : public test::UITest {
+protected:
+    void SetUp() override
+    {
+        test::UITest::SetUp();
+        grid = CollectionView::create(Rect(0, 0, 500, 400));
+        grid->registerItemMaker("Cell", [] { return CollectionViewItem::create([] { return View::create(); }); });
+        grid->setCollectionViewLayout({ Size { 240, 160 }, 0, 0 });
+        source->names = { "a", "b", "c", "d", "e" };
+        grid->setDataSource(source);
+        grid->reloadData();
+    }
+    std::shared_ptr<NamesSource> source { std::make_shared<NamesSource>() };
+    CollectionViewRef grid;
+};
+
+TEST_F(CollectionViewDataSourceTest, ItemsComeFromTheDataSourceAndSitInTheFlowLayout)
+{
+    ASSERT_EQ(grid->numberOfItems(), 5);
+    EXPECT_EQ(grid->itemAtIndex(4)->representedObject().stringValue(), "e");
+    struct Case { long index; Rect frame; };
+    for (const Case& c : { Case { 0, Rect(0, 0, 240, 160) }, Case { 1, Rect(240, 0, 240, 160) },
+                           Case { 2, Rect(0, 160, 240, 160) }, Case { 4, Rect(0, 320, 240, 160) } }) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(grid->frameForItemAtIndex(c.index), c.frame);
+        EXPECT_EQ(grid->itemAtIndex(c.index)->view()->frame(), c.frame);
+    }
+    grid->setCollectionViewLayout({ Size { 100, 50 }, 20, 10 });
+    EXPECT_EQ(grid->frameForItemAtIndex(3), Rect(360, 0, 100, 50)) << "four columns of 100 with 20 between them";
+    EXPECT_EQ(grid->frameForItemAtIndex(4), Rect(0, 60, 100, 50));
+}
+
+TEST_F(CollectionViewDataSourceTest, ReloadingAsksAgainAndClearsTheSelection)
+{
+    grid->selectItemsAtIndexPaths({ IndexPath { 0, 3 } });
+    int told = 0;
+    auto token = std::make_shared<int>(0);
+    grid->addSelectionObserver(token, [&](CollectionView&) { ++told; });
+    source->names = { "x", "", "z" };
+    grid->reloadData();
+    EXPECT_EQ(grid->numberOfItems(), 3);
+    EXPECT_EQ(grid->itemAtIndex(1), nullptr) << "a place the source gives no item stays empty";
+    EXPECT_TRUE(grid->selectionIndexPaths().empty());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(grid->makeItemWithIdentifier("Unknown", IndexPath {}), nullptr);
+}
+
+TEST_F(CollectionViewDataSourceTest, SelectingByPlaceKeepsOneItemWithoutMultipleSelection)
+{
+    grid->selectItemsAtIndexPaths({ IndexPath { 0, 1 }, IndexPath { 0, 2 } });
+    EXPECT_EQ(grid->selectionIndexPaths(), (std::vector<IndexPath> { IndexPath { 0, 2 } }));
+    EXPECT_TRUE(grid->itemAtIndex(2)->isSelected());
+    grid->selectItemsAtIndexPaths({ IndexPath { 0, 9 }, IndexPath { 1, 0 } });
+    EXPECT_EQ(grid->selectionIndexPaths(), (std::vector<IndexPath> { IndexPath { 0, 2 } })) << "places past the items change nothing";
+    grid->deselectAll();
+    EXPECT_TRUE(grid->selectionIndexPaths().empty());
+    EXPECT_FALSE(grid->itemAtIndex(2)->isSelected());
+}
+
+TEST_F(CollectionViewDataSourceTest, ArrowKeysMoveTheSelection)
+{
+    auto key = [&](uint16_t code) { grid->keyDown(*Event::keyEvent(EventType::KeyDown, code, "")); };
+    key(KeyCode::RightArrow);
+    EXPECT_EQ(grid->selectionIndexes(), IndexSet { 0 }) << "the first key selects the first item";
+    struct Case { uint16_t key; long expected; };
+    for (const Case& c : { Case { KeyCode::RightArrow, 1 }, Case { KeyCode::DownArrow, 3 }, Case { KeyCode::RightArrow, 4 },
+                           Case { KeyCode::RightArrow, 4 }, Case { KeyCode::UpArrow, 2 }, Case { KeyCode::LeftArrow, 1 } }) {
+        key(c.key);
+        EXPECT_EQ(grid->selectionIndexes(), IndexSet { c.expected });
+    }
+    grid->setSelectable(false);
+    key(KeyCode::LeftArrow);
+    EXPECT_EQ(grid->selectionIndexes(), IndexSet { 1 }) << "a view that cannot be selected ignores the keys";
+}
+
 } // namespace
 } // namespace ui

@@ -66,5 +66,16 @@ TEST_F(SystemInfoTest, AccessibilityStateIsSettable)
     EXPECT_TRUE(info().shouldReduceMotion());
 }
 
+TEST_F(SystemInfoTest, TheFrameworkVersionNumberFollowsTheSystemVersion)
+{
+    struct Case { OperatingSystemVersion version; double number; };
+    for (const Case& c : { Case { { 10, 9, 5 }, 1265 }, Case { { 10, 10, 0 }, 1343 }, Case { { 10, 11, 0 }, 1404 },
+                           Case { { 10, 13, 6 }, 1561 }, Case { { 10, 14, 0 }, 1671 }, Case { { 10, 15, 7 }, 1894 },
+                           Case { { 11, 2, 0 }, 2022 }, Case { { 9, 0, 0 }, 0 } }) {
+        info().setOperatingSystemVersion(c.version);
+        EXPECT_EQ(info().appKitVersionNumber(), c.number) << c.version.toString();
+    }
+}
+
 } // namespace
 } // namespace ui

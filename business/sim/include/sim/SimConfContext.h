@@ -72,6 +72,7 @@ public:
     bool CanShareComputerAudioOnly() override;
     bool CanShareFrame() override;
     bool IsMultiShareDisabled() override;
+    bool IsWhiteboardShareDisabled() override;
     bool IsCanSaveClosedCaption() override;
     bool IsLeaveReasonMasked() override;
     bool NeedJoinConsent() override;

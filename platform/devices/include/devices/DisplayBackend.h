@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Forward.h"
 #include "ui/Geometry.h"
 
 namespace devices {
@@ -29,6 +30,8 @@ struct WindowDescription {
     int32_t layer { 0 };
     // The desktop picture, docks and panels of the desktop itself.
     bool isDesktopElement { false };
+    // How opaque the window is drawn, 0 (invisible) to 1.
+    double alpha { 1.0 };
     bool operator==(const WindowDescription&) const = default;
 };
 
@@ -49,6 +52,14 @@ public:
     {
         (void)pid;
         return false;
+    }
+
+    // A picture of another process's window as it shows now; null when the
+    // window server cannot give one (unknown window, no permission).
+    virtual std::shared_ptr<ui::Image> windowImage(uint32_t number)
+    {
+        (void)number;
+        return nullptr;
     }
 
     static std::shared_ptr<DisplayBackend> current();

@@ -24,6 +24,7 @@ inline constexpr const char* kWindowNameKey = "kCGWindowName";
 inline constexpr const char* kWindowBoundsKey = "kCGWindowBounds";
 inline constexpr const char* kWindowIsOnscreenKey = "kCGWindowIsOnscreen";
 inline constexpr const char* kWindowLayerKey = "kCGWindowLayer";
+inline constexpr const char* kWindowAlphaKey = "kCGWindowAlpha";
 
 // The window server's answers about displays and windows. Window ids are the
 // window server's numbers; rectangles are in its global space (DisplayBackend.h).
@@ -46,6 +47,11 @@ public:
     static base::Array windowInfoList(uint32_t options, uint32_t relativeToWindow = 0);
     // Descriptions of the given windows that exist, in the order asked.
     static base::Array windowDescriptions(const std::vector<uint32_t>& windowNumbers);
+
+    // A picture of a window as it shows now: this process's windows drawn by
+    // the window system, another's from the window server. Null for an
+    // unknown window or one the window server gives no picture of.
+    static std::shared_ptr<ui::Image> windowImage(uint32_t windowNumber);
 
     // Brings a process's windows to the front: this process's by activating
     // the application, another's through the window server. False when the

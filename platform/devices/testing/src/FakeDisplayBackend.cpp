@@ -45,4 +45,27 @@ std::vector<int32_t> FakeDisplayBackend::activatedProcesses()
     return m_activated;
 }
 
+void FakeDisplayBackend::setWindowImage(uint32_t number, std::shared_ptr<ui::Image> image)
+{
+    std::lock_guard lock(m_mutex);
+    if (image)
+        m_images[number] = std::move(image);
+    else
+        m_images.erase(number);
+}
+
+std::shared_ptr<ui::Image> FakeDisplayBackend::windowImage(uint32_t number)
+{
+    std::lock_guard lock(m_mutex);
+    ++m_imageRequests;
+    auto found = m_images.find(number);
+    return found == m_images.end() ? nullptr : found->second;
+}
+
+size_t FakeDisplayBackend::windowImageRequests()
+{
+    std::lock_guard lock(m_mutex);
+    return m_imageRequests;
+}
+
 } // namespace devices::test

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,31 @@ class CollectionViewItem;
 using CollectionViewItemRef = std::shared_ptr<CollectionViewItem>;
 class CollectionView;
 using CollectionViewRef = std::shared_ptr<CollectionView>;
+
+// An item's place in a collection view: its section and its position in it.
+struct IndexPath {
+    long section { 0 };
+    long item { 0 };
+    auto operator<=>(const IndexPath&) const = default;
+};
+
+// Where a data-source collection view gets its items: how many a section
+// holds, and the item for a place (made with makeItemWithIdentifier).
+class CollectionViewDataSource {
+public:
+    virtual ~CollectionViewDataSource() = default;
+    virtual long collectionViewNumberOfItemsInSection(CollectionView& view, long section) = 0;
+    virtual std::shared_ptr<CollectionViewItem> collectionViewItemForRepresentedObjectAtIndexPath(CollectionView& view,
+                                                                                                 const IndexPath& path) = 0;
+};
+
+// The grid of a data-source collection view: items of one size, rows from
+// the top left, with the spacing between items of a row and between rows.
+struct CollectionViewFlowLayout {
+    Size itemSize { 50, 50 };
+    double minimumInteritemSpacing { 10 };
+    double minimumLineSpacing { 10 };
+};
 
 // One cell of a collection view: the object it represents and its view.
 // The collection view copies its prototype item for each content object;
@@ -55,7 +83,13 @@ private:
 // empty selection is allowed. Items are told when their selection changes,
 // and selection observers after each change (key-value observing of
 // "selectionIndexes"). Setting the selection in code works whatever
-// isSelectable says.
+// isSelectable says. The arrow keys move a single selection to the item
+// beside, above or below when the view is selectable.
+//
+// With a data source (the data-source mode) the view asks it for its items
+// on reloadData instead of copying the prototype for its content; items are
+// made from the makers registered by identifier and placed by the flow
+// layout. The data-source mode has one section.
 class CollectionView : public View {
 public:
     static CollectionViewRef create(const Rect& frame = {});
@@ -96,11 +130,32 @@ public:
     void addSelectionObserver(const std::shared_ptr<const void>& observer, SelectionObserver callback);
     void removeSelectionObserver(const void* observer);
 
+    // ---- Data-source mode ----
+    // Not retained.
+    void setDataSource(const std::shared_ptr<CollectionViewDataSource>& dataSource) { m_dataSource = dataSource; }
+    std::shared_ptr<CollectionViewDataSource> dataSource() const { return m_dataSource.lock(); }
+    using ItemMaker = std::function<CollectionViewItemRef()>;
+    void registerItemMaker(const std::string& identifier, ItemMaker maker);
+    // A new item of the maker registered under the identifier; null when none is.
+    CollectionViewItemRef makeItemWithIdentifier(const std::string& identifier, const IndexPath& path);
+    const std::optional<CollectionViewFlowLayout>& collectionViewLayout() const { return m_flowLayout; }
+    void setCollectionViewLayout(CollectionViewFlowLayout layout);
+    // Asks the data source for every item again; the selection is cleared.
+    void reloadData();
+    long numberOfItems() const { return static_cast<long>(m_items.size()); }
+    std::vector<IndexPath> selectionIndexPaths() const;
+    // Adds the places to the selection (without multiple selection the last
+    // one given replaces it); places past the items are dropped.
+    void selectItemsAtIndexPaths(const std::vector<IndexPath>& paths);
+    void deselectAll() { setSelectionIndexes({}); }
+
     // Lays the item views out again.
     void tile();
     bool isFlipped() const override { return true; }
     void frameDidChange(const Rect& oldFrame) override;
     void mouseDown(const Event& event) override;
+    void keyDown(const Event& event) override;
+    bool acceptsFirstResponder() override { return m_selectable; }
 
 protected:
     explicit CollectionView(const Rect& frame) : View(frame) { }
@@ -110,6 +165,8 @@ private:
     Size itemSize(long columns) const;
     IndexSet selectionForClick(long index, const Event& event) const;
     void tellSelectionObservers();
+    void replaceItems(std::vector<CollectionViewItemRef> items);
+    long moveTarget(uint16_t keyCode) const;
 
     std::vector<base::Value> m_content;
     std::vector<CollectionViewItemRef> m_items;
@@ -124,6 +181,9 @@ private:
     bool m_allowsEmptySelection { true };
     long m_anchorIndex { -1 }; // the item clicked last, where Shift extends from
     ObserverList<CollectionView&> m_selectionObservers;
+    std::weak_ptr<CollectionViewDataSource> m_dataSource;
+    std::map<std::string, ItemMaker> m_itemMakers;
+    std::optional<CollectionViewFlowLayout> m_flowLayout;
 };
 
 } // namespace ui

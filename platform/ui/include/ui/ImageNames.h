@@ -6,6 +6,7 @@
 namespace ui::ImageName {
 constexpr const char* ApplicationIcon = "NSApplicationIcon";
 constexpr const char* ActionTemplate = "NSActionTemplate";
+constexpr const char* IconViewTemplate = "NSIconViewTemplate";
 constexpr const char* TouchBarCommunicationAudioTemplate = "NSTouchBarCommunicationAudioTemplate";
 constexpr const char* TouchBarCommunicationVideoTemplate = "NSTouchBarCommunicationVideoTemplate";
 constexpr const char* TouchBarRecordStopTemplate = "NSTouchBarRecordStopTemplate";

@@ -51,6 +51,8 @@ public:
     std::shared_ptr<Image> imageForSegment(long segment) const;
     void setImage(std::shared_ptr<Image> image, long segment);
     double widthForSegment(long segment) const;
+    // The width the segment's label and image need, whatever width is set.
+    double naturalWidthForSegment(long segment) const;
     void setWidth(double width, long segment);
     bool isEnabledForSegment(long segment) const;
     void setEnabled(bool enabled, long segment);
@@ -90,6 +92,7 @@ public:
     void drawRect(const Rect& dirtyRect) override;
 
 protected:
+    explicit SegmentedControl(const Rect& frame);
     void mouseUpInside(Point point) override;
 
 private:
@@ -104,7 +107,6 @@ private:
         std::shared_ptr<Menu> menu;
     };
 
-    explicit SegmentedControl(const Rect& frame);
     const Segment* segment(long index, const char* operation) const;
     Segment* segment(long index, const char* operation);
     double naturalWidth(const Segment& segment) const;

@@ -41,6 +41,11 @@ public:
     std::optional<std::string> productVersion() const;
     void setProductVersionAvailable(bool available);
 
+    // The version number of the window-system framework this system version
+    // ships (1561 on 10.13, 1671 on 10.14), as programs compare it to choose
+    // between old and new behaviour of the framework.
+    double appKitVersionNumber() const;
+
     // Keyboard navigation reaches every control (off by default).
     bool isFullKeyboardAccessEnabled() const;
     void setFullKeyboardAccessEnabled(bool enabled);

@@ -112,7 +112,7 @@ public:
     // action can be replaced like any control's. By default close performs
     // close, minimise miniaturizes, and zoom toggles full screen for a window
     // that can be full-screen primary, else zooms.
-    std::shared_ptr<Button> standardWindowButton(WindowButton kind) const;
+    virtual std::shared_ptr<Button> standardWindowButton(WindowButton kind) const;
     // Maximising: between the frame the user gave and the visible frame of
     // the window's screen. Only a titled, resizable window outside full
     // screen can be maximised; a maximised window that is moved or resized

@@ -415,8 +415,9 @@ struct RecordingAudioMgr final : VMAudioMgr {
     bool installAudioDevice() override
     {
         writer.note("installAudioDevice");
-        return true;
+        return installStarts;
     }
+    bool installStarts { true };
     bool coreAudioJustKilled { false };
     bool isCoreAudioJustKilled() const override { return coreAudioJustKilled; }
     void onUnmuteAudio() override { writer.note("onUnmuteAudio"); }
