@@ -286,6 +286,8 @@ public:
     bool cancelGiphyDownload(const Text& giphyID);
     std::optional<JIDs> getCachedHotGiphyInfoList();
     bool isGiphyOptionEnabled();
+    // The account forbids files in chats; NO while the business layer is not bound.
+    bool isFileTransferDisabled();
     Text getEmojiOneJsonString();
 
     // ---- Link previews ----

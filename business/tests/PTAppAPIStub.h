@@ -90,6 +90,7 @@ public:
     bool NotifyWebSipStatus(const WebSipStatus_s&) override { return {}; }
     void RefreshCalendarConfig() override { }
     IQorPrivacyConsent* GetPrivacyConsent() override { return {}; }
+    bool IsFileTransferDisabled() override { return {}; }
     void IconTray(int32_t, const QorString&) override { }
     void SettingDlg(int32_t, const QorString&) override { }
     void StartGroupVideo(int32_t, uint32_t, uint32_t) override { }

@@ -36,6 +36,7 @@ TEST_F(AdapterFrameTest, BeforeBindingTheAdaptersAnswerFallbacksWithoutAnyCall)
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedUserProfileInstance()->getUserName(), std::nullopt);
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMeetingHelperInstance()->getMeetingCount(), 0);
     EXPECT_TRUE(VPPTAppInterfaceAdapter::sharedUserProfileInstance()->isPSTNDisable());
+    EXPECT_FALSE(VPPTAppInterfaceAdapter::sharedMessengerAdapter()->isFileTransferDisabled());
 
     EXPECT_EQ(calls().size(), 0u) << ::testing::PrintToString(calls().lines());
     EXPECT_FALSE(log().contains("Assert failed")) << "a sink without an interface is no fault";

@@ -2,6 +2,7 @@
 // messenger facade.
 #include <algorithm>
 
+#include "business/ITNPTAppAPI.h"
 #include "business/IVelaBuddy.h"
 #include "business/IVelaMessenger.h"
 #include "business/LinkCrawler.h"
@@ -160,6 +161,12 @@ bool VMMessengerAdapter::isGiphyOptionEnabled()
 {
     IVelaMessenger* messenger = getMessenger();
     return messenger && messenger->GetGiphyOption() == kMediaOptionOn;
+}
+
+bool VMMessengerAdapter::isFileTransferDisabled()
+{
+    ITNPTAppAPI* app = getptAppAPI();
+    return app && app->IsFileTransferDisabled();
 }
 
 VMMessengerAdapter::Text VMMessengerAdapter::getEmojiOneJsonString()

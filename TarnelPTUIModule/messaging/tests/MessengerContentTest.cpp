@@ -26,6 +26,13 @@ LinkPreview_s cachedPreview(const char* url, const char* title, const char* desc
     return p;
 }
 
+TEST_F(MessengerContentTest, FileTransferIsDisabledAsTheAccountSays)
+{
+    EXPECT_FALSE(facade().isFileTransferDisabled());
+    ptApp().answers().set(&ITNPTAppPrimaryAPI::IsFileTransferDisabled, true);
+    EXPECT_TRUE(facade().isFileTransferDisabled());
+}
+
 TEST_F(MessengerContentTest, ACachedPreviewIsFoundThroughItsVariants)
 {
     auto& crawler = ptApp().linkCrawler();

@@ -213,6 +213,8 @@ public:
     // The consent to the terms and privacy policy the service asks for
     // before signing in; the user's answer goes back through it.
     virtual IQorPrivacyConsent* GetPrivacyConsent() = 0;            // 175
+    // The account's policy forbids sending and receiving files in chats.
+    virtual bool IsFileTransferDisabled() = 0;                      // 176
 
 protected:
     ITNPTAppPrimaryAPI() = default;

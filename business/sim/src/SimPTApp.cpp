@@ -279,6 +279,12 @@ bool SimPTApp::IsSupportCMR()
     return m_supportCMR;
 }
 
+bool SimPTApp::IsFileTransferDisabled()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::IsFileTransferDisabled>();
+    return m_answers.get(&ITNPTAppPrimaryAPI::IsFileTransferDisabled);
+}
+
 bool SimPTApp::NavigateVendorURL(const QorString& url, int32_t action)
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::NavigateVendorURL>(url, action);

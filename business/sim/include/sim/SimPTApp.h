@@ -110,6 +110,7 @@ public:
     bool GetJoinURL(const QorString& meetingId, QorString& url) override;
     void RefreshCalendarConfig() override;
     IQorPrivacyConsent* GetPrivacyConsent() override;
+    bool IsFileTransferDisabled() override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
