@@ -216,9 +216,3 @@ int32_t VMAudioMgr::getDefaultTab()
         return kTabComputerAudio;
     return hasTelephonyUserInMeeting() && isSupportDialIn() ? kTabDialIn : kTabComputerAudio;
 }
-
-bool VMAudioMgr::isSupportAudioSharePlugin() const
-{
-    auto* helper = VPConfHelper::sharedConfHelper();
-    return helper && helper->getSystemVersion() > 9;
-}
