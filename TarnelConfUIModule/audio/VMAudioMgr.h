@@ -187,7 +187,7 @@ public:
     virtual bool isAudioDeviceInstalled() const;
     // YES when the device was installed.
     virtual bool installAudioDevice();
-    bool isAudioShareEnabled() const;
+    virtual bool isAudioShareEnabled() const;
     bool isCoreAudioRunning() const;
     // The installer restarted the system audio service within 3 s.
     virtual bool isCoreAudioJustKilled() const;
