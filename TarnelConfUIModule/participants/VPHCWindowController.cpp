@@ -233,9 +233,19 @@ bool VPHCWindowController::isPlistViewShowing() const
     return panel && panel->isParticipantViewInSidePanel();
 }
 
-void VPHCWindowController::plistViewDidVisible() { }
+// The rows animate only while the panel shows: the lists of talkers and
+// recorders start their animations, and hiding stops both.
+void VPHCWindowController::plistViewDidVisible()
+{
+    updateSpeakingArray();
+    updateRecordingArray();
+}
 
-void VPHCWindowController::plistViewWillInvisible() { }
+void VPHCWindowController::plistViewWillInvisible()
+{
+    updateAudioFlashTimer(true);
+    updateRecordingFlashTimer(true);
+}
 
 void VPHCWindowController::windowWillClose(ui::Window&)
 {

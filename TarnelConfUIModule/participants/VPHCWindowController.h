@@ -183,6 +183,9 @@ public:
     virtual void updateWaitingUsersArray() { }
     virtual void updateSpeakingArray() { }
     virtual void updateRecordingArray() { }
+    // Stops (YES) the talking or the recording animation of the rows.
+    virtual void updateAudioFlashTimer(bool /*stop*/) { }
+    virtual void updateRecordingFlashTimer(bool /*stop*/) { }
     virtual bool shouldUpdateWaitListTip(uint32_t /*userId*/) const { return false; }
     virtual void showWaitListTip() { }
     virtual void waitingUserJoinById(uint32_t /*userId*/) { }

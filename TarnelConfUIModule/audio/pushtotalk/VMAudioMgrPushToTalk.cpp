@@ -52,7 +52,7 @@ void VMAudioMgr::onStartPushToTalk()
     if (auto tips = managers::tipsMgr())
         tips->showTempUnmuteTip();
     if (auto* timer = VMTimer::shareTimer_0_1())
-        timer->addObserver(this, kPushToTalkTimerTag, kPushToTalkTimerInterval, 0, [](uint64_t, float) {
+        timer->addObserverFor(m_subscriptions, this, kPushToTalkTimerTag, kPushToTalkTimerInterval, 0, [](uint64_t, float) {
             if (auto tips = managers::tipsMgr())
                 tips->updateIndicatorTipWithTag(VPConfToolbarTipsMgr::kTempUnmuteTipTag);
         });

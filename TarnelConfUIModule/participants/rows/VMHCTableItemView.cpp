@@ -143,17 +143,17 @@ void VMHCTableItemView::addButtons()
         { kAllowTalkButtonTag, "LN_Allow_Talk_15291", 70, false },
     };
     auto owner = self<VMHCTableItemView>();
-    for (const auto& spec : buttons) {
-        auto button = VMButton::create(ui::Rect(0, 0, spec.width, 20));
-        button->setTag(spec.tag);
-        button->setTitle(VPBundleHelper::localizedString(spec.title));
-        if (spec.tag == kRemoveButtonTag)
+    for (const auto& kind : buttons) {
+        auto button = VMButton::create(ui::Rect(0, 0, kind.width, 20));
+        button->setTag(kind.tag);
+        button->setTitle(VPBundleHelper::localizedString(kind.title));
+        if (kind.tag == kRemoveButtonTag)
             rowRemoveLook(*button);
         else
             rowBlueLook(*button);
-        if (spec.titleOnly)
+        if (kind.titleOnly)
             button->setImagePosition(ui::ImagePosition::NoImage);
-        if (spec.tag == kChatButtonTag || spec.tag == kAllowTalkButtonTag)
+        if (kind.tag == kChatButtonTag || kind.tag == kAllowTalkButtonTag)
             button->widthToFitWithMinWidth(50, 0);
         button->setAutoresizingMask(ui::Autoresizing::MinXMargin);
         button->setHidden(true);

@@ -20,6 +20,24 @@ struct PlistBreakout final : VMBreakoutSessionMgr {
     bool isBOSession() const override { return true; }
 };
 
+// A panel that notes the steps its showing and hiding take.
+struct IndicatorPanel final : VPHCWindowController {
+    static std::shared_ptr<IndicatorPanel> make()
+    {
+        std::shared_ptr<IndicatorPanel> panel(new IndicatorPanel);
+        panel->init();
+        return panel;
+    }
+    void updateSpeakingArray() override { steps.push_back("speaking"); }
+    void updateRecordingArray() override { steps.push_back("recording"); }
+    void updateAudioFlashTimer(bool stop) override { steps.push_back(stop ? "stop talking" : "talking"); }
+    void updateRecordingFlashTimer(bool stop) override { steps.push_back(stop ? "stop recording" : "recording flash"); }
+    std::vector<std::string> steps;
+
+private:
+    IndicatorPanel() = default;
+};
+
 class VPHCWindowControllerTest : public PlistMeetingTest {
 protected:
     // Five listed people of whom two wait: the own user, 2 and 3, and 4 and 5 waiting.
@@ -296,6 +314,17 @@ TEST_F(VPHCWindowControllerTest, TheContainerMovesWithoutBeingRebuilt)
     EXPECT_EQ(plist().searchField()->stringValue(), "P10");
     plist().moveViewToSuperView(nullptr);
     EXPECT_EQ(plist().containerView()->superview(), nullptr);
+}
+
+TEST_F(VPHCWindowControllerTest, TheRowsAnimateOnlyWhileThePanelShows)
+{
+    auto panel = IndicatorPanel::make();
+    panel->plistViewDidVisible();
+    EXPECT_EQ(panel->steps, (std::vector<std::string> { "speaking", "recording" }));
+    panel->steps.clear();
+    ASSERT_TRUE(panel->window());
+    panel->windowWillClose(*panel->window());
+    EXPECT_EQ(panel->steps, (std::vector<std::string> { "stop talking", "stop recording" }));
 }
 
 } // namespace
