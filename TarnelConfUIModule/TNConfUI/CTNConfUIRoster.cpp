@@ -7,6 +7,7 @@
 #include "core/LeaveConference.h"
 #include "core/MeetingManagers.h"
 #include "core/QorCStringFormat.h"
+#include "core/RosterTally.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
@@ -65,6 +66,8 @@ int CTNConfUI::OnRosterEvent(uint32_t event, const QorRosterChange_s* const* lis
     return 0;
 }
 
+// The meeting's participant tally follows each record before anyone is told
+// of it, so that whoever counts while being told counts the change.
 void CTNConfUI::onRosterChange(const QorRosterChange_s* list, uint32_t count)
 {
     for (uint32_t i = 0; i < count; ++i) {
@@ -72,19 +75,28 @@ void CTNConfUI::onRosterChange(const QorRosterChange_s* list, uint32_t count)
         switch (change.changeCode) {
         case kJoined:
         case kJoinedSecondForm:
-            if (!isMyself(change.userId))
-                postRosterChange("Noti_User_Join", change.userId, change.changeCode == kJoined ? 0 : 1);
+            if (isMyself(change.userId))
+                break;
+            if (RosterTally* tally = RosterTally::ofRunningMeeting())
+                tally->userJoined(change.userId);
+            postRosterChange("Noti_User_Join", change.userId, change.changeCode == kJoined ? 0 : 1);
             break;
         case kLeft:
+            if (RosterTally* tally = RosterTally::ofRunningMeeting())
+                tally->userLeft(change.userId);
             postRosterChange("Noti_User_Left", change.userId, 0);
             break;
         case kUpdated:
+            if (RosterTally* tally = RosterTally::ofRunningMeeting())
+                change.userId == 0 ? tally->manyUsersUpdated() : tally->userUpdated(change.userId);
             postRosterChange("Noti_User_Updated", change.userId, 0);
             break;
         default:
             break;
         }
     }
+    if (RosterTally* tally = RosterTally::ofRunningMeeting())
+        tally->manyUsersUpdated();
     VPConfEventHandler::notifyObject("Noti_User_Updated", base::Value());
     auto* helper = VPConfHelper::sharedConfHelper();
     auto main = VPConfUIMgr::sharedMainUIMgr();

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "business/IQorUserList.h"
+#include "core/MeetingManagers.h"
+#include "core/VMNotificationCenter.h"
 #include "core/VMUserHelper.h"
-#include "core/hub/HubNotificationParams.h"
 #include "core/util/ConfUserWalk.h"
 
 namespace {
@@ -30,28 +31,40 @@ constexpr std::array kTallyResetNotifications {
     "Noti_ConfFail",
 };
 
-uint32_t rosterUserId(const base::Notification& notification)
+RosterTally::Counts walkedWithoutTally()
 {
-    return static_cast<uint32_t>(hub_reaction::rosterId(notification));
+    RosterTally::Counts counts;
+    if (auto* users = VMUserHelper::sharedHelper())
+        counts.total = users->getAllUserCount(&counts.host, &counts.coHost, &counts.waiting, &counts.tempTalk);
+    return counts;
 }
 
 } // namespace
 
-RosterTally::RosterTally() { observeRoster(); }
+RosterTally::RosterTally() { observeResets(); }
 
-void RosterTally::observeRoster()
+void RosterTally::observeResets()
 {
-    m_subscriptions.observe("Noti_User_Join", nullptr, [this](const base::Notification& n) { userJoined(rosterUserId(n)); });
-    m_subscriptions.observe("Noti_User_Left", nullptr, [this](const base::Notification& n) { userLeft(rosterUserId(n)); });
-    m_subscriptions.observe("Noti_User_Updated", nullptr, [this](const base::Notification& n) {
-        const uint32_t userId = rosterUserId(n);
-        if (userId == 0)
-            manyUsersUpdated();
-        else
-            userUpdated(userId);
-    });
     for (const char* name : kTallyResetNotifications)
         m_subscriptions.observe(name, nullptr, [this](const base::Notification&) { invalidate(); });
+}
+
+RosterTally* RosterTally::ofRunningMeeting()
+{
+    auto hub = managers::notificationCenter();
+    return hub ? hub->rosterTally() : nullptr;
+}
+
+RosterTally::Counts RosterTally::ofMeeting()
+{
+    RosterTally* tally = ofRunningMeeting();
+    return tally ? tally->counts() : walkedWithoutTally();
+}
+
+RosterTally::Counts RosterTally::walkedOfMeeting()
+{
+    RosterTally* tally = ofRunningMeeting();
+    return tally ? tally->recount() : walkedWithoutTally();
 }
 
 RosterTally::Counts RosterTally::counts()

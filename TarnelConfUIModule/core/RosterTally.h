@@ -29,14 +29,22 @@ public:
         bool operator==(const Counts&) const = default;
     };
 
-    // Starts following the roster's notifications (before whoever is told of
-    // a join asks it).
+    // Starts following the notifications that reset it. The roster's own
+    // records are handed to it by whoever receives them, before anyone else is
+    // told of them, so that whoever asks while being told finds them counted.
     RosterTally();
     RosterTally(const RosterTally&) = delete;
     RosterTally& operator=(const RosterTally&) = delete;
 
     // The counts: kept ones while they can be trusted, otherwise a walk.
     Counts counts();
+    // The running meeting's counts: its hub's kept ones, or a walk of the
+    // user list when there is no hub.
+    static Counts ofMeeting();
+    // The running meeting's counts by a walk now; the hub's tally keeps them.
+    static Counts walkedOfMeeting();
+    // The running meeting's tally; null without a meeting hub.
+    static RosterTally* ofRunningMeeting();
     // Walks the user list now and keeps what it found.
     Counts recount();
     // The next counts() walks.
@@ -52,7 +60,7 @@ public:
     void manyUsersUpdated();
 
 private:
-    void observeRoster();
+    void observeResets();
     void readUser(uint32_t userId);
     void add(ConfCountedRole role, int delta);
     bool sameBreakoutFilter() const;

@@ -84,14 +84,32 @@ protected:
     // a turn: every business call of it.
     uint64_t callsForAJoinAndALeave()
     {
-        const uint32_t userId = nextUserId();
         const uint64_t before = total();
-        EXPECT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), userId, "Newcomer", true, false));
-        EXPECT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), userId));
-        advance(0);
+        joinAndLeave();
         const uint64_t calls = total() - before;
         advance(1.0);
         return calls;
+    }
+
+    // The user-list reads (one per user a walk passes) of the same.
+    uint64_t userListReadsForAJoinAndALeave()
+    {
+        layer().calls().setCountOnly(false);
+        uint64_t reads = 0;
+        layer().calls().setListener([&reads](const sim::CallRecord& call) { reads += call.operation == "GetUserAt"; });
+        joinAndLeave();
+        layer().calls().setListener(nullptr);
+        layer().calls().setCountOnly(true);
+        advance(1.0);
+        return reads;
+    }
+
+    void joinAndLeave()
+    {
+        const uint32_t userId = nextUserId();
+        EXPECT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), userId, "Newcomer", true, false));
+        EXPECT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), userId));
+        advance(0);
     }
 
     uint32_t m_size { 0 };
@@ -113,6 +131,16 @@ TEST_F(MeetingScaleTest, TheToolbarsShareOfAJoinAndALeaveDoesNotGrowWithTheMeeti
     const uint64_t large = toolbarCallsForAJoinAndALeave();
     EXPECT_GT(small, 0u);
     EXPECT_LE(large, 2 * small) << "toolbar calls: " << small << " at 10 people, " << large << " at 1,000";
+}
+
+// Counting the participants while being told of a leave reads the count the
+// meeting keeps; only the tile list is derived by a walk (see below).
+TEST_F(MeetingScaleTest, AJoinAndALeaveWalkTheUserListOnceAtMost)
+{
+    growTo(kScaleTestLarge);
+    const uint64_t reads = userListReadsForAJoinAndALeave();
+    EXPECT_GT(reads, 0u);
+    EXPECT_LT(reads, 3 * kScaleTestLarge / 2) << "user-list reads for one join and leave at 1,000 people";
 }
 
 // Off until the video tile lists follow the roster as the toolbar does: they

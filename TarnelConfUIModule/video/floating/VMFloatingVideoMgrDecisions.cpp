@@ -2,6 +2,7 @@
 // the place of the video.
 #include "audio/VMAudioMgr.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterTally.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -39,14 +40,12 @@ struct FloatingMeetingState {
         auto share = managers::shareMgr();
         return sending() && !(share && share->isEnableShareVelaWindows());
     }
-    // The participants not held in the waiting room.
+    // The participants not held in the waiting room, as the meeting keeps
+    // them counted from the roster's changes.
     int64_t present() const
     {
-        auto* users = VMUserHelper::sharedHelper();
-        if (!users)
-            return 0;
-        int32_t host = 0, coHost = 0, waiting = 0, tempTalk = 0;
-        return users->getAllUserCount(&host, &coHost, &waiting, &tempTalk) - waiting;
+        const RosterTally::Counts counts = RosterTally::ofMeeting();
+        return counts.total - counts.waiting;
     }
     bool floatingDisabled() const
     {
