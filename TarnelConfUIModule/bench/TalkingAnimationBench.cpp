@@ -11,7 +11,6 @@
 #include "BenchModule.h"
 #include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
-#include "core/util/VMTimerItem.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "participants/VMHCTableView.h"
 #include "participants/VPHCWindowController.h"

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "core/VMTimer.h"
-#include "core/util/VMTimerItem.h"
 #include "participants/rows/VMHCImageView.h"
 #include "participants/tests/RowTestSupport.h"
 #include "ui/ScrollView.h"
