@@ -63,8 +63,8 @@ TEST_F(VPHCHandsTest, DuringTheOwnShareAHostGetsOneTipPerHandAndNoToolbarTip)
         const char* tip;
         std::vector<std::string> spoken;
     } cases[] = {
-        { "named", "Ann", "Ann raised the hand", { "Ann has raised the hand" } },
-        { "no name", "", "unknown raised the hand", {} },
+        { "named", "Ann", "Ann LN_Raised_Hand_39858", { "Ann has raised the hand" } },
+        { "no name", "", "unknown LN_Raised_Hand_39858", {} },
     };
     role(true);
     openMeeting();
@@ -140,7 +140,7 @@ TEST_F(VPHCHandsTest, AWebinarAttendeesHandReachesTheToolbarOrATipDuringTheShare
     sharing();
     panel->webinarAttendeeRaisedHandWithUserId(30);
     EXPECT_FALSE(toolbarHandTipShowing());
-    EXPECT_EQ(tipMessages(), (std::vector<std::string> { "Zoe raised the hand" }));
+    EXPECT_EQ(tipMessages(), (std::vector<std::string> { "Zoe LN_Raised_Hand_39858" }));
 
     panel->webinarAttendeeRaisedHandWithUserId(31);
     EXPECT_EQ(tipMessages().size(), 1u) << "an unknown attendee is ignored";
