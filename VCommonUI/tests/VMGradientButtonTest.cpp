@@ -40,10 +40,12 @@ TEST_F(VMGradientButtonTest, ADialogTipTakesAButtonItMadeAndLaysItOutInTheRow)
     tip->updateUI();
     EXPECT_EQ(tip->buttonWithTag(2), first);
     EXPECT_EQ(tip->buttonWithTag(1), second);
-    EXPECT_EQ(second->frame().maxX(), 244) << "the last one added sits at the right";
+    EXPECT_EQ(tip->frame().size.width, 248) << "two buttons of 120 and their gap are wider than the minimum";
+    EXPECT_EQ(second->frame().maxX(), 248) << "the last one added sits at the right";
     EXPECT_LT(first->frame().maxX(), second->frame().origin.x);
     second->setHidden(true);
     tip->updateUI();
+    EXPECT_EQ(tip->frame().size.width, 244);
     EXPECT_EQ(first->frame().maxX(), 244) << "a hidden button takes no room";
 }
 
