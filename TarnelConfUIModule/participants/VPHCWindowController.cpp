@@ -14,6 +14,8 @@
 #include "core/VPConfHelper.h"
 #include "core/VMAttentionTrackEventSink.h"
 #include "meetingwindow/VMSidePanelMgr.h"
+#include "participants/VMFeedbackViewController.h"
+#include "VCommonUI/VMButton.h"
 #include "participants/VMHCTableView.h"
 #include "participants/VMInvisibleWindow.h"
 #include "participants/VMPListTab.h"
@@ -77,7 +79,8 @@ void VPHCWindowController::initSubviews()
     m_containerView = VMHCContainView::create(content->bounds());
     m_containerView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     content->addSubview(m_containerView, ui::WindowOrderingMode::Below, nullptr);
-    updateWaitingList();
+    initWaitingListUI();
+    initWaitingTableView();
     const double width = m_containerView->bounds().size.width;
     m_tabBar = VMPListTab::create(ui::Rect(0, 0, width, kPlistStripHeight));
     m_tabBar->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
@@ -92,6 +95,7 @@ void VPHCWindowController::initSubviews()
     m_tipView->setHidden(true);
     m_tipView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin | ui::Autoresizing::MaxYMargin);
     m_containerView->addSubview(m_tipView, ui::WindowOrderingMode::Above, nullptr);
+    initWaitingListTipView();
     relayout();
 }
 
@@ -186,8 +190,8 @@ void VPHCWindowController::relayout()
         return;
     const double width = frame.size.width;
     // The waiting section (label, Admit All, waiting list, in-meeting label)
-    // stacks from the top first once it is made.
-    double top = frame.size.height;
+    // stacks from the top first.
+    double top = relayoutWaitingSection(frame.size.height, width);
     const auto stackOnTop = [&](const std::shared_ptr<ui::View>& view) {
         if (!view || view->isHidden())
             return;
@@ -303,6 +307,7 @@ void VPHCWindowController::cleanUp()
         array->clear();
     for (auto* array : { &m_voipTalkingArray, &m_teleTalkingArray, &m_activeTalkingArray, &m_recordingArray })
         array->clear();
+    cleanUpWaitingTip();
     m_pointerCheck.cancelAll();
     m_subscriptions.cancelAll();
     if (auto window = std::exchange(m_window, nullptr))
@@ -315,10 +320,18 @@ void VPHCWindowController::cleanUpViews()
         m_tipView->cleanUp();
         m_tipView->removeFromSuperview();
     }
-    detachTable(m_waitingTableView, m_waitingScrollView);
+    cleanUpWaitingViews();
     detachTable(m_tableView, m_tableScrollView);
     if (auto feedback = std::exchange(m_feedbackView, nullptr))
         feedback->removeFromSuperview();
+    if (auto feedback = std::exchange(m_feedbackViewController, nullptr))
+        feedback->cleanUp();
+    if (m_admitAllButton) {
+        m_admitAllButton->setTarget(nullptr);
+        m_admitAllButton->setAction(nullptr);
+        m_admitAllButton->cleanUp();
+        m_admitAllButton->removeFromSuperview();
+    }
     if (m_topView)
         m_topView->removeFromSuperview();
     if (m_searchField) {

@@ -16,9 +16,14 @@
 #include "ui/Image.h"
 #include "ui/SearchField.h"
 #include "ui/TableView.h"
+#include "ui/TextField.h"
 #include "ui/WindowDelegate.h"
 
 class VMBackgroundView;
+class VMButton;
+class VMDialogTipView;
+class VMFeedbackViewController;
+class VMTipWindow;
 class VMHCContainView;
 class VMHCTableItemView;
 class VMHCTableView;
@@ -171,28 +176,71 @@ public:
     void mouseMovedOnView(VMTrackingScrollView& scrollView) override;
     void mouseExitedView(VMTrackingScrollView& scrollView) override;
 
-    // ---- Steps of the waiting room, the host buttons, the indicators and
-    // the feedback strip, which those parts of the panel fill in ----
-    virtual void updateWaitingList() { }
-    virtual void resetWaitingLayout() { }
+    // ---- Waiting room: the section over the list and the arrival tip ----
+    static constexpr long kWaitingTipTag = 2;
+    static constexpr long kTipAdmitButtonTag = 1;
+    static constexpr long kTipSeeWaitingRoomButtonTag = 2;
+    static constexpr double kWaitingTipSeconds = 20;
+    // The waiting users again (kept only for a host or co-host).
+    virtual void updateWaitingUsersArray();
+    void updateWaitingListData() { updateWaitingUsersArray(); }
+    virtual void updateWaitingList();
+    virtual void resetWaitingLayout();
+    virtual void waitingUserJoinById(uint32_t userId);
+    void onAdmitAllButtonClicked();
+    virtual bool shouldUpdateWaitListTip(uint32_t userId) const;
+    virtual void showWaitListTip();
+    // NO when nobody waits.
+    bool updateTipContent();
+    void onAdmitClick();
+    void onWaitListClick();
+    // Whether the waiting list is kept (the own user is host or co-host).
+    bool isWaitingListKept() const { return m_isWaitingListKept; }
+    std::shared_ptr<ui::TextField> waitingTextField() const { return m_waitingTextField; }
+    std::shared_ptr<ui::TextField> inMeetingTextField() const { return m_inMeetingTextField; }
+    std::shared_ptr<VMButton> admitAllButton() const { return m_admitAllButton; }
+    std::shared_ptr<ui::ScrollView> waitingScrollView() const;
+    std::shared_ptr<VMDialogTipView> waitingListTip() const { return m_waitingListTip; }
+
+    // ---- Host buttons (filled in by the host controls) ----
     virtual void updateTopView() { }
     virtual void resetButtonsSizeToFit() { }
     virtual void relayoutTopView() { }
-    virtual void addFeedbackViewIfNeeded() { }
-    virtual void updateFeedbackDetail() { }
-    virtual void updateWaitingUsersArray() { }
-    virtual void updateSpeakingArray() { }
-    virtual void updateRecordingArray() { }
+    virtual void updateHandButton() { }
+
+    // ---- Indicators: talkers, recorders, hands and feedback ----
+    // Shared-timer tags: the computer-audio talking animation (0.01 s timer),
+    // the telephone one, the record blink and the re-sorts after feedback and
+    // audio changes (0.1 s timer).
+    static constexpr uint64_t kVoipTalkingTimerTag = 1;
+    static constexpr uint64_t kTeleTalkingTimerTag = 2;
+    static constexpr uint64_t kRecordFlashTimerTag = 3;
+    static constexpr uint64_t kFeedbackResortTimerTag = 5;
+    static constexpr uint64_t kAudioResortTimerTag = 6;
+    virtual void updateSpeakingArray();
+    void updateSpeakerStatusById(uint32_t userId, bool forceRemove);
+    virtual void updateRecordingArray();
     // Stops (YES) the talking or the recording animation of the rows.
-    virtual void updateAudioFlashTimer(bool /*stop*/) { }
-    virtual void updateRecordingFlashTimer(bool /*stop*/) { }
-    virtual bool shouldUpdateWaitListTip(uint32_t /*userId*/) const { return false; }
-    virtual void showWaitListTip() { }
-    virtual void waitingUserJoinById(uint32_t /*userId*/) { }
+    virtual void updateAudioFlashTimer(bool stop);
+    virtual void updateRecordingFlashTimer(bool stop);
+    bool isUserTalkingById(uint32_t userId) const { return isUserVoipTalkingById(userId) || isUserTeleTalkingById(userId); }
+    const std::vector<uint32_t>& voipTalkingArray() const { return m_voipTalkingArray; }
+    const std::vector<uint32_t>& teleTalkingArray() const { return m_teleTalkingArray; }
+    const std::vector<uint32_t>& recordingArray() const { return m_recordingArray; }
+    // Somebody of the meeting (not a webinar attendee) has a hand up.
+    bool isSomeOneRaiseHand() const;
+    void updateAllUserRaiseHandStatus();
+    void webinarAttendeeRaisedHandWithUserId(uint32_t userId);
+    void webinarAttendeeLoweredHandWithUserId(uint32_t userId);
+
+    // ---- The feedback strip (only when the meeting has feedback on) ----
+    virtual void addFeedbackViewIfNeeded();
+    virtual void updateFeedbackDetail();
+    std::shared_ptr<VMFeedbackViewController> feedbackViewController() const { return m_feedbackViewController; }
 
     // ---- What the hub, the sink, the toolbar and the tiles tell the panel,
     // which the host buttons, menus and indicators take up ----
-    virtual void userFeedbackDidCleanedUp() { }
+    virtual void userFeedbackDidCleanedUp();
     // Promotes a webinar attendee to panelist.
     virtual void onMakePanelistById(int32_t /*userId*/) { }
     virtual void meetingLocked() { }
@@ -200,18 +248,21 @@ public:
     virtual void updateLowAllHandButton() { }
     virtual void hostChangedWithId(uint32_t /*userId*/) { }
     virtual void coHostChangedWithId(uint32_t /*userId*/) { }
-    virtual void userRaiseHandWithId(uint32_t /*userId*/) { }
-    virtual void userLowerHandWithId(uint32_t /*userId*/) { }
+    virtual void userRaiseHandWithId(uint32_t userId);
+    virtual void userLowerHandWithId(uint32_t userId);
     virtual void muteAllStatusChangedWithResult(int32_t /*result*/) { }
-    virtual void onUserAvatarUpdate(uint32_t /*userId*/) { }
-    virtual void userFeedbackChangedById(uint32_t /*userId*/) { }
+    virtual void onUserAvatarUpdate(uint32_t userId);
+    virtual void userFeedbackChangedById(uint32_t userId);
     virtual void shareLocked() { }
     virtual void shareUnlocked() { }
     // Lowers that participant's hand (VMConfBaseVideoView).
     virtual void onLowerHandForUser(uint32_t /*userId*/) { }
-    // Refreshes that participant's audio icon in the list (the audio manager);
-    // the row's indicators come with the list's indicator work.
-    virtual void updateUserAudioStatusById(uint32_t /*userId*/) { }
+    // Redraws that participant's row, drops a talker who stopped and re-sorts
+    // once after a burst (the audio manager).
+    virtual void updateUserAudioStatusById(uint32_t userId);
+    // Only for every user (-1, all bits set): the recorders again (the record manager).
+    static constexpr uint32_t kAllUsersId = 0xFFFFFFFFu;
+    virtual void userRecordStateChangedById(uint32_t userId);
     // Host operations the rows ask for (the host controls fill them in):
     // a chat with a participant or a webinar attendee, letting an attendee
     // talk or stopping it, moving webinar users between attendees and
@@ -257,6 +308,23 @@ private:
     ui::TableRowViewRef waitingRow(ui::TableView& table, long row);
     bool isParticipantTable(const ui::TableView& table) const;
     bool isWaitingTable(const ui::TableView& table) const;
+    void initWaitingListUI();
+    void initWaitingTableView();
+    void initWaitingListTipView();
+    void cleanUpWaitingViews();
+    void cleanUpWaitingTip();
+    double relayoutWaitingSection(double top, double width);
+    void setWaitingSectionHidden(bool hidden);
+    std::shared_ptr<VMTipWindow> waitingTipWindow(ui::Point anchor, const ui::WindowRef& window);
+    void redrawUserRow(uint32_t userId);
+    void onVoipTalkingTimer(uint64_t frame);
+    void onTeleTalkingTimer(uint64_t frame);
+    void onRecordFlashTimer(uint64_t frame);
+    void onFeedbackResortTimer();
+    void onAudioResortTimer();
+    void showHandTipWhileSharing(const std::string& name);
+    void ownHandChanged(const char* spokenKey);
+    bool amIHandWatcher() const;
 
     std::shared_ptr<VMInvisibleWindow> m_window;
     std::shared_ptr<VMHCContainView> m_containerView;
@@ -270,6 +338,12 @@ private:
     std::shared_ptr<VMHCTopView> m_topView;
     std::shared_ptr<VMHCTipView> m_tipView;
     std::shared_ptr<ui::View> m_feedbackView;
+    std::shared_ptr<VMFeedbackViewController> m_feedbackViewController;
+    std::shared_ptr<ui::TextField> m_waitingTextField;
+    std::shared_ptr<ui::TextField> m_inMeetingTextField;
+    std::shared_ptr<VMButton> m_admitAllButton;
+    ui::TextAttributes m_waitingListTipAttr;
+    std::shared_ptr<VMDialogTipView> m_waitingListTip;
     std::map<std::string, ui::ImageRef> m_avatarDictionary;
     RowViewMaker m_rowViewMaker;
 
@@ -277,6 +351,7 @@ private:
     UserArray m_displayUserArray;
     UserArray m_attendeesArray;
     UserArray m_waitingUsersArray;
+    bool m_isWaitingListKept { false };
     std::vector<uint32_t> m_activeTalkingArray;
     std::vector<uint32_t> m_voipTalkingArray;
     std::vector<uint32_t> m_teleTalkingArray;

@@ -33,9 +33,16 @@ std::shared_ptr<VMButton> VMDialogTipView::addButtonWithTitle(std::string title,
     button->setNormalTitleColor(ui::Color::whiteColor());
     button->setFrameSize(ui::Size(0, kButtonHeight));
     button->widthToFit();
+    addButton(button);
+    return button;
+}
+
+void VMDialogTipView::addButton(const std::shared_ptr<VMButton>& button)
+{
+    if (!button)
+        return;
     m_buttons.push_back(button);
     addSubview(button);
-    return button;
 }
 
 std::shared_ptr<VMButton> VMDialogTipView::buttonWithTag(long tag) const

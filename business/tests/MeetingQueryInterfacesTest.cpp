@@ -4,6 +4,7 @@
 #include "business/IQorAnnotationAPI.h"
 #include "business/IQorAttentionTrackEventSink.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
+#include "business/IQorFeedbackMgrAPI.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
@@ -48,6 +49,9 @@ TEST(MeetingQueryInterfacesTest, TileListAndMediaQuerySlots)
         BUSINESS_SLOT(IQorAttentionTrackEventSink, OnAttentionChanged, 0),
         BUSINESS_SLOT(IQorAttentionTrackEventSink, CanShowPanelistAttention, 1),
         BUSINESS_SLOT(IQorAttentionTrackEventSink, CanShowAttendeeAttention, 2),
+        BUSINESS_SLOT(IQorFeedbackMgrAPI, GetFeedbackCount, 0),
+        BUSINESS_SLOT(IQorFeedbackMgrAPI, SendFeedback, 1),
+        BUSINESS_SLOT(IQorFeedbackMgrAPI, ClearAllFeedback, 2),
     });
 }
 

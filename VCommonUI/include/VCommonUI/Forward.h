@@ -86,3 +86,9 @@ class VMAuthenticationRecorder;
 
 // Window widgets
 class VMWindowWidges;
+
+// Popover, gradient button and tagged view
+class VMPopover;
+class VMPopoverDelegate;
+class VMGradientButton;
+class VMTagView;

@@ -34,6 +34,8 @@ public:
     // A button of the row, after those added before (rightmost last); the
     // owner wires its action. Hidden buttons take no room.
     std::shared_ptr<VMButton> addButtonWithTitle(std::string title, long tag);
+    // A button the owner made and styled, appended to the row in the same way.
+    void addButton(const std::shared_ptr<VMButton>& button);
     std::shared_ptr<VMButton> buttonWithTag(long tag) const;
     const ui::TextFieldRef& textField() const { return m_textField; }
 

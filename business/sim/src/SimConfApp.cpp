@@ -90,6 +90,7 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_qaComponent(log)
     , m_raiseHandInWebinar(log)
     , m_attentionTrackMgr(log)
+    , m_feedbackMgr(log)
     , m_userList(log, "participants",
                  { [this] { return mySelf(); }, [this]() -> const std::vector<SimUser*>& { return m_roster; },
                    [this](uint32_t userId) { return leftUser(userId); } })

@@ -99,6 +99,7 @@ protected:
             entry<IQorAnnotationAPI>(conf->GetAnnotationObj(0), &confApp().annotation(0).answers()),
             entry<IQorAttentionTrackMgrAPI>(conf->GetAttentionTrackMgr(), &confApp().attentionTrackMgr().answers()),
             entry<IQorBOMgrAPI>(conf->GetBOMgr()),
+            entry<IQorFeedbackMgrAPI>(conf->GetFeedbackMgr()),
             entry<IQorRecordAPI>(conf->GetRecordObj(), &confApp().record().answers()),
             entry<IQorUserList>(conf->GetUserList()),
             entry<IQorVideoControlAPI>(video, &confApp().video().answers()),

@@ -23,6 +23,7 @@
 #include "sim/Answers.h"
 #include "sim/SimAnnotation.h"
 #include "sim/SimAttentionTrackMgr.h"
+#include "sim/SimFeedbackMgr.h"
 #include "sim/SimAudio.h"
 #include "sim/SimBOMgr.h"
 #include "sim/SimConfContext.h"
@@ -249,6 +250,7 @@ public:
     // The annotation object of a share view index (made when missing).
     SimAnnotation& annotation(int32_t index);
     SimAttentionTrackMgr& attentionTrackMgr() { return m_attentionTrackMgr; }
+    SimFeedbackMgr& feedbackMgr() { return m_feedbackMgr; }
 
 private:
     IQorUser* mySelf();
@@ -276,7 +278,7 @@ private:
     SimStub<IVelaChatInWebinar> m_chatInWebinar;
     SimStub<IQorChatComponent> m_chatComponent;
     SimAttentionTrackMgr m_attentionTrackMgr;
-    SimStub<IQorFeedbackMgrAPI> m_feedbackMgr;
+    SimFeedbackMgr m_feedbackMgr;
     SimStub<IQorPollAPI> m_poll;
     std::map<uint32_t, std::unique_ptr<SimUser>> m_users;
     std::vector<SimUser*> m_roster;
