@@ -86,3 +86,6 @@ class VMAuthenticationRecorder;
 
 // Window widgets
 class VMWindowWidges;
+
+// Message lists and caption histories
+class VMChatTextView;
