@@ -16,13 +16,13 @@
 
 namespace {
 
-IQorUser* mySelfUser()
+IQorUser* ccLinesMySelfUser()
 {
     auto* users = VMUserHelper::sharedHelper();
     return users ? users->getMySelf() : nullptr;
 }
 
-bool meetingReady()
+bool ccLinesMeetingReady()
 {
     auto ui = managers::uiMgr();
     return ui && ui->isConfReady();
@@ -86,8 +86,8 @@ void VMClosedCaptionMgr::tellCaptionAvailable()
 // line (finished lines only when it is the first of the history).
 bool VMClosedCaptionMgr::acceptIncoming(bool firstLine)
 {
-    auto* me = mySelfUser();
-    if (!meetingReady() || !me)
+    auto* me = ccLinesMySelfUser();
+    if (!ccLinesMeetingReady() || !me)
         return false;
     if (is3rdPartCCServerAvailable()) {
         if (!VMConfHelper::getConfApi())
@@ -107,7 +107,7 @@ bool VMClosedCaptionMgr::acceptIncoming(bool firstLine)
 
 void VMClosedCaptionMgr::ccMessageReceivedWithString(const std::string& caption, const std::optional<std::string>& messageId)
 {
-    if (!meetingReady() || !mySelfUser())
+    if (!ccLinesMeetingReady() || !ccLinesMySelfUser())
         return;
     const int32_t count = getMessageCount();
     if (!acceptIncoming(count == 1))

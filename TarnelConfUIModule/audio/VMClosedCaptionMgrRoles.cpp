@@ -14,21 +14,21 @@
 
 namespace {
 
-constexpr const char* kAssignedText = "The host has assigned you to type Closed Caption.";
+constexpr const char* kCcRolesAssignedText = "The host has assigned you to type Closed Caption.";
 
-IQorUser* mySelf()
+IQorUser* ccRolesMySelf()
 {
     auto* users = VMUserHelper::sharedHelper();
     return users ? users->getMySelf() : nullptr;
 }
 
-IQorUser* typist()
+IQorUser* ccRolesTypist()
 {
     auto* users = VMUserHelper::sharedHelper();
     return users ? users->getClosedCaptionEditorUser() : nullptr;
 }
 
-std::optional<std::string> nameOrNil(IQorUser* user)
+std::optional<std::string> ccRolesNameOrNil(IQorUser* user)
 {
     if (!user)
         return std::nullopt;
@@ -36,19 +36,19 @@ std::optional<std::string> nameOrNil(IQorUser* user)
     return name.empty() ? std::nullopt : std::optional<std::string>(std::move(name));
 }
 
-void refreshCaptionButton()
+void ccRolesRefreshCaptionButton()
 {
     if (auto toolbar = managers::toolbarController())
         toolbar->updateClosedCaptionButton(true);
 }
 
-bool sendingShare()
+bool ccRolesSendingShare()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     return helper && helper->isSendingSharing();
 }
 
-std::shared_ptr<VMFitMgr> fitMgr()
+std::shared_ptr<VMFitMgr> ccRolesFitMgr()
 {
     auto share = managers::shareMgr();
     return share ? share->getFitMgr() : nullptr;
@@ -58,19 +58,19 @@ std::shared_ptr<VMFitMgr> fitMgr()
 
 bool VMClosedCaptionMgr::amIHost() const
 {
-    auto* me = mySelf();
+    auto* me = ccRolesMySelf();
     return me && me->IsHost();
 }
 
 bool VMClosedCaptionMgr::hasTypist() const
 {
-    return typist() != nullptr;
+    return ccRolesTypist() != nullptr;
 }
 
 // The typist, or the host while nobody is the typist.
 bool VMClosedCaptionMgr::canOpenCCSendWindow() const
 {
-    if (!VMConfHelper::getConfApi() || !mySelf())
+    if (!VMConfHelper::getConfApi() || !ccRolesMySelf())
         return false;
     if (m_closedCaptionWindowController && m_closedCaptionWindowController->canEditCC())
         return true;
@@ -87,7 +87,7 @@ bool VMClosedCaptionMgr::isCCRecvTurnOn() const
 void VMClosedCaptionMgr::setIsCCRecvTurnOn(bool on)
 {
     m_isCCRecvTurnOn = canOpenCCSendWindow() ? false : on;
-    refreshCaptionButton();
+    ccRolesRefreshCaptionButton();
 }
 
 void VMClosedCaptionMgr::onChangeCCEditor(int32_t userId)
@@ -103,17 +103,17 @@ void VMClosedCaptionMgr::onShowChangeCCEditorAlertWithId(uint32_t userId)
 {
     auto* conference = VMConfHelper::getConfApi();
     auto* target = conference ? conference->GetUserById(userId) : nullptr;
-    auto* current = typist();
-    if (!target || !mySelf() || !current)
+    auto* current = ccRolesTypist();
+    if (!target || !ccRolesMySelf() || !current)
         return;
     if (auto alerts = managers::alertManager())
-        alerts->showChangeCCEditorAlertWithNewEditorId(target->GetUserId(), nameOrNil(target), nameOrNil(current));
+        alerts->showChangeCCEditorAlertWithNewEditorId(target->GetUserId(), ccRolesNameOrNil(target), ccRolesNameOrNil(current));
 }
 
 void VMClosedCaptionMgr::grabCCEditorRole()
 {
     auto* conference = VMConfHelper::getConfApi();
-    auto* me = mySelf();
+    auto* me = ccRolesMySelf();
     if (!conference || !me || hasTypist() || !me->IsHost())
         return;
     if (m_closedCaptionWindowController)
@@ -124,7 +124,7 @@ void VMClosedCaptionMgr::grabCCEditorRole()
 void VMClosedCaptionMgr::ccEditorDidChangedWithUserId(uint32_t userId)
 {
     closeCCOptionWindow();
-    auto* me = mySelf();
+    auto* me = ccRolesMySelf();
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!me || me->IsViewOnlyAttendee() || !helper || !helper->isSameUser(userId, me->GetUserId()))
         return;
@@ -135,7 +135,7 @@ void VMClosedCaptionMgr::ccEditorDidChangedWithUserId(uint32_t userId)
         typistPrivilegeLost(host);
     if (m_closedCaptionWindowController)
         m_closedCaptionWindowController->updateUI();
-    refreshCaptionButton();
+    ccRolesRefreshCaptionButton();
 }
 
 void VMClosedCaptionMgr::typistPrivilegeGained(bool host)
@@ -176,9 +176,9 @@ void VMClosedCaptionMgr::typistPrivilegeLost(bool host)
 // On the floating sharing toolbar while sending a share, else on the meeting toolbar.
 void VMClosedCaptionMgr::showAssignedTip()
 {
-    const std::string tip = VPBundleHelper::localizedString(kAssignedText);
-    if (sendingShare()) {
-        if (auto fit = fitMgr()) {
+    const std::string tip = VPBundleHelper::localizedString(kCcRolesAssignedText);
+    if (ccRolesSendingShare()) {
+        if (auto fit = ccRolesFitMgr()) {
             fit->hideCCTip();
             fit->showCCTip(tip);
         }
@@ -190,7 +190,7 @@ void VMClosedCaptionMgr::showAssignedTip()
 
 void VMClosedCaptionMgr::hideCaptionTips()
 {
-    if (auto fit = fitMgr())
+    if (auto fit = ccRolesFitMgr())
         fit->hideCCTip();
     if (auto toolbar = managers::toolbarController())
         toolbar->hideCCTip();

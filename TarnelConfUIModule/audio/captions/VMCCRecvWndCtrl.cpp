@@ -23,12 +23,12 @@
 
 namespace {
 
-constexpr const char* kFontSizeKey = "VelaClosedCaptionFontSize";
-constexpr const char* kNoticeTitle = "Closed caption is turned on";
-constexpr double kHistoryButtonSide = 12;
-constexpr double kSaveBarHeight = 40;
+constexpr const char* kViewerFontSizeKey = "VelaClosedCaptionFontSize";
+constexpr const char* kViewerNoticeTitle = "Closed caption is turned on";
+constexpr double kViewerHistoryButtonSide = 12;
+constexpr double kViewerSaveBarHeight = 40;
 
-ui::ParagraphStyle captionParagraphStyle(double paragraphSpacing, ui::TextAlignment alignment)
+ui::ParagraphStyle viewerCaptionParagraphStyle(double paragraphSpacing, ui::TextAlignment alignment)
 {
     ui::ParagraphStyle style;
     style.setLineSpacing(1);
@@ -38,7 +38,7 @@ ui::ParagraphStyle captionParagraphStyle(double paragraphSpacing, ui::TextAlignm
 }
 
 // A caption text view: no background, read-only (its text comes white).
-void makeCaptionView(ui::TextView& view)
+void viewerMakeCaptionView(ui::TextView& view)
 {
     view.setDrawsBackground(false);
     view.setEditable(false);
@@ -64,7 +64,7 @@ void VMCCRecvWndCtrl::loadWindow()
     m_contentView->addSubview(m_titleLabel);
     m_scrollView = VPCCScrollView::create(ui::Rect(10, 10, 330, 21));
     m_contentView->addSubview(m_scrollView);
-    m_showHideCCHistoryButton = VMCCExtendBtn::create(ui::Rect(0, 0, kHistoryButtonSide, kHistoryButtonSide));
+    m_showHideCCHistoryButton = VMCCExtendBtn::create(ui::Rect(0, 0, kViewerHistoryButtonSide, kViewerHistoryButtonSide));
     ui::bindAction(m_showHideCCHistoryButton, self<VMCCRecvWndCtrl>(), &VMCCRecvWndCtrl::showHideCCHistoryBtnClicked,
                    "showHideCCHistoryBtnClicked:");
     m_contentView->addSubview(m_showHideCCHistoryButton);
@@ -80,29 +80,29 @@ void VMCCRecvWndCtrl::windowDidLoad()
 void VMCCRecvWndCtrl::initSubViews()
 {
     int32_t stored = kDefaultFontSize;
-    if (auto* helper = VPConfHelper::sharedConfHelper(); !helper || !helper->getIntSettingValueForKey(kFontSizeKey, &stored))
+    if (auto* helper = VPConfHelper::sharedConfHelper(); !helper || !helper->getIntSettingValueForKey(kViewerFontSizeKey, &stored))
         stored = kDefaultFontSize;
     m_fontSize = stored;
     m_textFont = ui::Font::systemFontOfSize(m_fontSize);
     m_textColor = ui::Color::whiteColor();
     m_curDisplayType = kNotice;
     makeTextViews();
-    m_paragraphLeftStyle = captionParagraphStyle(15, ui::TextAlignment::Left);
-    m_singleParagraphStyle = captionParagraphStyle(1, ui::TextAlignment::Center);
+    m_paragraphLeftStyle = viewerCaptionParagraphStyle(15, ui::TextAlignment::Left);
+    m_singleParagraphStyle = viewerCaptionParagraphStyle(1, ui::TextAlignment::Center);
     auto shown = window();
     shown->setStyleMask(ui::WindowStyle::Borderless);
     shown->setBackgroundColor(ui::Color::clearColor());
     shown->setOpaque(false);
     shown->setCollectionBehavior(shown->collectionBehavior() | ui::WindowCollectionBehavior::CanJoinAllSpaces);
-    m_titleLabel->setStringValue(VPBundleHelper::localizedString(kNoticeTitle));
+    m_titleLabel->setStringValue(VPBundleHelper::localizedString(kViewerNoticeTitle));
     m_titleLabel->setFont(ui::Font::systemFontOfSize(16));
     m_titleLabel->setTextColor(m_textColor);
     const ui::Size content = m_contentView->frame().size;
     m_showHideCCHistoryButton->setImagePosition(ui::ImagePosition::ImageOnly);
     m_showHideCCHistoryButton->setHovered(false);
-    m_showHideCCHistoryButton->setFrame(ui::Rect(content.width - 8 - kHistoryButtonSide,
-                                                 content.height - 4 - kHistoryButtonSide, kHistoryButtonSide,
-                                                 kHistoryButtonSide));
+    m_showHideCCHistoryButton->setFrame(ui::Rect(content.width - 8 - kViewerHistoryButtonSide,
+                                                 content.height - 4 - kViewerHistoryButtonSide, kViewerHistoryButtonSide,
+                                                 kViewerHistoryButtonSide));
     m_contentView->setTrackingDelegate(self<VMCCRecvWndCtrl>());
     addScrollTextView();
     updateUIWithFontSize(m_fontSize);
@@ -114,7 +114,7 @@ void VMCCRecvWndCtrl::makeTextViews()
     const ui::Rect bounds = m_scrollView->bounds();
     if (!m_singleLineTextView) {
         m_singleLineTextView = VPMouseEvtTextView::create(bounds);
-        makeCaptionView(*m_singleLineTextView);
+        viewerMakeCaptionView(*m_singleLineTextView);
         m_singleLineTextView->setAutoresizingMask(ui::Autoresizing::WidthSizable);
         m_singleLineTextView->textContainer()->setContainerSize({ bounds.size.width, ui::TextMeasurer::kUnbounded });
         m_singleLineTextView->textContainer()->setWidthTracksTextView(true);
@@ -122,7 +122,7 @@ void VMCCRecvWndCtrl::makeTextViews()
     }
     if (!m_textView) {
         m_textView = VMChatTextView::create(bounds);
-        makeCaptionView(*m_textView);
+        viewerMakeCaptionView(*m_textView);
         m_textView->textContainer()->replaceLayoutManager(VMLayoutManager::create());
         ui::TextAttributes selected;
         selected.foregroundColor = ui::Color::colorWithDeviceRed(45 / 255.0, 140 / 255.0, 1, 1);
@@ -146,7 +146,7 @@ void VMCCRecvWndCtrl::makeSaveBar()
 {
     if (m_saveCCTipBar)
         return;
-    m_saveCCTipBar = VMCCSaveToolBar::create(ui::Rect(0, 0, m_contentView->frame().size.width, kSaveBarHeight));
+    m_saveCCTipBar = VMCCSaveToolBar::create(ui::Rect(0, 0, m_contentView->frame().size.width, kViewerSaveBarHeight));
     m_saveCCTipBar->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     m_contentView->addSubview(m_saveCCTipBar);
     m_saveCCTipBar->setHidden(true);

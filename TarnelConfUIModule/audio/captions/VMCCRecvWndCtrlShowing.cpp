@@ -15,25 +15,25 @@
 
 namespace {
 
-constexpr const char* kHideKey = "try2HideCCWnd";
+constexpr const char* kViewerShowHideKey = "try2HideCCWnd";
 // Between the toolbar's top and the viewer's bottom.
-constexpr double kAboveToolbar = 25;
-constexpr double kToolbarHeight = 53;
+constexpr double kViewerShowAboveToolbar = 25;
+constexpr double kViewerShowToolbarHeight = 53;
 
-void refreshCaptionButton()
+void viewerShowRefreshCaptionButton()
 {
     if (auto toolbar = managers::toolbarController())
         toolbar->updateClosedCaptionButton(true);
 }
 
-bool sendingShare()
+bool viewerShowSendingShare()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
     return helper && helper->isSendingSharing();
 }
 
 // The docked side panel's width when it sits in the meeting window's content.
-double dockedPanelWidth(const ui::Window& meeting)
+double viewerShowDockedPanelWidth(const ui::Window& meeting)
 {
     auto panels = managers::sidePanelMgr();
     auto panel = panels ? panels->getSidePanelView() : nullptr;
@@ -49,11 +49,11 @@ double dockedPanelWidth(const ui::Window& meeting)
 std::optional<ui::Rect> VMCCRecvWndCtrl::referenceFrame() const
 {
     auto meeting = VPConfUIMgr::sharedMainWindow();
-    const bool sending = sendingShare();
+    const bool sending = viewerShowSendingShare();
     if (!sending && meeting && meeting->isVisible()) {
         if (!meeting->isFullScreen()) {
             ui::Rect frame = meeting->frame();
-            frame.size.width -= dockedPanelWidth(*meeting);
+            frame.size.width -= viewerShowDockedPanelWidth(*meeting);
             return frame;
         }
         if (auto screen = meeting->screen())
@@ -75,11 +75,11 @@ void VMCCRecvWndCtrl::updatePosition()
         return;
     const ui::Size size = shown->frame().size;
     auto layout = managers::layoutMgr();
-    const double toolbarHeight = layout ? layout->getToolBarViewHeight() : kToolbarHeight;
+    const double toolbarHeight = layout ? layout->getToolBarViewHeight() : kViewerShowToolbarHeight;
     auto toolbar = managers::toolbarController();
     const bool toolbarHidden = toolbar && toolbar->isToolbarHidden();
     const double x = reference->origin.x + (reference->size.width - size.width) / 2;
-    const double y = reference->origin.y + (toolbarHidden ? 0 : toolbarHeight) + kAboveToolbar;
+    const double y = reference->origin.y + (toolbarHidden ? 0 : toolbarHeight) + kViewerShowAboveToolbar;
     shown->setFrameOrigin({ x, y });
 }
 
@@ -119,7 +119,7 @@ void VMCCRecvWndCtrl::showWindow()
         }
         shown->orderFront();
     }
-    refreshCaptionButton();
+    viewerShowRefreshCaptionButton();
     scheduleOneTime2HideCCWnd();
 }
 
@@ -130,7 +130,7 @@ void VMCCRecvWndCtrl::close()
             parent->removeChildWindow(shown.get());
         shown->close();
     }
-    refreshCaptionButton();
+    viewerShowRefreshCaptionButton();
 }
 
 // The countdown also runs while a modal panel or a mouse drag is running.
@@ -139,10 +139,10 @@ void VMCCRecvWndCtrl::scheduleOneTime2HideCCWnd()
     auto* loop = base::RunLoop::main();
     if (!loop)
         return;
-    loop->cancelPerforms(static_cast<const base::Object*>(this), kHideKey, base::Value());
+    loop->cancelPerforms(static_cast<const base::Object*>(this), kViewerShowHideKey, base::Value());
     auto weak = weakSelf<VMCCRecvWndCtrl>();
     loop->performAfterDelay(
-        std::weak_ptr<const void>(shared_from_this()), kHideKey, base::Value(), kAutoHideSeconds,
+        std::weak_ptr<const void>(shared_from_this()), kViewerShowHideKey, base::Value(), kAutoHideSeconds,
         [weak] {
             if (auto controller = weak.lock())
                 controller->try2HideCCWnd();

@@ -16,24 +16,24 @@
 namespace {
 
 // Style 1 widths: the window follows the longest line between 100 and 400.
-constexpr double kNarrowLine = 100;
-constexpr double kWideLine = 400;
-constexpr double kMinTextHeight = 20;
-constexpr double kMaxTextHeight = 350;
+constexpr double kViewerStyleNarrowLine = 100;
+constexpr double kViewerStyleWideLine = 400;
+constexpr double kViewerStyleMinTextHeight = 20;
+constexpr double kViewerStyleMaxTextHeight = 350;
 // Above and below the latest line: 19 + 10 + 4.
-constexpr double kLatestLineChrome = 33;
-constexpr ui::Size kNoticeSize { 350, 50 };
-constexpr ui::Size kHistorySize { 500, 350 };
+constexpr double kViewerStyleLatestLineChrome = 33;
+constexpr ui::Size kViewerStyleNoticeSize { 350, 50 };
+constexpr ui::Size kViewerStyleHistorySize { 500, 350 };
 
-bool isLineBreak(char16_t unit) { return unit == u'\n' || unit == u'\r' || unit == 0x2028 || unit == 0x2029; }
+bool viewerStyleIsLineBreak(char16_t unit) { return unit == u'\n' || unit == u'\r' || unit == 0x2028 || unit == 0x2029; }
 
 // The first longest piece between line breaks; the whole text when all are empty.
-std::u16string longestLine(const std::u16string& text)
+std::u16string viewerStyleLongestLine(const std::u16string& text)
 {
     std::u16string longest;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isLineBreak(text[i]))
+        if (i < text.size() && !viewerStyleIsLineBreak(text[i]))
             continue;
         if (i - start > longest.size())
             longest = text.substr(start, i - start);
@@ -48,7 +48,7 @@ double VMCCRecvWndCtrl::textWidth(const std::string& text) const
 {
     if (text.empty())
         return 0;
-    const std::string line = base::utf16ToUtf8(longestLine(base::utf8ToUtf16(text)));
+    const std::string line = base::utf16ToUtf8(viewerStyleLongestLine(base::utf8ToUtf16(text)));
     auto font = ui::Font::systemFontOfSize(m_fontSize);
     const double lineHeight = std::ceil(font->ascender() + std::abs(font->descender()) + font->leading());
     ui::TextAttributes attributes;
@@ -75,7 +75,7 @@ void VMCCRecvWndCtrl::applyNoticeStyle()
     auto shown = window();
     if (!shown)
         return;
-    shown->setFrame(ui::Rect(shown->frame().origin, kNoticeSize), true);
+    shown->setFrame(ui::Rect(shown->frame().origin, kViewerStyleNoticeSize), true);
     if (m_titleLabel)
         m_titleLabel->setHidden(false);
     if (m_scrollView)
@@ -100,15 +100,15 @@ void VMCCRecvWndCtrl::applyLatestLineStyle()
         m_singleLineTextView->setFrame(ui::Rect(scroll.origin.x + 5, scroll.origin.y, currentWidth - 30, scroll.size.height));
     const double width = textWidth(m_singleLineTextView->string());
     double windowWidth = width + 100;
-    if (width < kNarrowLine)
+    if (width < kViewerStyleNarrowLine)
         windowWidth = 200;
-    else if (width > kWideLine)
+    else if (width > kViewerStyleWideLine)
         windowWidth = 500;
     const double text = windowWidth - 30;
     const double height = std::clamp(
-        VMStringUtil::heightForWidth(text, m_singleLineTextView->textStorage()->attributedString()), kMinTextHeight,
-        kMaxTextHeight);
-    shown->setFrame(ui::Rect(shown->frame().origin, { windowWidth, height + kLatestLineChrome }), true);
+        VMStringUtil::heightForWidth(text, m_singleLineTextView->textStorage()->attributedString()), kViewerStyleMinTextHeight,
+        kViewerStyleMaxTextHeight);
+    shown->setFrame(ui::Rect(shown->frame().origin, { windowWidth, height + kViewerStyleLatestLineChrome }), true);
 }
 
 void VMCCRecvWndCtrl::applyHistoryStyle()
@@ -123,7 +123,7 @@ void VMCCRecvWndCtrl::applyHistoryStyle()
         m_saveCCTipBar->setHidden(!(helper && helper->isCanSaveClosedCaption()));
     ui::Point origin = shown->frame().origin;
     origin.y = std::max(origin.y, 0.0);
-    shown->setFrame(ui::Rect(origin, kHistorySize), true);
+    shown->setFrame(ui::Rect(origin, kViewerStyleHistorySize), true);
 }
 
 void VMCCRecvWndCtrl::updateUI()
@@ -184,7 +184,7 @@ void VMCCRecvWndCtrl::layoutLatestLine(const ui::Rect& window)
     m_scrollView->setFrame(ui::Rect(10, 10, window.size.width - 20, height));
     m_singleLineTextView->setFrame(ui::Rect(15, 10, window.size.width - 30, height));
     m_scrollView->setDocumentView(m_singleLineTextView);
-    const bool scrolls = window.size.height >= kMaxTextHeight;
+    const bool scrolls = window.size.height >= kViewerStyleMaxTextHeight;
     m_scrollView->setScrollingDisabled(!scrolls);
     m_scrollView->setHasVerticalScroller(scrolls);
     m_singleLineTextView->scrollToBeginningOfDocument();

@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr const char* kSaveTitle = "Save closed caption history";
-constexpr const char* kRestoreKey = "restore2SaveMode";
+constexpr const char* kSaveBarSaveTitle = "Save closed caption history";
+constexpr const char* kSaveBarRestoreKey = "restore2SaveMode";
 
-ui::ColorRef hexColor(const char* rgb) { return VMColor::colorWithRGBString(rgb); }
+ui::ColorRef saveBarHexColor(const char* rgb) { return VMColor::colorWithRGBString(rgb); }
 
 } // namespace
 
@@ -51,7 +51,7 @@ void VMCCSaveToolBar::initSubViews()
     note->setFrame(ui::Rect(10, 8, width - showInFinderButton()->frame().size.width - 10, 20));
     if (!VMProductBuildMgr::isBuildForVelaUs()) {
         note->setFont(ui::Font::systemFontOfSize(13));
-        note->setTextColor(hexColor("242424"));
+        note->setTextColor(saveBarHexColor("242424"));
         showInFinderButton()->setFont(ui::Font::systemFontOfSize(13));
     }
     addSubview(note);
@@ -62,13 +62,13 @@ void VMCCSaveToolBar::makeSaveButton()
 {
     auto button = VMButton::create();
     button->setTag(kSaveButtonTag);
-    button->setTitle(VPBundleHelper::localizedString(kSaveTitle));
+    button->setTitle(VPBundleHelper::localizedString(kSaveBarSaveTitle));
     button->setButtonStyle(VMButton::kStyleRounded);
     button->setCornerRadius(3);
     button->setFont(ui::Font::systemFontOfSize(13));
     button->setAlignment(ui::TextAlignment::Center);
-    button->setNormalBackgroundColor(hexColor("2d8cff"));
-    button->setPressBackgoundColor(hexColor("2d8cff"));
+    button->setNormalBackgroundColor(saveBarHexColor("2d8cff"));
+    button->setPressBackgoundColor(saveBarHexColor("2d8cff"));
     button->setNormalTitleColor(ui::Color::whiteColor());
     const double width = button->getTitleStringWidth() + 20;
     button->setFrame(ui::Rect(std::ceil((frame().size.width - width) / 2), 5, width, 26));
@@ -112,15 +112,15 @@ void VMCCSaveToolBar::setSaveBtnType(unsigned type)
         return;
     if (type == 0) {
         button->setNormalBackgroundColor(nullptr);
-        button->setNormalTitleColor(hexColor("528cdc"));
-        button->setHoverBackgroundColor(hexColor("EFEFEF"));
-        button->setPressBackgoundColor(hexColor("D5D5D5"));
+        button->setNormalTitleColor(saveBarHexColor("528cdc"));
+        button->setHoverBackgroundColor(saveBarHexColor("EFEFEF"));
+        button->setPressBackgoundColor(saveBarHexColor("D5D5D5"));
     } else if (type == 1) {
-        button->setNormalBackgroundColor(hexColor("2d8cff"));
-        button->setPressBackgoundColor(hexColor("2d8cff"));
+        button->setNormalBackgroundColor(saveBarHexColor("2d8cff"));
+        button->setPressBackgoundColor(saveBarHexColor("2d8cff"));
         button->setNormalTitleColor(ui::Color::whiteColor());
     }
-    button->setTitle(VPBundleHelper::localizedString(kSaveTitle));
+    button->setTitle(VPBundleHelper::localizedString(kSaveBarSaveTitle));
     if (!VMProductBuildMgr::isBuildForVelaUs())
         button->setFont(ui::Font::systemFontOfSize(13));
     placeSaveButton(20, true);
@@ -164,9 +164,9 @@ void VMCCSaveToolBar::schedule2SaveMode()
     if (!loop)
         return;
     const void* target = static_cast<const base::Object*>(this);
-    loop->cancelPerforms(target, kRestoreKey, base::Value());
+    loop->cancelPerforms(target, kSaveBarRestoreKey, base::Value());
     auto weak = weakSelf<VMCCSaveToolBar>();
-    loop->performAfterDelay(std::weak_ptr<const void>(shared_from_this()), kRestoreKey, base::Value(), kSavedModeSeconds,
+    loop->performAfterDelay(std::weak_ptr<const void>(shared_from_this()), kSaveBarRestoreKey, base::Value(), kSavedModeSeconds,
                             [weak] {
                                 if (auto bar = weak.lock())
                                     bar->restore2SaveMode();

@@ -7,7 +7,7 @@
 
 namespace {
 
-ui::ColorRef grey(int level) { return ui::Color::colorWithDeviceRed(level / 255.0, level / 255.0, level / 255.0, 1); }
+ui::ColorRef optionButtonGrey(int level) { return ui::Color::colorWithDeviceRed(level / 255.0, level / 255.0, level / 255.0, 1); }
 
 } // namespace
 
@@ -17,8 +17,8 @@ std::shared_ptr<VPCCOptionButton> VPCCOptionButton::optionButtonWithTitle(const 
     button->setBordered(false);
     button->setTitle(title);
     button->m_titleColor = ui::Color::blackColor();
-    button->m_gradient = ui::Gradient::create(ui::Color::whiteColor(), grey(240));
-    button->m_highlightGradient = ui::Gradient::create(grey(204), grey(192));
+    button->m_gradient = ui::Gradient::create(ui::Color::whiteColor(), optionButtonGrey(240));
+    button->m_highlightGradient = ui::Gradient::create(optionButtonGrey(204), optionButtonGrey(192));
     return button;
 }
 

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr const char* kCopyDescriptionKey = "LN_CC_Copy_To_3rd_Party_16893";
-constexpr const char* kCopyDoneKey = "makeCopyDoneNote:";
-constexpr ui::Size kServiceSize { 322, 170 };
-constexpr ui::Size kAssignSize { 350, 130 };
+constexpr const char* kOptionsCopyDescriptionKey = "LN_CC_Copy_To_3rd_Party_16893";
+constexpr const char* kOptionsCopyDoneKey = "makeCopyDoneNote:";
+constexpr ui::Size kOptionsServiceSize { 322, 170 };
+constexpr ui::Size kOptionsAssignSize { 350, 130 };
 
 // The window's dark rounded panel.
 class VPCCOptionView : public ui::View {
@@ -39,15 +39,15 @@ private:
     explicit VPCCOptionView(const ui::Rect& frame) : ui::View(frame) { }
 };
 
-ui::ColorRef calibrated(double r, double g, double b) { return ui::Color::colorWithCalibratedRed(r, g, b, 1); }
+ui::ColorRef optionsCalibrated(double r, double g, double b) { return ui::Color::colorWithCalibratedRed(r, g, b, 1); }
 
 // Outside the main edition each gradient runs the other way.
-ui::GradientRef editionGradient(ui::ColorRef from, ui::ColorRef to)
+ui::GradientRef optionsEditionGradient(ui::ColorRef from, ui::ColorRef to)
 {
     return VMProductBuildMgr::isBuildForVelaUs() ? ui::Gradient::create(from, to) : ui::Gradient::create(to, from);
 }
 
-ui::ColorRef dimmedWhite() { return ui::Color::whiteColor()->colorWithAlphaComponent(0.7); }
+ui::ColorRef optionsDimmedWhite() { return ui::Color::whiteColor()->colorWithAlphaComponent(0.7); }
 
 } // namespace
 
@@ -62,7 +62,7 @@ void VPCCOptionViewController::createView()
 {
     auto manager = managers::closedCaptionMgr();
     const bool service = manager && manager->is3rdPartCCServerAvailable();
-    setView(VPCCOptionView::create(ui::Rect({}, service ? kServiceSize : kAssignSize)));
+    setView(VPCCOptionView::create(ui::Rect({}, service ? kOptionsServiceSize : kOptionsAssignSize)));
     if (service)
         createServiceContent();
     else
@@ -78,7 +78,7 @@ ui::TextFieldRef VPCCOptionViewController::makeLabel(const char* text, const ui:
     label->setDrawsBackground(false);
     label->setFrame(frame);
     label->setFont(ui::Font::systemFontOfSize(fontSize));
-    label->setTextColor(description ? dimmedWhite() : ui::Color::whiteColor());
+    label->setTextColor(description ? optionsDimmedWhite() : ui::Color::whiteColor());
     view()->addSubview(label);
     return label;
 }
@@ -103,7 +103,7 @@ void VPCCOptionViewController::createServiceContent()
     m_ccTypeByHost = makeButton("I will type", ui::Rect(219, 107, 83, 22), &C::onTypeByHostClick, "onTypeByHostClick:");
     m_cc3rdPartyLabel = makeLabel("Use a 3rd party CC service", ui::Rect(18, 65, 286, 17), 14, false);
     m_ccCopyUrl = makeButton("Copy the URL to your clipboard", ui::Rect(18, 33, 215, 22), &C::onCopyUrl, "onCopyUrl:");
-    m_ccCopyUrlDescription = makeLabel(kCopyDescriptionKey, ui::Rect(18, 15, 286, 14), 11, true);
+    m_ccCopyUrlDescription = makeLabel(kOptionsCopyDescriptionKey, ui::Rect(18, 15, 286, 14), 11, true);
 }
 
 void VPCCOptionViewController::createAssignContent()
@@ -116,9 +116,9 @@ void VPCCOptionViewController::createAssignContent()
     m_ccOpenParticipants = makeButton("Open Manage Participants", ui::Rect(20, 12, 180, 24), &C::onCCOpenParticipantsClick,
                                       "onCCOpenParticipantsClick:");
     m_ccOpenParticipants->setTitleColor(ui::Color::whiteColor());
-    m_ccOpenParticipants->setGradient(editionGradient(calibrated(0.176, 0.608, 1.0), calibrated(0.176, 0.549, 1.0)));
+    m_ccOpenParticipants->setGradient(optionsEditionGradient(optionsCalibrated(0.176, 0.608, 1.0), optionsCalibrated(0.176, 0.549, 1.0)));
     m_ccOpenParticipants->setHighlightGradient(
-        editionGradient(calibrated(0.137, 0.441, 0.927), calibrated(0.13, 0.378, 0.928)));
+        optionsEditionGradient(optionsCalibrated(0.137, 0.441, 0.927), optionsCalibrated(0.13, 0.378, 0.928)));
     m_ccTypeByHost = makeButton("I will type", ui::Rect(208, 12, 122, 24), &C::onTypeByHostClick, "onTypeByHostClick:");
 }
 
@@ -152,9 +152,9 @@ void VPCCOptionViewController::onCopyUrl()
     pasteboard->clearContents();
     pasteboard->setString(*url);
     makeCopyDoneNote(true);
-    loop->cancelPerforms(static_cast<const base::Object*>(this), kCopyDoneKey, base::Value());
+    loop->cancelPerforms(static_cast<const base::Object*>(this), kOptionsCopyDoneKey, base::Value());
     auto weak = weakSelf<VPCCOptionViewController>();
-    loop->performAfterDelay(std::weak_ptr<const void>(shared_from_this()), kCopyDoneKey, base::Value(), kCopyNoteSeconds,
+    loop->performAfterDelay(std::weak_ptr<const void>(shared_from_this()), kOptionsCopyDoneKey, base::Value(), kCopyNoteSeconds,
                             [weak] {
                                 if (auto controller = weak.lock())
                                     controller->makeCopyDoneNote(false);
@@ -169,8 +169,8 @@ void VPCCOptionViewController::makeCopyDoneNote(bool done)
         m_ccCopyUrlDescription->setStringValue(VPBundleHelper::localizedString("The URL has been copied to your clipboard"));
         m_ccCopyUrlDescription->setTextColor(ui::Color::colorWithDeviceRed(185 / 255.0, 235 / 255.0, 135 / 255.0, 1));
     } else {
-        m_ccCopyUrlDescription->setStringValue(VPBundleHelper::localizedString(kCopyDescriptionKey));
-        m_ccCopyUrlDescription->setTextColor(dimmedWhite());
+        m_ccCopyUrlDescription->setStringValue(VPBundleHelper::localizedString(kOptionsCopyDescriptionKey));
+        m_ccCopyUrlDescription->setTextColor(optionsDimmedWhite());
     }
 }
 

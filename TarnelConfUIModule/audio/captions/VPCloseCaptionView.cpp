@@ -6,7 +6,7 @@
 
 namespace {
 
-ui::ColorRef rgb(int r, int g, int b) { return ui::Color::colorWithDeviceRed(r / 255.0, g / 255.0, b / 255.0, 1); }
+ui::ColorRef captionAreaRgb(int r, int g, int b) { return ui::Color::colorWithDeviceRed(r / 255.0, g / 255.0, b / 255.0, 1); }
 
 } // namespace
 
@@ -17,8 +17,8 @@ std::shared_ptr<VPCloseCaptionView> VPCloseCaptionView::create(const ui::Rect& f
 
 VPCloseCaptionView::VPCloseCaptionView(const ui::Rect& frame)
     : VMTrackingView(frame)
-    , m_notiFillColor(rgb(200, 250, 150))
-    , m_notiBorderColor(rgb(190, 230, 160))
+    , m_notiFillColor(captionAreaRgb(200, 250, 150))
+    , m_notiBorderColor(captionAreaRgb(190, 230, 160))
 {
 }
 

@@ -21,16 +21,16 @@
 namespace {
 
 // The window's own layout: the caption area above a 1-point divider and the input area.
-constexpr double kWindowWidth = 400;
-constexpr double kCaptionHeight = 354;
-constexpr double kInputHeight = 80;
-constexpr double kSaveBarHeight = 30;
-constexpr ui::Size kMinimumSize { 400, 435 };
-constexpr const char* kPlaceholder = "Type in closed caption here, press Enter key to broadcast";
+constexpr double kTypingWndWindowWidth = 400;
+constexpr double kTypingWndCaptionHeight = 354;
+constexpr double kTypingWndInputHeight = 80;
+constexpr double kTypingWndSaveBarHeight = 30;
+constexpr ui::Size kTypingWndMinimumSize { 400, 435 };
+constexpr const char* kTypingWndPlaceholder = "Type in closed caption here, press Enter key to broadcast";
 
-ui::ColorRef rgb(int r, int g, int b) { return ui::Color::colorWithDeviceRed(r / 255.0, g / 255.0, b / 255.0, 1); }
+ui::ColorRef typingWndRgb(int r, int g, int b) { return ui::Color::colorWithDeviceRed(r / 255.0, g / 255.0, b / 255.0, 1); }
 
-void refreshCaptionButton()
+void typingWndRefreshCaptionButton()
 {
     if (auto toolbar = managers::toolbarController())
         toolbar->updateClosedCaptionButton(true);
@@ -46,13 +46,13 @@ std::shared_ptr<VPCloseCaptionWindowController> VPCloseCaptionWindowController::
 void VPCloseCaptionWindowController::loadWindow()
 {
     using namespace ui::WindowStyle;
-    const ui::Rect content(0, 0, kWindowWidth, kCaptionHeight + 1 + kInputHeight);
+    const ui::Rect content(0, 0, kTypingWndWindowWidth, kTypingWndCaptionHeight + 1 + kTypingWndInputHeight);
     auto window = VPCloseCaptionWindow::create(content, Titled | Closable | Miniaturizable | Resizable);
     window->setReleasedWhenClosed(false);
     m_splitView = ui::SplitView::create(content);
     m_splitView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-    buildCaptionArea(ui::Rect(0, 0, kWindowWidth, kCaptionHeight));
-    buildInputArea(ui::Rect(0, kCaptionHeight + 1, kWindowWidth, kInputHeight));
+    buildCaptionArea(ui::Rect(0, 0, kTypingWndWindowWidth, kTypingWndCaptionHeight));
+    buildInputArea(ui::Rect(0, kTypingWndCaptionHeight + 1, kTypingWndWindowWidth, kTypingWndInputHeight));
     window->contentView()->addSubview(m_splitView);
     setWindow(window);
     window->setDelegate(self<VPCloseCaptionWindowController>());
@@ -62,7 +62,7 @@ void VPCloseCaptionWindowController::loadWindow()
 void VPCloseCaptionWindowController::buildCaptionArea(const ui::Rect& frame)
 {
     m_ccView = VPCloseCaptionView::create(frame);
-    m_historyScrollView = ui::ScrollView::create(ui::Rect(0, kSaveBarHeight, frame.size.width, frame.size.height - 3 - 30));
+    m_historyScrollView = ui::ScrollView::create(ui::Rect(0, kTypingWndSaveBarHeight, frame.size.width, frame.size.height - 3 - 30));
     m_historyScrollView->setHasVerticalScroller(true);
     m_historyScrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_textView = VMChatTextView::create(m_historyScrollView->bounds());
@@ -74,7 +74,7 @@ void VPCloseCaptionWindowController::buildCaptionArea(const ui::Rect& frame)
     m_notification->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
     m_notification->setHidden(true);
     m_ccView->addSubview(m_notification);
-    m_saveToolbar = VMCCSaveToolBar::create(ui::Rect(0, 0, frame.size.width, kSaveBarHeight));
+    m_saveToolbar = VMCCSaveToolBar::create(ui::Rect(0, 0, frame.size.width, kTypingWndSaveBarHeight));
     m_saveToolbar->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     m_ccView->addSubview(m_saveToolbar);
     m_splitView->addSubview(m_ccView);
@@ -107,12 +107,12 @@ void VPCloseCaptionWindowController::initSubview()
     m_textView->setTextContainerInset({ 8, 8 });
     auto shown = window();
     shown->setTitle(VPBundleHelper::localizedString("Closed Caption - Broadcasting"));
-    m_notification->setTextColor(rgb(45, 110, 0));
+    m_notification->setTextColor(typingWndRgb(45, 110, 0));
     m_paragraphStyle.setLineSpacing(1);
     m_paragraphStyle.setParagraphSpacing(15);
     if (auto* helper = VPConfHelper::sharedConfHelper())
         shown->setFrame(helper->calcWindowInitialRect(shown.get()), true);
-    m_inputTextView->setPlaceHolderString(VPBundleHelper::localizedString(kPlaceholder));
+    m_inputTextView->setPlaceHolderString(VPBundleHelper::localizedString(kTypingWndPlaceholder));
     m_inputTextView->setTextContainerInset({ 0, 2 });
     m_inputTextView->setDelegate(self<VPCloseCaptionWindowController>());
     m_saveToolbar->setBottomCornerRadius(0);
@@ -130,7 +130,7 @@ void VPCloseCaptionWindowController::makeLink()
     m_use3rdPartyCCServer->setBordered(false);
     m_use3rdPartyCCServer->setButtonType(ui::ButtonType::MomentaryChange);
     ui::TextAttributes attributes;
-    attributes.foregroundColor = rgb(46, 140, 255);
+    attributes.foregroundColor = typingWndRgb(46, 140, 255);
     attributes.font = ui::Font::systemFontOfSize(13);
     ui::ParagraphStyle centred;
     centred.setAlignment(ui::TextAlignment::Center);
@@ -172,13 +172,13 @@ bool VPCloseCaptionWindowController::isWindowVisible()
 void VPCloseCaptionWindowController::showWindow()
 {
     ui::WindowController::showWindow();
-    refreshCaptionButton();
+    typingWndRefreshCaptionButton();
 }
 
 void VPCloseCaptionWindowController::close()
 {
     ui::WindowController::close();
-    refreshCaptionButton();
+    typingWndRefreshCaptionButton();
 }
 
 void VPCloseCaptionWindowController::windowDidBecomeMain(ui::Window& shown)
@@ -189,7 +189,7 @@ void VPCloseCaptionWindowController::windowDidBecomeMain(ui::Window& shown)
 
 ui::Size VPCloseCaptionWindowController::windowWillResize(ui::Window&, ui::Size proposed)
 {
-    return { std::max(proposed.width, kMinimumSize.width), std::max(proposed.height, kMinimumSize.height) };
+    return { std::max(proposed.width, kTypingWndMinimumSize.width), std::max(proposed.height, kTypingWndMinimumSize.height) };
 }
 
 // The divider stays between 192 and 48 points above the split view's lower edge.

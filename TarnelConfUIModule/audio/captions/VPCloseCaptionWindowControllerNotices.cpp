@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr const char* kHideNoticeKey = "hideNotificationLabel";
-constexpr const char* kCopyDoneKey = "makeCopyDoneNote:";
-constexpr const char* kCopiedText = "The URL has been copied to your clipboard";
+constexpr const char* kTypingNoticeHideNoticeKey = "hideNotificationLabel";
+constexpr const char* kTypingNoticeCopyDoneKey = "makeCopyDoneNote:";
+constexpr const char* kTypingNoticeCopiedText = "The URL has been copied to your clipboard";
 
-ui::ColorRef rgbColor(int r, int g, int b) { return ui::Color::colorWithDeviceRed(r / 255.0, g / 255.0, b / 255.0, 1); }
-ui::ColorRef greenFill() { return rgbColor(200, 245, 155); }
-ui::ColorRef greenBorder() { return rgbColor(185, 235, 135); }
+ui::ColorRef typingNoticeRgbColor(int r, int g, int b) { return ui::Color::colorWithDeviceRed(r / 255.0, g / 255.0, b / 255.0, 1); }
+ui::ColorRef typingNoticeGreenFill() { return typingNoticeRgbColor(200, 245, 155); }
+ui::ColorRef typingNoticeGreenBorder() { return typingNoticeRgbColor(185, 235, 135); }
 
 } // namespace
 
@@ -49,14 +49,14 @@ void VPCloseCaptionWindowController::setIsShowNotification(bool show)
 
 void VPCloseCaptionWindowController::showCCPrivilegeGetNotificaiton()
 {
-    showNotice("The host has assigned you to type Closed Caption.", greenFill(), greenBorder());
+    showNotice("The host has assigned you to type Closed Caption.", typingNoticeGreenFill(), typingNoticeGreenBorder());
     setIsShowNotification(true);
     updateUI();
 }
 
 void VPCloseCaptionWindowController::showCCPrvilegeLostNotification()
 {
-    showNotice("The host has selected another participant to type.", rgbColor(255, 230, 140), rgbColor(255, 220, 100));
+    showNotice("The host has selected another participant to type.", typingNoticeRgbColor(255, 230, 140), typingNoticeRgbColor(255, 220, 100));
     setIsShowNotification(true);
     updateUI();
 }
@@ -69,7 +69,7 @@ void VPCloseCaptionWindowController::showBoardcastNotification()
     m_isNotNeedShowBroadcastNotif = true;
     const bool mainEdition = VMProductBuildMgr::isBuildForVelaUs();
     showNotice("Closed Caption is being broadcasted to all participants.",
-               mainEdition ? greenFill() : rgbColor(200, 250, 150), mainEdition ? greenBorder() : rgbColor(190, 230, 160));
+               mainEdition ? typingNoticeGreenFill() : typingNoticeRgbColor(200, 250, 150), mainEdition ? typingNoticeGreenBorder() : typingNoticeRgbColor(190, 230, 160));
     if (!mainEdition && m_notification) {
         m_notification->setTextColor(VMColor::colorWithRGBString("242424"));
         m_notification->setFont(ui::Font::systemFontOfSize(13));
@@ -86,7 +86,7 @@ void VPCloseCaptionWindowController::hideNotificationLabel()
 
 void VPCloseCaptionWindowController::schedule2HideNotificationLabel()
 {
-    scheduleOnce(kHideNoticeKey, kNoticeSeconds, [](VPCloseCaptionWindowController& self) { self.hideNotificationLabel(); });
+    scheduleOnce(kTypingNoticeHideNoticeKey, kNoticeSeconds, [](VPCloseCaptionWindowController& self) { self.hideNotificationLabel(); });
 }
 
 // ---- Copying the captioning service's address ----
@@ -101,7 +101,7 @@ void VPCloseCaptionWindowController::onCopyUrl()
     pasteboard->clearContents();
     pasteboard->setString(*url);
     makeCopyDoneNote(true);
-    scheduleOnce(kCopyDoneKey, kCopyNoteSeconds, [](VPCloseCaptionWindowController& self) { self.makeCopyDoneNote(false); });
+    scheduleOnce(kTypingNoticeCopyDoneKey, kCopyNoteSeconds, [](VPCloseCaptionWindowController& self) { self.makeCopyDoneNote(false); });
 }
 
 void VPCloseCaptionWindowController::makeCopyDoneNote(bool done)
@@ -131,7 +131,7 @@ double VPCloseCaptionWindowController::layoutNoticeStrip(double captionHeight)
         m_notification->setHidden(!m_copyUrlDone);
         m_use3rdPartyCCServer->setHidden(m_copyUrlDone);
         if (m_copyUrlDone) {
-            showNotice(kCopiedText, greenFill(), greenBorder());
+            showNotice(kTypingNoticeCopiedText, typingNoticeGreenFill(), typingNoticeGreenBorder());
         } else {
             m_ccView->setNotiFillColor(nullptr);
             m_ccView->setNotiBorderColor(nullptr);

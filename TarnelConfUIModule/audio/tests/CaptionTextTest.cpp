@@ -4,8 +4,8 @@
 
 namespace {
 
-const std::string kSep = "\xE2\x80\xA9";
-const std::string kSmile = "\xF0\x9F\x98\x80"; // a surrogate pair in UTF-16
+const std::string kCaptionTextSep = "\xE2\x80\xA9";
+const std::string kCaptionTextSmile = "\xF0\x9F\x98\x80"; // a surrogate pair in UTF-16
 
 TEST(CaptionTextTest, ACaptionLineIsTrimmedAndEndsWithOneParagraphSeparator)
 {
@@ -15,11 +15,11 @@ TEST(CaptionTextTest, ACaptionLineIsTrimmedAndEndsWithOneParagraphSeparator)
         std::string line;
     };
     const Case cases[] = {
-        { "  hello" + kSep + " ", false, "hello" + kSep },
-        { "\n\nhe" + kSep + "llo\n", false, "hello" + kSep },
-        { "two\nlines", false, "two\nlines" + kSep },
-        { "two\nlines", true, "twolines" + kSep },
-        { "", false, kSep },
+        { "  hello" + kCaptionTextSep + " ", false, "hello" + kCaptionTextSep },
+        { "\n\nhe" + kCaptionTextSep + "llo\n", false, "hello" + kCaptionTextSep },
+        { "two\nlines", false, "two\nlines" + kCaptionTextSep },
+        { "two\nlines", true, "twolines" + kCaptionTextSep },
+        { "", false, kCaptionTextSep },
     };
     for (const auto& c : cases)
         EXPECT_EQ(captions::captionLine(c.text, c.dropLineFeeds), c.line) << c.text;
@@ -40,9 +40,9 @@ TEST(CaptionTextTest, AReplacementIsCutToWhatFitsAndNeverSplitsACharacter)
         { "300 into empty", 0, 0, std::string(300, 'a'), std::string(180, 'a') },
         { "15 over 10 of a full input", 180, 10, std::string(15, 'b'), std::string(10, 'b') },
         { "full", 180, 0, "x", std::string() },
-        { "the pair would be split", 179, 0, kSmile, std::string() },
-        { "one unit less", 178, 0, "a" + kSmile, std::string("a") },
-        { "the pair fits whole", 178, 0, kSmile + "a", kSmile },
+        { "the pair would be split", 179, 0, kCaptionTextSmile, std::string() },
+        { "one unit less", 178, 0, "a" + kCaptionTextSmile, std::string("a") },
+        { "the pair fits whole", 178, 0, kCaptionTextSmile + "a", kCaptionTextSmile },
         { "more replaced than held", 5, 9, std::string(200, 'c'), std::string(180, 'c') },
     };
     for (const auto& c : cases)

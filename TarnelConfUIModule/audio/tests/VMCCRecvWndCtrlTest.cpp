@@ -36,8 +36,10 @@ protected:
     void SetUp() override
     {
         CaptionViewerTest::SetUp();
+        // As the settings window changes it: stored, then re-read on the event.
         VPConfHelper::sharedConfHelper()->setSettingIntValueForKey("VelaClosedCaptionFontSize", 2);
         viewer().window();
+        captions()->updateUIWithFontSize(0);
         ASSERT_EQ(viewer().fontSize(), 2);
         m_padding = viewer().textWidth("xx") - 2;
     }
@@ -147,6 +149,7 @@ TEST_F(CaptionViewerTest, TheCountdownAlsoRunsInModalAndTrackingModes)
 
 TEST_F(CaptionViewerTest, ItSitsCentredAboveTheToolbarOfTheMeetingWindow)
 {
+    main->hideSidePanel();
     openWithLine("one");
     const ui::Rect meeting = main->confWindow()->frame();
     EXPECT_EQ(frame().origin.x, meeting.origin.x + (meeting.size.width - frame().size.width) / 2);

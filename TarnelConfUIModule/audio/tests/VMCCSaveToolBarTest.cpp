@@ -11,7 +11,7 @@
 namespace confui::test {
 namespace {
 
-struct SaveBarDelegate final : VMCCSaveToolBarDelegate {
+struct CaptionSaveBarDelegate final : VMCCSaveToolBarDelegate {
     std::vector<bool> modes;
     void ccSaveToolbarModeChanged(VMCCSaveToolBar& bar) override { modes.push_back(bar.isSaveMode()); }
 };
@@ -41,7 +41,7 @@ protected:
     }
 
     std::shared_ptr<VMCCSaveToolBar> bar;
-    std::shared_ptr<SaveBarDelegate> delegate { std::make_shared<SaveBarDelegate>() };
+    std::shared_ptr<CaptionSaveBarDelegate> delegate { std::make_shared<CaptionSaveBarDelegate>() };
     std::vector<ui::OpenRequest> opened;
 };
 

@@ -8,7 +8,7 @@
 namespace confui::test {
 namespace {
 
-const std::string kSeparator = "\xE2\x80\xA9";
+const std::string kLinesSeparator = "\xE2\x80\xA9";
 
 class CaptionLinesTest : public CaptionMeetingTest {
 protected:
@@ -36,9 +36,9 @@ TEST_F(CaptionLinesTest, ALineReachesBothWindowsTrimmedWithOneParagraphSeparator
     receiveLine("  hello\xE2\x80\xA9 ");
     receiveLine("two\nlines");
     EXPECT_TRUE(captions()->isNeedShowCCButton()) << "the first processed line keeps the button";
-    EXPECT_EQ(viewerHistory(), "hello" + kSeparator + "two\nlines" + kSeparator) << "the viewer keeps line feeds";
-    EXPECT_EQ(latestLine(), "two\nlines" + kSeparator);
-    EXPECT_EQ(typingHistory(), "hello" + kSeparator + "twolines" + kSeparator) << "the typing window drops them";
+    EXPECT_EQ(viewerHistory(), "hello" + kLinesSeparator + "two\nlines" + kLinesSeparator) << "the viewer keeps line feeds";
+    EXPECT_EQ(latestLine(), "two\nlines" + kLinesSeparator);
+    EXPECT_EQ(typingHistory(), "hello" + kLinesSeparator + "twolines" + kLinesSeparator) << "the typing window drops them";
 }
 
 TEST_F(CaptionLinesTest, TheFirstLineTellsCaptionsAreAvailableWhileTheViewerIsOff)
@@ -92,7 +92,7 @@ TEST_F(CaptionLinesTest, WithAServiceItsFirstLineMakesAHostWithoutTypistTheTypis
     receiveLine("from the service");
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(33, kMyId));
     EXPECT_TRUE(captions()->getCCWindowVisible());
-    EXPECT_EQ(typingHistory(), "from the service" + kSeparator);
+    EXPECT_EQ(typingHistory(), "from the service" + kLinesSeparator);
     receiveLine("second");
     EXPECT_EQ(userCommands().size(), 1u) << "only the line of count 1";
 }
@@ -111,8 +111,8 @@ TEST_F(CaptionLinesTest, LiveTextReplacesTheLatestLineOnlyOnceTheViewerIsLoaded)
     EXPECT_EQ(latestLine(), "");
     receiveLine("done");
     captions()->ccRealtimeMessageReceived("  typing ");
-    EXPECT_EQ(latestLine(), "typing" + kSeparator);
-    EXPECT_EQ(viewerHistory(), "done" + kSeparator) << "live text is never history";
+    EXPECT_EQ(latestLine(), "typing" + kLinesSeparator);
+    EXPECT_EQ(viewerHistory(), "done" + kLinesSeparator) << "live text is never history";
 }
 
 TEST_F(CaptionLinesTest, TheHistoryFillsBothWindowsSkippingEntriesThatFailOrAreEmpty)
@@ -123,8 +123,8 @@ TEST_F(CaptionLinesTest, TheHistoryFillsBothWindowsSkippingEntriesThatFailOrAreE
     confApp().addCaptionLine("last");
     captions()->loadHistoryMsg();
     EXPECT_TRUE(captions()->isNeedShowCCButton());
-    EXPECT_EQ(viewerHistory(), "first" + kSeparator + "last" + kSeparator);
-    EXPECT_EQ(typingHistory(), "first" + kSeparator + "last" + kSeparator);
+    EXPECT_EQ(viewerHistory(), "first" + kLinesSeparator + "last" + kLinesSeparator);
+    EXPECT_EQ(typingHistory(), "first" + kLinesSeparator + "last" + kLinesSeparator);
 }
 
 TEST_F(CaptionLinesTest, AMeetingWithoutHistoryLeavesTheButtonAlone)
@@ -139,7 +139,7 @@ TEST_F(CaptionLinesTest, SendingAnswersWhatTheBusinessLayerSays)
     EXPECT_FALSE(captions()->onSendCCContent("refused"));
     setSendAccepted(true);
     EXPECT_TRUE(captions()->onSendCCContent("accepted"));
-    EXPECT_EQ(calls().last(&IQorConfMgrAPI::SendCCMessage).arguments, std::tuple(IQorConfMgrAPI::QorString("accepted")));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::SendCCMessage).arg<0>().str(), "accepted");
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 namespace confui::test {
 namespace {
 
-const std::string kSeparator = "\xE2\x80\xA9";
-const std::string kSmile = "\xF0\x9F\x98\x80"; // two UTF-16 units
+const std::string kTypingSeparator = "\xE2\x80\xA9";
+const std::string kTypingSmile = "\xF0\x9F\x98\x80"; // two UTF-16 units
 
 class CaptionTypingTest : public CaptionMeetingTest {
 protected:
@@ -50,8 +50,8 @@ TEST_F(CaptionTypingTest, PastesAreCutToTheInputsLimit)
         { "300 into an empty input", "", { 0, 0 }, std::string(300, 'p'), std::string(180, 'p') },
         { "into a full input", full, { 180, 0 }, "more", full },
         { "15 over 10 selected of a full input", full, { 0, 10 }, std::string(15, 'b'), std::string(10, 'b') + std::string(170, 'a') },
-        { "a cut that would split a character", std::string(178, 'a'), { 178, 0 }, "b" + kSmile, std::string(178, 'a') + "b" },
-        { "a whole character still fits", std::string(178, 'a'), { 178, 0 }, kSmile + "b", std::string(178, 'a') + kSmile },
+        { "a cut that would split a character", std::string(178, 'a'), { 178, 0 }, "b" + kTypingSmile, std::string(178, 'a') + "b" },
+        { "a whole character still fits", std::string(178, 'a'), { 178, 0 }, kTypingSmile + "b", std::string(178, 'a') + kTypingSmile },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +67,7 @@ TEST_F(CaptionTypingTest, EveryEditSendsTheWholeInputAsLiveTextWithoutParagraphS
 {
     input().insertText(" a");
     EXPECT_EQ(lastLiveText(), " a");
-    input().insertText(kSeparator + "b ");
+    input().insertText(kTypingSeparator + "b ");
     EXPECT_EQ(lastLiveText(), " ab ") << "blanks are sent as typed";
     input().setString("programmatic");
     EXPECT_EQ(calls().calls(&IQorConfMgrAPI::SendCCRealtimeText).size(), 2u);
@@ -83,7 +83,7 @@ TEST_F(CaptionTypingTest, ReturnSendsTheTrimmedLineAndEmptiesTheInput)
     };
     const Case cases[] = {
         { "refused", false, false, "" },
-        { "accepted", true, false, "hello" + kSeparator },
+        { "accepted", true, false, "hello" + kTypingSeparator },
         { "accepted with a captioning service", true, true, "" },
     };
     for (const auto& c : cases) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct InputFiles final : ui::TextViewDelegate, VPChatInMeetingTextViewFileDelegate {
+struct ChatInputFiles final : ui::TextViewDelegate, VPChatInMeetingTextViewFileDelegate {
     std::vector<std::string> sent;
     std::vector<std::string> refused;
     void dragFileWithPath(const std::string& path) override { sent.push_back(std::filesystem::path(path).filename().string()); }
@@ -47,7 +47,7 @@ protected:
     }
 
     std::shared_ptr<VPChatInMeetingTextView> input;
-    std::shared_ptr<InputFiles> files { std::make_shared<InputFiles>() };
+    std::shared_ptr<ChatInputFiles> files { std::make_shared<ChatInputFiles>() };
 };
 
 TEST_F(ChatInputTest, ThePlaceholderShowsOnlyWhileTheTextIsEmpty)
