@@ -77,6 +77,8 @@ protected:
         ui = UIMgrStandIn::takeOver(factory);
         ui->onConfReady();
         ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+        // A participant unless a test makes the local user the host.
+        setHost(kMyId, false);
     }
     void TearDown() override
     {

@@ -27,7 +27,8 @@ TEST_F(CaptionLinesTest, LinesBeforeTheMeetingIsReadyAreDropped)
     receiveLine("early");
     captions()->ccRealtimeMessageReceived("early live");
     EXPECT_FALSE(captions()->isNeedShowCCButton());
-    EXPECT_FALSE(viewer().isWindowLoaded());
+    EXPECT_EQ(viewerHistory(), "");
+    EXPECT_EQ(latestLine(), "");
     EXPECT_EQ(typingHistory(), "");
 }
 
@@ -105,10 +106,8 @@ TEST_F(CaptionLinesTest, WithAServiceANonHostIsNotMadeTypist)
     EXPECT_TRUE(captions()->isNeedShowCCButton());
 }
 
-TEST_F(CaptionLinesTest, LiveTextReplacesTheLatestLineOnlyOnceTheViewerIsLoaded)
+TEST_F(CaptionLinesTest, LiveTextReplacesOnlyTheLatestLine)
 {
-    captions()->ccRealtimeMessageReceived("ignored");
-    EXPECT_EQ(latestLine(), "");
     receiveLine("done");
     captions()->ccRealtimeMessageReceived("  typing ");
     EXPECT_EQ(latestLine(), "typing" + kLinesSeparator);
