@@ -9,49 +9,97 @@
 #include "base/Object.h"
 #include "ui/Geometry.h"
 
-// The meeting's closed captions, held by the central UI manager.
-//
-// Not built yet: only what the in-meeting sink asks is declared, doing nothing
-// and answering NO; the UI manager holds none, so the calls reach nothing.
+class VMCCRecvWndCtrl;
+class VPCCOptionWindow;
+
+// The meeting's closed captions, held by the central UI manager: who may
+// type them (the typist the host assigned, or the host while nobody is),
+// the caption lines and live text the sink hands in, passed on to the
+// typist's typing window and to everybody else's viewer, and the host's
+// options window beside the caption button. It keeps no caption text.
 class VMClosedCaptionMgr : public base::Object {
 public:
-    // A caption line; the message id is nil when the sink got none.
-    // The caption options window shows.
-    virtual bool getCCOptionWindowVisible() const { return false; }
-    virtual void ccMessageReceivedWithString(const std::string& caption, const std::optional<std::string>& messageId) { (void)caption, (void)messageId; }
-    virtual void ccRealtimeMessageReceived(const std::string& caption) { (void)caption; }
-    virtual void closeCCOptionWindow() { }
-    // The caption window follows the meeting window's place and its parent.
-    virtual void try2UpdateCCRecvWndPosAndParentWnd() { }
-    virtual void updateCCRecvWndPosition() { }
-    // Assigns or withdraws the caption typist.
-    virtual void onChangeCCEditor(int32_t /*userId*/) { }
-    // Asks the host before the typist changes from one user to another.
-    virtual void onShowChangeCCEditorAlertWithId(uint32_t /*userId*/) { }
-    virtual void ccEditorDidChangedWithUserId(uint32_t /*userId*/) { }
-    virtual void updateUIWithFontSize(bool /*flag*/) { }
-    // For the toolbar's tips manager: whether the caption button is needed,
-    // and the typing window (or the viewer).
-    virtual bool isNeedShowCCButton() const { return false; }
-    virtual void openCCWindow() { }
+    static constexpr int32_t kAssignTypistCmd = 33;
+    static constexpr int32_t kWithdrawTypistCmd = 34;
 
-    // Ends what the manager shows and watches; the UI manager calls it at teardown.
-    virtual void cleanUp() { }
-    // Asked by the toolbar's caption button.
-    virtual bool isCCRecvTurnOn() const { return false; }
-    virtual void setIsCCRecvTurnOn(bool /*on*/) { }
-    virtual bool getCCWindowVisible() const { return false; }
-    virtual bool isCCRecvWndVisible() const { return false; }
-    // The options popup beside the button (a rectangle on the screen).
-    virtual void showCCOptionWindow(const ui::Rect& /*buttonFrame*/) { }
-    virtual void closeCCWindow() { }
-    virtual std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const { return nullptr; }
-    // Asked by the status-bar menu: the local user becomes the caption typist.
-    virtual void grabCCEditorRole() { }
-    // Told by the UI manager when the meeting is ready: the captions so far
-    // are loaded (with the caption manager; until then nothing).
-    virtual void loadHistoryMsg() { }
+    // Made by the UI manager; init makes the typing window's and the
+    // viewer's controllers.
+    static std::shared_ptr<VMClosedCaptionMgr> create();
+
+    // ---- Roles ----
+    virtual bool canOpenCCSendWindow() const;
+    virtual bool isCCRecvTurnOn() const;
+    virtual void setIsCCRecvTurnOn(bool on);
+    virtual bool isNeedShowCCButton() const { return m_needShowCCButton; }
+    virtual void grabCCEditorRole();
+    // Assigns the user as typist, or withdraws the typist role from them.
+    virtual void onChangeCCEditor(int32_t userId);
+    // Asks the host before the typist changes from one user to another.
+    virtual void onShowChangeCCEditorAlertWithId(uint32_t userId);
+    // The typist privilege of that user changed (the event hub).
+    virtual void ccEditorDidChangedWithUserId(uint32_t userId);
+
+    // ---- Windows ----
+    virtual void openCCWindow();
+    void try2OpenCCSendWnd();
+    void try2OpenCCRecvWnd();
+    virtual void closeCCWindow();
+    virtual bool getCCWindowVisible() const;
+    virtual bool isCCRecvWndVisible() const;
+    virtual bool getCCOptionWindowVisible() const;
+    // The options window beside the caption button (a rectangle on the screen).
+    virtual void showCCOptionWindow(const ui::Rect& buttonFrame);
+    virtual void closeCCOptionWindow();
+    virtual void updateCCRecvWndPosition();
+    virtual void try2UpdateCCRecvWndPosAndParentWnd();
+    // A size below 1 re-reads the stored caption font size.
+    virtual void updateUIWithFontSize(int32_t size);
+
+    // ---- Lines ----
+    // A finished caption line; the message id is nil when the sink got none.
+    virtual void ccMessageReceivedWithString(const std::string& caption, const std::optional<std::string>& messageId);
+    virtual void ccRealtimeMessageReceived(const std::string& caption);
+    // The typist's line to everybody: NO for empty text, without the
+    // conference, or when the business layer refuses it.
+    virtual bool onSendCCContent(const std::string& text);
+    // The captions so far, into both windows (the UI manager, once the
+    // meeting is ready).
+    virtual void loadHistoryMsg();
+    int32_t getMessageCount() const;
+    bool is3rdPartCCServerAvailable() const;
+    std::optional<std::string> getClosedCaptionGatewayURL() const;
+
+    virtual std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const
+    {
+        return m_closedCaptionWindowController;
+    }
+    std::shared_ptr<VMCCRecvWndCtrl> ccRecvWndCtrl() const { return m_ccRecvWndCtrl; }
+    // Made hidden on first use, so any query of it makes one.
+    std::shared_ptr<VPCCOptionWindow> ccOptionWindow() const;
+
+    // Ends what the manager shows; the UI manager calls it at teardown.
+    virtual void cleanUp();
 
 protected:
     VMClosedCaptionMgr() = default;
+
+private:
+    void init();
+    bool amIHost() const;
+    bool hasTypist() const;
+    void typistPrivilegeGained(bool host);
+    void typistPrivilegeLost(bool host);
+    void showAssignedTip();
+    void hideCaptionTips();
+    // Steps shared by finished lines and live text; NO: the text goes no further.
+    bool acceptIncoming(bool firstLine);
+    void tellCaptionAvailable();
+    void markCaptionButtonNeeded();
+    void placeOptionWindow(const ui::Rect& buttonFrame);
+
+    std::shared_ptr<VMClosedCaptionWindowController> m_closedCaptionWindowController;
+    std::shared_ptr<VMCCRecvWndCtrl> m_ccRecvWndCtrl;
+    mutable std::shared_ptr<VPCCOptionWindow> m_ccOptionWindow;
+    bool m_needShowCCButton { false };
+    bool m_isCCRecvTurnOn { false };
 };

@@ -121,7 +121,7 @@ void VMNotificationCenter::eventChangedWithType(int32_t type, int32_t subType, c
     case kCaptions:
         if (subType == 1)
             if (auto captions = managers::closedCaptionMgr())
-                captions->updateUIWithFontSize(false);
+                captions->updateUIWithFontSize(0);
         break;
     case kAudio:
         if (auto audio = managers::audioMgr())

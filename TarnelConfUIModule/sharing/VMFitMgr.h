@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/Object.h"
 #include "ui/Forward.h"
@@ -53,6 +54,11 @@ public:
     virtual void sendingShareResumed() { }
     virtual ui::WindowRef statusWindow() const { return nullptr; }
     virtual void cleanUp() { }
+    // Asked by the caption manager while sending a share: the caption tips of
+    // the floating toolbar ("Closed Caption is available", the typist's assignment).
+    virtual void onCCFirstMsgReceived() { }
+    virtual void showCCTip(const std::string& /*tip*/) { }
+    virtual void hideCCTip() { }
 
 protected:
     VMFitMgr() = default;

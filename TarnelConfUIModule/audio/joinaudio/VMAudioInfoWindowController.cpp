@@ -17,6 +17,7 @@
 #include "core/VPConfHelper.h"
 #include "dialogs/VPAlertManager.h"
 #include "toolbar/VPConfToolbarController.h"
+#include "ui/BindAction.h"
 #include "ui/Window.h"
 #include "video/VPConfImageHelper.h"
 

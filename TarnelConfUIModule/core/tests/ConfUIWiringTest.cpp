@@ -96,6 +96,7 @@ const std::vector<Wired>& wiredAtReady()
         WIRED_UI(confStyleHelper),
         WIRED_UI(audioMgr),
         WIRED_UI(notificationCenter),
+        WIRED_UI(closedCaptionMgr),
         WIRED_UI(pinVideoMgr),
         WIRED_UI(shortCutsMgr),
         WIRED_UI(eventMonitorMgr),

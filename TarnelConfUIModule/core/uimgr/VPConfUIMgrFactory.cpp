@@ -2,6 +2,7 @@
 
 #include "annotation/VMAnnotationMgr.h"
 #include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
@@ -67,6 +68,7 @@ std::shared_ptr<VMConfStyleHelper> VPConfUIMgrFactory::createConfStyleHelper() {
 std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { return VMMeetingMenuMgr::create(); }
 std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }
 std::shared_ptr<VMAudioMgr> VPConfUIMgrFactory::createAudioMgr() { return VMAudioMgr::create(); }
+std::shared_ptr<VMClosedCaptionMgr> VPConfUIMgrFactory::createClosedCaptionMgr() { return VMClosedCaptionMgr::create(); }
 
 std::shared_ptr<VMShareMgr> VPConfUIMgrFactory::createShareMgr() { return VMShareMgr::create(); }
 

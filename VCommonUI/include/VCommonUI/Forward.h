@@ -92,3 +92,5 @@ class VMPopover;
 class VMPopoverDelegate;
 class VMGradientButton;
 class VMTagView;
+// Message lists and caption histories
+class VMChatTextView;

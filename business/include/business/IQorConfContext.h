@@ -271,6 +271,8 @@ public:
     virtual bool NeedVideoNoticeOnWaiting() = 0;                     // 218
     // The whiteboard is left out of what the user may choose to share.
     virtual bool IsWhiteboardShareDisabled() = 0;                    // 219
+    // Where an outside captioning service posts the meeting's captions; empty when none.
+    virtual const QorString& GetClosedCaptionGatewayURL() = 0;       // 220
 
 protected:
     IQorConfContext() = default;

@@ -46,6 +46,8 @@ public:
     virtual int Reserved_29() { return 0; }                          // 29
     // The user the speaker view shows, so that the recording follows it.
     virtual int SetActiveVideoUser(uint32_t userId) = 0;             // 30
+    // The folder local recordings (and saved captions) are written to; empty when none is set.
+    virtual const QorString& GetRecordPath() = 0;                    // 31
 
 protected:
     IQorRecordAPI() = default;

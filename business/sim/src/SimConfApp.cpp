@@ -70,6 +70,9 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::SetPopupParticipantWindowEnable>(),
         answeredByCall<&IQorConfMgrAPI::SetPopupChatWindowEnable>(),
         answeredByCall<&IQorConfMgrAPI::SetProjectorMode>(),
+        answeredByField<&IQorConfMgrAPI::GetCCHistoryCount>("addCaptionLine(...)"),
+        answeredByField<&IQorConfMgrAPI::GetCCHistoryItem>("addCaptionLine(...)"),
+        answeredByCall<&IQorConfMgrAPI::SendCCRealtimeText>(),
     });
     return table;
 }
@@ -606,6 +609,41 @@ bool SimConfApp::SendPairingCode(const QorString& code)
 int SimConfApp::SendEndMeetingFeedback()
 {
     return logAndAnswer<&IQorConfMgrAPI::SendEndMeetingFeedback>(m_recorder, m_answers);
+}
+
+int32_t SimConfApp::GetCCHistoryCount()
+{
+    m_recorder.log<&IQorConfMgrAPI::GetCCHistoryCount>();
+    return m_meetingRunning ? static_cast<int32_t>(m_captionHistory.size()) : 0;
+}
+
+bool SimConfApp::GetCCHistoryItem(int32_t index, QorString& text, QorString& extra)
+{
+    m_recorder.log<&IQorConfMgrAPI::GetCCHistoryItem>(index);
+    if (!m_meetingRunning || index < 0 || static_cast<size_t>(index) >= m_captionHistory.size())
+        return false;
+    const auto& line = m_captionHistory[static_cast<size_t>(index)];
+    if (!line)
+        return false;
+    text = QorString(std::string_view(*line));
+    extra = QorString();
+    return true;
+}
+
+bool SimConfApp::SendCCMessage(const QorString& text)
+{
+    return logAndAnswer<&IQorConfMgrAPI::SendCCMessage>(m_recorder, m_answers, text);
+}
+
+int SimConfApp::SendCCRealtimeText(const QorString& text)
+{
+    m_recorder.log<&IQorConfMgrAPI::SendCCRealtimeText>(text);
+    return 0;
+}
+
+int32_t SimConfApp::SaveCCHistory()
+{
+    return logAndAnswer<&IQorConfMgrAPI::SaveCCHistory>(m_recorder, m_answers);
 }
 
 } // namespace sim

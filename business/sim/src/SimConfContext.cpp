@@ -392,4 +392,9 @@ bool SimConfContext::IsWhiteboardShareDisabled()
     return logAndAnswer<&IQorConfContext::IsWhiteboardShareDisabled>(m_recorder, m_answers);
 }
 
+const Qor::CStringT<char>& SimConfContext::GetClosedCaptionGatewayURL()
+{
+    return logAndAnswer<&IQorConfContext::GetClosedCaptionGatewayURL>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -54,4 +54,9 @@ bool SimRecord::CanRecord()
     return logAndAnswer<&IQorRecordAPI::CanRecord>(m_recorder, m_answers);
 }
 
+const Qor::CStringT<char>& SimRecord::GetRecordPath()
+{
+    return logAndAnswer<&IQorRecordAPI::GetRecordPath>(m_recorder, m_answers);
+}
+
 } // namespace sim

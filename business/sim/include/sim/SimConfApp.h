@@ -172,6 +172,15 @@ public:
     // Removes the attendee from the Q&A component's attendees; NO for an
     // unknown JID.
     bool RemoveWebinarAttendee(const QorString& jid) override;
+    // Closed captions: the history holds the lines addCaptionLine gave (an
+    // unreadable entry where nullopt was given); a sent line and a save
+    // answer what the test set (NO and 0 unless set); live text answers 0.
+    int32_t GetCCHistoryCount() override;
+    bool GetCCHistoryItem(int32_t index, QorString& text, QorString& extra) override;
+    bool SendCCMessage(const QorString& text) override;
+    int SendCCRealtimeText(const QorString& text) override;
+    int32_t SaveCCHistory() override;
+    void addCaptionLine(std::optional<std::string> text) { m_captionHistory.push_back(std::move(text)); }
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -307,6 +316,7 @@ private:
     bool m_pairingAccepted { false };
     std::optional<QorWaitingRoomInfo_s> m_waitingRoom;
     Options m_options;
+    std::vector<std::optional<std::string>> m_captionHistory;
 };
 
 } // namespace sim

@@ -81,6 +81,7 @@ public:
     Answers& answers() { return m_answers; }
     QorString GetPresetJoinText() override;
     const QorString& GetAwaitedUserName() override;
+    const QorString& GetClosedCaptionGatewayURL() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;

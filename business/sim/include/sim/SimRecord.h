@@ -19,6 +19,7 @@ public:
     int32_t GetMyRecordingStatus() override;
     bool IsMeetingRecording() override;
     bool CanRecord() override;
+    const QorString& GetRecordPath() override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }

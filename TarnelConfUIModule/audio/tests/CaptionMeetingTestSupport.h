@@ -1,0 +1,150 @@
+#pragma once
+
+// The meeting the caption tests run in: the module brought up as the host
+// does, the local user in a meeting of three, the meeting's UI made by the
+// loader with the real factories (the real caption manager, meeting window
+// and toolbar), and made ready. The floating sharing toolbar's manager, not
+// built yet, is a recording stand-in behind the sharing manager.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/VMClosedCaptionMgr.h"
+#include "audio/captions/VMCCRecvWndCtrl.h"
+#include "audio/captions/VPCloseCaptionWindowController.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "core/VPConfHelper.h"
+#include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimUser.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
+
+namespace confui::test {
+
+using CaptionLog = std::vector<std::string>;
+
+// The floating sharing toolbar's caption tips, behind a sharing manager that hands it out.
+struct CaptionTestFit final : VMFitMgr {
+    CaptionLog log;
+    void onCCFirstMsgReceived() override { log.push_back("onCCFirstMsgReceived"); }
+    void showCCTip(const std::string& tip) override { log.push_back("showCCTip:" + tip); }
+    void hideCCTip() override { log.push_back("hideCCTip"); }
+};
+
+// The alert manager with the typist-change confirmation recorded.
+struct CaptionTestAlerts final : VPAlertManager {
+    CaptionLog log;
+    void showChangeCCEditorAlertWithNewEditorId(uint32_t userId, const std::optional<std::string>& newName,
+                                                const std::optional<std::string>& oldName) override
+    {
+        log.push_back(std::to_string(userId) + ":" + newName.value_or("nil") + ":" + oldName.value_or("nil"));
+    }
+};
+
+struct CaptionTestShare final : VMShareMgr {
+    std::shared_ptr<CaptionTestFit> fit { std::make_shared<CaptionTestFit>() };
+    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
+};
+
+class CaptionMeetingTest : public MeetingTest {
+protected:
+    static constexpr uint32_t kMyId = 16778240;
+    static constexpr uint32_t kOtherId = kMyId + 1;
+    static constexpr uint32_t kThirdId = kMyId + 2;
+
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMyId, 3));
+        main = MainUIMgrStandIn::create();
+        auto factory = UIMgrFactoryStandIn::create();
+        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
+        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
+        ui = UIMgrStandIn::takeOver(factory);
+        ui->onConfReady();
+        ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+        // A participant unless a test makes the local user the host.
+        setHost(kMyId, false);
+    }
+    void TearDown() override
+    {
+        main = nullptr;
+        ui = nullptr;
+        MeetingTest::TearDown();
+    }
+
+    std::shared_ptr<VMClosedCaptionMgr> captions() const { return ui->closedCaptionMgr(); }
+    VPCloseCaptionWindowController& typing() const { return *captions()->closedCaptionWindowController(); }
+    VMCCRecvWndCtrl& viewer() const { return *captions()->ccRecvWndCtrl(); }
+    sim::SimUser& user(uint32_t userId) { return *confApp().user(userId); }
+
+    void setHost(uint32_t userId, bool host) { user(userId).info().host = host; }
+    void setTypist(uint32_t userId, bool typist) { user(userId).info().ccEditor = typist; }
+    void setService(const std::string& url)
+    {
+        confApp().confContext().answers().set(&IQorConfContext::GetClosedCaptionGatewayURL, IQorConfMgrAPI::QorString(url));
+    }
+    void setCanSave(bool canSave) { confApp().confContext().answers().set(&IQorConfContext::IsCanSaveClosedCaption, canSave); }
+    void setSendAccepted(bool accepted) { confApp().answers().set(&IQorConfMgrAPI::SendCCMessage, accepted); }
+    void setCaptionButtonAllowed(bool allowed) { confApp().answers().set(&IQorConfMgrAPI::CanShowCCButton, allowed); }
+    // A caption line as the business layer reports it: kept in the history, then handed in.
+    void receiveLine(const std::string& text)
+    {
+        confApp().addCaptionLine(text);
+        captions()->ccMessageReceivedWithString(text, std::nullopt);
+    }
+    // The business layer's assignment event for that user.
+    void typistChanged(uint32_t userId) { captions()->ccEditorDidChangedWithUserId(userId); }
+
+    std::vector<int32_t> userCommands()
+    {
+        std::vector<int32_t> codes;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::HandleUserCmd))
+            codes.push_back(std::get<0>(call.arguments));
+        return codes;
+    }
+
+    // A shown window above the meeting window holding a label with that text.
+    bool meetingWindowShowsText(const std::string& text) const
+    {
+        auto meeting = main->confWindow();
+        if (!meeting)
+            return false;
+        for (const auto& child : meeting->childWindows())
+            if (child->isVisible() && viewHoldsText(child->contentView(), text))
+                return true;
+        return false;
+    }
+    static bool viewHoldsText(const ui::ViewRef& view, const std::string& text)
+    {
+        if (!view)
+            return false;
+        if (auto field = std::dynamic_pointer_cast<ui::TextField>(view); field && field->stringValue() == text)
+            return true;
+        for (const auto& sub : view->subviews())
+            if (viewHoldsText(sub, text))
+                return true;
+        return false;
+    }
+
+    std::shared_ptr<MainUIMgrStandIn> main;
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<CaptionTestAlerts> alerts { std::shared_ptr<CaptionTestAlerts>(new CaptionTestAlerts()) };
+    std::shared_ptr<CaptionTestShare> share { std::make_shared<CaptionTestShare>() };
+};
+
+} // namespace confui::test
