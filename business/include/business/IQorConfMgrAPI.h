@@ -262,6 +262,9 @@ public:
     // approved restart, the restart itself.
     virtual int ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved) = 0; // 185
     virtual int RestartForRemoteSupport() = 0;                      // 186
+    // Asks whether the account has cloud storage left for a recording; the
+    // answer comes back as the sink's OnCloudRecordStorageChecked.
+    virtual int CheckCloudStorage() = 0;                            // 187
 
 protected:
     IQorConfMgrAPI() = default;
