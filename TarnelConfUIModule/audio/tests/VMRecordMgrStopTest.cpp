@@ -12,6 +12,7 @@
 #include "sim/SimShare.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/TextField.h"
+#include "ui/Workspace.h"
 
 namespace confui::test {
 namespace {

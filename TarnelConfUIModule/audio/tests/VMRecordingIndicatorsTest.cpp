@@ -18,6 +18,16 @@
 namespace confui::test {
 namespace {
 
+// The menu's items in order.
+std::vector<std::shared_ptr<VMMenuItem>> liveMenuItems(const std::shared_ptr<VMMenu>& menu)
+{
+    std::vector<std::shared_ptr<VMMenuItem>> items;
+    for (const auto& view : menu->itemArray())
+        if (auto item = std::dynamic_pointer_cast<VMMenuItem>(view))
+            items.push_back(item);
+    return items;
+}
+
 class RecordingIndicatorsTest : public RecordMeetingTest {
 protected:
     std::shared_ptr<VPConfButtonContainer> strip()
@@ -122,14 +132,14 @@ TEST_F(RecordingIndicatorsTest, TheLiveViewsMenuOffersStopViewAndCopyToTheHostOn
     ASSERT_TRUE(badge);
     EXPECT_DOUBLE_EQ(view->frame().size.width, badge->frame().size.width + channelButton->frame().size.width);
 
-    auto menu = view->getLiveStreamMenu();
+    const auto items = liveMenuItems(view->getLiveStreamMenu());
     std::vector<long> tags;
-    for (const auto& item : menu->items())
+    for (const auto& item : items)
         tags.push_back(item->tag());
-    EXPECT_EQ(tags, (std::vector<long> { 58, 59, 60 }));
-    EXPECT_EQ(menu->items()[1]->title(), "View Stream on Channel A");
+    ASSERT_EQ(tags, (std::vector<long> { 58, 59, 60 }));
+    EXPECT_EQ(items[1]->title(), "View Stream on Channel A");
 
-    view->onMenuAction(*menu->items()[2]);
+    view->onMenuAction(*items[2]);
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("https://viewer.test/a"));
     EXPECT_EQ(view->liveStreamMenu(), nullptr);
     view->cleanUp();
@@ -144,7 +154,7 @@ TEST_F(RecordingIndicatorsTest, OffAirTheChannelButtonIsDisabledAndTheMenuEmpty)
     ASSERT_TRUE(channelButton);
     EXPECT_FALSE(channelButton->isEnabled());
     EXPECT_EQ(channelButton->title(), "Preparing...");
-    EXPECT_TRUE(view->getLiveStreamMenu()->items().empty());
+    EXPECT_TRUE(liveMenuItems(view->getLiveStreamMenu()).empty());
     view->cleanUp();
 }
 
