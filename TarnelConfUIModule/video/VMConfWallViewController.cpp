@@ -164,7 +164,7 @@ std::vector<VMRecordBlockInfo> VMConfWallViewController::getVideoBlocksForRecord
     std::vector<VMRecordBlockInfo> blocks;
     for (const auto& view : getVideoArrayForRecording())
         if (view)
-            blocks.push_back({ view->frame(), view->userID() });
+            blocks.push_back({ view->frame(), static_cast<int32_t>(view->userID()) });
     return blocks;
 }
 

@@ -112,8 +112,9 @@ TEST_F(RecordStartTest, AudioProblemsStartTheRecordingAndAlertWithTheirCode)
             EXPECT_EQ(starts(), 1u);
             const RecordLog expected = c.alerts ? RecordLog { "audio:" + std::to_string(c.code) + (cloud ? ",YES" : ",NO") } : RecordLog {};
             EXPECT_EQ(alerts->log, expected);
-            if (cloud)
+            if (cloud) {
                 EXPECT_EQ(startedFolder(), "");
+            }
         }
     }
 }
