@@ -159,6 +159,15 @@ std::vector<std::shared_ptr<VMConfWallVideoView>> VMConfWallViewController::getV
     return grid ? grid->videoViews() : std::vector<std::shared_ptr<VMConfWallVideoView>> {};
 }
 
+std::vector<VMRecordBlockInfo> VMConfWallViewController::getVideoBlocksForRecording() const
+{
+    std::vector<VMRecordBlockInfo> blocks;
+    for (const auto& view : getVideoArrayForRecording())
+        if (view)
+            blocks.push_back({ view->frame(), static_cast<int32_t>(view->userID()) });
+    return blocks;
+}
+
 // ---- Pages ------------------------------------------------------------------------------------------------------
 
 uint32_t VMConfWallViewController::getTotalPageCount() const { return m_pagination ? m_pagination->mgr()->pageCount() : 0; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/VMRecordBlockInfo.h"
 #include "base/Subscriptions.h"
 #include "core/VPViewController.h"
 #include "ui/Geometry.h"
@@ -57,6 +58,8 @@ public:
     virtual std::vector<ui::Rect> getVideoViewRects() const;
     std::vector<uint32_t> getUserIDsForReceiving() const;
     std::vector<std::shared_ptr<VMConfWallVideoView>> getVideoArrayForRecording() const;
+    // The same views as the recording layout reads them: each one's user and frame.
+    virtual std::vector<VMRecordBlockInfo> getVideoBlocksForRecording() const;
     virtual uint32_t getTotalPageCount() const;
     virtual uint32_t getCurrentPageIndex() const;
     virtual bool isFirstPage() const;

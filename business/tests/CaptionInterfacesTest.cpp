@@ -19,14 +19,14 @@ TEST(CaptionInterfacesTest, CaptionSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, CanShowCCButton, 64),
         BUSINESS_SLOT(IQorConfMgrAPI, GetClosedCaptionEditor, 65),
         BUSINESS_SLOT(IQorConfMgrAPI, GetRecordObj, 72),
-        BUSINESS_SLOT(IQorConfMgrAPI, GetCCHistoryCount, 187),
-        BUSINESS_SLOT(IQorConfMgrAPI, GetCCHistoryItem, 188),
-        BUSINESS_SLOT(IQorConfMgrAPI, SendCCMessage, 189),
-        BUSINESS_SLOT(IQorConfMgrAPI, SendCCRealtimeText, 190),
-        BUSINESS_SLOT(IQorConfMgrAPI, SaveCCHistory, 191),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetCCHistoryCount, 188),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetCCHistoryItem, 189),
+        BUSINESS_SLOT(IQorConfMgrAPI, SendCCMessage, 190),
+        BUSINESS_SLOT(IQorConfMgrAPI, SendCCRealtimeText, 191),
+        BUSINESS_SLOT(IQorConfMgrAPI, SaveCCHistory, 192),
         BUSINESS_SLOT(IQorConfContext, IsCanSaveClosedCaption, 197),
-        BUSINESS_SLOT(IQorConfContext, GetClosedCaptionGatewayURL, 220),
-        BUSINESS_SLOT(IQorRecordAPI, GetRecordPath, 31),
+        BUSINESS_SLOT(IQorConfContext, GetClosedCaptionGatewayURL, 226),
+        BUSINESS_SLOT(IQorRecordAPI, GetRecordPath, 40),
     });
 }
 

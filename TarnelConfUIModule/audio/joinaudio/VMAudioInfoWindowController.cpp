@@ -2,6 +2,7 @@
 // teardown.
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
 
+#include "VCommonUI/VMBackgroundView.h"
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VMStringAttributes.h"
 #include "VCommonUI/VMUtil.h"
@@ -17,7 +18,12 @@
 #include "core/VPConfHelper.h"
 #include "dialogs/VPAlertManager.h"
 #include "toolbar/VPConfToolbarController.h"
+#include "ui/AttributedString.h"
 #include "ui/BindAction.h"
+#include "ui/Color.h"
+#include "ui/Cursor.h"
+#include "ui/Font.h"
+#include "ui/ParagraphStyle.h"
 #include "ui/Window.h"
 #include "video/VPConfImageHelper.h"
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "audio/VMAudioMgr.h"
+#include "audio/VMLiveStreamMgr.h"
+#include "audio/VMRecordMgr.h"
 #include "confui/test/MeetingTest.h"
 #include "core/MeetingManagers.h"
 #include "core/attention/VMAttentionTrackMgr.h"
@@ -95,10 +97,12 @@ const std::vector<Wired>& wiredAtReady()
         WIRED_UI(alertManager),
         WIRED_UI(confStyleHelper),
         WIRED_UI(audioMgr),
+        WIRED_UI(recordMgr),
         WIRED_UI(notificationCenter),
         WIRED_UI(closedCaptionMgr),
         WIRED_UI(pinVideoMgr),
         WIRED_UI(shortCutsMgr),
+        WIRED_UI(liveStreamMgr),
         WIRED_UI(eventMonitorMgr),
         WIRED_UI(statusBarMenuMgr),
         WIRED_UI(attentionTrackMgr),

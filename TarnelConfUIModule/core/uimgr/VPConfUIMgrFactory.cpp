@@ -3,6 +3,8 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMLiveStreamMgr.h"
+#include "audio/VMRecordMgr.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
@@ -69,6 +71,10 @@ std::shared_ptr<VMMeetingMenuMgr> VPConfUIMgrFactory::createMeetingMenuMgr() { r
 std::shared_ptr<VMAttentionTrackMgr> VPConfUIMgrFactory::createATMgr() { return VMAttentionTrackMgr::create(); }
 std::shared_ptr<VMAudioMgr> VPConfUIMgrFactory::createAudioMgr() { return VMAudioMgr::create(); }
 std::shared_ptr<VMClosedCaptionMgr> VPConfUIMgrFactory::createClosedCaptionMgr() { return VMClosedCaptionMgr::create(); }
+
+std::shared_ptr<VMRecordMgr> VPConfUIMgrFactory::createRecordMgr() { return VMRecordMgr::create(); }
+
+std::shared_ptr<VMLiveStreamMgr> VPConfUIMgrFactory::createLiveStreamMgr() { return VMLiveStreamMgr::create(); }
 
 std::shared_ptr<VMShareMgr> VPConfUIMgrFactory::createShareMgr() { return VMShareMgr::create(); }
 

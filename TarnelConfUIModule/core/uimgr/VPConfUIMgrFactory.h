@@ -51,7 +51,7 @@ public:
     virtual std::shared_ptr<VMEventMonitorMgr> createEventMonitorMgr();
     virtual std::shared_ptr<VPAlertManager> createAlertManager();
     virtual std::shared_ptr<VMAudioMgr> createAudioMgr();
-    virtual std::shared_ptr<VMRecordMgr> createRecordMgr() { return nullptr; }
+    virtual std::shared_ptr<VMRecordMgr> createRecordMgr();
     virtual std::shared_ptr<VMQAUIMgr> createQAMgr() { return nullptr; }
     virtual std::shared_ptr<VMCastrelMgr> createCastrelMgr() { return nullptr; }
     virtual std::shared_ptr<VMMainUIMgr> createMainUIMgr();
@@ -62,7 +62,7 @@ public:
     virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }
     virtual std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr();
     virtual std::shared_ptr<VMPinVideoMgr> createPinVideoMgr();
-    virtual std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr() { return nullptr; }
+    virtual std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr();
     virtual std::shared_ptr<VMFitBarMgr> createFitBarMgr() { return nullptr; }
     // One annotation manager for `shareView` (null: the one without a view).
     virtual std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView);

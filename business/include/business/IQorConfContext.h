@@ -271,8 +271,20 @@ public:
     virtual bool NeedVideoNoticeOnWaiting() = 0;                     // 218
     // The whiteboard is left out of what the user may choose to share.
     virtual bool IsWhiteboardShareDisabled() = 0;                    // 219
+    // Local recording is off for this meeting.
+    virtual bool IsLocalRecordDisabled() = 0;                        // 220
+    // The cloud recording runs by policy: it may not be paused or stopped by hand.
+    virtual bool IsCloudRecordHandsOff() = 0;                        // 221
+    // The web page where the account's cloud recordings are managed; empty when none.
+    virtual QorString GetRecordingManagementURL() = 0;               // 222
+    // A cloud recording asks first whether the account has storage left.
+    virtual bool NeedCloudStorageCheck() = 0;                        // 223
+    // The folder (ending in "/") this meeting's local recording goes to.
+    virtual void SetLocalRecordFolder(const QorString& folder) = 0;  // 224
+    // The start page of a live-stream channel; answers whether it filled `url`.
+    virtual bool GetLiveStreamStartURL(const QorString& channelKey, QorString& url) = 0; // 225
     // Where an outside captioning service posts the meeting's captions; empty when none.
-    virtual const QorString& GetClosedCaptionGatewayURL() = 0;       // 220
+    virtual const QorString& GetClosedCaptionGatewayURL() = 0;       // 226
 
 protected:
     IQorConfContext() = default;

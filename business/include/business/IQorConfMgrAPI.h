@@ -262,16 +262,19 @@ public:
     // approved restart, the restart itself.
     virtual int ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved) = 0; // 185
     virtual int RestartForRemoteSupport() = 0;                      // 186
+    // Asks whether the account has cloud storage left for a recording; the
+    // answer comes back as the sink's OnCloudRecordStorageChecked.
+    virtual int CheckCloudStorage() = 0;                            // 187
     // The meeting's closed captions: the lines kept so far (the latest
     // included), one of them by index (false when it cannot be read; the
     // second text is the business layer's own), a finished line and the
     // typist's unfinished text sent to everyone, and the history saved to
     // the recording folder (1 when saved).
-    virtual int32_t GetCCHistoryCount() = 0;                        // 187
-    virtual bool GetCCHistoryItem(int32_t index, QorString& text, QorString& extra) = 0; // 188
-    virtual bool SendCCMessage(const QorString& text) = 0;          // 189
-    virtual int SendCCRealtimeText(const QorString& text) = 0;      // 190
-    virtual int32_t SaveCCHistory() = 0;                            // 191
+    virtual int32_t GetCCHistoryCount() = 0;                        // 188
+    virtual bool GetCCHistoryItem(int32_t index, QorString& text, QorString& extra) = 0; // 189
+    virtual bool SendCCMessage(const QorString& text) = 0;          // 190
+    virtual int SendCCRealtimeText(const QorString& text) = 0;      // 191
+    virtual int32_t SaveCCHistory() = 0;                            // 192
 
 protected:
     IQorConfMgrAPI() = default;

@@ -89,6 +89,12 @@ public:
     virtual int Reserved_62() { return 0; }                          // 62
     // The host's layout that attendees follow (1: gallery).
     virtual int32_t GetFollowedVideoLayout() = 0;                    // 63
+    // The own cloud recording is still connecting to the cloud.
+    virtual bool IsCloudRecordConnecting() = 0;                      // 64
+    // Stops the meeting's live stream; answers whether the service took it.
+    virtual bool StopLiveStream() = 0;                               // 65
+    // Streams the gallery (true) or the speaker view.
+    virtual bool SetLiveStreamLayout(bool gallery) = 0;              // 66
 
 protected:
     IQorConfStatus() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "business/RecordLayout.h"
 #include "qorlib/QorString.h"
 
 // Local and cloud recording of the running meeting.
@@ -46,8 +47,32 @@ public:
     virtual int Reserved_29() { return 0; }                          // 29
     // The user the speaker view shows, so that the recording follows it.
     virtual int SetActiveVideoUser(uint32_t userId) = 0;             // 30
-    // The folder local recordings (and saved captions) are written to; empty when none is set.
-    virtual const QorString& GetRecordPath() = 0;                    // 31
+    // The local user's own local recording: 0 none.
+    virtual int32_t GetMyLocalRecordState() = 0;                     // 31
+    // 1 recording, 2 paused.
+    virtual int32_t GetLocalRecordStatus() = 0;                      // 32
+    virtual int32_t GetCloudRecordStatus() = 0;                      // 33
+    virtual bool IsLocalRecordPaused() = 0;                          // 34
+    virtual bool IsCloudRecordPaused() = 0;                          // 35
+    // The own cloud recording is connecting, running or paused.
+    virtual bool IsCloudRecordInProgress() = 0;                      // 36
+    // Somebody records this meeting to the cloud.
+    virtual bool IsMeetingCloudRecordInProgress() = 0;               // 37
+    virtual bool CanStartLocalRecord() = 0;                          // 38
+    virtual bool CanStartCloudRecord() = 0;                          // 39
+    // The folder local recordings go to; empty when none is set.
+    virtual QorString GetRecordPath() = 0;                           // 40
+    // A local recording into `folder` (ending in "/") capturing `layout`, or,
+    // with an empty folder and layout, a cloud recording.
+    virtual bool StartRecord(const QorString& folder, const RecordLayout* layout, int32_t reserved) = 0; // 41
+    virtual bool StopRecord(bool flag) = 0;                          // 42
+    virtual bool PauseLocalRecord() = 0;                             // 43
+    virtual bool ResumeLocalRecord() = 0;                            // 44
+    virtual bool PauseCloudRecord() = 0;                             // 45
+    virtual bool ResumeCloudRecord() = 0;                            // 46
+    virtual bool UpdateRecordLayout(const RecordLayout* layout) = 0; // 47
+    // The largest screen: height in the high 16 bits, width in the low.
+    virtual bool SetScreenResolution(uint32_t packed) = 0;           // 48
 
 protected:
     IQorRecordAPI() = default;

@@ -235,6 +235,8 @@ public:
     virtual int32_t GetWaitingState() = 0;                          // 200
     // The webinar's own video flag, which silences the waiting card's video notice.
     virtual bool IsWebinarVideoFlagOn() = 0;                        // 201
+    // The kind of meeting; 3 is a meeting after whose recordings no tip shows.
+    virtual int32_t GetMeetingType() = 0;                           // 202
 
 protected:
     ITNMeetingItem() = default;

@@ -66,7 +66,14 @@ struct QorDeviceInfo_s {
 };
 
 // A live-stream channel the meeting may stream to.
+// Strings are UTF-8; an empty one counts as missing.
 struct QorLiveStreamChannel_s {
     Qor::CStringT<char> key;
     Qor::CStringT<char> name;
+    Qor::CStringT<char> viewerURL; // where viewers watch the stream
+    int32_t connecting { 0 };      // non-zero while the stream starts on this channel
+    int32_t liveOn { 0 };          // non-zero while this channel is on air
 };
+
+// The channel record by the name the live-stream code uses.
+using tagQorLiveChannel = QorLiveStreamChannel_s;

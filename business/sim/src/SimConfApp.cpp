@@ -62,6 +62,7 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::SendConfCommandText>(),
         answeredByCall<&IQorConfMgrAPI::ResponseRemoteSupport>(),
         answeredByCall<&IQorConfMgrAPI::RestartForRemoteSupport>(),
+        answeredByCall<&IQorConfMgrAPI::CheckCloudStorage>(),
         answeredByCall<&IQorConfMgrAPI::SetConnectVOIPTipDone>(),
         answeredByCall<&IQorConfMgrAPI::SetPlayChime>(),
         answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
@@ -301,6 +302,13 @@ int SimConfApp::ResponseRemoteSupport(uint32_t userId, int32_t type, bool approv
 int SimConfApp::RestartForRemoteSupport()
 {
     m_recorder.log<&IQorConfMgrAPI::RestartForRemoteSupport>();
+    return 0;
+}
+
+// The answer comes later: a test raises OnCloudRecordStorageChecked.
+int SimConfApp::CheckCloudStorage()
+{
+    m_recorder.log<&IQorConfMgrAPI::CheckCloudStorage>();
     return 0;
 }
 

@@ -31,6 +31,7 @@ const OwnAnswers& simConfContextOwnAnswers()
         answeredByField<&IQorConfContext::IsAutoStartVideo>("flags().autoStartVideo"),
         answeredByField<&IQorConfContext::IsCameraControlAllowed>("flags().cameraControlAllowed"),
         answeredByField<&IQorConfContext::NeedVideoNoticeOnWaiting>("flags().videoNoticeOnWaiting"),
+        answeredByField<&IQorConfContext::GetLiveStreamStartURL>("setLiveStreamStartURL(...)"),
     });
     return table;
 }
@@ -395,6 +396,42 @@ bool SimConfContext::IsWhiteboardShareDisabled()
 const Qor::CStringT<char>& SimConfContext::GetClosedCaptionGatewayURL()
 {
     return logAndAnswer<&IQorConfContext::GetClosedCaptionGatewayURL>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsLocalRecordDisabled()
+{
+    return logAndAnswer<&IQorConfContext::IsLocalRecordDisabled>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsCloudRecordHandsOff()
+{
+    return logAndAnswer<&IQorConfContext::IsCloudRecordHandsOff>(m_recorder, m_answers);
+}
+
+SimConfContext::QorString SimConfContext::GetRecordingManagementURL()
+{
+    return logAndAnswer<&IQorConfContext::GetRecordingManagementURL>(m_recorder, m_answers);
+}
+
+bool SimConfContext::NeedCloudStorageCheck()
+{
+    return logAndAnswer<&IQorConfContext::NeedCloudStorageCheck>(m_recorder, m_answers);
+}
+
+void SimConfContext::SetLocalRecordFolder(const QorString& folder)
+{
+    m_recorder.log<&IQorConfContext::SetLocalRecordFolder>(folder);
+    m_localRecordFolder = folder.c_str();
+}
+
+bool SimConfContext::GetLiveStreamStartURL(const QorString& channelKey, QorString& url)
+{
+    m_recorder.log<&IQorConfContext::GetLiveStreamStartURL>(channelKey);
+    const auto found = m_liveStartURLs.find(std::string(channelKey.c_str()));
+    if (found == m_liveStartURLs.end())
+        return false;
+    url = found->second.c_str();
+    return true;
 }
 
 } // namespace sim

@@ -20,6 +20,7 @@ const OwnAnswers& simConfStatusOwnAnswers()
         answeredByField<&IQorConfStatus::GetElapsedSeconds>("setElapsedSeconds(...)"),
         answeredByField<&IQorConfStatus::IsStartVideoDisabledByHost>("setStartVideoDisabledByHost(...)"),
         answeredByField<&IQorConfStatus::GetFollowedVideoLayout>("setAttendeeVideoLayout(layout, followed)"),
+        answeredByCall<&IQorConfStatus::SetLiveStreamLayout>(),
     });
     return table;
 }
@@ -152,6 +153,20 @@ int32_t SimConfStatus::GetFollowedVideoLayout()
 bool SimConfStatus::IsHostChangeTipSuppressed()
 {
     return logAndAnswer<&IQorConfStatus::IsHostChangeTipSuppressed>(m_recorder, m_answers);
+}
+
+bool SimConfStatus::IsCloudRecordConnecting()
+{
+    return logAndAnswer<&IQorConfStatus::IsCloudRecordConnecting>(m_recorder, m_answers);
+}
+
+// Refused unless a test answers true.
+bool SimConfStatus::StopLiveStream() { return logAndAnswer<&IQorConfStatus::StopLiveStream>(m_recorder, m_answers); }
+
+bool SimConfStatus::SetLiveStreamLayout(bool gallery)
+{
+    m_recorder.log<&IQorConfStatus::SetLiveStreamLayout>(gallery);
+    return true;
 }
 
 } // namespace sim

@@ -286,5 +286,6 @@ int32_t SimMeetingItem::GetCalloutType() { return read<&Item::GetCalloutType>();
 bool SimMeetingItem::IsHostInAnotherMeeting() { return read<&Item::IsHostInAnotherMeeting>(); }
 int32_t SimMeetingItem::GetWaitingState() { return read<&Item::GetWaitingState>(); }
 bool SimMeetingItem::IsWebinarVideoFlagOn() { return read<&Item::IsWebinarVideoFlagOn>(); }
+int32_t SimMeetingItem::GetMeetingType() { return read<&Item::GetMeetingType>(); }
 
 } // namespace sim

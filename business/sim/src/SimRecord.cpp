@@ -1,5 +1,7 @@
 #include "sim/SimRecord.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -10,6 +12,14 @@ const OwnAnswers& simRecordOwnAnswers()
     static const OwnAnswers table("recording", {
         answeredByField<&IQorRecordAPI::IsTranscodeOk>("setTranscoded(...)"),
         answeredByCall<&IQorRecordAPI::SetActiveVideoUser>(),
+        answeredByCall<&IQorRecordAPI::StartRecord>(),
+        answeredByCall<&IQorRecordAPI::StopRecord>(),
+        answeredByCall<&IQorRecordAPI::PauseLocalRecord>(),
+        answeredByCall<&IQorRecordAPI::ResumeLocalRecord>(),
+        answeredByCall<&IQorRecordAPI::PauseCloudRecord>(),
+        answeredByCall<&IQorRecordAPI::ResumeCloudRecord>(),
+        answeredByCall<&IQorRecordAPI::UpdateRecordLayout>(),
+        answeredByCall<&IQorRecordAPI::SetScreenResolution>(),
     });
     return table;
 }
@@ -54,9 +64,77 @@ bool SimRecord::CanRecord()
     return logAndAnswer<&IQorRecordAPI::CanRecord>(m_recorder, m_answers);
 }
 
-const Qor::CStringT<char>& SimRecord::GetRecordPath()
+int32_t SimRecord::GetMyLocalRecordState() { return logAndAnswer<&IQorRecordAPI::GetMyLocalRecordState>(m_recorder, m_answers); }
+int32_t SimRecord::GetLocalRecordStatus() { return logAndAnswer<&IQorRecordAPI::GetLocalRecordStatus>(m_recorder, m_answers); }
+int32_t SimRecord::GetCloudRecordStatus() { return logAndAnswer<&IQorRecordAPI::GetCloudRecordStatus>(m_recorder, m_answers); }
+bool SimRecord::IsLocalRecordPaused() { return logAndAnswer<&IQorRecordAPI::IsLocalRecordPaused>(m_recorder, m_answers); }
+bool SimRecord::IsCloudRecordPaused() { return logAndAnswer<&IQorRecordAPI::IsCloudRecordPaused>(m_recorder, m_answers); }
+bool SimRecord::IsCloudRecordInProgress() { return logAndAnswer<&IQorRecordAPI::IsCloudRecordInProgress>(m_recorder, m_answers); }
+bool SimRecord::IsMeetingCloudRecordInProgress() { return logAndAnswer<&IQorRecordAPI::IsMeetingCloudRecordInProgress>(m_recorder, m_answers); }
+bool SimRecord::CanStartLocalRecord() { return logAndAnswer<&IQorRecordAPI::CanStartLocalRecord>(m_recorder, m_answers); }
+bool SimRecord::CanStartCloudRecord() { return logAndAnswer<&IQorRecordAPI::CanStartCloudRecord>(m_recorder, m_answers); }
+SimRecord::QorString SimRecord::GetRecordPath() { return logAndAnswer<&IQorRecordAPI::GetRecordPath>(m_recorder, m_answers); }
+
+bool SimRecord::StartRecord(const QorString& folder, const RecordLayout* layout, int32_t reserved)
 {
-    return logAndAnswer<&IQorRecordAPI::GetRecordPath>(m_recorder, m_answers);
+    m_recorder.log<&IQorRecordAPI::StartRecord>(folder, layout, reserved);
+    keep(layout);
+    return true;
+}
+
+bool SimRecord::StopRecord(bool flag)
+{
+    m_recorder.log<&IQorRecordAPI::StopRecord>(flag);
+    return true;
+}
+
+bool SimRecord::PauseLocalRecord()
+{
+    m_recorder.log<&IQorRecordAPI::PauseLocalRecord>();
+    return true;
+}
+
+bool SimRecord::ResumeLocalRecord()
+{
+    m_recorder.log<&IQorRecordAPI::ResumeLocalRecord>();
+    return true;
+}
+
+bool SimRecord::PauseCloudRecord()
+{
+    m_recorder.log<&IQorRecordAPI::PauseCloudRecord>();
+    return true;
+}
+
+bool SimRecord::ResumeCloudRecord()
+{
+    m_recorder.log<&IQorRecordAPI::ResumeCloudRecord>();
+    return true;
+}
+
+bool SimRecord::UpdateRecordLayout(const RecordLayout* layout)
+{
+    m_recorder.log<&IQorRecordAPI::UpdateRecordLayout>(layout);
+    keep(layout);
+    return true;
+}
+
+bool SimRecord::SetScreenResolution(uint32_t packed)
+{
+    m_recorder.log<&IQorRecordAPI::SetScreenResolution>(packed);
+    return true;
+}
+
+// The layout lives only for the call: the recording copies its valid blocks.
+void SimRecord::keep(const RecordLayout* layout)
+{
+    if (!layout)
+        return;
+    SimRecordLayout copy { layout->count, layout->layoutType, {} };
+    const int valid = std::clamp(layout->count, 0, RecordLayout::kMaxBlocks);
+    if (layout->blocks)
+        copy.blocks.assign(layout->blocks, layout->blocks + valid);
+    m_lastLayout = std::move(copy);
 }
 
 } // namespace sim

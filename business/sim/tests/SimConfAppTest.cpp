@@ -433,7 +433,7 @@ TEST_F(SimConfAppTest, WebinarAttendeesAreFoundThroughTheirMessagingId)
 
 TEST_F(SimConfAppTest, StatusAndContextAnswerTheirMeetingState)
 {
-    confApp().confStatus().setLiveStreamChannels({ { "yt", "YouTube" } });
+    confApp().confStatus().setLiveStreamChannels({ { "yt", "YouTube", "", 0, 0 } });
     confApp().confStatus().setElapsedSeconds(1, 3725);
     confApp().confContext().flags().e2eEncrypted = true;
     IQorConfStatus& status = *api().GetConfStatusObj();

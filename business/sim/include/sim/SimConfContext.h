@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,17 @@ public:
     bool CanShareFrame() override;
     bool IsMultiShareDisabled() override;
     bool IsWhiteboardShareDisabled() override;
+    bool IsLocalRecordDisabled() override;
+    bool IsCloudRecordHandsOff() override;
+    QorString GetRecordingManagementURL() override;
+    bool NeedCloudStorageCheck() override;
+    void SetLocalRecordFolder(const QorString& folder) override;
+    bool GetLiveStreamStartURL(const QorString& channelKey, QorString& url) override;
+
+    // The folder the last local recording was set to go to.
+    const std::string& localRecordFolder() const { return m_localRecordFolder; }
+    // The start page a live-stream channel answers; channels never set answer none.
+    void setLiveStreamStartURL(const std::string& channelKey, const std::string& url) { m_liveStartURLs[channelKey] = url; }
     bool IsCanSaveClosedCaption() override;
     bool IsLeaveReasonMasked() override;
     bool NeedJoinConsent() override;
@@ -137,6 +149,8 @@ private:
     Flags m_flags;
     std::string m_presetJoinText;
     Texts m_texts;
+    std::string m_localRecordFolder;
+    std::map<std::string, std::string> m_liveStartURLs;
 };
 
 } // namespace sim

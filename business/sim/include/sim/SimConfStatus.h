@@ -42,6 +42,9 @@ public:
     Answers& answers() { return m_answers; }
     bool IsStartVideoDisabledByHost() override;
     int32_t GetFollowedVideoLayout() override;
+    bool IsCloudRecordConnecting() override;
+    bool StopLiveStream() override;
+    bool SetLiveStreamLayout(bool gallery) override;
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }

@@ -142,6 +142,7 @@ public:
     bool IsHostInAnotherMeeting() override;
     int32_t GetWaitingState() override;
     bool IsWebinarVideoFlagOn() override;
+    int32_t GetMeetingType() override;
 
 private:
     // Records the call and answers what is kept for the getter.

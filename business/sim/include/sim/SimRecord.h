@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "business/IQorRecordAPI.h"
 #include "sim/Answers.h"
@@ -9,7 +11,16 @@
 
 namespace sim {
 
-// Recording of the running meeting: which local recordings were converted.
+// A record layout as the recording keeps it: a copy of what it was handed.
+struct SimRecordLayout {
+    int32_t count { 0 };
+    int32_t layoutType { 0 };
+    std::vector<RecordLayoutBlock> blocks; // the `count` valid blocks
+};
+
+// Recording of the running meeting: the recording states a test sets, the
+// requests the module makes, the last layout and screen size it handed over,
+// and which local recordings were converted.
 class SimRecord final : public IQorRecordAPI {
 public:
     explicit SimRecord(CallLog& log);
@@ -19,7 +30,24 @@ public:
     int32_t GetMyRecordingStatus() override;
     bool IsMeetingRecording() override;
     bool CanRecord() override;
-    const QorString& GetRecordPath() override;
+    int32_t GetMyLocalRecordState() override;
+    int32_t GetLocalRecordStatus() override;
+    int32_t GetCloudRecordStatus() override;
+    bool IsLocalRecordPaused() override;
+    bool IsCloudRecordPaused() override;
+    bool IsCloudRecordInProgress() override;
+    bool IsMeetingCloudRecordInProgress() override;
+    bool CanStartLocalRecord() override;
+    bool CanStartCloudRecord() override;
+    QorString GetRecordPath() override;
+    bool StartRecord(const QorString& folder, const RecordLayout* layout, int32_t reserved) override;
+    bool StopRecord(bool flag) override;
+    bool PauseLocalRecord() override;
+    bool ResumeLocalRecord() override;
+    bool PauseCloudRecord() override;
+    bool ResumeCloudRecord() override;
+    bool UpdateRecordLayout(const RecordLayout* layout) override;
+    bool SetScreenResolution(uint32_t packed) override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
@@ -28,12 +56,17 @@ public:
     void setTranscoded(const std::string& path, bool hasAudioFile) { m_transcoded[path] = hasAudioFile; }
     // The user the recording follows, as the speaker view last said.
     uint32_t activeVideoUser() const { return m_activeVideoUser; }
+    // The layout of the last start request or layout update; none before.
+    const std::optional<SimRecordLayout>& lastLayout() const { return m_lastLayout; }
 
 private:
+    void keep(const RecordLayout* layout);
+
     Recorder m_recorder;
     Answers m_answers;
     std::map<std::string, bool> m_transcoded;
     uint32_t m_activeVideoUser { 0 };
+    std::optional<SimRecordLayout> m_lastLayout;
 };
 
 } // namespace sim

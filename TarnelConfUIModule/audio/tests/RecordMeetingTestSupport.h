@@ -1,0 +1,167 @@
+#pragma once
+
+// The meeting the recording tests run in: the module brought up as the host
+// does, the local user in a meeting of three, the meeting's UI made with the
+// real factories (so the recording and live-stream managers are the real
+// ones) on a stand-in meeting window manager, and made ready. The alert
+// manager records the recording alerts it is asked for instead of showing
+// them; the recording interface answers what a test sets on the simulated
+// layer; the file system's free room is what the test says.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/VMLiveStreamMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "base/FileSystemSpace.h"
+#include "base/test/NotificationRecorder.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "core/MeetingManagers.h"
+#include "dialogs/VPAlertManager.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/SavePanel.h"
+
+namespace confui::test {
+
+using RecordLog = std::vector<std::string>;
+
+// The alert manager with the recording alerts recorded.
+struct RecordTestAlerts final : VPAlertManager {
+    RecordLog log;
+    void showAudioRecordAlertForError(int32_t code, bool isCMR) override
+    {
+        log.push_back("audio:" + std::to_string(code) + (isCMR ? ",YES" : ",NO"));
+    }
+    void closeAudioRecordAlert() override { log.push_back("closeAudio"); }
+    void showRecordAudioUnavailableAlert() override { log.push_back("audioUnavailable"); }
+    void showRecordVideoUnavailableAlert() override { log.push_back("videoUnavailable"); }
+    void showRecordShareUnavailableAlert() override { log.push_back("shareUnavailable"); }
+    void showRequestRecordPrivilegeAlert() override { log.push_back("requestPrivilege"); }
+    void showDiskOverWriteAlert() override { log.push_back("diskFull"); }
+    void showCMRVolumeFullAlert(bool originalHost, bool canLocalRecord, bool) override
+    {
+        log.push_back(std::string("storageFull:") + (originalHost ? "YES" : "NO") + (canLocalRecord ? ",YES" : ",NO"));
+    }
+    void showStopRecordingAlert(bool cloud) override { log.push_back(cloud ? "stopAlert:YES" : "stopAlert:NO"); }
+    void closeStopRecordingAlert() override { log.push_back("closeStopAlert"); }
+    void showNormalAlertWithString(const std::string& text) override { log.push_back("normal:" + text); }
+};
+
+// The toolbar's tips manager with the centred tips recorded.
+struct RecordTestTips final : VPConfToolbarTipsMgr {
+    RecordLog shown;
+    void showWithTip(const std::string& text, const std::shared_ptr<ui::Font>&, const std::shared_ptr<ui::Screen>&) override
+    {
+        shown.push_back(text);
+    }
+};
+
+class RecordMeetingTest : public MeetingTest {
+protected:
+    static constexpr uint32_t kMyId = 16778240;
+    static constexpr uint32_t kOtherId = kMyId + 1;
+    static constexpr uint64_t kMegabyte = 1048576;
+
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMyId, 3));
+        main = MainUIMgrStandIn::create();
+        auto factory = UIMgrFactoryStandIn::create();
+        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
+        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
+        ui = UIMgrStandIn::takeOver(factory);
+        ui->onConfReady();
+        notes = std::make_unique<base::test::NotificationRecorder>();
+    }
+    void TearDown() override
+    {
+        notes.reset();
+        ui::SavePanel::setScript({});
+        base::FileSystemSpace::setMeasureForTesting({});
+        main = nullptr;
+        ui = nullptr;
+        MeetingTest::TearDown();
+    }
+
+    std::shared_ptr<VMRecordMgr> record() const { return ui->recordMgr(); }
+    std::shared_ptr<VMLiveStreamMgr> live() const { return ui->liveStreamMgr(); }
+    sim::SimRecord& recording() { return confApp().record(); }
+    template <class M, class V>
+    void recordAnswers(M operation, V value)
+    {
+        recording().answers().set(operation, value);
+    }
+    // The own recording: state 1 with local or cloud status (1 recording, 2 paused).
+    void setRecording(int32_t localStatus, int32_t cloudStatus)
+    {
+        recordAnswers(&IQorRecordAPI::GetMyRecordingStatus, localStatus || cloudStatus ? 1 : 0);
+        recordAnswers(&IQorRecordAPI::GetMyLocalRecordState, localStatus ? 1 : 0);
+        recordAnswers(&IQorRecordAPI::GetLocalRecordStatus, localStatus);
+        recordAnswers(&IQorRecordAPI::GetCloudRecordStatus, cloudStatus);
+        recordAnswers(&IQorRecordAPI::IsCloudRecordInProgress, cloudStatus != 0);
+    }
+    // Every volume has `megabytes` free (nullopt: cannot be read).
+    static void setFreeMegabytes(std::optional<uint64_t> megabytes)
+    {
+        base::FileSystemSpace::setMeasureForTesting([megabytes](const std::filesystem::path&) -> std::optional<uint64_t> {
+            if (!megabytes)
+                return std::nullopt;
+            return *megabytes * kMegabyte;
+        });
+    }
+    // What the manager wrote to the conference's monitor log under "RecordUI".
+    std::vector<std::string> monitorLines()
+    {
+        std::vector<std::string> lines;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::WriteMonitorLog))
+            if (std::get<0>(call.arguments).str() == VMRecordMgr::kMonitorTag)
+                lines.push_back(std::get<1>(call.arguments).str());
+        return lines;
+    }
+    bool wroteMonitor(const std::string& line)
+    {
+        const auto lines = monitorLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // The popping-up tips asked of the pre-meeting module, by message.
+    std::vector<std::string> poppedTips() const
+    {
+        std::vector<std::string> tips;
+        for (const auto& notification : notes->notifications("Noti_ConfPoppingUpTipRequest"))
+            tips.push_back((*notification.userInfo())["Param_ConfPoppingUpTipMessage"].stringValue());
+        return tips;
+    }
+
+    // Puts the recording tips manager on the meeting's toolbar.
+    std::shared_ptr<RecordTestTips> installTips()
+    {
+        auto tips = std::shared_ptr<RecordTestTips>(new RecordTestTips());
+        auto toolbar = managers::toolbarController();
+        EXPECT_TRUE(toolbar);
+        if (toolbar)
+            toolbar->setTipsMgr(tips);
+        return tips;
+    }
+
+    std::shared_ptr<MainUIMgrStandIn> main;
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<RecordTestAlerts> alerts { std::shared_ptr<RecordTestAlerts>(new RecordTestAlerts()) };
+    std::unique_ptr<base::test::NotificationRecorder> notes;
+};
+
+} // namespace confui::test
