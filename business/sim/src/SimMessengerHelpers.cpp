@@ -27,6 +27,13 @@ int32_t SimGroupMemberReader::NeedsMemberSync(const QorString& groupId)
     return logAndAnswer<&GroupMemberReader::NeedsMemberSync>(m_recorder, m_answers, groupId);
 }
 
+bool SimGroupMemberReader::SetUISink(ns_vela_messager::AsynReadGroupMemberUICallback* sink)
+{
+    m_recorder.log<&GroupMemberReader::SetUISink>(sink);
+    m_sink = sink;
+    return true;
+}
+
 SimMessageEventItem::SimMessageEventItem(CallLog& log, std::string object)
     : m_recorder(log, std::move(object))
 {
@@ -69,6 +76,13 @@ bool SimUnsupportMessageHelper::SearchUnsupportMessages(const QorString& session
     if (found == m_messages.end())
         return false;
     messages = found->second;
+    return true;
+}
+
+bool SimUnsupportMessageHelper::SetUISink(ns_unsupport_message::UnsupportMessageUICallBack* sink)
+{
+    m_recorder.log<&UnsupportMessageHelper::SetUISink>(sink);
+    m_sink = sink;
     return true;
 }
 
