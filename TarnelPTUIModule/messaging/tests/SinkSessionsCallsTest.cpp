@@ -61,9 +61,10 @@ TEST_F(SinkSessionsCallsTest, CallRecordsAreStoredReadOrUnreadByTheirType)
         EXPECT_EQ(std::get<4>(args), c.type);
         EXPECT_EQ(std::get<5>(args) != 0, c.read) << c.peer << " " << c.type;
         EXPECT_EQ(notes->count("kIM_IndicationCallActionNotification"), c.meetingNotice ? 1u : 0u) << c.type;
-        if (c.meetingNotice)
+        if (c.meetingNotice) {
             EXPECT_EQ(info("kIM_IndicationCallActionNotification")["meetingNumber"],
                       base::Value(int64_t(987654321012LL)));
+        }
     }
     ASSERT_EQ(chats->calls.size(), 4u);
     EXPECT_EQ(chats->calls[0].meetingID, "987654321012");
