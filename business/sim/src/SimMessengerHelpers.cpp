@@ -2,8 +2,21 @@
 
 namespace sim {
 
+namespace {
+
+const OwnAnswers& simGroupMemberReaderOwnAnswers()
+{
+    static const OwnAnswers table("group-member reader", {
+        answeredByCall<&GroupMemberReader::SetUISink>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimGroupMemberReader::SimGroupMemberReader(CallLog& log)
     : m_recorder(log)
+    , m_answers(simGroupMemberReaderOwnAnswers())
 {
 }
 
