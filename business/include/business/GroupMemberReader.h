@@ -4,6 +4,10 @@
 
 #include "qorlib/QorString.h"
 
+namespace ns_vela_messager {
+class AsynReadGroupMemberUICallback;
+}
+
 // The messenger's reader of large group member lists, which it reads in the
 // background; a finished read is reported through the messaging sink.
 // Implemented by the business layer; never deleted through this interface.
@@ -19,6 +23,8 @@ public:
     virtual int32_t HasMemberList(const QorString& groupId) = 0;    // 2
     // Non-zero while the member list is older than the server's.
     virtual int32_t NeedsMemberSync(const QorString& groupId) = 0;  // 3
+    // Where finished reads are reported; null removes it.
+    virtual bool SetUISink(ns_vela_messager::AsynReadGroupMemberUICallback* sink) = 0; // 4
 
 protected:
     GroupMemberReader() = default;

@@ -6,7 +6,7 @@
 #include "qorlib/QorString.h"
 
 namespace ns_vela_messager {
-class IPublicRoomSearchUI;
+class IVelaPublicRoomSearchSink;
 }
 
 // The messenger's search of public rooms: started and paged by the sink
@@ -16,7 +16,7 @@ class IVelaPublicRoomSearch {
 public:
     using QorString = Qor::CStringT<char>;
 
-    virtual void SetSink(ns_vela_messager::IPublicRoomSearchUI* sink) = 0; // 0
+    virtual void SetSink(ns_vela_messager::IVelaPublicRoomSearchSink* sink) = 0; // 0
     virtual bool Search(const QorString& key, int32_t pageSize) = 0; // 1
     virtual bool GetNextPage() = 0;                                 // 2
     virtual uint32_t GetResultCount() = 0;                          // 3

@@ -5,8 +5,8 @@
 #include "business/MessengerRecords.h"
 #include "qorlib/QorString.h"
 
-namespace ns_vela_messager {
-class ILinkCrawlerUI;
+namespace ns_im_crawler {
+class CrawlerUICallback;
 }
 
 // The messenger's link crawler: previews of links posted in chats, read from
@@ -17,7 +17,7 @@ public:
     using QorString = Qor::CStringT<char>;
 
     // Where fetched previews are reported; null removes it.
-    virtual bool SetUISink(ns_vela_messager::ILinkCrawlerUI* sink) = 0; // 0
+    virtual bool SetUISink(ns_im_crawler::CrawlerUICallback* sink) = 0; // 0
     virtual bool Crawl(const LinkCrawlRequest_s& request, QorString& text) = 0; // 1
     // NO on a miss.
     virtual bool GetCachedPreview(const QorString& url, LinkPreview_s& preview) = 0; // 2

@@ -38,7 +38,7 @@ bool SimLinkCrawler::withRequestId(bool answer, QorString& requestId)
     return answer;
 }
 
-bool SimLinkCrawler::SetUISink(ns_vela_messager::ILinkCrawlerUI* sink)
+bool SimLinkCrawler::SetUISink(ns_im_crawler::CrawlerUICallback* sink)
 {
     m_recorder.log<&LinkCrawler::SetUISink>(sink);
     m_sink = sink;

@@ -2,8 +2,21 @@
 
 namespace sim {
 
+namespace {
+
+const OwnAnswers& simGroupMemberReaderOwnAnswers()
+{
+    static const OwnAnswers table("group-member reader", {
+        answeredByCall<&GroupMemberReader::SetUISink>(),
+    });
+    return table;
+}
+
+} // namespace
+
 SimGroupMemberReader::SimGroupMemberReader(CallLog& log)
     : m_recorder(log)
+    , m_answers(simGroupMemberReaderOwnAnswers())
 {
 }
 
@@ -25,6 +38,13 @@ int32_t SimGroupMemberReader::HasMemberList(const QorString& groupId)
 int32_t SimGroupMemberReader::NeedsMemberSync(const QorString& groupId)
 {
     return logAndAnswer<&GroupMemberReader::NeedsMemberSync>(m_recorder, m_answers, groupId);
+}
+
+bool SimGroupMemberReader::SetUISink(ns_vela_messager::AsynReadGroupMemberUICallback* sink)
+{
+    m_recorder.log<&GroupMemberReader::SetUISink>(sink);
+    m_sink = sink;
+    return true;
 }
 
 SimMessageEventItem::SimMessageEventItem(CallLog& log, std::string object)
@@ -69,6 +89,13 @@ bool SimUnsupportMessageHelper::SearchUnsupportMessages(const QorString& session
     if (found == m_messages.end())
         return false;
     messages = found->second;
+    return true;
+}
+
+bool SimUnsupportMessageHelper::SetUISink(ns_unsupport_message::UnsupportMessageUICallBack* sink)
+{
+    m_recorder.log<&UnsupportMessageHelper::SetUISink>(sink);
+    m_sink = sink;
     return true;
 }
 

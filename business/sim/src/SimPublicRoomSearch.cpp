@@ -30,7 +30,7 @@ void SimPublicRoomSearch::setResults(const QorString& key, std::vector<PublicRoo
     m_rooms = std::move(rooms);
 }
 
-void SimPublicRoomSearch::SetSink(ns_vela_messager::IPublicRoomSearchUI* sink)
+void SimPublicRoomSearch::SetSink(ns_vela_messager::IVelaPublicRoomSearchSink* sink)
 {
     m_recorder.log<&IVelaPublicRoomSearch::SetSink>(sink);
     m_sink = sink;

@@ -11,7 +11,9 @@
 #include "business/IQorConfUIAPI.h"
 #include "business/IQorDeviceUIAPI.h"
 #include "business/ITNPTAppSink.h"
+#include "business/IVelaMessengerUI.h"
 #include "business/IVelaUserServiceSink.h"
+#include "business/MessengerServiceSinks.h"
 #include "qorlib/CQorMessageQueueModule.h"
 #include "qorlib/IQorMessageQueueService.h"
 #include "sim/CallLog.h"
@@ -93,6 +95,16 @@ public:
             return m_confApp->confUISink();
         else if constexpr (std::is_same_v<Sink, IQorShareEventSink>)
             return m_confApp->share().eventSink();
+        else if constexpr (std::is_same_v<Sink, ns_vela_messager::IVelaMessengerUI>)
+            return m_ptApp->messenger().uiSink();
+        else if constexpr (std::is_same_v<Sink, ns_vela_messager::IVelaPublicRoomSearchSink>)
+            return m_ptApp->messenger().publicRoomSearchSink();
+        else if constexpr (std::is_same_v<Sink, ns_im_crawler::CrawlerUICallback>)
+            return m_ptApp->linkCrawler().sink();
+        else if constexpr (std::is_same_v<Sink, ns_vela_messager::AsynReadGroupMemberUICallback>)
+            return m_ptApp->groupMemberReader().sink();
+        else if constexpr (std::is_same_v<Sink, ns_unsupport_message::UnsupportMessageUICallBack>)
+            return m_ptApp->unsupportMessageHelper().sink();
         else
             static_assert(sizeof(Sink) == 0, "the modules register no sink of this kind");
     }

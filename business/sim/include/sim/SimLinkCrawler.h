@@ -20,9 +20,9 @@ public:
     Answers& answers() { return m_answers; }
     // A preview kept under the URL (the preview's own URL may differ).
     void cachePreview(const QorString& url, LinkPreview_s preview) { m_cache[url] = std::move(preview); }
-    ns_vela_messager::ILinkCrawlerUI* sink() const { return m_sink; }
+    ns_im_crawler::CrawlerUICallback* sink() const { return m_sink; }
 
-    bool SetUISink(ns_vela_messager::ILinkCrawlerUI* sink) override;
+    bool SetUISink(ns_im_crawler::CrawlerUICallback* sink) override;
     bool Crawl(const LinkCrawlRequest_s& request, QorString& text) override;
     bool GetCachedPreview(const QorString& url, LinkPreview_s& preview) override;
     bool FuzzyGetCachedPreview(const QorString& url, LinkPreview_s& preview) override;
@@ -36,7 +36,7 @@ private:
 
     Recorder m_recorder;
     Answers m_answers;
-    ns_vela_messager::ILinkCrawlerUI* m_sink { nullptr };
+    ns_im_crawler::CrawlerUICallback* m_sink { nullptr };
     std::map<QorString, LinkPreview_s> m_cache;
     uint64_t m_nextRequest { 0 };
 };

@@ -116,6 +116,11 @@ public:
     // Null: GetPublicRoomSearch answers null.
     SimPublicRoomSearch* publicRoomSearch() { return m_roomSearch.get(); }
     void setPublicRoomSearchAvailable(bool available);
+    // The sink last handed to the public-room search (null without a search).
+    ns_vela_messager::IVelaPublicRoomSearchSink* publicRoomSearchSink() const
+    {
+        return m_roomSearch ? m_roomSearch->sink() : nullptr;
+    }
 
     bool SetUISink(ns_vela_messager::IVelaMessengerUI* sink) override;
     bool HasIdleInMinutes(int32_t minutes, int32_t& idleValue, int32_t flag) override;

@@ -25,10 +25,15 @@ public:
     bool SyncMemberList(const QorString& groupId) override;
     int32_t HasMemberList(const QorString& groupId) override;
     int32_t NeedsMemberSync(const QorString& groupId) override;
+    bool SetUISink(ns_vela_messager::AsynReadGroupMemberUICallback* sink) override;
+
+    // The callback the module registered, or null.
+    ns_vela_messager::AsynReadGroupMemberUICallback* sink() const { return m_sink; }
 
 private:
     Recorder m_recorder;
     Answers m_answers;
+    ns_vela_messager::AsynReadGroupMemberUICallback* m_sink { nullptr };
 };
 
 // One interactive message: the values set on it by event ID.
@@ -69,9 +74,14 @@ public:
     void setMessages(const QorString& sessionId, const QorString& messages) { m_messages[sessionId] = messages; }
 
     bool SearchUnsupportMessages(const QorString& sessionId, const QorString& serverTime, QorString& messages) override;
+    bool SetUISink(ns_unsupport_message::UnsupportMessageUICallBack* sink) override;
+
+    // The callback the module registered, or null.
+    ns_unsupport_message::UnsupportMessageUICallBack* sink() const { return m_sink; }
 
 private:
     Recorder m_recorder;
+    ns_unsupport_message::UnsupportMessageUICallBack* m_sink { nullptr };
     std::map<QorString, QorString> m_messages;
 };
 

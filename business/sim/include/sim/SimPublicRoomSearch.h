@@ -21,9 +21,9 @@ public:
     Answers& answers() { return m_answers; }
     void setResults(const QorString& key, std::vector<PublicRoomInfo_s> rooms);
     void setSearching(bool searching) { m_searching = searching; }
-    ns_vela_messager::IPublicRoomSearchUI* sink() const { return m_sink; }
+    ns_vela_messager::IVelaPublicRoomSearchSink* sink() const { return m_sink; }
 
-    void SetSink(ns_vela_messager::IPublicRoomSearchUI* sink) override;
+    void SetSink(ns_vela_messager::IVelaPublicRoomSearchSink* sink) override;
     bool Search(const QorString& key, int32_t pageSize) override;
     bool GetNextPage() override;
     uint32_t GetResultCount() override;
@@ -35,7 +35,7 @@ public:
 private:
     Recorder m_recorder;
     Answers m_answers;
-    ns_vela_messager::IPublicRoomSearchUI* m_sink { nullptr };
+    ns_vela_messager::IVelaPublicRoomSearchSink* m_sink { nullptr };
     QorString m_key;
     std::vector<PublicRoomInfo_s> m_rooms;
     bool m_searching { false };

@@ -1,0 +1,39 @@
+#include "messaging/sink/SinkSupport.h"
+
+#include "VCommonUI/VPBundleHelper.h"
+#include "base/NotificationCenter.h"
+#include "base/StringFormat.h"
+#include "core/VPLoader.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+
+namespace im_sink {
+
+base::Array toArray(const std::vector<std::string>& texts)
+{
+    base::Array array;
+    array.reserve(texts.size());
+    for (const std::string& value : texts)
+        array.emplace_back(value);
+    return array;
+}
+
+void post(std::string_view name, std::optional<base::Dictionary> userInfo)
+{
+    if (base::NotificationCenter* center = base::NotificationCenter::defaultCenter())
+        center->post(std::string(name), {}, std::move(userInfo));
+}
+
+std::string localizedFormat(std::string_view key, const std::vector<std::string>& arguments)
+{
+    return base::stringWithFormat(VPBundleHelper::localizedString(key), arguments);
+}
+
+VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+
+VMChatMgr* chatMgr()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    return root ? root->chatMgr() : nullptr;
+}
+
+} // namespace im_sink
