@@ -271,6 +271,8 @@ public:
     virtual bool NeedVideoNoticeOnWaiting() = 0;                     // 218
     // The whiteboard is left out of what the user may choose to share.
     virtual bool IsWhiteboardShareDisabled() = 0;                    // 219
+    // Participants may ask each other for remote support.
+    virtual bool IsRemoteSupportEnabled() = 0;                       // 220
 
 protected:
     IQorConfContext() = default;

@@ -262,6 +262,9 @@ public:
     // approved restart, the restart itself.
     virtual int ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved) = 0; // 185
     virtual int RestartForRemoteSupport() = 0;                      // 186
+    // Asks a participant for remote support (request type 1 desktop control,
+    // 2 application control, 3 restart, 4 stop the share); true when sent.
+    virtual bool RequestRemoteSupport(uint32_t userId, int32_t type) = 0; // 187
 
 protected:
     IQorConfMgrAPI() = default;

@@ -392,4 +392,9 @@ bool SimConfContext::IsWhiteboardShareDisabled()
     return logAndAnswer<&IQorConfContext::IsWhiteboardShareDisabled>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsRemoteSupportEnabled()
+{
+    return logAndAnswer<&IQorConfContext::IsRemoteSupportEnabled>(m_recorder, m_answers);
+}
+
 } // namespace sim

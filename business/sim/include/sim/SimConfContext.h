@@ -73,6 +73,7 @@ public:
     bool CanShareFrame() override;
     bool IsMultiShareDisabled() override;
     bool IsWhiteboardShareDisabled() override;
+    bool IsRemoteSupportEnabled() override;
     bool IsCanSaveClosedCaption() override;
     bool IsLeaveReasonMasked() override;
     bool NeedJoinConsent() override;
