@@ -264,6 +264,8 @@ TEST_F(ShareViewTest, SupportAnswersShowTheirTipOnlyForControlAndRestart)
         { 3, true, "Alice approved your request for computer restart." },
         { 4, true, "" },
     };
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         base::test::NotificationRecorder tips({ kNotiConfPoppingUpTipRequest });
@@ -292,18 +294,24 @@ TEST_F(ShareViewTest, AStopShareRequestStopsMyShareOnlyFromAParticipantWhileSupp
         { "an unknown user, support on", 4242, true, false },
         { "a participant, support off", kShareViewSharer, false, false },
     };
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    int stops = 0;
+    ui->watch(&VPConfUIMgr::onStopSharing, [&] { ++stops; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         share().setShareStatus(2);
         confApp().confContext().answers().set(&IQorConfContext::IsRemoteSupportEnabled, c.supportEnabled);
-        calls().clear();
+        stops = 0;
         layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlRequest, c.from, 4u);
-        EXPECT_EQ(calls().count(&IQorShareAPI::StopShare), c.stops ? 1u : 0u);
+        EXPECT_EQ(stops, c.stops ? 1 : 0);
     }
 }
 
 TEST_F(ShareViewTest, AReceivedControlRequestAsksTheUser)
 {
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
     auto alerts = std::shared_ptr<RecordingAlertManager>(new RecordingAlertManager());
     ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
     layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlRequest, kShareViewSharer, 1u);
@@ -325,6 +333,7 @@ TEST_F(ShareViewTest, TheRemoteControlWindowListsNamedControllersAndWhoControls)
     share().source(static_cast<int32_t>(kShareViewMe))->answers().set(&IQorShareSource::GetRemoteControlPrivilegeHolder, 5u);
     ASSERT_TRUE(remoteControl.manager->createRemoteControlWindow());
     EXPECT_EQ(remoteControl.window->panel->frame().size.width, 320);
+    log->clear();
 
     remoteControl.manager->reloadRemoteControlWindowData();
 

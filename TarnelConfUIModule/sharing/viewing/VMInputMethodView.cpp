@@ -16,12 +16,20 @@ constexpr double kHeight = 20;
 
 std::shared_ptr<VMInputMethodView> VMInputMethodView::create(const ui::Rect& frame)
 {
-    return std::shared_ptr<VMInputMethodView>(new VMInputMethodView(frame));
+    std::shared_ptr<VMInputMethodView> view(new VMInputMethodView(frame));
+    view->addTextField();
+    return view;
 }
 
 VMInputMethodView::VMInputMethodView(const ui::Rect& frame)
     : ui::View(frame)
 {
+}
+
+// Once the view is owned: the field keeps a weak reference to it.
+void VMInputMethodView::addTextField()
+{
+    const ui::Rect frame = this->frame();
     m_textField = ui::TextField::create(ui::Rect(0, 0, frame.size.width, frame.size.height));
     m_textField->setBezeled(false);
     m_textField->setDrawsBackground(true);

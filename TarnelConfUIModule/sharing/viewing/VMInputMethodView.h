@@ -25,5 +25,7 @@ protected:
     explicit VMInputMethodView(const ui::Rect& frame);
 
 private:
+    void addTextField();
+
     std::shared_ptr<ui::TextField> m_textField;
 };
