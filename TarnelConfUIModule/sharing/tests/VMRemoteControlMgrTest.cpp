@@ -26,6 +26,12 @@ namespace {
 
 constexpr const char* kClickToControlTip = "Click to start the remote control of the shared screen";
 
+// The alert manager's remote-support request alert, written down.
+struct SupportRequestAlerts final : VPAlertManager {
+    void showRequestControlAlertWithUserId(uint32_t userId, int32_t type) override { asked.emplace_back(userId, type); }
+    std::vector<std::pair<uint32_t, int32_t>> asked;
+};
+
 // A floating panel of the module, carrying the marker remote control looks for.
 class MarkedFloatingPanel final : public ui::Panel, public VMInvisibleInSharing {
 public:
@@ -226,7 +232,8 @@ TEST_F(ShareViewTest, WithOneOtherParticipantASupportRequestGoesToItWhenItCanSer
         }
         ASSERT_EQ(tips.count(), c.waitingTip ? 1u : 0u);
         if (c.waitingTip) {
-            const auto& info = *tips.last()->userInfo();
+            const auto tip = tips.last();
+            const auto& info = *tip->userInfo();
             EXPECT_EQ(info[kParamConfPoppingUpTipMessage].stringValue(), "Waiting for Alice to approve your request");
             EXPECT_EQ(info[kParamConfPoppingUpTipType].intValue(), 0);
         }
@@ -312,12 +319,10 @@ TEST_F(ShareViewTest, AReceivedControlRequestAsksTheUser)
 {
     RemoteControlSetUp remoteControl;
     remoteControl.install(*controller, madeRemote, log);
-    auto alerts = std::shared_ptr<RecordingAlertManager>(new RecordingAlertManager());
+    auto alerts = std::make_shared<SupportRequestAlerts>();
     ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
     layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlRequest, kShareViewSharer, 1u);
-    ASSERT_EQ(alerts->common.size(), 1u);
-    EXPECT_EQ(alerts->common.front().userId, kShareViewSharer);
-    EXPECT_EQ(alerts->common.front().type, 30);
+    EXPECT_EQ(alerts->asked, (std::vector<std::pair<uint32_t, int32_t>> { { kShareViewSharer, 1 } }));
 }
 
 // ---- The presenter's remote-control window ---------------------------------------------------------------------------------------
