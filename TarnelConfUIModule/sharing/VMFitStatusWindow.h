@@ -19,6 +19,9 @@ public:
     // A new share another user started, announced on this window's bar
     // (sharing hub).
     virtual void showNewViewShareTipByUserId(uint32_t /*userId*/) { }
+    // Shown again as a child of its meeting window (the remote-control
+    // manager, when the control privilege comes or goes).
+    virtual void showAsChildWnd() { }
 
     // Asked by the received-share view: its tips (switch to original size,
     // switch to fit to window, follow the presenter's pointer) and whether

@@ -1,72 +1,149 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Object.h"
+#include "base/Subscriptions.h"
 #include "ui/Forward.h"
 
-// Remote control of a shared screen, reached through the share manager.
-//
-// Not built yet: only what the in-meeting sink asks is declared, doing nothing
-// and answering NO; the UI manager holds none, so the calls reach nothing.
+class IQorConfMgrAPI;
+class IQorShareAPI;
+class IQorUserList;
 class VMRemoteControlUserListWindowController;
+class VMRemoteControlWindowController;
+class VPConfSharingMainViewController;
 
+// Remote control of a share and remote support.
+//
+// While a share runs, the presenter grants mouse and keyboard control to one
+// viewer; the viewer who holds the privilege starts controlling by clicking
+// into the share, and the presenter takes control back with any click on the
+// own screen. Remote support lets a participant ask another for desktop or
+// application control, a restart or the end of a share.
+//
+// Each received-share view controller makes one and is its shareMgr; the
+// sharing hub hands out the main meeting window's one, which alone gets the
+// share events and the hub's calls. While shown, it owns the presenter's
+// remote-control window and the remote-support participant list window.
+// Operations are virtual so that neighbours' tests can answer for it.
 class VMRemoteControlMgr : public base::Object {
 public:
-    virtual void supportCenterRequestRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type) { (void)userId, (void)type; }
-    virtual void supportCenterResponseRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type, bool isApporved)
+    static std::shared_ptr<VMRemoteControlMgr> create();
+    ~VMRemoteControlMgr() override;
+
+    std::shared_ptr<VPConfSharingMainViewController> shareMgr() const { return m_shareMgr.lock(); }
+    void setShareMgr(const std::shared_ptr<VPConfSharingMainViewController>& controller) { m_shareMgr = controller; }
+    virtual void cleanUp();
+
+    // The two windows are built elsewhere; until they are, nothing makes
+    // them unless makers are given (tests give recording ones).
+    struct WindowMakers {
+        std::function<std::shared_ptr<VMRemoteControlWindowController>()> remoteControlWindow;
+        std::function<std::shared_ptr<VMRemoteControlUserListWindowController>()> userListWindow;
+    };
+    void setWindowMakers(WindowMakers makers) { m_makers = std::move(makers); }
+
+    // ---- Queries ----
+    virtual bool isSomeoneHasPrivilegeWithShareSourceId(uint32_t sourceId) const;
+    virtual uint32_t getHasPrivilegeUserForShareSourceId(uint32_t sourceId) const;
+    virtual std::optional<std::string> getControllerNameForShareSource(uint32_t sourceId) const;
+    // NO for a view-only attendee, whatever the share interface answers.
+    virtual bool amIHasPrivilegeWithShareSourceId(uint32_t sourceId) const;
+    virtual bool amIControllingShareSource(uint32_t sourceId) const;
+    // NO for a missing user and for a user the meeting makes up.
+    virtual bool hasPrivilegeWithUserId(uint32_t userId, uint32_t sourceId) const;
+    virtual bool isControllingWithUserId(uint32_t userId, uint32_t sourceId) const;
+    virtual bool isSomeoneControllingShareSource(uint32_t sourceId) const;
+    virtual bool isSenderSupportRequestControlWithId(uint32_t sourceId) const;
+    virtual bool isAutoAcceptRemoteControl() const;
+    virtual bool isSupportCenterEnabled() const;
+    // The render view of the meeting window showing that source; null when none does.
+    virtual ui::ViewRef getRenderViewByShareSourceId(uint32_t sourceId) const;
+    // The presenter's remote-control window; null when closed.
+    virtual std::shared_ptr<VMRemoteControlWindowController> getRemoteControllUserList() const { return m_remoteControlWindow; }
+    virtual std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserListWindowController() const
     {
-        (void)userId, (void)type, (void)isApporved;
+        return m_remoteControlUserListWindowController;
     }
-    virtual void userNameChangedById(uint32_t userId) { (void)userId; }
-    virtual bool amIHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
-    virtual bool isSomeoneHasPrivilegeWithShareSourceId(uint32_t /*userId*/) const { return false; }
-    virtual void presenterStopRemoteControl() { }
-    // The window of the users who may control the screen; null when none.
-    virtual std::shared_ptr<base::Object> getRemoteControllUserList() const { return nullptr; }
-    virtual void closeRemoteControlWindow() { }
-    virtual void giveUpRemoteControlPrivilegeWithShareSourceId(uint32_t /*userId*/) { }
-    // Whether the local user controls the share of `userId`.
-    virtual bool amIControllingShareSource(uint32_t /*userId*/) const { return false; }
-    virtual void hideUserListWindow() { }
-    virtual bool isSupportCenterEnabled() const { return false; }
-    // Mouse and key events of the whole session, while the local user shares.
-    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
-    virtual void onSupportCenterResponseRemoteControlWithUserId(int32_t /*userId*/, int /*type*/, bool /*approved*/) { }
-    virtual void allowUserRemoteControlById(int32_t /*userId*/) { }
-    virtual void declineRemoteControlById(int32_t /*userId*/) { }
-    virtual void onRequestRemoteControlWithShareSourceId(int32_t /*userId*/) { }
-    virtual std::shared_ptr<VMRemoteControlUserListWindowController> remoteControlUserListWindowController() const { return nullptr; }
-    virtual void userJoinById(uint32_t /*userId*/) { }
-    virtual void userLeftById(uint32_t /*userId*/) { }
+    IQorConfMgrAPI* getConfAppApi() const;
+    IQorShareAPI* getSharingApi() const;
+    IQorUserList* getQorUserList() const;
 
-    // Asked by the toolbar's support menu: 1 desktop, 2 an application,
-    // 3 a restart, 4 stop the remote support.
-    virtual void onSupportCenterRequestRemoteControlWithType(int /*type*/) { }
-    // The sharing layouts after the local share stops (meeting window manager).
-    virtual void gainControl() { }
+    // ---- Presenter ----
+    virtual void allowUserRemoteControlById(int32_t userId);
+    virtual void forbidUserRemoteControlById(int32_t userId);
+    virtual void presenterStopRemoteControl();
+    virtual void assignPrivilegeWithShareSourceId(uint32_t sourceId, uint32_t userId, bool allow);
+    virtual void declineRemoteControlById(int32_t userId);
+    virtual void setIsEnableAutoAcceptRemoteControl(bool enable);
+    // A mouse or key event of the session while the user sends and controls
+    // nothing: a real mouse-down takes control back.
+    virtual void receiveCGEvent(const ui::Event& event);
+    virtual void onGrabRemoteControlWithShareSourceId(uint32_t sourceId);
+    // The module's floating panels take the mouse again (gain) or let it
+    // through to the shared screen below them (lose).
+    virtual void gainControl();
+    virtual void loseControl();
 
-    // Asked by the keyboard shortcuts (VMShortcuts): whether anybody controls
-    // the share of `userId`, and taking that control back.
-    virtual bool isSomeoneControllingShareSource(uint32_t /*userId*/) const { return false; }
-    virtual void onGrabRemoteControlWithShareSourceId(uint32_t /*userId*/) { }
+    // ---- The presenter's remote-control window ----
+    virtual std::shared_ptr<VMRemoteControlWindowController> createRemoteControlWindow();
+    virtual void reloadRemoteControlWindowData();
+    virtual void closeRemoteControlWindow();
+    virtual void userJoinById(uint32_t userId);
+    virtual void userNameChangedById(uint32_t userId);
+    virtual void userLeftById(uint32_t userId);
 
-    // What the share event sink and the sharing hub ask: the render of a
-    // share that stopped goes back to viewing, the remote-control events of
-    // the share interface, and the accessibility prompt before control is
-    // handed over.
-    virtual void attendeeConfigureRenderWithShareSourceId(uint32_t /*sourceId*/, bool /*isControl*/) { }
-    virtual void remoteControlRequestReceivedWithUserId(uint32_t /*userId*/) { }
-    virtual void remoteControlPrivilegeChangedWithShareSourceId(uint32_t /*sourceId*/, uint32_t /*newControlId*/) { }
-    virtual void remoteControlStatusChangedWithShareSourceId(uint32_t /*sourceId*/, uint32_t /*newControlId*/) { }
-    virtual void remoteControlDeclineReceivedWithShareSourceId(uint32_t /*sourceId*/) { }
-    virtual void attendeeGotRemoteControlPrivilegeWithShareSourceId(uint32_t /*sourceId*/) { }
-    virtual void attendeeLostRemoteControlPrivilegeWithShareSourceId(uint32_t /*sourceId*/) { }
-    virtual void attendeeStartedRemoteControlWithShareSourceId(uint32_t /*sourceId*/) { }
-    virtual void attendeeStoppedRemoteControlWithShareSourceId(uint32_t /*sourceId*/) { }
-    virtual void attemptPopupAXTrustedOptionAbove13() { }
+    // ---- Viewer ----
+    virtual void showRequestRemoteControlWindowWithShareSourceId(uint32_t sourceId);
+    virtual void onRequestRemoteControlWithShareSourceId(int32_t sourceId);
+    virtual void giveUpRemoteControlPrivilegeWithShareSourceId(uint32_t sourceId);
+    virtual void attendeeConfigureRenderWithShareSourceId(uint32_t sourceId, bool isControl);
+
+    // ---- Share events (from the share event sink) ----
+    virtual void remoteControlRequestReceivedWithUserId(uint32_t userId);
+    virtual void remoteControlPrivilegeChangedWithShareSourceId(uint32_t sourceId, uint32_t newControlId);
+    virtual void remoteControlStatusChangedWithShareSourceId(uint32_t sourceId, uint32_t newControlId);
+    virtual void remoteControlDeclineReceivedWithShareSourceId(uint32_t sourceId);
+    virtual void attendeeGotRemoteControlPrivilegeWithShareSourceId(uint32_t sourceId);
+    virtual void attendeeLostRemoteControlPrivilegeWithShareSourceId(uint32_t sourceId);
+    virtual void attendeeStartedRemoteControlWithShareSourceId(uint32_t sourceId);
+    virtual void attendeeStoppedRemoteControlWithShareSourceId(uint32_t sourceId);
+
+    // ---- Remote support ----
+    // 1 desktop control, 2 application control, 3 a restart, 4 stop the share.
+    virtual void onSupportCenterRequestRemoteControlWithType(int type);
+    virtual void onSupportCenterRequestRemoteControlWithUserId(uint32_t userId, int type);
+    virtual void onSupportCenterResponseRemoteControlWithUserId(int32_t userId, int type, bool approved);
+    virtual void supportCenterRequestRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type);
+    virtual void supportCenterResponseRemoteControlReceivedWithUserId(uint32_t userId, uint32_t type, bool isApporved);
+    virtual void showUserListWindowWithType(int type);
+    virtual void hideUserListWindow();
+    // On 10.14 and later, has the system ask the user for the accessibility
+    // permission that controlling this computer from afar needs.
+    virtual void attemptPopupAXTrustedOptionAbove13();
 
 protected:
     VMRemoteControlMgr() = default;
+
+private:
+    uint32_t myUserId() const;
+    bool isMe(uint32_t userId) const;
+    std::shared_ptr<VMRemoteControlUserListWindowController> makeUserListWindow();
+    void showControlTipInOwnScreen(const std::string& text);
+    void showFitWindowsShowing(uint32_t sourceId, bool relayoutMainWindow);
+    void updateFitMgr();
+    void setMouseTakenByFloatingPanels(bool taken);
+    void requestSupportFromOnlyOther(int type);
+    void requestStopShareOfSharer();
+    bool mayStopShareForSupport(uint32_t requesterId) const;
+
+    std::weak_ptr<VPConfSharingMainViewController> m_shareMgr;
+    std::shared_ptr<VMRemoteControlUserListWindowController> m_remoteControlUserListWindowController;
+    std::shared_ptr<VMRemoteControlWindowController> m_remoteControlWindow;
+    WindowMakers m_makers;
+    base::Subscriptions m_subscriptions;
 };

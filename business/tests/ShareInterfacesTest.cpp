@@ -134,6 +134,7 @@ TEST(ShareInterfacesTest, MeetingContextShareFlagSlots)
         BUSINESS_SLOT(IQorConfContext, CanShareFrame, 143),
         BUSINESS_SLOT(IQorConfContext, IsMultiShareDisabled, 144),
         BUSINESS_SLOT(IQorConfContext, IsWhiteboardShareDisabled, 219),
+        BUSINESS_SLOT(IQorConfContext, IsRemoteSupportEnabled, 227),
     });
 }
 

@@ -47,6 +47,7 @@
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
@@ -120,6 +121,8 @@ const std::vector<Wired>& wiredAtReady()
         WIRED_MAIN(plistMgr),
         WIRED_MAIN(sidePanelMgr),
         WIRED_MAIN(sharingViewController),
+        { "sharingViewController.remoteControlMgr", [] { return ObjectRef(managers::getRemoteControlMgr()); },
+          viaMainUI([](VMMainUIMgr& m) { return m.sharingViewController() ? m.sharingViewController()->remoteControlMgr() : nullptr; }) },
         { "mainUIMgr.confWindow", [] { return ObjectRef(managers::confWindow()); },
           viaMainUI([](VMMainUIMgr& m) { return m.confWindow(); }) },
         { "toolbarController.tipsMgr", [] { return ObjectRef(managers::tipsMgr()); },

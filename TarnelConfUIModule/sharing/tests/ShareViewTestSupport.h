@@ -51,6 +51,7 @@ struct ShareViewStatusWindow final : VMFitStatusWindow {
     void showSwitchToFitToWindowTip() override { log->push_back("showSwitchToFitToWindowTip"); }
     void hideSwitchToFitToWindowTip() override { log->push_back("hideSwitchToFitToWindowTip"); }
     void showTipForFollowPresenterPointer() override { log->push_back("showTipForFollowPresenterPointer"); }
+    void showAsChildWnd() override { log->push_back("showAsChildWnd"); }
     bool isSupportCursorFollow() const override { return supportsFollow; }
     bool isMouseFollowingByAutoScrollingDisabled() const override { return followingDisabled; }
     void setMouseFollowingByAutoScrollingDisabled(bool disabled) override { followingDisabled = disabled; }
@@ -112,6 +113,7 @@ protected:
         advance(1.0);
         controller = managers::sharingViewController();
         ASSERT_TRUE(controller && controller->scrollView()) << "the meeting window makes its received-share view";
+        madeRemote = controller->remoteControlMgr();
         controller->setRemoteControlMgr(remote);
         addSharer(kShareViewSharer, "Alice");
         addSharer(kShareViewOther, "Bob");
@@ -119,6 +121,7 @@ protected:
     }
     void TearDown() override
     {
+        madeRemote = nullptr;
         controller = nullptr;
         main = nullptr;
         ui = nullptr;
@@ -153,6 +156,8 @@ protected:
     std::shared_ptr<ShareViewFitBars> fitBars { std::make_shared<ShareViewFitBars>(log) };
     std::shared_ptr<ShareViewRecordMgr> record { std::make_shared<ShareViewRecordMgr>() };
     std::shared_ptr<ShareViewRemoteControl> remote { std::make_shared<ShareViewRemoteControl>() };
+    // The remote-control manager the controller made, put aside for the stand-in.
+    std::shared_ptr<VMRemoteControlMgr> madeRemote;
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<VPConfSharingMainViewController> controller;

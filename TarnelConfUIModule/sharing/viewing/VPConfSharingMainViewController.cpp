@@ -87,9 +87,13 @@ void VPConfSharingMainViewController::createSharingVideoView()
     m_mainView->addSubview(m_sharingVideo, ui::WindowOrderingMode::Below, m_scrollView.get());
 }
 
-// The remote-control manager is not made until remote control is built; one
-// given with setRemoteControlMgr stays.
-void VPConfSharingMainViewController::createRemoteControlMgr() { }
+// The main window's one is the module's remote-control manager (the hub
+// hands it out); the second monitor's only grabs control from its own view.
+void VPConfSharingMainViewController::createRemoteControlMgr()
+{
+    m_remoteControlMgr = VMRemoteControlMgr::create();
+    m_remoteControlMgr->setShareMgr(self<VPConfSharingMainViewController>());
+}
 
 void VPConfSharingMainViewController::cleanUp()
 {
@@ -109,6 +113,8 @@ void VPConfSharingMainViewController::cleanUp()
         m_scrollView->removeFromSuperview();
     }
     m_scrollView = nullptr;
+    if (m_remoteControlMgr)
+        m_remoteControlMgr->cleanUp();
     m_remoteControlMgr = nullptr;
     if (m_mainView) {
         m_mainView->cleanUp();

@@ -285,6 +285,8 @@ public:
     virtual bool GetLiveStreamStartURL(const QorString& channelKey, QorString& url) = 0; // 225
     // Where an outside captioning service posts the meeting's captions; empty when none.
     virtual const QorString& GetClosedCaptionGatewayURL() = 0;       // 226
+    // Participants may ask each other for remote support.
+    virtual bool IsRemoteSupportEnabled() = 0;                       // 227
 
 protected:
     IQorConfContext() = default;

@@ -275,6 +275,9 @@ public:
     virtual bool SendCCMessage(const QorString& text) = 0;          // 190
     virtual int SendCCRealtimeText(const QorString& text) = 0;      // 191
     virtual int32_t SaveCCHistory() = 0;                            // 192
+    // Asks a participant for remote support (request type 1 desktop control,
+    // 2 application control, 3 restart, 4 stop the share); true when sent.
+    virtual bool RequestRemoteSupport(uint32_t userId, int32_t type) = 0; // 193
 
 protected:
     IQorConfMgrAPI() = default;

@@ -312,6 +312,11 @@ int SimConfApp::CheckCloudStorage()
     return 0;
 }
 
+bool SimConfApp::RequestRemoteSupport(uint32_t userId, int32_t type)
+{
+    return logAndAnswer<&IQorConfMgrAPI::RequestRemoteSupport>(m_recorder, m_answers, userId, type);
+}
+
 int SimConfApp::ShowInviteWindow(int32_t windowLevel, int32_t reserved)
 {
     m_recorder.log<&IQorConfMgrAPI::ShowInviteWindow>(windowLevel, reserved);

@@ -434,4 +434,9 @@ bool SimConfContext::GetLiveStreamStartURL(const QorString& channelKey, QorStrin
     return true;
 }
 
+bool SimConfContext::IsRemoteSupportEnabled()
+{
+    return logAndAnswer<&IQorConfContext::IsRemoteSupportEnabled>(m_recorder, m_answers);
+}
+
 } // namespace sim

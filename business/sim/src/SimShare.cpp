@@ -27,6 +27,7 @@ const OwnAnswers& simShareOwnAnswers()
         answeredByCall<&IQorShareAPI::StopPureComputerAudioShare>(),
         answeredByCall<&IQorShareAPI::PauseShare>(),
         answeredByCall<&IQorShareAPI::ResumeShare>(),
+        answeredByField<&IQorShareAPI::SendRemoteControlInput>("a render view in remote-control mode"),
     });
     return table;
 }
@@ -280,15 +281,7 @@ int SimShare::SetViewMode(void* renderView, int32_t mode1, int32_t mode2)
     return logAndAnswer<&IQorShareAPI::SetViewMode>(m_recorder, m_answers, renderView, mode1, mode2);
 }
 
-int SimShare::NotifyRemoteControlEnded(void* renderView)
-{
-    return logAndAnswer<&IQorShareAPI::NotifyRemoteControlEnded>(m_recorder, m_answers, renderView);
-}
 
-int SimShare::NotifyRemoteControlStarted(void* renderView)
-{
-    return logAndAnswer<&IQorShareAPI::NotifyRemoteControlStarted>(m_recorder, m_answers, renderView);
-}
 
 int SimShare::EnableVideoShare(bool videoShare, bool audioShare)
 {
@@ -310,10 +303,6 @@ bool SimShare::IsComputerAudioShareEnabled()
     return logAndAnswer<&IQorShareAPI::IsComputerAudioShareEnabled>(m_recorder, m_answers);
 }
 
-int SimShare::SendRemoteControlInput(void* renderView, int32_t kind, void* event, int32_t reserved)
-{
-    return logAndAnswer<&IQorShareAPI::SendRemoteControlInput>(m_recorder, m_answers, renderView, kind, event, reserved);
-}
 
 bool SimShare::IsControlRequestAccepted(uint32_t sourceId)
 {
@@ -330,15 +319,7 @@ bool SimShare::IsAutoAcceptRemoteControl()
     return logAndAnswer<&IQorShareAPI::IsAutoAcceptRemoteControl>(m_recorder, m_answers);
 }
 
-int SimShare::ConfigureRenderForRemoteControl(void* renderView, int32_t mode)
-{
-    return logAndAnswer<&IQorShareAPI::ConfigureRenderForRemoteControl>(m_recorder, m_answers, renderView, mode);
-}
 
-int SimShare::EndRemoteControlInput(void* renderView)
-{
-    return logAndAnswer<&IQorShareAPI::EndRemoteControlInput>(m_recorder, m_answers, renderView);
-}
 
 int32_t SimShare::IsSomeoneControllingMyShare()
 {

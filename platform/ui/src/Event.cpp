@@ -80,12 +80,39 @@ EventRef Event::enterExitEvent(EventType type, Point location, int windowNumber,
     return event;
 }
 
-EventRef Event::withLocation(Point location, int windowNumber) const
+EventRef Event::copy() const
 {
     auto event = EventRef(new Event());
     *event = *this;
+    return event;
+}
+
+EventRef Event::withLocation(Point location, int windowNumber) const
+{
+    auto event = copy();
     event->m_location = location;
     event->m_windowNumber = windowNumber;
+    return event;
+}
+
+EventRef Event::withTimestamp(double timestamp) const
+{
+    auto event = copy();
+    event->m_timestamp = timestamp;
+    return event;
+}
+
+EventRef Event::withCharactersIgnoringModifiers(std::string characters) const
+{
+    auto event = copy();
+    event->m_charactersIgnoringModifiers = std::move(characters);
+    return event;
+}
+
+EventRef Event::withEventSourceUserData(int64_t value) const
+{
+    auto event = copy();
+    event->m_sourceUserData = value;
     return event;
 }
 

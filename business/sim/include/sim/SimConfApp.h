@@ -106,6 +106,7 @@ public:
     int ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved) override;
     int RestartForRemoteSupport() override;
     int CheckCloudStorage() override;
+    bool RequestRemoteSupport(uint32_t userId, int32_t type) override;
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
     int32_t GetLastNetworkErrorCode() override;

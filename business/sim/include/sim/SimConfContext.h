@@ -85,6 +85,7 @@ public:
     const std::string& localRecordFolder() const { return m_localRecordFolder; }
     // The start page a live-stream channel answers; channels never set answer none.
     void setLiveStreamStartURL(const std::string& channelKey, const std::string& url) { m_liveStartURLs[channelKey] = url; }
+    bool IsRemoteSupportEnabled() override;
     bool IsCanSaveClosedCaption() override;
     bool IsLeaveReasonMasked() override;
     bool NeedJoinConsent() override;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "business/IQorShareAPI.h"
@@ -9,6 +10,7 @@
 #include "sim/Recorder.h"
 #include "sim/Answers.h"
 #include "sim/SimShareSource.h"
+#include "ui/Event.h"
 
 namespace sim {
 
@@ -116,6 +118,16 @@ public:
     // The sink the module registered; null when none.
     IQorShareEventSink* eventSink() const { return m_eventSink; }
 
+    // Remote-control input goes to the sharer only from a render view in
+    // remote-control mode: one configured to control (2) or told that remote
+    // control on it started, until it is configured to view (0), told that
+    // remote control ended or its input ended. Input from any other view,
+    // or without an event, is refused (-1) and dropped.
+    bool isRemoteControlView(void* renderView) const { return m_remoteControlViews.count(renderView) != 0; }
+    // Copies of the events that went to the sharer, in order.
+    const std::vector<ui::EventRef>& deliveredRemoteControlInput() const { return m_deliveredInput; }
+    void clearDeliveredRemoteControlInput() { m_deliveredInput.clear(); }
+
 private:
     Recorder m_recorder;
     Answers m_answers;
@@ -130,6 +142,8 @@ private:
     std::map<int32_t, std::unique_ptr<SimShareSource>> m_sources;
     std::vector<uint32_t> m_received;
     std::map<uint32_t, uint32_t> m_contentSizes;
+    std::set<void*> m_remoteControlViews;
+    std::vector<ui::EventRef> m_deliveredInput;
 };
 
 } // namespace sim

@@ -97,6 +97,12 @@ public:
                                    std::shared_ptr<TrackingArea> trackingArea);
     // The same event in another window or at another place.
     EventRef withLocation(Point locationInWindow, int windowNumber) const;
+    // The same event stamped with another moment (seconds on the main run loop's clock).
+    EventRef withTimestamp(double timestamp) const;
+    // The same key event with other characters ignoring modifiers, the empty string included.
+    EventRef withCharactersIgnoringModifiers(std::string characters) const;
+    // The same event carrying a value of the program that made it (see eventSourceUserData).
+    EventRef withEventSourceUserData(int64_t value) const;
 
     EventType type() const { return m_type; }
     double timestamp() const { return m_timestamp; }
@@ -114,6 +120,10 @@ public:
     const std::string& characters() const { return m_characters; }
     const std::string& charactersIgnoringModifiers() const { return m_charactersIgnoringModifiers; }
     bool isARepeat() const { return m_isARepeat; }
+    // A value the program that made the event may put on it, 0 otherwise: a
+    // program that injects input marks it so, so that it knows its own events
+    // when an event monitor shows them to it again.
+    int64_t eventSourceUserData() const { return m_sourceUserData; }
 
     double scrollingDeltaX() const { return m_deltaX; }
     double scrollingDeltaY() const { return m_deltaY; }
@@ -148,6 +158,7 @@ private:
     Event() = default;
     static EventMonitors* monitors();
     static EventRef make(EventType type, Point location, int windowNumber, ModifierFlags flags);
+    EventRef copy() const;
 
     EventType m_type { EventType::MouseMoved };
     double m_timestamp { 0 };
@@ -160,6 +171,7 @@ private:
     std::string m_characters;
     std::string m_charactersIgnoringModifiers;
     bool m_isARepeat { false };
+    int64_t m_sourceUserData { 0 };
     double m_deltaX { 0 };
     double m_deltaY { 0 };
     bool m_precise { false };

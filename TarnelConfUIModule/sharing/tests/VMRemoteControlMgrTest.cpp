@@ -1,0 +1,443 @@
+// Remote control and remote support through the meeting window's own
+// remote-control manager, on the simulated share and conference services.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VCommonUI/VPBundleHelper.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfUIAPI.h"
+#include "business/IQorShareEventSink.h"
+#include "business/QorInputInjection.h"
+#include "core/VMInvisibleInSharing.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIFactory.h"
+#include "sharing/RemoteControlUserListForLion.h"
+#include "sharing/tests/RemoteControlTestSupport.h"
+#include "sim/SimConfContext.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "ui/AccessibilityTrust.h"
+#include "ui/SystemInfo.h"
+#include "VCommonUI/VMUtil.h"
+
+namespace confui::test {
+namespace {
+
+constexpr const char* kClickToControlTip = "Click to start the remote control of the shared screen";
+
+// The alert manager's remote-support request alert, written down.
+struct SupportRequestAlerts final : VPAlertManager {
+    void showRequestControlAlertWithUserId(uint32_t userId, int32_t type) override { asked.emplace_back(userId, type); }
+    std::vector<std::pair<uint32_t, int32_t>> asked;
+};
+
+// A floating panel of the module, carrying the marker remote control looks for.
+class MarkedFloatingPanel final : public ui::Panel, public VMInvisibleInSharing {
+public:
+    MarkedFloatingPanel() : ui::Panel(ui::Rect(0, 0, 200, 100), 0) { }
+};
+
+
+} // namespace
+
+TEST_F(ShareViewTest, EachReceivedShareControllerMakesItsOwnRemoteControlManager)
+{
+    ASSERT_TRUE(madeRemote);
+    EXPECT_EQ(madeRemote->shareMgr(), controller);
+    auto aux = VMAuxUIMgr::create(VMMainUIFactory::create());
+    aux->initUI();
+    auto second = aux->viewSharingController();
+    ASSERT_TRUE(second);
+    auto secondRemote = second->remoteControlMgr();
+    ASSERT_TRUE(secondRemote);
+    EXPECT_NE(secondRemote, madeRemote);
+    EXPECT_EQ(secondRemote->shareMgr(), second);
+    aux->cleanup();
+    EXPECT_FALSE(second->remoteControlMgr()) << "the controller's clean-up lets its manager go";
+    EXPECT_FALSE(secondRemote->shareMgr()) << "and the manager's clean-up forgets the controller";
+}
+
+// ---- Privilege ------------------------------------------------------------------------------------------------------------------
+
+TEST_F(ShareViewTest, RemoteControlPrivilegeMovedToMeShowsTheTipAndTheStatusWindow)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    showShare(kShareViewSharer, { 800, 600 }, 1600, 1200);
+    share().answers().set(&IQorShareAPI::HasRemoteControlPrivilege, true);
+    log->clear();
+
+    ASSERT_TRUE(layer().raise(&IQorShareEventSink::OnRemoteControlPrivilegeChanged, int32_t(kShareViewSharer), int32_t(kShareViewMe)));
+
+    ASSERT_EQ(remoteControl.tips->tips.size(), 1u);
+    const ShownTip& tip = remoteControl.tips->tips.front();
+    EXPECT_EQ(tip.text, kClickToControlTip);
+    EXPECT_EQ(tip.fontName, "Lucida Grande");
+    EXPECT_EQ(tip.fontSize, 22);
+    EXPECT_EQ(tip.onAScreen, controller->getCurrentWindow() && controller->getCurrentWindow()->screen());
+    EXPECT_EQ(std::count(log->begin(), log->end(), "showAsChildWnd"), 1) << "the main window's status window, once";
+}
+
+TEST_F(ShareViewTest, RemoteControlRevokedWhileISendGivesThePanelsTheMouseBackUnlessAnotherHoldsIt)
+{
+    struct Case {
+        const char* name;
+        uint32_t newHolder;
+        bool held;
+        bool panelsTakeTheMouse;
+        bool windowOpen;
+    };
+    const Case cases[] = {
+        { "revoked", 0, false, true, false },
+        { "passed to another who holds it", kShareViewOther, true, false, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoteControlSetUp remoteControl;
+        remoteControl.install(*controller, madeRemote, log);
+        share().setShareStatus(2);
+        share().answers().set(&IQorShareAPI::HasRemoteControlPrivilege, c.held);
+        auto panel = std::make_shared<MarkedFloatingPanel>();
+        auto unmarked = ui::Panel::create(ui::Rect(0, 0, 200, 100), 0);
+        unmarked->orderFront();
+        panel->orderFront();
+        remoteControl.manager->loseControl();
+        ASSERT_TRUE(panel->ignoresMouseEvents());
+        ASSERT_TRUE(remoteControl.manager->createRemoteControlWindow());
+
+        layer().raise(&IQorShareEventSink::OnRemoteControlPrivilegeChanged, int32_t(kShareViewMe), int32_t(c.newHolder));
+
+        EXPECT_EQ(!panel->ignoresMouseEvents(), c.panelsTakeTheMouse);
+        EXPECT_FALSE(unmarked->ignoresMouseEvents()) << "a window without the marker is left alone";
+        EXPECT_EQ(remoteControl.manager->getRemoteControllUserList() != nullptr, c.windowOpen);
+        EXPECT_TRUE(remoteControl.tips->tips.empty());
+        remoteControl.manager->closeRemoteControlWindow();
+        panel->close();
+        unmarked->close();
+    }
+}
+
+TEST_F(ShareViewTest, AViewOnlyAttendeeNeverHoldsThePrivilegeNorControls)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    share().answers().set(&IQorShareAPI::HasRemoteControlPrivilege, true);
+    share().answers().set(&IQorShareAPI::IsUserControlling, true);
+    ASSERT_TRUE(remoteControl.manager->amIHasPrivilegeWithShareSourceId(kShareViewSharer));
+    ASSERT_TRUE(remoteControl.manager->amIControllingShareSource(kShareViewSharer));
+
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+
+    EXPECT_FALSE(remoteControl.manager->amIHasPrivilegeWithShareSourceId(kShareViewSharer));
+    EXPECT_FALSE(remoteControl.manager->amIControllingShareSource(kShareViewSharer));
+    EXPECT_TRUE(remoteControl.manager->hasPrivilegeWithUserId(kShareViewOther, kShareViewSharer)) << "others still answer";
+}
+
+TEST_F(ShareViewTest, AUserTheMeetingMakesUpOrAMissingOneHoldsNothing)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    share().answers().set(&IQorShareAPI::HasRemoteControlPrivilege, true);
+    share().answers().set(&IQorShareAPI::IsUserControlling, true);
+    confApp().user(kShareViewOther)->answers().set(&IQorUser::GetUserType, 1);
+
+    EXPECT_FALSE(remoteControl.manager->hasPrivilegeWithUserId(kShareViewOther, kShareViewSharer));
+    EXPECT_FALSE(remoteControl.manager->isControllingWithUserId(kShareViewOther, kShareViewSharer));
+    EXPECT_FALSE(remoteControl.manager->hasPrivilegeWithUserId(4242, kShareViewSharer));
+    EXPECT_TRUE(remoteControl.manager->hasPrivilegeWithUserId(kShareViewSharer, kShareViewSharer));
+}
+
+// ---- Taking control back ---------------------------------------------------------------------------------------------------------
+
+TEST_F(ShareViewTest, OnlyARealMouseDownOfThePresenterTakesControlBack)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    share().setShareStatus(2);
+    share().answers().set(&IQorShareAPI::IsSomeoneControlling, true);
+    using ui::EventType;
+    struct Case {
+        const char* name;
+        ui::EventRef event;
+        bool takesControl;
+    };
+    auto down = ui::Event::mouseEvent(EventType::LeftMouseDown, { 10, 10 });
+    const Case cases[] = {
+        { "left down", down, true },
+        { "right down", ui::Event::mouseEvent(EventType::RightMouseDown, { 10, 10 }), true },
+        { "other down", ui::Event::mouseEvent(EventType::OtherMouseDown, { 10, 10 }), true },
+        { "moved", ui::Event::mouseEvent(EventType::MouseMoved, { 10, 10 }), false },
+        { "left up", ui::Event::mouseEvent(EventType::LeftMouseUp, { 10, 10 }), false },
+        { "injected down", down->withEventSourceUserData(kQorInjectedInputMarker), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls().clear();
+        VPConfToolbarController::routeSessionEvent(*c.event);
+        ASSERT_EQ(calls().count(&IQorShareAPI::GrabRemoteControl), c.takesControl ? 1u : 0u);
+        if (c.takesControl) {
+            EXPECT_EQ(calls().last(&IQorShareAPI::GrabRemoteControl).arguments, std::tuple(kShareViewMe, kShareViewMe, 1));
+        }
+    }
+    share().answers().set(&IQorShareAPI::IsSomeoneControlling, false);
+    calls().clear();
+    VPConfToolbarController::routeSessionEvent(*down);
+    EXPECT_EQ(calls().count(&IQorShareAPI::GrabRemoteControl), 0u) << "nobody controls: nothing to take back";
+}
+
+// ---- Remote support ------------------------------------------------------------------------------------------------------------
+
+TEST_F(ShareViewTest, WithOneOtherParticipantASupportRequestGoesToItWhenItCanServeIt)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    for (uint32_t id : { kShareViewMe + 1, kShareViewMe + 2, kShareViewMe + 3, kShareViewOther })
+        confApp().removeUser(id);
+    sim::Answers& alice = confApp().user(kShareViewSharer)->answers();
+    alice.set(&IQorUser::GetCapabilities, 1u);
+    struct Case {
+        const char* name;
+        int type;
+        bool capable;
+        bool sharing;
+        bool conferenceSends;
+        bool requested;
+        bool waitingTip;
+    };
+    const Case cases[] = {
+        { "desktop, capable", 1, true, false, true, true, true },
+        { "desktop, refused by the conference", 1, true, false, false, true, false },
+        { "application, not capable", 2, false, false, true, false, false },
+        { "restart, cannot restart", 3, false, false, true, false, false },
+        { "restart, can restart", 3, true, false, true, true, true },
+        { "stop share, nobody sharing", 4, true, false, true, false, false },
+        { "stop share of the sharer", 4, true, true, true, true, false },
+        { "an unknown type", 7, true, false, true, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alice.set(&IQorUser::IsSupportAutoShare, c.capable);
+        alice.set(&IQorUser::IsSupportAutoReboot, c.capable);
+        share().answers().set(&IQorShareAPI::GetSharingUserId, c.sharing ? kShareViewSharer : 0u);
+        confApp().answers().set(&IQorConfMgrAPI::RequestRemoteSupport, c.conferenceSends);
+        base::test::NotificationRecorder tips({ kNotiConfPoppingUpTipRequest });
+        calls().clear();
+
+        remoteControl.manager->onSupportCenterRequestRemoteControlWithType(c.type);
+
+        ASSERT_EQ(calls().count(&IQorConfMgrAPI::RequestRemoteSupport), c.requested ? 1u : 0u);
+        if (c.requested) {
+            EXPECT_EQ(calls().last(&IQorConfMgrAPI::RequestRemoteSupport).arguments, std::tuple(kShareViewSharer, c.type));
+        }
+        ASSERT_EQ(tips.count(), c.waitingTip ? 1u : 0u);
+        if (c.waitingTip) {
+            const auto tip = tips.last();
+            const auto& info = *tip->userInfo();
+            EXPECT_EQ(info[kParamConfPoppingUpTipMessage].stringValue(), "Waiting for Alice to approve your request");
+            EXPECT_EQ(info[kParamConfPoppingUpTipType].intValue(), 0);
+        }
+        EXPECT_FALSE(remoteControl.list->panel->isVisible());
+    }
+}
+
+TEST_F(ShareViewTest, WithSeveralOtherParticipantsASupportRequestOpensTheListWindow)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    log->clear();
+
+    remoteControl.manager->onSupportCenterRequestRemoteControlWithType(2);
+
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::RequestRemoteSupport), 0u);
+    EXPECT_TRUE(remoteControl.list->panel->isVisible());
+    EXPECT_EQ(remoteControl.list->panel->level(), VMUtil::getFloatingWindowLevel());
+    EXPECT_EQ(*log, (ShareViewLog { "list.setType 2", "list.updateUI", "list.deselectAll" }));
+    remoteControl.manager->hideUserListWindow();
+    EXPECT_FALSE(remoteControl.list->panel->isVisible());
+    EXPECT_EQ(remoteControl.manager->remoteControlUserListWindowController(), remoteControl.list) << "the list stays once made";
+}
+
+TEST_F(ShareViewTest, SupportAnswersShowTheirTipOnlyForControlAndRestart)
+{
+    struct Case {
+        uint32_t type;
+        bool approved;
+        std::string tip; // empty: none
+    };
+    const Case cases[] = {
+        { 1, false, "Alice denied your request for desktop control." },
+        { 2, true, "Alice approved your request for application control." },
+        { 3, true, "Alice approved your request for computer restart." },
+        { 4, true, "" },
+    };
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        base::test::NotificationRecorder tips({ kNotiConfPoppingUpTipRequest });
+        layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlResponse, kShareViewSharer, c.type, c.approved);
+        ASSERT_EQ(tips.count(), c.tip.empty() ? 0u : 1u);
+        if (!c.tip.empty()) {
+            EXPECT_EQ((*tips.last()->userInfo())[kParamConfPoppingUpTipMessage].stringValue(), c.tip);
+            EXPECT_EQ((*tips.last()->userInfo())[kParamConfPoppingUpTipType].intValue(), 2);
+        }
+    }
+    base::test::NotificationRecorder tips({ kNotiConfPoppingUpTipRequest });
+    layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlResponse, 4242u, 1u, true);
+    EXPECT_TRUE(tips.empty()) << "nobody of that id: no name, no tip";
+}
+
+TEST_F(ShareViewTest, AStopShareRequestStopsMyShareOnlyFromAParticipantWhileSupportIsOn)
+{
+    struct Case {
+        const char* name;
+        uint32_t from;
+        bool supportEnabled;
+        bool stops;
+    };
+    const Case cases[] = {
+        { "a participant, support on", kShareViewSharer, true, true },
+        { "an unknown user, support on", 4242, true, false },
+        { "a participant, support off", kShareViewSharer, false, false },
+    };
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    int stops = 0;
+    ui->watch(&VPConfUIMgr::onStopSharing, [&] { ++stops; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        share().setShareStatus(2);
+        confApp().confContext().answers().set(&IQorConfContext::IsRemoteSupportEnabled, c.supportEnabled);
+        stops = 0;
+        layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlRequest, c.from, 4u);
+        EXPECT_EQ(stops, c.stops ? 1 : 0);
+    }
+}
+
+TEST_F(ShareViewTest, AReceivedControlRequestAsksTheUser)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    auto alerts = std::make_shared<SupportRequestAlerts>();
+    ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
+    layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlRequest, kShareViewSharer, 1u);
+    EXPECT_EQ(alerts->asked, (std::vector<std::pair<uint32_t, int32_t>> { { kShareViewSharer, 1 } }));
+}
+
+// ---- The presenter's remote-control window ---------------------------------------------------------------------------------------
+
+TEST_F(ShareViewTest, TheRemoteControlWindowListsNamedControllersAndWhoControls)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    for (uint32_t id : { 5u, 6u })
+        confApp().addUser(id).answers().set(&IQorUser::GetCapabilities, 1u);
+    confApp().user(5)->info().screenName = "Eve";
+    share().setSharing(static_cast<int32_t>(kShareViewMe), true);
+    share().source(static_cast<int32_t>(kShareViewMe))->answers().set(&IQorShareSource::GetRemoteControlPrivilegeHolder, 5u);
+    ASSERT_TRUE(remoteControl.manager->createRemoteControlWindow());
+    EXPECT_EQ(remoteControl.window->panel->frame().size.width, 320);
+    log->clear();
+
+    remoteControl.manager->reloadRemoteControlWindowData();
+
+    const base::Array expected { base::Value(base::Dictionary { { "VMREMOTE_USERNAME", base::Value("Eve") },
+                                                                { "VMREMOTE_USERID", base::Value(int64_t(5)) } }) };
+    EXPECT_EQ(remoteControl.window->userlistArray(), expected);
+    EXPECT_EQ(remoteControl.window->showUserArray(), expected);
+    EXPECT_EQ(remoteControl.window->field->stringValue(),
+              "Eve " + VPBundleHelper::localizedString("LN_Metting_RemoteControl_Who_Is_Controlling_28437"));
+    EXPECT_EQ(*log, (ShareViewLog { "beingControled:YES", "window.updateUI" }));
+}
+
+TEST_F(ShareViewTest, TheRemoteControlWindowFollowsParticipantsOutsideTheWaitingRoom)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    ASSERT_TRUE(remoteControl.manager->createRemoteControlWindow());
+    confApp().addUser(5).info().screenName = "Eve";
+    confApp().addUser(6).info().screenName = "Wren";
+    confApp().user(6)->info().silentModeState = 1;
+    log->clear();
+
+    for (uint32_t id : { 5u, 6u }) {
+        remoteControl.manager->userJoinById(id);
+        remoteControl.manager->userNameChangedById(id);
+    }
+
+    EXPECT_EQ(*log, (ShareViewLog { "join 5 Eve", "rename 5 Eve" })) << "the waiting room's participant changes nothing";
+}
+
+TEST_F(ShareViewTest, WhenTheLastControllerLeavesThePresenterTakesControlBack)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    struct Case {
+        bool sending;
+        int32_t stillControlled;
+        bool takesBack;
+    };
+    for (const Case& c : { Case { true, 0, true }, Case { true, 1, false }, Case { false, 0, false } }) {
+        share().setShareStatus(c.sending ? 2 : 0);
+        share().answers().set(&IQorShareAPI::IsSomeoneControllingMyShare, c.stillControlled);
+        calls().clear();
+        remoteControl.manager->userLeftById(kShareViewOther);
+        ASSERT_EQ(calls().count(&IQorShareAPI::GrabRemoteControl), c.takesBack ? 1u : 0u) << c.sending << c.stillControlled;
+        if (c.takesBack) {
+            EXPECT_EQ(calls().last(&IQorShareAPI::GrabRemoteControl).arguments, std::tuple(kShareViewMe, kShareViewMe, 1));
+        }
+    }
+}
+
+// ---- The accessibility prompt ------------------------------------------------------------------------------------------------------
+
+TEST_F(ShareViewTest, GrantingControlOrAutoAcceptAsksForTrustFromSystemVersion14)
+{
+    RemoteControlSetUp remoteControl;
+    remoteControl.install(*controller, madeRemote, log);
+    struct Case {
+        const char* name;
+        int minorVersion;
+        bool grant; // else: enable auto-accept
+        int prompts;
+    };
+    const Case cases[] = {
+        { "grant on 14", 14, true, 1 },
+        { "grant on 13", 13, true, 0 },
+        { "auto-accept on 14", 14, false, 1 },
+        { "auto-accept on 13", 13, false, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, c.minorVersion, 0 });
+        const int before = ui::AccessibilityTrust::promptsShown();
+        calls().clear();
+        if (c.grant)
+            remoteControl.manager->allowUserRemoteControlById(static_cast<int32_t>(kShareViewOther));
+        else
+            remoteControl.manager->setIsEnableAutoAcceptRemoteControl(true);
+        EXPECT_EQ(ui::AccessibilityTrust::promptsShown() - before, c.prompts);
+        if (c.grant) {
+            EXPECT_EQ(calls().last(&IQorShareAPI::AssignRemoteControlPrivilege).arguments, std::tuple(kShareViewMe, kShareViewOther, true));
+        } else {
+            EXPECT_EQ(calls().last(&IQorShareAPI::SetAutoAcceptRemoteControl).arguments, std::tuple(true));
+        }
+    }
+}
+
+} // namespace confui::test
+
+namespace confui::test {
+
+TEST_F(ShareViewTest, TheSupportListViewHoldsItsParticipantTableFromTheStart)
+{
+    auto list = RemoteControlUserListForLion::create();
+    ASSERT_TRUE(list->isViewLoaded()) << "the view is made at once";
+    auto table = list->tableView();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->isDescendantOf(list->view().get()));
+    EXPECT_EQ(table->tableColumns().size(), 1u);
+}
+
+} // namespace confui::test
