@@ -2,17 +2,17 @@
 
 #include <memory>
 
+#include "core/VMInvisibleInSharing.h"
 #include "ui/Panel.h"
 
 // The panel window of the participants list and of many of the meeting's
-// dialogs. It answers invisibleInSharing, by which the remote-control manager
-// finds the application's windows whose mouse events it switches on or off.
-class VMInvisibleWindow : public ui::Panel {
+// dialogs. It carries the invisible-in-sharing marker, by which the
+// remote-control manager finds the application's windows whose mouse events it
+// switches on or off.
+class VMInvisibleWindow : public ui::Panel, public VMInvisibleInSharing {
 public:
     static std::shared_ptr<VMInvisibleWindow> create(const ui::Rect& contentRect, uint32_t styleMask, bool defer = false);
 
-    // A marker: it does nothing.
-    void invisibleInSharing() { }
     virtual bool accessibilityIsIgnored() const { return false; }
 
 protected:

@@ -12,7 +12,6 @@
 #include "core/VMInvisibleInSharing.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
-#include "participants/VMInvisibleWindow.h"
 #include "ui/AccessibilityTrust.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
@@ -37,11 +36,7 @@ bool isMouseDown(ui::EventType type)
     return type == ui::EventType::LeftMouseDown || type == ui::EventType::RightMouseDown || type == ui::EventType::OtherMouseDown;
 }
 
-// The participants panel's window class carries the marker in its own way.
-bool isInvisibleInSharing(const ui::WindowRef& window)
-{
-    return dynamic_cast<VMInvisibleInSharing*>(window.get()) || dynamic_cast<VMInvisibleWindow*>(window.get());
-}
+bool isInvisibleInSharing(const ui::WindowRef& window) { return dynamic_cast<VMInvisibleInSharing*>(window.get()) != nullptr; }
 
 // A participant who may appear in the remote-control window: known, not in
 // the waiting room or on hold, with a name.
