@@ -80,7 +80,7 @@ struct RowCaptions final : VMClosedCaptionMgr {
     RowNote& note;
 };
 
-// The record manager, declared until its issue builds it: what it answers.
+// The record manager, with the recording state the test sets.
 struct RowRecord final : VMRecordMgr {
     int32_t cmrStatus { 0 };
     bool recordDisabled { false };

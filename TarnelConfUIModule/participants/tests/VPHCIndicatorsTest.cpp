@@ -143,6 +143,16 @@ TEST_F(VPHCIndicatorsTest, OnlyARecordingChangeOfEveryUserIsTakenUp)
     EXPECT_TRUE(onTimer(VMTimer::shareTimer_0_1(), VPHCWindowController::kRecordFlashTimerTag));
 }
 
+TEST_F(VPHCIndicatorsTest, TheRecordManagersUpdateReachesThePanelForEveryUser)
+{
+    person(2, "Bob");
+    openMeeting();
+    confApp().user(2)->answers().set(&IQorUser::IsRecording, true);
+    record->updateRecordUI();
+    EXPECT_EQ(panel->recordingArray(), (std::vector<uint32_t> { 2 }));
+    EXPECT_TRUE(onTimer(VMTimer::shareTimer_0_1(), VPHCWindowController::kRecordFlashTimerTag));
+}
+
 TEST_F(VPHCIndicatorsTest, ABurstOfChangesGivesOneResortAfterTheFirst)
 {
     const struct {
