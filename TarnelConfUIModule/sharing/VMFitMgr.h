@@ -59,6 +59,11 @@ public:
     virtual void onCCFirstMsgReceived() { }
     virtual void showCCTip(const std::string& /*tip*/) { }
     virtual void hideCCTip() { }
+    // Asked by the record and live-stream managers: the floating toolbar's
+    // recording and live-stream marks.
+    virtual void showRecordingIndicator() { }
+    virtual void hideRecordingIndicator() { }
+    virtual void updateLiveStreamIndicator() { }
 
 protected:
     VMFitMgr() = default;

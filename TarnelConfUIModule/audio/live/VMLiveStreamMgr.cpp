@@ -14,6 +14,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -183,6 +184,8 @@ void VMLiveStreamMgr::liveStreamStatusChanged(uint32_t /*status*/)
     auto toolbar = managers::toolbarController();
     if (auto container = toolbar ? toolbar->buttonContainer() : nullptr)
         container->updateLiveStreamView();
+    if (auto fit = managers::getFitMgr())
+        fit->updateLiveStreamIndicator();
 }
 
 void VMLiveStreamMgr::liveStreamStartTimeOut(uint32_t value)

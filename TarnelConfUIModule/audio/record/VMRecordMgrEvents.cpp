@@ -14,6 +14,7 @@
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMFitMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -148,6 +149,8 @@ void VMRecordMgr::updateRecordUI()
     if (!isCMRConnecting())
         if (auto tips = managers::tipsMgr())
             tips->hideCMRTip();
+    if (auto fit = managers::getFitMgr())
+        recording || meetingRecording ? fit->showRecordingIndicator() : fit->hideRecordingIndicator();
     if (container)
         container->updateRecordingView();
     if (auto panel = managers::plistMgr())

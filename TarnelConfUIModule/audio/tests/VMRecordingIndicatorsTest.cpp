@@ -10,6 +10,8 @@
 #include "meetingwindow/VMMenu.h"
 #include "meetingwindow/VMMenuItem.h"
 #include "sim/SimConfStatus.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "ui/Pasteboard.h"
@@ -156,6 +158,34 @@ TEST_F(RecordingIndicatorsTest, OffAirTheChannelButtonIsDisabledAndTheMenuEmpty)
     EXPECT_EQ(channelButton->title(), "Preparing...");
     EXPECT_TRUE(liveMenuItems(view->getLiveStreamMenu()).empty());
     view->cleanUp();
+}
+
+// The floating sharing toolbar's manager, behind a sharing manager that hands it out.
+struct IndicatorsTestFit final : VMFitMgr {
+    std::vector<std::string> log;
+    void showRecordingIndicator() override { log.push_back("showRecording"); }
+    void hideRecordingIndicator() override { log.push_back("hideRecording"); }
+    void updateLiveStreamIndicator() override { log.push_back("updateLive"); }
+};
+
+struct IndicatorsTestShare final : VMShareMgr {
+    std::shared_ptr<IndicatorsTestFit> fit { std::make_shared<IndicatorsTestFit>() };
+    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
+};
+
+TEST_F(RecordingIndicatorsTest, TheFloatingSharingToolbarFollowsRecordingAndLiveStreaming)
+{
+    auto share = std::make_shared<IndicatorsTestShare>();
+    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+    setRecording(1, 0);
+    record()->updateRecordUI();
+    setRecording(0, 0);
+    recordAnswers(&IQorRecordAPI::IsMeetingRecording, true);
+    record()->updateRecordUI();
+    recordAnswers(&IQorRecordAPI::IsMeetingRecording, false);
+    record()->updateRecordUI();
+    live()->liveStreamStatusChanged(1);
+    EXPECT_EQ(share->fit->log, (std::vector<std::string> { "showRecording", "showRecording", "hideRecording", "updateLive" }));
 }
 
 } // namespace
