@@ -66,6 +66,7 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, SendConfCommandText, 184),
         BUSINESS_SLOT(IQorConfMgrAPI, ResponseRemoteSupport, 185),
         BUSINESS_SLOT(IQorConfMgrAPI, RestartForRemoteSupport, 186),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentPaidUser, 187),
     });
 }
 

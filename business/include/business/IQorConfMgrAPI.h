@@ -262,6 +262,8 @@ public:
     // approved restart, the restart itself.
     virtual int ResponseRemoteSupport(uint32_t userId, int32_t type, bool approved) = 0; // 185
     virtual int RestartForRemoteSupport() = 0;                      // 186
+    // Whether the signed-in account is a paid one (the main window's title).
+    virtual bool IsCurrentPaidUser() = 0;                           // 187
 
 protected:
     IQorConfMgrAPI() = default;
