@@ -114,7 +114,8 @@ void VPMainWindowController::cleanUp()
     if (!m_initialized || m_cleanedUp)
         return;
     m_cleanedUp = true;
-    auto keepAlive = weakSelf<VPMainWindowController>().lock();
+    // Alive until the clean-up returns, unless it runs from the destructor.
+    const std::shared_ptr<base::Object> keepAlive = weak_from_this().lock();
     VPLoader* root = VPLoader::sharedInstance();
     VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
     if (VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr)

@@ -73,7 +73,7 @@ TEST_F(VPMainWindowControllerActionsTest, ButtonsFollowTheCallStatus)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         ptApp().setAnswer(&ITNPTAppMeetingAPI::HasPrescheduleMeeting, c.preschedule);
-        ptApp().setAnswer(&ITNPTAppPrimaryAPI::CanAccessVelaWebservice, c.webService);
+        ptApp().setCanAccessVelaWebservice(c.webService);
         main().updateHangoutButtonByStatus(0);
         main().updateHangoutButtonByStatus(static_cast<int>(c.status));
         const auto& start = *outlets().hangoutButton;
@@ -92,7 +92,7 @@ TEST_F(VPMainWindowControllerActionsTest, ButtonsFollowTheCallStatus)
 TEST_F(VPMainWindowControllerActionsTest, JoinAndStartWithoutVideoFollowWhetherJoiningIsPossible)
 {
     open();
-    ptApp().setAnswer(&ITNPTAppPrimaryAPI::CanAccessVelaWebservice, true);
+    ptApp().setCanAccessVelaWebservice(true);
     for (bool canJoin : { true, false }) {
         SCOPED_TRACE(canJoin);
         VPPTSinkEventHandler::notifyObject("Noti_IPC_CallStatusChange", base::Value(canJoin ? 0 : 1));
@@ -233,7 +233,7 @@ TEST_F(VPMainWindowControllerActionsTest, DirectShareStatusesMoveTheButtonsAndTe
     ASSERT_FALSE(bridge->events.empty());
     EXPECT_EQ(bridge->events.back(), std::make_pair(4, 12));
 
-    ptApp().setAnswer(&ITNPTAppPrimaryAPI::CanAccessVelaWebservice, true);
+    ptApp().setCanAccessVelaWebservice(true);
     main().presentToRoomStatusUpdate(10000);
     EXPECT_EQ(bridge->events.back(), std::make_pair(4, 13));
     EXPECT_EQ(share.title(), "Share screen") << "joining by ID is possible: the buttons come back";

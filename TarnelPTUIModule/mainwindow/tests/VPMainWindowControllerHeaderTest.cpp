@@ -47,6 +47,7 @@ protected:
         return item;
     }
     ui::Application& application() { return *ui::Application::sharedApplication(); }
+    void enableChat() { ptApp().messenger().setAnswer(&IVelaMessenger::GetChatOption, 1); }
 };
 
 TEST_F(VPMainWindowControllerHeaderTest, TheNameFieldFollowsTheNameWithinItsBounds)
@@ -156,6 +157,9 @@ TEST_F(VPMainWindowControllerHeaderTest, TheDockBadgeShowsTheUnreadCount)
     };
     open();
     main().setShouldBounce(false);
+    main().setBadgeLabel(std::string("7"));
+    EXPECT_EQ(application().dockTile().badgeLabel(), "") << "chat turned off for the account: no badge";
+    enableChat();
     for (const Case& c : { Case { "7", "7" }, Case { "99", "99" }, Case { "100", "99+" }, Case { "0", "" } }) {
         SCOPED_TRACE(c.label);
         main().setBadgeLabel(std::string(c.label));
@@ -172,6 +176,7 @@ TEST_F(VPMainWindowControllerHeaderTest, TheDockBouncesAsTheUserChose)
     };
     const Case cases[] = { { 3, true, true }, { 2, true, true }, { 1, true, false }, { 0, true, false }, { 3, false, false } };
     open();
+    enableChat();
     application().deactivate();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bounceType);
@@ -188,11 +193,11 @@ TEST_F(VPMainWindowControllerHeaderTest, TheDockBouncesAsTheUserChose)
 TEST_F(VPMainWindowControllerHeaderTest, TheTitleNamesTheAccountAndThePersonalRoomsCapacity)
 {
     open();
-    ptApp().setAnswer(&ITNPTAppPrimaryAPI::CanAccessVelaWebservice, false);
+    ptApp().setCanAccessVelaWebservice(false);
     main().updateWindowTitle();
     EXPECT_EQ(outlets().window->title(), "Vela - Connecting...");
 
-    ptApp().setAnswer(&ITNPTAppPrimaryAPI::CanAccessVelaWebservice, true);
+    ptApp().setCanAccessVelaWebservice(true);
     confApp().setCurrentPaidUser(true);
     ptApp().meetingHelper().setAnswer(&ITNPTMeetingHelper::GetPMIMeetingNumber, int64_t { 5550001 });
     main().updateWindowTitle();

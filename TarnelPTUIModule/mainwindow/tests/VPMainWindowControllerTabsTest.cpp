@@ -105,7 +105,7 @@ TEST_F(VPMainWindowControllerTabsTest, ThePhoneTabIsTriedAgainHalfASecondLaterUn
 
 TEST_F(VPMainWindowControllerTabsTest, InitUITwiceKeepsOnePanel)
 {
-    ptApp().setAnswer(&ITNPTAppPrimaryAPI::GetPTLoginType, 100);
+    ptApp().setLoginType(100);
     open();
     main().initUI();
     EXPECT_EQ(*panelsMade, 1);
@@ -116,7 +116,7 @@ TEST_F(VPMainWindowControllerTabsTest, InitUITwiceKeepsOnePanel)
 TEST_F(VPMainWindowControllerTabsTest, OnPremisesWithoutSchedulingOrShareJoinIsCentred)
 {
     Qor::GetAppContext()->WriteString("com.meeting.client.isonpremversion", "true", QorString("PT"));
-    ptApp().setAnswer(&ITNPTAppScheduleAPI::IsScheduleMeetingSupported, 0);
+    ptApp().setScheduleMeetingSupported(0);
     VMProductBuildMgr::setEdition("Merrin");
     open();
     EXPECT_TRUE(outlets().scheduleMeetingButton->isHidden());
