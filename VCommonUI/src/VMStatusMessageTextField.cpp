@@ -32,10 +32,10 @@ bool VMStatusMessageTextField::becomeFirstResponder()
 
 bool VMStatusMessageTextField::resignFirstResponder()
 {
-    const bool wasEditing = isEditing();
+    const bool wasWriting = isEditing() && isEditable();
     if (!ui::TextField::resignFirstResponder())
         return false;
-    if (auto delegate = m_statusDelegate.lock(); delegate && wasEditing)
+    if (auto delegate = m_statusDelegate.lock(); delegate && wasWriting)
         delegate->statusTextFieldEndEdit(*this);
     return true;
 }

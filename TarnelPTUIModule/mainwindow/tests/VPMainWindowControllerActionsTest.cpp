@@ -95,7 +95,7 @@ TEST_F(VPMainWindowControllerActionsTest, JoinAndStartWithoutVideoFollowWhetherJ
     ptApp().setCanAccessVelaWebservice(true);
     for (bool canJoin : { true, false }) {
         SCOPED_TRACE(canJoin);
-        VPPTSinkEventHandler::notifyObject("Noti_IPC_CallStatusChange", base::Value(canJoin ? 0 : 1));
+        setCallStatus(canJoin ? 0 : 1);
         ASSERT_EQ(VPLoader::sharedInstance()->canJoinByIDNow(), canJoin);
         main().updateHangoutButtonByStatus(0);
         EXPECT_EQ(outlets().joinMeetingButton->isEnabled(), canJoin);

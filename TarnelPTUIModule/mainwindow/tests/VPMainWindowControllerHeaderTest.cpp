@@ -1,5 +1,7 @@
 // The header (name, personal note, account menu), the window title and the
 // dock badge of the main window the sign-in controller makes.
+#include <functional>
+
 #include "MainWindowTestSupport.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IVelaMessenger.h"
@@ -20,8 +22,14 @@ using QorString = Qor::CStringT<char>;
 // The chat manager, declared for a later issue: counts its clean-ups.
 class CountingChatMgr final : public VMChatMgr {
 public:
-    void cleanUp() override { ++cleanUps; }
+    void cleanUp() override
+    {
+        ++cleanUps;
+        if (onCleanUp)
+            onCleanUp();
+    }
     int cleanUps { 0 };
+    std::function<void()> onCleanUp;
 };
 
 class VPMainWindowControllerHeaderTest : public MainWindowTest {
@@ -117,19 +125,21 @@ TEST_F(VPMainWindowControllerHeaderTest, MenuTagsSetThePresenceOrSignOut)
         long tag;
         bool switchAccount;
     };
-    int cleanUpsAtSignOut = -1;
-    notices.setOnRecord([&](const base::Notification& notice) {
-        if (notice.name() == "Noti_SignOut")
-            cleanUpsAtSignOut = chat->cleanUps;
-    });
+    // The sign-out notices already posted each time the chat manager is cleaned up.
+    std::vector<size_t> signOutsAtCleanUp;
+    chat->onCleanUp = [&] { signOutsAtCleanUp.push_back(notices.count("Noti_SignOut")); };
     for (const Case& c : { Case { 7, true }, Case { 8, false } }) {
         SCOPED_TRACE(c.tag);
-        const int cleanUpsBefore = chat->cleanUps;
+        const size_t signOutsBefore = notices.count("Noti_SignOut");
+        signOutsAtCleanUp.clear();
         main().mainTopMenuClicked(presenceItem(c.tag).get());
-        EXPECT_EQ(cleanUpsAtSignOut, cleanUpsBefore + 1) << "the chat manager is cleaned up first";
+        ASSERT_FALSE(signOutsAtCleanUp.empty());
+        EXPECT_EQ(signOutsAtCleanUp.front(), signOutsBefore) << "the chat manager is cleaned up first";
+        EXPECT_EQ(notices.count("Noti_SignOut"), signOutsBefore + 1);
         ASSERT_TRUE(notices.last("Noti_SignOut"));
         EXPECT_EQ((*notices.last("Noti_SignOut")->userInfo())["param"].boolValue(), c.switchAccount);
     }
+    chat->onCleanUp = nullptr;
 }
 
 TEST_F(VPMainWindowControllerHeaderTest, PresenceItemsAreInsertedOnce)
