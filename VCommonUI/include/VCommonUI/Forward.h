@@ -86,3 +86,9 @@ class VMAuthenticationRecorder;
 
 // Window widgets
 class VMWindowWidges;
+
+// Header controls of the pre-meeting main window
+class VMNewStatusButton;
+class VMStatusMessageTextField;
+class VMStatusMessageTextFieldDelegate;
+class VMCenterTextFieldCell;
