@@ -23,7 +23,7 @@
 #include "core/VPPTSinkEventHandler.h"
 #include "emoji/VMDownloadMgr.h"
 #include "mainwindow/PTTranscodeLauncher.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "phone/VMCorvaneInteractionMgr.h"
 #include "phone/VMSIPCallHelper.h"
 #include "qorlib/Policy.h"
@@ -221,7 +221,7 @@ void CTNPTUI::OnSignOutRequest()
     if (!hasSinkWrapper())
         return;
     VPLoginWindowController* login = loginController();
-    if (VMMainWindowController* main = login ? login->mainWindowController() : nullptr)
+    if (VPMainWindowController* main = login ? login->mainWindowController() : nullptr)
         main->signout();
     else
         VPPTSinkEventHandler::notifyObject("Noti_SignOut", base::Value(false));

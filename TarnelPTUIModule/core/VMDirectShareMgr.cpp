@@ -7,7 +7,7 @@
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPDirectShareControlPanel.h"
 #include "mainwindow/VPDirectShareLoginWindow.h"
 #include "phone/VMSIPCallHelper.h"
@@ -37,7 +37,7 @@ std::shared_ptr<VMDirectShareMgr> VMDirectShareMgr::create()
 
 VMDirectShareMgr::~VMDirectShareMgr() { cleanUp(); }
 
-VMMainWindowController* VMDirectShareMgr::mainWindow()
+VPMainWindowController* VMDirectShareMgr::mainWindow()
 {
     VPLoader* root = VPLoader::sharedInstance();
     VMPTUIMgr* manager = root ? root->ptUIMgr() : nullptr;
@@ -65,7 +65,7 @@ void VMDirectShareMgr::onDirectShare()
 {
     if (showPhoneCallWarning())
         return;
-    if (VMMainWindowController* main = mainWindow())
+    if (VPMainWindowController* main = mainWindow())
         return main->onDirectShare();
     if (VPPTUtilHelper::sharedHelper() && VPPTUtilHelper::sharedHelper()->isInPresentSharing())
         stopDirectShare();
@@ -77,7 +77,7 @@ void VMDirectShareMgr::startDirectShare()
 {
     if (!ui::SystemInfo::shared()->isScreenRecordingPermitted())
         return showUnableScreenRecordingAlert();
-    if (VMMainWindowController* main = mainWindow())
+    if (VPMainWindowController* main = mainWindow())
         return main->onDirectShare();
     if (showPhoneCallWarning())
         return;
@@ -104,7 +104,7 @@ void VMDirectShareMgr::beginShare()
 
 void VMDirectShareMgr::stopDirectShare()
 {
-    if (VMMainWindowController* main = mainWindow())
+    if (VPMainWindowController* main = mainWindow())
         return main->onDirectShare();
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     if (util && util->isInPresentSharing())
@@ -133,7 +133,7 @@ void VMDirectShareMgr::drectShareAction()
 
 void VMDirectShareMgr::shareStautsChanged(uint32_t status)
 {
-    if (VMMainWindowController* main = mainWindow())
+    if (VPMainWindowController* main = mainWindow())
         return main->presentToRoomStatusUpdate(static_cast<int>(status));
     VPDirectShareLoginWindow* window = getShareLoginWindow();
     switch (status) {

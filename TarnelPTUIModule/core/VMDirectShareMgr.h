@@ -5,7 +5,7 @@
 
 #include "base/Object.h"
 
-class VMMainWindowController;
+class VPMainWindowController;
 class VPDirectShareControlPanel;
 class VPDirectShareLoginWindow;
 
@@ -38,7 +38,7 @@ protected:
     virtual std::shared_ptr<VPDirectShareControlPanel> makeShareControlPanel() { return nullptr; }
 
 private:
-    static VMMainWindowController* mainWindow();
+    static VPMainWindowController* mainWindow();
     // YES when the phone-call warning is shown; the share waits for it.
     bool showPhoneCallWarning();
     void stopRunningShare();

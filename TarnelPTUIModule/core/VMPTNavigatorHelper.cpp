@@ -3,21 +3,21 @@
 #include "core/VMPTNavigatorController.h"
 #include "core/navigator/VMPTNavigatorItemView.h"
 #include "core/VPLoader.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "signin/VPLoginWindowController.h"
 
 namespace {
-VMMainWindowController* mainWindowController()
+VPMainWindowController* mainWindowController()
 {
     VPLoader* root = VPLoader::sharedInstance();
     VPLoginWindowController* login = root ? root->loginController() : nullptr;
     return login ? login->mainWindowController() : nullptr;
 }
 
-void selectAndShow(VMPTNavigatorItemView& sender, void (VMMainWindowController::*page)())
+void selectAndShow(VMPTNavigatorItemView& sender, void (VPMainWindowController::*page)())
 {
     sender.makeItemSelected();
-    if (VMMainWindowController* main = mainWindowController())
+    if (VPMainWindowController* main = mainWindowController())
         (main->*page)();
 }
 } // namespace
@@ -28,32 +28,32 @@ VMPTNavigatorController* VMPTNavigatorHelper::navigatorController() const { retu
 
 void VMPTNavigatorHelper::navigateToMeeting(VMPTNavigatorItemView& sender)
 {
-    selectAndShow(sender, &VMMainWindowController::navigateToMeeting);
+    selectAndShow(sender, &VPMainWindowController::navigateToMeeting);
 }
 
 void VMPTNavigatorHelper::navigateToMeetingList(VMPTNavigatorItemView& sender)
 {
-    selectAndShow(sender, &VMMainWindowController::navigateToMeetingList);
+    selectAndShow(sender, &VPMainWindowController::navigateToMeetingList);
 }
 
 void VMPTNavigatorHelper::navigateToContacts(VMPTNavigatorItemView& sender)
 {
-    selectAndShow(sender, &VMMainWindowController::navigateToBuddies);
+    selectAndShow(sender, &VPMainWindowController::navigateToBuddies);
 }
 
 void VMPTNavigatorHelper::navigateToFavorites(VMPTNavigatorItemView& sender)
 {
-    selectAndShow(sender, &VMMainWindowController::navigateToBuddies);
+    selectAndShow(sender, &VPMainWindowController::navigateToBuddies);
 }
 
 void VMPTNavigatorHelper::navigateToChats(VMPTNavigatorItemView& sender)
 {
-    selectAndShow(sender, &VMMainWindowController::navigateToChats);
+    selectAndShow(sender, &VPMainWindowController::navigateToChats);
 }
 
 void VMPTNavigatorHelper::navigateToSIPCalls(VMPTNavigatorItemView& sender)
 {
-    selectAndShow(sender, &VMMainWindowController::navigateToSIPCalls);
+    selectAndShow(sender, &VPMainWindowController::navigateToSIPCalls);
 }
 
 void VMPTNavigatorHelper::navigateToMeetingListView()

@@ -9,7 +9,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "core/VPPTUtilHelper.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
 #include "settings/VMSettingWindowController.h"
@@ -44,7 +44,7 @@ VMSettingWindowController* uiSettings()
     return manager ? manager->getSettingWindowController() : nullptr;
 }
 
-VMMainWindowController* uiMain()
+VPMainWindowController* uiMain()
 {
     VMPTUIMgr* manager = uiMgr();
     return manager ? manager->getMainWindowController() : nullptr;
@@ -136,7 +136,7 @@ void VMPTUIEventCenter::accountEvent(int32_t subType)
 {
     VMPTUIMgr* manager = uiMgr();
     VPLoginWindowController* login = manager ? manager->getLoginWindowController() : nullptr;
-    VMMainWindowController* main = uiMain();
+    VPMainWindowController* main = uiMain();
     if (subType == 4 && login)
         login->showLoginWindow();
     else if (subType == 5 && main)
@@ -148,7 +148,7 @@ void VMPTUIEventCenter::accountEvent(int32_t subType)
 // Sub-type 0 is the schedule request (type 7).
 void VMPTUIEventCenter::meetingEvent(int32_t subType)
 {
-    VMMainWindowController* main = uiMain();
+    VPMainWindowController* main = uiMain();
     VMPTUIMgr* manager = uiMgr();
     VPLoginWindowController* login = manager ? manager->getLoginWindowController() : nullptr;
     if (subType == 0 && main)
@@ -191,7 +191,7 @@ base::Value VMPTUIEventCenter::directShareState()
 
 base::Value VMPTUIEventCenter::mainWindowNumber()
 {
-    VMMainWindowController* main = uiMain();
+    VPMainWindowController* main = uiMain();
     ui::WindowRef window = main ? main->window() : nullptr;
     if (!window || !window->isVisible())
         return {};

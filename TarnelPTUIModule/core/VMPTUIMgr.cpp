@@ -72,7 +72,7 @@ VPLoginWindowController* VMPTUIMgr::getLoginWindowController()
     return root ? root->loginController() : nullptr;
 }
 
-VMMainWindowController* VMPTUIMgr::getMainWindowController()
+VPMainWindowController* VMPTUIMgr::getMainWindowController()
 {
     VPLoginWindowController* login = getLoginWindowController();
     return login ? login->mainWindowController() : nullptr;

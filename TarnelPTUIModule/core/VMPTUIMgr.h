@@ -9,7 +9,7 @@ class VMChatMgr;
 class VMDirectShareMgr;
 class VMDownloadMgr;
 class VMIMScreenShotMgr;
-class VMMainWindowController;
+class VPMainWindowController;
 class VMPTAlertMgr;
 class VMPTUIEventCenter;
 class VMSecurityMgr;
@@ -38,7 +38,7 @@ public:
     void terminate();
 
     VPLoginWindowController* getLoginWindowController();
-    VMMainWindowController* getMainWindowController();
+    VPMainWindowController* getMainWindowController();
     VMSettingWindowController* getSettingWindowController();
     VMChatMgr* getChatMgr();
     // Made on first request.

@@ -30,7 +30,7 @@ class VMPTUIMgr;
 class VMSIPCallHelper;
 class VMSSLVerifyWindowController;
 class VMSettingWindowController;
-class VMMainWindowController;
+class VPMainWindowController;
 class VMWaitingPromoteWindowController;
 class VPConfWindowFollower;
 class VPConferenceStatusIndicator;
@@ -104,7 +104,7 @@ public:
     bool isPTMainWindowAvailable();
     bool isSettingWindowShow();
     VMSettingWindowController* getAudioSettingSink();
-    VMMainWindowController* getMeetingListEditController();
+    VPMainWindowController* getMeetingListEditController();
     std::nullptr_t getFavoriteDisplayController() { return nullptr; }
     void switchPTWindowsScreen() { }
 

@@ -7,7 +7,7 @@
 #include "core/trust/VPGDPRConfirmDlg.h"
 #include "core/root/VPLoaderFactory.h"
 #include "mainwindow/VMBOWaitingDlg.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VMWaitingPromoteWindowController.h"
 #include "settings/FeedBackWindowController.h"
 #include "settings/VMSettingWindowController.h"
@@ -71,7 +71,7 @@ VMSettingWindowController* VPLoader::getAudioSettingSink()
     return login ? login->settingWindowController() : nullptr;
 }
 
-VMMainWindowController* VPLoader::getMeetingListEditController()
+VPMainWindowController* VPLoader::getMeetingListEditController()
 {
     VPLoginWindowController* login = loginController();
     return login ? login->mainWindowController() : nullptr;
@@ -79,7 +79,7 @@ VMMainWindowController* VPLoader::getMeetingListEditController()
 
 bool VPLoader::isPTMainWindowAvailable()
 {
-    VMMainWindowController* main = getMeetingListEditController();
+    VPMainWindowController* main = getMeetingListEditController();
     return main && main->window();
 }
 
@@ -108,7 +108,7 @@ std::shared_ptr<ui::Screen> VPLoader::getMainScreen()
 
 std::shared_ptr<ui::Screen> VPLoader::getPTScreen()
 {
-    VMMainWindowController* main = getMeetingListEditController();
+    VPMainWindowController* main = getMeetingListEditController();
     if (ui::WindowRef window = main ? main->window() : nullptr)
         if (auto screen = window->screen())
             return screen;

@@ -149,6 +149,7 @@ public:
     std::optional<std::string> getH323Password();
     bool isAble2JoinTelephoneInMeeting();
     bool isCurrentCorpUser();
+    bool isCurrentPaidUser();
     int getConfLastNetworkErrorCode();
     bool isInviteUserByDefaultEmailOnly();
     void writeMonitorLog(const std::optional<std::string>& text, const std::optional<std::string>& content);

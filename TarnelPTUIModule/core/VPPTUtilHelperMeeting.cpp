@@ -205,6 +205,12 @@ bool VPPTUtilHelper::isCurrentCorpUser()
     return confApi && confApi->IsCurrentCorpUser();
 }
 
+bool VPPTUtilHelper::isCurrentPaidUser()
+{
+    auto* confApi = getConfApi();
+    return confApi && confApi->IsCurrentPaidUser();
+}
+
 int VPPTUtilHelper::getConfLastNetworkErrorCode()
 {
     auto* confApi = getConfApi();

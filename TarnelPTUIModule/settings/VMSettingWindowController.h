@@ -38,6 +38,9 @@ public:
     virtual void loginDidFinished() { }
     virtual void updateAudioTab() { }
     virtual void cleanUp() { }
+    // Pages shown by the account's flags; the account page refreshed.
+    virtual void resetToolbarItemVisible() { }
+    virtual void onMyAccountUpdated() { }
 
 protected:
     VMSettingWindowController() = default;

@@ -16,7 +16,7 @@
 #include "ui/WindowController.h"
 #include "ui/WindowDelegate.h"
 
-class VMMainWindowController;
+class VPMainWindowController;
 class VMMeetingExitUpdateWindowController;
 class VMLarkspanCodeHelper;
 class VMOnpremChangeDomainWindowController;
@@ -63,9 +63,10 @@ public:
     static constexpr int kMaxPasswordLength = 32;
     static constexpr double kDoubleClickGuard = 0.5;
 
-    // Makers of the owned windows this module does not build yet; null makes nil.
+    // Makers of owned windows: null makes the real main window and no SSO
+    // window (not built yet).
     struct Makers {
-        std::function<std::shared_ptr<VMMainWindowController>()> mainWindow;
+        std::function<std::shared_ptr<VPMainWindowController>()> mainWindow;
         std::function<std::shared_ptr<VMSSOLoginWindowController>()> ssoWindow;
     };
 
@@ -238,6 +239,11 @@ public:
     virtual void cleanBeforeShuttingDown() { }
     virtual void showAboutDialog() { }
     virtual void showTellYourFirends() { }
+    virtual void showMyProfile() { }
+    virtual void showHelp() { }
+    virtual void showUpdateWindow() { }
+    // Updates the invite window's tabs.
+    virtual void updateHangoutWindowTabs() { }
 
     // ---- Properties ----
     virtual bool logged() { return m_logged; }
@@ -246,8 +252,8 @@ public:
     void setCurrentLoginType(std::optional<std::string> type) { m_currentLoginType = std::move(type); }
     const std::optional<std::string>& facebookUserID() const { return m_facebookUserID; }
     const std::optional<std::string>& facebookAccessToken() const { return m_facebookAccessToken; }
-    virtual VMMainWindowController* mainWindowController() { return m_mainWindowController.get(); }
-    void setMainWindowController(std::shared_ptr<VMMainWindowController> controller);
+    virtual VPMainWindowController* mainWindowController() { return m_mainWindowController.get(); }
+    void setMainWindowController(std::shared_ptr<VPMainWindowController> controller);
     virtual VMSettingWindowController* settingWindowController() { return m_settingWindowController.get(); }
     void setSettingWindowController(std::shared_ptr<VMSettingWindowController> controller);
     VMSSOLoginWindowController* loginSSOController() const { return m_loginSSOController.get(); }
@@ -263,6 +269,9 @@ public:
     bool showE2EInfo() const { return m_showE2EInfo; }
     bool showSSOInfo() const { return m_showSSOInfo; }
     int logoutMinutes() const { return m_logoutMinutes; }
+    void setLogoutMinutes(int minutes) { m_logoutMinutes = minutes; }
+    void setShowE2EInfo(bool show) { m_showE2EInfo = show; }
+    void setShowSSOInfo(bool show) { m_showSSOInfo = show; }
     bool inTerminateProcess() const { return m_inTerminateProcess; }
 
 protected:
@@ -316,7 +325,7 @@ private:
     ui::Rect m_lsKWMOKButtonInit;
     ui::Rect m_lskwmErrorInfoInit;
 
-    std::shared_ptr<VMMainWindowController> m_mainWindowController;
+    std::shared_ptr<VPMainWindowController> m_mainWindowController;
     std::shared_ptr<VPAuthWindowController> m_authWindowController;
     std::shared_ptr<VPGoogleAuth2WindowController> m_googleAuth2WindowController;
     std::shared_ptr<VMSSOLoginWindowController> m_loginSSOController;

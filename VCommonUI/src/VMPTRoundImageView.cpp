@@ -100,6 +100,30 @@ ui::ImageRef VMPTRoundImageView::generateImageWithIcon(const ui::ImageRef& icon,
     return ui::Image::imageWithBitmap(ui::WindowRenderer::renderView(*view));
 }
 
+void VMPTRoundImageView::setIsRound(bool round)
+{
+    m_isRound = round;
+    setNeedsDisplay(true);
+}
+
+void VMPTRoundImageView::mouseDown(const ui::Event& event)
+{
+    if (m_clickHandler)
+        return m_clickHandler();
+    ui::View::mouseDown(event);
+}
+
+void VMPTRoundImageView::cleanup()
+{
+    m_icon = nullptr;
+    m_clickHandler = nullptr;
+}
+
+ui::BezierPathRef VMPTRoundImageView::outline() const
+{
+    return m_isRound ? ui::BezierPath::bezierPathWithOvalInRect(bounds()) : ui::BezierPath::bezierPathWithRect(bounds());
+}
+
 void VMPTRoundImageView::drawRect(const ui::Rect&)
 {
     auto* context = ui::GraphicsContext::current();
@@ -107,14 +131,14 @@ void VMPTRoundImageView::drawRect(const ui::Rect&)
         return;
     if (m_icon) {
         ui::GraphicsContext::saveGraphicsState();
-        context->clipToPath(*ui::BezierPath::bezierPathWithOvalInRect(bounds()));
+        context->clipToPath(*outline());
         context->drawImage(m_icon, bounds());
         ui::GraphicsContext::restoreGraphicsState();
         return;
     }
     const RoundImageRGB& rgb = kRoundImagePalette[m_colorIndex];
     context->setFillColor(ui::Color::colorWithSRGBRed(rgb.red, rgb.green, rgb.blue, 1));
-    context->fillPath(*ui::BezierPath::bezierPathWithOvalInRect(bounds()));
+    context->fillPath(*outline());
     const double fontSize = bounds().size.height * 0.4;
     const auto attributes = stringAttributesWithColor(ui::Color::whiteColor(), ui::Font::boldSystemFontOfSize(fontSize),
                                                       ui::TextAlignment::Center);

@@ -23,6 +23,15 @@ std::shared_ptr<ui::CustomTouchBarItem> VMTouchBar::buttonItemWithAssociatedButt
     return item;
 }
 
+std::shared_ptr<ui::CustomTouchBarItem> VMTouchBar::buttonItemWithAssociatedButton(
+    const ui::ButtonRef& button, const std::function<void(ui::Button& barButton)>& handler)
+{
+    auto item = buttonItemWithAssociatedButton(button);
+    if (item && handler)
+        handler(static_cast<ui::Button&>(*item->view()));
+    return item;
+}
+
 std::shared_ptr<ui::TouchBar> VMTouchBar::touchaBar()
 {
     auto bar = ui::TouchBar::create();

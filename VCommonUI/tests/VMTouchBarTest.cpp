@@ -52,3 +52,27 @@ TEST_F(VMTouchBarTest, EachNewBarIsEmptyUnderItsOwnIdentifier)
 }
 
 } // namespace
+
+namespace {
+
+class VMTouchBarHandlerTest : public ui::test::UITest { };
+
+TEST_F(VMTouchBarHandlerTest, TheHandlerChangesTheBarButtonOnlyAndClicksStillReachTheWindowButton)
+{
+    int clicks = 0;
+    auto button = ui::Button::buttonWithTitle("Join", [&](ui::Control&) { ++clicks; }, "joinMeeting:");
+    button->setIdentifier("join");
+    auto item = VMTouchBar::buttonItemWithAssociatedButton(button, [](ui::Button& barButton) {
+        barButton.setTitle("");
+        barButton.setFrameSize(ui::Size(64, 30));
+    });
+    auto barButton = std::dynamic_pointer_cast<ui::Button>(item->view());
+    ASSERT_NE(barButton, nullptr);
+    EXPECT_EQ(barButton->title(), "");
+    EXPECT_EQ(button->title(), "Join");
+    barButton->performClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(VMTouchBar::buttonItemWithAssociatedButton(nullptr, [](ui::Button&) { FAIL(); }), nullptr);
+}
+
+} // namespace

@@ -67,6 +67,7 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, ResponseRemoteSupport, 185),
         BUSINESS_SLOT(IQorConfMgrAPI, RestartForRemoteSupport, 186),
         BUSINESS_SLOT(IQorConfMgrAPI, RequestRemoteSupport, 193),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentPaidUser, 194),
     });
 }
 

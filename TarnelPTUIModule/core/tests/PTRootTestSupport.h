@@ -24,7 +24,7 @@
 #include "emoji/VMIMScreenShotMgr.h"
 #include "mainwindow/VMBOWaitingDlg.h"
 #include "mainwindow/VMCalendarUtilHelper.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VMWaitingPromoteWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
 #include "messaging/VMChatMgr.h"
@@ -100,7 +100,7 @@ public:
     }
 };
 
-class RecordingMainWindow final : public LoggedMember<VMMainWindowController> {
+class RecordingMainWindow final : public LoggedMember<VPMainWindowController> {
 public:
     using LoggedMember::LoggedMember;
     void signout() override { note("signout"); }
@@ -129,14 +129,14 @@ public:
     void showAboutDialog() override { note("showAboutDialog"); }
     void openSettingWindow(int tab) override { note("openSettingWindow " + std::to_string(tab)); }
     VMSettingWindowController* settingWindowController() override { return settings.get(); }
-    VMMainWindowController* mainWindowController() override { return pages ? pages.get() : main.get(); }
+    VPMainWindowController* mainWindowController() override { return pages ? pages.get() : main.get(); }
 
     bool newVersion { false };
     bool signedIn { false };
     std::shared_ptr<RecordingSettings> settings;
     std::shared_ptr<RecordingMainWindow> main;
     // A main window of a test's own, in place of `main`.
-    std::shared_ptr<VMMainWindowController> pages;
+    std::shared_ptr<VPMainWindowController> pages;
 };
 
 class RecordingSIP final : public LoggedMember<VMSIPCallHelper> {

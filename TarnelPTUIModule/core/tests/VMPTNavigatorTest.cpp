@@ -33,7 +33,7 @@ public:
     std::string getMySelfJID() override { return "me@x"; }
 };
 
-class NavigatorPages final : public LoggedMember<VMMainWindowController> {
+class NavigatorPages final : public LoggedMember<VPMainWindowController> {
 public:
     using LoggedMember::LoggedMember;
     void navigateToMeeting() override { note("navigateToMeeting"); }

@@ -11,7 +11,7 @@
 #include "core/VMWebOperationsHelper.h"
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPAboutWindowController.h"
 #include "mainwindow/VPFTEAttendeeWindowController.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
@@ -140,7 +140,7 @@ void VPLoginWindowController::cleanUp()
 
 void VPLoginWindowController::cleanUpOwnedWindows()
 {
-    tearDownOwned(m_mainWindowController, &VMMainWindowController::cleanUp);
+    tearDownOwned(m_mainWindowController, &VPMainWindowController::cleanUp);
     cleanupAllAuthWindows();
     tearDownOwned(m_aboutWindowController, &VPAboutWindowController::cleanUp);
     tearDownOwned(m_webJoinController, &VPWebJoinConfirmWindowController::cleanUp);
@@ -153,7 +153,7 @@ void VPLoginWindowController::cleanUpOwnedWindows()
     tearDownOwned(m_onpremChangeDomainWindowController, &VMOnpremChangeDomainWindowController::cleanup);
 }
 
-void VPLoginWindowController::setMainWindowController(std::shared_ptr<VMMainWindowController> controller)
+void VPLoginWindowController::setMainWindowController(std::shared_ptr<VPMainWindowController> controller)
 {
     m_mainWindowController = std::move(controller);
 }

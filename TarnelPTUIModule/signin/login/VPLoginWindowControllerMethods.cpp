@@ -15,7 +15,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "core/VPSettingHelperAdapter.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "signin/VMSSOLoginWindowController.h"
 #include "signin/login/LoginWindowOutlets.h"

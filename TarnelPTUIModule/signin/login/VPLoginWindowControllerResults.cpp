@@ -11,7 +11,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "core/VPSettingHelperAdapter.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "settings/VMSettingWindowController.h"
 #include "signin/VMSSOLoginWindowController.h"
@@ -143,10 +143,10 @@ void VPLoginWindowController::createMainWindow()
         defaults->setObject(base::Value(m_currentLoginType.value_or("")), kLastLoginTypeKey);
         defaults->synchronize();
     }
-    m_mainWindowController = m_makers.mainWindow ? m_makers.mainWindow() : nullptr;
-    const ui::WindowRef mainWindow = m_mainWindowController ? m_mainWindowController->window() : nullptr;
+    m_mainWindowController = m_makers.mainWindow ? m_makers.mainWindow() : VPMainWindowController::create();
     if (m_mainWindowController)
         m_mainWindowController->setLoginWindowController(weakSelf<VPLoginWindowController>());
+    const ui::WindowRef mainWindow = m_mainWindowController ? m_mainWindowController->window() : nullptr;
     if (auto screen = ui::Screen::mainScreen(); screen && mainWindow)
         mainWindow->setFrameOrigin(mainWindowFramePSO(screen->frame(), mainWindow));
     window()->close();

@@ -4,7 +4,7 @@
 #include "chatlists/VPHUDWindowManager.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "signin/login/LoginWindowOutlets.h"
 
 // Sign-out ("Noti_SignOut", "param": YES when the user switches account):

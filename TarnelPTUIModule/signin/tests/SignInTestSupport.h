@@ -9,7 +9,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "base/NotificationCenter.h"
 #include "core/VPLoader.h"
-#include "mainwindow/VMMainWindowController.h"
+#include "mainwindow/VPMainWindowController.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "settings/VMSettingWindowController.h"
 #include "signin/VMSSOLoginWindowController.h"
@@ -23,7 +23,7 @@ namespace signin::test {
 using CallNotes = std::shared_ptr<std::vector<std::string>>;
 
 // The main window, declared for a later issue: a real window of the given size.
-class RecordingMainWindowController final : public VMMainWindowController {
+class RecordingMainWindowController final : public VPMainWindowController {
 public:
     RecordingMainWindowController(CallNotes notes, ui::Size size)
         : m_notes(std::move(notes))

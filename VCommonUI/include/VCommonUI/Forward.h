@@ -94,3 +94,8 @@ class VMGradientButton;
 class VMTagView;
 // Message lists and caption histories
 class VMChatTextView;
+// Header controls of the pre-meeting main window
+class VMNewStatusButton;
+class VMStatusMessageTextField;
+class VMStatusMessageTextFieldDelegate;
+class VMCenterTextFieldCell;

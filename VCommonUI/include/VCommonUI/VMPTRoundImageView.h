@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "ui/BezierPath.h"
 #include "ui/Image.h"
 #include "ui/View.h"
 
@@ -35,6 +37,16 @@ public:
     ui::ImageRef image() const { return m_icon; }
     void setImage(ui::ImageRef image);
 
+    // Round (the default) or square: a square view draws the picture and the
+    // initials' background over its whole bounds.
+    bool isRound() const { return m_isRound; }
+    void setIsRound(bool round);
+    // Clicks on the view (none by default).
+    void setClickHandler(std::function<void()> handler) { m_clickHandler = std::move(handler); }
+    void mouseDown(const ui::Event& event) override;
+    // Drops the picture and the click handler.
+    void cleanup();
+
     const std::string& initials() const { return m_initials; }
     void drawRect(const ui::Rect& dirtyRect) override;
 
@@ -44,7 +56,11 @@ private:
     {
     }
 
+    ui::BezierPathRef outline() const;
+
     std::string m_initials;
     size_t m_colorIndex { 0 };
     ui::ImageRef m_icon;
+    bool m_isRound { true };
+    std::function<void()> m_clickHandler;
 };

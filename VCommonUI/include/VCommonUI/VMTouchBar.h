@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/Button.h"
@@ -18,6 +19,10 @@ public:
     // item's identifier is the button's identifier, or a fresh automatic one.
     // Null for a null button.
     static std::shared_ptr<ui::CustomTouchBarItem> buttonItemWithAssociatedButton(const ui::ButtonRef& button);
+    // The same, after which `handler` may change the touch-bar button (its
+    // title, image, width) without touching the window's button.
+    static std::shared_ptr<ui::CustomTouchBarItem> buttonItemWithAssociatedButton(
+        const ui::ButtonRef& button, const std::function<void(ui::Button& barButton)>& handler);
     // A new, empty touch bar under a fresh automatic customisation identifier.
     static std::shared_ptr<ui::TouchBar> touchaBar();
 };

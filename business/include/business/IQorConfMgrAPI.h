@@ -278,6 +278,8 @@ public:
     // Asks a participant for remote support (request type 1 desktop control,
     // 2 application control, 3 restart, 4 stop the share); true when sent.
     virtual bool RequestRemoteSupport(uint32_t userId, int32_t type) = 0; // 193
+    // Whether the signed-in account is a paid one (the main window's title).
+    virtual bool IsCurrentPaidUser() = 0;                           // 194
 
 protected:
     IQorConfMgrAPI() = default;

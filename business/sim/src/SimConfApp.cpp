@@ -23,6 +23,7 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByField<&IQorConfMgrAPI::GetUserCountWithoutWaiting>("addUser(...) and its info().silentModeState"),
         answeredByField<&IQorConfMgrAPI::GetPureCallInUserCount>("addUser(...) and its setPureCallInUser(...)"),
         answeredByField<&IQorConfMgrAPI::IsCurrentCorpUser>("setCurrentCorpUser(...)"),
+        answeredByField<&IQorConfMgrAPI::IsCurrentPaidUser>("setCurrentPaidUser(...)"),
         answeredByField<&IQorConfMgrAPI::GetLastNetworkErrorCode>("setLastNetworkErrorCode(...)"),
         answeredByField<&IQorConfMgrAPI::GetActiveSpeakerName>("setActiveSpeakerName(...)"),
         answeredByField<&IQorConfMgrAPI::GetPTLoginInfo>("setPTLoginInfo(...)"),
@@ -372,6 +373,12 @@ bool SimConfApp::IsCurrentCorpUser()
 {
     m_recorder.log<&IQorConfMgrAPI::IsCurrentCorpUser>();
     return m_currentCorpUser;
+}
+
+bool SimConfApp::IsCurrentPaidUser()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsCurrentPaidUser>();
+    return m_currentPaidUser;
 }
 
 int32_t SimConfApp::GetLastNetworkErrorCode()

@@ -109,6 +109,7 @@ public:
     bool RequestRemoteSupport(uint32_t userId, int32_t type) override;
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
+    bool IsCurrentPaidUser() override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.
@@ -211,6 +212,7 @@ public:
     // The local user the participant lists answer (added when missing); none until set.
     SimUser& setMyUserId(uint32_t userId);
     void setCurrentCorpUser(bool corp) { m_currentCorpUser = corp; }
+    void setCurrentPaidUser(bool paid) { m_currentPaidUser = paid; }
     void setLastNetworkErrorCode(int32_t code) { m_lastNetworkErrorCode = code; }
     void setActiveSpeakerName(QorString name) { m_activeSpeakerName = std::move(name); }
     struct PTLoginInfo {
@@ -305,6 +307,7 @@ private:
     bool m_showConnectedTime { false };
     int m_inviteWindowShows { 0 };
     bool m_currentCorpUser { false };
+    bool m_currentPaidUser { false };
     int32_t m_lastNetworkErrorCode { 0 };
     QorString m_activeSpeakerName;
     PTLoginInfo m_ptLoginInfo;

@@ -1,0 +1,132 @@
+#include "mainwindow/main/MainWindowOutlets.h"
+
+#include <string>
+
+#include "mainwindow/main/MainWindowBackgroundViews.h"
+#include "ui/WindowConstants.h"
+
+// The "MainWindow" layout, built in code. Positions are the layout's own;
+// the controller's set-up moves and sizes what its rules say.
+namespace {
+
+constexpr double kMainWidth = 360;
+constexpr double kMainHeight = 640;
+constexpr double kNavigatorHeight = 64;
+constexpr double kHeaderHeight = 80;
+constexpr double kMeetingButtonSize = 135;
+constexpr double kLeftColumn = 30;
+constexpr double kRightColumn = 195;
+
+template <class V>
+std::shared_ptr<V> mwPlaced(std::shared_ptr<V> view, const ui::Rect& frame, const ui::ViewRef& parent,
+                            const char* identifier)
+{
+    view->setFrame(frame);
+    view->setIdentifier(identifier);
+    parent->addSubview(view);
+    return view;
+}
+
+std::shared_ptr<VPPTImageButton> mwMeetingButton(double x, double y, const ui::ViewRef& parent, const char* identifier)
+{
+    return mwPlaced(VPPTImageButton::create(), ui::Rect(x, y, kMeetingButtonSize, kMeetingButtonSize), parent, identifier);
+}
+
+ui::ViewRef mwPage(const ui::TabViewRef& tabView, const char* identifier, ui::ViewRef view)
+{
+    auto item = ui::TabViewItem::create(base::Value(std::string(identifier)));
+    view->setFrame(tabView->bounds());
+    view->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    item->setView(view);
+    tabView->addTabViewItem(item);
+    return view;
+}
+
+void mwBuildHome(MainWindowOutlets& o, const ui::ViewRef& page)
+{
+    o.meetingFunctionsBox = mwPlaced(ui::View::create(), ui::Rect(0, 37, kMainWidth, 460), page, "meetingFunctionsBox");
+    const ui::ViewRef& box = o.meetingFunctionsBox;
+    o.hangoutButton = mwMeetingButton(kLeftColumn, 244, box, "hangoutButton");
+    o.sharOnlyButton = mwMeetingButton(kRightColumn, 244, box, "sharOnlyButton");
+    o.joinMeetingButton = mwMeetingButton(kLeftColumn, 55, box, "joinMeetingButton");
+    o.scheduleMeetingButton = mwMeetingButton(kRightColumn, 55, box, "scheduleMeetingButton");
+    o.presentShare2RoomButton = mwMeetingButton(112, 1, box, "presentShare2RoomButton");
+    o.updateView = mwPlaced(VPUpdateBackgroundView::create(), ui::Rect(0, 0, kMainWidth, 40), page, "updateView");
+    o.newVersionField = mwPlaced(ui::TextField::labelWithString({}), ui::Rect(20, 16, 200, 16), o.updateView, "newVersionField");
+    o.updateButton = mwPlaced(VMColorfulTitleButton::create(), ui::Rect(250, 12, 80, 22), o.updateView, "updateButton");
+}
+
+void mwBuildMeetingList(MainWindowOutlets& o, const ui::ViewRef& page)
+{
+    const double top = page->bounds().size.height;
+    o.controlMeetingListType = mwPlaced(ui::SegmentedControl::create(), ui::Rect(70, top - 40, 160, 24), page,
+                                        "controlMeetingListType");
+    o.controlMeetingListType->setSegmentCount(2);
+    o.buttonMeetingListRefresh = mwPlaced(ui::Button::create(), ui::Rect(kMainWidth - 40, top - 40, 24, 24), page,
+                                          "buttonMeetingListRefresh");
+    o.meetingLoadErrorTextfield = mwPlaced(ui::TextField::wrappingLabelWithString({}), ui::Rect(20, 240, 320, 40), page,
+                                           "meetingLoadErrorTextfield");
+    o.meetingLoadErrorTextfield->setHidden(true);
+}
+
+void mwBuildHeader(MainWindowOutlets& o, const ui::ViewRef& content)
+{
+    o.headerView = mwPlaced(ui::View::create(), ui::Rect(0, kMainHeight - kHeaderHeight, kMainWidth, kHeaderHeight), content,
+                            "headerView");
+    o.headerView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
+    const ui::ViewRef& header = o.headerView;
+    o.myPhoto = mwPlaced(VMPTRoundImageView::create(ui::Rect()), ui::Rect(15, 20, 40, 40), header, "myPhoto");
+    o.myName = mwPlaced(VMPTClickableTextField::create(), ui::Rect(65, 39, 170, 20), header, "myName");
+    o.newStatusButton = mwPlaced(VMNewStatusButton::create(), ui::Rect(239, 38, 24, 20), header, "newStatusButton");
+    o.statusInfo = mwPlaced(VMStatusMessageTextField::create(), ui::Rect(65, 18, 246, 18), header, "statusInfo");
+    o.settingButton = mwPlaced(VMColorfulTitleButton::create(), ui::Rect(kMainWidth - 80, 38, 70, 22), header, "settingButton");
+    o.openPTLogButton = mwPlaced(ui::Button::create(), ui::Rect(65, 0, 120, 16), header, "openPTLogButton");
+}
+
+ui::MenuItemRef mwMenuItem(const ui::MenuRef& menu, long tag, const char* title)
+{
+    auto item = ui::MenuItem::create(title);
+    item->setTag(tag);
+    menu->addItem(item);
+    return item;
+}
+
+void mwBuildMenu(MainWindowOutlets& o)
+{
+    o.mainTopMenu = ui::Menu::create();
+    const ui::MenuRef& menu = o.mainTopMenu;
+    o.myProfileMenuItem = mwMenuItem(menu, 3, "My Profile");
+    o.separatorUnderProfile = ui::MenuItem::separatorItem();
+    menu->addItem(o.separatorUnderProfile);
+    o.pmiMenuItem = mwMenuItem(menu, 12, "Personal Meeting ID");
+    o.hostKeyMenuItem = mwMenuItem(menu, 11, "Host Key");
+    o.separatorUnderHostKey = ui::MenuItem::separatorItem();
+    menu->addItem(o.separatorUnderHostKey);
+    o.checkForUpdateMenuItem = mwMenuItem(menu, 5, "Check for Updates...");
+    o.helpMenuItem = mwMenuItem(menu, 6, "Help");
+    menu->addItem(ui::MenuItem::separatorItem());
+    o.switchAccount = mwMenuItem(menu, 7, "Switch Account");
+    o.logoutMenuItem = mwMenuItem(menu, 8, "Log Out");
+    o.quitMenuItem = mwMenuItem(menu, 9, "Exit");
+}
+
+} // namespace
+
+std::shared_ptr<MainWindowOutlets> makeMainWindowLayout()
+{
+    auto o = std::make_shared<MainWindowOutlets>();
+    const uint32_t style = ui::WindowStyle::Titled | ui::WindowStyle::Closable | ui::WindowStyle::Miniaturizable
+        | ui::WindowStyle::Resizable;
+    o->window = ui::Window::create(ui::Rect(0, 0, kMainWidth, kMainHeight), style);
+    o->window->setReleasedWhenClosed(false);
+    const ui::ViewRef content = o->window->contentView();
+    o->tabView = mwPlaced(ui::TabView::create(), ui::Rect(0, kNavigatorHeight, kMainWidth, kMainHeight - kNavigatorHeight), content,
+                          "tabView");
+    o->tabView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    mwBuildHome(*o, mwPage(o->tabView, "action", VMPTMainBackgroundView::create()));
+    mwPage(o->tabView, "contact", VMOldContactsBackgroundView::create());
+    mwBuildMeetingList(*o, mwPage(o->tabView, "meetinglist", VPMainMeetingListBackgroundView::create()));
+    mwBuildHeader(*o, content);
+    mwBuildMenu(*o);
+    return o;
+}

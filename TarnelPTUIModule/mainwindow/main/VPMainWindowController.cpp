@@ -1,0 +1,167 @@
+#include "mainwindow/VPMainWindowController.h"
+
+#include "VCommonUI/VMUIInterfaceBridge.h"
+#include "base/RunLoop.h"
+#include "chatlists/VMIMMessageHelper.h"
+#include "chatwindows/VMPTIMContentViewController.h"
+#include "core/VMPTNavigatorHelper.h"
+#include "core/VPLoader.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "mainwindow/VPCMDWindowManager.h"
+#include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/VPMeetingListMainController.h"
+#include "mainwindow/main/MainWindowOutlets.h"
+#include "messaging/VMChatMgr.h"
+#include "messaging/VMMessengerAdapter.h"
+#include "phone/VMSIPCallHelper.h"
+#include "phone/VMSIPWarningDlgController.h"
+#include "scheduling/VPScheduleWindowController.h"
+#include "signin/VPUpdateDownloadWindowController.h"
+#include "ui/Application.h"
+#include "ui/Control.h"
+
+std::shared_ptr<VPMainWindowController> VPMainWindowController::create(Makers makers)
+{
+    std::shared_ptr<VPMainWindowController> controller(new VPMainWindowController());
+    controller->init(std::move(makers));
+    return controller;
+}
+
+// A controller that never ran init (a test's recording one) has nothing to tear down.
+VPMainWindowController::~VPMainWindowController()
+{
+    if (m_initialized)
+        cleanUp();
+}
+
+void VPMainWindowController::init(Makers makers)
+{
+    m_makers = std::move(makers);
+    m_initialized = true;
+    registerObservers();
+    initNotificationsPSO();
+    m_invitationCallMgr = m_makers.invitationCalls ? m_makers.invitationCalls() : nullptr;
+}
+
+void VPMainWindowController::observe(const char* name,
+                                     void (VPMainWindowController::*handler)(const base::Notification&))
+{
+    m_subscriptions.observe(name, nullptr, [this, handler](const base::Notification& notification) {
+        auto keepAlive = self<VPMainWindowController>();
+        (this->*handler)(notification);
+    });
+}
+
+void VPMainWindowController::registerObservers()
+{
+    observe("Noti_MyInfoReady", &VPMainWindowController::myInfoReadyNotification);
+    observe("Noti_MyPicReady", &VPMainWindowController::myPicReadyNotification);
+    observe("Noti_IMCmd_Invitation", &VPMainWindowController::imCmdInvitationNotification);
+    observe("Noti_IPC_CallPListChange", &VPMainWindowController::callPListChangeNotification);
+    observe("Noti_My_Account_Updated", &VPMainWindowController::onMyAccountUpdated);
+    observe(kBounceSettingKey, &VPMainWindowController::onBounceTypeChanged);
+    observe("kNoti_PT_Logout_with_E2E", &VPMainWindowController::onLogoutWithE2E);
+    observe("kNoti_PT_Logout_with_SSO", &VPMainWindowController::onLogoutWithSSO);
+    observe("Noti_IMCmd_Accept", &VPMainWindowController::onIMAccept);
+    observe("Noti_IMCmd_Decline", &VPMainWindowController::onIMDecline);
+    observe("kIM_MyVCardIsReady", &VPMainWindowController::onMyVCardIsReady);
+    observe("SettingDndStatusNotification", &VPMainWindowController::onMyStatusChanged);
+    observe("kIM_IndicationCallActionNotification", &VPMainWindowController::onHostCancelInComingCall);
+}
+
+void VPMainWindowController::loadWindow()
+{
+    m_outlets = makeMainWindowLayout();
+    setWindow(m_outlets->window);
+    m_outlets->window->setDelegate(self<VPMainWindowController>());
+}
+
+void VPMainWindowController::windowDidLoad()
+{
+    intUIAfterWindowDidLoad();
+    m_outlets->window->setAutorecalculatesKeyViewLoop(true);
+    VPLoader* root = VPLoader::sharedInstance();
+    if (VMPTNavigatorHelper* navigator = root ? root->navigatorHelper() : nullptr)
+        navigator->relayoutItemViews();
+    if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+        messenger->cleanup();
+    myInfoReadyNotification(base::Notification("Noti_MyInfoReady"));
+    if (VMIMMessageHelper* helper = root ? root->imMessageHelper() : nullptr)
+        helper->resetIMSink();
+}
+
+namespace {
+
+template <class Owned>
+void mwTearDown(std::shared_ptr<Owned>& owned)
+{
+    if (auto dropped = std::move(owned))
+        dropped->cleanUp();
+}
+
+void mwUnbind(const ui::ControlRef& control)
+{
+    if (control) {
+        control->setAction(nullptr);
+        control->setTarget(nullptr);
+    }
+}
+
+} // namespace
+
+void VPMainWindowController::cleanUp()
+{
+    if (!m_initialized || m_cleanedUp)
+        return;
+    m_cleanedUp = true;
+    // Alive until the clean-up returns, unless it runs from the destructor.
+    const std::shared_ptr<base::Object> keepAlive = weak_from_this().lock();
+    VPLoader* root = VPLoader::sharedInstance();
+    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    if (VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr)
+        warning->closeWhenDelegateRelease(this);
+    const MainWindowOutlets* o = m_outlets.get();
+    if (o) {
+        o->statusInfo->cleanup();
+        for (const ui::ControlRef& control : std::initializer_list<ui::ControlRef> {
+                 o->hangoutButton, o->sharOnlyButton, o->joinMeetingButton, o->scheduleMeetingButton,
+                 o->presentShare2RoomButton, o->buttonMeetingListRefresh, o->openPTLogButton, o->newStatusButton,
+                 o->settingButton, o->updateButton })
+            mwUnbind(control);
+        o->myPhoto->cleanup();
+        o->myName->cleanup();
+        o->mainTopMenu->cancelTracking();
+        o->mainTopMenu->setDelegate(nullptr);
+    }
+    m_delayed.cancelAll();
+    if (VMChatMgr* chat = root ? root->chatMgr() : nullptr)
+        chat->cleanUp();
+    if (auto* application = ui::Application::sharedApplication())
+        application->dockTile().setBadgeLabel({});
+    m_subscriptions.cancelAll();
+    mwTearDown(m_scheduleWindowController);
+    mwTearDown(m_invitationCallMgr);
+    mwTearDown(m_downloadWindowcontroller);
+    if (VPMeetingListHelper* list = root ? root->meetingListController() : nullptr)
+        if (VPMeetingListMainController* controller = list->meetingListController())
+            controller->cleanUp();
+    mwTearDown(m_IMContentViewController);
+    if (m_sipTabViewItem && o)
+        o->tabView->removeTabViewItem(m_sipTabViewItem.get());
+    m_sipTabViewItem = nullptr;
+    if (m_sipCallsViewController) {
+        if (auto view = m_sipCallsViewController->sipCallView())
+            view->removeFromSuperview();
+        mwTearDown(m_sipCallsViewController);
+    }
+    removeAndCleanStartMeetingConfirm();
+    m_noteRequestID = std::nullopt;
+    m_snnozeStartTime = std::nullopt;
+    m_currentUser = nullptr;
+    m_touchBar = nullptr;
+    if (VMUIInterfaceBridge* bridge = VMUIInterfaceBridge::sharedBridge())
+        if (bridge->vmPMainWindowController().get() == static_cast<base::Object*>(this))
+            bridge->setVmPMainWindowController(nullptr);
+    if (o)
+        o->window->close();
+}

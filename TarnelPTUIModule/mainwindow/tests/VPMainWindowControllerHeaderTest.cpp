@@ -1,0 +1,221 @@
+// The header (name, personal note, account menu), the window title and the
+// dock badge of the main window the sign-in controller makes.
+#include <functional>
+
+#include "MainWindowTestSupport.h"
+#include "base/test/NotificationRecorder.h"
+#include "business/IVelaMessenger.h"
+#include "business/ITNMeetingItem.h"
+#include "business/ITNPTMeetingHelper.h"
+#include "messaging/VMChatMgr.h"
+#include "messaging/VPFriend.h"
+#include "sim/SimBuddy.h"
+#include "sim/SimMeetingHelper.h"
+#include "sim/SimMeetingItem.h"
+#include "ui/Application.h"
+
+namespace mainwindow::test {
+namespace {
+
+using QorString = Qor::CStringT<char>;
+
+// The chat manager, declared for a later issue: counts its clean-ups.
+class CountingChatMgr final : public VMChatMgr {
+public:
+    void cleanUp() override
+    {
+        ++cleanUps;
+        if (onCleanUp)
+            onCleanUp();
+    }
+    int cleanUps { 0 };
+    std::function<void()> onCleanUp;
+};
+
+class VPMainWindowControllerHeaderTest : public MainWindowTest {
+protected:
+    VMStatusMessageTextField& note() { return *outlets().statusInfo; }
+    void typeNote(const std::string& text)
+    {
+        note().selectText();
+        note().insertText(text);
+    }
+    // The note shown and being written, as the menu's "Add a Personal Note" leaves it.
+    void startWritingNote()
+    {
+        note().setHidden(true);
+        main().mainTopMenuClicked(presenceItem(10).get());
+    }
+    ui::MenuItemRef presenceItem(long tag)
+    {
+        ui::MenuItemRef item = outlets().mainTopMenu->itemWithTag(tag);
+        if (!item)
+            item = ui::MenuItem::create("item");
+        item->setTag(tag);
+        return item;
+    }
+    ui::Application& application() { return *ui::Application::sharedApplication(); }
+    void enableChat() { ptApp().messenger().setAnswer(&IVelaMessenger::GetChatOption, 1); }
+};
+
+TEST_F(VPMainWindowControllerHeaderTest, TheNameFieldFollowsTheNameWithinItsBounds)
+{
+    struct Case {
+        std::string name;
+        double width;
+    };
+    const Case cases[] = { { std::string(80, 'W'), 170 }, { "", 30 } };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        auto me = VPFriend::init();
+        me->setJID("me@x");
+        me->setFriendName(c.name);
+        main().updateHeader(me);
+        EXPECT_EQ(outlets().myName->frame().size.width, c.width);
+        EXPECT_EQ(outlets().newStatusButton->frame().origin.x, outlets().myName->frame().maxX() + 4);
+    }
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, TheNoteKeepsSixtyCharacters)
+{
+    open();
+    startWritingNote();
+    typeNote(std::string(61, 'a'));
+    EXPECT_EQ(note().stringValue(), std::string(60, 'a'));
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, EscapeRestoresTheServersNoteWithoutSendingIt)
+{
+    ptApp().messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetStatusString, QorString("At the lake"));
+    open();
+    startWritingNote();
+    typeNote("draft");
+    EXPECT_TRUE(note().doCommandBySelector("cancelOperation:"));
+    EXPECT_EQ(note().stringValue(), "At the lake");
+    EXPECT_FALSE(note().isEditable());
+    EXPECT_FALSE(note().isHidden());
+    EXPECT_EQ(calls().count(&IVelaMessenger::SetSignature), 0u);
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, ANoteOfOnlySpacesIsHiddenAndClearedOnTheServer)
+{
+    open();
+    startWritingNote();
+    typeNote("   ");
+    EXPECT_TRUE(note().doCommandBySelector("insertNewline:"));
+    EXPECT_TRUE(note().isHidden());
+    ASSERT_EQ(calls().count(&IVelaMessenger::SetSignature), 1u);
+    EXPECT_EQ(calls().last(&IVelaMessenger::SetSignature).arg<0>(), QorString(""));
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, MenuTagsSetThePresenceOrSignOut)
+{
+    auto chat = std::make_shared<CountingChatMgr>();
+    useRootWithNeighbours(chat);
+    open();
+    base::test::NotificationRecorder notices;
+    main().mainTopMenuClicked(presenceItem(0).get());
+    ASSERT_EQ(notices.count("IMUserStatusChanged"), 1u);
+    const auto status = *notices.last("IMUserStatusChanged")->userInfo();
+    EXPECT_EQ(status["IMUserStatus"].longLongValue(), 3);
+    EXPECT_EQ(status["IMUserCustomMessage"].stringValue(), "");
+
+    struct Case {
+        long tag;
+        bool switchAccount;
+    };
+    // The sign-out notices already posted each time the chat manager is cleaned up.
+    std::vector<size_t> signOutsAtCleanUp;
+    chat->onCleanUp = [&] { signOutsAtCleanUp.push_back(notices.count("Noti_SignOut")); };
+    for (const Case& c : { Case { 7, true }, Case { 8, false } }) {
+        SCOPED_TRACE(c.tag);
+        const size_t signOutsBefore = notices.count("Noti_SignOut");
+        signOutsAtCleanUp.clear();
+        main().mainTopMenuClicked(presenceItem(c.tag).get());
+        ASSERT_FALSE(signOutsAtCleanUp.empty());
+        EXPECT_EQ(signOutsAtCleanUp.front(), signOutsBefore) << "the chat manager is cleaned up first";
+        EXPECT_EQ(notices.count("Noti_SignOut"), signOutsBefore + 1);
+        ASSERT_TRUE(notices.last("Noti_SignOut"));
+        EXPECT_EQ((*notices.last("Noti_SignOut")->userInfo())["param"].boolValue(), c.switchAccount);
+    }
+    chat->onCleanUp = nullptr;
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, PresenceItemsAreInsertedOnce)
+{
+    ptApp().setAnswer(&ITNPTAppPrimaryAPI::HasVelaIM, true);
+    open();
+    const long before = outlets().mainTopMenu->numberOfItems();
+    main().adjustViewByLoginMode(true);
+    main().adjustViewByLoginMode(true);
+    ASSERT_EQ(outlets().mainTopMenu->numberOfItems(), before + 5);
+    std::vector<std::string> titles;
+    for (long i = 0; i < 4; ++i)
+        titles.push_back(outlets().mainTopMenu->itemAtIndex(i)->title());
+    EXPECT_EQ(titles, (std::vector<std::string> { "Available", "LN_Do_Not_Disturb_19901", "Away", "Add a Personal Note" }));
+    EXPECT_TRUE(outlets().mainTopMenu->itemAtIndex(4)->isSeparatorItem());
+    EXPECT_EQ(outlets().mainTopMenu->itemAtIndex(0)->tag(), 0);
+    EXPECT_EQ(outlets().mainTopMenu->itemAtIndex(2)->tag(), 1111);
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, TheDockBadgeShowsTheUnreadCount)
+{
+    struct Case {
+        const char* label;
+        std::string badge;
+    };
+    open();
+    main().setShouldBounce(false);
+    main().setBadgeLabel(std::string("7"));
+    EXPECT_EQ(application().dockTile().badgeLabel(), "") << "chat turned off for the account: no badge";
+    enableChat();
+    for (const Case& c : { Case { "7", "7" }, Case { "99", "99" }, Case { "100", "99+" }, Case { "0", "" } }) {
+        SCOPED_TRACE(c.label);
+        main().setBadgeLabel(std::string(c.label));
+        EXPECT_EQ(application().dockTile().badgeLabel(), c.badge);
+    }
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, TheDockBouncesAsTheUserChose)
+{
+    struct Case {
+        int bounceType;
+        bool shouldBounce;
+        bool bounces;
+    };
+    const Case cases[] = { { 3, true, true }, { 2, true, true }, { 1, true, false }, { 0, true, false }, { 3, false, false } };
+    open();
+    enableChat();
+    application().deactivate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bounceType);
+        base::NotificationCenter::defaultCenter()->post(VPMainWindowController::kBounceSettingKey, nullptr,
+                                                        base::Dictionary { { "BounceType", base::Value(c.bounceType) } });
+        main().setShouldBounce(c.shouldBounce);
+        main().setBadgeLabel(std::string("0"));
+        EXPECT_FALSE(application().hasUserAttentionRequest()) << "\"0\" cancels the pending request";
+        main().setBadgeLabel(std::string("3"));
+        EXPECT_EQ(application().hasUserAttentionRequest(), c.bounces);
+    }
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, TheTitleNamesTheAccountAndThePersonalRoomsCapacity)
+{
+    open();
+    ptApp().setCanAccessVelaWebservice(false);
+    main().updateWindowTitle();
+    EXPECT_EQ(outlets().window->title(), "Vela - Connecting...");
+
+    ptApp().setCanAccessVelaWebservice(true);
+    confApp().setCurrentPaidUser(true);
+    ptApp().meetingHelper().setAnswer(&ITNPTMeetingHelper::GetPMIMeetingNumber, int64_t { 5550001 });
+    main().updateWindowTitle();
+    EXPECT_EQ(outlets().window->title(), "Vela - Pro Account") << "no meeting item: no capacity";
+    ptApp().meetingHelper().addMeeting(5550001, QorString("pmi")).setAnswer(&ITNMeetingItem::GetMeetingCapacity, 100);
+    main().updateWindowTitle();
+    EXPECT_EQ(outlets().window->title(), "Vela - Pro Account(100 capacity)");
+}
+
+} // namespace
+} // namespace mainwindow::test

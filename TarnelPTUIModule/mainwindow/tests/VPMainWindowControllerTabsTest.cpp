@@ -1,0 +1,152 @@
+// Tabs, the saved tab, the phone strip, the edition set-up and the touch bar
+// of the main window the sign-in controller makes.
+#include "MainWindowTestSupport.h"
+#include "VCommonUI/VMTouchBar.h"
+#include "base/UserDefaults.h"
+#include "business/IVelaMessenger.h"
+#include "business/ITNPTAppScheduleAPI.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMMessengerAdapter.h"
+#include "qorlib/QorSettings.h"
+#include "ui/SystemInfo.h"
+#include "ui/TouchBarItem.h"
+
+namespace mainwindow::test {
+namespace {
+
+using QorString = Qor::CStringT<char>;
+
+class VPMainWindowControllerTabsTest : public MainWindowTest {
+protected:
+    static int64_t savedTab(const std::string& key) { return base::UserDefaults::standardUserDefaults()->integerForKey(key); }
+    ui::Size contentMinSize()
+    {
+        const ui::Window& window = *outlets().window;
+        return window.contentRectForFrameRect(ui::Rect(ui::Point(), window.minSize())).size;
+    }
+    double contentHeight()
+    {
+        const ui::Window& window = *outlets().window;
+        return window.contentRectForFrameRect(window.frame()).size.height;
+    }
+};
+
+TEST_F(VPMainWindowControllerTabsTest, TheMeetingListTabIsSavedUnderTheUsersJID)
+{
+    struct Case {
+        const char* jid;
+        std::string key;
+    };
+    for (const Case& c : { Case { "ann@x", "ann@xtab" }, Case { "", "tab" } }) {
+        SCOPED_TRACE(c.key);
+        ptApp().messenger().setMyself(c.jid);
+        open();
+        VPPTAppInterfaceAdapter::sharedMessengerAdapter()->cleanup();
+        main().navigateToMeetingList();
+        EXPECT_EQ(savedTab(c.key), 2);
+        EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabMeetingList);
+    }
+}
+
+TEST_F(VPMainWindowControllerTabsTest, WithoutAMessengerNothingIsSaved)
+{
+    ptApp().setHelperAvailable(sim::PTAppHelper::Messenger, false);
+    open();
+    main().navigateToMeetingList();
+    EXPECT_EQ(savedTab("tab"), 0);
+    EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabMeetingList);
+}
+
+TEST_F(VPMainWindowControllerTabsTest, RecordedWithoutRecordingsShowsThePromptAndSavesNothing)
+{
+    useRootWithNeighbours();
+    ptApp().messenger().setMyself("ann@x");
+    open();
+    outlets().controlMeetingListType->setSelectedSegment(1);
+    main().navigateToMeetingList();
+    EXPECT_EQ(meetingListHelper->list->noRecordingsPrompts, 1);
+    EXPECT_EQ(meetingListHelper->selections, 0);
+    EXPECT_EQ(savedTab("ann@xtab"), 0);
+}
+
+TEST_F(VPMainWindowControllerTabsTest, APhoneCallOnTheHomeTabMakesRoomForTheStrip)
+{
+    useRootWithNeighbours();
+    open();
+    main().navigateToMeeting();
+    phone->inCall = true;
+    main().checkSipReminderViewVisible();
+    EXPECT_GE(contentHeight(), 680);
+    EXPECT_EQ(contentMinSize(), ui::Size(360, 680));
+    const auto strip = main().sipCallsViewController()->sipRemindView();
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->frame().origin.y, outlets().tabView->frame().maxY());
+
+    phone->inCall = false;
+    main().checkSipReminderViewVisible();
+    EXPECT_EQ(contentMinSize(), ui::Size(360, 640));
+    EXPECT_TRUE(strip->isHidden());
+}
+
+TEST_F(VPMainWindowControllerTabsTest, ThePhoneTabIsTriedAgainHalfASecondLaterUntilItExists)
+{
+    sipCallsAvailable = false;
+    open();
+    main().navigateToMeeting();
+    main().navigateToSIPCalls();
+    EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabAction);
+    advance(0.49);
+    EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabAction);
+    sipCallsAvailable = true;
+    main().initUI();
+    advance(0.02);
+    EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabSIP);
+}
+
+TEST_F(VPMainWindowControllerTabsTest, InitUITwiceKeepsOnePanel)
+{
+    ptApp().setLoginType(100);
+    open();
+    main().initUI();
+    EXPECT_EQ(*panelsMade, 1);
+    main().navigateToChats();
+    EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabContact);
+}
+
+TEST_F(VPMainWindowControllerTabsTest, OnPremisesWithoutSchedulingOrShareJoinIsCentred)
+{
+    Qor::GetAppContext()->WriteString("com.meeting.client.isonpremversion", "true", QorString("PT"));
+    ptApp().setScheduleMeetingSupported(0);
+    VMProductBuildMgr::setEdition("Merrin");
+    open();
+    EXPECT_TRUE(outlets().scheduleMeetingButton->isHidden());
+    const ui::Rect join = outlets().joinMeetingButton->frame();
+    EXPECT_EQ(join.origin.x, (outlets().window->contentView()->bounds().size.width - join.size.width) / 2);
+}
+
+TEST_F(VPMainWindowControllerTabsTest, TheTouchBarMirrorsTheButtons)
+{
+    ui::SystemInfo::shared()->setTouchBarAvailable(true);
+    open();
+    main().refreshTouchBar();
+    auto bar = main().touchBar();
+    EXPECT_EQ(bar->customizationIdentifier(), "VPMainWindowController");
+    const auto& ids = bar->defaultItemIdentifiers();
+    ASSERT_EQ(ids.size(), 7u);
+    EXPECT_EQ(ids[5], ui::TouchBarItemIdentifier::FlexibleSpace);
+    EXPECT_EQ(ids[6], outlets().settingButton->identifier());
+    size_t buttons = 0;
+    for (const auto& item : bar->items())
+        buttons += item->view() != nullptr;
+    EXPECT_EQ(buttons, 6u);
+    auto settings = std::dynamic_pointer_cast<ui::Button>(bar->itemForIdentifier(ids[6])->view());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->title(), "");
+    EXPECT_LE(settings->frame().size.width, 64);
+    EXPECT_EQ(outlets().settingButton->title(), "Settings") << "the window's button keeps its own look";
+    auto join = std::dynamic_pointer_cast<ui::Button>(bar->itemForIdentifier(ids[2])->view());
+    EXPECT_EQ(join->image(), outlets().joinMeetingButton->normalImage());
+}
+
+} // namespace
+} // namespace mainwindow::test

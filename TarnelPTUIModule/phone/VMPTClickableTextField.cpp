@@ -1,0 +1,23 @@
+#include "phone/VMPTClickableTextField.h"
+
+std::shared_ptr<VMPTClickableTextField> VMPTClickableTextField::create(const ui::Rect& frame)
+{
+    auto field = std::shared_ptr<VMPTClickableTextField>(new VMPTClickableTextField(frame));
+    field->setEditable(false);
+    field->setSelectable(false);
+    field->setBezeled(false);
+    field->setDrawsBackground(false);
+    return field;
+}
+
+VMPTClickableTextField::VMPTClickableTextField(const ui::Rect& frame)
+    : ui::TextField(frame)
+{
+}
+
+void VMPTClickableTextField::mouseDown(const ui::Event& event)
+{
+    if (auto delegate = m_actionDelegate.lock())
+        return delegate->openSettingsAccount();
+    ui::TextField::mouseDown(event);
+}

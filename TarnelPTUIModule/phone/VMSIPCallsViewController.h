@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Object.h"
+#include "ui/View.h"
+
+// The phone tab's view.
+class VMCallView : public ui::View {
+public:
+    // Shows the call history when calls were missed, else the keypad.
+    virtual void selectKeypadOrHistoryByMissedCallNum() { }
+
+protected:
+    using ui::View::View;
+};
+
+// Told when the active-call reminder strip should appear or disappear.
+class VMSIPReminderViewDelegate {
+public:
+    virtual ~VMSIPReminderViewDelegate() = default;
+    virtual void onSipReminderViewVisibleShouldChanged() = 0;
+};
+
+// The strip that reminds of an active phone call outside the phone tab.
+class VMSIPReminderView : public ui::View {
+public:
+    // Not retained.
+    virtual void setPrivateDelegate(const std::shared_ptr<VMSIPReminderViewDelegate>& /*delegate*/) { }
+
+protected:
+    using ui::View::View;
+};
+
+// The phone tab.
+//
+// Not built yet: only what the main window asks of it, doing nothing.
+class VMSIPCallsViewController : public base::Object {
+public:
+    virtual std::shared_ptr<VMCallView> sipCallView() { return nullptr; }
+    // The active-call reminder strip; nil when there is none.
+    virtual std::shared_ptr<VMSIPReminderView> sipRemindView() { return nullptr; }
+    virtual void cleanUp() { }
+
+protected:
+    VMSIPCallsViewController() = default;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class VMChatMgr;
+class VMDirectShareMgr;
+class VMSIPCallHelper;
+class VPNewVersionUpdateWindowController;
+class VPMeetingListHelper;
+
+namespace ptui::test {
+
+// Members the module root does not make yet, given by a test.
+struct RootMembers {
+    std::shared_ptr<VMSIPCallHelper> sipCallHelper;
+    std::shared_ptr<VPMeetingListHelper> meetingListHelper;
+    std::shared_ptr<VMChatMgr> chatMgr;
+    std::shared_ptr<VMDirectShareMgr> directShareMgr;
+    std::shared_ptr<VPNewVersionUpdateWindowController> updateWindowController;
+};
+
+// Puts a new root in the shared place, made as the module makes it with
+// these members in their places; the old root is dropped. A test that
+// installs one drops it again (setSharedInstance(nullptr)) before the module
+// goes down.
+void installRootWith(RootMembers members);
+
+} // namespace ptui::test

@@ -1,0 +1,45 @@
+#include "ptui/test/PTRootStandIn.h"
+
+#include "core/VMDirectShareMgr.h"
+#include "core/VPLoader.h"
+#include "core/root/VPLoaderFactory.h"
+#include "mainwindow/VPMeetingListHelper.h"
+#include "messaging/VMChatMgr.h"
+#include "phone/VMSIPCallHelper.h"
+#include "signin/VPNewVersionUpdateWindowController.h"
+
+namespace ptui::test {
+namespace {
+
+class RootWithMembersFactory final : public VPLoaderFactory {
+public:
+    explicit RootWithMembersFactory(RootMembers members)
+        : m_members(std::move(members))
+    {
+    }
+    std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override { return m_members.sipCallHelper; }
+    std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override { return m_members.meetingListHelper; }
+    std::shared_ptr<VMChatMgr> createChatMgr() override { return m_members.chatMgr; }
+    std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override { return m_members.chatMgr; }
+    std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
+    {
+        return m_members.updateWindowController;
+    }
+    std::shared_ptr<VMDirectShareMgr> createDirectShareMgr() override
+    {
+        return m_members.directShareMgr ? m_members.directShareMgr : VPLoaderFactory::createDirectShareMgr();
+    }
+
+private:
+    RootMembers m_members;
+};
+
+} // namespace
+
+void installRootWith(RootMembers members)
+{
+    VPLoader::setSharedInstance(nullptr);
+    VPLoader::setSharedInstance(VPLoader::create(std::make_shared<RootWithMembersFactory>(std::move(members))));
+}
+
+} // namespace ptui::test

@@ -1,0 +1,52 @@
+#include "base/UserNotificationCenter.h"
+
+#include <algorithm>
+
+#include "base/Singleton.h"
+
+namespace base {
+
+std::shared_ptr<UserNotification> UserNotification::create()
+{
+    return std::shared_ptr<UserNotification>(new UserNotification());
+}
+
+UserNotificationCenter* UserNotificationCenter::defaultUserNotificationCenter()
+{
+    static Singleton<UserNotificationCenter> instance([] { return std::make_shared<UserNotificationCenter>(); });
+    return instance.get();
+}
+
+void UserNotificationCenter::deliverNotification(const std::shared_ptr<UserNotification>& notification,
+                                                 bool applicationActive)
+{
+    if (!notification)
+        return;
+    if (!notification->identifier().empty()) {
+        std::erase_if(m_delivered, [&](const auto& delivered) {
+            return delivered->identifier() == notification->identifier();
+        });
+    }
+    auto delegate = m_delegate.lock();
+    notification->m_presented = !applicationActive || (delegate && delegate->shouldPresentNotification(*this, *notification));
+    m_delivered.push_back(notification);
+    if (delegate)
+        delegate->didDeliverNotification(*this, *notification);
+}
+
+void UserNotificationCenter::removeDeliveredNotification(const UserNotification* notification)
+{
+    std::erase_if(m_delivered, [&](const auto& delivered) { return delivered.get() == notification; });
+}
+
+void UserNotificationCenter::activate(const UserNotification* notification)
+{
+    const bool known = std::any_of(m_delivered.begin(), m_delivered.end(),
+                                   [&](const auto& delivered) { return delivered.get() == notification; });
+    if (!known)
+        return;
+    if (auto delegate = m_delegate.lock())
+        delegate->didActivateNotification(*this, *notification);
+}
+
+} // namespace base
