@@ -305,6 +305,7 @@ private:
     void myPicReadyNotification(const base::Notification& notification);
     void imCmdInvitationNotification(const base::Notification& notification);
     void callPListChangeNotification(const base::Notification& notification);
+    void updatePresenceAndCallStatus(int status);
     void onMyAccountUpdated(const base::Notification& notification);
     void onBounceTypeChanged(const base::Notification& notification);
     void onLogoutWithE2E(const base::Notification& notification);

@@ -13,6 +13,7 @@ class WindowController;
 }
 class VMBuddyAdapter;
 class VMMessageAdapter;
+class VPFriend;
 
 // The chat windows' manager.
 //
@@ -28,6 +29,13 @@ public:
     // single-chat window is main), and starting one.
     virtual bool shouldShowScreenShot() { return false; }
     virtual void onScreenShot() { }
+
+    // ---- The own account and the meeting-call status, from the main window ----
+    virtual void updateMyUser(const std::shared_ptr<VPFriend>& /*user*/) { }
+    virtual void updateMyPersonNote(const std::string& /*note*/) { }
+    virtual void updateWindowStatus(int64_t /*callStatus*/) { }
+    // Do-not-disturb is on now (the notification settings' quiet hours).
+    virtual bool isInDndStatus() const { return false; }
 
     // ---- Windows ----
     // The chat window controller; nil when none exists.

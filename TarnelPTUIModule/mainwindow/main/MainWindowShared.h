@@ -5,6 +5,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPPTAppHelperAdapter.h"
+#include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 
 // What several parts of the main window's controller share.
@@ -24,6 +25,20 @@ inline bool accountHasMessaging()
 {
     VPPTAppHelperAdapter* app = ptAppHelper();
     return app && app->hasVelaIM();
+}
+
+// The meeting-call status the application reports; 0 without it.
+inline int callStatus()
+{
+    VPPTAppHelperAdapter* app = ptAppHelper();
+    return app ? static_cast<int>(app->getCallStatus()) : 0;
+}
+
+// The root's chat manager; null when there is none.
+inline VMChatMgr* chatMgr()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    return root ? root->chatMgr() : nullptr;
 }
 
 } // namespace mainwindow

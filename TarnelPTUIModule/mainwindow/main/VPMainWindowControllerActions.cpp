@@ -35,12 +35,6 @@ constexpr int kResultNeedsUpdate = 8;
 constexpr int kLogContact = 4;
 constexpr int kLogStartInMeeting = 8;
 
-int mwCallStatus()
-{
-    VPPTAppHelperAdapter* app = mainwindow::ptAppHelper();
-    return app ? static_cast<int>(app->getCallStatus()) : 0;
-}
-
 std::string mwCurrentMeetingID()
 {
     VPPTAppHelperAdapter* app = mainwindow::ptAppHelper();
@@ -55,12 +49,6 @@ bool mwPhoneWarningTakesOver(const void* delegate, std::function<void()> proceed
     VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
     VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr;
     return warning && warning->try2ShowDlgBeforeEnterMeeting(delegate, std::move(proceed), joining);
-}
-
-VMChatMgr* mwChatMgr()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->chatMgr() : nullptr;
 }
 
 std::string mwContactText(const char* format, const std::shared_ptr<VPFriend>& contact)
@@ -109,7 +97,7 @@ void VPMainWindowController::shareOnlyMeeting()
 
 void VPMainWindowController::onStartVideoMeeting()
 {
-    if (mwCallStatus() == mainwindow::kCallStatusInMeeting) {
+    if (mainwindow::callStatus() == mainwindow::kCallStatusInMeeting) {
         bringMeetingWindowFront();
         logMainWindow(kLogStartInMeeting, "mettingId:" + mwCurrentMeetingID());
         return;
@@ -122,7 +110,7 @@ void VPMainWindowController::onStartVideoMeeting()
 
 void VPMainWindowController::onStartNoVideoMeeting()
 {
-    if (mwCallStatus() == mainwindow::kCallStatusInMeeting)
+    if (mainwindow::callStatus() == mainwindow::kCallStatusInMeeting)
         return;
     std::weak_ptr<VPMainWindowController> weak = weakSelf<VPMainWindowController>();
     if (mwPhoneWarningTakesOver(this, [weak] { if (auto controller = weak.lock()) controller->startNoVideoMeeting(); }, false))
@@ -145,7 +133,7 @@ void VPMainWindowController::startNoVideoMeeting()
 
 bool VPMainWindowController::tryShowStartMeetingConfirmWithType(int type)
 {
-    if (mwCallStatus() == mainwindow::kCallStatusInMeeting)
+    if (mainwindow::callStatus() == mainwindow::kCallStatusInMeeting)
         return false;
     removeAndCleanStartMeetingConfirm();
     VPMeetingHelperAdapter* meetings = VPPTAppInterfaceAdapter::sharedMeetingHelperInstance();
@@ -268,7 +256,7 @@ void VPMainWindowController::startVelaWithFriend(const std::shared_ptr<VPFriend>
     if (!contact || !app)
         return;
     const std::string jid = contact->JID().value_or("");
-    if (mwCallStatus() == mainwindow::kCallStatusInMeeting) {
+    if (mainwindow::callStatus() == mainwindow::kCallStatusInMeeting) {
         if (app->probeUserStatus(contact->friendId().value_or(""))) {
             bringMeetingWindowFront();
             logMainWindow(kLogContact, mwContactText("Return to Vela friendId:%@ friendName:%@", contact));
@@ -286,7 +274,7 @@ void VPMainWindowController::startVelaWithFriend(const std::shared_ptr<VPFriend>
 void VPMainWindowController::startScreenShareWithFriend(const std::shared_ptr<VPFriend>& contact)
 {
     VPPTAppHelperAdapter* app = mainwindow::ptAppHelper();
-    if (!contact || !app || mwCallStatus() == mainwindow::kCallStatusInMeeting)
+    if (!contact || !app || mainwindow::callStatus() == mainwindow::kCallStatusInMeeting)
         return;
     afterStartResult(app->inviteToScreenShareByJID(contact->JID().value_or(""), invitationTemplate()));
     logMainWindow(kLogContact, mwContactText("Start new screen share with friendId:%@ friendName:%@", contact));
@@ -298,7 +286,7 @@ void VPMainWindowController::startGroupVideoWithUsers(const std::vector<std::str
     VPPTAppHelperAdapter* app = mainwindow::ptAppHelper();
     if (jids.empty() || !app)
         return;
-    if (mwCallStatus() == mainwindow::kCallStatusInMeeting)
+    if (mainwindow::callStatus() == mainwindow::kCallStatusInMeeting)
         return bringMeetingWindowFront();
     afterStartResult(app->startGroupVideoCallByJIDs(jids, {}, invitationTemplate()));
 }
@@ -308,7 +296,7 @@ void VPMainWindowController::startGroupScreenShareWithUsers(const std::vector<st
     VPPTAppHelperAdapter* app = mainwindow::ptAppHelper();
     if (jids.empty() || !app)
         return;
-    if (mwCallStatus() == mainwindow::kCallStatusInMeeting)
+    if (mainwindow::callStatus() == mainwindow::kCallStatusInMeeting)
         return bringMeetingWindowFront();
     afterStartResult(app->startGroupShareCallByJIDs(jids, {}, invitationTemplate()));
 }
@@ -345,7 +333,7 @@ void VPMainWindowController::callStatusChanged(int status)
 void VPMainWindowController::updateHangoutButtonHereAndInChatWindowsByStatus(int status)
 {
     updateHangoutButtonByStatus(status);
-    callPListChangeNotification(base::Notification("Noti_IPC_CallPListChange"));
+    updatePresenceAndCallStatus(status);
     auto* application = ui::Application::sharedApplication();
     if (!application)
         return;
@@ -365,7 +353,7 @@ void VPMainWindowController::updateHangoutButtonHereAndInChatWindowsByStatus(int
 
 void VPMainWindowController::signOutSwitching(bool switchAccount)
 {
-    if (VMChatMgr* chat = mwChatMgr())
+    if (VMChatMgr* chat = mainwindow::chatMgr())
         chat->cleanUp();
     VPPTSinkEventHandler::notifyObject("Noti_SignOut", base::Value(switchAccount));
 }

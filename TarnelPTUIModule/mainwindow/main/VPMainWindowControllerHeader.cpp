@@ -1,5 +1,6 @@
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/main/MainWindowShared.h"
+#include "messaging/VMChatMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,8 @@ void VPMainWindowController::updateHeader(const std::shared_ptr<VPFriend>& user)
     o.newStatusButton->setIsInMeeting(user->customPresence() == 1);
     o.newStatusButton->setUserStatus(user->presence());
     layOutHeaderName(name);
+    if (VMChatMgr* chat = mainwindow::chatMgr())
+        chat->updateMyUser(user);
     updateHeaderPSO();
 }
 
@@ -381,10 +384,19 @@ void VPMainWindowController::onStatusButtonClicked()
 
 void VPMainWindowController::callPListChangeNotification(const base::Notification&)
 {
+    updatePresenceAndCallStatus(mainwindow::callStatus());
+}
+
+// The presence button, the edition's hook and the chat windows follow the
+// meeting-call status.
+void VPMainWindowController::updatePresenceAndCallStatus(int status)
+{
     VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
     if (m_outlets && messenger)
         m_outlets->newStatusButton->setUserStatus(messenger->getMyPresence());
     updateUserStatusPSO();
+    if (VMChatMgr* chat = mainwindow::chatMgr())
+        chat->updateWindowStatus(status);
 }
 
 void VPMainWindowController::onMyStatusChanged(const base::Notification& notification)

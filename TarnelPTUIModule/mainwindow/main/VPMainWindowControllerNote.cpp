@@ -1,5 +1,6 @@
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/main/MainWindowShared.h"
+#include "messaging/VMChatMgr.h"
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPLoader.h"
@@ -138,6 +139,8 @@ void VPMainWindowController::onMyVCardIsReady(const base::Notification&)
     if (!messenger || !m_outlets)
         return;
     const std::string note = messenger->getMyStatusInfo().value_or("");
+    if (VMChatMgr* chat = mainwindow::chatMgr())
+        chat->updateMyPersonNote(note);
     VMStatusMessageTextField& field = *m_outlets->statusInfo;
     if (!field.isHidden() && field.isEditing())
         return;
@@ -201,7 +204,7 @@ void VPMainWindowController::setBadgeLabel(const std::optional<std::string>& lab
     application->dockTile().setBadgeLabel(badge);
     if (!m_shouldBounce || badge.empty() || (m_bounceType != 2 && m_bounceType != 3))
         return;
-    // Do-not-disturb is the chat manager's to tell; it is not asked yet (see
-    // the chat manager's declaration).
+    if (VMChatMgr* chat = mainwindow::chatMgr(); chat && chat->isInDndStatus())
+        return;
     m_lastAttentionIdentifier = application->requestUserAttention(m_bounceType == 3);
 }

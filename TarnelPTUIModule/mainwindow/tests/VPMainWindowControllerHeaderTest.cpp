@@ -19,9 +19,18 @@ namespace {
 
 using QorString = Qor::CStringT<char>;
 
-// The chat manager, declared for a later issue: counts its clean-ups.
+// The chat manager, declared for a later issue: counts its clean-ups and
+// keeps what the main window tells it; quiet hours as the test sets them.
 class CountingChatMgr final : public VMChatMgr {
 public:
+    void updateMyUser(const std::shared_ptr<VPFriend>& user) override { myUser = user; }
+    void updateMyPersonNote(const std::string& note) override { notes.push_back(note); }
+    void updateWindowStatus(int64_t status) override { callStatuses.push_back(status); }
+    bool isInDndStatus() const override { return quiet; }
+    std::shared_ptr<VPFriend> myUser;
+    std::vector<std::string> notes;
+    std::vector<int64_t> callStatuses;
+    bool quiet { false };
     void cleanUp() override
     {
         ++cleanUps;
@@ -198,6 +207,41 @@ TEST_F(VPMainWindowControllerHeaderTest, TheDockBouncesAsTheUserChose)
         main().setBadgeLabel(std::string("3"));
         EXPECT_EQ(application().hasUserAttentionRequest(), c.bounces);
     }
+}
+
+TEST_F(VPMainWindowControllerHeaderTest, TheChatWindowsFollowTheAccountAndQuietHoursStopTheBounce)
+{
+    auto chat = std::make_shared<CountingChatMgr>();
+    useRootWithNeighbours(chat);
+    open();
+    enableChat();
+    auto me = VPFriend::init();
+    me->setJID("me@x");
+    me->setFriendName("Me");
+    main().updateHeader(me);
+    EXPECT_EQ(chat->myUser, me);
+
+    ptApp().messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetStatusString, QorString("At the lake"));
+    base::NotificationCenter::defaultCenter()->post("kIM_MyVCardIsReady");
+    EXPECT_EQ(chat->notes, (std::vector<std::string> { "At the lake" }));
+
+    setCallStatus(2);
+    chat->callStatuses.clear();
+    base::NotificationCenter::defaultCenter()->post("Noti_IPC_CallPListChange");
+    main().updateHangoutButtonHereAndInChatWindowsByStatus(1);
+    EXPECT_EQ(chat->callStatuses, (std::vector<int64_t> { 2, 1 })) << "the current status, then the one given";
+
+    application().deactivate();
+    base::NotificationCenter::defaultCenter()->post(VPMainWindowController::kBounceSettingKey, nullptr,
+                                                    base::Dictionary { { "BounceType", base::Value(3) } });
+    main().setShouldBounce(true);
+    chat->quiet = true;
+    main().setBadgeLabel(std::string("3"));
+    EXPECT_EQ(application().dockTile().badgeLabel(), "3");
+    EXPECT_FALSE(application().hasUserAttentionRequest()) << "do-not-disturb";
+    chat->quiet = false;
+    main().setBadgeLabel(std::string("4"));
+    EXPECT_TRUE(application().hasUserAttentionRequest());
 }
 
 TEST_F(VPMainWindowControllerHeaderTest, TheTitleNamesTheAccountAndThePersonalRoomsCapacity)
