@@ -22,6 +22,7 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
+#include "ReadyMeetingBringUp.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -131,13 +132,9 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMyId, 3));
-        main = MainUIMgrStandIn::create();
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
-        ui = UIMgrStandIn::takeOver(factory);
-        ui->onConfReady();
+        bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
+        if (HasFatalFailure())
+            return;
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         main->swap(&VMMainUIMgr::plistMgr, std::shared_ptr<VPHCWindowController>(panel));
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridgeData);

@@ -18,6 +18,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
+#include "ReadyMeetingBringUp.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -69,13 +70,9 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMyId, 3));
-        main = MainUIMgrStandIn::create();
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
-        ui = UIMgrStandIn::takeOver(factory);
-        ui->onConfReady();
+        bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
+        if (HasFatalFailure())
+            return;
         ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
         // A participant unless a test makes the local user the host.
         setHost(kMyId, false);

@@ -23,6 +23,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
+#include "ReadyMeetingBringUp.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -79,13 +80,9 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMyId, 3));
-        main = MainUIMgrStandIn::create();
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
-        ui = UIMgrStandIn::takeOver(factory);
-        ui->onConfReady();
+        bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
+        if (HasFatalFailure())
+            return;
         notes = std::make_unique<base::test::NotificationRecorder>();
     }
     void TearDown() override
