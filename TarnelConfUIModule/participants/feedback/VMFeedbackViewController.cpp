@@ -18,14 +18,14 @@
 
 namespace {
 
-struct FeedbackItemSpec {
+struct FeedbackItem {
     const char* caption;
     const char* image;
     int32_t tag;
 };
 
 // raise hand, yes, no, go slower, go faster, more, clear all
-constexpr FeedbackItemSpec kFeedbackItems[] = {
+constexpr FeedbackItem kFeedbackItems[] = {
     { "raise hand", "feedback_hand_normal", VMFeedbackViewController::kRaiseHand },
     { "yes", "feedback_yes_normal", VMFeedbackViewController::kYes },
     { "no", "feedback_no_normal", VMFeedbackViewController::kNo },
@@ -128,11 +128,11 @@ void VMFeedbackViewController::setupViews()
     const std::shared_ptr<VMFeedbackItemView> items[] = { m_viewRaiseHand, m_viewYes, m_viewNo, m_viewSlower, m_viewFaster, m_viewEmoj, m_viewCleanAll };
     for (size_t index = 0; index < std::size(items); ++index) {
         const auto& item = items[index];
-        const auto& spec = kFeedbackItems[index];
+        const auto& feedback = kFeedbackItems[index];
         if (hideCaptions)
             item->setTitleHidden(true);
-        item->setupTitle(VPBundleHelper::localizedString(spec.caption), "", VPConfImageHelper::getConfImage(spec.image));
-        item->button()->setTag(spec.tag);
+        item->setupTitle(VPBundleHelper::localizedString(feedback.caption), "", VPConfImageHelper::getConfImage(feedback.image));
+        item->button()->setTag(feedback.tag);
         ui::bindAction(item->button(), self<VMFeedbackViewController>(), &VMFeedbackViewController::feedbackBottonClicked,
                        "feedbackBottonClicked:");
     }

@@ -10,13 +10,13 @@
 
 namespace {
 
-struct EmojiCellSpec {
+struct EmojiCell {
     const char* image;
     const char* toolTip;
     int32_t tag;
 };
 
-constexpr EmojiCellSpec kEmojiCells[] = {
+constexpr EmojiCell kEmojiCells[] = {
     { "feedback_emoji_like", "like", VMFeedbackViewController::kLike },
     { "feedback_emoji_dislike", "dislike", VMFeedbackViewController::kDislike },
     { "feedback_emoji_enlightened", "clap", VMFeedbackViewController::kClap },
@@ -117,10 +117,10 @@ std::shared_ptr<VMEmojiItemView> VMFeedbackViewController::pickView(VMEmojiPickV
 {
     if (index >= std::size(kEmojiCells))
         return nullptr;
-    const auto& spec = kEmojiCells[index];
-    auto cell = VMEmojiItemView::itemWithEmoji(VPConfImageHelper::getConfImage(spec.image));
-    cell->setToolTip(VPBundleHelper::localizedString(spec.toolTip));
-    cell->setTag(spec.tag);
+    const auto& emoji = kEmojiCells[index];
+    auto cell = VMEmojiItemView::itemWithEmoji(VPConfImageHelper::getConfImage(emoji.image));
+    cell->setToolTip(VPBundleHelper::localizedString(emoji.toolTip));
+    cell->setTag(emoji.tag);
     cell->setDrawTitle(isHost());
     cell->setTitle("");
     ui::bindAction(cell, self<VMFeedbackViewController>(), &VMFeedbackViewController::feedbackBottonClicked,
