@@ -46,6 +46,8 @@ void VMIMMessageSink::OnUnreadCountsChanged()
     post("kIM_ChatSessionUnreadUpdate");
 }
 
+// The messenger says a session was noticed; nothing here follows it (the chat
+// list learns of unread changes through OnUnreadCountsChanged).
 void VMIMMessageSink::OnSessionNoticed(const QorString& /*sessionID*/) { }
 
 void VMIMMessageSink::OnLastMessagesChanged()
