@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "VCommonUI/VMViewPlacement.h"
 #include "mainwindow/main/MainWindowBackgroundViews.h"
 #include "ui/WindowConstants.h"
 
@@ -17,19 +18,9 @@ constexpr double kMeetingButtonSize = 135;
 constexpr double kLeftColumn = 30;
 constexpr double kRightColumn = 195;
 
-template <class V>
-std::shared_ptr<V> mwPlaced(std::shared_ptr<V> view, const ui::Rect& frame, const ui::ViewRef& parent,
-                            const char* identifier)
-{
-    view->setFrame(frame);
-    view->setIdentifier(identifier);
-    parent->addSubview(view);
-    return view;
-}
-
 std::shared_ptr<VPPTImageButton> mwMeetingButton(double x, double y, const ui::ViewRef& parent, const char* identifier)
 {
-    return mwPlaced(VPPTImageButton::create(), ui::Rect(x, y, kMeetingButtonSize, kMeetingButtonSize), parent, identifier);
+    return VMPlacedSubview(VPPTImageButton::create(), ui::Rect(x, y, kMeetingButtonSize, kMeetingButtonSize), parent, identifier);
 }
 
 ui::ViewRef mwPage(const ui::TabViewRef& tabView, const char* identifier, ui::ViewRef view)
@@ -44,43 +35,43 @@ ui::ViewRef mwPage(const ui::TabViewRef& tabView, const char* identifier, ui::Vi
 
 void mwBuildHome(MainWindowOutlets& o, const ui::ViewRef& page)
 {
-    o.meetingFunctionsBox = mwPlaced(ui::View::create(), ui::Rect(0, 37, kMainWidth, 460), page, "meetingFunctionsBox");
+    o.meetingFunctionsBox = VMPlacedSubview(ui::View::create(), ui::Rect(0, 37, kMainWidth, 460), page, "meetingFunctionsBox");
     const ui::ViewRef& box = o.meetingFunctionsBox;
     o.hangoutButton = mwMeetingButton(kLeftColumn, 244, box, "hangoutButton");
     o.sharOnlyButton = mwMeetingButton(kRightColumn, 244, box, "sharOnlyButton");
     o.joinMeetingButton = mwMeetingButton(kLeftColumn, 55, box, "joinMeetingButton");
     o.scheduleMeetingButton = mwMeetingButton(kRightColumn, 55, box, "scheduleMeetingButton");
     o.presentShare2RoomButton = mwMeetingButton(112, 1, box, "presentShare2RoomButton");
-    o.updateView = mwPlaced(VPUpdateBackgroundView::create(), ui::Rect(0, 0, kMainWidth, 40), page, "updateView");
-    o.newVersionField = mwPlaced(ui::TextField::labelWithString({}), ui::Rect(20, 16, 200, 16), o.updateView, "newVersionField");
-    o.updateButton = mwPlaced(VMColorfulTitleButton::create(), ui::Rect(250, 12, 80, 22), o.updateView, "updateButton");
+    o.updateView = VMPlacedSubview(VPUpdateBackgroundView::create(), ui::Rect(0, 0, kMainWidth, 40), page, "updateView");
+    o.newVersionField = VMPlacedSubview(ui::TextField::labelWithString({}), ui::Rect(20, 16, 200, 16), o.updateView, "newVersionField");
+    o.updateButton = VMPlacedSubview(VMColorfulTitleButton::create(), ui::Rect(250, 12, 80, 22), o.updateView, "updateButton");
 }
 
 void mwBuildMeetingList(MainWindowOutlets& o, const ui::ViewRef& page)
 {
     const double top = page->bounds().size.height;
-    o.controlMeetingListType = mwPlaced(ui::SegmentedControl::create(), ui::Rect(70, top - 40, 160, 24), page,
+    o.controlMeetingListType = VMPlacedSubview(ui::SegmentedControl::create(), ui::Rect(70, top - 40, 160, 24), page,
                                         "controlMeetingListType");
     o.controlMeetingListType->setSegmentCount(2);
-    o.buttonMeetingListRefresh = mwPlaced(ui::Button::create(), ui::Rect(kMainWidth - 40, top - 40, 24, 24), page,
+    o.buttonMeetingListRefresh = VMPlacedSubview(ui::Button::create(), ui::Rect(kMainWidth - 40, top - 40, 24, 24), page,
                                           "buttonMeetingListRefresh");
-    o.meetingLoadErrorTextfield = mwPlaced(ui::TextField::wrappingLabelWithString({}), ui::Rect(20, 240, 320, 40), page,
+    o.meetingLoadErrorTextfield = VMPlacedSubview(ui::TextField::wrappingLabelWithString({}), ui::Rect(20, 240, 320, 40), page,
                                            "meetingLoadErrorTextfield");
     o.meetingLoadErrorTextfield->setHidden(true);
 }
 
 void mwBuildHeader(MainWindowOutlets& o, const ui::ViewRef& content)
 {
-    o.headerView = mwPlaced(ui::View::create(), ui::Rect(0, kMainHeight - kHeaderHeight, kMainWidth, kHeaderHeight), content,
+    o.headerView = VMPlacedSubview(ui::View::create(), ui::Rect(0, kMainHeight - kHeaderHeight, kMainWidth, kHeaderHeight), content,
                             "headerView");
     o.headerView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
     const ui::ViewRef& header = o.headerView;
-    o.myPhoto = mwPlaced(VMPTRoundImageView::create(ui::Rect()), ui::Rect(15, 20, 40, 40), header, "myPhoto");
-    o.myName = mwPlaced(VMPTClickableTextField::create(), ui::Rect(65, 39, 170, 20), header, "myName");
-    o.newStatusButton = mwPlaced(VMNewStatusButton::create(), ui::Rect(239, 38, 24, 20), header, "newStatusButton");
-    o.statusInfo = mwPlaced(VMStatusMessageTextField::create(), ui::Rect(65, 18, 246, 18), header, "statusInfo");
-    o.settingButton = mwPlaced(VMColorfulTitleButton::create(), ui::Rect(kMainWidth - 80, 38, 70, 22), header, "settingButton");
-    o.openPTLogButton = mwPlaced(ui::Button::create(), ui::Rect(65, 0, 120, 16), header, "openPTLogButton");
+    o.myPhoto = VMPlacedSubview(VMPTRoundImageView::create(ui::Rect()), ui::Rect(15, 20, 40, 40), header, "myPhoto");
+    o.myName = VMPlacedSubview(VMPTClickableTextField::create(), ui::Rect(65, 39, 170, 20), header, "myName");
+    o.newStatusButton = VMPlacedSubview(VMNewStatusButton::create(), ui::Rect(239, 38, 24, 20), header, "newStatusButton");
+    o.statusInfo = VMPlacedSubview(VMStatusMessageTextField::create(), ui::Rect(65, 18, 246, 18), header, "statusInfo");
+    o.settingButton = VMPlacedSubview(VMColorfulTitleButton::create(), ui::Rect(kMainWidth - 80, 38, 70, 22), header, "settingButton");
+    o.openPTLogButton = VMPlacedSubview(ui::Button::create(), ui::Rect(65, 0, 120, 16), header, "openPTLogButton");
 }
 
 ui::MenuItemRef mwMenuItem(const ui::MenuRef& menu, long tag, const char* title)
@@ -120,7 +111,7 @@ std::shared_ptr<MainWindowOutlets> makeMainWindowLayout()
     o->window = ui::Window::create(ui::Rect(0, 0, kMainWidth, kMainHeight), style);
     o->window->setReleasedWhenClosed(false);
     const ui::ViewRef content = o->window->contentView();
-    o->tabView = mwPlaced(ui::TabView::create(), ui::Rect(0, kNavigatorHeight, kMainWidth, kMainHeight - kNavigatorHeight), content,
+    o->tabView = VMPlacedSubview(ui::TabView::create(), ui::Rect(0, kNavigatorHeight, kMainWidth, kMainHeight - kNavigatorHeight), content,
                           "tabView");
     o->tabView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     mwBuildHome(*o, mwPage(o->tabView, "action", VMPTMainBackgroundView::create()));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "VCommonUI/VMViewPlacement.h"
 #include "signin/login/VPPreLoginBackView.h"
 #include "ui/WindowConstants.h"
 
@@ -16,44 +17,34 @@ constexpr double kFormWidth = 530;
 constexpr double kFormHeight = 290;
 constexpr double kFieldWidth = 260;
 
-template <class V>
-std::shared_ptr<V> lwPlaced(std::shared_ptr<V> view, const ui::Rect& frame, const ui::ViewRef& parent,
-                          const char* identifier)
-{
-    view->setFrame(frame);
-    view->setIdentifier(identifier);
-    parent->addSubview(view);
-    return view;
-}
-
 ui::TextFieldRef lwLabel(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
 {
-    return lwPlaced(ui::TextField::labelWithString({}), frame, parent, identifier);
+    return VMPlacedSubview(ui::TextField::labelWithString({}), frame, parent, identifier);
 }
 
 ui::TextFieldRef lwField(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
 {
-    return lwPlaced(ui::TextField::create(), frame, parent, identifier);
+    return VMPlacedSubview(ui::TextField::create(), frame, parent, identifier);
 }
 
 ui::SecureTextFieldRef lwSecureField(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
 {
-    return lwPlaced(ui::SecureTextField::create(), frame, parent, identifier);
+    return VMPlacedSubview(ui::SecureTextField::create(), frame, parent, identifier);
 }
 
 ui::ButtonRef lwButton(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
 {
-    return lwPlaced(ui::Button::buttonWithTitle({}), frame, parent, identifier);
+    return VMPlacedSubview(ui::Button::buttonWithTitle({}), frame, parent, identifier);
 }
 
 ui::ButtonRef lwCheckbox(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
 {
-    return lwPlaced(ui::Button::checkboxWithTitle({}), frame, parent, identifier);
+    return VMPlacedSubview(ui::Button::checkboxWithTitle({}), frame, parent, identifier);
 }
 
 ui::ImageViewRef lwImage(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
 {
-    return lwPlaced(ui::ImageView::create(), frame, parent, identifier);
+    return VMPlacedSubview(ui::ImageView::create(), frame, parent, identifier);
 }
 
 ui::ViewRef lwPage(const ui::TabViewRef& tabView, const char* identifier)
@@ -67,14 +58,14 @@ ui::ViewRef lwPage(const ui::TabViewRef& tabView, const char* identifier)
 
 void buildPreLogin(LoginWindowOutlets& o, const ui::ViewRef& view)
 {
-    lwPlaced(VPPreLoginBackView::create(), view->bounds(), view, "preLoginBackView");
-    o.joinMeetingButton = lwPlaced(VMAnotherChatButton::create(), ui::Rect(280, 190, 200, 40), view, "joinMeetingButton");
-    o.hostMeetingButton = lwPlaced(VMAnotherChatButton::create(), ui::Rect(280, 135, 200, 40), view, "hostMeetingButton");
+    VMPlacedSubview(VPPreLoginBackView::create(), view->bounds(), view, "preLoginBackView");
+    o.joinMeetingButton = VMPlacedSubview(VMAnotherChatButton::create(), ui::Rect(280, 190, 200, 40), view, "joinMeetingButton");
+    o.hostMeetingButton = VMPlacedSubview(VMAnotherChatButton::create(), ui::Rect(280, 135, 200, 40), view, "hostMeetingButton");
     o.kwmLogoImageView = lwImage(ui::Rect(330, 260, 100, 60), view, "kwmLogoImageView");
     o.kwmLogoString = lwLabel(ui::Rect(230, 240, 300, 18), view, "kwmLogoString");
     o.kwmLogoImageView->setHidden(true);
     o.kwmLogoString->setHidden(true);
-    o.acknowledgmentBox = lwPlaced(ui::Box::create(), ui::Rect(130, 20, 500, 50), view, "acknowledgmentBox");
+    o.acknowledgmentBox = VMPlacedSubview(ui::Box::create(), ui::Rect(130, 20, 500, 50), view, "acknowledgmentBox");
     o.acknowledgmentBox->setHidden(true);
     auto box = o.acknowledgmentBox->contentView();
     o.acknowledgmentString = lwLabel(ui::Rect(0, 28, 500, 18), box, "acknowledgmentString");
@@ -85,35 +76,35 @@ void buildPreLogin(LoginWindowOutlets& o, const ui::ViewRef& view)
 
 void buildLoginForm(LoginWindowOutlets& o, const ui::ViewRef& view)
 {
-    o.loginFormHolder = lwPlaced(ui::View::create(), ui::Rect(0, 60, kFormWidth, kFormHeight), view, "loginFormHolder");
-    o.loginFormView = lwPlaced(ui::View::create(), ui::Rect(0, 0, kFormWidth, kFormHeight), o.loginFormHolder,
+    o.loginFormHolder = VMPlacedSubview(ui::View::create(), ui::Rect(0, 60, kFormWidth, kFormHeight), view, "loginFormHolder");
+    o.loginFormView = VMPlacedSubview(ui::View::create(), ui::Rect(0, 0, kFormWidth, kFormHeight), o.loginFormHolder,
                              "loginFormView");
     const ui::ViewRef& form = o.loginFormView;
-    o.backButton = lwPlaced(VMColorfulTitleButton::create(), ui::Rect(10, 262, 60, 20), form, "backButton");
+    o.backButton = VMPlacedSubview(VMColorfulTitleButton::create(), ui::Rect(10, 262, 60, 20), form, "backButton");
     o.loginLoginTitle = lwLabel(ui::Rect(60, 232, 200, 24), form, "loginLoginTitle");
     o.loginUserNameField = lwField(ui::Rect(60, 196, kFieldWidth, 24), form, "loginUserNameField");
     o.loginPasswordField = lwSecureField(ui::Rect(60, 162, kFieldWidth, 24), form, "loginPasswordField");
     o.loginRememberMeField = lwCheckbox(ui::Rect(60, 136, 150, 20), form, "loginRememberMeField");
     o.loginVelausButton = lwButton(ui::Rect(250, 132, 76, 28), form, "loginVelausButton");
-    o.forgotPassWordButton = lwPlaced(VMButton::create(), ui::Rect(60, 111, 156, 20), form, "forgotPassWordButton");
-    o.loginErrorMessage = lwPlaced(ui::TextField::wrappingLabelWithString({}), ui::Rect(60, 55, 235, 52), form,
+    o.forgotPassWordButton = VMPlacedSubview(VMButton::create(), ui::Rect(60, 111, 156, 20), form, "forgotPassWordButton");
+    o.loginErrorMessage = VMPlacedSubview(ui::TextField::wrappingLabelWithString({}), ui::Rect(60, 55, 235, 52), form,
                                  "loginErrorMessage");
     o.loginCancelButton = lwButton(ui::Rect(340, 20, 80, 28), form, "loginCancelButton");
     o.loginOrbeforeSignUp = lwLabel(ui::Rect(60, 24, 30, 18), form, "loginOrbeforeSignUp");
-    o.noAccountButton = lwPlaced(VMButton::create(), ui::Rect(92, 23, 60, 20), form, "noAccountButton");
+    o.noAccountButton = VMPlacedSubview(VMButton::create(), ui::Rect(92, 23, 60, 20), form, "noAccountButton");
     o.loginSignupRightParentheses = lwLabel(ui::Rect(154, 24, 10, 18), form, "loginSignupRightParentheses");
-    o.loginLeftLineBox = lwPlaced(ui::Box::create(), ui::Rect(kFormWidth - 10, 150, 1, 60), form, "loginLeftLineBox");
-    o.loginRightLineBox = lwPlaced(ui::Box::create(), ui::Rect(kFormWidth - 10, 90, 1, 40), form, "loginRightLineBox");
+    o.loginLeftLineBox = VMPlacedSubview(ui::Box::create(), ui::Rect(kFormWidth - 10, 150, 1, 60), form, "loginLeftLineBox");
+    o.loginRightLineBox = VMPlacedSubview(ui::Box::create(), ui::Rect(kFormWidth - 10, 90, 1, 40), form, "loginRightLineBox");
     o.loginRightOr = lwLabel(ui::Rect(kFormWidth - 20, 132, 20, 18), form, "loginRightOr");
 }
 
 void buildWebButtons(LoginWindowOutlets& o, const ui::ViewRef& view)
 {
-    auto panel = lwPlaced(ui::View::create(), ui::Rect(kFormWidth, 0, kWindowWidth - kFormWidth, kWindowHeight), view,
+    auto panel = VMPlacedSubview(ui::View::create(), ui::Rect(kFormWidth, 0, kWindowWidth - kFormWidth, kWindowHeight), view,
                         "webLoginButtons");
-    o.facebookLoginButton = lwPlaced(VMPTLoginStyleButton::create(), ui::Rect(20, 280, 180, 40), panel, "facebookLoginButton");
-    o.googleLoginButton = lwPlaced(VMPTLoginStyleButton::create(), ui::Rect(20, 220, 180, 40), panel, "googleLoginButton");
-    o.ssoLoginButton = lwPlaced(VMPTLoginStyleButton::create(), ui::Rect(20, 160, 180, 40), panel, "ssoLoginButton");
+    o.facebookLoginButton = VMPlacedSubview(VMPTLoginStyleButton::create(), ui::Rect(20, 280, 180, 40), panel, "facebookLoginButton");
+    o.googleLoginButton = VMPlacedSubview(VMPTLoginStyleButton::create(), ui::Rect(20, 220, 180, 40), panel, "googleLoginButton");
+    o.ssoLoginButton = VMPlacedSubview(VMPTLoginStyleButton::create(), ui::Rect(20, 160, 180, 40), panel, "ssoLoginButton");
 }
 
 void buildLarkspan(LoginWindowOutlets& o, const ui::ViewRef& view)
@@ -124,7 +115,7 @@ void buildLarkspan(LoginWindowOutlets& o, const ui::ViewRef& view)
     o.larkspanLoginLoginTitle = lwLabel(ui::Rect(380, 290, 200, 24), view, "larkspanLoginLoginTitle");
     o.larkspanLoginCountryName = lwLabel(ui::Rect(380, 260, 200, 20), view, "larkspanLoginCountryName");
     o.larkspanLoginCountryImage = lwImage(ui::Rect(380, 232, 24, 16), view, "larkspanLoginCountryImage");
-    o.larkspanLoginCountrySelector = lwPlaced(ui::PopUpButton::create(), ui::Rect(410, 228, 230, 24), view,
+    o.larkspanLoginCountrySelector = VMPlacedSubview(ui::PopUpButton::create(), ui::Rect(410, 228, 230, 24), view,
                                             "larkspanLoginCountrySelector");
     for (const ui::ViewRef& hidden : { ui::ViewRef(o.larkspanLoginCountryName), ui::ViewRef(o.larkspanLoginCountryImage),
                                        ui::ViewRef(o.larkspanLoginCountrySelector) })
@@ -158,12 +149,12 @@ void buildSpecialEdition(LoginWindowOutlets& o, const ui::ViewRef& view)
 
 void buildLoadingAndError(LoginWindowOutlets& o, const ui::ViewRef& loading, const ui::ViewRef& error)
 {
-    o.progressIndicator = lwPlaced(ui::ProgressIndicator::create(), ui::Rect(364, 200, 32, 32), loading, "progressIndicator");
+    o.progressIndicator = VMPlacedSubview(ui::ProgressIndicator::create(), ui::Rect(364, 200, 32, 32), loading, "progressIndicator");
     o.progressIndicator->setStyle(ui::ProgressIndicatorStyle::Spinning);
     o.labelStatus = lwLabel(ui::Rect(230, 160, 300, 20), loading, "labelStatus");
     o.errorTipImageView = lwImage(ui::Rect(364, 250, 32, 32), error, "errorTipImageView");
     o.errorInfoTitle = lwLabel(ui::Rect(230, 220, 300, 22), error, "errorInfoTitle");
-    o.errorLabel = lwPlaced(ui::TextField::wrappingLabelWithString({}), ui::Rect(180, 130, 400, 80), error, "errorLabel");
+    o.errorLabel = VMPlacedSubview(ui::TextField::wrappingLabelWithString({}), ui::Rect(180, 130, 400, 80), error, "errorLabel");
     o.errorCancelButton = lwButton(ui::Rect(280, 80, 90, 28), error, "errorCancelButton");
     o.errorRetryButton = lwButton(ui::Rect(390, 80, 90, 28), error, "errorRetryButton");
 }
@@ -172,15 +163,15 @@ void buildKWMError(LoginWindowOutlets& o, const ui::ViewRef& view)
 {
     o.kwmErrorImageView = lwImage(ui::Rect(330, 260, 100, 60), view, "kwmErrorImageView");
     o.kwmErrorInfoContent
-        = lwPlaced(ui::TextField::wrappingLabelWithString({}), ui::Rect(180, 150, 400, 80), view, "kwmErrorInfoContent");
+        = VMPlacedSubview(ui::TextField::wrappingLabelWithString({}), ui::Rect(180, 150, 400, 80), view, "kwmErrorInfoContent");
     o.kwmErrorICancelButton = lwButton(ui::Rect(330, 90, 100, 28), view, "kwmErrorICancelButton");
     o.kwmSecondButtonFrame = ui::Rect(330, 200, 100, 28);
 }
 
 void buildWindowParts(LoginWindowOutlets& o, const ui::ViewRef& content)
 {
-    o.loginBackgroundView = lwPlaced(VPLoginBackgroundView::create(), content->bounds(), content, "loginBackgroundView");
-    o.tabView = lwPlaced(ui::TabView::create(), content->bounds(), content, "tabView");
+    o.loginBackgroundView = VMPlacedSubview(VPLoginBackgroundView::create(), content->bounds(), content, "loginBackgroundView");
+    o.tabView = VMPlacedSubview(ui::TabView::create(), content->bounds(), content, "tabView");
     o.tabView->setTabViewType(ui::TabViewType::NoTabsNoBorder);
     o.tabView->setDrawsBackground(false);
     buildPreLogin(o, lwPage(o.tabView, "prelogin"));
