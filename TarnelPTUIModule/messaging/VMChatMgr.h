@@ -18,7 +18,7 @@ class VPFriend;
 // The chat windows' manager.
 //
 // Not built yet: every operation does nothing and answers NO or nil; the
-// module root and the messaging sink already call them.
+// module root, the messaging sink and the main window already call them.
 class VMChatMgr : public base::Object {
 public:
     using IDs = std::vector<std::string>;

@@ -1,10 +1,10 @@
 #include "messaging/sink/SinkSupport.h"
 
 #include "VCommonUI/VPBundleHelper.h"
-#include "base/NotificationCenter.h"
 #include "base/StringFormat.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
+#include "core/VPPTSinkEventHandler.h"
 
 namespace im_sink {
 
@@ -19,8 +19,7 @@ base::Array toArray(const std::vector<std::string>& texts)
 
 void post(std::string_view name, std::optional<base::Dictionary> userInfo)
 {
-    if (base::NotificationCenter* center = base::NotificationCenter::defaultCenter())
-        center->post(std::string(name), {}, std::move(userInfo));
+    VPPTSinkEventHandler::notifyInfo(std::string(name), userInfo);
 }
 
 std::string localizedFormat(std::string_view key, const std::vector<std::string>& arguments)
