@@ -142,6 +142,13 @@ function(_vela_test_pch name testing_library)
   target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
+# The address sanitizer's options for the tests. Freed memory waits in a
+# quarantine of 32 MB before it is handed out again (the default of 256 MB
+# makes each test process touch fresh pages for nearly every allocation: a
+# third of its time went to page faults and zeroing); a use after free within
+# the last 32 MB freed is still caught, and leaks are looked for at exit.
+set(VELA_TEST_ASAN_OPTIONS "detect_leaks=1:quarantine_size_mb=32")
+
 # vela_tests(<target> [SHARDS <n>] [SOURCES <files...>] [FUZZ_CASES <dir>] <libs...>):
 # one test binary from every *.cpp in ./tests (or from the SOURCES given). CTest runs it in <n> shards, each a process that runs its
 # share of the tests (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX); by default one
@@ -208,7 +215,7 @@ function(vela_tests target)
   foreach(index RANGE ${last})
     add_test(NAME ${target}/${index} COMMAND ${target})
     set_tests_properties(${target}/${index} PROPERTIES ENVIRONMENT
-      "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+      "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ASAN_OPTIONS=${VELA_TEST_ASAN_OPTIONS};UBSAN_OPTIONS=print_stacktrace=1")
   endforeach()
 endfunction()
 
@@ -356,6 +363,6 @@ function(vela_fuzzer name)
     endif()
     add_test(NAME ${name}_corpus COMMAND ${name}_corpus ${folders})
     set_tests_properties(${name}_corpus PROPERTIES ENVIRONMENT
-      "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+      "ASAN_OPTIONS=${VELA_TEST_ASAN_OPTIONS};UBSAN_OPTIONS=print_stacktrace=1")
   endif()
 endfunction()

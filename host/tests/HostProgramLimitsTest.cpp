@@ -19,6 +19,15 @@ namespace {
 // than the release build that the README's timings are for.
 constexpr int kLimitSeconds = 120;
 
+// A scenario of those steps.
+std::string scenarioOfSteps(const std::vector<std::string>& events)
+{
+    std::string json = R"({ "events": [ )";
+    for (size_t i = 0; i < events.size(); ++i)
+        json += (i ? ", " : "") + events[i];
+    return json + " ] }";
+}
+
 class HostProgramLimitsTest : public base::test::PlatformTest {
 protected:
     std::string writeScenario(const std::string& name, const std::string& json) const
@@ -36,59 +45,59 @@ protected:
         options.limitSeconds = kLimitSeconds;
         return base::test::runChildProgram(VELA_HOST_PROGRAM, { "--scenario", scenario }, options);
     }
-
-    static std::string steps(const std::vector<std::string>& events)
-    {
-        std::string json = R"({ "events": [ )";
-        for (size_t i = 0; i < events.size(); ++i)
-            json += (i ? ", " : "") + events[i];
-        return json + " ] }";
-    }
 };
 
-TEST_F(HostProgramLimitsTest, NumbersNoMeetingHasAreRefusedNamingTheStep)
+// Each refused scenario is a run of its own, so that the runs spread over
+// the test shards instead of queueing in one.
+struct RefusedScenario {
+    const char* what;
+    std::string (*scenario)();
+    const char* error;
+};
+
+class HostProgramRefusesTest : public HostProgramLimitsTest, public testing::WithParamInterface<RefusedScenario> { };
+
+std::string refusedFuzzCase(const char* name) { return base::test::fileContents(base::test::fuzzCasesDir() / name); }
+
+const RefusedScenario kRefusedScenarios[] = {
+    { "four billion participants", [] { return refusedFuzzCase("scenario-participants-uint32max.json"); },
+      "event 1: argument \"myUserId\" is 4294967295: it must be from 1 to 2147483647" },
+    { "one participant past the limit",
+      [] { return scenarioOfSteps({ R"({ "time": 0, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 7, "participants": 10001 } })" }); },
+      "event 1: argument \"participants\" is 10001: it must be from 0 to 10000" },
+    { "a user id past the range",
+      [] { return scenarioOfSteps({ R"({ "time": 0, "target": "conf", "event": "participantJoins", "args": { "userId": 4294967295 } })" }); },
+      "event 1: argument \"userId\" is 4294967295" },
+    { "participants' ids past the range",
+      [] { return scenarioOfSteps({ R"({ "time": 0, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 2147483000, "participants": 1000 } })" }); },
+      "event 1: the participants' user ids would pass 2147483647" },
+    { "a step more than a day away",
+      [] { return scenarioOfSteps({ R"({ "time": 86401, "target": "pt", "event": "appEvent" })" }); },
+      "event 1: \"time\" is more than a day" },
+    { "an invitation given as a number", [] { return refusedFuzzCase("scenario-imevent-number-as-object.json"); },
+      "event 1: imEvent 9 carries an invitation, not a number" },
+    { "a buddy given as a number",
+      [] { return scenarioOfSteps({ R"({ "time": 0, "target": "pt", "event": "imEvent", "args": { "event": 1, "value": 64 } })" }); },
+      "event 1: imEvent 1 carries a buddy, not a number" },
+};
+
+TEST_P(HostProgramRefusesTest, NumbersNoMeetingHasAreRefusedNamingTheStep)
 {
-    struct Case {
-        const char* what;
-        std::string scenario;
-        const char* error;
-    };
-    const Case cases[] = {
-        { "four billion participants",
-          base::test::fileContents(base::test::fuzzCasesDir() / "scenario-participants-uint32max.json"),
-          "event 1: argument \"myUserId\" is 4294967295: it must be from 1 to 2147483647" },
-        { "one participant past the limit",
-          steps({ R"({ "time": 0, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 7, "participants": 10001 } })" }),
-          "event 1: argument \"participants\" is 10001: it must be from 0 to 10000" },
-        { "a user id past the range",
-          steps({ R"({ "time": 0, "target": "conf", "event": "participantJoins", "args": { "userId": 4294967295 } })" }),
-          "event 1: argument \"userId\" is 4294967295" },
-        { "participants' ids past the range",
-          steps({ R"({ "time": 0, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 2147483000, "participants": 1000 } })" }),
-          "event 1: the participants' user ids would pass 2147483647" },
-        { "a step more than a day away",
-          steps({ R"({ "time": 86401, "target": "pt", "event": "appEvent" })" }), "event 1: \"time\" is more than a day" },
-        { "an invitation given as a number",
-          base::test::fileContents(base::test::fuzzCasesDir() / "scenario-imevent-number-as-object.json"),
-          "event 1: imEvent 9 carries an invitation, not a number" },
-        { "a buddy given as a number",
-          steps({ R"({ "time": 0, "target": "pt", "event": "imEvent", "args": { "event": 1, "value": 64 } })" }),
-          "event 1: imEvent 1 carries a buddy, not a number" },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto run = play(writeScenario("refused.json", c.scenario));
-        ASSERT_TRUE(run.finished) << run.output;
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.output.find("error: scenario refused: "), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("raise"), std::string::npos) << "nothing of it was played";
-    }
+    const RefusedScenario& c = GetParam();
+    SCOPED_TRACE(c.what);
+    const auto run = play(writeScenario("refused.json", c.scenario()));
+    ASSERT_TRUE(run.finished) << run.output;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("error: scenario refused: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("raise"), std::string::npos) << "nothing of it was played";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, HostProgramRefusesTest, testing::ValuesIn(kRefusedScenarios));
 
 TEST_F(HostProgramLimitsTest, ItemsGivenByTheirFieldsReachThePreMeetingModule)
 {
-    const auto run = play(writeScenario("items.json", steps({
+    const auto run = play(writeScenario("items.json", scenarioOfSteps({
         R"({ "time": 1, "target": "pt", "event": "imEvent", "args": { "event": 9,
              "invitation": { "senderJID": "ann@example.com", "senderUserName": "Ann", "meetingNumber": 4155550123 } } })",
         R"({ "time": 2, "target": "pt", "event": "imEvent", "args": { "event": 1,

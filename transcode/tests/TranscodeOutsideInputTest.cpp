@@ -89,7 +89,38 @@ private:
     std::unique_ptr<base::test::ScopedEnvironment> m_nobody;
 };
 
-TEST_F(TranscodeOutsideInputTest, AFileThatIsNoRecordingIsRefusedAndNothingIsWritten)
+// Bytes that are no recording, made from a local file's path (a secret the
+// converter must not copy) and a real recording's bytes. Each is a run of its
+// own, so that the runs spread over the test shards.
+struct NoRecording {
+    const char* what;
+    std::string (*bytes)(const fs::path& secret, const std::string& sample);
+};
+
+class TranscodeRefusesTest : public TranscodeOutsideInputTest, public testing::WithParamInterface<NoRecording> { };
+
+std::string noRecordingFuzzCase(const char* name) { return base::test::fileContents(base::test::fuzzCasesDir() / name); }
+
+const NoRecording kNoRecordings[] = {
+    { "a playlist naming a local file",
+      [](const fs::path& secret, const std::string&) {
+          return "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" + secret.string() + "\n#EXT-X-ENDLIST\n";
+      } },
+    { "a playlist naming a file by URL",
+      [](const fs::path& secret, const std::string&) { return "#EXTM3U\n#EXTINF:10,\nfile:" + secret.string() + "\n#EXT-X-ENDLIST\n"; } },
+    { "a concat list", [](const fs::path& secret, const std::string&) { return "ffconcat version 1.0\nfile '" + secret.string() + "'\n"; } },
+    { "an image", [](const fs::path&, const std::string&) { return "\x89PNG\r\n\x1a\n" + std::string(64, '\0'); } },
+    { "an empty file", [](const fs::path&, const std::string&) { return std::string(); } },
+    { "text", [](const fs::path&, const std::string&) { return std::string("not a recording at all\n"); } },
+    { "the start of a recording only", [](const fs::path&, const std::string& sample) { return sample.substr(0, 64); } },
+    { "the playlist case", [](const fs::path&, const std::string&) { return noRecordingFuzzCase("converter-playlist.vela"); } },
+    { "a recording whose movie has no packets",
+      [](const fs::path&, const std::string&) { return noRecordingFuzzCase("converter-empty-output.vela"); } },
+    { "a recording whose movie does not read back",
+      [](const fs::path&, const std::string&) { return noRecordingFuzzCase("converter-unreadable-output.vela"); } },
+};
+
+TEST_P(TranscodeRefusesTest, AFileThatIsNoRecordingIsRefusedAndNothingIsWritten)
 {
     // A playlist named like a recording, naming a local file with bytes of its own.
     const fs::path secret = makeRecordingFolder(tempDir(), "Secret") / "meeting.vela";
@@ -99,39 +130,21 @@ TEST_F(TranscodeOutsideInputTest, AFileThatIsNoRecordingIsRefusedAndNothingIsWri
         auto folder = makeRecordingFolder(tempDir(), "Sample");
         sample = contents(folder / "meeting.vela");
     }
-    struct Case {
-        std::string what;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        { "a playlist naming a local file",
-          "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" + secret.string() + "\n#EXT-X-ENDLIST\n" },
-        { "a playlist naming a file by URL", "#EXTM3U\n#EXTINF:10,\nfile:" + secret.string() + "\n#EXT-X-ENDLIST\n" },
-        { "a concat list", "ffconcat version 1.0\nfile '" + secret.string() + "'\n" },
-        { "an image", "\x89PNG\r\n\x1a\n" + std::string(64, '\0') },
-        { "an empty file", "" },
-        { "text", "not a recording at all\n" },
-        { "the start of a recording only", sample.substr(0, 64) },
-        { "the playlist case", base::test::fileContents(base::test::fuzzCasesDir() / "converter-playlist.vela") },
-        { "a recording whose movie has no packets", base::test::fileContents(base::test::fuzzCasesDir() / "converter-empty-output.vela") },
-        { "a recording whose movie does not read back",
-          base::test::fileContents(base::test::fuzzCasesDir() / "converter-unreadable-output.vela") },
-    };
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const fs::path folder = tempDir() / ("Case" + std::to_string(++n));
-        write(folder / "meeting.vela", c.bytes);
-        const ProgramRun run = convert(folder);
-        expectFailed(run, folder, kDamaged);
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename() == "meeting.vela")
-                continue;
-            ADD_FAILURE() << "written: " << entry.path();
-            EXPECT_EQ(contents(entry.path()).find(secretBytes.substr(0, 256)), std::string::npos) << "the named file was copied";
-        }
+    const NoRecording& c = GetParam();
+    SCOPED_TRACE(c.what);
+    const fs::path folder = tempDir() / "Case";
+    write(folder / "meeting.vela", c.bytes(secret, sample));
+    const ProgramRun run = convert(folder);
+    expectFailed(run, folder, kDamaged);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename() == "meeting.vela")
+            continue;
+        ADD_FAILURE() << "written: " << entry.path();
+        EXPECT_EQ(contents(entry.path()).find(secretBytes.substr(0, 256)), std::string::npos) << "the named file was copied";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, TranscodeRefusesTest, testing::ValuesIn(kNoRecordings));
 
 TEST_F(TranscodeOutsideInputTest, AMissingFolderAnEmptyOneAndAnUnreadableRecordingAreToldApart)
 {
