@@ -12,6 +12,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "signin/VMSSOLoginWindowController.h"
+#include "signin/web/VPSignInSites.h"
 #include "signin/login/LoginWindowOutlets.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
@@ -37,7 +38,6 @@ void moveViewVertically(const ui::ViewRef& view, double dy)
 
 // The partner's site and the KWM edition's meetings host: ours to choose.
 constexpr const char* kKWMPartnerSite = "http://www.kwm.example";
-constexpr const char* kKWMMeetingsHost = "kwm.vela.example";
 
 } // namespace
 
@@ -311,7 +311,7 @@ void VPLoginWindowController::loginKWM()
     window()->close();
     createSSOLoginWindow();
     if (m_loginSSOController)
-        m_loginSSOController->loadSSOAuthorizePageWithURLString(kKWMMeetingsHost);
+        m_loginSSOController->loadSSOAuthorizePageWithURLString(VPSignInSites::shared()->kwmMeetingsHost());
 }
 
 void VPLoginWindowController::clickPrivacyPolicyButton()
