@@ -12,8 +12,8 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "signin/VMSSOLoginWindowController.h"
-#include "signin/web/VPSignInSites.h"
 #include "signin/login/LoginWindowOutlets.h"
+#include "signin/web/VPSignInSites.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/Workspace.h"
@@ -36,7 +36,7 @@ void moveViewVertically(const ui::ViewRef& view, double dy)
     view->setFrame(ui::Rect(frame.origin.x, frame.origin.y + dy, frame.size.width, frame.size.height));
 }
 
-// The partner's site and the KWM edition's meetings host: ours to choose.
+// The partner's site: ours to choose (the KWM meetings host is one of the sign-in sites).
 constexpr const char* kKWMPartnerSite = "http://www.kwm.example";
 
 } // namespace
