@@ -63,8 +63,7 @@ public:
     static constexpr int kMaxPasswordLength = 32;
     static constexpr double kDoubleClickGuard = 0.5;
 
-    // Makers of owned windows: null makes the real main window and no SSO
-    // window (not built yet).
+    // Makers of owned windows: null makes the real main and SSO windows.
     struct Makers {
         std::function<std::shared_ptr<VPMainWindowController>()> mainWindow;
         std::function<std::shared_ptr<VMSSOLoginWindowController>()> ssoWindow;
@@ -262,6 +261,10 @@ public:
     void setAuthWindowController(std::shared_ptr<VPAuthWindowController> controller);
     VPGoogleAuth2WindowController* googleAuth2WindowController() const { return m_googleAuth2WindowController.get(); }
     void setGoogleAuth2WindowController(std::shared_ptr<VPGoogleAuth2WindowController> controller);
+    VMOnpremChangeDomainWindowController* OnpremChangeDomainWindowController() const
+    {
+        return m_onpremChangeDomainWindowController.get();
+    }
     VPHangoutWindow2Controller* hangoutWindow2Controller() const { return m_hangoutWindow2Controller.get(); }
     void setHangoutWindow2Controller(std::shared_ptr<VPHangoutWindow2Controller> controller);
     VMVelaUsLoginHelper* loginPassHelper() const { return m_loginPassHelper.get(); }

@@ -106,6 +106,7 @@ TEST(ITNPTAppAPITest, MeetingAndSchedulingTableSlots)
         BUSINESS_SLOT(ITNPTAppMeetingAPI, GetActiveMeetingNumber, 2),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, GetActiveMeetingId, 3),
         BUSINESS_SLOT(ITNPTAppScheduleAPI, IsScheduleMeetingSupported, 1),
+        BUSINESS_SLOT(ITNPTAppScheduleAPI, SetOnPremDomain, 2),
     });
 }
 

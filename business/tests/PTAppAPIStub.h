@@ -154,6 +154,7 @@ public:
     bool CancelRealNameAuthentication() override { return {}; }
     const QorString& GetClientGUID() override { static const QorString value; return value; }
     int32_t IsScheduleMeetingSupported() override { return {}; }
+    void SetOnPremDomain(const QorString&) override { }
 };
 
 } // namespace business::test

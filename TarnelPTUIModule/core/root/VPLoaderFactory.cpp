@@ -16,6 +16,7 @@
 #include "core/VPPTMainMenuMgr.h"
 #include "core/system/VPPTSystemHelper.h"
 #include "core/alerts/VPTNPTUIHelper.h"
+#include "signin/VMSSLVerifyWindowController.h"
 #include "signin/VPLoginWindowController.h"
 
 std::shared_ptr<VPLoaderFactory> VPLoaderFactory::create() { return std::shared_ptr<VPLoaderFactory>(new VPLoaderFactory()); }
@@ -56,3 +57,8 @@ std::shared_ptr<VMSecurityMgr> VPLoaderFactory::createSecurityMgr() { return VMS
 std::shared_ptr<VMPTAlertMgr> VPLoaderFactory::createAlertMgr() { return VMPTAlertMgr::create(); }
 
 std::shared_ptr<VPGDPRConfirmDlg> VPLoaderFactory::createGDPRConfirmDlg() { return VPGDPRConfirmDlg::initWithFrame(); }
+
+std::shared_ptr<VMSSLVerifyWindowController> VPLoaderFactory::createSSLVerifyWindowController()
+{
+    return VMSSLVerifyWindowController::create();
+}

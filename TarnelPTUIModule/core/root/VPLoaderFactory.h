@@ -71,7 +71,7 @@ public:
     virtual std::shared_ptr<VMWaitingPromoteWindowController> createWaitingPromoteWindowController() { return nullptr; }
     virtual std::shared_ptr<VMBOJoiningDlg> createBOJoiningDlg() { return nullptr; }
     virtual std::shared_ptr<VMBOLeavingDlg> createBOLeavingDlg() { return nullptr; }
-    virtual std::shared_ptr<VMSSLVerifyWindowController> createSSLVerifyWindowController() { return nullptr; }
+    virtual std::shared_ptr<VMSSLVerifyWindowController> createSSLVerifyWindowController();
     virtual std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() { return nullptr; }
     virtual std::shared_ptr<VPGDPRConfirmDlg> createGDPRConfirmDlg();
 

@@ -102,11 +102,12 @@ void VPLoginWindowController::registerDefaultSettings()
 }
 
 // The windows made with the controller. Those this module does not build yet
-// (settings, update prompts, invite, on-premise domain) stay nil.
+// (settings, update prompts, invite) stay nil.
 void VPLoginWindowController::createOwnedWindows()
 {
     m_loginPassHelper = VMVelaUsLoginHelper::create();
     m_larkspanCodeHelper = VMLarkspanCodeHelper::create();
+    m_onpremChangeDomainWindowController = VMOnpremChangeDomainWindowController::create();
 }
 
 void VPLoginWindowController::cleanUp()

@@ -13,6 +13,7 @@
 #include "core/VPPTUtilHelper.h"
 #include "signin/VMSSOLoginWindowController.h"
 #include "signin/login/LoginWindowOutlets.h"
+#include "signin/web/VPSignInSites.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/Workspace.h"
@@ -35,9 +36,8 @@ void moveViewVertically(const ui::ViewRef& view, double dy)
     view->setFrame(ui::Rect(frame.origin.x, frame.origin.y + dy, frame.size.width, frame.size.height));
 }
 
-// The partner's site and the KWM edition's meetings host: ours to choose.
+// The partner's site: ours to choose (the KWM meetings host is one of the sign-in sites).
 constexpr const char* kKWMPartnerSite = "http://www.kwm.example";
-constexpr const char* kKWMMeetingsHost = "kwm.vela.example";
 
 } // namespace
 
@@ -311,7 +311,7 @@ void VPLoginWindowController::loginKWM()
     window()->close();
     createSSOLoginWindow();
     if (m_loginSSOController)
-        m_loginSSOController->loadSSOAuthorizePageWithURLString(kKWMMeetingsHost);
+        m_loginSSOController->loadSSOAuthorizePageWithURLString(VPSignInSites::shared()->kwmMeetingsHost());
 }
 
 void VPLoginWindowController::clickPrivacyPolicyButton()

@@ -273,7 +273,7 @@ void VPLoginWindowController::cleanupSSOLoginWindow()
 void VPLoginWindowController::createSSOLoginWindow()
 {
     cleanupSSOLoginWindow();
-    m_loginSSOController = m_makers.ssoWindow ? m_makers.ssoWindow() : nullptr;
+    m_loginSSOController = m_makers.ssoWindow ? m_makers.ssoWindow() : VMSSOLoginWindowController::create();
 }
 
 void VPLoginWindowController::ssoLoginBackNotification(const base::Notification&)

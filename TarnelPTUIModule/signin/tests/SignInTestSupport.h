@@ -43,7 +43,7 @@ private:
     ui::WindowRef m_window;
 };
 
-// The SSO window, declared for a later issue.
+// The SSO window, writing down what the sign-in controller asks of it.
 class RecordingSSOWindowController final : public VMSSOLoginWindowController {
 public:
     explicit RecordingSSOWindowController(CallNotes notes)
@@ -51,7 +51,11 @@ public:
     {
     }
     void loginSSO() override { m_notes->push_back("sso loginSSO"); }
-    void loadSSOAuthorizePageWithURLString(const std::string& url) override { m_notes->push_back("sso load " + url); }
+    bool loadSSOAuthorizePageWithURLString(const std::string& url) override
+    {
+        m_notes->push_back("sso load " + url);
+        return true;
+    }
     void cleanup() override { m_notes->push_back("sso cleanup"); }
 
 private:

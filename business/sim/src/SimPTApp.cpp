@@ -446,6 +446,11 @@ int32_t SimPTApp::IsScheduleMeetingSupported()
     return m_scheduleMeetingSupported;
 }
 
+void SimPTApp::SetOnPremDomain(const QorString& domain)
+{
+    m_recorder.log<&ITNPTAppScheduleAPI::SetOnPremDomain>(domain);
+}
+
 // Account table.
 
 int SimPTApp::RegisterUserServiceSink(IVelaUserServiceSink* sink)

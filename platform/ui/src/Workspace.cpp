@@ -113,6 +113,13 @@ bool Workspace::spawnOpener(const OpenRequest& request)
 RunningApplicationRef Workspace::launchApplication(const std::filesystem::path& path, const std::vector<std::string>& arguments,
                                                    std::string identifier)
 {
+    Launcher launcher;
+    {
+        std::lock_guard lock(m_mutex);
+        launcher = m_launcher;
+    }
+    if (launcher)
+        return launcher(path, arguments, identifier.empty() ? path.filename().string() : identifier);
     int error = 0;
     auto pid = childprocess::spawn(path.string(), arguments, false, error);
     if (!pid) {
@@ -125,6 +132,12 @@ RunningApplicationRef Workspace::launchApplication(const std::filesystem::path& 
     std::lock_guard lock(m_mutex);
     m_launched.push_back(application);
     return application;
+}
+
+void Workspace::setLauncher(Launcher launcher)
+{
+    std::lock_guard lock(m_mutex);
+    m_launcher = std::move(launcher);
 }
 
 std::vector<RunningApplicationRef> Workspace::runningApplications()

@@ -154,6 +154,26 @@ TEST_F(WorkspaceTest, RunningApplicationsByIdentifierUntilTheyEnd)
     EXPECT_TRUE(workspace().runningApplicationsWithBundleIdentifier("com.example.helper").empty());
 }
 
+TEST_F(WorkspaceTest, ALauncherIsAskedInsteadOfStartingAProcessUntilRemoved)
+{
+    std::vector<std::string> launched;
+    workspace().setLauncher([&](const std::filesystem::path& path, const std::vector<std::string>& arguments,
+                                const std::string& identifier) -> RunningApplicationRef {
+        launched.push_back(path.string() + " " + std::to_string(arguments.size()) + " " + identifier);
+        return nullptr;
+    });
+    EXPECT_EQ(workspace().launchApplication("/bin/sh", { "-c", "exit 3" }), nullptr);
+    EXPECT_EQ(workspace().launchApplication("/bin/sleep", { "30" }, "com.example.helper"), nullptr);
+    EXPECT_EQ(launched, (std::vector<std::string> { "/bin/sh 2 sh", "/bin/sleep 1 com.example.helper" }));
+    EXPECT_TRUE(workspace().runningApplications().empty()) << "nothing was started";
+
+    workspace().setLauncher(nullptr);
+    auto app = workspace().launchApplication("/bin/sh", { "-c", "exit 0" });
+    ASSERT_TRUE(app);
+    app->waitUntilExit();
+    EXPECT_EQ(launched.size(), 2u);
+}
+
 TEST_F(WorkspaceTest, LaunchingAMissingProgramFails)
 {
     EXPECT_EQ(workspace().launchApplication(tempDir() / "no-such-program", {}), nullptr);

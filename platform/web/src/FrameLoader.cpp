@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "WebErrors.h"
+#include "base/RunLoop.h"
 #include "base/Strings.h"
 #include "web/CookieStore.h"
 #include "web/URL.h"
@@ -157,6 +158,7 @@ net::HttpRequest FrameLoader::httpRequestFor(const Load& load) const
         http.headers.emplace_back("Pragma", "no-cache");
     }
     auto view = m_frame.webView();
+    http.certificateAuthorityFile = view->certificateAuthorityFile();
     if (const std::string cookies = view->cookieStore()->cookieHeaderForURL(URL::parse(http.url)); !cookies.empty())
         http.headers.emplace_back("Cookie", cookies);
     if (load.credential)
@@ -285,6 +287,7 @@ void FrameLoader::commit(const net::HttpResponse& response)
     m_frame.m_url = response.url.empty() ? m_load->request.url : response.url;
     m_frame.m_statusCode = response.statusCode;
     m_frame.m_document = HtmlDocument();
+    m_frame.m_data.clear();
     m_frame.m_finished = false;
     auto view = m_frame.webView();
     view->recordCommit(m_load->request, m_load->historyIndex);
@@ -295,6 +298,7 @@ void FrameLoader::commit(const net::HttpResponse& response)
 void FrameLoader::finish(const std::string& body)
 {
     m_frame.m_document = HtmlDocument::parse(body, m_frame.m_url);
+    m_frame.m_data = body;
     m_frame.m_finished = true;
     const uint64_t id = m_load->id;
     auto view = m_frame.webView();
@@ -303,8 +307,32 @@ void FrameLoader::finish(const std::string& body)
     if (!current(id))
         return;
     m_load.reset();
+    const uint64_t question = m_question;
     if (auto finished = view->frameLoadDelegate())
         finished->didFinishLoadForFrame(*view, m_frame);
+    // A load the delegate started, or a closed view, drops the page's refresh.
+    if (const auto& refresh = m_frame.m_document.refresh(); refresh && question == m_question && !view->isClosed())
+        scheduleRefresh(*refresh);
+}
+
+// The delegate hears of the client redirect first; it then happens after the
+// delay unless another navigation or a stop came in between.
+void FrameLoader::scheduleRefresh(const HtmlRefresh& refresh)
+{
+    auto view = m_frame.webView();
+    const uint64_t question = m_question;
+    if (auto delegate = view->frameLoadDelegate())
+        delegate->willPerformClientRedirectToURL(*view, refresh.url, refresh.delay, m_frame);
+    if (question != m_question || view->isClosed())
+        return;
+    std::weak_ptr<WebFrame> frame = m_frame.weakSelf<WebFrame>();
+    base::RunLoop::main()->performAfterDelay(
+        std::weak_ptr<const void>(frame), "clientRedirect", base::Value(), refresh.delay, [frame, question, url = refresh.url] {
+            auto alive = frame.lock();
+            if (!alive || alive->loader().m_question != question)
+                return;
+            alive->loader().load(URLRequest::requestWithURL(url), WebNavigationAction { WebNavigationType::Other, std::nullopt, url });
+        });
 }
 
 void FrameLoader::fail(WebError error)

@@ -58,6 +58,7 @@ private:
     void credentialsAnswered(uint64_t id, std::optional<net::Credential> credential);
     void commit(const net::HttpResponse& response);
     void finish(const std::string& body);
+    void scheduleRefresh(const HtmlRefresh& refresh);
     void fail(WebError error);
     bool current(uint64_t id) const { return m_load && m_load->id == id; }
 

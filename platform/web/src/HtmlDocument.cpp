@@ -1,7 +1,9 @@
 #include "web/HtmlDocument.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 
 #include "HtmlTokenizer.h"
 #include "base/Strings.h"
@@ -41,6 +43,34 @@ std::string collapseSpace(const std::string& text)
 }
 
 } // namespace
+
+// "5", "0; url=/next", "3,URL='next'": a delay of whole or decimal seconds,
+// then optionally the address. None when the delay is not a number.
+static std::optional<HtmlRefresh> parseRefresh(std::string_view content, const URL& base)
+{
+    size_t at = content.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const size_t numberEnd = content.find_first_not_of("0123456789.", at);
+    const std::string_view number = content.substr(at, numberEnd == std::string_view::npos ? std::string_view::npos : numberEnd - at);
+    if (number.empty() || !std::isdigit(static_cast<unsigned char>(number.front())))
+        return std::nullopt;
+    HtmlRefresh refresh { std::strtod(std::string(number).c_str(), nullptr), base.text };
+    std::string_view rest = numberEnd == std::string_view::npos ? std::string_view() : content.substr(numberEnd);
+    rest = rest.substr(std::min(rest.size(), rest.find_first_not_of(" \t\r\n;,")));
+    if (base::hasPrefixCaseInsensitive(rest, "url")) {
+        rest.remove_prefix(3);
+        rest = rest.substr(std::min(rest.size(), rest.find_first_not_of(" \t\r\n")));
+        if (rest.empty() || rest.front() != '=')
+            return refresh;
+        rest.remove_prefix(1);
+    }
+    rest = rest.substr(std::min(rest.size(), rest.find_first_not_of(" \t\r\n\"'")));
+    rest = rest.substr(0, rest.find_last_not_of(" \t\r\n\"'") + 1);
+    if (!rest.empty())
+        refresh.url = resolveURL(base, rest);
+    return refresh;
+}
 
 // Walks the tokens once, keeping what the document exposes.
 class HtmlBuilder {
@@ -98,6 +128,9 @@ private:
                 { token.attribute("action"), token.attribute("method").empty() ? "get" : base::asciiLowercase(token.attribute("method")), {} });
         } else if (token.name == "input" && !m_document.m_forms.empty() && !token.attribute("name").empty()) {
             m_document.m_forms.back().fields.emplace_back(token.attribute("name"), token.attribute("value"));
+        } else if (token.name == "meta" && !m_document.m_refresh
+                   && base::caseInsensitiveEquals(token.attribute("http-equiv"), "refresh")) {
+            m_document.m_refresh = parseRefresh(token.attribute("content"), m_base);
         }
         if (isBlockTag(token.name))
             endLine();

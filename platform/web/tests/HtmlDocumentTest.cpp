@@ -1,5 +1,8 @@
 #include "web/HtmlDocument.h"
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace web {
@@ -74,6 +77,36 @@ TEST(HtmlDocumentTest, MalformedMarkupNeverFails)
     ASSERT_EQ(document.links().size(), 2u);
     EXPECT_EQ(document.links()[0].text, "one");
     EXPECT_EQ(document.links()[1].url, "http://h/y");
+}
+
+TEST(HtmlDocumentTest, ReadsTheFirstRefreshTheHeadAsksFor)
+{
+    struct Case {
+        const char* meta;
+        std::optional<double> delay;
+        std::string url;
+    };
+    const std::string page = "https://example.org/dir/page";
+    const Case cases[] = {
+        { "<meta http-equiv=\"refresh\" content=\"0; url=/next?a=1\">", 0, "https://example.org/next?a=1" },
+        { "<META HTTP-EQUIV=Refresh CONTENT=\"2.5,URL='other'\">", 2.5, "https://example.org/dir/other" },
+        { "<meta http-equiv=\"refresh\" content=\"5\">", 5, page },
+        { "<meta http-equiv=\"refresh\" content=\"3; https://x.example/\">", 3, "https://x.example/" },
+        { "<meta http-equiv=\"refresh\" content=\"soon; url=/x\">", std::nullopt, "" },
+        { "<meta http-equiv=\"refresh\">", std::nullopt, "" },
+        { "<meta name=\"refresh\" content=\"0; url=/x\">", std::nullopt, "" },
+        { "<meta http-equiv=\"refresh\" content=\"1; url=/first\"><meta http-equiv=\"refresh\" content=\"0; url=/second\">", 1,
+          "https://example.org/first" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meta);
+        const auto refresh = HtmlDocument::parse(std::string("<head>") + c.meta + "</head><body>x</body>", page).refresh();
+        ASSERT_EQ(refresh.has_value(), c.delay.has_value());
+        if (!refresh)
+            continue;
+        EXPECT_DOUBLE_EQ(refresh->delay, *c.delay);
+        EXPECT_EQ(refresh->url, c.url);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/test/LoopbackTest.h"
+#include "net/test/TestCertificate.h"
 
 namespace web {
 namespace {
@@ -32,6 +33,10 @@ struct Recorder : WebFrameLoadDelegate, WebPolicyDelegate, WebUIDelegate {
     void didCommitLoadForFrame(WebView&, WebFrame& frame) override { events.push_back("commit " + frame.url()); }
     void didReceiveTitle(WebView&, const std::string& title, WebFrame&) override { events.push_back("title " + title); }
     void didFinishLoadForFrame(WebView&, WebFrame& frame) override { events.push_back("finish " + frame.url()); }
+    void willPerformClientRedirectToURL(WebView&, const std::string& url, double delay, WebFrame&) override
+    {
+        events.push_back("client redirect " + url + " after " + std::to_string(static_cast<int>(delay)));
+    }
     void didFailProvisionalLoadWithError(WebView&, const WebError& error, WebFrame&) override
     {
         events.push_back("fail provisional " + std::to_string(error.code));
@@ -74,7 +79,8 @@ struct Recorder : WebFrameLoadDelegate, WebPolicyDelegate, WebUIDelegate {
     bool ended() const
     {
         return !events.empty()
-            && (events.back().starts_with("finish") || events.back().starts_with("fail"));
+            && (events.back().starts_with("finish") || events.back().starts_with("fail")
+                || events.back().starts_with("client redirect"));
     }
 };
 
@@ -121,6 +127,8 @@ TEST_F(WebViewTest, LoadReportsStartCommitFinishInOrderWithTitleAndText)
                                                                "title Sign in", "finish " + url }));
     EXPECT_EQ(m_view->mainFrameTitle(), "Sign in");
     EXPECT_EQ(m_view->mainFrame()->text(), "Hello there\nSecond");
+    EXPECT_EQ(m_view->mainFrame()->data(), "<html><head><title>Sign in</title></head><body><p>Hello <b>there</b></p>"
+                                           "<p>Second</p></body></html>");
     EXPECT_EQ(m_view->mainFrame()->documentSize(), (ui::Size { 440, 400 }));
     EXPECT_FALSE(m_view->isLoading());
     // The request asked the server not to answer from a cache.
@@ -348,6 +356,55 @@ TEST_F(WebViewTest, DelegatesThatHaveGoneAreNotToldAndThePageStillLoads)
     EXPECT_EQ(m_view->frameLoadDelegate(), nullptr);
     EXPECT_EQ(m_view->policyDelegate(), nullptr);
     EXPECT_EQ(m_view->resourceLoadDelegate(), nullptr);
+}
+
+TEST_F(WebViewTest, ASecurePageLoadsOnlyWhenItsAuthorityIsTrustedByTheView)
+{
+    auto certificate = net::test::TestCertificate::create(tempDir());
+    ASSERT_TRUE(certificate);
+    net::test::LoopbackServer secure;
+    ASSERT_TRUE(secure.useTls(certificate->certificateFile, certificate->keyFile));
+    ASSERT_TRUE(secure.start());
+    secure.serveBody("/page", "<html><head><title>Secure</title></head><body>x</body></html>");
+    const std::string url = secure.url("/page");
+    ASSERT_TRUE(url.starts_with("https://")) << url;
+
+    m_view->mainFrame()->loadRequest(URLRequest::requestWithURL(url));
+    EXPECT_TRUE(runUntil([&] { return m_recorder->ended(); }));
+    ASSERT_FALSE(m_recorder->errors.empty()) << "the system's authorities do not know the test's";
+    EXPECT_EQ(m_recorder->errors.back().code, kURLErrorSecureConnectionFailed);
+
+    m_recorder->events.clear();
+    m_view->setCertificateAuthorityFile(certificate->certificateFile);
+    m_view->mainFrame()->loadRequest(URLRequest::requestWithURL(url));
+    EXPECT_TRUE(runUntil([&] { return m_recorder->ended(); }));
+    EXPECT_EQ(m_recorder->events.back(), "finish " + url);
+    EXPECT_EQ(m_view->mainFrameTitle(), "Secure");
+    secure.stop();
+}
+
+TEST_F(WebViewTest, APageRefreshIsAnnouncedThenFollowedAfterItsDelayUnlessStopped)
+{
+    server().serveBody("/wait", "<html><head><meta http-equiv=\"refresh\" content=\"2; url=/done\"></head><body>Wait</body></html>");
+    server().serveBody("/done", "<html><head><title>Done</title></head><body>ok</body></html>");
+    const std::string done = server().url("/done");
+
+    loadAndWait("/wait");
+    EXPECT_EQ(m_recorder->events.back(), "client redirect " + done + " after 2");
+    advance(1.9);
+    EXPECT_FALSE(m_view->isLoading()) << "not before its delay";
+    m_recorder->events.clear();
+    advance(0.1);
+    EXPECT_TRUE(runUntil([&] { return m_recorder->ended(); }));
+    EXPECT_EQ(m_recorder->events.front(), "policy " + done) << "the redirect asks the policy like any navigation";
+    EXPECT_EQ(m_view->mainFrameTitle(), "Done");
+
+    loadAndWait("/wait");
+    m_view->stopLoading();
+    m_recorder->events.clear();
+    advance(5);
+    EXPECT_TRUE(m_recorder->events.empty()) << "a stop drops the pending refresh";
+    EXPECT_EQ(server().requestCount("/done"), 1u);
 }
 
 } // namespace

@@ -140,6 +140,7 @@ public:
 
     // Scheduling table.
     int32_t IsScheduleMeetingSupported() override;
+    void SetOnPremDomain(const QorString& domain) override;
 
     // Account table.
     int RegisterUserServiceSink(IVelaUserServiceSink* sink) override;

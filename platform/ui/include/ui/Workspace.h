@@ -37,6 +37,9 @@ struct OpenRequest {
 class Workspace final {
 public:
     using Opener = std::function<bool(const OpenRequest&)>;
+    // Starts a program in place of the workspace (path, arguments, identifier).
+    using Launcher = std::function<RunningApplicationRef(const std::filesystem::path&, const std::vector<std::string>&,
+                                                         const std::string&)>;
     static constexpr const char* kOpenerProgram = "xdg-open";
 
     static Workspace* sharedWorkspace();
@@ -54,9 +57,12 @@ public:
     void setOpener(Opener opener);
 
     // Starts the program at `path` with the arguments as a child process.
-    // The identifier defaults to the program's file name. Null when it cannot start.
+    // The identifier defaults to the program's file name. Null when it cannot
+    // start. A launcher, when set, is asked instead (tests record launches).
     RunningApplicationRef launchApplication(const std::filesystem::path& path, const std::vector<std::string>& arguments,
                                             std::string identifier = {});
+    // An empty launcher restores starting programs as child processes.
+    void setLauncher(Launcher launcher);
     // The launched applications that still run.
     std::vector<RunningApplicationRef> runningApplications();
     std::vector<RunningApplicationRef> runningApplicationsWithBundleIdentifier(std::string_view identifier);
@@ -68,6 +74,7 @@ private:
     base::NotificationCenter m_center;
     std::mutex m_mutex;
     Opener m_opener;
+    Launcher m_launcher;
     std::vector<RunningApplicationRef> m_launched;
 };
 

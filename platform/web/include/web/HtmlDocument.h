@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,14 @@ struct HtmlLink {
     std::string url;
     std::string target;
     std::string text;
+};
+
+// A refresh the page asks for with <meta http-equiv="refresh" content="N;
+// url=...">: after `delay` seconds go to `url` (resolved against the page; the
+// page itself when the content names none).
+struct HtmlRefresh {
+    double delay { 0 };
+    std::string url;
 };
 
 struct HtmlForm {
@@ -36,6 +45,8 @@ public:
     const std::string& text() const { return m_text; }
     const std::vector<HtmlLink>& links() const { return m_links; }
     const std::vector<HtmlForm>& forms() const { return m_forms; }
+    // The first refresh the page asks for; none for a missing or unreadable one.
+    const std::optional<HtmlRefresh>& refresh() const { return m_refresh; }
 
 private:
     friend class HtmlBuilder;
@@ -43,6 +54,7 @@ private:
     std::string m_text;
     std::vector<HtmlLink> m_links;
     std::vector<HtmlForm> m_forms;
+    std::optional<HtmlRefresh> m_refresh;
 };
 
 } // namespace web

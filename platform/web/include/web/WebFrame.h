@@ -41,6 +41,8 @@ public:
     long statusCode() const { return m_statusCode; }
 
     const HtmlDocument& document() const { return m_document; }
+    // The finished page's body as received, undecoded.
+    const std::string& data() const { return m_data; }
     const std::string& title() const { return m_document.title(); }
     const std::string& text() const { return m_document.text(); }
     // The size of the finished page's document view: the page is laid out
@@ -62,6 +64,7 @@ private:
     std::string m_url;
     long m_statusCode { 0 };
     HtmlDocument m_document;
+    std::string m_data;
     bool m_finished { false };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ public:
 
     const std::shared_ptr<CookieStore>& cookieStore() const { return m_cookieStore; }
 
+    // The certificate authorities (a PEM file) that secure pages of this view
+    // must be signed by, in place of the system's; empty: the system's.
+    const std::filesystem::path& certificateAuthorityFile() const { return m_certificateAuthorityFile; }
+    void setCertificateAuthorityFile(std::filesystem::path file) { m_certificateAuthorityFile = std::move(file); }
+
     bool isLoading() const { return m_mainFrame->isLoading(); }
     void reload() { m_mainFrame->reload(); }
     void stopLoading() { m_mainFrame->stopLoading(); }
@@ -73,6 +79,7 @@ private:
 
     std::shared_ptr<WebFrame> m_mainFrame;
     std::shared_ptr<CookieStore> m_cookieStore;
+    std::filesystem::path m_certificateAuthorityFile;
     std::weak_ptr<WebFrameLoadDelegate> m_frameLoadDelegate;
     std::weak_ptr<WebPolicyDelegate> m_policyDelegate;
     std::weak_ptr<WebResourceLoadDelegate> m_resourceLoadDelegate;
