@@ -11,6 +11,7 @@
 #include "sim/SimContactItems.h"
 #include "sim/SimGroup.h"
 #include "sim/SimIMItems.h"
+#include "sim/SimMeetingHelper.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -52,6 +53,7 @@ protected:
         ptApp().messenger().setPublicRoomSearchAvailable(true);
         SimFile& file = ptApp().fileContentMgr().addFile("w1");
         SimMessageEventItem& eventItem = ptApp().messageEventHelper().addItem("s1", "m1");
+        SimMeetingHistoryItem& history = ptApp().meetingHelper().addHistory(5);
         return {
             entry<FileContentMgr>(pt->GetFileContentMgr(), &ptApp().fileContentMgr().answers()),
             entry<IVelaFileInterface>(&file, &file.answers()),
@@ -90,6 +92,7 @@ protected:
             entry<IVelaUserService>(pt->GetUserService()),
             entry<ITNPTBreakoutHelper>(pt->GetBreakoutHelper()),
             entry<ITNMeetingItem>(ptApp().currentMeetingItem(), &ptApp().currentMeetingItem()->answers()),
+            entry<ITNMeetingHistoryItem>(&history, &history.answers()),
             entry<IQorConfMgrAPI>(conf, &confApp().answers()),
             entry<IQorConfStatus>(conf->GetConfStatusObj(), &confApp().confStatus().answers()),
             entry<IQorConfContext>(conf->GetConfContext(), &confApp().confContext().answers()),
