@@ -140,6 +140,7 @@ TEST_F(VPMeetingListHelperTest, RecordedRowsAndTheirPrompt)
 TEST_F(VPMeetingListHelperTest, TenRefreshesOneAtOnceThenEveryFifteenSeconds)
 {
     open();
+    calls().clear();
     postRefreshRequest(base::Dictionary { { "refreshTimes", 10 } });
     EXPECT_EQ(refreshes(), 1u);
     for (int tick = 1; tick <= 9; ++tick)
@@ -196,6 +197,7 @@ TEST_F(VPMeetingListHelperTest, AChangedCalendarConfigurationStopsTheRefreshesAn
 TEST_F(VPMeetingListHelperTest, TheRefreshButtonListsAgainWithTheLoadingView)
 {
     open();
+    calls().clear();
     list().outlets().refreshButton->performClick();
     EXPECT_EQ(selectedListTab(), "Loading");
     EXPECT_TRUE(list().outlets().waitingProgress->isAnimating());

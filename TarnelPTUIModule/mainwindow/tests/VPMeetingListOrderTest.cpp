@@ -2,6 +2,8 @@
 // texts and the scroll to the first meeting still to come, from listings the
 // business layer and the calendar report.
 #include "MeetingListTestSupport.h"
+#include "base/Locale.h"
+#include "base/UserDefaults.h"
 
 namespace mainwindow::test {
 namespace {
@@ -75,7 +77,7 @@ TEST_F(VPMeetingListOrderTest, InKWMThePersonalMeetingNeverReachesTheList)
 {
     addPersonal(555);
     addMeeting(1100, "B", 180);
-    VMProductBuildMgr::setEdition("kwm");
+    ASSERT_TRUE(VMProductBuildMgr::setEdition("KWM"));
     open();
     const auto items = helper().getMeetingListArray();
     ASSERT_EQ(items.size(), 1u);
@@ -102,6 +104,27 @@ TEST_F(VPMeetingListOrderTest, RowTextsOfDatedRecurringAndLongTopics)
     EXPECT_EQ(rows[2]->meetingTopic, "Recurring - T");
     EXPECT_EQ(rows[2]->meetingTime, "");
     EXPECT_EQ(rows[2]->meetingInfos, "Meeting ID: 31");
+}
+
+TEST_F(VPMeetingListOrderTest, TheNordaleEditionFormatsDatesByTheLanguageRule)
+{
+    auto& dated = addMeeting(7, "m", 0);
+    dated.setAnswer(&ITNMeetingItem::GetStartTime, k20260610At1405Utc);
+    ASSERT_TRUE(VMProductBuildMgr::setEdition("Nordale"));
+    base::UserDefaults::standardUserDefaults()->setObject(base::Value(base::Array { base::Value(std::string("en-GB")) }), "AppleLanguages");
+    open();
+    listingEnds(4);
+    EXPECT_EQ(list().upcomingList().at(0)->meetingTopic, "Wed, Jun 10, 2026");
+    EXPECT_EQ(list().upcomingList().at(0)->meetingTime, "2:05 PM to 2:35 PM");
+
+    const base::Locale previous = base::Locale::currentLocale();
+    base::Locale::setCurrentLocale(base::Locale("zh_CN"));
+    base::UserDefaults::standardUserDefaults()->setObject(base::Value(base::Array { base::Value(std::string("zh-Hans-CN")) }), "AppleLanguages");
+    listingEnds(4);
+    const std::string chinese = list().upcomingList().at(0)->meetingTopic.value_or("");
+    base::Locale::setCurrentLocale(previous);
+    EXPECT_NE(chinese, "Wed, Jun 10, 2026") << "Chinese readers keep their own locale";
+    EXPECT_NE(chinese.find("2026"), std::string::npos);
 }
 
 TEST_F(VPMeetingListOrderTest, TheHostLineAppearsAndRowsGrowWhileACalendarIsConnected)
