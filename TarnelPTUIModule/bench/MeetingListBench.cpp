@@ -6,6 +6,7 @@
 // 1x to 4x shows whether the rebuild's sort stays n log n.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -180,67 +181,66 @@ private:
     BenchCalendar* m_calendar { nullptr };
 };
 
-double percentile(const std::vector<double>& samples, double fraction)
+double percentile(std::vector<double> samples, double fraction)
 {
     if (samples.empty())
         return 0;
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
-    return sorted[std::min(at, sorted.size() - 1)];
+    std::sort(samples.begin(), samples.end());
+    const auto at = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(at, samples.size() - 1)];
 }
 
-void withPercentiles(benchmark::internal::Benchmark* bench)
+// Runs `step` `count` times on the loaded list, each run timed alone, and
+// reports the median and the 99th percentile in milliseconds with the rows.
+template <class Step>
+void timeSamples(benchmark::State& state, int count, Step step)
 {
-    bench->Arg(1)->Arg(4)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("p50", [](const std::vector<double>& v) { return percentile(v, 0.5); })
-        ->ComputeStatistics("p99", [](const std::vector<double>& v) { return percentile(v, 0.99); })
-        ->ReportAggregatesOnly(true);
+    LoadedMeetingList loaded(static_cast<int>(state.range(0)));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            step(loaded);
+            samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["p50_ms"] = percentile(samples, 0.5);
+    state.counters["p99_ms"] = percentile(samples, 0.99);
+    state.counters["rows"] = static_cast<double>(loaded.rows());
 }
 
 // A listing arrives: the upcoming rows are rebuilt, merged with the
 // calendar's, ordered and shown, and the table scrolls.
 void BM_MeetingListRebuildAndSort(benchmark::State& state)
 {
-    LoadedMeetingList loaded(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0));
-    state.counters["rows"] = static_cast<double>(loaded.rows());
+    timeSamples(state, 20, [](LoadedMeetingList&) { VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0)); });
 }
-BENCHMARK(BM_MeetingListRebuildAndSort)->Apply(withPercentiles);
+BENCHMARK(BM_MeetingListRebuildAndSort)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MeetingListScrollTarget(benchmark::State& state)
 {
-    LoadedMeetingList loaded(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(loaded.list().getNeedScrollPos());
-    state.counters["rows"] = static_cast<double>(loaded.rows());
+    timeSamples(state, 100, [](LoadedMeetingList& loaded) { benchmark::DoNotOptimize(loaded.list().getNeedScrollPos()); });
 }
-BENCHMARK(BM_MeetingListScrollTarget)->Apply(withPercentiles);
+BENCHMARK(BM_MeetingListScrollTarget)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MeetingListButtonsByCallStatus(benchmark::State& state)
 {
-    LoadedMeetingList loaded(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        loaded.list().updateButtonsByCallStatus();
-    state.counters["rows"] = static_cast<double>(loaded.rows());
+    timeSamples(state, 100, [](LoadedMeetingList& loaded) { loaded.list().updateButtonsByCallStatus(); });
 }
-BENCHMARK(BM_MeetingListButtonsByCallStatus)->Apply(withPercentiles);
+BENCHMARK(BM_MeetingListButtonsByCallStatus)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 100 switches between the upcoming and the recorded list.
+// 100 switches between the upcoming and the recorded list, one sample.
 void BM_MeetingListSegmentSwitches(benchmark::State& state)
 {
-    LoadedMeetingList loaded(static_cast<int>(state.range(0)));
-    ui::SegmentedControl& control = *loaded.list().outlets().meetingListType;
-    for (auto _ : state) {
+    timeSamples(state, 20, [](LoadedMeetingList& loaded) {
+        ui::SegmentedControl& control = *loaded.list().outlets().meetingListType;
         for (int i = 0; i < kSwitches; ++i) {
             control.setSelectedSegment(i % 2 == 0 ? VPMeetingListMainController::kRecordedSegment
                                                   : VPMeetingListMainController::kUpcomingSegment);
             loaded.list().onSwitchMeetingListType();
         }
-    }
-    state.counters["rows"] = static_cast<double>(loaded.rows());
+    });
 }
-BENCHMARK(BM_MeetingListSegmentSwitches)->Apply(withPercentiles);
+BENCHMARK(BM_MeetingListSegmentSwitches)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
