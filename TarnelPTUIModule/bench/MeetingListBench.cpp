@@ -1,9 +1,9 @@
 // What keeping the main window's meeting list current costs on a large
 // account: 2,000 upcoming meetings (one in ten recurring, the personal
 // meeting first), 500 calendar events and 1,000 recordings, times the scale
-// argument (1 or 4). Each step runs alone per repetition; the p50 and p99
-// over the repetitions are reported with the mean, so that the growth from
-// 1x to 4x shows whether the rebuild's sort stays n log n.
+// argument (1 or 4). Each step is timed alone many times on one loaded list;
+// the p50 and p99 of those runs are reported, so that the growth from 1x to
+// 4x shows whether the rebuild's sort stays n log n.
 
 #include <algorithm>
 #include <chrono>
