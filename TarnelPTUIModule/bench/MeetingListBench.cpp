@@ -229,10 +229,11 @@ void BM_MeetingListButtonsByCallStatus(benchmark::State& state)
 }
 BENCHMARK(BM_MeetingListButtonsByCallStatus)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 100 switches between the upcoming and the recorded list, one sample.
+// 100 switches between the upcoming and the recorded list, one sample (each
+// switch to the upcoming list rebuilds the merged list, so few samples).
 void BM_MeetingListSegmentSwitches(benchmark::State& state)
 {
-    timeSamples(state, 20, [](LoadedMeetingList& loaded) {
+    timeSamples(state, 3, [](LoadedMeetingList& loaded) {
         ui::SegmentedControl& control = *loaded.list().outlets().meetingListType;
         for (int i = 0; i < kSwitches; ++i) {
             control.setSelectedSegment(i % 2 == 0 ? VPMeetingListMainController::kRecordedSegment
