@@ -22,6 +22,7 @@
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/Geometry.h"
+#include "ui/TableView.h"
 #include "ui/TextField.h"
 #include "ui/TouchBar.h"
 #include "ui/WindowController.h"
@@ -56,6 +57,8 @@ class VPMainWindowController : public ui::WindowController,
                                public ui::WindowDelegate,
                                public ui::TextFieldDelegate,
                                public ui::TouchBarDelegate,
+                               public ui::TableViewDataSource,
+                               public ui::TableViewDelegate,
                                public VMStatusMessageTextFieldDelegate,
                                public VMSIPReminderViewDelegate,
                                public VMPTUserAccountActionProtocol,
@@ -120,10 +123,19 @@ public:
     // The identifier of the selected tab ("" when none).
     std::string selectedTabIdentifier() const;
 
-    // ---- Meeting table ----
+    // ---- Meeting table (its rows come from the layout's meeting list) ----
+    static constexpr const char* kMeetingRowIdentifier = "meetinglist";
+    static constexpr const char* kCalendarConfigRowIdentifier = "calendarconfig";
+    VPMeetingListMainController* meetingListController() const;
     long numberOfRowsInTableView();
     base::Value objectValueForRow(long row);
     bool isCalendarConfigItem(long row);
+    long numberOfRowsInTableView(ui::TableView& table) override;
+    base::Value objectValueForTableColumn(ui::TableView& table, ui::TableColumn* column, long row) override;
+    // The row views are made by the makers registered for the two
+    // identifiers; none until the row views exist.
+    ui::ViewRef viewForTableColumn(ui::TableView& table, ui::TableColumn* column, long row) override;
+    double heightOfRow(ui::TableView& table, long row) override;
 
     // ---- New-version bar and window delegate ----
     void updateNewVersionPrompt();

@@ -2,25 +2,184 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/Notification.h"
 #include "base/Object.h"
-#include "base/Value.h"
+#include "base/Subscriptions.h"
+#include "base/Timer.h"
+#include "mainwindow/VPMeetingListContent.h"
+#include "ui/Button.h"
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
+#include "ui/ImageView.h"
+#include "ui/ProgressIndicator.h"
+#include "ui/SegmentedControl.h"
+#include "ui/TabView.h"
+#include "ui/TableView.h"
+#include "ui/TextField.h"
 
-// The meeting list of the main window's meetings tab: upcoming and recorded
-// meetings with their loading, error and empty views.
+class VMCalendarItemAdapter;
+class VMHistoryItemAdapter;
+class VPMeetingItemAdapter;
+
+// The meeting list of the main window's meetings tab: turns the business
+// layer's upcoming meetings, calendar events and recordings into rows, merges
+// and orders the upcoming rows (personal meeting, calendar-configuration row,
+// dated meetings and events by start, recurring meetings by name), chooses
+// the visible view of the list (list, loading, error, empty prompt, KWM
+// panel), scrolls to the first meeting still to come, keeps the rows'
+// buttons in step with the meeting in progress and, after the user went to
+// connect a calendar, asks for the calendar configuration every 15 s.
 //
-// Not built yet: only what the main window asks of it, doing nothing.
+// An object of the main window's layout: the layout makes it (init) and
+// hands it its views (setOutlets, then awakeFromNib); the main window is the
+// table's data source and reads the rows from here. Business results arrive
+// through the list helper, which holds this controller without retaining it.
 class VPMeetingListMainController : public base::Object {
 public:
-    // The entries the table shows.
-    virtual std::vector<base::Value> displayingList() { return {}; }
-    virtual bool isShowingUpcoming() { return false; }
-    virtual void showNoRecordingsPrompt() { }
-    virtual bool needAddCalendarConfigItem() { return false; }
-    virtual long rowCalendarConfigItem() { return -1; }
-    virtual void cleanUp() { }
+    static constexpr double kCalendarRefreshInterval = 15.0;
+    static constexpr double kButtonsDelay = 0.01;
+    static constexpr double kUpcomingRowHeight = 117;
+    static constexpr double kCalendarConfigRowHeight = 40;
+    static constexpr double kHostLineExtraHeight = 20;
+    static constexpr long kUpcomingSegment = 0;
+    static constexpr long kRecordedSegment = 1;
+    static constexpr int64_t kNotFoundNumber = INT64_MAX;
+
+    // The views of the list area (not owned: the layout holds them).
+    struct Outlets {
+        ui::TableViewRef meetingListTableView;
+        ui::SegmentedControlRef meetingListType;
+        ui::ProgressIndicatorRef waitingProgress;
+        ui::TabViewRef listTabView;
+        ui::ButtonRef refreshButton;
+        ui::ImageViewRef noItemImage;
+        ui::TextFieldRef noItemTitle;
+        ui::TextFieldRef noItemContent;
+        ui::ButtonRef retryButton;
+        ui::ImageViewRef kwmImage;
+        ui::TextFieldRef kwmText;
+    };
+
+    static std::shared_ptr<VPMeetingListMainController> create();
+    ~VPMeetingListMainController() override;
+
+    void setOutlets(Outlets outlets);
+    const Outlets& outlets() const { return m_outlets; }
+    void awakeFromNib();
+    virtual void cleanUp();
+
+    // ---- Rows ----
+    const std::vector<VPMeetingListContentRef>& displayingList() const { return m_displayingList; }
+    void setDisplayingList(std::vector<VPMeetingListContentRef> list) { m_displayingList = std::move(list); }
+    const std::vector<VPMeetingListContentRef>& upcomingList() const { return m_upcomingList; }
+    void setUpcomingList(std::vector<VPMeetingListContentRef> list) { m_upcomingList = std::move(list); }
+    const std::vector<VPMeetingListContentRef>& historyList() const { return m_historyList; }
+    void setHistoryList(std::vector<VPMeetingListContentRef> list) { m_historyList = std::move(list); }
+    const std::vector<VPMeetingListContentRef>& calendarMeetingList() const { return m_calendarMeetingList; }
+    void setCalendarMeetingList(std::vector<VPMeetingListContentRef> list) { m_calendarMeetingList = std::move(list); }
+    const ui::ProgressIndicatorRef& waitingProgress() const { return m_outlets.waitingProgress; }
+    void setWaitingProgress(ui::ProgressIndicatorRef progress) { m_outlets.waitingProgress = std::move(progress); }
+
+    // Deselects every row, shows a copy of `list` and reloads the table.
+    void updateDisplayList(const std::vector<VPMeetingListContentRef>& list);
+    // The upcoming rows as displayed: built anew, ordered, indexed.
+    std::vector<VPMeetingListContentRef> getDisplayMeetingListForUncoming();
+    void addUpcomingMeetingList(const std::shared_ptr<VPMeetingItemAdapter>& item);
+    void addCalendarMeetingListToDisplay(const std::shared_ptr<VMCalendarItemAdapter>& item);
+    void addHistoryMeetingList(const std::shared_ptr<VMHistoryItemAdapter>& item);
+
+    // ---- From the list helper ----
+    void refreshAfterMeetingListReady(const std::vector<std::shared_ptr<VPMeetingItemAdapter>>& items);
+    void onListMeetingFailed(int result);
+    void refreshAfterMeetingHistoryReady(const std::vector<std::shared_ptr<VMHistoryItemAdapter>>& items);
+    void onListCalendarReady(const std::vector<std::shared_ptr<VMCalendarItemAdapter>>& items);
+    void onListCalendarFailed(int) { }
+    void onSelectMeetingListTabView();
+    void updateIncomingMeetingStatusOnList(int64_t, int) { updateButtonsByCallStatus(); }
+    int64_t getFirstMeetingNumberOnUpcomingList() const;
+
+    // ---- Actions ----
+    void onSwitchMeetingListType();
+    void onRefreshMeetList();
+
+    // ---- Views ----
+    void showMeetingListView();
+    void showListErrorView();
+    void showNoMeetingListPrompt();
+    virtual void showNoRecordingsPrompt();
+    void showKWMMeetingList();
+    void startLoadingAnimation();
+    void stopLoadingAnimation();
+    void setNoItemImage(const ui::ImageRef& image);
+    void setNoItemTitle(const std::string& title);
+    void setNoItemContent(const std::string& content);
+
+    // ---- Questions of the main window and the row views ----
+    virtual bool isShowingUpcoming();
+    long selectedListType() const;
+    // The recorded list is segment 1, or segment 0 in the KWM edition.
+    bool isShowingRecorded() const;
+    virtual bool needAddCalendarConfigItem();
+    virtual long rowCalendarConfigItem();
+    double getItemRowHeightForUpcoming(long row, double curViewHeight);
+    bool isPersonalMeetingItem(long row) const;
+    bool isSelectedCMR(const ui::View* rowView) const;
+    int64_t getSelectedOriginalMeetingNumber(const ui::View* rowView) const;
+
+    // ---- Buttons, scrolling ----
+    void updateButtonsByCallStatus();
+    void updateMeetingButtons();
+    bool isPastMeeting(const VPMeetingListContent& row) const;
+    ui::Point getNeedScrollPos();
+    void scrollToPos();
+    void onDeleteMeeting(int64_t meetingNumber);
+
+    // ---- Calendar configuration ----
+    void onRefreshCalendarConfig(const base::Notification& notification);
+    void refreshCalendarConfig(int64_t times);
+    void onCalendarConfigReady(const base::Notification& notification);
+    void onTimeOut();
+    void releaseTimer();
+    bool isCalendarConfigChanged();
+    void updateLastCalendarConfigWithProfile();
+    bool hasRefreshTimer() const { return m_refreshCalendarConfigTimer && m_refreshCalendarConfigTimer->isValid(); }
+    int64_t maxRefreshTimes() const { return m_maxRefreshTimes; }
+
+    static std::string getCurrentLanguage();
 
 protected:
     VPMeetingListMainController() = default;
+
+private:
+    void init();
+    void registerWithListHelper();
+    void observeCalendarNotifications();
+    void bindListControls();
+    void selectListTab(const char* identifier);
+    void showListOrPrompt(bool upcoming);
+    void displayMergedUpcomingList();
+    bool calendarIntegrationActive() const;
+    bool calendarOfferedButNotConnected() const;
+    ui::View* rowViewAt(long row, bool makeIfNecessary) const;
+    long rowOfView(const ui::View* rowView) const;
+
+    Outlets m_outlets;
+    std::vector<VPMeetingListContentRef> m_displayingList;
+    std::vector<VPMeetingListContentRef> m_upcomingList;
+    std::vector<VPMeetingListContentRef> m_historyList;
+    std::vector<VPMeetingListContentRef> m_calendarMeetingList;
+    std::shared_ptr<base::Timer> m_refreshCalendarConfigTimer;
+    int64_t m_maxRefreshTimes { 0 };
+    bool m_lastEnableVelaCalendar { false };
+    bool m_lastCanAccessGoogleCalendar { false };
+    bool m_lastCanAccessOutlookCalendar { false };
+    bool m_initialized { false };
+    base::Subscriptions m_subscriptions;
+    // The delayed button refresh aimed at the controller.
+    base::Subscriptions m_delayed;
+    // The delayed messages to the row views (not the controller's own).
+    base::Subscriptions m_rowDelayed;
 };

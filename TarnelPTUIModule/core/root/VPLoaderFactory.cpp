@@ -16,6 +16,8 @@
 #include "core/VPPTMainMenuMgr.h"
 #include "core/system/VPPTSystemHelper.h"
 #include "core/alerts/VPTNPTUIHelper.h"
+#include "mainwindow/VMCalendarUtilHelper.h"
+#include "mainwindow/VPMeetingListHelper.h"
 #include "signin/VMSSLVerifyWindowController.h"
 #include "signin/VPLoginWindowController.h"
 
@@ -38,6 +40,10 @@ std::shared_ptr<VPJoinConfHelper> VPLoaderFactory::createJoinConfHelper() { retu
 std::shared_ptr<VPConfWindowFollower> VPLoaderFactory::createConfWindowFollower() { return VPConfWindowFollower::init(); }
 
 std::shared_ptr<VPPTEventsHelper> VPLoaderFactory::createEventsHelper() { return VPPTEventsHelper::init(); }
+
+std::shared_ptr<VPMeetingListHelper> VPLoaderFactory::createMeetingListHelper() { return VPMeetingListHelper::create(); }
+
+std::shared_ptr<VMCalendarUtilHelper> VPLoaderFactory::createCalendarUtilHelper() { return VMCalendarUtilHelper::create(); }
 
 std::shared_ptr<VMPTNavigatorHelper> VPLoaderFactory::createNavigatorHelper() { return VMPTNavigatorHelper::create(); }
 

@@ -55,7 +55,7 @@ public:
     virtual std::shared_ptr<VPConfWindowFollower> createConfWindowFollower();
     virtual std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() { return nullptr; }
     virtual std::shared_ptr<VPPTEventsHelper> createEventsHelper();
-    virtual std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() { return nullptr; }
+    virtual std::shared_ptr<VPMeetingListHelper> createMeetingListHelper();
     virtual std::shared_ptr<VMIMMessageHelper> createIMMessageHelper() { return nullptr; }
     virtual std::shared_ptr<VMPTNavigatorHelper> createNavigatorHelper();
     virtual std::shared_ptr<VMNormalInfoWindowController> createNormalInfoWindow();
@@ -65,7 +65,7 @@ public:
     virtual std::shared_ptr<VMPTUIMgr> createUIMgr();
     virtual std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() { return nullptr; }
     virtual std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() { return nullptr; }
-    virtual std::shared_ptr<VMCalendarUtilHelper> createCalendarUtilHelper() { return nullptr; }
+    virtual std::shared_ptr<VMCalendarUtilHelper> createCalendarUtilHelper();
 
     // The root's windows made when first needed.
     virtual std::shared_ptr<VMWaitingPromoteWindowController> createWaitingPromoteWindowController() { return nullptr; }

@@ -23,6 +23,8 @@
 #include "core/root/VPModuleInteractionPT.h"
 #include "core/root/VPPTEventsHelper.h"
 #include "core/VPPTMainMenuMgr.h"
+#include "mainwindow/VMCalendarUtilHelper.h"
+#include "mainwindow/VPMeetingListHelper.h"
 #include "core/system/VPPTSystemHelper.h"
 #include "core/alerts/VPTNPTUIHelper.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -59,9 +61,11 @@ const std::vector<PTWired>& wiredAtStart()
         { "joinConfHelper", [](VPLoader& r) -> base::Object* { return r.joinConfHelper(); } },
         { "confWindowFollower", [](VPLoader& r) -> base::Object* { return r.confWindowFollower(); } },
         { "ptEventsHelper", [](VPLoader& r) -> base::Object* { return r.ptEventsHelper(); } },
+        { "meetingListController", [](VPLoader& r) -> base::Object* { return r.meetingListController(); } },
         { "navigatorHelper", [](VPLoader& r) -> base::Object* { return r.navigatorHelper(); } },
         { "normalInfoWindow", [](VPLoader& r) -> base::Object* { return r.normalInfoWindow(); } },
         { "ptUIMgr", [](VPLoader& r) -> base::Object* { return r.ptUIMgr(); } },
+        { "calendarUtilHelper", [](VPLoader& r) -> base::Object* { return r.calendarUtilHelper(); } },
         { "ptUIMgr.eventCenter", viaPTUIMgr([](VMPTUIMgr& m) -> base::Object* { return m.eventCenter(); }) },
         { "ptUIMgr.directShareMgr", viaPTUIMgr([](VMPTUIMgr& m) -> base::Object* { return m.directShareMgr(); }) },
         { "ptUIMgr.alertMgr", viaPTUIMgr([](VMPTUIMgr& m) -> base::Object* { return m.alertMgr(); }) },

@@ -4,6 +4,11 @@
 
 #include "VCommonUI/VMViewPlacement.h"
 #include "mainwindow/main/MainWindowBackgroundViews.h"
+#include "ui/ImageView.h"
+#include "ui/ProgressIndicator.h"
+#include "ui/ScrollView.h"
+#include "ui/TableColumn.h"
+#include "ui/TableView.h"
 #include "ui/WindowConstants.h"
 
 // The "MainWindow" layout, built in code. Positions are the layout's own;
@@ -17,6 +22,7 @@ constexpr double kHeaderHeight = 80;
 constexpr double kMeetingButtonSize = 135;
 constexpr double kLeftColumn = 30;
 constexpr double kRightColumn = 195;
+constexpr double kListHeaderHeight = 54;
 
 std::shared_ptr<VPPTImageButton> mwMeetingButton(double x, double y, const ui::ViewRef& parent, const char* identifier)
 {
@@ -47,6 +53,49 @@ void mwBuildHome(MainWindowOutlets& o, const ui::ViewRef& page)
     o.updateButton = VMPlacedSubview(VMColorfulTitleButton::create(), ui::Rect(250, 12, 80, 22), o.updateView, "updateButton");
 }
 
+ui::ViewRef mwListPage(const ui::TabViewRef& tabView, const char* identifier)
+{
+    return mwPage(tabView, identifier, ui::View::create());
+}
+
+ui::TextFieldRef mwListLabel(const ui::ViewRef& page, const ui::Rect& frame, const char* identifier)
+{
+    return VMPlacedSubview(ui::TextField::wrappingLabelWithString({}), frame, page, identifier);
+}
+
+// The list area below the header: a tab view whose pages are the table, the
+// loading indicator, the error view with its "Retry" button, the empty
+// prompt and the KWM panel.
+VPMeetingListMainController::Outlets mwBuildListArea(MainWindowOutlets& o, const ui::ViewRef& page)
+{
+    const double height = page->bounds().size.height - kListHeaderHeight;
+    o.meetingListTabView = VMPlacedSubview(ui::TabView::create(), ui::Rect(0, 0, kMainWidth, height), page, "meetingListTabView");
+    o.meetingListTabView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    VPMeetingListMainController::Outlets list;
+    list.listTabView = o.meetingListTabView;
+    list.meetingListType = o.controlMeetingListType;
+    list.refreshButton = o.buttonMeetingListRefresh;
+    const ui::ViewRef listPage = mwListPage(o.meetingListTabView, "List");
+    auto scroll = VMPlacedSubview(ui::ScrollView::create(), listPage->bounds(), listPage, "meetingListScrollView");
+    scroll->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    o.meetingListTable = ui::TableView::create(ui::Rect(0, 0, kMainWidth, height));
+    o.meetingListTable->addTableColumn(ui::TableColumn::create("meetingListColumn"));
+    scroll->setDocumentView(o.meetingListTable);
+    list.meetingListTableView = o.meetingListTable;
+    const ui::ViewRef loading = mwListPage(o.meetingListTabView, "Loading");
+    list.waitingProgress = VMPlacedSubview(ui::ProgressIndicator::create(), ui::Rect(164, height / 2, 32, 32), loading, "waitingProgress");
+    const ui::ViewRef error = mwListPage(o.meetingListTabView, "Error");
+    list.retryButton = VMPlacedSubview(ui::Button::create(), ui::Rect(130, height / 2 - 40, 100, 28), error, "retryButton");
+    const ui::ViewRef empty = mwListPage(o.meetingListTabView, "NoItems");
+    list.noItemImage = VMPlacedSubview(ui::ImageView::create(), ui::Rect(140, height / 2 + 20, 80, 80), empty, "noItemImage");
+    list.noItemTitle = mwListLabel(empty, ui::Rect(20, height / 2 - 10, 320, 22), "noItemTitle");
+    list.noItemContent = mwListLabel(empty, ui::Rect(20, height / 2 - 50, 320, 36), "noItemContent");
+    const ui::ViewRef kwm = mwListPage(o.meetingListTabView, "kwm");
+    list.kwmImage = VMPlacedSubview(ui::ImageView::create(), ui::Rect(140, height / 2 + 20, 80, 80), kwm, "kwmImage");
+    list.kwmText = mwListLabel(kwm, ui::Rect(20, height / 2 - 30, 320, 36), "kwmText");
+    return list;
+}
+
 void mwBuildMeetingList(MainWindowOutlets& o, const ui::ViewRef& page)
 {
     const double top = page->bounds().size.height;
@@ -58,6 +107,8 @@ void mwBuildMeetingList(MainWindowOutlets& o, const ui::ViewRef& page)
     o.meetingLoadErrorTextfield = VMPlacedSubview(ui::TextField::wrappingLabelWithString({}), ui::Rect(20, 240, 320, 40), page,
                                            "meetingLoadErrorTextfield");
     o.meetingLoadErrorTextfield->setHidden(true);
+    o.meetingListController = VPMeetingListMainController::create();
+    o.meetingListController->setOutlets(mwBuildListArea(o, page));
 }
 
 void mwBuildHeader(MainWindowOutlets& o, const ui::ViewRef& content)

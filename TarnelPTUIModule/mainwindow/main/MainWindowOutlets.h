@@ -6,6 +6,7 @@
 #include "VCommonUI/VMNewStatusButton.h"
 #include "VCommonUI/VMPTRoundImageView.h"
 #include "VCommonUI/VMStatusMessageTextField.h"
+#include "mainwindow/VPMeetingListMainController.h"
 #include "mainwindow/VPPTImageButton.h"
 #include "phone/VMPTClickableTextField.h"
 #include "ui/Button.h"
@@ -42,6 +43,11 @@ struct MainWindowOutlets {
     ui::ButtonRef openPTLogButton;
     ui::SegmentedControlRef controlMeetingListType;
     ui::ButtonRef buttonMeetingListRefresh;
+    // The meeting list area: its table in a scroll view, the list's own tab
+    // view ("List", "Loading", "Error", "NoItems", "kwm") and its controller.
+    ui::TableViewRef meetingListTable;
+    ui::TabViewRef meetingListTabView;
+    std::shared_ptr<VPMeetingListMainController> meetingListController;
     std::shared_ptr<VMPTRoundImageView> myPhoto;
     VMNewStatusButtonRef newStatusButton;
     std::shared_ptr<VMPTClickableTextField> myName;
@@ -55,5 +61,7 @@ struct MainWindowOutlets {
 
 // Builds the "MainWindow" layout: a 360 x 640 window with the header at the
 // top, the tab view below it (home, contacts, meeting list pages) and the
-// new-version bar at the bottom of the home page.
+// new-version bar at the bottom of the home page. The meeting list's
+// controller is made with it and given its views (it is awoken by the window
+// controller once the table has its data source).
 std::shared_ptr<MainWindowOutlets> makeMainWindowLayout();

@@ -74,6 +74,9 @@ void VPMainWindowController::loadWindow()
     m_outlets = makeMainWindowLayout();
     setWindow(m_outlets->window);
     m_outlets->window->setDelegate(self<VPMainWindowController>());
+    m_outlets->meetingListTable->setDataSource(self<VPMainWindowController>());
+    m_outlets->meetingListTable->setDelegate(self<VPMainWindowController>());
+    m_outlets->meetingListController->awakeFromNib();
 }
 
 void VPMainWindowController::windowDidLoad()
@@ -142,9 +145,8 @@ void VPMainWindowController::cleanUp()
     mwTearDown(m_scheduleWindowController);
     mwTearDown(m_invitationCallMgr);
     mwTearDown(m_downloadWindowcontroller);
-    if (VPMeetingListHelper* list = root ? root->meetingListController() : nullptr)
-        if (VPMeetingListMainController* controller = list->meetingListController())
-            controller->cleanUp();
+    if (m_outlets)
+        mwTearDown(m_outlets->meetingListController);
     mwTearDown(m_IMContentViewController);
     if (m_sipTabViewItem && o)
         o->tabView->removeTabViewItem(m_sipTabViewItem.get());

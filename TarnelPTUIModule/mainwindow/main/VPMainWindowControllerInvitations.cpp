@@ -153,7 +153,6 @@ void VPMainWindowController::bindControls()
     ui::bindAction(o.updateButton, owner, &VPMainWindowController::startUpdate, "startUpdate:");
     ui::bindAction(o.openPTLogButton, owner, &VPMainWindowController::onOpenVelaLog, "onOpenVelaLog:");
     ui::bindAction(o.newStatusButton, owner, &VPMainWindowController::onStatusButtonClicked, "onStatusButtonClicked:");
-    ui::bindAction(o.controlMeetingListType, owner, &VPMainWindowController::navigateToMeetingList, "onMeetingListType:");
     std::weak_ptr<VPMainWindowController> weak = owner;
     for (const auto& item : o.mainTopMenu->items()) {
         if (item->isSeparatorItem())

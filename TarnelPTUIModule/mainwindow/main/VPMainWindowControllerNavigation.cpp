@@ -238,27 +238,6 @@ void VPMainWindowController::applySipStripFrames(bool stripShown, double stripHe
         strip->setFrame(stripFrame);
 }
 
-// ---- Meeting table ----
-
-long VPMainWindowController::numberOfRowsInTableView()
-{
-    VPMeetingListMainController* list = mwMeetingList();
-    return list ? static_cast<long>(list->displayingList().size()) : 0;
-}
-
-base::Value VPMainWindowController::objectValueForRow(long row)
-{
-    VPMeetingListMainController* list = mwMeetingList();
-    const auto entries = list ? list->displayingList() : std::vector<base::Value> {};
-    return row >= 0 && row < static_cast<long>(entries.size()) ? entries[static_cast<size_t>(row)] : base::Value();
-}
-
-bool VPMainWindowController::isCalendarConfigItem(long row)
-{
-    VPMeetingListMainController* list = mwMeetingList();
-    return list && list->needAddCalendarConfigItem() && row == list->rowCalendarConfigItem();
-}
-
 // ---- New-version bar and window delegate ----
 
 void VPMainWindowController::updateNewVersionPrompt()

@@ -56,7 +56,7 @@ SimMeetingItem& SimMeetingHelper::addMeeting(int64_t number, const QorString& me
 
 SimMeetingHelper::HistoryItem& SimMeetingHelper::addHistory(int64_t historyId)
 {
-    m_history.emplace_back(historyId, std::make_unique<HistoryItem>());
+    m_history.emplace_back(historyId, std::make_unique<HistoryItem>(m_log, historyId));
     return *m_history.back().second;
 }
 
@@ -99,7 +99,27 @@ ITNMeetingItem* SimMeetingHelper::GetMeetingItemByNumber(const QorString& number
 ITNMeetingItem* SimMeetingHelper::GetMeetingItemByNO(int64_t number)
 {
     m_recorder.log<&Helper::GetMeetingItemByNO>(number);
+    if (SimMeetingItem* indexed = indexedMeeting(number))
+        return indexed;
     return findMeeting([&](SimMeetingItem& item) { return item.answer(&ITNMeetingItem::GetMeetingNumber) == number; });
+}
+
+// Lists of thousands of meetings are looked up by number once per row: an
+// index of the first meeting with each number, made again when the list grew
+// or a number it holds changed, answers without a walk. A number it does not
+// hold still gets the walk.
+SimMeetingItem* SimMeetingHelper::indexedMeeting(int64_t number)
+{
+    const auto matches = [number](SimMeetingItem* item) { return item && item->answer(&ITNMeetingItem::GetMeetingNumber) == number; };
+    auto found = m_numberIndex.find(number);
+    if (m_indexedCount == m_meetings.size() && found != m_numberIndex.end() && matches(found->second))
+        return found->second;
+    m_numberIndex.clear();
+    for (const auto& item : m_meetings)
+        m_numberIndex.emplace(item->answer(&ITNMeetingItem::GetMeetingNumber), item.get());
+    m_indexedCount = m_meetings.size();
+    found = m_numberIndex.find(number);
+    return found != m_numberIndex.end() && matches(found->second) ? found->second : nullptr;
 }
 
 bool SimMeetingHelper::CheckCloseUpcomingMeeting(std::vector<ITNMeetingItem*>& meetings)

@@ -11,6 +11,7 @@
 #include "sim/SimContactItems.h"
 #include "sim/SimGroup.h"
 #include "sim/SimIMItems.h"
+#include "sim/SimMeetingHelper.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -52,6 +53,8 @@ protected:
         ptApp().messenger().setPublicRoomSearchAvailable(true);
         SimFile& file = ptApp().fileContentMgr().addFile("w1");
         SimMessageEventItem& eventItem = ptApp().messageEventHelper().addItem("s1", "m1");
+        // Apart from the meeting helper, whose history the calls clear.
+        m_history = std::make_unique<SimMeetingHistoryItem>(layer().calls(), 5);
         return {
             entry<FileContentMgr>(pt->GetFileContentMgr(), &ptApp().fileContentMgr().answers()),
             entry<IVelaFileInterface>(&file, &file.answers()),
@@ -90,6 +93,7 @@ protected:
             entry<IVelaUserService>(pt->GetUserService()),
             entry<ITNPTBreakoutHelper>(pt->GetBreakoutHelper()),
             entry<ITNMeetingItem>(ptApp().currentMeetingItem(), &ptApp().currentMeetingItem()->answers()),
+            entry<ITNMeetingHistoryItem>(m_history.get(), &m_history->answers()),
             entry<IQorConfMgrAPI>(conf, &confApp().answers()),
             entry<IQorConfStatus>(conf->GetConfStatusObj(), &confApp().confStatus().answers()),
             entry<IQorConfContext>(conf->GetConfContext(), &confApp().confContext().answers()),
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<SimIMSession> m_imSession;
     std::unique_ptr<SimBuddyGroup> m_buddyGroup;
     std::unique_ptr<SimGroup> m_group;
+    std::unique_ptr<SimMeetingHistoryItem> m_history;
 
     template <class Table>
     static std::pair<const std::type_index, Reached> entry(Table* object, Answers* answers = nullptr)

@@ -3,14 +3,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
+#include "sim/SimMeetingHistoryItem.h"
 #include "sim/SimMeetingItem.h"
-#include "sim/SimStub.h"
 
 namespace sim {
 
@@ -23,7 +24,7 @@ class SimUserProfile;
 // what a test sets with setAnswer (NO until then).
 class SimMeetingHelper final : public ITNPTMeetingHelper {
 public:
-    using HistoryItem = SimStub<ITNMeetingHistoryItem>;
+    using HistoryItem = SimMeetingHistoryItem;
 
     SimMeetingHelper(CallLog& log, SimUserProfile& profile);
     ~SimMeetingHelper();
@@ -98,6 +99,7 @@ private:
         return m_answers.get(Op);
     }
     SimMeetingItem* findMeeting(const std::function<bool(SimMeetingItem&)>& matches);
+    SimMeetingItem* indexedMeeting(int64_t number);
 
     Recorder m_recorder;
     CallLog& m_log;
@@ -107,6 +109,8 @@ private:
     bool m_alwaysUsePMI { false };
     std::vector<std::unique_ptr<SimMeetingItem>> m_meetings;
     std::vector<std::unique_ptr<SimMeetingItem>> m_created;
+    std::unordered_map<int64_t, SimMeetingItem*> m_numberIndex;
+    size_t m_indexedCount { 0 };
     std::vector<std::pair<int64_t, std::unique_ptr<HistoryItem>>> m_history;
     std::vector<ITNMeetingItem*> m_closeUpcoming;
     std::optional<QorString> m_icsFilePath;

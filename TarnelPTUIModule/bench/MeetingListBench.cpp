@@ -1,0 +1,247 @@
+// What keeping the main window's meeting list current costs on a large
+// account: 2,000 upcoming meetings (one in ten recurring, the personal
+// meeting first), 500 calendar events and 1,000 recordings, times the scale
+// argument (1 or 4). Each step is timed alone many times on one loaded list;
+// the p50 and p99 of those runs are reported, so that the growth from 1x to
+// 4x shows whether the rebuild's sort stays n log n.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "TNPTUI/TNPTUIModule.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/RunLoop.h"
+#include "base/Singleton.h"
+#include "business/ITNMeetingHistoryItem.h"
+#include "business/ITNMeetingItem.h"
+#include "core/VPLoader.h"
+#include "core/VPPTSinkEventHandler.h"
+#include "mainwindow/VMCalendarUtilHelper.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "mainwindow/VPMeetingListMainController.h"
+#include "qorlib/IQorMessageQueueService.h"
+#include "scheduling/VMCalendarProvider.h"
+#include "signin/VPLoginWindowController.h"
+#include "sim/ModuleBringUp.h"
+#include "sim/SimBusinessLayer.h"
+#include "sim/SimMeetingHelper.h"
+#include "sim/SimPTApp.h"
+
+namespace {
+
+using ListText = Qor::CStringT<char>;
+constexpr int kMeetings = 2000;
+constexpr int kEvents = 500;
+constexpr int kRecordings = 1000;
+constexpr int kSwitches = 100;
+
+// A calendar that reports what the bench hands it.
+class BenchCalendar final : public VMCalendarProvider {
+public:
+    explicit BenchCalendar(IVelaCalendarSinkInterface* sink)
+        : sink(sink)
+    {
+    }
+    void Refresh() override { }
+    void SetCalendarType(int32_t) override { }
+    bool IsBusy() override { return false; }
+    void OnCalendarEvent(int, int, void*) override { }
+    IVelaCalendarSinkInterface* sink;
+};
+
+// The pre-meeting module brought up as the host does (fresh platform state,
+// a manual clock, per-user files in a temporary folder), the simulated layer
+// loaded with `scale` times the account's lists, the main window made by the
+// sign-in controller, and the three listings delivered. From then on the
+// layer only counts its calls.
+class LoadedMeetingList {
+public:
+    explicit LoadedMeetingList(int scale)
+    {
+        makeHome();
+        base::Log::setMinimumLevel(base::LogLevel::Warning);
+        base::SingletonRegistry::resetAll();
+        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
+        m_layer = std::make_unique<sim::SimBusinessLayer>(sim::SimBusinessLayer::Options {});
+        m_layer->registerOn(*QorMQ_CreateService());
+        m_bringUp = std::make_unique<sim::ModuleBringUp>(*m_layer);
+        m_bringUp->startUp({ { "pre-meeting", &InitModule, &TermModule } });
+        VPLoader::sharedInstance()->stopIdleMessageProcessing();
+        VMCalendarProvider::setFactory([this](int32_t, IVelaCalendarSinkInterface* sink) {
+            auto calendar = std::make_unique<BenchCalendar>(sink);
+            m_calendar = calendar.get();
+            return calendar;
+        });
+        loadMeetings(scale * kMeetings);
+        loadRecordings(scale * kRecordings);
+        openMainWindow();
+        VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0));
+        VPPTSinkEventHandler::notifyObject("Noti_PT_List_History", base::Value(0));
+        readCalendar(scale * kEvents);
+        m_layer->calls().setCountOnly(true);
+    }
+    ~LoadedMeetingList()
+    {
+        if (m_main)
+            m_main->cleanUp();
+        m_main.reset();
+        m_bringUp.reset();
+        m_layer.reset();
+        QorMQ_DestroyService();
+        VMCalendarProvider::setFactory(nullptr);
+        base::SingletonRegistry::resetAll();
+        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
+        base::Log::setMinimumLevel(m_logLevel);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+    LoadedMeetingList(const LoadedMeetingList&) = delete;
+    LoadedMeetingList& operator=(const LoadedMeetingList&) = delete;
+
+    VPMeetingListMainController& list() { return *m_main->meetingListController(); }
+    size_t rows() { return list().displayingList().size(); }
+
+private:
+    void makeHome()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        m_home = pattern;
+        for (auto [name, sub] : { std::pair { "XDG_CONFIG_HOME", "config" }, { "XDG_DATA_HOME", "data" }, { "XDG_RUNTIME_DIR", "runtime" } }) {
+            std::filesystem::create_directories(m_home / sub);
+            setenv(name, (m_home / sub).c_str(), 1);
+        }
+    }
+    void loadMeetings(int count)
+    {
+        auto& meetings = m_layer->ptApp().meetingHelper();
+        const auto now = static_cast<int64_t>(base::Date::now().timeIntervalSince1970());
+        auto& personal = meetings.addMeeting(1, ListText("1"));
+        personal.setAnswer(&ITNMeetingItem::IsPersonalMeetingID, true);
+        personal.setAnswer(&ITNMeetingItem::GetScheduleType, int32_t { 3 });
+        for (int i = 1; i < count; ++i) {
+            const int64_t number = 100'000'000 + i;
+            auto& item = meetings.addMeeting(number, ListText(std::to_string(number).c_str()));
+            item.setAnswer(&ITNMeetingItem::GetMeetingTopic, ListText(("Meeting " + std::to_string(i * 7919 % count)).c_str()));
+            item.setAnswer(&ITNMeetingItem::GetScheduleType, int32_t { i % 10 == 0 ? 3 : 2 });
+            item.setAnswer(&ITNMeetingItem::GetStartTime, now + (i * 7919 % count) * 600 - 3600);
+            item.setAnswer(&ITNMeetingItem::GetDurationInMinutes, 30u);
+        }
+    }
+    void loadRecordings(int count)
+    {
+        auto& meetings = m_layer->ptApp().meetingHelper();
+        for (int i = 0; i < count; ++i) {
+            auto& item = meetings.addHistory(i + 1);
+            item.setAnswer(&ITNMeetingHistoryItem::GetMeetingTopic, ListText(("Recorded " + std::to_string(i)).c_str()));
+            item.setAnswer(&ITNMeetingHistoryItem::GetRecordingPath, ListText(("/rec/meeting%20" + std::to_string(i) + ".mp4").c_str()));
+        }
+    }
+    void openMainWindow()
+    {
+        VPLoginWindowController& login = *VPLoader::sharedInstance()->loginController();
+        login.setMakers({ [this] {
+                             m_main = VPMainWindowController::create();
+                             return m_main;
+                         },
+                          nullptr });
+        login.createMainWindow();
+        m_main->window();
+    }
+    void readCalendar(int count)
+    {
+        VPLoader::sharedInstance()->calendarUtilHelper()->setCalendarType(1);
+        GOOGCalendarEventList events(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            events[static_cast<size_t>(i)]._summary = ListText(("Event " + std::to_string(i)).c_str());
+            events[static_cast<size_t>(i)]._meetNo = 900'000'000 + i;
+            events[static_cast<size_t>(i)]._start_time = ListText("2030-01-01T10:00:00Z");
+            events[static_cast<size_t>(i)]._end_time = ListText("2030-01-01T10:30:00Z");
+        }
+        if (m_calendar)
+            m_calendar->sink->OnListCalendarReady(0, &events);
+        base::RunLoop::main()->runPending();
+    }
+
+    std::filesystem::path m_home;
+    base::LogLevel m_logLevel { base::Log::minimumLevel() };
+    std::unique_ptr<sim::SimBusinessLayer> m_layer;
+    std::unique_ptr<sim::ModuleBringUp> m_bringUp;
+    std::shared_ptr<VPMainWindowController> m_main;
+    BenchCalendar* m_calendar { nullptr };
+};
+
+double percentile(std::vector<double> samples, double fraction)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const auto at = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(at, samples.size() - 1)];
+}
+
+// Runs `step` `count` times on the loaded list, each run timed alone, and
+// reports the median and the 99th percentile in milliseconds with the rows.
+template <class Step>
+void timeSamples(benchmark::State& state, int count, Step step)
+{
+    LoadedMeetingList loaded(static_cast<int>(state.range(0)));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            step(loaded);
+            samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["p50_ms"] = percentile(samples, 0.5);
+    state.counters["p99_ms"] = percentile(samples, 0.99);
+    state.counters["rows"] = static_cast<double>(loaded.rows());
+}
+
+// A listing arrives: the upcoming rows are rebuilt, merged with the
+// calendar's, ordered and shown, and the table scrolls.
+void BM_MeetingListRebuildAndSort(benchmark::State& state)
+{
+    timeSamples(state, 20, [](LoadedMeetingList&) { VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0)); });
+}
+BENCHMARK(BM_MeetingListRebuildAndSort)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MeetingListScrollTarget(benchmark::State& state)
+{
+    timeSamples(state, 100, [](LoadedMeetingList& loaded) { benchmark::DoNotOptimize(loaded.list().getNeedScrollPos()); });
+}
+BENCHMARK(BM_MeetingListScrollTarget)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MeetingListButtonsByCallStatus(benchmark::State& state)
+{
+    timeSamples(state, 100, [](LoadedMeetingList& loaded) { loaded.list().updateButtonsByCallStatus(); });
+}
+BENCHMARK(BM_MeetingListButtonsByCallStatus)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 100 switches between the upcoming and the recorded list, one sample (each
+// switch to the upcoming list rebuilds the merged list, so few samples).
+void BM_MeetingListSegmentSwitches(benchmark::State& state)
+{
+    timeSamples(state, 3, [](LoadedMeetingList& loaded) {
+        ui::SegmentedControl& control = *loaded.list().outlets().meetingListType;
+        for (int i = 0; i < kSwitches; ++i) {
+            control.setSelectedSegment(i % 2 == 0 ? VPMeetingListMainController::kRecordedSegment
+                                                  : VPMeetingListMainController::kUpcomingSegment);
+            loaded.list().onSwitchMeetingListType();
+        }
+    });
+}
+BENCHMARK(BM_MeetingListSegmentSwitches)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "mainwindow/VPMeetingListContent.h"
+
+#include "core/VPLoader.h"
+#include "mainwindow/VPMeetingListHelper.h"
+
+std::shared_ptr<VPMeetingListContent> VPMeetingListContent::create()
+{
+    return std::shared_ptr<VPMeetingListContent>(new VPMeetingListContent());
+}
+
+std::shared_ptr<VPMeetingListContent> VPMeetingListContent::calendarConfigItem()
+{
+    auto item = create();
+    item->isUpcoming = true;
+    item->isCalendarConfigItem = true;
+    return item;
+}
+
+bool VPMeetingListContent::isPMI() const
+{
+    if (isFromCalendar)
+        return false;
+    VPLoader* root = VPLoader::sharedInstance();
+    VPMeetingListHelper* helper = root ? root->meetingListController() : nullptr;
+    return helper && helper->isPersonalMeetingNumber(originalMeetingNumberOrNumberOfMeeting());
+}
+
+std::string VPMeetingListContent::description() const
+{
+    return "<VPMeetingListContent>: " + meetingTopic.value_or("(null)");
+}

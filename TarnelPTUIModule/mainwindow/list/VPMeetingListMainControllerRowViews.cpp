@@ -1,0 +1,150 @@
+// The meeting list's rows as the table shows them: heights, the scroll to
+// the first meeting still to come, and the row views' buttons.
+#include "mainwindow/VPMeetingListMainController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/VPLoader.h"
+#include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/VPMeetingListRowButtons.h"
+#include "phone/VMSIPCallHelper.h"
+#include "phone/VMSIPWarningDlgController.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+VPMeetingListHelper* mlViewsHelper()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    return root ? root->meetingListController() : nullptr;
+}
+
+} // namespace
+
+double VPMeetingListMainController::getItemRowHeightForUpcoming(long row, double curViewHeight)
+{
+    if (!isShowingUpcoming())
+        return curViewHeight;
+    return calendarIntegrationActive() && !isPersonalMeetingItem(row) ? curViewHeight + kHostLineExtraHeight : curViewHeight;
+}
+
+bool VPMeetingListMainController::isPersonalMeetingItem(long row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= m_displayingList.size())
+        return false;
+    return m_displayingList[static_cast<size_t>(row)]->isPMI();
+}
+
+bool VPMeetingListMainController::isPastMeeting(const VPMeetingListContent& row) const
+{
+    if (row.isRecurrence())
+        return false;
+    const double end = row.endTime ? std::trunc(row.endTime->timeIntervalSince1970()) : 0;
+    return end < base::Date::now().timeIntervalSince1970();
+}
+
+ui::Point VPMeetingListMainController::getNeedScrollPos()
+{
+    bool passedConfig = false;
+    bool passedPersonal = false;
+    VPMeetingListContentRef target;
+    for (const VPMeetingListContentRef& row : m_displayingList) {
+        if (row->isCalendarConfigItem) {
+            passedConfig = true;
+        } else if (row->isPMI()) {
+            passedPersonal = true;
+        } else if (!row->isRecurrence() && !isPastMeeting(*row)) {
+            target = row;
+            break;
+        }
+    }
+    if (!target || target->rowIndex < 1)
+        return ui::Point(0, 0);
+    const long before = static_cast<long>(passedPersonal) + static_cast<long>(passedConfig);
+    const double y = (passedPersonal ? getItemRowHeightForUpcoming(0, kUpcomingRowHeight) : 0)
+        + (passedConfig ? kCalendarConfigRowHeight : 0)
+        + getItemRowHeightForUpcoming(static_cast<long>(target->rowIndex), kUpcomingRowHeight)
+            * static_cast<double>(target->rowIndex - before);
+    return ui::Point(0, y);
+}
+
+void VPMeetingListMainController::scrollToPos()
+{
+    const ui::TableViewRef& table = m_outlets.meetingListTableView;
+    if (!table)
+        return;
+    const auto scrollView = table->enclosingScrollView();
+    if (scrollView && scrollView->isHidden())
+        return;
+    table->scrollPoint(getNeedScrollPos());
+}
+
+ui::View* VPMeetingListMainController::rowViewAt(long row, bool makeIfNecessary) const
+{
+    const ui::TableViewRef& table = m_outlets.meetingListTableView;
+    return table ? table->viewAtColumn(0, row, makeIfNecessary).get() : nullptr;
+}
+
+long VPMeetingListMainController::rowOfView(const ui::View* rowView) const
+{
+    const ui::TableViewRef& table = m_outlets.meetingListTableView;
+    const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
+    for (long row = 0; rowView && row < rows; ++row) {
+        if (rowViewAt(row, false) == rowView)
+            return row;
+    }
+    return -1;
+}
+
+bool VPMeetingListMainController::isSelectedCMR(const ui::View* rowView) const
+{
+    const long row = rowOfView(rowView);
+    return row >= 0 && m_displayingList[static_cast<size_t>(row)]->isCMR;
+}
+
+int64_t VPMeetingListMainController::getSelectedOriginalMeetingNumber(const ui::View* rowView) const
+{
+    const long row = rowOfView(rowView);
+    return row >= 0 ? m_displayingList[static_cast<size_t>(row)]->originalMeetingNumberOrNumberOfMeeting() : kNotFoundNumber;
+}
+
+void VPMeetingListMainController::updateButtonsByCallStatus()
+{
+    const ui::TableViewRef& table = m_outlets.meetingListTableView;
+    const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
+    if (rows < 1)
+        return;
+    VPMeetingListHelper* helper = mlViewsHelper();
+    const int64_t active = helper ? helper->getActiveMeetingNumber().value_or(0) : 0;
+    const bool inMeeting = helper && helper->isInMeeting();
+    for (long row = 0; row < rows; ++row) {
+        const bool busy = inMeeting && active == m_displayingList[static_cast<size_t>(row)]->numberOfMeeting;
+        const ui::ViewRef view = table->viewAtColumn(0, row, true);
+        if (!dynamic_cast<VPMeetingListRowButtons*>(view.get()))
+            continue;
+        m_rowDelayed.afterDelay(kButtonsDelay, [weakView = std::weak_ptr<ui::View>(view), busy] {
+            if (auto* buttons = dynamic_cast<VPMeetingListRowButtons*>(weakView.lock().get()))
+                buttons->updateMeetingButtonsByNumber(!busy);
+        });
+    }
+}
+
+void VPMeetingListMainController::updateMeetingButtons()
+{
+    const ui::TableViewRef& table = m_outlets.meetingListTableView;
+    if (!table || m_displayingList.empty())
+        return;
+    for (long row = 0; row < table->numberOfRows(); ++row) {
+        if (auto* buttons = dynamic_cast<VPMeetingListRowButtons*>(rowViewAt(row, false)))
+            buttons->updateButtonsShowing();
+    }
+}
+
+void VPMeetingListMainController::onDeleteMeeting(int64_t)
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    if (VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr)
+        warning->closeWhenDelegateRelease(this);
+}

@@ -1,0 +1,180 @@
+// The meeting list's rows: built from the business items, merged and ordered
+// for display, and rebuilt when a listing arrives.
+#include "mainwindow/VPMeetingListMainController.h"
+
+#include "VCommonUI/StringExtensions.h"
+#include "VCommonUI/VMProductBuildMgr.h"
+#include "core/VMCalendarItemAdapter.h"
+#include "core/VPLoader.h"
+#include "core/VPMeetingItemAdapter.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "core/VPPTSinkEventHandler.h"
+#include "core/VPUserProfileAdapter.h"
+#include "mainwindow/VMHistoryItemAdapter.h"
+#include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListOrder.h"
+#include "mainwindow/list/MeetingListTexts.h"
+#include "qorlib/QorStringConvert.h"
+
+namespace {
+
+VPMeetingListHelper* mlRowsHelper()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    return root ? root->meetingListController() : nullptr;
+}
+
+bool mlShowHost()
+{
+    VPMeetingListHelper* helper = mlRowsHelper();
+    return helper && helper->needShowHostInfo();
+}
+
+std::string mlGrouped(int64_t number) { return StringExtensions::formatMeetingNumber(std::to_string(number)); }
+
+} // namespace
+
+void VPMeetingListMainController::addUpcomingMeetingList(const std::shared_ptr<VPMeetingItemAdapter>& item)
+{
+    if (!item)
+        return;
+    const std::string title = meetinglist::getMeetingTitle(*item);
+    const std::optional<std::string> time = meetinglist::getMeetingTime(*item);
+    const std::optional<std::string> topic = meetinglist::getMeetingTopic(*item);
+    auto row = VPMeetingListContent::create();
+    if (item->getScheduleType() == meetinglist::kRecurringScheduleType && !item->isPersonalMeetingID()) {
+        row->meetingTopic = topic;
+        row->meetingTime = title;
+    } else {
+        row->meetingTopic = title;
+        row->meetingTime = time;
+    }
+    row->meetingInfos = meetinglist::getMeetingInfos(*item, mlShowHost());
+    row->numberOfMeeting = item->getMeetingNumber();
+    row->meetingNumberString = mlGrouped(row->numberOfMeeting);
+    row->originalMeetingNumber = item->getOriginalMeetingNumber();
+    row->originalMeetingNumberString = mlGrouped(row->originalMeetingNumber);
+    VPUserProfileAdapter* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
+    row->pmiUrl = profile ? profile->getPMIVanityURL() : std::nullopt;
+    row->isUpcoming = true;
+    row->startTime = item->getStartTime();
+    if (row->startTime)
+        row->endTime = row->startTime->dateByAddingTimeInterval(item->getDurationInMinutes() * 60.0);
+    m_upcomingList.push_back(std::move(row));
+}
+
+void VPMeetingListMainController::addCalendarMeetingListToDisplay(const std::shared_ptr<VMCalendarItemAdapter>& item)
+{
+    if (!item)
+        return;
+    auto row = VPMeetingListContent::create();
+    row->meetingTopic = meetinglist::calendarTitle(*item);
+    row->meetingTime = meetinglist::calendarTime(*item);
+    row->meetingInfos = meetinglist::calendarInfos(*item, mlShowHost());
+    row->numberOfMeeting = Qor::StringToInt64(item->getMeetingNumber());
+    row->meetingNumberString = mlGrouped(row->numberOfMeeting);
+    row->originalMeetingNumberString = mlGrouped(0);
+    row->isUpcoming = true;
+    row->isFromCalendar = true;
+    row->startTime = item->getStartDate();
+    row->endTime = item->getEndDate();
+    m_calendarMeetingList.push_back(std::move(row));
+}
+
+void VPMeetingListMainController::addHistoryMeetingList(const std::shared_ptr<VMHistoryItemAdapter>& item)
+{
+    if (!item)
+        return;
+    auto row = VPMeetingListContent::create();
+    row->meetingTopic = meetinglist::historyTopic(*item);
+    row->meetingTime = meetinglist::historyTime(*item);
+    const std::vector<std::string> paths = item->getRecordingPath().value_or(std::vector<std::string> {});
+    row->meetingInfos = meetinglist::historyInfos(paths);
+    row->isCMR = item->isCMR();
+    row->numberOfMeeting = row->isCMR ? item->getMeetingNumber() : item->getHistoryID();
+    row->recordedPaths = paths;
+    m_historyList.push_back(std::move(row));
+}
+
+std::vector<VPMeetingListContentRef> VPMeetingListMainController::getDisplayMeetingListForUncoming()
+{
+    std::vector<VPMeetingListContentRef> rows;
+    rows.reserve(m_upcomingList.size() + m_calendarMeetingList.size() + 1);
+    if (!m_upcomingList.empty())
+        rows.push_back(m_upcomingList.front());
+    if (needAddCalendarConfigItem())
+        rows.push_back(VPMeetingListContent::calendarConfigItem());
+    if (m_upcomingList.size() > 1)
+        rows.insert(rows.end(), m_upcomingList.begin() + 1, m_upcomingList.end());
+    rows.insert(rows.end(), m_calendarMeetingList.begin(), m_calendarMeetingList.end());
+    meetinglist::sortUpcomingRows(rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->rowIndex = static_cast<int64_t>(i);
+    return rows;
+}
+
+int64_t VPMeetingListMainController::getFirstMeetingNumberOnUpcomingList() const
+{
+    return m_upcomingList.empty() ? 0 : m_upcomingList.front()->numberOfMeeting;
+}
+
+// ---- Listings ----
+
+void VPMeetingListMainController::refreshAfterMeetingListReady(const std::vector<std::shared_ptr<VPMeetingItemAdapter>>& items)
+{
+    if (VMProductBuildMgr::isBuildForKWM())
+        return;
+    if (VMProductBuildMgr::isBuildForBrisan() || VMProductBuildMgr::isBuildForOX())
+        VPPTSinkEventHandler::notifyObject("Noti_Larkspan_PMIProfile_Update", base::Value());
+    stopLoadingAnimation();
+    m_upcomingList.clear();
+    if (items.empty() && isShowingUpcoming()) {
+        showNoMeetingListPrompt();
+        return;
+    }
+    for (const auto& item : items)
+        addUpcomingMeetingList(item);
+    if (isShowingUpcoming()) {
+        displayMergedUpcomingList();
+        updateButtonsByCallStatus();
+    }
+    showMeetingListView();
+    scrollToPos();
+}
+
+void VPMeetingListMainController::onListMeetingFailed(int)
+{
+    if (!VMProductBuildMgr::isBuildForKWM())
+        showListErrorView();
+}
+
+void VPMeetingListMainController::refreshAfterMeetingHistoryReady(const std::vector<std::shared_ptr<VMHistoryItemAdapter>>& items)
+{
+    m_historyList.clear();
+    for (const auto& item : items)
+        addHistoryMeetingList(item);
+    const bool recordedShown = isShowingRecorded();
+    if (m_historyList.empty() && recordedShown) {
+        showNoRecordingsPrompt();
+        return;
+    }
+    if (recordedShown)
+        updateDisplayList(m_historyList);
+    showMeetingListView();
+}
+
+void VPMeetingListMainController::onListCalendarReady(const std::vector<std::shared_ptr<VMCalendarItemAdapter>>& items)
+{
+    m_calendarMeetingList.clear();
+    stopLoadingAnimation();
+    if (items.empty())
+        return;
+    for (const auto& item : items)
+        addCalendarMeetingListToDisplay(item);
+    if (isShowingUpcoming()) {
+        displayMergedUpcomingList();
+        updateButtonsByCallStatus();
+    }
+    showMeetingListView();
+    scrollToPos();
+}

@@ -1,0 +1,58 @@
+// The main window as data source and delegate of the meeting list's table:
+// the rows and heights come from the list controller of its layout.
+#include "mainwindow/VPMainWindowController.h"
+
+#include "mainwindow/VPMeetingListMainController.h"
+#include "mainwindow/main/MainWindowOutlets.h"
+
+VPMeetingListMainController* VPMainWindowController::meetingListController() const
+{
+    return m_outlets ? m_outlets->meetingListController.get() : nullptr;
+}
+
+long VPMainWindowController::numberOfRowsInTableView()
+{
+    VPMeetingListMainController* list = meetingListController();
+    return list ? static_cast<long>(list->displayingList().size()) : 0;
+}
+
+base::Value VPMainWindowController::objectValueForRow(long row)
+{
+    VPMeetingListMainController* list = meetingListController();
+    if (!list || row < 0 || row >= static_cast<long>(list->displayingList().size()))
+        return base::Value();
+    return base::Value(list->displayingList()[static_cast<size_t>(row)]);
+}
+
+bool VPMainWindowController::isCalendarConfigItem(long row)
+{
+    VPMeetingListMainController* list = meetingListController();
+    return list && list->needAddCalendarConfigItem() && row == list->rowCalendarConfigItem();
+}
+
+long VPMainWindowController::numberOfRowsInTableView(ui::TableView&) { return numberOfRowsInTableView(); }
+
+base::Value VPMainWindowController::objectValueForTableColumn(ui::TableView&, ui::TableColumn*, long row)
+{
+    return objectValueForRow(row);
+}
+
+ui::ViewRef VPMainWindowController::viewForTableColumn(ui::TableView& table, ui::TableColumn*, long row)
+{
+    if (row < 0 || row >= numberOfRowsInTableView())
+        return nullptr;
+    const char* identifier = isCalendarConfigItem(row) ? kCalendarConfigRowIdentifier : kMeetingRowIdentifier;
+    return table.makeViewWithIdentifier(identifier, this);
+}
+
+double VPMainWindowController::heightOfRow(ui::TableView& table, long row)
+{
+    if (isCalendarConfigItem(row)) {
+        const ui::ViewRef view = table.makeViewWithIdentifier(kCalendarConfigRowIdentifier, this);
+        return view ? view->frame().size.height : table.rowHeight();
+    }
+    const ui::ViewRef view = table.makeViewWithIdentifier(kMeetingRowIdentifier, this);
+    const double height = view ? view->frame().size.height : table.rowHeight();
+    VPMeetingListMainController* list = meetingListController();
+    return list && list->isShowingUpcoming() ? list->getItemRowHeightForUpcoming(row, height) : height;
+}
