@@ -130,6 +130,7 @@ void VMAudioMgr::cleanUp()
     }
     m_lastKillCoreAudioDate.reset();
     m_isAudioErrorDialogPopuped = false;
+    m_callInCountryInfo.reset();
 }
 
 void VMAudioMgr::onConfReady()

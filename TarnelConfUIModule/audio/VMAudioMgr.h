@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "VCommonUI/VMAuthentication.h"
 #include "base/Date.h"
@@ -16,6 +17,7 @@
 namespace base {
 class Notification;
 }
+class VMAudioCountryInfo;
 class VMAudioInfoWindowController;
 class VMAudioShareMgr;
 class VMAudioWizardWindowController;
@@ -32,9 +34,8 @@ class VMTipWindow;
 // their audio (tips, device alerts), lets a muted user talk while holding the
 // space bar, and restarts the system's audio service once when the audio
 // device stops delivering sound.
-//
-// The telephone country data comes with its own work: update3rdPartyTeleInfo
-// does nothing yet.
+// It also turns the business layer's telephone data into the countries the
+// join-audio window lists (dial-in numbers, call-me countries and history).
 class VMAudioMgr : public base::Object, public VMAuthenticationDelegate {
 public:
     // Join-audio window tabs.
@@ -84,8 +85,33 @@ public:
     void showAudioStatusChanged(const base::Value& info);
     // Tips then go to the conference tip pop-up request instead of the toolbar.
     bool shouldShowTipWhenAudioTypeChanged() const;
-    // Built with the telephone audio.
-    virtual void update3rdPartyTeleInfo() { }
+    // An outside telephony provider runs the meeting's telephone audio: the
+    // join-audio window shows its instructions instead of the tabs.
+    virtual void update3rdPartyTeleInfo();
+
+    // ---- Telephone countries (dial in and call me) ----
+    using CountryInfoRef = std::shared_ptr<VMAudioCountryInfo>;
+    using CountryList = std::vector<CountryInfoRef>;
+    // One entry per dial-in country with all its numbers, built at the first
+    // request that finds the meeting item and then kept for the meeting.
+    const CountryList& getCallInCountryArray();
+    // Built anew on each call; none without the meeting item or its records.
+    std::optional<CountryList> getCallOutCountryArray() const;
+    // The history entries whose country call-me can still dial here.
+    std::optional<CountryList> getCallMeHistoryCountryArray() const;
+    int32_t getCallMeHistoryCount() const;
+    void saveCallMeCountryInfo(const CountryInfoRef& info) const;
+    void clearAllCallMeHistoryCountry() const;
+    CountryInfoRef getCallInCountryInfoById(const std::optional<std::string>& countryId) const;
+    CountryInfoRef getCallMeCountryInfoById(const std::optional<std::string>& countryId) const;
+    CountryInfoRef getCallMeHistoryCountryInfoById(const std::optional<std::string>& countryId) const;
+    bool isAvailableCallInCountry(const std::optional<std::string>& countryId) const;
+    std::optional<std::string> getFirstCallInCountry() const;
+    std::optional<std::string> getDefaultCallInCountryId() const;
+    static CountryInfoRef getCountryInfoInArray(const CountryList& countries, const std::optional<std::string>& countryId,
+                                                const std::optional<std::string>& countryName);
+    bool hasPSTNPassword() const;
+    std::optional<std::string> getPSTNPassword() const;
 
     // ---- The join-audio window and the wizard ----
     virtual void showAudioInfoWindow();
@@ -241,6 +267,8 @@ private:
     bool m_isUsingPushToTalk { false };
     bool m_hasUsedTempTalkFeature { false };
     std::optional<base::Date> m_lastKillCoreAudioDate;
+    // The dial-in list of the meeting; none until a request found the meeting item.
+    std::optional<CountryList> m_callInCountryInfo;
     base::Subscriptions m_subscriptions;
     // The delayed performs aimed at the manager, cancelled together.
     base::Subscriptions m_delayedPerforms;

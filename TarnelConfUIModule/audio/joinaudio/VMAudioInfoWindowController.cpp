@@ -9,6 +9,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/joinaudio/AudioWindowColors.h"
+#include "audio/joinaudio/VMAudioCallInCountryButton.h"
 #include "audio/joinaudio/VMAudioTabItem.h"
 #include "audio/joinaudio/VMAudioTabView.h"
 #include "business/IQorAudioAPI.h"
@@ -58,6 +59,8 @@ std::shared_ptr<VMAudioInfoWindowController> VMAudioInfoWindowController::initWi
         helper->setSettingBoolValueForKey(kRememberPhoneKey, true);
     controller->buildWindow();
     controller->windowDidLoad();
+    controller->initCountryInfo();
+    controller->initTelBindView();
     controller->m_shouldShowNoAudioWarning = false;
     return controller;
 }
@@ -74,7 +77,10 @@ void VMAudioInfoWindowController::windowDidLoad()
     m_3rdPartyTeleInfoView->setTextContainerInset(ui::Size(30, 0));
     m_tabView->setAudioWindowController(self<VMAudioInfoWindowController>());
     setColors();
+    styleCallMeControls();
     bindActions();
+    bindCallMeActions();
+    bindCallInActions();
     resetControlsSizeToFit();
 }
 
@@ -151,9 +157,14 @@ void VMAudioInfoWindowController::bindActions()
                    "onAlreadyJoinedByPhoneButtonClicked:");
 }
 
-// With exactly one way to join, the title says so.
+// The countries and the binding text are known once the meeting is ready;
+// with exactly one way to join, the title says so.
 void VMAudioInfoWindowController::onConfReady()
 {
+    initCountryButton();
+    initCallOutCountryMenu();
+    initCallInCountryMenu();
+    updateTelBindView();
     auto mgr = audioMgr();
     auto shown = window();
     if (!mgr || !shown)
@@ -167,6 +178,8 @@ void VMAudioInfoWindowController::onConfReady()
 void VMAudioInfoWindowController::update()
 {
     updateVoip();
+    updateTelephone();
+    updateCallMe();
     updateTabButtons();
 }
 
@@ -320,10 +333,18 @@ void VMAudioInfoWindowController::cleanUp()
     m_audioMgr.reset();
     for (const ui::ControlRef& control : std::initializer_list<ui::ControlRef> {
              m_computerAudioButton, m_testComputerAudioButton, m_autoJoinComputerAudioCheckBox, m_callMeButton,
-             m_hangupButton, m_warningTextField, m_alreadyJoinedByPhoneButton }) {
+             m_hangupButton, m_warningTextField, m_alreadyJoinedByPhoneButton, m_countryFlagButton,
+             m_callMeHistoryCountryButton, m_rememberNumberCheckBox, m_callInCountryFlagButton, m_internationalNumberButton,
+             m_closeCallInTabButton, m_showDialInNumberButton }) {
         control->setTarget(nullptr);
         control->setAction(nullptr);
     }
+    m_phoneNumberTextField->setDelegate(nullptr);
+    m_callOutMenu = nullptr;
+    m_callMeHistoryMenu = nullptr;
+    m_callInMenu = nullptr;
+    m_selectCallInCountry = nullptr;
+    m_isCallInCountryChanged = false;
     m_tabView->cleanUp();
     hideView(m_telBindView);
     m_redWarningAttribute = {};

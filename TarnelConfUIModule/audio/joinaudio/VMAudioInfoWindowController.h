@@ -2,14 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "VCommonUI/VMAudioCountryButton.h"
 #include "VCommonUI/VMBackgroundView.h"
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMHyperLinkTextFieldExtend.h"
 #include "VCommonUI/VMImageView.h"
+#include "VCommonUI/VMPopupMenuButton.h"
+#include "ui/Menu.h"
 #include "ui/AttributedString.h"
+#include "ui/ScrollView.h"
 #include "ui/TextField.h"
+#include "ui/TextTable.h"
 #include "ui/TextView.h"
 #include "ui/WindowController.h"
 #include "ui/WindowDelegate.h"
@@ -18,7 +26,10 @@ class IQorAudioAPI;
 class IQorConfContext;
 class IQorConfMgrAPI;
 class IQorConfStatus;
+class VMAudioCallInCountryButton;
+class VMAudioCountryInfo;
 class VMAudioMgr;
+class VMAudioTelInfoTextView;
 class VMAudioTabView;
 
 // The floating join-audio window of a meeting: the ways to connect the
@@ -27,11 +38,7 @@ class VMAudioTabView;
 // with an outside telephony provider's instructions. The audio manager
 // creates it once, forwards audio events to it and decides when it shows.
 // The window and its views are built in code.
-//
-// The Dial In and Call Me tabs and the phone binding have their views here;
-// their contents come with their own work (until then they stay empty and
-// their refresh steps do nothing).
-class VMAudioInfoWindowController : public ui::WindowController, public ui::WindowDelegate {
+class VMAudioInfoWindowController : public ui::WindowController, public ui::WindowDelegate, public ui::TextFieldDelegate {
 public:
     static constexpr int32_t kTabDialIn = 123;
     static constexpr int32_t kTabComputerAudio = 124;
@@ -40,7 +47,12 @@ public:
     // The tips manager's tag of the arrow tip at the join button.
     static constexpr long kJoinIndicatorTipTag = 3;
     static constexpr const char* kRememberPhoneKey = "VelaRememberPhoneKey";
+    static constexpr const char* kCallMeCountryIdKey = "VelaCallMeCountryIdKey";
+    static constexpr const char* kCountryIdKey = "VelaCountryIdKey";
+    // The history menu's clear item.
+    static constexpr long kClearHistoryTag = 11;
     static constexpr const char* kTestLinkName = "isResponseAction";
+    using CountryInfoRef = std::shared_ptr<VMAudioCountryInfo>;
 
     // ---- Creation and lifetime ----
     static std::shared_ptr<VMAudioInfoWindowController> initWithMgr(const std::shared_ptr<VMAudioMgr>& mgr);
@@ -100,10 +112,60 @@ public:
     bool is3rdPartyTeleViewShowing() const;
     void update3rdPartyWithInfo(const std::string& info);
     void hideCallStatusTip();
-    // The call-me status; comes with the Call Me tab.
-    void updateCalloutWithStatus(int32_t /*status*/) { }
     bool shouldShowNoAudioWarning() const { return m_shouldShowNoAudioWarning; }
     void setShouldShowNoAudioWarning(bool flag) { m_shouldShowNoAudioWarning = flag; }
+
+    // ---- The Dial In tab and the phone binding ----
+    // The country list of the "countrycode" resource (code, name, id per line).
+    void initCountryInfo();
+    void addCountryWithId(const std::optional<std::string>& countryId, int code, const std::optional<std::string>& name,
+                          const ui::ImageRef& flag);
+    const std::vector<CountryInfoRef>& countryArray() const { return m_countryArray; }
+    // The flag of the first entry with that id; "unitedstates" when none has
+    // it; null while the list is empty.
+    ui::ImageRef getCountryImageWithId(const std::string& countryId) const;
+    void initCallInCountryMenu();
+    void onCallInCountryFlagButtonClicked();
+    void onCallInMenuAction(ui::MenuItem& item);
+    void updateTelephone();
+    std::optional<std::string> getFormatMeetingNumber() const;
+    double getTelephoneMaxKeyWidth() const;
+    // The provider's call-in details: label (with ":") and value pairs.
+    std::optional<std::vector<std::pair<std::string, std::string>>> getTspCallInInfo() const;
+    static void addCell(const std::string& text, const std::optional<ui::TextAttributes>& attributes, double width,
+                        double lineSpace, const ui::TextTableRef& table, long row, long column, ui::TextAlignment alignment,
+                        ui::AttributedString& toText);
+    void onInternationalNumber();
+    void onCloseCallInTabButtonClicked();
+    void initTelBindView();
+    void updateTelBindView();
+    void onShowDailInNumBtnClick();
+
+    // ---- The Call Me tab ----
+    void initCountryButton();
+    void initCallOutCountryMenu();
+    void onCountryFlagButtonClicked();
+    void onCallMeMenuAction(ui::MenuItem& item);
+    // A menu item's title: the name, and with a code the name cut to fit and
+    // padded with tabs to the code column; *shouldShowTooltip says it was cut.
+    static ui::AttributedString getMenuTitleWithCountryName(const std::string& name, const std::optional<std::string>& code,
+                                                            bool* shouldShowTooltip);
+    void controlTextDidChange(ui::TextField& field) override;
+    void updateCallMe();
+    void updateCallMeButton();
+    void updateCallMeHistoryButton();
+    void onCallMeButtonClicked();
+    void onHangUp();
+    // A call-out status event (1 calling, 2 ringing, 3 accepted ...).
+    void updateCalloutWithStatus(int32_t status);
+    void onRememberNumberButtonClicked();
+    void resetSavedPhoneInfo();
+    void onSaveCallMeCountryInfo();
+    void updateCallMeHistoryMenu();
+    void onCallMeHistoryNumberButtonClicked();
+    void onCallMeHistoryMenuAction(ui::MenuItem& item);
+    void showHangoutView();
+    void hideHangoutView();
 
     // ---- Window delegate ----
     bool windowShouldClose(ui::Window& window) override;
@@ -123,7 +185,28 @@ public:
     const ui::ViewRef& computerAudioView() const { return m_computerAudioView; }
     const ui::ViewRef& callInView() const { return m_callInView; }
     const ui::ViewRef& callOutView() const { return m_callOutView; }
+    const ui::ViewRef& callMeView() const { return m_callMeView; }
+    const ui::ViewRef& hangUpView() const { return m_hangUpView; }
+    const ui::ViewRef& countryNumberView() const { return m_countryNumberView; }
+    const VMAudioCountryButtonRef& countryFlagButton() const { return m_countryFlagButton; }
+    const ui::TextFieldRef& phoneNumberTextField() const { return m_phoneNumberTextField; }
+    const VMPopupMenuButtonRef& callMeHistoryCountryButton() const { return m_callMeHistoryCountryButton; }
+    const ui::ButtonRef& rememberNumberCheckBox() const { return m_rememberNumberCheckBox; }
+    const VMButtonRef& callMeButton() const { return m_callMeButton; }
+    const VMButtonRef& hangupButton() const { return m_hangupButton; }
+    const ui::TextFieldRef& callMeTeleTextField() const { return m_callMeTeleTextField; }
+    const ui::MenuRef& callOutMenu() const { return m_callOutMenu; }
+    const ui::MenuRef& callMeHistoryMenu() const { return m_callMeHistoryMenu; }
     const ui::ViewRef& telBindView() const { return m_telBindView; }
+    const std::shared_ptr<VMAudioCallInCountryButton>& callInCountryFlagButton() const { return m_callInCountryFlagButton; }
+    const std::shared_ptr<VMAudioTelInfoTextView>& teleInfoTextField() const { return m_teleInfoTextField; }
+    const ui::ScrollViewRef& callInInfoScrollView() const { return m_callInInfoScrollView; }
+    const ui::TextFieldRef& pressParticipantIdTextField() const { return m_pressParticipantIdTextField; }
+    const ui::MenuRef& callInMenu() const { return m_callInMenu; }
+    const CountryInfoRef& selectCallInCountry() const { return m_selectCallInCountry; }
+    bool isCallInCountryChanged() const { return m_isCallInCountryChanged; }
+    const std::shared_ptr<ui::TextView>& telBindingTextView() const { return m_telBindingTextView; }
+    const VMButtonRef& showDialInNumberButton() const { return m_showDialInNumberButton; }
     const VMButtonRef& computerAudioButton() const { return m_computerAudioButton; }
     const VMButtonRef& testComputerAudioButton() const { return m_testComputerAudioButton; }
     const ui::ButtonRef& autoJoinComputerAudioCheckBox() const { return m_autoJoinComputerAudioCheckBox; }
@@ -157,6 +240,21 @@ private:
     void showView(const ui::ViewRef& view);
     static void hideView(const ui::ViewRef& view);
     void buildJoinIndicatorTip();
+    void buildCallMeControls();
+    void buildCallInControls();
+    void bindCallInActions();
+    // NO without an own user: the tab then keeps its content.
+    bool updatePhoneBindingLine();
+    std::optional<std::string> telephoneCountryId() const;
+    ui::AttributedString telephoneTable(const VMAudioCountryInfo& info) const;
+    void placeCallInCountryButton();
+    void styleShowDialInNumberButton();
+    void styleCallMeControls();
+    void bindCallMeActions();
+    void setCallMeCountry(long code, const ui::ImageRef& flag, const std::string& name, const std::optional<std::string>& countryId);
+    void showCallStatus(const std::string& text, const ui::ColorRef& textColor, const ui::ColorRef& background);
+    bool isRememberingPhone() const;
+    std::string rememberedNumberFor(const std::optional<std::string>& countryId) const;
 
     std::weak_ptr<VMAudioMgr> m_audioMgr;
     std::shared_ptr<VMAudioTabView> m_tabView;
@@ -180,7 +278,27 @@ private:
     ui::ViewRef m_hangUpView;
     VMButtonRef m_callMeButton;
     VMButtonRef m_hangupButton;
+    ui::ViewRef m_countryNumberView;
+    VMAudioCountryButtonRef m_countryFlagButton;
+    ui::TextFieldRef m_phoneNumberTextField;
+    VMPopupMenuButtonRef m_callMeHistoryCountryButton;
+    ui::ButtonRef m_rememberNumberCheckBox;
+    ui::TextFieldRef m_callMeTeleTextField;
+    ui::MenuRef m_callOutMenu;
+    ui::MenuRef m_callMeHistoryMenu;
     ui::ViewRef m_telBindView;
+    std::shared_ptr<ui::TextView> m_telBindingTextView;
+    VMButtonRef m_showDialInNumberButton;
+    std::vector<CountryInfoRef> m_countryArray;
+    ui::MenuRef m_callInMenu;
+    CountryInfoRef m_selectCallInCountry;
+    bool m_isCallInCountryChanged { false };
+    std::shared_ptr<VMAudioCallInCountryButton> m_callInCountryFlagButton;
+    ui::ScrollViewRef m_callInInfoScrollView;
+    std::shared_ptr<VMAudioTelInfoTextView> m_teleInfoTextField;
+    ui::TextFieldRef m_pressParticipantIdTextField;
+    VMButtonRef m_internationalNumberButton;
+    VMButtonRef m_closeCallInTabButton;
     VMBackgroundViewRef m_3rdPartyTeleContainer;
     VMBackgroundViewRef m_3rdPartyTeleTitleView;
     ui::TextFieldRef m_3rdPartyTeleTitleTextField;

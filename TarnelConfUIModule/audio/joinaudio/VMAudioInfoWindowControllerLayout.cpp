@@ -1,7 +1,7 @@
 // The join-audio window's views, built in code: the tab strip on top, the
-// current tab's view under it, the Computer Audio tab's controls, the empty
-// Dial In, Call Me and phone-binding views, and the telephony provider's
-// panel that covers everything.
+// current tab's view under it, the Computer Audio tab's controls, the Dial
+// In and Call Me views (their controls come from their own files), and the
+// telephony provider's panel that covers everything.
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
 
 #include "audio/joinaudio/VMAudioTabView.h"
@@ -78,12 +78,13 @@ void VMAudioInfoWindowController::buildComputerAudioView()
     m_pariticipantIDTextFieldInComputerAudioTab->setHidden(true);
 }
 
-// The Call Me view holds the call view and the hang-up view on top of each
+// The phone-binding view is made once the window has loaded
+// (initTelBindView). The Call Me view holds the call view and the hang-up view on top of each
 // other, the hang-up view hidden until a call runs.
 void VMAudioInfoWindowController::buildTelephoneViews()
 {
     m_callInView = makeAudioTabPage();
-    m_telBindView = makeAudioTabPage();
+    buildCallInControls();
     m_callOutView = makeAudioTabPage();
     m_callMeView = makeAudioTabPage();
     m_hangUpView = makeAudioTabPage();
@@ -96,6 +97,7 @@ void VMAudioInfoWindowController::buildTelephoneViews()
         view->setFrame(m_callOutView->bounds());
     }
     m_hangUpView->setHidden(true);
+    buildCallMeControls();
 }
 
 void VMAudioInfoWindowController::buildThirdPartyPanel()

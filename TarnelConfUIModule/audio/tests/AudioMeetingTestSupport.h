@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,15 @@
 namespace confui::test {
 
 using AudioLog = std::vector<std::string>;
+
+// The conference's events the audio tests raise, shared so that test files
+// built together do not define them twice.
+// The own audio type changes as the conference tells it (user event 21).
+constexpr uint32_t kUserEventAudioTypeChanged = 21;
+// The bridge's audio events from the pre-meeting module.
+constexpr int32_t kBridgeAudioEvents = 2;
+// The conference asks the meeting to offer audio selection.
+constexpr uint32_t kConfStatusOfferAudio = 36;
 
 // The alert manager with the Mute All dialog (not built yet) recorded.
 struct AudioTestAlerts final : VPAlertManager {

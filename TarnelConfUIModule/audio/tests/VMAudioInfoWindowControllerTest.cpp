@@ -17,8 +17,6 @@
 namespace confui::test {
 namespace {
 
-constexpr uint32_t kConfStatusOfferAudio = 36;
-
 class AudioInfoWindowTest : public AudioMeetingTest {
 protected:
     void showOnComputerAudioTab()

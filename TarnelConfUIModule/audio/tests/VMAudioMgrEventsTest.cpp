@@ -17,11 +17,6 @@
 namespace confui::test {
 namespace {
 
-// The own audio type changes as the conference tells it (user event 21).
-constexpr uint32_t kUserEventAudioTypeChanged = 21;
-// The bridge's audio events from the pre-meeting module.
-constexpr int32_t kBridgeAudioEvents = 2;
-
 class AudioEventsTest : public AudioMeetingTest {
 protected:
     void offerAudio(bool computer, bool dialIn, bool callMe)

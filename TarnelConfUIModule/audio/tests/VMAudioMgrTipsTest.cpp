@@ -15,9 +15,6 @@
 namespace confui::test {
 namespace {
 
-constexpr uint32_t kUserEventAudioTypeChanged = 21;
-constexpr int32_t kBridgeAudioEvents = 2;
-
 const char* const kNoMic = "Failed to detect your microphone. Please make sure your microphone is properly connected.";
 
 QorDeviceInfo_s audioDevice(const char* id, const char* name, bool selected)

@@ -11,9 +11,6 @@
 namespace confui::test {
 namespace {
 
-// The conference asks the meeting to offer audio selection.
-constexpr uint32_t kConfStatusOfferAudio = 36;
-
 class CloseWithoutAudioTest : public AudioMeetingTest {
 protected:
     void offerAudio()

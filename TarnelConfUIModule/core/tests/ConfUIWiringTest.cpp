@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "confui/test/MeetingTest.h"

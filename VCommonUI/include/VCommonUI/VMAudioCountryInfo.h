@@ -36,6 +36,9 @@ public:
 
     void addCountryNumber(std::string number, bool isFree) { m_numbers.push_back({ std::move(number), isFree }); }
     const std::vector<Number>& numbers() const { return m_numbers; }
+    // The dial-in numbers in display order, and those of them that are toll free.
+    std::vector<std::string> numberArray() const;
+    std::vector<std::string> tollFreeNumberArray() const;
 
 protected:
     VMAudioCountryInfo() = default;

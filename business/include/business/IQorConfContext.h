@@ -101,9 +101,11 @@ public:
     virtual int Reserved_73() { return 0; }                         // 73
     virtual int Reserved_74() { return 0; }                         // 74
     virtual bool IsPrivateChatOff() = 0;                            // 75
-    virtual int Reserved_76() { return 0; }                         // 76
-    virtual int Reserved_77() { return 0; }                         // 77
-    virtual int Reserved_78() { return 0; }                         // 78
+    // The meeting's telephone password, asked by a dial-in caller.
+    virtual bool HasPSTNPassword() = 0;                             // 76
+    virtual QorString GetPSTNPassword() = 0;                        // 77
+    // The page with the meeting's international dial-in numbers.
+    virtual QorString GetTeleconferenceURL() = 0;                   // 78
     virtual int Reserved_79() { return 0; }                         // 79
     virtual bool IsMeetingSupportSilentMode() = 0;                  // 80
     virtual int Reserved_81() { return 0; }                         // 81

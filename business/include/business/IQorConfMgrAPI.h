@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "business/Forward.h"
+#include "business/PhoneCountryRecord.h"
 #include "business/QorConfRecords.h"
 #include "qorlib/QorString.h"
 
@@ -214,11 +215,13 @@ public:
     virtual bool IsPreviewVideoWhileWaiting() = 0;                   // 148
     // The consent the meeting asks for before joining; null when none is asked.
     virtual IQorPrivacyConsent* GetPrivacyConsent() = 0;             // 149
-    virtual int Reserved_150() { return 0; }                        // 150
+    // The user's call-me history, in display order; false when there is none to read.
+    virtual bool GetCallMeHistory(std::vector<PhoneCountryRecord>& history) = 0; // 150
     // Removes a webinar attendee by messaging id; YES when removed.
     virtual bool RemoveWebinarAttendee(const QorString& jid) = 0;    // 151
-    virtual int Reserved_152() { return 0; }                        // 152
-    virtual int Reserved_153() { return 0; }                        // 153
+    // Keeps one call-me history entry (its id, name, code and number).
+    virtual bool AddCallMeHistory(const PhoneCountryRecord& record) = 0; // 152
+    virtual bool ClearCallMeHistory() = 0;                          // 153
     virtual int Reserved_154() { return 0; }                        // 154
     virtual int Reserved_155() { return 0; }                        // 155
     virtual int Reserved_156() { return 0; }                        // 156

@@ -75,10 +75,15 @@ public:
     virtual int32_t GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>& channels) = 0; // 50
     // Seconds elapsed of a kind of time (1: the user's own connected time).
     virtual int32_t GetElapsedSeconds(int32_t kind) = 0;            // 51
-    virtual int Reserved_52() { return 0; }                          // 52
-    virtual int Reserved_53() { return 0; }                          // 53
-    virtual int Reserved_54() { return 0; }                          // 54
-    virtual int Reserved_55() { return 0; }                          // 55
+    // The progress of the call the service places for the user's audio
+    // (1 calling, 2 ringing, 3 accepted, 8 success, 11 ended ...).
+    virtual int32_t GetCallOutStatus() = 0;                          // 52
+    // Has the service call that number (UTF-8) for the user's audio; non-zero when
+    // the request was taken.
+    virtual int32_t StartCallOut(const QorString& number, const QorString& extra, int32_t arg1, int32_t arg2) = 0; // 53
+    // Ends the call the service placed; non-zero on success.
+    virtual int32_t HangUpCallOut() = 0;                             // 54
+    virtual int32_t IsCallOutActive() = 0;                           // 55
     virtual int Reserved_56() { return 0; }                          // 56
     virtual int Reserved_57() { return 0; }                          // 57
     virtual int Reserved_58() { return 0; }                          // 58

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "business/BossInfo.h"
 #include "business/CallOutCountry.h"
 #include "business/DialinCountry.h"
+#include "business/PhoneCountryRecord.h"
 #include "business/TrackingField.h"
 #include "qorlib/QorString.h"
 
@@ -161,10 +163,14 @@ public:
     virtual int Reserved_134() { return 0; }                       // 134
     // The countries the meeting can call out to.
     virtual const std::vector<CallOutCountry_s>& GetCallOutCountries() = 0; // 135
-    virtual int Reserved_136() { return 0; }                        // 136
-    virtual int Reserved_137() { return 0; }                        // 137
-    virtual int Reserved_138() { return 0; }                        // 138
-    virtual int Reserved_139() { return 0; }                        // 139
+    // The meeting's dial-in numbers, one record per number.
+    virtual const std::vector<PhoneCountryRecord>& GetCallInCountries() = 0; // 136
+    // The id of the country whose numbers the Dial In tab shows first.
+    virtual QorString GetDefaultCallInCountry() = 0;                // 137
+    // The outside telephony provider's instructions, as one text.
+    virtual QorString GetTspAudioInfo() = 0;                        // 138
+    // The outside telephony provider's call-in details: label and value pairs.
+    virtual const std::vector<std::pair<QorString, QorString>>& GetTspCallInInfo() = 0; // 139
     virtual int Reserved_140() { return 0; }                        // 140
     virtual int Reserved_141() { return 0; }                        // 141
     virtual int Reserved_142() { return 0; }                        // 142

@@ -22,6 +22,12 @@ std::string formatRecord(const DialinCountry_s& countries)
            + sim::formatArgument(countries.selectedCountries) + ", " + sim::formatArgument(countries.allCountries) + "}";
 }
 
+std::string formatRecord(const PhoneCountryRecord& country)
+{
+    return "{" + sim::formatArguments(country.countryId, country.countryName, country.dialCode, country.number, country.extra,
+                                      country.type) + "}";
+}
+
 std::string formatRecord(const roomdevice_s& device)
 {
     return "{" + sim::formatArguments(device.name, device.ip, device.e164num, device.type, device.encrypt) + "}";

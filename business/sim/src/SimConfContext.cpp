@@ -273,6 +273,18 @@ bool SimConfContext::IsOriginalSoundEnabled()
     return logAndAnswer<&IQorConfContext::IsOriginalSoundEnabled>(m_recorder, m_answers);
 }
 
+bool SimConfContext::HasPSTNPassword() { return logAndAnswer<&IQorConfContext::HasPSTNPassword>(m_recorder, m_answers); }
+
+SimConfContext::QorString SimConfContext::GetPSTNPassword()
+{
+    return logAndAnswer<&IQorConfContext::GetPSTNPassword>(m_recorder, m_answers);
+}
+
+SimConfContext::QorString SimConfContext::GetTeleconferenceURL()
+{
+    return logAndAnswer<&IQorConfContext::GetTeleconferenceURL>(m_recorder, m_answers);
+}
+
 bool SimConfContext::IsPaidMeeting()
 {
     return logAndAnswer<&IQorConfContext::IsPaidMeeting>(m_recorder, m_answers);

@@ -21,6 +21,10 @@ const OwnAnswers& simConfStatusOwnAnswers()
         answeredByField<&IQorConfStatus::IsStartVideoDisabledByHost>("setStartVideoDisabledByHost(...)"),
         answeredByField<&IQorConfStatus::GetFollowedVideoLayout>("setAttendeeVideoLayout(layout, followed)"),
         answeredByCall<&IQorConfStatus::SetLiveStreamLayout>(),
+        answeredByField<&IQorConfStatus::GetCallOutStatus>("setCallOutStatus(...)"),
+        answeredByField<&IQorConfStatus::IsCallOutActive>("setCallOutActive(...)"),
+        answeredByField<&IQorConfStatus::StartCallOut>("setCallOutRefused(...)"),
+        answeredByField<&IQorConfStatus::HangUpCallOut>("setHangUpRefused(...)"),
     });
     return table;
 }

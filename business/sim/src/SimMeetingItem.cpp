@@ -276,6 +276,13 @@ bool SimMeetingItem::IsEnableMuteOnEntry() { return read<&Item::IsEnableMuteOnEn
 
 const SimMeetingItem::QorString& SimMeetingItem::GetWebinarRegisterURL() { return read<&Item::GetWebinarRegisterURL>(); }
 SimMeetingItem::QorString SimMeetingItem::GetTspMergeCode() { return read<&Item::GetTspMergeCode>(); }
+const std::vector<PhoneCountryRecord>& SimMeetingItem::GetCallInCountries() { return read<&Item::GetCallInCountries>(); }
+SimMeetingItem::QorString SimMeetingItem::GetDefaultCallInCountry() { return read<&Item::GetDefaultCallInCountry>(); }
+SimMeetingItem::QorString SimMeetingItem::GetTspAudioInfo() { return read<&Item::GetTspAudioInfo>(); }
+const std::vector<std::pair<SimMeetingItem::QorString, SimMeetingItem::QorString>>& SimMeetingItem::GetTspCallInInfo()
+{
+    return read<&Item::GetTspCallInInfo>();
+}
 void SimMeetingItem::SetJoinUserName(const QorString& userName)
 {
     m_recorder.log<&Item::SetJoinUserName>(userName);

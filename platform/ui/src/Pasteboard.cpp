@@ -35,6 +35,17 @@ int64_t Pasteboard::clearContents()
     return ++m_changeCount;
 }
 
+int64_t Pasteboard::declareTypes(const std::vector<std::string>& types)
+{
+    std::lock_guard lock(m_mutex);
+    m_items.clear();
+    m_typeOrder.clear();
+    for (const std::string& type : types)
+        if (!type.empty() && std::find(m_typeOrder.begin(), m_typeOrder.end(), type) == m_typeOrder.end())
+            m_typeOrder.push_back(type);
+    return ++m_changeCount;
+}
+
 Pasteboard::Item& Pasteboard::firstItem()
 {
     if (m_items.empty())

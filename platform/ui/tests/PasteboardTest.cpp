@@ -73,3 +73,23 @@ TEST_F(PasteboardTest, ImagesTravelAsPng)
 
 } // namespace
 } // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(PasteboardTest, DeclaredTypesKeepTheirOrderWhateverOrderTheDataComesIn)
+{
+    Pasteboard& board = pasteboard();
+    board.setString("old");
+    const int64_t before = board.changeCount();
+    EXPECT_EQ(board.declareTypes({ kPasteboardTypeRTFD, kPasteboardTypeString, "", kPasteboardTypeRTFD }), before + 1);
+    EXPECT_EQ(board.stringForType(), std::nullopt) << "declaring empties the pasteboard";
+    EXPECT_EQ(board.availableTypeFromArray({ kPasteboardTypeString }), std::nullopt) << "a declared type holds no data yet";
+    board.setString("A\nB");
+    board.setData({ '{', '}' }, kPasteboardTypeRTFD);
+    EXPECT_EQ(board.types(), (std::vector<std::string> { kPasteboardTypeRTFD, kPasteboardTypeString }));
+    EXPECT_EQ(board.stringForType(), "A\nB");
+}
+
+} // namespace
+} // namespace ui

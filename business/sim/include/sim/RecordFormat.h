@@ -10,6 +10,7 @@
 #include "business/ChatRecords.h"
 #include "business/DirectShareRecords.h"
 #include "business/DialinCountry.h"
+#include "business/PhoneCountryRecord.h"
 #include "business/InvitationItem.h"
 #include "business/MessengerRecords.h"
 #include "business/RoomDevice.h"
@@ -20,6 +21,7 @@
 std::string formatRecord(const BossInfo& host);
 std::string formatRecord(const TrackingField_s& field);
 std::string formatRecord(const DialinCountry_s& countries);
+std::string formatRecord(const PhoneCountryRecord& country);
 std::string formatRecord(const roomdevice_s& device);
 std::string formatRecord(const InvitationItem& invitation);
 std::string formatRecord(const ChatPreviewData_s& preview);

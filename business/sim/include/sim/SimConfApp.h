@@ -184,6 +184,15 @@ public:
     int SendCCRealtimeText(const QorString& text) override;
     int32_t SaveCCHistory() override;
     void addCaptionLine(std::optional<std::string> text) { m_captionHistory.push_back(std::move(text)); }
+    // The call-me history: the newest entry first; an entry of the same
+    // country and number as an earlier one replaces it. Reading fails while
+    // setCallMeHistoryFails(true).
+    bool GetCallMeHistory(std::vector<PhoneCountryRecord>& history) override;
+    bool AddCallMeHistory(const PhoneCountryRecord& record) override;
+    bool ClearCallMeHistory() override;
+    void setCallMeHistory(std::vector<PhoneCountryRecord> history) { m_callMeHistory = std::move(history); }
+    const std::vector<PhoneCountryRecord>& callMeHistory() const { return m_callMeHistory; }
+    void setCallMeHistoryFails(bool fails) { m_callMeHistoryFails = fails; }
 
     // The device-status sink the pre-meeting module registered (null when none).
     IQorDeviceUIAPI* deviceUISink() const { return m_deviceUISink; }
@@ -313,6 +322,8 @@ private:
     PTLoginInfo m_ptLoginInfo;
     JoinHistory m_joinHistory;
     bool m_joinHistoryFails { false };
+    std::vector<PhoneCountryRecord> m_callMeHistory;
+    bool m_callMeHistoryFails { false };
     bool m_clearJoinHistoryFails { false };
     bool m_notJoinAudioByDefault { false };
     bool m_turnOffVideoByDefault { false };

@@ -60,6 +60,9 @@ public:
     bool IsComputerAudioDisabled() override;
     bool IsTelephoneAudioDisabled() override;
     bool IsOriginalSoundEnabled() override;
+    bool HasPSTNPassword() override;
+    QorString GetPSTNPassword() override;
+    QorString GetTeleconferenceURL() override;
     int32_t IsGuestFeatureOn() override;
     bool IsFileTransferEnabled() override;
     bool IsSupportConfidentialWaterMarker() override;

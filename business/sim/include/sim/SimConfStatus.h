@@ -45,6 +45,17 @@ public:
     bool IsCloudRecordConnecting() override;
     bool StopLiveStream() override;
     bool SetLiveStreamLayout(bool gallery) override;
+    // The call the service places for the user: a request is taken (status
+    // 1, active) unless refused; a hang-up ends an active call (status 11)
+    // unless refused; without an active call it answers 0.
+    int32_t GetCallOutStatus() override;
+    int32_t StartCallOut(const QorString& number, const QorString& extra, int32_t arg1, int32_t arg2) override;
+    int32_t HangUpCallOut() override;
+    int32_t IsCallOutActive() override;
+    void setCallOutStatus(int32_t status) { m_callOutStatus = status; }
+    void setCallOutActive(bool active) { m_callOutActive = active; }
+    void setCallOutRefused(bool refused) { m_callOutRefused = refused; }
+    void setHangUpRefused(bool refused) { m_hangUpRefused = refused; }
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }
@@ -74,6 +85,10 @@ private:
     Recorder m_recorder;
     Answers m_answers;
     uint32_t m_myUserId { 0 };
+    int32_t m_callOutStatus { 0 };
+    bool m_callOutActive { false };
+    bool m_callOutRefused { false };
+    bool m_hangUpRefused { false };
     std::set<std::pair<uint32_t, uint32_t>> m_links;
     bool m_practiceSessionOn { false };
     bool m_hasHost { true };

@@ -26,6 +26,10 @@ public:
 
     void setTelephonyOff(bool off) { setAnswer(&ITNMeetingItem::IsTelephonyOff, off); }
     void setH323Enabled(bool enabled) { setAnswer(&ITNMeetingItem::IsH323Enabled, enabled); }
+    void setCallInCountries(std::vector<PhoneCountryRecord> countries)
+    {
+        setAnswer(&ITNMeetingItem::GetCallInCountries, std::move(countries));
+    }
     void setCallOutCountries(std::vector<CallOutCountry_s> countries)
     {
         setAnswer(&ITNMeetingItem::GetCallOutCountries, std::move(countries));
@@ -121,6 +125,10 @@ public:
     const std::vector<CallOutCountry_s>& GetCallOutCountries() override;
     const QorString& GetWebinarRegisterURL() override;
     QorString GetTspMergeCode() override;
+    const std::vector<PhoneCountryRecord>& GetCallInCountries() override;
+    QorString GetDefaultCallInCountry() override;
+    QorString GetTspAudioInfo() override;
+    const std::vector<std::pair<QorString, QorString>>& GetTspCallInInfo() override;
     const QorString& GetOtherTeleConfInfo() override;
     void SetOtherTeleConfInfo(const QorString& info) override;
     const QorString& GetConfPassword() override;

@@ -17,6 +17,8 @@ namespace ui {
 // The platform's type names of pasteboard data.
 inline constexpr const char* kPasteboardTypeString = "public.utf8-plain-text";
 inline constexpr const char* kPasteboardTypeRTF = "public.rtf";
+// Rich text with its attachments in one flat stream (plain styled text: its RTF).
+inline constexpr const char* kPasteboardTypeRTFD = "public.flat-rtfd";
 inline constexpr const char* kPasteboardTypeURL = "public.url";
 inline constexpr const char* kPasteboardTypeFileURL = "public.file-url";
 inline constexpr const char* kPasteboardTypePNG = "public.png";
@@ -33,6 +35,9 @@ public:
     // Empties the pasteboard; returns the new change count.
     int64_t changeCount() const;
     int64_t clearContents();
+    // Empties the pasteboard and announces the types about to be written, in
+    // that order (types() lists them from now on; the data follows).
+    int64_t declareTypes(const std::vector<std::string>& types);
 
     // Writers put their data in the first item (files: one item each).
     // False for data that is not what the type says (an address that is not one).
