@@ -16,6 +16,9 @@ public:
     static std::shared_ptr<VMTrustComputerIndication> create();
     ~VMTrustComputerIndication() override;
 
+    // Shown by the sharing hub. Declared again as virtual so that the hub's
+    // neighbours can watch it being shown in their tests.
+    virtual void makeKeyAndOrderFront() { ui::Window::makeKeyAndOrderFront(); }
     // Places the six views (only their origins change).
     void reLayoutUI();
     virtual void cleanUp();

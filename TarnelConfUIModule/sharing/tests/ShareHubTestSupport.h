@@ -172,16 +172,9 @@ struct ShareSelectRecorder final : VPShareSelectWindowController {
     bool visible { false };
 };
 
-// The trust window without its views; it notes when it is made key (shown
-// with makeKeyAndOrderFront) and when it is asked to close (it stays).
 struct ShareTrustRecorder final : VMTrustComputerIndication {
     explicit ShareTrustRecorder(ShareLogWriter w) : writer(std::move(w)) { }
-    bool canBecomeKeyWindow() const override { return true; }
-    void becomeKeyWindow() override
-    {
-        writer.note("makeKeyAndOrderFront");
-        VMTrustComputerIndication::becomeKeyWindow();
-    }
+    void makeKeyAndOrderFront() override { writer.note("makeKeyAndOrderFront"); }
     void close() override { writer.note("close"); }
     ShareLogWriter writer;
 };

@@ -3,6 +3,7 @@
 // themselves, and Cancel stops everything.
 #include <gtest/gtest.h>
 
+#include "base/CodeBundle.h"
 #include "base/UserDefaults.h"
 #include "business/IQorConfMgrAPI.h"
 #include "net/test/Gate.h"
@@ -91,7 +92,8 @@ TEST_F(VMCastrelDownloadWindowControllerTest, AFailedDownloadOffersTheInstallerP
     const ui::TextAttributes start = text.attributesAtIndex(0);
     ASSERT_NE(start.font, nullptr);
     EXPECT_EQ(start.font->pointSize(), 13);
-    EXPECT_EQ(start.foregroundColor, ui::Color::redColor());
+    ASSERT_NE(start.foregroundColor, nullptr);
+    EXPECT_TRUE(start.foregroundColor->isEqualToColor(*ui::Color::redColor()));
     EXPECT_FALSE(start.link.has_value());
     const ui::TextAttributes link = text.attributesAtIndex(failed.size());
     EXPECT_EQ(link.link, server.url("/d/castrel.pkg"));
@@ -100,7 +102,8 @@ TEST_F(VMCastrelDownloadWindowControllerTest, AFailedDownloadOffersTheInstallerP
     EXPECT_TRUE(window->installButton()->isEnabled());
     EXPECT_EQ(window->downloadProgressIndicator()->superview(), nullptr);
     const base::Value stored = base::UserDefaults::standardUserDefaults()->objectForKey("AppRunningPath");
-    EXPECT_FALSE(stored.stringValue().empty()) << "the application's path is kept for the installer";
+    EXPECT_FALSE(stored.isNull()) << "the application's path is kept for the installer";
+    EXPECT_EQ(stored.stringValue(), base::CodeBundle::mainBundlePath().string());
     EXPECT_TRUE(std::filesystem::is_empty(downloads())) << "no partial file is left";
 }
 

@@ -97,7 +97,10 @@ TEST_F(VMShareCameraWindowControllerTest, SwitchCameraGoesToTheNextCameraAndWrap
         EXPECT_EQ(controller->curCameraId(), next);
     }
     EXPECT_EQ(calls().count(&IQorVideoControlAPI::StopRenderCamera), 3u);
-    EXPECT_EQ(calls().count(&IQorVideoControlAPI::DestroyRender), 3u);
+    size_t destroyed = 0;
+    for (const auto& call : calls().calls(&IQorVideoControlAPI::DestroyRender))
+        destroyed += call.template arg<0>() == static_cast<void*>(controller->getRenderView().get()) ? 1 : 0;
+    EXPECT_EQ(destroyed, 3u) << "each switch ends the camera view's render";
 }
 
 // A later share starts from the camera chosen before, while it exists.
