@@ -247,10 +247,12 @@ void CTNConfUI::OnSupportCenterRemoteControlResponse(uint32_t userId, uint32_t t
         remote->supportCenterResponseRemoteControlReceivedWithUserId(userId, type, approved);
 }
 
-void CTNConfUI::OnCastrelCheckUpdate(uint32_t, const QorString& latestVersion, const QorString& downloadURL)
+void CTNConfUI::OnCastrelCheckUpdate(uint32_t, const QorString& latestVersion, const QorString& downloadURL,
+                                     const QorString& packageSha256)
 {
     if (auto castrel = managers::castrelMgr())
-        castrel->checkUpdateReceivedWithLatestVersion(confTextOrNil(latestVersion), confTextOrNil(downloadURL));
+        castrel->checkUpdateReceivedWithLatestVersion(confTextOrNil(latestVersion), confTextOrNil(downloadURL),
+                                                      confTextOrNil(packageSha256));
 }
 
 // ---- Webinar, devices, audio and recording ----

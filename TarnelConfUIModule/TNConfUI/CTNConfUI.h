@@ -56,7 +56,8 @@ public:
     void OnPTUserLogin(int32_t code) override;                                            // 42
     int GetUserPicture(uint32_t userId, uint8_t* buffer, uint32_t* size) override;        // 43
     void OnWebinarNeedRegister(uint32_t value) override;                                  // 46
-    void OnCastrelCheckUpdate(uint32_t ignored, const QorString& latestVersion, const QorString& downloadURL) override; // 49
+    void OnCastrelCheckUpdate(uint32_t ignored, const QorString& latestVersion, const QorString& downloadURL,
+                              const QorString& packageSha256) override; // 49
     void OnPTSIPStatusChanged(uint32_t status) override;                                  // 51
     void OnSupportCenterRemoteControlRequest(uint32_t userId, uint32_t type) override;    // 53
     void OnSupportCenterRemoteControlResponse(uint32_t userId, uint32_t type, bool approved) override; // 54

@@ -44,9 +44,8 @@ public:
 
     // The neighbours the hub makes: the status-bar manager (at start) and the
     // select, options, camera and trust windows (on first use). Without a
-    // maker the select and options windows are the real ones and the others
-    // (not built yet) are not made, so calls on them reach nothing; tests
-    // give makers of recording ones.
+    // maker the windows are the real ones; tests give makers of recording
+    // ones.
     struct Makers {
         std::function<std::shared_ptr<VMFitMgr>()> fitMgr;
         std::function<std::shared_ptr<VPShareSelectWindowController>()> selectShareMgr;

@@ -52,6 +52,7 @@ struct EditionSetting {
     std::mutex mutex;
     Edition edition { Edition::Base };
     bool corvaneInstalled { false };
+    bool itPackage { false };
 
     EditionSetting()
     {
@@ -155,4 +156,18 @@ void VMProductBuildMgr::setCorvaneInstalled(bool installed)
     auto& current = setting();
     std::lock_guard lock(current.mutex);
     current.corvaneInstalled = installed;
+}
+
+bool VMProductBuildMgr::isITPackage()
+{
+    auto& current = setting();
+    std::lock_guard lock(current.mutex);
+    return current.itPackage;
+}
+
+void VMProductBuildMgr::setITPackage(bool itPackage)
+{
+    auto& current = setting();
+    std::lock_guard lock(current.mutex);
+    current.itPackage = itPackage;
 }

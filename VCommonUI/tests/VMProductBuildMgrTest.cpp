@@ -122,4 +122,16 @@ TEST_F(VMProductBuildMgrTest, CorvaneIsInstalledOnlyWhenTheHostSaysSo)
     EXPECT_TRUE(editionsAnsweringYes().empty());
 }
 
+// Each test starts from a fresh setting: the IT-managed packaging is NO
+// until the host says so, and changes no edition.
+TEST_F(VMProductBuildMgrTest, AnITPackageIsOnlyWhatTheHostSays)
+{
+    EXPECT_FALSE(VMProductBuildMgr::isITPackage());
+    VMProductBuildMgr::setITPackage(true);
+    EXPECT_TRUE(VMProductBuildMgr::isITPackage());
+    EXPECT_TRUE(editionsAnsweringYes().empty());
+    VMProductBuildMgr::setITPackage(false);
+    EXPECT_FALSE(VMProductBuildMgr::isITPackage());
+}
+
 } // namespace

@@ -68,6 +68,8 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, RestartForRemoteSupport, 186),
         BUSINESS_SLOT(IQorConfMgrAPI, RequestRemoteSupport, 193),
         BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentPaidUser, 194),
+        BUSINESS_SLOT(IQorConfMgrAPI, CheckCastrelUpdate, 195),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetProxyCredentialForURL, 196),
     });
 }
 
@@ -115,6 +117,9 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorVideoControlAPI, SendCameraControlCommand, 121),
         BUSINESS_SLOT(IQorVideoControlAPI, IsCameraInControl, 122),
         BUSINESS_SLOT(IQorVideoControlAPI, SelectCamera, 123),
+        BUSINESS_SLOT(IQorVideoControlAPI, StartRenderCamera, 93),
+        BUSINESS_SLOT(IQorVideoControlAPI, StopRenderCamera, 94),
+        BUSINESS_SLOT(IQorVideoControlAPI, PrepareRenderResize, 124),
         BUSINESS_SLOT(IQorConfStatus, IsMeetingLocked, 15),
         BUSINESS_SLOT(IQorConfStatus, IsStartVideoDisabledByHost, 61),
         BUSINESS_SLOT(IQorConfStatus, IsHostChangeTipSuppressed, 40),
@@ -441,6 +446,9 @@ public:
     int SendCameraControlCommand(int32_t, uint32_t, int32_t) override { return 0; }
     bool IsCameraInControl(uint32_t) override { return false; }
     int SelectCamera(int32_t, const QorString&) override { return 0; }
+    bool StartRenderCamera(void*, const QorString&, int32_t) override { return false; }
+    int StopRenderCamera(void*) override { return 0; }
+    int PrepareRenderResize(void*, int32_t) override { return 0; }
     bool IsHideNoVideoUsers() override { return true; }
     int SetHideNoVideoUsers(bool) override { return 0; }
     bool IsHideSelfView() override { return false; }

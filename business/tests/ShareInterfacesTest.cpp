@@ -135,6 +135,7 @@ TEST(ShareInterfacesTest, MeetingContextShareFlagSlots)
         BUSINESS_SLOT(IQorConfContext, IsMultiShareDisabled, 144),
         BUSINESS_SLOT(IQorConfContext, IsWhiteboardShareDisabled, 219),
         BUSINESS_SLOT(IQorConfContext, IsRemoteSupportEnabled, 227),
+        BUSINESS_SLOT(IQorConfContext, GetLatestCastrelVersion, 228),
     });
 }
 

@@ -48,6 +48,7 @@
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMCastrelMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
@@ -100,6 +101,7 @@ const std::vector<Wired>& wiredAtReady()
         WIRED_UI(confStyleHelper),
         WIRED_UI(audioMgr),
         WIRED_UI(recordMgr),
+        WIRED_UI(castrelMgr),
         WIRED_UI(notificationCenter),
         WIRED_UI(closedCaptionMgr),
         WIRED_UI(pinVideoMgr),

@@ -12,6 +12,7 @@
 #include "sharing/VMTrustComputerIndication.h"
 #include "sharing/VPShareSelectWindowController.h"
 #include "sharing/VPShareSettingWndCtrl.h"
+#include "sharing/camera/VMShareCameraWindowController.h"
 #include "sharing/hub/ShareHubQueries.h"
 #include "ui/Application.h"
 #include "video/VPConfLayoutMgr.h"
@@ -53,11 +54,13 @@ ShareButton shareButtonFor(int32_t type, bool host, bool receiving, bool receivi
     }
 }
 
-template <class T>
-void makeOnFirstUse(std::shared_ptr<T>& object, const std::function<std::shared_ptr<T>()>& maker)
+// The camera and trust windows are made on first use: the real ones, unless
+// a maker was given.
+template <class T, class Real>
+void makeOnFirstUse(std::shared_ptr<T>& object, const std::function<std::shared_ptr<T>()>& maker, Real real)
 {
-    if (!object && maker)
-        object = maker();
+    if (!object)
+        object = maker ? maker() : real();
 }
 
 } // namespace
@@ -186,11 +189,11 @@ void VMShareMgr::shareSettingTypeChangedWithNewType(int32_t type)
 
 void VMShareMgr::showCableShareTrustWindow()
 {
-    makeOnFirstUse(m_cableShareTrustWindow, m_makers.cableShareTrustWindow);
+    makeOnFirstUse(m_cableShareTrustWindow, m_makers.cableShareTrustWindow, &VMTrustComputerIndication::create);
     if (!m_cableShareTrustWindow)
         return;
     if (auto layout = managers::layoutMgr())
-        m_cableShareTrustWindow->setFrameOrigin(layout->calcWindowPoint(nullptr, nullptr, getFITScreen()));
+        m_cableShareTrustWindow->setFrameOrigin(layout->calcWindowPoint(m_cableShareTrustWindow, nullptr, getFITScreen()));
     m_cableShareTrustWindow->makeKeyAndOrderFront();
 }
 
@@ -255,7 +258,8 @@ ui::WindowRef VMShareMgr::sharingStatusWindow() const { return m_fitMgr ? m_fitM
 
 void VMShareMgr::startShareCurrentCamera(bool current)
 {
-    makeOnFirstUse(m_shareCameraMgr, m_makers.shareCameraMgr);
+    makeOnFirstUse(m_shareCameraMgr, m_makers.shareCameraMgr,
+                   [] { return std::shared_ptr<VMShareCameraMgr>(VMShareCameraWindowController::create()); });
     if (!m_shareCameraMgr)
         return;
     m_shareCameraMgr->startShareCamera(current);

@@ -70,4 +70,9 @@ public:
     // the machine, not of the edition, set by the host (NO unless set).
     static bool isCorvaneInstalled();
     static void setCorvaneInstalled(bool installed);
+    // Whether this copy was packaged for IT-managed installation, where add-ons
+    // the IT department installs are never replaced by the client: a fact of
+    // the installation, set by the host (NO unless set).
+    static bool isITPackage();
+    static void setITPackage(bool itPackage);
 };

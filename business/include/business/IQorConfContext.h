@@ -289,6 +289,8 @@ public:
     virtual const QorString& GetClosedCaptionGatewayURL() = 0;       // 226
     // Participants may ask each other for remote support.
     virtual bool IsRemoteSupportEnabled() = 0;                       // 227
+    // The newest mirroring receiver's version ("5.0.2.1"); empty when unknown.
+    virtual const QorString& GetLatestCastrelVersion() = 0;          // 228
 
 protected:
     IQorConfContext() = default;

@@ -283,6 +283,11 @@ public:
     virtual bool RequestRemoteSupport(uint32_t userId, int32_t type) = 0; // 193
     // Whether the signed-in account is a paid one (the main window's title).
     virtual bool IsCurrentPaidUser() = 0;                           // 194
+    // Asks for the newest mirroring receiver (`reserved` 0); true when the
+    // request went out. The answer comes back as the sink's OnCastrelCheckUpdate.
+    virtual bool CheckCastrelUpdate(int32_t reserved) = 0;          // 195
+    // The proxy credentials known for an address; true when both were filled.
+    virtual bool GetProxyCredentialForURL(const QorString& url, QorString& userName, QorString& password) = 0; // 196
 
 protected:
     IQorConfMgrAPI() = default;

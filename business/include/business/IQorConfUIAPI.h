@@ -84,7 +84,10 @@ public:
     virtual void OnWebinarNeedRegister(uint32_t) { }                              // 46 (value)
     virtual int Reserved_47() { return 0; }                                       // 47
     virtual int Reserved_48() { return 0; }                                       // 48
-    virtual void OnCastrelCheckUpdate(uint32_t, const QorString&, const QorString&) { } // 49 (ignored, latestVersion, downloadURL)
+    // The mirroring receiver's update answer: the SHA-256 of the archive at
+    // the address (64 hexadecimal digits) comes with it, so the download is
+    // checked before anything is installed.
+    virtual void OnCastrelCheckUpdate(uint32_t, const QorString&, const QorString&, const QorString&) { } // 49 (ignored, latestVersion, downloadURL, packageSha256)
     virtual int Reserved_50() { return 0; }                                       // 50
     virtual void OnPTSIPStatusChanged(uint32_t) { }                               // 51 (status)
     virtual int Reserved_52() { return 0; }                                       // 52

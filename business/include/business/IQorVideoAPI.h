@@ -123,8 +123,10 @@ public:
     virtual int32_t GetCameraList(std::vector<QorDeviceInfo_s>& cameras) = 0; // 91
     // The state of far-end camera control of the user's camera (0: none).
     virtual int32_t GetCameraControlState(uint32_t userId) = 0;     // 92
-    virtual int VideoControlReserved_93() { return 0; }              // 93
-    virtual int VideoControlReserved_94() { return 0; }              // 94
+    // Renders one camera of the device list into a view (`kind` 2: a shared
+    // camera); YES when it started. Stopping leaves the view's render in place.
+    virtual bool StartRenderCamera(void* view, const QorString& deviceId, int32_t kind) = 0; // 93
+    virtual int StopRenderCamera(void* view) = 0;                    // 94
     virtual int VideoControlReserved_95() { return 0; }              // 95
     virtual int VideoControlReserved_96() { return 0; }              // 96
     virtual int VideoControlReserved_97() { return 0; }              // 97
@@ -171,6 +173,8 @@ public:
     virtual bool IsCameraInControl(uint32_t userId) = 0;             // 122
     // Switches the local camera (selection 1 with an empty name: the next one).
     virtual int SelectCamera(int32_t selection, const QorString& deviceName) = 0; // 123
+    // Made before a camera render's size changes (`kind` 2: a shared camera).
+    virtual int PrepareRenderResize(void* view, int32_t kind) = 0;   // 124
 
 protected:
     IQorVideoControlAPI() = default;

@@ -35,6 +35,8 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByField<&IQorConfMgrAPI::IsNotJoinAudioByDefault>("setNotJoinAudioByDefault(...)"),
         answeredByField<&IQorConfMgrAPI::IsTurnOffVideoByDefault>("setTurnOffVideoByDefault(...)"),
         answeredByField<&IQorConfMgrAPI::SendPairingCode>("setPairingAccepted(...)"),
+        answeredByField<&IQorConfMgrAPI::CheckCastrelUpdate>("setCastrelUpdate(...)"),
+        answeredByField<&IQorConfMgrAPI::GetProxyCredentialForURL>("setProxyCredential(...)"),
         answeredByField<&IQorConfMgrAPI::GetWaitingRoomInfo>("setWaitingRoom(...)"),
         answeredByField<&IQorConfMgrAPI::IsPopupParticipantWindowEnabled>("options().popupParticipantWindow"),
         answeredByField<&IQorConfMgrAPI::IsPopupChatWindowEnabled>("options().popupChatWindow"),

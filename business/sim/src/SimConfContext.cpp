@@ -451,4 +451,9 @@ bool SimConfContext::IsRemoteSupportEnabled()
     return logAndAnswer<&IQorConfContext::IsRemoteSupportEnabled>(m_recorder, m_answers);
 }
 
+const Qor::CStringT<char>& SimConfContext::GetLatestCastrelVersion()
+{
+    return logAndAnswer<&IQorConfContext::GetLatestCastrelVersion>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -1,5 +1,7 @@
 #include "sim/SimVideo.h"
 
+#include <algorithm>
+
 #include "sim/SimVideoFrame.h"
 #include "ui/View.h"
 
@@ -48,6 +50,9 @@ const OwnAnswers& simVideoOwnAnswers()
         answeredByCall<&IQorVideoControlAPI::NotifyCameraListChanged>(),
         answeredByCall<&IQorVideoControlAPI::SendCameraControlCommand>(),
         answeredByCall<&IQorVideoControlAPI::SelectCamera>(),
+        answeredByCall<&IQorVideoControlAPI::StartRenderCamera>(),
+        answeredByCall<&IQorVideoControlAPI::StopRenderCamera>(),
+        answeredByCall<&IQorVideoControlAPI::PrepareRenderResize>(),
         answeredByField<&IQorVideoPreferenceAPI::IsHideNoVideoUsers>("setHideNoVideoUsers(...)"),
         answeredByField<&IQorVideoPreferenceAPI::IsHideSelfView>("setHideSelfView(...)"),
         answeredByField<&IQorVideoPreferenceAPI::IsMyVideoSpotlighted>("setMyVideoSpotlighted(...)"),
@@ -376,6 +381,38 @@ bool SimVideo::StartPreview(void* view, const QorString& deviceId, int32_t mirro
     this->view(view).previewing = true;
     repaint(view);
     return true;
+}
+
+bool SimVideo::StartRenderCamera(void* view, const QorString& deviceId, int32_t kind)
+{
+    m_recorder.log<&IQorVideoControlAPI::StartRenderCamera>(view, deviceId, kind);
+    const bool known = std::any_of(m_cameras.begin(), m_cameras.end(),
+                                   [&](const QorDeviceInfo_s& camera) { return camera.deviceId.view() == deviceId.view(); });
+    if (!view || deviceId.view().empty() || !known)
+        return false;
+    ViewState& state = this->view(view);
+    state.previewing = true;
+    state.renderedCamera = std::string(deviceId.view());
+    repaint(view);
+    return true;
+}
+
+int SimVideo::StopRenderCamera(void* view)
+{
+    m_recorder.log<&IQorVideoControlAPI::StopRenderCamera>(view);
+    if (!view)
+        return -1;
+    ViewState& state = this->view(view);
+    state.previewing = false;
+    state.renderedCamera.clear();
+    repaint(view);
+    return 0;
+}
+
+int SimVideo::PrepareRenderResize(void* view, int32_t kind)
+{
+    m_recorder.log<&IQorVideoControlAPI::PrepareRenderResize>(view, kind);
+    return view ? 0 : -1;
 }
 
 int SimVideo::StopPreview(void* view, int32_t reserved)

@@ -91,19 +91,25 @@ bool PackageInstaller::isInstalled(std::string_view name) const
 InstallResult PackageInstaller::install(const std::filesystem::path& package, std::string_view name,
                                         const PackageCheck& check) const
 {
+    return install(package, name, check, nullptr);
+}
+
+InstallResult PackageInstaller::install(const std::filesystem::path& package, std::string_view name,
+                                        const PackageCheck& check, const ContentCheck& acceptContents) const
+{
     auto target = folderFor(name);
     if (target.empty())
         return failure(std::string("not a usable name: ").append(name));
     int fd = ::open(package.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return failure("cannot open " + package.string() + ": " + std::strerror(errno));
-    InstallResult result = installFrom(fd, name, target, check);
+    InstallResult result = installFrom(fd, name, target, check, acceptContents);
     ::close(fd);
     return result;
 }
 
 InstallResult PackageInstaller::installFrom(int fd, std::string_view name, const std::filesystem::path& target,
-                                            const PackageCheck& check) const
+                                            const PackageCheck& check, const ContentCheck& acceptContents) const
 {
     std::string problem;
     if (!PackageVerifier::verify(fd, check, &problem))
@@ -116,6 +122,10 @@ InstallResult PackageInstaller::installFrom(int fd, std::string_view name, const
     auto staging = stagingFolder(name);
     if (!ZipExtractor::extract(fd, staging, m_limits, &problem))
         return failure("the package cannot be unpacked: " + problem);
+    if (acceptContents && !acceptContents(staging, problem)) {
+        std::filesystem::remove_all(staging, error);
+        return failure("the package is refused: " + problem);
+    }
     bool placed = replaceFolder(staging, target, problem);
     std::filesystem::remove_all(staging, error);
     return placed ? InstallResult { true, {}, target } : failure(problem);

@@ -131,6 +131,35 @@ TEST_F(PackageInstallerTest, AVerifiedUpdateReplacesTheWholeFolder)
     EXPECT_EQ(rootContents(), (std::vector<std::string> { "editor", "editor/editor.so" }));
 }
 
+// The caller looks at the unpacked package before it replaces anything: a
+// refusal keeps the working version and leaves no staging folder; a package
+// that passes replaces it.
+TEST_F(PackageInstallerTest, ThePackagesContentsAreCheckedBeforeTheyReplaceTheWorkingVersion)
+{
+    installVersion1();
+    auto v2 = package("v2.zip", ZipBuilder().file("other.so", "version 2"));
+    std::filesystem::path seen;
+    const PackageInstaller::ContentCheck needsEditor = [&](const std::filesystem::path& unpacked, std::string& problem) {
+        seen = unpacked;
+        if (std::filesystem::exists(unpacked / "editor.so"))
+            return true;
+        problem = "no editor.so";
+        return false;
+    };
+
+    InstallResult refused = m_installer.install(v2, "editor", digestOf(v2), needsEditor);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.problem.find("no editor.so"), std::string::npos) << refused.problem;
+    EXPECT_FALSE(seen.empty());
+    EXPECT_FALSE(std::filesystem::exists(seen));
+    EXPECT_EQ(rootContents(), (std::vector<std::string> { "editor", "editor/editor.so", "editor/old-only.txt" }));
+
+    auto v3 = package("v3.zip", ZipBuilder().file("editor.so", "version 3"));
+    InstallResult installed = m_installer.install(v3, "editor", digestOf(v3), needsEditor);
+    ASSERT_TRUE(installed.ok) << installed.problem;
+    EXPECT_EQ(rootContents(), (std::vector<std::string> { "editor", "editor/editor.so" }));
+}
+
 TEST_F(PackageInstallerTest, StagingLeftByAnInterruptedInstallIsCleared)
 {
     std::filesystem::create_directories(m_installer.root() / ".editor.staging-0123456789abcdef" / "half");

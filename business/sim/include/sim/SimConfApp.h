@@ -146,6 +146,12 @@ public:
     // Writes the sign-in setPTLoginInfo gave.
     int GetPTLoginInfo(QorString& userName, QorString& text2, QorString& text3, int32_t& loginType) override;
     int SendEndMeetingFeedback() override;
+    // The mirroring receiver: a request is refused (false) until an answer
+    // is set; an accepted one sends that answer to the in-meeting sink on the
+    // main run loop's next pass, as the business layer answers later.
+    bool CheckCastrelUpdate(int32_t reserved) override;
+    // Fills both texts with what setProxyCredential gave; false without.
+    bool GetProxyCredentialForURL(const QorString& url, QorString& userName, QorString& password) override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
@@ -274,6 +280,19 @@ public:
     SimAttentionTrackMgr& attentionTrackMgr() { return m_attentionTrackMgr; }
     SimFeedbackMgr& feedbackMgr() { return m_feedbackMgr; }
 
+    // The update answer about the mirroring receiver; nullopt: requests are refused.
+    struct CastrelUpdate {
+        std::string latestVersion;
+        std::string downloadURL;
+        std::string packageSha256;
+    };
+    void setCastrelUpdate(std::optional<CastrelUpdate> update) { m_castrelUpdate = std::move(update); }
+    struct ProxyCredential {
+        std::string userName;
+        std::string password;
+    };
+    void setProxyCredential(std::optional<ProxyCredential> credential) { m_proxyCredential = std::move(credential); }
+
 private:
     IQorUser* mySelf();
     IQorUser* leftUser(uint32_t userId);
@@ -333,6 +352,10 @@ private:
     std::optional<QorWaitingRoomInfo_s> m_waitingRoom;
     Options m_options;
     std::vector<std::optional<std::string>> m_captionHistory;
+    std::optional<CastrelUpdate> m_castrelUpdate;
+    std::optional<ProxyCredential> m_proxyCredential;
+    // Expires with this object, so an answer still queued then goes nowhere.
+    std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
 };
 
 } // namespace sim

@@ -98,6 +98,7 @@ public:
     QorString GetPresetJoinText() override;
     const QorString& GetAwaitedUserName() override;
     const QorString& GetClosedCaptionGatewayURL() override;
+    const QorString& GetLatestCastrelVersion() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;

@@ -70,6 +70,11 @@ public:
     int SendCameraControlCommand(int32_t command, uint32_t userId, int32_t reserved) override;
     bool IsCameraInControl(uint32_t userId) override;
     int SelectCamera(int32_t selection, const QorString& deviceName) override;
+    // Renders a camera of the list (setCameras) into the view: NO for an
+    // unknown device or a null view.
+    bool StartRenderCamera(void* view, const QorString& deviceId, int32_t kind) override;
+    int StopRenderCamera(void* view) override;
+    int PrepareRenderResize(void* view, int32_t kind) override;
 
     bool IsHideNoVideoUsers() override;
     int SetHideNoVideoUsers(bool hide) override;
@@ -118,6 +123,8 @@ public:
         int32_t width { 0 };
         int32_t aspectMode { 0 };
         int redraws { 0 };
+        // The camera rendered there (StartRenderCamera); empty when none.
+        std::string renderedCamera;
         // The 32-byte picture records by slot.
         std::map<int32_t, std::array<unsigned char, 32>> pictures;
     };

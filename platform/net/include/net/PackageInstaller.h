@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,12 +38,18 @@ public:
     std::filesystem::path folderFor(std::string_view name) const;
     bool isInstalled(std::string_view name) const;
 
+    // Checks the unpacked package before it replaces anything: false (with
+    // `problem` saying why) refuses it, and the installed version stays.
+    using ContentCheck = std::function<bool(const std::filesystem::path& unpacked, std::string& problem)>;
+
     InstallResult install(const std::filesystem::path& package, std::string_view name, const PackageCheck& check) const;
+    InstallResult install(const std::filesystem::path& package, std::string_view name, const PackageCheck& check,
+                          const ContentCheck& acceptContents) const;
     bool uninstall(std::string_view name) const;
 
 private:
     InstallResult installFrom(int fd, std::string_view name, const std::filesystem::path& target,
-                              const PackageCheck& check) const;
+                              const PackageCheck& check, const ContentCheck& acceptContents) const;
     std::filesystem::path stagingFolder(std::string_view name) const;
     void removeLeftovers(std::string_view name) const;
 

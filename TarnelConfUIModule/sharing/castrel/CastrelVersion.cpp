@@ -1,0 +1,77 @@
+#include "sharing/castrel/CastrelVersion.h"
+
+#include <cctype>
+#include <cstdint>
+#include <vector>
+
+#include <tinyxml.h>
+
+namespace castrel {
+
+namespace {
+
+constexpr size_t kVersionParts = 4;
+constexpr size_t kComparedParts = 3;
+
+std::vector<std::string> splitAtDots(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == '.')
+            parts.emplace_back();
+        else
+            parts.back().push_back(c);
+    }
+    return parts;
+}
+
+// The leading digits as a number (saturating); 0 without any.
+uint64_t leadingNumber(const std::string& part)
+{
+    uint64_t value = 0;
+    for (char c : part) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            break;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        value = value > (UINT64_MAX - digit) / 10 ? UINT64_MAX : value * 10 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> bundleVersionOfPropertyList(const std::filesystem::path& plist)
+{
+    TiXmlDocument document;
+    if (!document.LoadFile(plist.string().c_str()))
+        return std::nullopt;
+    const TiXmlElement* root = document.RootElement();
+    const TiXmlElement* dict = root ? root->FirstChildElement("dict") : nullptr;
+    for (const TiXmlElement* key = dict ? dict->FirstChildElement("key") : nullptr; key; key = key->NextSiblingElement("key")) {
+        const char* name = key->GetText();
+        if (!name || std::string(name) != "CFBundleVersion")
+            continue;
+        const TiXmlElement* value = key->NextSiblingElement();
+        if (!value || std::string(value->Value()) != "string" || !value->GetText())
+            return std::nullopt;
+        return std::string(value->GetText());
+    }
+    return std::nullopt;
+}
+
+bool isNewerVersion(const std::string& latest, const std::string& current)
+{
+    const auto newer = splitAtDots(latest);
+    const auto installed = splitAtDots(current);
+    if (newer.size() < kVersionParts || installed.size() < kVersionParts)
+        return false;
+    for (size_t i = 0; i < kComparedParts; ++i) {
+        const uint64_t a = leadingNumber(newer[i]);
+        const uint64_t b = leadingNumber(installed[i]);
+        if (a != b)
+            return a > b;
+    }
+    return false;
+}
+
+} // namespace castrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace castrel {
+
+// The value of "CFBundleVersion" in an application's XML property list; none
+// when the file cannot be read or holds no such text value.
+std::optional<std::string> bundleVersionOfPropertyList(const std::filesystem::path& plist);
+
+// Whether `latest` is newer than `current` in its first three dot-separated
+// parts, compared as integers (leading digits; none counts 0). Either one
+// with fewer than four parts is never newer.
+bool isNewerVersion(const std::string& latest, const std::string& current);
+
+} // namespace castrel
