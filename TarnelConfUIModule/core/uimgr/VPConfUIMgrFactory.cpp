@@ -15,6 +15,7 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
+#include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -77,6 +78,7 @@ std::shared_ptr<VMRecordMgr> VPConfUIMgrFactory::createRecordMgr() { return VMRe
 std::shared_ptr<VMLiveStreamMgr> VPConfUIMgrFactory::createLiveStreamMgr() { return VMLiveStreamMgr::create(); }
 
 std::shared_ptr<VMShareMgr> VPConfUIMgrFactory::createShareMgr() { return VMShareMgr::create(); }
+std::shared_ptr<VMFitBarMgr> VPConfUIMgrFactory::createFitBarMgr() { return VMFitBarMgr::create(); }
 
 std::shared_ptr<VPConfSendingSharingController> VPConfUIMgrFactory::createSharingSendingController()
 {
