@@ -12,31 +12,48 @@ class Window;
 }
 class VMFitBar;
 
-// The manager of the sharing status bars.
-//
-// Not built yet: only the lookup the meeting window's geometry asks is
-// declared, answering null; nothing creates it.
+// The status bars that hang on the meeting windows: the bar over a window
+// that shows a received share (type 2), the bar of computer sound received
+// alone (type 3) and the bar of computer sound sent alone (type 1). The UI
+// manager makes one per meeting and adds the bars when it builds the meeting
+// windows; the rest of the module finds a bar by window and type here.
 class VMFitBarMgr : public base::Object {
 public:
-    // The viewing status bar of that window; null when there is none.
+    static std::shared_ptr<VMFitBarMgr> create();
+
+    // A bar of `type` for `window`, appended to the viewing list; NO when no
+    // bar could be made (no window).
+    virtual bool addViewingFitBar(const ui::WindowRef& window, int32_t type);
+    // The sending computer-sound bar (type 1) of `window`, in the sharing list.
+    virtual bool addSharingFitBar(const ui::WindowRef& window);
+    // The first viewing bar of `window` with `type`; null when there is none.
+    virtual std::shared_ptr<VMFitBar> getViewingFitBar(const ui::WindowRef& window, int32_t type) const;
+    // The bar of the received share (type 2) on that window; null when there is none.
+    virtual std::shared_ptr<VMFitBar> getFitBar(const std::shared_ptr<ui::Window>& window) const;
+    virtual std::shared_ptr<VMFitBar> getSharingFitBar(const ui::WindowRef& window) const;
+    virtual std::vector<std::shared_ptr<VMFitBar>> fitBarArray() const { return m_fitBarArray; }
+
+    // On the window of every viewing bar, in list order.
+    virtual void updateUI();
+    virtual void updateWindowFrame();
     // Mouse and key events of the whole session, while a share is sent or received.
-    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
-    virtual std::shared_ptr<VMFitBar> getFitBar(const std::shared_ptr<ui::Window>& /*window*/) const { return nullptr; }
-
-    // Attaches the status bar of viewing a share (type 2) or of its audio (type 3) to `window`.
-    virtual void addViewingFitBar(const ui::WindowRef& /*window*/, int32_t /*type*/) { }
-    virtual void addSharingFitBar(const ui::WindowRef& /*window*/) { }
-    virtual void try2ShowAllStatusWnd() { }
-    // Whether the local user's share is paused, written to `paused`; NO when unknown.
-    virtual bool isSendingSharePaused(bool* paused) const { (void)paused; return false; }
-    virtual std::vector<std::shared_ptr<VMFitBar>> fitBarArray() const { return {}; }
-    // Ends what the manager shows and watches; the UI manager calls it at teardown.
-    virtual void cleanUp() { }
-
-    // The meeting window's bars (meeting window manager): viewing type 2 or 3, and sending.
-    virtual std::shared_ptr<VMFitBar> getViewingFitBar(const ui::WindowRef& /*window*/, int32_t /*type*/) const { return nullptr; }
-    virtual std::shared_ptr<VMFitBar> getSharingFitBar(const ui::WindowRef& /*window*/) const { return nullptr; }
+    virtual void receiveCGEvent(const ui::Event& event);
+    // On the window of every viewing share bar (type 2).
+    virtual void showRecordingIndicator();
+    virtual void hideRecordingIndicator();
+    // Every viewing bar, then every sending bar, shows again where its rules
+    // allow (the meeting window left the minimal video mode).
+    virtual void try2ShowAllStatusWnd();
+    // Whether the local share is paused (the status-bar manager's answer),
+    // written to `paused`; NO without that manager.
+    virtual bool isSendingSharePaused(bool* paused) const;
+    // Cleans up and closes every bar of both lists; the UI manager calls it at teardown.
+    virtual void cleanUp();
 
 protected:
     VMFitBarMgr() = default;
+
+private:
+    std::vector<std::shared_ptr<VMFitBar>> m_fitBarArray;
+    std::vector<std::shared_ptr<VMFitBar>> m_sharingBars;
 };

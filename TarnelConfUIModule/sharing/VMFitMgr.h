@@ -65,6 +65,23 @@ public:
     virtual void hideRecordingIndicator() { }
     virtual void updateLiveStreamIndicator() { }
 
+    // Asked by the sharing status bars: the pause of the local share (the
+    // answer; `paused` takes the query's flag), the reason the sending
+    // controller gave, docking, the floating toolbar's slide requests, the
+    // drags of a bar and the keyboard focus moving between the two panels.
+    virtual bool isSendingSharePaused(bool* /*paused*/) const { return false; }
+    virtual int32_t sendingSharePausedReason() const { return 0; }
+    virtual bool isDocked() const { return false; }
+    virtual void onToggleDock() { }
+    virtual bool isToolbarShowing() const { return false; }
+    virtual void requestShowToolbarAnimate() { }
+    virtual void requestHideToolbarAnimate() { }
+    virtual void windowWillStartDrag() { }
+    virtual void windowIsDraging() { }
+    virtual void windowIsDraging(const ui::WindowRef& /*statusWindow*/) { }
+    virtual void windowDidEndDagged() { }
+    virtual void switchFromPreviousKeyWindow(const ui::WindowRef& /*window*/, bool /*reverseOrder*/) { }
+
 protected:
     VMFitMgr() = default;
 };

@@ -36,6 +36,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMSplitViewOnMainViewController.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
+#include "sharing/VMFitBarMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sim/SimMeetingRoster.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -89,6 +90,7 @@ std::function<ObjectRef(VPConfUIMgr&)> viaMainUI(Get get)
 const std::vector<Wired>& wiredAtReady()
 {
     static const std::vector<Wired> wired {
+        WIRED_UI(fitbarMgr),
         WIRED_UI(userMeetingPreferences),
         WIRED_UI(layoutMgr),
         WIRED_UI(displayStyleHelper),

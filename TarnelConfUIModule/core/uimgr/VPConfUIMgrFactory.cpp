@@ -16,6 +16,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "sharing/VMCastrelMgr.h"
+#include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -79,6 +80,7 @@ std::shared_ptr<VMLiveStreamMgr> VPConfUIMgrFactory::createLiveStreamMgr() { ret
 
 std::shared_ptr<VMShareMgr> VPConfUIMgrFactory::createShareMgr() { return VMShareMgr::create(); }
 std::shared_ptr<VMCastrelMgr> VPConfUIMgrFactory::createCastrelMgr() { return VMCastrelMgr::create(); }
+std::shared_ptr<VMFitBarMgr> VPConfUIMgrFactory::createFitBarMgr() { return VMFitBarMgr::create(); }
 
 std::shared_ptr<VPConfSendingSharingController> VPConfUIMgrFactory::createSharingSendingController()
 {

@@ -63,7 +63,7 @@ public:
     virtual std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr();
     virtual std::shared_ptr<VMPinVideoMgr> createPinVideoMgr();
     virtual std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr();
-    virtual std::shared_ptr<VMFitBarMgr> createFitBarMgr() { return nullptr; }
+    virtual std::shared_ptr<VMFitBarMgr> createFitBarMgr();
     // One annotation manager for `shareView` (null: the one without a view).
     virtual std::shared_ptr<VMAnnotationMgr> createAnnotationMgr(const ui::ViewRef& shareView);
     virtual std::shared_ptr<VMStatusBarMenuMgr> createStatusBarMenuMgr();

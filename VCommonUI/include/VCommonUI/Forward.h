@@ -99,3 +99,6 @@ class VMNewStatusButton;
 class VMStatusMessageTextField;
 class VMStatusMessageTextFieldDelegate;
 class VMCenterTextFieldCell;
+// Image-backed buttons and background shapes
+class VMImageBackgroundButton;
+struct VMBezierPath;
