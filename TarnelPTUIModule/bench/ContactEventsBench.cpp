@@ -30,12 +30,12 @@ using EventText = Qor::CStringT<char>;
 constexpr int kBuddies = 10000;
 constexpr int kBuddyGroups = 50;
 constexpr int kChats = 2000;
-constexpr int kGroupChats = 400;
+constexpr int kGroupChatsOfAccount = 400;
 constexpr int kStylesPerMessage = 10;
 
 // The simulated layer bound to a sink as the module binds it, in directory
 // mode, with the contacts spread over the groups and the chats: the first
-// kGroupChats chats are group chats of three members, the rest one-to-one.
+// kGroupChatsOfAccount chats are group chats of three members, the rest one-to-one.
 class BoundAccount {
 public:
     BoundAccount()
@@ -85,9 +85,9 @@ private:
         for (int s = 0; s < kStylesPerMessage; ++s)
             m_extension.styleItems[static_cast<size_t>(s)] = { "", s * 4, s * 4 + 2, 0, s % 20, "", "" };
         for (int i = 0; i < kChats; ++i) {
-            const std::string id = i < kGroupChats ? "chat" + std::to_string(i) + "@conference" : "contact" + std::to_string(i) + "@x";
+            const std::string id = i < kGroupChatsOfAccount ? "chat" + std::to_string(i) + "@conference" : "contact" + std::to_string(i) + "@x";
             auto& session = messenger().addSession(EventText(id.c_str()));
-            if (i < kGroupChats) {
+            if (i < kGroupChatsOfAccount) {
                 auto& group = messenger().addGroup(EventText(id.c_str()), EventText("Chat"));
                 group.setMembers({ messenger().GetBuddyByJID(EventText(("contact" + std::to_string(i) + "@x").c_str()), 1, 1),
                                    messenger().GetBuddyByJID(EventText(("contact" + std::to_string(i + 1) + "@x").c_str()), 1, 1),

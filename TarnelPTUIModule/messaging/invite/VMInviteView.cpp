@@ -29,8 +29,8 @@ VMInviteView::~VMInviteView()
         m_tokenView->setDelegate(nullptr);
     if (m_collectionView)
         m_collectionView->setItemDelegate(nullptr);
-    while (!subviews().empty())
-        subviews().back()->removeFromSuperview();
+    // The subviews go with the view: a view being destroyed can no longer
+    // hand itself out as their superview.
     if (base::RunLoop* loop = base::RunLoop::main())
         loop->cancelPerforms(this);
 }

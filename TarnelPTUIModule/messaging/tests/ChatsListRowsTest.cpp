@@ -40,7 +40,14 @@ protected:
         return events->getFriendInfoListFromChatSessions().value_or(std::vector<std::shared_ptr<VPFriend>> {});
     }
 
-    std::shared_ptr<VMIMUserListEvents> events = VMIMUserListEvents::create();
+    // Made once the fixture has its fresh notification center.
+    void SetUp() override
+    {
+        ContactEventsTest::SetUp();
+        events = VMIMUserListEvents::create();
+    }
+
+    std::shared_ptr<VMIMUserListEvents> events;
 };
 
 TEST_F(ChatsListRowsTest, AOneToOneChatShowsItsLastMessageOrWhatKindItIs)

@@ -261,6 +261,14 @@ protected:
     VPMainWindowController& main() { return *m_main; }
     void setDirectoryMode(bool on) { ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsDirectoryModeON, on); }
     void setAutoResponse(bool on) { ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsAutoResponseON, on); }
+    // The contact of that JID, added when the messenger does not know it yet
+    // (adding it again would replace the one groups already hold).
+    IVelaBuddy* member(const char* jid)
+    {
+        if (IVelaBuddy* known = messenger().GetBuddyByJID(QorString(jid), 1, 1))
+            return known;
+        return &contact(jid, jid);
+    }
     // A buddy group of the messenger with those members (contacts added first).
     sim::SimBuddyGroup& buddyGroup(const char* id, int32_t type, std::vector<const char*> members,
                                    const char* name = "", const char* xmpp = "")
@@ -268,7 +276,7 @@ protected:
         auto& group = messenger().addBuddyGroup(id, type);
         std::vector<IVelaBuddy*> buddies;
         for (const char* jid : members)
-            buddies.push_back(&contact(jid, jid));
+            buddies.push_back(member(jid));
         group.setMembers(buddies);
         group.setAnswer(&IVelaBuddyGroup::GetGroupName, QorString(name));
         group.setAnswer(&IVelaBuddyGroup::GetXmppID, QorString(xmpp));

@@ -31,7 +31,7 @@ protected:
     {
         std::vector<IVelaBuddy*> buddies;
         for (const char* jid : members)
-            buddies.push_back(&contact(jid, jid));
+            buddies.push_back(member(jid));
         auto& group = messenger().addGroup(QorString(id), QorString("G"));
         group.setMembers(buddies);
         auto& session = messenger().addSession(QorString(id));

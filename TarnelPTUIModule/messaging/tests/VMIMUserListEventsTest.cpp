@@ -17,7 +17,14 @@ using Messenger = IVelaMessenger;
 
 class VMIMUserListEventsTest : public ContactEventsTest {
 protected:
-    std::shared_ptr<VMIMUserListEvents> events = VMIMUserListEvents::create();
+    // Made once the fixture has its fresh notification center.
+    void SetUp() override
+    {
+        ContactEventsTest::SetUp();
+        events = VMIMUserListEvents::create();
+    }
+
+    std::shared_ptr<VMIMUserListEvents> events;
 };
 
 std::string shownAlert()
@@ -41,8 +48,8 @@ TEST_F(VMIMUserListEventsTest, ABurstOfListEventsRebuildsOnceHalfASecondAfterThe
     for (const Case& c : cases) {
         log->lines.clear();
         for (int i = 0; i < 10; ++i) {
-            ((*events).*c.event)();
             advance(0.03);
+            ((*events).*c.event)();
         }
         advance(0.49);
         EXPECT_EQ(log->count(c.rebuild), 0u) << c.name;
@@ -105,6 +112,8 @@ TEST_F(VMIMUserListEventsTest, InDirectoryModeGroupsAreListedOneByOne)
     EXPECT_EQ(log->starting("addGroup"), (std::vector<std::string> {
                                              "addGroup Favorites|Favorites||contacts|small|-1",
                                              "addGroup team|Team|t@x|contacts|large|-1",
+                                             // Listed among the groups, then replaced under its own name.
+                                             "addGroup phone||p@x|contacts|small|-1",
                                              "addGroup phone|Phone Contacts|p@x|contacts|small|-1",
                                          }));
     EXPECT_EQ(log->starting("chat "), std::vector<std::string> { "chat updateUserInfoById staff@x NO" });
@@ -184,16 +193,20 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
     struct Case {
         const char* notification;
         int32_t status;
-        bool accepted;
+        bool messengerThere;
         int turnedOff;
         const char* alert;
+        size_t refreshed;
     };
+    const char* changed = VMIMUserListEvents::kUserStatusChangedNotification;
+    const char* messageChanged = VMIMUserListEvents::kUserStatusMessageChangedNotification;
     const Case cases[] = {
-        { VMIMUserListEvents::kUserStatusChangedNotification, 1, true, 1, "" },
-        { VMIMUserListEvents::kUserStatusChangedNotification, 3, true, 1, "" },
-        { VMIMUserListEvents::kUserStatusChangedNotification, 2, true, 0, "" },
-        { VMIMUserListEvents::kUserStatusMessageChangedNotification, 1, true, 0, "" },
-        { VMIMUserListEvents::kUserStatusMessageChangedNotification, 1, false, 0, "Set your custom message failed." },
+        { changed, 1, true, 1, "", 1 },
+        { changed, 3, true, 1, "", 1 },
+        { changed, 2, true, 0, "", 1 },
+        { changed, 1, false, 1, "", 0 },
+        { messageChanged, 1, true, 0, "", 1 },
+        { messageChanged, 3, false, 0, "Set your custom message failed.", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.notification) + " " + std::to_string(c.status));
@@ -201,13 +214,16 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
             alerts->closeAlert();
         chat->settings->turnedOff = 0;
         log->lines.clear();
-        messenger().setAnswer(&Messenger::SetMyPresence, c.accepted);
+        ptApp().setHelperAvailable(sim::PTAppHelper::Messenger, c.messengerThere);
         base::NotificationCenter::defaultCenter()->post(
             c.notification, base::Value(), base::Dictionary { { VMIMUserListEvents::kUserStatusKey, base::Value(c.status) } });
-        EXPECT_EQ(calls().last(&Messenger::SetMyPresence).arguments, std::tuple(c.status));
+        if (c.messengerThere) {
+            EXPECT_EQ(calls().last(&Messenger::SetMyPresence).arguments, std::tuple(c.status));
+        }
         EXPECT_EQ(chat->settings->turnedOff, c.turnedOff);
         EXPECT_EQ(shownAlert(), c.alert);
-        EXPECT_EQ(log->count("chat updateUserInfoById me@x NO"), *c.alert ? 0u : 1u);
+        EXPECT_EQ(log->count("chat updateUserInfoById me@x NO"), c.refreshed);
+        EXPECT_EQ(log->count("updateMyInfo me@x"), c.refreshed);
     }
 }
 
@@ -231,8 +247,9 @@ TEST_F(VMIMUserListEventsTest, SearchResultsGoToEveryListThatShowsThem)
                               "files addSearchResultFromWeb ann|ann@x,anna@x",
                               "invite onWebSearchDoneWithKey ann",
                           }));
-    ASSERT_EQ(posted.count(), 1u);
-    const base::Dictionary& info = *posted.notifications().front().userInfo();
+    const auto notices = posted.notifications();
+    ASSERT_EQ(notices.size(), 1u);
+    const base::Dictionary& info = *notices.front().userInfo();
     EXPECT_EQ(info["search_key"].stringValue(), "ann");
     ASSERT_NE(info["search_result"].array(), nullptr);
     EXPECT_EQ(info["search_result"].array()->size(), 2u);

@@ -121,8 +121,9 @@ TEST_F(VMPTRequestViewControllerTest, AcceptingWaitsForTheMessenger)
 
     base::test::NotificationRecorder opened({ VMPTRequestViewController::kFriendDoubleClickNotification });
     accepted->firstButton()->performClick();
-    ASSERT_EQ(opened.count(), 1u);
-    EXPECT_EQ((*opened.notifications().front().userInfo())["JID"].stringValue(), "ann@x");
+    const auto notices = opened.notifications();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ((*notices.front().userInfo())["JID"].stringValue(), "ann@x");
 }
 
 TEST_F(VMPTRequestViewControllerTest, DecliningWaitsForTheMessenger)
