@@ -13,6 +13,7 @@ class WindowController;
 }
 class VMBuddyAdapter;
 class VMMessageAdapter;
+class VMNotificationSettingHelper;
 class VPFriend;
 
 // The chat windows' manager.
@@ -40,6 +41,8 @@ public:
     // ---- Windows ----
     // The chat window controller; nil when none exists.
     virtual std::shared_ptr<ui::WindowController> chatWindowController() { return nullptr; }
+    // The messaging notification-settings helper; nil while there is none.
+    virtual std::shared_ptr<VMNotificationSettingHelper> notifySettingHelper() { return nullptr; }
 
     // ---- Call history and old messages ----
     // Records a meeting call (meeting ID, peer, type as status, audio or video,

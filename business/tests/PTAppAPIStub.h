@@ -81,6 +81,7 @@ public:
     bool IsGoogleCalenderOFF() override { return {}; }
     bool IsAutoResponseON() override { return {}; }
     bool IsCNMeetingON() override { return {}; }
+    bool IsDirectoryModeON() override { return {}; }
     bool IsSignedInUserMeetingOn() override { return {}; }
     bool IsSpecifiedDomainsMeetingOn() override { return {}; }
     void SetLanguageID(const QorString&) override { }

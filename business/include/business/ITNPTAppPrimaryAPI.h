@@ -182,7 +182,9 @@ public:
     virtual bool IsCNMeetingON() = 0;                               // 146
     virtual bool IsSignedInUserMeetingOn() = 0;                     // 147
     virtual bool IsSpecifiedDomainsMeetingOn() = 0;                 // 148
-    virtual int Reserved_149() { return 0; }                        // 149
+    // Whether the contacts list shows the account's directory groups one by
+    // one (YES) or one list of the company's contacts (NO).
+    virtual bool IsDirectoryModeON() = 0;                           // 149
     virtual int Reserved_150() { return 0; }                        // 150
     virtual int Reserved_151() { return 0; }                        // 151
     virtual void SetLanguageID(const QorString& languageId) = 0;    // 152

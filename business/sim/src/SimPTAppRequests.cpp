@@ -219,6 +219,12 @@ bool SimPTApp::IsCNMeetingON()
     return m_answers.get(&ITNPTAppPrimaryAPI::IsCNMeetingON);
 }
 
+bool SimPTApp::IsDirectoryModeON()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::IsDirectoryModeON>();
+    return m_answers.get(&ITNPTAppPrimaryAPI::IsDirectoryModeON);
+}
+
 bool SimPTApp::IsSignedInUserMeetingOn()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::IsSignedInUserMeetingOn>();

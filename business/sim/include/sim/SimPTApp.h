@@ -189,6 +189,7 @@ public:
     bool IsGoogleCalenderOFF() override;
     bool IsAutoResponseON() override;
     bool IsCNMeetingON() override;
+    bool IsDirectoryModeON() override;
     bool IsSignedInUserMeetingOn() override;
     bool IsSpecifiedDomainsMeetingOn() override;
     void SetLanguageID(const QorString& languageId) override;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct MessageStyleItem_s;
+
+// The one-line preview of a chat's last message in the chats list: a label
+// for messages that are not text, and a body whose styled ranges show their
+// emoji codes.
+namespace chat_preview {
+
+// The product's twenty emoji: image name, code and text shortcut.
+struct EmojiEntry {
+    const char* image;
+    const char* code;
+    const char* shortcut;
+};
+inline constexpr size_t kEmojiCount = 20;
+const std::array<EmojiEntry, kEmojiCount>& emojiTable();
+
+// The English key of the label for a message type ("[Image]" for 1, 5, 6
+// and 12 ...); nil for a type that shows its body.
+std::optional<std::string> labelKeyForType(int32_t type);
+// The key for a call message of a one-to-one chat (50, 51, 52, 53); nil otherwise.
+std::optional<std::string> callKeyForType(int32_t type);
+
+// The body with its style items applied from the last to the first: an item
+// replaces its range by the emoji code of its index. An item counts only when
+// 0 <= start < end <= the body's length (UTF-16) and 0 <= index <= 19;
+// anything else from the messenger leaves the body as it is.
+std::string applyStyleItems(const std::string& body, const std::vector<MessageStyleItem_s>& items);
+
+} // namespace chat_preview
