@@ -68,6 +68,13 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, RestartForRemoteSupport, 186),
         BUSINESS_SLOT(IQorConfMgrAPI, RequestRemoteSupport, 193),
         BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentPaidUser, 194),
+        BUSINESS_SLOT(IQorConfMgrAPI, ClaimHostWithKey, 195),
+        BUSINESS_SLOT(IQorConfMgrAPI, ClaimHostByLogin, 196),
+        BUSINESS_SLOT(IQorConfMgrAPI, RenameUser, 197),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsWaitingRoomOnEntry, 198),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetWaitingRoomOnEntry, 199),
+        BUSINESS_SLOT(IQorConfMgrAPI, PromoteAttendeeToPanelist, 200),
+        BUSINESS_SLOT(IQorConfMgrAPI, DemotePanelistToAttendee, 201),
     });
 }
 
@@ -240,10 +247,12 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorAudioAPI, SetOriginalSoundOn, 89),
         BUSINESS_SLOT(IQorAudioAPI, GetOriginalSoundMicId, 90),
         BUSINESS_SLOT(IQorAudioAPI, SetOriginalSoundMicId, 91),
+        BUSINESS_SLOT(IQorAudioAPI, IsMuteAllOn, 92),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, GetRaisedHandCount, 3),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, IsMyHandRaised, 4),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, RaiseMyHand, 5),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, LowerHand, 6),
+        BUSINESS_SLOT(IVelaRaiseHandInWebinar, LowerAllHands, 7),
         BUSINESS_SLOT(IVelaQAComponent, GetJIDByUserId, 33),
         BUSINESS_SLOT(IVelaQAComponent, GetAttendeeByJID, 35),
         BUSINESS_SLOT(IVelaQABuddy, GetJID, 0),

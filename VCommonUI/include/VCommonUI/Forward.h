@@ -99,3 +99,6 @@ class VMNewStatusButton;
 class VMStatusMessageTextField;
 class VMStatusMessageTextFieldDelegate;
 class VMCenterTextFieldCell;
+
+// Text fields of the in-meeting dialogs
+class VMFormatTextField;

@@ -280,6 +280,20 @@ public:
     virtual bool RequestRemoteSupport(uint32_t userId, int32_t type) = 0; // 193
     // Whether the signed-in account is a paid one (the main window's title).
     virtual bool IsCurrentPaidUser() = 0;                           // 194
+    // Claiming the host role: with the meeting's host key (true when the key
+    // was taken for checking; the result comes back through the sink), or by
+    // signing in.
+    virtual bool ClaimHostWithKey(const QorString& key) = 0;        // 195
+    virtual int ClaimHostByLogin() = 0;                             // 196
+    // Gives a participant a new screen name.
+    virtual bool RenameUser(const QorString& name, uint32_t userId) = 0; // 197
+    // Whether new attendees go to the waiting room as they join, and its switch.
+    virtual bool IsWaitingRoomOnEntry() = 0;                        // 198
+    virtual int SetWaitingRoomOnEntry(bool on) = 0;                 // 199
+    // Moves a webinar user between attendees and panelists, by messaging id;
+    // true when the request was sent.
+    virtual bool PromoteAttendeeToPanelist(const QorString& jid) = 0; // 200
+    virtual bool DemotePanelistToAttendee(const QorString& jid) = 0; // 201
 
 protected:
     IQorConfMgrAPI() = default;

@@ -21,6 +21,7 @@ const OwnAnswers& simConfStatusOwnAnswers()
         answeredByField<&IQorConfStatus::IsStartVideoDisabledByHost>("setStartVideoDisabledByHost(...)"),
         answeredByField<&IQorConfStatus::GetFollowedVideoLayout>("setAttendeeVideoLayout(layout, followed)"),
         answeredByCall<&IQorConfStatus::SetLiveStreamLayout>(),
+        answeredByCall<&IQorConfStatus::SetAttendeeVideoLayout>(),
     });
     return table;
 }
@@ -166,6 +167,14 @@ bool SimConfStatus::StopLiveStream() { return logAndAnswer<&IQorConfStatus::Stop
 bool SimConfStatus::SetLiveStreamLayout(bool gallery)
 {
     m_recorder.log<&IQorConfStatus::SetLiveStreamLayout>(gallery);
+    return true;
+}
+
+// The attendees' layout follows the last setting.
+bool SimConfStatus::SetAttendeeVideoLayout(int32_t mode)
+{
+    m_recorder.log<&IQorConfStatus::SetAttendeeVideoLayout>(mode);
+    m_answers.set(&IQorConfStatus::GetAttendeeVideoLayout, mode);
     return true;
 }
 

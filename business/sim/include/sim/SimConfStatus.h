@@ -45,6 +45,7 @@ public:
     bool IsCloudRecordConnecting() override;
     bool StopLiveStream() override;
     bool SetLiveStreamLayout(bool gallery) override;
+    bool SetAttendeeVideoLayout(int32_t mode) override;
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }
