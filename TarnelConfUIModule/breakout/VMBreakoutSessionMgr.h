@@ -19,6 +19,9 @@ public:
     // The breakout room's name; nothing when empty.
     virtual std::optional<std::string> getMeetingName() const { return std::nullopt; }
     virtual bool isBOModerator() const { return false; }
+    // Asked by the participants panel: the own user hosts the main meeting
+    // while in a breakout room.
+    virtual bool isMasterConfHost() const { return false; }
     // For the toolbar's tips manager: the breakout-rooms button's action.
     virtual void onBOButtonClicked() { }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Object.h"
 
@@ -36,6 +37,9 @@ public:
     // Told by the UI manager when the meeting is ready (with the chat
     // manager's own steps; until then nothing).
     virtual void onConfReady() { }
+    // Lets the next chat go to that webinar attendee (by messaging id); the
+    // participants panel asks it before opening the chat.
+    virtual void setCanChat2WebinarAttendee(const std::string& /*jid*/) { }
 
 protected:
     VPConfChatMgr() = default;

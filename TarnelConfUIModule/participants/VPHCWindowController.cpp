@@ -90,6 +90,7 @@ void VPHCWindowController::initSubviews()
     m_topView = VMHCTopView::create(ui::Rect(0, 0, width, kPlistTopViewHeight));
     m_topView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MaxYMargin);
     m_containerView->addSubview(m_topView);
+    initButtons();
     const double height = m_containerView->bounds().size.height;
     m_tipView = VMHCTipView::create(ui::Rect(10, std::ceil((height - kPlistTipHeight) / 2), width - 20, kPlistTipHeight));
     m_tipView->setHidden(true);
@@ -331,6 +332,15 @@ void VPHCWindowController::cleanUpViews()
         m_admitAllButton->setAction(nullptr);
         m_admitAllButton->cleanUp();
         m_admitAllButton->removeFromSuperview();
+    }
+    for (auto* button : { &m_muteAllButton, &m_unmuteAllButton, &m_claimHostButton, &m_moreButton, &m_handButton,
+                          &m_renameButton, &m_lowAllHandsButton, &m_muteMyselfButton, &m_dockToWindowButton }) {
+        if (auto made = std::exchange(*button, nullptr)) {
+            made->setTarget(nullptr);
+            made->setAction(nullptr);
+            made->cleanUp();
+            made->removeFromSuperview();
+        }
     }
     if (m_topView)
         m_topView->removeFromSuperview();

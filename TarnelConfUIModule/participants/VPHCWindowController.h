@@ -14,6 +14,7 @@
 #include "ui/AttributedString.h"
 #include "ui/Forward.h"
 #include "ui/Image.h"
+#include "ui/Menu.h"
 #include "ui/SearchField.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
@@ -202,11 +203,79 @@ public:
     std::shared_ptr<ui::ScrollView> waitingScrollView() const;
     std::shared_ptr<VMDialogTipView> waitingListTip() const { return m_waitingListTip; }
 
-    // ---- Host buttons (filled in by the host controls) ----
-    virtual void updateTopView() { }
-    virtual void resetButtonsSizeToFit() { }
-    virtual void relayoutTopView() { }
-    virtual void updateHandButton() { }
+    // ---- Host buttons: the bar at the bottom of the panel ----
+    // Every button made and styled, in the bar (creation runs it).
+    void initButtons();
+    // Which buttons show, their titles, whether the bar shows, and the row.
+    virtual void updateTopView();
+    // The visible buttons share the bar's width.
+    virtual void resetButtonsSizeToFit();
+    // The visible buttons in one row with equal gaps.
+    virtual void relayoutTopView();
+    // "Raise Hand" or "Lower Hand" by the own user's hand.
+    virtual void updateHandButton();
+    void updateRaiseHandButton();
+    void updateRenameButton();
+    void updateMuteUnmuteAllButton();
+    void updateClaimHostButton();
+    void updateMoreButton();
+    void updateMuteMySelfButton();
+    void updateDockToWindowButton();
+    // The visible buttons that share the row (Lower All Hands is not one of
+    // them), and the sum of their widths, each rounded up.
+    int getShowingButtonsCount() const;
+    double getShowingButtonLength() const;
+    void resetLowAllHandsButtonSizeToFit();
+    void resetDockToWindowButtonSizeToFit();
+    void onMuteAll();
+    void onUnmuteAll();
+    void onMuteMySelfButtonClicked();
+    void onHandButtonClicked();
+    void onLowerAllHandsButtonClicked();
+    void onRenameButtonClicked();
+    void onClaimHost();
+    void onDockToMeetingWindow();
+    std::shared_ptr<VMButton> muteAllButton() const { return m_muteAllButton; }
+    std::shared_ptr<VMButton> unmuteAllButton() const { return m_unmuteAllButton; }
+    std::shared_ptr<VMButton> claimHostButton() const { return m_claimHostButton; }
+    std::shared_ptr<VMButton> moreButton() const { return m_moreButton; }
+    std::shared_ptr<VMButton> handButton() const { return m_handButton; }
+    std::shared_ptr<VMButton> renameButton() const { return m_renameButton; }
+    std::shared_ptr<VMButton> lowerAllHandButton() const { return m_lowAllHandsButton; }
+    std::shared_ptr<VMButton> muteMyselfButton() const { return m_muteMyselfButton; }
+    std::shared_ptr<VMButton> dockToWindowButton() const { return m_dockToWindowButton; }
+
+    // ---- The More menu (host settings, or Claim Host and Merge) ----
+    static constexpr long kMoreMuteOnEntryTag = 3226;
+    static constexpr long kMoreAllowUnmuteSelfTag = 3227;
+    static constexpr long kMoreChimeTag = 3228;
+    static constexpr long kMoreLowerAllHandsTag = 3229;
+    static constexpr long kMoreLockTag = 3230;
+    static constexpr long kMoreAttendeeCountTag = 3233;
+    static constexpr long kMorePanelistVideoTag = 3234;
+    static constexpr long kMoreAttendeeRaiseHandTag = 3235;
+    static constexpr long kMoreWaitingOnEntryTag = 3236;
+    static constexpr long kMoreClaimHostTag = 3237;
+    static constexpr long kMoreMergeTag = 3238;
+    static constexpr long kMoreActiveSpeakerViewTag = 3239;
+    static constexpr long kMoreGalleryViewTag = 3240;
+    static constexpr long kMoreFollowHostViewTag = 3241;
+    // Pops the menu up under the More button until it closes.
+    void onMoreButtonClicked();
+    ui::MenuRef getMoreMenu();
+    ui::MenuRef getHostMenu();
+    ui::MenuRef getNoHostMenu();
+    void onMenuAction(ui::MenuItem& item);
+    void onLockMeeting();
+    void onLowerAllHands();
+    void onAllowOrDisallowAttendeeRaiseHand();
+    // 0 active speaker, 1 gallery, 2 following the host.
+    void setAttendeeVideoControlMode(int32_t mode);
+    void onRaiseHandForUser(uint32_t userId);
+    void setAttendeeTempTalk(uint32_t userId, bool enableTalk);
+    // The menu being shown; null when none.
+    ui::MenuRef moreMenu() const { return m_moreMenu.lock(); }
+    bool isMoreShowing() const { return m_isMoreShowing; }
 
     // ---- Indicators: talkers, recorders, hands and feedback ----
     // Shared-timer tags: the computer-audio talking animation (0.01 s timer),
@@ -242,42 +311,45 @@ public:
     // which the host buttons, menus and indicators take up ----
     virtual void userFeedbackDidCleanedUp();
     // Promotes a webinar attendee to panelist.
-    virtual void onMakePanelistById(int32_t /*userId*/) { }
+    virtual void onMakePanelistById(int32_t userId);
+    // The menu reads the lock state when it is built: nothing to do.
     virtual void meetingLocked() { }
     virtual void meetingUnlocked() { }
-    virtual void updateLowAllHandButton() { }
-    virtual void hostChangedWithId(uint32_t /*userId*/) { }
-    virtual void coHostChangedWithId(uint32_t /*userId*/) { }
+    virtual void updateLowAllHandButton();
+    virtual void hostChangedWithId(uint32_t userId);
+    virtual void coHostChangedWithId(uint32_t userId);
     virtual void userRaiseHandWithId(uint32_t userId);
     virtual void userLowerHandWithId(uint32_t userId);
-    virtual void muteAllStatusChangedWithResult(int32_t /*result*/) { }
+    // Restyles Mute All while everyone is muted.
+    virtual void muteAllStatusChangedWithResult(int32_t result);
     virtual void onUserAvatarUpdate(uint32_t userId);
     virtual void userFeedbackChangedById(uint32_t userId);
     virtual void shareLocked() { }
     virtual void shareUnlocked() { }
     // Lowers that participant's hand (VMConfBaseVideoView).
-    virtual void onLowerHandForUser(uint32_t /*userId*/) { }
+    virtual void onLowerHandForUser(uint32_t userId);
     // Redraws that participant's row, drops a talker who stopped and re-sorts
     // once after a burst (the audio manager).
     virtual void updateUserAudioStatusById(uint32_t userId);
     // Only for every user (-1, all bits set): the recorders again (the record manager).
     static constexpr uint32_t kAllUsersId = 0xFFFFFFFFu;
     virtual void userRecordStateChangedById(uint32_t userId);
-    // Host operations the rows ask for (the host controls fill them in):
-    // a chat with a participant or a webinar attendee, letting an attendee
-    // talk or stopping it, moving webinar users between attendees and
-    // panelists, allowing or forbidding a participant to record.
-    virtual void onChatById(uint32_t /*userId*/) { }
-    virtual void onChatByJid(const std::string& /*jid*/) { }
-    virtual void onAllowTempTalkByJid(const std::string& /*jid*/) { }
-    virtual void onMakePanelistWithJID(const std::string& /*jid*/) { }
-    virtual void onMakeAttendeeById(uint32_t /*userId*/) { }
-    virtual void onAllowRecordById(uint32_t /*userId*/) { }
-    virtual void onForbinRecordById(uint32_t /*userId*/) { }
-    virtual void becomeHost() { }
-    virtual void loseHost() { }
-    virtual void showClaimHostButton() { }
-    virtual void hideClaimHostButton() { }
+    // Host operations the rows and the participant menu ask for: a chat
+    // with a participant or a webinar attendee, letting an attendee talk or
+    // stopping it, moving webinar users between attendees and panelists,
+    // allowing or forbidding a participant to record.
+    virtual void onChatById(uint32_t userId);
+    virtual void onChatByJid(const std::string& jid);
+    virtual void onAllowTempTalkByJid(const std::string& jid);
+    virtual void onMakePanelistWithJID(const std::string& jid);
+    virtual void onMakeAttendeeById(uint32_t userId);
+    virtual void onAllowRecordById(uint32_t userId);
+    virtual void onForbinRecordById(uint32_t userId);
+    // The own user gained or lost the host role (the toolbar's updateHost).
+    virtual void becomeHost();
+    virtual void loseHost();
+    virtual void showClaimHostButton() { updateTopView(); }
+    virtual void hideClaimHostButton() { updateTopView(); }
 
 protected:
     VPHCWindowController() = default;
@@ -325,6 +397,23 @@ private:
     void showHandTipWhileSharing(const std::string& name);
     void ownHandChanged(const char* spokenKey);
     bool amIHandWatcher() const;
+    std::shared_ptr<VMButton> makeBarButton(const char* titleKey, void (VPHCWindowController::*action)(),
+                                            const char* selector);
+    void styleMuteAllButton(bool muteAllOn);
+    void updateTopViewVisibility();
+    // Visible buttons of the row, in the row's order (Merge last).
+    std::vector<std::shared_ptr<VMButton>> countedButtons() const;
+    bool isFloating() const;
+    bool canMergeToMeetingWindow() const;
+    void addMoreItem(const ui::MenuRef& menu, const char* titleKey, long tag, std::optional<bool> ticked = std::nullopt,
+                     bool enabled = true);
+    void addHostAudioItems(const ui::MenuRef& menu);
+    void addHostWebinarItems(const ui::MenuRef& menu);
+    void addHostVideoLayoutItems(const ui::MenuRef& menu);
+    void addMergeItem(const ui::MenuRef& menu, bool withSeparator);
+    void onMoreMenuChoice(long tag);
+    void requestRoleTip(const std::optional<std::string>& message);
+    void refreshAfterRoleChange();
 
     std::shared_ptr<VMInvisibleWindow> m_window;
     std::shared_ptr<VMHCContainView> m_containerView;
@@ -337,6 +426,19 @@ private:
     std::shared_ptr<VMHCTableView> m_waitingTableView;
     std::shared_ptr<VMHCTopView> m_topView;
     std::shared_ptr<VMHCTipView> m_tipView;
+    std::shared_ptr<VMButton> m_muteAllButton;
+    std::shared_ptr<VMButton> m_unmuteAllButton;
+    std::shared_ptr<VMButton> m_claimHostButton;
+    std::shared_ptr<VMButton> m_moreButton;
+    std::shared_ptr<VMButton> m_handButton;
+    std::shared_ptr<VMButton> m_renameButton;
+    std::shared_ptr<VMButton> m_lowAllHandsButton;
+    std::shared_ptr<VMButton> m_muteMyselfButton;
+    std::shared_ptr<VMButton> m_dockToWindowButton;
+    std::weak_ptr<ui::Menu> m_moreMenu;
+    bool m_isMoreShowing { false };
+    int32_t m_amIPrevHost { 0 };
+    int32_t m_amIPrevCoHost { 0 };
     std::shared_ptr<ui::View> m_feedbackView;
     std::shared_ptr<VMFeedbackViewController> m_feedbackViewController;
     std::shared_ptr<ui::TextField> m_waitingTextField;

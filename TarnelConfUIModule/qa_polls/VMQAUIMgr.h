@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "base/Object.h"
 
@@ -31,6 +33,9 @@ public:
     // Asked by the toolbar controller when the host role changes.
     virtual void becomeHost() { }
     virtual void loseHost() { }
+    // The messaging id of a webinar user by user id (the participants panel
+    // moving a panelist to the attendees); nothing when unknown.
+    virtual std::optional<std::string> getJIDByUserId(uint32_t /*userId*/) const { return std::nullopt; }
 
 protected:
     VMQAUIMgr() = default;

@@ -70,6 +70,13 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, IsCurrentPaidUser, 194),
         BUSINESS_SLOT(IQorConfMgrAPI, CheckCastrelUpdate, 195),
         BUSINESS_SLOT(IQorConfMgrAPI, GetProxyCredentialForURL, 196),
+        BUSINESS_SLOT(IQorConfMgrAPI, ClaimHostWithKey, 197),
+        BUSINESS_SLOT(IQorConfMgrAPI, ClaimHostByLogin, 198),
+        BUSINESS_SLOT(IQorConfMgrAPI, RenameUser, 199),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsWaitingRoomOnEntry, 200),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetWaitingRoomOnEntry, 201),
+        BUSINESS_SLOT(IQorConfMgrAPI, PromoteAttendeeToPanelist, 202),
+        BUSINESS_SLOT(IQorConfMgrAPI, DemotePanelistToAttendee, 203),
     });
 }
 
@@ -245,10 +252,12 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorAudioAPI, SetOriginalSoundOn, 89),
         BUSINESS_SLOT(IQorAudioAPI, GetOriginalSoundMicId, 90),
         BUSINESS_SLOT(IQorAudioAPI, SetOriginalSoundMicId, 91),
+        BUSINESS_SLOT(IQorAudioAPI, IsMuteAllOn, 92),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, GetRaisedHandCount, 3),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, IsMyHandRaised, 4),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, RaiseMyHand, 5),
         BUSINESS_SLOT(IVelaRaiseHandInWebinar, LowerHand, 6),
+        BUSINESS_SLOT(IVelaRaiseHandInWebinar, LowerAllHands, 7),
         BUSINESS_SLOT(IVelaQAComponent, GetJIDByUserId, 33),
         BUSINESS_SLOT(IVelaQAComponent, GetAttendeeByJID, 35),
         BUSINESS_SLOT(IVelaQABuddy, GetJID, 0),

@@ -52,6 +52,7 @@ TEST(RecordingInterfacesTest, MeetingSlotsOfRecordingAndLiveStreaming)
         BUSINESS_SLOT(IQorConfStatus, IsCloudRecordConnecting, 64),
         BUSINESS_SLOT(IQorConfStatus, StopLiveStream, 65),
         BUSINESS_SLOT(IQorConfStatus, SetLiveStreamLayout, 66),
+        BUSINESS_SLOT(IQorConfStatus, SetAttendeeVideoLayout, 67),
         BUSINESS_SLOT(IQorConfMgrAPI, CheckCloudStorage, 187),
         BUSINESS_SLOT(ITNMeetingItem, GetMeetingType, 202),
     });

@@ -16,6 +16,7 @@
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "participants/VMFeedbackViewController.h"
+#include "participants/feedback/VMFeedbackView.h"
 #include "participants/panel/VMHCPanelViews.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "video/VMConfWallViewController.h"

@@ -102,3 +102,6 @@ class VMCenterTextFieldCell;
 // Image-backed buttons and background shapes
 class VMImageBackgroundButton;
 struct VMBezierPath;
+
+// Text fields of the in-meeting dialogs
+class VMFormatTextField;

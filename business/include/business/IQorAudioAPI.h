@@ -137,6 +137,8 @@ public:
     // The microphone that always uses original sound; empty for none.
     virtual QorString GetOriginalSoundMicId() = 0;                  // 90
     virtual int SetOriginalSoundMicId(const QorString& micId) = 0;  // 91
+    // Whether everyone is muted by the host now.
+    virtual bool IsMuteAllOn() = 0;                                 // 92
 
 protected:
     IQorAudioAPI() = default;

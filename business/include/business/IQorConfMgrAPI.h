@@ -288,6 +288,20 @@ public:
     virtual bool CheckCastrelUpdate(int32_t reserved) = 0;          // 195
     // The proxy credentials known for an address; true when both were filled.
     virtual bool GetProxyCredentialForURL(const QorString& url, QorString& userName, QorString& password) = 0; // 196
+    // Claiming the host role: with the meeting's host key (true when the key
+    // was taken for checking; the result comes back through the sink), or by
+    // signing in.
+    virtual bool ClaimHostWithKey(const QorString& key) = 0;        // 197
+    virtual int ClaimHostByLogin() = 0;                             // 198
+    // Gives a participant a new screen name.
+    virtual bool RenameUser(const QorString& name, uint32_t userId) = 0; // 199
+    // Whether new attendees go to the waiting room as they join, and its switch.
+    virtual bool IsWaitingRoomOnEntry() = 0;                        // 200
+    virtual int SetWaitingRoomOnEntry(bool on) = 0;                 // 201
+    // Moves a webinar user between attendees and panelists, by messaging id;
+    // true when the request was sent.
+    virtual bool PromoteAttendeeToPanelist(const QorString& jid) = 0; // 202
+    virtual bool DemotePanelistToAttendee(const QorString& jid) = 0; // 203
 
 protected:
     IQorConfMgrAPI() = default;

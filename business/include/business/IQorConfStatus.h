@@ -100,6 +100,9 @@ public:
     virtual bool StopLiveStream() = 0;                               // 65
     // Streams the gallery (true) or the speaker view.
     virtual bool SetLiveStreamLayout(bool gallery) = 0;              // 66
+    // The video layout attendees of a webinar see (0 active speaker,
+    // 1 gallery, 2 following the host).
+    virtual bool SetAttendeeVideoLayout(int32_t mode) = 0;           // 67
 
 protected:
     IQorConfStatus() = default;

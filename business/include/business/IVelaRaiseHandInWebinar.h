@@ -20,6 +20,8 @@ public:
     // Lowers a hand: the attendee named as text (a messaging id or a user id
     // in decimal), empty for the user's own.
     virtual int LowerHand(const QorString& userId) = 0;             // 6
+    // Lowers every attendee's hand.
+    virtual int LowerAllHands() = 0;                                // 7
 
 protected:
     IVelaRaiseHandInWebinar() = default;

@@ -276,4 +276,6 @@ bool SimAudio::IsAudioShareDeviceInstalled()
     return logAndAnswer<&IQorAudioAPI::IsAudioShareDeviceInstalled>(m_recorder, m_answers);
 }
 
+bool SimAudio::IsMuteAllOn() { return logAndAnswer<&IQorAudioAPI::IsMuteAllOn>(m_recorder, m_answers); }
+
 } // namespace sim

@@ -71,6 +71,8 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::CheckCloudStorage>(),
         answeredByCall<&IQorConfMgrAPI::SetConnectVOIPTipDone>(),
         answeredByCall<&IQorConfMgrAPI::SetPlayChime>(),
+        answeredByCall<&IQorConfMgrAPI::SetWaitingRoomOnEntry>(),
+        answeredByCall<&IQorConfMgrAPI::ClaimHostByLogin>(),
         answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
         answeredByCall<&IQorConfMgrAPI::ReplyWebinarRegistration>(),
         answeredByCall<&IQorConfMgrAPI::RequestSignIn>(),
@@ -321,6 +323,42 @@ int SimConfApp::CheckCloudStorage()
 bool SimConfApp::RequestRemoteSupport(uint32_t userId, int32_t type)
 {
     return logAndAnswer<&IQorConfMgrAPI::RequestRemoteSupport>(m_recorder, m_answers, userId, type);
+}
+
+bool SimConfApp::ClaimHostWithKey(const QorString& key)
+{
+    return logAndAnswer<&IQorConfMgrAPI::ClaimHostWithKey>(m_recorder, m_answers, key);
+}
+
+int SimConfApp::ClaimHostByLogin()
+{
+    m_recorder.log<&IQorConfMgrAPI::ClaimHostByLogin>();
+    return 0;
+}
+
+bool SimConfApp::RenameUser(const QorString& name, uint32_t userId)
+{
+    return logAndAnswer<&IQorConfMgrAPI::RenameUser>(m_recorder, m_answers, name, userId);
+}
+
+bool SimConfApp::IsWaitingRoomOnEntry() { return logAndAnswer<&IQorConfMgrAPI::IsWaitingRoomOnEntry>(m_recorder, m_answers); }
+
+// Waiting on entry follows the last setting.
+int SimConfApp::SetWaitingRoomOnEntry(bool on)
+{
+    m_recorder.log<&IQorConfMgrAPI::SetWaitingRoomOnEntry>(on);
+    m_answers.set(&IQorConfMgrAPI::IsWaitingRoomOnEntry, on);
+    return 0;
+}
+
+bool SimConfApp::PromoteAttendeeToPanelist(const QorString& jid)
+{
+    return logAndAnswer<&IQorConfMgrAPI::PromoteAttendeeToPanelist>(m_recorder, m_answers, jid);
+}
+
+bool SimConfApp::DemotePanelistToAttendee(const QorString& jid)
+{
+    return logAndAnswer<&IQorConfMgrAPI::DemotePanelistToAttendee>(m_recorder, m_answers, jid);
 }
 
 int SimConfApp::ShowInviteWindow(int32_t windowLevel, int32_t reserved)

@@ -25,6 +25,7 @@ const OwnAnswers& simConfStatusOwnAnswers()
         answeredByField<&IQorConfStatus::IsCallOutActive>("setCallOutActive(...)"),
         answeredByField<&IQorConfStatus::StartCallOut>("setCallOutRefused(...)"),
         answeredByField<&IQorConfStatus::HangUpCallOut>("setHangUpRefused(...)"),
+        answeredByCall<&IQorConfStatus::SetAttendeeVideoLayout>(),
     });
     return table;
 }
@@ -170,6 +171,14 @@ bool SimConfStatus::StopLiveStream() { return logAndAnswer<&IQorConfStatus::Stop
 bool SimConfStatus::SetLiveStreamLayout(bool gallery)
 {
     m_recorder.log<&IQorConfStatus::SetLiveStreamLayout>(gallery);
+    return true;
+}
+
+// The attendees' layout follows the last setting.
+bool SimConfStatus::SetAttendeeVideoLayout(int32_t mode)
+{
+    m_recorder.log<&IQorConfStatus::SetAttendeeVideoLayout>(mode);
+    m_answers.set(&IQorConfStatus::GetAttendeeVideoLayout, mode);
     return true;
 }
 

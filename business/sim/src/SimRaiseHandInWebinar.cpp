@@ -45,6 +45,13 @@ int SimRaiseHandInWebinar::LowerHand(const QorString& userId)
     return 0;
 }
 
+int SimRaiseHandInWebinar::LowerAllHands()
+{
+    m_recorder.log<&IVelaRaiseHandInWebinar::LowerAllHands>();
+    m_raised.clear();
+    return 0;
+}
+
 void SimRaiseHandInWebinar::setAttendeeHandRaised(uint32_t userId, bool raised)
 {
     if (raised)

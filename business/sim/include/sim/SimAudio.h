@@ -30,6 +30,8 @@ public:
     int SetOriginalSoundOn(bool on) override;
     QorString GetOriginalSoundMicId() override;
     int SetOriginalSoundMicId(const QorString& micId) override;
+    // NO unless a test answers YES.
+    bool IsMuteAllOn() override;
     void ReleaseSelectedAudioDevice() override;
     // Recorded; the conference reports the new state as the local user's audio status.
     int MuteMyAudio(bool mute) override;

@@ -110,6 +110,15 @@ public:
     void WriteMonitorLog(const QorString& text, const QorString& content) override;
     bool IsCurrentCorpUser() override;
     bool IsCurrentPaidUser() override;
+    // Refused unless a test answers true; the check's result is raised by the test.
+    bool ClaimHostWithKey(const QorString& key) override;
+    int ClaimHostByLogin() override;
+    bool RenameUser(const QorString& name, uint32_t userId) override;
+    bool IsWaitingRoomOnEntry() override;
+    int SetWaitingRoomOnEntry(bool on) override;
+    // Refused unless a test answers true.
+    bool PromoteAttendeeToPanelist(const QorString& jid) override;
+    bool DemotePanelistToAttendee(const QorString& jid) override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.

@@ -56,6 +56,7 @@ public:
     void setCallOutActive(bool active) { m_callOutActive = active; }
     void setCallOutRefused(bool refused) { m_callOutRefused = refused; }
     void setHangUpRefused(bool refused) { m_hangUpRefused = refused; }
+    bool SetAttendeeVideoLayout(int32_t mode) override;
 
     void setMyUserId(uint32_t userId) { m_myUserId = userId; }
     uint32_t myUserId() const { return m_myUserId; }

@@ -20,6 +20,7 @@ public:
     // Empty text lowers the user's own hand; a text that is not a user id
     // changes nothing.
     int LowerHand(const QorString& userId) override;
+    int LowerAllHands() override;
 
     void setAttendeeHandRaised(uint32_t userId, bool raised);
 
