@@ -5,6 +5,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/joinaudio/AudioWindowColors.h"
+#include "audio/joinaudio/AudioWindowLabel.h"
 #include "ui/BindAction.h"
 #include "ui/Font.h"
 
@@ -16,13 +17,7 @@ constexpr double kHistoryButtonWidth = 26;
 
 ui::TextFieldRef makeCallMeLabel(const ui::Rect& frame)
 {
-    auto field = ui::TextField::create(frame);
-    field->setEditable(false);
-    field->setSelectable(false);
-    field->setBordered(false);
-    field->setBezeled(false);
-    field->setDrawsBackground(false);
-    field->setAlignment(ui::TextAlignment::Center);
+    auto field = makeAudioWindowLabel(frame);
     field->setFont(ui::Font::systemFontOfSize(15));
     return field;
 }

@@ -4,6 +4,7 @@
 // telephony provider's panel that covers everything.
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
 
+#include "audio/joinaudio/AudioWindowLabel.h"
 #include "audio/joinaudio/VMAudioTabView.h"
 #include "ui/Font.h"
 #include "ui/Window.h"
@@ -14,18 +15,6 @@ constexpr double kAudioWindowWidth = 600;
 constexpr double kAudioWindowHeight = 380;
 constexpr double kAudioTabStripHeight = 70;
 constexpr double kAudioContainerHeight = kAudioWindowHeight - kAudioTabStripHeight;
-
-ui::TextFieldRef makeAudioLabel(const ui::Rect& frame)
-{
-    auto field = ui::TextField::create(frame);
-    field->setEditable(false);
-    field->setSelectable(false);
-    field->setBordered(false);
-    field->setBezeled(false);
-    field->setDrawsBackground(false);
-    field->setAlignment(ui::TextAlignment::Center);
-    return field;
-}
 
 ui::ViewRef makeAudioTabPage() { return ui::View::create(ui::Rect(0, 0, kAudioWindowWidth, kAudioContainerHeight)); }
 
@@ -40,7 +29,7 @@ void VMAudioInfoWindowController::buildWindow()
     m_tabView = VMAudioTabView::create(ui::Rect(0, kAudioContainerHeight, kAudioWindowWidth, kAudioTabStripHeight));
     m_viewContainer = ui::View::create(ui::Rect(0, 0, kAudioWindowWidth, kAudioContainerHeight));
     m_statusView = VMBackgroundView::create(ui::Rect(0, kAudioContainerHeight - 30, kAudioWindowWidth, 30));
-    m_statusTextField = makeAudioLabel(ui::Rect(10, 5, kAudioWindowWidth - 20, 20));
+    m_statusTextField = makeAudioWindowLabel(ui::Rect(10, 5, kAudioWindowWidth - 20, 20));
     m_statusView->addSubview(m_statusTextField);
     m_statusView->setHidden(true);
     content->addSubview(m_tabView);
@@ -56,7 +45,7 @@ void VMAudioInfoWindowController::buildComputerAudioView()
 {
     m_computerAudioView = makeAudioTabPage();
     m_echoDetectView = VMBackgroundView::create(ui::Rect(0, kAudioContainerHeight - 40, kAudioWindowWidth, 40));
-    m_echoDetectTextField = makeAudioLabel(ui::Rect(10, 8, kAudioWindowWidth - 20, 24));
+    m_echoDetectTextField = makeAudioWindowLabel(ui::Rect(10, 8, kAudioWindowWidth - 20, 24));
     m_echoDetectView->addSubview(m_echoDetectTextField);
     m_echoDetectView->setHidden(true);
     m_warningImageView = VMImageView::create(ui::Rect(40, 222, 16, 16));
@@ -64,7 +53,7 @@ void VMAudioInfoWindowController::buildComputerAudioView()
     m_computerAudioButton = VMButton::create(ui::Rect(150, 140, 300, 44));
     m_alreadyJoinedByPhoneButton = VMButton::create(ui::Rect(85, 140, 200, 44));
     m_testComputerAudioButton = VMButton::create(ui::Rect(207, 95, 185, 30));
-    m_pariticipantIDTextFieldInComputerAudioTab = makeAudioLabel(ui::Rect(20, 60, kAudioWindowWidth - 40, 20));
+    m_pariticipantIDTextFieldInComputerAudioTab = makeAudioWindowLabel(ui::Rect(20, 60, kAudioWindowWidth - 40, 20));
     m_autoJoinComputerAudioCheckBoxView = VMBackgroundView::create(ui::Rect(0, 0, kAudioWindowWidth, 50));
     m_autoJoinComputerAudioCheckBox = ui::Button::checkboxWithTitle({});
     m_autoJoinComputerAudioCheckBox->setFrameOrigin(ui::Point(20, 15));
@@ -104,7 +93,7 @@ void VMAudioInfoWindowController::buildThirdPartyPanel()
 {
     m_3rdPartyTeleContainer = VMBackgroundView::create(ui::Rect(0, 0, kAudioWindowWidth, kAudioWindowHeight));
     m_3rdPartyTeleTitleView = VMBackgroundView::create(ui::Rect(0, kAudioWindowHeight - 50, kAudioWindowWidth, 50));
-    m_3rdPartyTeleTitleTextField = makeAudioLabel(ui::Rect(10, 15, kAudioWindowWidth - 20, 20));
+    m_3rdPartyTeleTitleTextField = makeAudioWindowLabel(ui::Rect(10, 15, kAudioWindowWidth - 20, 20));
     m_3rdPartyTeleTitleView->addSubview(m_3rdPartyTeleTitleTextField);
     m_3rdPartyTeleInfoView = ui::TextView::create(ui::Rect(0, 0, kAudioWindowWidth, kAudioWindowHeight - 50));
     m_3rdPartyTeleContainer->addSubview(m_3rdPartyTeleTitleView);

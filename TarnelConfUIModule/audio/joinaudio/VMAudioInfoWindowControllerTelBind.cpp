@@ -7,6 +7,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/joinaudio/AudioWindowColors.h"
+#include "audio/joinaudio/AudioWindowLabel.h"
 #include "audio/joinaudio/VMAudioCallInCountryButton.h"
 #include "audio/joinaudio/VMAudioTelInfoTextView.h"
 #include "base/Strings.h"
@@ -22,18 +23,6 @@ namespace {
 
 constexpr const char* kBindingFontName = "SFUIText-Regular";
 
-ui::TextFieldRef makeBindingLine(const ui::Rect& frame)
-{
-    auto field = ui::TextField::create(frame);
-    field->setEditable(false);
-    field->setSelectable(false);
-    field->setBordered(false);
-    field->setBezeled(false);
-    field->setDrawsBackground(false);
-    field->setAlignment(ui::TextAlignment::Center);
-    return field;
-}
-
 } // namespace
 
 // ---- The Dial In view ----
@@ -45,7 +34,7 @@ void VMAudioInfoWindowController::buildCallInControls()
     m_teleInfoTextField = VMAudioTelInfoTextView::create(ui::Rect(0, 0, width - 150, 200));
     m_teleInfoTextField->setEditable(false);
     m_callInInfoScrollView->setDocumentView(m_teleInfoTextField);
-    m_pressParticipantIdTextField = makeBindingLine(ui::Rect(20, 40, width - 40, 20));
+    m_pressParticipantIdTextField = makeAudioWindowLabel(ui::Rect(20, 40, width - 40, 20));
     m_internationalNumberButton = VMButton::create(ui::Rect(20, 12, 220, 18));
     m_closeCallInTabButton = VMButton::create(ui::Rect(width - 100, 8, 80, 26));
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> {
