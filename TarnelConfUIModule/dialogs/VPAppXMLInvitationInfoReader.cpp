@@ -1,27 +1,14 @@
 #include "dialogs/VPAppXMLInvitationInfoReader.h"
 
-#include <cctype>
 #include <string>
 
 #include <tinyxml.h>
 
+#include "core/XmlElementTags.h"
+
 namespace {
 
 constexpr int kInvitationSuccessUnset = 2;
-
-// How many tags could open an element: every '<' before a letter, '_' or a
-// byte of a multi-byte character, whatever surrounds it. The parser never
-// nests deeper than this.
-size_t invitationElementTagCount(std::string_view text)
-{
-    size_t count = 0;
-    for (size_t i = text.find('<'); i != std::string_view::npos && i + 1 < text.size(); i = text.find('<', i + 1)) {
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        if (std::isalpha(next) || next == '_' || next >= 0x80)
-            ++count;
-    }
-    return count;
-}
 
 } // namespace
 
@@ -50,7 +37,7 @@ bool CVPXML_InvittionInfo_Reader::ReadInviteeElement(const TiXmlElement* element
 
 std::optional<CVPXML_InvittionInfo_Reader::Invitees> CVPXML_InvittionInfo_Reader::ReadInvitees(std::string_view text)
 {
-    if (invitationElementTagCount(text) > kMaxElementTags)
+    if (!isXmlNestingBounded(text))
         return std::nullopt;
     auto holder = std::make_unique<InvitationDocHolder>();
     holder->document = std::make_unique<TiXmlDocument>();

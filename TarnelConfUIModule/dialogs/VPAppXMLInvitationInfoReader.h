@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/XmlElementTags.h"
 #include "dialogs/invitation/VPAppXMLInvitationInfo.h"
 
 namespace VPAppXML {
@@ -20,10 +21,9 @@ public:
         std::vector<InviteeResult> contacts;
         std::vector<InviteeResult> emails;
     };
-    // Texts with more element tags than this are refused before parsing: the
-    // parser descends once per nested element, and a text nested that deep
-    // would run it out of stack. A real result has one tag per invitee.
-    static constexpr size_t kMaxElementTags = 4096;
+    // Texts with more element tags than this are refused before parsing (see
+    // core/XmlElementTags.h). A real result has one tag per invitee.
+    static constexpr size_t kMaxElementTags = kMaxXmlElementTags;
 
     using CVPXML_InvittionInfo::CVPXML_InvittionInfo;
 

@@ -2,15 +2,20 @@
 
 #include <cctype>
 #include <cstdint>
+#include <fstream>
 #include <vector>
 
 #include <tinyxml.h>
+
+#include "core/XmlElementTags.h"
 
 namespace castrel {
 
 namespace {
 
 constexpr size_t kVersionParts = 4;
+// An application's property list is a few kilobytes.
+constexpr size_t kMaxPropertyListBytes = 1 << 20;
 constexpr size_t kComparedParts = 3;
 
 std::vector<std::string> splitAtDots(const std::string& text)
@@ -42,8 +47,24 @@ uint64_t leadingNumber(const std::string& part)
 
 std::optional<std::string> bundleVersionOfPropertyList(const std::filesystem::path& plist)
 {
+    std::ifstream in(plist, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text(kMaxPropertyListBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return bundleVersionOfPropertyListText(text);
+}
+
+std::optional<std::string> bundleVersionOfPropertyListText(std::string_view text)
+{
+    if (text.size() > kMaxPropertyListBytes || !isXmlNestingBounded(text))
+        return std::nullopt;
     TiXmlDocument document;
-    if (!document.LoadFile(plist.string().c_str()))
+    // The parser reads a C string: the text ends at its first NUL byte.
+    const std::string terminated(text);
+    document.Parse(terminated.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error())
         return std::nullopt;
     const TiXmlElement* root = document.RootElement();
     const TiXmlElement* dict = root ? root->FirstChildElement("dict") : nullptr;

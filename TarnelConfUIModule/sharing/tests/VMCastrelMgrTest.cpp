@@ -88,15 +88,19 @@ TEST_F(VMCastrelMgrTest, TheInstallerPackageLiesBesideTheArchive)
     }
 }
 
-// A property list that is not one, or has no text version, gives no version.
+// A property list that is not one, has no text version, or nests more deeply
+// than the parser can follow (whatever it holds), gives no version.
 TEST_F(VMCastrelMgrTest, AnUnreadablePropertyListGivesNoVersion)
 {
     const auto plist = VMCastrelMgr::getCastrelPath() / "Contents" / "Info.plist";
     std::filesystem::create_directories(plist.parent_path());
+    std::string deep = "<plist><dict><key>CFBundleVersion</key><string>9.9.9.9</string></dict>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<a>";
     const std::string bodies[] = { "not xml at all <", "<plist><dict><key>CFBundleVersion</key><integer>5</integer></dict></plist>",
-                                   "<plist><array/></plist>", "" };
+                                   "<plist><array/></plist>", "", deep };
     for (const auto& body : bodies) {
-        SCOPED_TRACE(body);
+        SCOPED_TRACE(body.substr(0, 80));
         std::ofstream(plist) << body;
         EXPECT_FALSE(receiver->getCurrentCastrelVersion().has_value());
         setLatest("9.0.0.0");

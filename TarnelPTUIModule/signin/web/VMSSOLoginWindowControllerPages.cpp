@@ -6,6 +6,7 @@
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "signin/web/WebSignInPages.h"
+#include "signin/web/WebSignInResults.h"
 #include "signin/login/SignInHelpers.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
@@ -23,8 +24,6 @@ constexpr std::string_view kPlainScheme = "http://";
 constexpr const char* kSuccessMarker = "/saml/client_success?token=";
 constexpr const char* kFailureMarker = "/saml/client_failure?error=";
 constexpr std::string_view kTokenKey = "token=";
-constexpr std::string_view kErrorKey = "error=";
-constexpr std::string_view kErrorMessageKey = "errorMessage=";
 constexpr const char* kNoTokenText = "Cannot get your favorite information, Please check your network connection.";
 
 // Every "http://", in any case, becomes "https://".
@@ -113,23 +112,7 @@ void VMSSOLoginWindowController::postResultForPage(const std::string& url)
 
 bool VMSSOLoginWindowController::parseURLInfo(const std::string& url, std::string* errorID, std::string* errMsg)
 {
-    if (url.empty() || !errorID || !errMsg)
-        return false;
-    const std::vector<std::string> halves = base::componentsSeparatedByString(url, "?");
-    if (halves.size() != 2 || halves[1].empty())
-        return false;
-    for (const std::string& piece : base::componentsSeparatedByString(halves[1], "&")) {
-        if (piece.empty())
-            continue;
-        if (piece.find(kErrorKey) != std::string::npos) {
-            *errorID = base::stringByReplacingOccurrencesOfString(piece, kErrorKey, "");
-        } else if (piece.find(kErrorMessageKey) != std::string::npos) {
-            const std::string encoded = base::stringByReplacingOccurrencesOfString(piece, kErrorMessageKey, "");
-            if (!encoded.empty())
-                *errMsg = base::stringByRemovingPercentEncoding(encoded).value_or(std::string());
-        }
-    }
-    return true;
+    return web_sign_in::ssoFailureInAddress(url, errorID, errMsg);
 }
 
 void VMSSOLoginWindowController::didFailProvisionalLoadWithError(web::WebView&, const web::WebError& error, web::WebFrame&)

@@ -4,6 +4,7 @@
 #include "core/VPFBAuthHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "signin/web/WebSignInPages.h"
+#include "signin/web/WebSignInResults.h"
 #include "ui/Window.h"
 #include "web/CookieStore.h"
 #include "web/URL.h"
@@ -12,24 +13,12 @@
 namespace {
 
 constexpr std::string_view kTokenMarker = "#access_token=";
-constexpr std::string_view kExpiresMarker = "&expires_in=";
 constexpr const char* kUserIDCookie = "c_user";
 
 std::optional<std::string> facebookLoginURL()
 {
     VPFBAuthHelperAdapter* helper = VPPTAppInterfaceAdapter::sharedFBAuthHelperInstance();
     return helper ? helper->generateFBLoginURL() : std::nullopt;
-}
-
-// The text after the marker up to "&expires_in=", or, without it, up to the
-// next "&" or the end.
-std::string accessTokenIn(const std::string& url)
-{
-    const size_t start = url.find(kTokenMarker) + kTokenMarker.size();
-    size_t end = url.find(kExpiresMarker, start);
-    if (end == std::string::npos)
-        end = url.find('&', start);
-    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 } // namespace
@@ -72,7 +61,7 @@ void VPAuthWindowController::postTokenResult(const std::string& url)
 {
     const std::optional<std::string> loginURL = facebookLoginURL();
     const bool onSite = loginURL && web_sign_in::isPageOfSite(url, *loginURL);
-    const std::string token = onSite ? accessTokenIn(url) : std::string();
+    const std::string token = onSite ? web_sign_in::facebookTokenInAddress(url).value_or(std::string()) : std::string();
     const std::optional<std::string> userID = onSite ? facebookUserIDFromCookie() : std::nullopt;
     if (token.empty() || !userID) {
         postNotification(web_sign_in::authResult(false, kType));

@@ -6,13 +6,12 @@
 #include "signin/VPLoginWindowController.h"
 #include "signin/web/VPSignInSites.h"
 #include "signin/web/WebSignInPages.h"
+#include "signin/web/WebSignInResults.h"
 #include "ui/Window.h"
 #include "web/WebFrame.h"
 
 namespace {
 
-constexpr std::string_view kCodeMarker = "<title>Success code=";
-constexpr std::string_view kTitleEnd = "</title>";
 
 } // namespace
 
@@ -86,18 +85,9 @@ void VPGoogleAuth2WindowController::postApprovalResult(const web::WebFrame& fram
     postNotification(std::move(result));
 }
 
-// The end is looked for after the marker: a "</title>" before it would
-// otherwise give a negative length.
 std::optional<std::string> VPGoogleAuth2WindowController::retrieveTokenFromHtml(std::string_view html)
 {
-    const size_t marker = html.find(kCodeMarker);
-    if (marker == std::string_view::npos)
-        return std::nullopt;
-    const size_t start = marker + kCodeMarker.size();
-    const size_t end = html.find(kTitleEnd, start);
-    if (end == std::string_view::npos)
-        return std::nullopt;
-    return std::string(html.substr(start, end - start));
+    return web_sign_in::googleCodeInPage(html);
 }
 
 void VPGoogleAuth2WindowController::webViewFitsContent()
