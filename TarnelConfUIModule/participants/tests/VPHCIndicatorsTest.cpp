@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/VMTimer.h"
+#include "participants/VMPListTab.h"
 #include "participants/rows/VMHCImageView.h"
 #include "participants/tests/RowTestSupport.h"
 #include "ui/ScrollView.h"
