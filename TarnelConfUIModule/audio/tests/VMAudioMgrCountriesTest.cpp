@@ -76,6 +76,7 @@ TEST_F(AudioCountryDataTest, TheHistoryKeepsOnlyCountriesCallMeCanStillReach)
 
 TEST_F(AudioCountryDataTest, SavingAnEntryWithoutNameStoresEmptyTextsAndTheCodeInDecimal)
 {
+    confApp().setCallMeHistory({});
     auto entry = VMAudioCountryInfo::create();
     entry->setCountryId(std::string("US"));
     audio()->saveCallMeCountryInfo(entry);

@@ -78,6 +78,10 @@ TEST_F(AudioEventsTest, TheFirstShowPicksTheTabThatSuitsTheMeetingAndLaterShowsK
     }
 
     // The user's own choice stays on later shows.
+    offerAudio(true, true, true);
+    audio()->closeAudioInfoWindow();
+    audio()->showAudioInfoWindow();
+    ASSERT_NE(controller().tabView()->getTabItemWithTag(125), nullptr) << "the meeting offers call-me";
     controller().tabView()->getTabItemWithTag(125)->performClick();
     audio()->closeAudioInfoWindow();
     audio()->showAudioInfoWindow();

@@ -1,12 +1,15 @@
 // The join-audio window's tab strip: widths by the user's audio connection,
 // removing and adding tabs, the arrow keys, clicks, titles.
 #include "AudioMeetingTestSupport.h"
-
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "audio/joinaudio/VMAudioTabItem.h"
 #include "audio/joinaudio/VMAudioTabView.h"
 #include "business/IQorConfStatus.h"
+#include "business/ITNMeetingItem.h"
+#include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimMeetingItem.h"
+
 
 namespace confui::test {
 namespace {
@@ -16,6 +19,14 @@ constexpr uint16_t kRightArrow = 124;
 
 class AudioTabStripTest : public AudioMeetingTest {
 protected:
+    // The meeting offers every way in, so the window keeps all three tabs.
+    void SetUp() override
+    {
+        AudioMeetingTest::SetUp();
+        auto& context = confApp().confContext();
+        context.setHasMeetingItem(true);
+        context.meetingItem()->setAnswer(&ITNMeetingItem::GetCallOutType, 2);
+    }
     VMAudioTabView& strip() const { return *controller().tabView(); }
     ui::Rect frameOf(long tag) const { return strip().getTabItemWithTag(tag)->frame(); }
     std::pair<double, double> place(long tag) const { return { frameOf(tag).origin.x, frameOf(tag).size.width }; }

@@ -105,3 +105,6 @@ struct VMBezierPath;
 
 // Text fields of the in-meeting dialogs
 class VMFormatTextField;
+// Country picking and pop-up buttons of the join-audio window
+class VMAudioCountryButton;
+class VMPopupMenuButton;
