@@ -4,6 +4,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "audio/joinaudio/VMAudioTabItem.h"
 #include "audio/joinaudio/VMAudioTabView.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorConfStatus.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/SimConfContext.h"
@@ -24,6 +25,7 @@ protected:
     {
         AudioMeetingTest::SetUp();
         auto& context = confApp().confContext();
+        context.answers().set(&IQorConfContext::GetPhoneCallInNumber, IQorConfContext::QorString("+1 555 0100"));
         context.setHasMeetingItem(true);
         context.meetingItem()->setAnswer(&ITNMeetingItem::GetCallOutType, 2);
     }
