@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include <tinyxml.h>
@@ -47,12 +48,14 @@ uint64_t leadingNumber(const std::string& part)
 
 std::optional<std::string> bundleVersionOfPropertyList(const std::filesystem::path& plist)
 {
-    std::ifstream in(plist, std::ios::binary);
-    if (!in)
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(plist, error);
+    if (error || size > kMaxPropertyListBytes)
         return std::nullopt;
-    std::string text(kMaxPropertyListBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    std::ifstream in(plist, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        return std::nullopt;
     return bundleVersionOfPropertyListText(text);
 }
 
