@@ -147,7 +147,10 @@ endfunction()
 # makes each test process touch fresh pages for nearly every allocation: a
 # third of its time went to page faults and zeroing); a use after free within
 # the last 32 MB freed is still caught, and leaks are looked for at exit.
-set(VELA_TEST_ASAN_OPTIONS "detect_leaks=1:quarantine_size_mb=32")
+# Each allocation records the 8 innermost frames of its stack (the default of
+# 30 spent a fifth of the tests' time unwinding and storing stacks); a report
+# still names the allocating and freeing functions and their callers.
+set(VELA_TEST_ASAN_OPTIONS "detect_leaks=1:quarantine_size_mb=32:malloc_context_size=8")
 
 # vela_tests(<target> [SHARDS <n>] [SOURCES <files...>] [FUZZ_CASES <dir>] <libs...>):
 # one test binary from every *.cpp in ./tests (or from the SOURCES given). CTest runs it in <n> shards, each a process that runs its
