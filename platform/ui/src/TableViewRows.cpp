@@ -5,6 +5,8 @@
 
 #include "ui/TableView.h"
 
+#include "ui/TableCellView.h"
+
 namespace ui {
 
 namespace {
@@ -123,8 +125,13 @@ void TableView::fillCell(RowEntry& entry, long column, long row)
 {
     ViewRef cell = makeCellView(entry.groupRow ? nullptr : m_columns[static_cast<size_t>(column)].get(), row);
     entry.cells[column] = cell;
-    if (cell)
-        entry.rowView->addSubview(cell);
+    if (!cell)
+        return;
+    entry.rowView->addSubview(cell);
+    const auto content = m_contentController.lock();
+    auto* cellView = dynamic_cast<TableCellView*>(cell.get());
+    if (content && cellView && row < static_cast<long>(content->arrangedObjects().size()))
+        cellView->setObjectValue(content->arrangedObjects()[static_cast<size_t>(row)]);
 }
 
 void TableView::placeRow(RowEntry& entry, long row)
