@@ -56,7 +56,25 @@ void VPMeetingListMainController::registerWithListHelper()
         helper->setMeetingListController(self<VPMeetingListMainController>());
 }
 
-void VPMeetingListMainController::setOutlets(Outlets outlets) { m_outlets = std::move(outlets); }
+// The table shows the displayed rows through the array controller its
+// content is bound to.
+void VPMeetingListMainController::setOutlets(Outlets outlets)
+{
+    m_outlets = std::move(outlets);
+    if (m_outlets.meetingListTableView)
+        m_outlets.meetingListTableView->bind(ui::kContentBinding, m_displayingListController, ui::kArrangedObjectsKeyPath);
+}
+
+void VPMeetingListMainController::setDisplayingList(std::vector<VPMeetingListContentRef> list)
+{
+    m_displayingList = std::move(list);
+    displayingListDidChange();
+}
+
+void VPMeetingListMainController::displayingListDidChange()
+{
+    m_displayingListController->setContent(std::vector<base::Value>(m_displayingList.begin(), m_displayingList.end()));
+}
 
 void VPMeetingListMainController::awakeFromNib()
 {
@@ -113,6 +131,7 @@ void VPMeetingListMainController::updateDisplayList(const std::vector<VPMeetingL
     if (m_outlets.meetingListTableView)
         m_outlets.meetingListTableView->deselectAll();
     m_displayingList = list;
+    displayingListDidChange();
     if (m_outlets.meetingListTableView)
         m_outlets.meetingListTableView->reloadData();
 }
@@ -228,6 +247,7 @@ void VPMeetingListMainController::startLoadingAnimation()
 {
     selectListTab("Loading");
     m_displayingList.clear();
+    displayingListDidChange();
     if (m_outlets.waitingProgress)
         m_outlets.waitingProgress->startAnimation();
 }

@@ -86,15 +86,15 @@ ui::View* VPMeetingListMainController::rowViewAt(long row, bool makeIfNecessary)
     return table ? table->viewAtColumn(0, row, makeIfNecessary).get() : nullptr;
 }
 
+// The row whose column-0 view is the given view, among the rows up to the
+// smaller of the table's and the list's counts: the table names the view's
+// row, which is then checked, so a list of any length is not walked per view.
 long VPMeetingListMainController::rowOfView(const ui::View* rowView) const
 {
     const ui::TableViewRef& table = m_outlets.meetingListTableView;
     const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
-    for (long row = 0; rowView && row < rows; ++row) {
-        if (rowViewAt(row, false) == rowView)
-            return row;
-    }
-    return -1;
+    const long row = table && rowView ? table->rowForView(rowView) : -1;
+    return row >= 0 && row < rows && rowViewAt(row, false) == rowView ? row : -1;
 }
 
 bool VPMeetingListMainController::isSelectedCMR(const ui::View* rowView) const
