@@ -10,13 +10,15 @@
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/VPMeetingListMainController.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"
 
 namespace {
 
 constexpr double kWidth = 360;
-constexpr double kHeight = 117;
+// The row view template's height, which the list's row heights start from.
+constexpr double kHeight = VPMeetingListMainController::kUpcomingRowHeight;
 constexpr double kTextX = 20;
 constexpr double kTextWidth = 250;
 constexpr double kInfosY = 24;

@@ -40,9 +40,11 @@ void VPMeetingListItemView::showMeetingButtons(bool show)
         showMeetingButtonsForCalendar(show);
         return;
     }
+    // Buttons that are not to show are hidden without asking the business
+    // layer about the row.
     for (long tag = kStartTag; tag <= kCopyTag; ++tag) {
         if (const ui::ViewRef button = viewWithTag(tag))
-            button->setHidden(isHiddenMeetingListButton(tag) || !(show || m_alwaysShowActionButtons));
+            button->setHidden(!(show || m_alwaysShowActionButtons) || isHiddenMeetingListButton(tag));
     }
     relayoutMeetingButtons();
 }

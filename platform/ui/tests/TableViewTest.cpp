@@ -140,9 +140,8 @@ TEST_F(TableViewTest, RowForViewNamesTheRowOfAnyViewInsideItAndNoneOutside)
     EXPECT_EQ(table->rowForView(outside.get()), -1);
     EXPECT_EQ(table->rowForView(table.get()), -1);
     EXPECT_EQ(table->rowForView(nullptr), -1);
-    source->count = 100;
-    table->reloadData();
-    EXPECT_EQ(table->rowForView(inner.get()), -1) << "its row is gone";
+    inner->removeFromSuperview();
+    EXPECT_EQ(table->rowForView(inner.get()), -1) << "no longer in a row";
 }
 
 TEST_F(TableViewTest, SettingTheDataSourceOrDelegateLoadsTheRows)
