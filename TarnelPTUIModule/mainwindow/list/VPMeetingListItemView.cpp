@@ -7,9 +7,9 @@
 #include "VCommonUI/VMControlAdditions.h"
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
-#include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/VPMeetingListMainController.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"
@@ -33,12 +33,6 @@ constexpr double kMeetingButtonsYWithCalendar = -2;
 constexpr double kRecordedLineY = -2;
 constexpr double kRecordedStartOffset = 5;
 constexpr double kRecordedOverlap = 2;
-
-VPMeetingListHelper* mlItemHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
 
 struct LabelPlace {
     long tag;
@@ -292,7 +286,7 @@ void VPMeetingListItemView::adjustHistoryViewLayout()
 void VPMeetingListItemView::adjustUpcomingTitles()
 {
     const VPMeetingListContentRef record = content();
-    VPMeetingListHelper* helper = mlItemHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const bool blue = record && (record->isFromCalendar || (helper && helper->isTodaysMeetingNumber(record->numberOfMeeting)));
     if (auto title = labelWithTag(kTitleTag))
         title->setTextColor(blue ? ui::Color::colorWithDeviceRed(74.0 / 255, 129.0 / 255, 207.0 / 255, 1)
@@ -357,7 +351,7 @@ void VPMeetingListItemView::localizeButtons()
 void VPMeetingListItemView::relayoutMeetingButtons()
 {
     const auto start = m_outlets.start.lock();
-    VPMeetingListHelper* helper = mlItemHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const double y = helper && helper->needShowHostInfo() ? kMeetingButtonsYWithCalendar : kMeetingButtonsY;
     double x = start ? start->frame().origin.x : 0;
     for (long tag = kStartTag; tag <= kCopyTag; ++tag) {
@@ -393,7 +387,7 @@ void VPMeetingListItemView::relayoutMeetingInfos()
     const auto infos = m_outlets.meetingInfos.lock();
     if (!infos)
         return;
-    VPMeetingListHelper* helper = mlItemHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const bool withHost = isShowingUpcoming() && helper && helper->needShowHostInfo();
     ui::Rect frame = infos->frame();
     frame.origin.y = kInfosY;

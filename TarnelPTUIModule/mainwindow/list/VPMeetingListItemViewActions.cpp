@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "VCommonUI/VMTableViewAdditions.h"
-#include "core/VPLoader.h"
 #include "core/VPMeetingHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
@@ -12,25 +11,12 @@
 #include "mainwindow/PTTranscodeLauncher.h"
 #include "mainwindow/VMHistoryItemAdapter.h"
 #include "mainwindow/VPMeetingListHelper.h"
-#include "phone/VMSIPCallHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "phone/VMSIPWarningDlgController.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
 
 namespace {
-
-VPMeetingListHelper* mlActionsHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
-
-VMSIPWarningDlgController* mlActionsSipWarning()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
-    return sip ? sip->sipWarningDlgMgr() : nullptr;
-}
 
 // The recorded item of the meeting whose cloud flag matches, first found in
 // the history's order.
@@ -57,7 +43,7 @@ std::vector<std::string> mlHistoryPaths(VPMeetingListHelper& helper, int64_t his
 void VPMeetingListItemView::onStartMeeting()
 {
     const VPMeetingListContentRef record = content();
-    VPMeetingListHelper* helper = mlActionsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (!record || !helper)
         return;
     if (isCalendarRow()) {
@@ -66,7 +52,7 @@ void VPMeetingListItemView::onStartMeeting()
     }
     const base::Value number(record->numberOfMeeting);
     const std::weak_ptr<VPMeetingListItemView> weakView = weakSelf<VPMeetingListItemView>();
-    VMSIPWarningDlgController* warning = mlActionsSipWarning();
+    VMSIPWarningDlgController* warning = meetinglist::sipWarningDlgMgr();
     const auto proceed = [weakView, number] {
         if (auto view = weakView.lock())
             view->startMeeting(number);
@@ -78,7 +64,7 @@ void VPMeetingListItemView::onStartMeeting()
 
 void VPMeetingListItemView::startMeeting(const base::Value& param)
 {
-    VPMeetingListHelper* helper = mlActionsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (helper && param.isNumber())
         helper->onStartMeeting(param.longLongValue());
 }
@@ -86,21 +72,21 @@ void VPMeetingListItemView::startMeeting(const base::Value& param)
 void VPMeetingListItemView::onEditMeeting()
 {
     const VPMeetingListContentRef record = content();
-    if (VPMeetingListHelper* helper = mlActionsHelper(); helper && record)
+    if (VPMeetingListHelper* helper = meetinglist::listHelper(); helper && record)
         helper->onEditMeeting(record->originalMeetingNumberOrNumberOfMeeting());
 }
 
 void VPMeetingListItemView::onDeleteMeeting()
 {
     const VPMeetingListContentRef record = content();
-    if (VPMeetingListHelper* helper = mlActionsHelper(); helper && record)
+    if (VPMeetingListHelper* helper = meetinglist::listHelper(); helper && record)
         helper->showDeleteingItemConfirmWindow(record->originalMeetingNumberOrNumberOfMeeting(), VPMeetingListHelper::kDeleteMeeting);
 }
 
 void VPMeetingListItemView::onCopyURL()
 {
     const VPMeetingListContentRef record = content();
-    if (VPMeetingListHelper* helper = mlActionsHelper(); helper && record)
+    if (VPMeetingListHelper* helper = meetinglist::listHelper(); helper && record)
         helper->onCopyURL(record->originalMeetingNumberOrNumberOfMeeting());
 }
 
@@ -118,13 +104,13 @@ void VPMeetingListItemView::onAlwaysUsePMI()
 void VPMeetingListItemView::onHistoryDelete()
 {
     const VPMeetingListContentRef record = content();
-    if (VPMeetingListHelper* helper = mlActionsHelper(); helper && record)
+    if (VPMeetingListHelper* helper = meetinglist::listHelper(); helper && record)
         helper->showDeleteingItemConfirmWindow(record->numberOfMeeting, VPMeetingListHelper::kDeleteRecording);
 }
 
 void VPMeetingListItemView::playRecordingPath(const std::vector<std::string>& paths, long index)
 {
-    VPMeetingListHelper* helper = mlActionsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (helper && index >= 0 && static_cast<size_t>(index) < paths.size())
         helper->onPlayRecording(paths[static_cast<size_t>(index)]);
 }
@@ -138,7 +124,7 @@ void VPMeetingListItemView::playAudioPath(const std::vector<std::string>& paths,
 
 void VPMeetingListItemView::revealRecordingPath(const std::vector<std::string>& paths, long index)
 {
-    VPMeetingListHelper* helper = mlActionsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (helper && index >= 0 && static_cast<size_t>(index) < paths.size())
         helper->onRevealRecording(paths[static_cast<size_t>(index)]);
 }
@@ -146,7 +132,7 @@ void VPMeetingListItemView::revealRecordingPath(const std::vector<std::string>& 
 void VPMeetingListItemView::onHistoryPlayRecording()
 {
     const VPMeetingListContentRef record = content();
-    if (VPMeetingListHelper* helper = mlActionsHelper(); helper && record)
+    if (VPMeetingListHelper* helper = meetinglist::listHelper(); helper && record)
         playRecordingPath(mlHistoryPaths(*helper, record->numberOfMeeting), 0);
 }
 
@@ -165,7 +151,7 @@ void VPMeetingListItemView::onHistoryPlayAudioRecordingDropDown(ui::PopUpButton&
 void VPMeetingListItemView::onHistoryOpenRecording()
 {
     const VPMeetingListContentRef record = content();
-    VPMeetingListHelper* helper = mlActionsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (!record || !helper)
         return;
     if (record->isCMR) {
@@ -181,7 +167,7 @@ void VPMeetingListItemView::onHistoryOpenRecording()
 void VPMeetingListItemView::openCloudRecording()
 {
     const VPMeetingListContentRef record = content();
-    VPMeetingListHelper* helper = mlActionsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const auto item = helper ? getCMRMeetingItemById(*helper, record->numberOfMeeting, record->isCMR) : nullptr;
     const auto paths = item ? item->getRecordingPath() : std::nullopt;
     if (!paths || paths->empty())

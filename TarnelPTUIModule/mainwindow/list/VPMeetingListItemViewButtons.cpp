@@ -5,22 +5,16 @@
 
 #include "VCommonUI/VMControlAdditions.h"
 #include "VCommonUI/VPBundleHelper.h"
-#include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/VPMeetingListMainController.h"
 
 namespace {
 
-VPMeetingListHelper* mlButtonsHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
-
 VPMeetingListMainController* mlButtonsListController()
 {
-    VPMeetingListHelper* helper = mlButtonsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     return helper ? helper->meetingListController() : nullptr;
 }
 
@@ -62,7 +56,7 @@ bool VPMeetingListItemView::isHiddenMeetingListButton(long tag) const
         [[fallthrough]];
     case kEditTag:
     case kCopyTag: {
-        VPMeetingListHelper* helper = mlButtonsHelper();
+        VPMeetingListHelper* helper = meetinglist::listHelper();
         return record && helper && helper->isWebinarMeetingNumber(record->numberOfMeeting);
     }
     default: return false;
@@ -109,7 +103,7 @@ void VPMeetingListItemView::updateButtonsShowing()
 
 void VPMeetingListItemView::updateMeetingButtonsByNumber(bool enabled)
 {
-    VPMeetingListHelper* helper = mlButtonsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (auto start = m_outlets.start.lock())
         start->setEnabled(helper && helper->isInMeeting() ? false : enabled);
     for (const auto* outlet : { &m_outlets.edit, &m_outlets.deleteMeeting }) {
@@ -123,7 +117,7 @@ void VPMeetingListItemView::updateMeetingButtonsByPMISettingsUpdate()
     const VPMeetingListContentRef record = content();
     if (!record || !record->isUpcoming || !isPersonalRow())
         return;
-    VPMeetingListHelper* helper = mlButtonsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     showMeetingButtons(helper && helper->isFirstMeetingNumberOnUpcomingList(record->numberOfMeeting));
 }
 
@@ -171,7 +165,7 @@ void VPMeetingListItemView::showHistoryButtons(bool show)
 
 bool VPMeetingListItemView::isCloudRecording() const
 {
-    VPMeetingListHelper* helper = mlButtonsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     VPMeetingListMainController* list = helper ? helper->meetingListController() : nullptr;
     return list && list->isSelectedCMR(this);
 }

@@ -2,30 +2,12 @@
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
-#include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/list/MeetingListTexts.h"
-#include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
 #include "ui/BindAction.h"
-
-namespace {
-
-VPMeetingListHelper* mlListHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
-
-VMSIPWarningDlgController* mlSipWarning()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
-    return sip ? sip->sipWarningDlgMgr() : nullptr;
-}
-
-} // namespace
 
 std::shared_ptr<VPMeetingListMainController> VPMeetingListMainController::create()
 {
@@ -52,7 +34,7 @@ VPMeetingListMainController::~VPMeetingListMainController()
 
 void VPMeetingListMainController::registerWithListHelper()
 {
-    if (VPMeetingListHelper* helper = mlListHelper())
+    if (VPMeetingListHelper* helper = meetinglist::listHelper())
         helper->setMeetingListController(self<VPMeetingListMainController>());
 }
 
@@ -122,7 +104,7 @@ void VPMeetingListMainController::cleanUp()
     releaseTimer();
     m_maxRefreshTimes = 0;
     m_outlets.waitingProgress = nullptr;
-    if (VPMeetingListHelper* helper = mlListHelper())
+    if (VPMeetingListHelper* helper = meetinglist::listHelper())
         helper->setMeetingListController({});
 }
 
@@ -194,7 +176,7 @@ void VPMeetingListMainController::onSwitchMeetingListType()
 
 void VPMeetingListMainController::onRefreshMeetList()
 {
-    VPMeetingListHelper* helper = mlListHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const long segment = selectedListType();
     if (segment == kUpcomingSegment) {
         refreshCalendarConfig(1);
@@ -210,7 +192,7 @@ void VPMeetingListMainController::onRefreshMeetList()
 
 void VPMeetingListMainController::onSelectMeetingListTabView()
 {
-    VPMeetingListHelper* helper = mlListHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (helper && !helper->isLoadingMeetingList())
         helper->check4MeetingUpdate();
 }
@@ -269,7 +251,7 @@ void VPMeetingListMainController::showNoMeetingListPrompt()
     setNoItemContent(VPBundleHelper::localizedString("The scheduled meetings will be listed here.",
                                                      "The scheduled meetings will be listed here."));
     selectListTab("NoItems");
-    if (VMSIPWarningDlgController* warning = mlSipWarning())
+    if (VMSIPWarningDlgController* warning = meetinglist::sipWarningDlgMgr())
         warning->closeWhenDelegateRelease(this);
 }
 

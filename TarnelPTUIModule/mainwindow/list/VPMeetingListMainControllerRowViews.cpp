@@ -5,22 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/VPLoader.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/VPMeetingListRowButtons.h"
-#include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
 #include "ui/ScrollView.h"
-
-namespace {
-
-VPMeetingListHelper* mlViewsHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
-
-} // namespace
 
 double VPMeetingListMainController::getItemRowHeightForUpcoming(long row, double curViewHeight)
 {
@@ -115,7 +104,7 @@ void VPMeetingListMainController::updateButtonsByCallStatus()
     const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
     if (rows < 1)
         return;
-    VPMeetingListHelper* helper = mlViewsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const int64_t active = helper ? helper->getActiveMeetingNumber().value_or(0) : 0;
     const bool inMeeting = helper && helper->isInMeeting();
     for (long row = 0; row < rows; ++row) {
@@ -143,8 +132,6 @@ void VPMeetingListMainController::updateMeetingButtons()
 
 void VPMeetingListMainController::onDeleteMeeting(int64_t)
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
-    if (VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr)
+    if (VMSIPWarningDlgController* warning = meetinglist::sipWarningDlgMgr())
         warning->closeWhenDelegateRelease(this);
 }
