@@ -287,7 +287,8 @@ TEST_F(VPMeetingListItemViewTest, RecordingRowsOfferPlayAudioOpenAndDeleteByThei
     const std::string three = "/rec/a;/rec/b;/rec/c";
     confApp().record().setTranscoded("/rec/a", true);
     confApp().record().setTranscoded("/rec/one", false);
-    listRecordings({ { 1, three }, { 2, "/rec/x;/rec/y;/rec/z" }, { 3, "/rec/one" }, { 4, "/rec/two" } }, true);
+    confApp().record().setTranscoded("/rec/five", true);
+    listRecordings({ { 1, three }, { 2, "/rec/x;/rec/y;/rec/z" }, { 3, "/rec/one" }, { 4, "/rec/two" }, { 5, "/rec/five" } }, true);
     auto rowOfHistory = [this](int64_t id) { return rowOfMeeting(id); };
 
     struct Case {
@@ -299,6 +300,7 @@ TEST_F(VPMeetingListItemViewTest, RecordingRowsOfferPlayAudioOpenAndDeleteByThei
         { 2, { 106, 110, 111 } },
         { 3, { 105, 109, 111 } },
         { 4, { 105, 109, 111 } },
+        { 5, { 105, 107, 109, 111 } },
         { 4242, { 109 } },
     };
     for (const Case& c : cases) {
@@ -379,6 +381,14 @@ TEST_F(VPMeetingListItemViewTest, TheMouseHoversAndSelectsTheRowAndTheTrackingAr
     kept->removeFromSuperview();
     EXPECT_EQ(kept->trackingArea(), nullptr);
     EXPECT_TRUE(kept->trackingAreas().empty());
+
+    // Cleaned up, its buttons no longer act.
+    kept->cleanup();
+    calls().clear();
+    kept->buttonWithTag(View::kStartTag)->performClick();
+    kept->buttonWithTag(View::kAlwaysUsePMITag)->performClick();
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::StartMeeting), 0u);
+    EXPECT_EQ(calls().count(&ITNPTMeetingHelper::SetAlwaysUsePMI), 0u);
 }
 
 TEST_F(VPMeetingListItemViewTest, TheRowDrawsItsSeparatorAndSelectionAndTheTableNoGrid)
