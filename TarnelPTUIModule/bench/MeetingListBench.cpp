@@ -1,9 +1,11 @@
 // What keeping the main window's meeting list current costs on a large
 // account: 2,000 upcoming meetings (one in ten recurring, the personal
 // meeting first), 500 calendar events and 1,000 recordings, times the scale
-// argument (1 or 4). Each step is timed alone many times on one loaded list;
-// the p50 and p99 of those runs are reported, so that the growth from 1x to
-// 4x shows whether the rebuild's sort stays n log n.
+// argument (1 or 4); half the recordings are in the cloud. Each step is timed
+// alone many times on one loaded list; the p50 and p99 of those runs are
+// reported, so that the growth from 1x to 4x shows whether the rebuild's sort
+// stays n log n, and the cost per row whether the row views' button passes
+// stay linear.
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +30,7 @@
 #include "mainwindow/VMCalendarUtilHelper.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPMeetingListMainController.h"
+#include "mainwindow/list/VPMeetingListItemView.h"
 #include "qorlib/IQorMessageQueueService.h"
 #include "scheduling/VMCalendarProvider.h"
 #include "signin/VPLoginWindowController.h"
@@ -145,6 +148,10 @@ private:
             auto& item = meetings.addHistory(i + 1);
             item.setAnswer(&ITNMeetingHistoryItem::GetMeetingTopic, ListText(("Recorded " + std::to_string(i)).c_str()));
             item.setAnswer(&ITNMeetingHistoryItem::GetRecordingPath, ListText(("/rec/meeting%20" + std::to_string(i) + ".mp4").c_str()));
+            if (i % 2 == 1) {
+                item.setAnswer(&ITNMeetingHistoryItem::IsCMR, true);
+                item.setAnswer(&ITNMeetingHistoryItem::GetMeetingNumber, int64_t { 200'000'000 } + i);
+            }
         }
     }
     void openMainWindow()
@@ -190,23 +197,46 @@ double percentile(std::vector<double> samples, double fraction)
     return samples[std::min(at, samples.size() - 1)];
 }
 
-// Runs `step` `count` times on the loaded list, each run timed alone, and
-// reports the median and the 99th percentile in milliseconds with the rows.
-template <class Step>
-void timeSamples(benchmark::State& state, int count, Step step)
+// Runs `step` `count` times on the loaded list (after `prepare`, untimed),
+// each run timed alone, and reports the median and the 99th percentile in
+// milliseconds with the rows, and the median per row in microseconds.
+template <class Prepare, class Step>
+void timeSamples(benchmark::State& state, int count, Prepare prepare, Step step)
 {
     LoadedMeetingList loaded(static_cast<int>(state.range(0)));
+    auto prepared = prepare(loaded);
     std::vector<double> samples;
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            step(loaded);
+            step(loaded, prepared);
             samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     state.counters["p50_ms"] = percentile(samples, 0.5);
     state.counters["p99_ms"] = percentile(samples, 0.99);
     state.counters["rows"] = static_cast<double>(loaded.rows());
+    state.counters["p50_us_per_row"] = loaded.rows() ? percentile(samples, 0.5) * 1000 / static_cast<double>(loaded.rows()) : 0;
+}
+
+template <class Step>
+void timeSamples(benchmark::State& state, int count, Step step)
+{
+    timeSamples(state, count, [](LoadedMeetingList&) { return 0; }, [&step](LoadedMeetingList& loaded, int) { step(loaded); });
+}
+
+// Shows the recorded list and makes the row view of every row.
+std::vector<std::shared_ptr<VPMeetingListItemView>> showRecordedRowViews(LoadedMeetingList& loaded)
+{
+    loaded.list().outlets().meetingListType->setSelectedSegment(VPMeetingListMainController::kRecordedSegment);
+    loaded.list().onSwitchMeetingListType();
+    ui::TableView& table = *loaded.list().outlets().meetingListTableView;
+    std::vector<std::shared_ptr<VPMeetingListItemView>> views;
+    for (long row = 0; row < table.numberOfRows(); ++row) {
+        if (auto view = std::dynamic_pointer_cast<VPMeetingListItemView>(table.viewAtColumn(0, row, true)))
+            views.push_back(std::move(view));
+    }
+    return views;
 }
 
 // A listing arrives: the upcoming rows are rebuilt, merged with the
@@ -222,6 +252,19 @@ void BM_MeetingListScrollTarget(benchmark::State& state)
     timeSamples(state, 100, [](LoadedMeetingList& loaded) { benchmark::DoNotOptimize(loaded.list().getNeedScrollPos()); });
 }
 BENCHMARK(BM_MeetingListScrollTarget)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The row views of the recorded list, one pass of their buttons with the
+// mouse over each (which asks the list whether the row is in the cloud).
+void BM_MeetingListRecordedRowButtons(benchmark::State& state)
+{
+    timeSamples(state, 5, showRecordedRowViews, [](LoadedMeetingList&, const std::vector<std::shared_ptr<VPMeetingListItemView>>& views) {
+        for (const auto& view : views) {
+            view->setHovered(true);
+            view->setHovered(false);
+        }
+    });
+}
+BENCHMARK(BM_MeetingListRecordedRowButtons)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MeetingListButtonsByCallStatus(benchmark::State& state)
 {

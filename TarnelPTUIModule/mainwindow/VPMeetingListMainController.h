@@ -9,6 +9,7 @@
 #include "base/Object.h"
 #include "base/Subscriptions.h"
 #include "base/Timer.h"
+#include "ui/ArrayController.h"
 #include "mainwindow/VPMeetingListContent.h"
 #include "ui/Button.h"
 #include "ui/Forward.h"
@@ -73,7 +74,10 @@ public:
 
     // ---- Rows ----
     const std::vector<VPMeetingListContentRef>& displayingList() const { return m_displayingList; }
-    void setDisplayingList(std::vector<VPMeetingListContentRef> list) { m_displayingList = std::move(list); }
+    void setDisplayingList(std::vector<VPMeetingListContentRef> list);
+    // The array controller the table's content is bound to: its arranged
+    // objects are the displayed rows.
+    const ui::ArrayControllerRef& displayingListController() const { return m_displayingListController; }
     const std::vector<VPMeetingListContentRef>& upcomingList() const { return m_upcomingList; }
     void setUpcomingList(std::vector<VPMeetingListContentRef> list) { m_upcomingList = std::move(list); }
     const std::vector<VPMeetingListContentRef>& historyList() const { return m_historyList; }
@@ -126,6 +130,8 @@ public:
     virtual long rowCalendarConfigItem();
     double getItemRowHeightForUpcoming(long row, double curViewHeight);
     bool isPersonalMeetingItem(long row) const;
+    // Calendar integration is enabled for the account, neither calendar connected.
+    bool calendarOfferedButNotConnected() const;
     bool isSelectedCMR(const ui::View* rowView) const;
     int64_t getSelectedOriginalMeetingNumber(const ui::View* rowView) const;
 
@@ -162,12 +168,13 @@ private:
     void showListOrPrompt(bool upcoming);
     void displayMergedUpcomingList();
     bool calendarIntegrationActive() const;
-    bool calendarOfferedButNotConnected() const;
     ui::View* rowViewAt(long row, bool makeIfNecessary) const;
+    void displayingListDidChange();
     long rowOfView(const ui::View* rowView) const;
 
     Outlets m_outlets;
     std::vector<VPMeetingListContentRef> m_displayingList;
+    ui::ArrayControllerRef m_displayingListController { ui::ArrayController::create() };
     std::vector<VPMeetingListContentRef> m_upcomingList;
     std::vector<VPMeetingListContentRef> m_historyList;
     std::vector<VPMeetingListContentRef> m_calendarMeetingList;

@@ -6,6 +6,7 @@
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "ui/BindAction.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr double kConfirmWidth = 360;
 constexpr double kConfirmHeight = 130;
-
-VPMeetingListHelper* mlConfirmHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
 
 } // namespace
 
@@ -84,7 +79,7 @@ void VMMeetingItemDeletingConfirm::updateInfoText()
 
 void VMMeetingItemDeletingConfirm::onDelete()
 {
-    if (VPMeetingListHelper* helper = mlConfirmHelper()) {
+    if (VPMeetingListHelper* helper = meetinglist::listHelper()) {
         if (m_isMeeintList)
             helper->onDeleteMeeting(m_itemNumber);
         else

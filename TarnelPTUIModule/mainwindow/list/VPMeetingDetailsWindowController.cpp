@@ -7,6 +7,7 @@
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/list/MeetingListTexts.h"
 #include "ui/BindAction.h"
 #include "ui/Screen.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr double kDetailsWidth = 400;
 constexpr double kDetailsHeight = 240;
-
-VPMeetingListHelper* mlDetailsHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
 
 ui::TextFieldRef mlDetailsLabel(const ui::WindowRef& window, double y)
 {
@@ -95,7 +90,7 @@ void VPMeetingDetailsWindowController::adjustWindowRect()
 
 void VPMeetingDetailsWindowController::updateMeetingInfo()
 {
-    VPMeetingListHelper* helper = mlDetailsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const auto item = helper ? helper->getMeetingInfoByNumber(m_meetingNumber) : nullptr;
     if (!item || item->getMeetingNumber() == 0)
         return;
@@ -123,7 +118,7 @@ void VPMeetingDetailsWindowController::updatemeetingPassword(const std::string& 
 
 void VPMeetingDetailsWindowController::onStartMeeting()
 {
-    if (VPMeetingListHelper* helper = mlDetailsHelper())
+    if (VPMeetingListHelper* helper = meetinglist::listHelper())
         helper->onStartMeeting(m_meetingNumber);
     cleanup();
 }
@@ -138,7 +133,7 @@ void VPMeetingDetailsWindowController::onEditMeeting()
 
 void VPMeetingDetailsWindowController::onDeleteMeeting()
 {
-    if (VPMeetingListHelper* helper = mlDetailsHelper())
+    if (VPMeetingListHelper* helper = meetinglist::listHelper())
         helper->onDeleteMeeting(m_meetingNumber);
     cleanup();
 }

@@ -2,30 +2,12 @@
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
-#include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/list/MeetingListTexts.h"
-#include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
 #include "ui/BindAction.h"
-
-namespace {
-
-VPMeetingListHelper* mlListHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
-
-VMSIPWarningDlgController* mlSipWarning()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
-    return sip ? sip->sipWarningDlgMgr() : nullptr;
-}
-
-} // namespace
 
 std::shared_ptr<VPMeetingListMainController> VPMeetingListMainController::create()
 {
@@ -52,11 +34,29 @@ VPMeetingListMainController::~VPMeetingListMainController()
 
 void VPMeetingListMainController::registerWithListHelper()
 {
-    if (VPMeetingListHelper* helper = mlListHelper())
+    if (VPMeetingListHelper* helper = meetinglist::listHelper())
         helper->setMeetingListController(self<VPMeetingListMainController>());
 }
 
-void VPMeetingListMainController::setOutlets(Outlets outlets) { m_outlets = std::move(outlets); }
+// The table shows the displayed rows through the array controller its
+// content is bound to.
+void VPMeetingListMainController::setOutlets(Outlets outlets)
+{
+    m_outlets = std::move(outlets);
+    if (m_outlets.meetingListTableView)
+        m_outlets.meetingListTableView->bind(ui::kContentBinding, m_displayingListController, ui::kArrangedObjectsKeyPath);
+}
+
+void VPMeetingListMainController::setDisplayingList(std::vector<VPMeetingListContentRef> list)
+{
+    m_displayingList = std::move(list);
+    displayingListDidChange();
+}
+
+void VPMeetingListMainController::displayingListDidChange()
+{
+    m_displayingListController->setContent(std::vector<base::Value>(m_displayingList.begin(), m_displayingList.end()));
+}
 
 void VPMeetingListMainController::awakeFromNib()
 {
@@ -104,7 +104,7 @@ void VPMeetingListMainController::cleanUp()
     releaseTimer();
     m_maxRefreshTimes = 0;
     m_outlets.waitingProgress = nullptr;
-    if (VPMeetingListHelper* helper = mlListHelper())
+    if (VPMeetingListHelper* helper = meetinglist::listHelper())
         helper->setMeetingListController({});
 }
 
@@ -113,6 +113,7 @@ void VPMeetingListMainController::updateDisplayList(const std::vector<VPMeetingL
     if (m_outlets.meetingListTableView)
         m_outlets.meetingListTableView->deselectAll();
     m_displayingList = list;
+    displayingListDidChange();
     if (m_outlets.meetingListTableView)
         m_outlets.meetingListTableView->reloadData();
 }
@@ -175,7 +176,7 @@ void VPMeetingListMainController::onSwitchMeetingListType()
 
 void VPMeetingListMainController::onRefreshMeetList()
 {
-    VPMeetingListHelper* helper = mlListHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const long segment = selectedListType();
     if (segment == kUpcomingSegment) {
         refreshCalendarConfig(1);
@@ -191,7 +192,7 @@ void VPMeetingListMainController::onRefreshMeetList()
 
 void VPMeetingListMainController::onSelectMeetingListTabView()
 {
-    VPMeetingListHelper* helper = mlListHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     if (helper && !helper->isLoadingMeetingList())
         helper->check4MeetingUpdate();
 }
@@ -228,6 +229,7 @@ void VPMeetingListMainController::startLoadingAnimation()
 {
     selectListTab("Loading");
     m_displayingList.clear();
+    displayingListDidChange();
     if (m_outlets.waitingProgress)
         m_outlets.waitingProgress->startAnimation();
 }
@@ -249,7 +251,7 @@ void VPMeetingListMainController::showNoMeetingListPrompt()
     setNoItemContent(VPBundleHelper::localizedString("The scheduled meetings will be listed here.",
                                                      "The scheduled meetings will be listed here."));
     selectListTab("NoItems");
-    if (VMSIPWarningDlgController* warning = mlSipWarning())
+    if (VMSIPWarningDlgController* warning = meetinglist::sipWarningDlgMgr())
         warning->closeWhenDelegateRelease(this);
 }
 

@@ -3,10 +3,10 @@
 // calendar configuration after the user went to connect a calendar.
 #include "mainwindow/VPMeetingListMainController.h"
 
-#include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPUserProfileAdapter.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 
 namespace {
 
@@ -14,12 +14,6 @@ VPUserProfileAdapter* mlProfile()
 {
     VPUserProfileAdapter* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
     return profile && profile->getUserProfile() ? profile : nullptr;
-}
-
-VPMeetingListHelper* mlCalendarHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
 }
 
 } // namespace
@@ -45,7 +39,7 @@ bool VPMeetingListMainController::needAddCalendarConfigItem()
 
 long VPMeetingListMainController::rowCalendarConfigItem()
 {
-    VPMeetingListHelper* helper = mlCalendarHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     return helper && helper->isPersonalMeetingNumber(getFirstMeetingNumberOnUpcomingList()) ? 1 : 0;
 }
 
@@ -96,7 +90,7 @@ void VPMeetingListMainController::onCalendarConfigReady(const base::Notification
         return;
     releaseTimer();
     if (selectedListType() == kUpcomingSegment)
-        if (VPMeetingListHelper* helper = mlCalendarHelper())
+        if (VPMeetingListHelper* helper = meetinglist::listHelper())
             helper->refreshMeetingList();
 }
 

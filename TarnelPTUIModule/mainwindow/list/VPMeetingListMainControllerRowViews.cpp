@@ -5,22 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/VPLoader.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/VPMeetingListRowButtons.h"
-#include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
 #include "ui/ScrollView.h"
-
-namespace {
-
-VPMeetingListHelper* mlViewsHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
-
-} // namespace
 
 double VPMeetingListMainController::getItemRowHeightForUpcoming(long row, double curViewHeight)
 {
@@ -86,15 +75,15 @@ ui::View* VPMeetingListMainController::rowViewAt(long row, bool makeIfNecessary)
     return table ? table->viewAtColumn(0, row, makeIfNecessary).get() : nullptr;
 }
 
+// The row whose column-0 view is the given view, among the rows up to the
+// smaller of the table's and the list's counts: the table names the view's
+// row, which is then checked, so a list of any length is not walked per view.
 long VPMeetingListMainController::rowOfView(const ui::View* rowView) const
 {
     const ui::TableViewRef& table = m_outlets.meetingListTableView;
     const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
-    for (long row = 0; rowView && row < rows; ++row) {
-        if (rowViewAt(row, false) == rowView)
-            return row;
-    }
-    return -1;
+    const long row = table && rowView ? table->rowForView(rowView) : -1;
+    return row >= 0 && row < rows && rowViewAt(row, false) == rowView ? row : -1;
 }
 
 bool VPMeetingListMainController::isSelectedCMR(const ui::View* rowView) const
@@ -115,7 +104,7 @@ void VPMeetingListMainController::updateButtonsByCallStatus()
     const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
     if (rows < 1)
         return;
-    VPMeetingListHelper* helper = mlViewsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     const int64_t active = helper ? helper->getActiveMeetingNumber().value_or(0) : 0;
     const bool inMeeting = helper && helper->isInMeeting();
     for (long row = 0; row < rows; ++row) {
@@ -143,8 +132,6 @@ void VPMeetingListMainController::updateMeetingButtons()
 
 void VPMeetingListMainController::onDeleteMeeting(int64_t)
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
-    if (VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr)
+    if (VMSIPWarningDlgController* warning = meetinglist::sipWarningDlgMgr())
         warning->closeWhenDelegateRelease(this);
 }

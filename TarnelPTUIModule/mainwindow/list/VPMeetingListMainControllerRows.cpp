@@ -5,28 +5,22 @@
 #include "VCommonUI/StringExtensions.h"
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "core/VMCalendarItemAdapter.h"
-#include "core/VPLoader.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "core/VPUserProfileAdapter.h"
 #include "mainwindow/VMHistoryItemAdapter.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "mainwindow/list/MeetingListAccess.h"
 #include "mainwindow/list/MeetingListOrder.h"
 #include "mainwindow/list/MeetingListTexts.h"
 #include "qorlib/QorStringConvert.h"
 
 namespace {
 
-VPMeetingListHelper* mlRowsHelper()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
-}
-
 bool mlShowHost()
 {
-    VPMeetingListHelper* helper = mlRowsHelper();
+    VPMeetingListHelper* helper = meetinglist::listHelper();
     return helper && helper->needShowHostInfo();
 }
 

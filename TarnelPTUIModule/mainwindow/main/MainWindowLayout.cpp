@@ -3,6 +3,10 @@
 #include <string>
 
 #include "VCommonUI/VMViewPlacement.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "mainwindow/list/VMNoneGridDrawingTableView.h"
+#include "mainwindow/list/VPMeetingListItemView.h"
+#include "mainwindow/list/VPMeetingListRowView.h"
 #include "mainwindow/main/MainWindowBackgroundViews.h"
 #include "ui/ImageView.h"
 #include "ui/ProgressIndicator.h"
@@ -78,8 +82,10 @@ VPMeetingListMainController::Outlets mwBuildListArea(MainWindowOutlets& o, const
     const ui::ViewRef listPage = mwListPage(o.meetingListTabView, "List");
     auto scroll = VMPlacedSubview(ui::ScrollView::create(), listPage->bounds(), listPage, "meetingListScrollView");
     scroll->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-    o.meetingListTable = ui::TableView::create(ui::Rect(0, 0, kMainWidth, height));
+    o.meetingListTable = VMNoneGridDrawingTableView::create(ui::Rect(0, 0, kMainWidth, height));
     o.meetingListTable->addTableColumn(ui::TableColumn::create("meetingListColumn"));
+    o.meetingListTable->registerViewMaker(VPMainWindowController::kMeetingRowIdentifier, [] { return VPMeetingListItemView::create(); });
+    o.meetingListTable->registerViewMaker(ui::kTableViewRowViewKey, [] { return VPMeetingListRowView::create(); });
     scroll->setDocumentView(o.meetingListTable);
     list.meetingListTableView = o.meetingListTable;
     const ui::ViewRef loading = mwListPage(o.meetingListTabView, "Loading");

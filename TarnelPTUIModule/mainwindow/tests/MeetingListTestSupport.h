@@ -31,8 +31,8 @@
 
 namespace mainwindow::test {
 
-// A row view of the meeting list (the real ones are not built yet): notes
-// what the list tells it.
+// A row view in place of the list's own cell views: notes what the list
+// tells it, for tests of the list rather than of its rows.
 class NotingRowView final : public ui::View, public VPMeetingListRowButtons {
 public:
     static std::shared_ptr<NotingRowView> make() { return std::shared_ptr<NotingRowView>(new NotingRowView()); }

@@ -139,7 +139,7 @@ TEST_F(VPMeetingListOrderTest, TheHostLineAppearsAndRowsGrowWhileACalendarIsConn
     EXPECT_EQ(list().upcomingList().at(1)->meetingInfos, "Topic: Weekly\nHost: Ann\nMeeting ID: 200");
     EXPECT_EQ(list().getItemRowHeightForUpcoming(0, 117), 117) << "the personal meeting has no host line";
     EXPECT_EQ(list().getItemRowHeightForUpcoming(1, 117), 137);
-    EXPECT_EQ(main().heightOfRow(table(), 1), table().rowHeight() + 20);
+    EXPECT_EQ(main().heightOfRow(table(), 1), VPMeetingListMainController::kUpcomingRowHeight + 20) << "the row view's height and the host line";
 }
 
 TEST_F(VPMeetingListOrderTest, ScrollsToTheFirstMeetingThatHasNotEnded)
@@ -186,6 +186,8 @@ TEST_F(VPMeetingListOrderTest, SortingThousandsOfRowsAsksEachRowOnceWhetherItIsT
     for (int64_t number = 1000; number < 3000; ++number)
         addMeeting(number, "m", static_cast<double>(3000 - number));
     open();
+    // Each row view asks about its own row; this test counts the sort's questions.
+    table().registerViewMaker(VPMainWindowController::kMeetingRowIdentifier, [] { return NotingRowView::make(); });
     calls().clear();
     listingEnds(4);
 

@@ -108,3 +108,6 @@ class VMFormatTextField;
 // Country picking and pop-up buttons of the join-audio window
 class VMAudioCountryButton;
 class VMPopupMenuButton;
+
+// Tables
+class VMInnerFocusRingTableView;

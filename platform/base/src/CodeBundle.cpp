@@ -91,6 +91,11 @@ std::filesystem::path CodeBundle::builtInPlugInsPath(const std::filesystem::path
     return bundle.empty() ? std::filesystem::path() : bundle / "Contents" / "PlugIns";
 }
 
+std::filesystem::path CodeBundle::privateFrameworksPath(const std::filesystem::path& bundle)
+{
+    return bundle.empty() ? std::filesystem::path() : bundle / "Contents" / "Frameworks";
+}
+
 std::string CodeBundle::localizedString(const std::filesystem::path& bundle, const std::string& key, const std::string& value,
                                         const std::string& table)
 {

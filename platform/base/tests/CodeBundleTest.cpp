@@ -188,10 +188,12 @@ TEST_F(CodeBundleTest, TheIdentifierComesFromTheBundlesInformationFile)
 
 namespace {
 
-TEST(CodeBundlePlugInsTest, PlugInsLieInTheContentsFolder)
+TEST(CodeBundlePlugInsTest, PlugInsAndFrameworksLieInTheContentsFolder)
 {
     EXPECT_EQ(base::CodeBundle::builtInPlugInsPath("/Apps/Vela.app"), std::filesystem::path("/Apps/Vela.app/Contents/PlugIns"));
     EXPECT_TRUE(base::CodeBundle::builtInPlugInsPath("").empty()) << "no bundle, no plug-ins folder";
+    EXPECT_EQ(base::CodeBundle::privateFrameworksPath("/Apps/Vela.app"), std::filesystem::path("/Apps/Vela.app/Contents/Frameworks"));
+    EXPECT_TRUE(base::CodeBundle::privateFrameworksPath("").empty());
 }
 
 } // namespace

@@ -289,6 +289,8 @@ void TableView::observeClipView(bool observe)
 
 long TableView::rowCountFromSource()
 {
+    if (const auto content = m_contentController.lock())
+        return static_cast<long>(content->arrangedObjects().size());
     auto source = dataSource();
     return source ? source->numberOfRowsInTableView(*this) : 0;
 }
@@ -302,7 +304,9 @@ ViewRef TableView::makeCellView(TableColumn* column, long row)
 TableRowViewRef TableView::makeRowView(long row)
 {
     auto d = delegate();
-    return d ? d->rowViewForRow(*this, row) : nullptr;
+    if (TableRowViewRef rowView = d ? d->rowViewForRow(*this, row) : nullptr)
+        return rowView;
+    return std::dynamic_pointer_cast<TableRowView>(makeViewWithIdentifier(kTableViewRowViewKey, this));
 }
 
 double TableView::heightOfRowFromDelegate(long row)

@@ -5,6 +5,8 @@
 
 #include "ui/TableView.h"
 
+#include "ui/TableCellView.h"
+
 namespace ui {
 
 namespace {
@@ -57,8 +59,24 @@ TableRowViewRef TableView::rowViewAtRow(long row, bool makeIfNecessary)
     return makeIfNecessary ? makeRow(row).rowView : nullptr;
 }
 
+// A row view stands where its row is, so its place names the row at once;
+// one that does not (rows being moved) is looked for among the rows.
 long TableView::rowForView(const View* view) const
 {
+    const View* rowView = view;
+    while (rowView) {
+        const ViewRef parent = rowView->superview();
+        if (parent.get() == this)
+            break;
+        rowView = parent.get();
+    }
+    if (rowView && m_rowTops.size() > 1) {
+        const double middle = rowView->frame().origin.y + rowView->frame().size.height / 2;
+        const long row = std::upper_bound(m_rowTops.begin(), m_rowTops.end(), middle) - m_rowTops.begin() - 1;
+        const auto it = m_rows.find(row);
+        if (it != m_rows.end() && it->second.rowView.get() == rowView)
+            return row;
+    }
     for (const auto& [row, entry] : m_rows)
         if (view && (view == entry.rowView.get() || view->isDescendantOf(entry.rowView.get())))
             return row;
@@ -123,8 +141,13 @@ void TableView::fillCell(RowEntry& entry, long column, long row)
 {
     ViewRef cell = makeCellView(entry.groupRow ? nullptr : m_columns[static_cast<size_t>(column)].get(), row);
     entry.cells[column] = cell;
-    if (cell)
-        entry.rowView->addSubview(cell);
+    if (!cell)
+        return;
+    entry.rowView->addSubview(cell);
+    const auto content = m_contentController.lock();
+    auto* cellView = dynamic_cast<TableCellView*>(cell.get());
+    if (content && cellView && row < static_cast<long>(content->arrangedObjects().size()))
+        cellView->setObjectValue(content->arrangedObjects()[static_cast<size_t>(row)]);
 }
 
 void TableView::placeRow(RowEntry& entry, long row)

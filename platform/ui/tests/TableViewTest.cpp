@@ -128,6 +128,22 @@ TEST_F(TableViewTest, ScrollingReusesCellViewsByIdentifier)
     EXPECT_EQ(table->rowForView(table->viewAtColumn(0, 1001, false).get()), 1001);
 }
 
+TEST_F(TableViewTest, RowForViewNamesTheRowOfAnyViewInsideItAndNoneOutside)
+{
+    auto table = makeScrolledTable(200);
+    auto inner = View::create(Rect(0, 0, 5, 5));
+    table->viewAtColumn(0, 150, true)->addSubview(inner);
+    EXPECT_EQ(table->rowForView(inner.get()), 150);
+    EXPECT_EQ(table->rowForView(table->rowViewAtRow(150, false).get()), 150);
+    EXPECT_EQ(table->rowForView(table->viewAtColumn(0, 3, false).get()), 3);
+    auto outside = View::create(Rect(0, 0, 5, 5));
+    EXPECT_EQ(table->rowForView(outside.get()), -1);
+    EXPECT_EQ(table->rowForView(table.get()), -1);
+    EXPECT_EQ(table->rowForView(nullptr), -1);
+    inner->removeFromSuperview();
+    EXPECT_EQ(table->rowForView(inner.get()), -1) << "no longer in a row";
+}
+
 TEST_F(TableViewTest, SettingTheDataSourceOrDelegateLoadsTheRows)
 {
     source->count = 4;

@@ -44,6 +44,9 @@ public:
     // The folder of the plug-ins the bundle carries: Contents/PlugIns; empty
     // for an empty bundle path.
     static std::filesystem::path builtInPlugInsPath(const std::filesystem::path& bundle);
+    // The folder of the frameworks and helper applications the bundle
+    // carries: Contents/Frameworks; empty for an empty bundle path.
+    static std::filesystem::path privateFrameworksPath(const std::filesystem::path& bundle);
 
     // The text for `key` in the bundle's string table Contents/Resources/<table>.strings
     // (lines of the form "key" = "value";), else `value` when it is not empty,

@@ -30,7 +30,7 @@ public:
     void setImageView(const std::shared_ptr<ImageView>& view) { m_imageView = view; }
 
     const base::Value& objectValue() const { return m_objectValue; }
-    void setObjectValue(base::Value value) { m_objectValue = std::move(value); }
+    virtual void setObjectValue(base::Value value) { m_objectValue = std::move(value); }
     BackgroundStyle backgroundStyle() const { return m_backgroundStyle; }
     virtual void setBackgroundStyle(BackgroundStyle style) { m_backgroundStyle = style; }
 

@@ -26,7 +26,7 @@ public:
     static TableRowViewRef create(const Rect& frame = {});
 
     bool isSelected() const { return m_selected; }
-    void setSelected(bool selected);
+    virtual void setSelected(bool selected);
     bool isGroupRowStyle() const { return m_groupRowStyle; }
     void setGroupRowStyle(bool flag) { m_groupRowStyle = flag; }
     bool isEmphasized() const { return m_emphasized; }

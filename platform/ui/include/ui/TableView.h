@@ -3,10 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Value.h"
+#include "ui/ArrayController.h"
 #include "ui/Control.h"
 #include "ui/IndexSet.h"
 #include "ui/TableColumn.h"
@@ -20,6 +22,15 @@ inline constexpr const char* kTableViewSelectionDidChangeNotification = "NSTable
 inline constexpr const char* kTableViewColumnDidResizeNotification = "NSTableViewColumnDidResizeNotification";
 inline constexpr const char* kTableColumnKey = "NSTableColumn";
 inline constexpr const char* kOldWidthKey = "NSOldWidth";
+// The identifier under which a table finds its row views when its delegate
+// gives none (a view made for it, or one from the pool).
+inline constexpr const char* kTableViewRowViewKey = "NSTableViewRowViewKey";
+// Bindings: the name of the content binding, the key path of an array
+// controller's arranged objects, and the keys of what infoForBinding reports.
+inline constexpr const char* kContentBinding = "content";
+inline constexpr const char* kArrangedObjectsKeyPath = "arrangedObjects";
+inline constexpr const char* kObservedObjectKey = "NSObservedObject";
+inline constexpr const char* kObservedKeyPathKey = "NSObservedKeyPath";
 
 class TableView;
 using TableViewRef = std::shared_ptr<TableView>;
@@ -113,6 +124,17 @@ public:
     void setDataSource(const std::shared_ptr<TableViewDataSource>& source);
     std::shared_ptr<TableViewDelegate> delegate() const { return m_delegate.lock(); }
     void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate);
+
+    // The content binding: the rows are the arranged objects of an array
+    // controller (not retained), read at each reload in place of the data
+    // source's count, and a cell view made for a row that is a TableCellView
+    // gets the row's object as its object value. Only the content binding to
+    // "arrangedObjects" exists: anything else is refused (false, logged).
+    bool bind(const std::string& binding, const ArrayControllerRef& controller, const std::string& keyPath);
+    void unbind(const std::string& binding);
+    // The observed object and key path of the binding; nullopt while unbound
+    // (or once its controller has gone).
+    std::optional<base::Dictionary> infoForBinding(const std::string& binding) const;
 
     // Columns.
     const std::vector<TableColumnRef>& tableColumns() const { return m_columns; }
@@ -310,6 +332,7 @@ private:
 
     std::weak_ptr<TableViewDataSource> m_dataSource;
     std::weak_ptr<TableViewDelegate> m_delegate;
+    std::weak_ptr<ArrayController> m_contentController;
     std::vector<TableColumnRef> m_columns;
     long m_numberOfRows { 0 };
     std::vector<double> m_rowTops; // m_numberOfRows + 1 offsets from the top
