@@ -22,10 +22,10 @@
 
 namespace {
 
-using EventText = Qor::CStringT<char>;
-constexpr int kContacts = 500;
-constexpr int kMixedEvents = 10'000;
-constexpr int kEventKinds = 7;
+using BridgeEventText = Qor::CStringT<char>;
+constexpr int kBridgeContacts = 500;
+constexpr int kBridgeMixedEvents = 10'000;
+constexpr int kBridgeEventKinds = 7;
 
 // The simulated layer bound to a sink as the module binds it, with the contacts.
 class BoundMessenger {
@@ -37,9 +37,9 @@ public:
         m_sink.BindPTAppAPI();
         g_pPTUI = &m_sink;
         auto& messenger = m_layer.ptApp().messenger();
-        for (int i = 0; i < kContacts; ++i) {
+        for (int i = 0; i < kBridgeContacts; ++i) {
             m_jids.emplace_back(("contact" + std::to_string(i) + "@x").c_str());
-            messenger.addBuddy(m_jids.back()).setAnswer(&IVelaBuddy::GetScreenName, EventText("Contact"));
+            messenger.addBuddy(m_jids.back()).setAnswer(&IVelaBuddy::GetScreenName, BridgeEventText("Contact"));
         }
         m_layer.calls().setCountOnly(true);
     }
@@ -50,25 +50,25 @@ public:
         QorMQ_DestroyService();
         base::SingletonRegistry::resetAll();
     }
-    const EventText& jid(int i) const { return m_jids[static_cast<size_t>(i % kContacts)]; }
+    const BridgeEventText& jid(int i) const { return m_jids[static_cast<size_t>(i % kBridgeContacts)]; }
 
 private:
     sim::SimBusinessLayer m_layer;
     CTNPTUI m_sink;
-    std::vector<EventText> m_jids;
+    std::vector<BridgeEventText> m_jids;
 };
 
 void mixedEvent(VMIMMessageSink& sink, const BoundMessenger& account, int i)
 {
-    const EventText& jid = account.jid(i);
-    switch (i % kEventKinds) {
+    const BridgeEventText& jid = account.jid(i);
+    switch (i % kBridgeEventKinds) {
     case 0: return sink.OnBuddyPresenceUpdated(jid);
-    case 1: return sink.OnMessageReceived(jid, jid, EventText("m"));
+    case 1: return sink.OnMessageReceived(jid, jid, BridgeEventText("m"));
     case 2: return sink.OnInputStateChanged(jid, 1);
-    case 3: return sink.OnGroupInfoChanged(EventText("group@conference"));
-    case 4: return sink.OnUploadProgress(EventText("upload"), 50, 1024, 8000);
-    case 5: return sink.OnFileMessageDeleted(jid, EventText("m"));
-    default: return sink.Confirm_HistoryReqComplete(EventText("history"), jid, 0, 20);
+    case 3: return sink.OnGroupInfoChanged(BridgeEventText("group@conference"));
+    case 4: return sink.OnUploadProgress(BridgeEventText("upload"), 50, 1024, 8000);
+    case 5: return sink.OnFileMessageDeleted(jid, BridgeEventText("m"));
+    default: return sink.Confirm_HistoryReqComplete(BridgeEventText("history"), jid, 0, 20);
     }
 }
 
@@ -81,19 +81,22 @@ void BM_SinkEventsThroughTheBridge(benchmark::State& state)
     base::RunLoop* loop = base::RunLoop::main();
     size_t pending = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kMixedEvents; ++i) {
+        for (int i = 0; i < kBridgeMixedEvents; ++i) {
             mixedEvent(sink, account, i);
             sink.OnLastMessagesChanged();
         }
         state.PauseTiming();
+        // Received messages also ask for the chats list's rebuild; what stays
+        // is the last-message refresh.
+        loop->cancelPerforms(userList, "updateChatSessionList", base::Value());
         pending = loop->pendingPerformCount(userList);
         loop->cancelPerforms(userList);
         state.ResumeTiming();
     }
-    if (pending != 1)
-        state.SkipWithError("the last-message refreshes did not leave exactly one pending perform");
     state.counters["pending_last_message_performs"] = static_cast<double>(pending);
-    state.counters["time_per_event"] = benchmark::Counter(static_cast<double>(state.iterations()) * 2.0 * kMixedEvents,
+    if (pending != 1)
+        state.SkipWithError(("the last-message refreshes left " + std::to_string(pending) + " pending performs, not one").c_str());
+    state.counters["time_per_event"] = benchmark::Counter(static_cast<double>(state.iterations()) * 2.0 * kBridgeMixedEvents,
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     bridge->cleanup();
 }
