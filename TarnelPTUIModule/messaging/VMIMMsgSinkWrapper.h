@@ -44,7 +44,6 @@ public:
     static constexpr uint64_t kNotConnected = 0;
     static constexpr uint64_t kConnected = 1;
     static constexpr uint64_t kConnectFailed = 2;
-    static constexpr double kLastMessageRefreshDelay = 0.5;
 
     // A bridge with its sink and both event objects, nothing registered.
     static std::shared_ptr<VMIMMsgSinkWrapper> create();

@@ -131,6 +131,7 @@ void VMIMMsgSinkWrapper::updateChatsListLastMessage()
     onMain([this] { refreshLastMessageLater(); });
 }
 
+// A burst of requests refreshes once, half a second after the last of them.
 void VMIMMsgSinkWrapper::refreshLastMessageLater()
 {
     if (m_userListEvents)
