@@ -4,7 +4,7 @@
 
 #include <tinyxml.h>
 
-#include "core/XmlElementTags.h"
+#include "XmlElementTags.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/XmlElementTags.h"
+#include "XmlElementTags.h"
 #include "dialogs/invitation/VPAppXMLInvitationInfo.h"
 
 namespace VPAppXML {
@@ -22,7 +22,7 @@ public:
         std::vector<InviteeResult> emails;
     };
     // Texts with more element tags than this are refused before parsing (see
-    // core/XmlElementTags.h). A real result has one tag per invitee.
+    // Common's XmlElementTags.h). A real result has one tag per invitee.
     static constexpr size_t kMaxElementTags = kMaxXmlElementTags;
 
     using CVPXML_InvittionInfo::CVPXML_InvittionInfo;

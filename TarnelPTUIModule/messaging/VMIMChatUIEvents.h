@@ -16,48 +16,49 @@ class VMMessageAdapter;
 // typing, encryption, file and public-room events to the chat manager, turns
 // the results of group-chat operations into a chat-manager update or an
 // error alert, and offers renaming and leaving a group chat and finding a
-// group chat by its members.
+// group chat by its members. What the sink bridge calls is virtual, so that
+// a test can record it.
 class VMIMChatUIEvents : public base::Object {
 public:
     using IDs = std::vector<std::string>;
     using BuddyList = std::vector<std::shared_ptr<VMBuddyAdapter>>;
 
     static std::shared_ptr<VMIMChatUIEvents> create();
-    void cleanup() { }
+    virtual void cleanup() { }
 
     // ---- Group-chat results (0: success, else an alert with the code) ----
-    void groupChatCreatedWithResult(int32_t result, const std::string& owner, const std::string& groupId,
+    virtual void groupChatCreatedWithResult(int32_t result, const std::string& owner, const std::string& groupId,
                                     base::Date time, const std::string& requestID);
-    void groupDeletedWithResult(int32_t result, const std::optional<std::string>& owner, const std::string& groupId,
+    virtual void groupDeletedWithResult(int32_t result, const std::optional<std::string>& owner, const std::string& groupId,
                                 base::Date time);
-    void groupNameChangedWithResult(int32_t result, const std::string& owner, const std::string& groupId,
+    virtual void groupNameChangedWithResult(int32_t result, const std::string& owner, const std::string& groupId,
                                     const std::string& newName, base::Date time);
-    void userAddedToGroupWithResult(int32_t result, const std::string& owner, const std::string& groupId,
+    virtual void userAddedToGroupWithResult(int32_t result, const std::string& owner, const std::string& groupId,
                                     const BuddyList& buddies, base::Date time);
-    void userRemovedFromGroupWithResult(int32_t result, const std::string& owner, const std::string& groupId,
+    virtual void userRemovedFromGroupWithResult(int32_t result, const std::string& owner, const std::string& groupId,
                                         const std::string& buddyId, base::Date time);
 
     // ---- Events passed to the chat manager ----
-    void onIMMessageSent(const std::string& sessionID, const std::string& messageID, uint32_t result);
-    void onMessageRecieved(const std::string& sessionID, const std::string& senderID, const std::string& messageID);
-    void systemMessageReceived(const std::shared_ptr<VMMessageAdapter>& message);
-    void onUpdateSearchResult();
-    void onBuddyInfoUpdated(const std::string& jid, bool isOnlyPreseceChanged);
-    void updateBuddyList();
-    void updateMyInfo();
-    void groupInfoChangedWithID(const std::string& sessionID);
-    void inputStatusChangedWithSessionId(const std::string& sessionID, uint32_t status);
-    void onFTSend(const std::string& messageID, const std::string& sessionID, uint32_t result);
-    void onE2EMessageStateUpdate(const std::string& messageID, const std::string& sessionID, uint32_t newState);
-    void onE2ESessionStateUpdate(const std::string& sessionID, uint32_t newState);
-    void onPublicRoomSearchBackWithCount(uint32_t count, uint32_t fromIndex);
-    void onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio, uint32_t completedSize,
+    virtual void onIMMessageSent(const std::string& sessionID, const std::string& messageID, uint32_t result);
+    virtual void onMessageRecieved(const std::string& sessionID, const std::string& senderID, const std::string& messageID);
+    virtual void systemMessageReceived(const std::shared_ptr<VMMessageAdapter>& message);
+    virtual void onUpdateSearchResult();
+    virtual void onBuddyInfoUpdated(const std::string& jid, bool isOnlyPreseceChanged);
+    virtual void updateBuddyList();
+    virtual void updateMyInfo();
+    virtual void groupInfoChangedWithID(const std::string& sessionID);
+    virtual void inputStatusChangedWithSessionId(const std::string& sessionID, uint32_t status);
+    virtual void onFTSend(const std::string& messageID, const std::string& sessionID, uint32_t result);
+    virtual void onE2EMessageStateUpdate(const std::string& messageID, const std::string& sessionID, uint32_t newState);
+    virtual void onE2ESessionStateUpdate(const std::string& sessionID, uint32_t newState);
+    virtual void onPublicRoomSearchBackWithCount(uint32_t count, uint32_t fromIndex);
+    virtual void onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio, uint32_t completedSize,
                                            uint32_t bitPerSecond);
-    void onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID, int32_t result);
-    void onQueryMyFilesResponse(const std::string& requestID, int32_t result, const IDs& fileIDs, int64_t timeStamp);
-    void onQuerySessionFilesResponse(const std::string& sessionID, const std::string& requestID, int32_t result,
+    virtual void onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID, int32_t result);
+    virtual void onQueryMyFilesResponse(const std::string& requestID, int32_t result, const IDs& fileIDs, int64_t timeStamp);
+    virtual void onQuerySessionFilesResponse(const std::string& sessionID, const std::string& requestID, int32_t result,
                                      const IDs& fileIDs, int64_t timeStamp);
-    void onQueryFilesSharedWithMeResponse(const std::string& requestID, int32_t result, const IDs& fileIDs,
+    virtual void onQueryFilesSharedWithMeResponse(const std::string& requestID, int32_t result, const IDs& fileIDs,
                                           int64_t timeStamp);
     void updateChatSessionList();
 

@@ -25,6 +25,7 @@ class VPMainWindowController;
 // contact groups (once after a burst of changes), updates single contacts,
 // builds the chats list with a one-line preview of each chat, and follows
 // the user's own status. It also answers a few contact queries.
+// What the sink bridge calls is virtual, so that a test can record it.
 class VMIMUserListEvents : public base::Object {
 public:
     using IDs = std::vector<std::string>;
@@ -49,58 +50,63 @@ public:
     // Observes the user's own status from now on.
     static std::shared_ptr<VMIMUserListEvents> create();
     ~VMIMUserListEvents() override;
-    void cleanup() { }
+    virtual void cleanup() { }
 
     static VMPTIMContentViewController* getIMViewController();
     static VPMainWindowController* getMainWindowController();
 
     // ---- Connection, the own record and single contacts ----
-    void onConnectRetrurn(uint32_t code);
-    void loginFinished(bool flag);
-    void onBuddyInfoUpdated(const std::string& jid, bool isOnlyPreseceChanged);
-    void updateMyInfo();
-    void onUpdateSearchResult();
-    void onSearchResultReturn(const std::string& key, uint32_t result);
-    void onSearchBuddy(const std::string& key, uint32_t result);
-    void notifySubscribeRequest(const std::string& jid, const std::string& message);
-    void notifySubscriptionAccepted(const std::string& jid);
-    void notifySubscriptionDenied(const std::string& jid);
-    void notifySubscribeRequestUpdated(const std::string& jid);
+    virtual void onConnectRetrurn(uint32_t code);
+    virtual void loginFinished(bool flag);
+    virtual void onBuddyInfoUpdated(const std::string& jid, bool isOnlyPreseceChanged);
+    virtual void updateMyInfo();
+    virtual void onUpdateSearchResult();
+    virtual void onSearchResultReturn(const std::string& key, uint32_t result);
+    virtual void onSearchBuddy(const std::string& key, uint32_t result);
+    virtual void notifySubscribeRequest(const std::string& jid, const std::string& message);
+    virtual void notifySubscriptionAccepted(const std::string& jid);
+    virtual void notifySubscriptionDenied(const std::string& jid);
+    virtual void notifySubscribeRequestUpdated(const std::string& jid);
 
     // ---- The contact groups ----
     // Rebuilds every group 0.5 s after the last of a burst of calls.
-    void onBuddyListUpdated();
+    virtual void onBuddyListUpdated();
     void updateBuddyList();
-    void onBuddyGroupsRemoved(const IDs& groupIDs);
-    void onBuddyGroupAdded(const std::string& groupID);
-    void onBuddyGroupInfoUpdated(const std::string& groupID);
+    virtual void onBuddyGroupsRemoved(const IDs& groupIDs);
+    virtual void onBuddyGroupAdded(const std::string& groupID);
+    virtual void onBuddyGroupInfoUpdated(const std::string& groupID);
     void onBuddyGroupMembersAdded(const std::string& groupID, const std::vector<MemberItem>& jidsList);
-    void onBuddyGroupMembersAdded(const std::string& groupID, const IDs& jidsList);
-    void onBuddyGroupReload(const std::string& groupID);
-    void onBuddyGroupMembersRemoved(const std::string& groupID, const IDs& jidsList);
-    void onRemoveContact(const std::string& jid);
+    virtual void onBuddyGroupMembersAdded(const std::string& groupID, const IDs& jidsList);
+    virtual void onBuddyGroupReload(const std::string& groupID);
+    virtual void onBuddyGroupMembersRemoved(const std::string& groupID, const IDs& jidsList);
+    virtual void onRemoveContact(const std::string& jid);
     // Adds a group to the panel (index -1: at the end) with its members as rows.
     void addGroup(const BuddyGroupRef& group, const std::optional<std::string>& groupID, const std::string& groupName,
                   bool isLargeGroup, int64_t index);
 
     // ---- Chats and group chats ----
     // Rebuilds the chats list 0.5 s after the last of a burst of calls.
-    void onChatSessionListUpdated();
-    void updateChatSessionList();
-    void updateChatsListLastMessage();
-    void onChatSessionUpdatedWithSessionId(const std::string& sessionID);
-    void onGroupChatCreatedWithResult(int32_t result, const std::string& groupId, const std::string& creatorId);
-    void onGroupDeletedWithResult(int32_t result, const std::optional<std::string>& owner, const std::string& groupId,
+    virtual void onChatSessionListUpdated();
+    virtual void updateChatSessionList();
+    virtual void updateChatsListLastMessage();
+    virtual void onChatSessionUpdatedWithSessionId(const std::string& sessionID);
+    virtual void onGroupChatCreatedWithResult(int32_t result, const std::string& groupId, const std::string& creatorId);
+    virtual void onGroupDeletedWithResult(int32_t result, const std::optional<std::string>& owner, const std::string& groupId,
                                   base::Date time);
-    void changeGroupNameWithSessionID(const std::string& sessionID, const std::string& newName);
-    void removeUserWithJID(const std::string& jid, const std::string& sessionID);
-    void addUsersWithBuddies(const BuddyList& buddies, const std::string& sessionID);
+    virtual void changeGroupNameWithSessionID(const std::string& sessionID, const std::string& newName);
+    virtual void removeUserWithJID(const std::string& jid, const std::string& sessionID);
+    virtual void addUsersWithBuddies(const BuddyList& buddies, const std::string& sessionID);
+
+    // Cancels a pending run of the work under that key and asks for it again
+    // kRefreshDelay later, so that a burst of requests leads to one run after
+    // the last of them. The sink bridge debounces the last-message refresh so.
+    void schedule(const char* key, void (VMIMUserListEvents::*work)());
 
     // ---- Queries ----
-    FriendRef getMyInfo();
-    FriendRef getUserByJID(const std::string& jid);
+    virtual FriendRef getMyInfo();
+    virtual FriendRef getUserByJID(const std::string& jid);
     // One row per contact of the list but me, each JID once; nil without contacts.
-    std::optional<FriendList> getAllUsersArray();
+    virtual std::optional<FriendList> getAllUsersArray();
     static bool isUserInArray(const std::optional<FriendList>& array, const std::string& userJID);
     std::optional<IDs> getGroupUserIDsArray(const std::string& sessionID);
     void setSavedToContactFlagForGroupOwner(const std::string& sessionID, bool asSaved);
@@ -112,7 +118,6 @@ protected:
 
 private:
     void init();
-    void schedule(const char* key, void (VMIMUserListEvents::*work)());
     void onUserStatus(const std::string& name, int32_t status);
     void addListedGroups();
     void addDirectoryGroups();

@@ -8,7 +8,7 @@
 
 #include <tinyxml.h>
 
-#include "core/XmlElementTags.h"
+#include "XmlElementTags.h"
 
 namespace castrel {
 

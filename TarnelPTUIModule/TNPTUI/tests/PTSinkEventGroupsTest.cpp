@@ -341,6 +341,7 @@ TEST_F(PTSinkEventGroupsTest, FavouriteEventsAndTheDomainSearchAreQueued)
     EXPECT_EQ(first->lastName(), "Lee");
     EXPECT_EQ(second->firstName(), "Bo");
     EXPECT_EQ(second->userID(), std::nullopt);
+    EXPECT_EQ(second->email(), std::nullopt) << "an empty e-mail stays nil";
 
     std::tie(sync, queued) = postedBy([&] { sink().OnDomainUserSearchResult(0, 1, 0, nullptr); });
     ASSERT_EQ(queued.size(), 1u) << "no entries still answers the search";

@@ -238,7 +238,7 @@ void VMPTRequestViewController::clickSecondButton()
 void VMPTRequestViewController::removeView()
 {
     VMMessengerAdapter* adapter = contact_events::messenger();
-    if (!m_requestInfo || !adapter || !adapter->deleteSubscribeRequest(m_requestInfo->index()))
+    if (!m_requestInfo || !adapter || !adapter->deleteSubscribeRequest(static_cast<int32_t>(m_requestInfo->index())))
         return;
     if (auto row = std::dynamic_pointer_cast<VMPTRequestView>(view()))
         row->cleanUp();

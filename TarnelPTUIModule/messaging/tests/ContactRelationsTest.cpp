@@ -166,8 +166,8 @@ TEST_F(ContactRelationsTest, ContactRequestsAreCopiedCountedReadAndDeleted)
     ASSERT_NE(request, nullptr);
     EXPECT_TRUE(request->hasRequest());
     EXPECT_EQ(request->requestID(), "ann@x");
-    EXPECT_EQ(request->message(), "let me in");
-    EXPECT_EQ(request->time()->timeIntervalSince1970(), 1000);
+    EXPECT_EQ(request->requestMsg(), "let me in");
+    EXPECT_EQ(request->timeStamp()->timeIntervalSince1970(), 1000);
     EXPECT_EQ(request->requestStatus(), 1);
     EXPECT_EQ(request->requestType(), 0);
     EXPECT_EQ(request->index(), 0);

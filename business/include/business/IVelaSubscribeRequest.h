@@ -21,6 +21,10 @@ public:
     virtual int32_t GetStatus() = 0;                                // 4
     // 0 received, otherwise sent.
     virtual int32_t GetType() = 0;                                  // 5
+    // Whether the user has seen the request.
+    virtual bool IsRead() = 0;                                      // 6
+    virtual void MarkAsRead() = 0;                                  // 7
+    virtual void MarkAsUnread() = 0;                                // 8
 
 protected:
     IVelaSubscribeRequest() = default;

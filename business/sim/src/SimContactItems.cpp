@@ -45,6 +45,20 @@ int32_t SimSubscribeRequest::GetStatus() { return logAndAnswer<&IVelaSubscribeRe
 
 int32_t SimSubscribeRequest::GetType() { return logAndAnswer<&IVelaSubscribeRequest::GetType>(m_recorder, m_answers); }
 
+bool SimSubscribeRequest::IsRead() { return logAndAnswer<&IVelaSubscribeRequest::IsRead>(m_recorder, m_answers); }
+
+void SimSubscribeRequest::MarkAsRead()
+{
+    m_recorder.log<&IVelaSubscribeRequest::MarkAsRead>();
+    m_answers.set(&IVelaSubscribeRequest::IsRead, true);
+}
+
+void SimSubscribeRequest::MarkAsUnread()
+{
+    m_recorder.log<&IVelaSubscribeRequest::MarkAsUnread>();
+    m_answers.set(&IVelaSubscribeRequest::IsRead, false);
+}
+
 SimBuddySearchData::SimBuddySearchData(CallLog& log)
     : m_recorder(log)
 {

@@ -32,7 +32,7 @@ private:
 };
 
 // A contact request of the messenger; every getter answers what a test sets
-// with setAnswer.
+// with setAnswer, and marking it read or unread sets what IsRead answers.
 class SimSubscribeRequest final : public IVelaSubscribeRequest {
 public:
     SimSubscribeRequest(CallLog& log, std::string object);
@@ -47,6 +47,9 @@ public:
     int64_t GetTime() override;
     int32_t GetStatus() override;
     int32_t GetType() override;
+    bool IsRead() override;
+    void MarkAsRead() override;
+    void MarkAsUnread() override;
 
 private:
     Recorder m_recorder;

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-// The XML parser the module uses recurses once per nested element, so text
-// nesting deeply enough overflows the stack. Text from outside is counted
-// before it is parsed: every '<' before a letter, '_' or a byte of a
+// The XML parser the modules use (TinyXML) recurses once per nested element,
+// so text nesting deeply enough overflows the stack. Text from outside is
+// counted before it is parsed: every '<' before a letter, '_' or a byte of a
 // multi-byte character could open an element, whatever surrounds it, and the
 // parser never nests deeper than that count.
 inline constexpr size_t kMaxXmlElementTags = 4096;
