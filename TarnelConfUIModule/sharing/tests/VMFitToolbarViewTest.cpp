@@ -115,6 +115,27 @@ TEST_F(VMFitToolbarViewTest, BroadcastShowsToHostsInAPracticeSessionAndEndsIt)
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).template arg<0>(), 102);
 }
 
+// The participants' badge counts everybody less those in temporary talk,
+// and less the waiting room for one who is neither host nor co-host.
+TEST_F(VMFitToolbarViewTest, TheParticipantBadgeLeavesOutTemporaryTalkAndForNonHostsTheWaitingRoom)
+{
+    confApp().user(kMe + 1)->info().silentModeState = 1;
+    confApp().user(kMe + 2)->info().tempTalkAllowed = true;
+    startSending();
+    struct Case {
+        bool host;
+        const char* badge;
+        const char* title;
+    };
+    for (const Case& c : { Case { false, "2", "Participants" }, Case { true, "3", "Manage Participants" } }) {
+        confApp().user(kMe)->info().host = c.host;
+        fit->updateUI();
+        EXPECT_EQ(badgeOf(V::kParticipantTag), c.badge) << c.host;
+        EXPECT_EQ(toolbarButton(V::kParticipantTag)->title(), c.title);
+        EXPECT_GE(toolbarButton(V::kParticipantTag)->frame().size.width, c.host ? 128 : 84);
+    }
+}
+
 // Pause/Resume follows the share's pause; when paused its click logs
 // "Resume Share" in the FIT category and resumes.
 TEST_F(VMFitToolbarViewTest, PauseResumeTitlesAndActsOnThePause)

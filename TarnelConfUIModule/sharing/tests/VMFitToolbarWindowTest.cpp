@@ -3,6 +3,7 @@
 #include "FitToolbarTestSupport.h"
 #include "VCommonUI/VMTipWindow.h"
 #include "audio/VMClosedCaptionMgr.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "sim/SimUser.h"
 
 namespace confui::test {
@@ -10,10 +11,22 @@ namespace {
 
 using VMFitToolbarWindowTest = FitToolbarTest;
 
+// The caption manager, noting that the caption window was asked for.
+struct OpenedCaptions final : VMClosedCaptionMgr {
+    void openCCWindow() override { ++opened; }
+    int opened { 0 };
+};
+
 // The caption tip is made once and hangs on the toolbar; clicking it closes
 // it and opens the caption window. The host is never offered it.
 TEST_F(VMFitToolbarWindowTest, TheCaptionTipIsMadeOnceAndItsClickOpensTheCaptions)
 {
+    auto captions = std::make_shared<OpenedCaptions>();
+    auto ui = UIMgrStandIn::takeOver();
+    ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(captions));
+    ui->onConfReady();
+    hub = managers::shareMgr();
+    fit = hub->getFitMgr();
     startSending();
     confApp().user(kMe)->info().host = true;
     fit->onCCFirstMsgReceived();
@@ -31,9 +44,7 @@ TEST_F(VMFitToolbarWindowTest, TheCaptionTipIsMadeOnceAndItsClickOpensTheCaption
     fit->tipWindowShouldCloseWithWindow(tip);
     EXPECT_FALSE(toolbar()->ccTipWindow());
     EXPECT_FALSE(tip->parentWindow());
-    auto captions = managers::closedCaptionMgr();
-    ASSERT_TRUE(captions);
-    EXPECT_TRUE(captions->getCCWindowVisible());
+    EXPECT_EQ(captions->opened, 1);
 }
 
 // The window-switching command passes over the toolbar unless this user
