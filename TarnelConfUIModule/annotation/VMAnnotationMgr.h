@@ -24,6 +24,11 @@ public:
 
     // Closing the received share's tool window (window managers).
     virtual void closeAnnoToolWindow() { }
+    // The sender's tool window (the floating toolbar's Annotate button and the
+    // whiteboard window's state): hidden, or shown below the sending status
+    // bar (YES) or where it was (NO).
+    virtual void hideAnnoToolWindow() { }
+    virtual void showAnnoToolWindowBelowStatusWindow(bool /*belowStatusWindow*/) { }
 
     // Asked by the status-bar menu: whether attendees may not annotate, and its toggle.
     virtual bool isAttendeeAnnotateLocked() const { return false; }

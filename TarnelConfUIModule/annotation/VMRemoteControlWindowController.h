@@ -7,6 +7,7 @@
 #include "base/Object.h"
 #include "base/Value.h"
 #include "ui/Forward.h"
+#include "ui/Geometry.h"
 
 // The presenter's remote-control window: the participants who may be given
 // control of the share, who holds it, and the grant, revoke, auto-accept and
@@ -35,6 +36,11 @@ public:
     virtual void updateWindowFrameWhileUserLeft(uint32_t /*userId*/, const std::string& /*name*/) { }
     virtual void userNameChange(uint32_t /*userId*/, const std::string& /*name*/) { }
     virtual void close() { }
+    // Asked by the floating toolbar: whether the pointer is on the list (a
+    // click there keeps it open), and its place under the toolbar's button
+    // (screen coordinates) on that screen.
+    virtual bool isMouseOnMenu() const { return false; }
+    virtual void updateWindowFrame(const ui::Rect& /*anchor*/, const std::shared_ptr<ui::Screen>& /*screen*/) { }
     virtual void cleanUp() { }
 
 protected:

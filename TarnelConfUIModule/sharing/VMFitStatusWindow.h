@@ -106,7 +106,6 @@ private:
     void initSubviews();
     bool staysUp() const;
     bool isAnnotatingWithToolWindow() const;
-    void selectKeyViewAt(double x);
 
     std::shared_ptr<VMFitStatusView> m_statusView;
     std::shared_ptr<base::Timer> m_autoHideTimer;

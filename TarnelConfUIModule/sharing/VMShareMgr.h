@@ -53,7 +53,7 @@ public:
         std::function<std::shared_ptr<VMShareCameraMgr>()> shareCameraMgr;
         std::function<std::shared_ptr<VMTrustComputerIndication>()> cableShareTrustWindow;
     };
-    // Also makes the status-bar manager when none exists yet.
+    // A maker of the status-bar manager replaces the one made at start.
     void setMakers(Makers makers);
 
     // ---- State ----

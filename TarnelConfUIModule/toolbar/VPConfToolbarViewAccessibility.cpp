@@ -12,7 +12,7 @@
 #include "core/VPConfHelper.h"
 #include "participants/VPHCWindowController.h"
 #include "qa_polls/VMQAUIMgr.h"
-#include "toolbar/view/ToolbarParticipantCount.h"
+#include "toolbar/ToolbarParticipantCount.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "core/MeetingManagers.h"
 #include "meetingwindow/VMMenu.h"
+#include "toolbar/ToolbarFlashLook.h"
 #include "ui/Color.h"
 #include "video/VPConfImageHelper.h"
 
@@ -13,23 +14,7 @@ namespace {
 
 using namespace toolbar_tag;
 
-ui::ColorRef flashColour(double red, double green, double blue, bool device)
-{
-    return device ? ui::Color::colorWithDeviceRed(red / 255.0, green / 255.0, blue / 255.0, 1)
-                  : ui::Color::colorWithCalibratedRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
-
 ui::ColorRef toolbarHighlight() { return ui::Color::colorWithCalibratedWhite(1.0, 0.15); }
-
-// The five colours of the flash look, or of the normal look.
-void applyFlashColours(VMButton& button, bool flash)
-{
-    button.setBackgroundColor(flash ? flashColour(255, 110, 0, true) : nullptr);
-    button.setHoverBackgroundColor(flash ? flashColour(255, 131, 38, true) : toolbarHighlight());
-    button.setPressBackgoundColor(flash ? flashColour(255, 131, 38, true) : toolbarHighlight());
-    button.setNormalTitleColor(flash ? ui::Color::whiteColor() : flashColour(220, 220, 220, false));
-    button.setPressTitleColor(flash ? flashColour(102, 48, 0, true) : flashColour(145, 145, 145, false));
-}
 
 bool isFlashTick(int32_t ticket) { return ticket % 2 != 0; }
 
@@ -38,7 +23,7 @@ bool isFlashTick(int32_t ticket) { return ticket % 2 != 0; }
 void VPConfToolbarView::setFlashLook(long tag, bool flash)
 {
     if (auto found = std::dynamic_pointer_cast<VMButton>(button(tag))) {
-        applyFlashColours(*found, flash);
+        applyToolbarFlashColours(*found, flash);
         found->setNeedsDisplay(true);
     }
 }
@@ -76,9 +61,9 @@ void VPConfToolbarView::updateMoreButtonBackground()
         return;
     auto chat = managers::chatMgr();
     const bool unreadHidden = chat && chat->unread() > 0 && (m_buttonState & bitOf(kChat)) && chatButton->isHidden();
-    applyFlashColours(*more, unreadHidden);
+    applyToolbarFlashColours(*more, unreadHidden);
     if (unreadHidden)
-        more->setPressTitleColor(flashColour(102, 48, 0, false));
+        more->setPressTitleColor(ui::Color::colorWithCalibratedRed(102 / 255.0, 48 / 255.0, 0, 1));
     else
         more->setBackgroundColor(isShowing(ToolbarMenu::More) ? toolbarHighlight() : nullptr);
     more->setNeedsDisplay(true);

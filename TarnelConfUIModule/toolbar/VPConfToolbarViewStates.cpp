@@ -3,7 +3,7 @@
 // rule decides which wanted buttons show.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/view/ToolbarParticipantCount.h"
+#include "toolbar/ToolbarParticipantCount.h"
 #include "toolbar/tips/ToolbarTipText.h"
 
 #include <algorithm>

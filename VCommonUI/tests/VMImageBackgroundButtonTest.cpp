@@ -7,6 +7,7 @@
 #include "VCommonUI/VMBezierPath.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
+#include "ui/Window.h"
 #include "ui/test/UITest.h"
 
 namespace {
@@ -61,6 +62,15 @@ TEST_F(VMImageBackgroundButtonTest, TheCustomTooltipIsKeptAsGiven)
     EXPECT_EQ(button->customTooltip(), "");
     button->setCustomTooltip("Dock to top");
     EXPECT_EQ(button->customTooltip(), "Dock to top");
+}
+
+// A window gives it the keyboard focus (plain buttons refuse it).
+TEST_F(VMImageBackgroundButtonTest, ItTakesTheKeyboardFocusInItsWindow)
+{
+    auto window = ui::Window::create(ui::Rect(0, 0, 200, 100), 0);
+    window->contentView()->addSubview(button);
+    EXPECT_TRUE(window->makeFirstResponder(button));
+    EXPECT_EQ(window->firstResponder(), button);
 }
 
 TEST_F(VMImageBackgroundButtonTest, TheRoundedShapeCoversTheRectWithItsRadiusHeldToHalfASide)

@@ -37,6 +37,8 @@
 #include "meetingwindow/VMSplitViewOnMainViewController.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "sharing/VMFitBarMgr.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sim/SimMeetingRoster.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -91,6 +93,8 @@ const std::vector<Wired>& wiredAtReady()
 {
     static const std::vector<Wired> wired {
         WIRED_UI(fitbarMgr),
+        { "shareMgr.fitMgr", [] { return ObjectRef(managers::getFitMgr()); },
+          [](VPConfUIMgr& ui) { return ui.shareMgr() ? ObjectRef(ui.shareMgr()->getFitMgr()) : nullptr; } },
         WIRED_UI(userMeetingPreferences),
         WIRED_UI(layoutMgr),
         WIRED_UI(displayStyleHelper),

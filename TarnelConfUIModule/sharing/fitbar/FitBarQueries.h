@@ -7,6 +7,8 @@
 #include "ui/Font.h"
 #include "ui/Image.h"
 
+class VMTipWindow;
+
 // Small lookups the status bar's files share: its fonts, colours on the
 // 0-255 scale, images and texts.
 namespace fitbar {
@@ -18,6 +20,9 @@ ui::ColorRef calibrated(double red, double green, double blue);
 ui::ColorRef srgb(double red, double green, double blue);
 ui::ImageRef image(std::string_view name);
 std::string localized(std::string_view key);
+// The look of the bars' tip bubbles: white border, dark translucent bubble,
+// an arrow `arrowHeight` points long with round corners beside it.
+void applyTipLook(VMTipWindow& tip, double arrowHeight);
 // A user's name cut to 20 characters (17 and "..." when longer); empty for none.
 std::string shortName(const std::string& name);
 

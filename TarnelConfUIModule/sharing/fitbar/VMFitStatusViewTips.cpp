@@ -24,19 +24,6 @@ constexpr float kTipShowTime = 6.0f;
 constexpr int kTipSide = 11;
 constexpr const char* kCloseTipKey = "closeCommonTipWindow";
 
-void applyTipLook(VMTipWindow& tip)
-{
-    tip.setBorderColor(ui::Color::whiteColor());
-    tip.setViewBackgroundColor(ui::Color::colorWithDeviceRed(0.133726, 0.133752, 0.13372, 0.75));
-    tip.setViewMargin(15);
-    tip.setBorderWidth(2);
-    tip.setCornerRadius(8);
-    tip.setHasArrow(true);
-    tip.setDrawsRoundCornerBesizeArrow(true);
-    tip.setArrowBaseWidth(25);
-    tip.setArrowHeight(15);
-}
-
 } // namespace
 
 // One tip at a time: a new one replaces the one showing, whose pending close
@@ -53,7 +40,7 @@ void VMFitStatusView::showTipByStringAndDelayCloseTime(const std::string& text, 
         return;
     const ui::Point point(anchor.origin.x + anchor.size.width * 0.5, anchor.origin.y);
     m_commonTipWindow = VMTipWindow::create(content, point, own, kTipSide, 5);
-    applyTipLook(*m_commonTipWindow);
+    fitbar::applyTipLook(*m_commonTipWindow, 15);
     m_commonTipWindow->reDisplay();
     own->addChildWindow(m_commonTipWindow, ui::WindowOrderingMode::Above);
     m_commonTipWindow->orderFront();

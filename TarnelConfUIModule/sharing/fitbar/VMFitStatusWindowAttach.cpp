@@ -16,13 +16,12 @@
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
+#include "sharing/fitbar/FitKeyFocus.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Event.h"
 #include "ui/WindowConstants.h"
 
 namespace {
-
-constexpr uint16_t kTabKeyCode = 48;
 
 bool sharingViewShowsShare(const std::shared_ptr<VPConfSharingMainViewController>& controller)
 {
@@ -234,37 +233,17 @@ void VMFitStatusWindow::updateWindowLevel()
     setLevel(fullScreen ? ui::WindowLevel::Status : ui::WindowLevel::Normal);
 }
 
-void VMFitStatusWindow::selectKeyViewAt(double x)
-{
-    makeKeyWindow();
-    auto view = statusView();
-    auto hit = view ? view->hitTest(view->convertPointToView(ui::Point(x, 10), view->superview().get())) : nullptr;
-    auto button = std::dynamic_pointer_cast<VMButton>(hit);
-    if (button && !button->isHiddenOrHasHiddenAncestor())
-        makeFirstResponder(button);
-}
+void VMFitStatusWindow::makeKeyAndSelectFirstKeyView() { fitbar::selectKeyViewAt(*this, statusView(), 10); }
 
-void VMFitStatusWindow::makeKeyAndSelectFirstKeyView() { selectKeyViewAt(10); }
-
-void VMFitStatusWindow::makeKeyAndSelectLastKeyView()
-{
-    auto view = statusView();
-    selectKeyViewAt(view ? view->bounds().origin.x + view->bounds().size.width - 10 : 10);
-}
+void VMFitStatusWindow::makeKeyAndSelectLastKeyView() { fitbar::selectKeyViewAt(*this, statusView(), fitbar::lastKeyViewX(statusView())); }
 
 void VMFitStatusWindow::keyDown(const ui::Event& event)
 {
-    auto view = statusView();
-    auto first = firstResponder();
-    if (event.keyCode() == kTabKeyCode && view && first) {
-        const bool shift = (event.modifierFlags() & ui::Modifier::Shift) != 0;
-        const double x = shift ? 10 : view->bounds().size.width - 10;
-        auto edge = view->hitTest(view->convertPointToView(ui::Point(x, 10), view->superview().get()));
-        if (edge && edge == first) {
-            if (auto fit = managers::getFitMgr())
-                fit->switchFromPreviousKeyWindow(self<ui::Window>(), shift);
-            return;
-        }
+    bool reverse = false;
+    if (fitbar::tabLeavesPanel(*this, statusView(), event, reverse)) {
+        if (auto fit = managers::getFitMgr())
+            fit->switchFromPreviousKeyWindow(self<ui::Window>(), reverse);
+        return;
     }
     VMInvisibleWindow::keyDown(event);
 }

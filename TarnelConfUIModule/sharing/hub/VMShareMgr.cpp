@@ -59,8 +59,7 @@ VMShareMgr::~VMShareMgr()
 
 void VMShareMgr::initObjects()
 {
-    if (m_makers.fitMgr)
-        m_fitMgr = m_makers.fitMgr();
+    m_fitMgr = m_makers.fitMgr ? m_makers.fitMgr() : VMFitMgr::create();
     m_isManualExitFullscreen = false;
     m_isManualExitMaxWindow = false;
     m_shareAudioMgr = VMShareAudioMgr::create();
@@ -72,8 +71,11 @@ void VMShareMgr::initObjects()
 void VMShareMgr::setMakers(Makers makers)
 {
     m_makers = std::move(makers);
-    if (!m_fitMgr && m_makers.fitMgr)
-        m_fitMgr = m_makers.fitMgr();
+    if (!m_makers.fitMgr)
+        return;
+    if (m_fitMgr)
+        m_fitMgr->cleanUp();
+    m_fitMgr = m_makers.fitMgr();
 }
 
 // The sink is taken off the share interface before it is destroyed, so that

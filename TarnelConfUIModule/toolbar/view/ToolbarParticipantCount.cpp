@@ -1,4 +1,4 @@
-#include "toolbar/view/ToolbarParticipantCount.h"
+#include "toolbar/ToolbarParticipantCount.h"
 
 #include "core/MeetingManagers.h"
 #include "core/RosterTally.h"

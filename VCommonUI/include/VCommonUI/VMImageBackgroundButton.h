@@ -22,6 +22,9 @@ public:
     // The background image of the current state; null when none is set.
     ui::ImageRef getDisplayBackgroundImage() const;
 
+    // Tab reaches it: the keyboard walks the buttons of the panels it sits in.
+    bool acceptsFirstResponder() override { return true; }
+
     const std::string& customTooltip() const { return m_customTooltip; }
     void setCustomTooltip(std::string tooltip);
 

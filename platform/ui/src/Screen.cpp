@@ -28,6 +28,7 @@ Screen::Screen(const ScreenDescription& description, bool first, uint32_t fallba
     , m_visibleFrame(visibleFrameOf(description, first))
     , m_scale(description.scale > 0 ? description.scale : 1)
     , m_displayId(description.displayId ? description.displayId : fallbackId)
+    , m_menuBarHeight(first ? description.menuBarHeight : 0)
 {
 }
 
@@ -84,6 +85,19 @@ ScreenRef Screen::screenForRect(const Rect& rect)
 bool Screen::screensHaveSeparateSpaces() { return ScreenList::shared()->separateSpaces(); }
 
 void Screen::setScreensHaveSeparateSpaces(bool separate) { ScreenList::shared()->setSeparateSpaces(separate); }
+
+bool Screen::menuBarVisible() { return ScreenList::shared()->menuBarVisible(); }
+
+void Screen::setMenuBarVisible(bool visible) { ScreenList::shared()->setMenuBarVisible(visible); }
+
+bool Screen::isMenuBarVisible(double* height) const
+{
+    if (m_menuBarHeight <= 0 || !menuBarVisible())
+        return false;
+    if (height)
+        *height = m_menuBarHeight;
+    return true;
+}
 
 base::Dictionary Screen::deviceDescription() const
 {

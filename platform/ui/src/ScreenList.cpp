@@ -38,4 +38,16 @@ void ScreenList::setSeparateSpaces(bool separate)
     m_separateSpaces = separate;
 }
 
+bool ScreenList::menuBarVisible() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_menuBarVisible;
+}
+
+void ScreenList::setMenuBarVisible(bool visible)
+{
+    std::lock_guard lock(m_mutex);
+    m_menuBarVisible = visible;
+}
+
 } // namespace ui

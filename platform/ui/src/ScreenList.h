@@ -17,11 +17,14 @@ public:
     void setScreens(std::vector<ScreenRef> screens);
     bool separateSpaces() const;
     void setSeparateSpaces(bool separate);
+    bool menuBarVisible() const;
+    void setMenuBarVisible(bool visible);
 
 private:
     mutable std::mutex m_mutex;
     std::vector<ScreenRef> m_screens;
     bool m_separateSpaces { true };
+    bool m_menuBarVisible { true };
 };
 
 } // namespace ui

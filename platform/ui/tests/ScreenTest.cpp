@@ -43,5 +43,29 @@ TEST_F(ScreenTest, DockShrinksVisibleFrameFromBelowAndEmptyListIsRefused)
     EXPECT_TRUE(log().contains("setScreens with no screen"));
 }
 
+// The menu bar shows on the first screen only, with that screen's height,
+// and on none while it hides itself; a height of 0 means no menu bar.
+TEST_F(ScreenTest, MenuBarShowsOnTheFirstScreenWhileVisible)
+{
+    Screen::setScreens({ ScreenDescription { Rect(0, 0, 1440, 900), 22 }, ScreenDescription { Rect(1440, 0, 800, 600), 22 } });
+    auto screens = Screen::screens();
+    EXPECT_TRUE(Screen::menuBarVisible()) << "a fresh system shows it";
+    double height = 0;
+    EXPECT_TRUE(screens[0]->isMenuBarVisible(&height));
+    EXPECT_EQ(height, 22);
+    height = 0;
+    EXPECT_FALSE(screens[1]->isMenuBarVisible(&height));
+    EXPECT_EQ(height, 0);
+
+    Screen::setMenuBarVisible(false);
+    EXPECT_FALSE(screens[0]->isMenuBarVisible(&height));
+    EXPECT_EQ(height, 0) << "left alone when it does not show";
+
+    Screen::setMenuBarVisible(true);
+    Screen::setScreens({ ScreenDescription { Rect(0, 0, 1000, 800), 0 } });
+    EXPECT_FALSE(Screen::screens()[0]->isMenuBarVisible(&height));
+    EXPECT_FALSE(Screen::screens()[0]->isMenuBarVisible(nullptr));
+}
+
 } // namespace
 } // namespace ui

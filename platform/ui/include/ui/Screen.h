@@ -44,6 +44,10 @@ public:
     // chooses it in the system settings. A fresh system has separate spaces.
     static bool screensHaveSeparateSpaces();
     static void setScreensHaveSeparateSpaces(bool separate);
+    // Whether the menu bar shows; the user may have it hide itself until the
+    // pointer reaches the top of the screen. A fresh system shows it.
+    static bool menuBarVisible();
+    static void setMenuBarVisible(bool visible);
 
     const Rect& frame() const { return m_frame; }
     const Rect& visibleFrame() const { return m_visibleFrame; }
@@ -51,6 +55,9 @@ public:
     uint32_t displayId() const { return m_displayId; }
     // {"NSScreenNumber": display id, "NSDeviceSize": [w, h]}
     base::Dictionary deviceDescription() const;
+    // YES with the menu bar's height in `height` when the menu bar shows on
+    // this screen; NO (and `height` left alone) otherwise.
+    bool isMenuBarVisible(double* height) const;
 
 private:
     friend class ScreenList;
@@ -61,6 +68,7 @@ private:
     Rect m_visibleFrame;
     double m_scale { 1 };
     uint32_t m_displayId { 0 };
+    double m_menuBarHeight { 0 };
 };
 
 using ScreenRef = std::shared_ptr<Screen>;
