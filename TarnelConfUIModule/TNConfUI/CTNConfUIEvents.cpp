@@ -27,6 +27,7 @@
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
+#include "video/VideoTileRoster.h"
 
 namespace {
 
@@ -169,10 +170,14 @@ bool isMySelfById(uint32_t userId)
 
 // ---- Slot 6 ----
 
+// The meeting's video tile facts hear of the event first, while it is held
+// back too: what the business layer changed, a walk would read.
 int CTNConfUI::OnUserEvent(uint32_t event, uint32_t value)
 {
     if (isLeaving())
         return 1;
+    if (VideoTileRoster* tiles = VideoTileRoster::ofRunningMeeting())
+        tiles->userEventArrived(event);
     if (isInSilentMode()) {
         if (event == kUserEventActiveShare && value == 0)
             VPConfEventHandler::asynNotifyObject("Noti_User_ActiveShare", base::Value(value));
@@ -249,6 +254,8 @@ int CTNConfUI::OnConfStatusEvent(uint32_t event, uint32_t value)
 {
     if (isLeaving())
         return 0;
+    if (VideoTileRoster* tiles = VideoTileRoster::ofRunningMeeting())
+        tiles->invalidate();
     if (isInSilentMode() && !passesSilentMode(event))
         return 0;
     applyConfStatusEvent(event, value);

@@ -12,6 +12,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
+#include "video/VideoTileRoster.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "qorlib/QorStringConvert.h"
 #include "video/VMCameraControlHelper.h"
@@ -27,6 +28,17 @@ void postRosterChange(const char* name, uint32_t userId, int32_t flag)
 {
     VPConfEventHandler::notifyDict(name, base::Dictionary { { "Param_Roster_Change_ID", static_cast<int32_t>(userId) },
                                                             { "Param_Roster_Change_Flag", flag } });
+}
+
+// Hands a roster record to what the meeting keeps from the roster: its
+// participant tally and its video tile facts.
+template <class Follow>
+void followRoster(Follow follow)
+{
+    if (RosterTally* tally = RosterTally::ofRunningMeeting())
+        follow(*tally);
+    if (VideoTileRoster* tiles = VideoTileRoster::ofRunningMeeting())
+        follow(*tiles);
 }
 
 void showMeetingUIThroughSink()
@@ -66,8 +78,9 @@ int CTNConfUI::OnRosterEvent(uint32_t event, const QorRosterChange_s* const* lis
     return 0;
 }
 
-// The meeting's participant tally follows each record before anyone is told
-// of it, so that whoever counts while being told counts the change.
+// The meeting's participant tally and tile facts follow each record before
+// anyone is told of it, so that whoever counts while being told counts the
+// change.
 void CTNConfUI::onRosterChange(const QorRosterChange_s* list, uint32_t count)
 {
     for (uint32_t i = 0; i < count; ++i) {
@@ -77,26 +90,22 @@ void CTNConfUI::onRosterChange(const QorRosterChange_s* list, uint32_t count)
         case kJoinedSecondForm:
             if (isMyself(change.userId))
                 break;
-            if (RosterTally* tally = RosterTally::ofRunningMeeting())
-                tally->userJoined(change.userId);
+            followRoster([&](auto& kept) { kept.userJoined(change.userId); });
             postRosterChange("Noti_User_Join", change.userId, change.changeCode == kJoined ? 0 : 1);
             break;
         case kLeft:
-            if (RosterTally* tally = RosterTally::ofRunningMeeting())
-                tally->userLeft(change.userId);
+            followRoster([&](auto& kept) { kept.userLeft(change.userId); });
             postRosterChange("Noti_User_Left", change.userId, 0);
             break;
         case kUpdated:
-            if (RosterTally* tally = RosterTally::ofRunningMeeting())
-                change.userId == 0 ? tally->manyUsersUpdated() : tally->userUpdated(change.userId);
+            followRoster([&](auto& kept) { change.userId == 0 ? kept.manyUsersUpdated() : kept.userUpdated(change.userId); });
             postRosterChange("Noti_User_Updated", change.userId, 0);
             break;
         default:
             break;
         }
     }
-    if (RosterTally* tally = RosterTally::ofRunningMeeting())
-        tally->manyUsersUpdated();
+    followRoster([](auto& kept) { kept.manyUsersUpdated(); });
     VPConfEventHandler::notifyObject("Noti_User_Updated", base::Value());
     auto* helper = VPConfHelper::sharedConfHelper();
     auto main = VPConfUIMgr::sharedMainUIMgr();

@@ -1,35 +1,13 @@
 #include "core/RosterTally.h"
 
-#include <array>
-
 #include "business/IQorUserList.h"
 #include "core/MeetingManagers.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VMUserHelper.h"
 #include "core/util/ConfUserWalk.h"
+#include "core/util/RosterResetNotifications.h"
 
 namespace {
-
-// What changes roles, the waiting room, view-only attendees, breakout rooms
-// or the meeting as a whole, without a roster record per user.
-constexpr std::array kTallyResetNotifications {
-    "Noti_Host_Changed",
-    "Noti_CoHost_Changed",
-    "Noti_Silent_Mode_Changed",
-    "Noti_Waiting_Room_Data_Ready",
-    "Noti_ViewOnly_UserCount_Changed",
-    "Noti_ViewOnly_Telephone_UserCount_Changed",
-    "Noti_Webinar_Show_Attendee_Count_Changed",
-    "Noti_Practice_Status_Changed",
-    "Noti_BO_Moderatro_Changed",
-    "Noti_Conf_Param",
-    "Noti_Conf_Param2",
-    "kNoti_Conf_Param3",
-    "Noti_ConfStart",
-    "Noti_ConfReady",
-    "Noti_ConfLeave",
-    "Noti_ConfFail",
-};
 
 RosterTally::Counts walkedWithoutTally()
 {
@@ -45,7 +23,7 @@ RosterTally::RosterTally() { observeResets(); }
 
 void RosterTally::observeResets()
 {
-    for (const char* name : kTallyResetNotifications)
+    for (const char* name : kRosterResetNotifications)
         m_subscriptions.observe(name, nullptr, [this](const base::Notification&) { invalidate(); });
 }
 

@@ -9,6 +9,7 @@
 #include "core/VPConfUIMgr.h"
 #include "core/hub/HubNotificationParams.h"
 #include "core/hub/HubTips.h"
+#include "video/VideoTileRoster.h"
 #include "core/util/HubNotifications.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -23,6 +24,7 @@ std::shared_ptr<VMNotificationCenter> VMNotificationCenter::create()
 {
     std::shared_ptr<VMNotificationCenter> hub(new VMNotificationCenter());
     hub->m_rosterTally = std::make_unique<RosterTally>();
+    hub->m_videoTileRoster = std::make_unique<VideoTileRoster>();
     hub->initNotifications();
     if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
         bridge->setVmpMTData(hub);
@@ -52,6 +54,7 @@ void VMNotificationCenter::initNotifications()
 void VMNotificationCenter::cleanUp()
 {
     m_rosterTally.reset();
+    m_videoTileRoster.reset();
     m_subscriptions.cancelAll();
     m_screenParameters.cancelAll();
     m_delayedTips.cancelAll();

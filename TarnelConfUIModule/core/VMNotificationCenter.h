@@ -18,6 +18,7 @@
 // and alerts on the way. From its creation to its cleanUp it is also the
 // bridge's in-meeting target, through which the pre-meeting module calls in.
 class RosterTally;
+class VideoTileRoster;
 
 class VMNotificationCenter : public base::Object, public VMUIInterfaceBridgeDataProtocol {
 public:
@@ -49,6 +50,8 @@ public:
     // The meeting's participant count kept from the roster's changes; null
     // once the hub is cleaned up.
     RosterTally* rosterTally() const { return m_rosterTally.get(); }
+    // The video tile facts kept from the roster's changes, beside the tally.
+    VideoTileRoster* videoTileRoster() const { return m_videoTileRoster.get(); }
 
     // The delayed reactions.
     void showJoinLeaveBOTipAfterDelay();
@@ -141,9 +144,10 @@ private:
     // Screen parameters, while the meeting is ready.
     void screenResolusionChangedNotification(const base::Notification&);
 
-    // Made before the hub's own observers, so it has followed a roster change
-    // by the time any manager the hub tells asks it.
+    // Made before the hub's own observers, so they have followed a roster change
+    // by the time any manager the hub tells asks them.
     std::unique_ptr<RosterTally> m_rosterTally;
+    std::unique_ptr<VideoTileRoster> m_videoTileRoster;
     base::Subscriptions m_subscriptions;
     base::Subscriptions m_screenParameters;
     base::Subscriptions m_delayedTips;

@@ -21,6 +21,7 @@
 #include "core/VPConfUIMgr.h"
 #include "core/hub/HubNotificationParams.h"
 #include "core/hub/HubTips.h"
+#include "video/VideoTileRoster.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartMgr.h"
@@ -170,10 +171,12 @@ void VMNotificationCenter::userUpdatedNotification(const base::Notification& not
 
 void VMNotificationCenter::updateAllUserDataAfterDelay()
 {
-    // Every user's data is read again now: the kept participant count too, so
-    // that a change the roster did not name is caught.
+    // Every user's data is read again now: the kept participant count and
+    // tile facts too, so that a change the roster did not name is caught.
     if (m_rosterTally)
         m_rosterTally->recount();
+    if (m_videoTileRoster)
+        m_videoTileRoster->invalidate();
     if (auto bar = managers::toolbarController())
         bar->onUserUpdated();
     if (auto list = managers::plistMgr())

@@ -12,6 +12,7 @@
 #include "core/util/ConfUserWalk.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "video/VideoTileRoster.h"
 
 namespace {
 
@@ -46,6 +47,76 @@ std::vector<uint32_t> viewOnlyShareTile()
     auto* uiMgr = VPConfUIMgr::sharedUIMgr();
     const uint32_t active = uiMgr ? uiMgr->activeVideoID() : 0;
     return { active != 0 ? active : kDefaultShareTileId };
+}
+
+using Tile = VideoTileRoster::Tile;
+
+// One user's tile facts as a question reads them: from the kept facts, or
+// from the user itself, each fact read only when the question gets to it.
+class KeptTile {
+public:
+    explicit KeptTile(const Tile& tile)
+        : m_tile(tile)
+    {
+    }
+    uint32_t userId() const { return m_tile.userId; }
+    bool inBreakoutRoom() const { return m_tile.inBreakoutRoom; }
+    bool isListedOther() const { return m_tile.isListedOther(); }
+    bool sendsVideo() const { return m_tile.sendsVideo; }
+    bool pureCallIn() const { return m_tile.pureCallIn; }
+
+private:
+    const Tile& m_tile;
+};
+
+class LiveTile {
+public:
+    LiveTile(IQorUser& user, IQorConfStatus& status, uint32_t myId)
+        : m_user(user)
+        , m_status(status)
+        , m_myId(myId)
+    {
+    }
+    uint32_t userId() const { return m_user.GetUserId(); }
+    bool inBreakoutRoom() const { return m_user.IsInBreakoutRoom(); }
+    bool isListedOther() const
+    {
+        return !m_user.IsHiddenUser() && !m_status.IsSameUser(m_myId, m_user.GetUserId()) && m_user.GetSilentModeState() == 0;
+    }
+    bool sendsVideo() const { return ::sendsVideo(m_user); }
+    bool pureCallIn() const { return m_user.IsPureCallInUser(); }
+
+private:
+    IQorUser& m_user;
+    IQorConfStatus& m_status;
+    uint32_t m_myId;
+};
+
+// Visits every user's tile facts in list order: the meeting's kept ones, or
+// (without a meeting hub, or with a list it cannot keep) the users read now.
+template <class Visit>
+void visitTiles(IQorUserList& list, IQorConfStatus& status, uint32_t myId, Visit visit)
+{
+    VideoTileRoster* roster = VideoTileRoster::ofRunningMeeting();
+    if (const std::vector<Tile>* kept = roster ? roster->tiles(list, status, myId) : nullptr) {
+        for (const Tile& tile : *kept)
+            visit(KeptTile(tile));
+        return;
+    }
+    walkConfUsersSkipping(&list, false, [&](IQorUser& user) {
+        visit(LiveTile(user, status, myId));
+        return true;
+    });
+}
+
+// The kept facts of the running meeting, checked for this question; null
+// when there are none to trust.
+const VideoTileRoster* checkedRoster(IQorUserList* list, IQorConfStatus* status, uint32_t myId)
+{
+    VideoTileRoster* roster = VideoTileRoster::ofRunningMeeting();
+    if (!roster || !list || !status || !roster->tiles(*list, *status, myId))
+        return nullptr;
+    return roster;
 }
 
 } // namespace
@@ -168,10 +239,9 @@ VPConfHelper::UserIdList VPConfHelper::videoTilesOfOthers(bool showNoVideoUser) 
     if (!walk)
         return std::nullopt;
     std::vector<uint32_t> ids;
-    walkConfUsersSkipping(walk->list, walk->skipBreakoutUsers, [&](IQorUser& user) {
-        if (isListedOther(*walk, user) && (showNoVideoUser || sendsVideo(user)))
-            ids.push_back(user.GetUserId());
-        return true;
+    visitTiles(*walk->list, *walk->status, walk->myId, [&](const auto& tile) {
+        if (!(walk->skipBreakoutUsers && tile.inBreakoutRoom()) && tile.isListedOther() && (showNoVideoUser || tile.sendsVideo()))
+            ids.push_back(tile.userId());
     });
     return ids;
 }
@@ -242,6 +312,8 @@ bool VPConfHelper::movesActiveUserLast(const std::vector<uint32_t>& users, uint3
     return !(isSendingSharing() || isReceivingSharing()) || (uiMgr && uiMgr->isDualMode());
 }
 
+// Each tile's order level comes from the kept facts where they hold the
+// user (a user they hold resolves by id), else from the user read now.
 VPConfHelper::UserIdList VPConfHelper::orderVideoUsers(const UserIdList& users, uint32_t activeId) const
 {
     if (!users || users->empty())
@@ -251,6 +323,8 @@ VPConfHelper::UserIdList VPConfHelper::orderVideoUsers(const UserIdList& users, 
     if (!getVideoApi())
         return std::nullopt;
     const bool moveActive = movesActiveUserLast(*users, activeId);
+    auto walk = beginUserWalk();
+    const VideoTileRoster* kept = walk ? checkedRoster(walk->list, walk->status, walk->myId) : nullptr;
     std::vector<uint32_t> ordered { users->front() };
     std::vector<uint32_t> tail;
     bool movedActive = false;
@@ -259,8 +333,10 @@ VPConfHelper::UserIdList VPConfHelper::orderVideoUsers(const UserIdList& users, 
             movedActive = true;
             continue;
         }
-        if (IQorUser* user = getUserByID(*it))
-            (user->GetVideoOrderLevel() > kLastTilesOrderLevel ? tail : ordered).push_back(*it);
+        const Tile* tile = kept ? kept->tileOf(*it) : nullptr;
+        IQorUser* user = tile ? nullptr : getUserByID(*it);
+        if (tile || user)
+            ((tile ? tile->orderLevel : user->GetVideoOrderLevel()) > kLastTilesOrderLevel ? tail : ordered).push_back(*it);
     }
     ordered.insert(ordered.end(), tail.begin(), tail.end());
     if (movedActive)
@@ -298,10 +374,10 @@ VPConfHelper::UserIdList VPConfHelper::getWallViewUserListShowPureCallInUser(boo
     if (!walk)
         return std::nullopt;
     std::vector<uint32_t> tiles;
-    walkConfUsersSkipping(walk->list, walk->skipBreakoutUsers, [&](IQorUser& user) {
-        if (isListedOther(*walk, user) && (showNoVideoUser || sendsVideo(user)) && (showPureCallIn || !user.IsPureCallInUser()))
-            tiles.push_back(user.GetUserId());
-        return true;
+    visitTiles(*walk->list, *walk->status, walk->myId, [&](const auto& tile) {
+        if (!(walk->skipBreakoutUsers && tile.inBreakoutRoom()) && tile.isListedOther() && (showNoVideoUser || tile.sendsVideo())
+            && (showPureCallIn || !tile.pureCallIn()))
+            tiles.push_back(tile.userId());
     });
     if (showSelf)
         tiles.insert(tiles.begin() + std::min<size_t>(1, tiles.size()), walk->myId);

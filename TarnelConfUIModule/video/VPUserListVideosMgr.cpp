@@ -1,5 +1,7 @@
 #include "video/VPUserListVideosMgr.h"
 
+#include <algorithm>
+
 #include "business/IQorVideoAPI.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
@@ -215,13 +217,18 @@ void VPUserListVideosMgr::updateUserListItemSelectableStatus()
 }
 
 // Run right after the strip's list was derived again: the pager holds it.
-// Nothing selected stays nothing selected, whatever the list holds.
+// Nothing selected stays nothing selected, whatever the list holds. A user is
+// the same user as itself: the selected id itself in the list answers without
+// asking the meeting about every entry before it.
 void VPUserListVideosMgr::updateSelectedUserExistingStatus()
 {
     if (m_selectedUserID == 0)
         return;
+    const auto ids = getTotalUsersIDs();
+    if (std::ranges::find(ids, m_selectedUserID) != ids.end())
+        return;
     auto* helper = stripHelper();
-    for (uint32_t id : getTotalUsersIDs())
+    for (uint32_t id : ids)
         if (helper && helper->isSameUser(id, m_selectedUserID))
             return;
     m_selectedUserID = 0;

@@ -133,8 +133,8 @@ TEST_F(MeetingScaleTest, TheToolbarsShareOfAJoinAndALeaveDoesNotGrowWithTheMeeti
     EXPECT_LE(large, 2 * small) << "toolbar calls: " << small << " at 10 people, " << large << " at 1,000";
 }
 
-// Counting the participants while being told of a leave reads the count the
-// meeting keeps; only the tile list is derived by a walk (see below).
+// Counting the participants and deriving the tile lists while being told of
+// a join and a leave read what the meeting keeps; no walk is left.
 TEST_F(MeetingScaleTest, AJoinAndALeaveWalkTheUserListOnceAtMost)
 {
     growTo(kScaleTestLarge);
@@ -143,9 +143,8 @@ TEST_F(MeetingScaleTest, AJoinAndALeaveWalkTheUserListOnceAtMost)
     EXPECT_LT(reads, 3 * kScaleTestLarge / 2) << "user-list reads for one join and leave at 1,000 people";
 }
 
-// Off until the video tile lists follow the roster as the toolbar does: they
-// still walk every user for each join and each leave.
-TEST_F(MeetingScaleTest, DISABLED_OneJoinAndLeaveDoesNotGrowWithTheMeeting)
+// The video tile lists follow the roster as the participant count does.
+TEST_F(MeetingScaleTest, OneJoinAndLeaveDoesNotGrowWithTheMeeting)
 {
     const uint64_t small = callsForAJoinAndALeave();
     growTo(kScaleTestLarge);
