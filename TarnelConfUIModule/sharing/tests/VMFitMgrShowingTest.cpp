@@ -160,7 +160,7 @@ TEST_F(VMFitMgrShowingTest, TabMovesTheFocusBetweenThePanels)
     startSending();
     toolbar()->makeKeyAndSelectLastKeyView();
     auto last = toolbar()->firstResponder();
-    ASSERT_TRUE(std::dynamic_pointer_cast<VMButton>(last)) << "the toolbar's last button has the focus";
+    ASSERT_EQ(last, toolbarButton(VMFitToolbarView::kMoreTag)) << "the toolbar's last button, More, has the focus";
     toolbar()->keyDown(*ui::Event::keyEvent(ui::EventType::KeyDown, kTab, "\t"));
     EXPECT_TRUE(status()->isKeyWindow());
     auto first = status()->firstResponder();
