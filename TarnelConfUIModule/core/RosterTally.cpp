@@ -2,10 +2,10 @@
 
 #include "business/IQorUserList.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterResetNotifications.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VMUserHelper.h"
 #include "core/util/ConfUserWalk.h"
-#include "core/util/RosterResetNotifications.h"
 
 namespace {
 
@@ -78,25 +78,25 @@ RosterTally::Counts RosterTally::recount()
     // A list that names one user twice cannot be followed by id: its counts
     // stand, and the next question walks again.
     m_valid = distinct;
-    m_recordsFollowed = 0;
+    m_recordsFollowed.restart();
     return m_counts;
 }
 
 void RosterTally::userJoined(uint32_t userId)
 {
-    ++m_recordsFollowed;
+    m_recordsFollowed.recordFollowed();
     readUser(userId);
 }
 
 void RosterTally::userUpdated(uint32_t userId)
 {
-    ++m_recordsFollowed;
+    m_recordsFollowed.recordFollowed();
     readUser(userId);
 }
 
 void RosterTally::userLeft(uint32_t userId)
 {
-    ++m_recordsFollowed;
+    m_recordsFollowed.recordFollowed();
     if (!m_valid)
         return;
     auto found = m_roles.find(userId);
@@ -109,9 +109,8 @@ void RosterTally::userLeft(uint32_t userId)
 
 void RosterTally::manyUsersUpdated()
 {
-    if (m_recordsFollowed == 0)
+    if (m_recordsFollowed.closesUnnamedChange())
         invalidate();
-    m_recordsFollowed = 0;
 }
 
 // A user the list does not know, or a change of breakout session, cannot be

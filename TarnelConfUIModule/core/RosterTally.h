@@ -5,6 +5,7 @@
 
 #include "base/Notification.h"
 #include "base/Subscriptions.h"
+#include "core/RosterRecordsFollowed.h"
 #include "core/util/ConfUserRoles.h"
 
 // The participant count of a running meeting (the total, and how many of
@@ -72,6 +73,5 @@ private:
     int64_t m_listSize { 0 };
     bool m_skipsBreakoutUsers { true };
     bool m_valid { false };
-    // Records followed since the last "many users" update.
-    uint32_t m_recordsFollowed { 0 };
+    RosterRecordsFollowed m_recordsFollowed;
 };

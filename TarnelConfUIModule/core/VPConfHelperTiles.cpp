@@ -109,15 +109,6 @@ void visitTiles(IQorUserList& list, IQorConfStatus& status, uint32_t myId, Visit
     });
 }
 
-// The kept facts of the running meeting, checked for this question; null
-// when there are none to trust.
-const VideoTileRoster* checkedRoster(IQorUserList* list, IQorConfStatus* status, uint32_t myId)
-{
-    VideoTileRoster* roster = VideoTileRoster::ofRunningMeeting();
-    if (!roster || !list || !status || !roster->tiles(*list, *status, myId))
-        return nullptr;
-    return roster;
-}
 
 } // namespace
 
@@ -323,8 +314,11 @@ VPConfHelper::UserIdList VPConfHelper::orderVideoUsers(const UserIdList& users, 
     if (!getVideoApi())
         return std::nullopt;
     const bool moveActive = movesActiveUserLast(*users, activeId);
-    auto walk = beginUserWalk();
-    const VideoTileRoster* kept = walk ? checkedRoster(walk->list, walk->status, walk->myId) : nullptr;
+    // The running meeting's kept facts, checked for this question.
+    const VideoTileRoster* kept = nullptr;
+    if (VideoTileRoster* roster = VideoTileRoster::ofRunningMeeting())
+        if (auto walk = beginUserWalk(); walk && roster->tiles(*walk->list, *walk->status, walk->myId))
+            kept = roster;
     std::vector<uint32_t> ordered { users->front() };
     std::vector<uint32_t> tail;
     bool movedActive = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Subscriptions.h"
+#include "core/RosterRecordsFollowed.h"
 
 class IQorConfStatus;
 class IQorUser;
@@ -91,6 +92,5 @@ private:
     int32_t m_listSize { 0 };
     uint32_t m_myId { 0 };
     bool m_valid { false };
-    // Records followed since the last "many users" update.
-    uint32_t m_recordsFollowed { 0 };
+    RosterRecordsFollowed m_recordsFollowed;
 };

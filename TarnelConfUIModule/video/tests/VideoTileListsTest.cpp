@@ -25,6 +25,7 @@
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"
+#include "VideoTileListsTestSupport.h"
 
 namespace confui::test {
 namespace {
@@ -65,21 +66,10 @@ protected:
 
     static std::vector<uint32_t> freshStripList()
     {
-        auto* helper = VPConfHelper::sharedConfHelper();
-        const auto active = static_cast<uint32_t>(stripMgr()->activeVideoForUserList());
-        return helper->getVideoUserListWithActiveId(active, helper->isShowNoVideoUser(), helper->isShowMySelfVideo())
-            .value_or(std::vector<uint32_t> {});
+        return stripListDerivedNow(static_cast<uint32_t>(stripMgr()->activeVideoForUserList()));
     }
 
-    static std::vector<uint32_t> freshGalleryList()
-    {
-        auto* helper = VPConfHelper::sharedConfHelper();
-        auto gallery = managers::wallViewController();
-        return helper
-            ->getWallViewUserListShowPureCallInUser(gallery->showPureCallIn(), helper->isShowNoVideoUser(),
-                                                    helper->isShowMySelfVideo())
-            .value_or(std::vector<uint32_t> {});
-    }
+    static std::vector<uint32_t> freshGalleryList() { return galleryListDerivedNow(managers::wallViewController()->showPureCallIn()); }
 
     // The strip's whole list, the gallery's page and size, and the bounded
     // counts, each against a fresh walk.

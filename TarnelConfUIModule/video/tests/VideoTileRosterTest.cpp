@@ -27,6 +27,7 @@
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"
 #include "video/VideoTileRoster.h"
+#include "VideoTileListsTestSupport.h"
 
 namespace confui::test {
 namespace {
@@ -82,20 +83,8 @@ protected:
         return strip ? strip->videosMgr() : nullptr;
     }
 
-    static std::vector<uint32_t> stripList()
-    {
-        auto* helper = VPConfHelper::sharedConfHelper();
-        const auto active = static_cast<uint32_t>(stripMgr()->activeVideoForUserList());
-        return helper->getVideoUserListWithActiveId(active, helper->isShowNoVideoUser(), helper->isShowMySelfVideo())
-            .value_or(std::vector<uint32_t> {});
-    }
-
-    static std::vector<uint32_t> galleryList()
-    {
-        auto* helper = VPConfHelper::sharedConfHelper();
-        return helper->getWallViewUserListShowPureCallInUser(true, helper->isShowNoVideoUser(), helper->isShowMySelfVideo())
-            .value_or(std::vector<uint32_t> {});
-    }
+    static std::vector<uint32_t> stripList() { return stripListDerivedNow(static_cast<uint32_t>(stripMgr()->activeVideoForUserList())); }
+    static std::vector<uint32_t> galleryList() { return galleryListDerivedNow(true); }
 
     // The kept facts against a walk; the strip's and the gallery's lists as
     // the kept facts give them against the lists derived afresh.

@@ -7,11 +7,10 @@
 #include "business/IQorUser.h"
 #include "business/IQorUserList.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterResetNotifications.h"
 #include "core/VMConfHelper.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VPConfHelper.h"
-#include "core/util/ConfUserWalk.h"
-#include "core/util/RosterResetNotifications.h"
 
 namespace {
 
@@ -64,10 +63,10 @@ VideoTileRoster::Tile VideoTileRoster::readTile(IQorUser& user, IQorConfStatus& 
 std::vector<VideoTileRoster::Tile> VideoTileRoster::walked(IQorUserList& list, IQorConfStatus& status, uint32_t myId)
 {
     std::vector<Tile> tiles;
-    walkConfUsersSkipping(&list, false, [&](IQorUser& user) {
-        tiles.push_back(readTile(user, status, myId));
-        return true;
-    });
+    const int32_t count = list.GetUserCount();
+    for (int32_t index = 0; index < count; ++index)
+        if (IQorUser* user = list.GetUserAt(index))
+            tiles.push_back(readTile(*user, status, myId));
     return tiles;
 }
 
@@ -98,26 +97,26 @@ void VideoTileRoster::rebuild(IQorUserList& list, IQorConfStatus& status, uint32
     // A list that names one user twice cannot be followed by id: the next
     // question walks again.
     m_valid = distinct;
-    m_recordsFollowed = 0;
+    m_recordsFollowed.restart();
 }
 
 void VideoTileRoster::userJoined(uint32_t userId)
 {
-    ++m_recordsFollowed;
+    m_recordsFollowed.recordFollowed();
     if (m_valid && !(m_indexOf.contains(userId) ? rereadUser(userId) : appendLastEntry(userId)))
         invalidate();
 }
 
 void VideoTileRoster::userUpdated(uint32_t userId)
 {
-    ++m_recordsFollowed;
+    m_recordsFollowed.recordFollowed();
     if (m_valid && !rereadUser(userId))
         invalidate();
 }
 
 void VideoTileRoster::userLeft(uint32_t userId)
 {
-    ++m_recordsFollowed;
+    m_recordsFollowed.recordFollowed();
     if (!m_valid)
         return;
     auto found = m_indexOf.find(userId);
@@ -131,9 +130,8 @@ void VideoTileRoster::userLeft(uint32_t userId)
 
 void VideoTileRoster::manyUsersUpdated()
 {
-    if (m_recordsFollowed == 0)
+    if (m_recordsFollowed.closesUnnamedChange())
         invalidate();
-    m_recordsFollowed = 0;
 }
 
 void VideoTileRoster::userEventArrived(uint32_t event)
