@@ -101,8 +101,8 @@ VMFitToolbarView::~VMFitToolbarView() = default;
 void VMFitToolbarView::initSubviews()
 {
     double x = 0;
-    for (const auto& spec : kButtons)
-        addButton(spec.tag, spec.title, spec.normal, spec.press, spec.width, spec.action, spec.selector, x);
+    for (const auto& button : kButtons)
+        addButton(button.tag, button.title, button.normal, button.press, button.width, button.action, button.selector, x);
     if (auto audio = button(kAudioTag))
         audio->setDisableTitleColor(ui::Color::systemGrayColor());
     if (auto broadcast = button(kBroadcastTag)) {
