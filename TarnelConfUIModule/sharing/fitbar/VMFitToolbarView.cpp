@@ -20,7 +20,7 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ToolbarButtonEntry {
     long tag;
     const char* title;
     const char* normal;
@@ -33,7 +33,7 @@ struct ButtonSpec {
 using V = VMFitToolbarView;
 
 // In the order of creation; More and Broadcast share the last place.
-const ButtonSpec kButtons[] = {
+const ToolbarButtonEntry kButtons[] = {
     { V::kAudioTag, "Audio", "toolbar_mute_voip_normal", "toolbar_mute_voip_press", 60, &V::onAudioButtonClicked, "onAudioButtonClicked:" },
     { V::kVideoTag, "Stop Video", "toolbar_stop_video_normal", "toolbar_stop_video_press", 80, &V::onVideoButtonClicked, "onVideoButtonClicked:" },
     { V::kParticipantTag, "Participants", "toolbar_participant_normal", "toolbar_participant_press", 80, &V::onParticipantButtonClicked,
