@@ -9,6 +9,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/joinaudio/AudioWindowColors.h"
+#include "audio/joinaudio/ParticipantIdCode.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorUser.h"
 #include "business/ITNMeetingItem.h"
@@ -142,10 +143,10 @@ std::optional<std::string> VMAudioInfoWindowController::getFormatMeetingNumber()
         return std::nullopt;
     const size_t length = number->size();
     if (length >= 3)
-        number->insert(3, " ");
+        number->insert(3, 1, ' ');
     const size_t second = length < 11 ? 7 : 8;
     if (number->size() >= second)
-        number->insert(second, " ");
+        number->insert(second, 1, ' ');
     return number;
 }
 
@@ -182,13 +183,14 @@ bool VMAudioInfoWindowController::updatePhoneBindingLine()
     bold.font = ui::Font::boldSystemFontOfSize(13);
     std::string code;
     if (users->isEnableParticipantID()) {
-        code = "#" + std::to_string(me->GetParticipantId()) + "#";
+        code = participantIdCode(me->GetParticipantId());
     } else if (auto* helper = VPConfHelper::sharedConfHelper()) {
         code = helper->getTspMergeCode().value_or("");
     }
     ui::AttributedString line(VPBundleHelper::localizedString("Already joined by phone? Enter "), plain);
     line.append(code, bold);
-    line.append(" " + VPBundleHelper::localizedString("on your phone."), plain);
+    line.append(" ", plain);
+    line.append(VPBundleHelper::localizedString("on your phone."), plain);
     const bool shown = users->getPureTelephoneUserCount() >= 1;
     m_pressParticipantIdTextField->setAttributedStringValue(shown ? line : ui::AttributedString());
     m_pariticipantIDTextFieldInComputerAudioTab->setAttributedStringValue(shown ? line : ui::AttributedString());

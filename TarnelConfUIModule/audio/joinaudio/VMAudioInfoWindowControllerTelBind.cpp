@@ -8,6 +8,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/joinaudio/AudioWindowColors.h"
 #include "audio/joinaudio/AudioWindowLabel.h"
+#include "audio/joinaudio/ParticipantIdCode.h"
 #include "audio/joinaudio/VMAudioCallInCountryButton.h"
 #include "audio/joinaudio/VMAudioTelInfoTextView.h"
 #include "base/Strings.h"
@@ -94,7 +95,7 @@ void VMAudioInfoWindowController::updateTelBindView()
     IQorUser* me = users ? users->getMySelf() : nullptr;
     if (!me)
         return;
-    const std::string code = "#" + std::to_string(me->GetParticipantId()) + "#";
+    const std::string code = participantIdCode(me->GetParticipantId());
     const std::string format = VPBundleHelper::localizedString(
         "Enter %@ on your phone\nto associate your phone call with this computer as one participant.");
     const size_t at = format.find("%@");

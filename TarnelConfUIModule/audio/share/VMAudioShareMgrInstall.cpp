@@ -43,8 +43,11 @@ std::string shellWord(const std::string& word)
 std::string shellCommand(const ToolArgs& words)
 {
     std::string command;
-    for (const std::string& word : words)
-        command += (command.empty() ? "" : " ") + shellWord(word);
+    for (const std::string& word : words) {
+        if (!command.empty())
+            command += ' ';
+        command += shellWord(word);
+    }
     return command;
 }
 

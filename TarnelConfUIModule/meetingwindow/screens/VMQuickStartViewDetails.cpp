@@ -98,8 +98,12 @@ void VMQuickStartView::drawInfoText()
         drawLabel("Breakout Rooms", row);
         drawValue(*room, row, m_contentAttributes);
     } else {
-        if (m_showCopyURLTip)
-            drawValue("(" + detailText("LN_Invitation_CopiedToClipboard_21232") + ")", row, m_tipCopyURLAttributes);
+        if (m_showCopyURLTip) {
+            std::string tip(1, '(');
+            tip += detailText("LN_Invitation_CopiedToClipboard_21232");
+            tip += ')';
+            drawValue(tip, row, m_tipCopyURLAttributes);
+        }
         row = getUpTitlePoint(row);
         drawLabel("Invitation URL:", row, 2);
         drawValue(meetingText(&VPConfHelper::getJoinMeetingURL), row, m_contentAttributes);

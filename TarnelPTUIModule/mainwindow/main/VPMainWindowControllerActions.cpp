@@ -217,7 +217,7 @@ void VPMainWindowController::joinMeeting()
 
 void VPMainWindowController::joinVideoCall()
 {
-    base::NotificationCenter::defaultCenter()->post("Noti_PTDockMenuItemJoinByID", this);
+    base::NotificationCenter::defaultCenter()->post("Noti_PTDockMenuItemJoinByID", base::Value(self<VPMainWindowController>()));
 }
 
 // ---- Scheduling ----
@@ -306,7 +306,7 @@ void VPMainWindowController::postNoticeToAddCallHistory(const std::shared_ptr<VP
     if (!contact)
         return;
     base::NotificationCenter::defaultCenter()->post(
-        kUserStartedMeetingNotification, this,
+        kUserStartedMeetingNotification, base::Value(self<VPMainWindowController>()),
         base::Dictionary { { "VpFriend", base::Value(std::static_pointer_cast<base::Object>(contact)) },
                            { "OnlyAudio", base::Value(onlyAudio) } });
 }

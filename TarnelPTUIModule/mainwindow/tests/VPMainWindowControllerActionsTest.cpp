@@ -181,10 +181,21 @@ TEST_F(VPMainWindowControllerActionsTest, MeetingsWithAContactTellTheCallHistory
         ASSERT_EQ(notices.count(VPMainWindowController::kUserStartedMeetingNotification), c.notice ? 1u : 0u);
         if (!c.notice)
             continue;
-        const auto info = *notices.last(VPMainWindowController::kUserStartedMeetingNotification)->userInfo();
+        const auto* notice = notices.last(VPMainWindowController::kUserStartedMeetingNotification);
+        EXPECT_EQ(notice->object().objectAs<VPMainWindowController>().get(), &main()) << "sent by the main window";
+        const auto info = *notice->userInfo();
         EXPECT_EQ(info["VpFriend"].objectAs<VPFriend>(), ann);
         EXPECT_EQ(info["OnlyAudio"].boolValue(), c.onlyAudio);
     }
+}
+
+TEST_F(VPMainWindowControllerActionsTest, JoiningFromTheDockMenuIsAskedWithTheWindowAsSender)
+{
+    open();
+    base::test::NotificationRecorder notices;
+    main().joinVideoCall();
+    ASSERT_EQ(notices.count("Noti_PTDockMenuItemJoinByID"), 1u);
+    EXPECT_EQ(notices.last("Noti_PTDockMenuItemJoinByID")->object().objectAs<VPMainWindowController>().get(), &main());
 }
 
 TEST_F(VPMainWindowControllerActionsTest, InvitationsFromTheUsersOwnIdAreIgnoredWhateverTheCase)
