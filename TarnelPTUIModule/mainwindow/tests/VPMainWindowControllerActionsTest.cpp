@@ -181,7 +181,8 @@ TEST_F(VPMainWindowControllerActionsTest, MeetingsWithAContactTellTheCallHistory
         ASSERT_EQ(notices.count(VPMainWindowController::kUserStartedMeetingNotification), c.notice ? 1u : 0u);
         if (!c.notice)
             continue;
-        const auto* notice = notices.last(VPMainWindowController::kUserStartedMeetingNotification);
+        const auto notice = notices.last(VPMainWindowController::kUserStartedMeetingNotification);
+        ASSERT_TRUE(notice);
         EXPECT_EQ(notice->object().objectAs<VPMainWindowController>().get(), &main()) << "sent by the main window";
         const auto info = *notice->userInfo();
         EXPECT_EQ(info["VpFriend"].objectAs<VPFriend>(), ann);
