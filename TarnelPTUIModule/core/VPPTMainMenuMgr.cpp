@@ -227,7 +227,7 @@ void VPPTMainMenuMgr::onQuitVela()
 // The uninstaller lies among the main bundle's private frameworks.
 void VPPTMainMenuMgr::uninstallVela()
 {
-    const std::filesystem::path bundle = base::CodeBundle::mainBundlePath() / "Contents" / "Frameworks" / kUninstallerName;
+    const std::filesystem::path bundle = base::CodeBundle::privateFrameworksPath(base::CodeBundle::mainBundlePath()) / kUninstallerName;
     std::error_code error;
     if (!std::filesystem::exists(bundle, error))
         return;

@@ -9,7 +9,6 @@ namespace {
 // The platform hands out file-system paths in a buffer of this size.
 constexpr size_t kPathBufferSize = 1024;
 constexpr const char* kBundleName = "dvx.bundle";
-constexpr const char* kFallbackFolder = "Contents/Frameworks";
 
 template <class Proc>
 Proc bind(const base::CodeBundle& bundle, const char* name)
@@ -48,7 +47,7 @@ std::optional<std::filesystem::path> TranscodeMgr::chooseBundlePath()
     const std::string& main = mainBundle.native();
     // A path the platform's buffer cannot hold: the bundle's own Frameworks folder instead.
     if (main.size() + 1 > kPathBufferSize)
-        return mainBundle / kFallbackFolder / kBundleName;
+        return base::CodeBundle::privateFrameworksPath(mainBundle) / kBundleName;
     std::string path = bundlePathForMainBundle(main);
     transcodeLogf("TranscodeMgr::LoadBundle, bundlePath=%s\n", path.c_str());
     return std::filesystem::path(path);
