@@ -321,13 +321,15 @@ VPConfHelper::UserIdList VPConfHelper::orderVideoUsers(const UserIdList& users, 
             kept = roster;
     std::vector<uint32_t> ordered { users->front() };
     std::vector<uint32_t> tail;
+    ordered.reserve(users->size());
     bool movedActive = false;
+    size_t nextTile = 0;
     for (auto it = users->begin() + 1; it != users->end(); ++it) {
         if (moveActive && !movedActive && isSameUser(*it, activeId)) {
             movedActive = true;
             continue;
         }
-        const Tile* tile = kept ? kept->tileOf(*it) : nullptr;
+        const Tile* tile = kept ? kept->tileOf(*it, nextTile) : nullptr;
         IQorUser* user = tile ? nullptr : getUserByID(*it);
         if (tile || user)
             ((tile ? tile->orderLevel : user->GetVideoOrderLevel()) > kLastTilesOrderLevel ? tail : ordered).push_back(*it);

@@ -306,6 +306,7 @@ void VPHCWindowController::cleanUp()
     m_avatarDictionary.clear();
     for (auto* array : { &m_waitingUsersArray, &m_usersArray, &m_attendeesArray, &m_displayUserArray })
         array->clear();
+    m_listedUserIds.clear();
     for (auto* array : { &m_voipTalkingArray, &m_teleTalkingArray, &m_activeTalkingArray, &m_recordingArray })
         array->clear();
     cleanUpWaitingTip();

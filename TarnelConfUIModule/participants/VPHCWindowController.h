@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "VCommonUI/VMTrackingScrollView.h"
@@ -137,6 +138,8 @@ public:
     std::shared_ptr<VMUser> getUserById(uint32_t userId, const UserArray& array) const;
     // -1 (not found) when none.
     long getUserRowById(uint32_t userId, const UserArray& array) const;
+    // Whether the panelists list holds the user.
+    bool isListedUser(uint32_t userId) const;
     std::shared_ptr<VMUser> getUserAtIndex(long index, const UserArray& array) const;
     bool isLegalUser(uint32_t userId) const;
     // Talking now, as the indicator arrays hold it.
@@ -450,6 +453,8 @@ private:
     RowViewMaker m_rowViewMaker;
 
     UserArray m_usersArray;
+    // How many entries of m_usersArray each user has, kept with it.
+    std::unordered_map<uint32_t, uint32_t> m_listedUserIds;
     UserArray m_displayUserArray;
     UserArray m_attendeesArray;
     UserArray m_waitingUsersArray;

@@ -113,6 +113,7 @@ void VPHCWindowController::updateAllUsersData(bool listShowing)
 void VPHCWindowController::updatePanelistArray()
 {
     m_usersArray.clear();
+    m_listedUserIds.clear();
     auto* users = plistUserHelper();
     IQorUserList* list = users ? users->getQorUserList() : nullptr;
     if (!list)
@@ -121,8 +122,10 @@ void VPHCWindowController::updatePanelistArray()
     const int32_t count = list->GetUserCount();
     for (int32_t index = 0; index < count; ++index) {
         IQorUser* user = list->GetUserAt(index);
-        if (user && isPlistListedUser(*user, inBreakoutSession))
+        if (user && isPlistListedUser(*user, inBreakoutSession)) {
             m_usersArray.push_back(VMUser::initWithQorUser(user));
+            ++m_listedUserIds[m_usersArray.back()->userId()];
+        }
     }
     resortUserArray();
 }
@@ -140,8 +143,10 @@ void VPHCWindowController::resortUserArray()
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return plist_order::compareSortKeys(keys[a], keys[b]) < 0; });
+    // The sorted list keeps the room the list had, so that the next join
+    // inserts in place rather than moving every user to a larger one.
     UserArray sorted;
-    sorted.reserve(order.size());
+    sorted.reserve(std::max(m_usersArray.capacity(), order.size() + 1));
     for (size_t index : order)
         sorted.push_back(m_usersArray[index]);
     m_usersArray = std::move(sorted);
@@ -285,9 +290,10 @@ void VPHCWindowController::userJoinById(uint32_t userId)
 void VPHCWindowController::panelistJoinById(uint32_t userId)
 {
     IQorUser* business = plistQorUser(userId);
-    if (getUserById(userId, m_usersArray) || !business)
+    if (isListedUser(userId) || !business)
         return;
     auto user = VMUser::initWithQorUser(business);
+    ++m_listedUserIds[user->userId()];
     const size_t index = calcuteUserIndex(user, m_usersArray);
     m_usersArray.insert(m_usersArray.begin() + static_cast<long>(std::min(index, m_usersArray.size())), user);
     if (getSelectedTab() == kPanelistsTab && matchUser(*user, searchText()))
@@ -308,16 +314,19 @@ void VPHCWindowController::userLeftById(uint32_t userId)
     if (shouldUpdateWaitListTip(userId))
         showWaitListTip();
     const bool showing = isPlistViewShowing();
-    if (getUserById(userId, m_usersArray)) {
-        const long row = getUserRowById(userId, m_displayUserArray);
-        if (getSelectedTab() == kPanelistsTab && showing && row >= 0) {
+    if (isListedUser(userId)) {
+        const long row = getSelectedTab() == kPanelistsTab && showing ? getUserRowById(userId, m_displayUserArray) : -1;
+        if (row >= 0) {
             m_displayUserArray.erase(m_displayUserArray.begin() + row);
             if (m_tableView) {
                 m_tableView->closeMenuByRow(row);
                 m_tableView->removeRowsAtIndexes(ui::IndexSet { row });
             }
         }
-        m_usersArray.erase(m_usersArray.begin() + getUserRowById(userId, m_usersArray));
+        if (const long listedRow = getUserRowById(userId, m_usersArray); listedRow >= 0)
+            m_usersArray.erase(m_usersArray.begin() + listedRow);
+        if (--m_listedUserIds[userId] == 0)
+            m_listedUserIds.erase(userId);
     }
     const long waitingRow = getUserRowById(userId, m_waitingUsersArray);
     if (waitingRow >= 0) {
@@ -334,7 +343,7 @@ void VPHCWindowController::onPanelistUserUpdate(uint32_t userId)
 {
     if (userId == 0)
         return;
-    const bool listed = getUserById(userId, m_usersArray) != nullptr;
+    const bool listed = isListedUser(userId);
     const bool waiting = getUserById(userId, m_waitingUsersArray) != nullptr;
     IQorUser* user = plistQorUser(userId);
     // A user who moved between the meeting and the waiting room is re-filed
@@ -371,6 +380,8 @@ void VPHCWindowController::reloadData()
     const std::string key = searchText();
     if (isAttendeeTabSelected())
         plistAddAttendeesMatching(key, m_displayUserArray);
+    else if (key.empty())
+        m_displayUserArray.assign(m_usersArray.begin(), m_usersArray.end()); // keeps the list's room for joins
     else
         m_displayUserArray = filterPanelistByKey(key, m_usersArray);
     if (!m_tableView)
@@ -410,6 +421,10 @@ bool VPHCWindowController::matchUser(const VMUser& user, const std::string& keyW
     const auto name = users ? users->getUserNameById(user.userId()) : std::nullopt;
     return name && base::containsString(*name, keyWord, base::CompareOptions::CaseInsensitive);
 }
+
+// The panelists list answers whether it holds a user without walking it: a
+// walk touches every listed user, which a large meeting pays on each join.
+bool VPHCWindowController::isListedUser(uint32_t userId) const { return m_listedUserIds.contains(userId); }
 
 std::shared_ptr<VMUser> VPHCWindowController::getUserById(uint32_t userId, const UserArray& array) const
 {

@@ -61,6 +61,10 @@ public:
     // The kept facts of one user, after tiles() answered in the same
     // question; null for a user it does not keep.
     const Tile* tileOf(uint32_t userId) const;
+    // The same for users asked in list order: `next` (0 at first) is where
+    // the search starts and moves past each answer, so a question over the
+    // whole list reads the kept facts in sequence rather than by hashing.
+    const Tile* tileOf(uint32_t userId, size_t& next) const;
 
     // The next question walks.
     void invalidate() { m_valid = false; }

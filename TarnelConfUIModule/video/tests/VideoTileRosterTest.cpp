@@ -243,6 +243,27 @@ TEST_F(VideoTileRosterTest, JoinsAndLeavesAreFollowedWithoutAWalk)
     EXPECT_FALSE(roster()->isValid()) << "a raised hand";
 }
 
+// Users asked in list order find the same facts as asked by id, whether the
+// asker skips a few users, many, goes back, or names one the roster lacks.
+TEST_F(VideoTileRosterTest, LookupsInListOrderAnswerAsLookupsById)
+{
+    for (uint32_t i = 0; i < 40; ++i)
+        newcomerJoins();
+    advance(1.0);
+    auto* helper = VPConfHelper::sharedConfHelper();
+    const auto* kept = roster()->tiles(*helper->getUserList(), *VMConfHelper::getConfStatusObject(), helper->getMyUserID());
+    ASSERT_TRUE(kept && kept->size() > 40);
+    std::vector<uint32_t> asked;
+    for (size_t index : { 0, 1, 3, 30, 31, 2, 39 })
+        asked.push_back((*kept)[index].userId);
+    asked.push_back(m_nextId + 50);
+    size_t next = 0;
+    for (uint32_t userId : asked) {
+        SCOPED_TRACE(userId);
+        EXPECT_EQ(roster()->tileOf(userId, next), roster()->tileOf(userId));
+    }
+}
+
 TEST_F(VideoTileRosterTest, ANewMeetingIsReadAfresh)
 {
     newcomerJoins();

@@ -85,6 +85,27 @@ const VideoTileRoster::Tile* VideoTileRoster::tileOf(uint32_t userId) const
     return found == m_indexOf.end() ? nullptr : &m_tiles[found->second];
 }
 
+const VideoTileRoster::Tile* VideoTileRoster::tileOf(uint32_t userId, size_t& next) const
+{
+    // Users the asker left out of its list are skipped over; a wider gap
+    // falls back to the lookup by id.
+    constexpr size_t kLookAhead = 8;
+    if (!m_valid)
+        return nullptr;
+    const size_t end = std::min(m_tiles.size(), next + kLookAhead);
+    for (size_t index = next; index < end; ++index) {
+        if (m_tiles[index].userId == userId) {
+            next = index + 1;
+            return &m_tiles[index];
+        }
+    }
+    auto found = m_indexOf.find(userId);
+    if (found == m_indexOf.end())
+        return nullptr;
+    next = found->second + 1;
+    return &m_tiles[found->second];
+}
+
 void VideoTileRoster::rebuild(IQorUserList& list, IQorConfStatus& status, uint32_t myId)
 {
     m_listSize = list.GetUserCount();
