@@ -144,6 +144,12 @@ void BM_ChatListAppendLookupAndPages(benchmark::State& state)
 {
     const double start = 1'700'000'000;
     for (auto _ : state) {
+        {
+            // Fonts, formatters and the allocator warmed up before anything is timed.
+            ChatList warmUp;
+            warmUp.append(kChatWindow, start);
+            warmUp.insertPages(start);
+        }
         ChatList small;
         small.append(kChatWindow, start);
         const double smallPage = small.insertPages(start);

@@ -170,6 +170,10 @@ private:
     base::Range rangeOfMessageRunAt(uint64_t index) const;
     std::optional<std::string> messageIDAtIndex(uint64_t index) const;
     int buttonTypeForMessage(const MessageRef& message);
+    // A list set up as this one, that a page of older messages is built in.
+    std::shared_ptr<VMChatMessagesTextView> pageListLike();
+    // Puts the page built in that list in front of this one's text.
+    void takePage(VMChatMessagesTextView& page);
 
     bool m_isJumpToView { false };
     bool m_isGroup { false };

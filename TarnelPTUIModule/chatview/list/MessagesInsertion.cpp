@@ -51,16 +51,21 @@ void VMChatMessagesTextView::addMessage(const MessageRef& message)
 
 void VMChatMessagesTextView::insertMessages(const std::vector<MessageRef>& messages)
 {
+    if (messages.empty())
+        return;
+    // The page is laid out in a list of its own, as it would be in front of
+    // this one (every rule looks only at what comes before a run), and then
+    // put in front in one edit: putting each run in front of a long text
+    // would move all of it once per run.
+    auto page = pageListLike();
     uint64_t pos = 0;
-    {
-        std::lock_guard lock(textStorage()->lock());
-        for (size_t i = 0; i < messages.size(); ++i) {
-            if (i == 0 || !onSameDay(messages[i - 1], messages[i]))
-                pos += addDateFromMessage(messages[i], int64_t(pos));
-            pos += insertMessage(messages[i], int64_t(pos));
-        }
+    for (size_t i = 0; i < messages.size(); ++i) {
+        if (i == 0 || !onSameDay(messages[i - 1], messages[i]))
+            pos += page->addDateFromMessage(messages[i], int64_t(pos));
+        pos += page->insertMessage(messages[i], int64_t(pos));
     }
-    if (messages.empty() || pos + 1 >= textStorage()->length())
+    takePage(*page);
+    if (pos + 1 >= textStorage()->length())
         return;
     // The date line that stood first before the page: a duplicate when the
     // page's last day is the same day.
@@ -75,6 +80,39 @@ void VMChatMessagesTextView::insertMessages(const std::vector<MessageRef>& messa
     ui::TextAttributes attributes;
     attributes.paragraphStyle = getParagraphStyleForCurrentMessageType(kDate, int64_t(pos));
     textStorage()->addAttributes(attributes, range);
+}
+
+std::shared_ptr<VMChatMessagesTextView> VMChatMessagesTextView::pageListLike()
+{
+    auto page = create(frame());
+    page->setIsHistory(isHistory());
+    page->setTextAttribute(textAttribute());
+    page->m_isJumpToView = m_isJumpToView;
+    page->m_isGroup = m_isGroup;
+    page->m_sessionID = m_sessionID;
+    page->m_myJID = m_myJID;
+    page->m_hoverIndex = m_hoverIndex;
+    page->m_listDelegate = m_listDelegate;
+    return page;
+}
+
+void VMChatMessagesTextView::takePage(VMChatMessagesTextView& page)
+{
+    // Runs went to the end of an empty list only.
+    if (textStorage()->length() == 0)
+        setLastMessage(page.m_lastMessage);
+    m_hoverIndex = page.m_hoverIndex;
+    if (page.m_undecodedMessages) {
+        if (!m_undecodedMessages)
+            m_undecodedMessages.emplace();
+        m_undecodedMessages->insert(m_undecodedMessages->end(), page.m_undecodedMessages->begin(),
+                                    page.m_undecodedMessages->end());
+    }
+    {
+        std::lock_guard lock(textStorage()->lock());
+        textStorage()->insertAttributedString(page.textStorage()->attributedString(), 0);
+    }
+    page.cleanUp();
 }
 
 uint64_t VMChatMessagesTextView::insertMessage(const MessageRef& message, int64_t index)

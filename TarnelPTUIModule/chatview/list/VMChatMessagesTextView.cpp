@@ -120,17 +120,21 @@ bool VMChatMessagesTextView::isNormalMessageType(int32_t uiType)
 
 base::Range VMChatMessagesTextView::findMessageRangeWithMessageID(const std::string& messageID) const
 {
-    base::Range found { base::kNotFound, 0 };
+    // From the end towards the start, one paragraph at a time: every run is
+    // whole paragraphs, so the ID at a paragraph's start is the run's, and
+    // recent messages are found first.
     const auto& storage = textStorage();
-    storage->enumerateAttribute(kMessageID, { 0, storage->length() }, ui::AttributedString::Direction::Backwards,
-                                [&](const ui::TextAttributes& attributes, base::Range range) {
-                                    const base::Value value = attributes.customValue(kMessageID);
-                                    if (!value.string() || *value.string() != messageID)
-                                        return true;
-                                    found = range;
-                                    return false;
-                                });
-    return found;
+    const std::u16string& text = storage->characters();
+    for (uint64_t end = text.size(); end > 0;) {
+        uint64_t start = end - 1;
+        while (start > 0 && text[start - 1] != 0x2029)
+            --start;
+        const base::Value value = storage->valueOfAttribute(kMessageID, start);
+        if (value.string() && *value.string() == messageID)
+            return rangeOfMessageRunAt(start);
+        end = start;
+    }
+    return { base::kNotFound, 0 };
 }
 
 std::shared_ptr<VMPTSendFileCell> VMChatMessagesTextView::findCellWithMessageID(const std::string& messageID) const
