@@ -7,6 +7,7 @@
 #include "VCommonUI/VMPTCodeSnippetCells.h"
 #include "VCommonUI/VMPTIMHeaderCell.h"
 #include "VCommonUI/VMPTIMMediaCells.h"
+#include "VCommonUI/VMPTTokenCells.h"
 #include "VCommonUI/VMUtil.h"
 #include "base/DateFormatter.h"
 #include "ui/Image.h"
@@ -91,6 +92,21 @@ TEST_F(VMChatCellsTest, DaysCompareByCalendarDay)
     EXPECT_TRUE(VMDateAdditions::isSameDayWithDate(morning, night));
     EXPECT_FALSE(VMDateAdditions::isSameDayWithDate(night, next));
     EXPECT_EQ(VMDateAdditions::stringWithPattern(night, "MM/dd/yyyy"), "03/04/2026");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VMChatCellsTest, ATokenIsAsWideAsItsTitle)
+{
+    auto mention = VMPTAtUserCell::create();
+    mention->setTitle("@Al");
+    const double shortWidth = mention->cellSize().width;
+    mention->setTitle("@Alexandra Longname");
+    EXPECT_GT(mention->cellSize().width, shortWidth);
+    EXPECT_GT(shortWidth, VMPTTokenCell::kPadding);
+    EXPECT_EQ(mention->cellSize().height, VMPTTokenCell::kHeight);
 }
 
 } // namespace
