@@ -182,6 +182,8 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromTimedChatMe
 
 VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromHeaderMessage(const MessageRef& message)
 {
+    if (!message)
+        return {};
     Text name = message->m_senderName;
     if (!name || name->empty()) {
         VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
