@@ -7,6 +7,7 @@
 // the list), and the time per page on a list of 1,000 and of 20,000
 // messages (equal when a page costs in proportion to the page only).
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <memory>
@@ -130,6 +131,13 @@ double averageOf(const std::vector<double>& times, size_t from, size_t count)
     return count ? sum / double(count) : 0;
 }
 
+double medianOf(const std::vector<double>& times, size_t from, size_t count)
+{
+    std::vector<double> window(times.begin() + std::ptrdiff_t(from), times.begin() + std::ptrdiff_t(from + count));
+    std::nth_element(window.begin(), window.begin() + std::ptrdiff_t(count / 2), window.end());
+    return window[count / 2];
+}
+
 double lookupMicroseconds(VMChatMessagesTextView& view, const std::string& id)
 {
     const auto began = Clock::now();
@@ -158,6 +166,8 @@ void BM_ChatListAppendLookupAndPages(benchmark::State& state)
         const std::vector<double> appends = chat.append(kChatMessages, start);
         state.counters["us_per_append_first_1k"] = averageOf(appends, 0, kChatWindow);
         state.counters["us_per_append_last_1k"] = averageOf(appends, kChatMessages - kChatWindow, kChatWindow);
+        state.counters["us_p50_append_first_1k"] = medianOf(appends, 0, kChatWindow);
+        state.counters["us_p50_append_last_1k"] = medianOf(appends, kChatMessages - kChatWindow, kChatWindow);
         state.counters["us_lookup_newest"] = lookupMicroseconds(chat.view(), "m" + std::to_string(kChatMessages - 1));
         state.counters["us_lookup_middle"] = lookupMicroseconds(chat.view(), "m" + std::to_string(kChatMessages / 2));
         state.counters["us_lookup_oldest"] = lookupMicroseconds(chat.view(), "m0");
