@@ -17,6 +17,9 @@ public:
     // Asks whether the add-on of that type needs an update.
     virtual void checkUpdateForType(int /*type*/) { }
     virtual void cleanUp() { }
+    // Whether the add-on of that type (1 code-snippet editor, 2 retina
+    // images, 3 phone add-on) is installed. Not built yet: NO.
+    static bool isInstalledForType(int /*type*/) { return false; }
 
 protected:
     VMDownloadMgr() = default;

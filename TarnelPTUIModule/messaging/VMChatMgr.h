@@ -7,6 +7,7 @@
 
 #include "base/Date.h"
 #include "base/Object.h"
+#include "ui/Image.h"
 
 namespace ui {
 class WindowController;
@@ -88,6 +89,14 @@ public:
     virtual void userAddedToGroupWithId(const std::string& /*groupID*/, const BuddyList& /*buddies*/) { }
     virtual void userRemoveFromGroupWithId(const std::string& /*groupID*/, const std::string& /*buddyID*/,
                                            const std::string& /*owner*/) { }
+
+    // ---- Declared for the conversation list; the chat manager's own work builds them ----
+    // The picture downloaded before for a web add-on's address (nil while its
+    // download starts). Not built yet: nil.
+    virtual ui::ImageRef requestToGetWebAddonImageWithURL(const std::string& /*url*/, const std::string& /*fileName*/)
+    {
+        return nullptr;
+    }
 
 protected:
     VMChatMgr() = default;

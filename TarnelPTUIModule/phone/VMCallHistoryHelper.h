@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "base/Object.h"
 
 // The phone's call history.
@@ -8,6 +11,11 @@
 class VMCallHistoryHelper : public base::Object {
 public:
     virtual void cleanUp() { }
+    // The meeting number recorded for a call message. Not built yet: nil.
+    virtual std::optional<std::string> getCallHistoryMeetingIDByID(const std::optional<std::string>& /*messageID*/)
+    {
+        return std::nullopt;
+    }
 
 protected:
     VMCallHistoryHelper() = default;

@@ -59,3 +59,68 @@ ui::EventRef VMUtil::vmEventWithEvent(const ui::EventRef& event, ui::Point newLo
         return nullptr;
     return event->withLocation(newLocation, event->windowNumber());
 }
+
+namespace {
+
+bool isWordBreak(char16_t unit)
+{
+    return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r' || unit == 0x2028 || unit == 0x2029
+        || unit == 0xFFFC || unit == 0x00A0 || unit == 0x3000;
+}
+
+bool isTrailingPunctuation(char16_t unit)
+{
+    return std::u16string_view(u".,;:!?)]}'\"").find(unit) != std::u16string_view::npos;
+}
+
+bool startsWithNoCase(std::u16string_view word, std::u16string_view prefix)
+{
+    if (word.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char16_t unit = word[i];
+        if (unit >= u'A' && unit <= u'Z')
+            unit = char16_t(unit - u'A' + u'a');
+        if (unit != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+// The address a word stands for; empty when it is none.
+std::string addressOfWord(std::u16string_view word)
+{
+    const bool web = startsWithNoCase(word, u"www.");
+    if (!web && !startsWithNoCase(word, u"http://") && !startsWithNoCase(word, u"https://"))
+        return {};
+    const size_t prefix = web ? 4 : (startsWithNoCase(word, u"https://") ? 8 : 7);
+    if (word.size() <= prefix)
+        return {};
+    const std::string text = base::utf16ToUtf8(word);
+    return web ? "http://" + text : text;
+}
+
+} // namespace
+
+void VMUtil::parseURLs(ui::AttributedString& text)
+{
+    const std::u16string units = base::utf8ToUtf16(text.string());
+    size_t start = 0;
+    while (start < units.size()) {
+        while (start < units.size() && isWordBreak(units[start]))
+            ++start;
+        size_t end = start;
+        while (end < units.size() && !isWordBreak(units[end]))
+            ++end;
+        size_t last = end;
+        while (last > start && isTrailingPunctuation(units[last - 1]))
+            --last;
+        const std::string address = addressOfWord(std::u16string_view(units).substr(start, last - start));
+        if (!address.empty()) {
+            ui::TextAttributes link;
+            link.link = address;
+            text.addAttributes(link, { start, last - start });
+        }
+        start = end;
+    }
+}

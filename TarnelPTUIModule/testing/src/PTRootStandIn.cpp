@@ -5,6 +5,7 @@
 #include "core/root/VPLoaderFactory.h"
 #include "mainwindow/VPMeetingListHelper.h"
 #include "messaging/VMChatMgr.h"
+#include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 
@@ -34,12 +35,34 @@ private:
     RootMembers m_members;
 };
 
+class RootWithCallHistoryFactory final : public VPLoaderFactory {
+public:
+    explicit RootWithCallHistoryFactory(std::shared_ptr<VMCallHistoryHelper> callHistory)
+        : m_callHistory(std::move(callHistory))
+    {
+    }
+    std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistory; }
+
+private:
+    std::shared_ptr<VMCallHistoryHelper> m_callHistory;
+};
+
+void installRoot(std::shared_ptr<VPLoaderFactory> factory)
+{
+    VPLoader::setSharedInstance(nullptr);
+    VPLoader::setSharedInstance(VPLoader::create(std::move(factory)));
+}
+
 } // namespace
+
+void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory)
+{
+    installRoot(std::make_shared<RootWithCallHistoryFactory>(std::move(callHistory)));
+}
 
 void installRootWith(RootMembers members)
 {
-    VPLoader::setSharedInstance(nullptr);
-    VPLoader::setSharedInstance(VPLoader::create(std::make_shared<RootWithMembersFactory>(std::move(members))));
+    installRoot(std::make_shared<RootWithMembersFactory>(std::move(members)));
 }
 
 } // namespace ptui::test

@@ -111,3 +111,31 @@ class VMPopupMenuButton;
 
 // Tables
 class VMInnerFocusRingTableView;
+
+// Message lists: the cells of a conversation's runs and the date category
+class VMPTBaseTextAttachmentCell;
+class VMPTIMHeaderCell;
+class VMPTNewIMHeaderCell;
+class VMPTIMImageCell;
+class VMPTIMVoiceCell;
+class VMPTFileWrapper;
+class VMPTFileCell;
+class VMPTSendFileCell;
+class VMPTSendedFileCell;
+class VMPTMissCallCell;
+class VMPTCodeSnippetCell;
+class VMPTCodeSnippetPlaceholderCell;
+class VMPTGiphyData;
+class VMPTGiphyHeaderCell;
+class VMPTGiphyImageCell;
+class VMPTGiphyImgAttachment;
+class VMPTTimedChatSperatorCell;
+class VMPTIMResendCell;
+class VMPTURLPreviewCell;
+class VMPTAppIntegrationCell;
+class VMPTTokenCell;
+class VMPTAtUserCell;
+class VMPTEmojiCell;
+class VMPTCommandCell;
+class VMChatInviteCell;
+class VMDateAdditions;

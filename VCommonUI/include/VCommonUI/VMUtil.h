@@ -41,4 +41,10 @@ public:
     // A copy of the event placed at a point of its window, to pop a menu up
     // there; null for a null event.
     static ui::EventRef vmEventWithEvent(const ui::EventRef& event, ui::Point newLocation);
+
+    // Marks the web addresses in the text as links: every word (between
+    // spaces and line breaks) that starts with "http://", "https://" or
+    // "www." (any case), without the punctuation that ends a sentence after
+    // it; a "www." address links to its "http://" form.
+    static void parseURLs(ui::AttributedString& text);
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class VMCallHistoryHelper;
 class VMChatMgr;
 class VMDirectShareMgr;
 class VMSIPCallHelper;
@@ -24,5 +25,7 @@ struct RootMembers {
 // installs one drops it again (setSharedInstance(nullptr)) before the module
 // goes down.
 void installRootWith(RootMembers members);
+// The same with a call history the root does not make yet (and no other member).
+void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory);
 
 } // namespace ptui::test

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VCommonUI/VMChatTextView.h"
+#include "base/Strings.h"
+#include "base/Value.h"
+#include "ui/AttributedString.h"
+#include "ui/ParagraphStyle.h"
+
+class VMMessageAdapter;
+class VMMessageSessionAdapter;
+class VMPTBaseTextAttachmentCell;
+class VMPTIMResendCell;
+class VMPTNewIMHeaderCell;
+class VMPTSendFileCell;
+class VPFriend;
+class VMChatMessagesTextViewDelegate;
+
+// A whole chat conversation as one text: every message is one run (a
+// paragraph ending with U+2029) whose characters carry the run's kind
+// ("UIType") and the message's ID ("messageID"); pictures, files, calls,
+// headers and cards are one attachment character with a cell. Around the
+// message runs the list keeps a sender header before each block of one
+// sender's messages, a date line before each day and a resend run after a
+// message that failed to send. Indexes are UTF-16 units of the text
+// storage; an index of -1 means the end of the text.
+class VMChatMessagesTextView : public VMChatTextView {
+public:
+    using MessageRef = std::shared_ptr<VMMessageAdapter>;
+    using Text = std::optional<std::string>;
+    using Run = ui::AttributedString;
+
+    // Run kinds, the values of "UIType".
+    enum UIType : int32_t {
+        kText = 0, kDate = 1, kSystem = 2, kFile = 3, kPicture = 4, kVoice = 5, kFailed = 6, kCard = 7,
+        kHeader = 8, kCall = 9, kLinkPreview = 10, kGiphy = 11, kCodeSnippet = 12, kTimedChat = 13,
+    };
+    static constexpr int64_t kEnd = -1;
+    static constexpr double kLargeViewWidth = 630;
+
+    static std::shared_ptr<VMChatMessagesTextView> create(const ui::Rect& frame = {});
+
+    // ---- Properties the pane sets ----
+    bool isJumpToView() const { return m_isJumpToView; }
+    void setIsJumpToView(bool flag) { m_isJumpToView = flag; }
+    bool isGroup() const { return m_isGroup; }
+    void setIsGroup(bool flag) { m_isGroup = flag; }
+    bool isLargeView() const { return m_isLargeView; }
+    const MessageRef& lastMessage() const { return m_lastMessage; }
+    void setLastMessage(MessageRef message) { m_lastMessage = std::move(message); }
+    const Text& sessionID() const { return m_sessionID; }
+    void setSessionID(Text id) { m_sessionID = std::move(id); }
+    const Text& editingMessageID() const { return m_editingMessageID; }
+    void setEditingMessageID(Text id) { m_editingMessageID = std::move(id); }
+    // Encrypted messages shown while they are still decrypting; nil until the first.
+    const std::optional<std::vector<std::string>>& undecodedMessages() const { return m_undecodedMessages; }
+    void clearUndecodedMessages() { m_undecodedMessages.reset(); }
+    uint64_t hoveredIndex() const { return m_hoveredIndex; }
+    void setHoveredIndex(uint64_t index) { m_hoveredIndex = index; }
+    uint64_t hoverIndex() const { return m_hoverIndex; }
+    // Not retained: the pane owns the list.
+    std::shared_ptr<VMChatMessagesTextViewDelegate> listDelegate() const { return m_listDelegate.lock(); }
+    void setListDelegate(const std::shared_ptr<VMChatMessagesTextViewDelegate>& delegate) { m_listDelegate = delegate; }
+    // The history pages of a chat that is not a jump to a message.
+    bool isHistoryMode() const { return isHistory() && !m_isJumpToView; }
+
+    // ---- Insertion ----
+    void addMessage(const MessageRef& message);
+    // A page of older messages (oldest first) in front of everything shown.
+    void insertMessages(const std::vector<MessageRef>& messages);
+    // The characters inserted (header, content, preview and resend runs), 0 for none.
+    uint64_t insertMessage(const MessageRef& message, int64_t index);
+    void insertMessage(const MessageRef& message, const std::string& afterMessageID);
+    // Does nothing: messages go in by their place in the list only.
+    void insertMessageAtRightPlace(const MessageRef& message);
+    uint64_t addDateFromMessage(const MessageRef& message, int64_t index);
+    bool canAddMessage(const MessageRef& message) const;
+    static bool isNormalMessageType(int32_t uiType);
+    bool shouldAddHeaderForType(int32_t uiType, const MessageRef& message, uint64_t index);
+
+    // ---- Update and removal ----
+    void updateMessageWithMessageID(const std::string& messageID);
+    void updateMessage(const MessageRef& message, bool shouldUpdateHead);
+    uint64_t updateHeadForMessage(const MessageRef& message, bool isLinkPreview);
+    uint64_t insertHeaderAndUpdateStyleForMessage(const MessageRef& message, base::Range range);
+    void deleteMessageWithID(const std::string& messageID);
+    void removeStringWithRange(base::Range range);
+    void updateHeaderInfoWithFriendInfo(const std::shared_ptr<VPFriend>& info);
+
+    // ---- Paragraph styles ----
+    ui::ParagraphStyle getParagraphStyleForCurrentMessageType(int32_t uiType, int64_t index);
+    void updateParagraphStyleForContent(Run& content, int64_t location);
+    void updateParagraphStyleAtRange(base::Range range);
+    void updateContentParagraphStyleFromIndex(uint64_t index);
+    void updateContentParagraphStyleAfterMessage(const std::string& messageID);
+
+    // ---- Queries ----
+    base::Range findMessageRangeWithMessageID(const std::string& messageID) const;
+    std::shared_ptr<VMPTSendFileCell> findCellWithMessageID(const std::string& messageID) const;
+    std::shared_ptr<VMPTNewIMHeaderCell> findPreHeadCellFromIndex(uint64_t index) const;
+    std::optional<std::vector<std::string>> getMessageIDArrayInRange(base::Range range) const;
+    MessageRef findFirstOrLastMessageInRange(base::Range range, bool isFirst);
+    base::Range currentVisibleCharRange();
+    Text oldestMessageID() const;
+    bool isTimedChatMsgAdded() const;
+    std::shared_ptr<VMMessageSessionAdapter> getChatSession();
+    std::string getMyJID();
+    bool isOutgoingForMessage(const MessageRef& message);
+    bool isDisableShare();
+    static Text getMeetingUrlWithNum(const Text& meetingNumber);
+    static Text simpleURLString(const std::string& url);
+    // The hover-button type of an attachment without one: 1 in this edition.
+    static int getButtonTypePSO(int buttonType);
+    // The run kind at an index; nullopt past the end or where none is set.
+    std::optional<int32_t> uiTypeAtIndex(uint64_t index) const;
+
+    // ---- Code snippets ----
+    bool isNeedShowCodeSnippetCellDownloadTip();
+    void refreshCodeSnippetMsgItem(const std::string& messageID);
+
+    // ---- Runs by message type ----
+    Run contentStringFromMessage(const MessageRef& message);
+    Run contentStringFromTextMessage(const MessageRef& message);
+    Run contentStringFromImageOrAudioMessage(const MessageRef& message);
+    Run contentStringFromFileMessage(const MessageRef& message);
+    Run contentStringFromGiphyMessage(const MessageRef& message);
+    Run contentStringFromCodeSnippetMessage(const MessageRef& message);
+    Run contentStringFromCallMessage(const MessageRef& message);
+    // App cards come with the rich-content work: no run yet.
+    Run contentStringFromCommonAppMessage(const MessageRef& message);
+    Run contentStringFromTimedChatMessage(const MessageRef& message);
+    Run contentStringFromWebHookMessage(const MessageRef& message);
+    Run contentStringFromHeaderMessage(const MessageRef& message);
+    uint64_t addFailedMessage(const MessageRef& message);
+    // The resend cell of a message (the run right after the message's run);
+    // removeCell also deletes that run.
+    std::shared_ptr<VMPTIMResendCell> getRecsendCellByID(const std::string& messageID, bool removeCell);
+
+    // ---- Link previews (they come with the rich-content work) ----
+    bool isEnableLinkPreviewWithMessage(const MessageRef& message);
+    uint64_t getLinkPreviewWithMessageID(const std::string& messageID, const std::string& body);
+    void hideLinkPreviewWithID(const std::string& messageID, bool shouldRemove);
+
+    // ---- Size and hover ----
+    void setFrame(const ui::Rect& frame) override;
+    void updateViewWhenSizeChange();
+    // The hover "more" button was shown or hidden.
+    void moreButtonHiddenDidChange(bool hidden);
+
+    void awakeFromNib();
+    void cleanUp();
+
+protected:
+    explicit VMChatMessagesTextView(const ui::Rect& frame) : VMChatTextView(frame) { }
+
+private:
+    // A run of one attachment character carrying the cell, then U+2029.
+    Run attachmentRun(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell);
+    static void markRun(Run& run, const Text& messageID, int32_t uiType);
+    void insertRun(const Run& run, uint64_t index);
+    void deleteRange(base::Range range);
+    void redrawVisibleRect();
+    void applyTextColours(const MessageRef& message, Run& run, bool decrypting);
+    Text prepareTextBody(const MessageRef& message, bool& decrypting);
+    base::Range rangeOfMessageRunAt(uint64_t index) const;
+    std::optional<std::string> messageIDAtIndex(uint64_t index) const;
+    int buttonTypeForMessage(const MessageRef& message);
+    // A list set up as this one, that a page of older messages is built in.
+    std::shared_ptr<VMChatMessagesTextView> pageListLike();
+    // Puts the page built in that list in front of this one's text.
+    void takePage(VMChatMessagesTextView& page);
+
+    bool m_isJumpToView { false };
+    bool m_isGroup { false };
+    bool m_isLargeView { false };
+    MessageRef m_lastMessage;
+    Text m_sessionID;
+    Text m_myJID;
+    Text m_editingMessageID;
+    std::optional<std::vector<std::string>> m_undecodedMessages;
+    uint64_t m_hoveredIndex { 0 };
+    uint64_t m_hoverIndex { 0 };
+    std::weak_ptr<VMChatMessagesTextViewDelegate> m_listDelegate;
+};
+
+using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

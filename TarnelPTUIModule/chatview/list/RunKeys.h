@@ -1,0 +1,26 @@
+#pragma once
+
+// The custom attributes the conversation list puts on its runs.
+namespace chat_runs {
+
+inline constexpr const char* kUIType = "UIType";
+inline constexpr const char* kMessageID = "messageID";
+inline constexpr const char* kIsFirstMessage = "isFirstMessage";
+inline constexpr const char* kHiddenDate = "hiddenDate";
+inline constexpr const char* kHoverIndex = "hoverIndex";
+inline constexpr const char* kBackColor = "backColor";
+inline constexpr const char* kStatusMessage = "StatusMessage";
+inline constexpr const char* kE2EValue = "E2EValue";
+inline constexpr const char* kIsDecoding = "isDecoding";
+inline constexpr const char* kTime = "time";
+inline constexpr const char* kIsPreviewExpanded = "isPriviewExpanded";
+
+// The patterns of the day ("time") and of the hover time ("hiddenDate").
+inline constexpr const char* kDayPattern = "MM/dd/yyyy";
+inline constexpr const char* kHourPattern = "hh:mm a";
+
+// U+2029, which ends every run, and U+2028, which replaces line breaks inside a text.
+inline constexpr const char* kParagraphEnd = "\u2029";
+inline constexpr const char* kLineSeparator = "\u2028";
+
+} // namespace chat_runs

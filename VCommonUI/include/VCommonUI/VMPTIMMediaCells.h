@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "VCommonUI/VMPTBaseTextAttachmentCell.h"
+#include "ui/FileWrapper.h"
+
+// A picture message: the picture (or a placeholder while it downloads) at
+// most kMaxSide points on its longer side, with where its preview and full
+// file are and whether each is downloaded.
+class VMPTIMImageCell : public VMPTBaseTextAttachmentCell {
+public:
+    static constexpr double kMaxSide = 240;
+
+    static std::shared_ptr<VMPTIMImageCell> initImageCell(ui::ImageRef image);
+
+    const Text& previewPath() const { return m_previewPath; }
+    void setPreviewPath(Text path) { m_previewPath = std::move(path); }
+    const Text& path() const { return m_path; }
+    void setPath(Text path) { m_path = std::move(path); }
+    bool isDownloaded() const { return m_isDownloaded; }
+    void setIsDownloaded(bool flag) { m_isDownloaded = flag; }
+    bool isPreviewDownloaded() const { return m_isPreviewDownloaded; }
+    void setIsPreviewDownloaded(bool flag) { m_isPreviewDownloaded = flag; }
+    bool isMySend() const { return m_isMySend; }
+    void setIsMySend(bool flag) { m_isMySend = flag; }
+
+protected:
+    explicit VMPTIMImageCell(ui::ImageRef image);
+
+private:
+    Text m_previewPath;
+    Text m_path;
+    bool m_isDownloaded { false };
+    bool m_isPreviewDownloaded { false };
+    bool m_isMySend { false };
+};
+
+// A voice message: its length in seconds, its file, whether it is
+// downloaded and whether the user sent it.
+class VMPTIMVoiceCell : public VMPTBaseTextAttachmentCell {
+public:
+    static constexpr ui::Size kSize { 200, 40 };
+
+    static std::shared_ptr<VMPTIMVoiceCell> create();
+
+    bool isDownloaded() const { return m_isDownloaded; }
+    void setIsDownloaded(bool flag) { m_isDownloaded = flag; }
+    int type() const { return m_type; }
+    void setType(int type) { m_type = type; }
+    bool isMe() const { return m_isMe; }
+    void setIsMe(bool flag) { m_isMe = flag; }
+    uint64_t length() const { return m_length; }
+    void setLength(uint64_t seconds) { m_length = seconds; }
+    const Text& path() const { return m_path; }
+    void setPath(Text path) { m_path = std::move(path); }
+
+protected:
+    VMPTIMVoiceCell() : VMPTBaseTextAttachmentCell(kSize) { }
+
+private:
+    bool m_isDownloaded { false };
+    int m_type { 0 };
+    bool m_isMe { false };
+    uint64_t m_length { 0 };
+    Text m_path;
+};
+
+// A picture shown from its file (a downloaded image file): the wrapper of
+// that file with the message it belongs to and its hover buttons.
+class VMPTFileWrapper : public ui::FileWrapper {
+public:
+    using Text = std::optional<std::string>;
+
+    // Null when the file cannot be read.
+    static std::shared_ptr<VMPTFileWrapper> initWithPath(const std::filesystem::path& path);
+
+    const Text& filePath() const { return m_filePath; }
+    void setFilePath(Text path) { m_filePath = std::move(path); }
+    const Text& messageID() const { return m_messageID; }
+    void setMessageID(Text id) { m_messageID = std::move(id); }
+    bool isMySend() const { return m_isMySend; }
+    void setIsMySend(bool flag) { m_isMySend = flag; }
+    int buttonType() const { return m_buttonType; }
+    void setButtonType(int type) { m_buttonType = type; }
+
+protected:
+    VMPTFileWrapper() = default;
+
+private:
+    Text m_filePath;
+    Text m_messageID;
+    bool m_isMySend { false };
+    int m_buttonType { 0 };
+};

@@ -1,0 +1,112 @@
+// The chat cells' shared behaviour (hover, attachment, sizes that follow
+// their content), the link marking of message text and the date category.
+#include <gtest/gtest.h>
+
+#include "VCommonUI/VMDateAdditions.h"
+#include "VCommonUI/VMPTAppIntegrationCell.h"
+#include "VCommonUI/VMPTCodeSnippetCells.h"
+#include "VCommonUI/VMPTIMHeaderCell.h"
+#include "VCommonUI/VMPTIMMediaCells.h"
+#include "VCommonUI/VMPTTokenCells.h"
+#include "VCommonUI/VMUtil.h"
+#include "base/DateFormatter.h"
+#include "ui/Image.h"
+#include "ui/test/UITest.h"
+
+namespace {
+
+using VMChatCellsTest = ui::test::UITest;
+
+TEST_F(VMChatCellsTest, ACellTakesTheHoverInsideItsSizeAndStandsInItsAttachment)
+{
+    auto cell = VMPTNewIMHeaderCell::create();
+    bool changed = false;
+    EXPECT_TRUE(cell->shouldDoSomeAtPoint({ 10, 10 }, &changed));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(cell->shouldDoSomeAtPoint({ 11, 10 }, &changed));
+    EXPECT_FALSE(changed) << "still hovered: nothing to redraw";
+    EXPECT_FALSE(cell->shouldDoSomeAtPoint({ VMPTIMHeaderCell::kSize.width + 1, 10 }, &changed));
+    EXPECT_TRUE(changed);
+    cell->shouldDoSomeAtPoint({ 1, 1 }, nullptr);
+    cell->mouseExisted();
+    EXPECT_FALSE(cell->isHovered());
+
+    const ui::AttributedString text = cell->attachmentString();
+    EXPECT_EQ(text.length(), 1u);
+    EXPECT_EQ(text.attributesAtIndex(0).attachment->cell, cell);
+    EXPECT_EQ(text.attributesAtIndex(0).attachment->size(), VMPTIMHeaderCell::kSize);
+
+    EXPECT_EQ(cell->tooltip(), "");
+    cell->setEditTime(base::Date(0));
+    EXPECT_EQ(cell->tooltip(), "Edited " + VMDateAdditions::stringWithPattern(base::Date(0), "hh:mm a"));
+}
+
+TEST_F(VMChatCellsTest, CellSizesFollowTheirContent)
+{
+    auto picture = VMPTIMImageCell::initImageCell(ui::Image::imageWithSize({ 480, 120 }));
+    EXPECT_EQ(picture->cellSize(), (ui::Size { VMPTIMImageCell::kMaxSide, 60 }));
+    EXPECT_EQ(VMPTIMImageCell::initImageCell(ui::Image::imageWithSize({ 40, 30 }))->cellSize(), (ui::Size { 40, 30 }));
+
+    auto snippet = VMPTCodeSnippetCell::create();
+    snippet->initContent(ui::AttributedString("a\nb\nc"));
+    const double threeLines = snippet->cellSize().height;
+    snippet->initContent(ui::AttributedString("1\n2\n3\n4\n5\n6\n7\n8"));
+    EXPECT_EQ(snippet->cellSize().height - threeLines, 2 * VMPTCodeSnippetCell::kLineHeight) << "at most five lines";
+
+    auto card = VMPTAppIntegrationCell::create();
+    card->setBody(ui::AttributedString("A\u2029B\u2029"));
+    EXPECT_GT(card->cellSize().height, VMPTAppIntegrationCell::kFrameHeight);
+}
+
+TEST_F(VMChatCellsTest, WebAddressesInTextBecomeLinks)
+{
+    struct Case {
+        const char* text;
+        uint64_t at;
+        std::optional<std::string> link;
+    };
+    const Case cases[] = {
+        { "see https://a.example/x.", 4, "https://a.example/x" },
+        { "see https://a.example/x.", 23, std::nullopt },
+        { "HTTP://A.example", 0, "HTTP://A.example" },
+        { "go www.b.example\u2028now", 3, "http://www.b.example" },
+        { "go www.b.example\u2028now", 17, std::nullopt },
+        { "plain http:// text", 6, std::nullopt },
+        { "\u00e9t\u00e9 https://c.example", 4, "https://c.example" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui::AttributedString text(c.text);
+        VMUtil::parseURLs(text);
+        EXPECT_EQ(text.attributesAtIndex(c.at).link, c.link);
+    }
+}
+
+TEST_F(VMChatCellsTest, DaysCompareByCalendarDay)
+{
+    base::DateFormatter parse;
+    parse.setDateFormat("yyyy-MM-dd HH:mm");
+    const base::Date morning = *parse.dateFromString("2026-03-04 00:10");
+    const base::Date night = *parse.dateFromString("2026-03-04 23:50");
+    const base::Date next = *parse.dateFromString("2026-03-05 00:00");
+    EXPECT_TRUE(VMDateAdditions::isSameDayWithDate(morning, night));
+    EXPECT_FALSE(VMDateAdditions::isSameDayWithDate(night, next));
+    EXPECT_EQ(VMDateAdditions::stringWithPattern(night, "MM/dd/yyyy"), "03/04/2026");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VMChatCellsTest, ATokenIsAsWideAsItsTitle)
+{
+    auto mention = VMPTAtUserCell::create();
+    mention->setTitle("@Al");
+    const double shortWidth = mention->cellSize().width;
+    mention->setTitle("@Alexandra Longname");
+    EXPECT_GT(mention->cellSize().width, shortWidth);
+    EXPECT_GT(shortWidth, VMPTTokenCell::kPadding);
+    EXPECT_EQ(mention->cellSize().height, VMPTTokenCell::kHeight);
+}
+
+} // namespace
