@@ -128,7 +128,7 @@ TEST_F(VMDropdownListTest, OpensUnderItsAnchorAtTheLevelAskedShowingAtMostTheVis
 TEST_F(VMDropdownListTest, AClickSelectsTheRowPostsTheSelectionChangeAndRunsTheItemsAction)
 {
     addItems({ "a", "", "b" });
-    base::test::NotificationRecorder recorder(ui::kTableViewSelectionDidChangeNotification);
+    base::test::NotificationRecorder recorder({ ui::kTableViewSelectionDidChangeNotification });
     ASSERT_TRUE(list->popUpBelowView(anchor, 1));
     const ui::Rect row = list->tableView()->rectOfRow(2);
     click(list->window(), list->tableView()->convertPointToView(ui::Point(row.midX(), row.midY()), nullptr));

@@ -7,6 +7,7 @@
 #include "VCommonUI/VMStringAttributes.h"
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "base/BackgroundQueue.h"
 #include "base/NotificationCenter.h"
 #include "base/StringFormat.h"
 #include "core/VMBuddyGroupAdapter.h"
@@ -93,6 +94,9 @@ void VPHangoutWindow2Controller::registerNotifications()
 void VPHangoutWindow2Controller::cleanUp()
 {
     auto keepAlive = weakSelf<VPHangoutWindow2Controller>().lock();
+    // A list still being gathered reads the messenger: it ends before the
+    // services go (its hand-back finds no view and does nothing).
+    base::dispatch::waitForBackgroundWork();
     m_contactsStateDelay.cancelAll();
     m_roomsStateDelay.cancelAll();
     m_webSearchDelay.cancelAll();
