@@ -23,7 +23,7 @@
 #include "sim/Operation.h"
 #include "sim/SimBusinessLayer.h"
 
-namespace {
+namespace invite_contacts_bench {
 
 using EventText = Qor::CStringT<char>;
 constexpr int kBuddies = 20000;
@@ -157,4 +157,4 @@ void BM_InviteKeystrokes(benchmark::State& state)
 }
 BENCHMARK(BM_InviteKeystrokes)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace invite_contacts_bench

@@ -6,6 +6,33 @@
 #include "ui/TextField.h"
 #include "ui/WindowConstants.h"
 
+namespace {
+
+// An item's text: it takes no clicks, so that a click selects the row under it.
+class DropdownItemLabel final : public ui::TextField {
+public:
+    static std::shared_ptr<DropdownItemLabel> make(const std::string& title)
+    {
+        std::shared_ptr<DropdownItemLabel> label(new DropdownItemLabel());
+        label->setEditable(false);
+        label->setSelectable(false);
+        label->setBezeled(false);
+        label->setBordered(false);
+        label->setDrawsBackground(false);
+        label->setStringValue(title);
+        return label;
+    }
+    ui::ViewRef hitTest(ui::Point) override { return nullptr; }
+
+private:
+    DropdownItemLabel()
+        : ui::TextField(ui::Rect())
+    {
+    }
+};
+
+} // namespace
+
 std::shared_ptr<VMDropdownList> VMDropdownList::create(Style style, long maxVisibleItems)
 {
     return std::shared_ptr<VMDropdownList>(new VMDropdownList(style, std::max(1L, maxVisibleItems)));
@@ -52,6 +79,7 @@ void VMDropdownList::buildWindow(const ui::Rect& frame, int level)
     m_tableView->addTableColumn(column);
     m_tableView->setHeaderView(nullptr);
     m_tableView->setRowHeight(kRowHeight);
+    m_tableView->setIntercellSpacing(ui::Size(0, 0));
     std::weak_ptr<VMDropdownList> weak = self<VMDropdownList>();
     m_tableView->setAction([weak](ui::Control& sender) {
         if (auto list = weak.lock())
@@ -68,7 +96,7 @@ ui::ViewRef VMDropdownList::viewForTableColumn(ui::TableView&, ui::TableColumn*,
     if (row < 0 || row >= static_cast<long>(m_items.size()))
         return nullptr;
     const Item& item = m_items[static_cast<size_t>(row)];
-    auto label = ui::TextField::labelWithString(item.title);
+    auto label = DropdownItemLabel::make(item.title);
     if (item.textColor)
         label->setTextColor(item.textColor);
     return label;

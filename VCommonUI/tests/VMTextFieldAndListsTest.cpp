@@ -11,20 +11,25 @@ namespace {
 
 class VMTextFieldTest : public ui::test::UITest { };
 
-// A delegate that completes "ro" to "room" with the tail selected, as a
-// completing owner does.
+// A delegate that completes a typed "ro" to "room" with the tail selected,
+// as a completing owner does (a deletion is not completed again).
 class Completer : public ui::TextFieldDelegate {
 public:
     void controlTextDidChange(ui::TextField& field) override
     {
         seen.push_back(field.stringValue());
         auto& completing = static_cast<VMTextField&>(field);
-        if (field.stringValue() == "ro") {
+        const bool grew = field.stringValue().size() > m_length;
+        m_length = field.stringValue().size();
+        if (grew && field.stringValue() == "ro") {
             field.setStringValue("room");
             completing.setSelectedRange({ 2, 2 });
         }
     }
     std::vector<std::string> seen;
+
+private:
+    size_t m_length { 0 };
 };
 
 TEST_F(VMTextFieldTest, TypingAndDeletingReplaceTheSelectedTail)
@@ -38,7 +43,7 @@ TEST_F(VMTextFieldTest, TypingAndDeletingReplaceTheSelectedTail)
     EXPECT_EQ(field->selectedRange(), (VMTextField::Range { 2, 2 }));
     field->deleteBackward();
     EXPECT_EQ(field->stringValue(), "ro") << "the tail goes, not the last character";
-    EXPECT_EQ(field->selectedRange(), (VMTextField::Range { 2, 2 })) << "the delegate completed again";
+    EXPECT_EQ(field->selectedRange(), (VMTextField::Range {})) << "the selection went with the edit";
     field->insertText("b");
     EXPECT_EQ(field->stringValue(), "rob");
     EXPECT_EQ(completer->seen, (std::vector<std::string> { "r", "ro", "ro", "rob" }));
@@ -77,11 +82,12 @@ TEST_F(VMPopupTipWindowTest, TheTextIsTheTitleAndACentredLine)
 TEST_F(VMPopupTipWindowTest, TheTabStripKeepsItsLookAndActsAsATabView)
 {
     auto strip = VMNewTabView::create(ui::Rect(0, 0, 300, 200));
+    const auto white = ui::Color::whiteColor();
     strip->setTrianglePosition(2);
-    strip->setOnStateBackgroundColor(ui::Color::whiteColor());
+    strip->setOnStateBackgroundColor(white);
     strip->addTabViewItem(ui::TabViewItem::create(base::Value("email")));
     EXPECT_EQ(strip->trianglePosition(), 2);
-    EXPECT_EQ(strip->onStateBackgroundColor(), ui::Color::whiteColor());
+    EXPECT_EQ(strip->onStateBackgroundColor(), white);
     EXPECT_EQ(strip->selectedTabViewItem()->identifier().stringValue(), "email");
 }
 

@@ -16,7 +16,6 @@
 #include "mainwindow/invite/HangoutServices.h"
 #include "mainwindow/invite/HangoutWindowOutlets.h"
 #include "messaging/VMMessengerAdapter.h"
-#include "messaging/invite/InviteEntry.h"
 
 // The Contacts and Vela Rooms tabs: the lists are gathered on the background
 // queue, typing filters locally and, in the contacts view, searches the
@@ -248,7 +247,7 @@ void VPHangoutWindow2Controller::startHangout()
     VMMessengerAdapter* source = hangout::messengerAdapter();
     std::vector<std::string> jids;
     for (const auto& entry : view ? view->selectedObjects() : Entries {}) {
-        const auto buddy = invite_entry::buddyOf(entry);
+        const auto buddy = entry.objectAs<VMBuddyAdapter>();
         const auto known = buddy && source ? source->getBuddyByJID(buddy->m_jID) : nullptr;
         if (known && buddyHasJID(*known))
             jids.push_back(*buddy->m_jID);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@
 #include "core/VPLoader.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "mainwindow/invite/HangoutWindowOutlets.h"
-#include "messaging/tests/MessengerTestSupport.h"
+#include "business/IVelaBuddy.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMMessengerAdapter.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "sim/SimMessenger.h"
 #include "signin/VPLoginWindowController.h"
 #include "sim/SimMeetingItem.h"
 #include "sim/SimPTApp.h"
@@ -26,11 +31,11 @@ using QorString = Qor::CStringT<char>;
 // The module brought up as the host does, over a simulated messenger: the
 // invite window is the one the sign-in window's controller made. Addresses
 // the workspace is asked to open are recorded.
-class InviteWindowTest : public ptui::test::MessengerFacadeTest {
+class InviteWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void SetUp() override
     {
-        MessengerFacadeTest::SetUp();
+        PreMeetingTest::SetUp();
         ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest& request) {
             opened.push_back(request.target);
             return true;
@@ -41,7 +46,19 @@ protected:
     {
         base::dispatch::waitForBackgroundWork();
         ui::Workspace::sharedWorkspace()->setOpener(nullptr);
-        MessengerFacadeTest::TearDown();
+        PreMeetingTest::TearDown();
+    }
+
+    sim::SimMessenger& messenger() { return ptApp().messenger(); }
+    VMMessengerAdapter& facade() { return *VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+    // A contact of the list that is a buddy of mine, with a screen name.
+    sim::SimBuddy& contact(const char* jid, const char* name)
+    {
+        auto& buddy = messenger().addBuddy(jid);
+        buddy.setAnswer(&IVelaBuddy::GetScreenName, QorString(name));
+        m_buddies.insert(jid);
+        messenger().setMyBuddies(m_buddies);
+        return buddy;
     }
 
     VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
@@ -107,6 +124,9 @@ protected:
     std::optional<std::string> pasteboardText() { return ui::Pasteboard::generalPasteboard()->stringForType(); }
 
     std::vector<std::string> opened;
+
+private:
+    std::set<QorString> m_buddies;
 };
 
 } // namespace invitewindow::test

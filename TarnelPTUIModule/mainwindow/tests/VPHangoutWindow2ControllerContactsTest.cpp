@@ -6,7 +6,6 @@
 #include "business/ITNPTAppUICommandLogAPI.h"
 #include "chatlists/VMTokenView.h"
 #include "core/VMBuddyAdapter.h"
-#include "messaging/invite/InviteEntry.h"
 #include "sim/SimContactItems.h"
 
 namespace invitewindow::test {
@@ -53,7 +52,8 @@ protected:
     {
         std::vector<std::string> jids;
         for (const auto& entry : entries.value_or(VMInviteView::Entries {}))
-            jids.push_back(invite_entry::identifierOf(entry));
+            if (const auto buddy = entry.objectAs<VMBuddyAdapter>())
+                jids.push_back(buddy->identifier());
         return jids;
     }
     void choose(std::initializer_list<const char*> jids)
