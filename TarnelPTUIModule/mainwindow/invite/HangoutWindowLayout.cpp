@@ -28,10 +28,12 @@ std::shared_ptr<T> addHangoutView(const ui::ViewRef& parent, std::shared_ptr<T> 
     return view;
 }
 
-ui::TabViewItemRef makeHangoutPage(const char* identifier)
+// A page as large as the strip shows it, so that what is centred in it stays centred.
+ui::TabViewItemRef makeHangoutPage(const HangoutWindowOutlets& o, const char* identifier)
 {
     auto item = ui::TabViewItem::create(base::Value(identifier));
-    item->setView(ui::View::create(ui::Rect(0, 0, kHangoutPageWidth, kHangoutPageHeight)));
+    const ui::Size size = o.vmTabView->contentRect().size;
+    item->setView(ui::View::create(ui::Rect(0, 0, size.width, size.height)));
     return item;
 }
 
@@ -45,7 +47,7 @@ void buildHangoutBottomBar(HangoutWindowOutlets& o, const ui::ViewRef& content)
 
 void buildHangoutEmailPage(HangoutWindowOutlets& o)
 {
-    o.emailTabViewItem = makeHangoutPage("email");
+    o.emailTabViewItem = makeHangoutPage(o, "email");
     const ui::ViewRef page = o.emailTabViewItem->view();
     o.inviteByEmailTitleInfo = addHangoutLabel(page, ui::Rect(20, kHangoutPageHeight - 60, kHangoutPageWidth - 40, 20));
     o.sendDefaultMailButton = addHangoutView(page, VMButton::create(ui::Rect(0, 116, 88, 88)));
@@ -54,13 +56,18 @@ void buildHangoutEmailPage(HangoutWindowOutlets& o)
     o.inviteByEmailDefaultEmail = addHangoutLabel(page, ui::Rect(0, 96, 88, 17));
     o.inviteByEmailGmail = addHangoutLabel(page, ui::Rect(0, 96, 88, 17));
     o.inviteByEmailYahooMail = addHangoutLabel(page, ui::Rect(0, 96, 88, 17));
+    // The row of services stays centred when the page is resized.
+    for (const ui::ViewRef& view : { ui::ViewRef(o.sendDefaultMailButton), ui::ViewRef(o.sendGmailButton),
+                                     ui::ViewRef(o.sendYahooMailButton), ui::ViewRef(o.inviteByEmailDefaultEmail),
+                                     ui::ViewRef(o.inviteByEmailGmail), ui::ViewRef(o.inviteByEmailYahooMail) })
+        view->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MaxXMargin);
     o.radioGroup = addHangoutView(page, ui::Matrix::create(ui::Rect(20, 20, 200, 72), 4, 1, ui::Size(200, 18)));
     o.radioGroup->setHidden(true);
 }
 
 void buildHangoutPhonePage(HangoutWindowOutlets& o)
 {
-    o.meetingInfoTabViewItem = makeHangoutPage("meetinginfo");
+    o.meetingInfoTabViewItem = makeHangoutPage(o, "meetinginfo");
     const ui::ViewRef page = o.meetingInfoTabViewItem->view();
     o.countryView = addHangoutView(page, ui::View::create(ui::Rect(20, 250, 600, 40)));
     o.countryFlagButton = addHangoutView(o.countryView, VMCountryFlagButton::create(ui::Rect(150, 5, 240, 30)));
@@ -88,6 +95,9 @@ void buildHangoutDialInPane(HangoutWindowOutlets& o, const ui::ViewRef& pane)
     for (int index = 0; index < 5; ++index)
         o.h323PairingCodeTextFields.push_back(
             addHangoutView(pane, VMPairingCodeTextField::create(ui::Rect(40 + index * 40, 100, 32, 32))));
+    // The five fields follow each other in the key-view loop.
+    for (size_t index = 0; index + 1 < o.h323PairingCodeTextFields.size(); ++index)
+        o.h323PairingCodeTextFields[index]->setNextKeyView(o.h323PairingCodeTextFields[index + 1]);
     o.h323ConnectButton = addHangoutView(pane, VMButton::create(ui::Rect(260, 100, 100, 32)));
     o.inviteRoomPairCode = addHangoutLabel(pane, ui::Rect(20, 70, 300, 20));
     o.inviteRoomInvite = addHangoutLabel(pane, ui::Rect(20, 50, 300, 20));
@@ -110,7 +120,7 @@ void buildHangoutCallOutPane(HangoutWindowOutlets& o, const ui::ViewRef& pane)
 
 void buildHangoutRoomSystemPage(HangoutWindowOutlets& o)
 {
-    o.h323TabViewItem = makeHangoutPage("roomSystem");
+    o.h323TabViewItem = makeHangoutPage(o, "roomSystem");
     const ui::ViewRef page = o.h323TabViewItem->view();
     o.h323SegmentedControl = addHangoutView(page, VMSegmentedControl::create(ui::Rect(200, kHangoutPageHeight - 40, 200, 24)));
     o.h323DialInTabButton = addHangoutView(page, VMInviteTabButton::create(ui::Rect(200, kHangoutPageHeight - 70, 100, 24)));
@@ -134,14 +144,17 @@ ui::WindowRef makeHangoutWindow(HangoutWindowOutlets& o)
                                      ui::WindowStyle::Titled | ui::WindowStyle::Closable);
     const ui::ViewRef content = window->contentView();
     o.vmTabView = addHangoutView(content, VMNewTabView::create(ui::Rect(0, kHangoutBarHeight, kHangoutWindowWidth, kHangoutWindowHeight - kHangoutBarHeight)));
-    o.friendsTabViewItem = makeHangoutPage("google");
-    o.roomTabViewItem = makeHangoutPage("facebook");
+    o.friendsTabViewItem = makeHangoutPage(o, "google");
+    o.roomTabViewItem = makeHangoutPage(o, "facebook");
     buildHangoutEmailPage(o);
     buildHangoutPhonePage(o);
     buildHangoutRoomSystemPage(o);
     for (const auto& item : { o.friendsTabViewItem, o.roomTabViewItem, o.h323TabViewItem, o.emailTabViewItem,
                               o.meetingInfoTabViewItem })
         o.vmTabView->addTabViewItem(item);
+    // With its tabs in, the strip knows the size its pages are shown at.
+    for (const auto& item : o.vmTabView->tabViewItems())
+        item->view()->setFrameSize(o.vmTabView->contentRect().size);
     buildHangoutBottomBar(o, content);
     return window;
 }

@@ -166,6 +166,8 @@ void VPHangoutWindow2Controller::windowDidLoad()
     const ui::WindowRef w = window();
     w->setLevel(VMUtil::getFloatingWindowLevel());
     w->setHidesOnDeactivate(false);
+    // Closing only hides the window: the next show uses it again.
+    w->setReleasedWhenClosed(false);
     w->setAutorecalculatesKeyViewLoop(true);
     w->setBackgroundColor(ui::Color::whiteColor());
     w->setDelegate(self<VPHangoutWindow2Controller>());

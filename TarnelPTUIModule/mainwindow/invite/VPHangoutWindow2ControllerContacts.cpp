@@ -105,7 +105,8 @@ void VPHangoutWindow2Controller::prepareInviteView(bool contacts)
         view->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
         page->addSubview(view);
     }
-    if (!view->content()) {
+    // A new view shows an empty grid: no content yet.
+    if (!view->content() || view->content()->empty()) {
         view->setProcessing(true);
         if (contacts)
             updateFriendsInfo();

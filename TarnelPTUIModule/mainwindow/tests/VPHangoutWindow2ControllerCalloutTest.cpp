@@ -93,7 +93,7 @@ TEST_F(VPHangoutWindow2ControllerCalloutTest, TheNumberKeepsOnlyWhatADialledNumb
     const auto& number = outlets().phoneNumberTextField;
     for (const Case& c : { Case { "ab%", "" }, Case { "12x34", "12x34" }, Case { "+49 ", "+49" } }) {
         number->setStringValue({});
-        type(number, c.typed);
+        number->insertText(c.typed); // typed or pasted at once
         EXPECT_EQ(number->stringValue(), c.kept) << c.typed;
     }
 }
@@ -251,8 +251,12 @@ TEST_F(VPHangoutWindow2ControllerCalloutTest, GatewaysShowTheFirstAddressAndTheM
     invite().onMoreButtonItemClicked(2);
     EXPECT_EQ(o.h323DailInIP->stringValue(), "b");
     base::NotificationCenter::defaultCenter()->post("THEMENUCLOSE");
-    EXPECT_EQ(invite().h323MoreMenu(), nullptr);
+    EXPECT_NE(invite().h323MoreMenu(), nullptr) << "the pointer is still on the More button";
     EXPECT_FALSE(o.h323MoreButton->isSelected());
+    clickView(o.h323MoreButton);
+    sendMouse(invite().window(), ui::EventType::MouseMoved, ui::Point(2, 2));
+    base::NotificationCenter::defaultCenter()->post("THEMENUCLOSE");
+    EXPECT_EQ(invite().h323MoreMenu(), nullptr);
 }
 
 TEST_F(VPHangoutWindow2ControllerCalloutTest, MeetingNumbersAreSpacedThreeThreeThenTheRest)

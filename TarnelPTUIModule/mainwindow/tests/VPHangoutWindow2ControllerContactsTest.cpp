@@ -60,6 +60,8 @@ protected:
     {
         for (const char* jid : jids)
             token->arrangedObjects().emplace_back(std::static_pointer_cast<base::Object>(facade().getBuddyByJID(jid)));
+        // What the view tells its owner when its tokens change.
+        invite().iniviteViewSelectionDidChanged(*invite().inviteContactView());
     }
     size_t searches() { return calls().count(&Messenger::SearchBuddyByKey); }
 
@@ -80,7 +82,7 @@ TEST_F(VPHangoutWindow2ControllerContactsTest, TheListLeavesOutPendingRobotsRoom
     const auto& view = invite().inviteContactView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->processing()) << "gathering on the background queue";
-    EXPECT_EQ(view->content(), std::nullopt);
+    EXPECT_TRUE(jidsOf(view->content()).empty());
     finishBackgroundWork();
     EXPECT_FALSE(view->processing());
     EXPECT_EQ(jidsOf(view->content()), (std::vector<std::string> { "a@x", "b@x" }));
@@ -168,10 +170,9 @@ TEST_F(VPHangoutWindow2ControllerContactsTest, ALateResultForAnOlderKeyIsIgnored
 TEST_F(VPHangoutWindow2ControllerContactsTest, TheInviteButtonFollowsTheChosenContacts)
 {
     contact("a@x", "Alice");
-    auto& view = contactsShown();
+    contactsShown();
     EXPECT_FALSE(outlets().startHangoutButton->isEnabled());
     choose({ "a@x" });
-    invite().iniviteViewSelectionDidChanged(view);
     EXPECT_TRUE(outlets().startHangoutButton->isEnabled());
 }
 

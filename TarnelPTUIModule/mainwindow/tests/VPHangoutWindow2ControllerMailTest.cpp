@@ -79,7 +79,7 @@ TEST_F(VPHangoutWindow2ControllerMailTest, DefaultEmailOnlyShowsOneCentredButton
     show();
     const auto& o = outlets();
     const double rowWidth = o.inviteByEmailTitleInfo->superview()->bounds().size.width;
-    EXPECT_EQ(o.sendDefaultMailButton->frame(), ui::Rect((rowWidth - 446) / 2, 116, 88, 88));
+    EXPECT_EQ(o.sendDefaultMailButton->frame(), ui::Rect((rowWidth - 444) / 2, 116, 88, 88));
     EXPECT_EQ(o.sendGmailButton->frame().origin.x - o.sendDefaultMailButton->frame().origin.x, 178);
     EXPECT_EQ(o.sendYahooMailButton->frame().origin.x - o.sendGmailButton->frame().origin.x, 178);
     EXPECT_EQ(o.inviteByEmailGmail->frame().origin.y, 96);

@@ -118,6 +118,7 @@ TEST_F(VPHangoutWindow2ControllerTest, TitleNamesTheMeetingAndThePasswordLineFol
 
 TEST_F(VPHangoutWindow2ControllerTest, CopyURLLogsCopiesAndShowsTheTipCentredAboveTheBottom)
 {
+    everyTabAvailable();
     inMeeting("m-1", 123456789);
     ptApp().setInvitationTexts("m-1", { "body", "title", "https://vela.example/j/123456789" });
     VMSpeecher::clearSpokenStrings();
@@ -134,7 +135,6 @@ TEST_F(VPHangoutWindow2ControllerTest, CopyURLLogsCopiesAndShowsTheTipCentredAbo
     EXPECT_EQ(VMSpeecher::spokenStrings(), (std::vector<std::string> { "The invitation URL has been copied to Clipboard." }));
 
     invite().showTab(VPHangoutWindow2Controller::kTabEmail);
-    outlets().vmTabView->selectTabViewItem(outlets().emailTabViewItem.get());
     EXPECT_FALSE(tip->isVisible()) << "another tab orders the tip out";
 }
 
