@@ -93,7 +93,8 @@ void VPHangoutWindow2Controller::registerNotifications()
 // In the order the sign-in controller's shutdown relies on.
 void VPHangoutWindow2Controller::cleanUp()
 {
-    auto keepAlive = weakSelf<VPHangoutWindow2Controller>().lock();
+    // Null when the destructor runs it.
+    auto keepAlive = weak_from_this().lock();
     // A list still being gathered reads the messenger: it ends before the
     // services go (its hand-back finds no view and does nothing).
     base::dispatch::waitForBackgroundWork();
