@@ -113,6 +113,13 @@ void VMInviteTabButton::drawRect(const ui::Rect&)
     drawStringInRect(title(), titleRect, &attributes);
 }
 
+// ---- VMListArrowButton ----
+
+ui::ColorRef VMListArrowButton::triangleColour() const
+{
+    return m_isSelected ? ui::Color::blackColor() : inviteArrowGrey();
+}
+
 // ---- VMCalloutMoreButton ----
 
 std::shared_ptr<VMCalloutMoreButton> VMCalloutMoreButton::create(const ui::Rect& frame)
@@ -124,7 +131,7 @@ void VMCalloutMoreButton::fillTriangle() const
 {
     const double middle = bounds().size.height / 2;
     fillInvitePolygon({ ui::Point(8, middle + 3), ui::Point(4, middle - 3), ui::Point(12, middle - 3) },
-                m_isSelected ? ui::Color::blackColor() : inviteArrowGrey());
+                      triangleColour());
 }
 
 void VMCalloutMoreButton::drawRect(const ui::Rect&)
@@ -140,8 +147,6 @@ void VMCalloutMoreButton::drawRect(const ui::Rect&)
     fillTriangle();
 }
 
-void VMCalloutMoreButton::drawFocusRingMask() { fillTriangle(); }
-
 // ---- VMMoreButton ----
 
 std::shared_ptr<VMMoreButton> VMMoreButton::create(const ui::Rect& frame)
@@ -154,7 +159,7 @@ void VMMoreButton::fillTriangle() const
     const double centre = bounds().midX();
     const double middle = bounds().size.height / 2;
     fillInvitePolygon({ ui::Point(centre - 4, middle - 1), ui::Point(centre + 4, middle - 1), ui::Point(centre, middle + 5) },
-                m_isSelected ? ui::Color::blackColor() : inviteArrowGrey());
+                      triangleColour());
 }
 
 void VMMoreButton::drawRect(const ui::Rect&)
@@ -168,8 +173,6 @@ void VMMoreButton::drawRect(const ui::Rect&)
     circle->fill();
     fillTriangle();
 }
-
-void VMMoreButton::drawFocusRingMask() { fillTriangle(); }
 
 // ---- VMPairingCodeTextField ----
 

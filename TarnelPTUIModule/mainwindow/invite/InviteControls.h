@@ -62,40 +62,44 @@ private:
     ui::ColorRef m_selectedBackgroundColor;
 };
 
-// The button that opens the room-device drop-down: a white rounded box with
-// a triangle pointing up, black while its drop-down is open.
-class VMCalloutMoreButton : public ui::Button {
+// A button that opens a list: a triangle pointing up, black while the list
+// is open (`isSelected`), grey otherwise; the focus ring is the triangle.
+class VMListArrowButton : public ui::Button {
 public:
-    static std::shared_ptr<VMCalloutMoreButton> create(const ui::Rect& frame = {});
     bool isSelected() const { return m_isSelected; }
     void setIsSelected(bool selected) { m_isSelected = selected; }
-    void drawRect(const ui::Rect& dirtyRect) override;
-    void drawFocusRingMask();
+    void drawFocusRingMask() { fillTriangle(); }
 
 protected:
     using ui::Button::Button;
+    virtual void fillTriangle() const = 0;
+    ui::ColorRef triangleColour() const;
 
 private:
-    void fillTriangle() const;
     bool m_isSelected { false };
 };
 
-// The round button that opens the gateway-address menu, with a triangle
-// pointing up, black while the menu is open.
-class VMMoreButton : public ui::Button {
+// The button that opens the room-device drop-down: a white rounded box with
+// the triangle at its left.
+class VMCalloutMoreButton : public VMListArrowButton {
 public:
-    static std::shared_ptr<VMMoreButton> create(const ui::Rect& frame = {});
-    bool isSelected() const { return m_isSelected; }
-    void setIsSelected(bool selected) { m_isSelected = selected; }
+    static std::shared_ptr<VMCalloutMoreButton> create(const ui::Rect& frame = {});
     void drawRect(const ui::Rect& dirtyRect) override;
-    void drawFocusRingMask();
 
 protected:
-    using ui::Button::Button;
+    using VMListArrowButton::VMListArrowButton;
+    void fillTriangle() const override;
+};
 
-private:
-    void fillTriangle() const;
-    bool m_isSelected { false };
+// The round button that opens the gateway-address menu, the triangle in its middle.
+class VMMoreButton : public VMListArrowButton {
+public:
+    static std::shared_ptr<VMMoreButton> create(const ui::Rect& frame = {});
+    void drawRect(const ui::Rect& dirtyRect) override;
+
+protected:
+    using VMListArrowButton::VMListArrowButton;
+    void fillTriangle() const override;
 };
 
 // One of the five pairing-code fields: Delete in an empty field and the left
