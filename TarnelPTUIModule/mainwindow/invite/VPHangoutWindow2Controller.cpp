@@ -354,8 +354,9 @@ void VPHangoutWindow2Controller::tabDidSelect(const ui::TabViewItemRef& item)
         m_copyWindow->orderOut();
     VPPTAppHelperAdapter* app = hangout::ptAppHelper();
     int callOutFlag = 0;
-    const bool callingOut = app && app->isCallOutInProgress(&callOutFlag) && callOutFlag != 0;
-    o.calloutStatusView->setHidden(!callingOut);
+    if (app)
+        app->isCallOutInProgress(&callOutFlag);
+    o.calloutStatusView->setHidden(callOutFlag == 0);
     VPMeetingHelperAdapter* meetings = hangout::meetingHelper();
     o.h323CalloutStatusView->setHidden(!(meetings && meetings->isCallingRoomDevice()));
     relayoutControls();

@@ -246,7 +246,9 @@ void VPHangoutWindow2Controller::onCalloutButtonClicked()
     const HangoutWindowOutlets& o = *m_outlets;
     int flag = 0;
     if (!app->isCallOutInProgress(&flag)) {
-        const std::string number = std::to_string(o.countryFlagButton->tag()) + o.phoneNumberTextField->stringValue();
+        // The calling code and the typed number with nothing between; no typed number, no number.
+        const std::string typed = o.phoneNumberTextField->stringValue();
+        const auto number = typed.empty() ? std::nullopt : std::optional(std::to_string(o.countryFlagButton->tag()) + typed);
         const bool accepted = app->inviteCallOutUserWithName(o.inviteeTextField->stringValue(), number);
         o.calloutStatusTextField->setStringValue(hangout::localized(accepted ? "Calling..." : "Failed to Call"));
     } else if (flag != 0) {

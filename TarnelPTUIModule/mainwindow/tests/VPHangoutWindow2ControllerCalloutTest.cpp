@@ -184,6 +184,28 @@ TEST_F(VPHangoutWindow2ControllerCalloutTest, TypingABeginningCompletesADeviceAn
     EXPECT_FALSE(o.h323CalloutTextField->isAutoFill());
 }
 
+TEST_F(VPHangoutWindow2ControllerCalloutTest, ChoosingADeviceFromTheDropDownFillsTheAddressAndFixesTheType)
+{
+    showRoomSystem({ { "Room 5", "10.0.0.5", "", 1, 2 }, { "", "10.0.0.6", "", 1, 2 }, { "SIP room", "sip:r@x", "", 2, 2 } });
+    callOutCall();
+    const auto& o = outlets();
+    clickView(o.h323CalloutSelect);
+    const auto menu = invite().h323CalloutMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(o.h323CalloutSelect->isSelected());
+    EXPECT_EQ(menu->items().size(), 2u) << "a device without a name is not listed";
+    EXPECT_GE(menu->window()->frame().size.width, o.h323CalloutTextField->frame().size.width);
+    const ui::Rect row = menu->tableView()->rectOfRow(1);
+    click(menu->window(), menu->tableView()->convertPointToView(ui::Point(row.midX(), row.midY()), nullptr));
+    EXPECT_EQ(o.h323CalloutTextField->stringValue(), "SIP room");
+    EXPECT_EQ(o.h323CalloutTypeMatrix->selectedTag(), 13);
+    EXPECT_EQ(o.h323CalloutTextField->placeholderString(), "IP address or URL");
+    EXPECT_FALSE(o.h323CalloutTypeMatrix->isEnabled());
+    EXPECT_TRUE(o.h323CalloutButton->isEnabled());
+    postStatus("Noti_H323CalloutStatusChanged", 1);
+    EXPECT_EQ(invite().h323CalloutMenu(), nullptr) << "ringing closes the drop-down";
+}
+
 TEST_F(VPHangoutWindow2ControllerCalloutTest, AnUnknownSIPAddressIsCalledAsANewDeviceAndARefusalShowsFailedToCall)
 {
     showRoomSystem();
