@@ -14,33 +14,26 @@ namespace base::dispatch {
 
 namespace {
 
-// One worker thread serving a queue of work, started on first use and
-// joined when the process ends.
+// One worker thread serving a queue of work, started on first use. Like the
+// platform's global queues it lives as long as the process and is not
+// drained at exit: a thread joined from the exit handlers would hang a child
+// process forked after it started (the child has no such thread).
 class Worker {
 public:
     static Worker& shared()
     {
-        static Worker worker;
-        return worker;
-    }
-
-    ~Worker()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
+        static Worker* worker = new Worker();
+        return *worker;
     }
 
     void add(std::function<void()> work)
     {
         {
             std::lock_guard lock(m_mutex);
-            if (!m_thread.joinable())
-                m_thread = std::thread([this] { serve(); });
+            if (!m_started) {
+                std::thread([this] { serve(); }).detach();
+                m_started = true;
+            }
             m_queue.push_back(std::move(work));
             ++m_added;
         }
@@ -64,9 +57,7 @@ private:
         m_threadID = std::this_thread::get_id();
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
-            if (m_queue.empty())
-                return;
+            m_wake.wait(lock, [&] { return !m_queue.empty(); });
             auto work = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
@@ -96,8 +87,7 @@ private:
     std::deque<std::function<void()>> m_queue;
     uint64_t m_added { 0 };
     uint64_t m_finished { 0 };
-    bool m_stopping { false };
-    std::thread m_thread;
+    bool m_started { false };
     std::atomic<std::thread::id> m_threadID {};
 };
 

@@ -1,8 +1,12 @@
 #include "base/BackgroundQueue.h"
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,21 @@ TEST_F(BackgroundQueueTest, WaitingFromTheQueuesOwnWorkReturnsAndAFailingPieceDo
     EXPECT_TRUE(waitedInside);
     EXPECT_TRUE(ranAfterFailure);
     EXPECT_TRUE(log().contains("background work failed: broken"));
+}
+
+// A child forked once the queue's thread runs has no such thread: it must
+// still be able to exit (nothing waits for the thread at exit).
+TEST_F(BackgroundQueueTest, AChildForkedAfterTheQueueStartedExits)
+{
+    dispatch::globalAsync([] { });
+    dispatch::waitForBackgroundWork();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        std::exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace
