@@ -102,9 +102,11 @@ void VPLoginWindowController::registerDefaultSettings()
 }
 
 // The windows made with the controller. Those this module does not build yet
-// (settings, update prompts, invite) stay nil.
+// (settings, update prompts) stay nil. The invite window's controller loads
+// its window on first use.
 void VPLoginWindowController::createOwnedWindows()
 {
+    m_hangoutWindow2Controller = VPHangoutWindow2Controller::initWithLoginController(self<VPLoginWindowController>());
     m_loginPassHelper = VMVelaUsLoginHelper::create();
     m_larkspanCodeHelper = VMLarkspanCodeHelper::create();
     m_onpremChangeDomainWindowController = VMOnpremChangeDomainWindowController::create();

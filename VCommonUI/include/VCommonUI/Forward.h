@@ -108,6 +108,12 @@ class VMFormatTextField;
 // Country picking and pop-up buttons of the join-audio window
 class VMAudioCountryButton;
 class VMPopupMenuButton;
+// Controls of the invite window: a completing text field, the tab strip, a
+// passing tip and the drop-down list
+class VMTextField;
+class VMNewTabView;
+class VMPopupTipWindow;
+class VMDropdownList;
 
 // Tables
 class VMInnerFocusRingTableView;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "base/BackgroundQueue.h"
 #include "base/Singleton.h"
 
 namespace base::test {
@@ -67,6 +68,8 @@ void PlatformTest::SetUp()
 
 void PlatformTest::TearDown()
 {
+    // Work a test left on the background queue finishes before the state it may touch goes.
+    dispatch::waitForBackgroundWork();
     SingletonRegistry::resetAll();
     RunLoop::resetMainForTesting(std::make_shared<ManualClock>());
     m_log.uninstall();

@@ -1,0 +1,50 @@
+#include "VCommonUI/VMTextField.h"
+
+#include <algorithm>
+
+std::shared_ptr<VMTextField> VMTextField::create(const ui::Rect& frame)
+{
+    return std::shared_ptr<VMTextField>(new VMTextField(frame));
+}
+
+void VMTextField::setSelectedRange(Range range)
+{
+    const size_t size = stringValue().size();
+    range.location = std::min(range.location, size);
+    range.length = std::min(range.length, size - range.location);
+    m_selection = range;
+}
+
+void VMTextField::setObjectValue(base::Value value)
+{
+    m_selection = {};
+    ui::TextField::setObjectValue(std::move(value));
+}
+
+void VMTextField::insertText(std::string_view text)
+{
+    if (m_selection.length == 0)
+        return ui::TextField::insertText(text);
+    replaceSelection(text);
+}
+
+void VMTextField::deleteBackward()
+{
+    if (m_selection.length == 0)
+        return ui::TextField::deleteBackward();
+    replaceSelection({});
+}
+
+void VMTextField::replaceSelection(std::string_view text)
+{
+    if (!isEditable() || !isEnabled())
+        return;
+    std::string result = stringValue();
+    result.replace(m_selection.location, m_selection.length, text);
+    // The selection goes with the edit, before the delegate hears of it and
+    // may select a new completion.
+    performEdit([&] {
+        m_selection = {};
+        storeValue(base::Value(std::move(result)));
+    });
+}
