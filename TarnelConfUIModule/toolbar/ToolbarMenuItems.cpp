@@ -106,12 +106,27 @@ static bool userRecordsNow()
     return helper && helper->amIRecordingNow();
 }
 
-const char* localRecordingTitle(const VMRecordMgr* record)
+static bool recordingDisabled()
 {
-    return userRecordsNow() ? "Stop Recording" : record && record->canStartCMR() ? "Record on this Computer" : "Record";
+    auto* helper = VPConfHelper::sharedConfHelper();
+    return helper && helper->isRecordDisabled();
 }
 
-const char* cloudRecordingTitle() { return userRecordsNow() ? "Stop Recording" : "Record to the Cloud"; }
+VMMenuItemRef localRecordingItem(long tag)
+{
+    auto record = managers::recordMgr();
+    if (recordingDisabled() || (record && record->isLocalRecordDisabled()))
+        return nullptr;
+    const char* title = userRecordsNow() ? "Stop Recording" : record && record->canStartCMR() ? "Record on this Computer" : "Record";
+    return shortcutItem(title, "\u21E7\u2318R", tag);
+}
+
+VMMenuItemRef cloudRecordingItem(long tag)
+{
+    if (recordingDisabled())
+        return nullptr;
+    return shortcutItem(userRecordsNow() ? "Stop Recording" : "Record to the Cloud", "\u21E7\u2318C", tag);
+}
 
 void ItemGroup::add(const VMMenuItemRef& item)
 {

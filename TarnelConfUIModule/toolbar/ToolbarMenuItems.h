@@ -42,11 +42,13 @@ VMMenuItemRef chatItem(const std::string& title, long tag);
 bool offersPauseResumeRecording(const VMRecordMgr& record);
 bool offersLocalRecording(const VMRecordMgr& record);
 bool offersCloudRecording(const VMRecordMgr& record);
-// "Stop Recording" while the user records, else "Record on this Computer"
-// when the cloud is possible too, else "Record".
-const char* localRecordingTitle(const VMRecordMgr* record);
-// "Stop Recording" while the user records, else "Record to the Cloud".
-const char* cloudRecordingTitle();
+// The two recording entries with their key shortcuts (shown as text only),
+// null while recording (for the first, local recording) is not for this
+// user: "Stop Recording" while the user records, else "Record on this
+// Computer" when the cloud is possible too, else "Record"; and "Stop
+// Recording" or "Record to the Cloud".
+VMMenuItemRef localRecordingItem(long tag);
+VMMenuItemRef cloudRecordingItem(long tag);
 
 // Items added as one group of a menu: the group's first item follows a
 // separator when an earlier group is present.

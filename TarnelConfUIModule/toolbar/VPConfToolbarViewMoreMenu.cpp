@@ -200,32 +200,21 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getRecordMenu()
     return menu;
 }
 
-VMMenuItemRef VPConfToolbarView::makeRecordingItem(const char* title, const char* shortcut, long tag)
+VMMenuItemRef VPConfToolbarView::boundRecordingItem(VMMenuItemRef item)
 {
-    auto item = toolbar_menu::shortcutItem(title, shortcut, tag);
     ui::bindAction(item, self<VPConfToolbarView>(), &VPConfToolbarView::onMenuAction, "onMenuAction:");
     return item;
 }
 
-VMMenuItemRef VPConfToolbarView::getRecordMenuItem()
-{
-    auto record = managers::recordMgr();
-    if (meetingRecordingDisabled() || (record && record->isLocalRecordDisabled()))
-        return nullptr;
-    return makeRecordingItem(toolbar_menu::localRecordingTitle(record.get()), "\u21E7\u2318R", kRecordItem);
-}
+VMMenuItemRef VPConfToolbarView::getRecordMenuItem() { return boundRecordingItem(toolbar_menu::localRecordingItem(kRecordItem)); }
 
-VMMenuItemRef VPConfToolbarView::getCMRMenuItem()
-{
-    if (meetingRecordingDisabled())
-        return nullptr;
-    return makeRecordingItem(toolbar_menu::cloudRecordingTitle(), "\u21E7\u2318C", kCloudRecordItem);
-}
+VMMenuItemRef VPConfToolbarView::getCMRMenuItem() { return boundRecordingItem(toolbar_menu::cloudRecordingItem(kCloudRecordItem)); }
 
 VMMenuItemRef VPConfToolbarView::getPauseResumeRecordMenuItem()
 {
     auto record = managers::recordMgr();
     if (meetingRecordingDisabled() || !record || !record->amIRecording())
         return nullptr;
-    return makeRecordingItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem);
+    return boundRecordingItem(
+        toolbar_menu::shortcutItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem));
 }

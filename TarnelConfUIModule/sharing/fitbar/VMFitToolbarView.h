@@ -154,7 +154,7 @@ private:
     std::shared_ptr<VMButton> shownButton(long tag, bool visible) const;
     // Shows the button sized to its title, at least `minWidth` wide.
     void showSized(VMButton& button, double minWidth);
-    VMMenuItemRef makeRecordingItem(const char* title, const char* shortcut, long tag);
+    VMMenuItemRef boundRecordingItem(VMMenuItemRef item);
     void toggleClosedCaptionFromMenu();
     void toggleVideoClipOptimization();
 

@@ -260,32 +260,21 @@ std::shared_ptr<VMMenu> VMFitToolbarView::getMoreControlsMenu()
 
 // The recording entries show their key shortcuts as text only: the menu
 // registers no key equivalents.
-VMMenuItemRef VMFitToolbarView::makeRecordingItem(const char* title, const char* shortcut, long tag)
+VMMenuItemRef VMFitToolbarView::boundRecordingItem(VMMenuItemRef item)
 {
-    auto item = toolbar_menu::shortcutItem(title, shortcut, tag);
     ui::bindAction(item, self<VMFitToolbarView>(), &VMFitToolbarView::onMenuAction, "onMenuAction:");
     return item;
 }
 
-VMMenuItemRef VMFitToolbarView::getRecordMenuItem()
-{
-    auto record = managers::recordMgr();
-    if (fit_more_menu::recordingDisabled() || (record && record->isLocalRecordDisabled()))
-        return nullptr;
-    return makeRecordingItem(toolbar_menu::localRecordingTitle(record.get()), "\u21E7\u2318R", kRecordItem);
-}
+VMMenuItemRef VMFitToolbarView::getRecordMenuItem() { return boundRecordingItem(toolbar_menu::localRecordingItem(kRecordItem)); }
 
-VMMenuItemRef VMFitToolbarView::getCMRMenuItem()
-{
-    if (fit_more_menu::recordingDisabled())
-        return nullptr;
-    return makeRecordingItem(toolbar_menu::cloudRecordingTitle(), "\u21E7\u2318C", kCloudRecordItem);
-}
+VMMenuItemRef VMFitToolbarView::getCMRMenuItem() { return boundRecordingItem(toolbar_menu::cloudRecordingItem(kCloudRecordItem)); }
 
 VMMenuItemRef VMFitToolbarView::getPauseResumeRecordMenuItem()
 {
     auto record = managers::recordMgr();
     if (fit_more_menu::recordingDisabled() || !record)
         return nullptr;
-    return makeRecordingItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem);
+    return boundRecordingItem(
+        toolbar_menu::shortcutItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem));
 }

@@ -11,9 +11,11 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
 #include "core/VPConfHelper.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sim/SimShareSource.h"
 #include "sim/SimUser.h"
+#include "video/VPConfVideoMgr.h"
 
 namespace confui::test {
 namespace {
@@ -282,6 +284,46 @@ TEST_F(VMFitStatusViewMenuTest, SettingItemsFlipTheirSettingThenTheWindowsFollow
     view->onMenuAction(*item);
     EXPECT_EQ(helper->getBoolSettingValueForKey("VelaShouldShowSharingWithSplitView"), !split);
     EXPECT_EQ(steps, (std::vector<std::string> { "relayoutUI", "toggleMeetingControls", "switchSplitViewFromMenu" }));
+}
+
+// Leaving full screen over a viewed share is the user's own choice, kept;
+// the video panel hides and the recording's layout follows; pointer
+// following switches off, and on again with its tip due again.
+TEST_F(VMFitStatusViewMenuTest, WindowItemsActAndCloseTheMenu)
+{
+    auto view = viewingBar();
+    ASSERT_TRUE(view);
+    main->answer(&VMMainUIMgr::isFullScreen, true);
+    auto item = VMMenuItem::initWithTitle("item");
+    item->setTag(StatusBarView::kExitFullScreenItem);
+    view->onMenuAction(*item);
+    EXPECT_TRUE(managers::shareMgr()->isManualExitFullscreen());
+    EXPECT_FALSE(managers::userMeetingPreferences()->meetingMainWindowFullscreenStatusByUser());
+
+    auto video = managers::confVideoMgr();
+    ASSERT_TRUE(video);
+    const bool projector = video->isProjectMode();
+    record->contents.clear();
+    item->setTag(StatusBarView::kVideoPanelItem);
+    view->onMenuAction(*item);
+    EXPECT_NE(video->isProjectMode(), projector);
+    ASSERT_FALSE(record->contents.empty());
+    EXPECT_EQ(record->contents.back(), 0) << "the recording's layout follows last";
+
+    receive(kSharer).answers().set(&IQorShareSource::IsCursorFollowSupported, true);
+    view->showTipForFollowPresenterPointer();
+    ASSERT_TRUE(view->commonTipWindow());
+    view->closeCommonTipWindow();
+    view->showTipForFollowPresenterPointer();
+    ASSERT_FALSE(view->commonTipWindow()) << "the tip shows once";
+    item->setTag(StatusBarView::kFollowPointerItem);
+    ASSERT_FALSE(view->isMouseFollowingByAutoScrollingDisabled());
+    view->onMenuAction(*item);
+    EXPECT_TRUE(view->isMouseFollowingByAutoScrollingDisabled());
+    view->onMenuAction(*item);
+    EXPECT_FALSE(view->isMouseFollowingByAutoScrollingDisabled());
+    view->showTipForFollowPresenterPointer();
+    EXPECT_TRUE(view->commonTipWindow()) << "the tip is due again";
 }
 
 // Escape in the menu, a mouse-down off the menu and off its button, and a

@@ -9,6 +9,7 @@
 #include "FitMenuTestSupport.h"
 #include "FitToolbarTestSupport.h"
 #include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
@@ -66,6 +67,21 @@ struct MoreAudio final : VMAudioMgr {
     bool isAudioShareEnabled() const override { return true; }
 };
 
+// Captions that can show; notes what the menu asks of them.
+struct MoreCaptions final : VMClosedCaptionMgr {
+    bool isNeedShowCCButton() const override { return showButton; }
+    bool getCCOptionWindowVisible() const override { return optionsShown; }
+    bool isCCRecvTurnOn() const override { return receiving; }
+    void setIsCCRecvTurnOn(bool on) override { asked.push_back(on ? "receive" : "stop receiving"); }
+    void showCCOptionWindow(const ui::Rect& anchor) override { asked.push_back("options at " + std::to_string(int(anchor.origin.y))); }
+    void closeCCOptionWindow() override { asked.push_back("close options"); }
+    void openCCWindow() override { asked.push_back("open"); }
+    bool showButton { false };
+    bool optionsShown { false };
+    bool receiving { false };
+    std::vector<std::string> asked;
+};
+
 QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liveOn = false)
 {
     QorLiveStreamChannel_s made;
@@ -89,6 +105,7 @@ protected:
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         ui->swap(&VPConfUIMgr::recordMgr, std::shared_ptr<VMRecordMgr>(record));
         ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
+        ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(captions));
         hub = managers::shareMgr();
         ASSERT_TRUE(hub);
         fit = hub->getFitMgr();
@@ -144,6 +161,7 @@ protected:
     std::shared_ptr<MoreBreakout> breakout { std::make_shared<MoreBreakout>() };
     std::shared_ptr<MoreRecord> record { std::make_shared<MoreRecord>() };
     std::shared_ptr<MoreAudio> audio { std::make_shared<MoreAudio>() };
+    std::shared_ptr<MoreCaptions> captions { std::make_shared<MoreCaptions>() };
 };
 
 // The full menu of a host who shares a screen with both kinds of recording
@@ -241,6 +259,31 @@ TEST_F(VMFitToolbarMoreMenuTest, TheVideoClipOptimisationKeepsTheSoundOn)
     EXPECT_EQ(entries(), (Entries { "[x] Optimize for full-screen video clip" }));
     choose(MoreToolbar::kVideoClipItem);
     EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(false, true));
+}
+
+// A host with nobody to type captions toggles the caption options at the
+// sending status bar; anybody else switches caption viewing and its window.
+TEST_F(VMFitToolbarMoreMenuTest, TheCaptionEntryTogglesOptionsForTheHostAndViewingForOthers)
+{
+    captions->showButton = true;
+    captions->receiving = true;
+    EXPECT_EQ(menuEntries(toolbarView()->getMoreControlsMenu())[2], "[x] Closed Caption");
+    captions->receiving = false;
+    auto status = fit->statusWindow();
+    ASSERT_TRUE(status);
+    // What choosing the entry asks (opening the menu closes the options first).
+    auto chooseCaptions = [&] {
+        auto item = menuItemWithTag(open(), MoreToolbar::kClosedCaptionItem);
+        captions->asked.clear();
+        if (item)
+            item->sendAction();
+        return captions->asked;
+    };
+    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "options at " + std::to_string(int(status->frame().origin.y)) }));
+    captions->optionsShown = true;
+    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "close options" }));
+    me().info().host = false;
+    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "receive", "open" }));
 }
 
 // A cloud recording that is still connecting is stopped only after the
