@@ -10,6 +10,8 @@
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "sharing/hub/ShareHubQueries.h"
+#include "ui/Window.h"
+#include "ui/WindowConstants.h"
 #include "video/VPConfImageHelper.h"
 #include "video/VPConfVideoMgr.h"
 
@@ -80,6 +82,14 @@ bool isDualMode()
 {
     auto ui = managers::uiMgr();
     return ui && ui->isDualMode();
+}
+
+VMMenuRef makeBarMenu()
+{
+    auto menu = VMMenu::create();
+    if (auto menuWindow = menu ? menu->window() : nullptr)
+        menuWindow->setStyleMask(ui::WindowStyle::NonactivatingPanel);
+    return menu;
 }
 
 void logFitAction(const char* action)

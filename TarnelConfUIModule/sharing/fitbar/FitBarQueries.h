@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/Color.h"
+#include "meetingwindow/VMMenu.h"
 #include "ui/Event.h"
 #include "ui/Font.h"
 #include "ui/Geometry.h"
@@ -39,6 +40,9 @@ bool canOptimizeShareForVideo();
 
 // The meeting has a window on each of two monitors.
 bool isDualMode();
+// An empty popup menu for a bar, its window a non-activating panel (the
+// meeting keeps the keyboard); null when none can be made.
+VMMenuRef makeBarMenu();
 // The client-action log line ("FIT", action, "").
 void logFitAction(const char* action);
 // A left, right or other mouse-down (what closes the bars' popups).

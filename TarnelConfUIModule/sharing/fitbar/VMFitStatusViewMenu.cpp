@@ -29,7 +29,6 @@
 #include "toolbar/ToolbarMenuItems.h"
 #include "ui/BindAction.h"
 #include "ui/Window.h"
-#include "ui/WindowConstants.h"
 #include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 
@@ -316,11 +315,9 @@ void VMFitStatusView::onMoreButtonClicked()
 
 std::shared_ptr<VMMenu> VMFitStatusView::getReceiveShareMenu()
 {
-    auto menu = VMMenu::create();
+    auto menu = fitbar::makeBarMenu();
     if (!menu)
         return nullptr;
-    if (auto menuWindow = menu->window())
-        menuWindow->setStyleMask(ui::WindowStyle::NonactivatingPanel);
     auto own = window();
     auto parent = own ? own->parentWindow() : nullptr;
     if (!parent)

@@ -29,7 +29,6 @@
 #include "toolbar/ToolbarMenuItems.h"
 #include "ui/BindAction.h"
 #include "ui/Window.h"
-#include "ui/WindowConstants.h"
 #include "video/VPConfVideoMgr.h"
 
 namespace fit_more_menu {
@@ -248,11 +247,9 @@ private:
 
 std::shared_ptr<VMMenu> VMFitToolbarView::getMoreControlsMenu()
 {
-    auto menu = VMMenu::create();
+    auto menu = fitbar::makeBarMenu();
     if (!menu)
         return nullptr;
-    if (auto menuWindow = menu->window())
-        menuWindow->setStyleMask(ui::WindowStyle::NonactivatingPanel);
     menu->setMenuDelegate(self<VMFitToolbarView>());
     fit_more_menu::MoreMenuBuilder(self<VMFitToolbarView>(), menu).build();
     return menu;
