@@ -11,6 +11,9 @@ class VMAnnotationMgr : public base::Object {
 public:
     virtual bool isAnnotating() const { return false; }
     virtual bool isAnnoToolWindowShowing() const { return false; }
+    // Whether a viewer can annotate the received share now (the status
+    // bar's Annotate item).
+    virtual bool isRemoteAnnotationComposerAvailable() const { return false; }
     // Mouse and key events of the whole session.
     virtual void receiveCGEvent(const ui::Event& /*event*/) { }
 

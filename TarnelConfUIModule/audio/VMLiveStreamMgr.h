@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "business/QorConfRecords.h"
 
 namespace ui {
 class Screen;
@@ -20,6 +21,9 @@ class Screen;
 class VMLiveStreamMgr : public base::Object {
 public:
     static std::shared_ptr<VMLiveStreamMgr> create();
+    // The meeting's channels in display order, asked of the meeting status
+    // afresh; empty when it has none or refuses the query.
+    static std::vector<tagQorLiveChannel> getLiveChannelList();
 
     // The business layer's live-stream state changed: the indicators follow.
     virtual void liveStreamStatusChanged(uint32_t status);

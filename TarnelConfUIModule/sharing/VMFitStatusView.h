@@ -7,6 +7,7 @@
 
 #include "VCommonUI/VMTrackingView.h"
 #include "base/Subscriptions.h"
+#include "meetingwindow/VMMenu.h"
 #include "ui/Geometry.h"
 
 namespace base {
@@ -14,7 +15,6 @@ class Timer;
 }
 class VMAnnotationMgr;
 class VMFitMgr;
-class VMMenu;
 class VMTipWindow;
 class VPConfSharingMainViewController;
 
@@ -23,8 +23,10 @@ class VPConfSharingMainViewController;
 // dock button of the sending bar, the sound icon of the computer-sound bars,
 // and the indicators (recording, mute, live, encryption, connected time).
 // Its subviews are found by tag; it keeps no reference to them. What it shows
-// follows the last update call of its window and of the bar managers.
-class VMFitStatusView : public VMTrackingView {
+// follows the last update call of its window and of the bar managers. A
+// viewing bar's View Options button opens a menu built afresh from the
+// meeting at each opening.
+class VMFitStatusView : public VMTrackingView, public VMMenuDelegate {
 public:
     // The tags of the subviews.
     static constexpr long kLabelTag = 0;
@@ -117,15 +119,40 @@ public:
     void mouseMoved(const ui::Event& event) override;
     void mouseExited(const ui::Event& event) override;
 
-    // ---- The View Options menu (built with the status bar's menus) ----
+    // ---- The View Options menu ----
+    // The tags of its items (14 has no item; its action scales to 5.0).
+    enum MenuTag : long {
+        kExitFullScreenItem = 6,
+        kFitToWindowItem = 7,
+        kOriginalSizeItem = 8,
+        kScale50Item = 9,
+        kScale100Item = 10,
+        kScale150Item = 11,
+        kScale200Item = 12,
+        kScale300Item = 13,
+        kScale500Item = 14,
+        kRemoteControlItem = 15,
+        kAnnotateItem = 16,
+        kStopRemoteSupportItem = 19,
+        kSharedScreenItem = 20,
+        kVideoPanelItem = 21,
+        kMeetingControlsItem = 24,
+        kFollowPointerItem = 25,
+        kSideBySideItem = 26,
+    };
     std::shared_ptr<VMMenu> moreMenu() const { return m_moreMenu; }
     void setMoreMenu(std::shared_ptr<VMMenu> menu) { m_moreMenu = std::move(menu); }
     bool isMenuShowing() const;
     void closeMoreMenu();
-    // The View Options button's action; the menu it opens is not built yet.
-    virtual void onMoreButtonClicked() { }
-    // Mouse-downs of the session, which close the menu; with the menu.
-    virtual void receiveCGEvent(const ui::Event& /*event*/) { }
+    // The View Options button's action: opens the menu, or closes the open one.
+    void onMoreButtonClicked();
+    // Null when no menu can be made or the bar is attached to no window.
+    std::shared_ptr<VMMenu> getReceiveShareMenu();
+    void onMenuAction(VMMenuItem& item);
+    // Escape in the menu.
+    void requestCloseMenu(VMMenu& menu) override;
+    // Mouse-downs of the session: one off the menu and off its button closes it.
+    void receiveCGEvent(const ui::Event& event);
 
 protected:
     VMFitStatusView(const ui::Rect& frame, int64_t fitbarType);
@@ -150,6 +177,13 @@ private:
     std::shared_ptr<ui::View> makeIndicator(long tag, const ui::Rect& frame, const std::string& image);
     ui::ViewRef clockField();
     void hideVisibleClock();
+    // The View Options items' actions that take more than one call.
+    void scaleShare(float factor, int32_t mode);
+    void exitFullScreenFromMenu();
+    // NO when the share cannot be annotated: the menu then stays open.
+    bool toggleAnnotationFromMenu();
+    void viewSharedScreenFromMenu(const VMMenuItem& item);
+    void toggleFollowPointerFromMenu();
 
     int64_t m_fitbarType { 0 };
     std::shared_ptr<base::Timer> m_blinkTimer;

@@ -1,7 +1,7 @@
 #include "toolbar/VMStatusBarMenuMgr.h"
 
+#include "audio/ClosedCaptionToggle.h"
 #include "audio/VMClosedCaptionMgr.h"
-#include "audio/VMClosedCaptionWindowController.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
@@ -24,22 +24,6 @@ void toggleStatusMenuCaptionOptions(VMClosedCaptionMgr& captions)
         captions.showCCOptionWindow(ui::Rect());
 }
 
-// A viewer's toggle: receiving flips unless the user may type, and the
-// caption window closes when shown, else opens, except right after
-// receiving was turned off.
-void toggleStatusMenuCaptionWindow(VMClosedCaptionMgr& captions)
-{
-    const bool wasOn = captions.isCCRecvTurnOn();
-    auto controller = captions.closedCaptionWindowController();
-    const bool canEdit = controller && controller->canEditCC();
-    if (!canEdit)
-        captions.setIsCCRecvTurnOn(!wasOn);
-    if (captions.getCCWindowVisible() || captions.isCCRecvWndVisible())
-        captions.closeCCWindow();
-    else if (!(wasOn && !canEdit))
-        captions.openCCWindow();
-}
-
 } // namespace
 
 void VMStatusBarMenuMgr::onClosedCaption()
@@ -51,7 +35,7 @@ void VMStatusBarMenuMgr::onClosedCaption()
     if (status_menu::hostPicksCaptionTypist())
         toggleStatusMenuCaptionOptions(*captions);
     else
-        toggleStatusMenuCaptionWindow(*captions);
+        toggleClosedCaptionWindow(*captions);
 }
 
 void VMStatusBarMenuMgr::onCaptionSubItem(Tag tag)

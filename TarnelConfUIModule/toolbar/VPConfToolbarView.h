@@ -252,7 +252,7 @@ private:
     // An item that chooses the toolbar button of the tag; null without the button.
     std::shared_ptr<VMMenuItem> makeButtonItem(long tag);
     std::shared_ptr<VMMenuItem> makeChatItem();
-    std::shared_ptr<VMMenuItem> makeRecordingItem(const char* title, const char* shortcut, long tag);
+    std::shared_ptr<VMMenuItem> boundRecordingItem(std::shared_ptr<VMMenuItem> item);
     // The microphones (unless I may not talk) and the speakers; NO when
     // there are none or one cannot be offered.
     bool addDeviceSections(const std::shared_ptr<VMMenu>& menu, IQorAudioAPI& audioApi, const toolbar_state::LocalUser& local);

@@ -4,6 +4,7 @@
 #include "toolbar/VPConfToolbarView.h"
 
 #include "VCommonUI/VMButton.h"
+#include "audio/ClosedCaptionToggle.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorUser.h"
@@ -116,15 +117,7 @@ void VPConfToolbarView::onClosedCaptionButtonClicked()
             found->setBackgroundColor(ui::Color::colorWithCalibratedWhite(1.0, 0.15));
         return;
     }
-    const bool on = captions->isCCRecvTurnOn();
-    auto typing = captions->closedCaptionWindowController();
-    const bool viewer = !(typing && typing->canEditCC());
-    if (viewer)
-        captions->setIsCCRecvTurnOn(!on);
-    if (captions->getCCWindowVisible() || captions->isCCRecvWndVisible())
-        captions->closeCCWindow();
-    else if (!(on && viewer))
-        captions->openCCWindow();
+    toggleClosedCaptionWindow(*captions);
 }
 
 void VPConfToolbarView::onHandButtonClicked()

@@ -1,7 +1,7 @@
 // The More menu (live streaming, the buttons the toolbar had no room for,
 // recording) and the recording menu.
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/menus/ToolbarMenuItems.h"
+#include "toolbar/ToolbarMenuItems.h"
 #include "toolbar/menus/VPConfToolbarMenuTags.h"
 
 #include <string>
@@ -48,8 +48,7 @@ std::vector<QorLiveStreamChannel_s> hostLiveStreamChannels()
     auto* status = VMConfHelper::getConfStatusObject();
     if (!users || !users->amIHost() || toolbar_state::inBreakoutRoom() || !status)
         return channels;
-    status->GetLiveStreamChannels(channels);
-    return channels;
+    return VMLiveStreamMgr::getLiveChannelList();
 }
 
 // What a screen reader says of a live-stream item: it opens a link in the browser.
@@ -58,15 +57,6 @@ void describeLiveStreamItem(VMMenuItem& item)
     item.setAccessibilityDescription(item.title() + ", " + localized("LN_Accessibility_OpenDefaultBrowser_39412") + ", "
                                      + localized("LN_Accessibility_Link_39412"));
     item.setAccessibilityRoleDescription("menu item");
-}
-
-VMMenuItemRef liveOnChannelItem(const QorLiveStreamChannel_s& channel)
-{
-    std::string title = localized("Live on") + " " + channel.name.c_str();
-    auto item = VMMenuItem::initWithTitle(title.empty() ? "UnKnown" : title);
-    item->setTag(kLiveOnChannel);
-    item->setExtraInfo(base::Value(std::string(channel.key.c_str())));
-    return item;
 }
 
 } // namespace
@@ -117,7 +107,7 @@ bool VPConfToolbarView::addLiveStreamItems(const std::shared_ptr<VMMenu>& menu, 
     if (status && !status->HasLiveStreamOn() && !status->IsLiveStreamConnecting()) {
         for (const auto& channel : channels)
             if (!channel.key.IsEmpty() && !channel.name.IsEmpty())
-                items.push_back(liveOnChannelItem(channel));
+                items.push_back(toolbar_menu::liveOnChannelItem(channel));
     } else {
         auto live = managers::liveStreamMgr();
         if (auto key = live ? live->getLiveOnOrConnectingChannelKey() : std::nullopt) {
@@ -163,19 +153,11 @@ bool VPConfToolbarView::addHiddenButtonItems(const std::shared_ptr<VMMenu>& menu
 
 VMMenuItemRef VPConfToolbarView::makeChatItem()
 {
-    auto item = makeButtonItem(kChat);
-    auto chat = managers::chatMgr();
-    const int32_t unread = chat ? chat->unread() : 0;
-    if (!item || unread <= 0)
-        return item;
-    if (!chat->isChatShowing()) {
-        auto mark = VPConfImageHelper::getConfImage("fit_menu_chat_unread");
-        auto marked = VMMenuItem::initWithTitle(item->title() + " (" + std::to_string(unread) + ")", mark, mark);
-        marked->setTargetAction(item->targetAction());
-        marked->setTag(kChat);
-        item = marked;
-    }
-    item->setTitleColor(toolbar_menu::unreadOrange());
+    auto button = makeButtonItem(kChat);
+    if (!button)
+        return nullptr;
+    auto item = toolbar_menu::chatItem(button->title(), kChat);
+    item->setTargetAction(button->targetAction());
     return item;
 }
 
@@ -185,11 +167,11 @@ bool VPConfToolbarView::addRecordingItems(const std::shared_ptr<VMMenu>& menu, b
     if (!isInMoreMenu(kRecord) || !record)
         return false;
     ItemGroup group(menu, separate);
-    if (record->canPauseRecording() || record->canResumeRecording())
+    if (toolbar_menu::offersPauseResumeRecording(*record))
         group.add(getPauseResumeRecordMenuItem());
-    if ((record->amILocalRecording() && !record->isCMRInProgress()) || (!record->isLocalRecordDisabled() && record->canStartRecording()))
+    if (toolbar_menu::offersLocalRecording(*record))
         group.add(getRecordMenuItem());
-    if ((record->isCMRInProgress() && record->canStopRecording()) || (record->canStartCMR() && record->canStartRecording()))
+    if (toolbar_menu::offersCloudRecording(*record))
         group.add(getCMRMenuItem());
     return group.added();
 }
@@ -218,33 +200,21 @@ std::shared_ptr<VMMenu> VPConfToolbarView::getRecordMenu()
     return menu;
 }
 
-VMMenuItemRef VPConfToolbarView::makeRecordingItem(const char* title, const char* shortcut, long tag)
+VMMenuItemRef VPConfToolbarView::boundRecordingItem(VMMenuItemRef item)
 {
-    auto item = toolbar_menu::shortcutItem(title, shortcut, tag);
     ui::bindAction(item, self<VPConfToolbarView>(), &VPConfToolbarView::onMenuAction, "onMenuAction:");
     return item;
 }
 
-VMMenuItemRef VPConfToolbarView::getRecordMenuItem()
-{
-    auto record = managers::recordMgr();
-    if (meetingRecordingDisabled() || (record && record->isLocalRecordDisabled()))
-        return nullptr;
-    const char* title = meetingRecordingNow() ? "Stop Recording" : record && record->canStartCMR() ? "Record on this Computer" : "Record";
-    return makeRecordingItem(title, "\u21E7\u2318R", kRecordItem);
-}
+VMMenuItemRef VPConfToolbarView::getRecordMenuItem() { return boundRecordingItem(toolbar_menu::localRecordingItem(kRecordItem)); }
 
-VMMenuItemRef VPConfToolbarView::getCMRMenuItem()
-{
-    if (meetingRecordingDisabled())
-        return nullptr;
-    return makeRecordingItem(meetingRecordingNow() ? "Stop Recording" : "Record to the Cloud", "\u21E7\u2318C", kCloudRecordItem);
-}
+VMMenuItemRef VPConfToolbarView::getCMRMenuItem() { return boundRecordingItem(toolbar_menu::cloudRecordingItem(kCloudRecordItem)); }
 
 VMMenuItemRef VPConfToolbarView::getPauseResumeRecordMenuItem()
 {
     auto record = managers::recordMgr();
     if (meetingRecordingDisabled() || !record || !record->amIRecording())
         return nullptr;
-    return makeRecordingItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem);
+    return boundRecordingItem(
+        toolbar_menu::shortcutItem(record->isRecordingPaused() ? "Resume Recording" : "Pause Recording", "\u21E7\u2318P", kPauseResumeRecordItem));
 }

@@ -2,7 +2,7 @@
 // audio options, cameras and video options, share options, remote support.
 #include "toolbar/VPConfToolbarView.h"
 #include "toolbar/view/ToolbarLocalUser.h"
-#include "toolbar/menus/ToolbarMenuItems.h"
+#include "toolbar/ToolbarMenuItems.h"
 #include "toolbar/menus/VPConfToolbarMenuTags.h"
 
 #include <string>

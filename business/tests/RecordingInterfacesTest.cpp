@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "SlotTestSupport.h"
 #include "business/IQorConfContext.h"
@@ -76,6 +78,32 @@ TEST(RecordingInterfacesTest, LiveChannelFieldsInOrder)
     const tagQorLiveChannel channel;
     business::test::expectFieldsInOrder({ BUSINESS_FIELD(channel, key), BUSINESS_FIELD(channel, name), BUSINESS_FIELD(channel, viewerURL),
                                           BUSINESS_FIELD(channel, connecting), BUSINESS_FIELD(channel, liveOn) });
+}
+
+// A record taken out of a channel list is its own: the list can be disposed
+// of (every record's strings freed, then the storage) and the copy still
+// reads the same, as the menus read a record after the list is gone.
+TEST(RecordingInterfacesTest, ACopiedLiveChannelOutlivesItsList)
+{
+    const std::string longKey(200, 'k'); // beyond any small-string storage
+    tagQorLiveChannel copy;
+    {
+        std::vector<tagQorLiveChannel> list(2);
+        list[1].key = longKey.c_str();
+        list[1].name = "Tube";
+        list[1].viewerURL = "https://watch.example/t";
+        list[1].connecting = 0;
+        list[1].liveOn = 7;
+        copy = list[1];
+        list[1].name = "changed";
+        list.clear();
+        list.shrink_to_fit();
+    }
+    EXPECT_EQ(std::string(copy.key.c_str()), longKey);
+    EXPECT_EQ(std::string(copy.name.c_str()), "Tube");
+    EXPECT_EQ(std::string(copy.viewerURL.c_str()), "https://watch.example/t");
+    EXPECT_EQ(copy.connecting, 0);
+    EXPECT_EQ(copy.liveOn, 7);
 }
 
 } // namespace

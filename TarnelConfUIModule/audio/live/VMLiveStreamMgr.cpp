@@ -28,15 +28,7 @@ namespace {
 
 using LiveChannels = std::vector<tagQorLiveChannel>;
 
-// The channels in display order; empty when the status object has none.
-LiveChannels liveChannelList()
-{
-    LiveChannels list;
-    IQorConfStatus* status = VMConfHelper::getConfStatusObject();
-    if (!status || status->GetLiveStreamChannels(list) <= 0)
-        list.clear();
-    return list;
-}
+LiveChannels liveChannelList() { return VMLiveStreamMgr::getLiveChannelList(); }
 
 std::string liveText(const Qor::CStringT<char>& value) { return std::string(value.c_str()); }
 
@@ -77,6 +69,16 @@ bool VMLiveStreamMgr::isLiveConnecting() const
 {
     IQorConfStatus* status = VMConfHelper::getConfStatusObject();
     return status && status->IsLiveStreamConnecting();
+}
+
+// A refused query counts as no channels, whatever it left in the list.
+std::vector<tagQorLiveChannel> VMLiveStreamMgr::getLiveChannelList()
+{
+    LiveChannels list;
+    IQorConfStatus* status = VMConfHelper::getConfStatusObject();
+    if (!status || status->GetLiveStreamChannels(list) <= 0)
+        list.clear();
+    return list;
 }
 
 bool VMLiveStreamMgr::isLiveStreamAvailable() const { return !liveChannelList().empty(); }

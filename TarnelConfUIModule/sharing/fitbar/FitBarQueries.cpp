@@ -3,8 +3,17 @@
 #include "VCommonUI/StringExtensions.h"
 #include "VCommonUI/VMTipWindow.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "audio/VMRecordMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "sharing/hub/ShareHubQueries.h"
+#include "ui/Window.h"
+#include "ui/WindowConstants.h"
 #include "video/VPConfImageHelper.h"
+#include "video/VPConfVideoMgr.h"
 
 namespace fitbar {
 
@@ -47,6 +56,70 @@ void applyTipLook(VMTipWindow& tip, double arrowHeight)
 std::string shortName(const std::string& name)
 {
     return StringExtensions::formatByEllipsis(name).value_or(std::string());
+}
+
+bool isOwnWindowMode()
+{
+    auto share = managers::shareMgr();
+    return share && share->isEnableShareVelaWindows();
+}
+
+bool mySharesSupportAnnotation()
+{
+    auto share = managers::shareMgr();
+    return share && share->isSenderSupportAnnotation(sharehub::myUserId());
+}
+
+bool canOptimizeShareForVideo()
+{
+    auto share = managers::shareMgr();
+    auto sending = managers::sharingSendingController();
+    const int64_t type = sending ? sending->getShareType() : -1;
+    return share && share->getShareSettingType() != 3 && (type == 1 || type == 2 || type == 4 || type == 7);
+}
+
+bool isDualMode()
+{
+    auto ui = managers::uiMgr();
+    return ui && ui->isDualMode();
+}
+
+VMMenuRef makeBarMenu()
+{
+    auto menu = VMMenu::create();
+    if (auto menuWindow = menu ? menu->window() : nullptr)
+        menuWindow->setStyleMask(ui::WindowStyle::NonactivatingPanel);
+    return menu;
+}
+
+void logFitAction(const char* action)
+{
+    if (auto* helper = VPConfHelper::sharedConfHelper())
+        helper->logClientAction(std::string("FIT"), std::string(action), std::string());
+}
+
+bool isMouseDown(const ui::Event& event)
+{
+    const auto type = event.type();
+    return type == ui::EventType::LeftMouseDown || type == ui::EventType::RightMouseDown || type == ui::EventType::OtherMouseDown;
+}
+
+ui::Rect droppedBy(ui::Rect rect, double drop)
+{
+    rect.origin.y -= drop;
+    return rect;
+}
+
+void toggleVideoPanel()
+{
+    if (auto video = managers::confVideoMgr()) {
+        if (video->isProjectMode())
+            video->disableProjectMode();
+        else
+            video->enableProjectMode();
+    }
+    if (auto record = managers::recordMgr())
+        record->setRecordContent(0);
 }
 
 } // namespace fitbar

@@ -358,11 +358,12 @@ void VMFitStatusView::closeMoreMenu()
     }
 }
 
-// Everything the view set going ends here: the pending tip close, the blink
-// timer, the shared-timer entries, the tip, the buttons' actions and the
-// subviews.
+// Everything the view set going ends here: the View Options menu, the
+// pending tip close, the blink timer, the shared-timer entries, the tip, the
+// buttons' actions and the subviews.
 void VMFitStatusView::cleanUp()
 {
+    closeMoreMenu();
     base::RunLoop::main()->cancelPerforms(this);
     stopTimer();
     VMTimer::removeObserverFromSharedTimers(this);

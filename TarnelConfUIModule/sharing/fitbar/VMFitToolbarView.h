@@ -90,9 +90,35 @@ public:
     void closeRemoteControlList();
     void requestCloseMenu(VMMenu& menu) override;
     void closeTips();
-    // The More menu's content comes with the menus of the floating toolbar;
-    // until then there is none.
-    virtual std::shared_ptr<VMMenu> getMoreControlsMenu() { return nullptr; }
+
+    // ---- The More menu, built afresh from the meeting at each opening ----
+    // The tags of its entries (-1: a live-stream channel).
+    enum MoreMenuTag : long {
+        kVideoPanelItem = 103,
+        kAttendeeAnnotationItem = 104,
+        kVideoClipItem = 106,
+        kOriginalSoundItem = 107,
+        kCopyStreamingLinkItem = 108,
+        kPhoneAudioItem = 504,
+        kChatItem = 516,
+        kVideoSettingsItem = 517,
+        kLeaveItem = 520,
+        kRecordItem = 521,
+        kCloudRecordItem = 522,
+        kPauseResumeRecordItem = 523,
+        kBreakoutRoomsItem = 527,
+        kClosedCaptionItem = 529,
+        kLiveOnChannelItem = -1,
+        kStopLiveStreamItem = 542,
+    };
+    // Null when no menu can be made.
+    std::shared_ptr<VMMenu> getMoreControlsMenu();
+    // Null when recording is not for this user.
+    VMMenuItemRef getRecordMenuItem();
+    VMMenuItemRef getPauseResumeRecordMenuItem();
+    VMMenuItemRef getCMRMenuItem();
+    void onMenuAction(VMMenuItem& item);
+    void onLiveStreamMenuAction(VMMenuItem& item);
 
     // ---- Events ----
     void receiveCGEvent(const ui::Event& event);
@@ -128,6 +154,9 @@ private:
     std::shared_ptr<VMButton> shownButton(long tag, bool visible) const;
     // Shows the button sized to its title, at least `minWidth` wide.
     void showSized(VMButton& button, double minWidth);
+    VMMenuItemRef boundRecordingItem(VMMenuItemRef item);
+    void toggleClosedCaptionFromMenu();
+    void toggleVideoClipOptimization();
 
     std::shared_ptr<VMMenu> m_moreControlMenu;
 };

@@ -39,24 +39,6 @@ constexpr int32_t kDefaultChatTarget = static_cast<int32_t>(4294967294u);
 // Popups open this far under their button.
 constexpr double kPopupDrop = 5;
 
-void logFit(const char* action)
-{
-    if (auto* helper = VPConfHelper::sharedConfHelper())
-        helper->logClientAction(std::string("FIT"), std::string(action), std::string());
-}
-
-bool isMouseDown(const ui::Event& event)
-{
-    const auto type = event.type();
-    return type == ui::EventType::LeftMouseDown || type == ui::EventType::RightMouseDown || type == ui::EventType::OtherMouseDown;
-}
-
-ui::Rect droppedBy(ui::Rect rect, double drop)
-{
-    rect.origin.y -= drop;
-    return rect;
-}
-
 } // namespace
 
 void VMFitToolbarView::closeTips()
@@ -126,7 +108,7 @@ void VMFitToolbarView::onLeaveButtonClicked()
 void VMFitToolbarView::onStartShareButtonClicked()
 {
     closeTips();
-    logFit("Show share dialog in FIT");
+    fitbar::logFitAction("Show share dialog in FIT");
     if (auto share = managers::shareMgr())
         share->showSelections(0);
 }
@@ -137,11 +119,11 @@ void VMFitToolbarView::onPauseShareButtonClicked()
     auto fit = getFitMgr();
     auto sending = managers::sharingSendingController();
     if (fit && fit->isSendingSharePaused(nullptr)) {
-        logFit("Resume Share");
+        fitbar::logFitAction("Resume Share");
         if (sending)
             sending->resumeShare();
     } else {
-        logFit("Pause Share");
+        fitbar::logFitAction("Pause Share");
         if (sending)
             sending->pauseShare();
     }
@@ -150,7 +132,7 @@ void VMFitToolbarView::onPauseShareButtonClicked()
 void VMFitToolbarView::onAnnotateButtonClicked()
 {
     closeTips();
-    logFit("Annotate");
+    fitbar::logFitAction("Annotate");
     auto annotation = managers::getAnnotationMgrWithShareView(nullptr);
     if (!annotation)
         return;
@@ -181,7 +163,7 @@ void VMFitToolbarView::onRemoteControlButtonClicked()
         listWindow->makeKeyAndOrderFront();
     }
     auto own = window();
-    list->updateWindowFrame(droppedBy(remoteControlButtonFrame(), kPopupDrop), own ? own->screen() : nullptr);
+    list->updateWindowFrame(fitbar::droppedBy(remoteControlButtonFrame(), kPopupDrop), own ? own->screen() : nullptr);
 }
 
 void VMFitToolbarView::onMoreButtonClicked()
@@ -197,7 +179,7 @@ void VMFitToolbarView::onMoreButtonClicked()
     if (auto menuWindow = m_moreControlMenu->window())
         menuWindow->setCollectionBehavior(menuWindow->collectionBehavior() | ui::WindowCollectionBehavior::FullScreenAuxiliary);
     auto own = window();
-    m_moreControlMenu->popUpMenuWithFrame(droppedBy(moreControlFrame(), kPopupDrop), own ? own->screen() : nullptr);
+    m_moreControlMenu->popUpMenuWithFrame(fitbar::droppedBy(moreControlFrame(), kPopupDrop), own ? own->screen() : nullptr);
 }
 
 void VMFitToolbarView::onQAButtonClicked()
@@ -222,7 +204,7 @@ void VMFitToolbarView::onBroadcastButtonClicked()
 // toggles the popup.
 void VMFitToolbarView::receiveCGEvent(const ui::Event& event)
 {
-    if (!isMouseDown(event))
+    if (!fitbar::isMouseDown(event))
         return;
     const ui::Point where = ui::Event::mouseLocation();
     if (m_moreControlMenu && m_moreControlMenu->isShowing() && !m_moreControlMenu->isMouseOnMenu()

@@ -5,6 +5,7 @@
 #include "sharing/fitbar/VMFitToolbarView.h"
 
 #include "VCommonUI/VMButton.h"
+#include "audio/VMLiveStreamMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfStatus.h"
@@ -30,12 +31,6 @@ namespace {
 
 using V = VMFitToolbarView;
 
-bool isOwnWindowMode()
-{
-    auto share = managers::shareMgr();
-    return share && share->isEnableShareVelaWindows();
-}
-
 bool isScreenShareDisabled()
 {
     auto share = managers::shareMgr();
@@ -59,12 +54,6 @@ bool isMySharePaused()
 {
     auto fit = managers::getFitMgr();
     return fit && fit->isSendingSharePaused(nullptr);
-}
-
-bool mySharesSupportAnnotation()
-{
-    auto share = managers::shareMgr();
-    return share && share->isSenderSupportAnnotation(sharehub::myUserId());
 }
 
 struct AudioLook {
@@ -126,7 +115,7 @@ void VMFitToolbarView::updateUI()
 
 void VMFitToolbarView::updateAudio()
 {
-    auto found = shownButton(kAudioTag, !isOwnWindowMode());
+    auto found = shownButton(kAudioTag, !fitbar::isOwnWindowMode());
     if (!found)
         return;
     auto* users = VMUserHelper::sharedHelper();
@@ -140,7 +129,7 @@ void VMFitToolbarView::updateAudio()
 
 void VMFitToolbarView::updateVideo()
 {
-    auto found = shownButton(kVideoTag, !isOwnWindowMode());
+    auto found = shownButton(kVideoTag, !fitbar::isOwnWindowMode());
     if (!found)
         return;
     auto video = managers::confVideoMgr();
@@ -156,7 +145,7 @@ void VMFitToolbarView::updateVideo()
 // view-only attendees.
 void VMFitToolbarView::updateParticipantButton()
 {
-    auto found = shownButton(kParticipantTag, !isOwnWindowMode());
+    auto found = shownButton(kParticipantTag, !fitbar::isOwnWindowMode());
     if (!found)
         return;
     auto* users = VMUserHelper::sharedHelper();
@@ -217,7 +206,7 @@ void VMFitToolbarView::updateRemoteControlButton()
 
 void VMFitToolbarView::updateAnnotateButton()
 {
-    auto found = shownButton(kAnnotateTag, mySharesSupportAnnotation());
+    auto found = shownButton(kAnnotateTag, fitbar::mySharesSupportAnnotation());
     if (!found)
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
@@ -237,7 +226,7 @@ void VMFitToolbarView::updateQA()
             found->showBadgeWithNumber(open, true);
         else
             found->hideBadge();
-        if (shownButton(kQATag, helper && helper->isWebinar() && !(qa && qa->isStreamConflict()) && !isOwnWindowMode()))
+        if (shownButton(kQATag, helper && helper->isWebinar() && !(qa && qa->isStreamConflict()) && !fitbar::isOwnWindowMode()))
             showSized(*found, 72);
     }
     relayout();
@@ -256,7 +245,7 @@ void VMFitToolbarView::updateBroadcastButton()
 void VMFitToolbarView::updatePollingButton()
 {
     auto* polls = PollingMgr::sharedInstance();
-    if (auto found = shownButton(kPollingTag, polls && polls->hasPollCapability() && !isOwnWindowMode()))
+    if (auto found = shownButton(kPollingTag, polls && polls->hasPollCapability() && !fitbar::isOwnWindowMode()))
         showSized(*found, 72);
 }
 
@@ -275,22 +264,16 @@ void VMFitToolbarView::updateMoreButton()
 bool VMFitToolbarView::canShowMoreButton() const
 {
     auto main = managers::mainUIMgr();
-    if (!isOwnWindowMode() || (main && main->isMinimalVideoMode()))
+    if (!fitbar::isOwnWindowMode() || (main && main->isMinimalVideoMode()))
         return true;
-    if (mySharesSupportAnnotation())
-        return true;
-    auto share = managers::shareMgr();
-    auto sending = managers::sharingSendingController();
-    const int64_t type = sending ? sending->getShareType() : -1;
-    if (share && share->getShareSettingType() != 3 && (type == 1 || type == 2 || type == 4 || type == 7))
+    if (fitbar::mySharesSupportAnnotation() || fitbar::canOptimizeShareForVideo())
         return true;
     IQorConfStatus* status = VMConfHelper::getConfStatusObject();
     auto breakout = managers::BOMgr();
     if (!status || (breakout && breakout->isBOSession()))
         return false;
     auto* users = VMUserHelper::sharedHelper();
-    std::vector<QorLiveStreamChannel_s> channels;
-    if (users && users->amIHost() && status->GetLiveStreamChannels(channels) >= 0 && !channels.empty())
+    if (users && users->amIHost() && !VMLiveStreamMgr::getLiveChannelList().empty())
         return true;
     return status->HasLiveStreamOn();
 }

@@ -66,14 +66,19 @@ struct FitBarToolbarMgr final : VMFitMgr {
     std::vector<std::string> requests;
 };
 
-// Remote control of the shown share, as the test sets it.
+// Remote control of the shown share, as the test sets it; notes what it
+// is asked to do.
 struct FitBarRemoteControl final : VMRemoteControlMgr {
     bool amIHasPrivilegeWithShareSourceId(uint32_t) const override { return privilege; }
     bool amIControllingShareSource(uint32_t) const override { return controlling; }
     bool hasPrivilegeWithUserId(uint32_t, uint32_t) const override { return privilege; }
     bool isControllingWithUserId(uint32_t, uint32_t) const override { return controlling; }
+    void giveUpRemoteControlPrivilegeWithShareSourceId(uint32_t sourceId) override { requests.push_back("give up " + std::to_string(sourceId)); }
+    void showRequestRemoteControlWindowWithShareSourceId(uint32_t sourceId) override { requests.push_back("request " + std::to_string(sourceId)); }
+    void onSupportCenterRequestRemoteControlWithType(int type) override { requests.push_back("support " + std::to_string(type)); }
     bool privilege { false };
     bool controlling { false };
+    std::vector<std::string> requests;
 };
 
 // The meeting window's received-share view: the share it shows (0: none).
@@ -86,12 +91,15 @@ struct FitBarShareView final : VPConfSharingMainViewController {
     std::shared_ptr<FitBarRemoteControl> remote { std::make_shared<FitBarRemoteControl>() };
 };
 
-// The cloud recording status and the pause, as the test sets them.
+// The cloud recording status and the pause, as the test sets them; notes
+// the recording contents it is given.
 struct FitBarRecordMgr final : VMRecordMgr {
     int32_t getCMRStatus() const override { return cloud ? 1 : 0; }
     bool isRecordingPaused() const override { return paused; }
+    void setRecordContent(int32_t content) override { contents.push_back(content); }
     bool cloud { false };
     bool paused { false };
+    std::vector<int32_t> contents;
 };
 
 // A ready meeting of four whose UI the real factories made (the UI manager

@@ -16,7 +16,7 @@ const OwnAnswers& simConfStatusOwnAnswers()
         answeredByField<&IQorConfStatus::HasHostInMeeting>("setHasHostInMeeting(...)"),
         answeredByField<&IQorConfStatus::HasLiveStreamOn>("setLiveStreamOn(...)"),
         answeredByField<&IQorConfStatus::IsLiveStreamConnecting>("setLiveStreamConnecting(...)"),
-        answeredByField<&IQorConfStatus::GetLiveStreamChannels>("setLiveStreamChannels(...)"),
+        answeredByField<&IQorConfStatus::GetLiveStreamChannels>("setLiveStreamChannels(...) and setLiveStreamChannelsAnswer(...)"),
         answeredByField<&IQorConfStatus::GetElapsedSeconds>("setElapsedSeconds(...)"),
         answeredByField<&IQorConfStatus::IsStartVideoDisabledByHost>("setStartVideoDisabledByHost(...)"),
         answeredByField<&IQorConfStatus::GetFollowedVideoLayout>("setAttendeeVideoLayout(layout, followed)"),
@@ -78,7 +78,7 @@ int32_t SimConfStatus::GetLiveStreamChannels(std::vector<QorLiveStreamChannel_s>
 {
     m_recorder.log<&IQorConfStatus::GetLiveStreamChannels>();
     channels = m_channels;
-    return static_cast<int32_t>(channels.size());
+    return m_channelsAnswer.value_or(static_cast<int32_t>(channels.size()));
 }
 
 int32_t SimConfStatus::GetElapsedSeconds(int32_t kind)

@@ -440,6 +440,15 @@ TEST_F(SimConfAppTest, StatusAndContextAnswerTheirMeetingState)
     std::vector<QorLiveStreamChannel_s> channels;
     EXPECT_EQ(status.GetLiveStreamChannels(channels), 1);
     EXPECT_EQ(channels[0].name, QorString("YouTube"));
+    // A refusal still fills the list; a YES may come with no channels.
+    confApp().confStatus().setLiveStreamChannelsAnswer(0);
+    channels.clear();
+    EXPECT_EQ(status.GetLiveStreamChannels(channels), 0);
+    EXPECT_EQ(channels.size(), 1u);
+    confApp().confStatus().setLiveStreamChannels({});
+    confApp().confStatus().setLiveStreamChannelsAnswer(1);
+    EXPECT_EQ(status.GetLiveStreamChannels(channels), 1);
+    EXPECT_TRUE(channels.empty());
     EXPECT_EQ(status.GetElapsedSeconds(1), 3725);
     EXPECT_EQ(status.GetElapsedSeconds(2), 0);
     EXPECT_TRUE(status.HasHostInMeeting());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -67,6 +68,10 @@ public:
     void setLiveStreamOn(bool on) { m_liveStreamOn = on; }
     void setLiveStreamConnecting(bool connecting) { m_liveStreamConnecting = connecting; }
     void setLiveStreamChannels(std::vector<QorLiveStreamChannel_s> channels) { m_channels = std::move(channels); }
+    // What the channel query answers, whatever it fills in: 0 for a refusal
+    // (the list is filled all the same), 1 with no channels for a YES
+    // without any; unset (null) it answers the number of channels.
+    void setLiveStreamChannelsAnswer(std::optional<int32_t> answer) { m_channelsAnswer = answer; }
     // Seconds of a kind of elapsed time (1: the user's connected time); 0
     // for a kind never set.
     void setElapsedSeconds(int32_t kind, int32_t seconds) { m_elapsed[kind] = seconds; }
@@ -96,6 +101,7 @@ private:
     bool m_liveStreamOn { false };
     bool m_liveStreamConnecting { false };
     std::vector<QorLiveStreamChannel_s> m_channels;
+    std::optional<int32_t> m_channelsAnswer;
     std::map<int32_t, int32_t> m_elapsed;
     bool m_startVideoDisabled { false };
     int32_t m_followedLayout { 0 };

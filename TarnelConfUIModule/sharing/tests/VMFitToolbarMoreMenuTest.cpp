@@ -1,0 +1,352 @@
+// The floating toolbar's More menu: its entries for the meeting the sharer
+// is in, the separators between its groups, and what the entries do.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FitMenuTestSupport.h"
+#include "FitToolbarTestSupport.h"
+#include "audio/VMAudioMgr.h"
+#include "audio/VMClosedCaptionMgr.h"
+#include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfStatus.h"
+#include "business/QorConfRecords.h"
+#include "chat/VPConfChatMgr.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimConfStatus.h"
+#include "sim/SimUser.h"
+#include "ui/Color.h"
+#include "ui/Pasteboard.h"
+
+namespace confui::test {
+namespace {
+
+using MoreToolbar = VMFitToolbarView;
+
+struct MoreChat final : VPConfChatMgr {
+    int32_t unread() const override { return count; }
+    bool isChatShowing() const override { return showing; }
+    int32_t count { 0 };
+    bool showing { false };
+};
+
+struct MoreBreakout final : VMBreakoutSessionMgr {
+    bool isBOSession() const override { return session; }
+    bool isBOButtonVisible() const override { return true; }
+    bool session { false };
+};
+
+// What recording allows, and what the menu asks of it.
+struct MoreRecord final : VMRecordMgr {
+    bool canStartRecording() const override { return mayStart; }
+    bool canStartCMR() const override { return cloud; }
+    bool isCMRConnecting() const override { return connecting; }
+    bool isCMRInProgress() const override { return false; }
+    bool canPauseRecording() const override { return false; }
+    bool canResumeRecording() const override { return false; }
+    bool isLocalRecordDisabled() const override { return false; }
+    void onCMRRecord() override { asked.push_back("onCMRRecord"); }
+    void showStopRecordingAlert() override { asked.push_back("showStopRecordingAlert"); }
+    bool mayStart { true };
+    bool cloud { true };
+    bool connecting { false };
+    std::vector<std::string> asked;
+};
+
+// Computer audio without call-me or dial-in; computer sound shared.
+struct MoreAudio final : VMAudioMgr {
+    bool isSupportCallMe() const override { return false; }
+    bool isSupportDialIn() const override { return false; }
+    bool isAudioShareEnabled() const override { return true; }
+};
+
+// Captions that can show; notes what the menu asks of them.
+struct MoreCaptions final : VMClosedCaptionMgr {
+    bool isNeedShowCCButton() const override { return showButton; }
+    bool getCCOptionWindowVisible() const override { return optionsShown; }
+    bool isCCRecvTurnOn() const override { return receiving; }
+    void setIsCCRecvTurnOn(bool on) override { asked.push_back(on ? "receive" : "stop receiving"); }
+    void showCCOptionWindow(const ui::Rect& anchor) override { asked.push_back("options at " + std::to_string(int(anchor.origin.y))); }
+    void closeCCOptionWindow() override { asked.push_back("close options"); }
+    void openCCWindow() override { asked.push_back("open"); }
+    bool showButton { false };
+    bool optionsShown { false };
+    bool receiving { false };
+    std::vector<std::string> asked;
+};
+
+QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liveOn = false)
+{
+    QorLiveStreamChannel_s made;
+    made.key = key;
+    made.name = name;
+    made.viewerURL = (std::string("https://watch.example/") + key).c_str();
+    made.liveOn = liveOn ? 1 : 0;
+    return made;
+}
+
+// The sharer's meeting with the chat, breakout, recording and audio
+// managers of the test's own; the rest is the real meeting.
+class VMFitToolbarMoreMenuTest : public FitToolbarTest {
+protected:
+    void SetUp() override
+    {
+        FitToolbarTest::SetUp();
+        ui = UIMgrStandIn::takeOver();
+        ui->onConfReady();
+        ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
+        ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        ui->swap(&VPConfUIMgr::recordMgr, std::shared_ptr<VMRecordMgr>(record));
+        ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
+        ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(captions));
+        hub = managers::shareMgr();
+        ASSERT_TRUE(hub);
+        fit = hub->getFitMgr();
+        ASSERT_TRUE(fit);
+        me().info().host = true;
+        managers::sharingSendingController()->setSharingType(2);
+        startSending();
+        ASSERT_TRUE(toolbarView());
+    }
+    void TearDown() override
+    {
+        ui = nullptr;
+        FitToolbarTest::TearDown();
+    }
+
+    sim::SimUser& me() { return *confApp().user(kMe); }
+    Entries entries() { return menuEntries(toolbarView()->getMoreControlsMenu()); }
+    // The menu opened by the More button.
+    std::shared_ptr<VMMenu> open()
+    {
+        toolbarView()->closeMoreControlMenu();
+        toolbarView()->onMoreButtonClicked();
+        return toolbarView()->moreControlMenu();
+    }
+    void choose(long tag)
+    {
+        auto item = menuItemWithTag(open(), tag);
+        ASSERT_TRUE(item) << tag;
+        item->sendAction();
+        EXPECT_EQ(toolbarView()->moreControlMenu(), nullptr) << tag;
+    }
+    // The share starts again on a screen that also shows the meeting's windows.
+    void ownWindowMode()
+    {
+        stopSending();
+        fit->hideToolbarWindow();
+        confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
+        VPConfHelper::sharedConfHelper()->setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
+        startSending();
+        ASSERT_TRUE(hub->isEnableShareVelaWindows());
+    }
+    void supportAnnotation(bool supported) { share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, supported); }
+    static bool wellSeparated(const Entries& list)
+    {
+        if (list.empty())
+            return true;
+        const auto twice = std::adjacent_find(list.begin(), list.end(), [](const auto& a, const auto& b) { return a == "-" && b == "-"; });
+        return list.front() != "-" && list.back() != "-" && twice == list.end();
+    }
+
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<MoreChat> chat { std::make_shared<MoreChat>() };
+    std::shared_ptr<MoreBreakout> breakout { std::make_shared<MoreBreakout>() };
+    std::shared_ptr<MoreRecord> record { std::make_shared<MoreRecord>() };
+    std::shared_ptr<MoreAudio> audio { std::make_shared<MoreAudio>() };
+    std::shared_ptr<MoreCaptions> captions { std::make_shared<MoreCaptions>() };
+};
+
+// The full menu of a host who shares a screen with both kinds of recording
+// possible, on computer audio without call-me or dial-in.
+TEST_F(VMFitToolbarMoreMenuTest, AHostSharingAScreenGetsTheFullMenu)
+{
+    supportAnnotation(true);
+    EXPECT_EQ(entries(), (Entries { "Chat", "Breakout Rooms", "Invite", "-", "Record on this Computer", "Record to the Cloud", "-",
+                                    "Disable Attendee Annotation", "Hide Video Panel", "-", "Video Settings...", "-",
+                                    "Optimize for full-screen video clip", "-", "End Meeting" }));
+    auto cloud = menuItemWithTag(toolbarView()->getMoreControlsMenu(), MoreToolbar::kCloudRecordItem);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->shortcutField()->stringValue(), "\u21E7\u2318C");
+}
+
+// Whichever groups are empty, no separator leads, trails or doubles.
+TEST_F(VMFitToolbarMoreMenuTest, EmptyGroupsLeaveNoStraySeparators)
+{
+    struct Case {
+        const char* what;
+        bool ownWindows;
+        bool annotation;
+        bool recording;
+        int32_t settingType;
+        Entries expected;
+    };
+    const Case cases[] = {
+        { "no recording", false, false, false, 0,
+          { "Chat", "Breakout Rooms", "Invite", "-", "Hide Video Panel", "-", "Video Settings...", "-", "Optimize for full-screen video clip", "-",
+            "End Meeting" } },
+        { "several sharers at once", false, true, false, 3,
+          { "Chat", "Breakout Rooms", "Invite", "-", "Disable Attendee Annotation", "Hide Video Panel", "-", "Video Settings...", "-",
+            "End Meeting" } },
+        { "own windows, annotation only", true, true, true, 3, { "Disable Attendee Annotation" } },
+        { "own windows, video clip only", true, false, true, 0, { "Optimize for full-screen video clip" } },
+        { "own windows, both", true, true, true, 0, { "Disable Attendee Annotation", "-", "Optimize for full-screen video clip" } },
+    };
+    for (const Case& c : cases) {
+        if (c.ownWindows)
+            ownWindowMode();
+        supportAnnotation(c.annotation);
+        record->mayStart = c.recording;
+        hub->setShareSettingType(c.settingType);
+        const Entries list = entries();
+        EXPECT_EQ(list, c.expected) << c.what;
+        EXPECT_TRUE(wellSeparated(list)) << c.what;
+    }
+}
+
+TEST_F(VMFitToolbarMoreMenuTest, UnreadChatIsCountedWhileTheChatIsHidden)
+{
+    chat->count = 3;
+    auto item = menuItemWithTag(toolbarView()->getMoreControlsMenu(), MoreToolbar::kChatItem);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->title(), "Chat (3)");
+    EXPECT_NE(item->normalImage(), nullptr);
+    const auto orange = ui::Color::colorWithCalibratedRed(253 / 255.0, 98 / 255.0, 9 / 255.0, 1);
+    EXPECT_TRUE(item->titleField()->textColor()->isEqualToColor(*orange));
+
+    chat->showing = true;
+    item = menuItemWithTag(toolbarView()->getMoreControlsMenu(), MoreToolbar::kChatItem);
+    EXPECT_EQ(item->title(), "Chat");
+    EXPECT_EQ(item->normalImage(), nullptr);
+    EXPECT_TRUE(item->titleField()->textColor()->isEqualToColor(*orange)) << "still orange";
+
+    chat->count = 0;
+    item = menuItemWithTag(toolbarView()->getMoreControlsMenu(), MoreToolbar::kChatItem);
+    EXPECT_FALSE(item->titleField()->textColor()->isEqualToColor(*orange));
+}
+
+TEST_F(VMFitToolbarMoreMenuTest, AnAttendeeInABreakoutRoomAsksForHelpAndLeavesTheRoom)
+{
+    me().info().host = false;
+    breakout->session = true;
+    const Entries list = entries();
+    EXPECT_EQ(list.front(), "Chat");
+    EXPECT_EQ(list[1], "Ask for Help");
+    EXPECT_EQ(std::count(list.begin(), list.end(), "Invite"), 0);
+    EXPECT_EQ(list.back(), "Leave Breakout Room");
+    auto help = menuItemWithTag(toolbarView()->getMoreControlsMenu(), MoreToolbar::kBreakoutRoomsItem);
+    auto chatItem = menuItemWithTag(toolbarView()->getMoreControlsMenu(), MoreToolbar::kChatItem);
+    EXPECT_TRUE(help->titleField()->textColor()->isEqualToColor(*chatItem->titleField()->textColor())) << "not orange";
+}
+
+// Switching the optimisation on shares the computer's sound too; switching
+// it off leaves the sound shared.
+TEST_F(VMFitToolbarMoreMenuTest, TheVideoClipOptimisationKeepsTheSoundOn)
+{
+    ownWindowMode();
+    supportAnnotation(false);
+    ASSERT_EQ(entries(), (Entries { "Optimize for full-screen video clip" }));
+    choose(MoreToolbar::kVideoClipItem);
+    EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(true, true));
+    share().answers().set(&IQorShareAPI::IsVideoShareEnabled, true);
+    EXPECT_EQ(entries(), (Entries { "[x] Optimize for full-screen video clip" }));
+    choose(MoreToolbar::kVideoClipItem);
+    EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(false, true));
+}
+
+// A host with nobody to type captions toggles the caption options at the
+// sending status bar; anybody else switches caption viewing and its window.
+TEST_F(VMFitToolbarMoreMenuTest, TheCaptionEntryTogglesOptionsForTheHostAndViewingForOthers)
+{
+    captions->showButton = true;
+    captions->receiving = true;
+    EXPECT_EQ(menuEntries(toolbarView()->getMoreControlsMenu())[2], "[x] Closed Caption");
+    captions->receiving = false;
+    auto status = fit->statusWindow();
+    ASSERT_TRUE(status);
+    // What choosing the entry asks (opening the menu closes the options first).
+    auto chooseCaptions = [&] {
+        auto item = menuItemWithTag(open(), MoreToolbar::kClosedCaptionItem);
+        captions->asked.clear();
+        if (item)
+            item->sendAction();
+        return captions->asked;
+    };
+    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "options at " + std::to_string(int(status->frame().origin.y)) }));
+    captions->optionsShown = true;
+    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "close options" }));
+    me().info().host = false;
+    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "receive", "open" }));
+}
+
+// A cloud recording that is still connecting is stopped only after the
+// user confirms; otherwise the entry starts one.
+TEST_F(VMFitToolbarMoreMenuTest, TheCloudEntryAsksFirstWhileTheRecordingConnects)
+{
+    choose(MoreToolbar::kCloudRecordItem);
+    record->connecting = true;
+    choose(MoreToolbar::kCloudRecordItem);
+    EXPECT_EQ(record->asked, (std::vector<std::string> { "onCMRRecord", "showStopRecordingAlert" }));
+}
+
+// The host chooses a channel; once live, the host can stop and anybody can
+// copy each live channel's link.
+TEST_F(VMFitToolbarMoreMenuTest, LiveStreamEntriesFollowTheChannels)
+{
+    auto& status = confApp().confStatus();
+    status.setLiveStreamChannels({ streamChannel("k1", "Tube"), streamChannel("", "Nameless"), streamChannel("k2", "Cast") });
+    Entries list = entries();
+    ASSERT_GE(list.size(), 4u);
+    EXPECT_EQ(Entries(list.end() - 4, list.end()), (Entries { "Live on Tube", "Live on Cast", "-", "End Meeting" }));
+    auto menu = open();
+    auto cast = std::dynamic_pointer_cast<VMMenuItem>(menu->itemArray()[menu->itemArray().size() - 3]);
+    ASSERT_EQ(cast->title(), "Live on Cast");
+    EXPECT_EQ(cast->extraInfo().stringValue(), "k2");
+    cast->sendAction();
+    EXPECT_EQ(std::get<0>(calls().last(&IQorConfContext::GetLiveStreamStartURL).arguments), Qor::CStringT<char>("k2"));
+    EXPECT_EQ(toolbarView()->moreControlMenu(), nullptr);
+
+    status.setLiveStreamChannels({ streamChannel("k1", "Tube", true), streamChannel("k2", "Cast", true) });
+    status.setLiveStreamOn(true);
+    list = entries();
+    EXPECT_EQ(Entries(list.end() - 5, list.end()), (Entries { "Stop Live Stream", "Copy Streaming Link", "Copy Streaming Link", "-", "End Meeting" }));
+    choose(MoreToolbar::kStopLiveStreamItem);
+    EXPECT_EQ(calls().count(&IQorConfStatus::StopLiveStream), 1u);
+
+    me().info().host = false;
+    list = entries();
+    EXPECT_EQ(std::count(list.begin(), list.end(), "Stop Live Stream"), 0) << "only the host stops";
+    EXPECT_EQ(std::count(list.begin(), list.end(), "Copy Streaming Link"), 2);
+    menu = open();
+    std::shared_ptr<VMMenuItem> second;
+    for (const auto& view : menu->itemArray())
+        if (auto item = std::dynamic_pointer_cast<VMMenuItem>(view); item && item->extraInfo().stringValue() == "k2")
+            second = item;
+    ASSERT_TRUE(second);
+    second->sendAction();
+    EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType().value_or(""), "https://watch.example/k2");
+}
+
+// A channel query that answers YES without channels, or refuses, offers no
+// channel.
+TEST_F(VMFitToolbarMoreMenuTest, AnEmptyOrRefusedChannelListOffersNoChannel)
+{
+    auto& status = confApp().confStatus();
+    status.setLiveStreamChannelsAnswer(1);
+    EXPECT_EQ(entries().back(), "End Meeting");
+    EXPECT_EQ(entries()[entries().size() - 2], "-");
+    status.setLiveStreamChannels({ streamChannel("k1", "Tube") });
+    status.setLiveStreamChannelsAnswer(0);
+    const Entries list = entries();
+    EXPECT_EQ(std::count(list.begin(), list.end(), "Live on Tube"), 0);
+}
+
+} // namespace
+} // namespace confui::test
