@@ -5,6 +5,7 @@
 #include "core/root/VPLoaderFactory.h"
 #include "mainwindow/VPMeetingListHelper.h"
 #include "messaging/VMChatMgr.h"
+#include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 
@@ -13,14 +14,16 @@ namespace {
 
 class RootWithMembersFactory final : public VPLoaderFactory {
 public:
-    explicit RootWithMembersFactory(RootMembers members)
+    RootWithMembersFactory(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper)
         : m_members(std::move(members))
+        , m_callHistoryHelper(std::move(callHistoryHelper))
     {
     }
     std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override { return m_members.sipCallHelper; }
     std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override { return m_members.meetingListHelper; }
     std::shared_ptr<VMChatMgr> createChatMgr() override { return m_members.chatMgr; }
     std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override { return m_members.chatMgr; }
+    std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistoryHelper; }
     std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
     {
         return m_members.updateWindowController;
@@ -32,14 +35,16 @@ public:
 
 private:
     RootMembers m_members;
+    std::shared_ptr<VMCallHistoryHelper> m_callHistoryHelper;
 };
 
 } // namespace
 
-void installRootWith(RootMembers members)
+void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper)
 {
     VPLoader::setSharedInstance(nullptr);
-    VPLoader::setSharedInstance(VPLoader::create(std::make_shared<RootWithMembersFactory>(std::move(members))));
+    VPLoader::setSharedInstance(
+        VPLoader::create(std::make_shared<RootWithMembersFactory>(std::move(members), std::move(callHistoryHelper))));
 }
 
 } // namespace ptui::test

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class VMCallHistoryHelper;
 class VMChatMgr;
 class VMDirectShareMgr;
 class VMSIPCallHelper;
@@ -23,6 +24,7 @@ struct RootMembers {
 // these members in their places; the old root is dropped. A test that
 // installs one drops it again (setSharedInstance(nullptr)) before the module
 // goes down.
-void installRootWith(RootMembers members);
+// A call history may be given too.
+void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper = nullptr);
 
 } // namespace ptui::test
