@@ -281,6 +281,8 @@ private:
     void composeBubble(const MessageRef& message, const std::string& sessionID);
     void playPromptSound(const std::string& sessionID);
     void animateWindow(const ui::WindowRef& window, ui::Rect from, ui::Rect to);
+    // The new-chat or new-group row of the chat window, shown.
+    void openPseudoSession(const char* pseudoSessionID);
     ViewControllerRef codeSnippetViewController();
     // The cache folder of add-on images; empty when it cannot be made.
     static std::string webAddonImageFolder();

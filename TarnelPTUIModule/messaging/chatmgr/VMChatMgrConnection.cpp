@@ -1,7 +1,6 @@
 #include "messaging/VMChatMgr.h"
 
 #include <algorithm>
-#include <netinet/in.h>
 #include <unordered_set>
 
 #include "base/Dispatch.h"
@@ -11,8 +10,8 @@
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VMMessageSessionAdapter.h"
+#include "core/VMPNetworkConnectionHelper.h"
 #include "core/VPLoader.h"
-#include "devices/Reachability.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/chatmgr/ChatMgrSupport.h"
@@ -58,18 +57,8 @@ void VMChatMgr::updateSearchResult()
         m_chatWindowController->updateSearchResult();
 }
 
-// The Internet in general (the IPv4 wildcard address) is reachable without
-// first setting up a connection.
-bool VMChatMgr::existsAvailableInternetConnection()
-{
-    sockaddr_in anywhere {};
-    anywhere.sin_family = AF_INET;
-    auto reachability = devices::Reachability::createWithAddress(reinterpret_cast<const sockaddr*>(&anywhere));
-    uint32_t flags = 0;
-    if (!reachability || !reachability->getFlags(flags))
-        return false;
-    return (flags & devices::kReachabilityFlagsReachable) && !(flags & devices::kReachabilityFlagsConnectionRequired);
-}
+// The Internet in general is reachable without first setting up a connection.
+bool VMChatMgr::existsAvailableInternetConnection() { return VMPNetworkConnectionHelper::existsAvailableInternetConnection(); }
 
 void VMChatMgr::refreshSessionListThroughBridge()
 {

@@ -40,22 +40,16 @@ void VMChatMgr::createChatWindow()
         emojiWindow->window();
 }
 
-void VMChatMgr::newChat()
-{
-    if (!m_chatWindowController)
-        createChatWindow();
-    if (m_chatWindowController) {
-        m_chatWindowController->addNewGroupSession(kNewChatSession);
-        m_chatWindowController->showWindow();
-    }
-}
+void VMChatMgr::newChat() { openPseudoSession(kNewChatSession); }
 
-void VMChatMgr::newGroup()
+void VMChatMgr::newGroup() { openPseudoSession(kNewGroupSession); }
+
+void VMChatMgr::openPseudoSession(const char* pseudoSessionID)
 {
     if (!m_chatWindowController)
         createChatWindow();
     if (m_chatWindowController) {
-        m_chatWindowController->addNewGroupSession(kNewGroupSession);
+        m_chatWindowController->addNewGroupSession(pseudoSessionID);
         m_chatWindowController->showWindow();
     }
 }
