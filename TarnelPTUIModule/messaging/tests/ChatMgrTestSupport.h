@@ -84,6 +84,7 @@ public:
     void updateUIByChatViewFlag() override { add("updateUIByChatViewFlag " + std::to_string(flag)); }
     void refreshAllCodeSnippetMsg() override { add("refreshAllCodeSnippetMsg " + std::to_string(flag)); }
     void stopAnimation() override { add("stopAnimation"); }
+    void onGroupNotificationChanged(int64_t value) override { add("onGroupNotificationChanged " + std::to_string(value)); }
     void cleanDraft() override { add("cleanDraft"); }
     void startScreenshot() override { add("startScreenshot"); }
     void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>&) override { add("screenShotReceived"); }
@@ -172,6 +173,7 @@ public:
     void setOnline(bool online) override { add("setOnline " + yesNo(online)); }
     void updateUI() override { add("updateUI"); }
     void updateNodeViewBySessionID(const std::string& sessionID) override { add("updateNodeView " + sessionID); }
+    void beginConnecting() override { add("beginConnecting"); }
     std::optional<IDs> visableUserJids() override { return visibleJIDs; }
     void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image) override
     {

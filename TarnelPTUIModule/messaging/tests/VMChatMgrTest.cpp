@@ -7,6 +7,9 @@
 #include "base/NotificationCenter.h"
 #include "base/UserDefaults.h"
 #include "base/test/RunLoopWait.h"
+#include "devices/Reachability.h"
+#include "devices/test/FakeNetworkBackend.h"
+#include "settings/VMSettingWindowController.h"
 #include "ui/Workspace.h"
 
 namespace ptui::test {
@@ -275,6 +278,57 @@ TEST_F(VMChatMgrTest, TheScreenLockAndThePreferencesAreFollowed)
     settings->muteInCalls = true;
     post("MuteNotifications", {});
     EXPECT_TRUE(chats.muteNotification());
+}
+
+TEST_F(VMChatMgrTest, TheConnectingNoticeShowsOnlyWhenTheInternetIsReachable)
+{
+    auto backend = std::make_shared<devices::test::FakeNetworkBackend>();
+    devices::NetworkBackend::setBackendForTesting(backend);
+    auto& chats = makeChatMgr();
+    chats.createChatWindow();
+    const std::optional<uint32_t> flags[] = {
+        std::nullopt,
+        devices::kReachabilityFlagsReachable | devices::kReachabilityFlagsConnectionRequired,
+        devices::kReachabilityFlagsTransientConnection,
+        devices::kReachabilityFlagsReachable,
+    };
+    for (const auto& state : flags) {
+        backend->setReachabilityFlags(state);
+        post("kIM_ChatBeginConnecting", {});
+    }
+    EXPECT_EQ(log->lines, std::vector<std::string> { "chat beginConnecting" });
+    devices::NetworkBackend::setBackendForTesting(nullptr);
+}
+
+// The settings window's notifications page (built by a later issue).
+class NotificationsPage final : public VMSettingWindowController {
+public:
+    void updateNotificationViewUI(const std::string& key) override { keys.push_back(key); }
+    std::vector<std::string> keys;
+};
+
+TEST_F(VMChatMgrTest, NotificationSettingChangesReachTheSettingsWindowAndTheGroupMarks)
+{
+    auto& chats = makeChatMgr();
+    auto page = std::make_shared<NotificationsPage>();
+    VPLoader::sharedInstance()->loginController()->setSettingWindowController(page);
+    session("team@conference");
+    chats.openSessionWindow("team@conference");
+    settings->groupTypes["team@conference"] = 3;
+    log->lines.clear();
+
+    chats.globalNotificationSettingChanged();
+    chats.DNDSettingsUpdated();
+    chats.inCallNotificationSettingUpdated();
+    chats.groupNotificationSettingUpdated();
+    EXPECT_EQ(page->keys, (std::vector<std::string> { "GeneralNotify", "DndSchedule", "InCall", "GroupSetting" }));
+    EXPECT_EQ(log->lines, std::vector<std::string> { "team@conference onGroupNotificationChanged 2" })
+        << "the helper's types are one higher";
+
+    log->lines.clear();
+    post("SettingGroupNotification", { { "team@conference", 3 } });
+    EXPECT_EQ(log->lines, std::vector<std::string> { "team@conference onGroupNotificationChanged 3" });
+    VPLoader::sharedInstance()->loginController()->setSettingWindowController(nullptr);
 }
 
 } // namespace
