@@ -11,6 +11,7 @@
 #include "base/test/RunLoopWait.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "sim/SimIMEventItems.h"
 #include "ui/SystemInfo.h"
 
 namespace ptui::test {
@@ -189,6 +190,26 @@ TEST_F(VPUserNotificationChatMgrTest, AMeetingReminderOffersStartAndStartsTheMee
     center().activate(delivered()[0].get());
     ASSERT_EQ(calls().count(&ITNPTAppMeetingAPI::JoinMeeting), 1u);
     EXPECT_EQ(std::get<1>(calls().last(&ITNPTAppMeetingAPI::JoinMeeting).arguments), 123456789);
+}
+
+TEST_F(VPUserNotificationChatMgrTest, TheBusinessLayersReminderEventIsShownAndWithdrawn)
+{
+    chats();
+    const base::Value none;
+    auto event = [&](int action) {
+        return base::Array { uint32_t { 24 }, uint32_t { 0 }, none, none, none, none,
+                             base::Dictionary { { "reminderID", "r9" }, { "reminderType", 1 }, { "meetingNumber", "987654321" },
+                                                { "meetingTitle", "Review" }, { "reminderTime", 1 },
+                                                { "reminderActionType", action } } };
+    };
+    ASSERT_EQ(sim::SimIMEventItems::check(event(0)), "");
+    ASSERT_TRUE(sim::SimIMEventItems::raise(layer(), event(0)));
+    ASSERT_EQ(delivered().size(), 1u);
+    EXPECT_EQ(delivered()[0]->title(), "Review");
+    EXPECT_EQ(delivered()[0]->subtitle(), text("LN_In_1_Min_41652"));
+    EXPECT_EQ(delivered()[0]->actionButtonTitle(), text("Join"));
+    ASSERT_TRUE(sim::SimIMEventItems::raise(layer(), event(1)));
+    EXPECT_TRUE(delivered().empty());
 }
 
 TEST_F(VPUserNotificationChatMgrTest, RemindersAreWithdrawnByIDAndAllAtOnce)
