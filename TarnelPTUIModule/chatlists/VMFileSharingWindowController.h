@@ -10,7 +10,8 @@ class VPFriend;
 
 // The shared file-sharing window, which picks recipients for a file.
 //
-// Not built yet: only what the buddy-list events ask of it, doing nothing;
+// Not built yet: only what the buddy-list events and the chat manager ask of
+// it, doing nothing;
 // nothing makes the shared window yet.
 class VMFileSharingWindowController : public base::Object {
 public:
@@ -23,6 +24,8 @@ public:
     // Adds server search results for its recipient field.
     virtual void addSearchResultFromWeb(const std::vector<std::shared_ptr<VPFriend>>& /*rows*/,
                                         const std::string& /*key*/) { }
+    virtual void updateUserInfo(const std::shared_ptr<VPFriend>& /*user*/) { }
+    virtual void close() { }
 
 protected:
     VMFileSharingWindowController() = default;

@@ -25,6 +25,12 @@ public:
     virtual void showTabWithIndex(int /*index*/) { }
     virtual std::optional<std::string> getUsernameByJID(const std::string& /*jid*/) { return std::nullopt; }
     virtual void cleanUp() { }
+    virtual void updateWithAlertModeChanged(bool /*alertWhenReceiveMessage*/) { }
+    virtual void removeChatSession(const std::string& /*sessionID*/) { }
+    // The contacts' JIDs its lists show now; nil when none.
+    virtual std::optional<std::vector<std::string>> visableUserJids() { return std::nullopt; }
+    // Opens the contact-request list.
+    virtual void showSysNotificationWindow() { }
 
     // ---- What the buddy-list events tell it ----
     using FriendList = std::vector<std::shared_ptr<VPFriend>>;

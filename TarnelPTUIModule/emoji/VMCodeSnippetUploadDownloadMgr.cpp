@@ -6,9 +6,8 @@ namespace {
 
 base::Singleton<VMCodeSnippetUploadDownloadMgr>& sharedManager()
 {
-    // Nothing makes the manager yet.
     static base::Singleton<VMCodeSnippetUploadDownloadMgr> instance(
-        [] { return std::shared_ptr<VMCodeSnippetUploadDownloadMgr>(); });
+        [] { return std::shared_ptr<VMCodeSnippetUploadDownloadMgr>(new VMCodeSnippetUploadDownloadMgr()); });
     return instance;
 }
 

@@ -10,9 +10,10 @@
 // Moves the archives of code-snippet messages to and from the server and
 // finds their files on disk.
 //
-// Not built yet: nothing creates it, so sharedInstance() is nil and the
-// conversation list shows every snippet as a placeholder whose download
-// could not start. A test may put its own manager in place.
+// Not built yet: the shared manager, made on the first call, finds no files
+// and starts no transfer, so the conversation list shows every snippet as a
+// placeholder whose download could not start. A test may put its own
+// manager in place.
 class VMCodeSnippetUploadDownloadMgr : public base::Object {
 public:
     static VMCodeSnippetUploadDownloadMgr* sharedInstance();

@@ -1,6 +1,26 @@
 #pragma once
 
+#include <memory>
+
+#include <string>
+
 #include "base/Object.h"
+
+// One screenshot taken for a chat: the session it goes to.
+class VMScreenShotItem : public base::Object {
+public:
+    static std::shared_ptr<VMScreenShotItem> create(std::string itemId)
+    {
+        auto item = std::shared_ptr<VMScreenShotItem>(new VMScreenShotItem());
+        item->m_itemId = std::move(itemId);
+        return item;
+    }
+    const std::string& itemId() const { return m_itemId; }
+
+private:
+    VMScreenShotItem() = default;
+    std::string m_itemId;
+};
 
 // Takes screenshots for the chats through the screenshot helper.
 //

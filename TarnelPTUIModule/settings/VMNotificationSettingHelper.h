@@ -1,12 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "base/Object.h"
+#include "base/Value.h"
 
 // The messaging notification settings: do-not-disturb periods and snoozes.
 //
-// Not built yet: only what the buddy-list events ask of it, doing nothing.
+// Not built yet: only what the buddy-list events and the chat manager ask of
+// it, doing nothing (nothing is muted, no quiet hours, groups notify as usual).
 class VMNotificationSettingHelper : public base::Object {
 public:
+    // Alerts are muted while in a call or meeting.
+    virtual bool getNotificationStatusInCall() { return false; }
+    // The snooze duration (minutes as a number; nil when none).
+    virtual base::Value getNotDisturbSettingDuration() { return {}; }
+    // Now lies in the snooze or the do-not-disturb range.
+    virtual bool isDndStatusInCurrentTime() { return false; }
+    virtual int64_t getGroupNotifySettingType(const std::string& /*groupID*/) { return 0; }
+    // Registers with the business setting manager for its changes.
+    virtual void registerUICallBack() { }
     // Posts "SettingDndStatusNotification" (do-not-disturb off, duration "0")
     // and ends an active snooze and an active do-not-disturb period.
     virtual void turnOffSnoozeOrSchedule() { }

@@ -38,6 +38,9 @@ public:
     virtual void loginDidFinished() { }
     virtual void updateAudioTab() { }
     virtual void cleanUp() { }
+    // Refreshes a part of the notifications page: "GeneralNotify",
+    // "DndSchedule", "InCall" or "GroupSetting".
+    virtual void updateNotificationViewUI(const std::string& /*key*/) { }
     // Pages shown by the account's flags; the account page refreshed.
     virtual void resetToolbarItemVisible() { }
     virtual void onMyAccountUpdated() { }

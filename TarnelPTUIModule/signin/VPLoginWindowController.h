@@ -113,6 +113,15 @@ public:
     void fieldTextChange();
     void loginPasswordChanged();
 
+    // ---- The messaging notification settings changed (told by the chat manager) ----
+    // The settings window refreshes that part of its notifications page.
+    virtual void generalNotificationSettingChanged();
+    virtual void dndScheduleSettingChanged();
+    virtual void inCallNotificationSettingChanged();
+    virtual void groupNotificationSettingChanged();
+    // The snooze duration (minutes) goes to the main window.
+    virtual void snoozeDurationSettingChanged(const base::Value& duration);
+
     // ---- Window management ----
     virtual void showLoginOrAuthWindow();
     virtual void showLoginWindow();

@@ -18,6 +18,8 @@
 #include "core/alerts/VPTNPTUIHelper.h"
 #include "mainwindow/VMCalendarUtilHelper.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "messaging/VMChatMgr.h"
+#include "messaging/VPUserNotificationChatMgr.h"
 #include "signin/VMSSLVerifyWindowController.h"
 #include "signin/VPLoginWindowController.h"
 
@@ -51,6 +53,10 @@ std::shared_ptr<VMNormalInfoWindowController> VPLoaderFactory::createNormalInfoW
 {
     return VMNormalInfoWindowController::create();
 }
+
+std::shared_ptr<VMChatMgr> VPLoaderFactory::createChatMgr() { return VMChatMgr::create(); }
+
+std::shared_ptr<VMChatMgr> VPLoaderFactory::createUserNotificationChatMgr() { return VPUserNotificationChatMgr::create(); }
 
 std::shared_ptr<VMPTUIMgr> VPLoaderFactory::createUIMgr() { return VMPTUIMgr::create(self<VPLoaderFactory>()); }
 

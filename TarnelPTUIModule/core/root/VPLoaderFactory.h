@@ -60,8 +60,8 @@ public:
     virtual std::shared_ptr<VMPTNavigatorHelper> createNavigatorHelper();
     virtual std::shared_ptr<VMNormalInfoWindowController> createNormalInfoWindow();
     // The chat manager of systems before 10.8, and the one of later systems.
-    virtual std::shared_ptr<VMChatMgr> createChatMgr() { return nullptr; }
-    virtual std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() { return nullptr; }
+    virtual std::shared_ptr<VMChatMgr> createChatMgr();
+    virtual std::shared_ptr<VMChatMgr> createUserNotificationChatMgr();
     virtual std::shared_ptr<VMPTUIMgr> createUIMgr();
     virtual std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() { return nullptr; }
     virtual std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() { return nullptr; }

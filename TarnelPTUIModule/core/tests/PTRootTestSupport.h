@@ -28,6 +28,7 @@
 #include "mainwindow/VMWaitingPromoteWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
 #include "messaging/VMChatMgr.h"
+#include "messaging/VPUserNotificationChatMgr.h"
 #include "phone/VMAssistantProcessHelper.h"
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"

@@ -13,6 +13,8 @@
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
+#include "core/root/VPLoaderFactory.h"
+#include "messaging/VPUserNotificationChatMgr.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/QorSettings.h"
 #include "core/tests/PTRootTestSupport.h"
@@ -152,6 +154,25 @@ TEST_F(VPLoaderTest, MembersAreMadeInTheirFixedOrderWithTheChatManagerOfTheSyste
         expected.insert(expected.end(), after.begin(), after.end());
         EXPECT_EQ(*log, expected);
         EXPECT_FALSE(root.isPTStartQuiting());
+        VPLoader::setSharedInstance(nullptr);
+    }
+}
+
+TEST_F(VPLoaderTest, TheRealFactoryMakesTheChatManagerOfTheSystem)
+{
+    const struct {
+        int minor;
+        bool userNotifications;
+    } cases[] = { { 7, false }, { 8, true }, { 12, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minor);
+        setSystemMinorVersion(c.minor);
+        VPLoader::setSharedInstance(VPLoader::create(VPLoaderFactory::create()));
+        VMChatMgr* made = VPLoader::sharedInstance()->chatMgr();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(dynamic_cast<VPUserNotificationChatMgr*>(made) != nullptr, c.userNotifications);
+        EXPECT_EQ(made->version(), c.minor);
+        VPLoader::sharedInstance()->cleanUp();
         VPLoader::setSharedInstance(nullptr);
     }
 }

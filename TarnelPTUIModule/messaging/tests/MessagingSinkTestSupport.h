@@ -14,6 +14,7 @@
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VPLoader.h"
+#include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/sink/VMIMMessageSink.h"
@@ -102,8 +103,14 @@ public:
     }
 };
 
-// The chat manager is built by a later feature: this one keeps the call
-// records and removed histories it is told of, and has a chat window.
+// A chat window (built by a later issue) with a window for sheets.
+class SheetChatWindow final : public VMChatWindowController {
+public:
+    void loadWindow() override { setWindow(ui::Window::create(ui::Rect(0, 0, 600, 400), ui::WindowStyle::Titled)); }
+};
+
+// A chat manager that keeps the call records and removed histories it is
+// told of, and has a chat window.
 class ChatMgrRecorder final : public VMChatMgr {
 public:
     struct Call {
@@ -115,9 +122,9 @@ public:
     };
     std::vector<Call> calls;
     std::vector<IDs> removedHistories;
-    std::shared_ptr<ui::WindowController> window;
+    std::shared_ptr<VMChatWindowController> window;
 
-    std::shared_ptr<ui::WindowController> chatWindowController() override { return window; }
+    std::shared_ptr<VMChatWindowController> chatWindowController() override { return window; }
     void addCallHistory(const std::string& meetingID, const std::string& jid, int32_t type, bool isAudio,
                         const std::string& messageID, base::Date) override
     {
@@ -136,7 +143,7 @@ protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        chats->window = ui::WindowController::create(ui::Window::create(ui::Rect(0, 0, 600, 400), ui::WindowStyle::Titled));
+        chats->window = std::make_shared<SheetChatWindow>();
         ChatMgrRootStandIn::install(chats);
         sink = std::make_unique<VMIMMessageSink>(bridge);
         sink->registerSink();

@@ -14,14 +14,16 @@ namespace {
 
 class RootWithMembersFactory final : public VPLoaderFactory {
 public:
-    explicit RootWithMembersFactory(RootMembers members)
+    RootWithMembersFactory(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper)
         : m_members(std::move(members))
+        , m_callHistoryHelper(std::move(callHistoryHelper))
     {
     }
     std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override { return m_members.sipCallHelper; }
     std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override { return m_members.meetingListHelper; }
     std::shared_ptr<VMChatMgr> createChatMgr() override { return m_members.chatMgr; }
     std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override { return m_members.chatMgr; }
+    std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistoryHelper; }
     std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
     {
         return m_members.updateWindowController;
@@ -33,6 +35,7 @@ public:
 
 private:
     RootMembers m_members;
+    std::shared_ptr<VMCallHistoryHelper> m_callHistoryHelper;
 };
 
 class RootWithCallHistoryFactory final : public VPLoaderFactory {
@@ -60,9 +63,9 @@ void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory
     installRoot(std::make_shared<RootWithCallHistoryFactory>(std::move(callHistory)));
 }
 
-void installRootWith(RootMembers members)
+void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper)
 {
-    installRoot(std::make_shared<RootWithMembersFactory>(std::move(members)));
+    installRoot(std::make_shared<RootWithMembersFactory>(std::move(members), std::move(callHistoryHelper)));
 }
 
 } // namespace ptui::test

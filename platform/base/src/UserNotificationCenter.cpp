@@ -39,14 +39,35 @@ void UserNotificationCenter::removeDeliveredNotification(const UserNotification*
     std::erase_if(m_delivered, [&](const auto& delivered) { return delivered.get() == notification; });
 }
 
-void UserNotificationCenter::activate(const UserNotification* notification)
+bool UserNotificationCenter::isDelivered(const UserNotification* notification) const
 {
-    const bool known = std::any_of(m_delivered.begin(), m_delivered.end(),
-                                   [&](const auto& delivered) { return delivered.get() == notification; });
-    if (!known)
+    return std::any_of(m_delivered.begin(), m_delivered.end(),
+                       [&](const auto& delivered) { return delivered.get() == notification; });
+}
+
+void UserNotificationCenter::activate(UserNotification* notification, UserNotification::ActivationType type)
+{
+    if (!isDelivered(notification))
         return;
+    notification->m_activationType = type;
     if (auto delegate = m_delegate.lock())
         delegate->didActivateNotification(*this, *notification);
+}
+
+void UserNotificationCenter::reply(UserNotification* notification, std::string text)
+{
+    if (!isDelivered(notification) || !notification->hasReplyButton())
+        return;
+    notification->m_response = std::move(text);
+    activate(notification, UserNotification::ActivationType::Replied);
+}
+
+void UserNotificationCenter::dismiss(UserNotification* notification)
+{
+    if (!isDelivered(notification))
+        return;
+    if (auto delegate = m_delegate.lock())
+        delegate->didDismissAlert(*this, *notification);
 }
 
 } // namespace base

@@ -96,6 +96,8 @@ public:
     void setRetention(std::optional<std::array<int64_t, 3>> retention) { m_retention = retention; }
     // The code SendMessage and SendGiphyMessage answer; 0 sends with a new ID.
     void setSendCode(int32_t code) { m_sendCode = code; }
+    // The request ID the last request that got one was given ("req-N").
+    QorString lastRequestId() const { return QorString("req-" + std::to_string(m_nextId)); }
     // The extensions handed back after failed sends, in order.
     const std::vector<void*>& takenBackExtensions() const { return m_takenBack; }
     void setInsertSystemMessageAnswer(bool answer) { m_insertAnswer = answer; }

@@ -15,9 +15,14 @@ constexpr const char* kUserNotificationDefaultSoundName = "DefaultSoundName";
 
 // One notice shown to the user by the system (a banner or an alert in the
 // notification list): a title, a subtitle, an informative text, a sound and
-// the sender's own data. Delivering it stamps it as delivered.
+// the sender's own data; optionally an image beside the text, an action
+// button and a close button, or a reply field. Delivering it stamps it as
+// delivered; the user's answer (how it was activated, a typed reply) is
+// written into it before the delegate hears of it.
 class UserNotification : public Object {
 public:
+    enum class ActivationType { None, ContentsClicked, ActionButtonClicked, Replied };
+
     static std::shared_ptr<UserNotification> create();
 
     const std::string& identifier() const { return m_identifier; }
@@ -35,6 +40,26 @@ public:
     void setUserInfo(Dictionary info) { m_userInfo = std::move(info); }
     bool isPresented() const { return m_presented; }
 
+    // An image shown beside the text, and one shown in place of the
+    // application's icon (the platform's image objects; null: none).
+    const std::shared_ptr<Object>& contentImage() const { return m_contentImage; }
+    void setContentImage(std::shared_ptr<Object> image) { m_contentImage = std::move(image); }
+    const std::shared_ptr<Object>& identityImage() const { return m_identityImage; }
+    void setIdentityImage(std::shared_ptr<Object> image) { m_identityImage = std::move(image); }
+    // Buttons: the action button (shown only when set and titled), the close
+    // button's title (empty: the platform's own), and a reply field.
+    bool hasActionButton() const { return m_hasActionButton; }
+    void setHasActionButton(bool has) { m_hasActionButton = has; }
+    const std::string& actionButtonTitle() const { return m_actionButtonTitle; }
+    void setActionButtonTitle(std::string title) { m_actionButtonTitle = std::move(title); }
+    const std::string& otherButtonTitle() const { return m_otherButtonTitle; }
+    void setOtherButtonTitle(std::string title) { m_otherButtonTitle = std::move(title); }
+    bool hasReplyButton() const { return m_hasReplyButton; }
+    void setHasReplyButton(bool has) { m_hasReplyButton = has; }
+    // What the user did with it; the typed reply when it was answered in place.
+    ActivationType activationType() const { return m_activationType; }
+    const std::string& response() const { return m_response; }
+
 private:
     friend class UserNotificationCenter;
     UserNotification() = default;
@@ -46,12 +71,22 @@ private:
     std::string m_soundName;
     Dictionary m_userInfo;
     bool m_presented { false };
+    std::shared_ptr<Object> m_contentImage;
+    std::shared_ptr<Object> m_identityImage;
+    bool m_hasActionButton { false };
+    std::string m_actionButtonTitle;
+    std::string m_otherButtonTitle;
+    bool m_hasReplyButton { false };
+    ActivationType m_activationType { ActivationType::None };
+    std::string m_response;
 };
 
 // Delivers notices to the user and keeps the list of those delivered until
 // they are removed. Its delegate (not retained) is asked whether a notice is
-// shown while the application is in front and is told of each delivery and
-// of the user's click on a notice. One per process; main thread only.
+// shown while the application is in front and is told of each delivery, of
+// the user's click on a notice or its action button, of a reply typed into
+// it and of the user closing it (which leaves it in the list). One per
+// process; main thread only.
 class UserNotificationCenter : public Object {
 public:
     class Delegate {
@@ -61,6 +96,7 @@ public:
         virtual bool shouldPresentNotification(UserNotificationCenter&, const UserNotification&) { return false; }
         virtual void didDeliverNotification(UserNotificationCenter&, const UserNotification&) { }
         virtual void didActivateNotification(UserNotificationCenter&, const UserNotification&) { }
+        virtual void didDismissAlert(UserNotificationCenter&, const UserNotification&) { }
     };
 
     // The process's centre; null once released.
@@ -75,11 +111,21 @@ public:
     const std::vector<std::shared_ptr<UserNotification>>& deliveredNotifications() const { return m_delivered; }
     void removeDeliveredNotification(const UserNotification* notification);
     void removeAllDeliveredNotifications() { m_delivered.clear(); }
-    // The user clicked a delivered notice: the delegate is told (nothing for
-    // a notice that is not in the list).
-    void activate(const UserNotification* notification);
+    // The user clicked a delivered notice (its contents or its action
+    // button): the delegate is told. Nothing for a notice not in the list.
+    void activate(UserNotification* notification,
+                  UserNotification::ActivationType type = UserNotification::ActivationType::ContentsClicked);
+    // The user typed a reply into a delivered notice with a reply field: the
+    // notice carries it and the delegate is told. Nothing for a notice that
+    // is not in the list or has no reply field.
+    void reply(UserNotification* notification, std::string text);
+    // The user closed a delivered notice's alert: the delegate is told; the
+    // notice stays in the list.
+    void dismiss(UserNotification* notification);
 
 private:
+    bool isDelivered(const UserNotification* notification) const;
+
     std::weak_ptr<Delegate> m_delegate;
     std::vector<std::shared_ptr<UserNotification>> m_delivered;
 };

@@ -24,8 +24,9 @@ struct RootMembers {
 // these members in their places; the old root is dropped. A test that
 // installs one drops it again (setSharedInstance(nullptr)) before the module
 // goes down.
-void installRootWith(RootMembers members);
-// The same with a call history the root does not make yet (and no other member).
+// A call history may be given too.
+void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper = nullptr);
+// A root whose own factory makes every member but the call history, given here.
 void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory);
 
 } // namespace ptui::test

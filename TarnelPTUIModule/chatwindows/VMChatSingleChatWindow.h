@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+#include "ui/WindowController.h"
+
+class VMChatViewController;
+
+// A chat session popped out of the chat window into a window of its own.
+//
+// Not built yet: it holds its view controller and does nothing else (no
+// window is made; a test gives its stand-in one).
+class VMChatSingleChatWindow : public ui::WindowController {
+public:
+    const std::shared_ptr<VMChatViewController>& viewController() const { return m_viewController; }
+
+    virtual void cleanUp() { }
+    // Whether closing the window also cleans its view controller up.
+    virtual void setShouldCleanUpViewController(bool /*shouldCleanUp*/) { }
+    virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
+    virtual void changeGroupChatName(const std::string& /*newName*/) { }
+    virtual void onQueryFilesResponse(const std::string& /*requestID*/, int32_t /*result*/,
+                                      const std::vector<std::string>& /*fileIDs*/, int64_t /*timeStamp*/) { }
+
+protected:
+    // initWithViewController:
+    explicit VMChatSingleChatWindow(std::shared_ptr<VMChatViewController> viewController)
+        : m_viewController(std::move(viewController))
+    {
+    }
+
+private:
+    std::shared_ptr<VMChatViewController> m_viewController;
+};

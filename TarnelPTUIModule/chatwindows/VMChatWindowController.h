@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+#include "ui/Image.h"
+#include "ui/WindowController.h"
+
+class VMChatViewController;
+class VMMessageAdapter;
+class VPFriend;
+
+// The chat window: the chats list with the open sessions' view controllers.
+//
+// Not built yet: only what the chat manager asks of it, doing nothing (no
+// window is made; a test gives its stand-in one).
+class VMChatWindowController : public ui::WindowController {
+public:
+    using MessageRef = std::shared_ptr<VMMessageAdapter>;
+    using FriendRef = std::shared_ptr<VPFriend>;
+    using IDs = std::vector<std::string>;
+
+    virtual void cleanUp() { }
+    virtual std::string currentSessionID() { return {}; }
+    // The view controller of an open session; nil for an empty or unknown ID.
+    virtual std::shared_ptr<VMChatViewController> getChatController(const std::string& /*sessionID*/) { return nullptr; }
+    virtual void addSession(const std::string& /*sessionID*/, bool /*shouldShow*/) { }
+    // "##add_chat##" or "##add_group##".
+    virtual void addNewGroupSession(const std::string& /*pseudoSessionID*/) { }
+    // Types 0 (closed) and 2 (removed everywhere).
+    virtual void removeSession(const std::string& /*sessionID*/, int /*removeType*/) { }
+    virtual std::optional<base::Array> getAllChats() { return std::nullopt; }
+    virtual bool isViewVisable(const std::string& /*sessionID*/) { return false; }
+
+    // ---- Forwarded by session to its view controller ----
+    virtual void receiveMessage(const MessageRef& /*message*/, const std::string& /*sessionID*/, bool /*shouldScrollToEnd*/,
+                                bool /*isUnread*/) { }
+    virtual void messageSendFailed(const MessageRef& /*message*/, const std::string& /*sessionID*/) { }
+    virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/, const std::string& /*sessionID*/) { }
+    virtual void updateFileProgressWithMessageID(const std::string& /*messageID*/, const std::string& /*sessionID*/,
+                                                 int64_t /*ratio*/, int64_t /*completeSize*/, int64_t /*speed*/) { }
+    virtual void fileUplaodedWithMessageID(const std::string& /*messageID*/, const std::string& /*sessionID*/,
+                                           uint32_t /*result*/) { }
+    virtual void onE2EMessageStateUpdate(const std::string& /*messageID*/, const std::string& /*sessionID*/,
+                                         uint32_t /*newState*/) { }
+    virtual void onE2ESessionStateUpdate(const std::string& /*sessionID*/, uint32_t /*newState*/) { }
+    virtual void inputStatusChangedWithStatus(uint32_t /*status*/, const std::string& /*sessionID*/) { }
+    virtual void addGroupUser(const FriendRef& /*user*/, const std::string& /*sessionID*/) { }
+    virtual void removeGroupUser(const std::string& /*jid*/, const std::string& /*sessionID*/) { }
+    virtual void stopAnimationWithID(const std::string& /*sessionID*/) { }
+    virtual void responseMessage(const std::string& /*text*/, const std::string& /*sessionID*/) { }
+    virtual void cleanUpUnreadMessages(const std::string& /*sessionID*/) { }
+    virtual void blockedUserUpdate(const std::string& /*jid*/) { }
+
+    // ---- The whole window ----
+    virtual void setOnline(bool /*online*/) { }
+    virtual void updateUI() { }
+    virtual void updateSearchResult() { }
+    virtual void updateUserInfo(const FriendRef& /*user*/, bool /*isOnlyPreseceChanged*/) { }
+    virtual void updateAllContactsPresence() { }
+    virtual void updateUIWithSessionID(const std::string& /*sessionID*/) { }
+    virtual void updateNodeViewBySessionID(const std::string& /*sessionID*/) { }
+    virtual void updateMyStatus() { }
+    virtual void beginConnecting() { }
+    virtual void addCreatedGroupSession(const std::string& /*groupID*/, const std::string& /*requestID*/,
+                                        const std::string& /*creator*/, int32_t /*result*/) { }
+    virtual void changeGroupChatNameWithId(const std::string& /*groupID*/, const std::string& /*newName*/) { }
+    virtual void onSipCallStatus(int /*status*/) { }
+    virtual void noticeSipRegisterResult(int64_t /*result*/) { }
+    virtual void updateWindowStatus(int64_t /*status*/) { }
+    virtual void addSearchResultFromWeb(const std::vector<FriendRef>& /*rows*/, const std::string& /*key*/) { }
+    virtual void synchronizeUnreadMessage(const std::string& /*sessionID*/, int64_t /*count*/,
+                                          int64_t /*markUnreadCount*/) { }
+    virtual bool performDragOperation(const base::Value& /*info*/, const base::Value& /*additionalInfo*/) { return false; }
+    virtual void updateMyInfo(const FriendRef& /*user*/) { }
+    virtual void updateMyPersonNote(const std::string& /*note*/) { }
+    virtual void saveDraft() { }
+    virtual void tryToCloseSynErrorNotification() { }
+    virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
+    virtual void updateWebHookMessageForURL(const std::string& /*url*/, const ui::ImageRef& /*image*/) { }
+    virtual void onCodeSnippetBundleDownloadSuccess() { }
+    virtual void onReloadFileContents() { }
+    virtual void onQuerySessionFilesResponse(const std::string& /*sessionID*/, const std::string& /*requestID*/,
+                                             int32_t /*result*/, const IDs& /*fileIDs*/, int64_t /*timeStamp*/) { }
+    virtual void onQueryFilesSharedWithMeResponse(const std::string& /*requestID*/, int32_t /*result*/,
+                                                  const IDs& /*fileIDs*/, int64_t /*timeStamp*/) { }
+    virtual void onPublicRoomSearchBackWithCount(uint32_t /*count*/, uint32_t /*fromIndex*/) { }
+
+protected:
+    VMChatWindowController() = default;
+};

@@ -1,0 +1,402 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ContactEventsTestSupport.h"
+#include "MessengerTestSupport.h"
+#include "SinkBridgeTestSupport.h"
+#include "chatlists/VMChatNotificationWindowController.h"
+#include "chatview/VMChatViewController.h"
+#include "chatwindows/VMChatSingleChatWindow.h"
+#include "chatwindows/VMChatWindowController.h"
+#include "chatwindows/VMPTIMContentViewController.h"
+#include "business/IVelaChatSession.h"
+#include "business/IVelaGroup.h"
+#include "business/IVelaMessage.h"
+#include "core/VMMessageAdapter.h"
+#include "core/VPLoader.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "mainwindow/VPMeetingListHelper.h"
+#include "messaging/VMChatMgr.h"
+#include "phone/VMCallHistoryHelper.h"
+#include "phone/VMSIPCallHelper.h"
+#include "ptui/test/PTRootStandIn.h"
+#include "settings/VMNotificationSettingHelper.h"
+#include "signin/VPLoginWindowController.h"
+#include "ui/Application.h"
+#include "ui/Window.h"
+
+namespace ptui::test {
+
+inline ui::WindowRef chatTestWindow()
+{
+    return ui::Window::create(ui::Rect(0, 0, 400, 300), ui::WindowStyle::Titled);
+}
+
+// The view controller of one session (built by a later issue), writing
+// "<session> <what it was told>" lines.
+class RecordingChatView final : public VMChatViewController {
+public:
+    RecordingChatView(std::string sessionID, std::shared_ptr<CallLines> log, bool isGroup = false)
+        : m_sessionID(std::move(sessionID))
+        , m_log(std::move(log))
+        , m_isGroup(isGroup)
+    {
+    }
+    std::string sessionId() override { return m_sessionID; }
+    bool isGroupChat() override { return m_isGroup; }
+    std::string syncRequestID() override { return syncRequest; }
+    std::optional<IDs> visableUserJids() override { return visibleJIDs; }
+    uint64_t iChatViewFlag() override { return flag; }
+    void setIChatViewFlag(uint64_t value) override { flag = value; }
+
+    void receiveMessage(const MessageRef& message, bool scroll, bool unread) override
+    {
+        add("receiveMessage " + message->m_msgID.value_or("nil") + " " + yesNo(scroll) + " " + yesNo(unread));
+    }
+    void messageSendFailed(const MessageRef& message) override { add("messageSendFailed " + message->m_msgID.value_or("nil")); }
+    void onMessageRevoked(const base::Notification&) override { add("onMessageRevoked"); }
+    void editMessageBack(const base::Dictionary&) override { add("editMessageBack"); }
+    void onSyncMessagesBack(const base::Notification&) override { add("onSyncMessagesBack"); }
+    void updateAttachmentWithMessageID(const std::string& id) override { add("updateAttachment " + id); }
+    void updateFileProgressWithMessageID(const std::string& id, int64_t ratio, int64_t size, int64_t speed) override
+    {
+        add("updateFileProgress " + id + " " + std::to_string(ratio) + " " + std::to_string(size) + " " + std::to_string(speed));
+    }
+    void fileUplaodedWithMessageID(const std::string& id, uint32_t result) override
+    {
+        add("fileUplaoded " + id + " " + std::to_string(result));
+    }
+    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image) override
+    {
+        add("updateWebHook " + url + " " + (image ? "image" : "nil"));
+    }
+    void responseMessage(const std::string& text) override { add("responseMessage " + text); }
+    void cleanUpUnreadMessages() override { add("cleanUpUnreadMessages"); }
+    void updateUI() override { add("updateUI"); }
+    void offline() override { add("offline"); }
+    void removeGroupUser(const std::string& jid) override { add("removeGroupUser " + jid); }
+    void inputStatusChangedWithStatus(uint32_t status) override { add("inputStatus " + std::to_string(status)); }
+    void updateUIByChatViewFlag() override { add("updateUIByChatViewFlag " + std::to_string(flag)); }
+    void refreshAllCodeSnippetMsg() override { add("refreshAllCodeSnippetMsg " + std::to_string(flag)); }
+    void stopAnimation() override { add("stopAnimation"); }
+    void onGroupNotificationChanged(int64_t value) override { add("onGroupNotificationChanged " + std::to_string(value)); }
+    void cleanDraft() override { add("cleanDraft"); }
+    void startScreenshot() override { add("startScreenshot"); }
+    void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>&) override { add("screenShotReceived"); }
+    void onCodeSnippetBtnClicked() override { add("onCodeSnippetBtnClicked"); }
+    void onCodeSnippetEdit(const MessageRef& message) override { add("onCodeSnippetEdit " + message->m_msgID.value_or("nil")); }
+
+    std::string syncRequest;
+    std::optional<IDs> visibleJIDs;
+    uint64_t flag { 0 };
+
+private:
+    void add(const std::string& line) { m_log->add(m_sessionID + " " + line); }
+
+    std::string m_sessionID;
+    std::shared_ptr<CallLines> m_log;
+    bool m_isGroup;
+};
+
+// The chat window (built by a later issue): a real window, the sessions it
+// holds with recording view controllers, and "chat <what it was told>" lines.
+class RecordingChatWindow final : public VMChatWindowController {
+public:
+    explicit RecordingChatWindow(std::shared_ptr<CallLines> log)
+        : m_log(std::move(log))
+    {
+    }
+    void loadWindow() override { setWindow(chatTestWindow()); }
+    std::shared_ptr<RecordingChatView> open(const std::string& sessionID, bool isGroup = false)
+    {
+        auto& view = views[sessionID];
+        if (!view)
+            view = std::make_shared<RecordingChatView>(sessionID, m_log, isGroup);
+        return view;
+    }
+
+    void cleanUp() override { add("cleanUp"); }
+    std::string currentSessionID() override { return current; }
+    std::shared_ptr<VMChatViewController> getChatController(const std::string& sessionID) override
+    {
+        auto found = views.find(sessionID);
+        return found == views.end() ? nullptr : found->second;
+    }
+    void addSession(const std::string& sessionID, bool show) override
+    {
+        add("addSession " + sessionID + " " + yesNo(show));
+        open(sessionID);
+        current = sessionID;
+    }
+    void addNewGroupSession(const std::string& pseudo) override { add("addNewGroupSession " + pseudo); }
+    void removeSession(const std::string& sessionID, int type) override
+    {
+        add("removeSession " + sessionID + " " + std::to_string(type));
+        views.erase(sessionID);
+    }
+    bool isViewVisable(const std::string& sessionID) override { return sessionID == current; }
+    void receiveMessage(const MessageRef& message, const std::string& sessionID, bool scroll, bool unread) override
+    {
+        add("receiveMessage " + sessionID + " " + message->m_msgID.value_or("nil") + " " + yesNo(scroll) + " " + yesNo(unread));
+    }
+    void messageSendFailed(const MessageRef& message, const std::string& sessionID) override
+    {
+        add("messageSendFailed " + sessionID + " " + message->m_msgID.value_or("nil"));
+    }
+    void updateAttachmentWithMessageID(const std::string& id, const std::string& sessionID) override
+    {
+        add("updateAttachment " + id + " " + sessionID);
+    }
+    void fileUplaodedWithMessageID(const std::string& id, const std::string& sessionID, uint32_t result) override
+    {
+        add("fileUplaoded " + id + " " + sessionID + " " + std::to_string(result));
+    }
+    void inputStatusChangedWithStatus(uint32_t status, const std::string& sessionID) override
+    {
+        add("inputStatus " + std::to_string(status) + " " + sessionID);
+    }
+    void removeGroupUser(const std::string& jid, const std::string& sessionID) override
+    {
+        add("removeGroupUser " + jid + " " + sessionID);
+    }
+    void stopAnimationWithID(const std::string& sessionID) override { add("stopAnimationWithID " + sessionID); }
+    void responseMessage(const std::string& text, const std::string& sessionID) override
+    {
+        add("responseMessage " + text + " " + sessionID);
+    }
+    void cleanUpUnreadMessages(const std::string& sessionID) override { add("cleanUpUnreadMessages " + sessionID); }
+    void setOnline(bool online) override { add("setOnline " + yesNo(online)); }
+    void updateUI() override { add("updateUI"); }
+    void updateNodeViewBySessionID(const std::string& sessionID) override { add("updateNodeView " + sessionID); }
+    void beginConnecting() override { add("beginConnecting"); }
+    std::optional<IDs> visableUserJids() override { return visibleJIDs; }
+    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image) override
+    {
+        add("updateWebHook " + url + " " + (image ? "image" : "nil"));
+    }
+    void onCodeSnippetBundleDownloadSuccess() override { add("onCodeSnippetBundleDownloadSuccess"); }
+    void onReloadFileContents() override { add("onReloadFileContents"); }
+
+    std::map<std::string, std::shared_ptr<RecordingChatView>> views;
+    std::string current;
+    std::optional<IDs> visibleJIDs;
+
+private:
+    void add(const std::string& line) { m_log->add("chat " + line); }
+    std::shared_ptr<CallLines> m_log;
+};
+
+// A popped-out session's window (built by a later issue): a real window and
+// "single <session> <what it was told>" lines.
+class RecordingSingleChatWindow final : public VMChatSingleChatWindow {
+public:
+    RecordingSingleChatWindow(const std::shared_ptr<VMChatViewController>& controller, std::shared_ptr<CallLines> log)
+        : VMChatSingleChatWindow(controller)
+        , m_log(std::move(log))
+    {
+    }
+    void loadWindow() override { setWindow(chatTestWindow()); }
+    void showWindow() override
+    {
+        add("showWindow");
+        VMChatSingleChatWindow::showWindow();
+    }
+    void cleanUp() override { add("cleanUp"); }
+    void setShouldCleanUpViewController(bool clean) override { add("setShouldCleanUpViewController " + yesNo(clean)); }
+
+private:
+    void add(const std::string& line) { m_log->add("single " + viewController()->sessionId() + " " + line); }
+    std::shared_ptr<CallLines> m_log;
+};
+
+// The floating new-message bubble (built by a later issue): what it shows.
+class RecordingBubble final : public VMChatNotificationWindowController {
+public:
+    void setUserName(const std::string& name) override { userName = name; }
+    void setMessage(const std::string& text) override { message = text; }
+    void setImage(const ui::ImageRef& picture) override { image = picture; }
+    void setSessionID(const std::string& id) override { sessionID = id; }
+    void setMessageID(const std::string& id) override { messageID = id; }
+    void popupBubble() override { ++popups; }
+
+    std::string userName;
+    std::string message;
+    ui::ImageRef image;
+    std::string sessionID;
+    std::string messageID;
+    int popups { 0 };
+};
+
+// The main window's contacts-and-chats panel (built by a later issue).
+class ChatsPanel final : public VMPTIMContentViewController {
+public:
+    explicit ChatsPanel(std::shared_ptr<CallLines> log)
+        : m_log(std::move(log))
+    {
+    }
+    void removeChatSession(const std::string& sessionID) override { m_log->add("panel removeChatSession " + sessionID); }
+    std::optional<std::vector<std::string>> visableUserJids() override { return visibleJIDs; }
+    void showSysNotificationWindow() override { m_log->add("panel showSysNotificationWindow"); }
+    void updateWithAlertModeChanged(bool alert) override { m_log->add("panel updateWithAlertModeChanged " + yesNo(alert)); }
+
+    std::optional<std::vector<std::string>> visibleJIDs;
+
+private:
+    std::shared_ptr<CallLines> m_log;
+};
+
+// The notification settings (built by a later issue): muting in calls.
+class NotificationSettings final : public VMNotificationSettingHelper {
+public:
+    bool getNotificationStatusInCall() override { return muteInCalls; }
+    int64_t getGroupNotifySettingType(const std::string& groupID) override { return groupTypes[groupID]; }
+    bool muteInCalls { false };
+    std::map<std::string, int64_t> groupTypes;
+};
+
+class PhoneCalls final : public VMSIPCallHelper {
+public:
+    bool isInSIPCall() override { return inCall; }
+    bool inCall { false };
+};
+
+class RecordingCallHistory final : public VMCallHistoryHelper {
+public:
+    void addMeetingCallHistory(const std::string& jid, const std::string& meeting, bool incoming, uint32_t status,
+                               int32_t audioOnly, const std::string& callID, base::Date) override
+    {
+        entries.push_back(jid + "|" + meeting + "|" + yesNo(incoming) + "|" + std::to_string(status) + "|"
+                          + std::to_string(audioOnly) + "|" + callID);
+    }
+    std::vector<std::string> entries;
+};
+
+// The module brought up over the simulated messenger, signed in as far as
+// the main window (whose chats panel records), with the real chat manager in
+// the root; the chat manager's windows and helpers not built yet are
+// recording neighbours writing into one log. A test makes the manager with
+// makeChatMgr() (the system version first, when it matters).
+class ChatMgrTest : public MessengerFacadeTest {
+protected:
+    void SetUp() override
+    {
+        MessengerFacadeTest::SetUp();
+        ptApp().setLoginType(100);
+        messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
+        messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
+    }
+    void TearDown() override
+    {
+        if (m_main)
+            m_main->cleanUp();
+        m_main.reset();
+        m_chat.reset();
+        VPLoader::setSharedInstance(nullptr);
+        MessengerFacadeTest::TearDown();
+    }
+
+    VMChatMgr::Makers makers()
+    {
+        VMChatMgr::Makers made;
+        made.chatWindow = [this] {
+            ++chatWindowsMade;
+            chatWindow = std::make_shared<RecordingChatWindow>(log);
+            return chatWindow;
+        };
+        made.singleChatWindow = [this](const std::shared_ptr<VMChatViewController>& controller) {
+            return std::make_shared<RecordingSingleChatWindow>(controller, log);
+        };
+        made.bubble = [this] { return bubble; };
+        made.notifySettingHelper = [this] { return settings; };
+        return made;
+    }
+
+    // Installs the root with this chat manager and the main window.
+    template <class Manager = VMChatMgr>
+    Manager& makeChatMgr()
+    {
+        auto made = Manager::create(makers());
+        m_chat = made;
+        installRootWith({ phone, meetingList, made, nullptr, nullptr }, history);
+        auto& login = *VPLoader::sharedInstance()->loginController();
+        login.setMakers({ [this] {
+                             VPMainWindowController::Makers main;
+                             main.imContent = [this] { return panel; };
+                             m_main = VPMainWindowController::create(main);
+                             return m_main;
+                         },
+                          nullptr });
+        login.createMainWindow();
+        log->lines.clear();
+        return *made;
+    }
+
+    // A popped-out session: its view controller in a window of its own.
+    std::shared_ptr<RecordingChatView> popOut(const std::string& sessionID, bool isGroup = false)
+    {
+        auto view = std::make_shared<RecordingChatView>(sessionID, log, isGroup);
+        m_chat->startSingleChatWindowWithViewController(view, { 200, 200 }, ui::Rect(0, 0, 10, 10));
+        return view;
+    }
+
+    // The session of that ID in the messenger, made on first use (a group
+    // for an ID with "@conference", titled `groupName`).
+    sim::SimChatSession& session(const std::string& sessionID, const char* groupName = "Team")
+    {
+        auto& found = m_sessions[sessionID];
+        if (!found) {
+            found = &messenger().addSession(QorString(sessionID));
+            if (sessionID.find("@conference") != std::string::npos) {
+                m_groups[sessionID] = &messenger().addGroup(QorString(sessionID), QorString(groupName));
+                found->setAnswer(&IVelaChatSession::IsGroup, true);
+                found->setAnswer(&IVelaChatSession::GetSessionGroup, static_cast<IVelaGroup*>(m_groups[sessionID]));
+            }
+        }
+        return *found;
+    }
+
+    // The group of a group session.
+    sim::SimGroup& group(const std::string& sessionID)
+    {
+        session(sessionID);
+        return *m_groups.at(sessionID);
+    }
+
+    // An unread message in the session, sent by `sender`.
+    sim::SimMessage& message(const std::string& sessionID, const char* id, const char* sender, int32_t type = 0)
+    {
+        auto& made = session(sessionID).addMessage(id);
+        made.setAnswer(&IVelaMessage::GetSenderID, QorString(sender));
+        made.setAnswer(&IVelaMessage::GetSenderName, QorString(std::string(sender) == "me@x" ? "Me" : "Ann"));
+        made.setAnswer(&IVelaMessage::GetMessageType, type);
+        made.setAnswer(&IVelaMessage::IsUnread, true);
+        made.setAnswer(&IVelaMessage::IsSupportedMessage, true);
+        made.setAnswer(&IVelaMessage::GetFilterType, int32_t(1));
+        return made;
+    }
+
+    VPMainWindowController& main() { return *m_main; }
+
+    std::shared_ptr<CallLines> log = std::make_shared<CallLines>();
+    std::shared_ptr<RecordingChatWindow> chatWindow;
+    int chatWindowsMade { 0 };
+    std::shared_ptr<RecordingBubble> bubble = std::make_shared<RecordingBubble>();
+    std::shared_ptr<NotificationSettings> settings = std::make_shared<NotificationSettings>();
+    std::shared_ptr<ChatsPanel> panel = std::make_shared<ChatsPanel>(log);
+    std::shared_ptr<PhoneCalls> phone = std::make_shared<PhoneCalls>();
+    std::shared_ptr<RecordingCallHistory> history = std::make_shared<RecordingCallHistory>();
+    std::shared_ptr<VPMeetingListHelper> meetingList;
+
+private:
+    std::map<std::string, sim::SimChatSession*> m_sessions;
+    std::map<std::string, sim::SimGroup*> m_groups;
+    std::shared_ptr<VMChatMgr> m_chat;
+    std::shared_ptr<VPMainWindowController> m_main;
+};
+
+} // namespace ptui::test
