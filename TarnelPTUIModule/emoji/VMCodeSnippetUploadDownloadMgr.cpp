@@ -4,10 +4,13 @@
 
 namespace {
 
+// The shared manager until the transfers are built: no files, no downloads.
+class IdleSnippetManager final : public VMCodeSnippetUploadDownloadMgr { };
+
 base::Singleton<VMCodeSnippetUploadDownloadMgr>& sharedManager()
 {
     static base::Singleton<VMCodeSnippetUploadDownloadMgr> instance(
-        [] { return std::shared_ptr<VMCodeSnippetUploadDownloadMgr>(new VMCodeSnippetUploadDownloadMgr()); });
+        [] { return std::shared_ptr<VMCodeSnippetUploadDownloadMgr>(std::make_shared<IdleSnippetManager>()); });
     return instance;
 }
 
