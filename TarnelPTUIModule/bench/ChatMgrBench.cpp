@@ -15,7 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TNPTUI/CTNPTUI.h"
+#include "BoundSink.h"
+
 #include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
@@ -44,26 +45,15 @@ class ChatBenchAccount {
 public:
     ChatBenchAccount()
     {
-        m_layer.registerOn(*QorMQ_CreateService());
-        m_sink.SetMQService(QorMQ_GetService());
-        m_sink.BindPTAppAPI();
-        g_pPTUI = &m_sink;
         messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
         messenger().setMyself("me@x");
-        m_layer.calls().setCountOnly(true);
+        m_bound.layer().calls().setCountOnly(true);
     }
-    ~ChatBenchAccount()
-    {
-        g_pPTUI = nullptr;
-        m_layer.unregister();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
-    }
-    sim::SimMessenger& messenger() { return m_layer.ptApp().messenger(); }
+
+    sim::SimMessenger& messenger() { return m_bound.messenger(); }
 
 private:
-    sim::SimBusinessLayer m_layer;
-    CTNPTUI m_sink;
+    BoundSink m_bound;
 };
 
 class BenchChatView final : public VMChatViewController {

@@ -10,7 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TNPTUI/CTNPTUI.h"
+#include "BoundSink.h"
+
 #include "base/Singleton.h"
 #include "business/IVelaBuddy.h"
 #include "business/IVelaBuddyGroup.h"
@@ -40,25 +41,14 @@ class BoundAccount {
 public:
     BoundAccount()
     {
-        m_layer.registerOn(*QorMQ_CreateService());
-        m_sink.SetMQService(QorMQ_GetService());
-        m_sink.BindPTAppAPI();
-        g_pPTUI = &m_sink;
-        m_layer.ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsDirectoryModeON, true);
+        m_bound.layer().ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsDirectoryModeON, true);
         addContacts();
         addChats();
-        m_layer.calls().setCountOnly(true);
-    }
-    ~BoundAccount()
-    {
-        g_pPTUI = nullptr;
-        m_layer.unregister();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
+        m_bound.layer().calls().setCountOnly(true);
     }
 
 private:
-    sim::SimMessenger& messenger() { return m_layer.ptApp().messenger(); }
+    sim::SimMessenger& messenger() { return m_bound.messenger(); }
 
     void addContacts()
     {
@@ -104,8 +94,7 @@ private:
         }
     }
 
-    sim::SimBusinessLayer m_layer;
-    CTNPTUI m_sink;
+    BoundSink m_bound;
     MessageExtension_s m_extension;
 };
 

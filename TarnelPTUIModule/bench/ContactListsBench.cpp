@@ -9,7 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TNPTUI/CTNPTUI.h"
+#include "BoundSink.h"
+
 #include "base/Singleton.h"
 #include "business/IVelaBuddy.h"
 #include "business/IVelaMessage.h"
@@ -32,11 +33,7 @@ class BoundContacts {
 public:
     BoundContacts()
     {
-        m_layer.registerOn(*QorMQ_CreateService());
-        m_sink.SetMQService(QorMQ_GetService());
-        m_sink.BindPTAppAPI();
-        g_pPTUI = &m_sink;
-        auto& messenger = m_layer.ptApp().messenger();
+        auto& messenger = m_bound.layer().ptApp().messenger();
         std::set<ContactText> buddies;
         for (int i = 0; i < kContacts; ++i) {
             const std::string jid = "contact" + std::to_string(i) + "@x";
@@ -49,23 +46,15 @@ public:
                 messenger.addSession(ContactText(jid.c_str())).addMessage("last").setAnswer(&IVelaMessage::GetTimeStamp, Qor::Time::FromSeconds(i % 300));
         }
         messenger.setMyBuddies(std::move(buddies));
-        m_layer.calls().setCountOnly(true);
-    }
-    ~BoundContacts()
-    {
-        g_pPTUI = nullptr;
-        m_layer.unregister();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
+        m_bound.layer().calls().setCountOnly(true);
     }
 
-    sim::SimBusinessLayer& layer() { return m_layer; }
+    sim::SimBusinessLayer& layer() { return m_bound.layer(); }
     const std::vector<std::string>& jids() const { return m_jids; }
     VMMessengerAdapter& facade() { return *VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
 
 private:
-    sim::SimBusinessLayer m_layer;
-    CTNPTUI m_sink;
+    BoundSink m_bound;
     std::vector<std::string> m_jids;
 };
 

@@ -9,7 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TNPTUI/CTNPTUI.h"
+#include "BoundSink.h"
+
 #include "base/Singleton.h"
 #include "business/IVelaBuddy.h"
 #include "business/IVelaGroup.h"
@@ -28,11 +29,7 @@ class BoundGroupChats {
 public:
     BoundGroupChats()
     {
-        m_layer.registerOn(*QorMQ_CreateService());
-        m_sink.SetMQService(QorMQ_GetService());
-        m_sink.BindPTAppAPI();
-        g_pPTUI = &m_sink;
-        auto& messenger = m_layer.ptApp().messenger();
+        auto& messenger = m_bound.layer().ptApp().messenger();
         std::vector<IVelaBuddy*> people;
         for (int i = 0; i < kMostMembers; ++i) {
             auto& buddy = messenger.addBuddy(GroupText(("member" + std::to_string(i) + "@x").c_str()));
@@ -46,22 +43,14 @@ public:
             group.setAnswer(&IVelaGroup::AmIInGroup, true);
             group.setMembers({ people.begin(), people.begin() + (g % kMostMembers) + 1 });
         }
-        m_layer.calls().setCountOnly(true);
-    }
-    ~BoundGroupChats()
-    {
-        g_pPTUI = nullptr;
-        m_layer.unregister();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
+        m_bound.layer().calls().setCountOnly(true);
     }
 
-    sim::SimBusinessLayer& layer() { return m_layer; }
+    sim::SimBusinessLayer& layer() { return m_bound.layer(); }
     VMMessengerAdapter& facade() { return *VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
 
 private:
-    sim::SimBusinessLayer m_layer;
-    CTNPTUI m_sink;
+    BoundSink m_bound;
 };
 
 void BM_AllGroupChats(benchmark::State& state)

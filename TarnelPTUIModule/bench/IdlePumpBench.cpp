@@ -6,7 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TNPTUI/CTNPTUI.h"
+#include "BoundSink.h"
+
 #include "core/VPLoader.h"
 #include "qorlib/IQorMessageQueueService.h"
 #include "sim/SimBusinessLayer.h"
@@ -23,25 +24,10 @@ class BareRoot final : public VPLoader { };
 // The simulated business layer bound to a sink as the module binds it.
 class BoundPump {
 public:
-    BoundPump()
-    {
-        m_layer.registerOn(*QorMQ_CreateService());
-        m_sink.SetMQService(QorMQ_GetService());
-        m_sink.BindPTAppAPI();
-        g_pPTUI = &m_sink;
-    }
-    ~BoundPump()
-    {
-        g_pPTUI = nullptr;
-        m_layer.unregister();
-        QorMQ_DestroyService();
-    }
-
-    sim::SimBusinessLayer& layer() { return m_layer; }
+    sim::SimBusinessLayer& layer() { return m_bound.layer(); }
 
 private:
-    sim::SimBusinessLayer m_layer;
-    CTNPTUI m_sink;
+    BoundSink m_bound;
 };
 
 void BM_IdlePumpTick(benchmark::State& state)

@@ -10,7 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TNPTUI/CTNPTUI.h"
+#include "BoundSink.h"
+
 #include "base/Clock.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
@@ -39,28 +40,20 @@ public:
     BoundAccount()
     {
         base::RunLoop::resetMainForTesting(m_clock);
-        m_layer.registerOn(*QorMQ_CreateService());
-        m_sink.SetMQService(QorMQ_GetService());
-        m_sink.BindPTAppAPI();
-        g_pPTUI = &m_sink;
         messenger().setConnected(true);
         messenger().setMyself("me@x");
         addBuddies();
-        m_layer.calls().setCountOnly(true);
+        m_bound.layer().calls().setCountOnly(true);
     }
     ~BoundAccount()
     {
-        g_pPTUI = nullptr;
-        m_layer.unregister();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
         base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
     }
 
-    sim::SimBusinessLayer& layer() { return m_layer; }
+    sim::SimBusinessLayer& layer() { return m_bound.layer(); }
 
 private:
-    sim::SimMessenger& messenger() { return m_layer.ptApp().messenger(); }
+    sim::SimMessenger& messenger() { return m_bound.messenger(); }
 
     void addBuddies()
     {
@@ -77,8 +70,7 @@ private:
     }
 
     std::shared_ptr<base::ManualClock> m_clock = std::make_shared<base::ManualClock>();
-    sim::SimBusinessLayer m_layer;
-    CTNPTUI m_sink;
+    BoundSink m_bound;
 };
 
 void BM_GatherInviteContacts(benchmark::State& state)

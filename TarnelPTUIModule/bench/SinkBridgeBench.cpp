@@ -10,7 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TNPTUI/CTNPTUI.h"
+#include "BoundSink.h"
+
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "business/IVelaBuddy.h"
@@ -32,29 +33,17 @@ class BoundMessenger {
 public:
     BoundMessenger()
     {
-        m_layer.registerOn(*QorMQ_CreateService());
-        m_sink.SetMQService(QorMQ_GetService());
-        m_sink.BindPTAppAPI();
-        g_pPTUI = &m_sink;
-        auto& messenger = m_layer.ptApp().messenger();
+        auto& messenger = m_bound.layer().ptApp().messenger();
         for (int i = 0; i < kBridgeContacts; ++i) {
             m_jids.emplace_back(("contact" + std::to_string(i) + "@x").c_str());
             messenger.addBuddy(m_jids.back()).setAnswer(&IVelaBuddy::GetScreenName, BridgeEventText("Contact"));
         }
-        m_layer.calls().setCountOnly(true);
-    }
-    ~BoundMessenger()
-    {
-        g_pPTUI = nullptr;
-        m_layer.unregister();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
+        m_bound.layer().calls().setCountOnly(true);
     }
     const BridgeEventText& jid(int i) const { return m_jids[static_cast<size_t>(i % kBridgeContacts)]; }
 
 private:
-    sim::SimBusinessLayer m_layer;
-    CTNPTUI m_sink;
+    BoundSink m_bound;
     std::vector<BridgeEventText> m_jids;
 };
 
