@@ -14,6 +14,7 @@
 #include "messaging/events/ContactEventsAccess.h"
 #include "phone/VMCallHistoryHelper.h"
 #include "ui/TextAttachmentCell.h"
+#include "ui/TextAttachmentCellSizing.h"
 #include "ui/Window.h"
 
 using contact_events::messenger;
@@ -148,10 +149,12 @@ ui::Size VMChatMgr::cellSize(const ui::TextAttachmentCell* cell)
     return { kMaxAttachmentWidth, size.height * kMaxAttachmentWidth / size.width };
 }
 
-// The chat texts' image attachments take their size from cellSize(); the
-// platform's attachment cells have no process-wide hook to replace, so the
-// chat text views' cells ask it themselves.
-void VMChatMgr::installAttachmentCellSizing() { }
+// The text system's plain image cells take their size from cellSize() from
+// now on, in every text of the process.
+void VMChatMgr::installAttachmentCellSizing()
+{
+    ui::setPlainTextAttachmentCellSizing([](const ui::TextAttachmentCell& cell) { return cellSize(&cell); });
+}
 
 bool VMChatMgr::shouldShowScreenShot()
 {

@@ -109,6 +109,8 @@ TEST_F(VMChatMgrResourcesTest, AnImageNameFromAMessageStaysInTheCache)
     EXPECT_EQ(chats().requestToGetWebAddonImageWithURL("", "z.png"), nullptr);
 }
 
+// The chat manager installs the rule on the text system's image cells, so
+// the cells themselves report it.
 TEST_F(VMChatMgrResourcesTest, ImageCellsAreAtMost360PointsWide)
 {
     struct Case {
@@ -116,8 +118,8 @@ TEST_F(VMChatMgrResourcesTest, ImageCellsAreAtMost360PointsWide)
         ui::Size cell;
     } cases[] = { { { 720, 200 }, { 360, 100 } }, { { 360, 50 }, { 360, 50 } }, { { 100, 400 }, { 100, 400 } } };
     for (const auto& c : cases)
-        EXPECT_EQ(VMChatMgr::cellSize(ui::TextAttachmentCell::create(ui::Image::imageWithSize(c.image)).get()), c.cell);
-    EXPECT_EQ(VMChatMgr::cellSize(ui::TextAttachmentCell::create().get()), ui::Size(50, 50));
+        EXPECT_EQ(ui::TextAttachmentCell::create(ui::Image::imageWithSize(c.image))->cellSize(), c.cell);
+    EXPECT_EQ(ui::TextAttachmentCell::create()->cellSize(), ui::Size(50, 50));
     EXPECT_EQ(VMChatMgr::cellSize(nullptr), ui::Size(50, 50));
 }
 
