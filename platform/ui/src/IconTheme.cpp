@@ -111,6 +111,17 @@ std::vector<std::filesystem::path> IconTheme::defaultSearchPaths()
     return paths;
 }
 
+std::string IconTheme::defaultSearchPathsKey()
+{
+    std::string key;
+    for (const char* name : { "HOME", "XDG_DATA_DIRS" }) {
+        const char* value = std::getenv(name);
+        key += value ? value : "";
+        key += '\n';
+    }
+    return key;
+}
+
 IconTheme* IconTheme::defaultTheme()
 {
     static base::Singleton<IconTheme> instance(

@@ -1,5 +1,7 @@
 #include "ImageNameCache.h"
 
+#include <cstdlib>
+
 #include "ThemeIconTable.h"
 #include "ui/IconTheme.h"
 
@@ -13,11 +15,13 @@ ImageNameCache& ImageNameCache::shared()
 
 std::string ImageNameCache::currentContext()
 {
-    std::string context = Image::resourceDirectory().string();
-    for (const auto& path : IconTheme::defaultSearchPaths()) {
-        context += '\n';
-        context += path.string();
-    }
+    // Built from the environment values themselves: asked on every image
+    // lookup, it must cost no path building. An unset or empty folder
+    // variable both mean the built-in folder.
+    const char* folder = std::getenv(Image::kResourceDirectoryVariable);
+    std::string context = folder ? folder : "";
+    context += '\n';
+    context += IconTheme::defaultSearchPathsKey();
     return context;
 }
 

@@ -25,6 +25,9 @@ public:
 
     // The base folders the desktop keeps icon themes in.
     static std::vector<std::filesystem::path> defaultSearchPaths();
+    // The environment values those folders follow, as one text: while it
+    // stays the same, so do the folders. Cheap enough to ask on every lookup.
+    static std::string defaultSearchPathsKey();
     // The desktop's theme (Adwaita) in the default base folders, read once
     // while those folders stay the same.
     static IconTheme* defaultTheme();
