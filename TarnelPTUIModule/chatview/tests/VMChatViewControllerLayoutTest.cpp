@@ -65,9 +65,9 @@ TEST_F(VMChatViewControllerLayoutTest, SplitViewLimitsFollowTheSidePaneAndTheSiz
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        main.setFrame(ui::Rect(0, 0, c.width, c.height));
         pane->contentsButton()->setOn(c.contents);
         pane->membersButton()->setOn(!c.contents);
-        main.setFrame(ui::Rect(0, 0, c.width, c.height));
         EXPECT_DOUBLE_EQ(pane->constrainMinCoordinate(*c.splitView, -7, 0), c.minimum);
         EXPECT_DOUBLE_EQ(pane->constrainMaxCoordinate(*c.splitView, -9, 0), c.maximum);
     }
