@@ -9,6 +9,7 @@
 #include "core/VMWebOperationsHelper.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
+#include "scheduling/VMCalendarProvider.h"
 #include "sim/SimFBAuthHelper.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
@@ -130,6 +131,41 @@ TEST_F(SignInRequestsTest, ADockClickInAMeetingBringsTheMeetingWindowForward)
     login().handleReopen(true);
     EXPECT_TRUE(main->isVisible()) << "no meeting window on screen: the main window";
     meeting->close();
+}
+
+} // namespace
+} // namespace signin::test
+
+namespace signin::test {
+namespace {
+
+// The pre-meeting application interface is missing: every adapter answers
+// 0, NO or nil and the handlers do nothing further.
+class SignInWithoutBusinessTest : public SignInEventsTest {
+protected:
+    sim::SimBusinessLayer::Options layerOptions() const override { return { .withPTApp = false }; }
+};
+
+TEST_F(SignInWithoutBusinessTest, EventsFindNothingToAskAndDoNothingFurther)
+{
+    ASSERT_NE(VPLoader::sharedInstance(), nullptr);
+    std::vector<int32_t> calendarTypes;
+    VMCalendarProvider::setFactory([&calendarTypes](int32_t type, IVelaCalendarSinkInterface*) {
+        calendarTypes.push_back(type);
+        return std::unique_ptr<VMCalendarProvider>();
+    });
+    base::test::NotificationRecorder posted({ "Noti_SignOut" });
+    post("Noti_Login_TN", base::Dictionary { { "wparam", base::Value(0) } });
+    postParam("Noti_PT_Logout_With_Browser", base::Value(101));
+    postParam("Noti_IPC_ClaimHost", base::Value(100));
+    post("Noti_IPC_Web_Start_LaunchCall", {});
+    ui::Workspace::sharedWorkspace()->notificationCenter().post(base::Notification(ui::kWorkspaceWillSleepNotification));
+    post("Noti_ConfNotifyPTSendFeedback", base::Dictionary { { "Param_ConfNotifyPTSendFeedback", base::Value("slow") } });
+    EXPECT_TRUE(calendarTypes.empty()) << "no profile, no calendar type";
+    EXPECT_EQ(login().webOperationsHelper(), nullptr);
+    EXPECT_EQ(posted.count(), 0u) << "not signed in: the claim signs in rather than out";
+    EXPECT_FALSE(VPLoader::sharedInstance()->isUpdateWindowExist());
+    VMCalendarProvider::setFactory(nullptr);
 }
 
 } // namespace
