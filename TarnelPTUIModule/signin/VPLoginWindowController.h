@@ -388,6 +388,7 @@ private:
     // Process-wide events and update prompts.
     void createUpdatePrompts();
     bool shouldOfferExitUpdate();
+    bool forcedUpdateWindowTakesOver();
     void closeInviteWindowAfterMeeting(const std::optional<std::string>& meetingNumber);
     void showHUDWindowWithModel(const std::string& friendId, const std::string& title, const std::string& desc,
                                 int messageType);

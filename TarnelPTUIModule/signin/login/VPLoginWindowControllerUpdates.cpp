@@ -48,16 +48,24 @@ void VPLoginWindowController::newVersionReadyNotification(const base::Notificati
     showUpdateWindow();
 }
 
-void VPLoginWindowController::showUpdateWindow()
+// The forced-update window stays, or comes, in place of any prompt once a
+// forced report arrived.
+bool VPLoginWindowController::forcedUpdateWindowTakesOver()
 {
     VPLoader* root = VPLoader::sharedInstance();
     if (root && root->isUpdateWindowExist())
+        return true;
+    if (!m_lastUpdateForced)
+        return false;
+    if (root)
+        root->showUpdateWindow();
+    return true;
+}
+
+void VPLoginWindowController::showUpdateWindow()
+{
+    if (forcedUpdateWindowTakesOver())
         return;
-    if (m_lastUpdateForced) {
-        if (root)
-            root->showUpdateWindow();
-        return;
-    }
     if (m_exitAndUpdateWindow && m_exitAndUpdateWindow->isWindowLoaded())
         closeVersionUpdateWindow();
     if (m_versionUpdateWindowController)
@@ -68,14 +76,8 @@ void VPLoginWindowController::showUpdateWindow()
 
 void VPLoginWindowController::showUpdateWindowWithInfo(const std::string& info)
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    if (root && root->isUpdateWindowExist())
+    if (forcedUpdateWindowTakesOver())
         return;
-    if (m_lastUpdateForced) {
-        if (root)
-            root->showUpdateWindow();
-        return;
-    }
     if (m_versionUpdateWindowController && m_versionUpdateWindowController->isWindowLoaded())
         closeVersionUpdateWindow();
     if (m_exitAndUpdateWindow)
