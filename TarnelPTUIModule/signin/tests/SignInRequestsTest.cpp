@@ -104,6 +104,25 @@ TEST_F(SignInRequestsTest, ABrowserSignOutLoadsTheSignOutPageOnlyWhenThereIsOne)
     ASSERT_NE(login().webOperationsHelper(), nullptr);
 }
 
+TEST_F(SignInRequestsTest, AMessengerReconnectReusesTheSavedTokenAndARefusalStartsOver)
+{
+    useRecordingWindows();
+    login().setCurrentLoginType(std::string("google"));
+    post("Noti_FB_IM_Reconnecting", {});
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::LoginGoogleWithLocalToken), 0u) << "not signed in through the web yet";
+
+    login().createMainWindow();
+    ptApp().setAnswer(&ITNPTAppPrimaryAPI::LoginGoogleWithLocalToken, int32_t { 0 });
+    post("Noti_FB_IM_Reconnecting", {});
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::LoginGoogleWithLocalToken), 1u);
+    EXPECT_NE(login().mainWindowController(), nullptr);
+
+    ptApp().setAnswer(&ITNPTAppPrimaryAPI::LoginGoogleWithLocalToken, int32_t { 5 });
+    post("Noti_FB_IM_Reconnecting", {});
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::LoginGoogleWithLocalToken), 2u);
+    EXPECT_EQ(login().mainWindowController(), nullptr) << "a refused reconnect starts over";
+}
+
 TEST_F(SignInRequestsTest, ADockClickWithoutMainWindowShowsTheSignInWindowAMomentLater)
 {
     login().window()->orderOut();
