@@ -41,6 +41,8 @@ public:
     virtual void combine(const std::string& /*sessionID*/) { }
 
     virtual void cleanUp() { }
+    // Shows the tab of the chats with unread messages (the dock icon was clicked).
+    virtual void swithToTabInCludeUnreadMessage() { }
     virtual std::string currentSessionID() { return {}; }
     // The view controller of an open session; nil for an empty or unknown ID.
     virtual std::shared_ptr<VMChatViewController> getChatController(const std::string& /*sessionID*/) { return nullptr; }

@@ -8,6 +8,11 @@
 class VPAboutWindowController : public base::Object {
 public:
     virtual void showAbout() { }
+    virtual bool isWindowVisible() { return false; }
+    // The tab for what the last update check found.
+    virtual void switchToNewVersionTab() { }
+    virtual void switchToNoNewVersionTab() { }
+    virtual void switchToErrorTab() { }
     virtual void cleanUp() { }
 
 protected:

@@ -31,6 +31,10 @@ public:
     virtual void onAudioDeviceUpdated() { }
     // Whether the SIP phone is offered to this account.
     virtual bool isSIPFeatureEnabled() { return false; }
+    // Sign-in finished; sign-out finished (clears the SIP set-up, stops the
+    // call service, closes the incoming phone-call window).
+    virtual void onVelaLoginFinished() { }
+    virtual void onVelaLougoutFinished() { }
     virtual void cleanUp() { }
     // The device-status prompts: release the selected audio device once the
     // call ends.

@@ -44,6 +44,12 @@ public:
     // Pages shown by the account's flags; the account page refreshed.
     virtual void resetToolbarItemVisible() { }
     virtual void onMyAccountUpdated() { }
+    // Sign-out, quitting and meetings, told by the sign-in window's controller.
+    virtual void logoutDidFinished() { }
+    virtual void onVelaQuitting() { }
+    virtual void closeSettingsWindow() { }
+    virtual void disableStereo() { }
+    virtual void updatePreserveOriginalSoundCheckBox() { }
 
 protected:
     VMSettingWindowController() = default;

@@ -30,6 +30,7 @@ class VPFTEAttendeeWindowController;
 class VPGoogleAuth2WindowController;
 class VPHangoutWindow2Controller;
 class VPNewVersionUpdateWindowController;
+class VPUpdateDownloadWindowController;
 class VPWebJoinConfirmWindowController;
 struct LoginWindowOutlets;
 
@@ -233,25 +234,90 @@ public:
     void hideHangoutWindowTabs();
     virtual void cleanUp();
 
-    // ---- Asked by other parts of the module; built by the issues of their Parts ----
+    // ---- Process-wide events: sign-out, messenger, quitting, meetings, requests ----
+    void ptLogoutWithBrowserNotification(const base::Notification& notification);
+    void fbIMReconnectingNotification(const base::Notification& notification);
+    void fbIMReconnecting();
+    void bringMainFrameFrontNotification(const base::Notification& notification);
+    void imRosterReadyNotification(const base::Notification& notification);
+    // Connecting, authenticating, negotiating: nothing to show.
+    void imLoginProcessNotification(const base::Notification& notification);
+    void imLoginNotification(const base::Notification& notification);
+    void sinkWebLoginNotification(const base::Notification& notification);
+    void logOutFinishedNotification(const base::Notification& notification);
+    void processWillTerminateNotification(const base::Notification& notification);
+    void onConfLeavingInfoNotification(const base::Notification& notification);
+    // The meeting ended: everything happens on the leave reason.
+    void onConferencedTermed(const base::Notification& notification);
+    void callStatusChangeNotification(const base::Notification& notification);
+    void inviteBuddyFromConferenceNotification(const base::Notification& notification);
+    void webJoinNotification(const base::Notification& notification);
+    void onIPCWebStartAutoLogin(const base::Notification& notification);
+    void onIPCWebStartLaunchCall(const base::Notification& notification);
+    void onIPCClaimHost(const base::Notification& notification);
+    void confPoppingUpTipRequestNotification(const base::Notification& notification);
+    void confOpenSettingNotification(const base::Notification& notification);
+    void confSendFeedbackNotification(const base::Notification& notification);
+    void closeSettingNotification(const base::Notification& notification);
+    void closeInviteNotification(const base::Notification& notification);
+    void machineWillSleepNotification(const base::Notification& notification);
+    // The quitting sequence; its last step runs 0.1 s later.
+    virtual void startQuittingPT();
+    void preLeavingPT();
+    void processQuitingAction();
+    // The user left the meeting; a meeting ended otherwise (the reason's bits).
+    void updatePTStatusAfterConferenceEnded();
+    void showWarningAfterConferenceEnded(int reason);
     // Brings the pre-meeting windows back after a click on the dock icon.
-    virtual void handleReopen(bool /*reopenActivity*/) { }
-    virtual void showWebStartMeetingRestrictedDomainAlert() { }
-    virtual void closeVersionUpdateWindow() { }
-    virtual void closeSettingForVideoTab() { }
-    virtual bool isNewVersionAvailable() { return false; }
-    // The update window, telling why the update is needed.
-    virtual void showUpdateWindowWithInfo(const std::string& /*info*/) { }
-    virtual void showTeleconfInfo() { }
-    virtual void startQuittingPT() { }
-    virtual void cleanBeforeShuttingDown() { }
-    virtual void showAboutDialog() { }
-    virtual void showTellYourFirends() { }
-    virtual void showMyProfile() { }
-    virtual void showHelp() { }
-    virtual void showUpdateWindow() { }
+    virtual void handleReopen(bool reopenActivity);
+    virtual void showWebStartMeetingRestrictedDomainAlert();
+    virtual void closeSettingForVideoTab();
+    virtual void showTeleconfInfo();
+    virtual void cleanBeforeShuttingDown();
+    virtual void showAboutDialog();
+    virtual void showTellYourFirends();
+    virtual void showMyProfile();
+    virtual void showHelp();
     // Updates the invite window's tabs.
-    virtual void updateHangoutWindowTabs() { }
+    virtual void updateHangoutWindowTabs();
+    void updateCalendarLoginType();
+    void initHangoutWithWindowLevel(const base::Value& level, const std::optional<std::string>& meetingID,
+                                    const base::Value& meetingNumber, std::vector<base::Value> selectedFriends);
+    // Pop-up tips: type 0 information, 1 success, 2 warning, else error.
+    void showHUDWindowWithFriendId(const std::string& friendId, const std::string& title, const std::string& desc,
+                                   int messageType = 0);
+    void showHUDWindowWithTitle(const std::string& title, const std::string& desc, int messageType);
+    void showHUDWindowWithDesc(const std::string& desc, int messageType);
+    // Edition hooks of these events (the running edition's versions).
+    virtual bool inviteBuddyFromConferenceNotificationPSO(const base::Value& /*meetingNumber*/) { return false; }
+    virtual void callStatusChangeNotificationPSO();
+    virtual void miniaturizeLoginOrAuthWindowPSO();
+    virtual void displayCorvaneWhenTrayIconClickedPSO();
+    virtual void showMainWindowPSO();
+
+    // ---- Update prompts ----
+    void newVersionReadyNotification(const base::Notification& notification);
+    void autoUpdateCheckFailedNotification(const base::Notification& notification);
+    void noNewVersionNotification(const base::Notification& notification);
+    // Download progress: nothing to show here.
+    void downloadProgressUpdatedNotification(const base::Notification& notification);
+    void confUpdateWindowNotification(const base::Notification& notification);
+    virtual void showUpdateWindow();
+    // The exit-update prompt, telling how the meeting ended.
+    virtual void showUpdateWindowWithInfo(const std::string& info);
+    virtual void closeVersionUpdateWindow();
+    virtual bool isNewVersionAvailable();
+    bool lastUpdateForced() const { return m_lastUpdateForced; }
+    VPNewVersionUpdateWindowController* versionUpdateWindowController() const { return m_versionUpdateWindowController.get(); }
+    VMMeetingExitUpdateWindowController* exitAndUpdateWindow() const { return m_exitAndUpdateWindow.get(); }
+    VPAboutWindowController* aboutWindowController() const { return m_aboutWindowController.get(); }
+    void setAboutWindowController(std::shared_ptr<VPAboutWindowController> controller);
+    VPWebJoinConfirmWindowController* webJoinController() const { return m_webJoinController.get(); }
+    void setWebJoinController(std::shared_ptr<VPWebJoinConfirmWindowController> controller);
+    VMWebOperationsHelper* webOperationsHelper() const { return m_webOperationsHelper.get(); }
+    // The download window the update prompts open (the installer download's own).
+    using DownloadWindowMaker = std::function<std::shared_ptr<VPUpdateDownloadWindowController>()>;
+    void setDownloadWindowMaker(DownloadWindowMaker maker);
 
     // ---- Properties ----
     virtual bool logged() { return m_logged; }
@@ -319,6 +385,13 @@ private:
     void handleFailedAuthResult(const base::Dictionary& info, const std::string& type);
     std::string restrictedDomainListText();
     void showLoginWindowFront();
+    // Process-wide events and update prompts.
+    void createUpdatePrompts();
+    bool shouldOfferExitUpdate();
+    bool forcedUpdateWindowTakesOver();
+    void closeInviteWindowAfterMeeting(const std::optional<std::string>& meetingNumber);
+    void showHUDWindowWithModel(const std::string& friendId, const std::string& title, const std::string& desc,
+                                int messageType);
 
     std::vector<std::string> m_observedNames;
     Makers m_makers;
@@ -330,6 +403,7 @@ private:
     bool m_showE2EInfo { false };
     bool m_showSSOInfo { false };
     int m_logoutMinutes { 0 };
+    bool m_lastUpdateForced { false };
     double m_lastLoginClickTime { 0 };
     std::optional<std::string> m_currentLoginType;
     std::optional<std::string> m_facebookUserID;

@@ -1,17 +1,29 @@
 #pragma once
 
-#include "base/Object.h"
+#include <memory>
 
-// The window that offers a newer version of the client.
-//
-// Not built yet: only what the module root asks of it, doing nothing.
-class VPNewVersionUpdateWindowController : public base::Object {
+#include "signin/update/UpdatePromptWindowController.h"
+
+// The window that offers a newer version of the client ("Update now" /
+// "Later", with the release note). The sign-in window's controller owns one as
+// the optional prompt; the module root owns another as the forced-update window.
+class VPNewVersionUpdateWindowController : public UpdatePromptWindowController {
 public:
-    virtual void showWindow() { }
-    // Whether the window exists and is on screen.
-    virtual bool isWindowVisible() { return false; }
-    virtual void cleanUp() { }
+    static std::shared_ptr<VPNewVersionUpdateWindowController> create();
+
+    // Marks a newer version as available and shows the window.
+    void newVersionReady();
+    virtual void cleanUp();
+
+    ui::TextFieldRef updateTitle() const { return m_updateTitle; }
+    ui::TextFieldRef InfoHeader() const { return m_notesHeader; }
+    std::shared_ptr<VMButton> okButton() const { return m_yesButton; }
+    std::shared_ptr<VMButton> cancelButton() const { return m_noButton; }
 
 protected:
     VPNewVersionUpdateWindowController() = default;
+    void loadWindow() override;
+
+private:
+    ui::TextFieldRef m_updateTitle;
 };

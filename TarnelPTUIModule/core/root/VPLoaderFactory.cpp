@@ -21,6 +21,7 @@
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
 #include "signin/VMSSLVerifyWindowController.h"
+#include "signin/VPNewVersionUpdateWindowController.h"
 #include "signin/VPLoginWindowController.h"
 
 std::shared_ptr<VPLoaderFactory> VPLoaderFactory::create() { return std::shared_ptr<VPLoaderFactory>(new VPLoaderFactory()); }
@@ -46,6 +47,11 @@ std::shared_ptr<VPPTEventsHelper> VPLoaderFactory::createEventsHelper() { return
 std::shared_ptr<VPMeetingListHelper> VPLoaderFactory::createMeetingListHelper() { return VPMeetingListHelper::create(); }
 
 std::shared_ptr<VMCalendarUtilHelper> VPLoaderFactory::createCalendarUtilHelper() { return VMCalendarUtilHelper::create(); }
+
+std::shared_ptr<VPNewVersionUpdateWindowController> VPLoaderFactory::createUpdateWindowController()
+{
+    return VPNewVersionUpdateWindowController::create();
+}
 
 std::shared_ptr<VMPTNavigatorHelper> VPLoaderFactory::createNavigatorHelper() { return VMPTNavigatorHelper::create(); }
 

@@ -53,7 +53,7 @@ public:
     virtual std::shared_ptr<VPTNPTUIHelper> createTNUIHelper();
     virtual std::shared_ptr<VPJoinConfHelper> createJoinConfHelper();
     virtual std::shared_ptr<VPConfWindowFollower> createConfWindowFollower();
-    virtual std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() { return nullptr; }
+    virtual std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController();
     virtual std::shared_ptr<VPPTEventsHelper> createEventsHelper();
     virtual std::shared_ptr<VPMeetingListHelper> createMeetingListHelper();
     virtual std::shared_ptr<VMIMMessageHelper> createIMMessageHelper() { return nullptr; }

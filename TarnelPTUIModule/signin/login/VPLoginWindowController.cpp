@@ -102,10 +102,11 @@ void VPLoginWindowController::registerDefaultSettings()
 }
 
 // The windows made with the controller. Those this module does not build yet
-// (settings, update prompts) stay nil. The invite window's controller loads
-// its window on first use.
+// (settings) stay nil. The invite window's and the update prompts' controllers
+// load their windows on first use.
 void VPLoginWindowController::createOwnedWindows()
 {
+    createUpdatePrompts();
     m_hangoutWindow2Controller = VPHangoutWindow2Controller::initWithLoginController(self<VPLoginWindowController>());
     m_loginPassHelper = VMVelaUsLoginHelper::create();
     m_larkspanCodeHelper = VMLarkspanCodeHelper::create();
@@ -148,7 +149,7 @@ void VPLoginWindowController::cleanUpOwnedWindows()
     tearDownOwned(m_aboutWindowController, &VPAboutWindowController::cleanUp);
     tearDownOwned(m_webJoinController, &VPWebJoinConfirmWindowController::cleanUp);
     tearDownOwned(m_versionUpdateWindowController, &VPNewVersionUpdateWindowController::cleanUp);
-    tearDownOwned(m_exitAndUpdateWindow, &VMMeetingExitUpdateWindowController::cleanUp);
+    tearDownOwned(m_exitAndUpdateWindow, &VMMeetingExitUpdateWindowController::cleanup);
     tearDownOwned(m_attendeeWindowController, &VPFTEAttendeeWindowController::cleanUp);
     tearDownOwned(m_hangoutWindow2Controller, &VPHangoutWindow2Controller::cleanUp);
     tearDownOwned(m_loginSSOController, &VMSSOLoginWindowController::cleanup);

@@ -4,45 +4,60 @@
 #include "ui/Workspace.h"
 
 // The process-wide notifications the controller observes, registered in one
-// block in this order. The handlers of the sign-out, messenger, quitting,
-// meeting, web-start, update and real-name events are built by the issues of
-// their own behaviour; until then their notifications are observed and left
-// alone.
+// block in this order. The real-name handlers are built by the issue of their
+// own behaviour; until then their notifications are observed and left alone.
 void VPLoginWindowController::registerObservers()
 {
-    observe("Noti_AuthSuccessful", &VPLoginWindowController::authSuccessfulNotification);
-    observe("Noti_SignOut", &VPLoginWindowController::signOutNotification);
-    observeUnbuilt("Noti_PT_Logout_With_Browser");
-    observeUnbuilt("Noti_FB_IM_Reconnecting");
-    observe("Noti_Login_FB_Login_Finished", &VPLoginWindowController::fbLoginFinishedNotification);
-    observeUnbuilt("Noti_PT_BringMainFrameFront");
-    observeUnbuilt("Noti_FB_RosterReady");
+    using C = VPLoginWindowController;
+    observe("Noti_AuthSuccessful", &C::authSuccessfulNotification);
+    observe("Noti_SignOut", &C::signOutNotification);
+    observe("Noti_PT_Logout_With_Browser", &C::ptLogoutWithBrowserNotification);
+    observe("Noti_FB_IM_Reconnecting", &C::fbIMReconnectingNotification);
+    observe("Noti_Login_FB_Login_Finished", &C::fbLoginFinishedNotification);
+    observe("Noti_PT_BringMainFrameFront", &C::bringMainFrameFrontNotification);
+    observe("Noti_FB_RosterReady", &C::imRosterReadyNotification);
     for (const char* name : { "Noti_IMLogin_Connecting", "Noti_IMLogin_Authenticating", "Noti_IMLogin_Negotiating" })
-        observeUnbuilt(name);
-    for (const char* name : { "Noti_Login_IM", "Noti_PTProcessShouldTerminate", "Noti_LogOut",
-                              "Noti_InviteBuddyFromConference", "Noti_IPC_Web_Join", "Noti_IPC_CallStatusChange",
-                              "Noti_Login_TN", "Noti_PT_NewVersionReady", "Noti_PT_Download_Progress_Updated",
-                              "Noti_PT_AutoUpdate_CheckFailed", "Noti_PT_No_NewVersion", "Noti_ConfLeavingReasonForPT",
-                              "Noti_IPC_Web_Start_No_Login", "Noti_IPC_Web_Start_LaunchCall", "Noti_IPC_ClaimHost",
-                              "Noti_ConfPoppingUpTipRequest", "Noti_ConfNotifyPTOpenSetting", "Noti_ConfNotifyPTSendFeedback",
-                              "Noti_ConfNotifyUpdateWindow" })
-        observeUnbuilt(name);
+        observe(name, &C::imLoginProcessNotification);
+    observe("Noti_Login_IM", &C::imLoginNotification);
+    observe("Noti_PTProcessShouldTerminate", &C::processWillTerminateNotification);
+    observe("Noti_LogOut", &C::logOutFinishedNotification);
+    observe("Noti_InviteBuddyFromConference", &C::inviteBuddyFromConferenceNotification);
+    observe("Noti_IPC_Web_Join", &C::webJoinNotification);
+    observe("Noti_IPC_CallStatusChange", &C::callStatusChangeNotification);
+    observe("Noti_Login_TN", &C::sinkWebLoginNotification);
+    observe("Noti_PT_NewVersionReady", &C::newVersionReadyNotification);
+    observe("Noti_PT_Download_Progress_Updated", &C::downloadProgressUpdatedNotification);
+    observe("Noti_PT_AutoUpdate_CheckFailed", &C::autoUpdateCheckFailedNotification);
+    observe("Noti_PT_No_NewVersion", &C::noNewVersionNotification);
+    observe("Noti_ConfLeavingReasonForPT", &C::onConfLeavingInfoNotification);
+    observe("Noti_IPC_Web_Start_No_Login", &C::onIPCWebStartAutoLogin);
+    observe("Noti_IPC_Web_Start_LaunchCall", &C::onIPCWebStartLaunchCall);
+    observe("Noti_IPC_ClaimHost", &C::onIPCClaimHost);
+    observe("Noti_ConfPoppingUpTipRequest", &C::confPoppingUpTipRequestNotification);
+    observe("Noti_ConfNotifyPTOpenSetting", &C::confOpenSettingNotification);
+    observe("Noti_ConfNotifyPTSendFeedback", &C::confSendFeedbackNotification);
+    observe("Noti_ConfNotifyUpdateWindow", &C::confUpdateWindowNotification);
     m_subscriptions.observe("Noti_ConfStartLoginWindow", nullptr, [this](const base::Notification&) { performLoginAction(); });
     m_observedNames.push_back("Noti_ConfStartLoginWindow");
-    observeUnbuilt("Noti_ConferenceEndedEvent");
-    observe("Noti_PT_OnGoogleWebAccessFail", &VPLoginWindowController::onGoogleWebAccessFail);
-    observeUnbuilt("Noti_Conf_Close_Invite");
-    observeUnbuilt("Noti_ConfNotifyPTCloseSetting");
-    observe("kNoti_SSOWebLoginCallback", &VPLoginWindowController::loginSSOFromWebNotification);
-    observe("kNoti_PT_SSOLogin_Back", &VPLoginWindowController::ssoLoginBackNotification);
+    observe("Noti_ConferenceEndedEvent", &C::onConferencedTermed);
+    observe("Noti_PT_OnGoogleWebAccessFail", &C::onGoogleWebAccessFail);
+    observe("Noti_Conf_Close_Invite", &C::closeInviteNotification);
+    observe("Noti_ConfNotifyPTCloseSetting", &C::closeSettingNotification);
+    observe("kNoti_SSOWebLoginCallback", &C::loginSSOFromWebNotification);
+    observe("kNoti_PT_SSOLogin_Back", &C::ssoLoginBackNotification);
     m_subscriptions.observe("Noti_VelaOnPrem_Change_Domain", nullptr, [this](const base::Notification&) { onpremChangeDomain(); });
     m_observedNames.push_back("Noti_VelaOnPrem_Change_Domain");
     for (const char* name : { "kNoti_NeedRealNameAuthentication", "kNoti_NeedRealNameAuthentication_VerifySMS",
                               "kNoti_RealNameAuthentication_RegPhoneFailed", "kNoti_RealNameAuthentication_VerifySMSFailed",
                               "kNoti_NeedRealNameAuthentication_Success" })
         observeUnbuilt(name);
-    m_subscriptions.observe(ui::kWorkspaceWillSleepNotification, nullptr, [](const base::Notification&) { },
-                            &ui::Workspace::sharedWorkspace()->notificationCenter());
+    m_subscriptions.observe(
+        ui::kWorkspaceWillSleepNotification, nullptr,
+        [this](const base::Notification& notification) {
+            auto keepAlive = self<VPLoginWindowController>();
+            machineWillSleepNotification(notification);
+        },
+        &ui::Workspace::sharedWorkspace()->notificationCenter());
     m_observedNames.push_back(ui::kWorkspaceWillSleepNotification);
 }
 

@@ -36,10 +36,12 @@ void VPLoginWindowController::signOutNotification(const base::Notification& noti
         if (const size_t at = text.find("%d"); at != std::string::npos)
             text.replace(at, 2, std::to_string(m_logoutMinutes));
         o.loginErrorMessage->setStringValue(text);
+        o.loginErrorMessage->setHidden(false);
         m_showE2EInfo = false;
     } else if (m_showSSOInfo) {
         o.loginErrorMessage->setStringValue(VPBundleHelper::localizedString(
             "You have been logged out of your Vela account. Log in again to resume using Vela."));
+        o.loginErrorMessage->setHidden(false);
         m_showSSOInfo = false;
     } else {
         o.loginErrorMessage->setStringValue(VPBundleHelper::localizedString("Email or password error!"));

@@ -32,6 +32,7 @@ public:
         m_window->setReleasedWhenClosed(false);
     }
     ui::WindowRef window() override { return m_window; }
+    void showWindow() override { m_window->makeKeyAndOrderFront(); }
     void initUI() override { m_notes->push_back("main initUI"); }
     void cleanUp() override { m_notes->push_back("main cleanUp"); }
     void setLoginWindowController(const std::weak_ptr<VPLoginWindowController>& controller) override { login = controller; }

@@ -3,6 +3,7 @@
 #include "core/VMDirectShareMgr.h"
 #include "core/VPLoader.h"
 #include "core/root/VPLoaderFactory.h"
+#include "settings/FeedBackWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
 #include "messaging/VMChatMgr.h"
 #include "phone/VMCallHistoryHelper.h"
@@ -14,11 +15,14 @@ namespace {
 
 class RootWithMembersFactory final : public VPLoaderFactory {
 public:
-    RootWithMembersFactory(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper)
+    RootWithMembersFactory(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper,
+                           std::shared_ptr<FeedBackWindowController> feedbackWindow)
         : m_members(std::move(members))
         , m_callHistoryHelper(std::move(callHistoryHelper))
+        , m_feedbackWindow(std::move(feedbackWindow))
     {
     }
+    std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() override { return m_feedbackWindow; }
     std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override { return m_members.sipCallHelper; }
     std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override { return m_members.meetingListHelper; }
     std::shared_ptr<VMChatMgr> createChatMgr() override { return m_members.chatMgr; }
@@ -26,7 +30,8 @@ public:
     std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistoryHelper; }
     std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
     {
-        return m_members.updateWindowController;
+        return m_members.updateWindowController ? m_members.updateWindowController
+                                                : VPLoaderFactory::createUpdateWindowController();
     }
     std::shared_ptr<VMDirectShareMgr> createDirectShareMgr() override
     {
@@ -36,6 +41,7 @@ public:
 private:
     RootMembers m_members;
     std::shared_ptr<VMCallHistoryHelper> m_callHistoryHelper;
+    std::shared_ptr<FeedBackWindowController> m_feedbackWindow;
 };
 
 class RootWithCallHistoryFactory final : public VPLoaderFactory {
@@ -63,9 +69,11 @@ void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory
     installRoot(std::make_shared<RootWithCallHistoryFactory>(std::move(callHistory)));
 }
 
-void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper)
+void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper,
+                     std::shared_ptr<FeedBackWindowController> feedbackWindow)
 {
-    installRoot(std::make_shared<RootWithMembersFactory>(std::move(members), std::move(callHistoryHelper)));
+    installRoot(std::make_shared<RootWithMembersFactory>(std::move(members), std::move(callHistoryHelper),
+                                                         std::move(feedbackWindow)));
 }
 
 } // namespace ptui::test

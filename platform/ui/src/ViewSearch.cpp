@@ -1,11 +1,9 @@
 #include "ui/ViewSearch.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
+#include "base/RuntimeClass.h"
 #include "ui/Box.h"
 #include "ui/Button.h"
 #include "ui/View.h"
@@ -70,15 +68,6 @@ std::optional<std::string> ViewSearch::titleOf(const View& view)
     return std::nullopt;
 }
 
-std::string ViewSearch::classNameOf(const View& view)
-{
-    const char* mangled = typeid(view).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                          &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    const size_t colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
+std::string ViewSearch::classNameOf(const View& view) { return base::runtimeClassName(typeid(view)); }
 
 } // namespace ui

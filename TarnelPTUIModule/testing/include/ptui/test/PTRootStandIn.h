@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class FeedBackWindowController;
 class VMCallHistoryHelper;
 class VMChatMgr;
 class VMDirectShareMgr;
@@ -24,8 +25,10 @@ struct RootMembers {
 // these members in their places; the old root is dropped. A test that
 // installs one drops it again (setSharedInstance(nullptr)) before the module
 // goes down.
-// A call history may be given too.
-void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper = nullptr);
+// A call history and the feedback window the root makes when first needed
+// may be given too.
+void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper = nullptr,
+                     std::shared_ptr<FeedBackWindowController> feedbackWindow = nullptr);
 // A root whose own factory makes every member but the call history, given here.
 void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory);
 

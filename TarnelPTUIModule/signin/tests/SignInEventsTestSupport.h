@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SignInTestSupport.h"
+#include "base/test/NotificationRecorder.h"
+#include "business/ITNPTAppAPI.h"
+#include "messaging/VMChatMgr.h"
+#include "phone/VMSIPCallHelper.h"
+#include "ptui/test/PTRootStandIn.h"
+#include "settings/FeedBackWindowController.h"
+#include "sim/SimPTApp.h"
+
+namespace signin::test {
+
+// The phone-call helper, declared for a later issue: what it was told.
+class RecordingSIPHelper final : public VMSIPCallHelper {
+public:
+    explicit RecordingSIPHelper(CallNotes notes)
+        : m_notes(std::move(notes))
+    {
+    }
+    void onVelaLoginFinished() override { m_notes->push_back("sip onVelaLoginFinished"); }
+    void onVelaLougoutFinished() override { m_notes->push_back("sip onVelaLougoutFinished"); }
+
+private:
+    CallNotes m_notes;
+};
+
+// The chat manager in the root's place, noting the sign-in and sign-out it is told of.
+class RecordingChatMgr final : public VMChatMgr {
+public:
+    explicit RecordingChatMgr(CallNotes notes)
+        : m_notes(std::move(notes))
+    {
+    }
+    void onVelaLoginFinished() override { m_notes->push_back("chat onVelaLoginFinished"); }
+    void onVelaLogOut() override { m_notes->push_back("chat onVelaLogOut"); }
+
+private:
+    CallNotes m_notes;
+};
+
+// The feedback window, declared for a later issue: on screen once shown.
+class ShownFeedbackWindow final : public FeedBackWindowController {
+public:
+    bool isWindowVisible() override { return shown; }
+    void showWindow() override { shown = true; }
+    bool shown { false };
+};
+
+// The settings window, declared for a later issue, noting what sign-out,
+// quitting and meetings ask of it.
+class EventSettingsWindow final : public VMSettingWindowController {
+public:
+    explicit EventSettingsWindow(CallNotes notes)
+        : m_notes(std::move(notes))
+    {
+    }
+    void showSettings() override { note("show"); }
+    void openToolbarItemIndex(int index) override { note("page " + std::to_string(index)); }
+    std::string getSelectedSettingViewIdentifier() override { return selected; }
+    void onVelaQuitting() override { note("onVelaQuitting"); }
+    void closeSettingsWindow() override { note("closeSettingsWindow"); }
+    void disableStereo() override { note("disableStereo"); }
+    void logoutDidFinished() override { note("logoutDidFinished"); }
+    void updatePreserveOriginalSoundCheckBox() override { note("updatePreserveOriginalSoundCheckBox"); }
+    void cleanUp() override { note("cleanUp"); }
+
+    std::string selected;
+
+private:
+    void note(const std::string& what) { m_notes->push_back("settings " + what); }
+    CallNotes m_notes;
+};
+
+// The module brought up as the host does; tests that must see the phone
+// helper, the chat manager or the feedback window put a root with recording
+// ones in the shared place (the root's real factory makes everything else).
+class SignInEventsTest : public SignInTest {
+protected:
+    void TearDown() override
+    {
+        if (m_rootInstalled)
+            VPLoader::setSharedInstance(nullptr);
+        SignInTest::TearDown();
+    }
+
+    void useRecordingNeighbours()
+    {
+        ptui::test::installRootWith({ std::make_shared<RecordingSIPHelper>(notes), nullptr, std::make_shared<RecordingChatMgr>(notes),
+                                      nullptr, nullptr },
+                                    nullptr, feedbackWindow);
+        m_rootInstalled = true;
+    }
+    void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
+    void leave(int reason, base::Value meetingNumber = {})
+    {
+        base::Dictionary info { { "keyVelausMeetingLeaveReason", base::Value(reason) } };
+        if (!meetingNumber.isNull())
+            info.set("param", meetingNumber);
+        post("Noti_ConfLeavingReasonForPT", std::move(info));
+    }
+    static void postParam(const std::string& name, base::Value param) { post(name, base::Dictionary { { "param", std::move(param) } }); }
+
+    std::shared_ptr<ShownFeedbackWindow> feedbackWindow = std::make_shared<ShownFeedbackWindow>();
+
+private:
+    bool m_rootInstalled { false };
+};
+
+} // namespace signin::test
