@@ -37,10 +37,8 @@ void VPLoginWindowController::registerObservers()
     observe("kNoti_PT_SSOLogin_Back", &VPLoginWindowController::ssoLoginBackNotification);
     m_subscriptions.observe("Noti_VelaOnPrem_Change_Domain", nullptr, [this](const base::Notification&) { onpremChangeDomain(); });
     m_observedNames.push_back("Noti_VelaOnPrem_Change_Domain");
-    for (const char* name : { "kNoti_NeedRealNameAuthentication", "kNoti_NeedRealNameAuthentication_VerifySMS",
-                              "kNoti_RealNameAuthentication_RegPhoneFailed", "kNoti_RealNameAuthentication_VerifySMSFailed",
-                              "kNoti_NeedRealNameAuthentication_Success" })
-        observeUnbuilt(name);
+    // Real-name phone verification: the five answers of the business layer.
+    registerRealNameObservers();
     m_subscriptions.observe(ui::kWorkspaceWillSleepNotification, nullptr, [](const base::Notification&) { },
                             &ui::Workspace::sharedWorkspace()->notificationCenter());
     m_observedNames.push_back(ui::kWorkspaceWillSleepNotification);
