@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "VCommonUI/VMURLDownloadDelegate.h"
 #include "net/Downloader.h"
 #include "ui/Button.h"
 #include "ui/ProgressIndicator.h"
@@ -19,7 +20,7 @@
 // user presses "Install". On failure it offers "Retry" and "Manual Update"
 // (the download page in the browser). Cancel stops the download, leaves no
 // partial file and closes the window, which stays with its owner.
-class VPUpdateDownloadWindowController : public ui::WindowController {
+class VPUpdateDownloadWindowController : public ui::WindowController, public VMURLDownloadDelegate {
 public:
     // The system package installer, started without a shell.
     static constexpr const char* kInstallerTool = "/usr/sbin/installer";
@@ -53,11 +54,11 @@ public:
     void setProxy(std::optional<net::ProxySettings> proxy) { m_proxy = std::move(proxy); }
 
     // ---- The download's news ----
-    void downloadDidReceiveResponse(int64_t expectedLength);
-    void downloadDidReceiveDataOfLength(int64_t length);
-    std::optional<net::Credential> downloadDidReceiveAuthenticationChallenge();
-    void downloadDidFailWithError(const net::TransferError& error);
-    void downloadDidFinish(const std::filesystem::path& path);
+    void downloadDidReceiveResponse(int64_t expectedLength) override;
+    void downloadDidReceiveDataOfLength(int64_t length) override;
+    std::optional<net::Credential> downloadDidReceiveAuthenticationChallenge() override;
+    void downloadDidFailWithError(const net::TransferError& error) override;
+    void downloadDidFinish(const std::filesystem::path& path) override;
 
     // ---- The window's views ----
     const ui::ButtonRef& button() const { return m_button; }
@@ -80,7 +81,6 @@ protected:
 private:
     std::string packageURLString();
     void cancelDownload();
-    net::DownloaderHandlers downloadHandlers();
     void closeWindow();
     // The downloaded file matches the digest announced with the latest version.
     bool isVerifiedPackage(const std::filesystem::path& path);

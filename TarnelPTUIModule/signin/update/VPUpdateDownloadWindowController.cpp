@@ -191,7 +191,7 @@ void VPUpdateDownloadWindowController::startDownload()
     net::HttpRequest request;
     request.url = url;
     request.proxy = m_proxy;
-    m_download = net::Downloader::create(std::move(request), folder, downloadHandlers());
+    m_download = VMCreateURLDownload(std::move(request), folder, self<VPUpdateDownloadWindowController>());
     m_download->setFallbackName(std::filesystem::path(getPackageURLPath()).filename().string());
     m_download->start();
 }

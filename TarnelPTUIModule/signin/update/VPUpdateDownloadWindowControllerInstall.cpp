@@ -26,35 +26,6 @@ void removeDownloadedFile(const std::filesystem::path& path)
 
 } // namespace
 
-net::DownloaderHandlers VPUpdateDownloadWindowController::downloadHandlers()
-{
-    std::weak_ptr<VPUpdateDownloadWindowController> weak = self<VPUpdateDownloadWindowController>();
-    net::DownloaderHandlers handlers;
-    handlers.onResponse = [weak](const net::HttpResponse& response) {
-        if (auto self = weak.lock())
-            self->downloadDidReceiveResponse(response.expectedContentLength);
-    };
-    handlers.onProgress = [weak](double) {
-        auto self = weak.lock();
-        if (self && self->m_download)
-            self->downloadDidReceiveDataOfLength(self->m_download->receivedLength() - static_cast<int64_t>(self->m_downloadSize));
-    };
-    handlers.onProxyChallenge = [weak](const net::ProxyChallenge&) -> std::optional<net::Credential> {
-        auto self = weak.lock();
-        return self ? self->downloadDidReceiveAuthenticationChallenge() : std::nullopt;
-    };
-    handlers.onComplete = [weak](const net::DownloadResult& result) {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        if (result.error)
-            self->downloadDidFailWithError(result.error);
-        else
-            self->downloadDidFinish(result.path);
-    };
-    return handlers;
-}
-
 void VPUpdateDownloadWindowController::downloadDidReceiveResponse(int64_t expectedLength)
 {
     m_fileSize = static_cast<double>(expectedLength);
