@@ -870,6 +870,12 @@ std::optional<std::string> VPPTAppHelperAdapter::GetLatestVersionReleaseNote()
     return app ? textOrNil(app->GetLatestVersionReleaseNote()) : std::nullopt;
 }
 
+std::optional<std::string> VPPTAppHelperAdapter::getLatestVersionPackageSha256()
+{
+    ITNPTAppAPI* app = getptAppHelper();
+    return app ? textOrNil(app->GetLatestVersionPackageSha256()) : std::nullopt;
+}
+
 bool VPPTAppHelperAdapter::checkforUpdates()
 {
     ITNPTAppAPI* app = getptAppHelper();

@@ -176,6 +176,8 @@ public:
     std::optional<std::string> getVersionString();
     std::optional<std::string> getLatestVersionString();
     std::optional<std::string> GetLatestVersionReleaseNote();
+    // The hexadecimal SHA-256 digest of the latest version's installer package; nil when none is announced.
+    std::optional<std::string> getLatestVersionPackageSha256();
     bool checkforUpdates();
     bool sendFeedback(std::string_view feedback);
     bool sendFeedback(std::string_view feedback, bool fromConfLeaveDialog);

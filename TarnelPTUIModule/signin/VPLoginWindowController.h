@@ -319,6 +319,38 @@ public:
     using DownloadWindowMaker = std::function<std::shared_ptr<VPUpdateDownloadWindowController>()>;
     void setDownloadWindowMaker(DownloadWindowMaker maker);
 
+    // ---- Real-name phone verification (the "verify_phone" tab) ----
+    static constexpr const char* kRealNameCountryCode = "86";
+    static constexpr int kRealNameResendSeconds = 60;
+    void RealNameAuthenticationNotification(const base::Notification& notification);
+    void RealNameAuthenticationVerifySMSNotification(const base::Notification& notification);
+    void RealNameAuthenticationRegPhoneFailedNotification(const base::Notification& notification);
+    void RealNameAuthenticationVerifySMSFailedNotification(const base::Notification& notification);
+    void RealNameAuthenticationSuccessNotification(const base::Notification& notification);
+    void onSendCodeButtonClicked();
+    void onVerifyButtonClicked();
+    void onVerifyBackButtonClicked();
+    void phoneNumberChanged();
+    void authCodeChanged();
+    void initRealNameUI();
+    void initRealNameLocalString();
+    void checkSendButtonStatus();
+    void checkVerifyButtonStatus();
+    bool isValidAuthCode(const std::string& text);
+    void switchToVerifyTab();
+    // The text for a business error code; an unknown code shows a general failure.
+    void showVerifyErrorMessage(int code, const std::string& fallback);
+    void startTimer();
+    void stopTimer();
+    void onTimer();
+    void startConnectingView();
+    void stopConnectingView();
+    bool registerPhoneNum(const std::string& phoneNumber, const std::string& countryCode);
+    bool verifyPhoneNume(const std::string& phoneNumber, const std::string& authCode);
+    void cancelRealNameAuthentication();
+    int retryCount() const { return m_retryCount; }
+    bool isRealNameTimerRunning() const { return m_timer != nullptr; }
+
     // ---- Properties ----
     virtual bool logged() { return m_logged; }
     bool facebookGoogleAuthed() const { return m_facebookGoogleAuthed; }
@@ -361,7 +393,6 @@ private:
     void initTransformers();
     void registerObservers();
     void observe(const char* name, void (VPLoginWindowController::*handler)(const base::Notification&));
-    void observeUnbuilt(const char* name);
     void createOwnedWindows();
     void cleanUpOwnedWindows();
     void initLocalStrings();
@@ -392,6 +423,10 @@ private:
     void closeInviteWindowAfterMeeting(const std::optional<std::string>& meetingNumber);
     void showHUDWindowWithModel(const std::string& friendId, const std::string& title, const std::string& desc,
                                 int messageType);
+    // Real-name verification: the tab's fields changed; back to idle with empty fields.
+    void realNameFieldTextChange(ui::TextField& field);
+    void resetRealNameVerification();
+    void registerRealNameObservers();
 
     std::vector<std::string> m_observedNames;
     Makers m_makers;
@@ -426,6 +461,9 @@ private:
     std::shared_ptr<VPFTEAttendeeWindowController> m_attendeeWindowController;
     std::shared_ptr<VMWebOperationsHelper> m_webOperationsHelper;
     std::shared_ptr<VMVelaUsLoginHelper> m_loginPassHelper;
+    // Real-name verification: the resend countdown and the seconds left.
+    std::shared_ptr<base::Timer> m_timer;
+    int m_retryCount { 0 };
     base::Subscriptions m_subscriptions;
     // Delayed performs aimed at the controller (cancelled together).
     base::Subscriptions m_delayed;

@@ -24,6 +24,7 @@ TEST(PTMeetingInterfacesTest, ApplicationSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, RefreshCalendarConfig, 172),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetPrivacyConsent, 175),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsFileTransferDisabled, 176),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetLatestVersionPackageSha256, 177),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, StartMeeting, 31),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, StartScheduleConfirm, 32),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, SendDirectShareRequest, 35),

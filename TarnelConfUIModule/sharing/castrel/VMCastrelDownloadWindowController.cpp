@@ -283,41 +283,12 @@ void VMCastrelDownloadWindowController::startDownloadWithURL(const std::string& 
     net::HttpRequest request;
     request.url = url;
     request.proxy = m_proxy;
-    m_downloadURL = net::Downloader::create(request, downloads, downloadHandlers());
+    m_downloadURL = VMCreateURLDownload(request, downloads, self<VMCastrelDownloadWindowController>());
     m_downloadURL->setFallbackName("castrel.zip");
     m_downloadURL->start();
     downloadDidBegin();
     addProgressIndicator();
     removeDownloadFailView();
-}
-
-net::DownloaderHandlers VMCastrelDownloadWindowController::downloadHandlers()
-{
-    std::weak_ptr<VMCastrelDownloadWindowController> weak = self<VMCastrelDownloadWindowController>();
-    net::DownloaderHandlers handlers;
-    handlers.onResponse = [weak](const net::HttpResponse& response) {
-        if (auto self = weak.lock())
-            self->downloadDidReceiveResponse(response.expectedContentLength);
-    };
-    handlers.onProgress = [weak](double) {
-        auto self = weak.lock();
-        if (self && self->m_downloadURL)
-            self->downloadDidReceiveDataOfLength(self->m_downloadURL->receivedLength() - static_cast<int64_t>(self->m_downloadSize));
-    };
-    handlers.onProxyChallenge = [weak](const net::ProxyChallenge&) -> std::optional<net::Credential> {
-        auto self = weak.lock();
-        return self ? self->downloadDidReceiveAuthenticationChallenge() : std::nullopt;
-    };
-    handlers.onComplete = [weak](const net::DownloadResult& result) {
-        auto self = weak.lock(); // kept alive while the manager drops the window
-        if (!self)
-            return;
-        if (result.error)
-            self->downloadDidFailWithError(result.error);
-        else
-            self->downloadDidFinish(result.path);
-    };
-    return handlers;
 }
 
 void VMCastrelDownloadWindowController::downloadDidBegin() { m_installButton->setEnabled(false); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "VCommonUI/VMURLDownloadDelegate.h"
 #include "net/Downloader.h"
 #include "ui/AttributedString.h"
 #include "ui/Button.h"
@@ -20,7 +21,7 @@ class VMCastrelMgr;
 // the finished file to the manager, and on failure shows why, with a link to
 // download the installer by hand. Cancel stops the download and closes the
 // window, which stays with the manager for the next time. Built in code.
-class VMCastrelDownloadWindowController : public ui::WindowController {
+class VMCastrelDownloadWindowController : public ui::WindowController, public VMURLDownloadDelegate {
 public:
     // Why the failure strip shows: the download failed, or no address came.
     static constexpr int kFailReasonDownload = 0;
@@ -48,11 +49,11 @@ public:
 
     // ---- The download's news ----
     void downloadDidBegin();
-    void downloadDidReceiveResponse(int64_t expectedLength);
-    void downloadDidReceiveDataOfLength(int64_t length);
-    std::optional<net::Credential> downloadDidReceiveAuthenticationChallenge();
-    void downloadDidFinish(const std::filesystem::path& path);
-    void downloadDidFailWithError(const net::TransferError& error);
+    void downloadDidReceiveResponse(int64_t expectedLength) override;
+    void downloadDidReceiveDataOfLength(int64_t length) override;
+    std::optional<net::Credential> downloadDidReceiveAuthenticationChallenge() override;
+    void downloadDidFinish(const std::filesystem::path& path) override;
+    void downloadDidFailWithError(const net::TransferError& error) override;
 
     void addProgressIndicator();
     void removeProgressIndicator();
@@ -80,7 +81,6 @@ protected:
 private:
     void buildContent(ui::Window& window);
     void cancelDownload();
-    net::DownloaderHandlers downloadHandlers();
     void showDownloadFailure();
 
     std::weak_ptr<VMCastrelMgr> m_castrelMgr;

@@ -184,7 +184,7 @@ void buildWindowParts(LoginWindowOutlets& o, const ui::ViewRef& content)
     auto error = lwPage(o.tabView, "error");
     buildLoadingAndError(o, loading, error);
     buildKWMError(o, lwPage(o.tabView, "kwm_error"));
-    lwPage(o.tabView, "verify_phone");
+    o.realName = buildRealNamePage(lwPage(o.tabView, "verify_phone"));
     o.velausLogoImageView = lwImage(ui::Rect(330, 330, 100, 50), content, "velausLogoImageView");
     o.versionField = lwLabel(ui::Rect(10, 5, 240, 16), content, "versionField");
 }

@@ -7,6 +7,7 @@
 #include "VCommonUI/VMColorfulTitleButton.h"
 #include "VCommonUI/VMPTLoginStyleButton.h"
 #include "VCommonUI/VPMaxLengthFormatter.h"
+#include "signin/login/RealNameOutlets.h"
 #include "signin/login/VPLoginBackgroundView.h"
 #include "ui/Box.h"
 #include "ui/Button.h"
@@ -113,6 +114,9 @@ struct LoginWindowOutlets {
     ui::BoxRef acknowledgmentBox;
     // The not-authorised view's second button position.
     ui::Rect kwmSecondButtonFrame;
+
+    // Real-name phone verification tab.
+    std::shared_ptr<RealNameOutlets> realName;
 };
 
 // Builds the "LoginWindow" layout: the window, its tab view with one page per

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "VCommonUI/StringExtensions.h"
+#include "VCommonUI/VMColorfulTitleButton.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -40,5 +41,17 @@ inline ui::ImageRef logoImage(std::string_view name)
 
 // A grey of equal components on the 0-255 scale.
 inline ui::ColorRef grey(double value) { return ui::Color::colorWithDeviceRed(value / 255, value / 255, value / 255, 1); }
+
+// The look of the window's Back buttons: black text after the "back_arrow"
+// image, a grey outline on hover, a light grey highlight, sized to fit.
+inline void styleBackArrowButton(const VMColorfulTitleButtonRef& back)
+{
+    back->setTitleColor(ui::Color::blackColor());
+    back->setNormalImage(bundleImage("back_arrow"));
+    back->setMouseTracking(true);
+    back->setStrokeColor(grey(170));
+    back->setHighlightBackgroundColor(grey(220));
+    back->sizeToFit();
+}
 
 } // namespace signin_helpers

@@ -4,8 +4,7 @@
 #include "ui/Workspace.h"
 
 // The process-wide notifications the controller observes, registered in one
-// block in this order. The real-name handlers are built by the issue of their
-// own behaviour; until then their notifications are observed and left alone.
+// block in this order.
 void VPLoginWindowController::registerObservers()
 {
     using C = VPLoginWindowController;
@@ -47,10 +46,8 @@ void VPLoginWindowController::registerObservers()
     observe("kNoti_PT_SSOLogin_Back", &C::ssoLoginBackNotification);
     m_subscriptions.observe("Noti_VelaOnPrem_Change_Domain", nullptr, [this](const base::Notification&) { onpremChangeDomain(); });
     m_observedNames.push_back("Noti_VelaOnPrem_Change_Domain");
-    for (const char* name : { "kNoti_NeedRealNameAuthentication", "kNoti_NeedRealNameAuthentication_VerifySMS",
-                              "kNoti_RealNameAuthentication_RegPhoneFailed", "kNoti_RealNameAuthentication_VerifySMSFailed",
-                              "kNoti_NeedRealNameAuthentication_Success" })
-        observeUnbuilt(name);
+    // Real-name phone verification: the five answers of the business layer.
+    registerRealNameObservers();
     m_subscriptions.observe(
         ui::kWorkspaceWillSleepNotification, nullptr,
         [this](const base::Notification& notification) {
@@ -67,11 +64,5 @@ void VPLoginWindowController::observe(const char* name, void (VPLoginWindowContr
         auto keepAlive = self<VPLoginWindowController>();
         (this->*handler)(notification);
     });
-    m_observedNames.push_back(name);
-}
-
-void VPLoginWindowController::observeUnbuilt(const char* name)
-{
-    m_subscriptions.observe(name, nullptr, [](const base::Notification&) { });
     m_observedNames.push_back(name);
 }

@@ -15,6 +15,7 @@
 #include "messaging/VMChatMgr.h"
 #include "settings/VMSettingWindowController.h"
 #include "signin/VMSSOLoginWindowController.h"
+#include "signin/VPUpdateDownloadWindowController.h"
 #include "signin/login/LoginWindowOutlets.h"
 #include "signin/login/SignInTexts.h"
 #include "ui/Application.h"
@@ -143,7 +144,9 @@ void VPLoginWindowController::createMainWindow()
         defaults->setObject(base::Value(m_currentLoginType.value_or("")), kLastLoginTypeKey);
         defaults->synchronize();
     }
-    m_mainWindowController = m_makers.mainWindow ? m_makers.mainWindow() : VPMainWindowController::create();
+    VPMainWindowController::Makers mainWindowMakers;
+    mainWindowMakers.download = [] { return VPUpdateDownloadWindowController::create(); };
+    m_mainWindowController = m_makers.mainWindow ? m_makers.mainWindow() : VPMainWindowController::create(std::move(mainWindowMakers));
     if (m_mainWindowController)
         m_mainWindowController->setLoginWindowController(weakSelf<VPLoginWindowController>());
     const ui::WindowRef mainWindow = m_mainWindowController ? m_mainWindowController->window() : nullptr;

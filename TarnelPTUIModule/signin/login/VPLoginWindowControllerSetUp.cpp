@@ -80,6 +80,7 @@ void VPLoginWindowController::awakeFromNib()
     styleBackButton();
     layOutLoginButtonRow();
     layOutPreLoginButtons();
+    initRealNameUI();
 }
 
 void VPLoginWindowController::windowDidLoad()
@@ -115,6 +116,7 @@ void VPLoginWindowController::initLocalStrings()
     o.joinMeetingButton->setTitle(signin_helpers::localized("Join a Meeting"));
     o.hostMeetingButton->setTitle(signin_helpers::localized("Sign In"));
     initKWMLocalStrings();
+    initRealNameLocalString();
 }
 
 void VPLoginWindowController::adjustWindowInfo()
@@ -231,16 +233,7 @@ void VPLoginWindowController::wireFields()
     o.loginPasswordField->setFormatter(o.loginPasswordFormatter);
 }
 
-void VPLoginWindowController::styleBackButton()
-{
-    const VMColorfulTitleButtonRef& back = m_outlets->backButton;
-    back->setTitleColor(ui::Color::blackColor());
-    back->setNormalImage(signin_helpers::bundleImage("back_arrow"));
-    back->setMouseTracking(true);
-    back->setStrokeColor(signin_helpers::grey(170));
-    back->setHighlightBackgroundColor(signin_helpers::grey(220));
-    back->sizeToFit();
-}
+void VPLoginWindowController::styleBackButton() { signin_helpers::styleBackArrowButton(m_outlets->backButton); }
 
 // The sign-in button ends 6 points right of the password field. When the
 // fitted remember-me box reaches into it, it goes down to the row below, and

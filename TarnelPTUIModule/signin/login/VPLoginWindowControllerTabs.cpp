@@ -324,6 +324,8 @@ void VPLoginWindowController::controlTextDidChange(ui::TextField& field)
         larkspanFieldTextChange();
     else if (&field == o.specialEditionLoginUserNameField.get() || &field == o.specialEditionLoginPasswordField.get())
         specialEditionFieldTextChange();
+    else
+        realNameFieldTextChange(field);
 }
 
 void VPLoginWindowController::controlKeyUp(ui::TextField& field, const ui::Event&)

@@ -6,11 +6,13 @@
 #include "VCommonUI/VMBlockAlert.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VPAlert.h"
+#include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
 #include "business/ITTNPTUserProfile.h"
 #include "chatlists/VPHUDWindowManager.h"
 #include "chatlists/VPHUDWindowModel.h"
 #include "core/VMPTAlertMgr.h"
+#include "mainwindow/VPHangoutWindow2Controller.h"
 #include "scheduling/VMCalendarProvider.h"
 #include "business/IVelaMessenger.h"
 #include "sim/SimMessenger.h"
@@ -18,13 +20,6 @@
 
 namespace signin::test {
 namespace {
-
-std::string alertText()
-{
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
-    VPAlert* alert = alerts ? alerts->alert() : nullptr;
-    return alert && alert->isVisible() ? alert->alertContent() : std::string();
-}
 
 void closeAlert()
 {

@@ -23,13 +23,6 @@ using QorText = Qor::CStringT<char>;
 constexpr const char* kFailureText
     = "Your login attempt was not successful and you need to log in again. If this occurs multiple times, contact IT support.";
 
-std::string alertText()
-{
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
-    VPAlert* alert = alerts ? alerts->alert() : nullptr;
-    return alert && alert->isVisible() ? alert->alertContent() : std::string();
-}
-
 base::Dictionary googleCodeResult()
 {
     return base::Dictionary { { "logged", base::Value(true) },

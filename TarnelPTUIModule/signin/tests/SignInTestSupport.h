@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMProductBuildMgr.h"
+#include "VCommonUI/VPAlert.h"
 #include "base/NotificationCenter.h"
+#include "core/VMPTAlertMgr.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -18,6 +20,14 @@
 #include "ui/Window.h"
 
 namespace signin::test {
+
+// The text of the module's alert while it is on screen, else "".
+inline std::string alertText()
+{
+    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    VPAlert* alert = alerts ? alerts->alert() : nullptr;
+    return alert && alert->isVisible() ? alert->alertContent() : std::string();
+}
 
 // What the recording neighbours below were asked, in order.
 using CallNotes = std::shared_ptr<std::vector<std::string>>;

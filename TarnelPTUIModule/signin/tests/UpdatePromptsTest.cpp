@@ -17,21 +17,18 @@
 namespace signin::test {
 namespace {
 
-// The installer download, built by its own issue: a window, and the starts asked.
+// The real download window, counting the downloads asked of it: the tests
+// here are about the prompt, not the download.
 class RecordingDownload final : public VPUpdateDownloadWindowController {
 public:
-    RecordingDownload()
-    {
-        m_window->setReleasedWhenClosed(false);
-    }
     void startDownload() override { ++starts; }
-    ui::WindowRef window() override { return m_window; }
-    void cleanUp() override { ++cleanUps; }
+    void cleanUp() override
+    {
+        ++cleanUps;
+        VPUpdateDownloadWindowController::cleanUp();
+    }
     int starts { 0 };
     int cleanUps { 0 };
-
-private:
-    ui::WindowRef m_window = ui::Window::create(ui::Rect(0, 0, 400, 150), ui::WindowStyle::Titled);
 };
 
 // The About window, built by its own issue: visible, and the tabs it was asked for.
@@ -50,12 +47,6 @@ protected:
     VMMeetingExitUpdateWindowController& exitPrompt() { return *login().exitAndUpdateWindow(); }
     VPNewVersionUpdateWindowController& forced() { return *VPLoader::sharedInstance()->updateWindowController(); }
     static void report(bool forced) { postParam("Noti_PT_NewVersionReady", base::Value(forced)); }
-    static std::string alertText()
-    {
-        VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
-        VPAlert* alert = alerts ? alerts->alert() : nullptr;
-        return alert && alert->isVisible() ? alert->alertContent() : std::string();
-    }
 };
 
 TEST_F(UpdatePromptsTest, AnOptionalReportInAMeetingWaitsForTheUserToLeave)

@@ -37,11 +37,10 @@ ui::WindowRef visibleDownloadWindow(VPUpdateDownloadWindowController* own)
 
 } // namespace
 
-// The installer download is its own window; the module's build wires its
-// maker here. Until then no download window is made.
+// The installer download window of the running client.
 UpdatePromptWindowController::DownloadWindowMaker UpdatePromptWindowController::defaultDownloadWindowMaker()
 {
-    return [] { return std::shared_ptr<VPUpdateDownloadWindowController>(); };
+    return [] { return VPUpdateDownloadWindowController::create(); };
 }
 
 void UpdatePromptWindowController::initPrompt()

@@ -68,6 +68,7 @@ class VMPopoverContent;
 class VMDownloader;
 class VMDownloaderDelegate;
 struct VMDownloaderError;
+class VMURLDownloadDelegate;
 
 // Screen and window capture
 class VMCaptureModel;

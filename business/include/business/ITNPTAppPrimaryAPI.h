@@ -217,6 +217,9 @@ public:
     virtual IQorPrivacyConsent* GetPrivacyConsent() = 0;            // 175
     // The account's policy forbids sending and receiving files in chats.
     virtual bool IsFileTransferDisabled() = 0;                      // 176
+    // The SHA-256 digest (64 hexadecimal digits) of the installer package of
+    // the latest version, announced with that version; empty when unknown.
+    virtual const QorString& GetLatestVersionPackageSha256() = 0;   // 177
 
 protected:
     ITNPTAppPrimaryAPI() = default;

@@ -184,6 +184,12 @@ const SimPTApp::QorString& SimPTApp::GetLatestVersionReleaseNote()
     return m_answers.get(&ITNPTAppPrimaryAPI::GetLatestVersionReleaseNote);
 }
 
+const SimPTApp::QorString& SimPTApp::GetLatestVersionPackageSha256()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetLatestVersionPackageSha256>();
+    return m_answers.get(&ITNPTAppPrimaryAPI::GetLatestVersionPackageSha256);
+}
+
 bool SimPTApp::NeedDoWebStart()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::NeedDoWebStart>();

@@ -111,6 +111,7 @@ public:
     void RefreshCalendarConfig() override;
     IQorPrivacyConsent* GetPrivacyConsent() override;
     bool IsFileTransferDisabled() override;
+    const QorString& GetLatestVersionPackageSha256() override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
