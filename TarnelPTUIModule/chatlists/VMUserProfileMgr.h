@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Object.h"
 
@@ -13,6 +15,9 @@ class VMUserProfileMgr : public base::Object {
 public:
     virtual void try2UpdateProfileInfo(const std::shared_ptr<VPFriend>& /*user*/) { }
     virtual void closeProfileWindow() { }
+    virtual bool isProfileWndVisible() { return false; }
+    // Closes the card shown for that JID (any card for nil) 0.3 s later.
+    virtual void try2CloseProfileWnd(const std::optional<std::string>& /*jid*/) { }
     virtual void cleanUp() { }
 
 protected:

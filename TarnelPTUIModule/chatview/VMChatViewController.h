@@ -6,23 +6,82 @@
 #include <string>
 #include <vector>
 
+#include "VCommonUI/VMNewMessageReceivedView.h"
+#include "base/Date.h"
 #include "base/Notification.h"
-#include "base/Object.h"
+#include "base/Strings.h"
+#include "base/Subscriptions.h"
+#include "base/Timer.h"
 #include "base/Value.h"
+#include "chatwindows/VMChatHistoryBackgroundViewDelegate.h"
+#include "chatwindows/VMChatNotifyViewDelegate.h"
+#include "chatwindows/VMChatPaneViews.h"
+#include "chatwindows/VMChatTrackingAreaViewDelegate.h"
 #include "ui/Image.h"
+#include "ui/ImageView.h"
+#include "ui/Menu.h"
+#include "ui/MenuItem.h"
+#include "ui/ProgressIndicator.h"
+#include "ui/ScrollView.h"
+#include "ui/SearchField.h"
+#include "ui/SplitView.h"
+#include "ui/TabView.h"
+#include "ui/TextField.h"
+#include "ui/ViewController.h"
+#include "ui/WindowController.h"
 
+class VMBuddyAdapter;
+class VMChatButton;
+class VMChatEditingViewController;
+class VMChatFrequentErrorView;
+class VMChatGroupContentViewController;
+class VMChatHistoryBackgroundView;
+class VMChatInputTextView;
+class VMChatInviteTextView;
+class VMChatLoadingInfoViewCtrl;
+class VMChatMessagesTextView;
+class VMChatNotifyView;
+class VMChatPushOnPushOffButton;
+class VMChatSearchResultViewCtrl;
+class VMChatTrackingAreaView;
+class VMChatWindowLeftDownView;
+class VMButton;
+class VMIMActionButton;
+class VMIMChatHistoryButton;
+class VMIMImageButton;
+class VMIsTypingView;
 class VMMessageAdapter;
+class VMMessageSessionAdapter;
+class VMPTCheckEnterView;
+class VMPTIMContentViewController;
+class VMPTIMVoiceCell;
+class VMPTStatusImage;
+class VMPTUserTableView;
 class VMScreenShotItem;
 class VPFriend;
 
-// The view controller of one open chat session (in the chat window or in a
-// detached single-chat window).
+// The pane of one chat: a one-to-one chat (session ID = the peer's JID), a
+// group chat or channel (the group's ID), or the create view of a new chat
+// ("##add_chat##" / "##add_group##"). It holds the header, the message list,
+// the input area, the side pane (members or contents) and the notice bar over
+// the list, and is hosted either as a tab of the chat window or alone in a
+// single-chat window (`fatherWindow`, not retained). The chat window makes it
+// (createViewControllerWithSessionID); the chat manager routes the session's
+// messaging events to it.
 //
-// Not built yet: only what the chat manager asks of it, doing nothing.
-class VMChatViewController : public base::Object {
+// Operations of later work (input behaviour, sending, history pages, jumps,
+// unread marks, headers, members, attachments, encryption, menus, rich
+// messages) are no-ops for now, each marked where it is declared.
+class VMChatViewController : public ui::ViewController,
+                             public ui::SplitViewDelegate,
+                             public VMChatNotifyViewDelegate,
+                             public VMChatTrackingAreaViewDelegate,
+                             public VMChatHistoryBackgroundViewDelegate,
+                             public VMNewMessageReceivedViewDelegate {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using IDs = std::vector<std::string>;
+    using Text = std::optional<std::string>;
 
     // Pending refresh flags that updateUIByChatViewFlag applies and clears.
     static constexpr uint64_t kReloadMessagesFlag = 1;
@@ -30,21 +89,181 @@ public:
     static constexpr uint64_t kReloadContentsFlag = 4;
     static constexpr uint64_t kRefreshCodeSnippetsFlag = 8;
 
-    virtual std::string sessionId() { return {}; }
-    virtual bool isGroupChat() { return false; }
-    // The request ID of the pending history sync.
-    virtual std::string syncRequestID() { return {}; }
-    // The members shown in its open member list; nil for one-to-one chats.
-    virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
-    virtual uint64_t iChatViewFlag() { return 0; }
-    virtual void setIChatViewFlag(uint64_t /*flag*/) { }
+    // What the list area shows (`showMessageType`).
+    static constexpr uint64_t kShowConversation = 0;
+    static constexpr uint64_t kShowHistoryPages = 1;
+    static constexpr uint64_t kShowJumpTo = 2;
 
-    // ---- Messages ----
-    virtual void receiveMessage(const MessageRef& /*message*/, bool /*shouldScrollToEnd*/, bool /*isUnread*/) { }
-    virtual void messageSendFailed(const MessageRef& /*message*/) { }
-    virtual void onMessageRevoked(const base::Notification& /*notification*/) { }
+    // Input container statuses the pane sets.
+    static constexpr uint64_t kInputNormal = 0;
+    static constexpr uint64_t kInputVelaRoom = 6;
+    static constexpr uint64_t kInputBlocked = 7;
+
+    // Notice bar types.
+    static constexpr uint64_t kNoticeLoading = 7;
+    static constexpr uint64_t kNoticeCannotLoad = 8;
+    static constexpr uint64_t kNoticeDecryptGeneric = 13;
+    static constexpr uint64_t kNoticeDecryptNamed = 14;
+    static constexpr double kNoticeHeight = 36;
+
+    // Pseudo session IDs of the create view.
+    static constexpr const char* kAddChatSessionID = "##add_chat##";
+    static constexpr const char* kAddGroupSessionID = "##add_group##";
+
+    // alloc + init: loads the pane's views (the chat window's `views` among
+    // them) and sets the initial flags.
+    static std::shared_ptr<VMChatViewController> create(VMChatPaneViews views = {});
+    // The two steps of create: the pane without its views, then init, which
+    // sets the initial flags and loads the views.
+    static std::shared_ptr<VMChatViewController> alloc(VMChatPaneViews views = {});
+    void init();
+    ~VMChatViewController() override;
+
+    // ---- Construction and set-up ----
+    void loadView() override;
+    void viewDidLoad() override;
+    void awakeFromNib();
+    void customViewDidLoad();
+    void initAttribute();
+    // Per-session set-up once the session ID and the create-view flag are set.
+    virtual void initUI();
+    virtual void setIsCreateView(bool isCreateView);
+    virtual void setIsTabbedView(bool isTabbedView);
+
+    // ---- Properties ----
+    virtual std::string sessionId() { return m_sessionId.value_or(""); }
+    const Text& sessionIdText() const { return m_sessionId; }
+    void setSessionId(Text sessionId) { m_sessionId = std::move(sessionId); }
+    // Not retained.
+    std::shared_ptr<ui::WindowController> fatherWindow() const { return m_fatherWindow.lock(); }
+    void setFatherWindow(const std::shared_ptr<ui::WindowController>& window) { m_fatherWindow = window; }
+    const std::shared_ptr<VMChatMessagesTextView>& textView() const { return m_textView; }
+    const std::shared_ptr<VMChatInputTextView>& inputTextView() const { return m_inputTextView; }
+    const base::Dictionary& textAttribute() const { return m_textAttribute; }
+    const Text& lastMessageSenderId() const { return m_lastMessageSenderId; }
+    void setLastMessageSenderId(Text sender) { m_lastMessageSenderId = std::move(sender); }
+    const Text& createName() const { return m_createName; }
+    void setCreateName(Text name) { m_createName = std::move(name); }
+    const Text& inviteSearchKey() const { return m_inviteSearchKey; }
+    void setInviteSearchKey(Text key) { m_inviteSearchKey = std::move(key); }
+    virtual std::string syncRequestID() { return m_syncRequestID.value_or(""); }
+    void setSyncRequestID(Text requestID) { m_syncRequestID = std::move(requestID); }
+    const Text& jumpToRequestID() const { return m_jumpToRequestID; }
+    void setJumpToRequestID(Text requestID) { m_jumpToRequestID = std::move(requestID); }
+    const Text& createMUCRequestID() const { return m_createMUCRequestID; }
+    void setCreateMUCRequestID(Text requestID) { m_createMUCRequestID = std::move(requestID); }
+    const std::optional<base::Date>& jumpToDate() const { return m_jumpToDate; }
+    void setJumpToDate(std::optional<base::Date> date) { m_jumpToDate = date; }
+    const Text& atMeMessageID() const { return m_atMeMessageID; }
+    void setAtMeMessageID(Text messageID) { m_atMeMessageID = std::move(messageID); }
+    const base::Dictionary& paraDictOfCreateChat() const { return m_paraDictOfCreateChat; }
+    void setParaDictOfCreateChat(base::Dictionary info) { m_paraDictOfCreateChat = std::move(info); }
+    const std::shared_ptr<VMChatEditingViewController>& groupEditingViewController() const { return m_groupEditingViewController; }
+    void setGroupEditingViewController(std::shared_ptr<VMChatEditingViewController> panel);
+    const std::vector<MessageRef>& dirtyMessages() const { return m_dirtyMessages; }
+    void setDirtyMessages(std::vector<MessageRef> messages) { m_dirtyMessages = std::move(messages); }
+    int64_t lastFileError() const { return m_lastFileError; }
+    void setLastFileError(int64_t error) { m_lastFileError = error; }
+    base::Range inviteRange() const { return m_inviteRange; }
+    void setInviteRange(base::Range range) { m_inviteRange = range; }
+    bool isCreating() const { return m_isCreating; }
+    void setIsCreating(bool creating) { m_isCreating = creating; }
+    bool commandHandling() const { return m_commandHandling; }
+    void setCommandHandling(bool handling) { m_commandHandling = handling; }
+    bool completePosting() const { return m_completePosting; }
+    void setCompletePosting(bool posting) { m_completePosting = posting; }
+    virtual uint64_t iChatViewFlag() { return m_iChatViewFlag; }
+    virtual void setIChatViewFlag(uint64_t flag) { m_iChatViewFlag = flag; }
+    bool isOnline() const { return m_isOnline; }
+    void setIsOnline(bool online) { m_isOnline = online; }
+    bool isTabbedView() const { return m_isTabbedView; }
+    bool isCreateView() const { return m_isCreateView; }
+    bool isEncrypted() const { return m_isEncrypted; }
+
+    // ---- Queries ----
+    std::shared_ptr<VMMessageSessionAdapter> getChatSession();
+    std::shared_ptr<VMBuddyAdapter> getBuddyInfo();
+    std::shared_ptr<VMBuddyAdapter> getMyInfo();
+    std::string getMyJID();
+    VMPTIMContentViewController* getIMViewController();
+    virtual bool isGroupChat();
+    bool isRoom();
+    bool isE2EGroup();
+    bool isRemoved() override;
+    uint64_t messageCount() const { return m_allMessageID.size(); }
+    // The title of the window or tab.
+    std::string windowName();
+
+    // ---- Refresh entry points ----
+    virtual void updateUI();
+    virtual void updateUIByChatViewFlag();
+    void checkMessageInfo();
+    void initFirstResponder();
+    void makeCreateViewFirstResponder();
+    void cleanDataBeforeClose();
+
+    // ---- Edition hooks ----
+    void initUIPSO();
+    bool isDisableShare();
+
+    // ---- Teardown ----
+    void cleanUp();
+
+    // ---- Layout ----
+    void updateInputContainer();
+    void showNotificationWithType(uint64_t type, const Text& name, bool autoHide, double seconds);
+    void closeNotifyView() override;
+    void notifyViewSizeShouldChange();
+    void adjustListView();
+    void updateTableViewLocation();
+    void adjustLocation() override;
+    void updateButtonToolTip();
+    void menuWillOpen();
+    virtual void updateWindowStatus(int64_t status);
+
+    // ---- Split views ----
+    double constrainMinCoordinate(ui::SplitView& splitView, double proposedMinimum, long dividerIndex) override;
+    double constrainMaxCoordinate(ui::SplitView& splitView, double proposedMaximum, long dividerIndex) override;
+    bool shouldHideDividerAtIndex(ui::SplitView&, long) override { return true; }
+    bool canCollapseSubview(ui::SplitView& splitView, ui::View& subview) override;
+    bool shouldAdjustSizeOfSubview(ui::SplitView& splitView, ui::View& subview) override;
+    void splitViewDidResizeSubviews(ui::SplitView& splitView) override;
+
+    // ---- Pop-out and window ----
+    void updateDragButtonImage();
+    void onPopOut();
+    void updateDragButtonState();
+    void shouldShowPopButton(bool show) override;
+    void onCloseCurrentSession();
+    void setPTWindowHidden(bool hidden);
+    void onHideChatWndMenuClicked(ui::MenuItem& item);
+
+    // ---- Layout observers ----
+    void boundsDidChange(const base::Notification& notification);
+    void groupListBoundsDidChange(const base::Notification& notification);
+    void jumpToBoundsDidChange(const base::Notification& notification);
+    void leftviewFrameDidChagne(const base::Notification& notification);
+    void checkCurrentVisibleView();
+    void updateDisplayInLowerOS();
+    void updateSelectedView();
+    void closeProfileWindowWhenTextViewBoundsChanged();
+
+    // ---- Receiving messages and the reminder ----
+    virtual void receiveMessage(const MessageRef& message, bool shouldScrollToEnd, bool isUnread);
+    virtual void messageSendFailed(const MessageRef& message);
+    virtual void onMessageRevoked(const base::Notification& notification);
+    virtual void cleanUpUnreadMessages();
+    virtual void updateUnreadMessages(int64_t count);
+    virtual void tryToCloseSynErrorNotification();
+    // ---- History paging and resynchronisation ----
+    virtual void onSyncMessagesBack(const base::Notification& notification);
+    virtual void offline();
+    // Whether the newest page was asked for again after a reconnection.
+    virtual bool reqestNewPageAfterOnlineAgain();
+
+    // ---- Operations of later work: no-ops until then ----
+    // Edits, link previews, attachments, encryption (later work).
     virtual void editMessageBack(const base::Dictionary& /*userInfo*/) { }
-    virtual void onSyncMessagesBack(const base::Notification& /*notification*/) { }
     virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
     virtual void keyBindingFailedWithMessages(const IDs& /*messageIDs*/) { }
     virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/) { }
@@ -55,44 +274,314 @@ public:
     virtual void updateE2EMessageStatus(const std::string& /*messageID*/, uint32_t /*state*/) { }
     virtual void updateE2EStatus(uint32_t /*state*/) { }
     virtual void updateWebHookMessageForURL(const std::string& /*url*/, const ui::ImageRef& /*image*/) { }
-    // Redraws one message of its message text view.
-    virtual void updateMessageInTextView(const MessageRef& /*message*/, bool /*shouldUpdateHead*/) { }
+    // Redraws one message of the live list.
+    virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
+    // Jumps to a message (later work).
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
+    // A reply typed into a system notification (sending is later work).
     virtual void responseMessage(const std::string& /*text*/) { }
-    virtual void cleanUpUnreadMessages() { }
-
-    // ---- State ----
-    virtual void updateUI() { }
+    // Headers, members and presence (later work).
     virtual void updateSingleChatUI() { }
     virtual void updateHeaderInfoWithFriendInfo(const std::shared_ptr<VPFriend>& /*user*/) { }
     virtual void updateGroupUser(const std::shared_ptr<VPFriend>& /*user*/, bool /*isOnlyPreseceChanged*/) { }
     virtual void updateAllContactsPresence() { }
     virtual void tryToUpdateVisableBuddiesVCard() { }
-    virtual void offline() { }
     virtual void addGroupUser(const std::shared_ptr<VPFriend>& /*user*/) { }
     virtual void removeGroupUser(const std::string& /*jid*/) { }
     virtual void inputStatusChangedWithStatus(uint32_t /*status*/) { }
-    virtual void updateWindowStatus(int64_t /*status*/) { }
-    virtual void updateUnreadMessages(int64_t /*count*/) { }
-    // 0 a phone call comes in, 1 it was declined.
+    // 0 a phone call comes in, 1 it was declined (later work).
     virtual void updateSipCallButton(int /*status*/) { }
     virtual void noticeSipRegisterResult(int64_t /*result*/) { }
     virtual void userBlockedUpdate() { }
     virtual void onGroupNotificationChanged(int64_t /*value*/) { }
-    virtual void updateUIByChatViewFlag() { }
+    // The members shown in the open member list; nil for one-to-one chats (later work).
+    virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
+    // Code snippets, voice messages, drafts (later work).
     virtual void refreshAllCodeSnippetMsg() { }
     virtual void stopAnimation() { }
     virtual void saveDraft() { }
     virtual void cleanDraft() { }
-    virtual void tryToCloseSynErrorNotification() { }
-
-    // ---- Actions ----
+    // Screenshots and code snippets (later work).
     virtual void startScreenshot() { }
     virtual void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>& /*item*/) { }
-    // Opens the code-snippet editor for a new snippet, or on a message's snippet.
     virtual void onCodeSnippetBtnClicked() { }
     virtual void onCodeSnippetEdit(const MessageRef& /*message*/) { }
+    // Later work that this pane's own steps call.
+    void updateGroupUserList() { }
+    void updateToRobotUI() { }
+    void updateMeetingButton() { }
+    void updateHideGroupMenu() { }
+    void updateCodeSnippetButtonVisible() { }
+    void adjustTextviewSize() { }
+    void refreshGroupInfo() { }
+    void editingViewController() { }
+    void updateGroupChatUI() { }
+    void updateSingleChatOnlineStatus() { }
+    void cleanAllMessages() { }
+    void decodeVisableUndecodedMessages() { }
+    void checkAtMeNotification() { }
+    void checkRemindInfoView() { }
+    void schedule2UpdateMarkUnreadReminderView() { }
+    void schedule2CleanVisibleAreaMarkUnreadMsg() { }
+    void stopImageAnimation() { }
+    void enableNoncontiguous() { }
+    void disableNoncontiguous() { }
+    void mouseMovedInTextView() { }
+
+    // ---- Views (outlets) ----
+    const ui::SplitViewRef& mainSplitView() const { return m_mainSplitView; }
+    const ui::SplitViewRef& chatContentSplitView() const { return m_chatContentSplitView; }
+    const ui::ViewRef& leftView() const { return m_leftView; }
+    const ui::ViewRef& lefContainerView() const { return m_lefContainerView; }
+    const ui::ViewRef& userListContainerView() const { return m_userListContainerView; }
+    const ui::TabViewRef& tabView() const { return m_tabView; }
+    const ui::TabViewRef& mainTabView() const { return m_mainTabView; }
+    const ui::TabViewRef& contentTabView() const { return m_contentTabView; }
+    const std::shared_ptr<VMChatMessagesTextView>& historyTextView() const { return m_historyTextView; }
+    const std::shared_ptr<VMChatHistoryBackgroundView>& historyContentView() const { return m_historyContentView; }
+    const std::shared_ptr<VMChatWindowLeftDownView>& inputTextViewContainer() const { return m_inputTextViewContainer; }
+    const std::shared_ptr<VMChatTrackingAreaView>& trackingView() const { return m_trackingView; }
+    const std::shared_ptr<VMChatNotifyView>& sendFileNotifyView() const { return m_sendFileNotifyView; }
+    const std::shared_ptr<VMNewMessageReceivedView>& newMessageRemindView() const { return m_newMessageRemindView; }
+    const std::shared_ptr<VMNewMessageReceivedView>& favoriteMsgRemindView() const { return m_favoriteMsgRemindView; }
+    const std::shared_ptr<VMChatFrequentErrorView>& frequentErrorView() const { return m_frequentErrorView; }
+    const std::shared_ptr<VMIsTypingView>& isTypingView() const { return m_isTypingView; }
+    const ui::ScrollViewRef& listScrollView() const { return m_listScrollView; }
+    const ui::ScrollViewRef& historyScrollView() const { return m_historyScrollView; }
+    const ui::ScrollViewRef& inputScrollView() const { return m_inputScrollView; }
+    const ui::ScrollViewRef& memberScrollView() const { return m_memberScrollView; }
+    const std::shared_ptr<VMIMImageButton>& dragButton() const { return m_dragButton; }
+    const std::shared_ptr<VMIMImageButton>& searchButton() const { return m_searchButton; }
+    const std::shared_ptr<VMPTCheckEnterView>& emojiButton() const { return m_emojiButton; }
+    const std::shared_ptr<VMIMActionButton>& screenCaptureButton() const { return m_screenCaptureButton; }
+    const std::shared_ptr<VMButton>& screenCaptureBtnMenu() const { return m_screenCaptureBtnMenu; }
+    const std::shared_ptr<VMIMActionButton>& sendPictureButton() const { return m_sendPictureButton; }
+    const std::shared_ptr<VMIMActionButton>& sendFileButton() const { return m_sendFileButton; }
+    const std::shared_ptr<VMIMActionButton>& codeSnippetButton() const { return m_codeSnippetButton; }
+    const std::shared_ptr<VMChatPushOnPushOffButton>& membersButton() const { return m_membersButton; }
+    const std::shared_ptr<VMChatPushOnPushOffButton>& contentsButton() const { return m_contentsButton; }
+    const ui::ImageViewRef& encrypedImageView() const { return m_encrypedImageView; }
+    const std::shared_ptr<VMChatButton>& returnToMeeting() const { return m_returnToMeeting; }
+    const std::shared_ptr<VMChatButton>& moreButton() const { return m_moreButton; }
+    const std::shared_ptr<VMIMImageButton>& startVideoButton() const { return m_startVideoButton; }
+    const std::shared_ptr<VMButton>& phoneCallButton() const { return m_phoneCallButton; }
+
+    // ---- State read by the pane's other parts and tests ----
+    uint64_t showMessageType() const { return m_showMessageType; }
+    void setShowMessageType(uint64_t type) { m_showMessageType = type; }
+    uint64_t e2eNotiType() const { return m_e2eNotiType; }
+    void setE2eNotiType(uint64_t type) { m_e2eNotiType = type; }
+    int64_t confStatus() const { return m_confStatus; }
+    uint64_t unreadMessage() const { return m_unreadMessage; }
+    void setUnreadMessage(uint64_t count) { m_unreadMessage = count; }
+    bool viewDidLoadFlag() const { return m_viewDidLoad; }
+    bool isCleanedUp() const { return m_cleanUp; }
+    bool isHideList() const { return m_isHideList; }
+    bool isVelaRoom() const { return m_isVelaRoom; }
+    bool isRobot() const { return m_isRobot; }
+    void setIsRobot(bool robot) { m_isRobot = robot; }
+    bool isBlocked() const { return m_isBlocked; }
+    void setIsBlocked(bool blocked) { m_isBlocked = blocked; }
+    bool isFileTransferDisabled() const { return m_isFileTransferDisabled; }
+    bool isScreenCaptureEnabled() const { return m_isScreenCaptureEnabled; }
 
 protected:
     VMChatViewController() = default;
+    // The pane as a delegate of its views and split views; not retained by them.
+    template <class Delegate>
+    std::shared_ptr<Delegate> asDelegate()
+    {
+        return std::shared_ptr<Delegate>(self<VMChatViewController>(), static_cast<Delegate*>(this));
+    }
+
+    // ---- Views (outlets) ----
+    ui::SplitViewRef m_mainSplitView;
+    ui::SplitViewRef m_chatContentSplitView;
+    ui::ViewRef m_leftView;
+    ui::ViewRef m_lefContainerView;
+    ui::ViewRef m_userListContainerView;
+    ui::TabViewRef m_tabView;
+    ui::TabViewRef m_mainTabView;
+    ui::TabViewRef m_contentTabView;
+    std::shared_ptr<VMChatMessagesTextView> m_textView;
+    std::shared_ptr<VMChatMessagesTextView> m_historyTextView;
+    std::shared_ptr<VMChatHistoryBackgroundView> m_historyContentView;
+    ui::ViewRef m_historyActionView;
+    ui::ViewRef m_searchContentView;
+    ui::ViewRef m_inviteView;
+    ui::TextFieldRef m_pageInfo;
+    std::shared_ptr<VMIMChatHistoryButton> m_topButton;
+    std::shared_ptr<VMIMChatHistoryButton> m_previewButton;
+    std::shared_ptr<VMIMChatHistoryButton> m_nextButton;
+    std::shared_ptr<VMIMChatHistoryButton> m_endButton;
+    std::shared_ptr<VMChatWindowLeftDownView> m_inputTextViewContainer;
+    std::shared_ptr<VMChatInputTextView> m_inputTextView;
+    std::shared_ptr<VMChatInviteTextView> m_inviteTextView;
+    ui::TextFieldRef m_toLabel;
+    std::shared_ptr<VMChatTrackingAreaView> m_trackingView;
+    std::shared_ptr<VMPTStatusImage> m_statusImage;
+    ui::TextFieldRef m_statusString;
+    ui::ImageViewRef m_disturbView;
+    ui::ImageViewRef m_encrypedImageView;
+    std::shared_ptr<VMChatButton> m_returnToMeeting;
+    std::shared_ptr<VMChatButton> m_moreButton;
+    std::shared_ptr<VMChatButton> m_closeButton;
+    std::shared_ptr<VMChatButton> m_cleanHistoryButton;
+    std::shared_ptr<VMIMImageButton> m_startVideoButton;
+    std::shared_ptr<VMIMImageButton> m_dragButton;
+    std::shared_ptr<VMIMImageButton> m_searchButton;
+    std::shared_ptr<VMIMImageButton> m_closeCreateButton;
+    std::shared_ptr<VMIMImageButton> m_uploadFileButton;
+    std::shared_ptr<VMButton> m_phoneCallButton;
+    std::shared_ptr<VMIMActionButton> m_screenCaptureButton;
+    std::shared_ptr<VMIMActionButton> m_sendPictureButton;
+    std::shared_ptr<VMIMActionButton> m_sendFileButton;
+    std::shared_ptr<VMIMActionButton> m_codeSnippetButton;
+    std::shared_ptr<VMButton> m_screenCaptureBtnMenu;
+    std::shared_ptr<VMPTCheckEnterView> m_emojiButton;
+    std::shared_ptr<VMChatPushOnPushOffButton> m_membersButton;
+    std::shared_ptr<VMChatPushOnPushOffButton> m_contentsButton;
+    ui::SearchFieldRef m_memberSearchField;
+    std::shared_ptr<VMPTUserTableView> m_tableView;
+    std::shared_ptr<VMChatNotifyView> m_sendFileNotifyView;
+    std::shared_ptr<VMChatFrequentErrorView> m_frequentErrorView;
+    std::shared_ptr<VMNewMessageReceivedView> m_newMessageRemindView;
+    std::shared_ptr<VMNewMessageReceivedView> m_favoriteMsgRemindView;
+    std::shared_ptr<VMIsTypingView> m_isTypingView;
+    ui::ProgressIndicatorRef m_jumpToProgress;
+    ui::MenuRef m_chatMenu;
+    ui::MenuItemRef m_copyItem;
+    // The scroll views the interface file puts around the lists and boxes.
+    ui::ScrollViewRef m_listScrollView;
+    ui::ScrollViewRef m_historyScrollView;
+    ui::ScrollViewRef m_inputScrollView;
+    ui::ScrollViewRef m_inviteScrollView;
+    ui::ScrollViewRef m_memberScrollView;
+
+    // ---- Other objects ----
+    std::weak_ptr<ui::WindowController> m_fatherWindow;
+    Text m_sessionId;
+    base::Dictionary m_textAttribute;
+    Text m_lastMessageSenderId;
+    std::shared_ptr<VMChatGroupContentViewController> m_contentViewController;
+    std::shared_ptr<VMChatEditingViewController> m_groupEditingViewController;
+    std::shared_ptr<ui::ViewController> m_tokenSearchViewController;
+    std::shared_ptr<VMChatSearchResultViewCtrl> m_searchResultViewCtrl;
+    std::shared_ptr<VMChatLoadingInfoViewCtrl> m_messageLoadingInfo;
+    ui::MenuRef m_moreMenu;
+    ui::MenuRef m_myMenu;
+    ui::MenuRef m_screenCatpureMenu;
+    // Removes the header's mouse-moved monitor; empty when none is installed.
+    std::function<void()> m_mouseMoveEventMonitor;
+    std::shared_ptr<base::Timer> m_timer;
+    std::shared_ptr<base::Timer> m_downloadImageAnimationTimer;
+    std::shared_ptr<VMPTIMVoiceCell> m_clickedVoiceCell;
+    ui::ImageRef m_singleChatImage;
+    base::Dictionary m_paraDictOfCreateChat;
+    Text m_createName;
+    Text m_inviteSearchKey;
+    base::Range m_inviteRange;
+    Text m_syncRequestID;
+    Text m_jumpToRequestID;
+    Text m_createMUCRequestID;
+    Text m_atMeMessageID;
+    Text m_timedChatMsgID;
+    std::optional<base::Date> m_jumpToDate;
+    std::vector<std::string> m_allMessageID;
+    std::vector<MessageRef> m_allJumpToMessages;
+    std::vector<MessageRef> m_historyMessages;
+    std::vector<std::shared_ptr<VPFriend>> m_allMembers;
+    std::vector<std::shared_ptr<VPFriend>> m_searchNumbers;
+    std::vector<std::string> m_sendFilesArray;
+    std::vector<MessageRef> m_dirtyMessages;
+    std::vector<base::ObjectRef> m_animatedImageCells;
+    std::vector<MessageRef> m_newAddedMarkUnreadMsgArray;
+    base::Dictionary m_giphyGuid2ReqidDict;
+    base::Dictionary m_robotCmdDict;
+
+    // ---- Numbers ----
+    uint64_t m_showMessageType { kShowConversation };
+    uint64_t m_iChatViewFlag { 0 };
+    int64_t m_confStatus { 0 };
+    uint64_t m_e2eNotiType { 0 };
+    uint64_t m_unreadMessage { 0 };
+    int64_t m_tmpMessageCount { 0 };
+    int64_t m_pageCount { 0 };
+    int64_t m_currentpage { 0 };
+    int64_t m_lastFileError { 0 };
+    uint64_t m_searchMarkUnreadMsgSvrSideTime { 0 };
+
+    // ---- Flags ----
+    bool m_isFirstTimeLoad { false };
+    bool m_viewDidLoad { false };
+    bool m_isFirstOpen { false };
+    bool m_needRequestMore { false };
+    bool m_needRequestMoreWhenFailed { false };
+    bool m_shoudDecodeWhenSomeoneOnline { false };
+    bool m_shouldCheckE2EBar { false };
+    bool m_isCreateView { false };
+    bool m_isTabbedView { false };
+    bool m_isVoiceInHistory { false };
+    bool m_isReloading { false };
+    bool m_cleanUp { false };
+    bool m_isOnline { false };
+    bool m_isFileTransferDisabled { false };
+    bool m_isScreenCaptureEnabled { false };
+    bool m_isShowContentsOption { false };
+    bool m_isEncrypted { false };
+    bool m_hasGetPresence { false };
+    bool m_isVelaRoom { false };
+    bool m_isRobot { false };
+    bool m_isBlocked { false };
+    bool m_isHideList { false };
+    bool m_isSearchMember { false };
+    bool m_isCreating { false };
+    bool m_isJumpTop { false };
+    bool m_isFirstHistoryMessage { false };
+    bool m_isDisturb { false };
+    bool m_isAddBuddy { false };
+    bool m_commandHandling { false };
+    bool m_completePosting { false };
+    bool m_shouldCheckCommand { false };
+
+    // Observers of the pane's views and of the messaging notifications.
+    base::Subscriptions m_subscriptions;
+
+private:
+    void buildViewTree();
+    void buildHeader();
+    void buildLeftColumn();
+    void buildInputArea();
+    void buildSidePane();
+    void setUpHeaderControls();
+    void setUpActionRowControls();
+    void setUpReminders();
+    void observeViews();
+    void attachScrollViewControllers();
+    void setAccessibilityDescriptions();
+    void placeActionRow();
+    // initUI's steps.
+    void initCreateViewUI();
+    void initConversationUI();
+    void initGroupChatUI();
+    void initOneToOneChatUI();
+    void initEncryptionWithPeer(const VMBuddyAdapter& peer);
+    void registerDraggedFiles();
+    // updateInputContainer's steps.
+    bool hidesActionRowForPeer();
+    void placeInputScrollView();
+    // The session kind's title parts.
+    std::string groupChatName();
+    std::string oneToOneName(const VMBuddyAdapter& buddy);
+    // After a delay on the main run loop; cancelled by key before re-arming.
+    void performAfterDelay(const char* key, double delay, void (VMChatViewController::*step)());
+    void cancelPerform(const char* key);
+    bool isPaneVisible();
+    bool isWindowMainOrKey();
+    void releaseSubviewControllers();
+    void detachControls();
+
+    VMChatPaneViews m_views;
+    // The left column's full frame while the notice bar is shown on it.
+    double m_noticeHeight { 0 };
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "chatwindows/VMChatPaneViews.h"
 #include "ui/Image.h"
 #include "ui/WindowController.h"
 
@@ -16,13 +17,28 @@ class VPFriend;
 
 // The chat window: the chats list with the open sessions' view controllers.
 //
-// Not built yet: only what the chat manager asks of it, doing nothing (no
-// window is made; a test gives its stand-in one).
+// Not built yet: it makes its sessions' panes and hosts them; otherwise only
+// what the chat manager and the panes ask of it, doing nothing (no window is
+// made; a test gives its stand-in one).
 class VMChatWindowController : public ui::WindowController {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using FriendRef = std::shared_ptr<VPFriend>;
     using IDs = std::vector<std::string>;
+    using ViewControllerRef = std::shared_ptr<VMChatViewController>;
+
+    // ---- Session panes ----
+    // Makes a session's pane (or the create view's), hosted by this window,
+    // and keeps it among its session panes.
+    ViewControllerRef createViewControllerWithSessionID(const std::string& sessionID, bool isCreateView);
+    // Hosts the pane in a tab.
+    void addSessionWithViewController(const ViewControllerRef& viewController);
+    const std::vector<ViewControllerRef>& sessionViewControllers() const { return m_sessionViewControllers; }
+    // The views this window supplies to the panes it makes; none yet.
+    virtual VMChatPaneViews paneViews() { return {}; }
+    // Moves that session's pane into a single-chat window at the mouse; back into a tab.
+    virtual void popOut(const std::string& /*sessionID*/) { }
+    virtual void combine(const std::string& /*sessionID*/) { }
 
     virtual void cleanUp() { }
     virtual std::string currentSessionID() { return {}; }
@@ -94,4 +110,7 @@ public:
 
 protected:
     VMChatWindowController() = default;
+
+private:
+    std::vector<ViewControllerRef> m_sessionViewControllers;
 };

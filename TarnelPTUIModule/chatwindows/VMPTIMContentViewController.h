@@ -45,6 +45,8 @@ public:
     virtual void addTipToGroup(const std::string& /*groupID*/) { }
     virtual void removeTipToGroup(const std::string& /*groupID*/) { }
     virtual void setHasLargeGroup(bool /*hasLargeGroup*/) { }
+    // Whether the company contacts group of the buddy list is a large group.
+    virtual bool hasLargeGroup() { return false; }
     // Ends a rebuild and refreshes.
     virtual void fininshUpdateAllUserContacts() { }
     virtual void updateFriend(const std::shared_ptr<VPFriend>& /*user*/, bool /*isOnlyPreseceChanged*/) { }

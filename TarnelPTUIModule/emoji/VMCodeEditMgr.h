@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Object.h"
 
 // The code-snippet editor's manager and its preview window.
@@ -12,6 +14,10 @@ public:
     // Whether code snippets can be written here (system, messenger options). Not built yet: NO.
     static bool isCodeEditorEnabled() { return false; }
     static void releaseSharedInstance() { }
+    // The shared manager; nil until the editor is built.
+    static VMCodeEditMgr* sharedInstance() { return nullptr; }
+    // Closes the editor window when it shows a snippet of that session.
+    virtual void tryToCloseCodeWndWhenSessionClosed(const std::string& /*sessionID*/) { }
 
 protected:
     VMCodeEditMgr() = default;
@@ -20,4 +26,6 @@ protected:
 class VMCodePreviewWnd {
 public:
     static void releaseInstance() { }
+    // Closes the preview when it shows a snippet of that session; nothing is shown yet.
+    static void closeCodePreviewWithSessionID(const std::string& /*sessionID*/) { }
 };

@@ -25,6 +25,8 @@ public:
                                          const std::optional<std::string>& /*releaseNote*/,
                                          const std::optional<std::string>& /*requestId*/, int32_t /*result*/) { }
     virtual bool isInSIPCall() { return false; }
+    // Whether the SIP phone is registered and ready to call.
+    virtual bool isSIPRegistered() { return false; }
     // The machine's audio devices changed.
     virtual void onAudioDeviceUpdated() { }
     // Whether the SIP phone is offered to this account.

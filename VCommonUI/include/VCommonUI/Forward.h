@@ -94,6 +94,13 @@ class VMGradientButton;
 class VMTagView;
 // Message lists and caption histories
 class VMChatTextView;
+class VMChatButton;
+class VMIMActionButton;
+class VMIMChatHistoryButton;
+class VMPTCheckEnterView;
+class VMIsTypingView;
+class VMNewMessageReceivedView;
+class VMNewMessageReceivedViewDelegate;
 // Header controls of the pre-meeting main window
 class VMNewStatusButton;
 class VMStatusMessageTextField;

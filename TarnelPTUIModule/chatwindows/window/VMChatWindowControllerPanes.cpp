@@ -1,0 +1,24 @@
+#include "chatwindows/VMChatWindowController.h"
+
+#include "chatview/VMChatViewController.h"
+
+VMChatWindowController::ViewControllerRef VMChatWindowController::createViewControllerWithSessionID(
+    const std::string& sessionID, bool isCreateView)
+{
+    auto pane = VMChatViewController::create(paneViews());
+    pane->setFatherWindow(self<VMChatWindowController>());
+    pane->setSessionId(sessionID);
+    pane->setIsCreateView(isCreateView);
+    pane->initUI();
+    m_sessionViewControllers.push_back(pane);
+    return pane;
+}
+
+void VMChatWindowController::addSessionWithViewController(const ViewControllerRef& viewController)
+{
+    if (!viewController)
+        return;
+    viewController->setIsTabbedView(true);
+    viewController->setFatherWindow(self<VMChatWindowController>());
+    viewController->updateDragButtonImage();
+}
