@@ -1,4 +1,5 @@
 #include "chatview/VMChatViewController.h"
+#include "chatview/pane/PaneText.h"
 
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMChatPaneControls.h"
@@ -41,7 +42,7 @@ constexpr int kLastSystemWithoutViewDidLoad = 9;
 
 VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
 
-std::string text(const char* key) { return VPBundleHelper::localizedString(key); }
+using chat_pane::text;
 
 std::string joined(const std::string& first, const std::string& second) { return first + " - " + second; }
 

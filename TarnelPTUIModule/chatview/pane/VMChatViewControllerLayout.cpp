@@ -3,6 +3,7 @@
 // layout observers, and moving the pane between the chat window and a
 // single-chat window.
 #include "chatview/VMChatViewController.h"
+#include "chatview/pane/PaneText.h"
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ constexpr double kUpdateDragButtonDelay = 0.4;
 constexpr double kCoalesceDelay = 0.1;
 constexpr double kActionRowStart = 7;
 
-std::string text(const char* key) { return VPBundleHelper::localizedString(key); }
+using chat_pane::text;
 
 ui::ColorRef calibrated(double red, double green, double blue)
 {
