@@ -110,6 +110,72 @@ TEST_F(ChatPaneReceiveTest, MessagesOutOfViewAreCountedOnThePillKeepingItsRightE
     EXPECT_EQ(calls().count(&IVelaChatSession::CleanUnreadMessageCount), told + 1);
 }
 
+TEST_F(ChatPaneReceiveTest, ThePillPointsToAMentionUntilItIsSeenThenCountsWhatIsLeft)
+{
+    fill(60);
+    scrollToTop();
+    auto& pill = *pane->newMessageRemindView();
+    // A mention of the user arrived out of view (the sending side sets mention mode).
+    pill.setIsMentioned(true);
+    pill.setIsMentionedMe(true);
+    pill.setHidden(false);
+    pane->setAtMeMessageID(std::string("m55"));
+    pane->setUnreadMessage(2);
+
+    pane->checkRemindInfoView();
+    EXPECT_FALSE(pill.isUp()) << "the mention lies below what is in view";
+    pane->checkAtMeNotification();
+    EXPECT_TRUE(pill.isMentioned()) << "not seen yet";
+
+    list().scrollRangeToVisible(list().findMessageRangeWithMessageID("m55"));
+    pane->checkAtMeNotification();
+    EXPECT_FALSE(pill.isMentioned());
+    EXPECT_FALSE(pill.isMentionedMe());
+    EXPECT_FALSE(pill.isHidden());
+    EXPECT_EQ(pill.unreadMessage(), 2u);
+    EXPECT_FALSE(pane->atMeMessageID());
+
+    // In count mode a click goes to the end and catches up.
+    pane->newMessageReceivedViewClicked(pill);
+    EXPECT_TRUE(showsTheEnd());
+    EXPECT_EQ(pane->unreadMessage(), 0u);
+    EXPECT_TRUE(pill.isHidden());
+
+    // A click on a mention that is gone from the list hides the pill.
+    pill.setIsMentioned(true);
+    pill.setHidden(false);
+    pane->setAtMeMessageID(std::string("deleted"));
+    pane->newMessageReceivedViewClicked(pill);
+    EXPECT_TRUE(pill.isHidden());
+    EXPECT_FALSE(pill.isMentioned());
+    EXPECT_FALSE(pane->atMeMessageID());
+}
+
+TEST_F(ChatPaneReceiveTest, AFailedSendIsShownAndADeletedFileMessageGoes)
+{
+    fill(2);
+    // The user's message was shown as it went out, then its send failed.
+    auto failed = simMessage("f1", Sim().from(kMe).at(10));
+    pane->receiveMessage(failed, true, false);
+    failed->m_msgState = 3;
+    pane->messageSendFailed(failed);
+    EXPECT_FALSE(list().getRecsendCellByID("f1", false)) << "only state 4 is a failed send";
+    failed->m_msgState = 4;
+    pane->messageSendFailed(failed);
+    EXPECT_TRUE(list().getRecsendCellByID("f1", false));
+
+    auto deleted = [&](const char* sessionID, const char* messageID) {
+        pane->onFileMessageDeleted(base::Notification(
+            "kIM_FileMessageDeleted", {}, base::Dictionary { { "sessionID", sessionID }, { "messageID", messageID } }));
+    };
+    deleted("other@x", "m0");
+    deleted(kSession, "");
+    EXPECT_EQ(listedIDs(), (IDs { "m0", "m1", "f1" }));
+    deleted(kSession, "m0");
+    EXPECT_EQ(listedIDs(), (IDs { "m1", "f1" }));
+    EXPECT_FALSE(pane->allMessageID().contains("m0"));
+}
+
 // The revoke names a message by its XMPP guid; the list knows it by its
 // message ID. The simulated messenger gives the two apart (a message carries
 // the ID it is added with and a guid only when one is set), as the messaging
