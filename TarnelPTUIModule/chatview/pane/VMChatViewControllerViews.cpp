@@ -161,6 +161,7 @@ void VMChatViewController::buildLeftColumn()
     m_leftView = ui::View::create(ui::Rect(0, 0, kLeftWidth, kListHeight));
     m_textView = VMChatMessagesTextView::create(ui::Rect(0, 0, kLeftWidth, kListHeight));
     m_listScrollView = scrollViewAround(m_textView, ui::Rect(0, 0, kLeftWidth, kListHeight));
+    m_listScrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_sendFileNotifyView = made(m_views.notifyView, ui::Rect(0, kListHeight - kNoticeHeight, kLeftWidth, kNoticeHeight));
     m_newMessageRemindView = VMNewMessageReceivedView::create(ui::Rect(kLeftWidth - 130, 10, 110, 24));
     m_favoriteMsgRemindView = VMNewMessageReceivedView::create(ui::Rect(kLeftWidth - 130, kListHeight - 34, 110, 24));

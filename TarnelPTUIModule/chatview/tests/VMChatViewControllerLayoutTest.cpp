@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
+#include "base/UserDefaults.h"
 #include "business/IVelaMessenger.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "core/VPLoader.h"
@@ -65,9 +66,9 @@ TEST_F(VMChatViewControllerLayoutTest, SplitViewLimitsFollowTheSidePaneAndTheSiz
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        main.setFrame(ui::Rect(0, 0, c.width, c.height));
         pane->contentsButton()->setOn(c.contents);
         pane->membersButton()->setOn(!c.contents);
-        main.setFrame(ui::Rect(0, 0, c.width, c.height));
         EXPECT_DOUBLE_EQ(pane->constrainMinCoordinate(*c.splitView, -7, 0), c.minimum);
         EXPECT_DOUBLE_EQ(pane->constrainMaxCoordinate(*c.splitView, -9, 0), c.maximum);
     }
@@ -287,6 +288,44 @@ TEST_F(VMChatViewControllerLayoutTest, AGroupOpensWithItsMembersUnlessTheyAreHid
     EXPECT_FALSE(hidden->membersButton()->isOn());
     EXPECT_TRUE(hidden->isHideList());
     EXPECT_EQ(hidden->membersButton()->toolTip(), "Click to show members");
+}
+
+TEST_F(VMChatViewControllerLayoutTest, TheSidePaneButtonsFollowTheSplitView)
+{
+    group("g@conference.x");
+    auto team = makePane("g@conference.x");
+    auto& main = *team->mainSplitView();
+    const double width = main.bounds().size.width;
+
+    main.setPosition(width, 0);
+    EXPECT_TRUE(team->isHideList());
+    EXPECT_FALSE(team->membersButton()->isOn());
+    EXPECT_FALSE(team->contentsButton()->isOn());
+
+    team->tabView()->selectTabViewItemAtIndex(1);
+    main.setPosition(width - 284, 0);
+    EXPECT_FALSE(team->isHideList());
+    EXPECT_TRUE(team->contentsButton()->isOn());
+    EXPECT_FALSE(team->membersButton()->isOn());
+
+    // After a window resize a members pane wider than 160 goes back to 160.
+    team->tabView()->selectTabViewItemAtIndex(0);
+    team->contentsButton()->setOn(false);
+    team->membersButton()->setOn(true);
+    team->adjustListView();
+    EXPECT_DOUBLE_EQ(main.positionOfDividerAtIndex(0), width - 160);
+}
+
+TEST_F(VMChatViewControllerLayoutTest, TheScreenshotOptionIsStoredAtOnce)
+{
+    auto pane = bobPane();
+    auto item = ui::MenuItem::create("Hide chat windows");
+    pane->onHideChatWndMenuClicked(*item);
+    EXPECT_EQ(item->state(), ui::ControlState::On);
+    EXPECT_TRUE(base::UserDefaults::standardUserDefaults()->boolForKey("kCaptureWithoutChatWindow"));
+    pane->onHideChatWndMenuClicked(*item);
+    EXPECT_EQ(item->state(), ui::ControlState::Off);
+    EXPECT_FALSE(base::UserDefaults::standardUserDefaults()->boolForKey("kCaptureWithoutChatWindow"));
 }
 
 TEST_F(VMChatViewControllerLayoutTest, WindowStatusSwapsMeetAndInvite)

@@ -5,6 +5,10 @@
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
 #include "base/RunLoop.h"
+#include "business/FileContentMgr.h"
+#include "business/ITNPTAppAccountAPI.h"
+#include "business/IVelaMessenger.h"
+#include "sim/SimFileContentMgr.h"
 #include "sim/SimPTApp.h"
 
 namespace ptui::test {
@@ -170,6 +174,57 @@ TEST_F(VMChatViewControllerTest, WindowNameFollowsTheSessionKind)
         auto pane = makePane(c.sessionID);
         EXPECT_EQ(pane->windowName(), c.title);
     }
+}
+
+TEST_F(VMChatViewControllerTest, APeerWhosePolicyEncryptsTheChatMakesItEncrypted)
+{
+    peer("bob@x", "Bob").setAnswer(&IVelaBuddy::GetE2EAbility, uint32_t(2));
+    auto pane = makePane("bob@x");
+
+    EXPECT_TRUE(pane->isEncrypted());
+    EXPECT_FALSE(pane->encrypedImageView()->isHidden());
+    EXPECT_EQ(pane->encrypedImageView()->toolTip(), "Chat encryption has been enabled according to Bob's account policy.");
+    EXPECT_TRUE(pane->isDisableShare());
+    // A peer outside the contacts has its presence asked for.
+    EXPECT_EQ(calls().count(&IVelaMessenger::GetBuddiesPresence), 1u);
+}
+
+TEST_F(VMChatViewControllerTest, ContentsAndSearchFollowTheAccountAndTheEdition)
+{
+    struct Case {
+        const char* name;
+        int32_t contentsOption, asyncAnswer;
+        bool fileTransferDisabled;
+        bool contentsHidden, searchHidden, disableShare;
+    };
+    const Case cases[] = {
+        { "contents on, asynchronous features on", 1, 0, false, false, false, false },
+        { "contents off", 0, 0, false, true, true, false },
+        { "file transfer disabled", 1, 0, true, true, false, true },
+        { "asynchronous features off (this edition)", 1, 1, false, true, true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ptApp().fileContentMgr().setAnswer(&FileContentMgr::GetContentsOption, c.contentsOption);
+        ptApp().setAnswer(&ITNPTAppAccountAPI::IsAsyncAvaiable, c.asyncAnswer);
+        ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsFileTransferDisabled, c.fileTransferDisabled);
+        peer("bob@x", "Bob");
+        auto pane = makePane("bob@x");
+        EXPECT_EQ(pane->contentsButton()->isHidden(), c.contentsHidden);
+        EXPECT_EQ(pane->searchButton()->isHidden(), c.searchHidden);
+        EXPECT_EQ(pane->isDisableShare(), c.disableShare);
+    }
+}
+
+TEST_F(VMChatViewControllerTest, ARemovedMemberSeesTheGroupAsRemoved)
+{
+    auto& team = group("g@conference.x");
+    team.setMembers({ &peer("ann@x", "Ann") });
+    team.setAnswer(&IVelaGroup::AmIInGroup, false);
+    EXPECT_TRUE(makePane("g@conference.x")->isRemoved());
+
+    team.setAnswer(&IVelaGroup::AmIInGroup, true);
+    EXPECT_FALSE(makePane("g@conference.x")->isRemoved());
 }
 
 TEST_F(VMChatViewControllerTest, ReloadFlagStaysSetUntilTheNewestPageIsAskedFor)
