@@ -18,11 +18,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchTiming.h"
+
 #include "TNPTUI/TNPTUIModule.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
+#include "base/test/TemporaryHome.h"
 #include "business/IVelaChatSession.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
@@ -39,18 +42,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_timing::Clock;
+using bench_timing::averageOf;
+using bench_timing::microsecondsSince;
 using MessageRef = VMChatViewController::MessageRef;
 constexpr int kPaneSenders = 10;
 constexpr int kPaneMessagesPerDay = 500;
 constexpr int kPanePageSize = 20;
 constexpr int kPaneWindow = 1'000;
 constexpr const char* kPaneSession = "bench@x";
-
-double microsecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 // The i-th message of the chat: senders in turn in blocks of three, a minute
 // apart, a new day every 500 messages, ending now.
@@ -71,6 +71,14 @@ MessageRef paneMessage(int i, int count)
     return message;
 }
 
+std::vector<MessageRef> paneMessages(int count)
+{
+    std::vector<MessageRef> messages;
+    for (int i = 0; i < count; ++i)
+        messages.push_back(paneMessage(i, count));
+    return messages;
+}
+
 // The chat window hosting the bench's pane: a real window, shown and main.
 class BenchChatWindowHost final : public VMChatWindowController {
 public:
@@ -86,7 +94,6 @@ class LoadedChatPane {
 public:
     LoadedChatPane()
     {
-        makeHome();
         base::Log::setMinimumLevel(base::LogLevel::Warning);
         base::SingletonRegistry::resetAll();
         base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
@@ -115,8 +122,6 @@ public:
         QorMQ_DestroyService();
         base::SingletonRegistry::resetAll();
         base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
     }
     LoadedChatPane(const LoadedChatPane&) = delete;
     LoadedChatPane& operator=(const LoadedChatPane&) = delete;
@@ -142,19 +147,8 @@ public:
     }
 
 private:
-    void makeHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_home = pattern;
-        for (auto [name, sub] : { std::pair { "XDG_CONFIG_HOME", "config" }, { "XDG_DATA_HOME", "data" }, { "XDG_RUNTIME_DIR", "runtime" } }) {
-            std::filesystem::create_directories(m_home / sub);
-            setenv(name, (m_home / sub).c_str(), 1);
-        }
-    }
-
-    std::filesystem::path m_home;
+    // First made, last gone: the module runs inside it.
+    base::test::TemporaryHome m_home;
     std::unique_ptr<sim::SimBusinessLayer> m_layer;
     std::unique_ptr<sim::ModuleBringUp> m_bringUp;
     sim::SimChatSession* m_session { nullptr };
@@ -162,20 +156,10 @@ private:
     std::shared_ptr<VMChatViewController> m_pane;
 };
 
-double averageOf(const std::vector<double>& times, size_t from, size_t count)
-{
-    double sum = 0;
-    for (size_t i = from; i < from + count && i < times.size(); ++i)
-        sum += times[i];
-    return count ? sum / double(count) : 0;
-}
-
 void BM_ChatPaneLiveMessages(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    std::vector<MessageRef> messages;
-    for (int i = 0; i < count; ++i)
-        messages.push_back(paneMessage(i, count));
+    const std::vector<MessageRef> messages = paneMessages(count);
     for (auto _ : state) {
         LoadedChatPane loaded;
         std::vector<double> times;
@@ -196,9 +180,7 @@ void BM_ChatPaneLiveMessages(benchmark::State& state)
 void BM_ChatPaneOlderPages(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    std::vector<MessageRef> messages;
-    for (int i = 0; i < count; ++i)
-        messages.push_back(paneMessage(i, count));
+    const std::vector<MessageRef> messages = paneMessages(count);
     for (auto _ : state) {
         LoadedChatPane loaded;
         int request = 0;

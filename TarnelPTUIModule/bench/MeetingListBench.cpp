@@ -23,6 +23,7 @@
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
+#include "base/test/TemporaryHome.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
 #include "core/VPLoader.h"
@@ -70,7 +71,6 @@ class LoadedMeetingList {
 public:
     explicit LoadedMeetingList(int scale)
     {
-        makeHome();
         base::Log::setMinimumLevel(base::LogLevel::Warning);
         base::SingletonRegistry::resetAll();
         base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
@@ -104,8 +104,6 @@ public:
         base::SingletonRegistry::resetAll();
         base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
         base::Log::setMinimumLevel(m_logLevel);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
     }
     LoadedMeetingList(const LoadedMeetingList&) = delete;
     LoadedMeetingList& operator=(const LoadedMeetingList&) = delete;
@@ -114,17 +112,6 @@ public:
     size_t rows() { return list().displayingList().size(); }
 
 private:
-    void makeHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_home = pattern;
-        for (auto [name, sub] : { std::pair { "XDG_CONFIG_HOME", "config" }, { "XDG_DATA_HOME", "data" }, { "XDG_RUNTIME_DIR", "runtime" } }) {
-            std::filesystem::create_directories(m_home / sub);
-            setenv(name, (m_home / sub).c_str(), 1);
-        }
-    }
     void loadMeetings(int count)
     {
         auto& meetings = m_layer->ptApp().meetingHelper();
@@ -180,7 +167,8 @@ private:
         base::RunLoop::main()->runPending();
     }
 
-    std::filesystem::path m_home;
+    // First made, last gone: the module runs inside it.
+    base::test::TemporaryHome m_home;
     base::LogLevel m_logLevel { base::Log::minimumLevel() };
     std::unique_ptr<sim::SimBusinessLayer> m_layer;
     std::unique_ptr<sim::ModuleBringUp> m_bringUp;
