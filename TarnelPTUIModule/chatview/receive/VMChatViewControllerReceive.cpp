@@ -52,7 +52,7 @@ void VMChatViewController::receiveMessage(const MessageRef& message, bool should
     const bool autoScroll = m_textView && m_textView->shouldAutoScroll();
     const bool fromMe = message->m_senderID && *message->m_senderID == getMyJID();
     const bool scroll = (shouldScrollToEnd && autoScroll) || (fromMe && !message->isSystemMessage());
-    const bool conversationShown = m_showMessageType == 0;
+    const bool conversationShown = m_showMessageType == kShowConversation;
     if (scroll && visible && conversationShown && !m_isReloading) {
         cleanUpUnreadMessages();
         message->m_isUnread = false;
@@ -209,7 +209,7 @@ void VMChatViewController::deleteMessageWithID(const std::string& messageID)
     if (m_textView)
         m_textView->deleteMessageWithID(messageID);
     removeMessageIDInMessagesArray(messageID);
-    if (m_showMessageType != 0 && m_historyTextView)
+    if (m_showMessageType != kShowConversation && m_historyTextView)
         m_historyTextView->deleteMessageWithID(messageID);
     updateNewMessageReminder();
 }
@@ -246,7 +246,7 @@ void VMChatViewController::updateDateStringAfterOneDayPast(const std::string& da
     if (day.empty())
         return;
     redateDayLines(m_textView.get(), day);
-    if (m_showMessageType != 0)
+    if (m_showMessageType != kShowConversation)
         redateDayLines(m_historyTextView.get(), day);
 }
 
