@@ -13,6 +13,7 @@
 #include "VCommonUI/VMIMImageButton.h"
 #include "VCommonUI/VMTooltipMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "VCommonUI/VMImageAdditions.h"
 #include "base/RunLoop.h"
 #include "base/UserDefaults.h"
 #include "chatlists/VMChatCheckDownAndUpScrollView.h"
@@ -146,7 +147,9 @@ void VMChatViewController::setUpActionRowControls()
         button->setTitle(text(title));
         widenBy20(*button);
     }
-    // The arrow of the screenshot menu: a small down-pointing triangle.
+    // The arrow of the screenshot menu: the shared framework's down arrow, black, 7 x 4.
+    m_screenCaptureBtnMenu->setImage(imageWithIndentifier("1006", ui::Color::blackColor(), ui::Size(7, 4)));
+    m_screenCaptureBtnMenu->setImagePosition(ui::ImagePosition::ImageOnly);
     m_screenCaptureBtnMenu->setHoverBackgroundColor(calibrated(237, 237, 244));
     m_screenCaptureBtnMenu->setPressBackgoundColor(calibrated(200, 200, 200));
     m_screenCaptureBtnMenu->setCornerRadius(3);

@@ -80,6 +80,8 @@ void VMChatViewController::cleanUp()
     m_atMeMessageID.reset();
     stopImageAnimation();
     stopMenu(m_moreMenu);
+    if (m_myMenu)
+        m_myMenu->setDelegate(nullptr);
     stopMenu(m_myMenu);
     stopMenu(m_screenCatpureMenu);
     m_newAddedMarkUnreadMsgArray.clear();

@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
+#include "base/RunLoop.h"
 #include "base/UserDefaults.h"
 #include "business/IVelaMessenger.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
@@ -326,6 +327,31 @@ TEST_F(VMChatViewControllerLayoutTest, TheScreenshotOptionIsStoredAtOnce)
     pane->onHideChatWndMenuClicked(*item);
     EXPECT_EQ(item->state(), ui::ControlState::Off);
     EXPECT_FALSE(base::UserDefaults::standardUserDefaults()->boolForKey("kCaptureWithoutChatWindow"));
+}
+
+TEST_F(VMChatViewControllerLayoutTest, ScrollingChecksTheVisibleListOnceAfterTheLastStep)
+{
+    auto pane = bobPane();
+    auto window = host->window();
+    window->contentView()->addSubview(pane->view());
+    window->makeKeyAndOrderFront();
+    pane->textView()->setFrameSize(ui::Size(pane->textView()->frame().size.width, 5000));
+    auto clip = pane->listScrollView()->contentView();
+    auto pending = [&] { return base::RunLoop::main()->pendingPerformCount(pane.get()); };
+
+    // A tab not shown: nothing is checked.
+    host->current = "other@x";
+    clip->scrollToPoint(ui::Point(0, 10));
+    EXPECT_EQ(pending(), 0u);
+
+    host->current = "bob@x";
+    for (double y : { 20.0, 30.0, 40.0 }) {
+        clip->scrollToPoint(ui::Point(0, y));
+        advance(0.05);
+    }
+    EXPECT_EQ(pending(), 1u);
+    advance(0.1);
+    EXPECT_EQ(pending(), 0u);
 }
 
 TEST_F(VMChatViewControllerLayoutTest, WindowStatusSwapsMeetAndInvite)
