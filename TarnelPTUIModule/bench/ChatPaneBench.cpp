@@ -19,13 +19,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchTiming.h"
+#include "PreMeetingBenchModule.h"
 
 #include "TNPTUI/TNPTUIModule.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
-#include "base/test/TemporaryHome.h"
 #include "business/IVelaChatSession.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
@@ -94,19 +94,11 @@ class LoadedChatPane {
 public:
     LoadedChatPane()
     {
-        base::Log::setMinimumLevel(base::LogLevel::Warning);
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        m_layer = std::make_unique<sim::SimBusinessLayer>(sim::SimBusinessLayer::Options {});
-        m_layer->registerOn(*QorMQ_CreateService());
-        m_bringUp = std::make_unique<sim::ModuleBringUp>(*m_layer);
-        m_bringUp->startUp({ { "pre-meeting", &InitModule, &TermModule } });
-        VPLoader::sharedInstance()->stopIdleMessageProcessing();
-        auto& messenger = m_layer->ptApp().messenger();
+        auto& messenger = m_module.layer().ptApp().messenger();
         messenger.setMyself("me@x");
         m_session = &messenger.addSession(kPaneSession);
         m_session->setAnswer(&IVelaChatSession::ContainMoreMessages, true);
-        m_layer->calls().setCountOnly(true);
+        m_module.layer().calls().setCountOnly(true);
         m_host = std::make_shared<BenchChatWindowHost>();
         m_pane = m_host->createViewControllerWithSessionID(kPaneSession, false);
         m_host->addSessionWithViewController(m_pane);
@@ -117,11 +109,7 @@ public:
         m_pane->cleanUp();
         m_pane.reset();
         m_host.reset();
-        m_bringUp.reset();
-        m_layer.reset();
-        QorMQ_DestroyService();
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
+        m_module.shutDown();
     }
     LoadedChatPane(const LoadedChatPane&) = delete;
     LoadedChatPane& operator=(const LoadedChatPane&) = delete;
@@ -147,10 +135,7 @@ public:
     }
 
 private:
-    // First made, last gone: the module runs inside it.
-    base::test::TemporaryHome m_home;
-    std::unique_ptr<sim::SimBusinessLayer> m_layer;
-    std::unique_ptr<sim::ModuleBringUp> m_bringUp;
+    PreMeetingBenchModule m_module;
     sim::SimChatSession* m_session { nullptr };
     std::shared_ptr<BenchChatWindowHost> m_host;
     std::shared_ptr<VMChatViewController> m_pane;

@@ -18,12 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PreMeetingBenchModule.h"
+
 #include "TNPTUI/TNPTUIModule.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
-#include "base/test/TemporaryHome.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
 #include "core/VPLoader.h"
@@ -71,14 +72,6 @@ class LoadedMeetingList {
 public:
     explicit LoadedMeetingList(int scale)
     {
-        base::Log::setMinimumLevel(base::LogLevel::Warning);
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        m_layer = std::make_unique<sim::SimBusinessLayer>(sim::SimBusinessLayer::Options {});
-        m_layer->registerOn(*QorMQ_CreateService());
-        m_bringUp = std::make_unique<sim::ModuleBringUp>(*m_layer);
-        m_bringUp->startUp({ { "pre-meeting", &InitModule, &TermModule } });
-        VPLoader::sharedInstance()->stopIdleMessageProcessing();
         VMCalendarProvider::setFactory([this](int32_t, IVelaCalendarSinkInterface* sink) {
             auto calendar = std::make_unique<BenchCalendar>(sink);
             m_calendar = calendar.get();
@@ -90,20 +83,15 @@ public:
         VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0));
         VPPTSinkEventHandler::notifyObject("Noti_PT_List_History", base::Value(0));
         readCalendar(scale * kEvents);
-        m_layer->calls().setCountOnly(true);
+        m_module.layer().calls().setCountOnly(true);
     }
     ~LoadedMeetingList()
     {
         if (m_main)
             m_main->cleanUp();
         m_main.reset();
-        m_bringUp.reset();
-        m_layer.reset();
-        QorMQ_DestroyService();
+        m_module.shutDown();
         VMCalendarProvider::setFactory(nullptr);
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        base::Log::setMinimumLevel(m_logLevel);
     }
     LoadedMeetingList(const LoadedMeetingList&) = delete;
     LoadedMeetingList& operator=(const LoadedMeetingList&) = delete;
@@ -114,7 +102,7 @@ public:
 private:
     void loadMeetings(int count)
     {
-        auto& meetings = m_layer->ptApp().meetingHelper();
+        auto& meetings = m_module.layer().ptApp().meetingHelper();
         const auto now = static_cast<int64_t>(base::Date::now().timeIntervalSince1970());
         auto& personal = meetings.addMeeting(1, ListText("1"));
         personal.setAnswer(&ITNMeetingItem::IsPersonalMeetingID, true);
@@ -130,7 +118,7 @@ private:
     }
     void loadRecordings(int count)
     {
-        auto& meetings = m_layer->ptApp().meetingHelper();
+        auto& meetings = m_module.layer().ptApp().meetingHelper();
         for (int i = 0; i < count; ++i) {
             auto& item = meetings.addHistory(i + 1);
             item.setAnswer(&ITNMeetingHistoryItem::GetMeetingTopic, ListText(("Recorded " + std::to_string(i)).c_str()));
@@ -167,11 +155,7 @@ private:
         base::RunLoop::main()->runPending();
     }
 
-    // First made, last gone: the module runs inside it.
-    base::test::TemporaryHome m_home;
-    base::LogLevel m_logLevel { base::Log::minimumLevel() };
-    std::unique_ptr<sim::SimBusinessLayer> m_layer;
-    std::unique_ptr<sim::ModuleBringUp> m_bringUp;
+    PreMeetingBenchModule m_module;
     std::shared_ptr<VPMainWindowController> m_main;
     BenchCalendar* m_calendar { nullptr };
 };
