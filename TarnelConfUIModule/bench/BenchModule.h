@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
+#include "base/test/TemporaryHome.h"
 #include "qorlib/IQorMessageQueueService.h"
 #include "sim/ModuleBringUp.h"
 #include "sim/SimBusinessLayer.h"
@@ -30,7 +31,6 @@ public:
     // layer answers) before the module starts.
     explicit BenchModule(const std::function<void(sim::SimBusinessLayer&)>& beforeStart = {})
     {
-        makeHome();
         base::Log::setMinimumLevel(base::LogLevel::Warning);
         base::SingletonRegistry::resetAll();
         base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
@@ -50,8 +50,6 @@ public:
         base::SingletonRegistry::resetAll();
         base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
         base::Log::setMinimumLevel(m_logLevel);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
     }
     BenchModule(const BenchModule&) = delete;
     BenchModule& operator=(const BenchModule&) = delete;
@@ -62,19 +60,8 @@ public:
     static void advance(double seconds) { base::RunLoop::main()->advance(seconds); }
 
 private:
-    void makeHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_home = pattern;
-        for (auto [name, sub] : { std::pair { "XDG_CONFIG_HOME", "config" }, { "XDG_DATA_HOME", "data" }, { "XDG_RUNTIME_DIR", "runtime" } }) {
-            std::filesystem::create_directories(m_home / sub);
-            setenv(name, (m_home / sub).c_str(), 1);
-        }
-    }
-
-    std::filesystem::path m_home;
+    // First made, last gone: the module runs inside it.
+    base::test::TemporaryHome m_home;
     base::LogLevel m_logLevel { base::Log::minimumLevel() };
     std::unique_ptr<sim::SimBusinessLayer> m_layer;
     std::unique_ptr<sim::ModuleBringUp> m_bringUp;

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchTiming.h"
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/RunLoop.h"
@@ -27,7 +29,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_timing::Clock;
+using bench_timing::averageOf;
+using bench_timing::microsecondsSince;
+using bench_timing::medianOf;
 using MessageRef = VMChatMessagesTextView::MessageRef;
 
 constexpr int kChatMessages = 20'000;
@@ -36,11 +41,6 @@ constexpr int kChatMessagesPerDay = 500;
 constexpr int kChatPageSize = 20;
 constexpr int kChatPages = 10;
 constexpr int kChatWindow = 1'000;
-
-double microsecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 // The i-th message of a chat starting at `start`: a block of 1 to 5 messages
 // per sender, senders in turn, a minute apart, a new day every 500 messages.
@@ -122,21 +122,6 @@ public:
 private:
     std::shared_ptr<VMChatMessagesTextView> m_view;
 };
-
-double averageOf(const std::vector<double>& times, size_t from, size_t count)
-{
-    double sum = 0;
-    for (size_t i = from; i < from + count && i < times.size(); ++i)
-        sum += times[i];
-    return count ? sum / double(count) : 0;
-}
-
-double medianOf(const std::vector<double>& times, size_t from, size_t count)
-{
-    std::vector<double> window(times.begin() + std::ptrdiff_t(from), times.begin() + std::ptrdiff_t(from + count));
-    std::nth_element(window.begin(), window.begin() + std::ptrdiff_t(count / 2), window.end());
-    return window[count / 2];
-}
 
 double lookupMicroseconds(VMChatMessagesTextView& view, const std::string& id)
 {

@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PreMeetingBenchModule.h"
+
 #include "TNPTUI/TNPTUIModule.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -70,15 +72,6 @@ class LoadedMeetingList {
 public:
     explicit LoadedMeetingList(int scale)
     {
-        makeHome();
-        base::Log::setMinimumLevel(base::LogLevel::Warning);
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        m_layer = std::make_unique<sim::SimBusinessLayer>(sim::SimBusinessLayer::Options {});
-        m_layer->registerOn(*QorMQ_CreateService());
-        m_bringUp = std::make_unique<sim::ModuleBringUp>(*m_layer);
-        m_bringUp->startUp({ { "pre-meeting", &InitModule, &TermModule } });
-        VPLoader::sharedInstance()->stopIdleMessageProcessing();
         VMCalendarProvider::setFactory([this](int32_t, IVelaCalendarSinkInterface* sink) {
             auto calendar = std::make_unique<BenchCalendar>(sink);
             m_calendar = calendar.get();
@@ -90,22 +83,15 @@ public:
         VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0));
         VPPTSinkEventHandler::notifyObject("Noti_PT_List_History", base::Value(0));
         readCalendar(scale * kEvents);
-        m_layer->calls().setCountOnly(true);
+        m_module.layer().calls().setCountOnly(true);
     }
     ~LoadedMeetingList()
     {
         if (m_main)
             m_main->cleanUp();
         m_main.reset();
-        m_bringUp.reset();
-        m_layer.reset();
-        QorMQ_DestroyService();
+        m_module.shutDown();
         VMCalendarProvider::setFactory(nullptr);
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        base::Log::setMinimumLevel(m_logLevel);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
     }
     LoadedMeetingList(const LoadedMeetingList&) = delete;
     LoadedMeetingList& operator=(const LoadedMeetingList&) = delete;
@@ -114,20 +100,9 @@ public:
     size_t rows() { return list().displayingList().size(); }
 
 private:
-    void makeHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_home = pattern;
-        for (auto [name, sub] : { std::pair { "XDG_CONFIG_HOME", "config" }, { "XDG_DATA_HOME", "data" }, { "XDG_RUNTIME_DIR", "runtime" } }) {
-            std::filesystem::create_directories(m_home / sub);
-            setenv(name, (m_home / sub).c_str(), 1);
-        }
-    }
     void loadMeetings(int count)
     {
-        auto& meetings = m_layer->ptApp().meetingHelper();
+        auto& meetings = m_module.layer().ptApp().meetingHelper();
         const auto now = static_cast<int64_t>(base::Date::now().timeIntervalSince1970());
         auto& personal = meetings.addMeeting(1, ListText("1"));
         personal.setAnswer(&ITNMeetingItem::IsPersonalMeetingID, true);
@@ -143,7 +118,7 @@ private:
     }
     void loadRecordings(int count)
     {
-        auto& meetings = m_layer->ptApp().meetingHelper();
+        auto& meetings = m_module.layer().ptApp().meetingHelper();
         for (int i = 0; i < count; ++i) {
             auto& item = meetings.addHistory(i + 1);
             item.setAnswer(&ITNMeetingHistoryItem::GetMeetingTopic, ListText(("Recorded " + std::to_string(i)).c_str()));
@@ -180,10 +155,7 @@ private:
         base::RunLoop::main()->runPending();
     }
 
-    std::filesystem::path m_home;
-    base::LogLevel m_logLevel { base::Log::minimumLevel() };
-    std::unique_ptr<sim::SimBusinessLayer> m_layer;
-    std::unique_ptr<sim::ModuleBringUp> m_bringUp;
+    PreMeetingBenchModule m_module;
     std::shared_ptr<VPMainWindowController> m_main;
     BenchCalendar* m_calendar { nullptr };
 };

@@ -13,6 +13,7 @@
 #include "base/Subscriptions.h"
 #include "base/Timer.h"
 #include "base/Value.h"
+#include "chatview/receive/MessageIDIndex.h"
 #include "chatwindows/VMChatHistoryBackgroundViewDelegate.h"
 #include "chatwindows/VMChatNotifyViewDelegate.h"
 #include "chatwindows/VMChatPaneViews.h"
@@ -261,6 +262,55 @@ public:
     // Whether the newest page was asked for again after a reconnection.
     virtual bool reqestNewPageAfterOnlineAgain();
 
+    // ==== Receiving messages, the new-message reminder and history paging ====
+    using MessageList = std::vector<MessageRef>;
+    // The type of the pane's own local notices (and of the timed-chat separator).
+    static constexpr int32_t kLocalNoticeType = 100;
+    // ---- Receiving ----
+    void onFileMessageDeleted(const base::Notification& notification);
+    // Removes the message from the live list (and the history list while it shows).
+    void deleteMessageWithID(const std::string& messageID);
+    void removeMessageIDInMessagesArray(const std::string& messageID);
+    // The live list's message IDs, in list order.
+    const MessageIDIndex& allMessageID() const { return m_allMessageID; }
+    // A message of the pane's own for its list, never sent: "temp_N" from the
+    // pane's counter, in the pane's session.
+    MessageRef makeLocalMessage(int32_t type, const std::string& body, base::Date time);
+    void updateDateStringAfterOneDayPast(const std::string& day);
+    void hideFrequentErrorView();
+    // ---- The reminder pill ----
+    void updateNewMessageReminder();
+    void checkRemindInfoView();
+    void checkAtMeNotification();
+    void newMessageReceivedViewClicked(VMNewMessageReceivedView& reminder) override;
+    // ---- History paging and fresh pages ----
+    // YES when a page was asked for or applied.
+    bool scrollToShowMoreMessages();
+    void timeOutOfSyncMessage();
+    // Puts an older page (oldest first) in front, leaving what is in view where it was.
+    void updateMessagesAfterSync(const MessageList& page);
+    // Applies a first or fresh newest page; always YES.
+    bool reloadMessages(const MessageList& page);
+    void cleanAllMessages();
+    bool reloadChatSessionMsgByOutdated();
+    void addTimedChatMessage();
+    void removeTimedChatMessage();
+    // The group's member rows (until the member list is built, what a test gives).
+    const std::vector<std::shared_ptr<VPFriend>>& allMembers() const { return m_allMembers; }
+    void setAllMembers(std::vector<std::shared_ptr<VPFriend>> members) { m_allMembers = std::move(members); }
+    // ---- Later work these steps call: no-ops until then ----
+    // The in-place edit panel follows its message / is placed again (edit panel).
+    void updateEditViewLocation() { }
+    void resetEditView() { }
+    // Decrypts what still needs it (encryption).
+    void decodeAllMessages() { }
+    // Drops link previews of messages no longer listed (link previews).
+    void removeUnusedLink2MSGItems() { }
+    // The message menu's mark-all-read item (menus).
+    void updateMarkAllMsgReadMenuItem() { }
+    // A click on the mark-unread reminder (unread marks).
+    void jump2LatestMarkUnreadMessage() { }
+
     // ---- Operations of later work: no-ops until then ----
     // Edits, link previews, attachments, encryption (later work).
     virtual void editMessageBack(const base::Dictionary& /*userInfo*/) { }
@@ -317,10 +367,7 @@ public:
     void editingViewController() { }
     void updateGroupChatUI() { }
     void updateSingleChatOnlineStatus() { }
-    void cleanAllMessages() { }
     void decodeVisableUndecodedMessages() { }
-    void checkAtMeNotification() { }
-    void checkRemindInfoView() { }
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
     void stopImageAnimation() { }
@@ -487,7 +534,7 @@ protected:
     Text m_atMeMessageID;
     Text m_timedChatMsgID;
     std::optional<base::Date> m_jumpToDate;
-    std::vector<std::string> m_allMessageID;
+    MessageIDIndex m_allMessageID;
     std::vector<MessageRef> m_allJumpToMessages;
     std::vector<MessageRef> m_historyMessages;
     std::vector<std::shared_ptr<VPFriend>> m_allMembers;
@@ -580,6 +627,31 @@ private:
     bool isWindowMainOrKey();
     void releaseSubviewControllers();
     void detachControls();
+
+    // ---- Receiving and paging ----
+    bool isShownInMainWindow();
+    void showUnreadCount();
+    void removeDeliveredNotifications();
+    std::string messageIDForGuid(const std::string& guid);
+    void addLocalNotice(const std::string& text);
+    static void redateDayLines(VMChatMessagesTextView* list, const std::string& day);
+    bool isPointingToMention() const;
+    static base::Range visibleCharacterRange(VMChatMessagesTextView& list);
+    static bool isMentionSeen(VMChatMessagesTextView& list, base::Range mention);
+    void endMentionMode();
+    void armSyncTimeOut();
+    bool isNoticeShown(uint64_t type) const;
+    void endLoadingNotice();
+    static MessageList messagesOfAnswer(const base::Notification& notification);
+    double insertedTextHeight(uint64_t characters);
+    void keepInPlace(const ui::Rect& visible, double inserted);
+    void resetListMouseState();
+    void rebuildList(const MessageList& page);
+    void takeIn(const MessageList& page);
+    void dropImageAnimations();
+    void refreshSessionList();
+    MessageList requestNewestPage(VMMessageSessionAdapter& session);
+    void reflectListScrollView();
 
     VMChatPaneViews m_views;
     // The left column's full frame while the notice bar is shown on it.

@@ -53,6 +53,8 @@ public:
     virtual void removeSession(const std::string& /*sessionID*/, int /*removeType*/) { }
     virtual std::optional<base::Array> getAllChats() { return std::nullopt; }
     virtual bool isViewVisable(const std::string& /*sessionID*/) { return false; }
+    // Clears the unread badge of the session's row.
+    virtual void cleanCellUnreadMessages(const std::string& /*sessionID*/) { }
 
     // ---- Forwarded by session to its view controller ----
     virtual void receiveMessage(const MessageRef& /*message*/, const std::string& /*sessionID*/, bool /*shouldScrollToEnd*/,

@@ -5,13 +5,12 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 
-// Small text helpers the chat pane's files share.
-namespace chatpane {
+namespace chat_pane {
 
-// The localized text of a key of the module's table.
+// A text of the pane, localized by key.
 inline std::string text(const char* key) { return VPBundleHelper::localizedString(key); }
 
 // A value that is missing or empty.
 inline bool isEmpty(const std::optional<std::string>& value) { return !value || value->empty(); }
 
-} // namespace chatpane
+} // namespace chat_pane

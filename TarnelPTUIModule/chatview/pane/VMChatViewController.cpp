@@ -1,4 +1,5 @@
 #include "chatview/VMChatViewController.h"
+#include "chatview/pane/PaneText.h"
 
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMChatPaneControls.h"
@@ -9,7 +10,6 @@
 #include "chatlists/VMChatGroupContentViewController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatlists/VMPTStatusImage.h"
-#include "chatview/pane/PaneText.h"
 #include "chatview/pane/VMChatFrequentErrorView.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatwindows/VMChatInviteTextView.h"
@@ -41,6 +41,8 @@ constexpr const char* kFilenamesPboardType = "NSFilenamesPboardType";
 constexpr int kLastSystemWithoutViewDidLoad = 9;
 
 VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+
+using chat_pane::text;
 
 std::string joined(const std::string& first, const std::string& second) { return first + " - " + second; }
 
@@ -126,12 +128,12 @@ void VMChatViewController::customViewDidLoad()
     if (m_sendFileNotifyView)
         m_sendFileNotifyView->setDelegate(asDelegate<VMChatNotifyViewDelegate>());
     m_memberSearchField->setFocusRingType(ui::FocusRingType::None);
-    m_memberSearchField->setPlaceholderString(chatpane::text("Find a member"));
-    m_toLabel->setStringValue(chatpane::text("LN_To_32455"));
+    m_memberSearchField->setPlaceholderString(text("Find a member"));
+    m_toLabel->setStringValue(text("LN_To_32455"));
     m_tabView->selectTabViewItemAtIndex(0);
     setUpHeaderControls();
     setUpActionRowControls();
-    m_copyItem->setTitle(chatpane::text("Copy"));
+    m_copyItem->setTitle(text("Copy"));
     for (const ui::ScrollViewRef& scroll : { m_inputScrollView, m_inviteScrollView, m_listScrollView,
                                              m_historyScrollView, m_memberScrollView })
         scroll->setScrollerStyle(ui::ScrollerStyle::Overlay);
@@ -167,11 +169,11 @@ void VMChatViewController::setUpReminders()
 
 void VMChatViewController::setAccessibilityDescriptions()
 {
-    m_textView->setAccessibilityDescription(chatpane::text("Message list"));
-    m_historyTextView->setAccessibilityDescription(chatpane::text("Message history list"));
-    m_emojiButton->setAccessibilityDescription(chatpane::text("Emoji"));
-    m_searchButton->setAccessibilityDescription(chatpane::text("Search"));
-    m_codeSnippetButton->setAccessibilityDescription(chatpane::text("LN_Code_Snippet_Button_Title_31934"));
+    m_textView->setAccessibilityDescription(text("Message list"));
+    m_historyTextView->setAccessibilityDescription(text("Message history list"));
+    m_emojiButton->setAccessibilityDescription(text("Emoji"));
+    m_searchButton->setAccessibilityDescription(text("Search"));
+    m_codeSnippetButton->setAccessibilityDescription(text("LN_Code_Snippet_Button_Title_31934"));
 }
 
 // ---- Per-session set-up ----
@@ -221,7 +223,7 @@ void VMChatViewController::initConversationUI()
         m_inputTextView->setPlaceholderType(0);
     auto session = getChatSession();
     const auto draft = session ? session->getmessageDraft() : std::nullopt;
-    if (m_inputTextView && !chatpane::isEmpty(draft))
+    if (m_inputTextView && !chat_pane::isEmpty(draft))
         m_inputTextView->setSavedString(*draft);
     VMMessengerAdapter* adapter = messenger();
     m_isShowContentsOption = adapter && adapter->isShowContentsOption();
@@ -280,11 +282,11 @@ void VMChatViewController::initOneToOneChatUI()
             VMPTIMContentViewController* panel = getIMViewController();
             if (panel && panel->hasLargeGroup() && peer->m_jID)
                 adapter->subBuddyTempPresence({ *peer->m_jID });
-            if (!chatpane::isEmpty(peer->m_jID) && !adapter->isMyContact(peer->m_jID))
+            if (!chat_pane::isEmpty(peer->m_jID) && !adapter->isMyContact(peer->m_jID))
                 m_hasGetPresence = adapter->getBuddiesPresence({ *peer->m_jID }, true);
             initEncryptionWithPeer(*peer);
             VMSIPCallHelper* phone = VPLoader::sharedInstance() ? VPLoader::sharedInstance()->sipCallHelper() : nullptr;
-            m_phoneCallButton->setHidden(!(phone && phone->isSIPRegistered() && !chatpane::isEmpty(peer->sipPhoneNumber)));
+            m_phoneCallButton->setHidden(!(phone && phone->isSIPRegistered() && !chat_pane::isEmpty(peer->sipPhoneNumber)));
         }
     }
     m_mainSplitView->setPosition(m_mainSplitView->bounds().size.width, 0);
@@ -294,14 +296,14 @@ void VMChatViewController::initEncryptionWithPeer(const VMBuddyAdapter& peer)
 {
     VMMessengerAdapter* adapter = messenger();
     if (m_isEncrypted) {
-        m_encrypedImageView->setToolTip(chatpane::text("Chat encryption has been enabled for your account."));
+        m_encrypedImageView->setToolTip(text("Chat encryption has been enabled for your account."));
         return;
     }
     if (adapter->checkE2EAbility(static_cast<int32_t>(adapter->getMyE2EOption()), peer.m_jID) != 2)
         return;
     m_isEncrypted = true;
     m_encrypedImageView->setToolTip(base::stringWithFormat(
-        chatpane::text("Chat encryption has been enabled according to %@'s account policy."), { peer.m_screenName.value_or("") }));
+        text("Chat encryption has been enabled according to %@'s account policy."), { peer.m_screenName.value_or("") }));
 }
 
 void VMChatViewController::setIsCreateView(bool isCreateView)
@@ -395,22 +397,22 @@ std::string VMChatViewController::windowName()
     if (!buddy)
         return "Vela Chat";
     if (adapter->isVelaRoomContact(m_sessionId)) {
-        const std::string name = !chatpane::isEmpty(buddy->m_screenName) ? *buddy->m_screenName
-                                 : !chatpane::isEmpty(buddy->m_email)    ? *buddy->m_email
+        const std::string name = !chat_pane::isEmpty(buddy->m_screenName) ? *buddy->m_screenName
+                                 : !chat_pane::isEmpty(buddy->m_email)    ? *buddy->m_email
                                                                : "Vela Chat";
-        return joined(chatpane::text("Vela Room"), name);
+        return joined(text("Vela Room"), name);
     }
     std::string title = oneToOneName(*buddy);
     if (adapter->isUserBlocked(m_sessionId))
-        title += " (" + chatpane::text("Blocked") + ")";
-    if (!chatpane::isEmpty(buddy->statusString))
+        title += " (" + text("Blocked") + ")";
+    if (!chat_pane::isEmpty(buddy->statusString))
         title = joined(title, *buddy->statusString);
     return title;
 }
 
 std::string VMChatViewController::groupChatName()
 {
-    const std::string prefix = chatpane::text("Group Chat");
+    const std::string prefix = text("Group Chat");
     auto group = messenger()->getGroupByID(m_sessionId);
     if (!group)
         return prefix;
@@ -430,8 +432,8 @@ std::string VMChatViewController::groupChatName()
 
 std::string VMChatViewController::oneToOneName(const VMBuddyAdapter& buddy)
 {
-    const bool hasName = !chatpane::isEmpty(buddy.m_screenName);
-    const bool hasEmail = !chatpane::isEmpty(buddy.m_email);
+    const bool hasName = !chat_pane::isEmpty(buddy.m_screenName);
+    const bool hasEmail = !chat_pane::isEmpty(buddy.m_email);
     if (hasName && hasEmail)
         return joined(*buddy.m_screenName, *buddy.m_email);
     if (hasName)

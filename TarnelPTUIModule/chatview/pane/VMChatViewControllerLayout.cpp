@@ -3,6 +3,7 @@
 // layout observers, and moving the pane between the chat window and a
 // single-chat window.
 #include "chatview/VMChatViewController.h"
+#include "chatview/pane/PaneText.h"
 
 #include <cmath>
 
@@ -20,7 +21,6 @@
 #include "chatlists/VMChatTextScrollView.h"
 #include "chatlists/VMUserProfileMgr.h"
 #include "chatview/VMChatMessagesTextView.h"
-#include "chatview/pane/PaneText.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
 #include "chatwindows/VMChatNotifyView.h"
@@ -44,6 +44,8 @@ constexpr const char* kCaptureWithoutChatWindow = "kCaptureWithoutChatWindow";
 constexpr double kUpdateDragButtonDelay = 0.4;
 constexpr double kCoalesceDelay = 0.1;
 constexpr double kActionRowStart = 7;
+
+using chat_pane::text;
 
 ui::ColorRef calibrated(double red, double green, double blue)
 {
@@ -73,7 +75,7 @@ VMChatMgr* chatMgr() { return VPLoader::sharedInstance() ? VPLoader::sharedInsta
 
 void VMChatViewController::setUpHeaderControls()
 {
-    m_contentsButton->setTitle(chatpane::text("Contents"));
+    m_contentsButton->setTitle(text("Contents"));
     m_contentsButton->setOnColor(calibrated(147, 147, 167));
     m_contentsButton->sizeToFit();
     m_membersButton->setOnColor(calibrated(147, 147, 167));
@@ -81,32 +83,32 @@ void VMChatViewController::setUpHeaderControls()
     m_disturbView->setHidden(true);
     if (m_trackingView)
         placeAt(m_disturbView, m_trackingView->frame().size.width - 284 - 6 - m_disturbView->frame().size.width);
-    m_moreButton->setTitle(chatpane::text("More"));
+    m_moreButton->setTitle(text("More"));
     m_moreButton->setFont(ui::Font::systemFontOfSize(12));
     m_moreButton->setBordered(false);
     m_moreButton->setShowsTriangle(true);
     m_moreButton->setHasSmallCorners(true);
     m_moreButton->sizeToFit();
-    m_cleanHistoryButton->setTitle(chatpane::text("Clear History"));
+    m_cleanHistoryButton->setTitle(text("Clear History"));
     m_cleanHistoryButton->setBordered(false);
     m_cleanHistoryButton->sizeToFit();
-    m_closeButton->setTitle(chatpane::text("Close"));
+    m_closeButton->setTitle(text("Close"));
     m_closeButton->setBordered(false);
     m_closeCreateButton->setImages(VPBundleHelper::getImageByName("ic_close"),
                                    VPBundleHelper::getImageByName("ic_close_hover_click"),
                                    VPBundleHelper::getImageByName("ic_close_hover_click"));
-    m_returnToMeeting->setTitle(chatpane::text("Invite to Meeting"));
+    m_returnToMeeting->setTitle(text("Invite to Meeting"));
     m_returnToMeeting->setBordered(false);
     m_returnToMeeting->setFont(ui::Font::systemFontOfSize(12));
     m_returnToMeeting->setHasSmallCorners(true);
     m_returnToMeeting->sizeToFit();
     m_returnToMeeting->setHidden(true);
     m_startVideoButton->setImage(VPBundleHelper::getImageByName("video"));
-    m_startVideoButton->setTitle(chatpane::text("Meet"));
+    m_startVideoButton->setTitle(text("Meet"));
     m_startVideoButton->setFont(ui::Font::systemFontOfSize(12));
-    m_startVideoButton->setToolTip(chatpane::text("Start a meeting with video"));
+    m_startVideoButton->setToolTip(text("Start a meeting with video"));
     m_startVideoButton->sizeToFit();
-    m_phoneCallButton->setTitle(chatpane::text("Phone Call"));
+    m_phoneCallButton->setTitle(text("Phone Call"));
     m_phoneCallButton->setFont(ui::Font::systemFontOfSize(12));
     m_phoneCallButton->setButtonStyle(VMButton::kStyleRounded);
     m_phoneCallButton->setImage(VPBundleHelper::getImageByName("ic_phone"));
@@ -117,7 +119,7 @@ void VMChatViewController::setUpHeaderControls()
     m_searchButton->setImage(VPBundleHelper::getImageByName("search"));
     m_searchButton->sizeToFit();
     m_encrypedImageView->setImage(VPBundleHelper::getImageByName("IC_encrypt"));
-    m_encrypedImageView->setToolTip(chatpane::text("Vela is using an end-to-end encrypted connection"));
+    m_encrypedImageView->setToolTip(text("Vela is using an end-to-end encrypted connection"));
     const std::pair<std::shared_ptr<VMIMChatHistoryButton>, const char*> pages[] = {
         { m_topButton, "FirstPage" }, { m_previewButton, "PrePage" }, { m_nextButton, "NextPage" }, { m_endButton, "LastPage" }
     };
@@ -142,7 +144,7 @@ void VMChatViewController::setUpActionRowControls()
     };
     for (const auto& [button, image, title] : row) {
         button->setImage(VPBundleHelper::getImageByName(image));
-        button->setTitle(chatpane::text(title));
+        button->setTitle(text(title));
         widenBy20(*button);
     }
     // The arrow of the screenshot menu: the shared framework's down arrow, black, 7 x 4.
@@ -152,7 +154,7 @@ void VMChatViewController::setUpActionRowControls()
     m_screenCaptureBtnMenu->setPressBackgoundColor(calibrated(200, 200, 200));
     m_screenCaptureBtnMenu->setCornerRadius(3);
     m_screenCaptureBtnMenu->setButtonStyle(VMButton::kStyleRounded);
-    m_screenCaptureBtnMenu->setAccessibilityValue(chatpane::text("LN_Acessibilty_ScreenCaptureMenu_Btn_21044"));
+    m_screenCaptureBtnMenu->setAccessibilityValue(text("LN_Acessibilty_ScreenCaptureMenu_Btn_21044"));
     ui::Rect arrow = m_screenCaptureBtnMenu->frame();
     arrow.size.height = m_screenCaptureButton->frame().size.height;
     m_screenCaptureBtnMenu->setFrame(arrow);
@@ -378,8 +380,8 @@ void VMChatViewController::adjustLocation()
 
 void VMChatViewController::updateButtonToolTip()
 {
-    m_membersButton->setToolTip(chatpane::text(m_membersButton->isOn() ? "Click to hide members" : "Click to show members"));
-    m_contentsButton->setToolTip(chatpane::text(m_contentsButton->isOn() ? "Click to hide content" : "Click to show content"));
+    m_membersButton->setToolTip(text(m_membersButton->isOn() ? "Click to hide members" : "Click to show members"));
+    m_contentsButton->setToolTip(text(m_contentsButton->isOn() ? "Click to hide content" : "Click to show content"));
 }
 
 void VMChatViewController::menuWillOpen()
@@ -410,7 +412,7 @@ void VMChatViewController::updateDragButtonImage()
     if (!m_dragButton)
         return;
     m_dragButton->setImage(VPBundleHelper::getImageByName(m_isTabbedView ? "ic_split" : "ic_combine"));
-    m_dragButton->setToolTip(chatpane::text(m_isTabbedView ? "Open in new window" : "Merge back to main window"));
+    m_dragButton->setToolTip(text(m_isTabbedView ? "Open in new window" : "Merge back to main window"));
     m_dragButton->setNeedsDisplay(true);
 }
 

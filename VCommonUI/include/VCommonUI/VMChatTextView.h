@@ -25,6 +25,8 @@ public:
     bool shouldAutoScroll() const { return m_shouldAutoScroll; }
     void setShouldAutoScroll(bool flag) { m_shouldAutoScroll = flag; }
     bool isMouseDown() const { return m_isMouseDown; }
+    // Forgets a press, as when the text under the mouse moved away from it.
+    void setIsMouseDown(bool flag) { m_isMouseDown = flag; }
     // NO: presses are not handled by the text view itself (no selection).
     void setShouldDoMouseDown(bool flag) { m_shouldDoMouseDown = flag; }
     bool shouldDoMouseDown() const { return m_shouldDoMouseDown; }
