@@ -235,8 +235,9 @@ TEST_F(VMChatViewControllerTest, ReloadFlagStaysSetUntilTheNewestPageIsAskedFor)
 
     pane->updateUIByChatViewFlag();
 
-    // The history paging that would ask for the page is not built: it answers
-    // NO, so the reload stays due; the contents flag is done at once.
+    // The simulated messenger starts with its connection down, so asking for
+    // the newest page answers NO and the reload stays due; the contents flag
+    // is done at once.
     EXPECT_EQ(pane->iChatViewFlag(), VMChatViewController::kReloadMessagesFlag);
 }
 
