@@ -107,7 +107,7 @@ public:
             const double pageStart = start - (page + 1) * 86400.0;
             for (int i = 0; i < kChatPageSize; ++i) {
                 auto message = chatMessage(i, pageStart);
-                message->m_msgID = "p" + std::to_string(page) + "-" + std::to_string(i);
+                message->m_msgID = std::string("p").append(std::to_string(page)).append("-").append(std::to_string(i));
                 messages.push_back(message);
             }
             const auto began = Clock::now();

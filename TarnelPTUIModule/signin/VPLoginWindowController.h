@@ -56,6 +56,12 @@ public:
     static constexpr const char* kLoginTypeVelaus = "velaus";
     static constexpr const char* kLoginTypeSSO = "sso";
     static constexpr const char* kLoginTypeLarkspan = "larkspan";
+    // Sign-in kinds as the business layer numbers them.
+    static constexpr int kLoginKindFacebook = 0;
+    static constexpr int kLoginKindGoogle = 2;
+    static constexpr int kLoginKindLarkspan = 98;
+    static constexpr int kLoginKindVelaus = 100;
+    static constexpr int kLoginKindSSO = 101;
     static constexpr const char* kLastLoginTypeKey = "LastLoginType";
     static constexpr const char* kShowPrivacyUpdateAlertKey = "kShowPrivacyUpdateAlert";
     // Answers of the business sign-in requests.

@@ -529,11 +529,14 @@ void VPHangoutWindow2Controller::resetH323CalloutStatus()
 
 std::string VPHangoutWindow2Controller::formateMeeingNumberWithOriginNumber(uint64_t number)
 {
-    std::string text = std::to_string(number);
-    if (text.size() > 2)
-        text.insert(3, " ");
-    if (text.size() > 6)
-        text.insert(7, " ");
+    // A blank after the third and the sixth digit, even when nothing follows.
+    const std::string digits = std::to_string(number);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        text += digits[i];
+        if (i == 2 || i == 5)
+            text += ' ';
+    }
     return text;
 }
 

@@ -26,8 +26,6 @@ using signin_helpers::localized;
 
 namespace {
 
-constexpr int kLoginKindFacebook = 0;
-constexpr int kLoginKindGoogle = 2;
 constexpr double kHangoutTabsDelay = 5.0;
 
 // Messenger sign-in results.

@@ -27,13 +27,6 @@ namespace {
 constexpr int kTooOldForMeeting = 8;
 constexpr long kMeetingInformationTab = 3;
 
-// Sign-in kinds of a claim-host request.
-constexpr int kKindFacebook = 0;
-constexpr int kKindGoogle = 2;
-constexpr int kKindLarkspan = 98;
-constexpr int kKindVelaus = 100;
-constexpr int kKindSSO = 101;
-
 // Pages of the default browser.
 constexpr int kPageHelp = 0;
 constexpr int kPageProfile = 1;
@@ -124,19 +117,19 @@ void VPLoginWindowController::onIPCClaimHost(const base::Notification& notificat
         showMainWindowPSO();
     showLoginOrAuthWindow();
     switch (VPPTSinkEventHandler::parseNotify(notification).intValue()) {
-    case kKindFacebook:
+    case kLoginKindFacebook:
         loginFB();
         break;
-    case kKindGoogle:
+    case kLoginKindGoogle:
         loginGoogle();
         break;
-    case kKindLarkspan:
+    case kLoginKindLarkspan:
         loginLarkspan(true);
         break;
-    case kKindVelaus:
+    case kLoginKindVelaus:
         loginVelaus(true);
         break;
-    case kKindSSO:
+    case kLoginKindSSO:
         loginSSOWithLocalToken();
         break;
     default:
