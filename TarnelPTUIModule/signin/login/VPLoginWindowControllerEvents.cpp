@@ -123,6 +123,8 @@ void VPLoginWindowController::imRosterReadyNotification(const base::Notification
     m_delayed.afterDelay(kHangoutTabsDelay, [this] { updateHangoutWindowTabs(); });
 }
 
+// The messenger's connecting, authenticating and negotiating steps: the
+// sign-in window shows nothing for them; only the result counts.
 void VPLoginWindowController::imLoginProcessNotification(const base::Notification&) { }
 
 void VPLoginWindowController::imLoginNotification(const base::Notification& notification)

@@ -174,6 +174,9 @@ void VPLoginWindowController::closeInviteWindowAfterMeeting(const std::optional<
         messenger->notifyLeaveMeeting(std::strtoll(meetingNumber->c_str(), nullptr, 10));
 }
 
+// The meeting module's end of a meeting: everything the pre-meeting side does
+// follows the leave reason it posts (onConfLeavingInfoNotification), so this
+// notification itself asks for nothing.
 void VPLoginWindowController::onConferencedTermed(const base::Notification&) { }
 
 void VPLoginWindowController::callStatusChangeNotification(const base::Notification& notification)

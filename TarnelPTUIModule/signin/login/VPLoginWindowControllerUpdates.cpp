@@ -111,6 +111,8 @@ void VPLoginWindowController::noNewVersionNotification(const base::Notification&
         about->switchToNoNewVersionTab();
 }
 
+// The business layer's own download progress: the installer download window
+// shows its own, so nothing is shown here.
 void VPLoginWindowController::downloadProgressUpdatedNotification(const base::Notification&) { }
 
 void VPLoginWindowController::confUpdateWindowNotification(const base::Notification&)
