@@ -109,11 +109,8 @@ void VMChatViewController::cleanUpUnreadMessages()
     if (m_textView)
         m_textView->scrollToEndOfDocument();
     if (m_newMessageRemindView) {
-        if (!m_newMessageRemindView->isMentioned()) {
-            m_newMessageRemindView->setHidden(true);
-            m_newMessageRemindView->setIsMentionedMe(false);
-            m_newMessageRemindView->setIsMentioned(false);
-        }
+        if (!m_newMessageRemindView->isMentioned())
+            reminder_pill::hide(*m_newMessageRemindView);
         m_newMessageRemindView->setUnreadMessage(0);
     }
     if (auto session = getChatSession())

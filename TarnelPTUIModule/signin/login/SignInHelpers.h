@@ -18,6 +18,15 @@ namespace signin_helpers {
 
 inline std::string localized(std::string_view key) { return VPBundleHelper::localizedString(key); }
 
+// The localized text of `key` with its "%d" filled with `number`.
+inline std::string localizedWithNumber(std::string_view key, long long number)
+{
+    std::string text = localized(key);
+    if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
+    return text;
+}
+
 inline std::string trimmed(const ui::TextFieldRef& field)
 {
     return StringExtensions::trimWhitespaceAndNewline(field->stringValue());

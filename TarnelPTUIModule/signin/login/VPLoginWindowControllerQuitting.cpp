@@ -12,6 +12,7 @@
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "settings/VMSettingWindowController.h"
+#include "signin/VMMeetingExitUpdateWindowController.h"
 #include "signin/login/SignInHelpers.h"
 
 using signin_helpers::appHelper;
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double kQuitConfirmDelay = 0.1;
 constexpr int kAlertCloseSeconds = 5;
-constexpr const char* kExitMeetingRemindKey = "ExitMeetingRemindKey";
 
 // Meeting leave-reason bits.
 constexpr int kLeaveForQuitting = 0x01;
@@ -51,10 +51,9 @@ std::string warningText(int reason)
         return localized("This meeting has ended as someone has started a new meeting with this account");
     if (reason & kEndedIdle)
         return localized("The meeting has ended after 40 minutes idle time.");
-    std::string text = localized("Can't connect to our service, please check your network connection and try again. Error code %d");
-    if (const size_t at = text.find("%d"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(VPPTUtilHelper::sharedHelper()->getConfLastNetworkErrorCode()));
-    return text;
+    return signin_helpers::localizedWithNumber(
+        "Can't connect to our service, please check your network connection and try again. Error code %d",
+        VPPTUtilHelper::sharedHelper()->getConfLastNetworkErrorCode());
 }
 
 } // namespace
@@ -126,7 +125,8 @@ void VPLoginWindowController::onConfLeavingInfoNotification(const base::Notifica
 
 bool VPLoginWindowController::shouldOfferExitUpdate()
 {
-    return isNewVersionAvailable() && !base::UserDefaults::standardUserDefaults()->boolForKey(kExitMeetingRemindKey);
+    const char* remindKey = VMMeetingExitUpdateWindowController::kExitMeetingRemindKey;
+    return isNewVersionAvailable() && !base::UserDefaults::standardUserDefaults()->boolForKey(remindKey);
 }
 
 void VPLoginWindowController::updatePTStatusAfterConferenceEnded()

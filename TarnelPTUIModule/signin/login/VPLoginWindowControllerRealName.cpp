@@ -53,10 +53,7 @@ std::optional<int> realNameErrorCode(const base::Notification& notification)
 // "Resend in %ds" with the seconds left.
 std::string resendTitle(int seconds)
 {
-    std::string title = signin_helpers::localized("Resend in %ds");
-    if (const size_t at = title.find("%d"); at != std::string::npos)
-        title.replace(at, 2, std::to_string(seconds));
-    return title;
+    return signin_helpers::localizedWithNumber("Resend in %ds", seconds);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "signin/login/LoginWindowOutlets.h"
+#include "signin/login/SignInHelpers.h"
 
 // Sign-out ("Noti_SignOut", "param": YES when the user switches account):
 // the business layer signs out, the main window goes, and the sign-in window
@@ -31,11 +32,9 @@ void VPLoginWindowController::signOutNotification(const base::Notification& noti
     if (auto main = std::exchange(m_mainWindowController, nullptr))
         main->cleanUp();
     if (m_showE2EInfo) {
-        std::string text = VPBundleHelper::localizedString(
-            "You've been automatically signed out for being inactive %d minutes due to your account security policy.");
-        if (const size_t at = text.find("%d"); at != std::string::npos)
-            text.replace(at, 2, std::to_string(m_logoutMinutes));
-        o.loginErrorMessage->setStringValue(text);
+        o.loginErrorMessage->setStringValue(signin_helpers::localizedWithNumber(
+            "You've been automatically signed out for being inactive %d minutes due to your account security policy.",
+            m_logoutMinutes));
         o.loginErrorMessage->setHidden(false);
         m_showE2EInfo = false;
     } else if (m_showSSOInfo) {
