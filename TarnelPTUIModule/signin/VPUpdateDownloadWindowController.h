@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ public:
     static constexpr const char* kPeltoPackageTemplate = "%@/client/%@/PeltoInstaller.pkg";
 
     static std::shared_ptr<VPUpdateDownloadWindowController> create();
+    // The first of the application's windows that a download window
+    // controller runs and that `accept` takes (any of them without a test):
+    // the prompts and the main window each make their own controller.
+    static ui::WindowRef findWindow(const std::function<bool(const ui::Window&)>& accept = nullptr);
     ~VPUpdateDownloadWindowController() override;
 
     virtual void startDownload();

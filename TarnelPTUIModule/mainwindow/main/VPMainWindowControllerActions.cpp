@@ -26,7 +26,6 @@
 #include "settings/DoNotDisturbMenu.h"
 #include "signin/VPLoginWindowController.h"
 #include "signin/VPUpdateDownloadWindowController.h"
-#include "ui/Application.h"
 #include "ui/Workspace.h"
 
 namespace {
@@ -334,19 +333,13 @@ void VPMainWindowController::updateHangoutButtonHereAndInChatWindowsByStatus(int
 {
     updateHangoutButtonByStatus(status);
     updatePresenceAndCallStatus(status);
-    auto* application = ui::Application::sharedApplication();
-    if (!application)
+    ui::WindowRef download = VPUpdateDownloadWindowController::findWindow();
+    if (!download)
         return;
-    for (const ui::WindowRef& candidate : application->windows()) {
-        auto controller = candidate->windowController();
-        if (!controller || !std::dynamic_pointer_cast<VPUpdateDownloadWindowController>(std::static_pointer_cast<base::Object>(controller)))
-            continue;
-        if (status != 0 && !candidate->isMiniaturized())
-            candidate->miniaturize();
-        else if (status == 0 && candidate->isMiniaturized())
-            candidate->deminiaturize();
-        break;
-    }
+    if (status != 0 && !download->isMiniaturized())
+        download->miniaturize();
+    else if (status == 0 && download->isMiniaturized())
+        download->deminiaturize();
 }
 
 // ---- Account actions ----

@@ -7,7 +7,6 @@
 #include "signin/VPLoginWindowController.h"
 #include "signin/VPUpdateDownloadWindowController.h"
 #include "signin/login/SignInHelpers.h"
-#include "ui/Application.h"
 #include "ui/BindAction.h"
 #include "ui/View.h"
 #include "ui/Window.h"
@@ -19,21 +18,6 @@ namespace {
 constexpr double kPromptMargin = 20;
 constexpr double kPromptButtonHeight = 32;
 constexpr double kPromptLogoSize = 64;
-
-// The download window already on screen, if any: this prompt's own, or any
-// window a download window controller runs.
-ui::WindowRef visibleDownloadWindow(VPUpdateDownloadWindowController* own)
-{
-    if (ui::WindowRef window = own ? own->window() : nullptr; window && window->isVisible())
-        return window;
-    ui::Application* application = ui::Application::sharedApplication();
-    if (!application)
-        return nullptr;
-    for (const ui::WindowRef& window : application->windows())
-        if (window->isVisible() && std::dynamic_pointer_cast<VPUpdateDownloadWindowController>(window->windowController()))
-            return window;
-    return nullptr;
-}
 
 } // namespace
 
@@ -149,7 +133,9 @@ void UpdatePromptWindowController::showReleaseNote(const std::string& note)
 
 void UpdatePromptWindowController::onYES()
 {
-    if (ui::WindowRef running = visibleDownloadWindow(m_downloadWindowcontroller.get())) {
+    // A download already runs when a download window is on screen (this
+    // prompt's own, the other prompt's or the main window's).
+    if (ui::WindowRef running = VPUpdateDownloadWindowController::findWindow(&ui::Window::isVisible)) {
         running->center();
         running->makeKeyAndOrderFront();
         close();
@@ -171,8 +157,7 @@ void UpdatePromptWindowController::onYES()
     if (!m_downloadWindowcontroller)
         return;
     m_downloadWindowcontroller->startDownload();
-    if (ui::WindowRef download = m_downloadWindowcontroller->window())
-        download->makeKeyAndOrderFront();
+    m_downloadWindowcontroller->showWindow();
 }
 
 void UpdatePromptWindowController::onNO() { close(); }

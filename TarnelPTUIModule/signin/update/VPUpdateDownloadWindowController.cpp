@@ -11,6 +11,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "phone/VMSIPCallDownloadMgr.h"
+#include "ui/Application.h"
 #include "ui/BindAction.h"
 #include "signin/login/SignInHelpers.h"
 #include "ui/Window.h"
@@ -53,6 +54,19 @@ std::shared_ptr<VPUpdateDownloadWindowController> VPUpdateDownloadWindowControll
 }
 
 VPUpdateDownloadWindowController::~VPUpdateDownloadWindowController() { cancelDownload(); }
+
+ui::WindowRef VPUpdateDownloadWindowController::findWindow(const std::function<bool(const ui::Window&)>& accept)
+{
+    ui::Application* application = ui::Application::sharedApplication();
+    if (!application)
+        return nullptr;
+    for (const ui::WindowRef& window : application->windows()) {
+        const bool runsDownload = std::dynamic_pointer_cast<VPUpdateDownloadWindowController>(window->windowController()) != nullptr;
+        if (runsDownload && (!accept || accept(*window)))
+            return window;
+    }
+    return nullptr;
+}
 
 void VPUpdateDownloadWindowController::loadWindow()
 {
