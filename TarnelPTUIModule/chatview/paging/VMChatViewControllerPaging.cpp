@@ -80,15 +80,12 @@ void VMChatViewController::endLoadingNotice()
 
 void VMChatViewController::timeOutOfSyncMessage()
 {
-    if (m_sendFileNotifyView)
-        m_sendFileNotifyView->setIsAnimation(false);
     if (hasCharacters(m_syncRequestID)) {
         if (auto session = getChatSession())
             session->cancelMessagesRequest(m_syncRequestID);
     }
     m_syncRequestID.reset();
-    if (isNoticeShown(kNoticeLoading))
-        closeNotifyView();
+    endLoadingNotice();
     if (!m_dirtyMessages.empty()) {
         removeTimedChatMessage();
         updateMessagesAfterSync(m_dirtyMessages);
