@@ -80,6 +80,10 @@ set(VELA_TESTS_PER_SHARD 60 CACHE STRING "Tests per CTest shard of a test binary
 # that adds the window system for tests that link its test support. A test
 # binary's own compile definitions must leave these headers alone (GCC refuses
 # the precompiled header otherwise: see -Winvalid-pch in the build log).
+# Working trees that build beside others may turn the precompiled header off:
+# a precompiled header is compiled in every clone and the objects made with it
+# are never shared, while ordinary objects come from ccache.
+option(VELA_TEST_PCH "Precompile the headers that test files include most" ON)
 set(VELA_TEST_PCH_HEADERS
   <algorithm> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <mutex>
   <optional> <string> <string_view> <thread> <vector>
@@ -193,7 +197,10 @@ function(vela_tests target)
   endif()
 
   _vela_links_to(uses_ui platform_ui_testing ${TESTS_UNPARSED_ARGUMENTS})
-  if(uses_ui)
+  if(NOT VELA_TEST_PCH)
+    # Without the precompiled header every test object is an ordinary compile
+    # that ccache shares between clones.
+  elseif(uses_ui)
     _vela_test_pch(vela_test_pch_ui platform_ui_testing ${VELA_TEST_PCH_HEADERS} ${VELA_TEST_PCH_UI_HEADERS})
     target_precompile_headers(${target} REUSE_FROM vela_test_pch_ui)
   elseif(TARGET platform_base_testing)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Singleton.h"
 #include "base/test/PlatformTest.h"
 
 namespace base {

@@ -3,9 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "ui/BitmapImageRep.h"
+#include "ui/Color.h"
 #include "ui/GraphicsContext.h"
 #include "ui/View.h"
+#include "ui/test/UITest.h"
 
 namespace ui::test {
 

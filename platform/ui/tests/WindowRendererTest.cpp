@@ -2,6 +2,7 @@
 #include "ui/Color.h"
 #include "ui/Image.h"
 #include "ui/TextDrawingAttributes.h"
+#include "ui/TextMeasurer.h"
 #include "ui/WindowRenderer.h"
 
 namespace ui {
