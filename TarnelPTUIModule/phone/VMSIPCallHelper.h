@@ -25,6 +25,8 @@ public:
                                          const std::optional<std::string>& /*releaseNote*/,
                                          const std::optional<std::string>& /*requestId*/, int32_t /*result*/) { }
     virtual bool isInSIPCall() { return false; }
+    // Ends the active phone call as the user's own hang-up.
+    virtual int hangupActiveCall() { return 0; }
     // Whether the SIP phone is registered and ready to call.
     virtual bool isSIPRegistered() { return false; }
     // The machine's audio devices changed.

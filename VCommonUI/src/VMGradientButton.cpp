@@ -33,17 +33,19 @@ ui::GradientRef VMGradientButton::displayGradient() const
     return m_normalGradient;
 }
 
-// The ramp fills the button rounded at every corner; the half-rounded styles
-// keep the plain background of VMButton.
+ui::GradientRef VMGradientButton::shownGradient() const
+{
+    const bool halfRounded = buttonStyle() == kStyleRoundedLeft || buttonStyle() == kStyleRoundedRight;
+    return halfRounded || !isEnabled() ? nullptr : displayGradient();
+}
+
+ui::ColorRef VMGradientButton::getDisplayBgColor() const { return shownGradient() ? nullptr : VMButton::getDisplayBgColor(); }
+
+// The ramp fills the button rounded at every corner; VMButton then draws the
+// border over it (and the plain background where no ramp shows).
 void VMGradientButton::drawBackground()
 {
-    auto gradient = displayGradient();
-    const bool halfRounded = buttonStyle() == kStyleRoundedLeft || buttonStyle() == kStyleRoundedRight;
-    if (!gradient || halfRounded || !isEnabled()) {
-        VMButton::drawBackground();
-        return;
-    }
-    if (!ui::GraphicsContext::current())
-        return;
-    gradient->drawInBezierPath(*ui::BezierPath::bezierPathWithRoundedRect(bounds(), cornerRadius(), cornerRadius()), m_gradientAngle);
+    if (auto gradient = shownGradient(); gradient && ui::GraphicsContext::current())
+        gradient->drawInBezierPath(*ui::BezierPath::bezierPathWithRoundedRect(bounds(), cornerRadius(), cornerRadius()), m_gradientAngle);
+    VMButton::drawBackground();
 }

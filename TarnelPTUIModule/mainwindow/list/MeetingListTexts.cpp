@@ -143,9 +143,10 @@ std::string calendarTitle(const VMCalendarItemAdapter& item)
 
 std::string calendarTime(const VMCalendarItemAdapter& item)
 {
-    return timeRange(plainCalendarDate(item.getStartDate().value_or(base::Date()), kTimeFormat),
-                     plainCalendarDate(item.getEndDate().value_or(base::Date()), kTimeFormat));
+    return timeRange(clockTime(item.getStartDate().value_or(base::Date())), clockTime(item.getEndDate().value_or(base::Date())));
 }
+
+std::string clockTime(base::Date date) { return plainCalendarDate(date, kTimeFormat); }
 
 std::string calendarInfos(const VMCalendarItemAdapter& item, bool showHost)
 {

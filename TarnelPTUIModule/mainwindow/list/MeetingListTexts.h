@@ -33,6 +33,9 @@ std::optional<std::string> getMeetingTime(const VPMeetingItemAdapter& item);
 std::optional<std::string> getMeetingTopic(const VPMeetingItemAdapter& item);
 std::string getMeetingInfos(const VPMeetingItemAdapter& item, bool showHost);
 
+// The time of day on the 12-hour clock, "02:05 PM", in the local time zone.
+std::string clockTime(base::Date date);
+
 std::string calendarTitle(const VMCalendarItemAdapter& item);
 std::string calendarTime(const VMCalendarItemAdapter& item);
 std::string calendarInfos(const VMCalendarItemAdapter& item, bool showHost);

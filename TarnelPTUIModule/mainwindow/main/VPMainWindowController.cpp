@@ -40,7 +40,8 @@ void VPMainWindowController::init(Makers makers)
     m_initialized = true;
     registerObservers();
     initNotificationsPSO();
-    m_invitationCallMgr = m_makers.invitationCalls ? m_makers.invitationCalls() : nullptr;
+    // The incoming-call manager is made as it is unless a maker gives another.
+    m_invitationCallMgr = m_makers.invitationCalls ? m_makers.invitationCalls() : VPCMDWindowManager::create();
 }
 
 void VPMainWindowController::observe(const char* name,

@@ -139,7 +139,8 @@ bool VPMainWindowController::tryShowStartMeetingConfirmWithType(int type)
     VPMeetingHelperAdapter::MeetingList upcoming;
     if (!meetings || !meetings->checkCloseUpcomingMeeting(&upcoming) || upcoming.empty())
         return false;
-    m_startMeetingConfirmWindowController = m_makers.startConfirm ? m_makers.startConfirm() : nullptr;
+    m_startMeetingConfirmWindowController
+        = m_makers.startConfirm ? m_makers.startConfirm() : VPStartMeetingConfirmWindowController::create();
     if (!m_startMeetingConfirmWindowController)
         return false;
     m_startMeetingConfirmWindowController->setCloseUpcomingMeetings(upcoming);

@@ -17,6 +17,7 @@
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VPCMDWindowManager.h"
 #include "mainwindow/VPCMDWindowModel.h"
+#include "mainwindow/calls/VPCMDWindowController.h"
 #include "mainwindow/main/MainWindowOutlets.h"
 #include "ui/BindAction.h"
 #include "messaging/VPFriend.h"

@@ -4,20 +4,26 @@
 
 namespace ui {
 
-Gradient::Gradient(ColorRef start, ColorRef end)
+Gradient::Gradient(ColorRef start, double startLocation, ColorRef end, double endLocation)
     : m_colors { std::move(start), std::move(end) }
+    , m_locations { startLocation, endLocation }
 {
 }
 
 GradientRef Gradient::create(ColorRef start, ColorRef end)
 {
-    return GradientRef(new Gradient(std::move(start), std::move(end)));
+    return create(std::move(start), 0.0, std::move(end), 1.0);
+}
+
+GradientRef Gradient::create(ColorRef start, double startLocation, ColorRef end, double endLocation)
+{
+    return GradientRef(new Gradient(std::move(start), startLocation, std::move(end), endLocation));
 }
 
 void Gradient::drawInRect(const Rect& rect, double angle) const
 {
     if (auto* context = GraphicsContext::current())
-        context->drawLinearGradient(m_colors, { 0.0, 1.0 }, rect, angle);
+        context->drawLinearGradient(m_colors, m_locations, rect, angle);
 }
 
 void Gradient::drawInBezierPath(const BezierPath& path, double angle) const
