@@ -31,7 +31,6 @@ VPCMDWindowController::~VPCMDWindowController() = default;
 
 void VPCMDWindowController::accept()
 {
-    const auto keepAlive = weak_from_this().lock();
     VPLoader* root = VPLoader::sharedInstance();
     if (VPJoinConfHelper* join = root ? root->joinConfHelper() : nullptr; join && m_model)
         join->acceptVideoCall(m_model->meetingInfo(), {});
@@ -44,7 +43,6 @@ void VPCMDWindowController::accept()
 
 void VPCMDWindowController::cancel()
 {
-    const auto keepAlive = weak_from_this().lock();
     decline();
     cleanUp();
     VPCMDWindowManager::endDeviceCallOutsideMeeting();
@@ -52,7 +50,6 @@ void VPCMDWindowController::cancel()
 
 void VPCMDWindowController::single()
 {
-    const auto keepAlive = weak_from_this().lock();
     logAnswer(kLogBackToMeeting);
     if (VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper())
         util->postMessage("Noti_PTBringConfWindowFront", std::nullopt);
@@ -62,7 +59,6 @@ void VPCMDWindowController::single()
 
 void VPCMDWindowController::clickedAcceptBtn()
 {
-    const auto keepAlive = weak_from_this().lock();
     VPLoader* root = VPLoader::sharedInstance();
     if (VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr)
         sip->hangupActiveCall();
@@ -72,7 +68,6 @@ void VPCMDWindowController::clickedAcceptBtn()
 // Like Decline, but the headset's call state stays as it is.
 void VPCMDWindowController::clickedDeclineBtn()
 {
-    const auto keepAlive = weak_from_this().lock();
     decline();
     cleanUp();
 }
@@ -81,7 +76,6 @@ void VPCMDWindowController::clickedDeclineBtn()
 // ends the ringing.
 void VPCMDWindowController::actionCloseWindowWithMissedCall(bool missed)
 {
-    const auto keepAlive = weak_from_this().lock();
     if (m_model && m_model->isSingleButton()) {
         stopRinging();
     } else if (m_model) {
@@ -95,7 +89,6 @@ void VPCMDWindowController::actionCloseWindowWithMissedCall(bool missed)
 
 void VPCMDWindowController::closeAndRemoveWindow()
 {
-    const auto keepAlive = weak_from_this().lock();
     stopRinging();
     cleanUp();
 }
@@ -123,7 +116,7 @@ void VPCMDWindowController::stopRinging()
 bool VPCMDWindowController::isOnlyAudioCall(const VPCMDWindowModel& model)
 {
     const auto& invitation = model.meetingInfo();
-    return invitation && (invitation->meetingOption() & kAudioOnlyBits) != 0;
+    return invitation && (invitation->getInvitationItem()->callFlags & kAudioOnlyBits) != 0;
 }
 
 void VPCMDWindowController::updateUI()

@@ -41,7 +41,7 @@ public:
     static constexpr int kLogDecline = 1;
     static constexpr int kLogBackToMeeting = 3;
     // A call is audio only when one of these bits of the invitation's call
-    // options is set.
+    // flags (the word after its meeting number) is set.
     static constexpr int64_t kAudioOnlyBits = 0x4000 | 0x8000;
     static constexpr double kPhoneFormWidth = 280;
     static constexpr double kPhoneFormHeight = 300;

@@ -182,7 +182,6 @@ void VPCMDWindowManager::removeCmdItems(VPCMDWindowController* controller)
 
 void VPCMDWindowManager::stopRinging()
 {
-    m_delayed.cancelAll();
     m_delayed.afterDelay(kStopRingDelay, [this] { stopRingAction(); });
 }
 

@@ -54,7 +54,9 @@ void VPStartMeetingConfirmWindowController::loadWindow()
     m_btnCloseWindow = ui::Button::buttonWithTitle({});
     m_btnStartNew = VMStartMeetingConfirmButton::create();
     m_tableViewMeetings = ui::TableView::create(ui::Rect(0, 0, kWidth, 0));
-    m_tableViewMeetings->addTableColumn(ui::TableColumn::create("meetings"));
+    const auto column = ui::TableColumn::create("meetings");
+    column->setWidth(kWidth);
+    m_tableViewMeetings->addTableColumn(column);
     m_tableViewMeetings->setHeaderView(nullptr);
     m_tableScrollView = ui::ScrollView::create(ui::Rect(0, kFooterHeight, kWidth, 0));
     m_tableScrollView->setDocumentView(m_tableViewMeetings);

@@ -1,1 +1,231 @@
-// placeholder
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CMDWindowTestSupport.h"
+#include "base/NotificationCenter.h"
+#include "base/Timer.h"
+#include "base/test/NotificationRecorder.h"
+#include "business/ITNPTAppUICommandLogAPI.h"
+#include "business/IVelaMessenger.h"
+#include "mainwindow/calls/VPIncomingVideoCallView.h"
+#include "ui/WindowConstants.h"
+
+namespace mainwindow::test {
+namespace {
+
+using QorText = Qor::CStringT<char>;
+
+class VPCMDWindowAnswersTest : public CMDWindowTest {
+protected:
+    size_t declines() { return calls().count(&ITNPTAppMeetingAPI::DeclineVideoCall); }
+    size_t missedCalls() { return calls().count(&IVelaMessenger::OnCallMissed); }
+};
+
+// At the time-out every window goes; the ones that could be accepted report
+// a missed call and decline, the Back to Meeting one only stops ringing.
+TEST_F(VPCMDWindowAnswersTest, AfterSixtySecondsEveryWindowClosesAndTheAnswerableOnesAreMissed)
+{
+    setCallStatus(2);
+    setActiveMeeting(200);
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
+    ASSERT_TRUE(window(1).model()->isSingleButton());
+    advance(59.9);
+    EXPECT_EQ(manager().controllers().size(), 2u);
+    advance(0.1);
+    EXPECT_TRUE(manager().controllers().empty());
+    EXPECT_EQ(manager().ringTimer(), nullptr);
+    ASSERT_EQ(missedCalls(), 1u);
+    EXPECT_EQ(calls().last(&IVelaMessenger::OnCallMissed).arguments, std::tuple(int64_t { 100 }));
+    EXPECT_EQ(declines(), 1u);
+    EXPECT_EQ(ring->log, (std::vector<std::string> { "start", "start", "stop" }));
+    EXPECT_EQ(headset->states, (std::vector<uint32_t> { 0, 0 })) << "in a meeting the headset keeps its state";
+}
+
+TEST_F(VPCMDWindowAnswersTest, AcceptingOneOfTwoJoinsItAndTheOtherIsMissedAndDeclined)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
+    const auto accepted = manager().controllers().at(0);
+    accepted->window()->makeKeyAndOrderFront(); // the newer window lies over it
+    clickView(accepted->acceptButton());
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
+    const auto reports = calls().calls(&ITNPTAppUICommandLogAPI::CallingWindow);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].arguments, std::tuple(0, QorText("friendId:ann@x title:Ann desc:is calling...")));
+    EXPECT_EQ(reports[1].arguments, std::tuple(1, QorText("friendId:bob@x title:Bob desc:is calling...")));
+    EXPECT_EQ(calls().last(&IVelaMessenger::OnCallMissed).arguments, std::tuple(int64_t { 200 }));
+    EXPECT_EQ(declines(), 1u);
+    EXPECT_TRUE(manager().controllers().empty());
+    EXPECT_FALSE(accepted->window()->isVisible());
+    EXPECT_EQ(accepted->model(), nullptr) << "cleaned up";
+}
+
+TEST_F(VPCMDWindowAnswersTest, TheCloseBoxDeclinesWithoutAMissedCall)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    const auto shown = manager().controllers().at(0);
+    shown->window()->performClose();
+    EXPECT_EQ(declines(), 1u);
+    EXPECT_EQ(missedCalls(), 0u);
+    EXPECT_EQ(calls().last(&ITNPTAppUICommandLogAPI::CallingWindow).arguments,
+              std::tuple(1, QorText("friendId:ann@x title:Ann desc:is calling...")));
+    EXPECT_FALSE(shown->window()->isVisible());
+    EXPECT_TRUE(manager().controllers().empty());
+}
+
+TEST_F(VPCMDWindowAnswersTest, BackToMeetingBringsTheMeetingWindowForward)
+{
+    setCallStatus(2);
+    setActiveMeeting(100);
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    base::test::NotificationRecorder notices({ "Noti_PTBringConfWindowFront" });
+    clickView(window(0).singleButton());
+    advance(0);
+    ASSERT_EQ(notices.count(), 1u);
+    EXPECT_FALSE(notices.last()->userInfo().has_value());
+    EXPECT_EQ(std::get<0>(calls().last(&ITNPTAppUICommandLogAPI::CallingWindow).arguments), 3);
+    EXPECT_EQ(declines(), 0u);
+}
+
+// Declining one of two keeps the ring and the timer for the other; they stop
+// 0.2 s after the last window has gone.
+TEST_F(VPCMDWindowAnswersTest, TheRingStopsAFifthOfASecondAfterTheLastWindow)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
+    clickView(window(1).cancelButton());
+    advance(0.2);
+    EXPECT_EQ(ring->log, (std::vector<std::string> { "start", "start" }));
+    ASSERT_NE(manager().ringTimer(), nullptr);
+    clickView(window(0).cancelButton());
+    advance(0.19);
+    EXPECT_EQ(ring->log.size(), 2u);
+    advance(0.01);
+    EXPECT_EQ(ring->log.back(), "stop");
+    EXPECT_EQ(manager().ringTimer(), nullptr);
+    EXPECT_EQ(headset->states.back(), 2u) << "outside a meeting the headset hears the call ended";
+}
+
+// Mended: the reset used to leave the ring and its timer running with
+// nothing left to answer.
+TEST_F(VPCMDWindowAnswersTest, ResettingStopsTheRingAndTheTimerAndDeclinesNothing)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
+    const auto first = manager().controllers().at(0);
+    main().resetInvitationCallMgr();
+    EXPECT_TRUE(manager().controllers().empty());
+    EXPECT_FALSE(first->window()->isVisible());
+    EXPECT_EQ(manager().ringTimer(), nullptr);
+    EXPECT_EQ(ring->log.back(), "stop");
+    EXPECT_EQ(declines(), 0u);
+    EXPECT_EQ(missedCalls(), 0u);
+    EXPECT_EQ(calls().count(&ITNPTAppUICommandLogAPI::CallingWindow), 0u);
+    advance(60);
+    EXPECT_EQ(ring->log.size(), 3u) << "no time-out follows";
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    EXPECT_EQ(manager().controllers().size(), 1u) << "the manager takes calls again";
+}
+
+// The host cancelled the call: the main window closes the window through a
+// plain pointer while the manager's list holds the window's controller
+// alone; the clean-up must still run to its end (the sanitizer watches).
+TEST_F(VPCMDWindowAnswersTest, ACleanUpThatDropsTheLastReferenceRunsToItsEnd)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    std::weak_ptr<VPCMDWindowController> controller = manager().controllers().at(0);
+    const ui::WindowRef shown = controller.lock()->window();
+    ASSERT_EQ(controller.use_count(), 1) << "only the list owns it";
+    base::NotificationCenter::defaultCenter()->post("kIM_IndicationCallActionNotification", base::Value(),
+                                                    base::Dictionary { { "meetingNumber", int64_t { 100 } } });
+    EXPECT_TRUE(controller.expired());
+    EXPECT_FALSE(shown->isVisible()) << "the window was closed at the end of the clean-up";
+    EXPECT_EQ(declines(), 0u) << "the call ended elsewhere";
+}
+
+TEST_F(VPCMDWindowAnswersTest, AHeadsetAnswersTheFirstVisibleWindowOnly)
+{
+    manager().acceptCallFromDevice();
+    manager().denyCallFromDevice();
+    EXPECT_EQ(calls().count(&ITNPTAppUICommandLogAPI::CallingWindow), 0u) << "nothing to answer";
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
+    manager().denyCallFromDevice();
+    ASSERT_EQ(manager().controllers().size(), 1u);
+    EXPECT_EQ(window(0).model()->friendId(), "bob@x");
+    manager().acceptCallFromDevice();
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
+}
+
+// ---- The phone-call form ----
+
+class VPCMDWindowPhoneFormTest : public CMDWindowTest {
+protected:
+    void SetUp() override
+    {
+        CMDWindowTest::SetUp();
+        phone->inCall = true;
+    }
+    VPIncomingVideoCallView& form() { return *window(0).incomingVideoCallView(); }
+};
+
+TEST_F(VPCMDWindowPhoneFormTest, DuringAPhoneCallTheWindowIsACompactBorderlessForm)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    const ui::WindowRef shown = window(0).window();
+    EXPECT_EQ(shown->frame().size, ui::Size(280, 300));
+    EXPECT_EQ(shown->styleMask(), ui::WindowStyle::Borderless);
+    EXPECT_TRUE(shown->canBecomeKeyWindow());
+    EXPECT_EQ(shown->contentView().get(), &form());
+    EXPECT_EQ(window(0).acceptButton(), nullptr) << "the usual buttons are dropped";
+    EXPECT_EQ(form().nameLabel()->stringValue(), "Ann");
+    EXPECT_EQ(form().avatarView()->image(), nullptr) << "an unknown caller has no picture";
+    EXPECT_EQ(form().callLabel()->stringValue(), "invites you to a 1 on 1 video call...");
+    EXPECT_EQ(form().acceptButton()->frame(), ui::Rect(20, 205, 240, 36));
+    EXPECT_EQ(form().declineButton()->frame(), ui::Rect(20, 252, 240, 36));
+}
+
+TEST_F(VPCMDWindowPhoneFormTest, AcceptEndsThePhoneCallFirst)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    clickView(form().acceptButton());
+    EXPECT_EQ(phone->hangups, 1);
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
+    EXPECT_TRUE(manager().controllers().empty());
+}
+
+TEST_F(VPCMDWindowPhoneFormTest, DeclineLeavesTheHeadsetAlone)
+{
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    const auto states = headset->states;
+    clickView(form().declineButton());
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::DeclineVideoCall), 1u);
+    EXPECT_EQ(phone->hangups, 0);
+    EXPECT_EQ(headset->states, states);
+}
+
+// A known caller gets a picture (here made from the name) and the call's
+// kind: bit 0x4000 or 0x8000 of the call flags makes it a voice call.
+TEST_F(VPCMDWindowPhoneFormTest, AKnownCallersFormSaysWhatKindOfCallItIs)
+{
+    ptApp().messenger().addBuddy("ann@x");
+    struct Case {
+        int64_t flags;
+        const char* text;
+    };
+    for (const Case& c : { Case { 0x4000, "invites you to a 1 on 1 voice call..." },
+                           Case { 0x8000, "invites you to a 1 on 1 voice call..." },
+                           Case { 0x2000, "invites you to a 1 on 1 video call..." } }) {
+        manager().incomeaVideoCall(invitation("ann@x", "Ann", 100, c.flags));
+        EXPECT_EQ(form().callLabel()->stringValue(), c.text) << c.flags;
+        EXPECT_NE(form().avatarView()->image(), nullptr);
+        window(0).closeAndRemoveWindow();
+    }
+}
+
+} // namespace
+} // namespace mainwindow::test

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VCommonUI/VMExternalDeviceHelperProtocol.h"
+#include "VCommonUI/VMUIInterfaceBridge.h"
+#include "business/ITNPTAppAPI.h"
+#include "business/ITNPTAppMeetingAPI.h"
+#include "business/InvitationItem.h"
+#include "core/VPInvitationItemAdapter.h"
+#include "core/VPLoader.h"
+#include "core/VPPTMediaHelper.h"
+#include "mainwindow/VPCMDWindowManager.h"
+#include "mainwindow/VPCMDWindowModel.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "mainwindow/calls/VPCMDWindowController.h"
+#include "messaging/VMChatMgr.h"
+#include "phone/VMSIPCallHelper.h"
+#include "ptui/test/PTRootStandIn.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "qorlib/QorString.h"
+#include "settings/VMNotificationSettingHelper.h"
+#include "settings/VPAudioExternalDeviceHelper.h"
+#include "signin/VPLoginWindowController.h"
+
+namespace mainwindow::test {
+
+// The ring sound: what it was told, in order.
+class RecordingRing final : public VPPTMediaHelper {
+public:
+    void startRinging() override { log.push_back("start"); }
+    void stopRinging() override { log.push_back("stop"); }
+    std::vector<std::string> log;
+};
+
+// The headset bridge (declared for a later issue): the call states it was given.
+class RecordingHeadsetBridge final : public VPAudioExternalDeviceHelper {
+public:
+    void setDeviceCallState(uint32_t state) override { states.push_back(state); }
+    std::vector<uint32_t> states;
+};
+
+// The phone helper (declared for a later issue): a phone call in progress or
+// not, and the hang-ups asked of it.
+class RecordingPhone final : public VMSIPCallHelper {
+public:
+    bool isInSIPCall() override { return inCall; }
+    int hangupActiveCall() override
+    {
+        ++hangups;
+        return 0;
+    }
+    bool inCall { false };
+    int hangups { 0 };
+};
+
+// The notification settings (their own issue): whether do-not-disturb is on now.
+class DoNotDisturbSetting final : public VMNotificationSettingHelper {
+public:
+    bool isDndStatusInCurrentTime() override { return on; }
+    bool on { false };
+};
+
+// The pre-meeting module brought up as the host does, signed in as far as
+// the main window, whose own incoming-call manager is the one under test;
+// the ring sound, the headset, the phone and the do-not-disturb setting are
+// recorded in their places.
+class CMDWindowTest : public ptui::test::PreMeetingTest {
+protected:
+    void SetUp() override
+    {
+        PreMeetingTest::SetUp();
+        VMChatMgr::Makers chatMakers;
+        chatMakers.notifySettingHelper = [settings = dnd] { return settings; };
+        ptui::test::installRootWith({ phone, nullptr, VMChatMgr::create(chatMakers), nullptr, nullptr });
+        VPPTMediaHelper::setSharedForTesting(ring);
+        VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
+        auto& login = *VPLoader::sharedInstance()->loginController();
+        login.setMakers({ [this] {
+                             m_main = VPMainWindowController::create();
+                             return m_main;
+                         },
+                          nullptr });
+        login.createMainWindow();
+    }
+
+    void TearDown() override
+    {
+        if (m_main)
+            m_main->cleanUp();
+        m_main.reset();
+        VPPTMediaHelper::setSharedForTesting(nullptr);
+        VPLoader::setSharedInstance(nullptr);
+        PreMeetingTest::TearDown();
+    }
+
+    VPMainWindowController& main() { return *m_main; }
+    VPCMDWindowManager& manager() { return *m_main->invitationCallMgr(); }
+    VPCMDWindowController& window(size_t index) { return *manager().controllers().at(index); }
+
+    // An invitation into a meeting from a caller, as the main window makes
+    // its model.
+    static std::shared_ptr<VPCMDWindowModel> invitation(const std::string& jid, const std::string& name, int64_t meeting,
+                                                        int64_t callFlags = 0)
+    {
+        InvitationItem item {};
+        item.senderJID = Qor::CStringT<char>(jid);
+        item.senderUserName = Qor::CStringT<char>(name);
+        item.meetingNumber = meeting;
+        item.callFlags = callFlags;
+        auto model = VPCMDWindowModel::create();
+        auto adapter = VPInvitationItemAdapter::initWithInvitationItem(&item);
+        model->setFriendId(jid);
+        model->setTitle(name);
+        model->setPhotoUrl("/photos/" + jid + ".png");
+        model->setMeetingNumber(meeting);
+        model->setMeetingInfo(adapter);
+        return model;
+    }
+
+    void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
+    void setActiveMeeting(uint64_t number) { ptApp().setActiveMeeting(number); }
+
+    std::shared_ptr<RecordingRing> ring = std::make_shared<RecordingRing>();
+    std::shared_ptr<RecordingHeadsetBridge> headset = std::make_shared<RecordingHeadsetBridge>();
+    std::shared_ptr<RecordingPhone> phone = std::make_shared<RecordingPhone>();
+    std::shared_ptr<DoNotDisturbSetting> dnd = std::make_shared<DoNotDisturbSetting>();
+
+private:
+    std::shared_ptr<VPMainWindowController> m_main;
+};
+
+} // namespace mainwindow::test
