@@ -59,7 +59,8 @@ void VMStartMeetingConfirmTableRowView::createTrackingArea()
     if (!owner || !window)
         return;
     m_trackingArea = ui::TrackingArea::create(visibleRect(),
-                                              ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::ActiveAlways,
+                                              ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::ActiveAlways
+                                                  | ui::TrackingOption::InVisibleRect,
                                               owner);
     addTrackingArea(m_trackingArea);
     const ui::Point pointer = window->mouseLocationOutsideOfEventStream();

@@ -155,6 +155,27 @@ TEST_F(VPStartMeetingConfirmWindowControllerTest, EachButtonClosesAndAnswersAndE
     EXPECT_TRUE(answers.empty());
 }
 
+// The pointer over a row selects it; the selection keeps the texts' colours.
+TEST_F(VPStartMeetingConfirmWindowControllerTest, ThePointerOverARowSelectsIt)
+{
+    const auto confirm = popup(2);
+    auto& table = *confirm->tableViewMeetings();
+    const ui::WindowRef window = confirm->window();
+    const auto centreOfRow = [&table](long row) {
+        const ui::Rect rect = table.convertRectToView(table.rectOfRow(row), nullptr);
+        return ui::Point(rect.midX(), rect.midY());
+    };
+    sendMouse(window, ui::EventType::MouseMoved, centreOfRow(0));
+    EXPECT_TRUE(table.isRowSelected(0));
+    sendMouse(window, ui::EventType::MouseMoved, centreOfRow(1));
+    EXPECT_FALSE(table.isRowSelected(0));
+    EXPECT_TRUE(table.isRowSelected(1));
+    const auto row = table.rowViewAtRow(1, false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isSelected());
+    EXPECT_EQ(row->interiorBackgroundStyle(), ui::BackgroundStyle::Normal);
+}
+
 TEST_F(VPStartMeetingConfirmWindowControllerTest, ItStaysCentredOnTheMainWindowAsThatIsResized)
 {
     open();
