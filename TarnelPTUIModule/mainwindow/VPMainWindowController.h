@@ -52,7 +52,8 @@ struct MainWindowOutlets;
 // The sign-in window's controller makes the one instance after a completed
 // sign-in. The windows and panels it owns whose classes this module does not
 // build yet come from its makers (null makes nil), so a test can put its own
-// in.
+// in; the incoming-call manager and the start-meeting confirmation are made
+// as they are when no maker is given.
 class VPMainWindowController : public ui::WindowController,
                                public ui::WindowDelegate,
                                public ui::TextFieldDelegate,
@@ -80,7 +81,7 @@ public:
     static constexpr const char* kUserStartedMeetingNotification = "UserStartedMeetingNotification";
     static constexpr const char* kInvitationTemplate = "%s is calling you from Vela, click link to join.\r\n%s";
 
-    // Makers of what the window owns but this module does not build yet.
+    // Makers of what the window owns (see above).
     struct Makers {
         std::function<std::shared_ptr<VMPTIMContentViewController>()> imContent;
         std::function<std::shared_ptr<VMSIPCallsViewController>()> sipCalls;

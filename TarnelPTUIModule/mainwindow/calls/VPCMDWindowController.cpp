@@ -1,5 +1,6 @@
 #include "mainwindow/calls/VPCMDWindowController.h"
 
+#include "base/StringFormat.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPJoinConfHelper.h"
 #include "core/VPLoader.h"
@@ -137,8 +138,9 @@ void VPCMDWindowController::logAnswer(int code)
     if (!log || !m_model)
         return;
     const VPCMDWindowModel& model = *m_model;
-    log->CallingWindow(code, "friendId:" + model.friendId().value_or("") + " title:" + model.title().value_or("")
-                                 + " desc:" + model.desc().value_or(""));
+    log->CallingWindow(code, base::stringWithFormat("friendId:%@ title:%@ desc:%@",
+                                                    { model.friendId().value_or(""), model.title().value_or(""),
+                                                      model.desc().value_or("") }));
 }
 
 void VPCMDWindowController::decline()

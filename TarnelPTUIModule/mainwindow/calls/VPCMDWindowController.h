@@ -77,7 +77,8 @@ public:
     void updateUI();
     bool windowShouldClose(ui::Window& window) override;
 
-    // The model's texts and photo changed: the window shows them again.
+    // The notices around a change of the model's texts and photo: nothing is
+    // kept before it; after it the window shows them again.
     void willChangeModel() { }
     void didChangeModel() { showModel(); }
 

@@ -4,6 +4,7 @@
 
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "base/StringFormat.h"
 #include "base/Timer.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPLoader.h"
@@ -112,7 +113,7 @@ void VPCMDWindowManager::updateExistCMDWindowController(VPCMDWindowController& c
         return;
     controller.willChangeModel();
     open->setDesc(message);
-    open->setTitle(open->title().value_or("") + "," + model.title().value_or(""));
+    open->setTitle(base::stringWithFormat("%@,%@", { open->title().value_or(""), model.title().value_or("") }));
     open->setPhotoUrl(model.photoUrl());
     controller.didChangeModel();
 }

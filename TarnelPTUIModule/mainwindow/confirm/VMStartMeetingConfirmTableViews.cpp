@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "base/StringFormat.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "mainwindow/list/MeetingListTexts.h"
 #include "ui/Event.h"
@@ -132,7 +133,7 @@ void VMStartMeetingConfirmTableCellView::setObjectValue(base::Value value)
     }
     const base::Date start = meeting->getStartTime().value_or(base::Date());
     const base::Date end = start.dateByAddingTimeInterval(meeting->getDurationInMinutes() * 60.0);
-    m_txtTitle->setStringValue(meetinglist::clockTime(start) + " - " + meetinglist::clockTime(end));
+    m_txtTitle->setStringValue(base::stringWithFormat("%@ - %@", { meetinglist::clockTime(start), meetinglist::clockTime(end) }));
     m_txtDetail->setStringValue(meeting->getMeetingTopic().value_or(""));
     m_btnStart->setTag(meeting->getMeetingNumber());
 }

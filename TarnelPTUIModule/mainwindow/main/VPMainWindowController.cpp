@@ -40,7 +40,6 @@ void VPMainWindowController::init(Makers makers)
     m_initialized = true;
     registerObservers();
     initNotificationsPSO();
-    // The incoming-call manager is made as it is unless a maker gives another.
     m_invitationCallMgr = m_makers.invitationCalls ? m_makers.invitationCalls() : VPCMDWindowManager::create();
 }
 

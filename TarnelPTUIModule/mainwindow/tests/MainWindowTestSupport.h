@@ -122,7 +122,7 @@ public:
     int shown { 0 };
 };
 
-// The incoming-call windows, declared for a later issue: the calls handed in.
+// In the incoming-call manager's place: the calls handed in.
 class RecordingInvitationCalls final : public VPCMDWindowManager {
 public:
     void incomeaVideoCall(const std::shared_ptr<VPCMDWindowModel>& model) override { models.push_back(model); }
