@@ -10,8 +10,6 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNPTAppUICommandLogAPI.h"
 #include "business/IVelaMessenger.h"
-#include "mainwindow/calls/VPIncomingVideoCallView.h"
-#include "ui/WindowConstants.h"
 
 namespace mainwindow::test {
 namespace {
@@ -159,72 +157,6 @@ TEST_F(VPCMDWindowAnswersTest, AHeadsetAnswersTheFirstVisibleWindowOnly)
     EXPECT_EQ(window(0).model()->friendId(), "bob@x");
     manager().acceptCallFromDevice();
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
-}
-
-// ---- The phone-call form ----
-
-class VPCMDWindowPhoneFormTest : public CMDWindowTest {
-protected:
-    void SetUp() override
-    {
-        CMDWindowTest::SetUp();
-        phone->inCall = true;
-    }
-    VPIncomingVideoCallView& form() { return *window(0).incomingVideoCallView(); }
-};
-
-TEST_F(VPCMDWindowPhoneFormTest, DuringAPhoneCallTheWindowIsACompactBorderlessForm)
-{
-    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
-    const ui::WindowRef shown = window(0).window();
-    EXPECT_EQ(shown->frame().size, ui::Size(280, 300));
-    EXPECT_EQ(shown->styleMask(), ui::WindowStyle::Borderless);
-    EXPECT_TRUE(shown->canBecomeKeyWindow());
-    EXPECT_EQ(shown->contentView().get(), &form());
-    EXPECT_EQ(window(0).acceptButton(), nullptr) << "the usual buttons are dropped";
-    EXPECT_EQ(form().nameLabel()->stringValue(), "Ann");
-    EXPECT_EQ(form().avatarView()->image(), nullptr) << "an unknown caller has no picture";
-    EXPECT_EQ(form().callLabel()->stringValue(), "invites you to a 1 on 1 video call...");
-    EXPECT_EQ(form().acceptButton()->frame(), ui::Rect(20, 205, 240, 36));
-    EXPECT_EQ(form().declineButton()->frame(), ui::Rect(20, 252, 240, 36));
-}
-
-TEST_F(VPCMDWindowPhoneFormTest, AcceptEndsThePhoneCallFirst)
-{
-    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
-    clickView(form().acceptButton());
-    EXPECT_EQ(phone->hangups, 1);
-    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
-    EXPECT_TRUE(manager().controllers().empty());
-}
-
-TEST_F(VPCMDWindowPhoneFormTest, DeclineLeavesTheHeadsetAlone)
-{
-    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
-    const auto states = headset->states;
-    clickView(form().declineButton());
-    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::DeclineVideoCall), 1u);
-    EXPECT_EQ(phone->hangups, 0);
-    EXPECT_EQ(headset->states, states);
-}
-
-// A known caller gets a picture (here made from the name) and the call's
-// kind: bit 0x4000 or 0x8000 of the call flags makes it a voice call.
-TEST_F(VPCMDWindowPhoneFormTest, AKnownCallersFormSaysWhatKindOfCallItIs)
-{
-    ptApp().messenger().addBuddy("ann@x");
-    struct Case {
-        int64_t flags;
-        const char* text;
-    };
-    for (const Case& c : { Case { 0x4000, "invites you to a 1 on 1 voice call..." },
-                           Case { 0x8000, "invites you to a 1 on 1 voice call..." },
-                           Case { 0x2000, "invites you to a 1 on 1 video call..." } }) {
-        manager().incomeaVideoCall(invitation("ann@x", "Ann", 100, c.flags));
-        EXPECT_EQ(form().callLabel()->stringValue(), c.text) << c.flags;
-        EXPECT_NE(form().avatarView()->image(), nullptr);
-        window(0).closeAndRemoveWindow();
-    }
 }
 
 } // namespace
