@@ -17,7 +17,8 @@ class VPDirectShareHelpPanel;
 // digits, a letter first) or a meeting ID (nine to eleven digits) to share
 // the screen to that room. It shows either the entry box (the field, the
 // Share button and an error line) or the connecting box (a spinner). Share
-// is enabled only for a complete entry; closing the window cancels the share.
+// is enabled by the entry's length and first character, and checks the entry
+// again when pressed; closing the window cancels the share.
 class VPDirectShareLoginWindow : public ui::Window, public ui::WindowDelegate, public ui::TextFieldDelegate {
 public:
     static std::shared_ptr<VPDirectShareLoginWindow> create();
