@@ -191,6 +191,16 @@ void VMDirectShareMgr::showKeyEntryWithError(const char* text)
     window->showErrorInfo(VPBundleHelper::localizedString(text));
 }
 
+std::shared_ptr<VPDirectShareLoginWindow> VMDirectShareMgr::makeShareLoginWindow()
+{
+    return VPDirectShareLoginWindow::create();
+}
+
+std::shared_ptr<VPDirectShareControlPanel> VMDirectShareMgr::makeShareControlPanel()
+{
+    return VPDirectShareControlPanel::create();
+}
+
 VPDirectShareLoginWindow* VMDirectShareMgr::getShareLoginWindow()
 {
     if (!m_directShareLoginWindow)

@@ -32,10 +32,9 @@ public:
 
 protected:
     VMDirectShareMgr() = default;
-    // The two windows, made on first use (null while their classes are not
-    // there).
-    virtual std::shared_ptr<VPDirectShareLoginWindow> makeShareLoginWindow() { return nullptr; }
-    virtual std::shared_ptr<VPDirectShareControlPanel> makeShareControlPanel() { return nullptr; }
+    // The two windows, made on first use.
+    virtual std::shared_ptr<VPDirectShareLoginWindow> makeShareLoginWindow();
+    virtual std::shared_ptr<VPDirectShareControlPanel> makeShareControlPanel();
 
 private:
     static VPMainWindowController* mainWindow();

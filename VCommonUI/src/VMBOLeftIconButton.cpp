@@ -31,25 +31,63 @@ ui::ColorRef VMBOLeftIconButton::getDisplayIconColor() const
     return displayValueForState(m_iconColor, m_hoverIconColor, m_pressIconColor, ui::ColorRef(), m_disableIconColor);
 }
 
+void VMBOLeftIconButton::setContentCentered(bool centered) { m_contentCentered = centered, setNeedsDisplay(true); }
+
+double VMBOLeftIconButton::iconPartWidth() const
+{
+    return m_iconType == VMBOIconType::None ? 0 : kIconWidth + kIconTitleGap;
+}
+
+double VMBOLeftIconButton::contentX() const
+{
+    if (!m_contentCentered)
+        return leftMargin();
+    return (bounds().size.width - iconPartWidth() - measuredTitleWidth()) * 0.5;
+}
+
+// Not centred, the title keeps the icon's room even without an icon, so that
+// titles of buttons with and without one line up.
+double VMBOLeftIconButton::titleX() const
+{
+    if (!m_contentCentered)
+        return leftMargin() + kIconWidth + kIconTitleGap;
+    return contentX() + iconPartWidth();
+}
+
 ui::Rect VMBOLeftIconButton::iconRect() const
 {
     const auto size = bounds().size;
     double y = (size.height - kIconHeight) * 0.5;
     if (!hasTitle())
         return { (size.width - kIconWidth) * 0.5, y, kIconWidth, kIconHeight };
-    return { leftMargin(), y, kIconWidth, kIconHeight };
+    return { contentX(), y, kIconWidth, kIconHeight };
+}
+
+// Without centring the title takes the rest of the width up to the right
+// margin (the title itself is centred in that); centred, it takes its own
+// width beside the icon.
+ui::Rect VMBOLeftIconButton::titleRect() const
+{
+    const auto size = bounds().size;
+    const double x = titleX();
+    const double width = m_contentCentered ? measuredTitleWidth() : size.width - x - rightMargin();
+    return { x, (size.height - kTitleHeight) * 0.5, width, kTitleHeight };
+}
+
+ui::Size VMBOLeftIconButton::fittingSize() const
+{
+    ui::Size size = VMButton::fittingSize();
+    if (m_iconType != VMBOIconType::None)
+        size.width += hasTitle() ? iconPartWidth() : kIconWidth;
+    return size;
 }
 
 void VMBOLeftIconButton::drawRect(const ui::Rect&)
 {
     drawBackground();
     drawIcon();
-    if (!hasTitle())
-        return;
-    const auto size = bounds().size;
-    double titleX = leftMargin() + kIconWidth + kIconTitleGap;
-    drawTitleInRect(ui::Rect(titleX, (size.height - kTitleHeight) * 0.5, size.width - titleX - rightMargin(),
-                             kTitleHeight));
+    if (hasTitle())
+        drawTitleInRect(titleRect());
 }
 
 void VMBOLeftIconButton::drawIcon()
@@ -59,6 +97,11 @@ void VMBOLeftIconButton::drawIcon()
     if (!context || m_iconType == VMBOIconType::None || !color)
         return;
     ui::Rect r = iconRect();
+    if (m_iconType == VMBOIconType::Stop) {
+        context->setFillColor(color);
+        context->fillRect(ui::Rect(r.origin.x, r.midY() - kIconWidth * 0.5, kIconWidth, kIconWidth));
+        return;
+    }
     bool right = m_iconType == VMBOIconType::ArrowRight;
     double tipX = right ? r.maxX() : r.origin.x;
     double tailX = right ? r.origin.x : r.maxX();

@@ -1,5 +1,6 @@
 #include "VCommonUI/VMBackgroundView.h"
 
+#include "RoundedShapes.h"
 #include "ui/BezierPath.h"
 #include "ui/GraphicsContext.h"
 
@@ -25,14 +26,35 @@ void VMBackgroundView::setCornerRadius(double radius)
     setNeedsDisplay(true);
 }
 
+void VMBackgroundView::setCornerType(int type)
+{
+    m_cornerType = type;
+    setNeedsDisplay(true);
+}
+
+void VMBackgroundView::setBorderColor(ui::ColorRef color)
+{
+    m_borderColor = std::move(color);
+    setNeedsDisplay(true);
+}
+
+// The border is one point wide, inside the bounds.
 void VMBackgroundView::drawRect(const ui::Rect&)
 {
     auto* context = ui::GraphicsContext::current();
-    if (!context || !m_backgroundColor)
+    if (!context)
         return;
-    context->setFillColor(m_backgroundColor);
-    if (m_cornerRadius > 0)
-        context->fillPath(*ui::BezierPath::bezierPathWithRoundedRect(bounds(), m_cornerRadius, m_cornerRadius));
-    else
-        context->fillRect(bounds());
+    if (m_backgroundColor) {
+        context->setFillColor(m_backgroundColor);
+        if (m_cornerRadius > 0)
+            context->fillPath(*vm_shapes::cornerShapedRect(m_cornerType, bounds(), m_cornerRadius));
+        else
+            context->fillRect(bounds());
+    }
+    if (m_borderColor) {
+        auto border = vm_shapes::cornerShapedRect(m_cornerType, ui::rectInset(bounds(), 0.5, 0.5), m_cornerRadius);
+        border->setLineWidth(1);
+        context->setStrokeColor(m_borderColor);
+        context->strokePath(*border);
+    }
 }

@@ -2,48 +2,18 @@
 // style, then its image and title where the image position puts them.
 #include "VCommonUI/VMButton.h"
 
+#include "RoundedShapes.h"
 #include "VCommonUI/VMStringAttributes.h"
 #include "ui/BezierPath.h"
 #include "ui/GraphicsContext.h"
 
 namespace {
 
-// A rectangle rounded only at the two corners of one side; the other side is
-// square. The button's coordinates are flipped, which a left-right choice
-// does not notice.
-ui::BezierPathRef halfRoundedRect(const ui::Rect& r, double radius, bool roundRight)
-{
-    double x0 = r.origin.x, y0 = r.origin.y, x1 = r.maxX(), y1 = r.maxY();
-    auto path = ui::BezierPath::bezierPath();
-    if (roundRight) {
-        path->moveToPoint({ x0, y0 });
-        path->lineToPoint({ x1 - radius, y0 });
-        path->curveToPoint({ x1, y0 + radius }, { x1, y0 }, { x1, y0 });
-        path->lineToPoint({ x1, y1 - radius });
-        path->curveToPoint({ x1 - radius, y1 }, { x1, y1 }, { x1, y1 });
-        path->lineToPoint({ x0, y1 });
-    } else {
-        path->moveToPoint({ x1, y0 });
-        path->lineToPoint({ x1, y1 });
-        path->lineToPoint({ x0 + radius, y1 });
-        path->curveToPoint({ x0, y1 - radius }, { x0, y1 }, { x0, y1 });
-        path->lineToPoint({ x0, y0 + radius });
-        path->curveToPoint({ x0 + radius, y0 }, { x0, y0 }, { x0, y0 });
-    }
-    path->closePath();
-    return path;
-}
-
 ui::BezierPathRef backgroundPath(int style, const ui::Rect& rect, double radius)
 {
-    switch (style) {
-    case VMButton::kStyleRoundedRight:
-        return halfRoundedRect(rect, radius, true);
-    case VMButton::kStyleRoundedLeft:
-        return halfRoundedRect(rect, radius, false);
-    default:
-        return ui::BezierPath::bezierPathWithRoundedRect(rect, radius, radius);
-    }
+    static_assert(VMButton::kStyleRoundedRight == vm_shapes::kRoundedRightSide);
+    static_assert(VMButton::kStyleRoundedLeft == vm_shapes::kRoundedLeftSide);
+    return vm_shapes::cornerShapedRect(style, rect, radius);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ public:
     {
         proposed.clear();
         auto field = m_field.lock();
-        return !field || field->fitsFormat(partial);
+        return !field || field->acceptsEdit(partial, proposed);
     }
 
 private:
@@ -27,15 +27,23 @@ private:
 VMFormatTextFieldRef VMFormatTextField::create(const ui::Rect& frame)
 {
     VMFormatTextFieldRef field(new VMFormatTextField(frame));
-    field->setFormatter(std::make_shared<FormatFitter>(field));
+    installFormatter(field);
     return field;
+}
+
+void VMFormatTextField::installFormatter(const VMFormatTextFieldRef& field)
+{
+    field->setFormatter(std::make_shared<FormatFitter>(field));
 }
 
 void VMFormatTextField::setFormat(std::string format, std::string characterSet)
 {
     m_format = std::move(format);
     m_characterSet = std::move(characterSet);
+    formatDidChange();
 }
+
+bool VMFormatTextField::acceptsEdit(const std::string& partial, std::string&) const { return fitsFormat(partial); }
 
 // The format's characters are single bytes; a character of several bytes
 // never fits a '#', so the text is measured in bytes.

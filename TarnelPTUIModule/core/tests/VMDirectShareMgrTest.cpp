@@ -14,9 +14,11 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/DirectShareRecords.h"
 #include "business/ITNPTAppAPI.h"
+#include "business/ITNPTAppSink.h"
 #include "business/ITTNPTUserProfile.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTAlertMgr.h"
+#include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPDirectShareControlPanel.h"
 #include "mainwindow/VPDirectShareLoginWindow.h"
@@ -24,6 +26,9 @@
 #include "ptui/test/PreMeetingTest.h"
 #include "core/tests/PTRootTestSupport.h"
 #include "ui/SystemInfo.h"
+#include "ui/TextField.h"
+#include "ui/View.h"
+#include "ui/Window.h"
 
 namespace ptui::test {
 namespace {
@@ -37,58 +42,6 @@ public:
     {
         m_log->push_back("bridge " + std::to_string(type) + "," + std::to_string(subType));
     }
-    DirectShareLog m_log;
-};
-
-class RecordingShareKeyWindow final : public VPDirectShareLoginWindow {
-public:
-    explicit RecordingShareKeyWindow(DirectShareLog log) : m_log(std::move(log)) { }
-    void clearMeetingNumber() override { m_log->push_back("clearMeetingNumber"); }
-    void showWindowLogin(bool show) override { m_log->push_back("login " + std::to_string(show)); }
-    void showWindowConnecting(bool show) override { m_log->push_back("connecting " + std::to_string(show)); }
-    void showErrorInfo(const std::string& text) override { m_log->push_back("error " + text); }
-    DirectShareLog m_log;
-};
-
-class RecordingSharePanel final : public VPDirectShareControlPanel {
-public:
-    explicit RecordingSharePanel(DirectShareLog log) : m_log(std::move(log)) { }
-    void showWindow(bool show) override
-    {
-        visible = show;
-        m_log->push_back("panel show " + std::to_string(show));
-    }
-    void orderOut() override
-    {
-        visible = false;
-        m_log->push_back("panel orderOut");
-    }
-    bool isVisible() override { return visible; }
-    bool visible { false };
-    DirectShareLog m_log;
-};
-
-class RecordingDirectShareMgr final : public VMDirectShareMgr {
-public:
-    static std::shared_ptr<RecordingDirectShareMgr> create(DirectShareLog log)
-    {
-        auto manager = std::shared_ptr<RecordingDirectShareMgr>(new RecordingDirectShareMgr());
-        manager->m_log = std::move(log);
-        return manager;
-    }
-
-protected:
-    std::shared_ptr<VPDirectShareLoginWindow> makeShareLoginWindow() override
-    {
-        return std::make_shared<RecordingShareKeyWindow>(m_log);
-    }
-    std::shared_ptr<VPDirectShareControlPanel> makeShareControlPanel() override
-    {
-        return std::make_shared<RecordingSharePanel>(m_log);
-    }
-
-private:
-    RecordingDirectShareMgr() = default;
     DirectShareLog m_log;
 };
 
@@ -115,18 +68,23 @@ protected:
     }
     void TearDown() override
     {
-        manager.reset();
+        standAlone.reset();
         VPLoader::setSharedInstance(nullptr);
         PreMeetingTest::TearDown();
     }
+    // The module's own direct-share manager (no main window: it runs the
+    // windows itself).
+    VMDirectShareMgr& manager() { return *VPLoader::sharedInstance()->ptUIMgr()->directShareMgr(); }
+    ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }
     // A root whose phone helper has the warning, and no main window to hand
-    // the share to.
+    // the share to; the manager under test stands alone beside it.
     void useRootWithCallWarning()
     {
         auto factory = std::make_shared<RecordingRootFactory>(std::make_shared<std::vector<std::string>>());
         VPLoader::setSharedInstance(VPLoader::create(factory));
         factory->loginRef()->main.reset();
         dynamic_cast<RecordingSIP&>(*VPLoader::sharedInstance()->sipCallHelper()).warning = warning;
+        standAlone = VMDirectShareMgr::create();
     }
     std::vector<int32_t> requestTypes()
     {
@@ -135,10 +93,27 @@ protected:
             types.push_back(call.arg<0>().type);
         return types;
     }
+    // What the two windows show: the key window hidden, typing, connecting or
+    // with its error line, and the strip when it is on screen.
+    std::string windows()
+    {
+        VPDirectShareLoginWindow* key = manager().getShareLoginWindow();
+        VPDirectShareControlPanel* strip = manager().getShareControlPanel();
+        std::string shown = "key ";
+        if (!key->isVisible())
+            shown += "hidden";
+        else if (!key->connectingBox()->isHidden())
+            shown += "connecting";
+        else if (!key->errorInfo()->isHidden())
+            shown += "error " + key->errorInfo()->stringValue();
+        else
+            shown += key->isKeyWindow() ? "typing" : "typing, not key";
+        return strip->isVisible() ? shown + ", strip" : shown;
+    }
 
     DirectShareLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<DirectShareBridgeTarget> bridge = std::make_shared<DirectShareBridgeTarget>(log);
-    std::shared_ptr<RecordingDirectShareMgr> manager = RecordingDirectShareMgr::create(log);
+    std::shared_ptr<VMDirectShareMgr> standAlone;
     std::shared_ptr<RecordingCallWarning> warning = std::make_shared<RecordingCallWarning>();
 };
 
@@ -146,30 +121,34 @@ TEST_F(VMDirectShareMgrTest, EachShareStatusMovesTheWindowsAndTellsTheMeetingSid
 {
     struct Case {
         uint32_t status;
-        std::vector<std::string> expected;
+        std::string windows;
+        std::vector<std::string> bridge;
     };
     const Case cases[] = {
-        { 16, { "panel show 1", "connecting 0", "bridge 4,12" } },
-        { 0, { "panel orderOut", "connecting 0", "bridge 4,13" } },
-        { 50, { "panel orderOut", "connecting 0", "bridge 4,13" } },
-        { 1, { "connecting 1" } },
-        { 15, { "connecting 1" } },
-        { 2, { "login 1" } },
-        { 20, { "login 0" } },
-        { 24, { "login 1", "error Network error, please try later." } },
-        { 25, { "login 1", "error Please enter a valid sharing key or meeting ID." } },
+        { 16, "key hidden, strip", { "bridge 4,12" } },
+        { 0, "key hidden", { "bridge 4,13" } },
+        { 50, "key hidden", { "bridge 4,13" } },
+        { 1, "key connecting", {} },
+        { 15, "key connecting", {} },
+        { 2, "key typing", {} },
+        { 20, "key hidden", {} },
+        { 24, "key error Network error, please try later.", {} },
+        { 25, "key error Please enter a valid sharing key or meeting ID.", {} },
+        { 26, "key error Please enter a valid sharing key or meeting ID.", {} },
         { 27,
-          { "login 1",
-            "error Cannot connect to Vela Rooms. Please enter the meeting ID or select Presentation on iPad "
-            "controller." } },
-        { 3, {} },
-        { 99, {} },
+          "key error Cannot connect to Vela Rooms. Please enter the meeting ID or select Presentation on iPad "
+          "controller.",
+          {} },
+        { 3, "key hidden", {} },
+        { 99, "key hidden", {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
+        sink().OnDirectShareStatus(0);
         log->clear();
-        manager->shareStautsChanged(c.status);
-        EXPECT_EQ(*log, c.expected);
+        sink().OnDirectShareStatus(c.status);
+        EXPECT_EQ(windows(), c.windows);
+        EXPECT_EQ(*log, c.bridge);
     }
 }
 
@@ -180,14 +159,18 @@ TEST_F(VMDirectShareMgrTest, StartingShowsTheKeyEntryOnlyWhenDetectionIsOff)
         int32_t requestType;
         std::string window;
     };
-    const Case cases[] = { { 0, 1, "connecting 1" }, { 0x2000, 2, "login 1" } };
+    const Case cases[] = { { 0, 1, "key connecting" }, { 0x2000, 2, "key typing" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.requestType);
+        sink().OnDirectShareStatus(0);
+        manager().getShareLoginWindow()->meetingNumberFiled()->setStringValue("123-456");
         log->clear();
         layer().calls().clear();
         ptApp().userProfile().setAnswer(&ITTNPTUserProfile::GetUserOptions, c.options);
-        manager->onDirectShare();
-        EXPECT_EQ(*log, (std::vector<std::string> { "bridge 4,11", "clearMeetingNumber", c.window }));
+        manager().onDirectShare();
+        EXPECT_EQ(*log, std::vector<std::string> { "bridge 4,11" });
+        EXPECT_EQ(windows(), c.window);
+        EXPECT_EQ(manager().getShareLoginWindow()->meetingNumberFiled()->stringValue(), "") << "the entry was cleared";
         EXPECT_EQ(requestTypes(), std::vector<int32_t> { c.requestType });
     }
 }
@@ -195,11 +178,12 @@ TEST_F(VMDirectShareMgrTest, StartingShowsTheKeyEntryOnlyWhenDetectionIsOff)
 TEST_F(VMDirectShareMgrTest, WithoutScreenRecordingOnlyThePermissionPanelShows)
 {
     ui::SystemInfo::shared()->setScreenRecordingPermitted(false);
-    manager->startDirectShare();
+    manager().startDirectShare();
     ASSERT_NE(VMPTAlertMgr::sharedAlertMgr(), nullptr);
     ASSERT_NE(VMPTAlertMgr::sharedAlertMgr()->unableScreenRecordingAlert(), nullptr);
     EXPECT_TRUE(VMPTAlertMgr::sharedAlertMgr()->unableScreenRecordingAlert()->isVisible());
     EXPECT_TRUE(log->empty());
+    EXPECT_EQ(windows(), "key hidden");
     EXPECT_TRUE(requestTypes().empty());
 }
 
@@ -216,7 +200,7 @@ TEST_F(VMDirectShareMgrTest, StoppingLeavesTheMeetingOnlyWhenConnectedToOne)
         layer().calls().clear();
         base::test::NotificationRecorder notices;
         ptApp().setAnswer(&ITNPTAppMeetingAPI::GetPresentationStatus, c.presentation);
-        manager->stopDirectShare();
+        manager().stopDirectShare();
         EXPECT_EQ(notices.count("Noti_PTForceToLeaveCurConf"), c.leaveNotices);
         EXPECT_EQ(requestTypes(), c.requests);
     }
@@ -224,20 +208,24 @@ TEST_F(VMDirectShareMgrTest, StoppingLeavesTheMeetingOnlyWhenConnectedToOne)
 
 TEST_F(VMDirectShareMgrTest, CleaningUpCancelsAShareWhosePanelIsOnScreen)
 {
-    manager->shareStautsChanged(16);
-    manager->cleanUp();
+    sink().OnDirectShareStatus(1);
+    sink().OnDirectShareStatus(16);
+    std::weak_ptr<ui::Window> key = manager().getShareLoginWindow()->self<ui::Window>();
+    std::weak_ptr<ui::Window> strip = manager().getShareControlPanel()->self<ui::Window>();
+    manager().cleanUp();
     EXPECT_EQ(requestTypes(), std::vector<int32_t> { 10 });
-    EXPECT_EQ(log->back(), "connecting 0");
+    EXPECT_TRUE(key.expired()) << "the key window is released";
+    EXPECT_TRUE(strip.expired()) << "the strip is released";
 
     layer().calls().clear();
-    manager->cleanUp();
+    manager().cleanUp();
     EXPECT_TRUE(requestTypes().empty()) << "nothing left to cancel";
 }
 
 TEST_F(VMDirectShareMgrTest, DuringAPhoneCallTheShareStartsOnlyWhenTheUserContinues)
 {
     useRootWithCallWarning();
-    manager->onDirectShare();
+    standAlone->onDirectShare();
     EXPECT_TRUE(requestTypes().empty());
     ASSERT_TRUE(warning->proceed);
     warning->proceed();
@@ -245,8 +233,8 @@ TEST_F(VMDirectShareMgrTest, DuringAPhoneCallTheShareStartsOnlyWhenTheUserContin
 
     layer().calls().clear();
     warning->callInProgress = false;
-    manager->shareStautsChanged(0);
-    manager->onDirectShare();
+    standAlone->shareStautsChanged(0);
+    standAlone->onDirectShare();
     EXPECT_EQ(requestTypes(), std::vector<int32_t> { 1 }) << "no call: the share starts at once";
 }
 

@@ -98,7 +98,8 @@ public:
     int selections { 0 };
 };
 
-// The sharing-key window, declared for a later issue: what it was told.
+// The sharing-key window as the main window drives it: what it was told
+// (its views are not built).
 class RecordingKeyWindow final : public VPDirectShareLoginWindow {
 public:
     void showWindowLogin(bool show) override { notes.push_back(std::string("login ") + (show ? "1" : "0")); }

@@ -64,6 +64,13 @@ class VMSegmentedControl;
 class VMWindowWidges;
 class VMPopoverContent;
 
+// Pop-up bubble, title views and the formatted entry field
+class VMBOPopupDlg;
+class VMTitleOffsetView;
+class VMMovingWindowInfoView;
+class VMBOWarningView;
+class VMDirectShareTextField;
+
 // Downloads
 class VMDownloader;
 class VMDownloaderDelegate;

@@ -5,12 +5,15 @@
 class VMBOLeftIconButton;
 using VMBOLeftIconButtonRef = std::shared_ptr<VMBOLeftIconButton>;
 
-// The icons a VMBOLeftIconButton draws (the framework's numbers).
-enum class VMBOIconType { None = 0, ArrowRight = 16, ArrowLeft = 17 };
+// The icons a VMBOLeftIconButton draws (the framework's numbers): a filled
+// square (stop) or an arrow pointing right or left.
+enum class VMBOIconType { None = 0, Stop = 15, ArrowRight = 16, ArrowLeft = 17 };
 
-// A button that draws a small vector icon (an arrow pointing right or left)
-// at the left of its title, in an icon colour of its own for each state (a
-// state without its own colour takes the normal one, as the title colours do).
+// A button that draws a small vector icon (a stop square, an arrow pointing
+// right or left) at the left of its title, in an icon colour of its own for
+// each state (a state without its own colour takes the normal one, as the
+// title colours do). The icon and the title start after the left margin, or
+// sit centred together in the bounds when the content is centred.
 class VMBOLeftIconButton : public VMButton {
 public:
     static constexpr double kIconWidth = 8;
@@ -32,9 +35,16 @@ public:
     void setDisableIconColor(ui::ColorRef color);
     // The icon colour of the current state.
     ui::ColorRef getDisplayIconColor() const;
-    // Where the icon is drawn: after the left margin, centred vertically;
-    // alone (no title), centred in the bounds.
+    bool isContentCentered() const { return m_contentCentered; }
+    void setContentCentered(bool centered);
+    // Where the icon is drawn: at the start of the content, centred
+    // vertically; alone (no title), centred in the bounds.
     ui::Rect iconRect() const;
+    // Where the title is drawn: beside the icon when there is one.
+    ui::Rect titleRect() const;
+    // What the content needs, as the button measures it, plus the icon (and
+    // its gap to the title when there is one).
+    ui::Size fittingSize() const override;
 
     // The background, the icon, then the title beside the icon.
     void drawRect(const ui::Rect& dirtyRect) override;
@@ -44,10 +54,16 @@ protected:
 
 private:
     void drawIcon();
+    // The icon and its gap to the title; 0 without an icon.
+    double iconPartWidth() const;
+    // Where the content (icon, then title) starts, and where the title does.
+    double contentX() const;
+    double titleX() const;
 
     VMBOIconType m_iconType { VMBOIconType::None };
     ui::ColorRef m_iconColor;
     ui::ColorRef m_hoverIconColor;
     ui::ColorRef m_pressIconColor;
     ui::ColorRef m_disableIconColor;
+    bool m_contentCentered { false };
 };

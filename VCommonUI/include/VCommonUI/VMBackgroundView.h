@@ -7,7 +7,10 @@ class VMBackgroundView;
 using VMBackgroundViewRef = std::shared_ptr<VMBackgroundView>;
 
 // A view that fills its bounds with a background colour (nothing without
-// one), optionally with rounded corners, under its subviews.
+// one), optionally with rounded corners, under its subviews, and outlines
+// them in a border colour when it has one. The corner type says which corners
+// the corner radius rounds: 3 the right side's, 4 the left side's, any other
+// all four.
 class VMBackgroundView : public ui::View {
 public:
     static VMBackgroundViewRef create(const ui::Rect& frame = {});
@@ -16,6 +19,10 @@ public:
     void setBackgroundColor(ui::ColorRef color);
     double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
+    int cornerType() const { return m_cornerType; }
+    void setCornerType(int type);
+    const ui::ColorRef& borderColor() const { return m_borderColor; }
+    void setBorderColor(ui::ColorRef color);
 
     void drawRect(const ui::Rect& dirtyRect) override;
 
@@ -25,4 +32,6 @@ protected:
 private:
     ui::ColorRef m_backgroundColor;
     double m_cornerRadius { 0 };
+    int m_cornerType { 0 };
+    ui::ColorRef m_borderColor;
 };

@@ -22,9 +22,19 @@ public:
     void setFormat(std::string format, std::string characterSet);
     // Whether the text fits the format so far (a prefix of it).
     bool fitsFormat(const std::string& text) const;
+    // Asked before each edit of the user: true takes `partial` as it is; false
+    // refuses it, unless `proposed` is set to the text to show instead. By
+    // default the text must fit the format.
+    virtual bool acceptsEdit(const std::string& partial, std::string& proposed) const;
 
 protected:
     using ui::TextField::TextField;
+
+    // Makes the field ask acceptsEdit before each edit (done by the factories).
+    static void installFormatter(const VMFormatTextFieldRef& field);
+
+    // The format was changed (the text is left as it is).
+    virtual void formatDidChange() { }
 
 private:
     std::string m_format;

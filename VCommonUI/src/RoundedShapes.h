@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/BezierPath.h"
+#include "ui/Geometry.h"
+
+namespace vm_shapes {
+
+// Which corners a shape rounds (the framework's numbers, shared by the button
+// styles and the background views' corner types): both corners of the right
+// side only, both of the left side only, or, for every other number, all four.
+constexpr int kRoundedRightSide = 3;
+constexpr int kRoundedLeftSide = 4;
+
+// The rectangle with the corners of `cornerType` rounded by `radius`.
+ui::BezierPathRef cornerShapedRect(int cornerType, const ui::Rect& rect, double radius);
+
+} // namespace vm_shapes

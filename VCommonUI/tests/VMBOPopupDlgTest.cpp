@@ -1,0 +1,51 @@
+#include "VCommonUI/VMBOPopupDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ui/Event.h"
+#include "ui/GraphicsContext.h"
+#include "ui/test/UITest.h"
+
+namespace {
+
+class VMBOPopupDlgTest : public ui::test::UITest {
+protected:
+    VMBOPopupDlgRef bubble = VMBOPopupDlg::create(ui::Rect(100, 100, 260, 60));
+};
+
+TEST_F(VMBOPopupDlgTest, TheBubbleGoesAwayWhenItStopsBeingKeyOrOnEscape)
+{
+    bubble->makeKeyAndOrderFront();
+    ASSERT_TRUE(bubble->isKeyWindow());
+    auto other = makeWindow();
+    other->makeKeyAndOrderFront();
+    EXPECT_FALSE(bubble->isVisible()) << "another window took the keyboard";
+
+    bubble->makeKeyAndOrderFront();
+    bubble->sendEvent(*ui::Event::keyEvent(ui::EventType::KeyDown, ui::KeyCode::Escape, "\x1b", 0,
+                                           bubble->windowNumber()));
+    EXPECT_FALSE(bubble->isVisible()) << "Escape";
+    EXPECT_FALSE(bubble->isReleasedWhenClosed());
+}
+
+TEST_F(VMBOPopupDlgTest, TheArrowRunsFromTheNearerEdgeToItsPoint)
+{
+    auto background = bubble->backgroundView();
+    ASSERT_EQ(bubble->contentView(), background);
+    background->setArrowPoint(ui::Point(130, 0));
+    EXPECT_EQ(background->boxRect(), ui::Rect(0, 12, 260, 48)) << "arrow on the bottom edge";
+    ui::GraphicsContext context;
+    background->displayInContext(context);
+    std::vector<ui::Rect> filled;
+    for (const auto& op : context.operationsOf(background.get()))
+        if (op.kind == ui::DrawOperation::Kind::FillPath)
+            filled.push_back(op.path->bounds());
+    EXPECT_NE(std::find(filled.begin(), filled.end(), ui::Rect(122, 0, 16, 12)), filled.end());
+
+    background->setArrowPoint(ui::Point(40, 60));
+    EXPECT_EQ(background->boxRect(), ui::Rect(0, 0, 260, 48)) << "arrow on the top edge";
+}
+
+} // namespace
