@@ -12,13 +12,10 @@ constexpr int64_t kBOMovedByHost = 1;
 constexpr double kBORoomFontSize = 20;
 const ui::Rect kBORoomFrame(0, 190, VMBOWaitingDlg::kWidth, 20);
 
-std::string joiningText(std::string_view key) { return VPBundleHelper::localizedString(key); }
-
 void moveToY(const std::shared_ptr<VMBOLabelView>& label, double y)
 {
     label->setFrameOrigin(ui::Point(label->frame().origin.x, y));
 }
-
 } // namespace
 
 std::shared_ptr<VMBOJoiningDlg> VMBOJoiningDlg::create()
@@ -33,12 +30,12 @@ void VMBOJoiningDlg::setUpTexts()
 {
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     const std::optional<std::string> room = util->getBOSessionName();
-    const std::string subtitle = joiningText("It may take a few moments.");
+    const std::string subtitle = VMLocalized("It may take a few moments.");
     std::string title;
     if (util->getBOJoinReasonCode() == kBOMovedByHost && room) {
-        title = base::stringWithFormat(joiningText("The host has moved you to %@"), { *room });
+        title = base::stringWithFormat(VMLocalized("The host has moved you to %@"), { *room });
     } else {
-        title = joiningText("Joining Breakout Rooms...");
+        title = VMLocalized("Joining Breakout Rooms...");
         if (room) {
             moveToY(m_titleLabel, 150);
             moveToY(m_subtitleLabel, 214);

@@ -1,7 +1,6 @@
 #include "mainwindow/VMWaitingPromoteWindowController.h"
 
-#include <numbers>
-
+#include "VCommonUI/VMSpinAnimation.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPPTUtilHelper.h"
 #include "ui/BezierPath.h"
@@ -18,8 +17,6 @@ constexpr double kWaitingHeight = 200;
 constexpr double kWaitingIndicatorSize = 40;
 constexpr double kWaitingCornerRadius = 6;
 
-std::string waitingText(std::string_view key) { return VPBundleHelper::localizedString(key); }
-
 ui::TextFieldRef centredLine(const ui::Rect& frame, double fontSize)
 {
     ui::TextFieldRef line = ui::TextField::labelWithString({});
@@ -28,20 +25,6 @@ ui::TextFieldRef centredLine(const ui::Rect& frame, double fontSize)
     line->setFont(ui::Font::systemFontOfSize(fontSize));
     return line;
 }
-
-// One full clockwise turn every two seconds at double speed, without end.
-ui::LayerAnimation fullTurnAnimation()
-{
-    ui::LayerAnimation animation;
-    animation.keyPath = "transform.rotation.z";
-    animation.fromValue = 0;
-    animation.toValue = -2 * std::numbers::pi_v<float>;
-    animation.duration = 2.0;
-    animation.speed = 2.0;
-    animation.repeatCount = ui::LayerAnimation::kRepeatForever;
-    return animation;
-}
-
 } // namespace
 
 std::shared_ptr<VMWaitingPromoteWindowController> VMWaitingPromoteWindowController::create()
@@ -71,7 +54,7 @@ void VMWaitingPromoteWindowController::loadWindow()
 
 void VMWaitingPromoteWindowController::windowDidLoad()
 {
-    m_rejoinTextField->setStringValue(waitingText("Rejoining..."));
+    m_rejoinTextField->setStringValue(VMLocalized("Rejoining..."));
     m_progressIndicator->setImage(VPPTUtilHelper::sharedHelper()->resBundleImageForResource("jbh_transition", "png"));
 }
 
@@ -79,7 +62,7 @@ void VMWaitingPromoteWindowController::showWaitingUIWithPromote(bool promote)
 {
     ui::WindowRef card = window();
     card->center();
-    m_textField->setStringValue(waitingText(promote ? "The host has promoted you to a panelist."
+    m_textField->setStringValue(VMLocalized(promote ? "The host has promoted you to a panelist."
                                                      : "The host has changed your role to attendee."));
     showWindow();
     startRotation();
@@ -93,7 +76,7 @@ void VMWaitingPromoteWindowController::startRotation()
         return;
     layer->anchorPoint = ui::Point(0.5, 0.5);
     layer->position = ui::Point(window()->contentView()->frame().size.width / 2, kIndicatorCentreY);
-    layer->addAnimation(fullTurnAnimation(), kRotateAnimationKey);
+    layer->addAnimation(VMClockwiseSpinAnimation(), kRotateAnimationKey);
 }
 
 std::shared_ptr<VMWaitingPromoteBgView> VMWaitingPromoteBgView::create(const ui::Rect& frame)

@@ -22,8 +22,6 @@ const ui::Rect kAboutTabFrame(20, 90, 360, 90);
 const ui::Rect kAboutTabLineFrame(0, 40, 360, 20);
 const ui::Rect kAboutCopyrightFrame(0, 10, kAboutWidth, 70);
 
-std::string aboutText(std::string_view key) { return VPBundleHelper::localizedString(key); }
-
 ui::TextFieldRef aboutLabel(const ui::Rect& frame)
 {
     ui::TextFieldRef label = ui::TextField::labelWithString({});
@@ -54,7 +52,6 @@ void moveToX(const ui::ViewRef& view, double x)
     const ui::Rect frame = view->frame();
     view->setFrameOrigin(ui::Point(x, frame.origin.y));
 }
-
 } // namespace
 
 void VPAboutWindowController::loadWindow()
@@ -127,17 +124,17 @@ void VPAboutWindowController::bindActions()
 void VPAboutWindowController::awakeFromNib()
 {
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
-    m_copyrightString->setStringValue(aboutText("LN_CopyRight_34145"));
+    m_copyrightString->setStringValue(VMLocalized("LN_CopyRight_34145"));
     m_imageView->setImage(util->resBundleImageForResource("vm_login_groupvideo", "png"));
     m_versionTextField->setStringValue(
-        base::stringWithFormat(aboutText("Version:%@"), { util->getVelaDisplayingVersionNumber().value_or("") }));
-    window()->setTitle(aboutText("About Vela"));
-    m_updatedInfo->setStringValue(aboutText("Vela is up to date."));
-    m_allRightReserved->setStringValue(aboutText(" All rights reserved."));
-    m_privacyPolicyButton->setTitle(aboutText("Privacy Policy"));
-    m_copyrightTermsButton->setTitle(aboutText(" Terms"));
-    m_checkUpdateString->setStringValue(aboutText("Checking for updates..."));
-    m_avaibleString->setStringValue(aboutText("New version available!"));
+        base::stringWithFormat(VMLocalized("Version:%@"), { util->getVelaDisplayingVersionNumber().value_or("") }));
+    window()->setTitle(VMLocalized("About Vela"));
+    m_updatedInfo->setStringValue(VMLocalized("Vela is up to date."));
+    m_allRightReserved->setStringValue(VMLocalized(" All rights reserved."));
+    m_privacyPolicyButton->setTitle(VMLocalized("Privacy Policy"));
+    m_copyrightTermsButton->setTitle(VMLocalized(" Terms"));
+    m_checkUpdateString->setStringValue(VMLocalized("Checking for updates..."));
+    m_avaibleString->setStringValue(VMLocalized("New version available!"));
     m_avaibleString->sizeToFit();
     setUpUpdateButtons();
     m_copyrightInfo->setHidden(false);
@@ -147,10 +144,10 @@ void VPAboutWindowController::awakeFromNib()
 // "Update now" follows the availability line and "What's new?" follows it, 5 points apart.
 void VPAboutWindowController::setUpUpdateButtons()
 {
-    m_updateButton->setTitle(aboutText("Update now"));
+    m_updateButton->setTitle(VMLocalized("Update now"));
     m_updateButton->sizeToFit();
     moveToX(m_updateButton, m_avaibleString->frame().maxX() + kAboutButtonGap);
-    m_newButton->setTitle(aboutText("What's new?"));
+    m_newButton->setTitle(VMLocalized("What's new?"));
     m_newButton->sizeToFit();
     moveToX(m_newButton, m_updateButton->frame().maxX() + kAboutButtonGap);
 }

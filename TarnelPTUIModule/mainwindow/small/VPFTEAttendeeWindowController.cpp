@@ -13,9 +13,6 @@ namespace {
 
 constexpr double kAttendeeWidth = 420;
 constexpr double kAttendeeHeight = 200;
-
-std::string attendeeText(std::string_view key) { return VPBundleHelper::localizedString(key); }
-
 } // namespace
 
 std::shared_ptr<VPFTEAttendeeWindowController> VPFTEAttendeeWindowController::create()
@@ -34,11 +31,11 @@ void VPFTEAttendeeWindowController::loadWindow()
     if (ui::ImageRef image = VPBundleHelper::getImageByName(logo))
         m_imageView->setImage(image->copy());
     m_content = ui::TextField::wrappingLabelWithString(
-        attendeeText("Thanks for joining a Vela video call!\n\nYou can login to start your own Vela video call."));
+        VMLocalized("Thanks for joining a Vela video call!\n\nYou can login to start your own Vela video call."));
     m_content->setFrame(ui::Rect(100, 80, 300, 100));
-    m_remindMe = ui::Button::checkboxWithTitle(attendeeText("Don't remind me again"));
+    m_remindMe = ui::Button::checkboxWithTitle(VMLocalized("Don't remind me again"));
     m_remindMe->setFrameOrigin(ui::Point(100, 20));
-    m_OKButton = ui::Button::buttonWithTitle(attendeeText("OK"));
+    m_OKButton = ui::Button::buttonWithTitle(VMLocalized("OK"));
     m_OKButton->setFrame(ui::Rect(310, 15, 90, 32));
     for (const ui::ViewRef& view : { ui::ViewRef(m_imageView), ui::ViewRef(m_content), ui::ViewRef(m_remindMe), ui::ViewRef(m_OKButton) })
         window->contentView()->addSubview(view);

@@ -15,9 +15,6 @@ namespace {
 
 constexpr double kWebJoinWidth = 420;
 constexpr double kWebJoinHeight = 160;
-
-std::string webJoinText(std::string_view key) { return VPBundleHelper::localizedString(key); }
-
 } // namespace
 
 std::shared_ptr<VPWebJoinConfirmWindowController> VPWebJoinConfirmWindowController::create()
@@ -40,15 +37,15 @@ void VPWebJoinConfirmWindowController::loadWindow()
     window->setReleasedWhenClosed(false);
     m_imageView = ui::ImageView::create(ui::Rect(20, 76, 64, 64));
     m_imageView->setImage(VPPTUtilHelper::sharedHelper()->resBundleImageForResource("warningIcon", "png"));
-    m_infoTitle = ui::TextField::labelWithString(webJoinText("Join Video Call"));
+    m_infoTitle = ui::TextField::labelWithString(VMLocalized("Join Video Call"));
     m_infoTitle->setFont(ui::Font::boldSystemFontOfSize(14));
     m_infoTitle->setFrame(ui::Rect(100, 116, 300, 24));
     m_info = ui::TextField::wrappingLabelWithString(
-        webJoinText("You are already in another meeting. Do you want to leave and then join this one?"));
+        VMLocalized("You are already in another meeting. Do you want to leave and then join this one?"));
     m_info->setFrame(ui::Rect(100, 60, 300, 50));
-    m_okButton = ui::Button::buttonWithTitle(webJoinText("Yes"));
+    m_okButton = ui::Button::buttonWithTitle(VMLocalized("Yes"));
     m_okButton->setFrame(ui::Rect(310, 15, 90, 32));
-    m_cancelButton = ui::Button::buttonWithTitle(webJoinText("No"));
+    m_cancelButton = ui::Button::buttonWithTitle(VMLocalized("No"));
     m_cancelButton->setFrame(ui::Rect(210, 15, 90, 32));
     for (const ui::ViewRef& view : { ui::ViewRef(m_imageView), ui::ViewRef(m_infoTitle), ui::ViewRef(m_info), ui::ViewRef(m_okButton),
                                      ui::ViewRef(m_cancelButton) })

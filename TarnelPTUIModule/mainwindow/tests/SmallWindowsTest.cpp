@@ -145,7 +145,7 @@ TEST_F(SmallWindowsTest, TheWebinarWaitWindowSaysWhatChangedAndTurnsItsImage)
         const ui::LayerAnimation* turning = layer->animationForKey("rotate");
         ASSERT_NE(turning, nullptr);
         EXPECT_EQ(turning->keyPath, "transform.rotation.z");
-        EXPECT_DOUBLE_EQ(turning->toValue, -2 * std::numbers::pi_v<float>);
+        EXPECT_DOUBLE_EQ(turning->toValue, -2 * std::numbers::pi);
         EXPECT_DOUBLE_EQ(turning->duration, 2.0);
         EXPECT_DOUBLE_EQ(turning->speed, 2.0);
         EXPECT_EQ(turning->repeatCount, ui::LayerAnimation::kRepeatForever);
