@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "signin/UpdateNowAction.h"
 #include "ui/Box.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "ui/Button.h"
 #include "ui/ImageView.h"

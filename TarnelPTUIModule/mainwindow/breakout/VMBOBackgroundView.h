@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "mainwindow/breakout/VMBOView.h"
 #include "ui/Image.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "base/Subscriptions.h"
 #include "mainwindow/breakout/VMBOView.h"

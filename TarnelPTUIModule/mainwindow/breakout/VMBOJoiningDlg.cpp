@@ -1,5 +1,8 @@
 #include "mainwindow/VMBOWaitingDlg.h"
 
+#include <optional>
+#include <string>
+
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
 #include "core/VPPTUtilHelper.h"
@@ -16,6 +19,7 @@ void moveToY(const std::shared_ptr<VMBOLabelView>& label, double y)
 {
     label->setFrameOrigin(ui::Point(label->frame().origin.x, y));
 }
+
 } // namespace
 
 std::shared_ptr<VMBOJoiningDlg> VMBOJoiningDlg::create()

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "mainwindow/breakout/VMBOView.h"
 #include "ui/Color.h"

@@ -1,5 +1,8 @@
 #include "mainwindow/VMBOWaitingDlg.h"
 
+#include <string>
+#include <utility>
+
 #include "VCommonUI/VPBundleHelper.h"
 #include "mainwindow/breakout/VMBOArrowView.h"
 #include "mainwindow/breakout/VMBOBackgroundView.h"

@@ -25,6 +25,7 @@ ui::TextFieldRef centredLine(const ui::Rect& frame, double fontSize)
     line->setFont(ui::Font::systemFontOfSize(fontSize));
     return line;
 }
+
 } // namespace
 
 std::shared_ptr<VMWaitingPromoteWindowController> VMWaitingPromoteWindowController::create()

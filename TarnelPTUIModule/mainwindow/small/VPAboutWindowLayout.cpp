@@ -1,6 +1,9 @@
 // The About window's views and their texts.
 #include "mainwindow/VPAboutWindowController.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
@@ -52,6 +55,7 @@ void moveToX(const ui::ViewRef& view, double x)
     const ui::Rect frame = view->frame();
     view->setFrameOrigin(ui::Point(x, frame.origin.y));
 }
+
 } // namespace
 
 void VPAboutWindowController::loadWindow()

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kAttendeeWidth = 420;
 constexpr double kAttendeeHeight = 200;
+
 } // namespace
 
 std::shared_ptr<VPFTEAttendeeWindowController> VPFTEAttendeeWindowController::create()

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kWebJoinWidth = 420;
 constexpr double kWebJoinHeight = 160;
+
 } // namespace
 
 std::shared_ptr<VPWebJoinConfirmWindowController> VPWebJoinConfirmWindowController::create()

@@ -81,6 +81,7 @@ TEST_F(VPAboutWindowControllerTest, EachShowChecksAgainAndTheAnswerPicksTheTab)
 
     answerUpdateCheck(false);
     showAbout();
+    EXPECT_EQ(about.selectedTab(), "checking") << "each show starts over";
     post("Noti_PT_AutoUpdate_CheckFailed");
     EXPECT_EQ(about.selectedTab(), "error");
     about.close();
