@@ -1,8 +1,7 @@
 // The waiting-for-the-host card: its life cycle and actions.
 #include "dialogs/VMJBHWindowController.h"
 
-#include <numbers>
-
+#include "VCommonUI/VMSpinAnimation.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUtil.h"
 #include "business/IQorConfMgrAPI.h"
@@ -19,18 +18,6 @@ constexpr int32_t kJBHBridgeSignOutSubType = 0;
 constexpr int32_t kJBHAudioSettingsPage = 1;
 constexpr int kJBHMinimizedLevel = 0;
 constexpr int kJBHLayerBackingSystemVersion = 13;
-
-ui::LayerAnimation jbhRotateAnimation()
-{
-    ui::LayerAnimation animation;
-    animation.keyPath = "transform.rotation.z";
-    animation.fromValue = 0;
-    animation.toValue = -2 * std::numbers::pi;
-    animation.duration = 2;
-    animation.speed = 2;
-    animation.repeatCount = ui::LayerAnimation::kRepeatForever;
-    return animation;
-}
 
 } // namespace
 
@@ -132,7 +119,7 @@ void VMJBHWindowController::startRotateAnimation()
     layer->anchorPoint = ui::Point(0.5, 0.5);
     layer->position = ui::Point(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
     layer->autoresizingMask = ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable;
-    layer->addAnimation(jbhRotateAnimation(), kRotateAnimationKey);
+    layer->addAnimation(VMClockwiseSpinAnimation(), kRotateAnimationKey);
 }
 
 void VMJBHWindowController::stopRotateAnimation()

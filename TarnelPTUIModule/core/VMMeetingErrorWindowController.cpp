@@ -176,7 +176,17 @@ VMMeetingErrorWindowController::Prompt VMMeetingErrorWindowController::signInHin
 
 std::string VMMeetingErrorWindowController::errorMsgWithErrorCodePSO(int32_t code)
 {
+    if (code == 3052 || code == 3064)
+        return localized("LN_Join_Error_For_Expel_" + std::to_string(code));
     return fill_number_placeholder(localized(kGenericErrorText), code);
+}
+
+void VMMeetingErrorWindowController::updateButtonStatePSO()
+{
+    if (m_okButton)
+        m_okButton->setKeyEquivalent("\r");
+    if (m_cancelButton)
+        m_cancelButton->setKeyEquivalent({});
 }
 
 void VMMeetingErrorWindowController::showLeaveMeetingReason(int32_t reason)

@@ -37,8 +37,9 @@ public:
     void relayout();
     void cleanUp();
 
-    // Edition hooks.
-    virtual void updateButtonStatePSO() { }
+    // Edition hooks. Return answers OK and the Cancel button has no key.
+    virtual void updateButtonStatePSO();
+    // The expulsion texts of 3052 and 3064, else the general text with the code.
     virtual std::string errorMsgWithErrorCodePSO(int32_t code);
 
     int32_t errorCode() const { return m_errorCode; }

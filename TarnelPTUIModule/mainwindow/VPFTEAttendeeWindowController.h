@@ -1,14 +1,37 @@
 #pragma once
 
-#include "base/Object.h"
+#include <memory>
 
-// The first-time attendee window.
-//
-// Not built yet: only what the sign-in window's controller asks of it, doing nothing.
-class VPFTEAttendeeWindowController : public base::Object {
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/TextField.h"
+#include "ui/WindowController.h"
+
+// The first-time attendee window: thanks for joining, a hint that signing in
+// starts one's own meetings, and "Don't remind me again", which OK stores
+// in the user default "FTEAttendee" (NO when ticked).
+class VPFTEAttendeeWindowController : public ui::WindowController {
 public:
-    virtual void cleanUp() { }
+    static constexpr const char* kFTEAttendeeKey = "FTEAttendee";
+
+    static std::shared_ptr<VPFTEAttendeeWindowController> create();
+    ~VPFTEAttendeeWindowController() override;
+
+    void onYES();
+    virtual void cleanUp();
+
+    const ui::ImageViewRef& imageView() const { return m_imageView; }
+    const ui::ButtonRef& remindMe() const { return m_remindMe; }
+    const ui::ButtonRef& OKButton() const { return m_OKButton; }
+    const ui::TextFieldRef& content() const { return m_content; }
 
 protected:
     VPFTEAttendeeWindowController() = default;
+    void loadWindow() override;
+
+private:
+    ui::ImageViewRef m_imageView;
+    ui::ButtonRef m_remindMe;
+    ui::ButtonRef m_OKButton;
+    ui::TextFieldRef m_content;
 };

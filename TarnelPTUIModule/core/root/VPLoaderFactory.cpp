@@ -16,7 +16,9 @@
 #include "core/VPPTMainMenuMgr.h"
 #include "core/system/VPPTSystemHelper.h"
 #include "core/alerts/VPTNPTUIHelper.h"
+#include "mainwindow/VMBOWaitingDlg.h"
 #include "mainwindow/VMCalendarUtilHelper.h"
+#include "mainwindow/VMWaitingPromoteWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
@@ -73,6 +75,15 @@ std::shared_ptr<VMDirectShareMgr> VPLoaderFactory::createDirectShareMgr() { retu
 std::shared_ptr<VMSecurityMgr> VPLoaderFactory::createSecurityMgr() { return VMSecurityMgr::create(); }
 
 std::shared_ptr<VMPTAlertMgr> VPLoaderFactory::createAlertMgr() { return VMPTAlertMgr::create(); }
+
+std::shared_ptr<VMWaitingPromoteWindowController> VPLoaderFactory::createWaitingPromoteWindowController()
+{
+    return VMWaitingPromoteWindowController::create();
+}
+
+std::shared_ptr<VMBOJoiningDlg> VPLoaderFactory::createBOJoiningDlg() { return VMBOJoiningDlg::create(); }
+
+std::shared_ptr<VMBOLeavingDlg> VPLoaderFactory::createBOLeavingDlg() { return VMBOLeavingDlg::create(); }
 
 std::shared_ptr<VPGDPRConfirmDlg> VPLoaderFactory::createGDPRConfirmDlg() { return VPGDPRConfirmDlg::initWithFrame(); }
 

@@ -68,9 +68,9 @@ public:
     virtual std::shared_ptr<VMCalendarUtilHelper> createCalendarUtilHelper();
 
     // The root's windows made when first needed.
-    virtual std::shared_ptr<VMWaitingPromoteWindowController> createWaitingPromoteWindowController() { return nullptr; }
-    virtual std::shared_ptr<VMBOJoiningDlg> createBOJoiningDlg() { return nullptr; }
-    virtual std::shared_ptr<VMBOLeavingDlg> createBOLeavingDlg() { return nullptr; }
+    virtual std::shared_ptr<VMWaitingPromoteWindowController> createWaitingPromoteWindowController();
+    virtual std::shared_ptr<VMBOJoiningDlg> createBOJoiningDlg();
+    virtual std::shared_ptr<VMBOLeavingDlg> createBOLeavingDlg();
     virtual std::shared_ptr<VMSSLVerifyWindowController> createSSLVerifyWindowController();
     virtual std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() { return nullptr; }
     virtual std::shared_ptr<VPGDPRConfirmDlg> createGDPRConfirmDlg();

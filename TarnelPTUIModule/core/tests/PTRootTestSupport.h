@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <type_traits>
 
 #include "chatlists/VMIMMessageHelper.h"
 #include "core/VMDirectShareMgr.h"
@@ -80,7 +81,13 @@ template <class Base>
 class CloseMember final : public LoggedMember<Base> {
 public:
     using LoggedMember<Base>::LoggedMember;
-    void close() override { this->note("close"); }
+    // A window member also really closes, so that the application lets go of it.
+    void close() override
+    {
+        this->note("close");
+        if constexpr (std::is_base_of_v<ui::Window, Base>)
+            Base::close();
+    }
 };
 
 class RecordingSettings final : public LoggedMember<VMSettingWindowController> {

@@ -70,7 +70,9 @@ TEST_F(VMMeetingErrorWindowControllerTest, TextsAndButtonsByErrorCode)
           "If you were invited as a panelist, please join the webinar from the link in your email invitation.", "Close",
           false },
         { 17, 0, 0, "Leave Meeting", "The meeting has problem. Error code : 17", "Cancel", false },
-        { 3052, 0, 0, "Leave Meeting", "The meeting has problem. Error code : 3052", "Cancel", false },
+        { 3052, 0, 0, "Leave Meeting", "LN_Join_Error_For_Expel_3052", "Cancel", false },
+        { 3064, 0, 0, "Leave Meeting", "LN_Join_Error_For_Expel_3064", "Cancel", false },
+        { 104, 0, 0, "Leave Meeting", "The meeting has problem. Error code : 104", "Cancel", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -137,9 +139,12 @@ TEST_F(VMMeetingErrorWindowControllerTest, SignInCodesAskToSwitchAccountAndResta
     EXPECT_FALSE(controller->window()->isVisible());
 
     ptApp().setCanAccessVelaWebservice(false);
+    controller->cancelButton()->setKeyEquivalent("\x1b");
     controller->showWithErrorCode(23, 0, 0, std::nullopt);
     EXPECT_EQ(title(), "Dear Pelto User,");
     EXPECT_EQ(controller->okButton()->title(), "Sign In");
+    EXPECT_EQ(controller->okButton()->keyEquivalent(), "\r") << "Return signs in";
+    EXPECT_EQ(controller->cancelButton()->keyEquivalent(), "");
     base::test::NotificationRecorder leave({ "Noti_PTForceToLeaveCurConf" });
     click(controller->cancelButton());
     EXPECT_EQ(leave.count(), 1u) << "cancelling leaves the meeting";

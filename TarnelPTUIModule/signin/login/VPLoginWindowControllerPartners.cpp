@@ -5,7 +5,8 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Locale.h"
 #include "base/Strings.h"
-#include "core/AttributedStringExtensions.h"
+#include "core/KWMPartnerLinks.h"
+#include "core/LinkButtonStyle.h"
 #include "core/VMLarkspanCodeHelper.h"
 #include "core/VMVelaUsLoginHelper.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -16,28 +17,17 @@
 #include "signin/web/VPSignInSites.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
-#include "ui/Workspace.h"
 #include "signin/login/SignInHelpers.h"
 
 // The partner editions' panels: the Merrin and Larkspan phone sign-in, the
 // Kelmora e-mail form and the KWM edition's SSO-only sign-in.
 namespace {
 
-void styleAsLink(const ui::ButtonRef& button)
-{
-    if (auto link = AttributedStringExtensions::hyperlinkFromString(button->title(), button->font()))
-        button->setAttributedTitle(*link);
-    button->sizeToFit();
-}
-
 void moveViewVertically(const ui::ViewRef& view, double dy)
 {
     const ui::Rect frame = view->frame();
     view->setFrame(ui::Rect(frame.origin.x, frame.origin.y + dy, frame.size.width, frame.size.height));
 }
-
-// The partner's site: ours to choose (the KWM meetings host is one of the sign-in sites).
-constexpr const char* kKWMPartnerSite = "http://www.kwm.example";
 
 } // namespace
 
@@ -46,8 +36,8 @@ void VPLoginWindowController::initLarkspansLogin()
     LoginWindowOutlets& o = *m_outlets;
     o.larkspanLoginImageView->setImage(signin_helpers::bundleImage("vm_login_groupvideo"));
     o.larkspanDivShadowImageView->setImage(signin_helpers::bundleImage("div_shadow"));
-    styleAsLink(o.larkspanNoAccountButton);
-    styleAsLink(o.larkspanForgotPassWordButton);
+    link_button_style::styleAsLink(o.larkspanNoAccountButton);
+    link_button_style::styleAsLink(o.larkspanForgotPassWordButton);
     initCountryArea();
 }
 
@@ -201,8 +191,8 @@ void VPLoginWindowController::initSpecialEditionLogin()
     LoginWindowOutlets& o = *m_outlets;
     o.specialEditionLoginImageView->setImage(signin_helpers::bundleImage("vm_login_groupvideo"));
     o.specialEditionDivShadowImageView->setImage(signin_helpers::bundleImage("div_shadow"));
-    styleAsLink(o.specialEditionNoAccountButton);
-    styleAsLink(o.specialEditionForgotPassWordButton);
+    link_button_style::styleAsLink(o.specialEditionNoAccountButton);
+    link_button_style::styleAsLink(o.specialEditionForgotPassWordButton);
 }
 
 void VPLoginWindowController::specialEditionFieldTextChange() { updateSpecialEditionLoginButtonStatus(); }
@@ -300,7 +290,7 @@ void VPLoginWindowController::adjustKWMAcknowledgmentButtsons()
     o.ackSeparatorString->setTextColor(signin_helpers::grey(128));
     const double y = o.ackSeparatorString->frame().origin.y - 8;
     for (const ui::ButtonRef& button : { o.privacyPolicyButton, o.ackTermsButton }) {
-        styleAsLink(button);
+        link_button_style::styleAsLink(button);
         const ui::Rect frame = button->frame();
         button->setFrame(ui::Rect(frame.origin.x, y - frame.size.height, frame.size.width, frame.size.height));
     }
@@ -316,12 +306,12 @@ void VPLoginWindowController::loginKWM()
 
 void VPLoginWindowController::clickPrivacyPolicyButton()
 {
-    ui::Workspace::sharedWorkspace()->openURL(std::string(kKWMPartnerSite) + "/legal/privacy");
+    kwm_partner::openPrivacyPage();
 }
 
 void VPLoginWindowController::clickAckTermsButton()
 {
-    ui::Workspace::sharedWorkspace()->openURL(std::string(kKWMPartnerSite) + "/legal/kwm-tos");
+    kwm_partner::openTermsPage();
 }
 
 void VPLoginWindowController::clickCancelKWMNotEntitled() { switchToPreLoginTab(); }

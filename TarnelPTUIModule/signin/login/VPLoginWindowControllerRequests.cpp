@@ -11,6 +11,7 @@
 #include "core/VMPTAlertMgr.h"
 #include "core/VPAvatarLoader.h"
 #include "core/VPLoader.h"
+#include "core/VPMeetingItemAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "mainwindow/VPAboutWindowController.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
@@ -268,21 +269,19 @@ void VPLoginWindowController::showTeleconfInfo()
     m_hangoutWindow2Controller->showTab(kMeetingInformationTab);
 }
 
-// The web-join confirmation window is made by its own issue; until then
-// nothing is made here and the request shows nothing.
 void VPLoginWindowController::webJoinNotification(const base::Notification& notification)
 {
     if (!m_webJoinController)
-        return;
-    m_webJoinController->setMeetingItem(VPPTSinkEventHandler::parseNotify(notification));
+        m_webJoinController = VPWebJoinConfirmWindowController::create();
+    m_webJoinController->setMeetingItem(VPPTSinkEventHandler::parseNotify(notification).objectAs<VPMeetingItemAdapter>());
     m_webJoinController->showWindow();
 }
 
-// The About window is made by its own issue; until then there is none to show.
 void VPLoginWindowController::showAboutDialog()
 {
-    if (m_aboutWindowController)
-        m_aboutWindowController->showAbout();
+    if (!m_aboutWindowController)
+        m_aboutWindowController = VPAboutWindowController::create();
+    m_aboutWindowController->showAbout();
 }
 
 void VPLoginWindowController::setAboutWindowController(std::shared_ptr<VPAboutWindowController> controller)

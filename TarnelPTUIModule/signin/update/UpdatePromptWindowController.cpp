@@ -2,10 +2,6 @@
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VMUtil.h"
-#include "core/VPLoader.h"
-#include "mainwindow/VPMainWindowController.h"
-#include "signin/VPLoginWindowController.h"
-#include "signin/VPUpdateDownloadWindowController.h"
 #include "signin/login/SignInHelpers.h"
 #include "ui/BindAction.h"
 #include "ui/View.h"
@@ -20,12 +16,6 @@ constexpr double kPromptButtonHeight = 32;
 constexpr double kPromptLogoSize = 64;
 
 } // namespace
-
-// The installer download window of the running client.
-UpdatePromptWindowController::DownloadWindowMaker UpdatePromptWindowController::defaultDownloadWindowMaker()
-{
-    return [] { return VPUpdateDownloadWindowController::create(); };
-}
 
 void UpdatePromptWindowController::initPrompt()
 {
@@ -133,31 +123,10 @@ void UpdatePromptWindowController::showReleaseNote(const std::string& note)
 
 void UpdatePromptWindowController::onYES()
 {
-    // A download already runs when a download window is on screen (this
-    // prompt's own, the other prompt's or the main window's).
-    if (ui::WindowRef running = VPUpdateDownloadWindowController::findWindow(&ui::Window::isVisible)) {
-        running->center();
-        running->makeKeyAndOrderFront();
-        close();
-        return;
-    }
+    const bool running = UpdateNowAction::bringRunningDownloadForward();
     close();
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
-    if (VPMainWindowController* main = login ? login->mainWindowController() : nullptr) {
-        main->startUpdate();
-        return;
-    }
-    if (!m_downloadWindowcontroller && m_downloadWindowMaker) {
-        m_downloadWindowcontroller = m_downloadWindowMaker();
-        if (m_downloadWindowcontroller)
-            if (ui::WindowRef download = m_downloadWindowcontroller->window())
-                download->setLevel(VMUtil::getFloatingWindowLevel());
-    }
-    if (!m_downloadWindowcontroller)
-        return;
-    m_downloadWindowcontroller->startDownload();
-    m_downloadWindowcontroller->showWindow();
+    if (!running)
+        m_updateNow.startUpdate();
 }
 
 void UpdatePromptWindowController::onNO() { close(); }
@@ -165,7 +134,6 @@ void UpdatePromptWindowController::onNO() { close(); }
 void UpdatePromptWindowController::cleanUpPrompt()
 {
     m_subscriptions.cancelAll();
-    if (auto download = std::exchange(m_downloadWindowcontroller, nullptr))
-        download->cleanUp();
+    m_updateNow.cleanUp();
     close();
 }

@@ -7,6 +7,7 @@
 #include "VCommonUI/VMButton.h"
 #include "base/Notification.h"
 #include "base/Subscriptions.h"
+#include "signin/UpdateNowAction.h"
 #include "ui/ImageView.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/TextField.h"
@@ -21,13 +22,12 @@ class VPUpdateDownloadWindowController;
 // names its own texts.
 class UpdatePromptWindowController : public ui::WindowController {
 public:
-    using DownloadWindowMaker = std::function<std::shared_ptr<VPUpdateDownloadWindowController>()>;
+    using DownloadWindowMaker = UpdateNowAction::DownloadWindowMaker;
 
     static constexpr double kButtonTitlePadding = 35;
 
     // The download window every prompt opens unless its owner gives another maker.
-    static DownloadWindowMaker defaultDownloadWindowMaker();
-    void setDownloadWindowMaker(DownloadWindowMaker maker) { m_downloadWindowMaker = std::move(maker); }
+    void setDownloadWindowMaker(DownloadWindowMaker maker) { m_updateNow.setDownloadWindowMaker(std::move(maker)); }
 
     bool isNewVersionAvailable() const { return m_isNewVersionAvailable; }
     void setIsNewVersionAvailable(bool available) { m_isNewVersionAvailable = available; }
@@ -38,7 +38,7 @@ public:
     virtual void onNO();
     void onLatestVersionReleaseNoteNotification(const base::Notification& notification);
 
-    VPUpdateDownloadWindowController* downloadWindowcontroller() const { return m_downloadWindowcontroller.get(); }
+    VPUpdateDownloadWindowController* downloadWindowcontroller() const { return m_updateNow.downloadWindowcontroller(); }
     ui::TextFieldRef updateInfo() const { return m_updateInfo; }
     const std::shared_ptr<ui::TextView>& updateNoteField() const { return m_updateNoteField; }
     ui::ProgressIndicatorRef loadingIndicator() const { return m_loadingIndicator; }
@@ -71,6 +71,5 @@ private:
     std::shared_ptr<ui::TextView> m_updateNoteField;
     ui::ProgressIndicatorRef m_loadingIndicator;
     ui::ImageViewRef m_imageView;
-    std::shared_ptr<VPUpdateDownloadWindowController> m_downloadWindowcontroller;
-    DownloadWindowMaker m_downloadWindowMaker { defaultDownloadWindowMaker() };
+    UpdateNowAction m_updateNow;
 };
