@@ -180,7 +180,7 @@ TEST_F(ChatPaneSendTest, AGroupTheUserIsNotInRefusesTheSend)
 // The send action empties the box first: a refused text goes back into it.
 TEST_F(ChatPaneSendTest, ARefusedTextGoesBackIntoTheBoxAndErrorEighteenShowsTheBannerForFiveSeconds)
 {
-    const Text typed = join({ Text("hi "), mention("@Ann", "J1") });
+    const Text typed = join({ Text("hi "), mention("@Ann", "J1"), emoji(1, ":giggling:") });
     struct Case {
         int32_t code;
         bool banner;
@@ -192,12 +192,15 @@ TEST_F(ChatPaneSendTest, ARefusedTextGoesBackIntoTheBoxAndErrorEighteenShowsTheB
         pane->onSendMessage();
 
         EXPECT_EQ(inputText(), typed);
+        EXPECT_EQ(pane->frequentErrorView()->text(), "You are sending messages too quickly, you need to resend this message.");
         EXPECT_EQ(!pane->frequentErrorView()->isHidden(), c.banner);
         advance(4.9);
         EXPECT_EQ(!pane->frequentErrorView()->isHidden(), c.banner);
         advance(0.1);
         EXPECT_TRUE(pane->frequentErrorView()->isHidden());
     }
+    // The refused sends' style lists went back to the messenger.
+    EXPECT_EQ(calls().count(&IVelaMessenger::CreateMessageStyleList), 2u);
     EXPECT_EQ(messenger().liveStyleListCount(), 0u);
 }
 
