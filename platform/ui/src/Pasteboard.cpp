@@ -1,6 +1,7 @@
 #include "ui/Pasteboard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "UrlText.h"
 #include "base/Log.h"
@@ -43,6 +44,20 @@ int64_t Pasteboard::declareTypes(const std::vector<std::string>& types)
     for (const std::string& type : types)
         if (!type.empty() && std::find(m_typeOrder.begin(), m_typeOrder.end(), type) == m_typeOrder.end())
             m_typeOrder.push_back(type);
+    return ++m_changeCount;
+}
+
+Pasteboard::Contents Pasteboard::contents() const
+{
+    std::lock_guard lock(m_mutex);
+    return { m_items, m_typeOrder };
+}
+
+int64_t Pasteboard::restoreContents(Contents contents)
+{
+    std::lock_guard lock(m_mutex);
+    m_items = std::move(contents.items);
+    m_typeOrder = std::move(contents.typeOrder);
     return ++m_changeCount;
 }
 

@@ -59,8 +59,19 @@ public:
     // The first of `types` that the pasteboard holds.
     std::optional<std::string> availableTypeFromArray(const std::vector<std::string>& types) const;
 
-private:
+    // ---- Borrowing the pasteboard ----
     using Item = std::map<std::string, base::Bytes, std::less<>>;
+    // Everything the pasteboard holds, so that code that must use the
+    // pasteboard for a moment can give the user's contents back.
+    struct Contents {
+        std::vector<Item> items;
+        std::vector<std::string> typeOrder;
+    };
+    Contents contents() const;
+    // Puts saved contents back as a new generation; the new change count.
+    int64_t restoreContents(Contents contents);
+
+private:
 
     Item& firstItem();
     const base::Bytes* find(std::string_view type) const;
