@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "chatwindows/VMChatNotifyViewDelegate.h"
 #include "chatwindows/VMChatPaneViews.h"
 #include "chatwindows/VMChatTrackingAreaViewDelegate.h"
+#include "ui/AttributedString.h"
+#include "ui/DraggingInfo.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Menu.h"
@@ -373,7 +376,7 @@ public:
     std::optional<base::Bytes> getPicPreviewDateWithPath(const std::string& path);
     // ---- Later work the sending steps call: no-ops until then ----
     // Starts creating the chat of the new-chat view (new chats).
-    void createNewChat() { }
+    virtual void createNewChat() { }
     // Reports the typing state to the peer (one-to-one header).
     void updateInputStatus(int64_t /*status*/) { }
     // A jump's context did not come in time (jumps).
@@ -416,9 +419,7 @@ public:
     // Code snippets and voice messages (later work).
     virtual void refreshAllCodeSnippetMsg() { }
     virtual void stopAnimation() { }
-    // Screenshots and code snippets (later work).
-    virtual void startScreenshot() { }
-    virtual void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>& /*item*/) { }
+    // Code snippets (later work).
     virtual void onCodeSnippetBtnClicked() { }
     virtual void onCodeSnippetEdit(const MessageRef& /*message*/) { }
     // Later work that this pane's own steps call.
@@ -495,6 +496,37 @@ public:
     void setIsBlocked(bool blocked) { m_isBlocked = blocked; }
     bool isFileTransferDisabled() const { return m_isFileTransferDisabled; }
     bool isScreenCaptureEnabled() const { return m_isScreenCaptureEnabled; }
+
+    // ==== Sending pictures, files and screenshots (chatview/files/) ====
+    // Notice bar types: unsupported format (folders), file too large.
+    static constexpr uint64_t kNoticeUnsupportedFormat = 3;
+    static constexpr uint64_t kNoticeFileTooLarge = 4;
+    // The create view's pending files: {"path": full path, "isImage": BOOL}.
+    using PendingFiles = std::vector<base::Dictionary>;
+    // ---- The buttons ----
+    void onSendPicture(const ui::View* sender);
+    void onSendFile(const ui::View* sender);
+    // Act only for the pane's own screenshot button / its menu button.
+    void onScreenCapture(const ui::View* sender);
+    void onScreenCaptureMenuBtn(const ui::View* sender);
+    // ---- Screenshots ----
+    virtual void startScreenshot();
+    void screenshotWithSystemApp(bool restoreWindows);
+    virtual void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>& item);
+    // ---- Pictures and files ----
+    void convertImageAndSend(const ui::ImageRef& image, bool isGIF);
+    // A picture file sent unchanged, its type by extension; nothing without one.
+    void sendFileWithPath(const std::string& path);
+    void sendFileWithPath(const std::string& path, bool isImage);
+    void sendFiles(const PendingFiles& files);
+    const PendingFiles& sendFiles() const { return m_sendFilesArray; }
+    void sendParaDictOfCreateView(const std::optional<base::Dictionary>& info);
+    // ---- Drops and pastes ----
+    bool performDragOperation(const ui::DraggingInfo& info, const ui::View* view);
+    void dragImageWithPath(const std::string& path);
+    void dragFileWithPath(const std::string& path);
+    // {"isDirectory": BOOL, "fileName": names}: notice 3 or 4 for 10 s.
+    void showSendFoldErrorInfo(const base::Dictionary& info);
 
 protected:
     VMChatViewController() = default;
@@ -603,7 +635,7 @@ protected:
     std::vector<MessageRef> m_historyMessages;
     std::vector<std::shared_ptr<VPFriend>> m_allMembers;
     std::vector<std::shared_ptr<VPFriend>> m_searchNumbers;
-    std::vector<std::string> m_sendFilesArray;
+    PendingFiles m_sendFilesArray;
     std::vector<MessageRef> m_dirtyMessages;
     std::vector<base::ObjectRef> m_animatedImageCells;
     std::vector<MessageRef> m_newAddedMarkUnreadMsgArray;
@@ -737,6 +769,14 @@ private:
     void remindOfMention(const VMMessageAdapter& message, bool mentionedMe);
     // Set while the send action sends a text segment: a refused one goes back into the box.
     bool m_keepRefusedText { false };
+    // ---- Sending pictures, files and screenshots ----
+    void picturesChosen(const std::vector<std::filesystem::path>& paths);
+    void filesChosen(const std::vector<std::filesystem::path>& paths);
+    void sendChosenPicture(const std::filesystem::path& path);
+    void insertScreenshot(const ui::ImageRef& image);
+    void insertIntoInputBox(const ui::TextAttachment& attachment);
+    void showPaneWindows();
+    ui::WindowRef paneWindow();
 
     VMChatPaneViews m_views;
     // The left column's full frame while the notice bar is shown on it.

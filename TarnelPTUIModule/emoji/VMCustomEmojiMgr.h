@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <string>
+
 #include "base/Object.h"
+#include "base/Value.h"
 #include "ui/WindowController.h"
 
 // The custom emoji of the chats and their window.
@@ -15,6 +18,8 @@ public:
     virtual void closeEmojiWindow() { }
     virtual void cleanUp() { }
     virtual void onPrepareRegister() { }
+    // Sends a custom emoji (its sticker information) to the session.
+    virtual void sendEmoji(const base::Value& /*stickerInfo*/, const std::string& /*sessionID*/) { }
 
 protected:
     VMCustomEmojiMgr() = default;
