@@ -11,10 +11,10 @@
 // (folders and files too large to send reported instead); other drops and
 // pastes follow the base box's rules.
 //
-// Not built yet: the placeholder's drawing, drafts (it keeps none and answers
-// the empty string), the key handling of Shift-Tab and Command-W and the
-// command completion; the chat window does not supply it to its panes (a test
-// gives its stand-in one).
+// Not built yet: the placeholder's drawing, the emoji font of a restored
+// draft, the key handling of Shift-Tab and Command-W and the command
+// completion; the chat window does not supply it to its panes (a test gives
+// its stand-in one).
 class VMChatInputTextView : public VMChatInputBaseTextView {
 public:
     // Files of this many bytes or more are too large to send.
@@ -27,8 +27,10 @@ public:
     // 0 "Type your message", 1 the create view, 2 a robot without command prefix.
     virtual void setPlaceholderType(int64_t type) { m_placeholderType = type; }
     int64_t placeholderType() const { return m_placeholderType; }
-    virtual void setSavedString(const std::string& /*draft*/) { }
-    virtual std::string getSavedString() { return {}; }
+    // A draft (JSON text of its runs and tokens) fills the box; text that is
+    // no draft leaves the box empty. The empty string for an empty box.
+    virtual void setSavedString(const std::string& draft);
+    virtual std::string getSavedString();
 
     // One to five dropped files go to the delegate; more are refused; any
     // other drop is a paste.

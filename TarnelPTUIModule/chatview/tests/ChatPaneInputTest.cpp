@@ -53,7 +53,7 @@ protected:
         pane = makePane("g1");
         host->addSessionWithViewController(pane);
         host->window()->makeKeyAndOrderFront();
-        host->window()->makeFirstResponder(box());
+        host->window()->makeFirstResponder(boxRef());
     }
     void TearDown() override
     {

@@ -130,7 +130,7 @@ TEST_F(VMChatInputBaseTextViewTest, BadPasteboardContentsInsertNothingAndCrashNo
         { "an unknown type only", { item("x", "com.example.other") }, false },
         { "a file address that is no address", { item("not a url", ui::kPasteboardTypeFileURL), item("b", ui::kPasteboardTypeString) }, true },
         { "a missing file", { item("file:///no/such/file.png", ui::kPasteboardTypeFileURL), item("c", "x") }, false },
-        { "a file-names list naming nothing", { item("\x01\xff", ui::VMChatInputBaseTextView::kFilenamesPboardType), item("d", "y") }, false },
+        { "a file-names list naming nothing", { item("\x01\xff", VMChatInputBaseTextView::kFilenamesPboardType), item("d", "y") }, false },
         { "damaged rich text", { item("{\\rtf1 {{{{", ui::kPasteboardTypeRTF) }, false },
         { "damaged RTFD", { item("rtfd\xff\xff\xff\xff", ui::kPasteboardTypeRTFD) }, false },
     };
@@ -217,6 +217,40 @@ TEST_F(VMChatInputBaseTextViewTest, DroppedFilesGoToTheOwnerWithFoldersAndLargeF
     pasteboard.writeObjects({ fileItem(file("q.png")) });
     input->performDragOperation({ &pasteboard, {}, ui::DragOperation::Copy });
     EXPECT_EQ(owner->calls, (std::vector<std::string> { "file q.png" })) << "sent at once";
+}
+
+TEST_F(VMChatInputBaseTextViewTest, DraftsKeepTextAndTokensAndBadDraftsLeaveTheBoxEmpty)
+{
+    auto input = VMChatInputTextView::create(ui::Rect(0, 0, 300, 80));
+    EXPECT_EQ(input->getSavedString(), "") << "an empty box";
+    auto mention = VMPTAtUserCell::create();
+    mention->setName("@Ann");
+    mention->setJid("ann@x");
+    auto command = VMPTCommandCell::create();
+    command->setCommand("/help");
+    ui::AttributedString text;
+    text.append(command->attachmentString());
+    text.append(" hi \"quoted\" ");
+    text.append(mention->attachmentString());
+    text.append(built_in_emoji::makeCell(5, ":(", false)->attachmentString());
+    input->textStorage()->setAttributedString(text);
+    const std::string draft = input->getSavedString();
+
+    auto restored = VMChatInputTextView::create(ui::Rect(0, 0, 300, 80));
+    restored->setSavedString(draft);
+    EXPECT_EQ(restored->string(), input->string());
+    auto emoji = std::dynamic_pointer_cast<VMPTEmojiCell>(restored->textStorage()->attributesAtIndex(15).attachment->cell);
+    ASSERT_TRUE(emoji);
+    EXPECT_EQ(emoji->index(), 5);
+    EXPECT_EQ(emoji->name(), ":(");
+    EXPECT_EQ(std::dynamic_pointer_cast<VMPTAtUserCell>(restored->textStorage()->attributesAtIndex(14).attachment->cell)->jid(),
+              "ann@x");
+    EXPECT_EQ(restored->getSavedString(), draft);
+
+    for (const std::string& bad : std::vector<std::string> { "not json", "{\"text\": 1}", std::string(5000, '['), "[1, {\"emoji\": \":x:\", \"index\": 99}]" }) {
+        restored->setSavedString(bad);
+        EXPECT_EQ(restored->string(), "") << bad.substr(0, 20);
+    }
 }
 
 } // namespace

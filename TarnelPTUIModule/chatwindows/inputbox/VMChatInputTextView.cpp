@@ -4,8 +4,10 @@
 
 #include "base/RunLoop.h"
 #include "chatview/VMChatInputTextViewDelegate.h"
+#include "chatwindows/inputbox/InputDraft.h"
 #include "ui/DraggingInfo.h"
 #include "ui/Pasteboard.h"
+#include "ui/TextStorage.h"
 
 std::shared_ptr<VMChatInputTextView> VMChatInputTextView::create(const ui::Rect& frame)
 {
@@ -14,6 +16,15 @@ std::shared_ptr<VMChatInputTextView> VMChatInputTextView::create(const ui::Rect&
     view->awakeFromNib();
     return view;
 }
+
+void VMChatInputTextView::setSavedString(const std::string& draft)
+{
+    auto text = input_draft::read(draft);
+    textStorage()->setAttributedString(text.value_or(ui::AttributedString()));
+    setSelectedRange({ textStorage()->length(), 0 });
+}
+
+std::string VMChatInputTextView::getSavedString() { return input_draft::write(textStorage()->attributedString()); }
 
 bool VMChatInputTextView::performDragOperation(const ui::DraggingInfo& info)
 {
