@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "base/Value.h"
 #include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatview/receive/MessageIDIndex.h"
+#include "chatview/send/VMChatSendInfo.h"
 #include "chatwindows/VMChatHistoryBackgroundViewDelegate.h"
 #include "chatwindows/VMChatNotifyViewDelegate.h"
 #include "chatwindows/VMChatPaneViews.h"
@@ -31,6 +33,7 @@
 #include "ui/SplitView.h"
 #include "ui/TabView.h"
 #include "ui/TableView.h"
+#include "ui/TextStorage.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
 #include "ui/WindowController.h"
@@ -58,6 +61,7 @@ class VMIMImageButton;
 class VMIsTypingView;
 class VMMessageAdapter;
 class VMMessageSessionAdapter;
+class VMMessengerAdapter;
 class VMPTCheckEnterView;
 class VMPTIMContentViewController;
 class VMPTIMVoiceCell;
@@ -65,8 +69,9 @@ class VMPTStatusImage;
 class VMPTUserTableView;
 class VMScreenShotItem;
 class VPFriend;
-namespace ui {
-class TextStorage;
+struct MessageExtension_s;
+namespace chat_send {
+struct FlattenedText;
 }
 
 // The pane of one chat: a one-to-one chat (session ID = the peer's JID), a
@@ -322,6 +327,68 @@ public:
     // A click on the mark-unread reminder (unread marks).
     void jump2LatestMarkUnreadMessage() { }
 
+    // ==== Sending text messages and edits (chatview/send/) ====
+    // Message types of sendMessageWithType.
+    static constexpr int kSendText = 0;
+    static constexpr int kSendPicture = 1;
+    static constexpr int kSendPNGPicture = 5;
+    static constexpr int kSendGIFPicture = 6;
+    static constexpr int kSendFile = 10;
+    static constexpr int kSendGiphy = 12;
+    static constexpr int kSendCodeSnippet = 13;
+    // The longest text the send action accepts, in UTF-16 units.
+    static constexpr uint64_t kMaxTextLength = 4096;
+    // The notices that refuse a send.
+    static constexpr const char* kOfflineNotice = "You can not send message in offline status.";
+    static constexpr const char* kNotMemberNotice = "You cannot send a message as you are not a member of this group.";
+    static constexpr const char* kTooLongNotice =
+        "The message is too long, please split it into multiple messages and then try it again.";
+    // The Return key of the input box; the chat window once a chat was created.
+    void onSendMessage();
+    // Flattens and sends the text, or saves an edit; the new message's ID, or nil.
+    std::optional<std::string> EditOrSendTextMessageWithInfo(VMChatSendInfo& info);
+    // Routes a message by type: 0 text, 1/5/6 pictures and 10 files by path,
+    // 12 a GIF (attrString's string is its ID), 13 a code snippet's file.
+    void sendMessageWithType(int type, const Text& body, const std::optional<ui::AttributedString>& attrString);
+    void sendCodeSnippetMessage(const Text& filePath, const Text& mainFilePath);
+    virtual void responseMessage(const std::string& text);
+    void resendMessageWithMessageID(const Text& messageID);
+    virtual void keyBindingFailedWithMessages(const IDs& messageIDs);
+    virtual void saveDraft();
+    virtual void cleanDraft();
+    ui::TextStorageRef getInputContent();
+    void setInputContent(const ui::AttributedString& content);
+    std::string getInputStringValue();
+    // Turns a shown message's emoji records and mentions back into tokens.
+    void checkAtListAndEmojisForMessage(const MessageRef& message, ui::AttributedString& text);
+    // The display name of a mentioned JID in a group chat; "##@EVERYONE##" is "all".
+    std::optional<std::string> getNameByFriendID(const std::string& friendID);
+    // The robot commands of the session; nil when there are none.
+    std::optional<IDs> commandsArray();
+    bool parseFirstWordAsCommand();
+    bool parseCommandForPaste();
+    bool parseCommandCell();
+    void onRetryOperation();
+    void adjustTextviewSize();
+    // YES when sends are end-to-end: an encrypted session with a person.
+    bool isE2ESend() const { return m_isEncrypted && !m_isRobot; }
+    // ---- Pictures and files (built with the picture and file sending) ----
+    // Sends a picture (1, 5, 6) or file (10) by path: size limit and preview.
+    void sendFileMessageWithType(int type, const std::string& path);
+    // Sends a picture the user put into the text, at the send action's split.
+    void sendPictureInText(const ui::TextAttachment& attachment);
+    // A JPEG preview of at most 360 pixels of a picture file; nil for none.
+    std::optional<base::Bytes> getPicPreviewDateWithPath(const std::string& path);
+    // ---- Later work the sending steps call: no-ops until then ----
+    // Starts creating the chat of the new-chat view (new chats).
+    void createNewChat() { }
+    // Reports the typing state to the peer (one-to-one header).
+    void updateInputStatus(int64_t /*status*/) { }
+    // A jump's context did not come in time (jumps).
+    void loadingJumpToMessageTimeout() { }
+    // The session's robot commands, command text to the robot's JID.
+    const std::map<std::string, std::string>& robotCmdDict() const { return m_robotCmdDict; }
+
     // ==== The input box: keys, triggers, typing attributes; the member table (chatview/input/) ====
     // Text delegate of the input box (inputTextView) and of the create
     // view's recipient box (the invite text view).
@@ -372,12 +439,6 @@ public:
     void recipientKeyChanged();
     // After a delay on the main run loop, while the pane lives.
     void afterDelay(const char* key, double delay, std::function<void()> step);
-    // ---- STAND-IN until the text-sending work (branch s19-chatsend) is merged here; remove at that merge ----
-    void onSendMessage() { }
-    std::optional<IDs> commandsArray() { return std::nullopt; }
-    bool parseCommandForPaste() { return false; }
-    bool parseCommandCell() { return false; }
-    void updateInputStatus(int64_t /*status*/) { }
     // ---- Later work the input steps call: no-ops until then ----
     // Fills and shows the mention popup for the key (mentions).
     virtual void initGroupListWithString(const std::optional<std::string>& /*key*/,
@@ -394,7 +455,6 @@ public:
     // Edits, link previews, attachments, encryption (later work).
     virtual void editMessageBack(const base::Dictionary& /*userInfo*/) { }
     virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
-    virtual void keyBindingFailedWithMessages(const IDs& /*messageIDs*/) { }
     virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/) { }
     virtual void updateFileProgressWithMessageID(const std::string& /*messageID*/, int64_t /*ratio*/,
                                                  int64_t /*completeSize*/, int64_t /*speed*/) { }
@@ -407,8 +467,6 @@ public:
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
     // Jumps to a message (later work).
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
-    // A reply typed into a system notification (sending is later work).
-    virtual void responseMessage(const std::string& /*text*/) { }
     // Headers, members and presence (later work).
     virtual void updateSingleChatUI() { }
     virtual void updateHeaderInfoWithFriendInfo(const std::shared_ptr<VPFriend>& /*user*/) { }
@@ -425,11 +483,9 @@ public:
     virtual void onGroupNotificationChanged(int64_t /*value*/) { }
     // The members shown in the open member list; nil for one-to-one chats (later work).
     virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
-    // Code snippets, voice messages, drafts (later work).
+    // Code snippets and voice messages (later work).
     virtual void refreshAllCodeSnippetMsg() { }
     virtual void stopAnimation() { }
-    virtual void saveDraft() { }
-    virtual void cleanDraft() { }
     // Screenshots and code snippets (later work).
     virtual void startScreenshot() { }
     virtual void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>& /*item*/) { }
@@ -441,7 +497,6 @@ public:
     void updateMeetingButton() { }
     void updateHideGroupMenu() { }
     void updateCodeSnippetButtonVisible() { }
-    void adjustTextviewSize() { }
     void refreshGroupInfo() { }
     void editingViewController() { }
     void updateGroupChatUI() { }
@@ -621,7 +676,7 @@ protected:
     std::vector<base::ObjectRef> m_animatedImageCells;
     std::vector<MessageRef> m_newAddedMarkUnreadMsgArray;
     base::Dictionary m_giphyGuid2ReqidDict;
-    base::Dictionary m_robotCmdDict;
+    std::map<std::string, std::string> m_robotCmdDict;
 
     // ---- Numbers ----
     uint64_t m_showMessageType { kShowConversation };
@@ -729,6 +784,27 @@ private:
     void refreshSessionList();
     MessageList requestNewestPage(VMMessageSessionAdapter& session);
     void reflectListScrollView();
+
+    // ---- Sending text messages and edits ----
+    bool sendToRobotWithPrefix(VMMessageSessionAdapter& session);
+    bool sendCommandCell(VMMessageSessionAdapter& session, const std::optional<ui::TextAttachment>& first);
+    const char* sendRefusal(VMMessengerAdapter& adapter, VMMessageSessionAdapter& session);
+    void splitAndSend(const ui::AttributedString& input);
+    void sendTextSegment(const ui::AttributedString& input, int64_t from, int64_t to);
+    void clearInputBox();
+    void saveEdit(const VMChatSendInfo& info, const chat_send::FlattenedText& flat, const std::vector<std::string>& urls);
+    std::optional<std::string> sendFlattenedText(const VMChatSendInfo& info, const chat_send::FlattenedText& flat,
+                                                 const std::vector<std::string>& urls);
+    MessageExtension_s* makeStyleList(const chat_send::FlattenedText& flat);
+    void requestLinkPreviews(const MessageRef& message, std::vector<std::string> urls);
+    void showFrequentErrorView();
+    void keepRefusedText(const VMChatSendInfo& info);
+    void makeInputBoxFirstResponder();
+    void showEmojiTokens(const VMMessageAdapter& message, ui::AttributedString& text);
+    bool showMentionTokens(const VMMessageAdapter& message, ui::AttributedString& text);
+    void remindOfMention(const VMMessageAdapter& message, bool mentionedMe);
+    // Set while the send action sends a text segment: a refused one goes back into the box.
+    bool m_keepRefusedText { false };
 
     VMChatPaneViews m_views;
     // The left column's full frame while the notice bar is shown on it.

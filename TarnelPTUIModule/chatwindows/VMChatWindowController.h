@@ -79,6 +79,9 @@ public:
     virtual void responseMessage(const std::string& /*text*/, const std::string& /*sessionID*/) { }
     virtual void cleanUpUnreadMessages(const std::string& /*sessionID*/) { }
     virtual void blockedUserUpdate(const std::string& /*jid*/) { }
+    // A pane sent a message: the session moves up in the window's chat list
+    // and is selected, or gets a row (not built yet).
+    virtual void updateChatListWhenISendMessage(const std::string& /*sessionID*/) { }
 
     // ---- The whole window ----
     virtual void setOnline(bool /*online*/) { }

@@ -88,7 +88,7 @@ void VMChatViewController::cleanUp()
     m_giphyGuid2ReqidDict = base::Dictionary();
     m_paraDictOfCreateChat = base::Dictionary();
     m_timedChatMsgID.reset();
-    m_robotCmdDict = base::Dictionary();
+    m_robotCmdDict.clear();
 }
 
 void VMChatViewController::releaseSubviewControllers()
