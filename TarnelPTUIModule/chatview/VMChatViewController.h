@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VCommonUI/VMNewMessageReceivedView.h"
@@ -15,6 +17,7 @@
 #include "base/Subscriptions.h"
 #include "base/Timer.h"
 #include "base/Value.h"
+#include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatview/receive/MessageIDIndex.h"
 #include "chatview/send/VMChatSendInfo.h"
 #include "chatwindows/VMChatHistoryBackgroundViewDelegate.h"
@@ -32,6 +35,7 @@
 #include "ui/SearchField.h"
 #include "ui/SplitView.h"
 #include "ui/TabView.h"
+#include "ui/TableView.h"
 #include "ui/TextStorage.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
@@ -41,6 +45,7 @@ class VMBuddyAdapter;
 class VMChatButton;
 class VMChatEditingViewController;
 class VMChatFrequentErrorView;
+class VMChatGroupListWindowController;
 class VMChatGroupContentViewController;
 class VMChatHistoryBackgroundView;
 class VMChatInputTextView;
@@ -89,7 +94,10 @@ class VMChatViewController : public ui::ViewController,
                              public VMChatNotifyViewDelegate,
                              public VMChatTrackingAreaViewDelegate,
                              public VMChatHistoryBackgroundViewDelegate,
-                             public VMNewMessageReceivedViewDelegate {
+                             public VMNewMessageReceivedViewDelegate,
+                             public VMChatInputTextViewDelegate,
+                             public ui::TableViewDataSource,
+                             public ui::TableViewDelegate {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using IDs = std::vector<std::string>;
@@ -384,6 +392,68 @@ public:
     // The session's robot commands, command text to the robot's JID.
     const std::map<std::string, std::string>& robotCmdDict() const { return m_robotCmdDict; }
 
+    // ==== The input box: keys, triggers, typing attributes; the member table (chatview/input/) ====
+    // Text delegate of the input box (inputTextView) and of the create
+    // view's recipient box (the invite text view).
+    bool doCommandBySelector(ui::TextView& textView, std::string_view selector) override;
+    bool shouldChangeTextInRange(ui::TextView& textView, base::Range range,
+                                 const std::optional<std::string>& replacement) override;
+    void textDidChange(ui::TextView& textView) override;
+    void textViewDidChangeSelection(ui::TextView& textView, base::Range oldSelection) override;
+    std::vector<std::string> completions(ui::TextView& textView, std::vector<std::string> proposed,
+                                         base::Range partialWord, long& index) override;
+    // Files pasted or dropped into the input box come to the pane.
+    bool takesDroppedFiles() override { return true; }
+    bool shouldCheckCommand() const { return m_shouldCheckCommand; }
+    // The input box's text is drawn at this size; emoji fonts apply up to this many characters.
+    static constexpr double kInputFontSize = 13;
+    static constexpr uint64_t kEmojiFontMaxLength = 499;
+    static constexpr uint64_t kEmojiInTextFontSize = 22;
+    // Typing statuses sent to the peer: typing, and stopped typing 2 s after the last change.
+    static constexpr int64_t kInputStatusTyping = 3;
+    static constexpr int64_t kInputStatusStopped = 1;
+    // ---- The member table ----
+    static constexpr double kMemberRowHeight = 30;
+    long numberOfRowsInTableView(ui::TableView& tableView) override;
+    ui::ViewRef viewForTableColumn(ui::TableView& tableView, ui::TableColumn* column, long row) override;
+    double heightOfRow(ui::TableView&, long) override { return kMemberRowHeight; }
+    // Member rows are never selected.
+    bool shouldSelectRow(ui::TableView&, long) override { return false; }
+    // The table's action: opens the chat with the clicked member ("FriendDoubleClick").
+    void clicked(long clickedRow);
+    // The table's double action does nothing: a single click already opens the chat.
+    void doubleClicked() { }
+    const std::vector<std::shared_ptr<VPFriend>>& searchNumbers() const { return m_searchNumbers; }
+    void setSearchNumbers(std::vector<std::shared_ptr<VPFriend>> rows) { m_searchNumbers = std::move(rows); }
+    void setIsSearchMember(bool searching) { m_isSearchMember = searching; }
+    // ---- Non-contiguous layout of the message and history lists ----
+    void enableNoncontiguous();
+    void disableNoncontiguous();
+    // ---- Steps of the input handling ----
+    bool doRecipientBoxCommand(std::string_view selector);
+    bool doInputBoxCommand(std::string_view selector);
+    bool deleteBackwardInInputBox();
+    bool enterInInputBox(VMChatGroupListWindowController* popup, bool popupShown, const ui::WindowRef& window);
+    bool performOnInputBox(std::string_view selector);
+    void replaceTokenByText(uint64_t location, const std::string& text);
+    static bool isShiftHeld();
+    bool startsMention(base::Range range);
+    void styleInputText();
+    void recipientKeyChanged();
+    // After a delay on the main run loop, while the pane lives.
+    void afterDelay(const char* key, double delay, std::function<void()> step);
+    // ---- Later work the input steps call: no-ops until then ----
+    // Fills and shows the mention popup for the key (mentions).
+    virtual void initGroupListWithString(const std::optional<std::string>& /*key*/,
+                                         const std::shared_ptr<ui::TextView>& /*view*/) { }
+    // The recipient being typed in the create view, the search started for it,
+    // and a recipient chosen from the list (new chats).
+    virtual std::optional<std::string> getInviteUserNameWhenSelectionChange() { return std::nullopt; }
+    virtual void startSearch() { }
+    virtual void selectUserInSearchList(const base::Dictionary& /*user*/) { }
+    // Emoji characters of an edited text in the emoji font (emoji fonts).
+    virtual void changeEmojchangeEmojiStringFont(ui::TextStorage& /*text*/, uint64_t /*fontSize*/) { }
+
     // ---- Operations of later work: no-ops until then ----
     // Edits, link previews, attachments, encryption (later work).
     virtual void editMessageBack(const base::Dictionary& /*userInfo*/) { }
@@ -436,8 +506,6 @@ public:
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
     void stopImageAnimation() { }
-    void enableNoncontiguous() { }
-    void disableNoncontiguous() { }
     void mouseMovedInTextView() { }
 
     // ---- Views (outlets) ----
@@ -523,10 +591,10 @@ public:
     void sendParaDictOfCreateView(const std::optional<base::Dictionary>& info);
     // ---- Drops and pastes ----
     bool performDragOperation(const ui::DraggingInfo& info, const ui::View* view);
-    void dragImageWithPath(const std::string& path);
-    void dragFileWithPath(const std::string& path);
+    void dragImageWithPath(const std::string& path) override;
+    void dragFileWithPath(const std::string& path) override;
     // {"isDirectory": BOOL, "fileName": names}: notice 3 or 4 for 10 s.
-    void showSendFoldErrorInfo(const base::Dictionary& info);
+    void showSendFoldErrorInfo(const base::Dictionary& info) override;
 
 protected:
     VMChatViewController() = default;

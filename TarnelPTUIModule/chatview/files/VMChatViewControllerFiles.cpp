@@ -9,6 +9,7 @@
 #include "base/Value.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/files/PictureFiles.h"
+#include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMChatInputTextView.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCustomEmojiMgr.h"
@@ -197,8 +198,9 @@ void VMChatViewController::sendParaDictOfCreateView(const std::optional<base::Di
         VPLoader* root = VPLoader::sharedInstance();
         VMChatMgr* chatMgr = root ? root->chatMgr() : nullptr;
         auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
-        if (emoji && pending.contains("StickerInfo"))
-            emoji->sendEmoji(pending["StickerInfo"], sessionId());
+        const base::Dictionary* sticker = pending["StickerInfo"].dictionary();
+        if (emoji && sticker)
+            emoji->sendEmoji(*sticker, sessionId());
         break;
     }
     case 2: {
@@ -217,7 +219,8 @@ bool VMChatViewController::performDragOperation(const ui::DraggingInfo& info, co
 {
     if (!m_inputTextView)
         return false;
-    (void)view;
+    if (view && view == static_cast<const ui::View*>(m_textView.get()))
+        m_inputTextView->setSendImmediately(true);
     return m_inputTextView->performDragOperation(info);
 }
 

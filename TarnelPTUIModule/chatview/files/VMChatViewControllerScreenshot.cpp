@@ -92,13 +92,14 @@ void VMChatViewController::startScreenshot()
 void VMChatViewController::screenshotWithSystemApp(bool restoreWindows)
 {
     ui::Pasteboard* pasteboard = ui::Pasteboard::generalPasteboard();
-    auto saved = pasteboard->contents();
+    const auto saved = pasteboard->pasteboardItems();
     pasteboard->clearContents();
     ui::ScreenCaptureTool::sharedTool()->runAndWait({ "-i", ui::ScreenCaptureTool::kClipboardArgument });
     if (restoreWindows)
         showPaneWindows();
     auto image = pasteboard->readImage();
-    pasteboard->restoreContents(std::move(saved));
+    pasteboard->clearContents();
+    pasteboard->writeObjects(saved);
     if (image)
         insertScreenshot(image);
 }
@@ -143,5 +144,5 @@ void VMChatViewController::insertIntoInputBox(const ui::TextAttachment& attachme
     const base::Range range = m_inputTextView->selectedRanges().front();
     if (range.location == base::kNotFound)
         return;
-    m_inputTextView->replaceCharactersInRange(range, ui::AttributedString::withAttachment(attachment));
+    m_inputTextView->changeTextInRange(range, ui::AttributedString::withAttachment(attachment));
 }
