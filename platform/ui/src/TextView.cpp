@@ -98,11 +98,26 @@ bool TextView::replaceRange(base::Range range, const AttributedString* rich, std
         return false;
     if (rich)
         m_storage->replaceCharactersInRange(range, *rich);
+    else if (m_typingAttributes)
+        m_storage->replaceCharactersInRange(range, AttributedString(std::string(plain), *m_typingAttributes));
     else
         m_storage->replaceCharactersInRange(range, plain);
     setSelectedRange({ range.location + base::utf16Length(plain), 0 });
     didChangeText();
     return true;
+}
+
+TextAttributes TextView::typingAttributes() const
+{
+    if (m_typingAttributes)
+        return *m_typingAttributes;
+    const uint64_t length = m_storage->length();
+    if (length == 0)
+        return {};
+    const uint64_t location = selectedRange().location;
+    TextAttributes attributes = m_storage->attributesAtIndex(location > 0 ? std::min(location, length) - 1 : 0);
+    attributes.attachment.reset();
+    return attributes;
 }
 
 bool TextView::shouldChangeTextInRange(base::Range range, const std::optional<std::string>& replacement)
