@@ -329,6 +329,40 @@ TEST_F(ChatPaneSendTest, ACommandTokenIsGluedToTheTextAfterIt)
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(ChatPaneSendTest, ACommandBecomesATokenAMomentAfterTheTextChange)
+{
+    group("g1");
+    messenger().setRobotCommands("g1", { RobotCommand_s { QorString("bot@x"), 1, QorString("/help") },
+                                         RobotCommand_s { QorString("bot@x"), 1, QorString("/Hello") } });
+    pane = makePane("g1");
+    host->addSessionWithViewController(pane);
+    auto commandAtStart = [&] {
+        const auto attachment = inputText().attributesAtIndex(0).attachment;
+        auto cell = attachment ? std::dynamic_pointer_cast<VMPTCommandCell>(attachment->cell) : nullptr;
+        return cell ? cell->command() : std::nullopt;
+    };
+
+    type(Text("/help"));
+    inputBox().setShouldParseCommand(true);
+    inputBox().setSelectedRange({ 4, 0 });
+    EXPECT_FALSE(pane->parseCommandCell()) << "the text before the cursor is no command";
+    inputBox().setSelectedRange({ 5, 0 });
+    EXPECT_TRUE(pane->parseCommandCell());
+    EXPECT_FALSE(commandAtStart());
+    advance(0.1);
+    EXPECT_EQ(commandAtStart(), "/help");
+    EXPECT_EQ(inputText().length(), 1u);
+
+    type(Text("/x y"));
+    EXPECT_TRUE(pane->parseFirstWordAsCommand());
+    advance(0.1);
+    EXPECT_EQ(commandAtStart(), "/x");
+    EXPECT_EQ(inputBox().string().substr(3), " y");
+
+    type(Text(" /x"));
+    EXPECT_FALSE(pane->parseFirstWordAsCommand());
+}
+
 // Pictures split the text: each goes out at its place, as the picture sending
 // sends it (a picture without a file is re-encoded and sent as type 1).
 class ChatPaneSendSplitTest : public ChatPaneFilesTest {
