@@ -53,6 +53,7 @@ protected:
         group("g1");
         pane = makePane("g1");
         host->addSessionWithViewController(pane);
+        host->window()->contentView()->addSubview(pane->view());
         host->window()->makeKeyAndOrderFront();
         host->window()->makeFirstResponder(boxRef());
     }
@@ -143,7 +144,8 @@ TEST_F(ChatPaneInputTest, PastedEmojiCodesBecomePanelEmoji)
 TEST_F(ChatPaneInputTest, DeleteGivesATypedEmojiBackAsTextAndRemovesAPanelEmoji)
 {
     type(":cry:");
-    advance(0.1);
+    // The emoji's own change asks for one more look 0.1 s later; let it pass.
+    advance(0.2);
     ASSERT_TRUE(cellAt<VMPTEmojiCell>(0));
     box().doCommandBySelector("deleteBackward:");
     EXPECT_EQ(box().string(), ":cry:");

@@ -191,7 +191,9 @@ TEST_F(ChatPaneSendTest, ARefusedTextGoesBackIntoTheBoxAndErrorEighteenShowsTheB
         type(typed);
         pane->onSendMessage();
 
-        EXPECT_EQ(inputText(), typed);
+        // The box gives what it holds its own look: the text and the token come back.
+        EXPECT_EQ(inputText().string(), typed.string());
+        EXPECT_EQ(inputText().attributesAtIndex(3).attachment, typed.attributesAtIndex(3).attachment);
         EXPECT_EQ(!pane->frequentErrorView()->isHidden(), c.banner);
         advance(4.9);
         EXPECT_EQ(!pane->frequentErrorView()->isHidden(), c.banner);

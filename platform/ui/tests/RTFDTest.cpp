@@ -85,8 +85,9 @@ TEST_F(RTFDTest, TheRichTextFuzzCaseInsideAStreamReadsAsItsText)
     const auto alone = RtfReader::read(rtf);
     const auto inStream = RtfdReader::read(stream);
     ASSERT_EQ(inStream.has_value(), alone.has_value());
-    if (alone)
+    if (alone) {
         EXPECT_EQ(inStream->string(), alone->string());
+    }
 }
 
 TEST_F(RTFDTest, TiffCarriesTheHeaderAndPixelsOfTheBitmap)
