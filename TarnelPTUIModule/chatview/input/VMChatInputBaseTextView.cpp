@@ -103,7 +103,7 @@ void VMChatInputBaseTextView::atGroupUser(const base::Dictionary& user)
     if (!m_keyRange.found())
         return;
     auto token = VMPTAtUserCell::create();
-    token->setName("@" + chat_input::stringOf(user, "name"));
+    token->setName(std::string("@").append(chat_input::stringOf(user, "name")));
     token->setJid(chat_input::stringOf(user, "jid"));
     ui::AttributedString replacement = token->attachmentString();
     replacement.append(" ", typingAttributes());
