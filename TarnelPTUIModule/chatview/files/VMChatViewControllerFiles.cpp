@@ -68,7 +68,7 @@ base::Dictionary pendingFile(const std::filesystem::path& path, bool isImage)
 
 // ---- The panels ----
 
-void VMChatViewController::onSendPicture(const ui::View* /*sender*/)
+void VMChatViewController::onSendPicture(ui::Control& /*sender*/)
 {
     std::weak_ptr<VMChatViewController> weak = self<VMChatViewController>();
     runOpenPanel(paneWindow(), !m_isCreateView, ui::ImageSource::readableFileTypes(),
@@ -107,7 +107,7 @@ void VMChatViewController::sendChosenPicture(const std::filesystem::path& path)
         convertImageAndSend(image, false);
 }
 
-void VMChatViewController::onSendFile(const ui::View* /*sender*/)
+void VMChatViewController::onSendFile(ui::Control& /*sender*/)
 {
     std::weak_ptr<VMChatViewController> weak = self<VMChatViewController>();
     runOpenPanel(paneWindow(), true, {}, [weak](bool, const std::vector<std::filesystem::path>& paths) {

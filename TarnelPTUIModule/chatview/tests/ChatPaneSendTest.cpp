@@ -77,13 +77,24 @@ protected:
 
     void type(const Text& text) { pane->setInputContent(text); }
     Text inputText() { return inputBox().textStorage()->attributedString(); }
-    // The texts the messenger was asked to send, in order.
+    // The texts the messenger was asked to send, in order (pictures split out
+    // of the text go as file messages of their own and are left out here).
     std::vector<ChatSendMessage_s> sent()
     {
         std::vector<ChatSendMessage_s> messages;
         for (const auto& call : calls().calls(&IVelaMessenger::SendMessage))
-            messages.push_back(call.arg<0>());
+            if (call.arg<0>().messageType == 0)
+                messages.push_back(call.arg<0>());
         return messages;
+    }
+    // The pictures split out of the text, by message type.
+    std::vector<int32_t> sentPictureTypes()
+    {
+        std::vector<int32_t> types;
+        for (const auto& call : calls().calls(&IVelaMessenger::SendMessage))
+            if (call.arg<0>().messageType != 0)
+                types.push_back(call.arg<0>().messageType);
+        return types;
     }
     std::vector<std::string> sentBodies()
     {
@@ -207,12 +218,13 @@ TEST_F(ChatPaneSendTest, TextAroundAttachmentsIsSentInOrderAndATrailingBlankSend
         const char* name;
         Text input;
         std::vector<std::string> bodies;
+        std::vector<int32_t> pictures;
     };
     const Case cases[] = {
-        { "text, picture, text", join({ Text("a "), picture(), Text(" b") }), { "a", "b" } },
-        { "picture and white space", join({ picture(), Text("  \n") }), {} },
-        { "screenshot between texts", join({ Text("x"), screenshot(), Text("y") }), { "x", "y" } },
-        { "emoji and mention stay inside", join({ Text("a"), emoji(2, ":laugh:"), mention("@Bo", "J2") }), { "a\U00100002@Bo" } },
+        { "text, picture, text", join({ Text("a "), picture(), Text(" b") }), { "a", "b" }, { 1 } },
+        { "picture and white space", join({ picture(), Text("  \n") }), {}, { 1 } },
+        { "screenshot between texts", join({ Text("x"), screenshot(), Text("y") }), { "x", "y" }, { 1 } },
+        { "emoji and mention stay inside", join({ Text("a"), emoji(2, ":laugh:"), mention("@Bo", "J2") }), { "a\U00100002@Bo" }, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,6 +232,7 @@ TEST_F(ChatPaneSendTest, TextAroundAttachmentsIsSentInOrderAndATrailingBlankSend
         type(c.input);
         pane->onSendMessage();
         EXPECT_EQ(sentBodies(), c.bodies);
+        EXPECT_EQ(sentPictureTypes(), c.pictures);
     }
 }
 
