@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/RunLoop.h"
+#include "base/Strings.h"
 #include "base/Value.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/files/PictureFiles.h"
@@ -137,10 +138,10 @@ void VMChatViewController::filesChosen(const std::vector<std::filesystem::path>&
             sendMessageWithType(kSendFile, path.string(), std::nullopt);
     }
     if (!folders.empty())
-        showNotificationWithType(kNoticeUnsupportedFormat, picture_files::joinedNames(folders), true, kNoticeSeconds);
+        showNotificationWithType(kNoticeUnsupportedFormat, base::componentsJoinedByString(folders, ", "), true, kNoticeSeconds);
     if (tooLarge.empty())
         return;
-    const std::string names = picture_files::joinedNames(tooLarge);
+    const std::string names = base::componentsJoinedByString(tooLarge, ", ");
     if (folders.empty()) {
         showNotificationWithType(kNoticeFileTooLarge, names, true, kNoticeSeconds);
         return;

@@ -10,7 +10,10 @@
 #include "chatview/tests/ChatPaneFilesTestSupport.h"
 #include "ui/AttributedString.h"
 #include "ui/FileWrapper.h"
+#include "ui/DraggingInfo.h"
 #include "ui/Image.h"
+#include "ui/Pasteboard.h"
+#include "ui/TextStorage.h"
 
 namespace ptui::test {
 namespace {
@@ -127,6 +130,31 @@ TEST_F(ChatPaneFilesTest, DroppedFilesAreSentWithinTheirLimits)
     }
     EXPECT_EQ(notifyView().fileName, big.string()) << "the full path names the file";
     EXPECT_EQ(sent().back().type, 10);
+}
+
+TEST_F(ChatPaneFilesTest, DropOnTheBoxInsertsThePicturesAndOnTheListSendsEveryFile)
+{
+    ui::Pasteboard dragged;
+    dragged.writeFilePaths({ picture("one.png", 4, 4), sparseFile("two.txt", 2), picture("three.png", 4, 4) });
+    const ui::DraggingInfo drop { &dragged };
+
+    EXPECT_TRUE(pane->performDragOperation(drop, nullptr));
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].path, (tempDir() / "two.txt").string());
+    int pictures = 0;
+    const auto& storage = inputBox().textStorage();
+    for (uint64_t i = 0; i < storage->length(); ++i) {
+        const auto attachment = storage->attributesAtIndex(i).attachment;
+        pictures += attachment && attachment->fileWrapper ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 2);
+
+    calls().clear();
+    EXPECT_TRUE(pane->performDragOperation(drop, pane->textView().get()));
+    std::vector<int32_t> types;
+    for (const Sent& file : sent())
+        types.push_back(file.type);
+    EXPECT_EQ(types, (std::vector<int32_t> { 10, 10, 10 }));
 }
 
 TEST_F(ChatPaneFilesTest, PendingFilesAreSentInOrderAndPathsWithoutExtensionAreNot)
