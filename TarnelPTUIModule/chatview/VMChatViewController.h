@@ -832,6 +832,7 @@ private:
     void showFrequentErrorView();
     void keepRefusedText(const VMChatSendInfo& info);
     void makeInputBoxFirstResponder();
+    void scheduleCommandCell(const std::string& command);
     void showEmojiTokens(const VMMessageAdapter& message, ui::AttributedString& text);
     bool showMentionTokens(const VMMessageAdapter& message, ui::AttributedString& text);
     void remindOfMention(const VMMessageAdapter& message, bool mentionedMe);

@@ -163,5 +163,5 @@ void VMChatViewController::sendTextSegment(const ui::AttributedString& input, in
 void VMChatViewController::clearInputBox()
 {
     if (m_inputTextView)
-        m_inputTextView->replaceCharactersInRange({ 0, m_inputTextView->textStorage()->length() }, "");
+        m_inputTextView->clearContent();
 }

@@ -113,7 +113,7 @@ ui::TextStorageRef VMChatViewController::getInputContent()
 void VMChatViewController::setInputContent(const ui::AttributedString& content)
 {
     if (m_inputTextView)
-        m_inputTextView->replaceCharactersInRange({ 0, m_inputTextView->textStorage()->length() }, content);
+        m_inputTextView->changeTextInRange({ 0, m_inputTextView->textStorage()->length() }, content);
 }
 
 std::string VMChatViewController::getInputStringValue()

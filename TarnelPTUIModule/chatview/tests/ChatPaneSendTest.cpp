@@ -6,13 +6,16 @@
 #include "VCommonUI/VMPTTokenCells.h"
 #include "base/Strings.h"
 #include "business/IVelaChatSession.h"
+#include "business/ITNPTAppPrimaryAPI.h"
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessenger.h"
 #include "business/LinkCrawler.h"
 #include "business/MessageStyleRecords.h"
 #include "chatview/VMChatScreenCaptureImageCell.h"
 #include "chatview/pane/VMChatFrequentErrorView.h"
+#include "chatview/tests/ChatPaneFilesTestSupport.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
+#include "ui/BitmapImageRep.h"
 #include "ui/Image.h"
 #include "ui/TextAttachmentCell.h"
 
@@ -45,17 +48,26 @@ Text command(const std::string& text)
     return cell->attachmentString();
 }
 
-Text picture()
+ui::ImageRef smallImage()
+{
+    auto bitmap = ui::BitmapImageRep::create(20, 10);
+    for (int x = 0; x < 20; ++x)
+        bitmap->setColorAt(x, x % 10, { 200, 40, 40, 255 });
+    return ui::Image::imageWithBitmap(bitmap);
+}
+
+// A pasted picture (no file behind it) and a screenshot.
+Text pastedPicture()
 {
     ui::TextAttachment attachment;
-    attachment.cell = ui::TextAttachmentCell::create(ui::Image::imageWithSize({ 20, 10 }));
+    attachment.cell = ui::TextAttachmentCell::create(smallImage());
     return Text::withAttachment(attachment);
 }
 
 Text screenshot()
 {
     ui::TextAttachment attachment;
-    attachment.cell = VMChatScreenCaptureImageCell::initImageCell(ui::Image::imageWithSize({ 20, 10 }));
+    attachment.cell = VMChatScreenCaptureImageCell::initImageCell(smallImage());
     return Text::withAttachment(attachment);
 }
 
@@ -77,24 +89,13 @@ protected:
 
     void type(const Text& text) { pane->setInputContent(text); }
     Text inputText() { return inputBox().textStorage()->attributedString(); }
-    // The texts the messenger was asked to send, in order (pictures split out
-    // of the text go as file messages of their own and are left out here).
+    // The texts the messenger was asked to send, in order.
     std::vector<ChatSendMessage_s> sent()
     {
         std::vector<ChatSendMessage_s> messages;
         for (const auto& call : calls().calls(&IVelaMessenger::SendMessage))
-            if (call.arg<0>().messageType == 0)
-                messages.push_back(call.arg<0>());
+            messages.push_back(call.arg<0>());
         return messages;
-    }
-    // The pictures split out of the text, by message type.
-    std::vector<int32_t> sentPictureTypes()
-    {
-        std::vector<int32_t> types;
-        for (const auto& call : calls().calls(&IVelaMessenger::SendMessage))
-            if (call.arg<0>().messageType != 0)
-                types.push_back(call.arg<0>().messageType);
-        return types;
     }
     std::vector<std::string> sentBodies()
     {
@@ -191,7 +192,7 @@ TEST_F(ChatPaneSendTest, AGroupTheUserIsNotInRefusesTheSend)
 // The send action empties the box first: a refused text goes back into it.
 TEST_F(ChatPaneSendTest, ARefusedTextGoesBackIntoTheBoxAndErrorEighteenShowsTheBannerForFiveSeconds)
 {
-    const Text typed = join({ Text("hi "), mention("@Ann", "J1") });
+    const Text typed = join({ Text("hi "), mention("@Ann", "J1"), emoji(1, ":giggling:") });
     struct Case {
         int32_t code;
         bool banner;
@@ -202,29 +203,34 @@ TEST_F(ChatPaneSendTest, ARefusedTextGoesBackIntoTheBoxAndErrorEighteenShowsTheB
         type(typed);
         pane->onSendMessage();
 
-        EXPECT_EQ(inputText(), typed);
+        const Text kept = inputText();
+        EXPECT_EQ(kept.string(), typed.string());
+        const auto token = kept.attributesAtIndex(3).attachment;
+        ASSERT_TRUE(token);
+        EXPECT_EQ(token->cell, typed.attributesAtIndex(3).attachment->cell) << "the mention token itself comes back";
+        EXPECT_EQ(pane->frequentErrorView()->text(), "You are sending messages too quickly, you need to resend this message.");
         EXPECT_EQ(!pane->frequentErrorView()->isHidden(), c.banner);
         advance(4.9);
         EXPECT_EQ(!pane->frequentErrorView()->isHidden(), c.banner);
         advance(0.1);
         EXPECT_TRUE(pane->frequentErrorView()->isHidden());
     }
+    // The refused sends' style lists went back to the messenger.
+    EXPECT_EQ(calls().count(&IVelaMessenger::CreateMessageStyleList), 2u);
     EXPECT_EQ(messenger().liveStyleListCount(), 0u);
 }
 
-TEST_F(ChatPaneSendTest, TextAroundAttachmentsIsSentInOrderAndATrailingBlankSendsNothing)
+TEST_F(ChatPaneSendTest, TextIsTrimmedAndTokensStayInsideIt)
 {
     struct Case {
         const char* name;
         Text input;
         std::vector<std::string> bodies;
-        std::vector<int32_t> pictures;
     };
     const Case cases[] = {
-        { "text, picture, text", join({ Text("a "), picture(), Text(" b") }), { "a", "b" }, { 1 } },
-        { "picture and white space", join({ picture(), Text("  \n") }), {}, { 1 } },
-        { "screenshot between texts", join({ Text("x"), screenshot(), Text("y") }), { "x", "y" }, { 1 } },
-        { "emoji and mention stay inside", join({ Text("a"), emoji(2, ":laugh:"), mention("@Bo", "J2") }), { "a\U00100002@Bo" }, {} },
+        { "white space around", Text("  hi \n"), { "hi" } },
+        { "only white space", Text(" \n\t "), {} },
+        { "emoji and mention stay inside", join({ Text("a"), emoji(2, ":laugh:"), mention("@Bo", "J2") }), { "a\U00100002@Bo" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,7 +238,6 @@ TEST_F(ChatPaneSendTest, TextAroundAttachmentsIsSentInOrderAndATrailingBlankSend
         type(c.input);
         pane->onSendMessage();
         EXPECT_EQ(sentBodies(), c.bodies);
-        EXPECT_EQ(sentPictureTypes(), c.pictures);
     }
 }
 
@@ -322,6 +327,50 @@ TEST_F(ChatPaneSendTest, ACommandTokenIsGluedToTheTextAfterIt)
         EXPECT_EQ(inputBox().textStorage()->length(), 0u);
     }
     EXPECT_TRUE(sent().empty());
+}
+
+// Pictures split the text: each goes out at its place, as the picture sending
+// sends it (a picture without a file is re-encoded and sent as type 1).
+class ChatPaneSendSplitTest : public ChatPaneFilesTest {
+protected:
+    // "text:<body>" or "picture" per message sent, in order.
+    std::vector<std::string> sentInOrder()
+    {
+        std::vector<std::string> messages;
+        for (const auto& call : calls().calls(&IVelaMessenger::SendMessage)) {
+            const ChatSendMessage_s& message = call.arg<0>();
+            messages.push_back(message.messageType == 0 ? "text:" + message.body.str()
+                                                        : "picture " + std::to_string(message.messageType));
+        }
+        return messages;
+    }
+};
+
+TEST_F(ChatPaneSendSplitTest, PicturesSplitTheTextAndGoOutInTextOrder)
+{
+    messenger().setConnected(true);
+    struct Case {
+        const char* name;
+        bool fileTransferDisabled;
+        Text input;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        { "text, picture, text", false, join({ Text("a "), pastedPicture(), Text(" b") }), { "text:a", "picture 1", "text:b" } },
+        { "picture then white space", false, join({ pastedPicture(), Text(" \n ") }), { "picture 1" } },
+        { "no file transfer: picture dropped", true, join({ Text("a"), pastedPicture(), Text("b") }), { "text:a", "text:b" } },
+        { "no file transfer: screenshot sent", true, join({ Text("x"), screenshot(), Text("y") }),
+          { "text:x", "picture 1", "text:y" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsFileTransferDisabled, c.fileTransferDisabled);
+        openPane();
+        calls().clear();
+        pane->setInputContent(c.input);
+        pane->onSendMessage();
+        EXPECT_EQ(sentInOrder(), c.sent);
+    }
 }
 
 } // namespace
