@@ -16,7 +16,8 @@
 #include "emoji/BuiltInEmojiCell.h"
 #include "ui/Event.h"
 #include "ui/Font.h"
-#include "ui/KeyNames.h"
+#include "business/IVelaMessenger.h"
+#include "business/MessengerRecords.h"
 #include "ui/Pasteboard.h"
 #include "ui/TextStorage.h"
 #include "ui/Window.h"
@@ -52,6 +53,7 @@ protected:
         group("g1");
         pane = makePane("g1");
         host->addSessionWithViewController(pane);
+        host->window()->contentView()->addSubview(pane->view());
         host->window()->makeKeyAndOrderFront();
         host->window()->makeFirstResponder(boxRef());
     }
@@ -142,7 +144,8 @@ TEST_F(ChatPaneInputTest, PastedEmojiCodesBecomePanelEmoji)
 TEST_F(ChatPaneInputTest, DeleteGivesATypedEmojiBackAsTextAndRemovesAPanelEmoji)
 {
     type(":cry:");
-    advance(0.1);
+    // The emoji's own change asks for one more look 0.1 s later; let it pass.
+    advance(0.2);
     ASSERT_TRUE(cellAt<VMPTEmojiCell>(0));
     box().doCommandBySelector("deleteBackward:");
     EXPECT_EQ(box().string(), ":cry:");
@@ -192,13 +195,26 @@ TEST_F(ChatPaneInputTest, EnterWithAMemberSelectedInsertsTheMentionAndSendsNothi
     EXPECT_FALSE(pane->doCommandBySelector(box(), "insertNewline:"));
 }
 
-TEST_F(ChatPaneInputTest, ShiftEnterBreaksTheLineAndEscapeClosesThePopup)
+TEST_F(ChatPaneInputTest, EnterSendsAndShiftEnterBreaksTheLine)
 {
+    messenger().setConnected(true);
     type("one");
     sendKey(host->window(), ui::KeyCode::Return, "\r", ui::Modifier::Shift);
     type("two");
     EXPECT_EQ(box().string(), "one\ntwo");
+    EXPECT_EQ(calls().count(&IVelaMessenger::SendMessage), 0u);
 
+    box().setShouldParseEmoji(true);
+    sendKey(host->window(), ui::KeyCode::Return, "\r");
+    ASSERT_EQ(calls().count(&IVelaMessenger::SendMessage), 1u);
+    EXPECT_EQ(calls().last(&IVelaMessenger::SendMessage).arg<0>().body.str(), "one\ntwo");
+    EXPECT_EQ(box().string(), "");
+    EXPECT_FALSE(box().shouldParseEmoji());
+    EXPECT_EQ(box().atLocation(), VMChatInputBaseTextView::kNoMention);
+}
+
+TEST_F(ChatPaneInputTest, EscapeClosesTheMentionPopup)
+{
     auto popup = RecordingMentionPopup::create();
     VMChatGroupListWindowController::setDefaultWindowControllerForTesting(popup);
     EXPECT_TRUE(pane->doCommandBySelector(box(), "cancelOperation:"));
@@ -219,6 +235,22 @@ TEST_F(ChatPaneInputTest, OnlyAnAtAfterWhiteSpaceInAGroupOfMineStartsAMention)
     other.insertText("@");
     EXPECT_EQ(other.atLocation(), VMChatInputBaseTextView::kNoMention);
     single->cleanUp();
+}
+
+TEST_F(ChatPaneInputTest, CommandsCompleteByPrefixWithoutRegardToCase)
+{
+    std::vector<RobotCommand_s> commands;
+    for (const char* command : { "/status", "/help", "/Hello" })
+        commands.push_back({ QorString("robot@x"), 1, QorString(command) });
+    messenger().setRobotCommands("g1", commands);
+    box().setString("/he");
+    long index = 0;
+    EXPECT_EQ(pane->completions(box(), {}, { 0, 3 }, index), (std::vector<std::string> { "/Hello", "/help" }));
+    EXPECT_EQ(index, 0) << "the selected item is left as it was";
+    EXPECT_TRUE(pane->completions(box(), {}, { 0, 3 }, index).size() == 2);
+
+    messenger().setRobotCommands("g1", {});
+    EXPECT_TRUE(pane->completions(box(), { "/proposed" }, { 0, 3 }, index).empty()) << "no commands: none";
 }
 
 TEST_F(ChatPaneInputTest, EveryChangeGivesTheWholeTextOneLook)

@@ -164,12 +164,12 @@ TEST_F(VMChatInputBaseTextViewTest, CopyGivesTokensBackAsTextAndPicturesInRichTe
     text.append(ui::AttributedString::withAttachment(pictureAttachment));
     text.append(" end");
     box->textStorage()->setAttributedString(text);
-    box->setSelectedRanges({ { 0, 6 }, { 7, 3 } });
+    box->setSelectedRanges({ { 0, 7 }, { 8, 2 } });
 
     box->copy();
     auto* general = ui::Pasteboard::generalPasteboard();
     EXPECT_EQ(general->stringForType(ui::kPasteboardTypeString),
-              "hi @Ann \n" + built_in_emoji::codeUtf8(0) + "\xEF\xBF\xBC" + "e")
+              "hi @Ann " + built_in_emoji::codeUtf8(0) + "\xEF\xBF\xBC" + "\nen")
         << "the picture's character stays in the plain text; one line break between the ranges";
     auto rtfd = general->dataForType(ui::kPasteboardTypeRTFD);
     ASSERT_TRUE(rtfd);

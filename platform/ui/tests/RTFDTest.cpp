@@ -9,6 +9,7 @@
 #include "base/test/PlatformTest.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/FileWrapper.h"
+#include "ui/RTF.h"
 #include "ui/Font.h"
 #include "ui/TextAttachmentCell.h"
 #include "ui/TiffWriter.h"
@@ -72,17 +73,21 @@ TEST_F(RTFDTest, DamagedStreamsGiveAnError)
     EXPECT_TRUE(RtfdReader::read(good));
 }
 
-// The rich-text case that once broke the RTF reader, as the text of a stream.
-TEST_F(RTFDTest, TheRichTextFuzzCaseInsideAStreamGivesAnError)
+// The rich-text case that once broke the RTF reader, as the text of a
+// stream: the stream reads as the RTF reader reads the case alone.
+TEST_F(RTFDTest, TheRichTextFuzzCaseInsideAStreamReadsAsItsText)
 {
     const std::string rtf = base::test::fileContents(base::test::fuzzCasesDir() / "rtf-stoi-overflow.bin");
     base::Bytes stream { 'r', 't', 'f', 'd', 1, 0, 0, 0, 7, 0, 0, 0, 'T', 'X', 'T', '.', 'r', 't', 'f' };
     for (int shift = 0; shift < 32; shift += 8)
         stream.push_back(static_cast<uint8_t>(rtf.size() >> shift));
     stream.insert(stream.end(), rtf.begin(), rtf.end());
-    std::string error;
-    EXPECT_FALSE(RtfdReader::read(stream, &error));
-    EXPECT_FALSE(error.empty());
+    const auto alone = RtfReader::read(rtf);
+    const auto inStream = RtfdReader::read(stream);
+    ASSERT_EQ(inStream.has_value(), alone.has_value());
+    if (alone) {
+        EXPECT_EQ(inStream->string(), alone->string());
+    }
 }
 
 TEST_F(RTFDTest, TiffCarriesTheHeaderAndPixelsOfTheBitmap)

@@ -93,10 +93,11 @@ public:
     void scrollToEndOfDocument();
     void scrollToBeginningOfDocument();
 
-    // The attributes that typed text (and every plain string the view inserts)
-    // takes. Until set they are those of the character before the insertion
-    // point (the first character at the start), without an attachment; a set
-    // value holds until the selection moves.
+    // The attributes that typed text (and every plain string the view puts in
+    // place of its selection) takes. Until set they are those of the selected
+    // text's first character, or of the character before the insertion point
+    // (the first at the start), never an attachment; a set value holds until
+    // the selection moves.
     TextAttributes typingAttributes() const;
     void setTypingAttributes(TextAttributes attributes) { m_typingAttributes = std::move(attributes); }
 
