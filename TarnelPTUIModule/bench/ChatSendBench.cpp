@@ -31,7 +31,7 @@ using bench_timing::Clock;
 using bench_timing::microsecondsSince;
 constexpr const char* kSendSession = "send@x";
 constexpr size_t kInputLength = 4'000;
-constexpr int kInputTokens = 50;
+constexpr int kSendInputTokens = 50;
 constexpr int kSends = 200;
 
 class BenchInputBox final : public VMChatInputTextView {
@@ -78,12 +78,12 @@ ui::AttributedString token(int i)
 }
 
 // Words with a token after every 80th character, 4,000 UTF-16 units in all.
-ui::AttributedString longInput()
+ui::AttributedString longSendInput()
 {
     ui::AttributedString input;
     const std::string words = "the quick brown fox jumps over the lazy dog ";
-    const size_t textPerToken = (kInputLength - kInputTokens) / kInputTokens;
-    for (int i = 0; i < kInputTokens; ++i) {
+    const size_t textPerToken = (kInputLength - kSendInputTokens) / kSendInputTokens;
+    for (int i = 0; i < kSendInputTokens; ++i) {
         std::string text;
         while (text.size() < textPerToken)
             text += words;
@@ -98,7 +98,7 @@ ui::AttributedString longInput()
 
 void BM_ChatSendFlattenAndSend(benchmark::State& state)
 {
-    const ui::AttributedString input = longInput();
+    const ui::AttributedString input = longSendInput();
     for (auto _ : state) {
         PreMeetingBenchModule module;
         auto& messenger = module.layer().ptApp().messenger();
