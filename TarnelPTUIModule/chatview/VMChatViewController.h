@@ -572,11 +572,11 @@ public:
     // The create view's pending files: {"path": full path, "isImage": BOOL}.
     using PendingFiles = std::vector<base::Dictionary>;
     // ---- The buttons ----
-    void onSendPicture(const ui::View* sender);
-    void onSendFile(const ui::View* sender);
+    void onSendPicture(ui::Control& sender);
+    void onSendFile(ui::Control& sender);
     // Act only for the pane's own screenshot button / its menu button.
-    void onScreenCapture(const ui::View* sender);
-    void onScreenCaptureMenuBtn(const ui::View* sender);
+    void onScreenCapture(ui::Control& sender);
+    void onScreenCaptureMenuBtn(ui::Control& sender);
     // ---- Screenshots ----
     virtual void startScreenshot();
     void screenshotWithSystemApp(bool restoreWindows);
@@ -839,6 +839,7 @@ private:
     // Set while the send action sends a text segment: a refused one goes back into the box.
     bool m_keepRefusedText { false };
     // ---- Sending pictures, files and screenshots ----
+    void bindSendButtons();
     void picturesChosen(const std::vector<std::filesystem::path>& paths);
     void filesChosen(const std::vector<std::filesystem::path>& paths);
     void sendChosenPicture(const std::filesystem::path& path);

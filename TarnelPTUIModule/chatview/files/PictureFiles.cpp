@@ -57,12 +57,4 @@ bool isFolder(const std::filesystem::path& path)
     return std::filesystem::is_directory(path, error);
 }
 
-std::string joinedNames(const std::vector<std::string>& names)
-{
-    std::string joined;
-    for (size_t i = 0; i < names.size(); ++i)
-        joined += (i == 0 ? "" : ", ") + names[i];
-    return joined;
-}
-
 } // namespace picture_files

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 // Where the chat pane keeps the pictures it re-encodes, how it names them,
 // and the size rules of what it sends.
@@ -25,7 +24,5 @@ std::filesystem::path freePictureName(const std::filesystem::path& folder, bool 
 // The size of the file; 0 for a missing one.
 uintmax_t fileSizeAt(const std::filesystem::path& path);
 bool isFolder(const std::filesystem::path& path);
-// The names joined by ", ".
-std::string joinedNames(const std::vector<std::string>& names);
 
 } // namespace picture_files

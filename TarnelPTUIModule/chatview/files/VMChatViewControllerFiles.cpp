@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/RunLoop.h"
+#include "base/Strings.h"
 #include "base/Value.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/files/PictureFiles.h"
@@ -68,7 +69,7 @@ base::Dictionary pendingFile(const std::filesystem::path& path, bool isImage)
 
 // ---- The panels ----
 
-void VMChatViewController::onSendPicture(const ui::View* /*sender*/)
+void VMChatViewController::onSendPicture(ui::Control& /*sender*/)
 {
     std::weak_ptr<VMChatViewController> weak = self<VMChatViewController>();
     runOpenPanel(paneWindow(), !m_isCreateView, ui::ImageSource::readableFileTypes(),
@@ -107,7 +108,7 @@ void VMChatViewController::sendChosenPicture(const std::filesystem::path& path)
         convertImageAndSend(image, false);
 }
 
-void VMChatViewController::onSendFile(const ui::View* /*sender*/)
+void VMChatViewController::onSendFile(ui::Control& /*sender*/)
 {
     std::weak_ptr<VMChatViewController> weak = self<VMChatViewController>();
     runOpenPanel(paneWindow(), true, {}, [weak](bool, const std::vector<std::filesystem::path>& paths) {
@@ -137,10 +138,10 @@ void VMChatViewController::filesChosen(const std::vector<std::filesystem::path>&
             sendMessageWithType(kSendFile, path.string(), std::nullopt);
     }
     if (!folders.empty())
-        showNotificationWithType(kNoticeUnsupportedFormat, picture_files::joinedNames(folders), true, kNoticeSeconds);
+        showNotificationWithType(kNoticeUnsupportedFormat, base::componentsJoinedByString(folders, ", "), true, kNoticeSeconds);
     if (tooLarge.empty())
         return;
-    const std::string names = picture_files::joinedNames(tooLarge);
+    const std::string names = base::componentsJoinedByString(tooLarge, ", ");
     if (folders.empty()) {
         showNotificationWithType(kNoticeFileTooLarge, names, true, kNoticeSeconds);
         return;

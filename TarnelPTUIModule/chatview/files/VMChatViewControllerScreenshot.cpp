@@ -16,6 +16,8 @@
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "emoji/VMIMScreenShotMgr.h"
+#include "ui/BindAction.h"
+#include "ui/Control.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/Pasteboard.h"
@@ -46,15 +48,24 @@ ui::WindowRef VMChatViewController::paneWindow()
     return paneView ? paneView->window() : nullptr;
 }
 
-void VMChatViewController::onScreenCapture(const ui::View* sender)
+void VMChatViewController::bindSendButtons()
 {
-    if (sender && sender == static_cast<const ui::View*>(m_screenCaptureButton.get()))
+    auto owner = self<VMChatViewController>();
+    ui::bindAction(m_sendPictureButton, owner, &VMChatViewController::onSendPicture, "onSendPicture:");
+    ui::bindAction(m_sendFileButton, owner, &VMChatViewController::onSendFile, "onSendFile:");
+    ui::bindAction(m_screenCaptureButton, owner, &VMChatViewController::onScreenCapture, "onScreenCapture:");
+    ui::bindAction(m_screenCaptureBtnMenu, owner, &VMChatViewController::onScreenCaptureMenuBtn, "onScreenCaptureMenuBtn:");
+}
+
+void VMChatViewController::onScreenCapture(ui::Control& sender)
+{
+    if (&sender == static_cast<const ui::View*>(m_screenCaptureButton.get()))
         startScreenshot();
 }
 
-void VMChatViewController::onScreenCaptureMenuBtn(const ui::View* sender)
+void VMChatViewController::onScreenCaptureMenuBtn(ui::Control& sender)
 {
-    if (!sender || sender != static_cast<const ui::View*>(m_screenCaptureBtnMenu.get()))
+    if (&sender != static_cast<const ui::View*>(m_screenCaptureBtnMenu.get()))
         return;
     if (!m_screenCatpureMenu) {
         m_screenCatpureMenu = ui::Menu::create();

@@ -157,6 +157,7 @@ void VMChatViewController::setUpActionRowControls()
     ui::Rect arrow = m_screenCaptureBtnMenu->frame();
     arrow.size.height = m_screenCaptureButton->frame().size.height;
     m_screenCaptureBtnMenu->setFrame(arrow);
+    bindSendButtons();
 }
 
 void VMChatViewController::placeActionRow()

@@ -10,7 +10,10 @@
 #include "chatview/tests/ChatPaneFilesTestSupport.h"
 #include "ui/AttributedString.h"
 #include "ui/FileWrapper.h"
+#include "ui/DraggingInfo.h"
 #include "ui/Image.h"
+#include "ui/Pasteboard.h"
+#include "ui/TextStorage.h"
 
 namespace ptui::test {
 namespace {
@@ -24,7 +27,7 @@ TEST_F(ChatPaneFilesTest, PicturesUpToEightMegabytesAreSentAndLargerOnesRefused)
     const auto limit = sparseFile("limit.png", 8388608);
     const auto over = sparseFile("over.png", 8388609);
     choose({ limit, over });
-    pane->onSendPicture(nullptr);
+    pane->sendPictureButton()->performClick();
 
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 5);
@@ -40,7 +43,7 @@ TEST_F(ChatPaneFilesTest, PngGoesUnchangedWithAPreviewOfAtMost360Pixels)
 {
     const auto png = picture("wide.png", 1000, 500);
     choose({ png });
-    pane->onSendPicture(nullptr);
+    pane->sendPictureButton()->performClick();
 
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 5);
@@ -64,7 +67,7 @@ TEST_F(ChatPaneFilesTest, OtherPicturesAreReencodedUnderFreeScreenshotNames)
     fs::copy_file(picture("photo.png", 300, 200), photo);
     choose({ photo });
     for (int i = 0; i < 3; ++i)
-        pane->onSendPicture(nullptr);
+        pane->sendPictureButton()->performClick();
 
     const auto files = sent();
     ASSERT_EQ(files.size(), 3u);
@@ -89,7 +92,7 @@ TEST_F(ChatPaneFilesTest, FolderAndTooLargeFileShowTwoNoticesAndTheRestIsSent)
     const auto big = sparseFile("big.bin", 600ull * 1024 * 1024);
     const auto small = sparseFile("small.txt", 12);
     choose({ tempDir() / "Notes.rtfd", big, small });
-    pane->onSendFile(nullptr);
+    pane->sendFileButton()->performClick();
 
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 10);
@@ -104,7 +107,7 @@ TEST_F(ChatPaneFilesTest, FolderAndTooLargeFileShowTwoNoticesAndTheRestIsSent)
 
     // Too large alone: its notice at once.
     choose({ big });
-    pane->onSendFile(nullptr);
+    pane->sendFileButton()->performClick();
     EXPECT_EQ(notifyView().type, 4u);
 }
 
@@ -127,6 +130,31 @@ TEST_F(ChatPaneFilesTest, DroppedFilesAreSentWithinTheirLimits)
     }
     EXPECT_EQ(notifyView().fileName, big.string()) << "the full path names the file";
     EXPECT_EQ(sent().back().type, 10);
+}
+
+TEST_F(ChatPaneFilesTest, DropOnTheBoxInsertsThePicturesAndOnTheListSendsEveryFile)
+{
+    ui::Pasteboard dragged;
+    dragged.writeFilePaths({ picture("one.png", 4, 4), sparseFile("two.txt", 2), picture("three.png", 4, 4) });
+    const ui::DraggingInfo drop { &dragged };
+
+    EXPECT_TRUE(pane->performDragOperation(drop, nullptr));
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].path, (tempDir() / "two.txt").string());
+    int pictures = 0;
+    const auto& storage = inputBox().textStorage();
+    for (uint64_t i = 0; i < storage->length(); ++i) {
+        const auto attachment = storage->attributesAtIndex(i).attachment;
+        pictures += attachment && attachment->fileWrapper ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 2);
+
+    calls().clear();
+    EXPECT_TRUE(pane->performDragOperation(drop, pane->textView().get()));
+    std::vector<int32_t> types;
+    for (const Sent& file : sent())
+        types.push_back(file.type);
+    EXPECT_EQ(types, (std::vector<int32_t> { 10, 10, 10 }));
 }
 
 TEST_F(ChatPaneFilesTest, PendingFilesAreSentInOrderAndPathsWithoutExtensionAreNot)
@@ -198,15 +226,15 @@ TEST_F(ChatPaneFilesTest, CreateViewKeepsChosenFilesAndCreatesTheChat)
     const auto text = sparseFile("pending.txt", 4);
 
     choose({}, false);
-    create->onSendPicture(nullptr);
+    create->onSendPicture(*create->sendPictureButton());
     EXPECT_EQ(create->creations, 0) << "cancelling the picture panel creates nothing";
-    create->onSendFile(nullptr);
+    create->onSendFile(*create->sendFileButton());
     EXPECT_EQ(create->creations, 1) << "cancelling the file panel goes on creating";
 
     choose({ png });
-    create->onSendPicture(nullptr);
+    create->onSendPicture(*create->sendPictureButton());
     choose({ text });
-    create->onSendFile(nullptr);
+    create->onSendFile(*create->sendFileButton());
     EXPECT_EQ(create->creations, 3);
     EXPECT_TRUE(sent().empty());
     ASSERT_EQ(create->sendFiles().size(), 2u);

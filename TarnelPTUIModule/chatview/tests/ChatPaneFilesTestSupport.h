@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "VCommonUI/VMChatPaneControls.h"
 #include "business/IVelaMessenger.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 #include "ui/BitmapImageRep.h"
@@ -27,23 +28,13 @@ protected:
         int32_t previewSize;
     };
 
-    void SetUp() override
-    {
-        if (const char* home = std::getenv("HOME"))
-            m_home = home;
-        std::filesystem::create_directories(tempDir() / "home");
-        setenv("HOME", (tempDir() / "home").c_str(), 1);
-        ChatPaneMessagesTest::SetUp();
-    }
     void TearDown() override
     {
         ui::SavePanel::setScript({});
         ChatPaneMessagesTest::TearDown();
-        if (m_home)
-            setenv("HOME", m_home->c_str(), 1);
     }
 
-    std::filesystem::path pictureFolder() const { return tempDir() / "home" / "Library" / "Logs" / "pelto" / "image"; }
+    std::filesystem::path pictureFolder() const { return homeFolder() / "Library" / "Logs" / "pelto" / "image"; }
     // A file of that many bytes that takes no room on disk.
     std::filesystem::path sparseFile(const std::string& name, uintmax_t size)
     {
@@ -83,8 +74,6 @@ protected:
         return result;
     }
     bool listShows(const std::string& text) { return list().string().find(text) != std::string::npos; }
-
-    std::optional<std::string> m_home;
 };
 
 } // namespace ptui::test

@@ -69,7 +69,7 @@ TEST_F(ChatPaneScreenshotTest, CancelledCaptureBringsWindowsBackAndLeavesTheClip
     captureTool(false);
     auto other = ui::Window::create(ui::Rect(0, 0, 200, 100), ui::WindowStyle::Titled);
     other->makeKeyAndOrderFront();
-    pane->startScreenshot();
+    pane->screenCaptureButton()->performClick();
 
     EXPECT_TRUE(host->window()->isVisible());
     EXPECT_TRUE(host->window()->isKeyWindow());
@@ -81,6 +81,8 @@ TEST_F(ChatPaneScreenshotTest, CancelledCaptureBringsWindowsBackAndLeavesTheClip
 TEST_F(ChatPaneScreenshotTest, CapturedPictureGoesIntoTheInputAndTheClipboardComesBack)
 {
     captureTool(true);
+    pane->onScreenCapture(*pane->sendFileButton());
+    EXPECT_EQ(screenshotsInInput(), 0) << "another button's action takes no screenshot";
     pane->startScreenshot();
 
     EXPECT_EQ(screenshotsInInput(), 1);

@@ -37,16 +37,23 @@ void noteWarning(j_common_ptr info, int level)
 
 void discardMessage(j_common_ptr) { }
 
+// libjpeg's error manager with the handlers above: errors jump, nothing is printed.
+jpeg_error_mgr* quietErrors(ErrorManager& errors)
+{
+    jpeg_error_mgr* manager = jpeg_std_error(&errors.base);
+    errors.base.error_exit = jumpOnError;
+    errors.base.emit_message = noteWarning;
+    errors.base.output_message = discardMessage;
+    return manager;
+}
+
 // Everything that a long jump may skip lives in the caller's frame (`out`) or
 // in libjpeg's own memory, which jpeg_destroy_decompress frees.
 bool decodeInto(const base::Bytes& data, uint64_t maxPixels, DecodedImage& out)
 {
     jpeg_decompress_struct info {};
     ErrorManager errors {};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jumpOnError;
-    errors.base.emit_message = noteWarning;
-    errors.base.output_message = discardMessage;
+    info.err = quietErrors(errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -95,10 +102,7 @@ bool encodeInto(int width, int height, const std::vector<uint8_t>& rgba, int qua
 {
     jpeg_compress_struct info {};
     ErrorManager errors {};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jumpOnError;
-    errors.base.emit_message = noteWarning;
-    errors.base.output_message = discardMessage;
+    info.err = quietErrors(errors);
     // The row buffer is libjpeg's own memory, so a long jump leaks nothing.
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);
