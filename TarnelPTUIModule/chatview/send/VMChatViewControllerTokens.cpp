@@ -124,7 +124,9 @@ bool VMChatViewController::showMentionTokens(const VMMessageAdapter& message, ui
                 m_newMessageRemindView->setIsMentionedMe(true);
             mentionedMe = true;
         }
-        const std::string name = "@" + getNameByFriendID(jid).value_or("(null)");
+        // Appended rather than "@" + name: GCC 12's release build warns on that form (-Wrestrict).
+        std::string name = "@";
+        name += getNameByFriendID(jid).value_or("(null)");
         replaceWithMention(text, name, name, jid, jid == me || jid == kEveryoneJID);
     }
     if (message.m_atEveryone) {
