@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VCommonUI/VMNewMessageReceivedView.h"
@@ -13,11 +17,15 @@
 #include "base/Subscriptions.h"
 #include "base/Timer.h"
 #include "base/Value.h"
+#include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatview/receive/MessageIDIndex.h"
+#include "chatview/send/VMChatSendInfo.h"
 #include "chatwindows/VMChatHistoryBackgroundViewDelegate.h"
 #include "chatwindows/VMChatNotifyViewDelegate.h"
 #include "chatwindows/VMChatPaneViews.h"
 #include "chatwindows/VMChatTrackingAreaViewDelegate.h"
+#include "ui/AttributedString.h"
+#include "ui/DraggingInfo.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Menu.h"
@@ -27,6 +35,8 @@
 #include "ui/SearchField.h"
 #include "ui/SplitView.h"
 #include "ui/TabView.h"
+#include "ui/TableView.h"
+#include "ui/TextStorage.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
 #include "ui/WindowController.h"
@@ -35,6 +45,7 @@ class VMBuddyAdapter;
 class VMChatButton;
 class VMChatEditingViewController;
 class VMChatFrequentErrorView;
+class VMChatGroupListWindowController;
 class VMChatGroupContentViewController;
 class VMChatHistoryBackgroundView;
 class VMChatInputTextView;
@@ -53,6 +64,7 @@ class VMIMImageButton;
 class VMIsTypingView;
 class VMMessageAdapter;
 class VMMessageSessionAdapter;
+class VMMessengerAdapter;
 class VMPTCheckEnterView;
 class VMPTIMContentViewController;
 class VMPTIMVoiceCell;
@@ -60,6 +72,10 @@ class VMPTStatusImage;
 class VMPTUserTableView;
 class VMScreenShotItem;
 class VPFriend;
+struct MessageExtension_s;
+namespace chat_send {
+struct FlattenedText;
+}
 
 // The pane of one chat: a one-to-one chat (session ID = the peer's JID), a
 // group chat or channel (the group's ID), or the create view of a new chat
@@ -78,7 +94,10 @@ class VMChatViewController : public ui::ViewController,
                              public VMChatNotifyViewDelegate,
                              public VMChatTrackingAreaViewDelegate,
                              public VMChatHistoryBackgroundViewDelegate,
-                             public VMNewMessageReceivedViewDelegate {
+                             public VMNewMessageReceivedViewDelegate,
+                             public VMChatInputTextViewDelegate,
+                             public ui::TableViewDataSource,
+                             public ui::TableViewDelegate {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using IDs = std::vector<std::string>;
@@ -311,11 +330,134 @@ public:
     // A click on the mark-unread reminder (unread marks).
     void jump2LatestMarkUnreadMessage() { }
 
+    // ==== Sending text messages and edits (chatview/send/) ====
+    // Message types of sendMessageWithType.
+    static constexpr int kSendText = 0;
+    static constexpr int kSendPicture = 1;
+    static constexpr int kSendPNGPicture = 5;
+    static constexpr int kSendGIFPicture = 6;
+    static constexpr int kSendFile = 10;
+    static constexpr int kSendGiphy = 12;
+    static constexpr int kSendCodeSnippet = 13;
+    // The longest text the send action accepts, in UTF-16 units.
+    static constexpr uint64_t kMaxTextLength = 4096;
+    // The notices that refuse a send.
+    static constexpr const char* kOfflineNotice = "You can not send message in offline status.";
+    static constexpr const char* kNotMemberNotice = "You cannot send a message as you are not a member of this group.";
+    static constexpr const char* kTooLongNotice =
+        "The message is too long, please split it into multiple messages and then try it again.";
+    // The Return key of the input box; the chat window once a chat was created.
+    void onSendMessage();
+    // Flattens and sends the text, or saves an edit; the new message's ID, or nil.
+    std::optional<std::string> EditOrSendTextMessageWithInfo(VMChatSendInfo& info);
+    // Routes a message by type: 0 text, 1/5/6 pictures and 10 files by path,
+    // 12 a GIF (attrString's string is its ID), 13 a code snippet's file.
+    void sendMessageWithType(int type, const Text& body, const std::optional<ui::AttributedString>& attrString);
+    void sendCodeSnippetMessage(const Text& filePath, const Text& mainFilePath);
+    virtual void responseMessage(const std::string& text);
+    void resendMessageWithMessageID(const Text& messageID);
+    virtual void keyBindingFailedWithMessages(const IDs& messageIDs);
+    virtual void saveDraft();
+    virtual void cleanDraft();
+    ui::TextStorageRef getInputContent();
+    void setInputContent(const ui::AttributedString& content);
+    std::string getInputStringValue();
+    // Turns a shown message's emoji records and mentions back into tokens.
+    void checkAtListAndEmojisForMessage(const MessageRef& message, ui::AttributedString& text);
+    // The display name of a mentioned JID in a group chat; "##@EVERYONE##" is "all".
+    std::optional<std::string> getNameByFriendID(const std::string& friendID);
+    // The robot commands of the session; nil when there are none.
+    std::optional<IDs> commandsArray();
+    bool parseFirstWordAsCommand();
+    bool parseCommandForPaste();
+    bool parseCommandCell();
+    void onRetryOperation();
+    void adjustTextviewSize();
+    // YES when sends are end-to-end: an encrypted session with a person.
+    bool isE2ESend() const { return m_isEncrypted && !m_isRobot; }
+    // ---- Pictures and files (built with the picture and file sending) ----
+    // Sends a picture (1, 5, 6) or file (10) by path: size limit and preview.
+    void sendFileMessageWithType(int type, const std::string& path);
+    // Sends a picture the user put into the text, at the send action's split.
+    void sendPictureInText(const ui::TextAttachment& attachment);
+    // A JPEG preview of at most 360 pixels of a picture file; nil for none.
+    std::optional<base::Bytes> getPicPreviewDateWithPath(const std::string& path);
+    // ---- Later work the sending steps call: no-ops until then ----
+    // Starts creating the chat of the new-chat view (new chats).
+    virtual void createNewChat() { }
+    // Reports the typing state to the peer (one-to-one header).
+    void updateInputStatus(int64_t /*status*/) { }
+    // A jump's context did not come in time (jumps).
+    void loadingJumpToMessageTimeout() { }
+    // The session's robot commands, command text to the robot's JID.
+    const std::map<std::string, std::string>& robotCmdDict() const { return m_robotCmdDict; }
+
+    // ==== The input box: keys, triggers, typing attributes; the member table (chatview/input/) ====
+    // Text delegate of the input box (inputTextView) and of the create
+    // view's recipient box (the invite text view).
+    bool doCommandBySelector(ui::TextView& textView, std::string_view selector) override;
+    bool shouldChangeTextInRange(ui::TextView& textView, base::Range range,
+                                 const std::optional<std::string>& replacement) override;
+    void textDidChange(ui::TextView& textView) override;
+    void textViewDidChangeSelection(ui::TextView& textView, base::Range oldSelection) override;
+    std::vector<std::string> completions(ui::TextView& textView, std::vector<std::string> proposed,
+                                         base::Range partialWord, long& index) override;
+    // Files pasted or dropped into the input box come to the pane.
+    bool takesDroppedFiles() override { return true; }
+    bool shouldCheckCommand() const { return m_shouldCheckCommand; }
+    // The input box's text is drawn at this size; emoji fonts apply up to this many characters.
+    static constexpr double kInputFontSize = 13;
+    static constexpr uint64_t kEmojiFontMaxLength = 499;
+    static constexpr uint64_t kEmojiInTextFontSize = 22;
+    // Typing statuses sent to the peer: typing, and stopped typing 2 s after the last change.
+    static constexpr int64_t kInputStatusTyping = 3;
+    static constexpr int64_t kInputStatusStopped = 1;
+    // ---- The member table ----
+    static constexpr double kMemberRowHeight = 30;
+    long numberOfRowsInTableView(ui::TableView& tableView) override;
+    ui::ViewRef viewForTableColumn(ui::TableView& tableView, ui::TableColumn* column, long row) override;
+    double heightOfRow(ui::TableView&, long) override { return kMemberRowHeight; }
+    // Member rows are never selected.
+    bool shouldSelectRow(ui::TableView&, long) override { return false; }
+    // The table's action: opens the chat with the clicked member ("FriendDoubleClick").
+    void clicked(long clickedRow);
+    // The table's double action does nothing: a single click already opens the chat.
+    void doubleClicked() { }
+    const std::vector<std::shared_ptr<VPFriend>>& searchNumbers() const { return m_searchNumbers; }
+    void setSearchNumbers(std::vector<std::shared_ptr<VPFriend>> rows) { m_searchNumbers = std::move(rows); }
+    void setIsSearchMember(bool searching) { m_isSearchMember = searching; }
+    // ---- Non-contiguous layout of the message and history lists ----
+    void enableNoncontiguous();
+    void disableNoncontiguous();
+    // ---- Steps of the input handling ----
+    bool doRecipientBoxCommand(std::string_view selector);
+    bool doInputBoxCommand(std::string_view selector);
+    bool deleteBackwardInInputBox();
+    bool enterInInputBox(VMChatGroupListWindowController* popup, bool popupShown, const ui::WindowRef& window);
+    bool performOnInputBox(std::string_view selector);
+    void replaceTokenByText(uint64_t location, const std::string& text);
+    static bool isShiftHeld();
+    bool startsMention(base::Range range);
+    void styleInputText();
+    void recipientKeyChanged();
+    // After a delay on the main run loop, while the pane lives.
+    void afterDelay(const char* key, double delay, std::function<void()> step);
+    // ---- Later work the input steps call: no-ops until then ----
+    // Fills and shows the mention popup for the key (mentions).
+    virtual void initGroupListWithString(const std::optional<std::string>& /*key*/,
+                                         const std::shared_ptr<ui::TextView>& /*view*/) { }
+    // The recipient being typed in the create view, the search started for it,
+    // and a recipient chosen from the list (new chats).
+    virtual std::optional<std::string> getInviteUserNameWhenSelectionChange() { return std::nullopt; }
+    virtual void startSearch() { }
+    virtual void selectUserInSearchList(const base::Dictionary& /*user*/) { }
+    // Emoji characters of an edited text in the emoji font (emoji fonts).
+    virtual void changeEmojchangeEmojiStringFont(ui::TextStorage& /*text*/, uint64_t /*fontSize*/) { }
+
     // ---- Operations of later work: no-ops until then ----
     // Edits, link previews, attachments, encryption (later work).
     virtual void editMessageBack(const base::Dictionary& /*userInfo*/) { }
     virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
-    virtual void keyBindingFailedWithMessages(const IDs& /*messageIDs*/) { }
     virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/) { }
     virtual void updateFileProgressWithMessageID(const std::string& /*messageID*/, int64_t /*ratio*/,
                                                  int64_t /*completeSize*/, int64_t /*speed*/) { }
@@ -328,8 +470,6 @@ public:
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
     // Jumps to a message (later work).
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
-    // A reply typed into a system notification (sending is later work).
-    virtual void responseMessage(const std::string& /*text*/) { }
     // Headers, members and presence (later work).
     virtual void updateSingleChatUI() { }
     virtual void updateHeaderInfoWithFriendInfo(const std::shared_ptr<VPFriend>& /*user*/) { }
@@ -346,14 +486,10 @@ public:
     virtual void onGroupNotificationChanged(int64_t /*value*/) { }
     // The members shown in the open member list; nil for one-to-one chats (later work).
     virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
-    // Code snippets, voice messages, drafts (later work).
+    // Code snippets and voice messages (later work).
     virtual void refreshAllCodeSnippetMsg() { }
     virtual void stopAnimation() { }
-    virtual void saveDraft() { }
-    virtual void cleanDraft() { }
-    // Screenshots and code snippets (later work).
-    virtual void startScreenshot() { }
-    virtual void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>& /*item*/) { }
+    // Code snippets (later work).
     virtual void onCodeSnippetBtnClicked() { }
     virtual void onCodeSnippetEdit(const MessageRef& /*message*/) { }
     // Later work that this pane's own steps call.
@@ -362,7 +498,6 @@ public:
     void updateMeetingButton() { }
     void updateHideGroupMenu() { }
     void updateCodeSnippetButtonVisible() { }
-    void adjustTextviewSize() { }
     void refreshGroupInfo() { }
     void editingViewController() { }
     void updateGroupChatUI() { }
@@ -371,8 +506,6 @@ public:
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
     void stopImageAnimation() { }
-    void enableNoncontiguous() { }
-    void disableNoncontiguous() { }
     void mouseMovedInTextView() { }
 
     // ---- Views (outlets) ----
@@ -431,6 +564,37 @@ public:
     void setIsBlocked(bool blocked) { m_isBlocked = blocked; }
     bool isFileTransferDisabled() const { return m_isFileTransferDisabled; }
     bool isScreenCaptureEnabled() const { return m_isScreenCaptureEnabled; }
+
+    // ==== Sending pictures, files and screenshots (chatview/files/) ====
+    // Notice bar types: unsupported format (folders), file too large.
+    static constexpr uint64_t kNoticeUnsupportedFormat = 3;
+    static constexpr uint64_t kNoticeFileTooLarge = 4;
+    // The create view's pending files: {"path": full path, "isImage": BOOL}.
+    using PendingFiles = std::vector<base::Dictionary>;
+    // ---- The buttons ----
+    void onSendPicture(ui::Control& sender);
+    void onSendFile(ui::Control& sender);
+    // Act only for the pane's own screenshot button / its menu button.
+    void onScreenCapture(ui::Control& sender);
+    void onScreenCaptureMenuBtn(ui::Control& sender);
+    // ---- Screenshots ----
+    virtual void startScreenshot();
+    void screenshotWithSystemApp(bool restoreWindows);
+    virtual void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>& item);
+    // ---- Pictures and files ----
+    void convertImageAndSend(const ui::ImageRef& image, bool isGIF);
+    // A picture file sent unchanged, its type by extension; nothing without one.
+    void sendFileWithPath(const std::string& path);
+    void sendFileWithPath(const std::string& path, bool isImage);
+    void sendFiles(const PendingFiles& files);
+    const PendingFiles& sendFiles() const { return m_sendFilesArray; }
+    void sendParaDictOfCreateView(const std::optional<base::Dictionary>& info);
+    // ---- Drops and pastes ----
+    bool performDragOperation(const ui::DraggingInfo& info, const ui::View* view);
+    void dragImageWithPath(const std::string& path) override;
+    void dragFileWithPath(const std::string& path) override;
+    // {"isDirectory": BOOL, "fileName": names}: notice 3 or 4 for 10 s.
+    void showSendFoldErrorInfo(const base::Dictionary& info) override;
 
 protected:
     VMChatViewController() = default;
@@ -539,12 +703,12 @@ protected:
     std::vector<MessageRef> m_historyMessages;
     std::vector<std::shared_ptr<VPFriend>> m_allMembers;
     std::vector<std::shared_ptr<VPFriend>> m_searchNumbers;
-    std::vector<std::string> m_sendFilesArray;
+    PendingFiles m_sendFilesArray;
     std::vector<MessageRef> m_dirtyMessages;
     std::vector<base::ObjectRef> m_animatedImageCells;
     std::vector<MessageRef> m_newAddedMarkUnreadMsgArray;
     base::Dictionary m_giphyGuid2ReqidDict;
-    base::Dictionary m_robotCmdDict;
+    std::map<std::string, std::string> m_robotCmdDict;
 
     // ---- Numbers ----
     uint64_t m_showMessageType { kShowConversation };
@@ -652,6 +816,37 @@ private:
     void refreshSessionList();
     MessageList requestNewestPage(VMMessageSessionAdapter& session);
     void reflectListScrollView();
+
+    // ---- Sending text messages and edits ----
+    bool sendToRobotWithPrefix(VMMessageSessionAdapter& session);
+    bool sendCommandCell(VMMessageSessionAdapter& session, const std::optional<ui::TextAttachment>& first);
+    const char* sendRefusal(VMMessengerAdapter& adapter, VMMessageSessionAdapter& session);
+    void splitAndSend(const ui::AttributedString& input);
+    void sendTextSegment(const ui::AttributedString& input, int64_t from, int64_t to);
+    void clearInputBox();
+    void saveEdit(const VMChatSendInfo& info, const chat_send::FlattenedText& flat, const std::vector<std::string>& urls);
+    std::optional<std::string> sendFlattenedText(const VMChatSendInfo& info, const chat_send::FlattenedText& flat,
+                                                 const std::vector<std::string>& urls);
+    MessageExtension_s* makeStyleList(const chat_send::FlattenedText& flat);
+    void requestLinkPreviews(const MessageRef& message, std::vector<std::string> urls);
+    void showFrequentErrorView();
+    void keepRefusedText(const VMChatSendInfo& info);
+    void makeInputBoxFirstResponder();
+    void scheduleCommandCell(const std::string& command);
+    void showEmojiTokens(const VMMessageAdapter& message, ui::AttributedString& text);
+    bool showMentionTokens(const VMMessageAdapter& message, ui::AttributedString& text);
+    void remindOfMention(const VMMessageAdapter& message, bool mentionedMe);
+    // Set while the send action sends a text segment: a refused one goes back into the box.
+    bool m_keepRefusedText { false };
+    // ---- Sending pictures, files and screenshots ----
+    void bindSendButtons();
+    void picturesChosen(const std::vector<std::filesystem::path>& paths);
+    void filesChosen(const std::vector<std::filesystem::path>& paths);
+    void sendChosenPicture(const std::filesystem::path& path);
+    void insertScreenshot(const ui::ImageRef& image);
+    void insertIntoInputBox(const ui::TextAttachment& attachment);
+    void showPaneWindows();
+    ui::WindowRef paneWindow();
 
     VMChatPaneViews m_views;
     // The left column's full frame while the notice bar is shown on it.

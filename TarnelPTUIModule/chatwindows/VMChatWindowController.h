@@ -11,6 +11,10 @@
 #include "ui/Image.h"
 #include "ui/WindowController.h"
 
+namespace ui {
+class TextView;
+}
+
 class VMChatViewController;
 class VMMessageAdapter;
 class VPFriend;
@@ -75,6 +79,9 @@ public:
     virtual void responseMessage(const std::string& /*text*/, const std::string& /*sessionID*/) { }
     virtual void cleanUpUnreadMessages(const std::string& /*sessionID*/) { }
     virtual void blockedUserUpdate(const std::string& /*jid*/) { }
+    // A pane sent a message: the session moves up in the window's chat list
+    // and is selected, or gets a row (not built yet).
+    virtual void updateChatListWhenISendMessage(const std::string& /*sessionID*/) { }
 
     // ---- The whole window ----
     virtual void setOnline(bool /*online*/) { }
@@ -109,6 +116,13 @@ public:
     virtual void onQueryFilesSharedWithMeResponse(const std::string& /*requestID*/, int32_t /*result*/,
                                                   const IDs& /*fileIDs*/, int64_t /*timeStamp*/) { }
     virtual void onPublicRoomSearchBackWithCount(uint32_t /*count*/, uint32_t /*fromIndex*/) { }
+
+    // ---- Tabs and the recipient search list, for the input boxes of its panes (not built yet) ----
+    virtual void selectPreviewTab() { }
+    virtual void selectNextTab() { }
+    // Shows the recipient search list under the field, filled with the contacts matching the key.
+    virtual void initSearchListWithString(const std::string& /*key*/, const std::shared_ptr<ui::TextView>& /*field*/) { }
+    virtual void closeSearchListWindow() { }
 
 protected:
     VMChatWindowController() = default;

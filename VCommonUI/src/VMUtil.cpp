@@ -1,5 +1,7 @@
 #include "VCommonUI/VMUtil.h"
 
+#include <functional>
+
 #include "base/RegularExpression.h"
 #include "ui/AttributedString.h"
 #include "ui/SystemInfo.h"
@@ -102,9 +104,11 @@ std::string addressOfWord(std::u16string_view word)
 
 } // namespace
 
-void VMUtil::parseURLs(ui::AttributedString& text)
+namespace {
+
+// Visits each web address of the text (see parseURLs) with its UTF-16 range.
+void forEachAddress(std::u16string_view units, const std::function<void(base::Range, const std::string&)>& visit)
 {
-    const std::u16string units = base::utf8ToUtf16(text.string());
     size_t start = 0;
     while (start < units.size()) {
         while (start < units.size() && isWordBreak(units[start]))
@@ -115,12 +119,27 @@ void VMUtil::parseURLs(ui::AttributedString& text)
         size_t last = end;
         while (last > start && isTrailingPunctuation(units[last - 1]))
             --last;
-        const std::string address = addressOfWord(std::u16string_view(units).substr(start, last - start));
-        if (!address.empty()) {
-            ui::TextAttributes link;
-            link.link = address;
-            text.addAttributes(link, { start, last - start });
-        }
+        const std::string address = addressOfWord(units.substr(start, last - start));
+        if (!address.empty())
+            visit({ start, last - start }, address);
         start = end;
     }
+}
+
+} // namespace
+
+void VMUtil::parseURLs(ui::AttributedString& text)
+{
+    forEachAddress(base::utf8ToUtf16(text.string()), [&](base::Range range, const std::string& address) {
+        ui::TextAttributes link;
+        link.link = address;
+        text.addAttributes(link, range);
+    });
+}
+
+std::vector<std::string> VMUtil::parseHTTPURLs(std::string_view text)
+{
+    std::vector<std::string> urls;
+    forEachAddress(base::utf8ToUtf16(text), [&](base::Range, const std::string& address) { urls.push_back(address); });
+    return urls;
 }

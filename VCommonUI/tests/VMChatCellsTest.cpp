@@ -110,3 +110,23 @@ TEST_F(VMChatCellsTest, ATokenIsAsWideAsItsTitle)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VMChatCellsTest, TokensShowTheTextTheyStandFor)
+{
+    auto mention = VMPTAtUserCell::create();
+    mention->setName("@Ann");
+    EXPECT_EQ(mention->title(), "@Ann");
+    auto command = VMPTCommandCell::create();
+    command->setCommand("/help");
+    EXPECT_EQ(command->title(), "/help");
+
+    // An emoji cell is as large as its picture; without one, a token's height square.
+    auto plain = VMPTEmojiCell::createImageCell(nullptr);
+    EXPECT_EQ(plain->cellSize().height, VMPTTokenCell::kHeight);
+    EXPECT_FALSE(plain->addByPanel());
+    EXPECT_FALSE(plain->emojiCode());
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "VCommonUI/VMUtil.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ui/AttributedString.h"
@@ -100,6 +103,26 @@ TEST_F(VMUtilTest, PlacesViewsAndEventsForMenus)
     EXPECT_EQ(moved->windowNumber(), window->windowNumber());
     EXPECT_EQ(moved->type(), ui::EventType::LeftMouseDown);
     EXPECT_EQ(VMUtil::vmEventWithEvent(nullptr, ui::Point(1, 1)), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VMUtilTest, ParseHTTPURLsListsTheWebAddressesOfATextInOrder)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> urls;
+    };
+    const Case cases[] = {
+        { "no links here", {} },
+        { "see https://a.example/x, then HTTP://b.example.", { "https://a.example/x", "HTTP://b.example" } },
+        { "www.c.example\u2028http://", { "http://www.c.example" } },
+        { "mailto:x@y.example ftp://f.example", {} },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VMUtil::parseHTTPURLs(c.text), c.urls) << c.text;
 }
 
 } // namespace

@@ -24,6 +24,6 @@ TEST(ContactEventsInterfacesTest, AStyleItemKeepsItsFieldsInTheMessengersOrder)
     EXPECT_EQ(offset(&item.end), offset(&item.start) + 4);
     EXPECT_EQ(offset(&item.kind), offset(&item.end) + 4);
     EXPECT_EQ(offset(&item.emojiIndex), offset(&item.kind) + 4);
-    EXPECT_LT(offset(&item.emojiIndex), offset(&item.extraText1));
-    EXPECT_LT(offset(&item.extraText1), offset(&item.extraText2));
+    EXPECT_LT(offset(&item.emojiIndex), offset(&item.name));
+    EXPECT_LT(offset(&item.name), offset(&item.emojiCode));
 }

@@ -170,6 +170,10 @@ TEST(MessengerInterfacesTest, MessengerSlots)
         BUSINESS_SLOT(IVelaMessenger, EditCodeSnippetMessage, 148),
         BUSINESS_SLOT(IVelaMessenger, GoOffline, 149),
         BUSINESS_SLOT(IVelaMessenger, ResumeFromOffline, 150),
+        BUSINESS_SLOT(IVelaMessenger, CreateMessageStyleList, 151),
+        BUSINESS_SLOT(IVelaMessenger, AppendMessageStyleItem, 152),
+        BUSINESS_SLOT(IVelaMessenger, GetMessageStyleItems, 153),
+        BUSINESS_SLOT(IVelaMessenger, DestroyMessageStyleList, 154),
     });
 }
 

@@ -33,8 +33,6 @@ bool fileExists(const std::optional<std::string>& path)
     return path && !path->empty() && std::filesystem::exists(*path, error);
 }
 
-bool isPictureType(int32_t type) { return type == 1 || type == 5 || type == 6; }
-
 // The picture of a message: its preview when downloaded, else its file when
 // downloaded; null when neither is on disk or loads.
 ui::ImageRef pictureOf(const VMMessageAdapter& message)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The custom attributes the conversation list puts on its runs.
+// The custom attributes the conversation list puts on its runs, and the
+// message types it shows as pictures.
 namespace chat_runs {
 
 inline constexpr const char* kUIType = "UIType";
@@ -22,5 +23,8 @@ inline constexpr const char* kHourPattern = "hh:mm a";
 // U+2029, which ends every run, and U+2028, which replaces line breaks inside a text.
 inline constexpr const char* kParagraphEnd = "\u2029";
 inline constexpr const char* kLineSeparator = "\u2028";
+
+// Picture messages: 1 a picture, 5 a PNG picture, 6 a GIF picture.
+inline constexpr bool isPictureType(int type) { return type == 1 || type == 5 || type == 6; }
 
 } // namespace chat_runs

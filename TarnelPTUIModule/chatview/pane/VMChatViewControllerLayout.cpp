@@ -13,6 +13,7 @@
 #include "VCommonUI/VMIMImageButton.h"
 #include "VCommonUI/VMTooltipMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "VCommonUI/VMUserDefaultKeys.h"
 #include "VCommonUI/VMImageAdditions.h"
 #include "base/RunLoop.h"
 #include "base/UserDefaults.h"
@@ -39,8 +40,6 @@
 
 namespace {
 
-// The user-defaults key of the shared framework: screenshots hide the chat windows.
-constexpr const char* kCaptureWithoutChatWindow = "kCaptureWithoutChatWindow";
 constexpr double kUpdateDragButtonDelay = 0.4;
 constexpr double kCoalesceDelay = 0.1;
 constexpr double kActionRowStart = 7;
@@ -158,6 +157,7 @@ void VMChatViewController::setUpActionRowControls()
     ui::Rect arrow = m_screenCaptureBtnMenu->frame();
     arrow.size.height = m_screenCaptureButton->frame().size.height;
     m_screenCaptureBtnMenu->setFrame(arrow);
+    bindSendButtons();
 }
 
 void VMChatViewController::placeActionRow()

@@ -88,7 +88,7 @@ void VMChatViewController::cleanUp()
     m_giphyGuid2ReqidDict = base::Dictionary();
     m_paraDictOfCreateChat = base::Dictionary();
     m_timedChatMsgID.reset();
-    m_robotCmdDict = base::Dictionary();
+    m_robotCmdDict.clear();
 }
 
 void VMChatViewController::releaseSubviewControllers()
@@ -133,7 +133,8 @@ void VMChatViewController::detachControls()
             alert->setDelegate(nullptr);
     for (const std::shared_ptr<ui::Button>& button : std::initializer_list<std::shared_ptr<ui::Button>> {
              m_returnToMeeting, m_moreButton, m_phoneCallButton, m_closeButton, m_cleanHistoryButton, m_topButton,
-             m_previewButton, m_nextButton, m_endButton, m_emojiButton })
+             m_previewButton, m_nextButton, m_endButton, m_emojiButton, m_sendPictureButton, m_sendFileButton,
+             m_screenCaptureButton, m_screenCaptureBtnMenu })
         if (button)
             button->setTargetAction({});
     if (m_tableView) {

@@ -184,6 +184,8 @@ void VMChatViewController::buildInputArea()
     const double width = frame.size.width;
     m_inputTextView = made(m_views.inputTextView, ui::Rect(0, 0, width - 1, kInputHeight - 34));
     m_inputScrollView = scrollViewAround(m_inputTextView, ui::Rect(0, 4, width - 1, kInputHeight - 34));
+    if (m_inputTextView)
+        m_inputTextView->setDelegate(asDelegate<VMChatInputTextViewDelegate>());
     m_screenCaptureButton = VMIMActionButton::create(ui::Rect(7, kActionRowY, 100, kActionButtonHeight));
     m_screenCaptureBtnMenu = VMButton::create(ui::Rect(108, kActionRowY, 12, kActionButtonHeight));
     m_sendPictureButton = VMIMActionButton::create(ui::Rect(122, kActionRowY, 70, kActionButtonHeight));

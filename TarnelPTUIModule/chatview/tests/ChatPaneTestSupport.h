@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,11 @@ protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
+        // Panes store the pictures they send under the user's home: the test's folder stands in for it.
+        if (const char* home = std::getenv("HOME"))
+            m_home = home;
+        std::filesystem::create_directories(homeFolder());
+        setenv("HOME", homeFolder().c_str(), 1);
         messenger().setMyself(kMe);
         host = std::make_shared<RecordingChatWindowHost>();
     }
@@ -183,7 +191,10 @@ protected:
                 pane->cleanUp();
         host.reset();
         PreMeetingTest::TearDown();
+        if (m_home)
+            setenv("HOME", m_home->c_str(), 1);
     }
+    std::filesystem::path homeFolder() const { return tempDir() / "home"; }
 
     sim::SimMessenger& messenger() { return ptApp().messenger(); }
 
@@ -217,6 +228,7 @@ protected:
     }
 
     std::shared_ptr<RecordingChatWindowHost> host;
+    std::optional<std::string> m_home;
 };
 
 } // namespace ptui::test

@@ -8,6 +8,7 @@
 #include "business/FileContentMgr.h"
 #include "business/ITNPTAppAccountAPI.h"
 #include "business/IVelaMessenger.h"
+#include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimPTApp.h"
 

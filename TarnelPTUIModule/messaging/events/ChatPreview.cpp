@@ -2,35 +2,9 @@
 
 #include "base/Strings.h"
 #include "business/MessageStyleRecords.h"
+#include "emoji/BuiltInEmoji.h"
 
 namespace chat_preview {
-
-const std::array<EmojiEntry, kEmojiCount>& emojiTable()
-{
-    static const std::array<EmojiEntry, kEmojiCount> table { {
-        { "vm_emoji_0", ":smile:", ":)" },
-        { "vm_emoji_1", ":giggling:", "" },
-        { "vm_emoji_2", ":laugh:", ":D" },
-        { "vm_emoji_3", ":tongue_out:", ":P" },
-        { "vm_emoji_4", ":blushing:", "" },
-        { "vm_emoji_5", ":sad:", ":(" },
-        { "vm_emoji_6", ":cry:", "" },
-        { "vm_emoji_7", ":angry:", "" },
-        { "vm_emoji_8", ":cold_sweat:", "" },
-        { "vm_emoji_9", ":sleepy:", "" },
-        { "vm_emoji_10", ":yes:", "" },
-        { "vm_emoji_11", ":no:", "" },
-        { "vm_emoji_12", ":handshake:", "" },
-        { "vm_emoji_13", ":cool:", "" },
-        { "vm_emoji_14", ":surprised:", "" },
-        { "vm_emoji_15", ":star:", "" },
-        { "vm_emoji_16", ":heart:", "" },
-        { "vm_emoji_17", ":beer:", "" },
-        { "vm_emoji_18", ":cake:", "" },
-        { "vm_emoji_19", ":party:", "" },
-    } };
-    return table;
-}
 
 std::optional<std::string> labelKeyForType(int32_t type)
 {
@@ -75,7 +49,7 @@ namespace {
 bool appliesTo(const MessageStyleItem_s& item, size_t length)
 {
     return item.start >= 0 && item.start < item.end && static_cast<size_t>(item.end) <= length
-        && item.emojiIndex >= 0 && static_cast<size_t>(item.emojiIndex) < kEmojiCount;
+        && built_in_emoji::entry(item.emojiIndex);
 }
 
 } // namespace
@@ -88,7 +62,7 @@ std::string applyStyleItems(const std::string& body, const std::vector<MessageSt
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (!appliesTo(*item, text.size()))
             continue;
-        const std::u16string code = base::utf8ToUtf16(emojiTable()[static_cast<size_t>(item->emojiIndex)].code);
+        const std::u16string code = base::utf8ToUtf16(built_in_emoji::entry(item->emojiIndex)->shortName);
         text.replace(static_cast<size_t>(item->start), static_cast<size_t>(item->end - item->start), code);
     }
     return base::utf16ToUtf8(text);

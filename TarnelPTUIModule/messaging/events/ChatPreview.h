@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,15 +12,6 @@ struct MessageStyleItem_s;
 // emoji codes.
 namespace chat_preview {
 
-// The product's twenty emoji: image name, code and text shortcut.
-struct EmojiEntry {
-    const char* image;
-    const char* code;
-    const char* shortcut;
-};
-inline constexpr size_t kEmojiCount = 20;
-const std::array<EmojiEntry, kEmojiCount>& emojiTable();
-
 // The English key of the label for a message type ("[Image]" for 1, 5, 6
 // and 12 ...); nil for a type that shows its body.
 std::optional<std::string> labelKeyForType(int32_t type);
@@ -28,7 +19,7 @@ std::optional<std::string> labelKeyForType(int32_t type);
 std::optional<std::string> callKeyForType(int32_t type);
 
 // The body with its style items applied from the last to the first: an item
-// replaces its range by the emoji code of its index. An item counts only when
+// replaces its range by the short name of its built-in emoji. An item counts only when
 // 0 <= start < end <= the body's length (UTF-16) and 0 <= index <= 19;
 // anything else from the messenger leaves the body as it is.
 std::string applyStyleItems(const std::string& body, const std::vector<MessageStyleItem_s>& items);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Event.h"
 #include "ui/Forward.h"
@@ -47,4 +49,7 @@ public:
     // "www." (any case), without the punctuation that ends a sentence after
     // it; a "www." address links to its "http://" form.
     static void parseURLs(ui::AttributedString& text);
+    // The web addresses of a text, in order, as parseURLs finds them (a
+    // "www." address in its "http://" form).
+    static std::vector<std::string> parseHTTPURLs(std::string_view text);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "business/Forward.h"
+#include "business/MessageStyleRecords.h"
 #include "business/MessengerRecords.h"
 #include "qorlib/QorString.h"
 
@@ -183,6 +184,15 @@ public:
     virtual int32_t EditCodeSnippetMessage(const CodeSnippetEdit_s& edit, QorString& requestId) = 0; // 148
     virtual int32_t GoOffline() = 0;                                // 149
     virtual int32_t ResumeFromOffline() = 0;                        // 150
+    // The style list of one outgoing message (emoji ranges of its body): new
+    // and empty, owned by the caller until handed to a send or an edit.
+    virtual MessageExtension_s* CreateMessageStyleList() = 0;        // 151
+    // Adds a copy of the item at the list's end.
+    virtual bool AppendMessageStyleItem(MessageExtension_s* list, const MessageStyleItem_s& item) = 0; // 152
+    // The list's items, in order.
+    virtual bool GetMessageStyleItems(const MessageExtension_s* list, std::vector<MessageStyleItem_s>& items) = 0; // 153
+    // Destroys a list that was not handed over.
+    virtual void DestroyMessageStyleList(MessageExtension_s* list) = 0; // 154
 
 protected:
     IVelaMessenger() = default;

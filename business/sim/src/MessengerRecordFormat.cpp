@@ -17,6 +17,12 @@ std::string formatRecord(const ChatSendMessage_s& message)
            + "}";
 }
 
+std::string formatRecord(const MessageStyleItem_s& item)
+{
+    return "{" + formatArguments(item.text, item.start, item.end, item.kind, item.emojiIndex, item.name, item.emojiCode)
+           + "}";
+}
+
 std::string formatRecord(const GroupChatCreate_s& parameters)
 {
     return "{" + formatArgument(parameters.members) + ", "

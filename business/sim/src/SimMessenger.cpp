@@ -91,6 +91,10 @@ const OwnAnswers& simMessengerOwnAnswers()
         answeredByField<&ISimMessenger::GetCachedTrendingGiphyIDs>("setTrendingGiphyIDs(...)"),
         answeredByCall<&ISimMessenger::GoOffline>(),
         answeredByCall<&ISimMessenger::ResumeFromOffline>(),
+        answeredByCall<&ISimMessenger::CreateMessageStyleList>(),
+        answeredByCall<&ISimMessenger::AppendMessageStyleItem>(),
+        answeredByCall<&ISimMessenger::GetMessageStyleItems>(),
+        answeredByCall<&ISimMessenger::DestroyMessageStyleList>(),
     });
     return table;
 }

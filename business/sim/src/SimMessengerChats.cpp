@@ -177,10 +177,47 @@ int32_t SimMessenger::SendGiphyMessage(const ChatSendMessage_s& message, std::ve
     return m_sendCode;
 }
 
+// A list taken back after a failed send is destroyed, as the messenger does.
 void SimMessenger::TakeBackMessageExtension(void* extension)
 {
     m_recorder.log<&IChatMessenger::TakeBackMessageExtension>(extension);
     m_takenBack.push_back(extension);
+    m_styleLists.erase(static_cast<const MessageExtension_s*>(extension));
+}
+
+// ---- Style lists ----
+
+MessageExtension_s* SimMessenger::CreateMessageStyleList()
+{
+    m_recorder.log<&IChatMessenger::CreateMessageStyleList>();
+    auto list = std::make_unique<MessageExtension_s>();
+    MessageExtension_s* made = list.get();
+    m_styleLists.emplace(made, std::move(list));
+    return made;
+}
+
+bool SimMessenger::AppendMessageStyleItem(MessageExtension_s* list, const MessageStyleItem_s& item)
+{
+    m_recorder.log<&IChatMessenger::AppendMessageStyleItem>(list, item);
+    if (!m_styleLists.contains(list))
+        return false;
+    list->styleItems.push_back(item);
+    return true;
+}
+
+bool SimMessenger::GetMessageStyleItems(const MessageExtension_s* list, std::vector<MessageStyleItem_s>& items)
+{
+    m_recorder.log<&IChatMessenger::GetMessageStyleItems>(list);
+    if (!list)
+        return false;
+    items = list->styleItems;
+    return true;
+}
+
+void SimMessenger::DestroyMessageStyleList(MessageExtension_s* list)
+{
+    m_recorder.log<&IChatMessenger::DestroyMessageStyleList>(list);
+    m_styleLists.erase(list);
 }
 
 bool SimMessenger::InsertSystemMessage(const QorString& sessionId, const QorString& buddyId, const QorString& body,

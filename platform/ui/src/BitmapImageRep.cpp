@@ -31,6 +31,23 @@ double bilinear(const BitmapImageRep& source, double x, double y, uint8_t Bitmap
 
 uint8_t toByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
 
+std::optional<codecs::DecodedImage> decodeBitmapData(const base::Bytes& data)
+{
+    // A GIF has no file type of its own here (nothing writes one through the
+    // bitmap), but its pictures are read like the others.
+    if (codecs::isGifData(data))
+        return codecs::decodeGif(data, BitmapImageRep::kMaxPixels);
+    auto type = BitmapImageRep::typeOfData(data);
+    if (!type)
+        return std::nullopt;
+    switch (*type) {
+    case BitmapImageRep::FileType::PNG: return codecs::decodePng(data, BitmapImageRep::kMaxPixels);
+    case BitmapImageRep::FileType::JPEG: return codecs::decodeJpeg(data, BitmapImageRep::kMaxPixels);
+    case BitmapImageRep::FileType::BMP: return codecs::decodeBmp(data, BitmapImageRep::kMaxPixels);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 BitmapImageRep::BitmapImageRep(int width, int height, std::vector<uint8_t> pixels)
@@ -69,15 +86,7 @@ std::optional<BitmapImageRep::FileType> BitmapImageRep::typeOfData(const base::B
 
 BitmapImageRepRef BitmapImageRep::imageRepWithData(const base::Bytes& data)
 {
-    auto type = typeOfData(data);
-    if (!type)
-        return nullptr;
-    std::optional<codecs::DecodedImage> decoded;
-    switch (*type) {
-    case FileType::PNG: decoded = codecs::decodePng(data, kMaxPixels); break;
-    case FileType::JPEG: decoded = codecs::decodeJpeg(data, kMaxPixels); break;
-    case FileType::BMP: decoded = codecs::decodeBmp(data, kMaxPixels); break;
-    }
+    auto decoded = decodeBitmapData(data);
     if (!decoded)
         return nullptr;
     return BitmapImageRepRef(new BitmapImageRep(decoded->width, decoded->height, std::move(decoded->rgba)));

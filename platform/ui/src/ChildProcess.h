@@ -15,6 +15,12 @@ namespace ui::childprocess {
 // searchPath the program is looked up in PATH. Returns the child's id, or
 // nullopt (errno-style error in `error`) when it could not be started.
 std::optional<pid_t> spawn(const std::string& program, const std::vector<std::string>& arguments, bool searchPath, int& error);
+// Starts like spawn, with the child's standard output going into a pipe;
+// `output` is the pipe's reading end, the caller's to close.
+std::optional<pid_t> spawnWithOutput(const std::string& program, const std::vector<std::string>& arguments, int& output, int& error);
+// Everything the descriptor gives until its end, cut after `limit` bytes
+// (the rest is read and dropped, so that the writer never blocks); closes it.
+std::string readToEnd(int descriptor, size_t limit);
 
 // The child's wait status once it has ended, without waiting; nullopt while it
 // runs. A child that is no longer ours to wait for counts as ended (status -1).

@@ -3,11 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "FileBytes.h"
 #include "ImageNameCache.h"
 #include "ImageNames.h"
 #include "SharedArtworkImages.h"
@@ -20,17 +19,6 @@
 namespace ui {
 
 namespace {
-
-std::optional<base::Bytes> readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    base::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 // The names a resource may be stored under: as given when it has an image
 // extension, else with each extension added.
@@ -168,7 +156,7 @@ ImageRef Image::placeholderNamed(std::string name, Size size)
 
 ImageRef Image::fromFile(const std::filesystem::path& path)
 {
-    auto bytes = readFile(path);
+    auto bytes = files::readFileBytes(path);
     if (!bytes)
         return nullptr;
     auto image = imageWithData(*bytes);

@@ -1,6 +1,7 @@
 #include "ui/OpenPanel.h"
 
 #include "base/Log.h"
+#include "ui/FilePackage.h"
 
 namespace ui {
 
@@ -18,7 +19,7 @@ bool OpenPanel::mayChoose(const std::filesystem::path& path)
     std::error_code error;
     auto status = std::filesystem::status(path, error);
     bool allowed = false;
-    if (std::filesystem::is_directory(status))
+    if (std::filesystem::is_directory(status) && !isFilePackageAtPath(path))
         allowed = m_canChooseDirectories;
     else if (std::filesystem::exists(status))
         allowed = m_canChooseFiles && isAllowedType(path);

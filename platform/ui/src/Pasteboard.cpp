@@ -15,6 +15,37 @@ std::string textOf(const base::Bytes& bytes) { return std::string(bytes.begin(),
 
 } // namespace
 
+std::optional<std::filesystem::path> pathOfFileURL(std::string_view url) { return urltext::pathFromFileUrl(url); }
+
+bool PasteboardItem::setData(base::Bytes data, std::string_view type)
+{
+    if (type.empty())
+        return false;
+    if (m_data.insert_or_assign(std::string(type), std::move(data)).second)
+        m_types.emplace_back(type);
+    return true;
+}
+
+bool PasteboardItem::setString(std::string_view text, std::string_view type) { return setData(bytesOf(text), type); }
+
+const base::Bytes* PasteboardItem::find(std::string_view type) const
+{
+    auto it = m_data.find(type);
+    return it == m_data.end() ? nullptr : &it->second;
+}
+
+std::optional<base::Bytes> PasteboardItem::dataForType(std::string_view type) const
+{
+    const auto* data = find(type);
+    return data ? std::optional(*data) : std::nullopt;
+}
+
+std::optional<std::string> PasteboardItem::stringForType(std::string_view type) const
+{
+    const auto* data = find(type);
+    return data ? std::optional(textOf(*data)) : std::nullopt;
+}
+
 Pasteboard* Pasteboard::generalPasteboard()
 {
     static base::Singleton<Pasteboard> instance([] { return std::make_shared<Pasteboard>(); });
@@ -53,15 +84,39 @@ Pasteboard::Item& Pasteboard::firstItem()
     return m_items.front();
 }
 
+void Pasteboard::noteTypes(const Item& item)
+{
+    for (const auto& type : item.types())
+        if (std::find(m_typeOrder.begin(), m_typeOrder.end(), type) == m_typeOrder.end())
+            m_typeOrder.push_back(type);
+}
+
 bool Pasteboard::setData(base::Bytes data, std::string_view type)
 {
     if (type.empty())
         return false;
     std::lock_guard lock(m_mutex);
-    firstItem().insert_or_assign(std::string(type), std::move(data));
-    if (std::find(m_typeOrder.begin(), m_typeOrder.end(), type) == m_typeOrder.end())
-        m_typeOrder.emplace_back(type);
+    firstItem().setData(std::move(data), type);
+    noteTypes(firstItem());
     return true;
+}
+
+bool Pasteboard::writeObjects(const std::vector<PasteboardItem>& items)
+{
+    if (std::any_of(items.begin(), items.end(), [](const Item& item) { return item.types().empty(); }))
+        return false;
+    std::lock_guard lock(m_mutex);
+    for (const auto& item : items) {
+        m_items.push_back(item);
+        noteTypes(item);
+    }
+    return !items.empty();
+}
+
+std::vector<PasteboardItem> Pasteboard::pasteboardItems() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_items;
 }
 
 bool Pasteboard::setString(std::string_view text, std::string_view type) { return setData(bytesOf(text), type); }
@@ -82,11 +137,10 @@ bool Pasteboard::writeFilePaths(const std::vector<std::filesystem::path>& paths)
     std::lock_guard lock(m_mutex);
     for (const auto& path : paths) {
         Item item;
-        item.emplace(kPasteboardTypeFileURL, bytesOf(urltext::fileUrlFromPath(path)));
+        item.setData(bytesOf(urltext::fileUrlFromPath(path)), kPasteboardTypeFileURL);
+        noteTypes(item);
         m_items.push_back(std::move(item));
     }
-    if (std::find(m_typeOrder.begin(), m_typeOrder.end(), kPasteboardTypeFileURL) == m_typeOrder.end())
-        m_typeOrder.emplace_back(kPasteboardTypeFileURL);
     return true;
 }
 
@@ -99,8 +153,8 @@ bool Pasteboard::writeImage(const Image& image)
 const base::Bytes* Pasteboard::find(std::string_view type) const
 {
     for (const auto& item : m_items)
-        if (auto it = item.find(type); it != item.end())
-            return &it->second;
+        if (const auto* data = item.find(type))
+            return data;
     return nullptr;
 }
 
@@ -129,8 +183,8 @@ std::vector<std::filesystem::path> Pasteboard::readFilePaths() const
     std::lock_guard lock(m_mutex);
     std::vector<std::filesystem::path> paths;
     for (const auto& item : m_items)
-        if (auto it = item.find(kPasteboardTypeFileURL); it != item.end())
-            if (auto path = urltext::pathFromFileUrl(textOf(it->second)))
+        if (const auto* url = item.find(kPasteboardTypeFileURL))
+            if (auto path = urltext::pathFromFileUrl(textOf(*url)))
                 paths.push_back(std::move(*path));
     return paths;
 }

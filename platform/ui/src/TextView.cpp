@@ -98,11 +98,29 @@ bool TextView::replaceRange(base::Range range, const AttributedString* rich, std
         return false;
     if (rich)
         m_storage->replaceCharactersInRange(range, *rich);
+    else if (range == selectedRange())
+        m_storage->replaceCharactersInRange(range, AttributedString(std::string(plain), typingAttributes()));
     else
         m_storage->replaceCharactersInRange(range, plain);
     setSelectedRange({ range.location + base::utf16Length(plain), 0 });
     didChangeText();
     return true;
+}
+
+TextAttributes TextView::typingAttributes() const
+{
+    if (m_typingAttributes)
+        return *m_typingAttributes;
+    const uint64_t length = m_storage->length();
+    if (length == 0)
+        return {};
+    // A selection's own first character, else the one before the insertion point.
+    const base::Range selection = selectedRange();
+    const uint64_t location = std::min(selection.location, length);
+    const uint64_t index = selection.length > 0 && location < length ? location : (location > 0 ? location - 1 : 0);
+    TextAttributes attributes = m_storage->attributesAtIndex(index);
+    attributes.attachment.reset();
+    return attributes;
 }
 
 bool TextView::shouldChangeTextInRange(base::Range range, const std::optional<std::string>& replacement)

@@ -4,6 +4,7 @@
 #include "ui/FileWrapper.h"
 #include "ui/Pasteboard.h"
 #include "ui/RTF.h"
+#include "ui/RTFD.h"
 #include "ui/TextAttachmentCell.h"
 #include "ui/TextView.h"
 
@@ -64,7 +65,7 @@ std::optional<AttributedString> pathsAsText(const std::vector<std::filesystem::p
 std::vector<std::string> TextView::readablePasteboardTypes() const
 {
     if (m_richText)
-        return { kPasteboardTypeFileURL, kPasteboardTypeRTF, kPasteboardTypePNG, kPasteboardTypeString };
+        return { kPasteboardTypeFileURL, kPasteboardTypeRTFD, kPasteboardTypeRTF, kPasteboardTypePNG, kPasteboardTypeString };
     return { kPasteboardTypeFileURL, kPasteboardTypeString };
 }
 
@@ -86,6 +87,14 @@ std::optional<AttributedString> TextView::contentOfPasteboard(const Pasteboard& 
                             : std::nullopt;
         if (!content)
             base::Log::warning("ui", "text view: unreadable RTF on the pasteboard: " + error);
+        return content;
+    }
+    if (type == kPasteboardTypeRTFD && m_richText) {
+        auto data = pasteboard.dataForType(kPasteboardTypeRTFD);
+        std::string error;
+        auto content = data ? RtfdReader::read(*data, &error) : std::nullopt;
+        if (!content)
+            base::Log::warning("ui", "text view: unreadable RTFD on the pasteboard: " + error);
         return content;
     }
     if (type == kPasteboardTypePNG && m_richText) {

@@ -59,6 +59,7 @@ void TextView::setSelectedRanges(std::vector<base::Range> ranges, SelectionAffin
     // end it hears of the whole change, from where the selection began.
     std::vector<base::Range> before = m_selectionBeforeDrag.value_or(m_selection);
     if (ranges != m_selection) {
+        m_typingAttributes.reset();
         m_selection = std::move(ranges);
         setNeedsDisplay(true);
     }

@@ -91,5 +91,32 @@ TEST_F(PasteboardTest, DeclaredTypesKeepTheirOrderWhateverOrderTheDataComesIn)
     EXPECT_EQ(board.stringForType(), "A\nB");
 }
 
+// Items keep their own types in the order written, apart from the other
+// items', as a paste walks them.
+TEST_F(PasteboardTest, ItemsKeepTheirOwnTypesInOrder)
+{
+    pasteboard().clearContents();
+    PasteboardItem text;
+    EXPECT_TRUE(text.setString("hello", kPasteboardTypeString));
+    EXPECT_TRUE(text.setString("{\\rtf1 hello}", kPasteboardTypeRTF));
+    EXPECT_TRUE(text.setString("hello again", kPasteboardTypeString)) << "replacing keeps the type's place";
+    PasteboardItem picture;
+    EXPECT_TRUE(picture.setData({ 'I', 'I', 42, 0 }, kPasteboardTypeTIFF));
+    EXPECT_TRUE(pasteboard().writeObjects({ text, picture }));
+
+    const auto items = pasteboard().pasteboardItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].types(), (std::vector<std::string> { kPasteboardTypeString, kPasteboardTypeRTF }));
+    EXPECT_EQ(items[0].stringForType(kPasteboardTypeString), "hello again");
+    EXPECT_EQ(items[1].types(), (std::vector<std::string> { kPasteboardTypeTIFF }));
+    EXPECT_EQ(items[1].stringForType(kPasteboardTypeString), std::nullopt);
+    EXPECT_EQ(pasteboard().types(),
+              (std::vector<std::string> { kPasteboardTypeString, kPasteboardTypeRTF, kPasteboardTypeTIFF }));
+
+    EXPECT_FALSE(pasteboard().writeObjects({ PasteboardItem() })) << "an item without types";
+    EXPECT_FALSE(PasteboardItem().setData({}, ""));
+    EXPECT_EQ(pasteboard().pasteboardItems().size(), 2u);
+}
+
 } // namespace
 } // namespace ui

@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 // Rows of 20 points (18 plus 2 of spacing) in two columns of 50 (spacing 4).
-class Cells : public TableViewDataSource, public TableViewDelegate {
+class DrawnCells : public TableViewDataSource, public TableViewDelegate {
 public:
     long numberOfRowsInTableView(TableView&) override { return 3; }
     ViewRef viewForTableColumn(TableView&, TableColumn*, long) override { return TableCellView::create(); }
@@ -55,7 +55,7 @@ protected:
         return context;
     }
 
-    std::shared_ptr<Cells> cells = std::make_shared<Cells>();
+    std::shared_ptr<DrawnCells> cells = std::make_shared<DrawnCells>();
     TableViewRef table;
     GraphicsContext context;
 };

@@ -106,5 +106,33 @@ TEST_F(TextViewTest, AnAttachmentCellThatClaimsTheMouseDownGetsTheClickInsteadOf
     EXPECT_EQ(cell->clicks.size(), 1u);
 }
 
+// Typed text takes the typing attributes: those of the character before the
+// insertion point (never its attachment), or the ones set until the selection moves.
+TEST_F(TextViewTest, TypedTextTakesTheTypingAttributes)
+{
+    TextAttributes red;
+    red.foregroundColor = Color::redColor();
+    TextAttachment attachment;
+    attachment.cell = TextAttachmentCell::create();
+    view->textStorage()->setAttributedString(AttributedString("ab", red));
+    view->textStorage()->appendAttributedString(AttributedString::withAttachment(attachment, red));
+    view->setSelectedRange({ 3, 0 });
+    EXPECT_EQ(view->typingAttributes(), red) << "the attachment is left out";
+    view->insertText("c");
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(3), red);
+
+    TextAttributes big;
+    big.font = Font::systemFontOfSize(20);
+    view->setTypingAttributes(big);
+    view->insertText("d");
+    view->insertText("e");
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(4), big);
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(5), big) << "kept while typing on";
+    view->setSelectedRange({ 1, 0 });
+    EXPECT_EQ(view->typingAttributes(), red) << "a moved selection takes the text's again";
+    view->setString("");
+    EXPECT_TRUE(view->typingAttributes().empty());
+}
+
 } // namespace
 } // namespace ui

@@ -12,6 +12,7 @@
 #include "business/DialinCountry.h"
 #include "business/PhoneCountryRecord.h"
 #include "business/InvitationItem.h"
+#include "business/MessageStyleRecords.h"
 #include "business/MessengerRecords.h"
 #include "business/RoomDevice.h"
 #include "business/TrackingField.h"
@@ -39,6 +40,7 @@ std::string formatRecord(const FeedbackFields& fields);
 // The messenger's records.
 std::string formatRecord(const Qor::Time& time);
 std::string formatRecord(const ChatSendMessage_s& message);
+std::string formatRecord(const MessageStyleItem_s& item);
 std::string formatRecord(const GroupChatCreate_s& parameters);
 std::string formatRecord(const GiphyRequest_s& request);
 std::string formatRecord(const GiphyDownload_s& request);

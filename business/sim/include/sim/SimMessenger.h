@@ -100,6 +100,8 @@ public:
     QorString lastRequestId() const { return QorString("req-" + std::to_string(m_nextId)); }
     // The extensions handed back after failed sends, in order.
     const std::vector<void*>& takenBackExtensions() const { return m_takenBack; }
+    // The style lists made and not yet destroyed (a send keeps its list).
+    size_t liveStyleListCount() const { return m_styleLists.size(); }
     void setInsertSystemMessageAnswer(bool answer) { m_insertAnswer = answer; }
     struct CreateGroupChatResult {
         uint32_t code { 0 };
@@ -275,6 +277,10 @@ public:
     int32_t EditCodeSnippetMessage(const CodeSnippetEdit_s& edit, QorString& requestId) override;
     int32_t GoOffline() override;
     int32_t ResumeFromOffline() override;
+    MessageExtension_s* CreateMessageStyleList() override;
+    bool AppendMessageStyleItem(MessageExtension_s* list, const MessageStyleItem_s& item) override;
+    bool GetMessageStyleItems(const MessageExtension_s* list, std::vector<MessageStyleItem_s>& items) override;
+    void DestroyMessageStyleList(MessageExtension_s* list) override;
 
 private:
     SimBuddy* listedBuddy(const QorString& jid) const;
@@ -322,6 +328,8 @@ private:
     std::optional<std::array<int64_t, 3>> m_retention;
     int32_t m_sendCode { 0 };
     std::vector<void*> m_takenBack;
+    // Every style list made, owned here; destroyed ones removed.
+    std::map<const MessageExtension_s*, std::unique_ptr<MessageExtension_s>> m_styleLists;
     bool m_insertAnswer { true };
     CreateGroupChatResult m_createResult;
     std::vector<std::unique_ptr<SimGroup>> m_groups;

@@ -17,11 +17,32 @@ namespace ui {
 // The platform's type names of pasteboard data.
 inline constexpr const char* kPasteboardTypeString = "public.utf8-plain-text";
 inline constexpr const char* kPasteboardTypeRTF = "public.rtf";
-// Rich text with its attachments in one flat stream (plain styled text: its RTF).
+// Rich text with its attachments in one flat stream (see RtfdWriter).
 inline constexpr const char* kPasteboardTypeRTFD = "public.flat-rtfd";
+inline constexpr const char* kPasteboardTypeTIFF = "public.tiff";
 inline constexpr const char* kPasteboardTypeURL = "public.url";
 inline constexpr const char* kPasteboardTypeFileURL = "public.file-url";
 inline constexpr const char* kPasteboardTypePNG = "public.png";
+
+// The path of a "file:" address; nil for any other address.
+std::optional<std::filesystem::path> pathOfFileURL(std::string_view url);
+
+// One item of a pasteboard: data under one or more types, the types in the
+// order they were written.
+class PasteboardItem {
+public:
+    const std::vector<std::string>& types() const { return m_types; }
+    // False for an empty type.
+    bool setData(base::Bytes data, std::string_view type);
+    bool setString(std::string_view text, std::string_view type);
+    std::optional<base::Bytes> dataForType(std::string_view type) const;
+    std::optional<std::string> stringForType(std::string_view type) const;
+    const base::Bytes* find(std::string_view type) const;
+
+private:
+    std::vector<std::string> m_types;
+    std::map<std::string, base::Bytes, std::less<>> m_data;
+};
 
 // The general pasteboard of copy and paste: a list of items, each holding data
 // under one or more types. Every clearContents starts a new generation and
@@ -38,6 +59,11 @@ public:
     // Empties the pasteboard and announces the types about to be written, in
     // that order (types() lists them from now on; the data follows).
     int64_t declareTypes(const std::vector<std::string>& types);
+
+    // Appends the items after those already there; false for an item without types.
+    bool writeObjects(const std::vector<PasteboardItem>& items);
+    // Every item, in order.
+    std::vector<PasteboardItem> pasteboardItems() const;
 
     // Writers put their data in the first item (files: one item each).
     // False for data that is not what the type says (an address that is not one).
@@ -60,8 +86,9 @@ public:
     std::optional<std::string> availableTypeFromArray(const std::vector<std::string>& types) const;
 
 private:
-    using Item = std::map<std::string, base::Bytes, std::less<>>;
+    using Item = PasteboardItem;
 
+    void noteTypes(const Item& item);
     Item& firstItem();
     const base::Bytes* find(std::string_view type) const;
 

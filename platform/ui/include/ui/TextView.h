@@ -93,6 +93,14 @@ public:
     void scrollToEndOfDocument();
     void scrollToBeginningOfDocument();
 
+    // The attributes that typed text (and every plain string the view puts in
+    // place of its selection) takes. Until set they are those of the selected
+    // text's first character, or of the character before the insertion point
+    // (the first at the start), never an attachment; a set value holds until
+    // the selection moves.
+    TextAttributes typingAttributes() const;
+    void setTypingAttributes(TextAttributes attributes) { m_typingAttributes = std::move(attributes); }
+
     // Editing. Each asks the delegate, edits and tells the delegate; false
     // when the view is not editable or the delegate refused.
     void insertText(std::string_view text);
@@ -120,7 +128,7 @@ public:
     Rect frameOfAttachmentAtIndex(uint64_t charIndex);
 
     // Pasteboards. Reading takes the richest type the view accepts: files
-    // (attachments, or their paths in plain text), RTF and PNG pictures (as
+    // (attachments, or their paths in plain text), RTFD, RTF and PNG pictures (as
     // attachments; rich text only), then plain text; it replaces the selection.
     std::vector<std::string> readablePasteboardTypes() const;
     bool readSelectionFromPasteboard(const Pasteboard& pasteboard);
@@ -209,6 +217,7 @@ private:
     Size m_minSize {};
     ColorRef m_backgroundColor;
     TextAttributes m_selectedTextAttributes;
+    std::optional<TextAttributes> m_typingAttributes;
     bool m_editable { true };
     bool m_selectable { true };
     bool m_richText { true };

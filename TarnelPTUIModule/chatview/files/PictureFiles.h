@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Where the chat pane keeps the pictures it re-encodes, how it names them,
+// and the size rules of what it sends.
+namespace picture_files {
+
+// Pictures of more bytes are refused (8 MB); files of more bytes too (512 MB - 1).
+inline constexpr uintmax_t kMaxPictureBytes = 8388608;
+inline constexpr uintmax_t kMaxFileBytes = 536870911;
+
+// The message type of a picture by its extension, regardless of case: 6 GIF,
+// 5 PNG, 1 anything else; nullopt for a path without extension.
+std::optional<int32_t> pictureTypeOfPath(const std::filesystem::path& path);
+// Library/Logs/pelto/image/ in the user's home folder.
+std::filesystem::path pictureFolder();
+// "Screenshot" + the local time as yyyy_MM_dd_HHmmss + ".jpg" (".gif"), or,
+// when that exists, the first free "Screenshot<time>(N).jpg" from N = 1.
+std::filesystem::path freePictureName(const std::filesystem::path& folder, bool isGIF);
+// The size of the file; 0 for a missing one.
+uintmax_t fileSizeAt(const std::filesystem::path& path);
+bool isFolder(const std::filesystem::path& path);
+
+} // namespace picture_files

@@ -1,0 +1,59 @@
+// The pane as data source and delegate of its member table, and the
+// non-contiguous layout switch of its two lists.
+#include "base/NotificationCenter.h"
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatview/VMChatViewController.h"
+#include "messaging/VMPTRequestViewController.h"
+#include "messaging/VPFriend.h"
+#include "ui/LayoutManager.h"
+
+namespace {
+
+constexpr const char* kMemberRowIdentifier = "Group_User";
+
+void setNoncontiguous(const std::shared_ptr<VMChatMessagesTextView>& list, bool flag)
+{
+    auto layout = list ? list->layoutManager() : nullptr;
+    if (layout && layout->allowsNonContiguousLayout() != flag)
+        layout->setAllowsNonContiguousLayout(flag);
+}
+
+} // namespace
+
+long VMChatViewController::numberOfRowsInTableView(ui::TableView& /*tableView*/)
+{
+    return static_cast<long>(m_isSearchMember ? m_searchNumbers.size() : m_allMembers.size());
+}
+
+// The row view comes from the table's registered "Group_User" view; the
+// member row's own drawing belongs to the member list.
+ui::ViewRef VMChatViewController::viewForTableColumn(ui::TableView& tableView, ui::TableColumn* /*column*/, long row)
+{
+    const auto& rows = m_isSearchMember ? m_searchNumbers : m_allMembers;
+    if (row < 0 || static_cast<size_t>(row) >= rows.size() || !rows[static_cast<size_t>(row)])
+        return nullptr;
+    return tableView.makeViewWithIdentifier(kMemberRowIdentifier, this);
+}
+
+void VMChatViewController::clicked(long clickedRow)
+{
+    const auto& rows = m_isSearchMember ? m_searchNumbers : m_allMembers;
+    if (clickedRow < 0 || static_cast<size_t>(clickedRow) >= rows.size() || !rows[static_cast<size_t>(clickedRow)])
+        return;
+    base::Dictionary info { { "JID", base::Value(rows[static_cast<size_t>(clickedRow)]->JID().value_or("")) } };
+    base::NotificationCenter::defaultCenter()->post(VMPTRequestViewController::kFriendDoubleClickNotification,
+                                                    base::Value(std::static_pointer_cast<base::Object>(self<VMChatViewController>())),
+                                                    std::move(info));
+}
+
+void VMChatViewController::enableNoncontiguous()
+{
+    setNoncontiguous(m_textView, true);
+    setNoncontiguous(m_historyTextView, true);
+}
+
+void VMChatViewController::disableNoncontiguous()
+{
+    setNoncontiguous(m_textView, false);
+    setNoncontiguous(m_historyTextView, false);
+}

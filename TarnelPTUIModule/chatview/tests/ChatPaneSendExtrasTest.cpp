@@ -1,0 +1,188 @@
+// The smaller roads of sending: tokens rebuilt in a shown message, replies
+// from a notification, resending, drafts and the width of the text views.
+#include <gtest/gtest.h>
+
+#include "VCommonUI/VMNewMessageReceivedView.h"
+#include "VCommonUI/VMPTTokenCells.h"
+#include "base/Strings.h"
+#include "business/IVelaChatSession.h"
+#include "business/IVelaMessenger.h"
+#include "business/MessageStyleRecords.h"
+#include "chatview/tests/ChatPaneReceiveTestSupport.h"
+#include "messaging/VPFriend.h"
+#include "ui/Color.h"
+
+namespace ptui::test {
+namespace {
+
+std::string withCode(std::string text, char32_t code)
+{
+    base::appendUtf8(text, code);
+    return text;
+}
+
+class ChatPaneSendExtrasTest : public ChatPaneMessagesTest {
+protected:
+    void SetUp() override
+    {
+        ChatPaneMessagesTest::SetUp();
+        messenger().setConnected(true);
+    }
+
+    // A group pane with Ann and me among its members.
+    void openGroupPane()
+    {
+        group("g1");
+        pane = makePane("g1");
+        host->addSessionWithViewController(pane);
+        std::vector<std::shared_ptr<VPFriend>> members;
+        for (const auto& [jid, name] : { std::pair("ann@x", "Ann"), std::pair("me@x", "Me") }) {
+            auto member = VPFriend::init();
+            member->setFriendId(std::string(jid));
+            member->setFriendName(std::string(name));
+            members.push_back(member);
+        }
+        pane->setAllMembers(members);
+    }
+    MessageRef message(const std::string& body)
+    {
+        auto made = VMMessageAdapter::init();
+        made->m_msgID = "m1";
+        made->m_msgBody = body;
+        made->m_isUnread = true;
+        made->m_senderID = "ann@x";
+        return made;
+    }
+    template <class Cell>
+    std::shared_ptr<Cell> cellAt(const ui::AttributedString& text, uint64_t index)
+    {
+        const auto attachment = text.attributesAtIndex(index).attachment;
+        return attachment ? std::dynamic_pointer_cast<Cell>(attachment->cell) : nullptr;
+    }
+};
+
+TEST_F(ChatPaneSendExtrasTest, StyleItemsBecomeEmojiTokensAndOnesOutOfTheTableStayAsText)
+{
+    MessageExtension_s* styles = messenger().CreateMessageStyleList();
+    MessageStyleItem_s known;
+    known.start = 3;
+    known.end = 5;
+    known.emojiIndex = 3;
+    MessageStyleItem_s unknown = known;
+    unknown.start = 5;
+    unknown.end = 7;
+    unknown.emojiIndex = 20;
+    messenger().AppendMessageStyleItem(styles, known);
+    messenger().AppendMessageStyleItem(styles, unknown);
+    const std::string body = withCode(withCode("hi ", U'\U00100003'), U'\U00100014');
+    MessageRef shown = message(body);
+    shown->m_extention = styles;
+    ui::AttributedString text(withCode(body, U'\u2029'));
+
+    pane->checkAtListAndEmojisForMessage(shown, text);
+
+    auto emoji = cellAt<VMPTEmojiCell>(text, 3);
+    ASSERT_TRUE(emoji);
+    EXPECT_EQ(emoji->index(), 3);
+    EXPECT_EQ(emoji->name(), ":tongue_out:");
+    EXPECT_EQ(text.length(), 7u); // "hi ", the token, the unknown code's two units, the separator
+    EXPECT_EQ(base::substringWithRange(text.string(), { 4, 2 }), withCode("", U'\U00100014'));
+    messenger().DestroyMessageStyleList(styles);
+}
+
+TEST_F(ChatPaneSendExtrasTest, MentionsInAGroupBecomeTokensAndAnUnreadOneOfMeShowsTheReminder)
+{
+    openGroupPane();
+    MessageRef shown = message("@Ann and @Me, hey @everyone");
+    shown->m_atList = std::vector<std::string> { "ann@x", "me@x" };
+    shown->m_atEveryone = true;
+    ui::AttributedString text(shown->m_msgBody.value());
+
+    pane->checkAtListAndEmojisForMessage(shown, text);
+
+    auto ann = cellAt<VMPTAtUserCell>(text, 0);
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(std::tuple(ann->name(), ann->jid()), std::tuple(std::optional<std::string>("@Ann"), std::optional<std::string>("ann@x")));
+    EXPECT_FALSE(text.attributesAtIndex(0).backgroundColor);
+    auto me = cellAt<VMPTAtUserCell>(text, 6);
+    ASSERT_TRUE(me);
+    EXPECT_EQ(me->jid(), "me@x");
+    EXPECT_TRUE(text.attributesAtIndex(6).backgroundColor);
+    auto everyone = cellAt<VMPTAtUserCell>(text, 13);
+    ASSERT_TRUE(everyone);
+    EXPECT_EQ(std::tuple(everyone->name(), everyone->jid()),
+              std::tuple(std::optional<std::string>("@all"), std::optional<std::string>("##@EVERYONE##")));
+    const auto& pill = *pane->newMessageRemindView();
+    EXPECT_TRUE(pill.isMentioned());
+    EXPECT_TRUE(pill.isMentionedMe());
+    EXPECT_FALSE(pill.isHidden());
+    EXPECT_EQ(pane->atMeMessageID(), "m1");
+}
+
+TEST_F(ChatPaneSendExtrasTest, AMessageForEveryoneThatISentDoesNotRemindMe)
+{
+    openGroupPane();
+    MessageRef shown = message("hey @all");
+    shown->m_atEveryone = true;
+    shown->m_senderID = "me@x";
+    ui::AttributedString text(shown->m_msgBody.value());
+
+    pane->checkAtListAndEmojisForMessage(shown, text);
+
+    EXPECT_TRUE(cellAt<VMPTAtUserCell>(text, 4));
+    EXPECT_FALSE(pane->newMessageRemindView()->isMentioned());
+    EXPECT_FALSE(pane->atMeMessageID());
+}
+
+TEST_F(ChatPaneSendExtrasTest, ANotificationReplyIsCheckedAsItStandsAndAlwaysTakesANumber)
+{
+    struct Case {
+        size_t length;
+        bool connected;
+        const char* notice;
+    };
+    const Case cases[] = {
+        { 4096, true, nullptr },
+        { 4097, true, VMChatViewController::kTooLongNotice },
+        { 5, false, VMChatViewController::kOfflineNotice },
+    };
+    int sends = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        messenger().setConnected(c.connected);
+        pane->responseMessage(std::string(c.length, 'r'));
+        sends += c.notice ? 0 : 1;
+        EXPECT_EQ(calls().count(&IVelaMessenger::SendMessage), static_cast<size_t>(sends));
+        if (c.notice) {
+            EXPECT_NE(list().textStorage()->string().find(c.notice), std::string::npos);
+        }
+    }
+    // Three replies took temp_0 .. temp_2; the two notices are temp_1 and temp_2.
+    const auto ids = listedIDs();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "temp_0"), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "temp_2"), 1);
+}
+
+TEST_F(ChatPaneSendExtrasTest, ResendPicksTheSessionsRoadByMessageType)
+{
+    simMessage("t1");
+    simMessage("g1", Sim().ofType(12));
+    pane->resendMessageWithMessageID(std::string("t1"));
+    pane->resendMessageWithMessageID(std::string("g1"));
+    pane->resendMessageWithMessageID(std::string("unknown"));
+
+    EXPECT_EQ(calls().count(&IVelaChatSession::ResendPendingMessage), 1u);
+    EXPECT_EQ(calls().count(&IVelaChatSession::ResendPendingGiphyMessage), 1u);
+}
+
+TEST_F(ChatPaneSendExtrasTest, DraftsStoreTheSavedStringAndCleaningStoresNothing)
+{
+    inputBox().savedString = "{\"draft\":1}";
+    pane->saveDraft();
+    EXPECT_EQ(calls().last(&IVelaChatSession::SaveMessageDraft).arg<0>().str(), "{\"draft\":1}");
+    pane->cleanDraft();
+    EXPECT_EQ(calls().last(&IVelaChatSession::SaveMessageDraft).arg<0>().str(), "");
+}
+
+} // namespace
+} // namespace ptui::test
