@@ -12,6 +12,8 @@ namespace picture_files {
 // Pictures of more bytes are refused (8 MB); files of more bytes too (512 MB - 1).
 inline constexpr uintmax_t kMaxPictureBytes = 8388608;
 inline constexpr uintmax_t kMaxFileBytes = 536870911;
+// The local notice of a refused picture (the system's own text, not localized).
+inline constexpr const char* kPictureTooLargeNotice = "The image size exceeds the limit (8MB). Please send it as a file.";
 
 // The message type of a picture by its extension, regardless of case: 6 GIF,
 // 5 PNG, 1 anything else; nullopt for a path without extension.

@@ -87,7 +87,7 @@ void VMChatViewController::picturesChosen(const std::vector<std::filesystem::pat
         if (!isThere(path))
             continue;
         if (picture_files::fileSizeAt(path) > picture_files::kMaxPictureBytes)
-            addLocalNotice("The image size exceeds the limit (8MB). Please send it as a file.");
+            addLocalNotice(picture_files::kPictureTooLargeNotice);
         else if (m_isCreateView && !path.empty())
             m_sendFilesArray.push_back(pendingFile(path, true));
         else if (!m_isCreateView)

@@ -48,7 +48,7 @@ void VMChatViewController::sendFileMessageWithType(int type, const std::string& 
 {
     const bool isPicture = type == kSendPicture || type == kSendPNGPicture || type == kSendGIFPicture;
     if (isPicture && picture_files::fileSizeAt(path) > picture_files::kMaxPictureBytes) {
-        addLocalNotice("The image size exceeds the limit (8MB). Please send it as a file.");
+        addLocalNotice(picture_files::kPictureTooLargeNotice);
         return;
     }
     VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
