@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Subscriptions.h"
 #include "chatview/VMChatInputBaseTextView.h"
 
 // The input box of a chat pane. Drops of files go to the pane one by one
@@ -47,4 +48,6 @@ private:
     void reportRefusedFiles(const std::vector<std::string>& folders, const std::vector<std::string>& tooLarge);
 
     int64_t m_placeholderType { 0 };
+    // The delayed size notice; dropped with the view.
+    base::Subscriptions m_delayed;
 };

@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "base/RunLoop.h"
 #include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatwindows/inputbox/InputDraft.h"
 #include "ui/DraggingInfo.h"
@@ -87,9 +86,8 @@ void VMChatInputTextView::reportRefusedFiles(const std::vector<std::string>& fol
     }
     // The size notice follows the folder notice, so that both are read.
     std::weak_ptr<VMChatInputTextViewDelegate> weakOwner = owner;
-    base::RunLoop::main()->performAfterDelay(this, "showSendFoldErrorInfo", base::Value(), kSecondNoticeDelay,
-                                             [weakOwner, info] {
-                                                 if (auto later = weakOwner.lock())
-                                                     later->showSendFoldErrorInfo(info);
-                                             });
+    m_delayed.afterDelay(kSecondNoticeDelay, [weakOwner, info] {
+        if (auto later = weakOwner.lock())
+            later->showSendFoldErrorInfo(info);
+    });
 }
