@@ -162,6 +162,37 @@ public:
     const std::shared_ptr<VMFileActionButton>& shareButton() const { return m_shareButton; }
     const std::shared_ptr<VMChatExpandableButton>& expandButton() const { return m_expandButton; }
     const std::shared_ptr<VMPTBaseTextAttachmentCell>& lastMouseInAttachment() const { return m_lastMouseInAttachment; }
+    // The mouse events keep the hover buttons beside the message under the pointer.
+    void mouseDown(const ui::Event& event) override;
+    void mouseMoved(const ui::Event& event) override;
+    void mouseEntered(const ui::Event& event) override;
+    void mouseExited(const ui::Event& event) override;
+    // The edit panel, then the hover buttons, then the list itself.
+    ui::ViewRef hitTest(ui::Point pointInSuperview) override;
+    // After every mouse move, and whenever the list scrolls.
+    void mouseMovedInTextView();
+    // Places or hides the buttons for the character under the pointer; true
+    // when an attachment cell took the hover.
+    bool doSomethingWhenMouseMoved();
+    void checkTextViewMouseOnAvatar();
+    // The avatar of a sender header under the pointer: its JID and rectangle (view coordinates).
+    bool isMouseOnAvatar(std::optional<std::string>& jid, ui::Rect& avatarRect);
+    // Share and/or the picture more button in the corner of a cell (text-container
+    // rectangle): 1 more only, 2 Share only, 3 both.
+    void showButtonInImageOrGifInCellRect(const ui::Rect& cellRect, int buttonType);
+    void hideImageButton();
+    void addMoreButton();
+    void addExpandButton();
+    void addImageButton();
+    // The attachment of the message under the picture buttons, its run selected; nullopt when none.
+    std::optional<ui::TextAttachment> getAttachmentUnderButtonAndShouldSelect(bool shouldSelect);
+    // The buttons' actions.
+    void showMoreMenu();
+    void showImageMoreMenu();
+    void share();
+    // Folds or unfolds the link preview the button names; link previews do
+    // the work (issue 99), until then the press changes nothing.
+    void expandOrCollapseLinkPreview(VMChatExpandableButton& sender);
 
     void awakeFromNib();
     void cleanUp();
@@ -206,6 +237,21 @@ private:
     std::shared_ptr<VMPTBaseTextAttachmentCell> m_lastMouseInAttachment;
     bool m_isMouseOut { false };
     bool m_isMouseInAvatarRect { false };
+    bool moreButtonShown() const;
+    void hideMoreButton();
+    void showMoreButtonAt(ui::Point origin);
+    void placeButtonsOverText(uint64_t index);
+    void placeExpandButton(uint64_t index, const ui::Rect& used, bool expanded);
+    bool hoverOverAttachment(uint64_t index, ui::Point pointer);
+    bool takeHoverInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell, const ui::Rect& cellRect,
+                         ui::Point pointer, uint64_t index);
+    void showButtonsOverCodeSnippet(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell, const ui::Rect& cellRect);
+    void leaveLastAttachment();
+    void raiseImageButtons();
+    void addImageButtonsToView();
+    std::optional<uint64_t> characterIndexUnderButton(const ui::View& button);
+    ui::ViewRef editPanelView() const;
+    void cleanUpHoverButtons();
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

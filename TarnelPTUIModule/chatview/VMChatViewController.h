@@ -506,7 +506,6 @@ public:
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
     void stopImageAnimation() { }
-    void mouseMovedInTextView() { }
 
     // ---- Views (outlets) ----
     const ui::SplitViewRef& mainSplitView() const { return m_mainSplitView; }

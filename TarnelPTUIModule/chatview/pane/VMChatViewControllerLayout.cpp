@@ -544,7 +544,7 @@ void VMChatViewController::boundsDidChange(const base::Notification& /*notificat
         return;
     performAfterDelay("checkCurrentVisibleView", kCoalesceDelay, &VMChatViewController::checkCurrentVisibleView);
     closeProfileWindowWhenTextViewBoundsChanged();
-    mouseMovedInTextView();
+    m_textView->mouseMovedInTextView();
 }
 
 void VMChatViewController::checkCurrentVisibleView()

@@ -49,6 +49,10 @@ public:
     void setIsMarkUnread(bool flag) { m_isMarkUnread = flag; }
     const ui::ImageRef& avatar() const { return m_avatar; }
     void setAvatar(ui::ImageRef avatar) { m_avatar = std::move(avatar); }
+    // The avatar is a square at the start of the line, as high as the cell.
+    static constexpr double kAvatarSize = 36;
+    // Where the avatar is drawn, in the cell's own coordinates.
+    ui::Rect getAvatarRect() const { return { 0, 0, kAvatarSize, kAvatarSize }; }
 
 protected:
     VMPTNewIMHeaderCell() = default;
