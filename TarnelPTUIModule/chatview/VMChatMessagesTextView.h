@@ -20,6 +20,7 @@ class VMPTNewIMHeaderCell;
 class VMPTSendFileCell;
 class VPFriend;
 class VMChatMessagesTextViewDelegate;
+class VMChatEditMessageViewController;
 
 // A whole chat conversation as one text: every message is one run (a
 // paragraph ending with U+2029) whose characters carry the run's kind
@@ -152,6 +153,18 @@ public:
     // The hover "more" button was shown or hidden.
     void moreButtonHiddenDidChange(bool hidden);
 
+    // ---- In-place edit panel ----
+    // The list's one edit panel; nil before the first edit.
+    const std::shared_ptr<VMChatEditMessageViewController>& editView() const { return m_editView; }
+    void setEditView(std::shared_ptr<VMChatEditMessageViewController> panel);
+
+    // ---- Geometry of a message (drawing and hover) ----
+    // The union of the used rects of the lines of the paragraph holding a
+    // character, in text-container coordinates; the zero rect past the end.
+    ui::Rect usedRectOfParagraphAtIndex(uint64_t index);
+    // The same for a paragraph's range.
+    ui::Rect usedRectOfParagraph(base::Range paragraph);
+
     void awakeFromNib();
     void cleanUp();
 
@@ -186,6 +199,11 @@ private:
     uint64_t m_hoveredIndex { 0 };
     uint64_t m_hoverIndex { 0 };
     std::weak_ptr<VMChatMessagesTextViewDelegate> m_listDelegate;
+
+    // ---- In-place edit panel ----
+    // Takes the panel's view out of the list, cleans the panel up and drops it.
+    void releaseEditView();
+    std::shared_ptr<VMChatEditMessageViewController> m_editView;
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

@@ -46,6 +46,7 @@ void VMChatMessagesTextView::cleanUp()
     m_myJID.reset();
     m_editingMessageID.reset();
     m_undecodedMessages.reset();
+    releaseEditView();
 }
 
 // ---- Helpers ----
