@@ -23,6 +23,7 @@ class VMChatMessagesTextViewDelegate;
 class VMChatExpandableButton;
 class VMChatMoreButton;
 class VMFileActionButton;
+class VMChatEditMessageViewController;
 
 // A whole chat conversation as one text: every message is one run (a
 // paragraph ending with U+2029) whose characters carry the run's kind
@@ -193,6 +194,17 @@ public:
     // Folds or unfolds the link preview the button names; link previews do
     // the work (issue 99), until then the press changes nothing.
     void expandOrCollapseLinkPreview(VMChatExpandableButton& sender);
+    // ---- In-place edit panel ----
+    // The list's one edit panel; nil before the first edit.
+    const std::shared_ptr<VMChatEditMessageViewController>& editView() const { return m_editView; }
+    void setEditView(std::shared_ptr<VMChatEditMessageViewController> panel);
+
+    // ---- Geometry of a message (drawing and hover) ----
+    // The union of the used rects of the lines of the paragraph holding a
+    // character, in text-container coordinates; the zero rect past the end.
+    ui::Rect usedRectOfParagraphAtIndex(uint64_t index);
+    // The same for a paragraph's range.
+    ui::Rect usedRectOfParagraph(base::Range paragraph);
 
     void awakeFromNib();
     void cleanUp();
@@ -252,6 +264,10 @@ private:
     std::optional<uint64_t> characterIndexUnderButton(const ui::View& button);
     ui::ViewRef editPanelView() const;
     void cleanUpHoverButtons();
+    // ---- In-place edit panel ----
+    // Takes the panel's view out of the list, cleans the panel up and drops it.
+    void releaseEditView();
+    std::shared_ptr<VMChatEditMessageViewController> m_editView;
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

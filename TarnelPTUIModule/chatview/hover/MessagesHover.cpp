@@ -15,7 +15,6 @@
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/hover/VMChatExpandableButton.h"
 #include "chatview/hover/VMChatMoreButton.h"
-#include "chatview/list/ParagraphGeometry.h"
 #include "chatview/list/RunKeys.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -141,7 +140,7 @@ void VMChatMessagesTextView::placeButtonsOverText(uint64_t index)
             return;
         }
     }
-    const ui::Rect used = usedRectOfParagraphAt(*layoutManager(), *textStorage(), index);
+    const ui::Rect used = usedRectOfParagraphAtIndex(index);
     const base::Value expanded = textStorage()->valueOfAttribute(kIsPreviewExpanded, index);
     const ui::Size inset = textContainerInset();
     const bool wide = textContainer()->containerSize().width > kLargeViewWidth;

@@ -8,6 +8,7 @@
 #include "VCommonUI/VMPTCodeSnippetCells.h"
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "chatlists/VMChatEditMessageViewController.h"
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/hover/VMChatExpandableButton.h"
 #include "chatview/hover/VMChatMoreButton.h"
@@ -307,4 +308,4 @@ void VMChatMessagesTextView::expandOrCollapseLinkPreview(VMChatExpandableButton&
 }
 
 // The in-place edit panel's view; null while the list has no panel.
-ui::ViewRef VMChatMessagesTextView::editPanelView() const { return nullptr; }
+ui::ViewRef VMChatMessagesTextView::editPanelView() const { return m_editView ? m_editView->view() : nullptr; }

@@ -15,6 +15,7 @@ inline constexpr const char* kE2EValue = "E2EValue";
 inline constexpr const char* kIsDecoding = "isDecoding";
 inline constexpr const char* kTime = "time";
 inline constexpr const char* kIsPreviewExpanded = "isPriviewExpanded";
+inline constexpr const char* kIsEditing = "isEditing";
 
 // The patterns of the day ("time") and of the hover time ("hiddenDate").
 inline constexpr const char* kDayPattern = "MM/dd/yyyy";

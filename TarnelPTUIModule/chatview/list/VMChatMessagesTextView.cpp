@@ -47,6 +47,7 @@ void VMChatMessagesTextView::cleanUp()
     m_editingMessageID.reset();
     m_undecodedMessages.reset();
     cleanUpHoverButtons();
+    releaseEditView();
 }
 
 // ---- Helpers ----
