@@ -15,6 +15,7 @@
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/hover/VMChatExpandableButton.h"
 #include "chatview/hover/VMChatMoreButton.h"
+#include "chatview/hover/HoverGeometry.h"
 #include "chatview/list/RunKeys.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -24,8 +25,6 @@
 #include "ui/TextContainer.h"
 #include "ui/TextStorage.h"
 
-using namespace chat_runs;
-
 namespace {
 
 // The more button and the expand triangle of an expanded link preview sit at
@@ -33,10 +32,7 @@ namespace {
 constexpr double kPreviewButtonOffset = 323;
 constexpr double kLargePreviewButtonOffset = 564;
 constexpr double kExpandButtonLeftOfMore = 30;
-constexpr char16_t kParagraphSeparator = 0x2029;
-
-// Coordinates are kept in single precision, as the list's geometry is.
-double single(double value) { return static_cast<float>(value); }
+constexpr char16_t kRunEnd = 0x2029;
 
 bool isPointInContainer(ui::Point p, ui::Size container)
 {
@@ -107,7 +103,7 @@ bool VMChatMessagesTextView::doSomethingWhenMouseMoved()
     const uint64_t index = layoutManager()->characterIndexForPoint(pointer, textContainer().get());
     if (index >= textStorage()->length())
         return false;
-    const int32_t type = textStorage()->valueOfAttribute(kUIType, index).intValue();
+    const int32_t type = textStorage()->valueOfAttribute(chat_runs::kUIType, index).intValue();
     if (type == kDate || type == kSystem) {
         hideImageButton();
         hideMoreButton();
@@ -141,13 +137,13 @@ void VMChatMessagesTextView::placeButtonsOverText(uint64_t index)
         }
     }
     const ui::Rect used = usedRectOfParagraphAtIndex(index);
-    const base::Value expanded = textStorage()->valueOfAttribute(kIsPreviewExpanded, index);
+    const base::Value expanded = textStorage()->valueOfAttribute(chat_runs::kIsPreviewExpanded, index);
     const ui::Size inset = textContainerInset();
     const bool wide = textContainer()->containerSize().width > kLargeViewWidth;
     double x = used.origin.x + used.size.width + inset.width + 10;
     if (!expanded.isNull())
         x = used.origin.x + (wide ? kLargePreviewButtonOffset : kPreviewButtonOffset);
-    showMoreButtonAt({ single(x), inset.height + used.origin.y - 7 });
+    showMoreButtonAt({ chat_hover::single(x), inset.height + used.origin.y - 7 });
     if (expanded.isNull()) {
         if (m_expandButton)
             m_expandButton->setHidden(true);
@@ -164,7 +160,7 @@ void VMChatMessagesTextView::placeExpandButton(uint64_t index, const ui::Rect& u
     const bool wide = textContainer()->containerSize().width > kLargeViewWidth;
     const double x = used.origin.x + (wide ? kLargePreviewButtonOffset : kPreviewButtonOffset) - kExpandButtonLeftOfMore;
     m_expandButton->setFrameOrigin(
-        { single(x), textContainerInset().height + used.origin.y + used.size.height - 16 });
+        { chat_hover::single(x), textContainerInset().height + used.origin.y + used.size.height - 16 });
     m_expandButton->setHidden(false);
 }
 
@@ -197,7 +193,7 @@ void VMChatMessagesTextView::showMoreButtonAt(ui::Point origin)
 bool VMChatMessagesTextView::hoverOverAttachment(uint64_t index, ui::Point pointer)
 {
     const std::u16string& text = textStorage()->characters();
-    if (index > 0 && text[index] == kParagraphSeparator)
+    if (index > 0 && text[index] == kRunEnd)
         --index;
     if (text[index] != ui::kAttachmentCharacter)
         return false;

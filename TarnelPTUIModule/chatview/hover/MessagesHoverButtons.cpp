@@ -11,6 +11,7 @@
 #include "chatlists/VMChatEditMessageViewController.h"
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/hover/VMChatExpandableButton.h"
+#include "chatview/hover/HoverGeometry.h"
 #include "chatview/hover/VMChatMoreButton.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"
@@ -23,8 +24,6 @@ namespace {
 // The picture buttons keep this far inside the cell's corner, and this far apart.
 constexpr double kImageButtonMargin = 7;
 constexpr double kImageButtonGap = 4;
-
-double single(double value) { return static_cast<float>(value); }
 
 void removeButton(const std::shared_ptr<ui::View>& button)
 {
@@ -163,11 +162,11 @@ void VMChatMessagesTextView::showButtonInImageOrGifInCellRect(const ui::Rect& ce
         needed += share.width;
     if (buttonType == 3)
         needed += kImageButtonGap;
-    needed = single(needed);
+    needed = chat_hover::single(needed);
     // Flush with the right edge, or from the left edge when the cell is narrower.
     double x = needed < cellRect.size.width ? x0 + cellRect.size.width - needed : x0;
-    x = single(x + kImageButtonMargin);
-    const double y = single(cellRect.size.height > more.height + 2 * kImageButtonMargin
+    x = chat_hover::single(x + kImageButtonMargin);
+    const double y = chat_hover::single(cellRect.size.height > more.height + 2 * kImageButtonMargin
                                 ? y0 + kImageButtonMargin
                                 : y0 + (cellRect.size.height - more.height) / 2);
     if (buttonType == 3) {
