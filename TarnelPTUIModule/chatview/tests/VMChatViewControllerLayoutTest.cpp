@@ -5,7 +5,10 @@
 #include "base/RunLoop.h"
 #include "base/UserDefaults.h"
 #include "business/IVelaMessenger.h"
+#include "chatview/hover/VMChatMoreButton.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
+#include "core/VMMessageAdapter.h"
+#include "ui/Event.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/ChatMgrRootStandIn.h"
@@ -352,6 +355,34 @@ TEST_F(VMChatViewControllerLayoutTest, ScrollingChecksTheVisibleListOnceAfterThe
     EXPECT_EQ(pending(), 1u);
     advance(0.1);
     EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(VMChatViewControllerLayoutTest, ScrollingRunsTheListsHoverAgain)
+{
+    auto pane = bobPane();
+    auto window = host->window();
+    window->contentView()->addSubview(pane->view());
+    window->makeKeyAndOrderFront();
+    host->current = "bob@x";
+    auto list = pane->textView();
+    auto text = VMMessageAdapter::init();
+    text->m_msgID = "m1";
+    text->m_senderID = "bob@x";
+    text->m_timeStamp = base::Date::now();
+    text->m_msgType = 0;
+    text->m_msgBody = "hi";
+    text->m_isSupportedMessage = true;
+    list->addMessage(text);
+    const ui::Rect over = list->rectForCharacterIndex(list->findMessageRangeWithMessageID("m1").location);
+    const ui::Point pointer { over.origin.x + 1, over.origin.y + over.size.height / 2 };
+    list->mouseMoved(*ui::Event::mouseEvent(ui::EventType::MouseMoved, list->convertPointToView(pointer, nullptr),
+                                            window->windowNumber()));
+    ASSERT_TRUE(list->moreButton() && !list->moreButton()->isHidden());
+
+    list->setFrameSize(ui::Size(list->frame().size.width, 5000));
+    list->moreButton()->setHidden(true);
+    pane->listScrollView()->contentView()->scrollToPoint(ui::Point(0, 10));
+    EXPECT_FALSE(list->moreButton()->isHidden()) << "the buttons follow the message under the resting pointer";
 }
 
 TEST_F(VMChatViewControllerLayoutTest, WindowStatusSwapsMeetAndInvite)
