@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchTiming.h"
+#include "ChatListBuilder.h"
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -34,94 +35,35 @@ using bench_timing::averageOf;
 using bench_timing::microsecondsSince;
 using bench_timing::medianOf;
 using MessageRef = VMChatMessagesTextView::MessageRef;
+using chat_bench::ChatList;
+using chat_bench::chatMessage;
 
 constexpr int kChatMessages = 20'000;
-constexpr int kChatSenders = 10;
-constexpr int kChatMessagesPerDay = 500;
 constexpr int kChatPageSize = 20;
 constexpr int kChatPages = 10;
 constexpr int kChatWindow = 1'000;
 
-// The i-th message of a chat starting at `start`: a block of 1 to 5 messages
-// per sender, senders in turn, a minute apart, a new day every 500 messages.
-MessageRef chatMessage(int i, double start)
+// Puts pages of older messages in front, each laid out; microseconds per page.
+double insertPages(ChatList& chat, double start)
 {
-    static constexpr int kBlockSizes[] = { 1, 3, 5, 2, 4 };
-    int sender = 0;
-    for (int left = i, block = 0; left >= kBlockSizes[block % 5]; ++block) {
-        left -= kBlockSizes[block % 5];
-        sender = (block + 1) % kChatSenders;
+    VMChatMessagesTextView& view = chat.view();
+    double total = 0;
+    for (int page = 0; page < kChatPages; ++page) {
+        std::vector<MessageRef> messages;
+        const double pageStart = start - (page + 1) * 86400.0;
+        for (int i = 0; i < kChatPageSize; ++i) {
+            auto message = chatMessage(i, pageStart);
+            message->m_msgID = std::string("p").append(std::to_string(page)).append("-").append(std::to_string(i));
+            messages.push_back(message);
+        }
+        const auto began = Clock::now();
+        const uint64_t before = view.textStorage()->length();
+        view.insertMessages(messages);
+        view.layoutManager()->ensureLayoutForCharacterRange({ 0, view.textStorage()->length() - before });
+        total += microsecondsSince(began);
     }
-    auto message = VMMessageAdapter::init();
-    message->m_msgID = "m" + std::to_string(i);
-    message->m_senderID = "user" + std::to_string(sender) + "@x";
-    message->m_senderName = "User " + std::to_string(sender);
-    message->m_msgType = 0;
-    message->m_msgBody = "message number " + std::to_string(i) + " with a few words of text";
-    message->m_timeStamp = base::Date(start + (i / kChatMessagesPerDay) * 86400.0 + (i % kChatMessagesPerDay) * 60.0);
-    message->m_isSupportedMessage = true;
-    return message;
+    return total / kChatPages;
 }
-
-// A fresh platform (manual clock, no singletons) and a live list 800 points wide.
-class ChatList {
-public:
-    ChatList()
-    {
-        base::Log::setMinimumLevel(base::LogLevel::Warning);
-        base::SingletonRegistry::resetAll();
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        m_view = VMChatMessagesTextView::create(ui::Rect(0, 0, 800, 600));
-        m_view->setSessionID(std::string("bench"));
-    }
-    ~ChatList()
-    {
-        m_view->cleanUp();
-        m_view.reset();
-        base::SingletonRegistry::resetAll();
-    }
-    ChatList(const ChatList&) = delete;
-    ChatList& operator=(const ChatList&) = delete;
-
-    VMChatMessagesTextView& view() { return *m_view; }
-    // Appends and lays out the new runs; the time of each append in microseconds.
-    std::vector<double> append(int count, double start)
-    {
-        std::vector<double> times;
-        for (int i = 0; i < count; ++i) {
-            auto message = chatMessage(i, start);
-            const auto began = Clock::now();
-            const uint64_t before = m_view->textStorage()->length();
-            m_view->addMessage(message);
-            m_view->layoutManager()->ensureLayoutForCharacterRange({ before, m_view->textStorage()->length() - before });
-            times.push_back(microsecondsSince(began));
-        }
-        return times;
-    }
-    // Puts pages of older messages in front, each laid out; microseconds per page.
-    double insertPages(double start)
-    {
-        double total = 0;
-        for (int page = 0; page < kChatPages; ++page) {
-            std::vector<MessageRef> messages;
-            const double pageStart = start - (page + 1) * 86400.0;
-            for (int i = 0; i < kChatPageSize; ++i) {
-                auto message = chatMessage(i, pageStart);
-                message->m_msgID = std::string("p").append(std::to_string(page)).append("-").append(std::to_string(i));
-                messages.push_back(message);
-            }
-            const auto began = Clock::now();
-            const uint64_t before = m_view->textStorage()->length();
-            m_view->insertMessages(messages);
-            m_view->layoutManager()->ensureLayoutForCharacterRange({ 0, m_view->textStorage()->length() - before });
-            total += microsecondsSince(began);
-        }
-        return total / kChatPages;
-    }
-
-private:
-    std::shared_ptr<VMChatMessagesTextView> m_view;
-};
 
 double lookupMicroseconds(VMChatMessagesTextView& view, const std::string& id)
 {
@@ -141,11 +83,11 @@ void BM_ChatListAppendLookupAndPages(benchmark::State& state)
             // Fonts, formatters and the allocator warmed up before anything is timed.
             ChatList warmUp;
             warmUp.append(kChatWindow, start);
-            warmUp.insertPages(start);
+            insertPages(warmUp, start);
         }
         ChatList small;
         small.append(kChatWindow, start);
-        const double smallPage = small.insertPages(start);
+        const double smallPage = insertPages(small, start);
 
         ChatList chat;
         const std::vector<double> appends = chat.append(kChatMessages, start);
@@ -157,7 +99,7 @@ void BM_ChatListAppendLookupAndPages(benchmark::State& state)
         state.counters["us_lookup_middle"] = lookupMicroseconds(chat.view(), "m" + std::to_string(kChatMessages / 2));
         state.counters["us_lookup_oldest"] = lookupMicroseconds(chat.view(), "m0");
         state.counters["us_per_page_on_1k"] = smallPage;
-        state.counters["us_per_page_on_20k"] = chat.insertPages(start);
+        state.counters["us_per_page_on_20k"] = insertPages(chat, start);
         state.counters["chars"] = double(chat.view().textStorage()->length());
     }
 }
