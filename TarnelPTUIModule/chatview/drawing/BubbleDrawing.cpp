@@ -1,6 +1,8 @@
 // What the conversation list paints behind its text.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "chatlists/VMChatEditMessageViewController.h"
 #include "chatview/VMChatMessagesTextView.h"

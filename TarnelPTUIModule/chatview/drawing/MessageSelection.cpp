@@ -1,4 +1,7 @@
 // The conversation list selects within one message at a time.
+#include <algorithm>
+#include <vector>
+
 #include "VCommonUI/VMPTBaseTextAttachmentCell.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/drawing/SelectableBlocks.h"

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "chatlists/VMChatEditMessageViewController.h"
 #include "ui/BezierPath.h"

@@ -4,6 +4,10 @@
 // message's text column.
 #include "chatview/tests/ChatListTestSupport.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "chatview/drawing/VMChatLayoutManager.h"
 #include "ui/Color.h"
