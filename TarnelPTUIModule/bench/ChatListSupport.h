@@ -29,6 +29,7 @@ inline constexpr int kChatSenders = 10;
 inline constexpr int kChatMessagesPerDay = 500;
 inline constexpr int kChatPageSize = 20;
 inline constexpr int kChatPages = 10;
+inline constexpr double kChatStart = 1'700'000'000;
 
 // The i-th message of a chat starting at `start`: a block of 1 to 5 messages
 // per sender, senders in turn, a minute apart, a new day every 500 messages.
@@ -73,7 +74,7 @@ public:
 
     VMChatMessagesTextView& view() { return *m_view; }
     // Appends and lays out the new runs; the time of each append in microseconds.
-    std::vector<double> append(int count, double start)
+    std::vector<double> append(int count, double start = kChatStart)
     {
         std::vector<double> times;
         for (int i = 0; i < count; ++i) {
@@ -86,6 +87,8 @@ public:
         }
         return times;
     }
+    // The list grown to hold all its text (it grows with the text at the next scroll).
+    void sizeToText() { m_view->sizeToFit(); }
     // Puts pages of older messages in front, each laid out; microseconds per page.
     double insertPages(double start)
     {

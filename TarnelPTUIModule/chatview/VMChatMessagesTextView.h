@@ -8,6 +8,7 @@
 
 #include "VCommonUI/VMChatTextView.h"
 #include "base/Strings.h"
+#include "base/Subscriptions.h"
 #include "base/Value.h"
 #include "ui/AttributedString.h"
 #include "ui/ParagraphStyle.h"
@@ -206,6 +207,16 @@ public:
     // The same for a paragraph's range.
     ui::Rect usedRectOfParagraph(base::Range paragraph);
 
+    // ---- Bubbles and selection ----
+    // Behind the text: each message's bubble, the hover time, the red dot of
+    // an undecrypted message, and the edit panel over the message under edit.
+    void drawViewBackgroundInRect(const ui::Rect& rect) override;
+    // A selection never holds a paragraph separator: a range over several
+    // messages becomes one range per message; selected blocks are cleared first.
+    using VMChatTextView::setSelectedRanges;
+    void setSelectedRanges(std::vector<base::Range> ranges, ui::SelectionAffinity affinity,
+                           bool stillSelecting) override;
+
     void awakeFromNib();
     void cleanUp();
 
@@ -268,6 +279,18 @@ private:
     // Takes the panel's view out of the list, cleans the panel up and drops it.
     void releaseEditView();
     std::shared_ptr<VMChatEditMessageViewController> m_editView;
+
+    // ---- Bubbles and selection ----
+    void drawMessageBackground(base::Range paragraph, const ui::Rect& dirtyRect);
+    ui::Rect bubbleRect(base::Range paragraph, bool hasExpandedPreview);
+    void drawHoverTime(const std::string& time, const ui::Rect& bubble, const ui::Rect& dirtyRect);
+    // Lays the edit panel over the bubble of the message under edit and shows it.
+    void placeEditPanel(const ui::Rect& bubble);
+    void clearSelectedBlocks();
+    // The requested range cut at each paragraph's end, separators left out.
+    void appendSelectionPieces(base::Range requested, std::vector<base::Range>& pieces) const;
+    // The panel's delayed redraw, re-armed at each placing.
+    base::Subscriptions m_editPanelUpdates;
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

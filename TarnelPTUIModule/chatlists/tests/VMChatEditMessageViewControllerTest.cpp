@@ -28,9 +28,8 @@ TEST_F(VMChatEditMessageViewControllerTest, ItsViewHoldsTheTextViewAndStartsHidd
 TEST_F(VMChatEditMessageViewControllerTest, UpdateAllViewsMarksTheViewAndItsTextViewForDrawing)
 {
     auto view = panel->view();
-    view->display();
-    panel->textView()->display();
-    ASSERT_FALSE(view->needsDisplay());
+    view->setNeedsDisplay(false);
+    panel->textView()->setNeedsDisplay(false);
 
     panel->updateAllViews();
 

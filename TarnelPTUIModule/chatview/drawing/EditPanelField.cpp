@@ -9,6 +9,7 @@ void VMChatMessagesTextView::setEditView(std::shared_ptr<VMChatEditMessageViewCo
 
 void VMChatMessagesTextView::releaseEditView()
 {
+    m_editPanelUpdates.cancelAll();
     if (!m_editView)
         return;
     auto panel = std::move(m_editView);

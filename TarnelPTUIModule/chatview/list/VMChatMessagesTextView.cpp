@@ -9,6 +9,7 @@
 #include "VCommonUI/VMPTIMHeaderCell.h"
 #include "base/Log.h"
 #include "chatview/VMChatMessagesTextViewDelegate.h"
+#include "chatview/drawing/VMChatLayoutManager.h"
 #include "chatview/list/RunKeys.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -34,6 +35,7 @@ std::shared_ptr<VMChatMessagesTextView> VMChatMessagesTextView::create(const ui:
 
 void VMChatMessagesTextView::awakeFromNib()
 {
+    textContainer()->replaceLayoutManager(VMChatLayoutManager::create());
     // Attachments wider than their line are scaled to it, each axis on its own.
     layoutManager()->setDefaultAttachmentScaling(ui::ImageScaling::AxesIndependently);
 }
