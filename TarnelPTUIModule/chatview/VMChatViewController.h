@@ -455,8 +455,7 @@ public:
     virtual void changeEmojchangeEmojiStringFont(ui::TextStorage& /*text*/, uint64_t /*fontSize*/) { }
 
     // ---- Operations of later work: no-ops until then ----
-    // Edits, link previews, attachments, encryption (later work).
-    virtual void editMessageBack(const base::Dictionary& /*userInfo*/) { }
+    // Link previews, attachments, encryption (later work).
     virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
     virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/) { }
     virtual void updateFileProgressWithMessageID(const std::string& /*messageID*/, int64_t /*ratio*/,
@@ -601,6 +600,24 @@ public:
     void dragFileWithPath(const std::string& path) override;
     // {"isDirectory": BOOL, "fileName": names}: notice 3 or 4 for 10 s.
     void showSendFoldErrorInfo(const base::Dictionary& info) override;
+
+    // ==== Message actions: the message menu's and session menus' commands (chatview/actions/) ====
+    // The menu item is the sender; the file commands take the list from its
+    // represented object (YES the live list, NO the history list).
+    void onMenuOpenFile(ui::MenuItem& item);
+    void onMenuOpenInFinder(ui::MenuItem& item);
+    void onMenuSaveAs(ui::MenuItem& item);
+    void onMenuAdd2Emoji(ui::MenuItem& item);
+    void onMenuJoinMeeting(ui::MenuItem& item);
+    // These act on the live list's selected message; the sender is ignored.
+    void onMenuEditMessage(ui::MenuItem& item);
+    void onMenuDelete(ui::MenuItem& item);
+    void onMenuMarkUnread(ui::MenuItem& item);
+    void onMenuMarkAllRead(ui::MenuItem& item);
+    // No menu of the pane holds it; any sender (or none) may call it.
+    void onMenuRevokeMessage(const base::Object* sender = nullptr);
+    // The messenger's answer to an edit: {"result": BOOL, "xmppGuid": string}.
+    virtual void editMessageBack(const base::Dictionary& userInfo);
 
 protected:
     VMChatViewController() = default;
