@@ -20,6 +20,9 @@ class VMPTNewIMHeaderCell;
 class VMPTSendFileCell;
 class VPFriend;
 class VMChatMessagesTextViewDelegate;
+class VMChatExpandableButton;
+class VMChatMoreButton;
+class VMFileActionButton;
 
 // A whole chat conversation as one text: every message is one run (a
 // paragraph ending with U+2029) whose characters carry the run's kind
@@ -152,6 +155,14 @@ public:
     // The hover "more" button was shown or hidden.
     void moreButtonHiddenDidChange(bool hidden);
 
+    // ---- Hover buttons ----
+    // Created on the first hover that needs them; null until then.
+    const std::shared_ptr<VMChatMoreButton>& moreButton() const { return m_moreButton; }
+    const std::shared_ptr<VMFileActionButton>& imageMoreButton() const { return m_imageMoreButton; }
+    const std::shared_ptr<VMFileActionButton>& shareButton() const { return m_shareButton; }
+    const std::shared_ptr<VMChatExpandableButton>& expandButton() const { return m_expandButton; }
+    const std::shared_ptr<VMPTBaseTextAttachmentCell>& lastMouseInAttachment() const { return m_lastMouseInAttachment; }
+
     void awakeFromNib();
     void cleanUp();
 
@@ -186,6 +197,15 @@ private:
     uint64_t m_hoveredIndex { 0 };
     uint64_t m_hoverIndex { 0 };
     std::weak_ptr<VMChatMessagesTextViewDelegate> m_listDelegate;
+
+    // Hover buttons and hover state.
+    std::shared_ptr<VMChatMoreButton> m_moreButton;
+    std::shared_ptr<VMChatExpandableButton> m_expandButton;
+    std::shared_ptr<VMFileActionButton> m_imageMoreButton;
+    std::shared_ptr<VMFileActionButton> m_shareButton;
+    std::shared_ptr<VMPTBaseTextAttachmentCell> m_lastMouseInAttachment;
+    bool m_isMouseOut { false };
+    bool m_isMouseInAvatarRect { false };
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

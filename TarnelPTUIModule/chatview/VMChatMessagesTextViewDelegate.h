@@ -7,6 +7,7 @@
 #include "ui/AttributedString.h"
 #include "ui/Image.h"
 
+class VMChatMessagesTextView;
 class VMMessageAdapter;
 class VMPTGiphyData;
 class VMPTIMVoiceCell;
@@ -30,4 +31,17 @@ public:
     virtual void updateGiphyCellContent(const std::shared_ptr<VMPTGiphyData>& /*data*/) { }
     // Whether sharing is disabled; nullopt when the pane does not answer.
     virtual std::optional<bool> isDisableShare() { return std::nullopt; }
+
+    // ---- Hover buttons: a pane that does not answer does nothing ----
+    // A press in the list that the list handled as a click.
+    virtual void textViewMouseDown(VMChatMessagesTextView& /*list*/) { }
+    // The pointer has just entered a sender's avatar: the profile card may open.
+    virtual void schedule2OpenUserProfileWnd() { }
+    // The more button of a text, GIF or call was pressed; the message's run is selected.
+    virtual void showTextMoreMenuInfo(VMChatMessagesTextView& /*list*/) { }
+    // The more button over a picture, file or snippet was pressed; the list
+    // names the file and message (selectedFilePath, selectedFileMessageID).
+    virtual void showImageMoreMenuInfo(VMChatMessagesTextView& /*list*/) { }
+    // "Share" over a picture, file or snippet of that message was pressed.
+    virtual void shareFileWithMessageID(const std::string& /*messageID*/) { }
 };
