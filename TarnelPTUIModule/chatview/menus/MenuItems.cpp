@@ -85,14 +85,13 @@ std::optional<AttachmentItems> itemsForAttachment(const ui::TextAttachment& atta
         items.messageID = sent->messageID();
         items.file = isFileAt(sent->filePath());
         items.share = true;
-    } else if (cell && cell->image()) {
+    } else if ((cell && cell->image()) || (!cell && attachment.fileWrapper)) {
+        // Another picture: one shown from its file has no cell of its own.
         if (!wrapper)
             return std::nullopt;
         items.filePath = wrapper->filePath();
         items.messageID = wrapper->messageID();
-        // The wrapper's name is a bare file name: the file is looked for at
-        // the wrapper's path, which the file commands act on.
-        items.file = !wrapper->filename().empty() && isFileAt(wrapper->filePath());
+        items.file = !wrapper->filename().empty() && isFileAt(wrapper->filename());
         items.share = true;
     } else if (auto snippet = std::dynamic_pointer_cast<VMPTCodeSnippetCell>(cell)) {
         items.messageID = snippet->messageID();
