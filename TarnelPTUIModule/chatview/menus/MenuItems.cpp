@@ -10,6 +10,9 @@
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "VCommonUI/VMPTMissCallCell.h"
 #include "base/Value.h"
+#include "core/VPPTAppHelperAdapter.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMMessengerAdapter.h"
 #include "ui/TextAttachmentCell.h"
 
 namespace chat_menus {
@@ -27,6 +30,18 @@ constexpr int kUploadedStatus = 5;
 bool isUnshareableUploadStatus(int status) { return status == 0 || status == 2 || status == 9; }
 
 } // namespace
+
+bool isConnectionGood()
+{
+    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    return adapter && adapter->isConnectionGood();
+}
+
+bool isAsyncAvailable()
+{
+    VPPTAppHelperAdapter* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
+    return app && app->isAsyncAvaiable();
+}
 
 void insertBeforeLast(ui::Menu& menu, const ui::MenuItemRef& item)
 {

@@ -38,6 +38,11 @@ inline constexpr long kMarkAllReadTag = 10;
 inline constexpr long kAssignAdminTag = 12;
 inline constexpr long kNotificationsTag = 111;
 
+// The messenger's connection is good / the asynchronous messaging features
+// (contents, search, custom emoji) are available; NO without the business layer.
+bool isConnectionGood();
+bool isAsyncAvailable();
+
 // Puts the item just before the menu's last item (first in an empty menu).
 void insertBeforeLast(ui::Menu& menu, const ui::MenuItemRef& item);
 // Marks every item with the list it serves: YES the live list, NO the history list.

@@ -6,7 +6,6 @@
 #include "chatview/pane/PaneText.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
-#include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "emoji/VMCodeEditMgr.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -16,27 +15,14 @@ using namespace chat_menus;
 
 namespace {
 
-constexpr int32_t kTextType = 0;
-constexpr int32_t kVoiceType = 2;
-constexpr int32_t kCodeSnippetType = 13;
+// Message types the rules tell apart.
+constexpr int32_t kMenuTextType = 0;
+constexpr int32_t kMenuVoiceType = 2;
+constexpr int32_t kMenuSnippetType = 13;
 // Sending (1) and failed (4) messages offer none of the message's own items.
 bool isSendingOrFailed(const VMMessageAdapter& message) { return message.m_msgState == 1 || message.m_msgState == 4; }
 // The end-to-end option under which code snippets cannot be edited.
 constexpr int64_t kE2EOptionNoSnippetEdits = 2;
-
-VMMessengerAdapter* messengerAdapter() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
-
-bool connectionIsGood()
-{
-    VMMessengerAdapter* adapter = messengerAdapter();
-    return adapter && adapter->isConnectionGood();
-}
-
-bool asyncIsAvailable()
-{
-    VPPTAppHelperAdapter* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
-    return app && app->isAsyncAvaiable();
-}
 
 } // namespace
 
@@ -52,24 +38,24 @@ bool VMChatViewController::isSupportMarkUnread(const MessageRef& message)
     if (!message)
         return false;
     const bool undecrypted = message->isE2EMessage && !message->isE2EMessageDecoded();
-    return !undecrypted && message->m_msgType == kTextType;
+    return !undecrypted && message->m_msgType == kMenuTextType;
 }
 
 bool VMChatViewController::shouldAddEditMenu()
 {
-    if (!connectionIsGood())
+    if (!isConnectionGood())
         return false;
     auto message = getSelectMessage();
     if (!message || !message->m_isSupportedMessage)
         return false;
-    if (message->m_msgType == kCodeSnippetType) {
-        VMMessengerAdapter* adapter = messengerAdapter();
+    if (message->m_msgType == kMenuSnippetType) {
+        VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
         const std::string myJID = adapter->getMySelfJID();
         return adapter->getMyE2EOption() != kE2EOptionNoSnippetEdits && VMCodeEditMgr::isCodeEditorEnabled()
             && message->svrSideTime != 0 && !m_isEncrypted && !message->isE2EMessage && !myJID.empty()
-            && message->m_senderID == myJID && asyncIsAvailable();
+            && message->m_senderID == myJID && isAsyncAvailable();
     }
-    return message->m_msgType == kTextType && !message->isE2EMessage && !m_isEncrypted && !isSendingOrFailed(*message)
+    return message->m_msgType == kMenuTextType && !message->isE2EMessage && !m_isEncrypted && !isSendingOrFailed(*message)
         && message->m_senderID == getMyJID();
 }
 
@@ -92,12 +78,12 @@ void VMChatViewController::updateDeleteMenu()
         return;
     auto message = getSelectMessage();
     bool due = false;
-    if (connectionIsGood() && message && message->m_msgState != 1 && !message->isSystemMessage()) {
-        const bool async = asyncIsAvailable();
+    if (isConnectionGood() && message && message->m_msgState != 1 && !message->isSystemMessage()) {
+        const bool async = isAsyncAvailable();
         const bool mine = message->m_senderID == getMyJID();
         const int32_t type = message->m_msgType;
-        due = (async && mine) || (!async && mine && type == kTextType)
-            || (!message->isE2EMessage && async && type != kTextType && type != kVoiceType && amIAdmin());
+        due = (async && mine) || (!async && mine && type == kMenuTextType)
+            || (!message->isE2EMessage && async && type != kMenuTextType && type != kMenuVoiceType && amIAdmin());
     }
     if (!due) {
         removeItemWithTag(*m_chatMenu, kDeleteTag);
@@ -112,7 +98,7 @@ void VMChatViewController::updateMarkUnreadMenu()
     if (!m_chatMenu)
         return;
     auto message = getSelectMessage();
-    const bool due = connectionIsGood() && message && !isSendingOrFailed(*message) && isSupportMarkUnread(message);
+    const bool due = isConnectionGood() && message && !isSendingOrFailed(*message) && isSupportMarkUnread(message);
     if (!due) {
         removeItemWithTag(*m_chatMenu, kMarkUnreadTag);
         return;

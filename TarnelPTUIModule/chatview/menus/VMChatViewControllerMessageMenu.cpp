@@ -11,7 +11,6 @@
 #include "chatview/pane/PaneText.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
-#include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/BindAction.h"
@@ -23,18 +22,6 @@ namespace {
 
 // Custom emoji can be made of these file kinds when the file is on the server.
 bool isEmojiFileType(int32_t type) { return type == 1 || type == 4 || type == 5; }
-
-bool isAsyncAvailable()
-{
-    VPPTAppHelperAdapter* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
-    return app && app->isAsyncAvaiable();
-}
-
-bool isConnected()
-{
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
-    return adapter && adapter->isConnectionGood();
-}
 
 } // namespace
 
@@ -66,7 +53,7 @@ void VMChatViewController::updateTextViewMenuWithInfo(const base::Dictionary& in
         list->setSelectedFileMessageID(items->messageID);
         restrictShareAndEmoji(*items);
         const base::Value* showShare = info.find("showShare");
-        const bool connected = isConnected();
+        const bool connected = isConnectionGood();
         updateMenuShowShareMenu(showShare && showShare->boolValue() && connected && items->share, items->file,
                                 connected && items->emoji, connected && items->join, false, items->snippet);
     }
