@@ -59,18 +59,19 @@ public:
             setUp(*lastSimMessage);
         pane->receiveMessage(pane->getChatSession()->getMessageByID(id), true, false);
     }
-    // Selects the message's attachment character, or its first character for a text.
-    void select(const std::string& id)
+    // The first character of the message's content (its last paragraph, after any header).
+    uint64_t contentStart(const std::string& id)
     {
         const base::Range run = list().findMessageRangeWithMessageID(id);
-        ASSERT_TRUE(run.found()) << id;
-        uint64_t at = run.location;
-        const std::string& text = list().textStorage()->string();
-        for (uint64_t i = run.location; i < run.max(); ++i)
-            if (base::characterAtIndex(text, i) == char16_t(ui::kAttachmentCharacter))
-                at = i;
-        list().setSelectedRange({ at, 1 });
+        EXPECT_TRUE(run.found()) << id;
+        const std::u16string& text = list().textStorage()->characters();
+        uint64_t start = run.max() - 1;
+        while (start > run.location && text[start - 1] != 0x2029)
+            --start;
+        return start;
     }
+    // Selects that character: the attachment of a picture, file or call.
+    void select(const std::string& id) { list().setSelectedRange({ contentStart(id), 1 }); }
     Lines rebuiltFor(const std::string& id)
     {
         select(id);
@@ -106,6 +107,8 @@ TEST_F(ChatPaneMenusTest, TheMessageMenuOffersWhatFitsTheSelectedMessage)
         const char* name;
         std::function<void(ChatPaneMenusTest&, const std::string&)> arrange;
         Lines menu;
+        // Messages still sending or failed leave the items as they were made.
+        bool marked = true;
     };
     const Case cases[] = {
         { "my text", [](ChatPaneMenusTest& t, const std::string& id) { t.show(id, Sim().from(kMe)); },
@@ -132,8 +135,10 @@ TEST_F(ChatPaneMenusTest, TheMessageMenuOffersWhatFitsTheSelectedMessage)
               t.myPicture(id, 1, "web-1");
           },
           with(fileItems, { copy }) },
-        { "my picture still sending", [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1", 1); }, { copy } },
-        { "my picture that failed", [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1", 4); }, { deleteItem, copy } },
+        { "my picture still sending", [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1", 1); },
+          { copy }, false },
+        { "my picture that failed", [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1", 4); },
+          { deleteItem, copy }, false },
         { "a call", [](ChatPaneMenusTest& t, const std::string& id) { t.show(id, Sim().ofType(50)); },
           { item(9990, "LN_Copy_link_39867"), item(10000, "LN_Join_meeting_39867") } },
         { "a call while offline: no meeting to join",
@@ -152,8 +157,10 @@ TEST_F(ChatPaneMenusTest, TheMessageMenuOffersWhatFitsTheSelectedMessage)
         setConnected(true);
         c.arrange(*this, id);
         EXPECT_EQ(rebuiltFor(id), c.menu);
-        for (const auto& entry : pane->chatMenu()->items())
-            EXPECT_EQ(entry->representedObject(), base::Value(true)) << entry->title();
+        if (c.marked) {
+            for (const auto& entry : pane->chatMenu()->items())
+                EXPECT_EQ(entry->representedObject(), base::Value(true)) << entry->title();
+        }
     }
 }
 
@@ -203,6 +210,7 @@ TEST_F(ChatPaneMenusTest, TheMenuPopsUpBelowTheButtonAndCopyCopiesTheSelection)
         return ui::MenuChoice::title(L("Copy"));
     });
     ui::Pasteboard::generalPasteboard()->clearContents();
+    list().setSelectedRange({ contentStart("t"), 5 });
     pane->showMoreMenuForButton(button.get());
     ui::Menu::setPopUpScript(nullptr);
     ASSERT_TRUE(openedAt);
