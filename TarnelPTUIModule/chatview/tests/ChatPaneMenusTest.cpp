@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/ITNPTAppAPI.h"
@@ -215,7 +216,8 @@ TEST_F(ChatPaneMenusTest, TheMenuPopsUpBelowTheButtonAndCopyCopiesTheSelection)
     ui::Menu::setPopUpScript(nullptr);
     ASSERT_TRUE(openedAt);
     const ui::Rect inWindow = button->convertRectToView(button->bounds(), nullptr);
-    EXPECT_EQ(*openedAt, button->convertPointFromView({ inWindow.origin.x, inWindow.origin.y - 5 }, nullptr));
+    const ui::Point below = button->convertPointFromView({ inWindow.origin.x, inWindow.origin.y - 5 }, nullptr);
+    EXPECT_EQ(*openedAt, button->convertRectToScreen(ui::Rect(below, {})).origin);
     EXPECT_EQ(openedFor, button.get());
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("hello"));
 }
@@ -273,7 +275,7 @@ TEST_F(ChatPaneSessionMenusTest, OneToOneMenusFollowTheContactsStanding)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messenger().setAnswer(&IVelaMessenger::CanRemoveBuddy, c.removable);
-        messenger().setAnswer(&IVelaMessenger::IsMyBuddy, c.contact);
+        messenger().setMyBuddies(c.contact ? std::set<QorString> { QorString(kBob) } : std::set<QorString> {});
         ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, c.callStatus);
         pane->setIsBlocked(c.blocked);
         pane->setIsRobot(c.robot);
@@ -283,7 +285,8 @@ TEST_F(ChatPaneSessionMenusTest, OneToOneMenusFollowTheContactsStanding)
         if (!c.more.empty() && c.more.front() == meetingWithout)
             row.insert(row.begin(), meetingWith);
         EXPECT_EQ(describe(pane->getMyMenu()), row);
-        EXPECT_EQ(pane->moreMenu()->indexOfItemWithTag(0), -1);
+        for (const auto& entry : pane->moreMenu()->items())
+            EXPECT_TRUE(entry->isSeparatorItem() || entry->tag() != 0) << "the More menu never offers the video meeting";
     }
 }
 
@@ -324,7 +327,7 @@ TEST_F(ChatPaneSessionMenusTest, GroupMenusFollowTheKindOfGroupAndMyRole)
 
 TEST_F(ChatPaneSessionMenusTest, TheMarkAllReadItemComesAndGoesWithItsSeparator)
 {
-    messenger().setAnswer(&IVelaMessenger::IsMyBuddy, true);
+    messenger().setMyBuddies({ QorString(kBob) });
     const Lines read = { item(1, "Start a meeting without video"), kSeparator, item(3, "Invite others"), kSeparator,
                          item(4, "Chat History"), kSeparator, item(7, "Block Contact") };
     Lines unread = read;
