@@ -136,6 +136,12 @@ TEST_F(ChatPaneMenusTest, TheMessageMenuOffersWhatFitsTheSelectedMessage)
               t.myPicture(id, 1, "web-1");
           },
           with(fileItems, { copy }) },
+        { "an end-to-end picture: no emoji",
+          [](ChatPaneMenusTest& t, const std::string& id) {
+              t.myPicture(id, 1, "web-1");
+              t.lastSimMessage->setAnswer(&IVelaMessage::IsE2EMessage, true);
+          },
+          with(with({ deleteItem }, fileItems), { copy }) },
         { "my picture still sending", [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1", 1); },
           { copy }, false },
         { "my picture that failed", [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1", 4); },
