@@ -76,6 +76,11 @@ struct MessageExtension_s;
 namespace chat_send {
 struct FlattenedText;
 }
+namespace chat_menus {
+struct AttachmentItems;
+}
+class GroupNotifySettingMenu;
+class VMSessionGroupAdapter;
 
 // The pane of one chat: a one-to-one chat (session ID = the peer's JID), a
 // group chat or channel (the group's ID), or the create view of a new chat
@@ -97,7 +102,8 @@ class VMChatViewController : public ui::ViewController,
                              public VMNewMessageReceivedViewDelegate,
                              public VMChatInputTextViewDelegate,
                              public ui::TableViewDataSource,
-                             public ui::TableViewDelegate {
+                             public ui::TableViewDelegate,
+                             public ui::MenuDelegate {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using IDs = std::vector<std::string>;
@@ -325,8 +331,6 @@ public:
     void decodeAllMessages() { }
     // Drops link previews of messages no longer listed (link previews).
     void removeUnusedLink2MSGItems() { }
-    // The message menu's mark-all-read item (menus).
-    void updateMarkAllMsgReadMenuItem() { }
     // A click on the mark-unread reminder (unread marks).
     void jump2LatestMarkUnreadMessage() { }
 
@@ -455,8 +459,7 @@ public:
     virtual void changeEmojchangeEmojiStringFont(ui::TextStorage& /*text*/, uint64_t /*fontSize*/) { }
 
     // ---- Operations of later work: no-ops until then ----
-    // Edits, link previews, attachments, encryption (later work).
-    virtual void editMessageBack(const base::Dictionary& /*userInfo*/) { }
+    // Link previews, attachments, encryption (later work).
     virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
     virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/) { }
     virtual void updateFileProgressWithMessageID(const std::string& /*messageID*/, int64_t /*ratio*/,
@@ -564,6 +567,49 @@ public:
     bool isFileTransferDisabled() const { return m_isFileTransferDisabled; }
     bool isScreenCaptureEnabled() const { return m_isScreenCaptureEnabled; }
 
+    // ==== Message menu and session menus (chatview/menus/) ====
+    // The message the live list's selection stands in: nil while the history
+    // pages are shown, or when the selection is not one range inside the text
+    // of a message run.
+    MessageRef getSelectMessage();
+    // ---- The message menu (the hover buttons' menu and the lists' right-click menu) ----
+    // Rebuilds it for {"textView": the list, "showShare": BOOL} and the list's selection.
+    void updateTextViewMenuWithInfo(const base::Dictionary& info);
+    // Keeps only the copy item; then, for the live list, the mark-unread, edit and delete items when due.
+    void removeAllAddedMenuInTextView(const VMChatMessagesTextView* list);
+    void updateMenuShowShareMenu(bool share, bool file, bool emoji, bool join, bool fromCell, bool snippet);
+    void updateEditMenu();
+    void updateDeleteMenu();
+    void updateMarkUnreadMenu();
+    bool shouldAddEditMenu();
+    bool isSupportMarkUnread(const MessageRef& message);
+    // YES when the session's group is a channel whose admin I am.
+    bool amIAdmin();
+    // The list's hover buttons: rebuild for the list, then pop up at its more
+    // button (text, GIF, call) or its picture more button (pictures, files, snippets).
+    void showTextMoreMenuInfo(VMChatMessagesTextView& list);
+    void showImageMoreMenuInfo(VMChatMessagesTextView& list);
+    // Pops the message menu up 5 points below the button's lower-left corner.
+    void showMoreMenuForButton(const ui::View* button);
+    // The lists' right-click menu: the message menu as last rebuilt, marked for the list.
+    std::shared_ptr<ui::Menu> menuForEvent(ui::TextView& textView, std::shared_ptr<ui::Menu> proposed,
+                                           const ui::Event& event, uint64_t charIndex) override;
+    const ui::MenuRef& chatMenu() const { return m_chatMenu; }
+    // ---- The session menus: the header's More menu and the chat list row's menu ----
+    void initMenu();
+    const ui::MenuRef& getMyMenu();
+    const ui::MenuRef& moreMenu() const { return m_moreMenu; }
+    // Adds or removes the mark-all-read item in both menus by the session's unread counts.
+    void updateMarkAllMsgReadMenuItem();
+    // As the row menu's delegate: the shared tool tip closes when the menu opens.
+    void menuWillOpen(ui::Menu& menu) override;
+    // The session items' command (session More menu actions).
+    void onMoreMenuClicked(ui::MenuItem& item);
+    // The copy item's command: copies the selection of the list the item serves.
+    void onMenuCopy(ui::MenuItem& item);
+    // The share item's command (attachment transfers).
+    void onMenuShareWith(ui::MenuItem& item);
+
     // ==== Sending pictures, files and screenshots (chatview/files/) ====
     // Notice bar types: unsupported format (folders), file too large.
     static constexpr uint64_t kNoticeUnsupportedFormat = 3;
@@ -594,6 +640,24 @@ public:
     void dragFileWithPath(const std::string& path) override;
     // {"isDirectory": BOOL, "fileName": names}: notice 3 or 4 for 10 s.
     void showSendFoldErrorInfo(const base::Dictionary& info) override;
+
+    // ==== Message actions: the message menu's and session menus' commands (chatview/actions/) ====
+    // The menu item is the sender; the file commands take the list from its
+    // represented object (YES the live list, NO the history list).
+    void onMenuOpenFile(ui::MenuItem& item);
+    void onMenuOpenInFinder(ui::MenuItem& item);
+    void onMenuSaveAs(ui::MenuItem& item);
+    void onMenuAdd2Emoji(ui::MenuItem& item);
+    void onMenuJoinMeeting(ui::MenuItem& item);
+    // These act on the live list's selected message; the sender is ignored.
+    void onMenuEditMessage(ui::MenuItem& item);
+    void onMenuDelete(ui::MenuItem& item);
+    void onMenuMarkUnread(ui::MenuItem& item);
+    void onMenuMarkAllRead(ui::MenuItem& item);
+    // No menu of the pane holds it; any sender (or none) may call it.
+    void onMenuRevokeMessage(const base::Object* sender = nullptr);
+    // The messenger's answer to an edit: {"result": BOOL, "xmppGuid": string}.
+    virtual void editMessageBack(const base::Dictionary& userInfo);
 
 protected:
     VMChatViewController() = default;
@@ -846,6 +910,19 @@ private:
     void insertIntoInputBox(const ui::TextAttachment& attachment);
     void showPaneWindows();
     ui::WindowRef paneWindow();
+
+    // ---- Message menu and session menus ----
+    using MenuAction = void (VMChatViewController::*)(ui::MenuItem&);
+    ui::MenuItemRef messageMenuItem(const char* key, long tag, MenuAction action, const char* selector);
+    void restrictShareAndEmoji(chat_menus::AttachmentItems& items);
+    void setUpMessageMenu();
+    void addSessionItem(const char* key, long tag, bool rowMenuOnly = false);
+    void addSessionSeparator();
+    void addGroupSessionItems(VMSessionGroupAdapter& group);
+    void addOneToOneSessionItems();
+    void addBlockedOrRobotSessionItems();
+    // The notification submenus of the session menus' notifications items.
+    std::vector<std::shared_ptr<GroupNotifySettingMenu>> m_groupNotifyMenus;
 
     VMChatPaneViews m_views;
     // The left column's full frame while the notice bar is shown on it.

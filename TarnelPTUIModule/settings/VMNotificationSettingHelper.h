@@ -18,7 +18,13 @@ public:
     virtual base::Value getNotDisturbSettingDuration() { return {}; }
     // Now lies in the snooze or the do-not-disturb range.
     virtual bool isDndStatusInCurrentTime() { return false; }
+    // A group's exception: 1 all messages, 2 mentions only, 3 nothing, 0 none.
     virtual int64_t getGroupNotifySettingType(const std::string& /*groupID*/) { return 0; }
+    // The general setting as a menu index: 0 all messages, 1 mentions only, 2 nothing.
+    virtual int64_t getReceiveNotifyMessagesType() { return 0; }
+    // Stores the group's exception for a menu index (0, 1, 2 as type 1, 2, 3);
+    // whether that succeeded (NO while the settings are not built).
+    virtual bool settingGroupNotification(const std::string& /*groupID*/, int64_t /*menuIndex*/) { return false; }
     // Registers with the business setting manager for its changes.
     virtual void registerUICallBack() { }
     // Posts "SettingDndStatusNotification" (do-not-disturb off, duration "0")

@@ -121,9 +121,7 @@ void VMChatViewController::buildViewTree()
     m_mainTabView->addTabViewItem(tabWith(ui::View::create(ui::Rect(0, 0, kPaneWidth, kBodyHeight))));
     addAll(root, { m_mainTabView, m_trackingView, m_inviteView });
 
-    m_chatMenu = ui::Menu::create();
-    m_copyItem = ui::MenuItem::create();
-    m_chatMenu->addItem(m_copyItem);
+    setUpMessageMenu();
 }
 
 void VMChatViewController::buildHeader()

@@ -75,6 +75,7 @@ public:
     MessageRef simMessage(const std::string& id, const Sim& given = Sim())
     {
         sim::SimMessage& message = m_session->addMessage(QorString(id));
+        lastSimMessage = &message;
         message.setAnswer(&IVelaMessage::GetSenderID, QorString(given.sender));
         message.setAnswer(&IVelaMessage::GetSenderName, QorString(given.sender));
         message.setAnswer(&IVelaMessage::GetSessionID, QorString(kSession));
@@ -126,6 +127,8 @@ public:
 
     std::shared_ptr<VMChatViewController> pane;
     sim::SimChatSession* m_session { nullptr };
+    // The business message simMessage made last.
+    sim::SimMessage* lastSimMessage { nullptr };
     double m_start { 0 };
 };
 

@@ -1,0 +1,123 @@
+// A group's notification submenu: its levels, the check mark it shows from the
+// notification settings when it opens, and the level the user picks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VCommonUI/VPBundleHelper.h"
+#include "base/NotificationCenter.h"
+#include "chatlists/GroupNotifySettingMenu.h"
+#include "core/VPLoader.h"
+#include "messaging/VMChatMgr.h"
+#include "ptui/test/ChatMgrRootStandIn.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "settings/VMNotificationSettingHelper.h"
+#include "ui/ControlState.h"
+
+namespace ptui::test {
+namespace {
+
+// The notification settings with a group exception and a general setting a
+// test sets; the exceptions stored are kept as "group index".
+class RecordingNotifySettings final : public VMNotificationSettingHelper {
+public:
+    int64_t getGroupNotifySettingType(const std::string& groupID) override { return groupID == "g@conf" ? groupType : 0; }
+    int64_t getReceiveNotifyMessagesType() override { return general; }
+    bool settingGroupNotification(const std::string& groupID, int64_t index) override
+    {
+        stored.push_back(groupID + " " + std::to_string(index));
+        return true;
+    }
+
+    int64_t groupType { 0 };
+    int64_t general { 0 };
+    std::vector<std::string> stored;
+};
+
+class GroupNotifySettingMenuTest : public PreMeetingTest {
+protected:
+    void SetUp() override
+    {
+        PreMeetingTest::SetUp();
+        VMChatMgr::Makers makers;
+        makers.notifySettingHelper = [this] { return settings; };
+        ChatMgrRootStandIn::install(VMChatMgr::create(makers));
+        menu = GroupNotifySettingMenu::create();
+        menu->setGroupId("g@conf");
+    }
+    void TearDown() override
+    {
+        ui::Menu::setPopUpScript(nullptr);
+        menu.reset();
+        VPLoader::setSharedInstance(nullptr);
+        PreMeetingTest::TearDown();
+    }
+    // Opens the submenu and picks the item (none: the user closes it); the checked item's index, -1 for none.
+    long openAndPick(ui::MenuChoice choice)
+    {
+        long checked = -1;
+        ui::Menu::setPopUpScript([&](const ui::PopUpRequest& request) {
+            for (long i = 0; i < request.menu.numberOfItems(); ++i)
+                if (request.menu.itemAtIndex(i)->state() == ui::ControlState::On)
+                    checked = checked == -1 ? i : -2;
+            return choice;
+        });
+        menu->menu()->popUpMenuPositioningItem(nullptr, { 0, 0 }, nullptr);
+        return checked;
+    }
+
+    std::shared_ptr<RecordingNotifySettings> settings = std::make_shared<RecordingNotifySettings>();
+    std::shared_ptr<GroupNotifySettingMenu> menu;
+};
+
+TEST_F(GroupNotifySettingMenuTest, OffersThreeLevelsTaggedByTheirIndex)
+{
+    const char* keys[] = { "LN_GROUP_NOTIFY_SETTING_ALL_19895", "LN_GROUP_NOTIFY_SETTING_MENTION_ 19895",
+                           "LN_GROUP_NOTIFY_SETTING_NOTHING_19895" };
+    ASSERT_EQ(menu->menu()->numberOfItems(), 3);
+    for (long i = 0; i < 3; ++i) {
+        EXPECT_EQ(menu->menu()->itemAtIndex(i)->title(), VPBundleHelper::localizedString(keys[i]));
+        EXPECT_EQ(menu->menu()->itemAtIndex(i)->tag(), i);
+    }
+}
+
+TEST_F(GroupNotifySettingMenuTest, OpeningChecksTheGroupsExceptionElseTheGeneralSetting)
+{
+    struct Case {
+        int64_t groupType;
+        int64_t general;
+        long checked;
+    };
+    const Case cases[] = {
+        { 1, 2, 0 }, { 2, 0, 1 }, { 3, 0, 2 }, { 0, 0, 0 }, { 0, 1, 1 }, { 0, 2, 2 }, { 7, 0, -1 },
+    };
+    for (const auto& c : cases) {
+        settings->groupType = c.groupType;
+        settings->general = c.general;
+        EXPECT_EQ(openAndPick(ui::MenuChoice::none()), c.checked) << c.groupType << " " << c.general;
+    }
+    EXPECT_TRUE(settings->stored.empty()) << "closing without a choice stores nothing";
+}
+
+TEST_F(GroupNotifySettingMenuTest, AChosenLevelIsStoredAndAnnounced)
+{
+    std::optional<base::Dictionary> announced;
+    int marker = 0;
+    base::NotificationCenter::defaultCenter()->addObserver(&marker, GroupNotifySettingMenu::kSettingGroupNotification, nullptr,
+                                                           [&](const base::Notification& n) {
+                                                               if (n.userInfo())
+                                                                   announced = *n.userInfo();
+                                                           });
+    openAndPick(ui::MenuChoice::index(2));
+    base::NotificationCenter::defaultCenter()->removeObserver(&marker);
+    EXPECT_EQ(settings->stored, std::vector<std::string> { "g@conf 2" });
+    ASSERT_TRUE(announced);
+    ASSERT_NE(announced->find("g@conf"), nullptr);
+    EXPECT_EQ(announced->find("g@conf")->intValue(), 2);
+}
+
+} // namespace
+} // namespace ptui::test
