@@ -52,6 +52,7 @@ class VMChatInputTextView;
 class VMChatInviteTextView;
 class VMChatLoadingInfoViewCtrl;
 class VMChatMessagesTextView;
+class VMChatMessagesTextViewDelegate;
 class VMChatNotifyView;
 class VMChatPushOnPushOffButton;
 class VMChatSearchResultViewCtrl;
@@ -368,6 +369,7 @@ public:
     std::string getInputStringValue();
     // Turns a shown message's emoji records and mentions back into tokens.
     void checkAtListAndEmojisForMessage(const MessageRef& message, ui::AttributedString& text);
+    void checkAtListAndEmojisForMessage(const VMMessageAdapter& message, ui::AttributedString& text);
     // The display name of a mentioned JID in a group chat; "##@EVERYONE##" is "all".
     std::optional<std::string> getNameByFriendID(const std::string& friendID);
     // The robot commands of the session; nil when there are none.
@@ -595,6 +597,8 @@ public:
     std::shared_ptr<ui::Menu> menuForEvent(ui::TextView& textView, std::shared_ptr<ui::Menu> proposed,
                                            const ui::Event& event, uint64_t charIndex) override;
     const ui::MenuRef& chatMenu() const { return m_chatMenu; }
+    // The pane becomes the delegate of both message lists.
+    void attachListDelegate();
     // ---- The session menus: the header's More menu and the chat list row's menu ----
     void initMenu();
     const ui::MenuRef& getMyMenu();
@@ -724,6 +728,8 @@ protected:
     std::shared_ptr<VMIsTypingView> m_isTypingView;
     ui::ProgressIndicatorRef m_jumpToProgress;
     ui::MenuRef m_chatMenu;
+    // Passes the lists' questions to the pane (see PaneListDelegate).
+    std::shared_ptr<VMChatMessagesTextViewDelegate> m_listDelegate;
     ui::MenuItemRef m_copyItem;
     // The scroll views the interface file puts around the lists and boxes.
     ui::ScrollViewRef m_listScrollView;

@@ -122,6 +122,7 @@ void VMChatViewController::buildViewTree()
     addAll(root, { m_mainTabView, m_trackingView, m_inviteView });
 
     setUpMessageMenu();
+    attachListDelegate();
 }
 
 void VMChatViewController::buildHeader()

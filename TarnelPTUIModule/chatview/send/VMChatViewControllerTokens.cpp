@@ -88,17 +88,21 @@ bool replaceWithMention(ui::AttributedString& text, const std::string& found, co
 
 void VMChatViewController::checkAtListAndEmojisForMessage(const MessageRef& message, ui::AttributedString& text)
 {
-    if (!message)
-        return;
-    const bool undecoded = message->isE2EMessage && !message->isE2EMessageDecoded();
-    if (message->m_extention && !undecoded)
-        showEmojiTokens(*message, text);
-    const bool mentions = (message->m_atList && !message->m_atList->empty()) || message->m_atEveryone;
+    if (message)
+        checkAtListAndEmojisForMessage(*message, text);
+}
+
+void VMChatViewController::checkAtListAndEmojisForMessage(const VMMessageAdapter& message, ui::AttributedString& text)
+{
+    const bool undecoded = message.isE2EMessage && !message.isE2EMessageDecoded();
+    if (message.m_extention && !undecoded)
+        showEmojiTokens(message, text);
+    const bool mentions = (message.m_atList && !message.m_atList->empty()) || message.m_atEveryone;
     if (!isGroupChat() || undecoded || !mentions)
         return;
-    const bool mentionedMe = showMentionTokens(*message, text);
-    if (message->m_isUnread)
-        remindOfMention(*message, mentionedMe);
+    const bool mentionedMe = showMentionTokens(message, text);
+    if (message.m_isUnread)
+        remindOfMention(message, mentionedMe);
 }
 
 // From the last item to the first, so that earlier positions stay valid.

@@ -10,6 +10,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/ITNPTAppAPI.h"
+#include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "business/IVelaFileInterface.h"
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessenger.h"
@@ -226,6 +227,26 @@ TEST_F(ChatPaneMenusTest, TheMenuPopsUpBelowTheButtonAndCopyCopiesTheSelection)
     EXPECT_EQ(*openedAt, button->convertRectToScreen(ui::Rect(below, {})).origin);
     EXPECT_EQ(openedFor, button.get());
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("hello"));
+}
+
+// The pane is the delegate of both its lists: a hover button's press opens
+// the message menu the pane rebuilt for the list's selection.
+TEST_F(ChatPaneMenusTest, BothListsAskThePaneThroughTheirDelegate)
+{
+    show("t", Sim().from(kMe));
+    auto delegate = pane->textView()->listDelegate();
+    ASSERT_TRUE(delegate);
+    EXPECT_EQ(pane->historyTextView()->listDelegate(), delegate);
+    Lines offered;
+    ui::Menu::setPopUpScript([&](const ui::PopUpRequest& request) {
+        for (const auto& entry : request.menu.items())
+            offered.push_back(entry->isSeparatorItem() ? kSeparator : std::to_string(entry->tag()) + " " + entry->title());
+        return ui::MenuChoice::none();
+    });
+    select("t");
+    delegate->showTextMoreMenuInfo(list());
+    ui::Menu::setPopUpScript(nullptr);
+    EXPECT_EQ(offered, (Lines { item(9998, "LN_Mark_Unread_14489"), item(9999, "Edit"), item(9995, "Delete"), item(9990, "Copy") }));
 }
 
 // ---- Session menus ----

@@ -105,6 +105,7 @@ class VMChatTextView;
 class VMChatButton;
 class VMIMActionButton;
 class VMIMChatHistoryButton;
+class VMFileActionButton;
 class VMPTCheckEnterView;
 class VMIsTypingView;
 class VMNewMessageReceivedView;

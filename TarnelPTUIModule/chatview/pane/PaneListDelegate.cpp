@@ -1,0 +1,38 @@
+#include "chatview/pane/PaneListDelegate.h"
+
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatview/VMChatViewController.h"
+
+void PaneListDelegate::checkAtListAndEmojisForMessage(const VMMessageAdapter& message, ui::AttributedString& run)
+{
+    if (auto pane = m_pane.lock())
+        pane->checkAtListAndEmojisForMessage(message, run);
+}
+
+std::optional<bool> PaneListDelegate::isDisableShare()
+{
+    if (auto pane = m_pane.lock())
+        return pane->isDisableShare();
+    return std::nullopt;
+}
+
+void PaneListDelegate::showTextMoreMenuInfo(VMChatMessagesTextView& list)
+{
+    if (auto pane = m_pane.lock())
+        pane->showTextMoreMenuInfo(list);
+}
+
+void PaneListDelegate::showImageMoreMenuInfo(VMChatMessagesTextView& list)
+{
+    if (auto pane = m_pane.lock())
+        pane->showImageMoreMenuInfo(list);
+}
+
+void VMChatViewController::attachListDelegate()
+{
+    if (!m_listDelegate)
+        m_listDelegate = std::make_shared<PaneListDelegate>(self<VMChatViewController>());
+    for (const auto& list : { m_textView, m_historyTextView })
+        if (list)
+            list->setListDelegate(m_listDelegate);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chatview/VMChatMessagesTextViewDelegate.h"
+
+class VMChatViewController;
+
+// The chat pane as the delegate of its two message lists: each question of a
+// list goes to the pane that owns it. The pane cannot be the delegate itself
+// (its own isDisableShare answers a plain flag where the lists' question may
+// go unanswered), so it owns one of these and the lists hold it weakly.
+// Questions the pane does not answer yet keep the delegate's defaults.
+class PaneListDelegate final : public VMChatMessagesTextViewDelegate {
+public:
+    explicit PaneListDelegate(std::weak_ptr<VMChatViewController> pane) : m_pane(std::move(pane)) { }
+
+    void checkAtListAndEmojisForMessage(const VMMessageAdapter& message, ui::AttributedString& run) override;
+    std::optional<bool> isDisableShare() override;
+    void showTextMoreMenuInfo(VMChatMessagesTextView& list) override;
+    void showImageMoreMenuInfo(VMChatMessagesTextView& list) override;
+
+private:
+    std::weak_ptr<VMChatViewController> m_pane;
+};
