@@ -564,6 +564,12 @@ public:
     bool isFileTransferDisabled() const { return m_isFileTransferDisabled; }
     bool isScreenCaptureEnabled() const { return m_isScreenCaptureEnabled; }
 
+    // ==== Message menu and session menus (chatview/menus/) ====
+    // The message the live list's selection stands in: nil while the history
+    // pages are shown, or when the selection is not one range inside the text
+    // of a message run.
+    MessageRef getSelectMessage();
+
     // ==== Sending pictures, files and screenshots (chatview/files/) ====
     // Notice bar types: unsupported format (folders), file too large.
     static constexpr uint64_t kNoticeUnsupportedFormat = 3;
