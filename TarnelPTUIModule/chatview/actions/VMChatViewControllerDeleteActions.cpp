@@ -12,7 +12,7 @@
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/MenuItem.h"
 
-namespace {
+namespace delete_actions {
 
 // A message whose send failed was never delivered.
 bool sendFailed(const VMMessageAdapter& message) { return message.m_msgState == 4 || message.m_msgState == 6; }
@@ -31,7 +31,7 @@ bool isPictureOrFile(const VMMessageAdapter& message)
 // A sent message may be taken back for this long after it was sent.
 constexpr int64_t kRevokeSeconds = 120;
 
-} // namespace
+} // namespace delete_actions
 
 void VMChatViewController::onMenuDelete(ui::MenuItem& /*item*/)
 {
@@ -40,7 +40,7 @@ void VMChatViewController::onMenuDelete(ui::MenuItem& /*item*/)
     if (!message)
         return;
     auto session = getChatSession();
-    if (sendFailed(*message)) {
+    if (delete_actions::sendFailed(*message)) {
         // Never delivered: it goes from here only, with its resend mark.
         if (session)
             session->deleteLocalMessage(message->m_msgID);
@@ -52,7 +52,7 @@ void VMChatViewController::onMenuDelete(ui::MenuItem& /*item*/)
         removeMessageIDInMessagesArray(messageID);
         return;
     }
-    if (!message->isStickerMessage && isPictureOrFile(*message)) {
+    if (!message->isStickerMessage && delete_actions::isPictureOrFile(*message)) {
         if (message->isE2EMessage) {
             if (session)
                 session->revokeMessageByXMPPGuid(message->m_XMPPGuid);
@@ -79,7 +79,7 @@ void VMChatViewController::onMenuRevokeMessage(const base::Object* /*sender*/)
         return;
     const int64_t sent = static_cast<int64_t>(message->m_timeStamp->timeIntervalSince1970());
     const int64_t age = adapter->serverTimeInterval() - sent;
-    if (age < 0 || age > kRevokeSeconds)
+    if (age < 0 || age > delete_actions::kRevokeSeconds)
         return;
     if (auto session = getChatSession())
         session->revokeMessageByXMPPGuid(message->m_XMPPGuid);

@@ -16,6 +16,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "chatlists/VMChatFileItem.h"
 #include "chatview/VMChatMessagesTextView.h"
+#include "chatview/actions/ActionSupport.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPAppAdapterBase.h"
@@ -33,7 +34,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace file_actions {
 
 // The list a message-menu item was built for: YES the live list, NO the
 // history list; none for an item that does not say.
@@ -44,19 +45,6 @@ VMChatMessagesTextView* listOfMenuItem(const ui::MenuItem& item, const std::shar
     if (chosen.isNull())
         return nullptr;
     return chosen.boolValue() ? live.get() : history.get();
-}
-
-// The attachment of a selection of at most one character, inside the text.
-std::optional<ui::TextAttachment> selectedAttachment(const VMChatMessagesTextView* list)
-{
-    if (!list || list->selectedRanges().empty())
-        return std::nullopt;
-    const base::Range first = list->selectedRanges().front();
-    const auto& storage = list->textStorage();
-    if (first.length > 1 || first.location >= storage->length()
-        || storage->characters()[first.location] != char16_t(ui::kAttachmentCharacter))
-        return std::nullopt;
-    return storage->attributesAtIndex(first.location).attachment;
 }
 
 // The file a Save as... copies, by the kind of the attachment's cell.
@@ -104,25 +92,26 @@ VMCustomEmojiMgr* customEmojiManager()
     return chatMgr ? chatMgr->customEmojiMgr().get() : nullptr;
 }
 
-} // namespace
+} // namespace file_actions
 
 void VMChatViewController::onMenuOpenFile(ui::MenuItem& item)
 {
-    if (auto path = menuFilePath(listOfMenuItem(item, m_textView, m_historyTextView)))
+    if (auto path = file_actions::menuFilePath(file_actions::listOfMenuItem(item, m_textView, m_historyTextView)))
         ui::Workspace::sharedWorkspace()->openFile(*path);
 }
 
 void VMChatViewController::onMenuOpenInFinder(ui::MenuItem& item)
 {
-    if (auto path = menuFilePath(listOfMenuItem(item, m_textView, m_historyTextView)))
+    if (auto path = file_actions::menuFilePath(file_actions::listOfMenuItem(item, m_textView, m_historyTextView)))
         ui::Workspace::sharedWorkspace()->selectFile(*path);
 }
 
 void VMChatViewController::onMenuSaveAs(ui::MenuItem& item)
 {
-    const auto attachment = selectedAttachment(listOfMenuItem(item, m_textView, m_historyTextView));
-    const std::string source = attachment ? savedFilePath(*attachment) : std::string();
-    if (!isExistingFile(source))
+    const auto* list = file_actions::listOfMenuItem(item, m_textView, m_historyTextView);
+    const auto attachment = chat_actions::selectedAttachment(list);
+    const std::string source = attachment ? file_actions::savedFilePath(*attachment) : std::string();
+    if (!file_actions::isExistingFile(source))
         return;
     auto panel = ui::SavePanel::savePanel();
     panel->setExtensionHidden(true);
@@ -132,15 +121,16 @@ void VMChatViewController::onMenuSaveAs(ui::MenuItem& item)
     if (const std::string name = sourcePath.stem().string(); !name.empty())
         panel->setNameFieldStringValue(name);
     panel->beginSheetModalForWindow(paneWindow(), [panel, source](ui::ModalResponse response) {
-        if (response == ui::ModalResponseCode::OK)
-            if (auto destination = panel->URL())
-                saveCopy(source, *destination);
+        if (response != ui::ModalResponseCode::OK)
+            return;
+        if (auto destination = panel->URL())
+            file_actions::saveCopy(source, *destination);
     });
 }
 
 void VMChatViewController::onMenuAdd2Emoji(ui::MenuItem& item)
 {
-    const VMChatMessagesTextView* list = listOfMenuItem(item, m_textView, m_historyTextView);
+    const VMChatMessagesTextView* list = file_actions::listOfMenuItem(item, m_textView, m_historyTextView);
     VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
     const Text messageID = list ? list->selectedFileMessageID() : std::nullopt;
     if (!adapter || !messageID || messageID->empty())
@@ -149,7 +139,7 @@ void VMChatViewController::onMenuAdd2Emoji(ui::MenuItem& item)
     auto message = session ? session->getMessageByID(messageID) : nullptr;
     if (!message)
         return;
-    VMCustomEmojiMgr* emoji = customEmojiManager();
+    VMCustomEmojiMgr* emoji = file_actions::customEmojiManager();
     if (message->m_msgType == kSendGiphy) {
         const auto path = giphyImgPathByGiphyID(message->m_giphyID);
         if (emoji && path && !path->empty())
@@ -164,7 +154,8 @@ void VMChatViewController::onMenuAdd2Emoji(ui::MenuItem& item)
 
 void VMChatViewController::onMenuJoinMeeting(ui::MenuItem& item)
 {
-    const auto attachment = selectedAttachment(listOfMenuItem(item, m_textView, m_historyTextView));
+    const auto* list = file_actions::listOfMenuItem(item, m_textView, m_historyTextView);
+    const auto attachment = chat_actions::selectedAttachment(list);
     auto call = attachment ? std::dynamic_pointer_cast<VMPTMissCallCell>(attachment->cell) : nullptr;
     const std::string url = call ? call->url().value_or("") : std::string();
     ITNPTAppAPI* app = VPAppAdapterBase::currentPTAppAPI();
