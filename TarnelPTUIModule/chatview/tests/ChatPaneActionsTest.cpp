@@ -23,6 +23,9 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
+#include "core/VPLoader.h"
+#include "emoji/VMCustomEmojiMgr.h"
+#include "messaging/VMChatMgr.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimMessage.h"
 #include "ui/Application.h"
@@ -30,6 +33,7 @@
 #include "ui/MenuItem.h"
 #include "ui/SavePanel.h"
 #include "ui/TextStorage.h"
+#include "ui/Window.h"
 #include "ui/Workspace.h"
 
 namespace ptui::test {
@@ -293,6 +297,36 @@ TEST_F(ChatPaneActionsTest, JoinMeetingHandsTheCallsLinkToTheBusinessLayer)
     }
     ASSERT_EQ(calls().count(&ITNPTAppMeetingAPI::OpenMeetingLink), 1u) << "a call without a link does nothing";
     EXPECT_EQ(std::get<0>(calls().last(&ITNPTAppMeetingAPI::OpenMeetingLink).arguments), QorString(url));
+}
+
+// The custom-emoji manager as far as the menu uses it: what it was asked to make.
+class RecordingEmojiMgr final : public VMCustomEmojiMgr {
+public:
+    void uploadAndMakeEmoji(const std::string& path, const std::string&) override { made.push_back("upload " + path); }
+    void makePrivateStickerByMsgWebFileID(const std::string& webFileID, const ui::Rect&,
+                                          const ui::WindowRef& parentWindow) override
+    {
+        made.push_back("sticker " + webFileID);
+        window = parentWindow;
+    }
+    std::vector<std::string> made;
+    ui::WindowRef window;
+};
+
+TEST_F(ChatPaneActionsTest, AddToEmojisMakesAStickerOfTheSharedFile)
+{
+    auto emoji = std::make_shared<RecordingEmojiMgr>();
+    VPLoader::sharedInstance()->chatMgr()->setCustomEmojiMgr(emoji);
+    ptApp().fileContentMgr().addFile("web-p1", kSession, "g-p1");
+    ptApp().fileContentMgr().addFile("", kSession, "g-p2");
+    mine("p1", 1);
+    mine("p2", 1);
+    for (const char* id : { "p2", "p1", "gone" }) {
+        list().setSelectedFileMessageID(std::string(id));
+        pane->onMenuAdd2Emoji(*item());
+    }
+    EXPECT_EQ(emoji->made, std::vector<std::string> { "sticker web-p1" }) << "only a file on the server becomes a sticker";
+    EXPECT_EQ(emoji->window, host->window());
 }
 
 TEST_F(ChatPaneActionsTest, MarkUnreadTogglesAndRemembersTheGuids)
