@@ -347,10 +347,12 @@ TEST_F(ChatPaneActionsTest, MarkUnreadTogglesAndRemembersTheGuids)
 
 TEST_F(ChatPaneActionsTest, MarkAllReadClearsTheCountAndEveryMark)
 {
+    const auto cleaned = [this] { return calls().count(&IVelaChatSession::CleanUnreadMessageCount); };
     m_session->setAnswer(&IVelaChatSession::GetUnreadMessageCount, 3u);
     m_session->setAnswer(&IVelaChatSession::UnmarkUnreadMessage, true);
+    size_t before = cleaned();
     pane->onMenuMarkAllRead(*item());
-    EXPECT_EQ(calls().count(&IVelaChatSession::CleanUnreadMessageCount), 1u);
+    EXPECT_EQ(cleaned() - before, 1u);
     EXPECT_EQ(calls().count(&IVelaChatSession::UnmarkUnreadMessage), 0u);
     EXPECT_EQ(calls().count(&IVelaChatSession::ClearAllMarkedUnreadMessage), 0u)
         << "only unread messages: no mark was cleared, so no mark change is told";
@@ -359,8 +361,9 @@ TEST_F(ChatPaneActionsTest, MarkAllReadClearsTheCountAndEveryMark)
     simMessage("m1", Sim().serverTimeOf(100).withGuid("g-m1"));
     simMessage("m2", Sim().serverTimeOf(200).withGuid("g-m2"));
     m_session->setMarkedUnreadTimes(std::vector<int64_t> { 100, 300, 200 });
+    before = cleaned();
     pane->onMenuMarkAllRead(*item());
-    EXPECT_EQ(calls().count(&IVelaChatSession::CleanUnreadMessageCount), 1u);
+    EXPECT_EQ(cleaned(), before) << "no unread message to clear";
     std::vector<QorString> unmarked;
     for (const auto& call : calls().calls(&IVelaChatSession::UnmarkUnreadMessage))
         unmarked.push_back(call.arg<0>());
