@@ -48,6 +48,7 @@ protected:
     void SetUp() override
     {
         ChatPaneMessagesTest::SetUp();
+        host->window()->contentView()->addSubview(pane->view());
         messenger().setConnected(true);
         ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest& request) {
             opened.push_back(request);
@@ -367,7 +368,8 @@ TEST_F(ChatPaneActionsTest, MarkAllReadClearsTheCountAndEveryMark)
     std::vector<QorString> unmarked;
     for (const auto& call : calls().calls(&IVelaChatSession::UnmarkUnreadMessage))
         unmarked.push_back(call.arg<0>());
-    EXPECT_EQ(unmarked, (std::vector<QorString> { "g-m1", "g-m2" })) << "a mark without its message is skipped";
+    EXPECT_EQ(unmarked, (std::vector<QorString> { "g-m2", "g-m1" }))
+        << "newest mark first, as the session lists them; a mark without its message is skipped";
     EXPECT_EQ(calls().count(&IVelaChatSession::ClearAllMarkedUnreadMessage), 1u);
 }
 
