@@ -13,6 +13,7 @@
 #include "VCommonUI/VMPTMissCallCell.h"
 #include "base/FileReplacement.h"
 #include "base/Log.h"
+#include "base/StringFormat.h"
 #include "business/ITNPTAppAPI.h"
 #include "chatlists/VMChatFileItem.h"
 #include "chatview/VMChatMessagesTextView.h"
@@ -82,7 +83,8 @@ std::optional<std::string> menuFilePath(const VMChatMessagesTextView* list)
 void saveCopy(const std::string& source, const fs::path& destination)
 {
     if (const std::error_code error = base::copyFileReplacing(source, destination))
-        base::Log::error("chat", "Save as: cannot copy " + source + " to " + destination.string() + ": " + error.message());
+        base::Log::error("chat", base::stringWithFormat("Save as: cannot copy %@ to %@: %@",
+                                                        { source, destination.string(), error.message() }));
 }
 
 VMCustomEmojiMgr* customEmojiManager()
