@@ -217,6 +217,12 @@ public:
     void setSelectedRanges(std::vector<base::Range> ranges, ui::SelectionAffinity affinity,
                            bool stillSelecting) override;
 
+    // ---- In-place editing of a message (the message menu's Edit and the edit's answer) ----
+    // Opens the edit panel on the message's run (info: the edit's context, nil for a plain edit).
+    void beginEditMessage(const Text& messageID, const std::optional<base::Dictionary>& info);
+    // The messenger's answer to a saved edit, passed to the open panel.
+    void cancelEditWithResult(bool result, const Text& messageID);
+
     void awakeFromNib();
     void cleanUp();
 

@@ -662,6 +662,15 @@ public:
     void onMenuRevokeMessage(const base::Object* sender = nullptr);
     // The messenger's answer to an edit: {"result": BOOL, "xmppGuid": string}.
     virtual void editMessageBack(const base::Dictionary& userInfo);
+    // GUIDs of the messages marked or unmarked unread from this pane's menu.
+    const std::vector<std::string>& newAddedMarkUnreadMsgArray() const { return m_newAddedMarkUnreadMsgArray; }
+    // ---- Other work the actions call: declared here until it is built ----
+    // A mark unread was set or cleared here: the session list and the reminder follow (issue 100 builds it).
+    virtual void markUnreadOrReadChanged() { }
+    // The local file of a GIF, the large one first; nil when none (issue 99 builds it).
+    virtual std::optional<std::string> giphyImgPathByGiphyID(const Text& /*giphyID*/) { return std::nullopt; }
+    // The emoji button's frame on the screen, zero while hidden (issue 101 builds it).
+    virtual ui::Rect emojiButtonFrame() { return {}; }
 
 protected:
     VMChatViewController() = default;
@@ -775,7 +784,7 @@ protected:
     PendingFiles m_sendFilesArray;
     std::vector<MessageRef> m_dirtyMessages;
     std::vector<base::ObjectRef> m_animatedImageCells;
-    std::vector<MessageRef> m_newAddedMarkUnreadMsgArray;
+    std::vector<std::string> m_newAddedMarkUnreadMsgArray;
     base::Dictionary m_giphyGuid2ReqidDict;
     std::map<std::string, std::string> m_robotCmdDict;
 

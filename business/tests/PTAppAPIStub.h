@@ -134,6 +134,7 @@ public:
     int32_t SendDirectShareRequest(const DirectShareRequest_s&) override { return {}; }
     int32_t GetPresentationStatus() override { return {}; }
     QorString GetDirectShareRoomName() override { return {}; }
+    bool OpenMeetingLink(const QorString&) override { return {}; }
     int RegisterUserServiceSink(IVelaUserServiceSink*) override { return {}; }
     IVelaUserService* GetUserService() override { return {}; }
     void RequestLSCountryInfo(int32_t) override { }

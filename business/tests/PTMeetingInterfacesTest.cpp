@@ -30,6 +30,7 @@ TEST(PTMeetingInterfacesTest, ApplicationSlots)
         BUSINESS_SLOT(ITNPTAppMeetingAPI, SendDirectShareRequest, 35),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, GetPresentationStatus, 36),
         BUSINESS_SLOT(ITNPTAppMeetingAPI, GetDirectShareRoomName, 37),
+        BUSINESS_SLOT(ITNPTAppMeetingAPI, OpenMeetingLink, 38),
     });
 }
 

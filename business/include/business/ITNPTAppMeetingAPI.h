@@ -61,6 +61,9 @@ public:
     // anything else a share in progress.
     virtual int32_t GetPresentationStatus() = 0;                    // 36
     virtual QorString GetDirectShareRoomName() = 0;                 // 37
+    // A meeting link the user chose in a chat (UTF-8); true when the business
+    // layer took it (it then joins or starts that meeting itself).
+    virtual bool OpenMeetingLink(const QorString& url) = 0;         // 38
 
 protected:
     ITNPTAppMeetingAPI() = default;

@@ -438,6 +438,12 @@ SimPTApp::QorString SimPTApp::GetDirectShareRoomName()
     return m_answers.get(&ITNPTAppMeetingAPI::GetDirectShareRoomName);
 }
 
+bool SimPTApp::OpenMeetingLink(const QorString& url)
+{
+    m_recorder.log<&ITNPTAppMeetingAPI::OpenMeetingLink>(url);
+    return m_answers.get(&ITNPTAppMeetingAPI::OpenMeetingLink);
+}
+
 // Scheduling table.
 
 int32_t SimPTApp::IsScheduleMeetingSupported()

@@ -138,6 +138,7 @@ public:
     int32_t SendDirectShareRequest(const DirectShareRequest_s& request) override;
     int32_t GetPresentationStatus() override;
     QorString GetDirectShareRoomName() override;
+    bool OpenMeetingLink(const QorString& url) override;
 
     // Scheduling table.
     int32_t IsScheduleMeetingSupported() override;

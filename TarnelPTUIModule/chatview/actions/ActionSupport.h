@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "chatview/VMChatMessagesTextView.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMMessengerAdapter.h"
+#include "ui/AttributedString.h"
+#include "ui/TextStorage.h"
+
+// Small readers shared by the pane's message actions.
+namespace chat_actions {
+
+// The messenger adapter while its connection is good; null otherwise.
+inline VMMessengerAdapter* connectedMessenger()
+{
+    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    return adapter && adapter->isConnectionGood() ? adapter : nullptr;
+}
+
+// The attachment under a list's first selected range when that range holds
+// at most one character, inside the text, and that character is an attachment.
+inline std::optional<ui::TextAttachment> selectedAttachment(const VMChatMessagesTextView* list)
+{
+    if (!list || list->selectedRanges().empty())
+        return std::nullopt;
+    const base::Range first = list->selectedRanges().front();
+    const auto& storage = list->textStorage();
+    if (first.length > 1 || first.location >= storage->length()
+        || storage->characters()[first.location] != char16_t(ui::kAttachmentCharacter))
+        return std::nullopt;
+    return storage->attributesAtIndex(first.location).attachment;
+}
+
+} // namespace chat_actions
