@@ -31,6 +31,7 @@ An include is resolved against the including file's folder, every include/
 folder of the tree and, inside a module, the module's own root. Headers that
 resolve to no file of the tree (system and package headers) are not checked.
 """
+import functools
 import os
 import re
 import sys
@@ -109,6 +110,21 @@ def private_include(rel, included_rel):
             f"may use; include a header at the top of {theirs[1]}/")
 
 
+@functools.lru_cache(maxsize=None)
+def is_file(path):
+    """Whether the file exists, asked of the file system once per path."""
+    return os.path.isfile(path)
+
+
+@functools.lru_cache(maxsize=None)
+def existing_targets(roots, included, root):
+    """The files (relative to root) that `included` names under the include
+    roots, looked up once per roots and name: the files of a folder try the
+    same roots for the same headers."""
+    targets = {os.path.normpath(os.path.join(r, included)) for r in roots}
+    return sorted(os.path.relpath(t, root) for t in targets if is_file(t))
+
+
 def check_file(path, rel, own, roots, root):
     found = []
     if own not in ALLOWED:
@@ -117,8 +133,7 @@ def check_file(path, rel, own, roots, root):
         text = handle.read()
     allowed = allowed_for(own, rel)
     for included in INCLUDE_RE.findall(text):
-        targets = {os.path.normpath(os.path.join(r, included)) for r in roots}
-        existing = sorted(os.path.relpath(t, root) for t in targets if os.path.isfile(t))
+        existing = existing_targets(roots, included, root)
         comps = {component_of(t) for t in existing}
         comps.discard(None)
         if comps and not comps & allowed:
@@ -141,9 +156,9 @@ def main(root):
         own = component_of(rel)
         if own is None:
             continue
-        roots = [os.path.dirname(path)] + include_roots
+        roots = (os.path.dirname(path),) + tuple(include_roots)
         if own in MODULES:
-            roots.append(os.path.join(root, own))
+            roots += (os.path.join(root, own),)
         violations += check_file(path, rel, own, roots, root)
     for line in violations:
         print(line)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "DefaultScenarioText.h"
 #include "base/Log.h"
@@ -43,6 +44,8 @@ namespace {
 // How much of the JSON reader's own message, and of a file's path, an error line keeps.
 constexpr size_t kLongestErrorDetail = 200;
 constexpr size_t kLongestPath = 4096;
+// A scenario file is read in pieces of this size.
+constexpr size_t kReadChunkBytes = 64 * 1024;
 
 // The whole number a JSON number stands for (1 and 1.0 alike), when it lies in
 // [low, high]; any other value, however large, gives nothing.
@@ -251,10 +254,16 @@ ScenarioReadResult ScenarioReader::readFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return { std::nullopt, "cannot read scenario file " + shown + ": " + std::strerror(errno) };
-    // Read no further than the limit: a larger file is refused unread.
-    std::string text(ScenarioLimits::kMaxFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
+    // Read no further than the limit: a larger file is refused unread. The
+    // text grows as it is read, so that a small file costs its own size
+    // rather than a limit's worth of zeroed memory.
+    std::string text;
+    std::vector<char> chunk(kReadChunkBytes);
+    while (file && text.size() <= ScenarioLimits::kMaxFileBytes) {
+        const size_t wanted = std::min(chunk.size(), ScenarioLimits::kMaxFileBytes + 1 - text.size());
+        file.read(chunk.data(), static_cast<std::streamsize>(wanted));
+        text.append(chunk.data(), static_cast<size_t>(file.gcount()));
+    }
     if (text.size() > ScenarioLimits::kMaxFileBytes)
         return { std::nullopt, shown + ": the scenario file is larger than " + std::to_string(ScenarioLimits::kMaxFileBytes)
                                    + " bytes" };

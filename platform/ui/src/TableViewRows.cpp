@@ -2,6 +2,8 @@
 // visible rect, given back to the reuse pool (by identifier, when they have
 // one) when their rows leave it.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/TableView.h"
 
@@ -13,6 +15,30 @@ namespace {
 // Rows this far beyond the visible rect (in rows of the standard height) are
 // prepared too, so that a small scroll finds its views ready.
 constexpr double kPreparedMarginRows = 1;
+
+// Lets go of the views of rows taken out of the table (in row order): first
+// they leave their superviews, the last row first, so that each row view
+// leaves the end of the table's subviews instead of the front (removing the
+// front one moves every later one: letting go of many rows front first takes
+// time in the square of their number); then `recycle` gives each view to the
+// reuse pool in row order, cells before their row view, as letting the rows go
+// one by one does.
+template <class RowEntry, class Recycle>
+void letGoOfRows(std::vector<RowEntry>& entries, const Recycle& recycle)
+{
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        for (const auto& [column, cell] : entry->cells)
+            if (cell)
+                cell->removeFromSuperview();
+        entry->rowView->removeFromSuperview();
+    }
+    for (auto& entry : entries) {
+        for (const auto& [column, cell] : entry.cells)
+            if (cell)
+                recycle(cell);
+        recycle(std::move(entry.rowView));
+    }
+}
 } // namespace
 
 ViewRef TableView::makeViewWithIdentifier(const std::string& identifier, const void*)
@@ -109,12 +135,17 @@ void TableView::tile()
     Rect visible = visibleRect();
     auto [first, count] = rowsInRect(Rect(visible.origin.x, visible.minY() - margin, visible.size.width,
                                           visible.size.height + 2 * margin));
-    std::vector<long> gone;
-    for (const auto& [row, entry] : m_rows)
-        if ((row < first || row >= first + count) && row != m_editing.row) // the edited cell stays
-            gone.push_back(row);
-    for (long row : gone)
-        recycleRow(row);
+    std::vector<RowEntry> gone;
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        const long row = it->first;
+        if ((row < first || row >= first + count) && row != m_editing.row) { // the edited cell stays
+            gone.push_back(std::move(it->second));
+            it = m_rows.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    letGoOfRows(gone, [this](ViewRef view) { recycleCell(std::move(view)); });
     for (long row = first; row < first + count; ++row)
         if (!m_rows.count(row))
             makeRow(row);
@@ -175,20 +206,21 @@ void TableView::recycleRow(long row)
     auto it = m_rows.find(row);
     if (it == m_rows.end())
         return;
-    RowEntry entry = std::move(it->second);
+    std::vector<RowEntry> entry;
+    entry.push_back(std::move(it->second));
     m_rows.erase(it);
-    for (auto& [column, cell] : entry.cells)
-        if (cell)
-            recycleCell(cell);
     // A row view with an identifier goes back to the pool like a cell view,
     // for a delegate that makes its row views with makeViewWithIdentifier.
-    recycleCell(std::move(entry.rowView));
+    letGoOfRows(entry, [this](ViewRef view) { recycleCell(std::move(view)); });
 }
 
 void TableView::recycleAllRows()
 {
-    while (!m_rows.empty())
-        recycleRow(m_rows.begin()->first);
+    std::vector<RowEntry> all;
+    for (auto& [row, entry] : m_rows)
+        all.push_back(std::move(entry));
+    m_rows.clear();
+    letGoOfRows(all, [this](ViewRef view) { recycleCell(std::move(view)); });
 }
 
 } // namespace ui

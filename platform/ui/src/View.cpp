@@ -38,7 +38,9 @@ void View::addSubview(const ViewRef& view, WindowOrderingMode place, const View*
     }
     if (view->superview())
         view->removeFromSuperview();
-    auto it = std::find_if(m_subviews.begin(), m_subviews.end(), [&](const ViewRef& v) { return v.get() == relativeTo; });
+    // Without a view to place it by, no subview is looked at.
+    auto it = relativeTo ? std::find_if(m_subviews.begin(), m_subviews.end(), [&](const ViewRef& v) { return v.get() == relativeTo; })
+                         : m_subviews.end();
     size_t index;
     if (it == m_subviews.end())
         index = place == WindowOrderingMode::Above ? m_subviews.size() : 0;
@@ -63,10 +65,11 @@ void View::removeFromSuperview()
     auto parent = superview();
     if (!parent)
         return;
-    auto it = std::find_if(parent->m_subviews.begin(), parent->m_subviews.end(),
-                           [this](const ViewRef& v) { return v.get() == this; });
-    if (it != parent->m_subviews.end())
-        parent->detachSubview(static_cast<size_t>(it - parent->m_subviews.begin()));
+    // Looked for from the end: the views added last are the ones most often taken out again.
+    auto& siblings = parent->m_subviews;
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](const ViewRef& v) { return v.get() == this; });
+    if (it != siblings.rend())
+        parent->detachSubview(static_cast<size_t>(siblings.rend() - it) - 1);
 }
 
 void View::detachSubview(size_t index)

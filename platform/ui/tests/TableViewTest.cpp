@@ -114,6 +114,29 @@ TEST_F(TableViewTest, LongTableKeepsOnlyRowsNearTheVisibleRectAlive)
     EXPECT_EQ(table->rowViewAtRow(500, false), nullptr);
 }
 
+// Rows let go together (a reload, a scroll past many) give their views back
+// as rows let go one by one would: in row order, so that the pool hands the
+// last one out first, and their row views leave the table.
+TEST_F(TableViewTest, AReloadReusesTheViewsOfAllRowsInTheOrderTheyWereLetGo)
+{
+    source->pooledRowViews = true;
+    auto table = makeTable(4);
+    std::vector<View*> cells, rows;
+    for (long row = 0; row < 4; ++row) {
+        cells.push_back(table->viewAtColumn(0, row, false).get());
+        rows.push_back(table->rowViewAtRow(row, false).get());
+    }
+    const int made = source->made, rowViewsMade = source->rowViewsMade;
+    table->reloadData();
+    EXPECT_EQ(source->made, made);
+    EXPECT_EQ(source->rowViewsMade, rowViewsMade);
+    ASSERT_EQ(table->subviews().size(), 4u) << "every row view let go left the table";
+    for (long row = 0; row < 4; ++row) {
+        EXPECT_EQ(table->viewAtColumn(0, row, false).get(), cells[static_cast<size_t>(3 - row)]) << row;
+        EXPECT_EQ(table->rowViewAtRow(row, false).get(), rows[static_cast<size_t>(3 - row)]) << row;
+    }
+}
+
 TEST_F(TableViewTest, ScrollingReusesCellViewsByIdentifier)
 {
     auto table = makeScrolledTable(10000);
