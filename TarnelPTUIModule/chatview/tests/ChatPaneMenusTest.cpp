@@ -177,10 +177,17 @@ TEST_F(ChatPaneMenusTest, AMultipleOrEmptySelectionKeepsOnlyTheBaseItemsAndNames
     myPicture("p", 1, "web-1");
     EXPECT_EQ(rebuiltFor("p").size(), 7u);
     EXPECT_TRUE(list().selectedFilePath().has_value());
+    // The list never selects a paragraph's separator: the picture's whole run
+    // is its one attachment character.
     const base::Range run = list().findMessageRangeWithMessageID("p");
     list().setSelectedRange({ run.location, run.length });
+    EXPECT_EQ(list().selectedRanges(), (std::vector<base::Range> { { contentStart("p"), 1 } }));
+    // Several characters of a text after it: the text's items, no file named.
+    show("t", Sim().from(kMe));
+    list().setSelectedRange({ contentStart("t"), 3 });
     pane->updateTextViewMenuWithInfo({ { "textView", base::Value(pane->textView()) }, { "showShare", false } });
-    EXPECT_EQ(describe(pane->chatMenu()), (Lines { item(9995, "Delete"), item(9990, "Copy") }));
+    EXPECT_EQ(describe(pane->chatMenu()),
+              (Lines { item(9998, "LN_Mark_Unread_14489"), item(9999, "Edit"), item(9995, "Delete"), item(9990, "Copy") }));
     EXPECT_FALSE(list().selectedFilePath().has_value());
     EXPECT_FALSE(list().selectedFileMessageID().has_value());
     pane->setShowMessageType(VMChatViewController::kShowHistoryPages);
