@@ -14,7 +14,11 @@ namespace {
 fs::path makeTemporaryBeside(const fs::path& destination, std::error_code& error)
 {
     const fs::path folder = destination.has_parent_path() ? destination.parent_path() : fs::path(".");
-    const std::string pattern = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
+    // Appended rather than "." + name: GCC 12's release build warns on that form (-Wrestrict).
+    std::string hidden = ".";
+    hidden += destination.filename().string();
+    hidden += ".XXXXXX";
+    const std::string pattern = (folder / hidden).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
