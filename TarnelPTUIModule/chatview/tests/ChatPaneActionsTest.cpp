@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "business/IVelaChatSession.h"
 #include "business/IVelaMessage.h"
+#include "chatlists/VMChatEditMessageViewController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
@@ -373,14 +375,32 @@ TEST_F(ChatPaneActionsTest, MarkAllReadClearsTheCountAndEveryMark)
     EXPECT_EQ(calls().count(&IVelaChatSession::ClearAllMarkedUnreadMessage), 1u);
 }
 
+// An edit panel that notes the answers it is given.
+class AnswerNotingEditPanel : public VMChatEditMessageViewController {
+public:
+    static std::shared_ptr<AnswerNotingEditPanel> create()
+    {
+        return std::shared_ptr<AnswerNotingEditPanel>(new AnswerNotingEditPanel());
+    }
+    void cancelEditWithResult(bool result, const std::optional<std::string>& messageID) override
+    {
+        answers.emplace_back(result, messageID);
+    }
+    std::vector<std::pair<bool, std::optional<std::string>>> answers;
+};
+
 TEST_F(ChatPaneActionsTest, AnEditsAnswerRedrawsTheMessageOnlyWhenItSucceeded)
 {
     mine("t1", 0);
+    auto panel = AnswerNotingEditPanel::create();
+    list().setEditView(panel);
     simOf("t1").setAnswer(&IVelaMessage::GetBody, QorString("edited text"));
     pane->editMessageBack({ { "result", base::Value(false) }, { "xmppGuid", base::Value("g-t1") } });
     EXPECT_EQ(list().string().find("edited text"), std::string::npos);
     pane->editMessageBack({ { "result", base::Value(true) }, { "xmppGuid", base::Value("g-t1") } });
     EXPECT_NE(list().string().find("edited text"), std::string::npos);
+    using Answer = std::pair<bool, std::optional<std::string>>;
+    EXPECT_EQ(panel->answers, (std::vector<Answer> { { false, "g-t1" }, { true, "g-t1" } })) << "the panel hears both";
 }
 
 } // namespace
