@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "chatview/VMChatMessagesTextView.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -8,7 +11,7 @@
 #include "ui/AttributedString.h"
 #include "ui/TextStorage.h"
 
-// Small readers shared by the pane's message actions.
+// Small readers shared by the pane's message actions and its message menu.
 namespace chat_actions {
 
 // The messenger adapter while its connection is good; null otherwise.
@@ -16,6 +19,13 @@ inline VMMessengerAdapter* connectedMessenger()
 {
     VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
     return adapter && adapter->isConnectionGood() ? adapter : nullptr;
+}
+
+// Whether something is on disk at a non-empty path.
+inline bool isExistingFile(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error);
 }
 
 // The attachment under a list's first selected range when that range holds

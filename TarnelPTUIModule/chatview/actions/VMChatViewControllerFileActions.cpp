@@ -65,17 +65,11 @@ std::string savedFilePath(const ui::TextAttachment& attachment)
     return {};
 }
 
-bool isExistingFile(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && fs::exists(path, error);
-}
-
 // The path the menu was built for on that list, when a file is there.
 std::optional<std::string> menuFilePath(const VMChatMessagesTextView* list)
 {
     const std::string path = list ? list->selectedFilePath().value_or("") : std::string();
-    return isExistingFile(path) ? std::optional(path) : std::nullopt;
+    return chat_actions::isExistingFile(path) ? std::optional(path) : std::nullopt;
 }
 
 // Copies the chosen file over what the user named; the file there stays as it
@@ -113,7 +107,7 @@ void VMChatViewController::onMenuSaveAs(ui::MenuItem& item)
     const auto* list = file_actions::listOfMenuItem(item, m_textView, m_historyTextView);
     const auto attachment = chat_actions::selectedAttachment(list);
     const std::string source = attachment ? file_actions::savedFilePath(*attachment) : std::string();
-    if (!file_actions::isExistingFile(source))
+    if (!chat_actions::isExistingFile(source))
         return;
     auto panel = ui::SavePanel::savePanel();
     panel->setExtensionHidden(true);

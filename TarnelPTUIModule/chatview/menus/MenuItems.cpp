@@ -1,8 +1,6 @@
 #include "chatview/menus/MenuItems.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "VCommonUI/VMPTCodeSnippetCells.h"
 #include "VCommonUI/VMPTFileCells.h"
@@ -10,20 +8,16 @@
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "VCommonUI/VMPTMissCallCell.h"
 #include "base/Value.h"
+#include "chatview/actions/ActionSupport.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
-#include "messaging/VMMessengerAdapter.h"
 #include "ui/TextAttachmentCell.h"
 
 namespace chat_menus {
 
 namespace {
 
-bool isFileAt(const std::optional<std::string>& path)
-{
-    std::error_code error;
-    return path && !path->empty() && std::filesystem::exists(*path, error);
-}
+bool isFileAt(const std::optional<std::string>& path) { return chat_actions::isExistingFile(path.value_or("")); }
 
 // Upload statuses: 5 uploaded; 0, 2 and 9 a file that cannot be shared yet.
 constexpr int kUploadedStatus = 5;
@@ -31,11 +25,7 @@ bool isUnshareableUploadStatus(int status) { return status == 0 || status == 2 |
 
 } // namespace
 
-bool isConnectionGood()
-{
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
-    return adapter && adapter->isConnectionGood();
-}
+bool isConnectionGood() { return chat_actions::connectedMessenger() != nullptr; }
 
 bool isAsyncAvailable()
 {
