@@ -278,7 +278,7 @@ private:
     void leaveLastAttachment();
     void raiseImageButtons();
     void addImageButtonsToView();
-    std::optional<uint64_t> characterIndexUnderButton(const ui::View& button);
+    std::optional<base::Range> paragraphUnderButton(const ui::View& button);
     ui::ViewRef editPanelView() const;
     void cleanUpHoverButtons();
     // ---- In-place edit panel ----

@@ -223,27 +223,28 @@ ui::ViewRef VMChatMessagesTextView::hitTest(ui::Point pointInSuperview)
 
 // ---- The buttons' actions ----
 
-std::optional<uint64_t> VMChatMessagesTextView::characterIndexUnderButton(const ui::View& button)
+// The non-empty paragraph at the character nearest a button's origin.
+std::optional<base::Range> VMChatMessagesTextView::paragraphUnderButton(const ui::View& button)
 {
     const ui::Point origin = button.frame().origin;
     const ui::Point inContainer { origin.x - textContainerOrigin().x, origin.y - textContainerOrigin().y };
     const uint64_t index = layoutManager()->characterIndexForPoint(inContainer, textContainer().get());
     if (index > textStorage()->length())
         return std::nullopt;
-    return index;
+    const base::Range paragraph = textStorage()->paragraphRangeForRange({ index, 0 });
+    if (!paragraph.found() || paragraph.length == 0)
+        return std::nullopt;
+    return paragraph;
 }
 
 void VMChatMessagesTextView::showMoreMenu()
 {
     if (!m_moreButton)
         return;
-    const auto index = characterIndexUnderButton(*m_moreButton);
-    if (!index)
+    const auto paragraph = paragraphUnderButton(*m_moreButton);
+    if (!paragraph)
         return;
-    const base::Range paragraph = textStorage()->paragraphRangeForRange({ *index, 0 });
-    if (!paragraph.found() || paragraph.length == 0)
-        return;
-    setSelectedRange(paragraph);
+    setSelectedRange(*paragraph);
     if (auto delegate = listDelegate())
         delegate->showTextMoreMenuInfo(*this);
 }
@@ -255,17 +256,14 @@ std::optional<ui::TextAttachment> VMChatMessagesTextView::getAttachmentUnderButt
         : std::static_pointer_cast<ui::View>(m_imageMoreButton);
     if (!button)
         return std::nullopt;
-    const auto index = characterIndexUnderButton(*button);
-    if (!index)
+    const auto paragraph = paragraphUnderButton(*button);
+    if (!paragraph)
         return std::nullopt;
-    const base::Range paragraph = textStorage()->paragraphRangeForRange({ *index, 0 });
-    if (!paragraph.found() || paragraph.length == 0)
-        return std::nullopt;
-    auto attachment = textStorage()->attributesAtIndex(paragraph.location).attachment;
+    auto attachment = textStorage()->attributesAtIndex(paragraph->location).attachment;
     // A file shown without a cell of ours counts: the platform draws it with its own.
     if (!attachment || (!attachment->cell && !attachment->fileWrapper))
         return std::nullopt;
-    setSelectedRange(paragraph);
+    setSelectedRange(*paragraph);
     return attachment;
 }
 
