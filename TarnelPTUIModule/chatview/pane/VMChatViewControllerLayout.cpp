@@ -527,6 +527,16 @@ bool VMChatViewController::isPaneVisible()
     return window && window->isVisible();
 }
 
+VMChatMessagesTextView& VMChatViewController::shownList()
+{
+    return m_showMessageType != kShowConversation ? *m_historyTextView : *m_textView;
+}
+
+void VMChatViewController::redrawList(VMChatMessagesTextView& list)
+{
+    list.setNeedsDisplayInRect(list.visibleRect());
+}
+
 bool VMChatViewController::isWindowMainOrKey()
 {
     ui::WindowRef window = view()->window();
@@ -537,7 +547,7 @@ void VMChatViewController::boundsDidChange(const base::Notification& /*notificat
 {
     if (!isPaneVisible())
         return;
-    m_textView->setNeedsDisplayInRect(m_textView->visibleRect());
+    redrawList(*m_textView);
     schedule2UpdateMarkUnreadReminderView();
     schedule2CleanVisibleAreaMarkUnreadMsg();
     if (!isWindowMainOrKey())
@@ -579,7 +589,7 @@ void VMChatViewController::closeProfileWindowWhenTextViewBoundsChanged()
 void VMChatViewController::jumpToBoundsDidChange(const base::Notification& /*notification*/)
 {
     if (m_showMessageType == kShowJumpTo)
-        m_historyTextView->setNeedsDisplayInRect(m_historyTextView->visibleRect());
+        redrawList(*m_historyTextView);
 }
 
 void VMChatViewController::groupListBoundsDidChange(const base::Notification& /*notification*/)
