@@ -69,6 +69,7 @@ class VMMessengerAdapter;
 class VMPTCheckEnterView;
 class VMPTIMContentViewController;
 class VMPTIMVoiceCell;
+class VMPTSendFileCell;
 class VMPTStatusImage;
 class VMPTUserTableView;
 class VMScreenShotItem;
@@ -671,6 +672,11 @@ public:
     virtual std::optional<std::string> giphyImgPathByGiphyID(const Text& /*giphyID*/) { return std::nullopt; }
     // The emoji button's frame on the screen, zero while hidden (issue 101 builds it).
     virtual ui::Rect emojiButtonFrame() { return {}; }
+
+    // ==== File cells: clicks, downloads into the Downloads folder, sharing (chatview/filecells/) ====
+    // A click on a file cell of `list` at `cellFrame` (the list's click table hands it over).
+    void onSendFileCellClicked(VMChatMessagesTextView& list, const std::shared_ptr<VMPTSendFileCell>& cell,
+                               const ui::Rect& cellFrame);
 
 protected:
     VMChatViewController() = default;
