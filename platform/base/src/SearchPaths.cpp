@@ -16,7 +16,7 @@ std::filesystem::path userFolder(SearchPathDirectory directory)
     case SearchPathDirectory::Caches: return StandardPaths::cacheHome();
     case SearchPathDirectory::Document: return home.empty() ? home : home / "Documents";
     case SearchPathDirectory::Desktop: return home.empty() ? home : home / "Desktop";
-    case SearchPathDirectory::Downloads: return home.empty() ? home : home / "Downloads";
+    case SearchPathDirectory::Downloads: return StandardPaths::downloadsFolder();
     }
     return {};
 }

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/UserDirsFile.h"
+
 namespace base {
 
 namespace {
@@ -57,6 +59,15 @@ std::filesystem::path StandardPaths::userRuntimeFolder(std::string_view name)
     if (auto runtime = runtimeDirectory(); !runtime.empty())
         return runtime / name;
     return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getuid()));
+}
+
+std::filesystem::path StandardPaths::downloadsFolder()
+{
+    const std::filesystem::path home = homeFolder();
+    if (home.empty())
+        return {};
+    return UserDirsFile::readFolder(configHome() / "user-dirs.dirs", "XDG_DOWNLOAD_DIR", home)
+        .value_or(home / "Downloads");
 }
 
 bool StandardPaths::isSingleName(std::string_view name)

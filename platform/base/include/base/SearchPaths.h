@@ -24,8 +24,9 @@ enum SearchPathDomainMask : uint32_t {
 
 // The folders the platform names for a directory in the domains, the user's
 // first, as the XDG base-directory rules place them (application support in
-// the data home, caches in the cache home, documents, desktop and downloads in
-// the home folder; the machine's application support in /usr/local/share).
+// the data home, caches in the cache home, documents and desktop in the home
+// folder, downloads where the user-folder rules name it (StandardPaths::
+// downloadsFolder); the machine's application support in /usr/local/share).
 // Folders are named, not created. With `expandTilde` false the user's folders
 // under the home folder start with "~".
 std::vector<std::filesystem::path> searchPathForDirectoriesInDomains(SearchPathDirectory directory, uint32_t domainMask,

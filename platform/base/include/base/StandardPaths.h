@@ -29,6 +29,10 @@ public:
     // runtime directory, else "<name>-<user id>" in the temporary folder.
     // Named, not made: preparePrivateFolder() makes it.
     static std::filesystem::path userRuntimeFolder(std::string_view name);
+    // The user's Downloads folder as the XDG user-folder rules name it:
+    // XDG_DOWNLOAD_DIR of user-dirs.dirs in the config home, else
+    // ~/Downloads; empty when the home folder is not known.
+    static std::filesystem::path downloadsFolder();
 
     // True when `name` names exactly one folder: not empty, not "." or "..",
     // without "/" or NUL, and no longer than a file name may be.
