@@ -5,6 +5,7 @@
 #include "VCommonUI/VMDateAdditions.h"
 #include "VCommonUI/VMPTAppIntegrationCell.h"
 #include "VCommonUI/VMPTCodeSnippetCells.h"
+#include "VCommonUI/VMPTFileCells.h"
 #include "VCommonUI/VMPTIMHeaderCell.h"
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "VCommonUI/VMPTTokenCells.h"
@@ -56,6 +57,19 @@ TEST_F(VMChatCellsTest, CellSizesFollowTheirContent)
     auto card = VMPTAppIntegrationCell::create();
     card->setBody(ui::AttributedString("A\u2029B\u2029"));
     EXPECT_GT(card->cellSize().height, VMPTAppIntegrationCell::kFrameHeight);
+}
+
+TEST_F(VMChatCellsTest, AFileCellsTwoActionsLieApartInsideTheCellAndFollowItsWidth)
+{
+    auto cell = VMPTSendFileCell::create();
+    const ui::Rect bounds({ 0, 0 }, cell->cellSize());
+    EXPECT_TRUE(ui::rectContainsRect(bounds, cell->firstActionRect()));
+    EXPECT_TRUE(ui::rectContainsRect(bounds, cell->nextActionRect()));
+    EXPECT_FALSE(ui::rectIntersects(cell->firstActionRect(), cell->nextActionRect()));
+    EXPECT_GT(cell->firstActionRect().origin.x, cell->nextActionRect().origin.x) << "the first action at the right end";
+    const double first = cell->firstActionRect().origin.x;
+    cell->setCellSize({ bounds.size.width + 100, bounds.size.height });
+    EXPECT_EQ(cell->firstActionRect().origin.x, first + 100);
 }
 
 TEST_F(VMChatCellsTest, WebAddressesInTextBecomeLinks)

@@ -60,6 +60,12 @@ public:
     uint64_t ratio() const { return m_ratio; }
     void setRatio(uint64_t ratio) { m_ratio = ratio; }
 
+    // Where the cell shows its two action buttons, in its own coordinates:
+    // the first (cancel, resume, download or show the file) at the right
+    // end, the next (share) left of it; the rest of the cell is its body.
+    ui::Rect firstActionRect() const;
+    ui::Rect nextActionRect() const;
+
 protected:
     VMPTSendFileCell() = default;
 
