@@ -1,8 +1,10 @@
 // The chat pane's picture and file panels, drops and pastes, and the pending
 // sends of the create view.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/RunLoop.h"
@@ -12,6 +14,7 @@
 #include "chatview/files/PictureFiles.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "chatwindows/inputbox/RefusedFilesNotice.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "messaging/VMChatMgr.h"
@@ -26,7 +29,6 @@ namespace {
 
 constexpr double kNoticeSeconds = 10.0;
 constexpr double kGiphyIDFontSize = 10;
-constexpr double kSecondNoticeDelay = 2.0;
 
 // An open panel for files only, aliases resolved, run as a sheet on the
 // pane's window; `chosen` gets the chosen paths (none on Cancel).
@@ -137,20 +139,12 @@ void VMChatViewController::filesChosen(const std::vector<std::filesystem::path>&
         else
             sendMessageWithType(kSendFile, path.string(), std::nullopt);
     }
-    if (!folders.empty())
-        showNotificationWithType(kNoticeUnsupportedFormat, base::componentsJoinedByString(folders, ", "), true, kNoticeSeconds);
-    if (tooLarge.empty())
-        return;
-    const std::string names = base::componentsJoinedByString(tooLarge, ", ");
-    if (folders.empty()) {
-        showNotificationWithType(kNoticeFileTooLarge, names, true, kNoticeSeconds);
-        return;
-    }
-    // The size notice follows the folder notice, so that both are read.
     std::weak_ptr<const void> owner = std::static_pointer_cast<const void>(self<VMChatViewController>());
-    base::RunLoop::main()->performAfterDelay(owner, "showSendFoldErrorInfo", base::Value(), kSecondNoticeDelay, [this, names] {
-        showSendFoldErrorInfo(base::Dictionary { { "fileName", base::Value(names) }, { "isDirectory", base::Value(false) } });
-    });
+    refused_files::report(asDelegate<VMChatInputTextViewDelegate>(), folders, tooLarge,
+                          [owner](double delay, std::function<void()> step) {
+                              base::RunLoop::main()->performAfterDelay(owner, "showSendFoldErrorInfo", base::Value(),
+                                                                       delay, std::move(step));
+                          });
 }
 
 void VMChatViewController::showSendFoldErrorInfo(const base::Dictionary& info)

@@ -1,9 +1,12 @@
 #include "chatwindows/VMChatInputTextView.h"
 
+#include <functional>
 #include <system_error>
+#include <utility>
 
 #include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatwindows/inputbox/InputDraft.h"
+#include "chatwindows/inputbox/RefusedFilesNotice.h"
 #include "ui/DraggingInfo.h"
 #include "ui/Pasteboard.h"
 #include "ui/TextStorage.h"
@@ -70,24 +73,7 @@ void VMChatInputTextView::dropFiles(const std::vector<std::filesystem::path>& fi
 void VMChatInputTextView::reportRefusedFiles(const std::vector<std::string>& folders,
                                              const std::vector<std::string>& tooLarge)
 {
-    auto owner = inputDelegate();
-    if (!owner)
-        return;
-    if (!folders.empty())
-        owner->showSendFoldErrorInfo({ { "isDirectory", base::Value(true) },
-                                       { "fileName", base::Value(base::componentsJoinedByString(folders, ", ")) } });
-    if (tooLarge.empty())
-        return;
-    base::Dictionary info { { "isDirectory", base::Value(false) },
-                            { "fileName", base::Value(base::componentsJoinedByString(tooLarge, ", ")) } };
-    if (folders.empty()) {
-        owner->showSendFoldErrorInfo(info);
-        return;
-    }
-    // The size notice follows the folder notice, so that both are read.
-    std::weak_ptr<VMChatInputTextViewDelegate> weakOwner = owner;
-    m_delayed.afterDelay(kSecondNoticeDelay, [weakOwner, info] {
-        if (auto later = weakOwner.lock())
-            later->showSendFoldErrorInfo(info);
+    refused_files::report(inputDelegate(), folders, tooLarge, [this](double delay, std::function<void()> step) {
+        m_delayed.afterDelay(delay, std::move(step));
     });
 }
