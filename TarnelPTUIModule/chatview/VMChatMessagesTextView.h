@@ -223,6 +223,12 @@ public:
     // The messenger's answer to a saved edit, passed to the open panel.
     void cancelEditWithResult(bool result, const Text& messageID);
 
+    // ---- Downloads of received files (chatview/filecells/) ----
+    // Downloads the cell's file into the Downloads folder under a free name;
+    // on the messenger's YES the cell and the other list's cell of the
+    // message (when given) show the download starting.
+    void downloadFileWithCell(VMPTSendFileCell& cell, VMPTSendFileCell* anotherCell);
+
     void awakeFromNib();
     void cleanUp();
 

@@ -677,6 +677,9 @@ public:
     // A click on a file cell of `list` at `cellFrame` (the list's click table hands it over).
     void onSendFileCellClicked(VMChatMessagesTextView& list, const std::shared_ptr<VMPTSendFileCell>& cell,
                                const ui::Rect& cellFrame);
+    // Opens the share window for the file of a message of this chat; nothing
+    // without the messenger, the message or its file record.
+    void shareFileWithMessageID(const std::string& messageID);
 
 protected:
     VMChatViewController() = default;
@@ -953,4 +956,16 @@ private:
     VMChatPaneViews m_views;
     // The left column's full frame while the notice bar is shown on it.
     double m_noticeHeight { 0 };
+
+    // ---- File cells (chatview/filecells/) ----
+    // The cell of the same message in the other list: the history list's
+    // while it is shown, for a click in the live list; the live list's, for
+    // a click in the history list.
+    std::shared_ptr<VMPTSendFileCell> twinFileCell(const VMChatMessagesTextView& list, const VMPTSendFileCell& cell);
+    void onFileCellFirstAction(VMChatMessagesTextView& list, VMPTSendFileCell& cell, VMPTSendFileCell* twin);
+    // Each answers whether the shown list is to be redrawn.
+    bool onFileCellShareAction(const VMPTSendFileCell& cell);
+    bool onFileCellBodyClicked(VMPTSendFileCell& cell, VMPTSendFileCell* twin);
+    // The share window for the message's file when the messenger has a record of it.
+    void openShareWindow(VMMessengerAdapter& messenger, const VMMessageAdapter& message);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -8,7 +9,9 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
+#include "base/Value.h"
 #include "ui/AttributedString.h"
+#include "ui/MenuItem.h"
 #include "ui/TextStorage.h"
 
 // Small readers shared by the pane's message actions and its message menu.
@@ -26,6 +29,18 @@ inline bool isExistingFile(const std::string& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::exists(path, error);
+}
+
+// The list a message-menu item was built for: YES the live list, NO the
+// history list; none for an item that does not say.
+inline VMChatMessagesTextView* listOfMenuItem(const ui::MenuItem& item,
+                                              const std::shared_ptr<VMChatMessagesTextView>& live,
+                                              const std::shared_ptr<VMChatMessagesTextView>& history)
+{
+    const base::Value& chosen = item.representedObject();
+    if (chosen.isNull())
+        return nullptr;
+    return chosen.boolValue() ? live.get() : history.get();
 }
 
 // The attachment under a list's first selected range when that range holds

@@ -37,17 +37,6 @@ namespace fs = std::filesystem;
 
 namespace file_actions {
 
-// The list a message-menu item was built for: YES the live list, NO the
-// history list; none for an item that does not say.
-VMChatMessagesTextView* listOfMenuItem(const ui::MenuItem& item, const std::shared_ptr<VMChatMessagesTextView>& live,
-                                       const std::shared_ptr<VMChatMessagesTextView>& history)
-{
-    const base::Value& chosen = item.representedObject();
-    if (chosen.isNull())
-        return nullptr;
-    return chosen.boolValue() ? live.get() : history.get();
-}
-
 // The file a Save as... copies, by the kind of the attachment's cell.
 std::string savedFilePath(const ui::TextAttachment& attachment)
 {
@@ -92,19 +81,19 @@ VMCustomEmojiMgr* customEmojiManager()
 
 void VMChatViewController::onMenuOpenFile(ui::MenuItem& item)
 {
-    if (auto path = file_actions::menuFilePath(file_actions::listOfMenuItem(item, m_textView, m_historyTextView)))
+    if (auto path = file_actions::menuFilePath(chat_actions::listOfMenuItem(item, m_textView, m_historyTextView)))
         ui::Workspace::sharedWorkspace()->openFile(*path);
 }
 
 void VMChatViewController::onMenuOpenInFinder(ui::MenuItem& item)
 {
-    if (auto path = file_actions::menuFilePath(file_actions::listOfMenuItem(item, m_textView, m_historyTextView)))
+    if (auto path = file_actions::menuFilePath(chat_actions::listOfMenuItem(item, m_textView, m_historyTextView)))
         ui::Workspace::sharedWorkspace()->selectFile(*path);
 }
 
 void VMChatViewController::onMenuSaveAs(ui::MenuItem& item)
 {
-    const auto* list = file_actions::listOfMenuItem(item, m_textView, m_historyTextView);
+    const auto* list = chat_actions::listOfMenuItem(item, m_textView, m_historyTextView);
     const auto attachment = chat_actions::selectedAttachment(list);
     const std::string source = attachment ? file_actions::savedFilePath(*attachment) : std::string();
     if (!chat_actions::isExistingFile(source))
@@ -126,7 +115,7 @@ void VMChatViewController::onMenuSaveAs(ui::MenuItem& item)
 
 void VMChatViewController::onMenuAdd2Emoji(ui::MenuItem& item)
 {
-    const VMChatMessagesTextView* list = file_actions::listOfMenuItem(item, m_textView, m_historyTextView);
+    const VMChatMessagesTextView* list = chat_actions::listOfMenuItem(item, m_textView, m_historyTextView);
     VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
     const Text messageID = list ? list->selectedFileMessageID() : std::nullopt;
     if (!adapter || !messageID || messageID->empty())
@@ -150,7 +139,7 @@ void VMChatViewController::onMenuAdd2Emoji(ui::MenuItem& item)
 
 void VMChatViewController::onMenuJoinMeeting(ui::MenuItem& item)
 {
-    const auto* list = file_actions::listOfMenuItem(item, m_textView, m_historyTextView);
+    const auto* list = chat_actions::listOfMenuItem(item, m_textView, m_historyTextView);
     const auto attachment = chat_actions::selectedAttachment(list);
     auto call = attachment ? std::dynamic_pointer_cast<VMPTMissCallCell>(attachment->cell) : nullptr;
     const std::string url = call ? call->url().value_or("") : std::string();

@@ -156,9 +156,3 @@ void VMChatViewController::onMenuCopy(ui::MenuItem& item)
     if (list)
         list->copy();
 }
-
-void VMChatViewController::onMenuShareWith(ui::MenuItem& /*item*/)
-{
-    // Sharing the selected file into other chats comes with the attachment
-    // transfers (issue 97); no menu of this pane offers the item yet.
-}

@@ -28,6 +28,12 @@ void PaneListDelegate::showImageMoreMenuInfo(VMChatMessagesTextView& list)
         pane->showImageMoreMenuInfo(list);
 }
 
+void PaneListDelegate::shareFileWithMessageID(const std::string& messageID)
+{
+    if (auto pane = m_pane.lock())
+        pane->shareFileWithMessageID(messageID);
+}
+
 void VMChatViewController::attachListDelegate()
 {
     if (!m_listDelegate)

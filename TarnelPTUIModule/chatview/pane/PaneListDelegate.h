@@ -21,6 +21,8 @@ public:
     std::optional<bool> isDisableShare() override;
     void showTextMoreMenuInfo(VMChatMessagesTextView& list) override;
     void showImageMoreMenuInfo(VMChatMessagesTextView& list) override;
+    // File cells: the list's share button.
+    void shareFileWithMessageID(const std::string& messageID) override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;

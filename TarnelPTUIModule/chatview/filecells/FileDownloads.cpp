@@ -1,0 +1,91 @@
+#include "chatview/filecells/FileDownloads.h"
+
+#include <string>
+#include <system_error>
+
+#include "VCommonUI/VMPTFileCells.h"
+#include "base/StandardPaths.h"
+#include "chatview/filecells/FileCellStatus.h"
+#include "messaging/VMMessengerAdapter.h"
+
+namespace fs = std::filesystem;
+
+namespace file_downloads {
+
+namespace {
+
+// Taken already: anything there, a dangling symbolic link included, is never written through.
+bool isTaken(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+std::string cellFileName(const VMPTSendFileCell& cell)
+{
+    if (const auto& name = cell.fileName(); name && !name->empty())
+        return *name;
+    return fs::path(cell.filePath().value_or("")).filename().string();
+}
+
+void showDownloadStarted(VMPTSendFileCell& cell, const std::optional<std::string>& shownName, StartZeros zeros)
+{
+    cell.setStatus(file_cell_status::kDownloading);
+    if (shownName)
+        cell.setFileName(*shownName);
+    cell.setReceivedSize(0);
+    if (zeros == StartZeros::Progress) {
+        cell.setSpeed(0);
+        cell.setRatio(0);
+    } else {
+        cell.setFileErrorID(0);
+    }
+}
+
+} // namespace
+
+std::string savableName(std::string_view chosen)
+{
+    chosen = chosen.substr(0, chosen.find('\0'));
+    if (const size_t slash = chosen.rfind('/'); slash != std::string_view::npos)
+        chosen.remove_prefix(slash + 1);
+    const size_t start = chosen.find_first_not_of('.');
+    return start == std::string_view::npos ? std::string() : std::string(chosen.substr(start));
+}
+
+fs::path freePathInFolder(const fs::path& folder, const std::string& name, std::string& usedName)
+{
+    usedName = name;
+    if (!isTaken(folder / name))
+        return folder / name;
+    const fs::path asPath(name);
+    const std::string extension = asPath.extension().string();
+    const bool hasExtension = extension.size() > 1;
+    const std::string base = hasExtension ? asPath.stem().string() : name;
+    for (int n = 1;; ++n) {
+        usedName = base + "(" + std::to_string(n) + ")" + (hasExtension ? extension : std::string());
+        if (!isTaken(folder / usedName))
+            return folder / usedName;
+    }
+}
+
+bool startDownload(VMMessengerAdapter& messenger, const std::optional<std::string>& sessionID,
+                   VMPTSendFileCell& cell, VMPTSendFileCell* twin, StartZeros zeros)
+{
+    std::string path;
+    std::optional<std::string> shownName;
+    const std::string name = savableName(cellFileName(cell));
+    if (const fs::path folder = base::StandardPaths::downloadsFolder(); !name.empty() && !folder.empty()) {
+        std::string used;
+        path = freePathInFolder(folder, name, used).string();
+        shownName = used;
+    }
+    if (!messenger.ftDownload(sessionID, cell.messageID(), path))
+        return false;
+    showDownloadStarted(cell, shownName, zeros);
+    if (twin)
+        showDownloadStarted(*twin, shownName, zeros);
+    return true;
+}
+
+} // namespace file_downloads

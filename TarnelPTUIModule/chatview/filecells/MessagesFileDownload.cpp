@@ -1,0 +1,10 @@
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatview/filecells/FileDownloads.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMMessengerAdapter.h"
+
+void VMChatMessagesTextView::downloadFileWithCell(VMPTSendFileCell& cell, VMPTSendFileCell* anotherCell)
+{
+    if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+        file_downloads::startDownload(*messenger, m_sessionID, cell, anotherCell, file_downloads::StartZeros::Progress);
+}
