@@ -1,9 +1,12 @@
 #include "chatview/filecells/FileDownloads.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <string_view>
 
 #include "VCommonUI/VMPTFileCells.h"
+#include "base/FreeFileName.h"
 #include "base/StandardPaths.h"
 #include "chatview/filecells/FileCellStatus.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -13,13 +16,6 @@ namespace fs = std::filesystem;
 namespace file_downloads {
 
 namespace {
-
-// Taken already: anything there, a dangling symbolic link included, is never written through.
-bool isTaken(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
 
 std::string cellFileName(const VMPTSendFileCell& cell)
 {
@@ -53,22 +49,6 @@ std::string savableName(std::string_view chosen)
     return start == std::string_view::npos ? std::string() : std::string(chosen.substr(start));
 }
 
-fs::path freePathInFolder(const fs::path& folder, const std::string& name, std::string& usedName)
-{
-    usedName = name;
-    if (!isTaken(folder / name))
-        return folder / name;
-    const fs::path asPath(name);
-    const std::string extension = asPath.extension().string();
-    const bool hasExtension = extension.size() > 1;
-    const std::string base = hasExtension ? asPath.stem().string() : name;
-    for (int n = 1;; ++n) {
-        usedName = base + "(" + std::to_string(n) + ")" + (hasExtension ? extension : std::string());
-        if (!isTaken(folder / usedName))
-            return folder / usedName;
-    }
-}
-
 bool startDownload(VMMessengerAdapter& messenger, const std::optional<std::string>& sessionID,
                    VMPTSendFileCell& cell, VMPTSendFileCell* twin, StartZeros zeros)
 {
@@ -76,9 +56,9 @@ bool startDownload(VMMessengerAdapter& messenger, const std::optional<std::strin
     std::optional<std::string> shownName;
     const std::string name = savableName(cellFileName(cell));
     if (const fs::path folder = base::StandardPaths::downloadsFolder(); !name.empty() && !folder.empty()) {
-        std::string used;
-        path = freePathInFolder(folder, name, used).string();
-        shownName = used;
+        const fs::path target = base::freePathInFolder(folder, name);
+        path = target.string();
+        shownName = target.filename().string();
     }
     if (!messenger.ftDownload(sessionID, cell.messageID(), path))
         return false;

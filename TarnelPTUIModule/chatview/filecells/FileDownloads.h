@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +15,6 @@ namespace file_downloads {
 // (up to a NUL), without leading dots, so that "..", "../x" or "a/.." cannot
 // lead out of the folder and no hidden file is made. Empty when nothing is left.
 std::string savableName(std::string_view chosen);
-
-// A path in `folder` that nothing takes yet: `name` itself, else
-// "<base>(n).<extension>" (or "<name>(n)" without an extension) with the
-// first n from 1 that is free; `usedName` receives the name chosen.
-std::filesystem::path freePathInFolder(const std::filesystem::path& folder, const std::string& name,
-                                       std::string& usedName);
 
 // What the cells reset when a download starts, besides their status: the list's
 // command clears the speed, the size received and the ratio; the click on a

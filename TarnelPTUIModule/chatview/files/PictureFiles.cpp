@@ -4,6 +4,7 @@
 
 #include "base/Date.h"
 #include "base/DateFormatter.h"
+#include "base/FreeFileName.h"
 #include "base/StandardPaths.h"
 #include "base/Strings.h"
 
@@ -36,12 +37,7 @@ std::filesystem::path pictureFolder() { return base::StandardPaths::homeFolder()
 
 std::filesystem::path freePictureName(const std::filesystem::path& folder, bool isGIF)
 {
-    const std::string extension = isGIF ? ".gif" : ".jpg";
-    std::error_code error;
-    auto path = folder / ("Screenshot" + timeStamp() + extension);
-    for (int counter = 1; std::filesystem::exists(path, error); ++counter)
-        path = folder / ("Screenshot" + timeStamp() + "(" + std::to_string(counter) + ")" + extension);
-    return path;
+    return base::freePathInFolder(folder, "Screenshot" + timeStamp() + (isGIF ? ".gif" : ".jpg"));
 }
 
 uintmax_t fileSizeAt(const std::filesystem::path& path)

@@ -1,0 +1,32 @@
+#include "base/FreeFileName.h"
+
+#include <system_error>
+
+namespace base {
+
+namespace {
+
+bool isTaken(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+} // namespace
+
+std::filesystem::path freePathInFolder(const std::filesystem::path& folder, const std::string& name)
+{
+    if (!isTaken(folder / name))
+        return folder / name;
+    const std::filesystem::path asPath(name);
+    const std::string extension = asPath.extension().string();
+    const bool hasExtension = extension.size() > 1;
+    const std::string stem = hasExtension ? asPath.stem().string() : name;
+    for (unsigned n = 1;; ++n) {
+        auto candidate = folder / (stem + "(" + std::to_string(n) + ")" + (hasExtension ? extension : std::string()));
+        if (!isTaken(candidate))
+            return candidate;
+    }
+}
+
+} // namespace base
