@@ -1,4 +1,4 @@
-#include "chatwindows/inputbox/RefusedFilesNotice.h"
+#include "chatwindows/RefusedFilesNotice.h"
 
 #include "base/Strings.h"
 #include "base/Value.h"

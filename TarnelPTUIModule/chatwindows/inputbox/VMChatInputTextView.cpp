@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "chatview/VMChatInputTextViewDelegate.h"
+#include "chatwindows/RefusedFilesNotice.h"
 #include "chatwindows/inputbox/InputDraft.h"
-#include "chatwindows/inputbox/RefusedFilesNotice.h"
 #include "ui/DraggingInfo.h"
 #include "ui/Pasteboard.h"
 #include "ui/TextStorage.h"
