@@ -6,10 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include "base/Value.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
-#include "base/Value.h"
 #include "ui/AttributedString.h"
 #include "ui/MenuItem.h"
 #include "ui/TextStorage.h"
