@@ -71,6 +71,7 @@ class VMPTCheckEnterView;
 class VMPTIMContentViewController;
 class VMPTBaseTextAttachmentCell;
 class VMPTIMVoiceCell;
+class VMPTSendFileCell;
 class VMPTStatusImage;
 class VMPTUserTableView;
 class VMScreenShotItem;
@@ -671,6 +672,11 @@ public:
     virtual std::optional<std::string> giphyImgPathByGiphyID(const Text& /*giphyID*/) { return std::nullopt; }
     // The emoji button's frame on the screen, zero while hidden (issue 101 builds it).
     virtual ui::Rect emojiButtonFrame() { return {}; }
+
+    // ==== File cells: clicks, downloads into the Downloads folder, sharing (chatview/filecells/) ====
+    // A click on a file cell of `list` at `cellFrame` (the list's click table hands it over).
+    void onSendFileCellClicked(VMChatMessagesTextView& list, const std::shared_ptr<VMPTSendFileCell>& cell,
+                               const ui::Rect& cellFrame);
 
     // ==== Animated cells: download spinners and voice playback (chatview/animation/) ====
     // A picture, code-snippet placeholder or GIF cell whose file starts to

@@ -38,6 +38,16 @@ public:
     // Shows the snippet's rich text; the cell grows with its lines, up to kShownLines.
     void initContent(const ui::AttributedString& content);
 
+    // The cell's regions, for a point in the cell's own coordinates (y down
+    // from its top): the title bar across the top; at the bottom the "N more
+    // lines" bar while lines are hidden, and above it the editor add-on's
+    // download tip while that shows.
+    static constexpr double kTitleHeight = 24;
+    static constexpr double kBarHeight = 20;
+    bool isPointOnTitle(ui::Point point) const;
+    bool isPointOnDownload(ui::Point point) const;
+    bool isPointOnViewMore(ui::Point point) const;
+
 protected:
     VMPTCodeSnippetCell();
 
