@@ -27,10 +27,9 @@ public:
     void setIsPreviewDownloaded(bool flag) { m_isPreviewDownloaded = flag; }
     bool isMySend() const { return m_isMySend; }
     void setIsMySend(bool flag) { m_isMySend = flag; }
-    // The picture's transfer state (codes of the calling list: 2 upload
-    // failed, 4 downloading, 5 opened after a failure, 6 download failed, 8 there).
-    int fileStatus() const { return m_fileStatus; }
-    void setFileStatus(int status) { m_fileStatus = status; }
+    // fileStatus (from the download progress) is the picture's transfer state
+    // (codes of the calling list: 2 upload failed, 4 downloading, 5 opened
+    // after a failure, 6 download failed, 8 there).
     // The user clicked the picture before it was downloaded: it opens when it arrives.
     bool clicked() const { return m_clicked; }
     void setClicked(bool flag) { m_clicked = flag; }
@@ -46,7 +45,6 @@ private:
     Text m_path;
     bool m_isPreviewDownloaded { false };
     bool m_isMySend { false };
-    int m_fileStatus { 0 };
     bool m_clicked { false };
     bool m_hasNoMenu { false };
 };
