@@ -76,8 +76,11 @@ TEST_F(ChatPaneAnimationTest, TwoDownloadsShareOneClockUntilTheSecondEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openPane();
-        auto first = picture("p1", c.downloaded);
-        auto second = picture("p2");
+        // Messages of their own per case: the session keeps the ones it handed over.
+        const std::string firstID = std::string("a-") + c.name;
+        const std::string secondID = std::string("b-") + c.name;
+        auto first = picture(firstID, c.downloaded);
+        auto second = picture(secondID);
         ASSERT_TRUE(first && second);
         pane->addAnimatedCell(first);
         EXPECT_EQ(first->fileStatus(), 4);
@@ -85,7 +88,7 @@ TEST_F(ChatPaneAnimationTest, TwoDownloadsShareOneClockUntilTheSecondEnds)
         pane->addAnimatedCell(second);
         EXPECT_TRUE(pane->isDownloadClockRunning());
 
-        pane->removeAniatedCellByID("p1");
+        pane->removeAniatedCellByID(firstID);
         EXPECT_EQ(first->fileStatus(), c.status);
         EXPECT_FALSE(first->isAnimating());
         EXPECT_TRUE(pane->isDownloadClockRunning()) << "the second download still runs";
@@ -95,7 +98,7 @@ TEST_F(ChatPaneAnimationTest, TwoDownloadsShareOneClockUntilTheSecondEnds)
 
         pane->removeAniatedCellByID("nothing");
         EXPECT_TRUE(pane->isDownloadClockRunning()) << "an ID without a cell changes nothing";
-        pane->removeAniatedCellByID("p2");
+        pane->removeAniatedCellByID(secondID);
         EXPECT_EQ(second->fileStatus(), 6);
         EXPECT_FALSE(pane->isDownloadClockRunning());
         advance(kDownloadTick);
