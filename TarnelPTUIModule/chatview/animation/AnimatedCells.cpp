@@ -5,6 +5,7 @@
 #include "VCommonUI/VMPTBaseTextAttachmentCell.h"
 #include "VCommonUI/VMPTDownloadProgress.h"
 #include "VCommonUI/VMPTIMMediaCells.h"
+#include "base/Timer.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "ui/AttributedString.h"
 #include "ui/TextStorage.h"
@@ -19,6 +20,13 @@ VMPTDownloadProgress* downloadProgress(VMPTBaseTextAttachmentCell& cell)
 VMPTFileDownloadProgress* fileDownload(VMPTBaseTextAttachmentCell& cell)
 {
     return dynamic_cast<VMPTFileDownloadProgress*>(&cell);
+}
+
+void endClock(std::shared_ptr<base::Timer>& clock)
+{
+    if (clock)
+        clock->invalidate();
+    clock.reset();
 }
 
 bool isCellOfMessage(const VMPTBaseTextAttachmentCell& cell, const std::string& messageID)

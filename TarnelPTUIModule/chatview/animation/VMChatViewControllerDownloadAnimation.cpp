@@ -72,8 +72,7 @@ void VMChatViewController::resetAnimatedCellWaitNumberByID(const std::string& me
 
 void VMChatViewController::startImageAnimation()
 {
-    if (m_downloadImageAnimationTimer)
-        m_downloadImageAnimationTimer->invalidate();
+    chat_animation::endClock(m_downloadImageAnimationTimer);
     m_downloadImageAnimationTimer
         = m_subscriptions.timer(kDownloadTick, true, [this](base::Timer&) { onImageTimer(); });
 }
@@ -81,9 +80,7 @@ void VMChatViewController::startImageAnimation()
 // The last frame drawn is replaced once the clock stops.
 void VMChatViewController::stopImageAnimation()
 {
-    if (m_downloadImageAnimationTimer)
-        m_downloadImageAnimationTimer->invalidate();
-    m_downloadImageAnimationTimer.reset();
+    chat_animation::endClock(m_downloadImageAnimationTimer);
     if (isPaneVisible())
         redrawList(shownList());
 }

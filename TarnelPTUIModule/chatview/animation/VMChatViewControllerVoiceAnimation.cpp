@@ -6,6 +6,7 @@
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "base/Timer.h"
 #include "chatview/VMChatMessagesTextView.h"
+#include "chatview/animation/AnimatedCells.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 
@@ -34,9 +35,7 @@ void VMChatViewController::setClickedVoiceCell(std::shared_ptr<VMPTIMVoiceCell> 
 // without a clicked cell there is nothing to play.
 void VMChatViewController::startAnimation()
 {
-    if (m_timer)
-        m_timer->invalidate();
-    m_timer.reset();
+    chat_animation::endClock(m_timer);
     if (!m_clickedVoiceCell)
         return;
     if (VMChatMgr* chats = voiceChatManager())
@@ -61,9 +60,7 @@ void VMChatViewController::onTimer()
 
 void VMChatViewController::stopAnimation()
 {
-    if (m_timer)
-        m_timer->invalidate();
-    m_timer.reset();
+    chat_animation::endClock(m_timer);
     if (!m_clickedVoiceCell)
         return;
     m_clickedVoiceCell->setCounter(kVoiceStopped);
