@@ -13,11 +13,11 @@
 namespace {
 
 // The download clock's tick, in seconds.
-constexpr double kDownloadTick = 0.03;
+constexpr double kDownloadClockTick = 0.03;
 // A picture's file status while it downloads, and at the end with or without the file.
-constexpr int kFileDownloading = 4;
-constexpr int kFileNotDownloaded = 6;
-constexpr int kFileDownloaded = 8;
+constexpr int kPictureDownloading = 4;
+constexpr int kPictureNotDownloaded = 6;
+constexpr int kPictureDownloaded = 8;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void VMChatViewController::addAnimatedCell(const std::shared_ptr<VMPTBaseTextAtt
     if (!cell)
         return;
     if (auto* file = chat_animation::fileDownload(*cell)) {
-        file->setFileStatus(kFileDownloading);
+        file->setFileStatus(kPictureDownloading);
         file->setWaitNumbers(0);
         file->setPersent(0);
     } else if (auto* progress = chat_animation::downloadProgress(*cell)) {
@@ -48,7 +48,7 @@ void VMChatViewController::removeAniatedCellByID(const std::string& messageID)
         if (!chat_animation::downloadProgress(cell) || !chat_animation::isCellOfMessage(cell, messageID))
             continue;
         if (auto* file = chat_animation::fileDownload(cell))
-            file->setFileStatus(file->isDownloaded() ? kFileDownloaded : kFileNotDownloaded);
+            file->setFileStatus(file->isDownloaded() ? kPictureDownloaded : kPictureNotDownloaded);
         cell.setIsAnimating(false);
         it = m_animatedImageCells.erase(it);
     }
@@ -74,7 +74,7 @@ void VMChatViewController::startImageAnimation()
 {
     chat_animation::endClock(m_downloadImageAnimationTimer);
     m_downloadImageAnimationTimer
-        = m_subscriptions.timer(kDownloadTick, true, [this](base::Timer&) { onImageTimer(); });
+        = m_subscriptions.timer(kDownloadClockTick, true, [this](base::Timer&) { onImageTimer(); });
 }
 
 // The last frame drawn is replaced once the clock stops.

@@ -13,9 +13,9 @@
 namespace {
 
 // The voice clock's tick, in seconds.
-constexpr double kVoiceTick = 0.3;
+constexpr double kVoiceClockTick = 0.3;
 // The voice cell's step once playback stopped.
-constexpr uint64_t kVoiceStopped = 2;
+constexpr uint64_t kVoiceStepStopped = 2;
 
 VMChatMgr* voiceChatManager()
 {
@@ -42,7 +42,7 @@ void VMChatViewController::startAnimation()
         chats->playAudioWithMessageID(m_clickedVoiceCell->messageID().value_or(""), sessionId());
     m_clickedVoiceCell->setCounter(0);
     m_clickedVoiceCell->setIsAnimating(true);
-    m_timer = m_subscriptions.timer(kVoiceTick, true, [this](base::Timer&) { onTimer(); });
+    m_timer = m_subscriptions.timer(kVoiceClockTick, true, [this](base::Timer&) { onTimer(); });
 }
 
 // The step does not move while the playing cell is out of view in a shown
@@ -63,7 +63,7 @@ void VMChatViewController::stopAnimation()
     chat_animation::endClock(m_timer);
     if (!m_clickedVoiceCell)
         return;
-    m_clickedVoiceCell->setCounter(kVoiceStopped);
+    m_clickedVoiceCell->setCounter(kVoiceStepStopped);
     m_clickedVoiceCell->setIsAnimating(false);
     if (isPaneVisible())
         redrawList(m_isVoiceInHistory ? *m_historyTextView : *m_textView);
