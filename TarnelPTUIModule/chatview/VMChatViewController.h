@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,7 @@ class VMMessageSessionAdapter;
 class VMMessengerAdapter;
 class VMPTCheckEnterView;
 class VMPTIMContentViewController;
+class VMPTBaseTextAttachmentCell;
 class VMPTIMVoiceCell;
 class VMPTSendFileCell;
 class VMPTStatusImage;
@@ -492,9 +494,8 @@ public:
     virtual void onGroupNotificationChanged(int64_t /*value*/) { }
     // The members shown in the open member list; nil for one-to-one chats (later work).
     virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
-    // Code snippets and voice messages (later work).
+    // Code snippets (later work).
     virtual void refreshAllCodeSnippetMsg() { }
-    virtual void stopAnimation() { }
     // Code snippets (later work).
     virtual void onCodeSnippetBtnClicked() { }
     virtual void onCodeSnippetEdit(const MessageRef& /*message*/) { }
@@ -511,7 +512,6 @@ public:
     void decodeVisableUndecodedMessages() { }
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
-    void stopImageAnimation() { }
 
     // ---- Views (outlets) ----
     const ui::SplitViewRef& mainSplitView() const { return m_mainSplitView; }
@@ -681,6 +681,34 @@ public:
     // without the messenger, the message or its file record.
     void shareFileWithMessageID(const std::string& messageID);
 
+    // ==== Animated cells: download spinners and voice playback (chatview/animation/) ====
+    // A picture, code-snippet placeholder or GIF cell whose file starts to
+    // download: it animates until removeAniatedCellByID with its message.
+    void addAnimatedCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell);
+    // The download of a message ended: its cells (in either list) stop animating.
+    void removeAniatedCellByID(const std::string& messageID);
+    // Progress of a message's download, in percent, for its animating cells.
+    void resetAnimatedCellWaitNumberByID(const std::string& messageID, int64_t ratio);
+    // The download clock: one tick every 0.03 s while any cell animates.
+    void startImageAnimation();
+    void stopImageAnimation();
+    void onImageTimer();
+    // The voice clock of the clicked voice cell (`clickedVoiceCell`): plays
+    // its message and steps its animation every 0.3 s until stopAnimation.
+    virtual void startAnimation();
+    virtual void stopAnimation();
+    void onTimer();
+    // Whether an animating cell lies in the visible part of the shown list:
+    // picture and GIF cells when `images`, else voice cells.
+    bool hasAnimationInVisableRect(bool images);
+    // The session became active or inactive: the pane's own spinners follow.
+    void startAnimationIfNeed();
+    void stopAnimationIfNeed();
+    const std::shared_ptr<VMPTIMVoiceCell>& clickedVoiceCell() const { return m_clickedVoiceCell; }
+    void setClickedVoiceCell(std::shared_ptr<VMPTIMVoiceCell> cell, bool inHistory);
+    bool isVoiceClockRunning() const { return m_timer != nullptr; }
+    bool isDownloadClockRunning() const { return m_downloadImageAnimationTimer != nullptr; }
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
@@ -792,7 +820,7 @@ protected:
     std::vector<std::shared_ptr<VPFriend>> m_searchNumbers;
     PendingFiles m_sendFilesArray;
     std::vector<MessageRef> m_dirtyMessages;
-    std::vector<base::ObjectRef> m_animatedImageCells;
+    std::vector<std::shared_ptr<VMPTBaseTextAttachmentCell>> m_animatedImageCells;
     std::vector<std::string> m_newAddedMarkUnreadMsgArray;
     base::Dictionary m_giphyGuid2ReqidDict;
     std::map<std::string, std::string> m_robotCmdDict;
@@ -968,4 +996,12 @@ private:
     bool onFileCellBodyClicked(VMPTSendFileCell& cell, VMPTSendFileCell* twin);
     // The share window for the message's file when the messenger has a record of it.
     void openShareWindow(VMMessengerAdapter& messenger, const VMMessageAdapter& message);
+
+    // ==== Animated cells (chatview/animation/) ====
+    // Held by the download clock's tick while it walks the animated cells.
+    std::mutex m_animatedImageCellsLock;
+    // Stops a playing voice message's animation and its sound.
+    void stopPlayingVoice();
+    // Starts or stops the notice bar's spinner and the jump progress where they show.
+    void runPaneSpinners(bool run);
 };

@@ -21,6 +21,31 @@ void VMPTCodeSnippetCell::initContent(const ui::AttributedString& content)
     setCellSize({ kWidth, kFrameHeight + kLineHeight * double(std::min(lines, kShownLines)) });
 }
 
+namespace {
+bool isInsideSnippetCell(ui::Point point, ui::Size size)
+{
+    return point.x >= 0 && point.x < size.width && point.y >= 0 && point.y < size.height;
+}
+} // namespace
+
+bool VMPTCodeSnippetCell::isPointOnTitle(ui::Point point) const
+{
+    return isInsideSnippetCell(point, cellSize()) && point.y < kTitleHeight;
+}
+
+bool VMPTCodeSnippetCell::isPointOnViewMore(ui::Point point) const
+{
+    return m_linesNumber > 0 && isInsideSnippetCell(point, cellSize()) && point.y >= cellSize().height - kBarHeight;
+}
+
+bool VMPTCodeSnippetCell::isPointOnDownload(ui::Point point) const
+{
+    if (!m_needShowDownloadUI || !isInsideSnippetCell(point, cellSize()))
+        return false;
+    const double bottom = cellSize().height - (m_linesNumber > 0 ? kBarHeight : 0);
+    return point.y >= bottom - kBarHeight && point.y < bottom;
+}
+
 std::shared_ptr<VMPTCodeSnippetPlaceholderCell> VMPTCodeSnippetPlaceholderCell::initImageCell(ui::ImageRef image)
 {
     return std::shared_ptr<VMPTCodeSnippetPlaceholderCell>(new VMPTCodeSnippetPlaceholderCell(std::move(image)));

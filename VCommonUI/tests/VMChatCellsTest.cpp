@@ -72,6 +72,36 @@ TEST_F(VMChatCellsTest, AFileCellsTwoActionsLieApartInsideTheCellAndFollowItsWid
     EXPECT_EQ(cell->firstActionRect().origin.x, first + 100);
 }
 
+TEST_F(VMChatCellsTest, ASnippetsRegionsFollowWhatItShows)
+{
+    auto snippet = VMPTCodeSnippetCell::create();
+    snippet->initContent(ui::AttributedString("1\n2\n3\n4\n5"));
+    const double height = snippet->cellSize().height;
+    struct Case {
+        uint64_t hiddenLines;
+        bool downloadTip;
+        ui::Point point;
+        bool title, download, viewMore;
+    };
+    const Case cases[] = {
+        { 0, false, { 10, 5 }, true, false, false },
+        { 3, false, { 10, height - 5 }, false, false, true },
+        { 0, false, { 10, height - 5 }, false, false, false },
+        { 3, true, { 10, height - VMPTCodeSnippetCell::kBarHeight - 5 }, false, true, false },
+        { 0, true, { 10, height - 5 }, false, true, false },
+        { 3, true, { 10, height - 5 }, false, false, true },
+        { 3, true, { VMPTCodeSnippetCell::kWidth + 1, height - 5 }, false, false, false },
+        { 3, true, { 10, -1 }, false, false, false },
+    };
+    for (const auto& c : cases) {
+        snippet->setLinesNumber(c.hiddenLines);
+        snippet->setNeedShowDownloadUI(c.downloadTip);
+        EXPECT_EQ(snippet->isPointOnTitle(c.point), c.title) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(snippet->isPointOnDownload(c.point), c.download) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(snippet->isPointOnViewMore(c.point), c.viewMore) << c.point.x << "," << c.point.y;
+    }
+}
+
 TEST_F(VMChatCellsTest, WebAddressesInTextBecomeLinks)
 {
     struct Case {

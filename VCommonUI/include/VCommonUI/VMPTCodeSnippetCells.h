@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VCommonUI/VMPTBaseTextAttachmentCell.h"
+#include "VCommonUI/VMPTDownloadProgress.h"
 #include "ui/AttributedString.h"
 
 // A code snippet: the first lines of its rich text, its file and language,
@@ -37,6 +38,16 @@ public:
     // Shows the snippet's rich text; the cell grows with its lines, up to kShownLines.
     void initContent(const ui::AttributedString& content);
 
+    // The cell's regions, for a point in the cell's own coordinates (y down
+    // from its top): the title bar across the top; at the bottom the "N more
+    // lines" bar while lines are hidden, and above it the editor add-on's
+    // download tip while that shows.
+    static constexpr double kTitleHeight = 24;
+    static constexpr double kBarHeight = 20;
+    bool isPointOnTitle(ui::Point point) const;
+    bool isPointOnDownload(ui::Point point) const;
+    bool isPointOnViewMore(ui::Point point) const;
+
 protected:
     VMPTCodeSnippetCell();
 
@@ -51,15 +62,13 @@ private:
 };
 
 // A code snippet whose files are not here yet: a placeholder picture and
-// the state of their download (6: the download could not start).
-class VMPTCodeSnippetPlaceholderCell : public VMPTBaseTextAttachmentCell {
+// the state of their download (fileStatus 6: the download could not start).
+class VMPTCodeSnippetPlaceholderCell : public VMPTBaseTextAttachmentCell, public VMPTFileDownloadProgress {
 public:
     static constexpr ui::Size kSize { 240, 120 };
 
     static std::shared_ptr<VMPTCodeSnippetPlaceholderCell> initImageCell(ui::ImageRef image);
 
-    int fileStatus() const { return m_fileStatus; }
-    void setFileStatus(int status) { m_fileStatus = status; }
     bool isMySend() const { return m_isMySend; }
     void setIsMySend(bool flag) { m_isMySend = flag; }
 
@@ -70,6 +79,5 @@ protected:
     }
 
 private:
-    int m_fileStatus { 0 };
     bool m_isMySend { false };
 };

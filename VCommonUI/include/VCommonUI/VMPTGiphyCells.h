@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VCommonUI/VMPTBaseTextAttachmentCell.h"
+#include "VCommonUI/VMPTDownloadProgress.h"
 #include "base/Object.h"
 
 class VMPTGiphyHeaderCell;
@@ -23,6 +24,9 @@ public:
     void setGiphyID(Text id) { m_giphyID = std::move(id); }
     const Text& imageLocalPath() const { return m_imageLocalPath; }
     void setImageLocalPath(Text path) { m_imageLocalPath = std::move(path); }
+    // 0 not decided, 1 downloading, 2 shown from a valid file, 3 failed.
+    int downloadStatus() const { return m_downloadStatus; }
+    void setDownloadStatus(int status) { m_downloadStatus = status; }
     // Not retained: the cell holds the data.
     std::shared_ptr<VMPTGiphyHeaderCell> headerCell() const { return m_headerCell.lock(); }
     void setHeaderCell(const std::shared_ptr<VMPTGiphyHeaderCell>& cell) { m_headerCell = cell; }
@@ -34,6 +38,7 @@ private:
     Text m_guid;
     Text m_giphyID;
     Text m_imageLocalPath;
+    int m_downloadStatus { 0 };
     std::weak_ptr<VMPTGiphyHeaderCell> m_headerCell;
 };
 
@@ -58,15 +63,22 @@ private:
     std::string m_title;
 };
 
-// The GIF's picture in its run.
-class VMPTGiphyImageCell : public VMPTBaseTextAttachmentCell {
+// The GIF's picture in its run, with the progress of its download.
+class VMPTGiphyImageCell : public VMPTBaseTextAttachmentCell, public VMPTDownloadProgress {
 public:
     static constexpr ui::Size kSize { 240, 180 };
 
     static std::shared_ptr<VMPTGiphyImageCell> create();
 
+    // The GIF this placeholder stands for.
+    const std::shared_ptr<VMPTGiphyData>& giphyData() const { return m_giphyData; }
+    void setGiphyData(std::shared_ptr<VMPTGiphyData> data) { m_giphyData = std::move(data); }
+
 protected:
     VMPTGiphyImageCell() : VMPTBaseTextAttachmentCell(kSize) { }
+
+private:
+    std::shared_ptr<VMPTGiphyData> m_giphyData;
 };
 
 // The attachment kind of a GIF picture: it knows the message it shows.

@@ -53,6 +53,13 @@ public:
     static constexpr double kAvatarSize = 36;
     // Where the avatar is drawn, in the cell's own coordinates.
     ui::Rect getAvatarRect() const { return { 0, 0, kAvatarSize, kAvatarSize }; }
+    // Where the sender's name is drawn: the top line right of the avatar (cell coordinates).
+    static constexpr double kNameGap = 8;
+    static constexpr double kNameHeight = 18;
+    ui::Rect getNameRect() const
+    {
+        return { kAvatarSize + kNameGap, 0, cellSize().width - kAvatarSize - kNameGap, kNameHeight };
+    }
 
 protected:
     VMPTNewIMHeaderCell() = default;

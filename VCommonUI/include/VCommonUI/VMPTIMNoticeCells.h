@@ -38,6 +38,9 @@ public:
     void setContentString(std::string text) { m_contentString = std::move(text); }
     int messageType() const { return m_messageType; }
     void setMessageType(int type) { m_messageType = type; }
+    // The resend mark the user clicks, at the start of the line (cell coordinates).
+    static constexpr double kTraceWidth = 24;
+    ui::Rect traceRect() const { return { 0, 0, kTraceWidth, cellSize().height }; }
 
 protected:
     VMPTIMResendCell() : VMPTBaseTextAttachmentCell(kSize) { }
