@@ -11,6 +11,7 @@
 #include "base/Subscriptions.h"
 #include "base/Value.h"
 #include "ui/AttributedString.h"
+#include "ui/Image.h"
 #include "ui/ParagraphStyle.h"
 
 class VMMessageAdapter;
@@ -115,7 +116,8 @@ public:
     bool isTimedChatMsgAdded() const;
     std::shared_ptr<VMMessageSessionAdapter> getChatSession();
     std::string getMyJID();
-    bool isOutgoingForMessage(const MessageRef& message);
+    // YES when the user sent the message.
+    static bool isOutgoingForMessage(const MessageRef& message);
     bool isDisableShare();
     static Text getMeetingUrlWithNum(const Text& meetingNumber);
     static Text simpleURLString(const std::string& url);
@@ -222,6 +224,10 @@ public:
     void beginEditMessage(const Text& messageID, const std::optional<base::Dictionary>& info);
     // The messenger's answer to a saved edit, passed to the open panel.
     void cancelEditWithResult(bool result, const Text& messageID);
+
+    // ---- Attachment transfers ----
+    // A webhook card picture arrived: every card of that address shows it.
+    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image);
 
     void awakeFromNib();
     void cleanUp();

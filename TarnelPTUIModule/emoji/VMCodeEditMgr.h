@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "base/Object.h"
 
@@ -28,4 +30,22 @@ public:
     static void releaseInstance() { }
     // Closes the preview when it shows a snippet of that session; nothing is shown yet.
     static void closeCodePreviewWithSessionID(const std::string& /*sessionID*/) { }
+    // Closes the preview when it shows that message's snippet; nothing is
+    // shown yet (issue 99 builds the preview). A test may watch the calls.
+    static void closeCodePreviewWithMsgID(const std::string& messageID)
+    {
+        if (closeHook())
+            closeHook()(messageID);
+    }
+    static void setCloseCodePreviewHookForTesting(std::function<void(const std::string&)> hook)
+    {
+        closeHook() = std::move(hook);
+    }
+
+private:
+    static std::function<void(const std::string&)>& closeHook()
+    {
+        static std::function<void(const std::string&)> hook;
+        return hook;
+    }
 };

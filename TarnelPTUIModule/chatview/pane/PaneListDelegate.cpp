@@ -28,6 +28,12 @@ void PaneListDelegate::showImageMoreMenuInfo(VMChatMessagesTextView& list)
         pane->showImageMoreMenuInfo(list);
 }
 
+void PaneListDelegate::updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& cell)
+{
+    if (auto pane = m_pane.lock())
+        pane->updateCurrentVoiceCell(cell);
+}
+
 void VMChatViewController::attachListDelegate()
 {
     if (!m_listDelegate)

@@ -21,6 +21,8 @@ public:
     std::optional<bool> isDisableShare() override;
     void showTextMoreMenuInfo(VMChatMessagesTextView& list) override;
     void showImageMoreMenuInfo(VMChatMessagesTextView& list) override;
+    // Attachment transfers (chatview/transfers/).
+    void updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& cell) override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;
