@@ -1013,6 +1013,11 @@ private:
     // ==== Animated cells (chatview/animation/) ====
     // Held by the download clock's tick while it walks the animated cells.
     std::mutex m_animatedImageCellsLock;
+    // Stops a playing voice message's animation and its sound.
+    void stopPlayingVoice();
+    // Starts or stops the notice bar's spinner and the jump progress where they show.
+    void runPaneSpinners(bool run);
+
     // ==== Attachment transfers (chatview/transfers/) ====
     // The branches of a list's update by the kind of cell; the index is the
     // attachment character of the message's run.
