@@ -28,15 +28,15 @@ using chat_list_bench::ChatList;
 using chat_list_bench::Clock;
 using chat_list_bench::microsecondsSince;
 
-constexpr int kLongChat = 20'000;
-constexpr int kAnimatingPictures = 5;
-constexpr int kArrivals = 200;
-constexpr const char* kCardURL = "https://hooks.example/card.png";
+constexpr int kWebHookChat = 20'000;
+constexpr int kWebHookAnimatingPictures = 5;
+constexpr int kWebHookArrivals = 200;
+constexpr const char* kWebHookCardURL = "https://hooks.example/card.png";
 
-std::shared_ptr<VMPTAppIntegrationCell> addCard(VMChatMessagesTextView& view, uint64_t index)
+std::shared_ptr<VMPTAppIntegrationCell> addWebHookCard(VMChatMessagesTextView& view, uint64_t index)
 {
     auto card = VMPTAppIntegrationCell::create();
-    card->setImageURL(std::string(kCardURL));
+    card->setImageURL(std::string(kWebHookCardURL));
     ui::AttributedString run = ui::AttributedString::withAttachment(card->attachment());
     run.append("\u2029", {});
     view.textStorage()->insertAttributedString(run, index);
@@ -46,7 +46,7 @@ std::shared_ptr<VMPTAppIntegrationCell> addCard(VMChatMessagesTextView& view, ui
 // Pictures spread over the chat, their cells animating as while they download.
 void addAnimatingPictures(VMChatMessagesTextView& view)
 {
-    for (int i = 0; i < kAnimatingPictures; ++i) {
+    for (int i = 0; i < kWebHookAnimatingPictures; ++i) {
         auto message = VMMessageAdapter::init();
         message->m_msgID = "picture" + std::to_string(i);
         message->m_senderID = "user1@x";
@@ -67,20 +67,20 @@ void BM_ChatListWebHookPicture(benchmark::State& state)
 {
     for (auto _ : state) {
         ChatList chat;
-        chat.append(kLongChat);
+        chat.append(kWebHookChat);
         addAnimatingPictures(chat.view());
-        auto early = addCard(chat.view(), 0);
-        auto late = addCard(chat.view(), chat.view().textStorage()->length());
+        auto early = addWebHookCard(chat.view(), 0);
+        auto late = addWebHookCard(chat.view(), chat.view().textStorage()->length());
         std::vector<double> times;
-        times.reserve(kArrivals);
-        for (int i = 0; i < kArrivals; ++i) {
+        times.reserve(kWebHookArrivals);
+        for (int i = 0; i < kWebHookArrivals; ++i) {
             auto picture = ui::Image::imageWithSize({ 64, 64 });
             const auto began = Clock::now();
-            chat.view().updateWebHookMessageForURL(kCardURL, picture);
+            chat.view().updateWebHookMessageForURL(kWebHookCardURL, picture);
             times.push_back(microsecondsSince(began));
         }
-        state.counters["us_per_arrival_20k"] = averageOf(times, 0, kArrivals);
-        state.counters["us_p50_arrival_20k"] = medianOf(times, 0, kArrivals);
+        state.counters["us_per_arrival_20k"] = averageOf(times, 0, kWebHookArrivals);
+        state.counters["us_p50_arrival_20k"] = medianOf(times, 0, kWebHookArrivals);
         state.counters["cards_updated"] = (early->image() ? 1 : 0) + (late->image() ? 1 : 0);
     }
 }
