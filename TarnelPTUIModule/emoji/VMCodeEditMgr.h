@@ -1,10 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 
 #include "base/Object.h"
+#include "ui/Geometry.h"
 
 // The code-snippet editor's manager and its preview window.
 //
@@ -25,27 +27,33 @@ protected:
     VMCodeEditMgr() = default;
 };
 
-class VMCodePreviewWnd {
+// The preview window of a code snippet, one for the process.
+//
+// Not built yet: nothing makes the shared preview, so a request to show one
+// shows nothing. A test may put its own preview in place to see the requests.
+class VMCodePreviewWnd : public base::Object {
 public:
+    using Text = std::optional<std::string>;
+
+    static VMCodePreviewWnd* sharedInstance();
+    static void setSharedInstanceForTesting(std::shared_ptr<VMCodePreviewWnd> preview);
     static void releaseInstance() { }
     // Closes the preview when it shows a snippet of that session; nothing is shown yet.
     static void closeCodePreviewWithSessionID(const std::string& /*sessionID*/) { }
-    // Closes the preview when it shows that message's snippet; nothing is
-    // shown yet (issue 99 builds the preview). A test may watch the calls.
-    static void closeCodePreviewWithMsgID(const std::string& messageID)
-    {
-        if (closeHook())
-            closeHook()(messageID);
-    }
-    static void setCloseCodePreviewHookForTesting(std::function<void(const std::string&)> hook)
-    {
-        closeHook() = std::move(hook);
-    }
+    // Shows the snippet's rich text (rtfPath) at a screen frame, with its
+    // file name and the number of lines below the shown ones.
+    static void showCodePreviewWithRTFPath(const Text& rtfPath, const Text& fileName, const ui::Rect& previewFrame,
+                                           uint64_t linesNumber, const std::string& sessionID, const Text& messageID);
+    // Closes the preview when it shows that message's snippet (the snippet was edited).
+    static void closeCodePreviewWithMsgID(const std::string& messageID);
 
-private:
-    static std::function<void(const std::string&)>& closeHook()
+protected:
+    VMCodePreviewWnd() = default;
+    // The shared preview's part of showCodePreviewWithRTFPath.
+    virtual void showPreview(const Text& /*rtfPath*/, const Text& /*fileName*/, const ui::Rect& /*previewFrame*/,
+                             uint64_t /*linesNumber*/, const std::string& /*sessionID*/, const Text& /*messageID*/)
     {
-        static std::function<void(const std::string&)> hook;
-        return hook;
     }
+    // The shared preview's part of closeCodePreviewWithMsgID.
+    virtual void closePreviewOfMessage(const std::string& /*messageID*/) { }
 };

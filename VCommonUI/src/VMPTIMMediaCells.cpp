@@ -38,7 +38,7 @@ void VMPTIMImageCell::udpateImage()
     };
     ui::ImageRef image = load(m_isPreviewDownloaded, m_previewPath);
     if (!image)
-        image = load(m_isDownloaded, m_path);
+        image = load(isDownloaded(), m_path);
     if (!image)
         return;
     setCellSize(fittedSize(image, kMaxSide));

@@ -74,6 +74,15 @@ public:
     std::vector<std::string> checks;
 };
 
+// The snippet preview: the messages whose preview it was asked to close.
+class TransferSnippetPreview final : public VMCodePreviewWnd {
+public:
+    std::vector<std::string> closed;
+
+protected:
+    void closePreviewOfMessage(const std::string& messageID) override { closed.push_back(messageID); }
+};
+
 // A chat with Bob whose pane shows; files the workspace is asked to open are
 // recorded, not opened.
 class ChatPaneTransfersTest : public ChatPaneMessagesTest {
@@ -92,7 +101,7 @@ protected:
     {
         ui::Workspace::sharedWorkspace()->setOpener({});
         VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(nullptr);
-        VMCodePreviewWnd::setCloseCodePreviewHookForTesting({});
+        VMCodePreviewWnd::setSharedInstanceForTesting(nullptr);
         if (m_rootReplaced)
             VPLoader::setSharedInstance(nullptr);
         ChatPaneMessagesTest::TearDown();
@@ -427,8 +436,8 @@ TEST_F(ChatPaneTransfersTest, ASnippetsFilesReplaceItsCellOrCountAsATimeOut)
 {
     auto files = std::make_shared<TransferSnippetFiles>();
     VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(files);
-    std::vector<std::string> closed;
-    VMCodePreviewWnd::setCloseCodePreviewHookForTesting([&](const std::string& id) { closed.push_back(id); });
+    auto preview = std::make_shared<TransferSnippetPreview>();
+    VMCodePreviewWnd::setSharedInstanceForTesting(preview);
     put("s1", kBob, 13);
     ASSERT_TRUE(cellIn<VMPTCodeSnippetPlaceholderCell>(list(), "s1"));
 
@@ -455,7 +464,7 @@ TEST_F(ChatPaneTransfersTest, ASnippetsFilesReplaceItsCellOrCountAsATimeOut)
         EXPECT_EQ(cell->linesNumber(), c.hidden);
         EXPECT_EQ(cell->fileName(), "code.py");
         EXPECT_EQ(cell->codeFilePath(), "/code.py");
-        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(preview->closed, c.closed);
     }
 
     // Files that cannot be read: the download timed out (cancelled, nothing replaced).
