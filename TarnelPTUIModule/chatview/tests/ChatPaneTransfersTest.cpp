@@ -21,7 +21,6 @@
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "business/IVelaMessage.h"
 #include "business/IVelaMessenger.h"
-#include "chatlists/VMChatNotificationWindowController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
@@ -31,6 +30,7 @@
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/ChatMgrRootStandIn.h"
+#include "ptui/test/RecordingBubble.h"
 #include "sim/SimMessage.h"
 #include "ui/AttributedString.h"
 #include "ui/Image.h"
@@ -43,21 +43,6 @@ namespace ptui::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The chat manager's new-message bubble: what it was told and how often it popped up.
-class TransferBubble final : public VMChatNotificationWindowController {
-public:
-    void setUserName(const std::string& name) override { userName = name; }
-    void setMessage(const std::string& text) override { message = text; }
-    void setImage(const ui::ImageRef& picture) override { image = picture; }
-    void setSessionID(const std::string& id) override { sessionID = id; }
-    void setMessageID(const std::string& id) override { messageID = id; }
-    void popupBubble() override { ++popups; }
-
-    std::string userName, message, sessionID, messageID;
-    ui::ImageRef image;
-    int popups { 0 };
-};
 
 // A snippet transfer manager whose files a test sets; it records the checks asked of it.
 class TransferSnippetFiles final : public VMCodeSnippetUploadDownloadMgr {
@@ -154,9 +139,9 @@ protected:
     }
     void hidePane() { host->current = "someone@x"; }
     // A chat manager whose bubble the test reads.
-    std::shared_ptr<TransferBubble> installBubble()
+    std::shared_ptr<RecordingBubble> installBubble()
     {
-        auto bubble = std::make_shared<TransferBubble>();
+        auto bubble = std::make_shared<RecordingBubble>();
         VMChatMgr::Makers makers;
         makers.chatWindow = [this] { return host; };
         makers.bubble = [bubble] { return bubble; };
