@@ -19,7 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchTiming.h"
-#include "PreMeetingBenchModule.h"
+#include "ChatPaneSupport.h"
 
 #include "TNPTUI/TNPTUIModule.h"
 #include "base/Clock.h"
@@ -79,66 +79,33 @@ std::vector<MessageRef> paneMessages(int count)
     return messages;
 }
 
-// The chat window hosting the bench's pane: a real window, shown and main.
-class BenchChatWindowHost final : public VMChatWindowController {
-public:
-    void loadWindow() override { setWindow(ui::Window::create(ui::Rect(0, 0, 900, 600), ui::WindowStyle::Titled)); }
-    bool isViewVisable(const std::string& sessionID) override { return sessionID == kPaneSession; }
-};
-
-// The pre-meeting module brought up as the host does (fresh platform state,
-// a manual clock, per-user files in a temporary folder) over the simulated
-// messenger with one chat, and the chat window with that chat's pane as its
-// shown tab. The layer only counts its calls.
+// The chat's pane, shown, over a session that has older messages to page in.
 class LoadedChatPane {
 public:
-    LoadedChatPane()
-    {
-        auto& messenger = m_module.layer().ptApp().messenger();
-        messenger.setMyself("me@x");
-        m_session = &messenger.addSession(kPaneSession);
-        m_session->setAnswer(&IVelaChatSession::ContainMoreMessages, true);
-        m_module.layer().calls().setCountOnly(true);
-        m_host = std::make_shared<BenchChatWindowHost>();
-        m_pane = m_host->createViewControllerWithSessionID(kPaneSession, false);
-        m_host->addSessionWithViewController(m_pane);
-        m_host->window()->makeKeyAndOrderFront();
-    }
-    ~LoadedChatPane()
-    {
-        m_pane->cleanUp();
-        m_pane.reset();
-        m_host.reset();
-        m_module.shutDown();
-    }
-    LoadedChatPane(const LoadedChatPane&) = delete;
-    LoadedChatPane& operator=(const LoadedChatPane&) = delete;
-
-    VMChatViewController& pane() { return *m_pane; }
+    VMChatViewController& pane() { return m_shown.pane(); }
     // The session's next request goes out with that ID and no cached messages.
     void nextRequest(int number)
     {
         sim::SimChatSession::Page page;
         page.requestId = Qor::CStringT<char>("req-" + std::to_string(number));
-        m_session->setPage(page);
+        m_shown.session().setPage(page);
     }
     // The messaging layer's answer to the pane's request.
     void answer(const std::vector<MessageRef>& page, bool isFirst)
     {
         base::Array messages(page.begin(), page.end());
-        m_pane->onSyncMessagesBack(base::Notification("kIM_SyncHistoryMessages_back", {},
-                                                      base::Dictionary { { "sessionID", kPaneSession },
-                                                                         { "requestID", m_pane->syncRequestID() },
-                                                                         { "array", std::move(messages) },
-                                                                         { "isFirst", isFirst },
-                                                                         { "result", 0 } }));
+        pane().onSyncMessagesBack(base::Notification("kIM_SyncHistoryMessages_back", {},
+                                                     base::Dictionary { { "sessionID", kPaneSession },
+                                                                        { "requestID", pane().syncRequestID() },
+                                                                        { "array", std::move(messages) },
+                                                                        { "isFirst", isFirst },
+                                                                        { "result", 0 } }));
     }
 
 private:
-    PreMeetingBenchModule m_module;
-    sim::SimChatSession* m_session { nullptr };
-    std::shared_ptr<BenchChatWindowHost> m_host;
-    std::shared_ptr<VMChatViewController> m_pane;
+    chat_pane_bench::ShownChatPane m_shown { kPaneSession, [](sim::SimChatSession& session) {
+                                                session.setAnswer(&IVelaChatSession::ContainMoreMessages, true);
+                                            } };
 };
 
 void BM_ChatPaneLiveMessages(benchmark::State& state)
