@@ -42,11 +42,12 @@ inline MessageRef chatMessage(int i, double start)
         sender = (block + 1) % kChatSenders;
     }
     auto message = VMMessageAdapter::init();
-    message->m_msgID = "m" + std::to_string(i);
-    message->m_senderID = "user" + std::to_string(sender) + "@x";
-    message->m_senderName = "User " + std::to_string(sender);
+    // Built piece by piece: GCC 12 warns (-Wrestrict) on "literal" + string in release builds.
+    message->m_msgID = std::string("m").append(std::to_string(i));
+    message->m_senderID = std::string("user").append(std::to_string(sender)).append("@x");
+    message->m_senderName = std::string("User ").append(std::to_string(sender));
     message->m_msgType = 0;
-    message->m_msgBody = "message number " + std::to_string(i) + " with a few words of text";
+    message->m_msgBody = std::string("message number ").append(std::to_string(i)).append(" with a few words of text");
     message->m_timeStamp = base::Date(start + (i / kChatMessagesPerDay) * 86400.0 + (i % kChatMessagesPerDay) * 60.0);
     message->m_isSupportedMessage = true;
     return message;

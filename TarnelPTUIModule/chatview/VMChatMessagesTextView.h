@@ -11,6 +11,7 @@
 #include "base/Subscriptions.h"
 #include "base/Value.h"
 #include "ui/AttributedString.h"
+#include "ui/Image.h"
 #include "ui/ParagraphStyle.h"
 
 class VMMessageAdapter;
@@ -115,7 +116,8 @@ public:
     bool isTimedChatMsgAdded() const;
     std::shared_ptr<VMMessageSessionAdapter> getChatSession();
     std::string getMyJID();
-    bool isOutgoingForMessage(const MessageRef& message);
+    // YES when the user sent the message.
+    static bool isOutgoingForMessage(const MessageRef& message);
     bool isDisableShare();
     static Text getMeetingUrlWithNum(const Text& meetingNumber);
     static Text simpleURLString(const std::string& url);
@@ -228,6 +230,10 @@ public:
     // on the messenger's YES the cell and the other list's cell of the
     // message (when given) show the download starting.
     void downloadFileWithCell(VMPTSendFileCell& cell, VMPTSendFileCell* anotherCell);
+
+    // ---- Attachment transfers ----
+    // A webhook card picture arrived: every card of that address shows it.
+    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image);
 
     void awakeFromNib();
     void cleanUp();

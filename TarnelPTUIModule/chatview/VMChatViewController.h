@@ -70,6 +70,7 @@ class VMMessengerAdapter;
 class VMPTCheckEnterView;
 class VMPTIMContentViewController;
 class VMPTBaseTextAttachmentCell;
+class VMPTIMImageCell;
 class VMPTIMVoiceCell;
 class VMPTSendFileCell;
 class VMPTStatusImage;
@@ -466,14 +467,8 @@ public:
     // ---- Operations of later work: no-ops until then ----
     // Link previews, attachments, encryption (later work).
     virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
-    virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/) { }
-    virtual void updateFileProgressWithMessageID(const std::string& /*messageID*/, int64_t /*ratio*/,
-                                                 int64_t /*completeSize*/, int64_t /*speed*/) { }
-    virtual void fileActionTimeOutWithMessageID(const std::string& /*messageID*/, bool /*isDownload*/) { }
-    virtual void fileUplaodedWithMessageID(const std::string& /*messageID*/, uint32_t /*result*/) { }
     virtual void updateE2EMessageStatus(const std::string& /*messageID*/, uint32_t /*state*/) { }
     virtual void updateE2EStatus(uint32_t /*state*/) { }
-    virtual void updateWebHookMessageForURL(const std::string& /*url*/, const ui::ImageRef& /*image*/) { }
     // Redraws one message of the live list.
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
     // Jumps to a message (later work).
@@ -708,6 +703,39 @@ public:
     void setClickedVoiceCell(std::shared_ptr<VMPTIMVoiceCell> cell, bool inHistory);
     bool isVoiceClockRunning() const { return m_timer != nullptr; }
     bool isDownloadClockRunning() const { return m_downloadImageAnimationTimer != nullptr; }
+    // ==== Attachment transfers: progress, results, time-outs, webhook pictures (chatview/transfers/) ====
+    // File error codes the pane sets on a file cell.
+    static constexpr int64_t kFileErrorTimeOut = 24;
+    static constexpr int64_t kFileErrorMissing = 100;
+    // Notice bar types of an upload's end, shown for 4 s.
+    static constexpr uint64_t kNoticeFileSent = 1;
+    static constexpr uint64_t kNoticeFileNotSent = 2;
+    static constexpr double kFileNoticeSeconds = 4;
+    // A transfer of the message ended: its cells in the live list (and the
+    // history list while it shows) follow; a code snippet asks for its files.
+    virtual void updateAttachmentWithMessageID(const std::string& messageID);
+    // One list's cell of the message follows the message; YES when a cell
+    // was updated. shouldOpen lets a clicked picture open once it is there.
+    bool updateAttachmentWithMessageID(const std::string& messageID, VMChatMessagesTextView& list, bool shouldOpen);
+    // Progress of a transfer as the messenger reports it.
+    virtual void updateFileProgressWithMessageID(const std::string& messageID, int64_t ratio, int64_t completeSize,
+                                                 int64_t speed);
+    // An upload ended with that result (0: success).
+    virtual void fileUplaodedWithMessageID(const std::string& messageID, uint32_t result);
+    // A transfer timed out: it is cancelled and its cells show the failure.
+    virtual void fileActionTimeOutWithMessageID(const std::string& messageID, bool isDownload);
+    // Marks the cell of the run at the range as failed by time-out.
+    void updateUIAtRangeWhenTimeout(base::Range range, VMChatMessagesTextView& list, bool isDownload,
+                                    const std::string& messageID);
+    // A list rebuilt the voice run of the clip last clicked: the new cell takes its place.
+    void updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& cell);
+    // A webhook card's picture arrived: every card of that URL shows it.
+    virtual void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image);
+    // YES when the user sent the message.
+    bool isOutgoingForMessage(const MessageRef& message);
+    // ---- Later work these steps call: no-ops until then ----
+    // Refreshes the jump-to view's copy of a message (jumps, issue 100).
+    virtual void updateJumpToMessageWithMessageID(const std::string& /*messageID*/) { }
 
 protected:
     VMChatViewController() = default;
@@ -1004,4 +1032,23 @@ private:
     void stopPlayingVoice();
     // Starts or stops the notice bar's spinner and the jump progress where they show.
     void runPaneSpinners(bool run);
+
+    // ==== Attachment transfers (chatview/transfers/) ====
+    // The branches of a list's update by the kind of cell; the index is the
+    // attachment character of the message's run.
+    bool updatePictureCell(VMChatMessagesTextView& list, uint64_t index, const MessageRef& message,
+                           VMPTIMImageCell& cell, bool shouldOpen);
+    bool updateCodeSnippetCell(VMChatMessagesTextView& list, uint64_t index, const MessageRef& message,
+                               bool wasPlaceholder);
+    bool updateFileCell(VMChatMessagesTextView& list, uint64_t index, const MessageRef& message,
+                        VMPTSendFileCell& cell);
+    void updateUploadedFileCell(VMChatMessagesTextView& list, uint64_t index, const MessageRef& message,
+                                VMPTSendFileCell& cell);
+    void updateReceivedFileCell(VMChatMessagesTextView& list, const MessageRef& message, VMPTSendFileCell& cell);
+    // The chat bubble that tells of an upload's end while the pane is not shown.
+    void popUploadBubble(const MessageRef& message);
+    // Lays the attachment character out again; followEnd keeps the live list at its end when it follows it.
+    void relayoutAttachment(VMChatMessagesTextView& list, uint64_t index, bool followEnd);
+    // The last step of an update that changed a cell: YES.
+    bool finishAttachmentUpdate(const std::string& messageID);
 };

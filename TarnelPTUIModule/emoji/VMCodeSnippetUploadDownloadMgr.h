@@ -31,6 +31,10 @@ public:
         return false;
     }
 
+    // Checks the message's files after its transfer and brings the pane's
+    // snippet cell up to date when they are there (issue 99 builds it).
+    virtual void checkCodeSnippetMsgFiles(const std::string& /*sessionID*/, const std::string& /*messageID*/) { }
+
 protected:
     VMCodeSnippetUploadDownloadMgr() = default;
 };

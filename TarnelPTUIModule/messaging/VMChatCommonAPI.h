@@ -20,6 +20,8 @@ public:
     static ui::ImageRef getUserAvatarByFriendInfo(const std::shared_ptr<VPFriend>& friendInfo);
     // The same for the messenger's contact of that JID; nil without one.
     static ui::ImageRef getUserAvatarByID(const std::string& jid);
+    // The group picture ("GroupIcon") drawn with the session's ID; nil when the picture is missing.
+    static ui::ImageRef groupIconImage(const std::string& sessionID);
     // A non-empty path of a file that loads as an image.
     static bool isValidImage(const std::string& path);
     // info["string"] read as a button's command: {"type", "bodyMessage",

@@ -28,6 +28,23 @@ std::shared_ptr<VMPTIMImageCell> VMPTIMImageCell::initImageCell(ui::ImageRef ima
     return std::shared_ptr<VMPTIMImageCell>(new VMPTIMImageCell(std::move(image)));
 }
 
+void VMPTIMImageCell::udpateImage()
+{
+    const auto load = [](bool downloaded, const Text& path) -> ui::ImageRef {
+        if (!downloaded || !path || path->empty())
+            return nullptr;
+        ui::ImageRef image = ui::Image::imageByReferencingFile(*path);
+        return image && image->isValid() ? image : nullptr;
+    };
+    ui::ImageRef image = load(m_isPreviewDownloaded, m_previewPath);
+    if (!image)
+        image = load(isDownloaded(), m_path);
+    if (!image)
+        return;
+    setCellSize(fittedSize(image, kMaxSide));
+    setImage(std::move(image));
+}
+
 std::shared_ptr<VMPTIMVoiceCell> VMPTIMVoiceCell::create()
 {
     return std::shared_ptr<VMPTIMVoiceCell>(new VMPTIMVoiceCell());

@@ -11,6 +11,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatMessagesTextViewDelegate.h"
+#include "chatview/list/AttachmentCells.h"
 #include "chatview/list/RunKeys.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -47,20 +48,6 @@ ui::ImageRef pictureOf(const VMMessageAdapter& message)
 
 ui::ImageRef placeholderImage() { return VPBundleHelper::getImageByName("image_placeholder"); }
 
-// A snippet's rich text is a small file; anything larger than this is not read.
-constexpr uintmax_t kMaxSnippetFileSize = 16 * 1024 * 1024;
-
-std::optional<std::string> readTextFile(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxSnippetFileSize)
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 int VMChatMessagesTextView::buttonTypeForMessage(const MessageRef& message)
@@ -77,15 +64,8 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromImageOrAudi
     ui::TextAttachment attachment;
     std::shared_ptr<VMPTFileWrapper> wrapper;
     if (type == 6 && message->m_isFileDownloaded && fileExists(message->m_localFilePath))
-        wrapper = VMPTFileWrapper::initWithPath(*message->m_localFilePath);
+        wrapper = pictureFileWrapper(*message, isOutgoingForMessage(message), buttonTypeForMessage(message));
     if (wrapper) {
-        const std::string& path = *message->m_localFilePath;
-        wrapper->setFilename(path);
-        wrapper->setFilePath(path);
-        wrapper->setMessageID(message->m_msgID);
-        wrapper->setIsMySend(isOutgoingForMessage(message));
-        wrapper->setButtonType(buttonTypeForMessage(message));
-        wrapper->setPreferredFilename(std::filesystem::path(path).filename().string());
         attachment.fileWrapper = wrapper;
     } else if (isPictureType(type)) {
         ui::ImageRef image = pictureOf(*message);
@@ -203,27 +183,9 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromCodeSnippet
     const std::string sessionID = m_sessionID.value_or("");
     const std::string messageID = message->m_msgID.value_or("");
     const auto info = manager ? manager->getCodeSnippetFileDict(sessionID, messageID) : std::nullopt;
-    std::optional<ui::AttributedString> rich;
-    const std::string rtfPath = info ? (*info)["RTFFilePath"].stringValue() : std::string();
-    if (!rtfPath.empty())
-        if (auto rtf = readTextFile(rtfPath))
-            rich = ui::RtfReader::read(*rtf);
-    std::shared_ptr<VMPTBaseTextAttachmentCell> shown;
-    if (info && rich) {
-        auto cell = VMPTCodeSnippetCell::create();
-        cell->setFileName((*info)["CodeFileName"].stringValue());
-        cell->setLanguageName((*info)["CodeType"].stringValue());
-        cell->setFilePath(rtfPath);
-        cell->setCodeFilePath((*info)["CodeFilePath"].stringValue());
-        cell->setMessageID(message->m_msgID);
-        cell->setNeedShowDownloadUI(isNeedShowCodeSnippetCellDownloadTip());
-        // The lines below the five shown; a shorter snippet hides none (the
-        // count is taken signed so that it cannot wrap).
-        const int64_t hidden = (*info)["TotalLine"].longLongValue() - int64_t(VMPTCodeSnippetCell::kShownLines);
-        cell->setLinesNumber(hidden > 0 ? uint64_t(hidden) : 0);
-        cell->initContent(*rich);
-        shown = cell;
-    } else {
+    std::shared_ptr<VMPTBaseTextAttachmentCell> shown = codeSnippetCell(info, message->m_msgID,
+                                                                        isNeedShowCodeSnippetCellDownloadTip());
+    if (!shown) {
         const bool started = manager && manager->downloadCodeSnippetZipFile(sessionID, messageID);
         auto cell = VMPTCodeSnippetPlaceholderCell::initImageCell(placeholderImage());
         cell->setMessageID(message->m_msgID);

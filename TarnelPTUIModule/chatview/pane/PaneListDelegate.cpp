@@ -34,6 +34,12 @@ void PaneListDelegate::shareFileWithMessageID(const std::string& messageID)
         pane->shareFileWithMessageID(messageID);
 }
 
+void PaneListDelegate::updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& cell)
+{
+    if (auto pane = m_pane.lock())
+        pane->updateCurrentVoiceCell(cell);
+}
+
 void VMChatViewController::attachListDelegate()
 {
     if (!m_listDelegate)

@@ -23,6 +23,8 @@ public:
     void showImageMoreMenuInfo(VMChatMessagesTextView& list) override;
     // File cells: the list's share button.
     void shareFileWithMessageID(const std::string& messageID) override;
+    // Attachment transfers (chatview/transfers/).
+    void updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& cell) override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;

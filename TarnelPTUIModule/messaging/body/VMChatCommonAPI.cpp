@@ -65,6 +65,14 @@ ui::ImageRef VMChatCommonAPI::getUserAvatarByID(const std::string& jid)
     return avatarOf(buddy->m_isPictureDownloaded, buddy->m_localPicturePath, buddy->m_screenName.value_or(""), jid);
 }
 
+ui::ImageRef VMChatCommonAPI::groupIconImage(const std::string& sessionID)
+{
+    ui::ImageRef icon = ui::Image::imageNamed("GroupIcon");
+    if (!icon || icon->isPlaceholder())
+        return nullptr;
+    return VMPTRoundImageView::generateImageWithIcon(icon, sessionID, icon->size());
+}
+
 bool VMChatCommonAPI::isValidImage(const std::string& path)
 {
     std::error_code error;

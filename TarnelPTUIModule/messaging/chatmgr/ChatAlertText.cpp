@@ -1,10 +1,10 @@
 #include "messaging/chatmgr/ChatAlertText.h"
 
-#include "VCommonUI/VMPTRoundImageView.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
 #include "business/MessageStyleRecords.h"
 #include "core/VMMessageAdapter.h"
+#include "messaging/VMChatCommonAPI.h"
 #include "messaging/events/ChatPreview.h"
 
 namespace chat_alert {
@@ -84,12 +84,6 @@ std::string notificationLine(const std::optional<std::string>& senderName, const
     return base::stringWithFormat("%@: %@", { senderName.value_or(std::string()), text });
 }
 
-ui::ImageRef groupIcon(const std::string& sessionID)
-{
-    ui::ImageRef icon = ui::Image::imageNamed("GroupIcon");
-    if (!icon || icon->isPlaceholder())
-        return nullptr;
-    return VMPTRoundImageView::generateImageWithIcon(icon, sessionID, icon->size());
-}
+ui::ImageRef groupIcon(const std::string& sessionID) { return VMChatCommonAPI::groupIconImage(sessionID); }
 
 } // namespace chat_alert

@@ -25,6 +25,7 @@
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
 #include "ptui/test/PTRootStandIn.h"
+#include "ptui/test/RecordingBubble.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "signin/VPLoginWindowController.h"
 #include "ui/Application.h"
@@ -212,24 +213,6 @@ public:
 private:
     void add(const std::string& line) { m_log->add("single " + viewController()->sessionId() + " " + line); }
     std::shared_ptr<CallLines> m_log;
-};
-
-// The floating new-message bubble (built by a later issue): what it shows.
-class RecordingBubble final : public VMChatNotificationWindowController {
-public:
-    void setUserName(const std::string& name) override { userName = name; }
-    void setMessage(const std::string& text) override { message = text; }
-    void setImage(const ui::ImageRef& picture) override { image = picture; }
-    void setSessionID(const std::string& id) override { sessionID = id; }
-    void setMessageID(const std::string& id) override { messageID = id; }
-    void popupBubble() override { ++popups; }
-
-    std::string userName;
-    std::string message;
-    ui::ImageRef image;
-    std::string sessionID;
-    std::string messageID;
-    int popups { 0 };
 };
 
 // The main window's contacts-and-chats panel (built by a later issue).

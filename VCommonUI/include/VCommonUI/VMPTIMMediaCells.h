@@ -18,6 +18,9 @@ public:
     static constexpr double kMaxSide = 240;
 
     static std::shared_ptr<VMPTIMImageCell> initImageCell(ui::ImageRef image);
+    // Shows the picture again from its preview, else its file, whichever is
+    // downloaded and loads (at its fitted size); keeps the shown one otherwise.
+    void udpateImage();
 
     const Text& previewPath() const { return m_previewPath; }
     void setPreviewPath(Text path) { m_previewPath = std::move(path); }
