@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Object.h"
+#include "ui/Geometry.h"
 
 // The code-snippet editor's manager and its preview window.
 //
@@ -23,9 +27,29 @@ protected:
     VMCodeEditMgr() = default;
 };
 
-class VMCodePreviewWnd {
+// The preview window of a code snippet, one for the process.
+//
+// Not built yet: nothing makes the shared preview, so a request to show one
+// shows nothing. A test may put its own preview in place to see the requests.
+class VMCodePreviewWnd : public base::Object {
 public:
+    using Text = std::optional<std::string>;
+
+    static VMCodePreviewWnd* sharedInstance();
+    static void setSharedInstanceForTesting(std::shared_ptr<VMCodePreviewWnd> preview);
     static void releaseInstance() { }
     // Closes the preview when it shows a snippet of that session; nothing is shown yet.
     static void closeCodePreviewWithSessionID(const std::string& /*sessionID*/) { }
+    // Shows the snippet's rich text (rtfPath) at a screen frame, with its
+    // file name and the number of lines below the shown ones.
+    static void showCodePreviewWithRTFPath(const Text& rtfPath, const Text& fileName, const ui::Rect& previewFrame,
+                                           uint64_t linesNumber, const std::string& sessionID, const Text& messageID);
+
+protected:
+    VMCodePreviewWnd() = default;
+    // The shared preview's part of showCodePreviewWithRTFPath.
+    virtual void showPreview(const Text& /*rtfPath*/, const Text& /*fileName*/, const ui::Rect& /*previewFrame*/,
+                             uint64_t /*linesNumber*/, const std::string& /*sessionID*/, const Text& /*messageID*/)
+    {
+    }
 };

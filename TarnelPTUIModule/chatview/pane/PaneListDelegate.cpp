@@ -28,6 +28,18 @@ void PaneListDelegate::showImageMoreMenuInfo(VMChatMessagesTextView& list)
         pane->showImageMoreMenuInfo(list);
 }
 
+void PaneListDelegate::textViewMouseDown(VMChatMessagesTextView& list)
+{
+    if (auto pane = m_pane.lock())
+        pane->textViewMouseDown(list);
+}
+
+void PaneListDelegate::schedule2OpenUserProfileWnd()
+{
+    if (auto pane = m_pane.lock())
+        pane->schedule2OpenUserProfileWnd();
+}
+
 void VMChatViewController::attachListDelegate()
 {
     if (!m_listDelegate)

@@ -21,6 +21,9 @@ public:
     std::optional<bool> isDisableShare() override;
     void showTextMoreMenuInfo(VMChatMessagesTextView& list) override;
     void showImageMoreMenuInfo(VMChatMessagesTextView& list) override;
+    // Clicks on avatars and the profile card.
+    void textViewMouseDown(VMChatMessagesTextView& list) override;
+    void schedule2OpenUserProfileWnd() override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;

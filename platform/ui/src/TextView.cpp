@@ -234,12 +234,15 @@ void TextView::mouseUp(const Event& event)
 
 // A cell that tracks the mouse may take the click; one that does not is
 // reported to the delegate, which may act on it, and the click goes no further.
+// A press the cell does not want at all is a press on text.
 bool TextView::attachmentCellTookClick(const Event& event, const TextAttributes& attributes, uint64_t index)
 {
     if (!attributes.attachment || !attributes.attachment->cell)
         return false;
     const auto& cell = attributes.attachment->cell;
     Rect frame = frameOfAttachmentAtIndex(index);
+    if (!cell->wantsToTrackMouseForEvent(event, frame, this, index))
+        return false;
     if (cell->wantsToTrackMouse() && cell->trackMouse(event, frame, this, index))
         return true;
     auto d = delegate();
