@@ -1020,6 +1020,11 @@ private:
     // ==== Animated cells (chatview/animation/) ====
     // Held by the download clock's tick while it walks the animated cells.
     std::mutex m_animatedImageCellsLock;
+    // Stops a playing voice message's animation and its sound.
+    void stopPlayingVoice();
+    // Starts or stops the notice bar's spinner and the jump progress where they show.
+    void runPaneSpinners(bool run);
+
     // ==== Clicks on attachments, links and avatars (chatview/clicks/) ====
     bool isHistoryList(const ui::TextView& list) const;
     // The live list or the history list.

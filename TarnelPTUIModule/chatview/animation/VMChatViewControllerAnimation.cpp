@@ -1,37 +1,28 @@
-#include <memory>
-#include <string>
-#include <utility>
-
-#include "VCommonUI/VMPTBaseTextAttachmentCell.h"
-#include "VCommonUI/VMPTIMMediaCells.h"
 #include "chatview/VMChatViewController.h"
 
-void VMChatViewController::addAnimatedCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& /*cell*/) { }
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatview/animation/AnimatedCells.h"
+#include "chatwindows/VMChatNotifyView.h"
+#include "ui/ProgressIndicator.h"
 
-void VMChatViewController::removeAniatedCellByID(const std::string& /*messageID*/) { }
-
-void VMChatViewController::resetAnimatedCellWaitNumberByID(const std::string& /*messageID*/, int64_t /*ratio*/) { }
-
-void VMChatViewController::startImageAnimation() { }
-
-void VMChatViewController::stopImageAnimation() { }
-
-void VMChatViewController::onImageTimer() { }
-
-void VMChatViewController::startAnimation() { }
-
-void VMChatViewController::stopAnimation() { }
-
-void VMChatViewController::onTimer() { }
-
-bool VMChatViewController::hasAnimationInVisableRect(bool /*images*/) { return false; }
-
-void VMChatViewController::startAnimationIfNeed() { }
-
-void VMChatViewController::stopAnimationIfNeed() { }
-
-void VMChatViewController::setClickedVoiceCell(std::shared_ptr<VMPTIMVoiceCell> cell, bool inHistory)
+// Looks only at the attachments of the shown list's visible characters (the
+// visible rectangle narrowed by the text container's inset).
+bool VMChatViewController::hasAnimationInVisableRect(bool images)
 {
-    m_clickedVoiceCell = std::move(cell);
-    m_isVoiceInHistory = inHistory;
+    VMChatMessagesTextView& list = shownList();
+    return chat_animation::hasAnimatingCellInRange(list, visibleCharacterRange(list), images);
+}
+
+void VMChatViewController::startAnimationIfNeed() { runPaneSpinners(true); }
+
+void VMChatViewController::stopAnimationIfNeed() { runPaneSpinners(false); }
+
+// The notice bar's spinner only where the bar shows with its animation on;
+// the jump progress only in the jump-to view.
+void VMChatViewController::runPaneSpinners(bool run)
+{
+    if (m_sendFileNotifyView && !m_sendFileNotifyView->isHidden() && m_sendFileNotifyView->isAnimation())
+        run ? m_sendFileNotifyView->startAnimation() : m_sendFileNotifyView->stopAnimation();
+    if (m_showMessageType == kShowJumpTo && m_jumpToProgress && !m_jumpToProgress->isHidden())
+        run ? m_jumpToProgress->startAnimation() : m_jumpToProgress->stopAnimation();
 }

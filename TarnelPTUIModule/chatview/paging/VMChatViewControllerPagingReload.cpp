@@ -208,8 +208,6 @@ void VMChatViewController::removeTimedChatMessage()
 // A full reload stops the list's image animations and forgets their cells.
 void VMChatViewController::dropImageAnimations()
 {
-    if (m_downloadImageAnimationTimer)
-        m_downloadImageAnimationTimer->invalidate();
-    m_downloadImageAnimationTimer.reset();
+    stopImageAnimation();
     m_animatedImageCells.clear();
 }

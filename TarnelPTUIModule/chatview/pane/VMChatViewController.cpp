@@ -519,7 +519,7 @@ void VMChatViewController::cleanDataBeforeClose()
 {
     if (m_isTypingView)
         m_isTypingView->setHidden(true);
-    // Voice messages (and the cell that plays one) come with the attachments.
+    stopPlayingVoice();
 }
 
 void VMChatViewController::updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead)

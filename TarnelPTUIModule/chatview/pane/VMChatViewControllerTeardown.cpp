@@ -79,6 +79,7 @@ void VMChatViewController::cleanUp()
     detachControls();
     m_atMeMessageID.reset();
     stopImageAnimation();
+    m_animatedImageCells.clear();
     stopMenu(m_moreMenu);
     if (m_myMenu)
         m_myMenu->setDelegate(nullptr);

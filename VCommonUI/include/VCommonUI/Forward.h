@@ -136,6 +136,8 @@ class VMInnerFocusRingTableView;
 
 // Message lists: the cells of a conversation's runs and the date category
 class VMPTBaseTextAttachmentCell;
+class VMPTDownloadProgress;
+class VMPTFileDownloadProgress;
 class VMPTIMHeaderCell;
 class VMPTNewIMHeaderCell;
 class VMPTIMImageCell;

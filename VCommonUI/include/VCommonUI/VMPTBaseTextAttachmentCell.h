@@ -27,6 +27,9 @@ public:
     bool isSelected() const { return m_isSelected; }
     void setIsSelected(bool flag) { m_isSelected = flag; }
     bool isHovered() const { return m_isHovered; }
+    // The cell draws its animation (a download's spinner, a voice message's steps).
+    bool isAnimating() const { return m_isAnimating; }
+    void setIsAnimating(bool flag) { m_isAnimating = flag; }
 
     // The pointer is at a point of the cell (in its own coordinates): the
     // cell takes the hover; hasUIChange says whether it must be redrawn.
@@ -51,6 +54,7 @@ private:
     int m_buttonType { 0 };
     bool m_isSelected { false };
     bool m_isHovered { false };
+    bool m_isAnimating { false };
 };
 
 using VMPTBaseTextAttachmentCellRef = std::shared_ptr<VMPTBaseTextAttachmentCell>;

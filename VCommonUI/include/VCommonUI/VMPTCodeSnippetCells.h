@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VCommonUI/VMPTBaseTextAttachmentCell.h"
+#include "VCommonUI/VMPTDownloadProgress.h"
 #include "ui/AttributedString.h"
 
 // A code snippet: the first lines of its rich text, its file and language,
@@ -61,15 +62,13 @@ private:
 };
 
 // A code snippet whose files are not here yet: a placeholder picture and
-// the state of their download (6: the download could not start).
-class VMPTCodeSnippetPlaceholderCell : public VMPTBaseTextAttachmentCell {
+// the state of their download (fileStatus 6: the download could not start).
+class VMPTCodeSnippetPlaceholderCell : public VMPTBaseTextAttachmentCell, public VMPTFileDownloadProgress {
 public:
     static constexpr ui::Size kSize { 240, 120 };
 
     static std::shared_ptr<VMPTCodeSnippetPlaceholderCell> initImageCell(ui::ImageRef image);
 
-    int fileStatus() const { return m_fileStatus; }
-    void setFileStatus(int status) { m_fileStatus = status; }
     bool isMySend() const { return m_isMySend; }
     void setIsMySend(bool flag) { m_isMySend = flag; }
 
@@ -80,6 +79,5 @@ protected:
     }
 
 private:
-    int m_fileStatus { 0 };
     bool m_isMySend { false };
 };

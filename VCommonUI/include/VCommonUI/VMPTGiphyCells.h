@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VCommonUI/VMPTBaseTextAttachmentCell.h"
+#include "VCommonUI/VMPTDownloadProgress.h"
 #include "base/Object.h"
 
 class VMPTGiphyHeaderCell;
@@ -62,8 +63,8 @@ private:
     std::string m_title;
 };
 
-// The GIF's picture in its run.
-class VMPTGiphyImageCell : public VMPTBaseTextAttachmentCell {
+// The GIF's picture in its run, with the progress of its download.
+class VMPTGiphyImageCell : public VMPTBaseTextAttachmentCell, public VMPTDownloadProgress {
 public:
     static constexpr ui::Size kSize { 240, 180 };
 

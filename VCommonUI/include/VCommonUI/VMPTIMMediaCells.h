@@ -7,12 +7,13 @@
 #include <string>
 
 #include "VCommonUI/VMPTBaseTextAttachmentCell.h"
+#include "VCommonUI/VMPTDownloadProgress.h"
 #include "ui/FileWrapper.h"
 
 // A picture message: the picture (or a placeholder while it downloads) at
 // most kMaxSide points on its longer side, with where its preview and full
-// file are and whether each is downloaded.
-class VMPTIMImageCell : public VMPTBaseTextAttachmentCell {
+// file are, whether each is downloaded, and the download's progress.
+class VMPTIMImageCell : public VMPTBaseTextAttachmentCell, public VMPTFileDownloadProgress {
 public:
     static constexpr double kMaxSide = 240;
 
@@ -22,16 +23,13 @@ public:
     void setPreviewPath(Text path) { m_previewPath = std::move(path); }
     const Text& path() const { return m_path; }
     void setPath(Text path) { m_path = std::move(path); }
-    bool isDownloaded() const { return m_isDownloaded; }
-    void setIsDownloaded(bool flag) { m_isDownloaded = flag; }
     bool isPreviewDownloaded() const { return m_isPreviewDownloaded; }
     void setIsPreviewDownloaded(bool flag) { m_isPreviewDownloaded = flag; }
     bool isMySend() const { return m_isMySend; }
     void setIsMySend(bool flag) { m_isMySend = flag; }
-    // The picture's transfer state (codes of the calling list: 2 upload
-    // failed, 4 downloading, 5 opened after a failure, 6 download failed, 8 there).
-    int fileStatus() const { return m_fileStatus; }
-    void setFileStatus(int status) { m_fileStatus = status; }
+    // fileStatus (from the download progress) is the picture's transfer state
+    // (codes of the calling list: 2 upload failed, 4 downloading, 5 opened
+    // after a failure, 6 download failed, 8 there).
     // The user clicked the picture before it was downloaded: it opens when it arrives.
     bool clicked() const { return m_clicked; }
     void setClicked(bool flag) { m_clicked = flag; }
@@ -45,16 +43,15 @@ protected:
 private:
     Text m_previewPath;
     Text m_path;
-    bool m_isDownloaded { false };
     bool m_isPreviewDownloaded { false };
     bool m_isMySend { false };
-    int m_fileStatus { 0 };
     bool m_clicked { false };
     bool m_hasNoMenu { false };
 };
 
 // A voice message: its length in seconds, its file, whether it is
-// downloaded and whether the user sent it.
+// downloaded and whether the user sent it; while it plays, the step of its
+// animation (`counter`: 0 at the start, 2 once stopped).
 class VMPTIMVoiceCell : public VMPTBaseTextAttachmentCell {
 public:
     static constexpr ui::Size kSize { 200, 40 };
@@ -71,6 +68,8 @@ public:
     void setLength(uint64_t seconds) { m_length = seconds; }
     const Text& path() const { return m_path; }
     void setPath(Text path) { m_path = std::move(path); }
+    uint64_t counter() const { return m_counter; }
+    void setCounter(uint64_t counter) { m_counter = counter; }
 
 protected:
     VMPTIMVoiceCell() : VMPTBaseTextAttachmentCell(kSize) { }
@@ -81,6 +80,7 @@ private:
     bool m_isMe { false };
     uint64_t m_length { 0 };
     Text m_path;
+    uint64_t m_counter { 0 };
 };
 
 // A picture shown from its file (a downloaded image file): the wrapper of

@@ -1,0 +1,84 @@
+#include "chatview/VMChatViewController.h"
+
+#include <memory>
+#include <utility>
+
+#include "VCommonUI/VMPTIMMediaCells.h"
+#include "base/Timer.h"
+#include "chatview/VMChatMessagesTextView.h"
+#include "core/VPLoader.h"
+#include "messaging/VMChatMgr.h"
+
+namespace {
+
+// The voice clock's tick, in seconds.
+constexpr double kVoiceTick = 0.3;
+// The voice cell's step once playback stopped.
+constexpr uint64_t kVoiceStopped = 2;
+
+VMChatMgr* voiceChatManager()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    return root ? root->chatMgr() : nullptr;
+}
+
+} // namespace
+
+void VMChatViewController::setClickedVoiceCell(std::shared_ptr<VMPTIMVoiceCell> cell, bool inHistory)
+{
+    m_clickedVoiceCell = std::move(cell);
+    m_isVoiceInHistory = inHistory;
+}
+
+// Plays the clicked voice message from its start and animates its cell;
+// without a clicked cell there is nothing to play.
+void VMChatViewController::startAnimation()
+{
+    if (m_timer)
+        m_timer->invalidate();
+    m_timer.reset();
+    if (!m_clickedVoiceCell)
+        return;
+    if (VMChatMgr* chats = voiceChatManager())
+        chats->playAudioWithMessageID(m_clickedVoiceCell->messageID().value_or(""), sessionId());
+    m_clickedVoiceCell->setCounter(0);
+    m_clickedVoiceCell->setIsAnimating(true);
+    m_timer = m_subscriptions.timer(kVoiceTick, true, [this](base::Timer&) { onTimer(); });
+}
+
+// The step does not move while the playing cell is out of view in a shown
+// pane; in a hidden pane it moves without drawing.
+void VMChatViewController::onTimer()
+{
+    if (isPaneVisible()) {
+        if (!hasAnimationInVisableRect(false))
+            return;
+        redrawList(m_isVoiceInHistory ? *m_historyTextView : *m_textView);
+    }
+    if (m_clickedVoiceCell)
+        m_clickedVoiceCell->setCounter(m_clickedVoiceCell->counter() + 1);
+}
+
+void VMChatViewController::stopAnimation()
+{
+    if (m_timer)
+        m_timer->invalidate();
+    m_timer.reset();
+    if (!m_clickedVoiceCell)
+        return;
+    m_clickedVoiceCell->setCounter(kVoiceStopped);
+    m_clickedVoiceCell->setIsAnimating(false);
+    if (isPaneVisible())
+        redrawList(m_isVoiceInHistory ? *m_historyTextView : *m_textView);
+    m_clickedVoiceCell.reset();
+}
+
+// Leaving the session stops a playing voice message and its sound.
+void VMChatViewController::stopPlayingVoice()
+{
+    if (!m_clickedVoiceCell || !m_clickedVoiceCell->isAnimating())
+        return;
+    stopAnimation();
+    if (VMChatMgr* chats = voiceChatManager())
+        chats->stopAudio();
+}
