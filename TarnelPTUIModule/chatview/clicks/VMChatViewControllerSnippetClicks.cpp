@@ -36,8 +36,7 @@ void VMChatViewController::toggleVoice(const std::shared_ptr<VMPTIMVoiceCell>& c
                         && m_isVoiceInHistory == inHistory;
     if (playing)
         stopAnimation();
-    m_clickedVoiceCell = cell;
-    m_isVoiceInHistory = inHistory;
+    setClickedVoiceCell(cell, inHistory);
     if (!cell->isDownloaded())
         return;
     if (!repeat)

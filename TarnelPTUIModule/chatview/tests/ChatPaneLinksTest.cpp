@@ -56,6 +56,7 @@ TEST_F(ChatPaneLinksTest, ALinkGoesToTheBusinessLayerFirstAndARefusedOneOpensOnl
     ASSERT_EQ(calls().count(&ITNPTAppMeetingAPI::OpenMeetingLink), 1u);
     EXPECT_EQ(std::get<0>(calls().last(&ITNPTAppMeetingAPI::OpenMeetingLink).arguments), QorString(meeting));
     EXPECT_TRUE(opened.empty()) << "the business layer took it";
+    list().setIsMouseDown(true);
     EXPECT_TRUE(pane->clickedOnLink(list(), meeting, 0)) << "its answer";
 
     ptApp().setAnswer(&ITNPTAppMeetingAPI::OpenMeetingLink, false);
@@ -74,9 +75,10 @@ TEST_F(ChatPaneLinksTest, ALinkGoesToTheBusinessLayerFirstAndARefusedOneOpensOnl
         opened.clear();
         list().setIsMouseDown(true);
         EXPECT_TRUE(pane->clickedOnLink(list(), c.link, 0)) << c.link << ": the pane dealt with it";
-        EXPECT_EQ(opened, c.opens ? std::vector { ui::OpenRequest { ui::OpenRequest::Kind::URL, c.link } }
-                                  : std::vector<ui::OpenRequest> {})
-            << c.link;
+        const std::vector<ui::OpenRequest> expected = c.opens
+            ? std::vector<ui::OpenRequest> { { ui::OpenRequest::Kind::URL, c.link } }
+            : std::vector<ui::OpenRequest> {};
+        EXPECT_EQ(opened, expected) << c.link;
     }
     EXPECT_TRUE(log().contains("Link not opened: scheme \"smb\""));
     EXPECT_FALSE(log().contains("a.example/share")) << "only the scheme is logged";
@@ -125,7 +127,9 @@ TEST_F(ChatPaneLinksTest, AHeadersToolTipGoesHalfASecondAfterAnEventOutsideIt)
         tooltip().closeTooltip();
     }
 
-    EXPECT_EQ(pane->willDisplayToolTip(list(), std::string("a text's tip"), 0), std::nullopt) << "not a header";
+    const uint64_t text = list().textStorage()->length();
+    list().textStorage()->appendAttributedString(ui::AttributedString("plain\u2029"));
+    EXPECT_EQ(pane->willDisplayToolTip(list(), std::string("a text's tip"), text), std::nullopt) << "not a header";
     EXPECT_FALSE(tooltip().isTooltipShowing());
 }
 
