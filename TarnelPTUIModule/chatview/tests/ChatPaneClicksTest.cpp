@@ -1,7 +1,7 @@
 // Clicks on the cells of the chat pane's two lists: voice clips, pictures,
 // mentions and emoji, sender headers and avatars, code snippets, resend
 // marks and files.
-#include "chatview/tests/ChatPaneClicksTestSupport.h"
+#include "chatview/tests/ChatPaneDesktopTestSupport.h"
 
 #include <memory>
 #include <optional>

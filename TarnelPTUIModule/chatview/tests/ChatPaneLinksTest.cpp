@@ -1,6 +1,6 @@
 // Links in the chat pane's lists, the tool tip of a sender header, the
 // profile card over an avatar, and the pane as delegate of its lists.
-#include "chatview/tests/ChatPaneClicksTestSupport.h"
+#include "chatview/tests/ChatPaneDesktopTestSupport.h"
 
 #include <memory>
 #include <optional>

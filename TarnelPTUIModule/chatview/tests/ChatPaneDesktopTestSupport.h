@@ -19,10 +19,9 @@
 namespace ptui::test {
 
 // The chat with Bob, its pane in the chat window, the messenger connected.
-// Cells are put into either list as runs of their own; presses reach a list
-// as the window would send them. Files the desktop is asked to open or show
-// are recorded, not opened.
-class ChatPaneClicksTest : public ChatPaneMessagesTest {
+// Files and addresses the desktop is asked to open or show are recorded, not
+// opened.
+class ChatPaneDesktopTest : public ChatPaneMessagesTest {
 protected:
     void SetUp() override
     {
@@ -40,6 +39,13 @@ protected:
         ChatPaneMessagesTest::TearDown();
     }
 
+    std::vector<ui::OpenRequest> opened;
+};
+
+// Cells are put into either list as runs of their own; presses reach a list
+// as the window would send them.
+class ChatPaneClicksTest : public ChatPaneDesktopTest {
+protected:
     VMChatMessagesTextView& history() { return *pane->historyTextView(); }
     VMChatMessagesTextView& in(bool inHistory) { return inHistory ? history() : list(); }
 
@@ -85,8 +91,6 @@ protected:
             paths.push_back(request.target);
         return paths;
     }
-
-    std::vector<ui::OpenRequest> opened;
 };
 
 } // namespace ptui::test
