@@ -1,6 +1,8 @@
 // Links clicked in the message lists.
 #include "chatview/VMChatViewController.h"
 
+#include <string>
+
 #include "base/Log.h"
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTAppMeetingAPI.h"
@@ -8,6 +10,16 @@
 #include "core/VPAppAdapterBase.h"
 #include "ui/Workspace.h"
 #include "web/URL.h"
+
+namespace {
+// Only the scheme: the rest of an address may carry a token.
+void logDroppedLink(const std::string& link)
+{
+    std::string message = "Link not opened: scheme \"";
+    message.append(web::URL::parse(link).scheme).append("\" is not a web or mail address");
+    base::Log::info("chat", message);
+}
+} // namespace
 
 // The business layer sees every link first (meeting links join their
 // meeting). A link it refuses would be opened by the list's own handling
@@ -24,6 +36,6 @@ bool VMChatViewController::clickedOnLink(ui::TextView& textView, const std::stri
     if (isWebPageOrMailAddress(link))
         ui::Workspace::sharedWorkspace()->openURL(link);
     else
-        base::Log::info("chat", "Link not opened: scheme \"" + web::URL::parse(link).scheme + "\" is not a web or mail address");
+        logDroppedLink(link);
     return true;
 }
