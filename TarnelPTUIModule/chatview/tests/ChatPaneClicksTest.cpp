@@ -328,7 +328,8 @@ TEST_F(ChatPaneClicksTest, ASentFileIsShownAndAFileShownInTheTextOpens)
     auto wrapper = VMPTFileWrapper::initWithPath(there);
     ASSERT_TRUE(wrapper);
     wrapper->setFilePath(there);
-    ui::TextAttachment shown { .cell = VMPTIMHeaderCell::create(), .fileWrapper = wrapper };
+    // A downloaded GIF picture is shown from its file, without a cell.
+    ui::TextAttachment shown { .fileWrapper = wrapper };
     pressCell(list(), append(list(), shown, "w1"));
     EXPECT_EQ(openedPaths(), std::vector<std::string> { there });
 }

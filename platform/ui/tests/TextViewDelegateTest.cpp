@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TextViewTestSupport.h"
+#include "ui/FileWrapper.h"
+#include "ui/Image.h"
 
 namespace ui {
 namespace {
@@ -61,6 +63,21 @@ private:
     PlainCell() : TextAttachmentCell(nullptr) { }
     bool m_claims { false };
 };
+
+TEST_F(TextViewDelegateTest, AFileShownWithoutACellIsClickedAsACell)
+{
+    auto storage = view->textStorage();
+    storage->appendAttributedString(AttributedString("ab"));
+    storage->appendAttributedString(AttributedString::withAttachment({ .fileWrapper = FileWrapper::createRegularFile({ 1 }) }));
+    storage->appendAttributedString(AttributedString::withAttachment({ .image = Image::imageWithSize({ 20, 10 }) }));
+    click(window, { kPadding + 12 + 10, 300 - 5 });
+    ASSERT_EQ(recorder->cellClicks.size(), 1u);
+    EXPECT_TRUE(recorder->cellClicks[0].cell) << "the platform's plain cell";
+    EXPECT_EQ(recorder->cellClicks[0].index, 2u);
+    EXPECT_EQ(recorder->cellClicks[0].frame.size, TextAttachment::kFileIconSize);
+    click(window, { kPadding + 12 + 32 + 5, 300 - 5 });
+    EXPECT_EQ(recorder->cellClicks.size(), 1u) << "a picture without a cell is text";
+}
 
 TEST_F(TextViewDelegateTest, APressOnAPartThatACellDoesNotWantIsAPressOnText)
 {
