@@ -144,9 +144,11 @@ public:
     Run contentStringFromWebHookMessage(const MessageRef& message);
     Run contentStringFromHeaderMessage(const MessageRef& message);
     uint64_t addFailedMessage(const MessageRef& message);
-    // The resend cell of a message (the run right after the message's run);
-    // removeCell also deletes that run.
+    // The first resend mark of a message anywhere in the text; with removeCell
+    // its run is deleted instead and the answer is nil.
     std::shared_ptr<VMPTIMResendCell> getRecsendCellByID(const std::string& messageID, bool removeCell);
+    // A member chosen for a mention goes to the open edit panel's text ({"name", "jid"}).
+    void atGroupUser(const base::Dictionary& user);
 
     // ---- Link previews (they come with the rich-content work) ----
     bool isEnableLinkPreviewWithMessage(const MessageRef& message);

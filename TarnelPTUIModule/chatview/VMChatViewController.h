@@ -71,6 +71,9 @@ class VMPTCheckEnterView;
 class VMPTIMContentViewController;
 class VMPTBaseTextAttachmentCell;
 class VMPTIMImageCell;
+
+class VMPTCodeSnippetCell;
+class VMPTGiphyData;
 class VMPTIMVoiceCell;
 class VMPTSendFileCell;
 class VMPTStatusImage;
@@ -83,6 +86,9 @@ struct FlattenedText;
 }
 namespace chat_menus {
 struct AttachmentItems;
+}
+namespace chat_clicks {
+struct CellClick;
 }
 class GroupNotifySettingMenu;
 class VMSessionGroupAdapter;
@@ -737,6 +743,36 @@ public:
     // Refreshes the jump-to view's copy of a message (jumps, issue 100).
     virtual void updateJumpToMessageWithMessageID(const std::string& /*messageID*/) { }
 
+    // ==== Clicks on attachments, links and avatars (chatview/clicks/) ====
+    // As text delegate of both message lists: a click on a cell that did not
+    // track the mouse itself (the click table), a click on a link, and the
+    // tool tip of a character.
+    void clickedOnCell(ui::TextView& textView, const std::shared_ptr<ui::TextAttachmentCell>& cell,
+                       const ui::Rect& cellFrame, uint64_t charIndex) override;
+    // YES when the link was taken: by the business layer, or, refused there,
+    // opened (http, https, mailto) or dropped here.
+    bool clickedOnLink(ui::TextView& textView, const std::string& link, uint64_t charIndex) override;
+    // Shows a sender header's tool tip through the shared tooltip; always nil,
+    // so that the lists never show a tool tip of their own.
+    std::optional<std::string> willDisplayToolTip(ui::TextView& textView, std::optional<std::string> proposed,
+                                                  uint64_t charIndex) override;
+    // A press in a list that no cell took: a click on a sender's avatar in the
+    // live list opens the chat with that sender.
+    void textViewMouseDown(VMChatMessagesTextView& list);
+    // The pointer entered an avatar of the live list: the profile card opens
+    // 0.5 s later if it is still there.
+    void schedule2OpenUserProfileWnd();
+    void try2OpenUserProfileWnd();
+    // A contact changed: its row in the member search results follows.
+    void updateUserInSearchResult(const std::shared_ptr<VPFriend>& user);
+    // ---- Later work the clicks call ----
+    // Asks to decrypt the encrypted message under the press (end-to-end encryption, issue 98).
+    virtual void checkE2EDecode() { }
+    // The code editor add-on's download tip of a snippet was clicked (code snippets, issue 99).
+    virtual void onCodeSnippetMsgDownloadCellClicked(const base::Object* /*sender*/) { }
+    // Asks again for a GIF whose download failed; YES when a request started (GIF messages, issue 99).
+    virtual bool downloadGiphy(const std::shared_ptr<VMPTGiphyData>& /*data*/) { return false; }
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
@@ -1051,4 +1087,29 @@ private:
     void relayoutAttachment(VMChatMessagesTextView& list, uint64_t index, bool followEnd);
     // The last step of an update that changed a cell: YES.
     bool finishAttachmentUpdate(const std::string& messageID);
+
+    // ==== Clicks on attachments, links and avatars (chatview/clicks/) ====
+    bool isHistoryList(const ui::TextView& list) const;
+    // The live list or the history list.
+    bool isMessageList(const ui::TextView& view) const;
+    bool passesMouseDownGuard(const ui::TextView& view) const;
+    // The click table's rows; each answers YES when the cell is of its kind
+    // (and list), which ends the click whether or not the row acted.
+    bool clickVoiceCell(const chat_clicks::CellClick& click);
+    bool clickCodeSnippetPlaceholder(const chat_clicks::CellClick& click);
+    bool clickCodeSnippet(const chat_clicks::CellClick& click);
+    bool clickResendMark(const chat_clicks::CellClick& click);
+    bool clickMention(const chat_clicks::CellClick& click);
+    bool clickEmoji(const chat_clicks::CellClick& click);
+    bool clickPicture(const chat_clicks::CellClick& click);
+    bool clickGiphy(const chat_clicks::CellClick& click);
+    bool clickSentFile(const chat_clicks::CellClick& click);
+    bool clickFileInTransfer(const chat_clicks::CellClick& click);
+    bool clickSenderHeader(const chat_clicks::CellClick& click);
+    void clickFileWrapper(const chat_clicks::CellClick& click);
+    void toggleVoice(const std::shared_ptr<VMPTIMVoiceCell>& cell, bool inHistory);
+    void showCodePreview(const chat_clicks::CellClick& click, const VMPTCodeSnippetCell& cell);
+    void appendToInputBox(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell);
+    void postFriendDoubleClick(const std::string& jid);
+    void watchHeaderToolTip(const ui::Rect& screenRect);
 };

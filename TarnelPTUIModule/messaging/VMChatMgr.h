@@ -136,6 +136,7 @@ public:
     std::shared_ptr<VMCustomEmojiMgr> customEmojiMgr() const { return m_customEmojiMgr; }
     void setCustomEmojiMgr(std::shared_ptr<VMCustomEmojiMgr> manager) { m_customEmojiMgr = std::move(manager); }
     std::shared_ptr<VMUserProfileMgr> userProfileMgr() const { return m_userProfileMgr; }
+    void setUserProfileMgr(std::shared_ptr<VMUserProfileMgr> manager) { m_userProfileMgr = std::move(manager); }
     bool isHasShowTimedChatBar() const { return m_isHasShowTimedChatBar; }
     void setIsHasShowTimedChatBar(bool shown) { m_isHasShowTimedChatBar = shown; }
     // What the notification settings helper tells its delegate.

@@ -1,9 +1,7 @@
 // The pane as data source and delegate of its member table, and the
 // non-contiguous layout switch of its two lists.
-#include "base/NotificationCenter.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
-#include "messaging/VMPTRequestViewController.h"
 #include "messaging/VPFriend.h"
 #include "ui/LayoutManager.h"
 
@@ -40,10 +38,7 @@ void VMChatViewController::clicked(long clickedRow)
     const auto& rows = m_isSearchMember ? m_searchNumbers : m_allMembers;
     if (clickedRow < 0 || static_cast<size_t>(clickedRow) >= rows.size() || !rows[static_cast<size_t>(clickedRow)])
         return;
-    base::Dictionary info { { "JID", base::Value(rows[static_cast<size_t>(clickedRow)]->JID().value_or("")) } };
-    base::NotificationCenter::defaultCenter()->post(VMPTRequestViewController::kFriendDoubleClickNotification,
-                                                    base::Value(std::static_pointer_cast<base::Object>(self<VMChatViewController>())),
-                                                    std::move(info));
+    postFriendDoubleClick(rows[static_cast<size_t>(clickedRow)]->JID().value_or(""));
 }
 
 void VMChatViewController::enableNoncontiguous()

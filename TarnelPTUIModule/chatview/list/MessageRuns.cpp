@@ -218,21 +218,6 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromHeaderMessa
     return run;
 }
 
-std::shared_ptr<VMPTIMResendCell> VMChatMessagesTextView::getRecsendCellByID(const std::string& messageID,
-                                                                             bool removeCell)
-{
-    const base::Range range = findMessageRangeWithMessageID(messageID);
-    if (!range.found() || uiTypeAtIndex(range.max()) != kFailed)
-        return nullptr;
-    const auto attachment = textStorage()->attributesAtIndex(range.max()).attachment;
-    auto cell = attachment ? std::dynamic_pointer_cast<VMPTIMResendCell>(attachment->cell) : nullptr;
-    if (!cell || cell->messageID() != messageID)
-        return nullptr;
-    if (removeCell)
-        deleteRange({ range.max(), 2 });
-    return cell;
-}
-
 uint64_t VMChatMessagesTextView::addFailedMessage(const MessageRef& message)
 {
     if (!message || !message->m_msgID || getRecsendCellByID(*message->m_msgID, false)

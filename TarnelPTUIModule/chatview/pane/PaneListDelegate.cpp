@@ -40,6 +40,18 @@ void PaneListDelegate::updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceC
         pane->updateCurrentVoiceCell(cell);
 }
 
+void PaneListDelegate::textViewMouseDown(VMChatMessagesTextView& list)
+{
+    if (auto pane = m_pane.lock())
+        pane->textViewMouseDown(list);
+}
+
+void PaneListDelegate::schedule2OpenUserProfileWnd()
+{
+    if (auto pane = m_pane.lock())
+        pane->schedule2OpenUserProfileWnd();
+}
+
 void VMChatViewController::attachListDelegate()
 {
     if (!m_listDelegate)

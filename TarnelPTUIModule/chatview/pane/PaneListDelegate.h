@@ -25,6 +25,9 @@ public:
     void shareFileWithMessageID(const std::string& messageID) override;
     // Attachment transfers (chatview/transfers/).
     void updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& cell) override;
+    // Clicks on avatars and the profile card.
+    void textViewMouseDown(VMChatMessagesTextView& list) override;
+    void schedule2OpenUserProfileWnd() override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;

@@ -24,7 +24,7 @@
 #include "chatlists/VMChatEditMessageViewController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
-#include "chatview/tests/ChatPaneReceiveTestSupport.h"
+#include "chatview/tests/ChatPaneDesktopTestSupport.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "messaging/VMChatMgr.h"
@@ -45,23 +45,12 @@ namespace fs = std::filesystem;
 
 // A chat with Bob whose messages the user sent; the messenger is connected.
 // Files the workspace is asked to open or show are recorded, not opened.
-class ChatPaneActionsTest : public ChatPaneMessagesTest {
+class ChatPaneActionsTest : public ChatPaneDesktopTest {
 protected:
-    void SetUp() override
-    {
-        ChatPaneMessagesTest::SetUp();
-        host->window()->contentView()->addSubview(pane->view());
-        messenger().setConnected(true);
-        ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest& request) {
-            opened.push_back(request);
-            return true;
-        });
-    }
     void TearDown() override
     {
-        ui::Workspace::sharedWorkspace()->setOpener({});
         ui::SavePanel::setScript({});
-        ChatPaneMessagesTest::TearDown();
+        ChatPaneDesktopTest::TearDown();
     }
 
     sim::SimMessage& simOf(const std::string& id)
@@ -106,8 +95,6 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     size_t revokes() { return calls().count(&IVelaChatSession::RevokeMessageByXMPPGuid); }
-
-    std::vector<ui::OpenRequest> opened;
 };
 
 TEST_F(ChatPaneActionsTest, TheMenuItemChoosesTheListWhoseFileIsOpenedOrShown)

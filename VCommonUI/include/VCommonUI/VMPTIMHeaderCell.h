@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ public:
     {
         return { kAvatarSize + kNameGap, 0, cellSize().width - kAvatarSize - kNameGap, kNameHeight };
     }
+    // A press on the avatar is not the cell's: the list takes it as a press on
+    // the text (the avatar opens a chat with the sender there).
+    bool wantsToTrackMouseForEvent(const ui::Event& event, const ui::Rect& cellFrame, ui::View* controlView,
+                                   uint64_t charIndex) override;
 
 protected:
     VMPTNewIMHeaderCell() = default;

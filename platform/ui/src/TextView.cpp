@@ -234,12 +234,21 @@ void TextView::mouseUp(const Event& event)
 
 // A cell that tracks the mouse may take the click; one that does not is
 // reported to the delegate, which may act on it, and the click goes no further.
+// A press the cell does not want at all is a press on text.
 bool TextView::attachmentCellTookClick(const Event& event, const TextAttributes& attributes, uint64_t index)
 {
-    if (!attributes.attachment || !attributes.attachment->cell)
+    if (!attributes.attachment)
         return false;
-    const auto& cell = attributes.attachment->cell;
+    // A file shown without a cell of its own is shown by the platform's plain
+    // cell: a click on it is reported as on any cell.
+    auto cell = attributes.attachment->cell;
+    if (!cell && attributes.attachment->fileWrapper)
+        cell = TextAttachmentCell::create(attributes.attachment->image);
+    if (!cell)
+        return false;
     Rect frame = frameOfAttachmentAtIndex(index);
+    if (!cell->wantsToTrackMouseForEvent(event, frame, this, index))
+        return false;
     if (cell->wantsToTrackMouse() && cell->trackMouse(event, frame, this, index))
         return true;
     auto d = delegate();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TextViewTestSupport.h"
+#include "ui/FileWrapper.h"
+#include "ui/Image.h"
 
 namespace ui {
 namespace {
@@ -50,11 +52,51 @@ public:
     Size cellSize() const override { return { 20, 10 }; }
     bool wantsToTrackMouse() const override { return true; }
     bool trackMouse(const Event&, const Rect&, View*, uint64_t) override { return m_claims; }
+    // Its left half is not its own.
+    bool wantsToTrackMouseForEvent(const Event& event, const Rect& frame, View* view, uint64_t) override
+    {
+        return !halfOwned || view->convertPointFromView(event.locationInWindow(), nullptr).x >= frame.midX();
+    }
+    bool halfOwned { false };
 
 private:
     PlainCell() : TextAttachmentCell(nullptr) { }
     bool m_claims { false };
 };
+
+TEST_F(TextViewDelegateTest, AFileShownWithoutACellIsClickedAsACell)
+{
+    auto storage = view->textStorage();
+    storage->appendAttributedString(AttributedString("ab"));
+    storage->appendAttributedString(AttributedString::withAttachment({ .fileWrapper = FileWrapper::createRegularFile({ 1 }) }));
+    storage->appendAttributedString(AttributedString::withAttachment({ .image = Image::imageWithSize({ 20, 10 }) }));
+    click(window, { kPadding + 12 + 10, 300 - 5 });
+    ASSERT_EQ(recorder->cellClicks.size(), 1u);
+    EXPECT_TRUE(recorder->cellClicks[0].cell) << "the platform's plain cell";
+    EXPECT_EQ(recorder->cellClicks[0].index, 2u);
+    EXPECT_EQ(recorder->cellClicks[0].frame.size, TextAttachment::kFileIconSize);
+    click(window, { kPadding + 12 + 32 + 5, 300 - 5 });
+    EXPECT_EQ(recorder->cellClicks.size(), 1u) << "a picture without a cell is text";
+}
+
+TEST_F(TextViewDelegateTest, APressOnAPartThatACellDoesNotWantIsAPressOnText)
+{
+    auto cell = PlainCell::create(false);
+    cell->halfOwned = true;
+    auto storage = view->textStorage();
+    storage->appendAttributedString(AttributedString("ab"));
+    AttributedString linked = AttributedString::withAttachment({ .cell = cell });
+    TextAttributes link;
+    link.link = "https://a.example/";
+    linked.addAttributes(link, { 0, 1 });
+    storage->appendAttributedString(linked);
+    click(window, { kPadding + 12 + 5, 300 - 5 });
+    EXPECT_TRUE(recorder->cellClicks.empty());
+    ASSERT_EQ(recorder->links.size(), 1u) << "the press reached the text's link";
+    click(window, { kPadding + 12 + 15, 300 - 5 });
+    EXPECT_EQ(recorder->cellClicks.size(), 1u);
+    EXPECT_EQ(recorder->links.size(), 1u);
+}
 
 TEST_F(TextViewDelegateTest, ACellThatDeclinesTheClickIsReportedWithItsFrameAndIndex)
 {

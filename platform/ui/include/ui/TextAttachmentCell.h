@@ -38,6 +38,14 @@ public:
     }
     virtual void drawWithFrame(const Rect& /*cellFrame*/, View* /*controlView*/) { }
     virtual bool wantsToTrackMouse() const { return false; }
+    // Whether a mouse-down on the cell is the cell's at all: NO leaves it to
+    // the text view as a press on text (links, selection), as a cell does for
+    // a part of it that is not its own control.
+    virtual bool wantsToTrackMouseForEvent(const Event& /*event*/, const Rect& /*cellFrame*/, View* /*controlView*/,
+                                           uint64_t /*charIndex*/)
+    {
+        return true;
+    }
     // True when the cell took the click.
     virtual bool trackMouse(const Event& /*event*/, const Rect& /*cellFrame*/, View* /*controlView*/,
                             uint64_t /*charIndex*/)

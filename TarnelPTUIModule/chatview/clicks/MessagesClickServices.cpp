@@ -1,0 +1,39 @@
+// What the list offers the click paths and their neighbours: its resend
+// marks, and mentions handed on to the in-place edit panel.
+#include "chatview/VMChatMessagesTextView.h"
+
+#include "VCommonUI/VMPTIMNoticeCells.h"
+#include "chatlists/VMChatEditMessageViewController.h"
+#include "chatview/VMChatInputBaseTextView.h"
+#include "ui/TextStorage.h"
+
+std::shared_ptr<VMPTIMResendCell> VMChatMessagesTextView::getRecsendCellByID(const std::string& messageID,
+                                                                             bool removeCell)
+{
+    const auto& storage = textStorage();
+    std::shared_ptr<VMPTIMResendCell> found;
+    uint64_t location = 0;
+    storage->enumerateAttribute(ui::TextAttribute::Attachment, { 0, storage->length() },
+                                ui::AttributedString::Direction::Forwards,
+                                [&](const ui::TextAttributes& attributes, base::Range range) {
+                                    auto mark = attributes.attachment
+                                        ? std::dynamic_pointer_cast<VMPTIMResendCell>(attributes.attachment->cell)
+                                        : nullptr;
+                                    if (mark && mark->messageID() == messageID) {
+                                        found = mark;
+                                        location = range.location;
+                                    }
+                                    return found == nullptr;
+                                });
+    if (!found || !removeCell)
+        return found;
+    // The mark and the paragraph end after it.
+    removeStringWithRange({ location, 2 });
+    return nullptr;
+}
+
+void VMChatMessagesTextView::atGroupUser(const base::Dictionary& user)
+{
+    if (auto box = m_editView ? m_editView->textView() : nullptr)
+        box->atGroupUser(user);
+}

@@ -1,0 +1,70 @@
+// Avatars in the live list: a click opens the chat with the sender, a
+// pointer resting on one opens the sender's profile card; and the member
+// search's rows follow contact changes.
+#include "chatview/VMChatViewController.h"
+
+#include "chatlists/VMUserProfileMgr.h"
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatview/clicks/ClickChatMgr.h"
+#include "chatwindows/VMChatGroupListItemView.h"
+#include "chatwindows/VMPTUserTableView.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMMessengerAdapter.h"
+#include "messaging/VPFriend.h"
+#include "ui/TextStorage.h"
+#include "ui/Window.h"
+
+namespace {
+constexpr double kProfileCardDelay = 0.5;
+} // namespace
+
+void VMChatViewController::textViewMouseDown(VMChatMessagesTextView& list)
+{
+    if (&list != m_textView.get() || list.selectedRange().length != 0)
+        return;
+    checkE2EDecode();
+    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    if (!adapter || list.textStorage()->length() == 0)
+        return;
+    std::optional<std::string> jid;
+    ui::Rect avatar;
+    if (list.isMouseOnAvatar(jid, avatar) && jid && !jid->empty() && *jid != adapter->getMySelfJID())
+        postFriendDoubleClick(*jid);
+}
+
+void VMChatViewController::schedule2OpenUserProfileWnd()
+{
+    performAfterDelay("try2OpenUserProfileWnd", kProfileCardDelay, &VMChatViewController::try2OpenUserProfileWnd);
+}
+
+// The card opens only while the pane shows and the pointer is still on an avatar.
+void VMChatViewController::try2OpenUserProfileWnd()
+{
+    ui::WindowRef window = view() ? view()->window() : nullptr;
+    if (!window || !window->isVisible() || !m_textView)
+        return;
+    std::optional<std::string> jid;
+    ui::Rect avatar;
+    if (!m_textView->isMouseOnAvatar(jid, avatar))
+        return;
+    const ui::Rect onScreen = window->convertRectToScreen(m_textView->convertRectToView(avatar, nullptr));
+    VMChatMgr* chats = chat_clicks::chatManager();
+    if (auto profiles = chats ? chats->userProfileMgr() : nullptr)
+        profiles->showProfileWindowOnAvatarRect(onScreen, jid, window->screen());
+}
+
+void VMChatViewController::updateUserInSearchResult(const std::shared_ptr<VPFriend>& user)
+{
+    if (!m_isSearchMember || !user)
+        return;
+    for (size_t row = 0; row < m_searchNumbers.size(); ++row) {
+        if (!m_searchNumbers[row] || m_searchNumbers[row]->JID() != user->JID())
+            continue;
+        m_searchNumbers[row] = user;
+        if (m_tableView)
+            if (auto rowView = std::dynamic_pointer_cast<VMChatGroupListItemView>(
+                    m_tableView->viewAtColumn(0, static_cast<long>(row), false)))
+                rowView->updateUI();
+        return;
+    }
+}
