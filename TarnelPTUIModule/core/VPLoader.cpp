@@ -76,6 +76,12 @@ void VPLoader::initPTLoader()
 
 VPLoader* VPLoader::sharedInstance() { return sharedLoader().get(); }
 
+VMChatMgr* VPLoader::sharedChatMgr()
+{
+    VPLoader* loader = sharedInstance();
+    return loader ? loader->chatMgr() : nullptr;
+}
+
 void VPLoader::setSharedInstance(std::shared_ptr<VPLoader> loader) { sharedLoader() = std::move(loader); }
 
 void VPLoader::setCreationFactory(std::shared_ptr<VPLoaderFactory> factory) { loaderCreationFactory() = std::move(factory); }

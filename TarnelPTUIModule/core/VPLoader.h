@@ -62,6 +62,8 @@ public:
     static void initPTLoader();
     // Null before initPTLoader.
     static VPLoader* sharedInstance();
+    // The shared instance's chat manager; null without either.
+    static VMChatMgr* sharedChatMgr();
     // Puts `loader` in the shared instance's place (null drops it), so that
     // a test can watch what the module entry asks of the root.
     static void setSharedInstance(std::shared_ptr<VPLoader> loader);

@@ -72,8 +72,7 @@ void saveCopy(const std::string& source, const fs::path& destination)
 
 VMCustomEmojiMgr* customEmojiManager()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMChatMgr* chatMgr = root ? root->chatMgr() : nullptr;
+    VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
     return chatMgr ? chatMgr->customEmojiMgr().get() : nullptr;
 }
 

@@ -17,12 +17,6 @@ constexpr double kVoiceClockTick = 0.3;
 // The voice cell's step once playback stopped.
 constexpr uint64_t kVoiceStepStopped = 2;
 
-VMChatMgr* voiceChatManager()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->chatMgr() : nullptr;
-}
-
 } // namespace
 
 void VMChatViewController::setClickedVoiceCell(std::shared_ptr<VMPTIMVoiceCell> cell, bool inHistory)
@@ -38,7 +32,7 @@ void VMChatViewController::startAnimation()
     chat_animation::endClock(m_timer);
     if (!m_clickedVoiceCell)
         return;
-    if (VMChatMgr* chats = voiceChatManager())
+    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
         chats->playAudioWithMessageID(m_clickedVoiceCell->messageID().value_or(""), sessionId());
     m_clickedVoiceCell->setCounter(0);
     m_clickedVoiceCell->setIsAnimating(true);
@@ -76,6 +70,6 @@ void VMChatViewController::stopPlayingVoice()
     if (!m_clickedVoiceCell || !m_clickedVoiceCell->isAnimating())
         return;
     stopAnimation();
-    if (VMChatMgr* chats = voiceChatManager())
+    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
         chats->stopAudio();
 }

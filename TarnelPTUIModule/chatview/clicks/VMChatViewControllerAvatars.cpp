@@ -5,10 +5,11 @@
 
 #include "chatlists/VMUserProfileMgr.h"
 #include "chatview/VMChatMessagesTextView.h"
-#include "chatview/clicks/ClickChatMgr.h"
 #include "chatwindows/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMChatMgr.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
 #include "ui/TextStorage.h"
@@ -48,7 +49,7 @@ void VMChatViewController::try2OpenUserProfileWnd()
     if (!m_textView->isMouseOnAvatar(jid, avatar))
         return;
     const ui::Rect onScreen = window->convertRectToScreen(m_textView->convertRectToView(avatar, nullptr));
-    VMChatMgr* chats = chat_clicks::chatManager();
+    VMChatMgr* chats = VPLoader::sharedChatMgr();
     if (auto profiles = chats ? chats->userProfileMgr() : nullptr)
         profiles->showProfileWindowOnAvatarRect(onScreen, jid, window->screen());
 }

@@ -5,10 +5,11 @@
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "VCommonUI/VMPTIMNoticeCells.h"
 #include "chatview/VMChatMessagesTextView.h"
-#include "chatview/clicks/ClickChatMgr.h"
 #include "chatview/clicks/ClickSupport.h"
+#include "core/VPLoader.h"
 #include "emoji/VMCodeEditMgr.h"
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
+#include "messaging/VMChatMgr.h"
 #include "ui/LayoutManager.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
@@ -41,7 +42,7 @@ void VMChatViewController::toggleVoice(const std::shared_ptr<VMPTIMVoiceCell>& c
         return;
     if (!repeat)
         return startAnimation();
-    if (VMChatMgr* chats = chat_clicks::chatManager())
+    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
         chats->stopAudio();
 }
 

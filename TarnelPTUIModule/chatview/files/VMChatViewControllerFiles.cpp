@@ -190,8 +190,7 @@ void VMChatViewController::sendParaDictOfCreateView(const std::optional<base::Di
         break;
     }
     case 1: {
-        VPLoader* root = VPLoader::sharedInstance();
-        VMChatMgr* chatMgr = root ? root->chatMgr() : nullptr;
+        VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
         auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
         const base::Dictionary* sticker = pending["StickerInfo"].dictionary();
         if (emoji && sticker)

@@ -187,8 +187,7 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromWebHookMess
     cell->setTitleArray(xml->titleArray());
     cell->setImageURL(xml->imageURL());
     cell->setJid(message->m_senderID);
-    VPLoader* loader = VPLoader::sharedInstance();
-    if (VMChatMgr* chats = loader ? loader->chatMgr() : nullptr)
+    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
         cell->setImage(chats->requestToGetWebAddonImageWithURL(cell->imageURL().value_or(""),
                                                                message->m_msgID.value_or("")));
     Run run = attachmentRun(cell);

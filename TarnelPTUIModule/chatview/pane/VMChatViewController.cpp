@@ -184,7 +184,7 @@ void VMChatViewController::initUI()
         performAfterDelay("initUI", kRetryDelay, &VMChatViewController::initUI);
         return;
     }
-    VMChatMgr* chats = VPLoader::sharedInstance() ? VPLoader::sharedInstance()->chatMgr() : nullptr;
+    VMChatMgr* chats = VPLoader::sharedChatMgr();
     m_isOnline = chats && chats->isOnline();
     m_historyTextView->setIsHistory(true);
     m_textView->setIsHistory(false);
@@ -464,7 +464,7 @@ void VMChatViewController::updateUI()
 void VMChatViewController::updateUIByChatViewFlag()
 {
     if (m_iChatViewFlag & (kReloadMessagesFlag | kCheckConnectionFlag)) {
-        VMChatMgr* chats = VPLoader::sharedInstance() ? VPLoader::sharedInstance()->chatMgr() : nullptr;
+        VMChatMgr* chats = VPLoader::sharedChatMgr();
         const bool online = chats && chats->isOnline();
         if (online != m_isOnline && !online)
             offline();

@@ -66,8 +66,6 @@ void widenBy20(VMIMActionButton& button)
     button.setFrame(frame);
 }
 
-VMChatMgr* chatMgr() { return VPLoader::sharedInstance() ? VPLoader::sharedInstance()->chatMgr() : nullptr; }
-
 } // namespace
 
 // ---- Controls as the interface file leaves them ----
@@ -422,7 +420,7 @@ void VMChatViewController::onPopOut()
     auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
     if (m_isTabbedView && chatWindow) {
         chatWindow->popOut(sessionId());
-    } else if (VMChatMgr* chats = chatMgr()) {
+    } else if (VMChatMgr* chats = VPLoader::sharedChatMgr()) {
         if (auto main = chats->chatWindowController())
             main->combine(sessionId());
     }
@@ -580,7 +578,7 @@ void VMChatViewController::updateDisplayInLowerOS()
 
 void VMChatViewController::closeProfileWindowWhenTextViewBoundsChanged()
 {
-    VMChatMgr* chats = chatMgr();
+    VMChatMgr* chats = VPLoader::sharedChatMgr();
     auto profiles = chats ? chats->userProfileMgr() : nullptr;
     if (profiles && profiles->isProfileWndVisible())
         profiles->try2CloseProfileWnd(std::nullopt);

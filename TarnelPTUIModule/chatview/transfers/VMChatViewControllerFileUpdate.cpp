@@ -76,8 +76,7 @@ void VMChatViewController::updateUploadedFileCell(VMChatMessagesTextView& list, 
 
 void VMChatViewController::popUploadBubble(const MessageRef& message)
 {
-    VPLoader* loader = VPLoader::sharedInstance();
-    auto chats = loader ? loader->chatMgr() : nullptr;
+    VMChatMgr* chats = VPLoader::sharedChatMgr();
     auto bubble = chats ? chats->notifyController() : nullptr;
     if (!bubble)
         return;

@@ -37,8 +37,7 @@ inline int callStatus()
 // The root's chat manager; null when there is none.
 inline VMChatMgr* chatMgr()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->chatMgr() : nullptr;
+    return VPLoader::sharedChatMgr();
 }
 
 } // namespace mainwindow

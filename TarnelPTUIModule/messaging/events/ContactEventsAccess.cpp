@@ -13,8 +13,7 @@ VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessenge
 
 VMChatMgr* chatMgr()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->chatMgr() : nullptr;
+    return VPLoader::sharedChatMgr();
 }
 
 VPLoginWindowController* loginController()

@@ -55,8 +55,7 @@ int wparam(const base::Notification& notification)
 
 VMChatMgr* chatMgr()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->chatMgr() : nullptr;
+    return VPLoader::sharedChatMgr();
 }
 
 VMSIPCallHelper* sipCallHelper()
