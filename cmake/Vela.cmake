@@ -154,7 +154,14 @@ endfunction()
 # Each allocation records the 8 innermost frames of its stack (the default of
 # 30 spent a fifth of the tests' time unwinding and storing stacks); a report
 # still names the allocating and freeing functions and their callers.
-set(VELA_TEST_ASAN_OPTIONS "detect_leaks=1:quarantine_size_mb=32:malloc_context_size=8")
+# Freed heap pages stay with the process instead of going back to the system
+# every few seconds (allocator_release_to_os_interval_ms=-1): each return was
+# a madvise, a TLB flush on every core the process had run on, and new page
+# faults when the pages were used again (a tenth to a fifth of a test shard's
+# CPU time, a third of its system time). A test process lives seconds; its
+# peak memory stays the same. What the sanitizers check is unchanged.
+set(VELA_TEST_ASAN_OPTIONS
+    "detect_leaks=1:quarantine_size_mb=32:malloc_context_size=8:allocator_release_to_os_interval_ms=-1")
 
 # vela_tests(<target> [SHARDS <n>] [SOURCES <files...>] [FUZZ_CASES <dir>] <libs...>):
 # one test binary from every *.cpp in ./tests (or from the SOURCES given). CTest runs it in <n> shards, each a process that runs its

@@ -110,6 +110,14 @@ TEST_F(DistributedNotificationCenterTest, ReachesAnotherProcessOfTheUser)
 {
     observe("New_Work");
     ASSERT_TRUE(center->isListening());
+    // The thread that reads the socket has only just started and is making
+    // its first allocations: a fork in that moment would leave the child with
+    // an allocator lock held by a thread it does not have, and the child would
+    // hang at its first allocation. Once one notification has come through,
+    // the thread waits in poll().
+    ASSERT_TRUE(center->postNotification("New_Work"));
+    ASSERT_TRUE(waitForNotifications(1));
+    received.clear();
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -73,5 +73,30 @@ TEST_F(TlsTest, ASecureTransferIsNotRedirectedToPlainHttp)
     EXPECT_EQ(m_plain.requestCount("/file"), 0u);
 }
 
+// Stopping the server shuts down the socket of an answer still being written:
+// the server's next write fails there. It must end that connection only (a
+// write to a shut socket raises SIGPIPE, which would end the whole test
+// process); the client sees its transfer cut short.
+TEST_F(TlsTest, StoppingTheServerInTheMiddleOfAnAnswerEndsOnlyThatConnection)
+{
+    auto gate = m_secure.serveHeld("/held", std::string(8 * 1024 * 1024, 'h'), 1000);
+    HttpRequest request;
+    request.url = m_secure.url("/held");
+    request.certificateAuthorityFile = m_certificate.certificateFile;
+    bool begun = false;
+    std::optional<HttpResult> result;
+    HttpTaskHandlers handlers;
+    handlers.onProgress = [&](int64_t received, int64_t) { begun = begun || received > 0; };
+    handlers.onComplete = [&](const HttpResult& r) { result = r; };
+    auto task = HttpTask::create(request, handlers);
+    task->start();
+    ASSERT_TRUE(runUntil([&] { return begun; }));
+
+    m_secure.stop();
+    EXPECT_TRUE(gate->isOpen());
+    ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result->error.code, TransferErrorCode::Truncated) << result->error.message;
+}
+
 } // namespace
 } // namespace net
