@@ -39,6 +39,15 @@ protected:
         ChatPaneMessagesTest::TearDown();
     }
 
+    // What the desktop was asked to open or show, in order.
+    std::vector<std::string> openedTargets() const
+    {
+        std::vector<std::string> targets;
+        for (const auto& request : opened)
+            targets.push_back(request.target);
+        return targets;
+    }
+
     std::vector<ui::OpenRequest> opened;
 };
 

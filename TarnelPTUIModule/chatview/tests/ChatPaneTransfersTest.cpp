@@ -23,7 +23,7 @@
 #include "business/IVelaMessenger.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
-#include "chatview/tests/ChatPaneReceiveTestSupport.h"
+#include "chatview/tests/ChatPaneDesktopTestSupport.h"
 #include "chatview/transfers/TransferSupport.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCodeEditMgr.h"
@@ -70,26 +70,15 @@ protected:
 
 // A chat with Bob whose pane shows; files the workspace is asked to open are
 // recorded, not opened.
-class ChatPaneTransfersTest : public ChatPaneMessagesTest {
+class ChatPaneTransfersTest : public ChatPaneDesktopTest {
 protected:
-    void SetUp() override
-    {
-        ChatPaneMessagesTest::SetUp();
-        host->window()->contentView()->addSubview(pane->view());
-        messenger().setConnected(true);
-        ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest& request) {
-            opened.push_back(request.target);
-            return true;
-        });
-    }
     void TearDown() override
     {
-        ui::Workspace::sharedWorkspace()->setOpener({});
         VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(nullptr);
         VMCodePreviewWnd::setSharedInstanceForTesting(nullptr);
         if (m_rootReplaced)
             VPLoader::setSharedInstance(nullptr);
-        ChatPaneMessagesTest::TearDown();
+        ChatPaneDesktopTest::TearDown();
     }
 
     sim::SimMessage& simOf(const std::string& id)
@@ -151,7 +140,6 @@ protected:
     }
     size_t cancels() { return calls().count(&IVelaMessenger::CancelTransfer); }
 
-    std::vector<std::string> opened;
 
 private:
     bool m_rootReplaced { false };
@@ -296,7 +284,7 @@ TEST_F(ChatPaneTransfersTest, ADownloadThatEndsShowsWhetherTheFileArrivedAndOpen
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->status(), c.status);
         EXPECT_EQ(cell->filePath().value_or(""), path ? path->string() : "");
-        EXPECT_EQ(opened, c.opens ? std::vector<std::string> { path->string() } : std::vector<std::string> {});
+        EXPECT_EQ(openedTargets(), c.opens ? std::vector<std::string> { path->string() } : std::vector<std::string> {});
     }
     // A received file after a failed transfer shows the messenger's error.
     put("r9", kBob, 10);
@@ -403,7 +391,7 @@ TEST_F(ChatPaneTransfersTest, AClickedPictureOpensWhenItsDownloadEndsInTheFirstL
 
     pane->updateAttachmentWithMessageID("p1");
 
-    EXPECT_EQ(opened, std::vector<std::string> { file.string() }) << "opened once, by the live list";
+    EXPECT_EQ(openedTargets(), std::vector<std::string> { file.string() }) << "opened once, by the live list";
     for (const auto& cell : { live, history }) {
         EXPECT_EQ(cell->path(), file.string());
         EXPECT_TRUE(cell->isDownloaded());
