@@ -13,8 +13,7 @@ namespace {
 
 std::shared_ptr<VMNotificationSettingHelper> notificationSettings()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMChatMgr* chat = root ? root->chatMgr() : nullptr;
+    VMChatMgr* chat = VPLoader::sharedChatMgr();
     return chat ? chat->notifySettingHelper() : nullptr;
 }
 

@@ -24,8 +24,7 @@ constexpr uint32_t kCallStatusInMeeting = 2;
 
 bool cmdIsDoNotDisturbNow()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMChatMgr* chat = root ? root->chatMgr() : nullptr;
+    VMChatMgr* chat = VPLoader::sharedChatMgr();
     const auto settings = chat ? chat->notifySettingHelper() : nullptr;
     return settings && settings->isDndStatusInCurrentTime();
 }

@@ -117,8 +117,7 @@ void VMIMMsgSinkWrapper::connectionReported(uint32_t code)
         m_userListEvents->onConnectRetrurn(code);
     if (m_connectType == previous)
         return;
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMChatMgr* chat = root ? root->chatMgr() : nullptr)
+    if (VMChatMgr* chat = VPLoader::sharedChatMgr())
         chat->onConnectedReturn(code);
     if (m_userListEvents)
         m_userListEvents->updateChatSessionList();

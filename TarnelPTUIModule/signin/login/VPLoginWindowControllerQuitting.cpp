@@ -94,8 +94,7 @@ void VPLoginWindowController::preLeavingPT()
 
 void VPLoginWindowController::processQuitingAction()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMChatMgr* chat = root ? root->chatMgr() : nullptr)
+    if (VMChatMgr* chat = VPLoader::sharedChatMgr())
         chat->onVelaLogOut();
     m_inTerminateProcess = false;
     base::NotificationCenter::defaultCenter()->post(

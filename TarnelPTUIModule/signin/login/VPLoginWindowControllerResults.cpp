@@ -73,8 +73,7 @@ void VPLoginWindowController::authSuccessfulNotification(const base::Notificatio
 void VPLoginWindowController::handleLoggedAuthResult(const base::Dictionary& info, const std::string& type)
 {
     if (m_logged) {
-        VPLoader* root = VPLoader::sharedInstance();
-        if (VMChatMgr* chat = root ? root->chatMgr() : nullptr)
+        if (VMChatMgr* chat = VPLoader::sharedChatMgr())
             chat->cleanUp();
         signOutNotification(base::Notification("Noti_SignOut", {}, base::Dictionary { { "param", base::Value(false) } }));
     }
