@@ -245,12 +245,22 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultIsAnnouncedByTheNoticeWhileThePaneS
     }
 }
 
-TEST_F(ChatPaneTransfersTest, AnUploadResultOfAPictureOrAnUnknownMessageIsNotKept)
+TEST_F(ChatPaneTransfersTest, AnUploadResultThatNoFileCellTakesIsNotKept)
 {
     put("p1", kMe, 1);
     pane->fileUplaodedWithMessageID("p1", 9);
     pane->fileUplaodedWithMessageID("nowhere", 9);
     EXPECT_EQ(pane->lastFileError(), 0);
+
+    // A file of the chat that no list shows: its error does not fall on the next file that arrives.
+    simMessage("unshown", Sim().from(kMe).ofType(10));
+    pane->fileUplaodedWithMessageID("unshown", 9);
+    EXPECT_EQ(pane->lastFileError(), 0);
+    put("r1", kBob, 10, [](sim::SimMessage& m) { m.setFileInfo(10, "x"); });
+    downloaded("r1", writeFile("x.txt"));
+    pane->updateAttachmentWithMessageID("r1");
+    EXPECT_EQ(cellIn<VMPTSendFileCell>(list(), "r1")->status(), 5);
+    EXPECT_EQ(cellIn<VMPTSendFileCell>(list(), "r1")->fileErrorID(), 0);
 }
 
 TEST_F(ChatPaneTransfersTest, ADownloadThatEndsShowsWhetherTheFileArrivedAndOpensAPictureWhileShown)
