@@ -245,6 +245,37 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultIsAnnouncedByTheNoticeWhileThePaneS
     }
 }
 
+TEST_F(ChatPaneTransfersTest, AnUploadsResultShowsOnItsCellsInBothLists)
+{
+    for (uint32_t result : { 7u, 0u }) {
+        SCOPED_TRACE(result);
+        const std::string id = "b" + std::to_string(result);
+        const fs::path file = writeFile(id + ".zip");
+        put(id, kMe, 10, [&](sim::SimMessage& m) {
+            m.setFileInfo(3000, QorString(id + ".zip"));
+            m.setAnswer(&IVelaMessage::GetLocalFilePath, QorString(file.string()));
+        });
+        showInHistory(id);
+
+        pane->fileUplaodedWithMessageID(id, result);
+
+        for (VMChatMessagesTextView* in : { &list(), pane->historyTextView().get() }) {
+            SCOPED_TRACE(in == &list() ? "live list" : "history list");
+            if (result != 0) {
+                auto cell = cellIn<VMPTSendFileCell>(*in, id);
+                ASSERT_TRUE(cell) << "a failed upload keeps its transfer cell";
+                EXPECT_EQ(cell->status(), 2);
+                EXPECT_EQ(cell->fileErrorID(), int64_t(result));
+            } else {
+                EXPECT_TRUE(cellIn<VMPTSendedFileCell>(*in, id));
+            }
+        }
+        EXPECT_EQ(notifyView().type, result != 0 ? VMChatViewController::kNoticeFileNotSent
+                                                 : VMChatViewController::kNoticeFileSent);
+        EXPECT_EQ(pane->lastFileError(), 0);
+    }
+}
+
 TEST_F(ChatPaneTransfersTest, AnUploadResultThatNoFileCellTakesIsNotKept)
 {
     put("p1", kMe, 1);
