@@ -245,6 +245,21 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultIsAnnouncedByTheNoticeWhileThePaneS
     }
 }
 
+TEST_F(ChatPaneTransfersTest, AHiddenChatWindowDoesNotShowItsCurrentTab)
+{
+    auto bubble = installBubble();
+    put("u1", kMe, 10, [](sim::SimMessage& m) { m.setFileInfo(3000, "u1.zip"); });
+    host->current = kSession;
+    host->window()->orderOut();
+    notifyView().setHidden(true);
+
+    pane->fileUplaodedWithMessageID("u1", 7);
+
+    EXPECT_EQ(bubble->popups, 1) << "the bubble tells of the failure";
+    EXPECT_EQ(bubble->message, "Failed to send the file");
+    EXPECT_TRUE(notifyView().isHidden());
+}
+
 TEST_F(ChatPaneTransfersTest, AnUploadsResultShowsOnItsCellsInBothLists)
 {
     for (uint32_t result : { 7u, 0u }) {
