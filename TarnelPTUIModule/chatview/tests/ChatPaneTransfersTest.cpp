@@ -459,6 +459,18 @@ TEST_F(ChatPaneTransfersTest, AClickedPictureOpensWhenItsDownloadEndsInTheFirstL
     pane->updateAttachmentWithMessageID("p2");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(cellIn<VMPTIMImageCell>(list(), "p2")->isDownloaded());
+
+    // A picture that only the history list shows opens from there.
+    simMessage("p3", Sim().from(kBob).ofType(1));
+    showInHistory("p3");
+    auto old = cellIn<VMPTIMImageCell>(*pane->historyTextView(), "p3");
+    ASSERT_TRUE(old);
+    old->setClicked(true);
+    const fs::path oldFile = writeFile("old.jpg");
+    downloaded("p3", oldFile);
+    opened.clear();
+    pane->updateAttachmentWithMessageID("p3");
+    EXPECT_EQ(openedTargets(), std::vector<std::string> { oldFile.string() });
 }
 
 TEST_F(ChatPaneTransfersTest, ASnippetsFilesReplaceItsCellOrCountAsATimeOut)
