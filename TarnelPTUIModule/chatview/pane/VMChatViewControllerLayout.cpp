@@ -515,14 +515,15 @@ void VMChatViewController::attachScrollViewControllers()
 bool VMChatViewController::isPaneVisible()
 {
     auto host = fatherWindow();
-    if (!host)
+    ui::WindowRef window = host ? host->window() : nullptr;
+    if (!window || !window->isVisible())
         return false;
+    // A tab of the chat window shows only while it is the window's current one.
     if (m_isTabbedView) {
         auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(host);
         return chatWindow && chatWindow->isViewVisable(sessionId());
     }
-    ui::WindowRef window = host->window();
-    return window && window->isVisible();
+    return true;
 }
 
 VMChatMessagesTextView& VMChatViewController::shownList()

@@ -245,12 +245,68 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultIsAnnouncedByTheNoticeWhileThePaneS
     }
 }
 
-TEST_F(ChatPaneTransfersTest, AnUploadResultOfAPictureOrAnUnknownMessageIsNotKept)
+TEST_F(ChatPaneTransfersTest, AHiddenChatWindowDoesNotShowItsCurrentTab)
+{
+    auto bubble = installBubble();
+    put("u1", kMe, 10, [](sim::SimMessage& m) { m.setFileInfo(3000, "u1.zip"); });
+    host->current = kSession;
+    host->window()->orderOut();
+    notifyView().setHidden(true);
+
+    pane->fileUplaodedWithMessageID("u1", 7);
+
+    EXPECT_EQ(bubble->popups, 1) << "the bubble tells of the failure";
+    EXPECT_EQ(bubble->message, "Failed to send the file");
+    EXPECT_TRUE(notifyView().isHidden());
+}
+
+TEST_F(ChatPaneTransfersTest, AnUploadsResultShowsOnItsCellsInBothLists)
+{
+    for (uint32_t result : { 7u, 0u }) {
+        SCOPED_TRACE(result);
+        const std::string id = "b" + std::to_string(result);
+        const fs::path file = writeFile(id + ".zip");
+        put(id, kMe, 10, [&](sim::SimMessage& m) {
+            m.setFileInfo(3000, QorString(id + ".zip"));
+            m.setAnswer(&IVelaMessage::GetLocalFilePath, QorString(file.string()));
+        });
+        showInHistory(id);
+
+        pane->fileUplaodedWithMessageID(id, result);
+
+        for (VMChatMessagesTextView* in : { &list(), pane->historyTextView().get() }) {
+            SCOPED_TRACE(in == &list() ? "live list" : "history list");
+            if (result != 0) {
+                auto cell = cellIn<VMPTSendFileCell>(*in, id);
+                ASSERT_TRUE(cell) << "a failed upload keeps its transfer cell";
+                EXPECT_EQ(cell->status(), 2);
+                EXPECT_EQ(cell->fileErrorID(), int64_t(result));
+            } else {
+                EXPECT_TRUE(cellIn<VMPTSendedFileCell>(*in, id));
+            }
+        }
+        EXPECT_EQ(notifyView().type, result != 0 ? VMChatViewController::kNoticeFileNotSent
+                                                 : VMChatViewController::kNoticeFileSent);
+        EXPECT_EQ(pane->lastFileError(), 0);
+    }
+}
+
+TEST_F(ChatPaneTransfersTest, AnUploadResultThatNoFileCellTakesIsNotKept)
 {
     put("p1", kMe, 1);
     pane->fileUplaodedWithMessageID("p1", 9);
     pane->fileUplaodedWithMessageID("nowhere", 9);
     EXPECT_EQ(pane->lastFileError(), 0);
+
+    // A file of the chat that no list shows: its error does not fall on the next file that arrives.
+    simMessage("unshown", Sim().from(kMe).ofType(10));
+    pane->fileUplaodedWithMessageID("unshown", 9);
+    EXPECT_EQ(pane->lastFileError(), 0);
+    put("r1", kBob, 10, [](sim::SimMessage& m) { m.setFileInfo(10, "x"); });
+    downloaded("r1", writeFile("x.txt"));
+    pane->updateAttachmentWithMessageID("r1");
+    EXPECT_EQ(cellIn<VMPTSendFileCell>(list(), "r1")->status(), 5);
+    EXPECT_EQ(cellIn<VMPTSendFileCell>(list(), "r1")->fileErrorID(), 0);
 }
 
 TEST_F(ChatPaneTransfersTest, ADownloadThatEndsShowsWhetherTheFileArrivedAndOpensAPictureWhileShown)
@@ -403,6 +459,18 @@ TEST_F(ChatPaneTransfersTest, AClickedPictureOpensWhenItsDownloadEndsInTheFirstL
     pane->updateAttachmentWithMessageID("p2");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(cellIn<VMPTIMImageCell>(list(), "p2")->isDownloaded());
+
+    // A picture that only the history list shows opens from there.
+    simMessage("p3", Sim().from(kBob).ofType(1));
+    showInHistory("p3");
+    auto old = cellIn<VMPTIMImageCell>(*pane->historyTextView(), "p3");
+    ASSERT_TRUE(old);
+    old->setClicked(true);
+    const fs::path oldFile = writeFile("old.jpg");
+    downloaded("p3", oldFile);
+    opened.clear();
+    pane->updateAttachmentWithMessageID("p3");
+    EXPECT_EQ(openedTargets(), std::vector<std::string> { oldFile.string() });
 }
 
 TEST_F(ChatPaneTransfersTest, ASnippetsFilesReplaceItsCellOrCountAsATimeOut)

@@ -58,9 +58,12 @@ void VMChatViewController::fileUplaodedWithMessageID(const std::string& messageI
     MessageRef message = session ? session->getMessageByID(messageID) : nullptr;
     if (!message || chat_runs::isPictureType(message->m_msgType))
         return;
-    // The update of the message's cell consumes the result.
+    // The update of the message's cell consumes the result. A result that no
+    // cell took (no run of the message, or a code snippet, whose cell is
+    // updated later by its manager) must not mark the next file as failed.
     m_lastFileError = result;
     updateAttachmentWithMessageID(messageID);
+    m_lastFileError = 0;
     if (isPaneVisible())
         redrawList(shownList());
 }

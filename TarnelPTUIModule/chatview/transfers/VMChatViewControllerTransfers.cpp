@@ -33,9 +33,14 @@ void VMChatViewController::updateAttachmentWithMessageID(const std::string& mess
             manager->checkCodeSnippetMsgFiles(sessionId(), messageID);
         return;
     }
+    // Both lists' cells of an upload show its result: the live list's update
+    // consumes it, so the history list is given it again.
+    const int64_t result = m_lastFileError;
     const bool updated = m_textView && updateAttachmentWithMessageID(messageID, *m_textView, true);
-    if (m_showMessageType != kShowConversation && m_historyTextView)
+    if (m_showMessageType != kShowConversation && m_historyTextView) {
+        m_lastFileError = result;
         updateAttachmentWithMessageID(messageID, *m_historyTextView, !updated);
+    }
 }
 
 bool VMChatViewController::updateAttachmentWithMessageID(const std::string& messageID, VMChatMessagesTextView& list,
