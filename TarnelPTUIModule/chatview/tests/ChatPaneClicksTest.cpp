@@ -373,7 +373,9 @@ TEST_F(ChatPaneClicksTest, APressThatBeganOutsideTheListDoesNothing)
     const uint64_t at = append(list(), cell);
     for (VMChatMessagesTextView* on : { &list(), &history() }) {
         on->setIsMouseDown(false);
+        on->setShouldDoMouseDown(true);
         pane->clickedOnCell(*on, cell, list().frameOfAttachmentAtIndex(at), at);
+        EXPECT_TRUE(on->shouldDoMouseDown()) << "the press is still the list's own";
         EXPECT_FALSE(pane->clickedOnLink(*on, "https://a.example/x", 0));
     }
     EXPECT_EQ(calls().count(&IVelaChatSession::DownloadFileForMessage), 0u);
