@@ -6,6 +6,8 @@
 #include "chatview/pane/PaneText.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "VCommonUI/VMAXHelper.h"
 #include "VCommonUI/VMButton.h"
@@ -37,6 +39,7 @@
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/Window.h"
+#include "ui/WindowController.h"
 
 namespace {
 
@@ -58,6 +61,13 @@ void placeAt(const ui::ViewRef& button, double x)
 }
 
 double rightEdge(const ui::ViewRef& view) { return view->frame().origin.x + view->frame().size.width; }
+
+// Whether the chat window hosting a tabbed pane shows that session's tab.
+bool chatWindowShowsPane(const std::shared_ptr<ui::WindowController>& host, const std::string& sessionID)
+{
+    auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(host);
+    return chatWindow && chatWindow->isViewVisable(sessionID);
+}
 
 void widenBy20(VMIMActionButton& button)
 {
@@ -512,18 +522,15 @@ void VMChatViewController::attachScrollViewControllers()
     m_chatContentSplitView->setDelegate(asDelegate<ui::SplitViewDelegate>());
 }
 
+// The pane shows while its host's window is on screen and, as a tab of the
+// chat window, while that window shows the pane's session.
 bool VMChatViewController::isPaneVisible()
 {
     auto host = fatherWindow();
     ui::WindowRef window = host ? host->window() : nullptr;
     if (!window || !window->isVisible())
         return false;
-    // A tab of the chat window shows only while it is the window's current one.
-    if (m_isTabbedView) {
-        auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(host);
-        return chatWindow && chatWindow->isViewVisable(sessionId());
-    }
-    return true;
+    return !m_isTabbedView || chatWindowShowsPane(host, sessionId());
 }
 
 VMChatMessagesTextView& VMChatViewController::shownList()
@@ -544,7 +551,9 @@ bool VMChatViewController::isWindowMainOrKey()
 
 void VMChatViewController::boundsDidChange(const base::Notification& /*notification*/)
 {
-    if (!isPaneVisible())
+    // A scroll counts for the tab the chat window shows, whether or not that
+    // window is on screen; a pane of its own window only while it is.
+    if (m_isTabbedView ? !chatWindowShowsPane(fatherWindow(), sessionId()) : !isPaneVisible())
         return;
     redrawList(*m_textView);
     schedule2UpdateMarkUnreadReminderView();

@@ -180,19 +180,22 @@ TEST_F(ChatPaneAnimationTest, ATickDrawsOnlyWhenAnAnimatingCellIsInViewOfAShownP
     struct Case {
         const char* name;
         bool scrolledToIt;
-        bool shown;
+        bool tabShown;
+        bool windowShown;
         bool draws;
         uint64_t steps;
     };
     const Case cases[] = {
-        { "in view", true, true, true, 1 },
-        { "scrolled out of view", false, true, false, 1 },
-        { "pane hidden", true, false, false, 0 },
+        { "in view", true, true, true, true, 1 },
+        { "scrolled out of view", false, true, true, false, 1 },
+        { "pane hidden", true, false, true, false, 0 },
+        { "its tab shown in a chat window off screen", true, true, false, false, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openPane();
         host->current = kSession;
+        host->window()->makeKeyAndOrderFront();
         auto cell = picture("p1");
         ASSERT_TRUE(cell);
         pushOutOfView();
@@ -200,8 +203,10 @@ TEST_F(ChatPaneAnimationTest, ATickDrawsOnlyWhenAnAnimatingCellIsInViewOfAShownP
             scrollToTop();
         advance(1);
         pane->addAnimatedCell(cell);
-        if (!c.shown)
+        if (!c.tabShown)
             hidePane();
+        if (!c.windowShown)
+            host->window()->orderOut();
         EXPECT_EQ(drawsDuring(list(), kDownloadTick), c.draws);
         EXPECT_EQ(cell->animatedCounter(), c.steps);
         EXPECT_TRUE(pane->isDownloadClockRunning()) << "a hidden pane keeps its clock";

@@ -273,6 +273,38 @@ TEST_F(ChatPaneClicksTest, ASnippetOpensItsPreviewFromItsMoreLinesBarAndAFailedO
     EXPECT_TRUE(pane->isDownloadClockRunning());
 }
 
+TEST_F(ChatPaneClicksTest, ASnippetsTitleBringsAFollowingLiveListBackToItsEnd)
+{
+    struct Case {
+        const char* what;
+        bool inHistory;
+        bool follows;
+        bool atEnd;
+    };
+    const Case cases[] = {
+        { "the live list follows its end", false, true, true },
+        { "the live list was scrolled by the user", false, false, false },
+        { "a title in the history list", true, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openPane();
+        host->window()->contentView()->addSubview(pane->view());
+        auto snippet = VMPTCodeSnippetCell::create();
+        snippet->setMessageID(std::string("s1"));
+        snippet->initContent(ui::AttributedString("1\n2"));
+        const uint64_t at = append(in(c.inHistory), snippet);
+        fill(40);
+        list().scrollPoint({ 0, 0 });
+        list().setShouldAutoScroll(c.follows);
+        ASSERT_FALSE(showsTheEnd());
+        list().setNeedsDisplay(false);
+        pressCell(in(c.inHistory), at, ui::Point { 10, 5 });
+        EXPECT_EQ(showsTheEnd(), c.atEnd);
+        EXPECT_TRUE(list().needsDisplay()) << "the live list redraws";
+    }
+}
+
 TEST_F(ChatPaneClicksTest, TheResendMarkResendsOnlyFromItsMark)
 {
     const MessageRef failed = simMessage("f1", Sim().from(kMe));
@@ -341,7 +373,9 @@ TEST_F(ChatPaneClicksTest, APressThatBeganOutsideTheListDoesNothing)
     const uint64_t at = append(list(), cell);
     for (VMChatMessagesTextView* on : { &list(), &history() }) {
         on->setIsMouseDown(false);
+        on->setShouldDoMouseDown(true);
         pane->clickedOnCell(*on, cell, list().frameOfAttachmentAtIndex(at), at);
+        EXPECT_TRUE(on->shouldDoMouseDown()) << "the press is still the list's own";
         EXPECT_FALSE(pane->clickedOnLink(*on, "https://a.example/x", 0));
     }
     EXPECT_EQ(calls().count(&IVelaChatSession::DownloadFileForMessage), 0u);
