@@ -710,9 +710,6 @@ public:
     bool isVoiceClockRunning() const { return m_timer != nullptr; }
     bool isDownloadClockRunning() const { return m_downloadImageAnimationTimer != nullptr; }
     // ==== Attachment transfers: progress, results, time-outs, webhook pictures (chatview/transfers/) ====
-    // File error codes the pane sets on a file cell.
-    static constexpr int64_t kFileErrorTimeOut = 24;
-    static constexpr int64_t kFileErrorMissing = 100;
     // Notice bar types of an upload's end, shown for 4 s.
     static constexpr uint64_t kNoticeFileSent = 1;
     static constexpr uint64_t kNoticeFileNotSent = 2;

@@ -23,6 +23,7 @@
 #include "business/IVelaMessenger.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "chatview/filecells/FileCellStatus.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
 #include "chatview/transfers/TransferSupport.h"
 #include "core/VPLoader.h"
@@ -379,7 +380,7 @@ TEST_F(ChatPaneTransfersTest, ATimeOutCancelsTheTransferAndMarksTheCell)
             auto cell = cellIn<VMPTSendFileCell>(list(), id);
             ASSERT_TRUE(cell);
             EXPECT_EQ(cell->status(), c.fileStatus);
-            EXPECT_EQ(cell->fileErrorID(), VMChatViewController::kFileErrorTimeOut);
+            EXPECT_EQ(cell->fileErrorID(), file_cell_status::kErrorTimeOut);
         } else {
             auto cell = cellIn<VMPTIMImageCell>(list(), id);
             ASSERT_TRUE(cell);

@@ -13,6 +13,7 @@
 #include "chatview/VMChatInputBaseTextView.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "chatview/filecells/FileCellStatus.h"
 #include "chatview/transfers/TransferSupport.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -31,7 +32,7 @@ bool VMChatViewController::updateFileCell(VMChatMessagesTextView& list, uint64_t
     if (cell.messageID() != message->m_msgID)
         return false;
     const std::string messageID = message->m_msgID.value_or("");
-    if (cell.status() == 10) {
+    if (cell.status() == file_cell_status::kRunToGo) {
         // The run is to go, with the two characters before it.
         if (index >= 2)
             list.textStorage()->deleteCharactersInRange({ index - 2, 4 });
@@ -54,7 +55,7 @@ void VMChatViewController::updateUploadedFileCell(VMChatMessagesTextView& list, 
         popUploadBubble(message);
     if (m_lastFileError != 0) {
         cell.setFileErrorID(m_lastFileError);
-        cell.setStatus(2);
+        cell.setStatus(file_cell_status::kUploadFailed);
         if (showing)
             redrawList(list);
     } else {
@@ -102,10 +103,11 @@ void VMChatViewController::updateReceivedFileCell(VMChatMessagesTextView& list, 
 {
     if (m_lastFileError != 0) {
         cell.setFileErrorID(m_lastFileError);
-        cell.setStatus(6);
+        cell.setStatus(file_cell_status::kDownloadFailed);
         m_lastFileError = 0;
     } else {
-        cell.setStatus(message->m_isFileDownloaded ? 5 : 6);
+        cell.setStatus(message->m_isFileDownloaded ? file_cell_status::kDownloaded
+                                                   : file_cell_status::kDownloadFailed);
     }
     cell.setFilePath(message->m_localFilePath);
     if (!isPaneVisible())

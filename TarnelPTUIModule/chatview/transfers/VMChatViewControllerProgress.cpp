@@ -10,6 +10,7 @@
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "chatview/filecells/FileCellStatus.h"
 #include "chatview/list/RunKeys.h"
 #include "chatview/transfers/TransferSupport.h"
 #include "core/VMMessageAdapter.h"
@@ -19,15 +20,16 @@
 
 namespace chat_transfers {
 
-// A file cell takes the reported progress: a download that was waiting or
-// stopped is downloading (4), an upload that was waiting or stopped is uploading (0).
+// A file cell takes the reported progress: a download that was partly done or
+// stopped is downloading, an upload that was waiting or stopped is uploading.
 void applyProgress(VMPTSendFileCell& cell, int64_t ratio, int64_t completeSize, int64_t speed)
 {
+    using namespace file_cell_status;
     const int status = cell.status();
-    if (status == 7 || status == 8)
-        cell.setStatus(4);
-    else if (status == 3 || status == 9)
-        cell.setStatus(0);
+    if (status == kPartlyDownloaded || status == kNotDownloaded)
+        cell.setStatus(kDownloading);
+    else if (status == kUploadWaiting || status == kUploadStopped)
+        cell.setStatus(kUploading);
     cell.setSpeed(uint64_t(std::max<int64_t>(speed, 0)));
     cell.setRatio(uint64_t(std::max<int64_t>(ratio, 0)));
     cell.setReceivedSize(uint64_t(std::max<int64_t>(completeSize, 0)));
@@ -98,8 +100,8 @@ void VMChatViewController::updateUIAtRangeWhenTimeout(base::Range range, VMChatM
                 list.addFailedMessage(message);
         }
     } else if (auto file = chat_transfers::cellOf<VMPTSendFileCell>(attachment)) {
-        file->setFileErrorID(kFileErrorTimeOut);
-        file->setStatus(isDownload ? 6 : 2);
+        file->setFileErrorID(file_cell_status::kErrorTimeOut);
+        file->setStatus(isDownload ? file_cell_status::kDownloadFailed : file_cell_status::kUploadFailed);
     } else {
         return;
     }
