@@ -10,7 +10,6 @@
 #include "emoji/VMCodeEditMgr.h"
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
 #include "messaging/VMChatMgr.h"
-#include "ui/LayoutManager.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
 
@@ -66,11 +65,7 @@ bool VMChatViewController::clickCodeSnippet(const chat_clicks::CellClick& click)
         return false;
     const ui::Point point = click.pointInCell();
     if (snippet->isPointOnTitle(point)) {
-        click.list.layoutManager()->invalidateLayoutForCharacterRange({ click.index, 1 });
-        if (auto scroll = click.list.enclosingScrollView())
-            scroll->reflectScrolledClipView(*scroll->contentView());
-        if (!click.inHistory && m_textView->shouldAutoScroll())
-            m_textView->scrollToEndOfDocument();
+        relayoutAttachment(click.list, click.index, true);
         redrawList(*m_textView);
     } else if (snippet->isPointOnDownload(point)) {
         onCodeSnippetMsgDownloadCellClicked(nullptr);

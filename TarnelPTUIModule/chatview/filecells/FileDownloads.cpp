@@ -9,6 +9,7 @@
 #include "base/FreeFileName.h"
 #include "base/StandardPaths.h"
 #include "chatview/filecells/FileCellStatus.h"
+#include "chatview/transfers/TransferSupport.h"
 #include "messaging/VMMessengerAdapter.h"
 
 namespace fs = std::filesystem;
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 namespace file_downloads {
 
 namespace {
-
-std::string cellFileName(const VMPTSendFileCell& cell)
-{
-    if (const auto& name = cell.fileName(); name && !name->empty())
-        return *name;
-    return fs::path(cell.filePath().value_or("")).filename().string();
-}
 
 void showDownloadStarted(VMPTSendFileCell& cell, const std::optional<std::string>& shownName, StartZeros zeros)
 {
@@ -54,7 +48,7 @@ bool startDownload(VMMessengerAdapter& messenger, const std::optional<std::strin
 {
     std::string path;
     std::optional<std::string> shownName;
-    const std::string name = savableName(cellFileName(cell));
+    const std::string name = savableName(chat_transfers::shownFileName(cell));
     if (const fs::path folder = base::StandardPaths::downloadsFolder(); !name.empty() && !folder.empty()) {
         const fs::path target = base::freePathInFolder(folder, name);
         path = target.string();
