@@ -236,6 +236,8 @@ public:
     // ---- Attachment transfers ----
     // A webhook card picture arrived: every card of that address shows it.
     void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image);
+    // Redraws the visible part of the list, without laying it out again.
+    void redrawVisibleRect();
 
     void awakeFromNib();
     void cleanUp();
@@ -249,7 +251,6 @@ private:
     static void markRun(Run& run, const Text& messageID, int32_t uiType);
     void insertRun(const Run& run, uint64_t index);
     void deleteRange(base::Range range);
-    void redrawVisibleRect();
     void applyTextColours(const MessageRef& message, Run& run, bool decrypting);
     Text prepareTextBody(const MessageRef& message, bool& decrypting);
     base::Range rangeOfMessageRunAt(uint64_t index) const;

@@ -968,8 +968,6 @@ private:
     // The list the pane shows: the history list while history pages or a
     // jump are shown, else the live list.
     VMChatMessagesTextView& shownList();
-    // Redraws the visible part of a list, without laying it out again.
-    static void redrawList(VMChatMessagesTextView& list);
     void releaseSubviewControllers();
     void detachControls();
 

@@ -82,7 +82,7 @@ void VMChatViewController::stopImageAnimation()
 {
     chat_animation::endClock(m_downloadImageAnimationTimer);
     if (isPaneVisible())
-        redrawList(shownList());
+        shownList().redrawVisibleRect();
 }
 
 // While the pane is hidden a tick does nothing; otherwise every animating
@@ -96,5 +96,5 @@ void VMChatViewController::onImageTimer()
         if (auto* progress = chat_animation::downloadProgress(**it))
             progress->setAnimatedCounter(progress->animatedCounter() + 1);
     if (hasAnimationInVisableRect(true))
-        redrawList(shownList());
+        shownList().redrawVisibleRect();
 }

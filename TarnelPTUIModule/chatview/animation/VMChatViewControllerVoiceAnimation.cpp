@@ -46,7 +46,7 @@ void VMChatViewController::onTimer()
     if (isPaneVisible()) {
         if (!hasAnimationInVisableRect(false))
             return;
-        redrawList(m_isVoiceInHistory ? *m_historyTextView : *m_textView);
+        (m_isVoiceInHistory ? m_historyTextView : m_textView)->redrawVisibleRect();
     }
     if (m_clickedVoiceCell)
         m_clickedVoiceCell->setCounter(m_clickedVoiceCell->counter() + 1);
@@ -60,7 +60,7 @@ void VMChatViewController::stopAnimation()
     m_clickedVoiceCell->setCounter(kVoiceStepStopped);
     m_clickedVoiceCell->setIsAnimating(false);
     if (isPaneVisible())
-        redrawList(m_isVoiceInHistory ? *m_historyTextView : *m_textView);
+        (m_isVoiceInHistory ? m_historyTextView : m_textView)->redrawVisibleRect();
     m_clickedVoiceCell.reset();
 }
 

@@ -25,7 +25,7 @@ bool VMChatViewController::clickPicture(const chat_clicks::CellClick& click)
         ui::Workspace::sharedWorkspace()->openFile(path);
         if (picture->fileStatus() == 6) {
             picture->setFileStatus(5);
-            redrawList(click.list);
+            click.list.redrawVisibleRect();
         }
         return true;
     }

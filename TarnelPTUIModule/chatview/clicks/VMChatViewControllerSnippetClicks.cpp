@@ -66,7 +66,7 @@ bool VMChatViewController::clickCodeSnippet(const chat_clicks::CellClick& click)
     const ui::Point point = click.pointInCell();
     if (snippet->isPointOnTitle(point)) {
         relayoutAttachment(click.list, click.index, true);
-        redrawList(*m_textView);
+        m_textView->redrawVisibleRect();
     } else if (snippet->isPointOnDownload(point)) {
         onCodeSnippetMsgDownloadCellClicked(nullptr);
     } else if (snippet->isPointOnViewMore(point)) {

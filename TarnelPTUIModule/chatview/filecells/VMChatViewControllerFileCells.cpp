@@ -36,7 +36,7 @@ void VMChatViewController::onSendFileCellClicked(VMChatMessagesTextView& list,
     else
         redraw = onFileCellBodyClicked(*cell, twin.get());
     if (redraw)
-        redrawList(shownList());
+        shownList().redrawVisibleRect();
 }
 
 std::shared_ptr<VMPTSendFileCell> VMChatViewController::twinFileCell(const VMChatMessagesTextView& list,

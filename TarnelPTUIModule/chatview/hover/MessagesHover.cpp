@@ -82,7 +82,7 @@ void VMChatMessagesTextView::mouseMovedInTextView()
         return;
     if (!doSomethingWhenMouseMoved() && m_lastMouseInAttachment) {
         leaveLastAttachment();
-        setNeedsDisplayInRect(visibleRect());
+        redrawVisibleRect();
     }
     if (!isHistory())
         checkTextViewMouseOnAvatar();
@@ -264,7 +264,7 @@ bool VMChatMessagesTextView::takeHoverInCell(const std::shared_ptr<VMPTBaseTextA
     if (cell->shouldDoSomeAtPoint({ pointer.x - cellRect.origin.x, pointer.y - cellRect.origin.y }, &changed))
         m_lastMouseInAttachment = cell;
     if (leftAnother)
-        setNeedsDisplayInRect(visibleRect());
+        redrawVisibleRect();
     else if (changed)
         layoutManager()->invalidateDisplayForCharacterRange({ index, 1 });
     return true;

@@ -84,7 +84,7 @@ void VMChatMessagesTextView::deleteRange(base::Range range)
         textStorage()->deleteCharactersInRange(range);
 }
 
-void VMChatMessagesTextView::redrawVisibleRect() { setNeedsDisplay(true); }
+void VMChatMessagesTextView::redrawVisibleRect() { setNeedsDisplayInRect(visibleRect()); }
 
 std::optional<int32_t> VMChatMessagesTextView::uiTypeAtIndex(uint64_t index) const
 {

@@ -538,11 +538,6 @@ VMChatMessagesTextView& VMChatViewController::shownList()
     return m_showMessageType != kShowConversation ? *m_historyTextView : *m_textView;
 }
 
-void VMChatViewController::redrawList(VMChatMessagesTextView& list)
-{
-    list.setNeedsDisplayInRect(list.visibleRect());
-}
-
 bool VMChatViewController::isWindowMainOrKey()
 {
     ui::WindowRef window = view()->window();
@@ -555,7 +550,7 @@ void VMChatViewController::boundsDidChange(const base::Notification& /*notificat
     // window is on screen; a pane of its own window only while it is.
     if (m_isTabbedView ? !chatWindowShowsPane(fatherWindow(), sessionId()) : !isPaneVisible())
         return;
-    redrawList(*m_textView);
+    m_textView->redrawVisibleRect();
     schedule2UpdateMarkUnreadReminderView();
     schedule2CleanVisibleAreaMarkUnreadMsg();
     if (!isWindowMainOrKey())
@@ -597,7 +592,7 @@ void VMChatViewController::closeProfileWindowWhenTextViewBoundsChanged()
 void VMChatViewController::jumpToBoundsDidChange(const base::Notification& /*notification*/)
 {
     if (m_showMessageType == kShowJumpTo)
-        redrawList(*m_historyTextView);
+        m_historyTextView->redrawVisibleRect();
 }
 
 void VMChatViewController::groupListBoundsDidChange(const base::Notification& /*notification*/)

@@ -57,7 +57,7 @@ void VMChatViewController::resendMessageWithMessageID(const Text& messageID)
         return;
     if (m_textView) {
         m_textView->getRecsendCellByID(*messageID, true);
-        m_textView->setNeedsDisplayInRect(m_textView->visibleRect());
+        m_textView->redrawVisibleRect();
     }
     VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
     auto session = getChatSession();

@@ -57,7 +57,7 @@ void VMChatViewController::updateUploadedFileCell(VMChatMessagesTextView& list, 
         cell.setFileErrorID(m_lastFileError);
         cell.setStatus(file_cell_status::kUploadFailed);
         if (showing)
-            redrawList(list);
+            list.redrawVisibleRect();
     } else {
         auto sent = VMPTSendedFileCell::create();
         sent->setMessageID(cell.messageID());
@@ -112,7 +112,7 @@ void VMChatViewController::updateReceivedFileCell(VMChatMessagesTextView& list, 
     cell.setFilePath(message->m_localFilePath);
     if (!isPaneVisible())
         return;
-    redrawList(list);
+    list.redrawVisibleRect();
     const std::string path = message->m_localFilePath.value_or("");
     if (message->m_isFileDownloaded && !path.empty() && VMChatInputBaseTextView::isPictureFile(path))
         ui::Workspace::sharedWorkspace()->openFile(path);

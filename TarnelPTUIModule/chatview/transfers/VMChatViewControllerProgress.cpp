@@ -51,7 +51,7 @@ void VMChatViewController::updateFileProgressWithMessageID(const std::string& me
         if (auto twin = m_historyTextView->findCellWithMessageID(messageID))
             chat_transfers::applyProgress(*twin, ratio, completeSize, speed);
     if (isPaneVisible())
-        redrawList(shownList());
+        shownList().redrawVisibleRect();
 }
 
 void VMChatViewController::fileUplaodedWithMessageID(const std::string& messageID, uint32_t result)
@@ -67,7 +67,7 @@ void VMChatViewController::fileUplaodedWithMessageID(const std::string& messageI
     updateAttachmentWithMessageID(messageID);
     m_lastFileError = 0;
     if (isPaneVisible())
-        redrawList(shownList());
+        shownList().redrawVisibleRect();
 }
 
 void VMChatViewController::fileActionTimeOutWithMessageID(const std::string& messageID, bool isDownload)
@@ -106,5 +106,5 @@ void VMChatViewController::updateUIAtRangeWhenTimeout(base::Range range, VMChatM
         return;
     }
     if (isPaneVisible())
-        redrawList(list);
+        list.redrawVisibleRect();
 }
