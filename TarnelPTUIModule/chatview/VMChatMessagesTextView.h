@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -238,6 +239,20 @@ public:
     void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image);
     // Redraws the visible part of the list, without laying it out again.
     void redrawVisibleRect();
+    // Visits the attachment cells of the range in order, with each one's
+    // range, while the visitor answers YES.
+    using CellVisitor = std::function<bool(const std::shared_ptr<ui::TextAttachmentCell>&, base::Range)>;
+    void enumerateCellsInRange(base::Range range, const CellVisitor& visit) const;
+    // The same for the cells of one kind.
+    template <class Cell>
+    void enumerateCellsOfKind(base::Range range,
+                              const std::function<bool(const std::shared_ptr<Cell>&, base::Range)>& visit) const
+    {
+        enumerateCellsInRange(range, [&](const std::shared_ptr<ui::TextAttachmentCell>& cell, base::Range at) {
+            auto ofKind = std::dynamic_pointer_cast<Cell>(cell);
+            return !ofKind || visit(ofKind, at);
+        });
+    }
 
     void awakeFromNib();
     void cleanUp();

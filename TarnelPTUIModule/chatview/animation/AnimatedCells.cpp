@@ -36,14 +36,13 @@ bool isCellOfMessage(const VMPTBaseTextAttachmentCell& cell, const std::string& 
 
 namespace {
 
-bool isAnimatingCellOfKind(const ui::TextAttachment& attachment, bool images)
+bool isAnimatingCellOfKind(const VMPTBaseTextAttachmentCell& cell, bool images)
 {
-    auto cell = std::dynamic_pointer_cast<VMPTBaseTextAttachmentCell>(attachment.cell);
-    if (!cell || !cell->isAnimating())
+    if (!cell.isAnimating())
         return false;
     if (images)
-        return downloadProgress(*cell) != nullptr;
-    return dynamic_cast<VMPTIMVoiceCell*>(cell.get()) != nullptr;
+        return dynamic_cast<const VMPTDownloadProgress*>(&cell) != nullptr;
+    return dynamic_cast<const VMPTIMVoiceCell*>(&cell) != nullptr;
 }
 
 } // namespace
@@ -54,12 +53,11 @@ bool hasAnimatingCellInRange(const VMChatMessagesTextView& list, base::Range ran
     if (!storage || !range.found() || range.length == 0 || range.location >= storage->length())
         return false;
     bool found = false;
-    storage->enumerateAttribute(ui::TextAttribute::Attachment, range, ui::AttributedString::Direction::Forwards,
-                                [&](const ui::TextAttributes& attributes, base::Range) {
-                                    found = attributes.attachment
-                                        && isAnimatingCellOfKind(*attributes.attachment, images);
-                                    return !found;
-                                });
+    list.enumerateCellsOfKind<VMPTBaseTextAttachmentCell>(
+        range, [&](const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell, base::Range) {
+            found = isAnimatingCellOfKind(*cell, images);
+            return !found;
+        });
     return found;
 }
 

@@ -13,18 +13,14 @@ std::shared_ptr<VMPTIMResendCell> VMChatMessagesTextView::getRecsendCellByID(con
     const auto& storage = textStorage();
     std::shared_ptr<VMPTIMResendCell> found;
     uint64_t location = 0;
-    storage->enumerateAttribute(ui::TextAttribute::Attachment, { 0, storage->length() },
-                                ui::AttributedString::Direction::Forwards,
-                                [&](const ui::TextAttributes& attributes, base::Range range) {
-                                    auto mark = attributes.attachment
-                                        ? std::dynamic_pointer_cast<VMPTIMResendCell>(attributes.attachment->cell)
-                                        : nullptr;
-                                    if (mark && mark->messageID() == messageID) {
-                                        found = mark;
-                                        location = range.location;
-                                    }
-                                    return found == nullptr;
-                                });
+    enumerateCellsOfKind<VMPTIMResendCell>({ 0, storage->length() },
+                                           [&](const std::shared_ptr<VMPTIMResendCell>& mark, base::Range range) {
+                                               if (mark->messageID() != messageID)
+                                                   return true;
+                                               found = mark;
+                                               location = range.location;
+                                               return false;
+                                           });
     if (!found || !removeCell)
         return found;
     // The mark and the paragraph end after it.

@@ -150,6 +150,15 @@ std::shared_ptr<VMPTSendFileCell> VMChatMessagesTextView::findCellWithMessageID(
     return attachment ? std::dynamic_pointer_cast<VMPTSendFileCell>(attachment->cell) : nullptr;
 }
 
+void VMChatMessagesTextView::enumerateCellsInRange(base::Range range, const CellVisitor& visit) const
+{
+    textStorage()->enumerateAttribute(ui::TextAttribute::Attachment, range, ui::AttributedString::Direction::Forwards,
+                                      [&](const ui::TextAttributes& attributes, base::Range at) {
+                                          return !attributes.attachment || !attributes.attachment->cell
+                                                 || visit(attributes.attachment->cell, at);
+                                      });
+}
+
 std::shared_ptr<VMPTNewIMHeaderCell> VMChatMessagesTextView::findPreHeadCellFromIndex(uint64_t index) const
 {
     std::shared_ptr<VMPTNewIMHeaderCell> header;

@@ -23,17 +23,13 @@ void VMChatViewController::updateWebHookMessageForURL(const std::string& url, co
 
 void VMChatMessagesTextView::updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image)
 {
-    const auto& storage = textStorage();
-    storage->enumerateAttribute(ui::TextAttribute::Attachment, { 0, storage->length() },
-                                ui::AttributedString::Direction::Forwards,
-                                [&](const ui::TextAttributes& attributes, base::Range range) {
-                                    auto card = attributes.attachment
-                                        ? std::dynamic_pointer_cast<VMPTAppIntegrationCell>(attributes.attachment->cell)
-                                        : nullptr;
-                                    if (card && card->imageURL() == url) {
-                                        card->setImage(image);
-                                        layoutManager()->invalidateDisplayForCharacterRange(range);
-                                    }
-                                    return true;
-                                });
+    enumerateCellsOfKind<VMPTAppIntegrationCell>(
+        { 0, textStorage()->length() },
+        [&](const std::shared_ptr<VMPTAppIntegrationCell>& card, base::Range range) {
+            if (card->imageURL() == url) {
+                card->setImage(image);
+                layoutManager()->invalidateDisplayForCharacterRange(range);
+            }
+            return true;
+        });
 }
