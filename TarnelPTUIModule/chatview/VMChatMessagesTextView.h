@@ -65,8 +65,8 @@ public:
     const Text& editingMessageID() const { return m_editingMessageID; }
     void setEditingMessageID(Text id) { m_editingMessageID = std::move(id); }
     // Encrypted messages shown while they are still decrypting; nil until the first.
-    const std::optional<std::vector<std::string>>& undecodedMessages() const { return m_undecodedMessages; }
-    void clearUndecodedMessages() { m_undecodedMessages.reset(); }
+    const std::optional<std::vector<std::string>>& undecodedMessagesArray() const { return m_undecodedMessages; }
+    void cleanUndecodeMessagesArray() { m_undecodedMessages.reset(); }
     uint64_t hoveredIndex() const { return m_hoveredIndex; }
     void setHoveredIndex(uint64_t index) { m_hoveredIndex = index; }
     uint64_t hoverIndex() const { return m_hoverIndex; }
@@ -257,6 +257,30 @@ public:
     void awakeFromNib();
     void cleanUp();
 
+    // ==== End-to-end encrypted messages (chatview/list/E2E*.cpp) ====
+    // The encrypted runs in view: their message IDs in text order, and which
+    // waiting state is in view (E2EType): 0 a run waiting in state 11, 1 runs
+    // in state 13 but none in 11, 2 neither (runs that only show
+    // "Decrypting..." leave it as it is).
+    struct VisibleUndecoded {
+        static constexpr int64_t kStateElevenInView = 0;
+        static constexpr int64_t kStateThirteenInView = 1;
+        static constexpr int64_t kNoneInView = 2;
+        std::vector<std::string> array;
+        int64_t e2eType { kNoneInView };
+    };
+    // Runs count by their waiting state, or with includeDecoding also while
+    // they show "Decrypting...".
+    VisibleUndecoded getVisableUndecodedMessagesIncludeDecoding(bool includeDecoding);
+    // Redraws the encrypted message's run from the message ("Decrypting..."
+    // while isDecoding); a decrypted picture, voice clip, file or code snippet
+    // gets its real run. NO when there is nothing to redraw.
+    bool updateE2EMessageWithID(const Text& messageID, bool isDecoding);
+    // Replaces the run at the range by the decrypted attachment's own run.
+    void updateFileE2EMessageAfterDecode(const MessageRef& message, base::Range range);
+    // Asks the delegate to check the decryption notice (0.3 s after the last redraw).
+    void updateViewE2EPromotedBar();
+
 protected:
     explicit VMChatMessagesTextView(const ui::Rect& frame) : VMChatTextView(frame) { }
 
@@ -327,6 +351,12 @@ private:
     void appendSelectionPieces(base::Range requested, std::vector<base::Range>& pieces) const;
     // The panel's delayed redraw, re-armed at each placing.
     base::Subscriptions m_editPanelUpdates;
+
+    // ==== End-to-end encrypted messages ====
+    // The run of an encrypted text message as it stands now (see updateE2EMessageWithID).
+    Run e2eTextRun(const MessageRef& message, bool isDecoding, uint64_t location);
+    // The delayed notice check, re-armed at each redraw.
+    base::Subscriptions m_e2eBarCheck;
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

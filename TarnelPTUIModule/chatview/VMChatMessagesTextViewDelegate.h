@@ -44,4 +44,10 @@ public:
     virtual void showImageMoreMenuInfo(VMChatMessagesTextView& /*list*/) { }
     // "Share" over a picture, file or snippet of that message was pressed.
     virtual void shareFileWithMessageID(const std::string& /*messageID*/) { }
+
+    // ---- End-to-end encrypted messages ----
+    // An encrypted run was redrawn.
+    virtual void resetE2EBarCheckValue() { }
+    // Encrypted runs were redrawn a moment ago: the decryption notice may change.
+    virtual void checkE2EPromotedBar() { }
 };

@@ -338,8 +338,6 @@ public:
     // The in-place edit panel follows its message / is placed again (edit panel).
     void updateEditViewLocation() { }
     void resetEditView() { }
-    // Decrypts what still needs it (encryption).
-    void decodeAllMessages() { }
     // Drops link previews of messages no longer listed (link previews).
     void removeUnusedLink2MSGItems() { }
     // A click on the mark-unread reminder (unread marks).
@@ -473,8 +471,6 @@ public:
     // ---- Operations of later work: no-ops until then ----
     // Link previews, attachments, encryption (later work).
     virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
-    virtual void updateE2EMessageStatus(const std::string& /*messageID*/, uint32_t /*state*/) { }
-    virtual void updateE2EStatus(uint32_t /*state*/) { }
     // Redraws one message of the live list.
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
     // Jumps to a message (later work).
@@ -510,7 +506,6 @@ public:
     void editingViewController() { }
     void updateGroupChatUI() { }
     void updateSingleChatOnlineStatus() { }
-    void decodeVisableUndecodedMessages() { }
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
 
@@ -763,12 +758,42 @@ public:
     // A contact changed: its row in the member search results follows.
     void updateUserInSearchResult(const std::shared_ptr<VPFriend>& user);
     // ---- Later work the clicks call ----
-    // Asks to decrypt the encrypted message under the press (end-to-end encryption, issue 98).
-    virtual void checkE2EDecode() { }
     // The code editor add-on's download tip of a snippet was clicked (code snippets, issue 99).
     virtual void onCodeSnippetMsgDownloadCellClicked(const base::Object* /*sender*/) { }
     // Asks again for a GIF whose download failed; YES when a request started (GIF messages, issue 99).
     virtual bool downloadGiphy(const std::shared_ptr<VMPTGiphyData>& /*data*/) { return false; }
+
+    // ==== End-to-end encrypted messages (chatview/e2e/) ====
+    // The notice over the list that tells why messages stay encrypted: shown
+    // the first time an undecrypted message is in view, switched to the
+    // generic one when a message waiting for its key comes into view, closed
+    // (for good) once none is in view.
+    void checkE2EPromotedBar();
+    // The live list redrew an encrypted run: visible-range decoding may start.
+    void resetE2EBarCheckValue() { m_shouldCheckE2EBar = true; }
+    // Asks the messenger to decrypt the messages in view that are not already
+    // decrypting, then checks the notice.
+    void decodeVisableUndecodedMessages();
+    // Asks to decrypt every encrypted message the live list collected, once.
+    void decodeAllMessages();
+    // Asks the messenger for each message in order; a message it takes at
+    // once is redrawn at once, the others when it reports their state.
+    void decodeMessages(const IDs& messageIDs);
+    // A press on a waiting encrypted run of the live list asks to decrypt it.
+    void checkE2EDecode();
+    // The messenger reports a new state of an encrypted message: its run in
+    // the live list is redrawn from the message (the state itself is not used).
+    virtual void updateE2EMessageStatus(const std::string& messageID, uint32_t state);
+    // The chat's encryption state changed: the pane is refreshed.
+    virtual void updateE2EStatus(uint32_t state);
+    // A local notice that end-to-end chat with the contact can start now
+    // (only in an encrypted chat).
+    void addEncryptionInfo();
+    bool shouldCheckE2EBar() const { return m_shouldCheckE2EBar; }
+    // Set when the notice first shows: the first contact or member then
+    // becoming available triggers one visible-range decoding and clears it.
+    bool shoudDecodeWhenSomeoneOnline() const { return m_shoudDecodeWhenSomeoneOnline; }
+    void setShoudDecodeWhenSomeoneOnline(bool flag) { m_shoudDecodeWhenSomeoneOnline = flag; }
 
 protected:
     VMChatViewController() = default;
@@ -1107,4 +1132,10 @@ private:
     void appendToInputBox(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell);
     void postFriendDoubleClick(const std::string& jid);
     void watchHeaderToolTip(const ui::Rect& screenRect);
+
+    // ==== End-to-end encrypted messages (chatview/e2e/) ====
+    // The contact a one-to-one chat's notice names: its screen name, else its e-mail.
+    std::optional<std::string> e2eNoticeName();
+    // The message ID of the waiting encrypted run under the live list's last press.
+    std::optional<std::string> encryptedMessageIDUnderMouse();
 };

@@ -31,6 +31,10 @@ public:
     virtual double heightOfContainer() { return 0; }
     // Not retained.
     virtual void setDelegate(const std::shared_ptr<VMChatNotifyViewDelegate>& /*delegate*/) { }
+    // The text of the two decryption notices: 13 the generic one, 14 the one
+    // naming who must be online (any group member when the name is empty);
+    // empty for other types.
+    static std::string decryptionText(uint64_t type, const std::string& name);
 
 protected:
     explicit VMChatNotifyView(const ui::Rect& frame)

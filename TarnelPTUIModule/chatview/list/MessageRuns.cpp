@@ -32,20 +32,6 @@ ui::ColorRef calibrated(double red, double green, double blue)
     return ui::Color::colorWithCalibratedRed(red / 255.0, green / 255.0, blue / 255.0, 1);
 }
 
-// Line breaks of a text become line separators, so a message stays one paragraph.
-std::string oneParagraph(const std::string& body)
-{
-    std::string text;
-    text.reserve(body.size() + 3);
-    for (char c : body) {
-        if (c == '\n' || c == '\r')
-            text += kLineSeparator;
-        else
-            text += c;
-    }
-    return text + kParagraphEnd;
-}
-
 } // namespace
 
 VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromMessage(const MessageRef& message)
@@ -131,6 +117,11 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromTextMessage
         run.addAttributes(look, whole);
     } else if (!isHistoryMode()) {
         applyTextColours(message, run, decrypting);
+        if (isUndecrypted(*message) && message->m_msgState != 8 && message->m_msgID) {
+            if (!m_undecodedMessages)
+                m_undecodedMessages.emplace();
+            m_undecodedMessages->push_back(*message->m_msgID);
+        }
     }
     if (message->isE2EMessage && (message->m_msgState == 11 || message->m_msgState == 13))
         run.addAttribute(kE2EValue, message->m_msgState, whole);
@@ -154,11 +145,6 @@ void VMChatMessagesTextView::applyTextColours(const MessageRef& message, Run& ru
     run.addAttributes(look, whole);
     const bool mine = message->m_senderID && *message->m_senderID == getMyJID();
     run.addAttribute(kBackColor, mine ? calibrated(224, 237, 246) : calibrated(235, 235, 235), whole);
-    if (isUndecrypted(*message) && message->m_msgState != 8 && message->m_msgID) {
-        if (!m_undecodedMessages)
-            m_undecodedMessages.emplace();
-        m_undecodedMessages->push_back(*message->m_msgID);
-    }
 }
 
 VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromCommonAppMessage(const MessageRef& /*message*/)

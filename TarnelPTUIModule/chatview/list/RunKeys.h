@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The custom attributes the conversation list puts on its runs, and the
 // message types it shows as pictures.
 namespace chat_runs {
@@ -24,6 +26,21 @@ inline constexpr const char* kHourPattern = "hh:mm a";
 // U+2029, which ends every run, and U+2028, which replaces line breaks inside a text.
 inline constexpr const char* kParagraphEnd = "\u2029";
 inline constexpr const char* kLineSeparator = "\u2028";
+
+// Line breaks of a text become line separators, so that a message stays one
+// paragraph; U+2029 ends it.
+inline std::string oneParagraph(const std::string& body)
+{
+    std::string text;
+    text.reserve(body.size() + 3);
+    for (char c : body) {
+        if (c == '\n' || c == '\r')
+            text += kLineSeparator;
+        else
+            text += c;
+    }
+    return text + kParagraphEnd;
+}
 
 // Picture messages: 1 a picture, 5 a PNG picture, 6 a GIF picture.
 inline constexpr bool isPictureType(int type) { return type == 1 || type == 5 || type == 6; }

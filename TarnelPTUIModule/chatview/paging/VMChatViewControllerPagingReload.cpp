@@ -56,7 +56,7 @@ void VMChatViewController::rebuildList(const MessageList& page)
     resetListMouseState();
     dropImageAnimations();
     if (m_textView)
-        m_textView->clearUndecodedMessages();
+        m_textView->cleanUndecodeMessagesArray();
     for (const MessageRef& message : page)
         receiveMessage(message, true, message && message->m_isUnread);
     decodeAllMessages();

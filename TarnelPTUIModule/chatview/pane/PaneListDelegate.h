@@ -28,6 +28,9 @@ public:
     // Clicks on avatars and the profile card.
     void textViewMouseDown(VMChatMessagesTextView& list) override;
     void schedule2OpenUserProfileWnd() override;
+    // End-to-end encrypted messages (chatview/e2e/).
+    void resetE2EBarCheckValue() override;
+    void checkE2EPromotedBar() override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;

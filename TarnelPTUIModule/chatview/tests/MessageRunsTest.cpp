@@ -72,7 +72,7 @@ TEST_F(MessageRunsTest, TextRunsByStateAndList)
         EXPECT_EQ(run.valueOfAttribute("isDecoding", 0).boolValue(), c.decoding);
         EXPECT_EQ(run.valueOfAttribute("UIType", 0).intValue(), View::kText);
     }
-    EXPECT_EQ(list().undecodedMessages(), (std::vector<std::string> { "e11", "e13" }));
+    EXPECT_EQ(list().undecodedMessagesArray(), (std::vector<std::string> { "e11", "e13" }));
 
     auto own = message("m2", kMe, at(0), 0, "mine");
     const auto live = list().contentStringFromMessage(own);
