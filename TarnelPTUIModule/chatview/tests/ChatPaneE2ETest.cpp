@@ -10,7 +10,6 @@
 #include "business/IVelaChatSession.h"
 #include "business/IVelaMessage.h"
 #include "business/IVelaMessenger.h"
-#include "business/IVelaMessengerUI.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
@@ -291,14 +290,12 @@ TEST_F(ChatPaneE2ETest, AFreshPageAsksOnceForEveryCollectedMessage)
     EXPECT_EQ(decodeRequests(), IDs {});
 }
 
-TEST_F(ChatPaneE2ETest, TheMessengersReportsReachThePaneThroughTheChatManager)
+TEST_F(ChatPaneE2ETest, AStateReportOfTheChatManagerRedrawsThePoppedOutPanesRun)
 {
     showEncrypted("e1", 11);
     installChatMgrWithPoppedOutPane();
     setState("e1", 8);
-    ASSERT_TRUE(messenger().uiSink());
-    messenger().uiSink()->E2E_MessageStateUpdate(QorString(kSession), QorString("e1"), 8);
-    advance(0);
+    VPLoader::sharedChatMgr()->onE2EMessageStateUpdate("e1", kSession, 8);
     EXPECT_EQ(textOf("e1"), "[Cannot decrypt message]\u2029");
 }
 
