@@ -770,6 +770,11 @@ public:
     // Asks again for a GIF whose download failed; YES when a request started (GIF messages, issue 99).
     virtual bool downloadGiphy(const std::shared_ptr<VMPTGiphyData>& /*data*/) { return false; }
 
+    // ==== One-to-one header: presence, blocking, calls, meetings and typing (chatview/header/) ====
+    // A person's avatar: the downloaded photo when it loads, else one drawn
+    // from the name, else the default avatar; nil for nil.
+    ui::ImageRef getImageWithFriendInfo(const std::shared_ptr<VPFriend>& friendInfo);
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
