@@ -776,6 +776,9 @@ public:
     // Posted to dial a number ("wparam") through the phone.
     static constexpr const char* kDialInMeetingNotification = "kNoti_PT_Dial_In_Meeting";
     // ---- Presence and the header's state ----
+    // The presence word and dot (the dot is nil unless the chat window supplies one).
+    const ui::TextFieldRef& statusString() const { return m_statusString; }
+    const std::shared_ptr<VMPTStatusImage>& statusImage() const { return m_statusImage; }
     // The whole one-to-one header: presence request, encryption, phone, avatar, title.
     virtual void updateSingleChatUI();
     // The presence dot and word of the contact.
