@@ -1,6 +1,8 @@
 // The one-to-one header: the contact's presence as dot and word, the header
 // of a normal, blocked and robot contact, meetings and phone calls started
 // from it, and the typing line both ways.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +17,11 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/IVelaMessenger.h"
+#include "VCommonUI/VMPTRoundImageView.h"
 #include "chatview/tests/ChatPaneHeaderTestSupport.h"
+#include "messaging/VPFriend.h"
+#include "ui/BitmapImageRep.h"
+#include "ui/Image.h"
 #include "ui/Color.h"
 #include "ui/TextField.h"
 
@@ -316,6 +322,41 @@ TEST_F(ChatPaneHeaderTest, TypingIsReportedAtOnceAndItsEndTwoSecondsLater)
     EXPECT_EQ(statuses(), (std::vector<int32_t> { 3, 3 }));
     advance(0.2);
     EXPECT_EQ(statuses(), (std::vector<int32_t> { 3, 3, 1 }));
+}
+
+TEST_F(ChatPaneHeaderTest, MemberAvatarIsThePhotoElseTheNameElseTheLoadersImage)
+{
+    const auto photo = tempDir() / "photo.png";
+    const auto data = ui::BitmapImageRep::create(8, 8)->representationUsingType(ui::BitmapImageRep::FileType::PNG);
+    std::ofstream(photo, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
+    const std::string missing = (tempDir() / "missing.png").string();
+    struct Case {
+        const char* what;
+        bool downloaded;
+        std::string path;
+        const char* name;
+        double width;
+    };
+    const Case cases[] = {
+        { "a downloaded photo", true, photo.string(), "Ann", 8 },
+        { "a downloaded photo that does not load", true, missing, "Ann", VMPTRoundImageView::kFixedSize },
+        { "no photo yet", false, photo.string(), "Ann", VMPTRoundImageView::kFixedSize },
+        { "no photo and no name: the loader's picture for the address", false, photo.string(), "", 8 },
+    };
+    auto& chat = openPane();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = VPFriend::init();
+        member->setJID("ann@x");
+        member->setIsPhotoDownloaded(c.downloaded);
+        member->setPhotoUrl(c.path);
+        member->setFriendName(std::string(c.name));
+        const ui::ImageRef image = chat.getImageWithFriendInfo(member);
+        ASSERT_TRUE(image);
+        EXPECT_DOUBLE_EQ(image->size().width, c.width);
+    }
+    EXPECT_EQ(chat.getImageWithFriendInfo(nullptr), nullptr);
 }
 
 } // namespace
