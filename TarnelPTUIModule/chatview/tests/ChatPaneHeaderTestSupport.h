@@ -138,7 +138,10 @@ protected:
         return *pane;
     }
     VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
-    void setBlocked(bool blocked) { messenger().setAnswer(&IVelaMessenger::IsUserBlocked, blocked); }
+    void setBlocked(bool blocked)
+    {
+        messenger().setBlockedContacts(blocked ? IVelaMessenger::JIDList { QorString(kBob) } : IVelaMessenger::JIDList {});
+    }
 
     std::shared_ptr<HeaderPhone> phone = std::make_shared<HeaderPhone>();
     std::shared_ptr<RecordingChatAlert> alert = std::make_shared<RecordingChatAlert>();
