@@ -2,7 +2,7 @@
 
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
-#include "messaging/events/ContactEventsAccess.h"
+#include "signin/VPLoginWindowController.h"
 
 namespace chat_header {
 
@@ -32,7 +32,12 @@ VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessenge
 
 VMSIPCallHelper* phone() { return VPLoader::sharedInstance() ? VPLoader::sharedInstance()->sipCallHelper() : nullptr; }
 
-VPMainWindowController* mainWindow() { return contact_events::mainWindowController(); }
+VPMainWindowController* mainWindow()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    VPLoginWindowController* login = root ? root->loginController() : nullptr;
+    return login ? login->mainWindowController() : nullptr;
+}
 
 std::optional<PresenceWord> presenceWord(int64_t presence, int32_t presenceStatus)
 {
