@@ -399,8 +399,6 @@ public:
     // ---- Later work the sending steps call: no-ops until then ----
     // Starts creating the chat of the new-chat view (new chats).
     virtual void createNewChat() { }
-    // Reports the typing state to the peer (one-to-one header).
-    void updateInputStatus(int64_t /*status*/) { }
     // A jump's context did not come in time (jumps).
     void loadingJumpToMessageTimeout() { }
     // The session's robot commands, command text to the robot's JID.
@@ -476,18 +474,11 @@ public:
     // Jumps to a message (later work).
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
     // Headers, members and presence (later work).
-    virtual void updateSingleChatUI() { }
-    virtual void updateHeaderInfoWithFriendInfo(const std::shared_ptr<VPFriend>& /*user*/) { }
     virtual void updateGroupUser(const std::shared_ptr<VPFriend>& /*user*/, bool /*isOnlyPreseceChanged*/) { }
     virtual void updateAllContactsPresence() { }
     virtual void tryToUpdateVisableBuddiesVCard() { }
     virtual void addGroupUser(const std::shared_ptr<VPFriend>& /*user*/) { }
     virtual void removeGroupUser(const std::string& /*jid*/) { }
-    virtual void inputStatusChangedWithStatus(uint32_t /*status*/) { }
-    // 0 a phone call comes in, 1 it was declined (later work).
-    virtual void updateSipCallButton(int /*status*/) { }
-    virtual void noticeSipRegisterResult(int64_t /*result*/) { }
-    virtual void userBlockedUpdate() { }
     virtual void onGroupNotificationChanged(int64_t /*value*/) { }
     // The members shown in the open member list; nil for one-to-one chats (later work).
     virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
@@ -498,14 +489,11 @@ public:
     virtual void onCodeSnippetEdit(const MessageRef& /*message*/) { }
     // Later work that this pane's own steps call.
     void updateGroupUserList() { }
-    void updateToRobotUI() { }
-    void updateMeetingButton() { }
     void updateHideGroupMenu() { }
     void updateCodeSnippetButtonVisible() { }
     void refreshGroupInfo() { }
     void editingViewController() { }
     void updateGroupChatUI() { }
-    void updateSingleChatOnlineStatus() { }
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
 
@@ -794,6 +782,74 @@ public:
     // becoming available triggers one visible-range decoding and clears it.
     bool shoudDecodeWhenSomeoneOnline() const { return m_shoudDecodeWhenSomeoneOnline; }
     void setShoudDecodeWhenSomeoneOnline(bool flag) { m_shoudDecodeWhenSomeoneOnline = flag; }
+
+    // ==== One-to-one header: presence, blocking, calls, meetings and typing (chatview/header/) ====
+    // A person's avatar: the downloaded photo when it loads, else one drawn
+    // from the name, else the default avatar; nil for nil.
+    ui::ImageRef getImageWithFriendInfo(const std::shared_ptr<VPFriend>& friendInfo);
+    // The types of the chat alert sheet the header asks with.
+    static constexpr int64_t kAlertGroupVideo = 3;
+    static constexpr int64_t kAlertGroupScreenShare = 4;
+    static constexpr int64_t kAlertInviteGroup = 5;
+    static constexpr int64_t kAlertDeleteContact = 7;
+    static constexpr int64_t kAlertBlockContact = 10;
+    // The contact's typing report: 3 typing; the line goes 10 s after the last one.
+    static constexpr uint32_t kPeerTyping = 3;
+    static constexpr double kTypingLineSeconds = 10;
+    // Space between the header's buttons.
+    static constexpr double kHeaderButtonGap = 4;
+    // Posted to dial a number ("wparam") through the phone.
+    static constexpr const char* kDialInMeetingNotification = "kNoti_PT_Dial_In_Meeting";
+    // ---- Presence and the header's state ----
+    // The presence word and dot (the dot is nil unless the chat window supplies one).
+    const ui::TextFieldRef& statusString() const { return m_statusString; }
+    const std::shared_ptr<VMPTStatusImage>& statusImage() const { return m_statusImage; }
+    // The whole one-to-one header: presence request, encryption, phone, avatar, title.
+    virtual void updateSingleChatUI();
+    // The presence dot and word of the contact.
+    void updateSingleChatOnlineStatus();
+    // Reads the block state again and switches the header; the new state.
+    virtual bool userBlockedUpdate();
+    // The header of a robot contact.
+    void updateToRobotUI();
+    // Lays the visible header buttons out left to right, kHeaderButtonGap apart.
+    void updateMeetingButton();
+    // ---- Blocking and deleting ----
+    // Asks to block the contact (alert type 10).
+    void showBlockAlert();
+    // Unblocks a blocked contact, blocks any other.
+    void unblockUser();
+    // Asks to delete the contact (alert type 7).
+    void deleteContact();
+    // ---- Meetings and calls ----
+    // The meeting button: invite the group, unblock, block a robot, or meet the contact.
+    void onReturnToMeeting();
+    // Start with video / without video, after the phone's warning when a call is going on.
+    void onStartVideo();
+    void startVideoByChatSession();
+    void onStartMeetingWithoutVideo();
+    void startMeetingWithoutVideoByChatSession();
+    // The phone button: dials the contact's phone number.
+    void onSipCall();
+    // A phone call started (NO) or ended (YES) elsewhere.
+    virtual void updateSipCallButton(bool enabled);
+    // The phone's registration result: non-zero hides the phone button.
+    virtual void noticeSipRegisterResult(int64_t result);
+    // ---- Typing and contact changes ----
+    // The contact's typing report.
+    virtual void inputStatusChangedWithStatus(uint32_t status);
+    void hideTypingView();
+    // Tells the contact of the user's typing: 3 typing, 1 stopped (one-to-one chats).
+    void updateInputStatus(int64_t status);
+    // A contact's picture or name changed: its message headers follow.
+    virtual void updateHeaderInfoWithFriendInfo(const std::shared_ptr<VPFriend>& user);
+    // The contact's e-mail; nil without messenger or contact.
+    std::optional<std::string> getEmailByID(const std::string& jid);
+    // ---- The shared chat alert sheet ----
+    // Shows the sheet of that type (title and content override its texts) with
+    // the pane as its delegate, on the pane's window; its answer comes back
+    // through the pane's alert dispatch (chat alerts, issue 100).
+    void showChatAlertWithType(int64_t type, const Text& title = std::nullopt, const Text& content = std::nullopt);
 
 protected:
     VMChatViewController() = default;
@@ -1138,4 +1194,18 @@ private:
     std::optional<std::string> e2eNoticeName();
     // The message ID of the waiting encrypted run under the live list's last press.
     std::optional<std::string> encryptedMessageIDUnderMouse();
+
+    // ==== One-to-one header (chatview/header/) ====
+    void bindHeaderButtons();
+    // The steps of userBlockedUpdate.
+    void showBlockedHeader(const VMBuddyAdapter& peer);
+    void showUnblockedHeader(const VMBuddyAdapter& peer);
+    // The presence dot and word, from the contact.
+    void showPresence(const VMBuddyAdapter& peer);
+    void showSingleChatAvatar(const VMBuddyAdapter& peer);
+    // Enables the phone button, alpha 1.0, or disables it, alpha 0.25.
+    void setPhoneButtonEnabled(bool enabled);
+    // Asks the phone's warning before a meeting, then runs the step (at once when no call is going on).
+    void startMeetingAfterPhoneWarning(void (VMChatViewController::*step)());
+    void setWindowTitleToName();
 };

@@ -29,6 +29,8 @@ public:
     virtual int hangupActiveCall() { return 0; }
     // Whether the SIP phone is registered and ready to call.
     virtual bool isSIPRegistered() { return false; }
+    // Whether a phone call is ringing or going on.
+    virtual bool isCallingOrInCall() { return false; }
     // The machine's audio devices changed.
     virtual void onAudioDeviceUpdated() { }
     // Whether the SIP phone is offered to this account.

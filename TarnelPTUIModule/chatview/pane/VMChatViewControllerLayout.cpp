@@ -136,6 +136,7 @@ void VMChatViewController::setUpHeaderControls()
     }
     m_endButton->setEnabled(false);
     m_moreMenu = nullptr;
+    bindHeaderButtons();
 }
 
 void VMChatViewController::setUpActionRowControls()

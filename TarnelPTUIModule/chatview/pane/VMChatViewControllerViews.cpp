@@ -7,6 +7,7 @@
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
+#include "chatlists/VMPTStatusImage.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/pane/VMChatFrequentErrorView.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
@@ -129,7 +130,7 @@ void VMChatViewController::buildHeader()
 {
     const ui::Rect frame(0, kBodyHeight, kPaneWidth, kHeaderHeight);
     m_trackingView = made(m_views.header, frame);
-    m_statusImage = nullptr;
+    m_statusImage = made(m_views.statusImage, ui::Rect(24, 10, 12, 12));
     m_statusString = ui::TextField::create(ui::Rect(40, 8, 200, 16));
     m_disturbView = ui::ImageView::create(ui::Rect(0, 18, 14, 14));
     m_returnToMeeting = VMChatButton::create(ui::Rect(300, kHeaderButtonY, 110, 24));
@@ -143,7 +144,7 @@ void VMChatViewController::buildHeader()
     m_cleanHistoryButton = VMChatButton::create(ui::Rect(kPaneWidth - 200, kHeaderButtonY, 100, 24));
     m_closeButton = VMChatButton::create(ui::Rect(kPaneWidth - 90, kHeaderButtonY, 60, 24));
     m_searchContentView = ui::View::create(ui::Rect(kPaneWidth - 260, 24, 250, 24));
-    addAll(m_trackingView, { m_statusString, m_disturbView, m_returnToMeeting, m_startVideoButton, m_phoneCallButton,
+    addAll(m_trackingView, { m_statusImage, m_statusString, m_disturbView, m_returnToMeeting, m_startVideoButton, m_phoneCallButton,
                              m_moreButton, m_membersButton, m_contentsButton, m_searchButton, m_dragButton,
                              m_cleanHistoryButton, m_closeButton, m_searchContentView });
 

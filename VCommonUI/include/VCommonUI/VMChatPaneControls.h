@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "VCommonUI/VMButton.h"
 #include "ui/Image.h"
@@ -89,10 +91,16 @@ public:
     {
         return std::shared_ptr<VMIsTypingView>(new VMIsTypingView(frame));
     }
+    // The name of the person typing.
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
 
 protected:
     explicit VMIsTypingView(const ui::Rect& frame)
         : ui::View(frame)
     {
     }
+
+private:
+    std::string m_name;
 };

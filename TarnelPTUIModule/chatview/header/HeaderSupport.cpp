@@ -1,0 +1,64 @@
+#include "chatview/header/HeaderSupport.h"
+
+#include "core/VPLoader.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "signin/VPLoginWindowController.h"
+
+namespace chat_header {
+
+namespace {
+
+constexpr int64_t kOffline = 0;
+constexpr int64_t kAway = 1;
+constexpr int64_t kInMeeting = 2;
+constexpr int64_t kAvailable = 3;
+constexpr int64_t kDoNotDisturb = 4;
+// The presence status of a contact in a meeting of this service.
+constexpr int32_t kInVelaMeeting = 1;
+
+ui::ColorRef calibrated(double red, double green, double blue)
+{
+    return ui::Color::colorWithCalibratedRed(red / 255.0, green / 255.0, blue / 255.0, 1);
+}
+
+ui::ColorRef sRGB(double red, double green, double blue)
+{
+    return ui::Color::colorWithSRGBRed(red / 255.0, green / 255.0, blue / 255.0, 1);
+}
+
+} // namespace
+
+VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+
+VMSIPCallHelper* phone() { return VPLoader::sharedInstance() ? VPLoader::sharedInstance()->sipCallHelper() : nullptr; }
+
+VPMainWindowController* mainWindow()
+{
+    VPLoader* root = VPLoader::sharedInstance();
+    VPLoginWindowController* login = root ? root->loginController() : nullptr;
+    return login ? login->mainWindowController() : nullptr;
+}
+
+std::optional<PresenceWord> presenceWord(int64_t presence, int32_t presenceStatus)
+{
+    switch (presence) {
+    case kOffline:
+        return PresenceWord { "LN_Offline_19901", calibrated(178, 180, 182) };
+    case kAway:
+        return PresenceWord { "Away", calibrated(178, 180, 182) };
+    case kInMeeting:
+        return PresenceWord { presenceStatus == kInVelaMeeting ? "LN_In_Vela_Meeting_Label_19901"
+                                                               : "LN_In_Meeting_Label_19901",
+                              sRGB(235, 90, 90) };
+    case kAvailable:
+        return PresenceWord { "Available", calibrated(60, 195, 0) };
+    case kDoNotDisturb:
+        return PresenceWord { "LN_Do_Not_Disturb_19901", sRGB(235, 90, 90) };
+    default:
+        return std::nullopt;
+    }
+}
+
+PresenceWord blockedWord() { return { "Blocked", calibrated(223, 0.1, 0) }; }
+
+} // namespace chat_header

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "chatlists/VMChatAlertWindowController.h"
+#include "chatlists/VMPTStatusImage.h"
+#include "chatview/tests/ChatPaneTestSupport.h"
+#include "core/VPLoader.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "phone/VMSIPCallHelper.h"
+#include "phone/VMSIPWarningDlgController.h"
+#include "ptui/test/PTRootStandIn.h"
+#include "signin/VPLoginWindowController.h"
+
+namespace ptui::test {
+
+// The header's presence dot (not built yet): what it was last told.
+class RecordingStatusImage final : public VMPTStatusImage {
+public:
+    explicit RecordingStatusImage(const ui::Rect& frame)
+        : VMPTStatusImage(frame)
+    {
+    }
+    void setIsBlcoked(bool value) override { blocked = value; }
+    void setPresencStatus(int64_t value) override { presenceStatus = value; }
+    void setIsPresenceSynced(bool value) override { synced = value; }
+    void setIsMobile(bool value) override { mobile = value; }
+    void setStatus(int64_t value) override { status = value; }
+
+    bool blocked { false };
+    int64_t presenceStatus { -1 };
+    bool synced { false };
+    bool mobile { false };
+    int64_t status { -1 };
+};
+
+// The phone's warning before a meeting (not built yet): shows when told to,
+// keeping the step to run on Continue.
+class RecordingPhoneWarning final : public VMSIPWarningDlgController {
+public:
+    bool try2ShowDlgBeforeEnterMeeting(const void*, std::function<void()> proceed, bool) override
+    {
+        ++asked;
+        if (shows)
+            pending = std::move(proceed);
+        return shows;
+    }
+    bool shows { false };
+    int asked { 0 };
+    std::function<void()> pending;
+};
+
+// The phone (not built yet): registered or not, in a call or not.
+class HeaderPhone final : public VMSIPCallHelper {
+public:
+    bool isSIPRegistered() override { return registered; }
+    bool isCallingOrInCall() override { return calling; }
+    VMSIPWarningDlgController* sipWarningDlgMgr() override { return &warning; }
+    bool registered { true };
+    bool calling { false };
+    RecordingPhoneWarning warning;
+};
+
+// The shared chat alert sheet (not built yet): what it was set up with.
+class RecordingChatAlert final : public VMChatAlertWindowController {
+public:
+    const void* delegate() override { return m_delegate; }
+    void setDelegate(const void* value) override { m_delegate = value; }
+    void setAlertType(int64_t value) override { type = value; }
+    int64_t alertType() override { return type; }
+    void setTitle(const std::string& value) override { title = value; }
+    void setContent(const std::string& value) override { content = value; }
+    void updateUI() override { ++shown; }
+
+    int64_t type { -1 };
+    std::string title;
+    std::string content;
+    int shown { 0 };
+
+private:
+    const void* m_delegate { nullptr };
+};
+
+// The chat with Bob (SIP number "555") in a pane of the chat window with a
+// presence dot, shown as a popped-out pane shows it (presence word visible);
+// the module's root holds the phone, the sign-in window the real main window,
+// the shared place the alert sheet.
+class ChatPaneHeaderTest : public ChatPaneTest {
+protected:
+    static constexpr const char* kBob = "bob@x";
+
+    void SetUp() override
+    {
+        ChatPaneTest::SetUp();
+        installRootWith({ phone, nullptr, nullptr, nullptr, nullptr });
+        ptApp().setLoginType(100);
+        login().setMakers({ [this] {
+                               m_main = VPMainWindowController::create({});
+                               return m_main;
+                           },
+                            nullptr });
+        login().createMainWindow();
+        VMChatAlertWindowController::setSharedAlert(alert);
+        bob = &peer(kBob, "Bob", "bob@mail.x");
+        bob->setAnswer(&IVelaBuddy::GetSipPhoneNumber, QorString("555"));
+        messenger().setAnswer(&IVelaMessenger::CanRemoveBuddy, true);
+    }
+    void TearDown() override
+    {
+        if (pane)
+            pane->cleanUp();
+        pane.reset();
+        VMChatAlertWindowController::setSharedAlert(nullptr);
+        if (m_main)
+            m_main->cleanUp();
+        m_main.reset();
+        VPLoader::setSharedInstance(nullptr);
+        ChatPaneTest::TearDown();
+    }
+
+    // The pane for the chat, made as the chat window makes its panes, with the dot.
+    VMChatViewController& openPane(const std::string& sessionID = kBob)
+    {
+        VMChatPaneViews views = host->paneViews();
+        views.statusImage = [this](const ui::Rect& frame) {
+            dot = std::make_shared<RecordingStatusImage>(frame);
+            return dot;
+        };
+        pane = VMChatViewController::create(views);
+        pane->setFatherWindow(host);
+        pane->setSessionId(sessionID);
+        pane->setIsCreateView(false);
+        pane->initUI();
+        pane->setIsTabbedView(false);
+        host->window()->contentView()->addSubview(pane->view());
+        return *pane;
+    }
+    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    void setBlocked(bool blocked)
+    {
+        messenger().setBlockedContacts(blocked ? IVelaMessenger::JIDList { QorString(kBob) } : IVelaMessenger::JIDList {});
+    }
+
+    std::shared_ptr<HeaderPhone> phone = std::make_shared<HeaderPhone>();
+    std::shared_ptr<RecordingChatAlert> alert = std::make_shared<RecordingChatAlert>();
+    std::shared_ptr<RecordingStatusImage> dot;
+    std::shared_ptr<VMChatViewController> pane;
+    sim::SimBuddy* bob { nullptr };
+
+private:
+    std::shared_ptr<VPMainWindowController> m_main;
+};
+
+} // namespace ptui::test
