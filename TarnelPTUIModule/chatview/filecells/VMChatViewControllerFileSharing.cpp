@@ -8,6 +8,7 @@
 #include "chatlists/VMFileSharingWindowController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/actions/ActionSupport.h"
+#include "chatview/filecells/FileCellStatus.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
