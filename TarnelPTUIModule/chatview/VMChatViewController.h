@@ -340,8 +340,6 @@ public:
     void resetEditView() { }
     // Decrypts what still needs it (encryption).
     void decodeAllMessages() { }
-    // Drops link previews of messages no longer listed (link previews).
-    void removeUnusedLink2MSGItems() { }
     // A click on the mark-unread reminder (unread marks).
     void jump2LatestMarkUnreadMessage() { }
 
@@ -472,7 +470,6 @@ public:
 
     // ---- Operations of later work: no-ops until then ----
     // Link previews, attachments, encryption (later work).
-    virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
     virtual void updateE2EMessageStatus(const std::string& /*messageID*/, uint32_t /*state*/) { }
     virtual void updateE2EStatus(uint32_t /*state*/) { }
     // Redraws one message of the live list.
@@ -769,6 +766,13 @@ public:
     virtual void onCodeSnippetMsgDownloadCellClicked(const base::Object* /*sender*/) { }
     // Asks again for a GIF whose download failed; YES when a request started (GIF messages, issue 99).
     virtual bool downloadGiphy(const std::shared_ptr<VMPTGiphyData>& /*data*/) { return false; }
+
+    // ==== Link previews (chatview/linkpreview/) ====
+    // The crawler described the links of a message of this chat ("sessionID",
+    // "msgID", "array"): with previews on, the live list builds its preview again.
+    virtual void onCrawlURLsBack(const base::Notification& notification);
+    // The live list forgets the links owned by messages older than those it shows.
+    void removeUnusedLink2MSGItems();
 
 protected:
     VMChatViewController() = default;
