@@ -1,42 +1,36 @@
 #include "qorlib/QorGUID.h"
 
-#include <array>
-#include <cstdint>
 #include <random>
+#include <string>
 
 namespace Qor {
 
-namespace {
-
-std::array<uint8_t, 16> randomBytes()
+QorGUID::QorGUID()
 {
-    thread_local std::mt19937_64 engine { std::random_device {}() };
-    std::array<uint8_t, 16> bytes {};
-    for (size_t i = 0; i < bytes.size(); i += 8) {
-        const uint64_t value = engine();
-        for (size_t j = 0; j < 8; ++j)
-            bytes[i + j] = static_cast<uint8_t>(value >> (8 * j));
+    // random_device reads the kernel's entropy source, not a seeded engine:
+    // two processes started at once still draw different identifiers.
+    std::random_device entropy;
+    for (size_t i = 0; i < m_bytes.size(); i += 4) {
+        const uint32_t word = entropy();
+        for (size_t k = 0; k < 4; ++k)
+            m_bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
     }
-    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-    return bytes;
+    m_bytes[6] = static_cast<uint8_t>((m_bytes[6] & 0x0F) | 0x40); // version 4
+    m_bytes[8] = static_cast<uint8_t>((m_bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
 }
 
-} // namespace
-
-QorGUID::QorGUID()
+CStringT<char> QorGUID::GetStr() const
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(36);
-    const std::array<uint8_t, 16> bytes = randomBytes();
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = 0; i < m_bytes.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10)
             text += '-';
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0x0F];
+        text += kDigits[m_bytes[i] >> 4];
+        text += kDigits[m_bytes[i] & 0x0F];
     }
-    m_text = CStringT<char>(text);
+    return CStringT<char>(std::string_view(text));
 }
 
 } // namespace Qor

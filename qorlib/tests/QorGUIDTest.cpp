@@ -1,21 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <regex>
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "qorlib/QorGUID.h"
 
-TEST(QorGUIDTest, EachIdentifierIsNewAndWrittenInTheUsualGroups)
+namespace Qor {
+namespace {
+
+// The text form: upper-case 8-4-4-4-12, version 4, RFC 4122 variant; one
+// object keeps its identifier, every new object draws another.
+TEST(QorGUIDTest, EachObjectIsANewVersionFourIdentifier)
 {
+    const std::regex form("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
     std::set<std::string> seen;
-    for (int i = 0; i < 100; ++i) {
-        const std::string text = Qor::QorGUID().GetStr().str();
-        ASSERT_EQ(text.size(), 36u);
-        for (size_t at : { 8u, 13u, 18u, 23u })
-            EXPECT_EQ(text[at], '-') << text;
-        EXPECT_EQ(text[14], '4') << "version 4: " << text;
-        EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF-"), std::string::npos) << text;
+    for (int i = 0; i < 200; ++i) {
+        const QorGUID guid;
+        const std::string text = guid.GetStr().str();
+        EXPECT_TRUE(std::regex_match(text, form)) << text;
+        EXPECT_EQ(guid.GetStr().str(), text);
         seen.insert(text);
     }
-    EXPECT_EQ(seen.size(), 100u);
+    EXPECT_EQ(seen.size(), 200u);
 }
+
+} // namespace
+} // namespace Qor
