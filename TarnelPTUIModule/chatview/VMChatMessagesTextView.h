@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "VCommonUI/VMChatTextView.h"
+#include "VCommonUI/VMPTURLPreviewInfo.h"
+#include "base/Notification.h"
 #include "base/Strings.h"
 #include "base/Subscriptions.h"
 #include "base/Value.h"
@@ -21,6 +24,7 @@ class VMPTBaseTextAttachmentCell;
 class VMPTIMResendCell;
 class VMPTNewIMHeaderCell;
 class VMPTSendFileCell;
+class VMPTURLPreviewCell;
 class VPFriend;
 class VMChatMessagesTextViewDelegate;
 class VMChatExpandableButton;
@@ -151,11 +155,6 @@ public:
     // A member chosen for a mention goes to the open edit panel's text ({"name", "jid"}).
     void atGroupUser(const base::Dictionary& user);
 
-    // ---- Link previews (they come with the rich-content work) ----
-    bool isEnableLinkPreviewWithMessage(const MessageRef& message);
-    uint64_t getLinkPreviewWithMessageID(const std::string& messageID, const std::string& body);
-    void hideLinkPreviewWithID(const std::string& messageID, bool shouldRemove);
-
     // ---- Size and hover ----
     void setFrame(const ui::Rect& frame) override;
     void updateViewWhenSizeChange();
@@ -197,9 +196,6 @@ public:
     void showMoreMenu();
     void showImageMoreMenu();
     void share();
-    // Folds or unfolds the link preview the button names; link previews do
-    // the work (issue 99), until then the press changes nothing.
-    void expandOrCollapseLinkPreview(VMChatExpandableButton& sender);
     // ---- In-place edit panel ----
     // The list's one edit panel; nil before the first edit.
     const std::shared_ptr<VMChatEditMessageViewController>& editView() const { return m_editView; }
@@ -281,6 +277,58 @@ public:
     // Asks the delegate to check the decryption notice (0.3 s after the last redraw).
     void updateViewE2EPromotedBar();
 
+    // ==== Link previews (chatview/list/LinkPreview*.cpp) ====
+    // A text message with up to four links can show, right under it, a
+    // preview run (UIType 10, "previewID" the message's GUID) of the links the
+    // messenger's crawler knows; the message run then carries
+    // "isPriviewExpanded" (YES shown, NO folded by the user). Each link shows
+    // under one message: the first that carried it, until one carrying it an
+    // hour later or more takes it over.
+    using LinkInfos = std::vector<VMPTURLPreviewInfoRef>;
+    // Previews are on in the settings and the message is not end-to-end encrypted.
+    bool isEnableLinkPreviewWithMessage(const MessageRef& message);
+    // After a text message's run was put in: the length of the preview run added, 0 for none.
+    uint64_t getLinkPreviewWithMessageID(const std::string& messageID, const std::string& body);
+    // Marks the message run expanded and puts the preview run right after it; the run's length, 0 for none.
+    uint64_t addLinkPreviewForXMPPMessageID(const std::string& guid, const LinkInfos& infos, bool shouldDownload);
+    uint64_t addLinkPreviewForXMPPMessageID(const std::string& guid, const LinkInfos& infos, uint64_t index,
+                                            bool shouldDownload);
+    // The crawler described the message's links: its preview is built again,
+    // unless the user folded it.
+    void reloadLinkPreviewForMessageID(const std::string& guid);
+    // Takes the preview run out; the message then counts as folded, or, with
+    // shouldRemove, as having no preview (and owns no link any more).
+    void hideLinkPreviewWithID(const std::string& messageID, bool shouldRemove);
+    // The expand button's action: folds the preview it names, or unfolds it
+    // from what the crawler knows, without downloading.
+    void expandOrCollapseLinkPreview(VMChatExpandableButton& sender);
+    // YES when the message shows the link's preview (taking the link over when it may).
+    bool isNeedShowLinkPreview(const std::string& link, const std::string& guid);
+    // The message owns the link from now on; NO when nothing was recorded.
+    bool updateLink(const std::string& link, const std::string& guid);
+    // The preview cell of the message, searched from the end, and its run's range.
+    std::shared_ptr<VMPTURLPreviewCell> findPreviewCellWithMessageID(const std::string& guid,
+                                                                     base::Range* range) const;
+    // A new file in the chat picture folder for a picture of that address; nil when the folder cannot be made.
+    Text getImagePathForURL(const std::string& address);
+    // "kIM_LinkPreviewDownloaded", observed while a download of this list runs.
+    void onLinkPreviewDownloaded(const base::Notification& notification);
+    // Forgets the links owned by messages older than the oldest one listed.
+    void removeUnusedLink2MSGItems();
+    void removeLink2MsgItemBy(const std::string& guid);
+    void removeAllLink2MSGItems();
+    // Which message shows each link (by link key); nil until the first.
+    const std::optional<std::map<std::string, std::string>>& link2MSGGuidDict() const { return m_link2MSGGuidDict; }
+    // The downloads in flight, by request ID; nil until the first.
+    struct PreviewDownload {
+        std::string url;
+        std::string messageID;
+    };
+    const std::optional<std::map<std::string, PreviewDownload>>& previewImagesDownloadInfo() const
+    {
+        return m_previewImagesDownloadInfo;
+    }
+
 protected:
     explicit VMChatMessagesTextView(const ui::Rect& frame) : VMChatTextView(frame) { }
 
@@ -357,6 +405,25 @@ private:
     Run e2eTextRun(const MessageRef& message, bool isDecoding, uint64_t location);
     // The delayed notice check, re-armed at each redraw.
     base::Subscriptions m_e2eBarCheck;
+
+    // ==== Link previews (chatview/list/LinkPreview*.cpp) ====
+    // The infos of the links of a text the crawler knows; withOwnership keeps
+    // only those the message may show.
+    LinkInfos linkInfosOfText(const std::string& text, const std::string& guid, bool withOwnership);
+    // Reuses the local picture (or icon) of a link, or starts its download.
+    void preparePreviewPicture(VMPTURLPreviewInfo& info, bool isFavicon, const std::string& guid, bool shouldDownload);
+    // The message run's width for its preview: 360 points, 600 in the large view.
+    void setPreviewTextBlock(base::Range messageRun);
+    // A page of older messages is built in a list of its own: it decides on
+    // previews with this list's link owners and large view, and hands back the
+    // owners and the downloads it started.
+    void lendLinkPreviewsTo(VMChatMessagesTextView& page) const;
+    void takeLinkPreviewsFrom(VMChatMessagesTextView& page);
+    void observePreviewDownloads();
+    void cleanUpLinkPreviews();
+    std::optional<std::map<std::string, std::string>> m_link2MSGGuidDict;
+    std::optional<std::map<std::string, PreviewDownload>> m_previewImagesDownloadInfo;
+    base::Subscriptions m_previewDownloadObservation;
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

@@ -338,8 +338,6 @@ public:
     // The in-place edit panel follows its message / is placed again (edit panel).
     void updateEditViewLocation() { }
     void resetEditView() { }
-    // Drops link previews of messages no longer listed (link previews).
-    void removeUnusedLink2MSGItems() { }
     // A click on the mark-unread reminder (unread marks).
     void jump2LatestMarkUnreadMessage() { }
 
@@ -468,7 +466,6 @@ public:
 
     // ---- Operations of later work: no-ops until then ----
     // Link previews, attachments, encryption (later work).
-    virtual void onCrawlURLsBack(const base::Notification& /*notification*/) { }
     // Redraws one message of the live list.
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
     // Jumps to a message (later work).
@@ -850,6 +847,13 @@ public:
     // the pane as its delegate, on the pane's window; its answer comes back
     // through the pane's alert dispatch (chat alerts, issue 100).
     void showChatAlertWithType(int64_t type, const Text& title = std::nullopt, const Text& content = std::nullopt);
+
+    // ==== Link previews (chatview/linkpreview/) ====
+    // The crawler described the links of a message of this chat ("sessionID",
+    // "msgID", "array"): with previews on, the live list builds its preview again.
+    virtual void onCrawlURLsBack(const base::Notification& notification);
+    // The live list forgets the links owned by messages older than those it shows.
+    void removeUnusedLink2MSGItems();
 
 protected:
     VMChatViewController() = default;

@@ -9,8 +9,3 @@ std::shared_ptr<VMPTIMResendCell> VMPTIMResendCell::create()
 {
     return std::shared_ptr<VMPTIMResendCell>(new VMPTIMResendCell());
 }
-
-std::shared_ptr<VMPTURLPreviewCell> VMPTURLPreviewCell::create()
-{
-    return std::shared_ptr<VMPTURLPreviewCell>(new VMPTURLPreviewCell());
-}

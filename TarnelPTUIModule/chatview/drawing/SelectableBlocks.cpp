@@ -5,8 +5,8 @@
 #include "VCommonUI/VMPTCodeSnippetCells.h"
 #include "VCommonUI/VMPTFileCells.h"
 #include "VCommonUI/VMPTIMMediaCells.h"
-#include "VCommonUI/VMPTIMNoticeCells.h"
 #include "VCommonUI/VMPTMissCallCell.h"
+#include "VCommonUI/VMPTURLPreviewCell.h"
 #include "ui/TextStorage.h"
 
 namespace chat_drawing {

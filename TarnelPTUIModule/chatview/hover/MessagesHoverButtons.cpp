@@ -299,10 +299,5 @@ void VMChatMessagesTextView::share()
         delegate->shareFileWithMessageID(*messageID);
 }
 
-void VMChatMessagesTextView::expandOrCollapseLinkPreview(VMChatExpandableButton& /*sender*/)
-{
-    // Link previews are not folded yet (issue 99): the press changes nothing.
-}
-
 // The in-place edit panel's view; null while the list has no panel.
 ui::ViewRef VMChatMessagesTextView::editPanelView() const { return m_editView ? m_editView->view() : nullptr; }

@@ -93,6 +93,7 @@ std::shared_ptr<VMChatMessagesTextView> VMChatMessagesTextView::pageListLike()
     page->m_myJID = m_myJID;
     page->m_hoverIndex = m_hoverIndex;
     page->m_listDelegate = m_listDelegate;
+    lendLinkPreviewsTo(*page);
     return page;
 }
 
@@ -112,6 +113,7 @@ void VMChatMessagesTextView::takePage(VMChatMessagesTextView& page)
         std::lock_guard lock(textStorage()->lock());
         textStorage()->insertAttributedString(page.textStorage()->attributedString(), 0);
     }
+    takeLinkPreviewsFrom(page);
     page.cleanUp();
 }
 

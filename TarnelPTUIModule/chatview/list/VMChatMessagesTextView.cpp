@@ -50,6 +50,7 @@ void VMChatMessagesTextView::cleanUp()
     m_undecodedMessages.reset();
     cleanUpHoverButtons();
     releaseEditView();
+    cleanUpLinkPreviews();
 }
 
 // ---- Helpers ----
@@ -358,21 +359,6 @@ void VMChatMessagesTextView::refreshCodeSnippetMsgItem(const std::string& messag
     layoutManager()->invalidateLayoutForCharacterRange(range);
 }
 
-// ---- Link previews: they come with the rich-content work ----
-
-bool VMChatMessagesTextView::isEnableLinkPreviewWithMessage(const MessageRef& /*message*/) { return false; }
-
-uint64_t VMChatMessagesTextView::getLinkPreviewWithMessageID(const std::string& /*messageID*/,
-                                                             const std::string& /*body*/)
-{
-    return 0; // no preview run is made until link previews are built
-}
-
-void VMChatMessagesTextView::hideLinkPreviewWithID(const std::string& /*messageID*/, bool /*shouldRemove*/)
-{
-    // No preview run exists until link previews are built.
-}
-
 // ---- Size and hover ----
 
 void VMChatMessagesTextView::setFrame(const ui::Rect& frame)
@@ -390,7 +376,6 @@ void VMChatMessagesTextView::setFrame(const ui::Rect& frame)
 void VMChatMessagesTextView::updateViewWhenSizeChange()
 {
     const auto& storage = textStorage();
-    const double width = m_isLargeView ? 600 : 360;
     std::vector<base::Range> expanded;
     storage->enumerateAttribute(kIsPreviewExpanded, { 0, storage->length() },
                                 ui::AttributedString::Direction::Forwards,
@@ -399,14 +384,8 @@ void VMChatMessagesTextView::updateViewWhenSizeChange()
                                         expanded.push_back(range);
                                     return true;
                                 });
-    for (const base::Range range : expanded) {
-        ui::ParagraphStyle style = storage->attributesAtIndex(range.location).paragraphStyle.value_or(
-            ui::ParagraphStyle::defaultParagraphStyle());
-        style.setTextBlocks({ ui::TextBlock(width, ui::TextBlockValueType::Absolute) });
-        ui::TextAttributes attributes;
-        attributes.paragraphStyle = style;
-        storage->addAttributes(attributes, range);
-    }
+    for (const base::Range range : expanded)
+        setPreviewTextBlock(range);
 }
 
 void VMChatMessagesTextView::moreButtonHiddenDidChange(bool hidden)

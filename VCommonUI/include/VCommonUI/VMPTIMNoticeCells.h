@@ -50,14 +50,3 @@ private:
     std::string m_contentString;
     int m_messageType { 0 };
 };
-
-// The preview of a link under a text message.
-class VMPTURLPreviewCell : public VMPTBaseTextAttachmentCell {
-public:
-    static constexpr ui::Size kSize { 360, 80 };
-
-    static std::shared_ptr<VMPTURLPreviewCell> create();
-
-protected:
-    VMPTURLPreviewCell() : VMPTBaseTextAttachmentCell(kSize) { }
-};

@@ -1,5 +1,10 @@
 #include "sim/SimLinkCrawler.h"
 
+#include <algorithm>
+#include <fstream>
+
+#include "business/MessengerServiceSinks.h"
+
 namespace sim {
 
 namespace {
@@ -31,11 +36,46 @@ bool SimLinkCrawler::lookUp(const QorString& url, LinkPreview_s& preview) const
     return true;
 }
 
-bool SimLinkCrawler::withRequestId(bool answer, QorString& requestId)
+bool SimLinkCrawler::withRequestId(bool answer, QorString& requestId, const QorString& path, bool isImage)
 {
-    if (answer)
+    if (answer) {
         requestId = QorString("link-req-" + std::to_string(++m_nextRequest));
+        m_downloads.push_back({ requestId, path, isImage });
+    }
     return answer;
+}
+
+bool SimLinkCrawler::reportCrawl(const CrawlResult_s& crawl)
+{
+    if (!m_sink)
+        return false;
+    m_sink->OnURLCrawled(crawl);
+    return true;
+}
+
+bool SimLinkCrawler::finishDownload(const QorString& requestId, uint32_t result, const std::string& bytes)
+{
+    const auto download = std::find_if(m_downloads.begin(), m_downloads.end(),
+                                       [&](const Download& d) { return d.requestId == requestId; });
+    if (download == m_downloads.end())
+        return false;
+    const Download done = *download;
+    m_downloads.erase(download);
+    if (result == 0)
+        std::ofstream(done.path.str(), std::ios::binary) << bytes;
+    if (m_sink && done.isImage)
+        m_sink->OnPreviewImageDownloaded(result, requestId);
+    else if (m_sink)
+        m_sink->OnFaviconDownloaded(result, requestId);
+    return true;
+}
+
+std::vector<SimLinkCrawler::QorString> SimLinkCrawler::runningDownloads() const
+{
+    std::vector<QorString> ids;
+    for (const Download& download : m_downloads)
+        ids.push_back(download.requestId);
+    return ids;
 }
 
 bool SimLinkCrawler::SetUISink(ns_im_crawler::CrawlerUICallback* sink)
@@ -78,12 +118,14 @@ bool SimLinkCrawler::AttachPreviews(const QorString& sessionId, const QorString&
 
 bool SimLinkCrawler::DownloadPreviewImage(const LinkPreview_s& preview, const QorString& path, QorString& requestId)
 {
-    return withRequestId(logAndAnswer<&LinkCrawler::DownloadPreviewImage>(m_recorder, m_answers, preview, path), requestId);
+    return withRequestId(logAndAnswer<&LinkCrawler::DownloadPreviewImage>(m_recorder, m_answers, preview, path), requestId,
+                         path, true);
 }
 
 bool SimLinkCrawler::DownloadFavicon(const LinkPreview_s& preview, const QorString& path, QorString& requestId)
 {
-    return withRequestId(logAndAnswer<&LinkCrawler::DownloadFavicon>(m_recorder, m_answers, preview, path), requestId);
+    return withRequestId(logAndAnswer<&LinkCrawler::DownloadFavicon>(m_recorder, m_answers, preview, path), requestId,
+                         path, false);
 }
 
 } // namespace sim
