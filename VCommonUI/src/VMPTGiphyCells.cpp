@@ -38,7 +38,8 @@ std::shared_ptr<VMPTGiphyImgAttachment> VMPTGiphyImgAttachment::create()
 
 void VMPTGiphyImgAttachment::updateImage()
 {
-    const auto& path = m_giphyData ? m_giphyData->imageLocalPath() : std::nullopt;
+    const auto data = m_giphyData.lock();
+    const auto path = data ? data->imageLocalPath() : std::nullopt;
     m_fileWrapper = path && !path->empty() ? VMPTFileWrapper::initWithPath(*path) : nullptr;
     if (!m_fileWrapper)
         return;

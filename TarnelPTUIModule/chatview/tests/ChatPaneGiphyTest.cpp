@@ -14,6 +14,7 @@
 #include "business/MessengerRecords.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "chatview/tests/ChatPaneCreateViewTestSupport.h"
 #include "chatview/tests/ChatPaneFilesTestSupport.h"
 #include "chatview/transfers/TransferSupport.h"
 #include "sim/SimMessage.h"
@@ -21,22 +22,6 @@
 
 namespace ptui::test {
 namespace {
-
-// The create view, with the creation of the chat itself left out: it counts
-// the calls that would create it.
-class GiphyCreateViewPane final : public VMChatViewController {
-public:
-    static std::shared_ptr<GiphyCreateViewPane> make()
-    {
-        std::shared_ptr<GiphyCreateViewPane> pane(new GiphyCreateViewPane());
-        pane->init();
-        pane->setSessionId(kAddChatSessionID);
-        pane->setIsCreateView(true);
-        return pane;
-    }
-    void createNewChat() override { ++creations; }
-    int creations { 0 };
-};
 
 // The chat with Bob, GIF messages in its live list, the GIFs' files made in
 // the test's folder; the messenger accepts GIF downloads.
@@ -68,7 +53,7 @@ protected:
     // A GIF message of "g1" from Bob, taken into the live list.
     void receiveGiphy(const std::string& id)
     {
-        MessageRef message = simMessage(id, Sim().ofType(12));
+        simMessage(id, Sim().ofType(12).withGuid(id));
         lastSimMessage->setAnswer(&IVelaMessage::GetGiphyID, QorString("g1"));
         pane->receiveMessage(pane->getChatSession()->getMessageByID(id), true, false);
     }
@@ -197,7 +182,7 @@ TEST_F(ChatPaneGiphyTest, FoldingStopsTheSpinnerAndUnfoldingKeepsTheListAtItsEnd
 
 TEST_F(ChatPaneGiphyTest, AGiphySentFromTheCreateViewWaitsForTheChat)
 {
-    auto create = GiphyCreateViewPane::make();
+    auto create = CreateViewPane::make();
     create->sendGiphyMessageWithBody("", "g1");
     EXPECT_EQ(create->creations, 0);
     EXPECT_TRUE(create->paraDictOfCreateChat().empty());

@@ -117,8 +117,9 @@ public:
 
     const std::optional<std::string>& messageID() const { return m_messageID; }
     void setMessageID(std::optional<std::string> id) { m_messageID = std::move(id); }
-    const std::shared_ptr<VMPTGiphyData>& giphyData() const { return m_giphyData; }
-    void setGiphyData(std::shared_ptr<VMPTGiphyData> data) { m_giphyData = std::move(data); }
+    // Not retained: the data holds its picture (imgCell).
+    std::shared_ptr<VMPTGiphyData> giphyData() const { return m_giphyData.lock(); }
+    void setGiphyData(const std::shared_ptr<VMPTGiphyData>& data) { m_giphyData = data; }
     // Wraps the data's picture file again; no wrapper when it cannot be read.
     void updateImage();
     const std::shared_ptr<VMPTFileWrapper>& fileWrapper() const { return m_fileWrapper; }
@@ -130,6 +131,6 @@ protected:
 
 private:
     std::optional<std::string> m_messageID;
-    std::shared_ptr<VMPTGiphyData> m_giphyData;
+    std::weak_ptr<VMPTGiphyData> m_giphyData;
     std::shared_ptr<VMPTFileWrapper> m_fileWrapper;
 };
