@@ -29,6 +29,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "core/VMMessageAdapter.h"
+#include "emoji/VMCodeEditMgr.h"
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
 #include "emoji/VMDownloadMgr.h"
 #include "sim/SimFileContentMgr.h"
@@ -90,7 +91,6 @@ int snippetsWithTip(VMChatMessagesTextView& list)
 void BM_CodeSnippetRefresh(benchmark::State& state)
 {
     const auto rtf = writeSnippetFile();
-    VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(std::make_shared<BenchSnippetFiles>(rtf));
     for (auto _ : state) {
         VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
         chat_pane_bench::ShownChatPane shown(kSnippetSession, [](sim::SimChatSession& session) {
@@ -99,6 +99,8 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
                     session.addMessage(Qor::CStringT<char>("m" + std::to_string(i)))
                         .setAnswer(&IVelaMessage::GetMessageType, int32_t(VMChatViewController::kSendCodeSnippet));
         });
+        // After the module's bring-up, which resets the process's shared objects.
+        VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(std::make_shared<BenchSnippetFiles>(rtf));
         auto& ptApp = shown.module().layer().ptApp();
         ptApp.messenger().setAnswer(&IVelaMessenger::GetCodeSnippetOption, 1);
         ptApp.messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
@@ -112,7 +114,10 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
             pane.receiveMessage(message, false, false);
         }
         if (snippetsWithTip(*pane.textView()) != kSnippetChat / kEvery)
-            throw std::runtime_error("the snippets do not show their download tip");
+            throw std::runtime_error("the snippets do not show their download tip: "
+                                     + std::to_string(snippetsWithTip(*pane.textView())) + " of "
+                                     + std::to_string(pane.messageCount()) + " messages, editor "
+                                     + std::to_string(VMCodeEditMgr::isCodeEditorEnabled()));
 
         VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true);
         pane.setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
