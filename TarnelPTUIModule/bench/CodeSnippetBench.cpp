@@ -29,7 +29,6 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "core/VMMessageAdapter.h"
-#include "emoji/VMCodeEditMgr.h"
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
 #include "emoji/VMDownloadMgr.h"
 #include "sim/SimFileContentMgr.h"
@@ -96,7 +95,7 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
         chat_pane_bench::ShownChatPane shown(kSnippetSession, [](sim::SimChatSession& session) {
             for (int i = 0; i < kSnippetChat; ++i)
                 if (isSnippet(i))
-                    session.addMessage(Qor::CStringT<char>("m" + std::to_string(i)))
+                    session.addMessage(Qor::CStringT<char>(std::string("m").append(std::to_string(i))))
                         .setAnswer(&IVelaMessage::GetMessageType, int32_t(VMChatViewController::kSendCodeSnippet));
         });
         // After the module's bring-up, which resets the process's shared objects.
@@ -114,10 +113,7 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
             pane.receiveMessage(message, false, false);
         }
         if (snippetsWithTip(*pane.textView()) != kSnippetChat / kEvery)
-            throw std::runtime_error("the snippets do not show their download tip: "
-                                     + std::to_string(snippetsWithTip(*pane.textView())) + " of "
-                                     + std::to_string(pane.messageCount()) + " messages, editor "
-                                     + std::to_string(VMCodeEditMgr::isCodeEditorEnabled()));
+            throw std::runtime_error("the snippets do not show their download tip");
 
         VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true);
         pane.setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);

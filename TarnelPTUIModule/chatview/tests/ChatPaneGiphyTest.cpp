@@ -112,7 +112,7 @@ TEST_F(ChatPaneGiphyTest, AGiphyShowsTheBestFileOnDiskAndAsksForTheBigOneOnlyWhe
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string id = "gif" + std::to_string(n++);
+        const std::string id = std::string("gif").append(std::to_string(n++));
         calls().clear();
         knowGiphy(c.small ? smallFile : "", c.big ? bigFile : "", c.urls);
         receiveGiphy(id);

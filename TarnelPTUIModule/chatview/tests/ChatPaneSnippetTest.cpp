@@ -51,7 +51,7 @@ public:
     void showEditWindowOnAboveWindow(const ui::WindowRef&, const std::string& sessionID,
                                      const std::string& messageID) override
     {
-        opened.push_back("edit " + sessionID + " " + messageID);
+        opened.push_back(std::string("edit ").append(sessionID).append(" ").append(messageID));
     }
     std::vector<std::string> opened;
 };
@@ -219,7 +219,7 @@ TEST_F(ChatPaneSnippetTest, ACompletionRebuildsTheSnippetOrTakesTheTimeOutRoad)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string id = "s" + std::to_string(n++);
+        const std::string id = std::string("s").append(std::to_string(n++));
         receiveSnippet(id);
         pane->setShowMessageType(VMChatViewController::kShowConversation);
         if (c.history) {
