@@ -65,6 +65,7 @@ public:
     ShownChatPane& operator=(const ShownChatPane&) = delete;
 
     VMChatViewController& pane() { return *m_pane; }
+    PreMeetingBenchModule& module() { return m_module; }
     sim::SimChatSession& session() { return *m_session; }
 
 private:

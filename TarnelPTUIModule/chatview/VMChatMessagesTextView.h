@@ -21,6 +21,8 @@
 class VMMessageAdapter;
 class VMMessageSessionAdapter;
 class VMPTBaseTextAttachmentCell;
+class VMPTGiphyData;
+class VMPTGiphyHeaderCell;
 class VMPTIMResendCell;
 class VMPTNewIMHeaderCell;
 class VMPTSendFileCell;
@@ -250,6 +252,22 @@ public:
         });
     }
 
+    // ==== GIF messages (chatview/list/GiphyRuns.cpp) ====
+    // The lines of a GIF run after its header, two characters each (the
+    // content, then U+2029): the picture, the placeholder while it downloads
+    // or failed, the source logo, and a blank line where one is missing.
+    Run giphyImgAttributedString(const std::shared_ptr<VMPTGiphyHeaderCell>& cell, const Text& messageID);
+    Run giphyPlaceHolderAttributeString(const std::shared_ptr<VMPTGiphyHeaderCell>& cell, const Text& messageID);
+    Run giphyLogoAttributedString(const std::shared_ptr<VMPTGiphyHeaderCell>& cell, const Text& messageID);
+    Run blankAttribuledString();
+    // A GIF placeholder's download spinner starts / the spinner of a message stops (the pane's clock).
+    void startDownloadGiphyAnimation(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell);
+    void removeDownloadGiphyAnimation(const std::string& messageID);
+    // Folds the GIF run at the range to its header, or unfolds it again.
+    void expandOrCollapseGiphyImg(const std::shared_ptr<VMPTGiphyHeaderCell>& cell, base::Range range);
+    // The GIF run at the range shows the picture its data now names.
+    void updateGiphyCellContent(const std::shared_ptr<VMPTGiphyHeaderCell>& cell, base::Range range);
+
     void awakeFromNib();
     void cleanUp();
 
@@ -424,6 +442,13 @@ private:
     std::optional<std::map<std::string, std::string>> m_link2MSGGuidDict;
     std::optional<std::map<std::string, PreviewDownload>> m_previewImagesDownloadInfo;
     base::Subscriptions m_previewDownloadObservation;
+
+    // ==== GIF messages ====
+    // The attributes every character of a GIF run carries, read at the run's
+    // start; nullopt when it has no paragraph style or message ID there.
+    std::optional<ui::TextAttributes> giphyRunAttributes(const VMPTGiphyData& data, base::Range range);
+    // The header's data, when the run lies inside the text.
+    std::shared_ptr<VMPTGiphyData> giphyDataInRange(const std::shared_ptr<VMPTGiphyHeaderCell>& cell, base::Range range);
 };
 
 using VMChatMessagesTextViewRef = std::shared_ptr<VMChatMessagesTextView>;

@@ -9,6 +9,7 @@
 
 class VMChatMessagesTextView;
 class VMMessageAdapter;
+class VMPTBaseTextAttachmentCell;
 class VMPTGiphyData;
 class VMPTIMVoiceCell;
 
@@ -29,6 +30,9 @@ public:
     virtual void updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& /*cell*/) { }
     // Fills a GIF's data (its picture's local path).
     virtual void updateGiphyCellContent(const std::shared_ptr<VMPTGiphyData>& /*data*/) { }
+    // A GIF placeholder's download spinner starts / a message's spinners stop.
+    virtual void addAnimatedCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& /*cell*/) { }
+    virtual void removeAniatedCellByID(const std::string& /*messageID*/) { }
     // Whether sharing is disabled; nullopt when the pane does not answer.
     virtual std::optional<bool> isDisableShare() { return std::nullopt; }
 

@@ -74,6 +74,7 @@ class VMPTIMImageCell;
 
 class VMPTCodeSnippetCell;
 class VMPTGiphyData;
+class VMPTGiphyHeaderCell;
 class VMPTIMVoiceCell;
 class VMPTSendFileCell;
 class VMPTStatusImage;
@@ -479,15 +480,9 @@ public:
     virtual void onGroupNotificationChanged(int64_t /*value*/) { }
     // The members shown in the open member list; nil for one-to-one chats (later work).
     virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
-    // Code snippets (later work).
-    virtual void refreshAllCodeSnippetMsg() { }
-    // Code snippets (later work).
-    virtual void onCodeSnippetBtnClicked() { }
-    virtual void onCodeSnippetEdit(const MessageRef& /*message*/) { }
     // Later work that this pane's own steps call.
     void updateGroupUserList() { }
     void updateHideGroupMenu() { }
-    void updateCodeSnippetButtonVisible() { }
     void refreshGroupInfo() { }
     void editingViewController() { }
     void updateGroupChatUI() { }
@@ -649,8 +644,6 @@ public:
     // ---- Other work the actions call: declared here until it is built ----
     // A mark unread was set or cleared here: the session list and the reminder follow (issue 100 builds it).
     virtual void markUnreadOrReadChanged() { }
-    // The local file of a GIF, the large one first; nil when none (issue 99 builds it).
-    virtual std::optional<std::string> giphyImgPathByGiphyID(const Text& /*giphyID*/) { return std::nullopt; }
     // The emoji button's frame on the screen, zero while hidden (issue 101 builds it).
     virtual ui::Rect emojiButtonFrame() { return {}; }
 
@@ -743,10 +736,61 @@ public:
     // A contact changed: its row in the member search results follows.
     void updateUserInSearchResult(const std::shared_ptr<VPFriend>& user);
     // ---- Later work the clicks call ----
-    // The code editor add-on's download tip of a snippet was clicked (code snippets, issue 99).
-    virtual void onCodeSnippetMsgDownloadCellClicked(const base::Object* /*sender*/) { }
-    // Asks again for a GIF whose download failed; YES when a request started (GIF messages, issue 99).
-    virtual bool downloadGiphy(const std::shared_ptr<VMPTGiphyData>& /*data*/) { return false; }
+
+    // ==== GIF messages (chatview/giphy/) ====
+    // Download states of a GIF's data.
+    static constexpr int kGiphyUndecided = 0;
+    static constexpr int kGiphyDownloading = 1;
+    static constexpr int kGiphyShown = 2;
+    static constexpr int kGiphyFailed = 3;
+    // Sends a GIF picked in the GIF picker, with the body for clients that
+    // cannot show it; in the create view it is kept until the chat exists.
+    void sendGiphyMessageWithBody(const std::string& body, const std::string& giphyID);
+    // Fills a new GIF run's data from the messenger: its picture when a file
+    // is there, else a download is asked for.
+    void updateGiphyCellContent(const std::shared_ptr<VMPTGiphyData>& data);
+    // Asks again for a GIF whose download failed; YES when a request started.
+    virtual bool downloadGiphy(const std::shared_ptr<VMPTGiphyData>& data);
+    // Asks the messenger for the GIF's big picture (its small one when it
+    // has no big one) for the run of that message; YES when a request started.
+    bool downloadGiphy(const std::string& giphyID, const std::string& messageID);
+    // A GIF download of this session ended ("kIM_GiphyDownloaded", through the GIF manager).
+    void onGiphyDownloaded(const base::Notification& notification);
+    // The run of the message shows what is on disk for the GIF; YES when it has a header.
+    bool updateGiphyAttachmentContent(const std::string& giphyID, const std::string& messageID);
+    // The run of a GIF message in the live list ({kNotFound, 0} for an empty
+    // ID) and its header cell, when it has one.
+    base::Range findGiphyCellByGuid(const std::string& messageID, std::shared_ptr<VMPTGiphyHeaderCell>* cell);
+    // The header's fold control of the GIF of that message (the chat windows call it).
+    void expandOrCollapsedGiphyImg(const std::string& messageID);
+    // YES when an image can be loaded from the file at the path.
+    static bool isValidImage(const std::string& path);
+    // The local file of a GIF, the big one first; nil without the messenger.
+    virtual std::optional<std::string> giphyImgPathByGiphyID(const Text& giphyID);
+    // Pending GIF downloads: request ID to the message of the run that waits.
+    const base::Dictionary& giphyGuid2ReqidDict() const { return m_giphyGuid2ReqidDict; }
+
+    // ==== Code-snippet messages (chatview/snippets/) ====
+    // The user default (and notification) of the code-snippet button.
+    static constexpr const char* kShowCodeSnippetSetting = "kVPSettingShowCodeSnippet";
+    // The button shows while the editor can be used and the user wants it;
+    // when it hides, the editor window closes.
+    void updateCodeSnippetButtonVisible();
+    // The button: a new snippet of this chat in the editor, the editor
+    // add-on fetched first when it is missing.
+    virtual void onCodeSnippetBtnClicked();
+    // Edits a snippet message in the editor (the add-on fetched first when missing).
+    virtual void onCodeSnippetEdit(const MessageRef& message);
+    // The add-on download tip of a snippet was clicked.
+    virtual void onCodeSnippetMsgDownloadCellClicked(const base::Object* sender);
+    // A snippet's files arrived or timed out ("kIM_NotifyCodeSnippetDownloadCompletionResult").
+    void onCodeSnippetDownloadCompletionResult(const base::Notification& notification);
+    // Once the add-on is installed (kRefreshCodeSnippetsFlag), the snippets
+    // of the list show without their download tip.
+    virtual void refreshAllCodeSnippetMsg();
+    // The editor produced a snippet archive for this chat: it is sent (in
+    // the create view once the chat exists).
+    void onSendCodeSnippet(const std::string& filePath);
 
     // ==== End-to-end encrypted messages (chatview/e2e/) ====
     // The notice over the list that tells why messages stay encrypted: shown
@@ -1212,4 +1256,14 @@ private:
     // Asks the phone's warning before a meeting, then runs the step (at once when no call is going on).
     void startMeetingAfterPhoneWarning(void (VMChatViewController::*step)());
     void setWindowTitleToName();
+
+    // ==== GIF messages (chatview/giphy/) ====
+    // Puts the GIF's file (the big one first) into the data; which one it is.
+    enum class GiphyFile { None, Small, Big };
+    static GiphyFile showGiphyFile(VMPTGiphyData& data, const base::Dictionary& info);
+    // ==== Code-snippet messages (chatview/snippets/) ====
+    // Observes the code-snippet setting and the snippet downloads' completions.
+    void observeCodeSnippets();
+    // Remembers this chat (and the message, for an edit) and asks for the editor add-on.
+    void requestCodeSnippetAddon(const std::string& messageID);
 };

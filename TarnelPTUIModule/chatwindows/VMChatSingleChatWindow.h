@@ -9,6 +9,7 @@
 #include "ui/WindowController.h"
 
 class VMChatViewController;
+class VMPTGiphyHeaderCell;
 
 // A chat session popped out of the chat window into a window of its own.
 //
@@ -19,6 +20,8 @@ public:
     const std::shared_ptr<VMChatViewController>& viewController() const { return m_viewController; }
 
     virtual void cleanUp() { }
+    // The fold control of a GIF's header was clicked: the window's pane folds or unfolds it.
+    void expandOrCollapsedGiphyImg(const std::shared_ptr<VMPTGiphyHeaderCell>& cell);
     // Whether closing the window also cleans its view controller up.
     virtual void setShouldCleanUpViewController(bool /*shouldCleanUp*/) { }
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }

@@ -17,6 +17,7 @@ class TextView;
 
 class VMChatViewController;
 class VMMessageAdapter;
+class VMPTGiphyHeaderCell;
 class VPFriend;
 
 // The chat window: the chats list with the open sessions' view controllers.
@@ -79,6 +80,8 @@ public:
     virtual void responseMessage(const std::string& /*text*/, const std::string& /*sessionID*/) { }
     virtual void cleanUpUnreadMessages(const std::string& /*sessionID*/) { }
     virtual void blockedUserUpdate(const std::string& /*jid*/) { }
+    // The fold control of a GIF's header was clicked: the current session's pane folds or unfolds it.
+    void expandOrCollapsedGiphyImg(const std::shared_ptr<VMPTGiphyHeaderCell>& cell);
     // A pane sent a message: the session moves up in the window's chat list
     // and is selected, or gets a row (not built yet).
     virtual void updateChatListWhenISendMessage(const std::string& /*sessionID*/) { }

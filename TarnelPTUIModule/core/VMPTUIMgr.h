@@ -47,6 +47,8 @@ public:
     virtual VMDirectShareMgr* directShareMgr() { return m_directShareMgr.get(); }
     VMIMScreenShotMgr* screenShotMgr() const { return m_screenShotMgr.get(); }
     virtual VMDownloadMgr* downloadMgr() { return m_downloadMgr.get(); }
+    // The add-on downloader is not built: a test puts its own in place.
+    void setDownloadMgrForTesting(std::shared_ptr<VMDownloadMgr> manager) { m_downloadMgr = std::move(manager); }
     VMPTAlertMgr* alertMgr() const { return m_alertMgr.get(); }
 
     // The settings window's level follows the meeting's full screen (the

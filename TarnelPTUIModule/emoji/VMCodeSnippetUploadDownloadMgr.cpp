@@ -1,6 +1,10 @@
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
 
+#include "base/NotificationCenter.h"
 #include "base/Singleton.h"
+#include "chatview/VMChatViewController.h"
+#include "core/VPLoader.h"
+#include "messaging/VMChatMgr.h"
 
 namespace {
 
@@ -21,4 +25,24 @@ VMCodeSnippetUploadDownloadMgr* VMCodeSnippetUploadDownloadMgr::sharedInstance()
 void VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(std::shared_ptr<VMCodeSnippetUploadDownloadMgr> manager)
 {
     sharedManager().setForTesting(std::move(manager));
+}
+
+void VMCodeSnippetUploadDownloadMgr::checkCodeSnippetMsgFiles(const std::string& sessionID, const std::string& messageID)
+{
+    postDownloadCompletion(sessionID, messageID, isCodeSnippetFilesReady(sessionID, messageID) ? 0 : 1);
+}
+
+void VMCodeSnippetUploadDownloadMgr::sendCodeSnippetMsg(const std::string& sessionID, const std::string& filePath)
+{
+    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    if (auto pane = chats && !sessionID.empty() ? chats->getChatViewControllerBySessionId(sessionID) : nullptr)
+        pane->onSendCodeSnippet(filePath);
+}
+
+void VMCodeSnippetUploadDownloadMgr::postDownloadCompletion(const std::string& sessionID, const std::string& messageID,
+                                                            int64_t result)
+{
+    base::NotificationCenter::defaultCenter()->post(
+        kDownloadCompletionNotification, {},
+        base::Dictionary { { "sessionID", sessionID }, { "messageID", messageID }, { "result", result } });
 }

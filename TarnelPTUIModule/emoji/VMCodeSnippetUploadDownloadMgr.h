@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@
 //
 // Not built yet: the shared manager, made on the first call, finds no files
 // and starts no transfer, so the conversation list shows every snippet as a
-// placeholder whose download could not start. A test may put its own
-// manager in place.
+// placeholder whose download could not start, and a check of a message's
+// files reports them missing. A test may put its own manager in place.
 class VMCodeSnippetUploadDownloadMgr : public base::Object {
 public:
     static VMCodeSnippetUploadDownloadMgr* sharedInstance();
@@ -31,9 +32,22 @@ public:
         return false;
     }
 
-    // Checks the message's files after its transfer and brings the pane's
-    // snippet cell up to date when they are there (issue 99 builds it).
-    virtual void checkCodeSnippetMsgFiles(const std::string& /*sessionID*/, const std::string& /*messageID*/) { }
+    // YES when the message's archive and its attachment files are on disk.
+    virtual bool isCodeSnippetFilesReady(const std::string& /*sessionID*/, const std::string& /*messageID*/)
+    {
+        return false;
+    }
+    // Checks the message's files after its transfer and reports the result
+    // (kDownloadCompletionNotification): 0 when they are ready, else 1.
+    virtual void checkCodeSnippetMsgFiles(const std::string& sessionID, const std::string& messageID);
+    // The editor produced a snippet for the session: its pane sends the
+    // archive; nothing when the session has no pane.
+    virtual void sendCodeSnippetMsg(const std::string& sessionID, const std::string& filePath);
+
+    // Posted when a snippet message's files were downloaded and checked, or
+    // timed out: {"sessionID", "messageID", "result" (0 success)}.
+    static constexpr const char* kDownloadCompletionNotification = "kIM_NotifyCodeSnippetDownloadCompletionResult";
+    static void postDownloadCompletion(const std::string& sessionID, const std::string& messageID, int64_t result);
 
 protected:
     VMCodeSnippetUploadDownloadMgr() = default;

@@ -17,9 +17,14 @@ public:
     // Asks whether the add-on of that type needs an update.
     virtual void checkUpdateForType(int /*type*/) { }
     virtual void cleanUp() { }
-    // Whether the add-on of that type (1 code-snippet editor, 2 retina
-    // images, 3 phone add-on) is installed. Not built yet: NO.
-    static bool isInstalledForType(int /*type*/) { return false; }
+    // Add-on types.
+    static constexpr int kCodeSnippetAddon = 1;
+    static constexpr int kRetinaImagesAddon = 2;
+    static constexpr int kPhoneAddon = 3;
+    // Whether the add-on of that type is installed; NO for other types. Not
+    // built yet: none is, unless a test says so.
+    static bool isInstalledForType(int type);
+    static void setInstalledForTesting(int type, bool installed);
 
 protected:
     VMDownloadMgr() = default;

@@ -22,13 +22,13 @@
 #include "ui/Font.h"
 #include "ui/ImageSource.h"
 #include "ui/Application.h"
+#include "chatview/giphy/GiphyMessageText.h"
 #include "ui/OpenPanel.h"
 #include "ui/Window.h"
 
 namespace {
 
 constexpr double kNoticeSeconds = 10.0;
-constexpr double kGiphyIDFontSize = 10;
 
 // An open panel for files only, aliases resolved, run as a sheet on the
 // pane's window; `chosen` gets the chosen paths (none on Cancel).
@@ -46,14 +46,6 @@ void runOpenPanel(const ui::WindowRef& window, bool multiple, std::vector<std::s
         const bool confirmed = response == ui::ModalResponseCode::OK;
         chosen(confirmed, confirmed ? panel->URLs() : std::vector<std::filesystem::path>());
     });
-}
-
-// The GIF's ID as the text that goes with its message.
-ui::AttributedString giphyAttributedString(const std::string& giphyID)
-{
-    ui::TextAttributes attributes;
-    attributes.font = ui::Font::systemFontOfSize(kGiphyIDFontSize);
-    return ui::AttributedString(giphyID, attributes);
 }
 
 bool isThere(const std::filesystem::path& path)
@@ -186,7 +178,7 @@ void VMChatViewController::sendParaDictOfCreateView(const std::optional<base::Di
     case 0: {
         const std::string body = pending["Body"].stringValue(), giphyID = pending["GiphyID"].stringValue();
         if (!body.empty() && !giphyID.empty())
-            sendMessageWithType(kSendGiphy, body, giphyAttributedString(giphyID));
+            sendMessageWithType(kSendGiphy, body, chat_giphy::giphyIDText(giphyID));
         break;
     }
     case 1: {

@@ -169,8 +169,9 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromGiphyMessag
     header->setGiphyData(data);
     data->setHeaderCell(header);
     header->updateTitle();
-    // The GIF's picture and logo lines follow the header once GIF runs are built in full.
     Run run = attachmentRun(header);
+    run.append(giphyImgAttributedString(header, message->m_msgID));
+    run.append(giphyLogoAttributedString(header, message->m_msgID));
     markRun(run, message->m_msgID, kGiphy);
     return run;
 }

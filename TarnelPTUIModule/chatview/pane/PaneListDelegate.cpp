@@ -40,6 +40,24 @@ void PaneListDelegate::updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceC
         pane->updateCurrentVoiceCell(cell);
 }
 
+void PaneListDelegate::updateGiphyCellContent(const std::shared_ptr<VMPTGiphyData>& data)
+{
+    if (auto pane = m_pane.lock())
+        pane->updateGiphyCellContent(data);
+}
+
+void PaneListDelegate::addAnimatedCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell)
+{
+    if (auto pane = m_pane.lock())
+        pane->addAnimatedCell(cell);
+}
+
+void PaneListDelegate::removeAniatedCellByID(const std::string& messageID)
+{
+    if (auto pane = m_pane.lock())
+        pane->removeAniatedCellByID(messageID);
+}
+
 void PaneListDelegate::textViewMouseDown(VMChatMessagesTextView& list)
 {
     if (auto pane = m_pane.lock())

@@ -25,6 +25,10 @@ public:
     void shareFileWithMessageID(const std::string& messageID) override;
     // Attachment transfers (chatview/transfers/).
     void updateCurrentVoiceCell(const std::shared_ptr<VMPTIMVoiceCell>& cell) override;
+    // GIF messages and their download spinners.
+    void updateGiphyCellContent(const std::shared_ptr<VMPTGiphyData>& data) override;
+    void addAnimatedCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell) override;
+    void removeAniatedCellByID(const std::string& messageID) override;
     // Clicks on avatars and the profile card.
     void textViewMouseDown(VMChatMessagesTextView& list) override;
     void schedule2OpenUserProfileWnd() override;

@@ -504,8 +504,8 @@ void VMChatViewController::observeViews()
                             [this](const base::Notification& note) { jumpToBoundsDidChange(note); });
     m_subscriptions.observe(ui::kViewFrameDidChangeNotification, m_lefContainerView.get(),
                             [this](const base::Notification& note) { leftviewFrameDidChagne(note); });
-    // The jump, deleted-file, unread-mark and code-snippet observers come with
-    // their own work.
+    observeCodeSnippets();
+    // The jump, deleted-file and unread-mark observers come with their own work.
 }
 
 void VMChatViewController::attachScrollViewControllers()

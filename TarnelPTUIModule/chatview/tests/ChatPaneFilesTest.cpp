@@ -7,6 +7,7 @@
 
 #include "chatview/VMChatViewController.h"
 #include "chatview/VMChatScreenCaptureImageCell.h"
+#include "chatview/tests/ChatPaneCreateViewTestSupport.h"
 #include "chatview/tests/ChatPaneFilesTestSupport.h"
 #include "ui/AttributedString.h"
 #include "ui/FileWrapper.h"
@@ -202,22 +203,6 @@ TEST_F(ChatPaneFilesTest, PicturesInsideTheTextGoUnchangedOrReencoded)
     EXPECT_EQ(fs::path(files[2].path).extension(), ".gif");
     EXPECT_EQ(files[2].previewSize, 0) << "a GIF goes without preview";
 }
-
-// The create view, with the creation of the chat itself left out: it counts
-// the calls that would create it.
-class CreateViewPane final : public VMChatViewController {
-public:
-    static std::shared_ptr<CreateViewPane> make()
-    {
-        std::shared_ptr<CreateViewPane> pane(new CreateViewPane());
-        pane->init();
-        pane->setSessionId(kAddChatSessionID);
-        pane->setIsCreateView(true);
-        return pane;
-    }
-    void createNewChat() override { ++creations; }
-    int creations { 0 };
-};
 
 TEST_F(ChatPaneFilesTest, CreateViewKeepsChosenFilesAndCreatesTheChat)
 {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "VCommonUI/VMPTCodeSnippetCells.h"
 #include "VCommonUI/VMPTFileCells.h"
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "chatview/VMChatMessagesTextView.h"
@@ -99,6 +100,10 @@ void VMChatViewController::updateUIAtRangeWhenTimeout(base::Range range, VMChatM
             if (MessageRef message = session ? session->getMessageByID(messageID) : nullptr)
                 list.addFailedMessage(message);
         }
+    } else if (auto placeholder = chat_transfers::cellOf<VMPTCodeSnippetPlaceholderCell>(attachment)) {
+        // A snippet whose files did not come is a picture that failed: a click asks again.
+        placeholder->setFileStatus(isDownload ? 6 : 2);
+        removeAniatedCellByID(placeholder->messageID().value_or(""));
     } else if (auto file = chat_transfers::cellOf<VMPTSendFileCell>(attachment)) {
         file->setFileErrorID(file_cell_status::kErrorTimeOut);
         file->setStatus(isDownload ? file_cell_status::kDownloadFailed : file_cell_status::kUploadFailed);

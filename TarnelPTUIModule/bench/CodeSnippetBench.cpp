@@ -1,0 +1,134 @@
+// What re-rendering the code snippets of a long conversation costs once the
+// editor add-on is installed: the live list holds 20,000 messages of which
+// 200 are snippets shown with their download tip; refreshAllCodeSnippetMsg
+// walks the pane's message IDs, asks the session for each one's type and
+// drops the tip of every snippet. Reported: the time of one refresh and how
+// many snippets it changed.
+//
+// App cards: the list is to hold 200 cards as well (every 100th message, at
+// offset 50: see kCardSlot); they join the chat here once the card cell is
+// in the list.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchTiming.h"
+#include "ChatListSupport.h"
+#include "ChatPaneSupport.h"
+
+#include "VCommonUI/VMPTCodeSnippetCells.h"
+#include "business/FileContentMgr.h"
+#include "business/IVelaMessage.h"
+#include "business/IVelaMessenger.h"
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatview/VMChatViewController.h"
+#include "core/VMMessageAdapter.h"
+#include "emoji/VMCodeSnippetUploadDownloadMgr.h"
+#include "emoji/VMDownloadMgr.h"
+#include "sim/SimFileContentMgr.h"
+#include "sim/SimMessage.h"
+#include "ui/AttributedString.h"
+#include "ui/RTF.h"
+#include "ui/TextStorage.h"
+
+namespace {
+
+using bench_timing::Clock;
+using bench_timing::microsecondsSince;
+constexpr const char* kSnippetSession = "snippets@x";
+constexpr int kSnippetChat = 20'000;
+// Every 100th message is a snippet (200 in all) and, at offset 50, a card.
+constexpr int kEvery = 100;
+constexpr int kSnippetSlot = 99;
+[[maybe_unused]] constexpr int kCardSlot = 50;
+
+bool isSnippet(int i) { return i % kEvery == kSnippetSlot; }
+
+// Every snippet's files are on disk: one small rich text.
+class BenchSnippetFiles final : public VMCodeSnippetUploadDownloadMgr {
+public:
+    explicit BenchSnippetFiles(const std::filesystem::path& rtf)
+        : m_files(base::Dictionary { { "RTFFilePath", rtf.string() }, { "CodeFilePath", "/code.py" },
+                                     { "CodeFileName", "code.py" }, { "CodeType", "Python" },
+                                     { "TotalLine", int64_t(12) } })
+    {
+    }
+    std::optional<base::Dictionary> getCodeSnippetFileDict(const std::string&, const std::string&) override
+    {
+        return m_files;
+    }
+
+private:
+    base::Dictionary m_files;
+};
+
+std::filesystem::path writeSnippetFile()
+{
+    const auto path = std::filesystem::temp_directory_path() / "vela-code-snippet-bench.rtf";
+    std::ofstream(path, std::ios::binary) << ui::RtfWriter::write(ui::AttributedString("print(1)"));
+    return path;
+}
+
+// The snippets that still show their download tip.
+int snippetsWithTip(VMChatMessagesTextView& list)
+{
+    int count = 0;
+    list.enumerateCellsOfKind<VMPTCodeSnippetCell>({ 0, list.textStorage()->length() },
+                                                   [&](const std::shared_ptr<VMPTCodeSnippetCell>& cell, base::Range) {
+                                                       count += cell->needShowDownloadUI() ? 1 : 0;
+                                                       return true;
+                                                   });
+    return count;
+}
+
+void BM_CodeSnippetRefresh(benchmark::State& state)
+{
+    const auto rtf = writeSnippetFile();
+    for (auto _ : state) {
+        VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
+        chat_pane_bench::ShownChatPane shown(kSnippetSession, [](sim::SimChatSession& session) {
+            for (int i = 0; i < kSnippetChat; ++i)
+                if (isSnippet(i))
+                    session.addMessage(Qor::CStringT<char>(std::string("m").append(std::to_string(i))))
+                        .setAnswer(&IVelaMessage::GetMessageType, int32_t(VMChatViewController::kSendCodeSnippet));
+        });
+        // After the module's bring-up, which resets the process's shared objects.
+        VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(std::make_shared<BenchSnippetFiles>(rtf));
+        auto& ptApp = shown.module().layer().ptApp();
+        ptApp.messenger().setAnswer(&IVelaMessenger::GetCodeSnippetOption, 1);
+        ptApp.messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
+        ptApp.fileContentMgr().setAnswer(&FileContentMgr::GetContentsOption, 1);
+        VMChatViewController& pane = shown.pane();
+        for (int i = 0; i < kSnippetChat; ++i) {
+            auto message = chat_list_bench::chatMessage(i, chat_list_bench::kChatStart);
+            if (isSnippet(i))
+                message->m_msgType = VMChatViewController::kSendCodeSnippet;
+            // i % kEvery == kCardSlot: an app card, once the card cell is in the list.
+            pane.receiveMessage(message, false, false);
+        }
+        if (snippetsWithTip(*pane.textView()) != kSnippetChat / kEvery)
+            throw std::runtime_error("the snippets do not show their download tip");
+
+        VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true);
+        pane.setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
+        const auto began = Clock::now();
+        pane.refreshAllCodeSnippetMsg();
+        state.counters["ms_refresh"] = microsecondsSince(began) / 1000;
+        state.counters["snippets_changed"] = kSnippetChat / kEvery - snippetsWithTip(*pane.textView());
+        if (snippetsWithTip(*pane.textView()) != 0)
+            throw std::runtime_error("a snippet kept its download tip");
+    }
+    VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
+    VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(nullptr);
+    std::filesystem::remove(rtf);
+}
+
+} // namespace
+
+BENCHMARK(BM_CodeSnippetRefresh)->Iterations(1)->Unit(benchmark::kMillisecond);
