@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "chatwindows/VMChatAddonResponder.h"
 #include "ui/WindowController.h"
 
 class VMChatViewController;
@@ -14,7 +15,7 @@ class VMChatViewController;
 //
 // Not built yet: it holds its view controller and does nothing else (no
 // window is made; a test gives its stand-in one).
-class VMChatSingleChatWindow : public ui::WindowController {
+class VMChatSingleChatWindow : public ui::WindowController, public VMChatAddonResponder {
 public:
     const std::shared_ptr<VMChatViewController>& viewController() const { return m_viewController; }
 

@@ -161,11 +161,6 @@ void VMChatMessagesTextView::applyTextColours(const MessageRef& message, Run& ru
     }
 }
 
-VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromCommonAppMessage(const MessageRef& /*message*/)
-{
-    return {}; // app cards come with the rich-content work: no run until then
-}
-
 VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromTimedChatMessage(const MessageRef& message)
 {
     VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
