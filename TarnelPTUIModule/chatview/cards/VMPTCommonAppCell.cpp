@@ -16,6 +16,7 @@
 #include "messaging/VMChatCommonAPI.h"
 #include "ui/LayoutManager.h"
 #include "ui/TextContainer.h"
+#include "ui/TextMeasurer.h"
 #include "ui/TextStorage.h"
 
 using namespace chat_cards;
@@ -25,9 +26,9 @@ namespace {
 // Action titles longer than this are cut and end with "...".
 constexpr size_t kMaxActionTitle = 30;
 
-bool hasText(const VMCommonAppBaseItem::Text& text) { return text && !text->empty(); }
+bool hasCardText(const VMCommonAppBaseItem::Text& text) { return text && !text->empty(); }
 
-std::string shortened(const std::string& title)
+std::string shortenedTitle(const std::string& title)
 {
     const std::u16string units = base::utf8ToUtf16(title);
     if (units.size() <= kMaxActionTitle)
@@ -35,7 +36,7 @@ std::string shortened(const std::string& title)
     return base::stringWithFormat("%@...", { base::utf16ToUtf8(units.substr(0, kMaxActionTitle)) });
 }
 
-void setParagraphStyle(ui::AttributedString& string, const ui::ParagraphStyle& style)
+void setCardParagraphStyle(ui::AttributedString& string, const ui::ParagraphStyle& style)
 {
     ui::TextAttributes attributes;
     attributes.paragraphStyle = style;
@@ -69,7 +70,8 @@ void VMPTCommonAppCell::prepareTextSystem()
     if (!m_textStorage) {
         m_textStorage = ui::TextStorage::create();
         auto layout = ui::LayoutManager::create();
-        m_textContainer = ui::TextContainer::create();
+        // Unbounded until the card is measured for the list's width.
+        m_textContainer = ui::TextContainer::create({ ui::TextMeasurer::kUnbounded, ui::TextMeasurer::kUnbounded });
         layout->addTextContainer(m_textContainer);
         m_textStorage->addLayoutManager(layout);
     }
@@ -94,7 +96,7 @@ void VMPTCommonAppCell::constructTextStorage()
 void VMPTCommonAppCell::appendHead()
 {
     const auto& head = m_data->head();
-    if (!head || !hasText(head->text()))
+    if (!head || !hasCardText(head->text()))
         return;
     ui::AttributedString string(*head->text() + kParagraphEnd);
     addBaseAttributesForAttributeString(string, head.get(), true);
@@ -112,7 +114,7 @@ void VMPTCommonAppCell::appendBodyTexts()
             [&](const auto& item) {
                 using Item = std::decay_t<decltype(item)>;
                 if constexpr (std::is_same_v<Item, std::shared_ptr<VMCommonAppMessageItem>>) {
-                    if (!item || !hasText(item->text()))
+                    if (!item || !hasCardText(item->text()))
                         return;
                     ui::AttributedString string(*item->text());
                     addBaseAttributesForAttributeString(string, item.get(), false);
@@ -140,18 +142,18 @@ void VMPTCommonAppCell::appendBodyTexts()
 ui::AttributedString VMPTCommonAppCell::fieldString(const VMCommonAppFieldItem& field)
 {
     ui::AttributedString string;
-    if (hasText(field.text())) {
+    if (hasCardText(field.text())) {
         string = ui::AttributedString(*field.text());
         addBaseAttributesForAttributeString(string, &field, false);
         checkEditableAndLinkWithAttributeString(string, &field);
     }
-    if (hasText(field.key())) {
+    if (hasCardText(field.key())) {
         ui::AttributedString label(base::stringWithFormat("%@:   ", { *field.key() }), plainText(13));
         label.append(string);
         string = label;
     }
     if (!string.empty())
-        setParagraphStyle(string, spacing(12, 1));
+        setCardParagraphStyle(string, spacing(12, 1));
     return string;
 }
 
@@ -211,7 +213,7 @@ void VMPTCommonAppCell::checkEditableAndLinkWithAttributeString(ui::AttributedSt
 {
     string.append(kParagraphEnd);
     const auto* message = dynamic_cast<const VMCommonAppMessageItem*>(item);
-    if (!message || !hasText(message->link()))
+    if (!message || !hasCardText(message->link()))
         return;
     ui::TextAttributes look;
     look.foregroundColor = colorOf(kLinkColor);
@@ -224,19 +226,19 @@ ui::AttributedString VMPTCommonAppCell::attachmentRow(const VMCommonAppAttachIte
     auto cell = VMPTCommonAppFileCell::create();
     cell->setExtension(item.extention());
     cell->setResourceURL(item.resourceUrl());
-    if (hasText(item.text())) {
+    if (hasCardText(item.text())) {
         ui::AttributedString name(*item.text());
         addAttributesForAttachmentItme(&item, name);
         cell->setFileName(name);
     }
-    if (const auto& description = item.descriptionItem(); description && hasText(description->text())) {
+    if (const auto& description = item.descriptionItem(); description && hasCardText(description->text())) {
         ui::AttributedString text(*description->text());
         addAttributesForAttachmentItme(description.get(), text);
         cell->setFileDescription(text);
     }
     ui::AttributedString row = attachmentOf(cell);
     row.append(kParagraphEnd);
-    setParagraphStyle(row, spacing(7, isLast ? 6 : 1));
+    setCardParagraphStyle(row, spacing(7, isLast ? 6 : 1));
     return row;
 }
 
@@ -279,7 +281,7 @@ void VMPTCommonAppCell::updateActions()
         int64_t number = 1;
         for (size_t i = 0; i < actions->array.size(); ++i) {
             const auto& item = actions->array[i];
-            if (!item || !hasText(item->text()))
+            if (!item || !hasCardText(item->text()))
                 continue;
             if (number > actions->limited)
                 break;
@@ -287,7 +289,7 @@ void VMPTCommonAppCell::updateActions()
             cell->setIsMoreButton(number == actions->limited && i + 1 < actions->array.size());
             cell->setEvent(item->event());
             cell->setEventID(item->eventID());
-            const std::string title = cell->isMoreButton() ? VPBundleHelper::localizedString("More") : shortened(*item->text());
+            const std::string title = cell->isMoreButton() ? VPBundleHelper::localizedString("More") : shortenedTitle(*item->text());
             cell->setName(ui::AttributedString(title, plainText(12)));
             ui::AttributedString button = attachmentOf(cell);
             button.append("    ");

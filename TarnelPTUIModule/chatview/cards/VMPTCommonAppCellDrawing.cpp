@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kCornerRadius = 12;
+constexpr double kCardCornerRadius = 12;
 constexpr double kMinEditHeight = 70;
 
 ui::ColorRef selectedBorderColor() { return ui::Color::colorWithDeviceRed(55 / 255.0, 135 / 255.0, 235 / 255.0, 0.8); }
@@ -62,9 +62,9 @@ void VMPTCommonAppCell::drawHeadBand(const ui::Rect& frame)
     auto layout = layoutManager();
     const double x = frame.origin.x, y = frame.origin.y, w = frame.size.width;
     const double height = 17 + (layout ? layout->boundingRectForGlyphRange(m_headRange, m_textContainer.get()).size.height : 0);
-    auto band = ui::BezierPath::bezierPathWithRoundedRect(ui::Rect(x, y, w, height), kCornerRadius, kCornerRadius);
-    band->appendBezierPath(*ui::BezierPath::bezierPathWithRect(ui::Rect(x, y, kCornerRadius, 31)));
-    band->appendBezierPath(*ui::BezierPath::bezierPathWithRect(ui::Rect(x, y + height - kCornerRadius, w, kCornerRadius)));
+    auto band = ui::BezierPath::bezierPathWithRoundedRect(ui::Rect(x, y, w, height), kCardCornerRadius, kCardCornerRadius);
+    band->appendBezierPath(*ui::BezierPath::bezierPathWithRect(ui::Rect(x, y, kCardCornerRadius, 31)));
+    band->appendBezierPath(*ui::BezierPath::bezierPathWithRect(ui::Rect(x, y + height - kCardCornerRadius, w, kCardCornerRadius)));
     auto* context = ui::GraphicsContext::current();
     context->setFillColor(chat_cards::colorOf(chat_cards::kBandColor));
     context->fillPath(*band);
@@ -84,5 +84,5 @@ void VMPTCommonAppCell::drawWithFrame(const ui::Rect& cellFrame, ui::View* contr
                                         controlView);
     }
     context->setStrokeColor(isSelected() ? selectedBorderColor() : chat_cards::colorOf(chat_cards::kBandColor));
-    context->strokePath(*VMBezierPath::bezierPathWithThreeCornorsRoundedRect(ui::rectInset(cellFrame, 1, 1), kCornerRadius));
+    context->strokePath(*VMBezierPath::bezierPathWithThreeCornorsRoundedRect(ui::rectInset(cellFrame, 1, 1), kCardCornerRadius));
 }

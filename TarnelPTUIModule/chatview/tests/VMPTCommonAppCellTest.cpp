@@ -9,6 +9,7 @@
 #include "chatview/cards/VMPTCommonAppFileCell.h"
 #include "chatview/cards/VMPTCommonAppImageCell.h"
 #include "chatview/tests/AppCardTestSupport.h"
+#include "ui/GraphicsContext.h"
 #include "ui/TextContainer.h"
 #include "ui/test/UITest.h"
 
@@ -155,6 +156,39 @@ TEST_F(VMPTCommonAppCellTest, TheButtonUnderThePointerIsHoveredUntilThePointerLe
     EXPECT_TRUE(card->shouldDoSomeAtPoint({ 1000, 1000 }, &changed));
     EXPECT_FALSE(changed);
     EXPECT_EQ(card->lastHoverIndex(), -1);
+}
+
+// The head's band, the text inset by (10, 8) (and the container's padding),
+// and the border, in the selected colour while the card is selected.
+TEST_F(VMPTCommonAppCellTest, TheCardDrawsItsHeadBandItsTextAndItsBorder)
+{
+    using Kind = ui::DrawOperation::Kind;
+    auto card = CardModel().head("Build").message("done").cell();
+    card->cellFrameForTextContainer(ui::TextContainer::create({ 700, 10000 }).get(), {}, {}, 0);
+    const ui::Rect frame(20, 30, 500, 100);
+    for (bool selected : { false, true }) {
+        card->setIsSelected(selected);
+        ui::GraphicsContext context;
+        {
+            ui::GraphicsContext::CurrentScope scope(&context);
+            card->drawWithFrame(frame, nullptr);
+        }
+        const auto& ops = context.operations();
+        ASSERT_EQ(ops.size(), 4u);
+        EXPECT_EQ(ops[0].kind, Kind::FillPath);
+        EXPECT_TRUE(ops[0].color->isEqualToColor(*VMColor::colorWithRGBString("EFEFEF")));
+        EXPECT_EQ(ops[0].path->bounds().origin, frame.origin);
+        EXPECT_EQ(ops[0].path->bounds().size.width, frame.size.width);
+        EXPECT_EQ(ops[1].text, "Build");
+        EXPECT_EQ(ops[1].rect.origin.x, frame.origin.x + 10 + 5);
+        EXPECT_GE(ops[1].rect.origin.y, frame.origin.y + 8);
+        EXPECT_EQ(ops[2].text, "done");
+        EXPECT_EQ(ops[3].kind, Kind::StrokePath);
+        EXPECT_EQ(ops[3].path->bounds(), ui::rectInset(frame, 1, 1));
+        const auto border = selected ? ui::Color::colorWithDeviceRed(55 / 255.0, 135 / 255.0, 235 / 255.0, 0.8)
+                                     : VMColor::colorWithRGBString("EFEFEF");
+        EXPECT_TRUE(ops[3].color->isEqualToColor(*border)) << selected;
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@ std::string iconNameOfType(std::string type)
     return type;
 }
 
-ImageRef themeIcon(const std::string& iconName)
+ImageRef iconFromTheme(const std::string& iconName)
 {
     IconTheme* theme = IconTheme::defaultTheme();
     auto path = theme ? theme->lookupIcon(iconName, int(kFileTypeIconSize.width)) : std::nullopt;
@@ -41,9 +41,9 @@ ImageRef iconForFileType(std::string_view extension)
     if (extension.empty())
         return nullptr;
     if (auto type = base::MimeDatabase::sharedDatabase()->typeForExtension(extension))
-        if (ImageRef icon = themeIcon(iconNameOfType(*type)))
+        if (ImageRef icon = iconFromTheme(iconNameOfType(*type)))
             return icon;
-    if (ImageRef generic = themeIcon(kGenericFileIcon))
+    if (ImageRef generic = iconFromTheme(kGenericFileIcon))
         return generic;
     return Image::placeholderNamed(std::string(extension), kFileTypeIconSize);
 }
