@@ -44,8 +44,9 @@ bool VMPTCommonAppCell::trackMouse(const ui::Event& event, const ui::Rect& cellF
     if (!view)
         return true;
     view->setSelectedRange({ charIndex, 1 });
-    auto window = view->window();
-    const ui::Point inView = view->convertPointFromView(event.locationInWindow(), window ? window->contentView().get() : nullptr);
+    // The event's location is in the window's base coordinates, which the
+    // content view shares.
+    const ui::Point inView = view->convertPointFromView(event.locationInWindow(), nullptr);
     const int64_t index = getPointIndex({ inView.x - cellFrame.origin.x, inView.y - cellFrame.origin.y });
     if (index < 0)
         return true;

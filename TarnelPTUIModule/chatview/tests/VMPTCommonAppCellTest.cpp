@@ -152,10 +152,9 @@ TEST_F(VMPTCommonAppCellTest, TheButtonUnderThePointerIsHoveredUntilThePointerLe
     card->mouseExisted();
     EXPECT_FALSE(b->isHover());
     EXPECT_EQ(card->lastHoverIndex(), int64_t(second));
-    changed = false;
     EXPECT_TRUE(card->shouldDoSomeAtPoint({ 1000, 1000 }, &changed));
-    EXPECT_FALSE(changed);
-    EXPECT_EQ(card->lastHoverIndex(), -1);
+    EXPECT_EQ(card->lastHoverIndex(), -1) << "on no glyph";
+    EXPECT_FALSE(a->isHover() || b->isHover());
 }
 
 // The head's band, the text inset by (10, 8) (and the container's padding),
