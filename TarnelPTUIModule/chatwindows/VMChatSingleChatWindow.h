@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "chatwindows/VMChatAddonResponder.h"
 #include "ui/WindowController.h"
 
 class VMChatViewController;
@@ -15,7 +16,7 @@ class VMPTGiphyHeaderCell;
 //
 // Not built yet: it holds its view controller and does nothing else (no
 // window is made; a test gives its stand-in one).
-class VMChatSingleChatWindow : public ui::WindowController {
+class VMChatSingleChatWindow : public ui::WindowController, public VMChatAddonResponder {
 public:
     const std::shared_ptr<VMChatViewController>& viewController() const { return m_viewController; }
 

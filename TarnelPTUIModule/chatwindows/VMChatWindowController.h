@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "chatwindows/VMChatAddonResponder.h"
 #include "chatwindows/VMChatPaneViews.h"
 #include "ui/Image.h"
 #include "ui/WindowController.h"
@@ -25,7 +26,7 @@ class VPFriend;
 // Not built yet: it makes its sessions' panes and hosts them; otherwise only
 // what the chat manager and the panes ask of it, doing nothing (no window is
 // made; a test gives its stand-in one).
-class VMChatWindowController : public ui::WindowController {
+class VMChatWindowController : public ui::WindowController, public VMChatAddonResponder {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using FriendRef = std::shared_ptr<VPFriend>;

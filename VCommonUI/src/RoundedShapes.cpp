@@ -1,31 +1,43 @@
 #include "RoundedShapes.h"
 
+#include <array>
+
 namespace vm_shapes {
+
+ui::BezierPathRef roundedCornersRect(const ui::Rect& r, double radius, const Corners& rounded, size_t first)
+{
+    const double x0 = r.origin.x, y0 = r.origin.y, x1 = r.maxX(), y1 = r.maxY();
+    const std::array<ui::Point, 4> corners { ui::Point { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 } };
+    // A point moved from a corner towards a neighbouring corner by the radius.
+    auto towards = [radius](ui::Point from, ui::Point to) {
+        const double dx = to.x > from.x ? radius : (to.x < from.x ? -radius : 0);
+        const double dy = to.y > from.y ? radius : (to.y < from.y ? -radius : 0);
+        return ui::Point { from.x + dx, from.y + dy };
+    };
+    auto path = ui::BezierPath::bezierPath();
+    for (size_t step = 0; step < 4; ++step) {
+        const size_t i = (first + step) % 4;
+        const ui::Point corner = corners[i];
+        const ui::Point entry = rounded[i] ? towards(corner, corners[(i + 3) % 4]) : corner;
+        if (step == 0)
+            path->moveToPoint(entry);
+        else
+            path->lineToPoint(entry);
+        if (rounded[i])
+            path->curveToPoint(towards(corner, corners[(i + 1) % 4]), corner, corner);
+    }
+    path->closePath();
+    return path;
+}
+
 namespace {
 
 // A rectangle rounded only at the two corners of one side; the other side is
 // square. Flipped coordinates do not change a left-right choice.
 ui::BezierPathRef halfRoundedRect(const ui::Rect& r, double radius, bool roundRight)
 {
-    double x0 = r.origin.x, y0 = r.origin.y, x1 = r.maxX(), y1 = r.maxY();
-    auto path = ui::BezierPath::bezierPath();
-    if (roundRight) {
-        path->moveToPoint({ x0, y0 });
-        path->lineToPoint({ x1 - radius, y0 });
-        path->curveToPoint({ x1, y0 + radius }, { x1, y0 }, { x1, y0 });
-        path->lineToPoint({ x1, y1 - radius });
-        path->curveToPoint({ x1 - radius, y1 }, { x1, y1 }, { x1, y1 });
-        path->lineToPoint({ x0, y1 });
-    } else {
-        path->moveToPoint({ x1, y0 });
-        path->lineToPoint({ x1, y1 });
-        path->lineToPoint({ x0 + radius, y1 });
-        path->curveToPoint({ x0, y1 - radius }, { x0, y1 }, { x0, y1 });
-        path->lineToPoint({ x0, y0 + radius });
-        path->curveToPoint({ x0 + radius, y0 }, { x0, y0 }, { x0, y0 });
-    }
-    path->closePath();
-    return path;
+    return roundedCornersRect(r, radius, roundRight ? Corners { false, true, true, false } : Corners { true, false, false, true },
+                              roundRight ? 0 : 1);
 }
 
 } // namespace

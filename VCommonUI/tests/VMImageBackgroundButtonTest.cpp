@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "VCommonUI/VMBezierPath.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
@@ -87,6 +90,24 @@ TEST_F(VMImageBackgroundButtonTest, TheRoundedShapeCoversTheRectWithItsRadiusHel
         EXPECT_DOUBLE_EQ(path->shape()->xRadius, c.corner) << c.radius;
         EXPECT_DOUBLE_EQ(path->shape()->yRadius, c.corner) << c.radius;
     }
+}
+
+// A card's outline: square at its origin, every other corner rounded.
+TEST_F(VMImageBackgroundButtonTest, TheThreeCornerShapeKeepsOnlyItsOriginCornerSquare)
+{
+    using Type = ui::BezierPath::ElementType;
+    auto path = VMBezierPath::bezierPathWithThreeCornorsRoundedRect(ui::Rect(10, 20, 100, 50), 12);
+    ASSERT_TRUE(path);
+    std::vector<std::pair<Type, ui::Point>> ends;
+    for (const auto& element : path->elements())
+        ends.push_back({ element.type, element.type == Type::CurveTo ? element.points[2] : element.points[0] });
+    const std::vector<std::pair<Type, ui::Point>> expected {
+        { Type::MoveTo, { 10, 20 } },  { Type::LineTo, { 98, 20 } },   { Type::CurveTo, { 110, 32 } },
+        { Type::LineTo, { 110, 58 } }, { Type::CurveTo, { 98, 70 } },  { Type::LineTo, { 22, 70 } },
+        { Type::CurveTo, { 10, 58 } }, { Type::ClosePath, ends.back().second },
+    };
+    EXPECT_EQ(ends, expected);
+    EXPECT_EQ(path->bounds(), ui::Rect(10, 20, 100, 50));
 }
 
 } // namespace

@@ -3,23 +3,10 @@
 
 #include <string>
 
-#include "base/Log.h"
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTAppMeetingAPI.h"
-#include "core/BrowserLinks.h"
+#include "chatview/clicks/LinkOpening.h"
 #include "core/VPAppAdapterBase.h"
-#include "ui/Workspace.h"
-#include "web/URL.h"
-
-namespace {
-// Only the scheme: the rest of an address may carry a token.
-void logDroppedLink(const std::string& link)
-{
-    std::string message = "Link not opened: scheme \"";
-    message.append(web::URL::parse(link).scheme).append("\" is not a web or mail address");
-    base::Log::info("chat", message);
-}
-} // namespace
 
 // The business layer sees every link first (meeting links join their
 // meeting). A link it refuses would be opened by the list's own handling
@@ -33,9 +20,6 @@ bool VMChatViewController::clickedOnLink(ui::TextView& textView, const std::stri
         return false;
     if (app->meetingOperations()->OpenMeetingLink(ITNPTAppAPI::QorString(link)))
         return true;
-    if (isWebPageOrMailAddress(link))
-        ui::Workspace::sharedWorkspace()->openURL(link);
-    else
-        logDroppedLink(link);
+    chat_clicks::openWebOrMailLink(link);
     return true;
 }

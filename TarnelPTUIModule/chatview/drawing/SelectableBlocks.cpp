@@ -7,6 +7,7 @@
 #include "VCommonUI/VMPTIMMediaCells.h"
 #include "VCommonUI/VMPTMissCallCell.h"
 #include "VCommonUI/VMPTURLPreviewCell.h"
+#include "chatview/cards/VMPTCommonAppCell.h"
 #include "ui/TextStorage.h"
 
 namespace chat_drawing {
@@ -30,7 +31,7 @@ std::shared_ptr<VMPTBaseTextAttachmentCell> selectableBlockAt(const ui::TextStor
         return nullptr;
     const ui::TextAttachmentCell* cell = attachment->cell.get();
     if (!isOneOf<VMPTIMImageCell, VMPTAppIntegrationCell, VMPTSendedFileCell, VMPTSendFileCell, VMPTMissCallCell,
-                 VMPTIMVoiceCell, VMPTURLPreviewCell, VMPTCodeSnippetCell>(cell))
+                 VMPTIMVoiceCell, VMPTURLPreviewCell, VMPTCodeSnippetCell, VMPTCommonAppCell>(cell))
         return nullptr;
     return std::dynamic_pointer_cast<VMPTBaseTextAttachmentCell>(attachment->cell);
 }

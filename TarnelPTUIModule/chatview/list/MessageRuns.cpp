@@ -147,11 +147,6 @@ void VMChatMessagesTextView::applyTextColours(const MessageRef& message, Run& ru
     run.addAttribute(kBackColor, mine ? calibrated(224, 237, 246) : calibrated(235, 235, 235), whole);
 }
 
-VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromCommonAppMessage(const MessageRef& /*message*/)
-{
-    return {}; // app cards come with the rich-content work: no run until then
-}
-
 VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromTimedChatMessage(const MessageRef& message)
 {
     VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();

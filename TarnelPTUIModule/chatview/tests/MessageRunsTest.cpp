@@ -227,8 +227,6 @@ TEST_F(MessageRunsTest, PicturesAndVoiceMessages)
     EXPECT_EQ(voiceRun.valueOfAttribute("UIType", 0).intValue(), View::kVoice);
     ASSERT_EQ(m_delegate->voiceCells.size(), 1u);
     EXPECT_TRUE(m_delegate->voiceCells[0]->isMe());
-
-    EXPECT_TRUE(list().contentStringFromMessage(message("a1", kBob, at(0), 14)).empty()) << "app cards come later";
 }
 
 TEST_F(MessageRunsTest, WebhookCardsComposeTheirBody)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Event.h"
+#include "ui/GlyphDrawing.h"
 #include "ui/TextAttachmentCell.h"
 
 #include "KeyCommands.h"
@@ -188,12 +189,7 @@ uint64_t TextView::characterIndexForInsertionAtPoint(Point pointInView)
 
 Rect TextView::frameOfAttachmentAtIndex(uint64_t charIndex)
 {
-    Size size = layoutManager()->attachmentSizeForGlyphAtIndex(charIndex);
-    if (size.width < 0)
-        size = {};
-    Rect line = layoutManager()->lineFragmentRectForGlyphAtIndex(charIndex);
-    return { layoutManager()->locationOfGlyphInLine(charIndex) + m_inset.width, line.minY() + m_inset.height,
-             size.width, size.height };
+    return rectOffset(attachmentFrameForGlyphAtIndex(*layoutManager(), charIndex), m_inset.width, m_inset.height);
 }
 
 void TextView::mouseDown(const Event& event)

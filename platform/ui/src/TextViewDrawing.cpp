@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "ui/GlyphDrawing.h"
 #include "ui/GraphicsContext.h"
+#include "ui/LayoutManager.h"
+#include "ui/TextStorage.h"
 #include "ui/TextAttachmentCell.h"
 #include "ui/TextDrawingAttributes.h"
 #include "ui/TextView.h"
@@ -80,25 +83,44 @@ void TextView::drawSelection(base::Range glyphs)
 // out); each attachment through its cell.
 void TextView::drawGlyphs(base::Range glyphs)
 {
+    drawGlyphsForGlyphRange(*layoutManager(), glyphs, { m_inset.width, m_inset.height }, this);
+}
+
+Rect attachmentFrameForGlyphAtIndex(LayoutManager& layout, uint64_t glyph)
+{
+    Size size = layout.attachmentSizeForGlyphAtIndex(glyph);
+    if (size.width < 0)
+        size = {};
+    Rect line = layout.lineFragmentRectForGlyphAtIndex(glyph);
+    return { layout.locationOfGlyphInLine(glyph), line.minY(), size.width, size.height };
+}
+
+void drawGlyphsForGlyphRange(LayoutManager& layout, base::Range glyphs, Point origin, View* controlView)
+{
     auto* context = GraphicsContext::current();
-    const std::u16string& text = m_storage->characters();
-    forEachLinePiece(*layoutManager(), glyphs, [&](base::Range line) {
+    auto storage = layout.textStorage();
+    if (!context || !storage)
+        return;
+    const std::u16string& text = storage->characters();
+    forEachLinePiece(layout, glyphs, [&](base::Range line) {
         for (uint64_t index = line.location; index < line.max();) {
             base::Range run;
-            TextAttributes attributes = m_storage->attributesAtIndex(index, &run);
+            TextAttributes attributes = storage->attributesAtIndex(index, &run);
             base::Range piece = base::intersectionRange(run, { index, line.max() - index });
             index = std::max(piece.max(), index + 1);
             if (attributes.attachment) {
                 for (uint64_t at = piece.location; at < piece.max(); ++at)
                     if (text[at] == kAttachmentCharacter && attributes.attachment->cell)
-                        attributes.attachment->cell->drawWithFrame(frameOfAttachmentAtIndex(at), this);
+                        attributes.attachment->cell->drawWithFrame(
+                            rectOffset(attachmentFrameForGlyphAtIndex(layout, at), origin.x, origin.y), controlView);
                 continue;
             }
             while (piece.length > 0 && TextStorage::isLineBreak(text[piece.max() - 1]))
                 --piece.length;
             if (piece.length == 0)
                 continue;
-            Rect rect = rectForGlyphs(piece);
+            Rect rect = rectOffset(layout.boundingRectForGlyphRange(piece, layout.textContainerForGlyphAtIndex(piece.location)),
+                                   origin.x, origin.y);
             if (attributes.backgroundColor) {
                 context->setFillColor(attributes.backgroundColor);
                 context->fillRect(rect);

@@ -1,5 +1,7 @@
 #include "ui/IconTheme.h"
 
+#include "ui/FileTypeIcon.h"
+
 #include <gtest/gtest.h>
 
 #include "base/test/Files.h"
@@ -113,6 +115,20 @@ TEST_F(IconThemeTest, TheDesktopThemeHasItsSymbolicIconsAsScalableVectors)
         ASSERT_TRUE(found) << name;
         EXPECT_EQ(found->extension(), ".svg") << name;
     }
+}
+
+// A file type's icon comes from the desktop's theme, at one size for every
+// type; a type the theme has no icon of gets the generic file's.
+TEST_F(IconThemeTest, AFileTypesIconIsTheThemesIconOfItsTypeOrTheGenericFilesOne)
+{
+    ASSERT_TRUE(IconTheme::defaultTheme()->exists()) << "the Adwaita icon theme is not installed";
+    for (const char* extension : { "pdf", "txt", "no-such-extension" }) {
+        auto icon = iconForFileType(extension);
+        ASSERT_TRUE(icon) << extension;
+        EXPECT_FALSE(icon->isPlaceholder()) << extension;
+        EXPECT_EQ(icon->size(), kFileTypeIconSize) << extension;
+    }
+    EXPECT_FALSE(iconForFileType(""));
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Value.h"
+
+class VMPTCommonAppCell;
+
+// What the chat windows answer for an app card in the pane of their current
+// session: the card's overflow menu (More) and an action button's command.
+// Both windows hand them to that pane; until the windows are built they do
+// nothing.
+class VMChatAddonResponder {
+public:
+    virtual ~VMChatAddonResponder() = default;
+
+    // Pops up the card's overflow menu; a null cell is ignored.
+    virtual void showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& /*cell*/) { }
+    // Carries out an app action: {"string": the command, "jid": the app's JID}.
+    virtual void sendAddonActionWithInfo(const base::Dictionary& /*info*/) { }
+};

@@ -1,0 +1,51 @@
+#include "ui/FileTypeIcon.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/MimeDatabase.h"
+#include "ui/IconTheme.h"
+#include "ui/SvgImage.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kGenericFileIcon = "text-x-generic";
+
+// The theme names a type's icon after the type, with "-" for its "/".
+std::string iconNameOfType(std::string type)
+{
+    std::replace(type.begin(), type.end(), '/', '-');
+    return type;
+}
+
+ImageRef iconFromTheme(const std::string& iconName)
+{
+    IconTheme* theme = IconTheme::defaultTheme();
+    auto path = theme ? theme->lookupIcon(iconName, int(kFileTypeIconSize.width)) : std::nullopt;
+    if (!path)
+        return nullptr;
+    ImageRef image = path->extension() == ".svg" ? Image::imageWithSvg(SvgImage::imageWithContentsOfFile(*path), kFileTypeIconSize)
+                                                 : Image::imageWithContentsOfFile(*path);
+    if (image)
+        image->setSize(kFileTypeIconSize);
+    return image;
+}
+
+} // namespace
+
+ImageRef iconForFileType(std::string_view extension)
+{
+    if (extension.empty())
+        return nullptr;
+    if (auto type = base::MimeDatabase::sharedDatabase()->typeForExtension(extension))
+        if (ImageRef icon = iconFromTheme(iconNameOfType(*type)))
+            return icon;
+    if (ImageRef generic = iconFromTheme(kGenericFileIcon))
+        return generic;
+    return Image::placeholderNamed(std::string(extension), kFileTypeIconSize);
+}
+
+} // namespace ui
