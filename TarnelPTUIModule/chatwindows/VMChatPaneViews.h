@@ -10,6 +10,7 @@ class VMChatInputTextView;
 class VMChatNotifyView;
 class VMChatTrackingAreaView;
 class VMChatWindowLeftDownView;
+class VMPTUserTableView;
 
 // The views of a chat pane that the chat windows supply: each maker builds
 // one at the frame the pane's layout gives it. A missing maker leaves that
@@ -23,4 +24,5 @@ struct VMChatPaneViews {
     Maker<VMChatWindowLeftDownView> inputContainer;
     Maker<VMChatInputTextView> inputTextView;
     Maker<VMChatHistoryBackgroundView> historyBackground;
+    Maker<VMPTUserTableView> memberTable;
 };

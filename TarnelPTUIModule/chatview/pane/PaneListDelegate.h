@@ -28,6 +28,8 @@ public:
     // Clicks on avatars and the profile card.
     void textViewMouseDown(VMChatMessagesTextView& list) override;
     void schedule2OpenUserProfileWnd() override;
+    // Group members: the picture of a message's sender.
+    std::optional<ui::ImageRef> getImageByFriendID(const std::string& jid) override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;
