@@ -836,10 +836,13 @@ public:
     // 2: the group's notifications are off (the mark shows).
     virtual void onGroupNotificationChanged(int64_t value);
     // ---- Neighbours' work these steps call ----
-    // A member's picture (one-to-one header, s22-header builds it).
-    ui::ImageRef getImageWithFriendInfo(const std::shared_ptr<VPFriend>& /*user*/) { return nullptr; }
     // Asks to delete the blocked or robot partner (one-to-one header, s22-header builds it).
     void deleteContact() { }
+
+    // ==== One-to-one header: presence, blocking, calls, meetings and typing (chatview/header/) ====
+    // A person's avatar: the downloaded photo when it loads, else one drawn
+    // from the name, else the default avatar; nil for nil.
+    ui::ImageRef getImageWithFriendInfo(const std::shared_ptr<VPFriend>& friendInfo);
 
 protected:
     VMChatViewController() = default;
