@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "VCommonUI/VMPTRoundImageView.h"
+#include "VCommonUI/VMChatPaneControls.h"
 #include "base/Date.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/members/MembersSupport.h"
@@ -177,9 +177,9 @@ ui::ImageRef VMChatViewController::getImageByFriendID(const std::string& jid)
     ui::ImageRef image;
     if (!isGroupChat()) {
         VPMainWindowController* main = mainWindowController();
-        if (jid == getMyJID() && main)
-            image = main->getMyAvatar();
-        else if (m_singleChatImage)
+        if (jid == getMyJID())
+            image = main ? main->getMyAvatar() : nullptr;
+        else
             image = m_singleChatImage;
     } else if (VMMessengerAdapter* adapter = messenger()) {
         if (auto buddy = adapter->getBuddyByJID(jid))

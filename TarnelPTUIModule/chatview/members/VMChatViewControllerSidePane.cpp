@@ -2,8 +2,8 @@
 // session's contents; the refresh of the members in view.
 #include <string>
 
+#include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
-#include "base/Strings.h"
 #include "chatlists/VMChatGroupContentViewController.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/members/MembersSupport.h"
@@ -35,8 +35,7 @@ constexpr double kUploadButtonSize = 20;
 void VMChatViewController::updateMemberButtonTitle()
 {
     const size_t count = m_allMembers.size();
-    m_membersButton->setTitle(base::stringWithFormat(
-        "%ld %@", { std::to_string(count), chat_pane::text(count < 2 ? "Member" : "Members") }));
+    m_membersButton->setTitle(std::to_string(count) + " " + chat_pane::text(count < 2 ? "Member" : "Members"));
     m_membersButton->sizeToFit();
     const double headerWidth = m_trackingView ? m_trackingView->frame().size.width : view()->frame().size.width;
     ui::Rect members = m_membersButton->frame();

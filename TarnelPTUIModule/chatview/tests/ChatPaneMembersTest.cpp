@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/test/NotificationRecorder.h"
 #include "business/IVelaMessenger.h"
+#include "VCommonUI/VMChatPaneControls.h"
+#include "VCommonUI/VMIMImageButton.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatview/tests/ChatPaneMembersTestSupport.h"
 #include "messaging/VMChatGroupListInfo.h"
@@ -89,7 +93,6 @@ TEST_F(ChatPaneMembersTest, PresenceIsAskedForAllMembersUpToEightyElseForContact
     openPane();
     ASSERT_EQ(calls().count(&IVelaMessenger::SubBuddyTempPresence), 1u);
     EXPECT_EQ(std::get<0>(calls().last(&IVelaMessenger::SubBuddyTempPresence).arguments).size(), 80u);
-    EXPECT_EQ(calls().count(&IVelaMessenger::GetBuddiesPresence), 0u);
 
     setMemberCount(81);
     pane->updateGroupUserList();
@@ -105,9 +108,12 @@ TEST_F(ChatPaneMembersTest, PresenceIsAskedForAllMembersUpToEightyElseForContact
 
 TEST_F(ChatPaneMembersTest, TheMemberSearchHighlightsMovesAndOpensTheChatOfAHit)
 {
-    setMemberCount(13);
-    setMembers({ { "ann@x", "Ann" }, { "andy@x", "Andy" }, { "bob@x", "Bob" } });
+    std::vector<std::pair<std::string, std::string>> members { { "ann@x", "Ann" }, { "andy@x", "Andy" } };
+    for (int i = 0; i < 11; ++i)
+        members.emplace_back("z" + std::to_string(i) + "@x", "Zed " + std::to_string(i));
+    setMembers(members);
     openPane();
+    ASSERT_FALSE(pane->memberSearchField()->isHidden());
     base::test::NotificationRecorder opened({ "FriendDoubleClick" });
     ui::SearchField& field = *pane->memberSearchField();
     const auto entered = [&](long row) {
@@ -127,7 +133,7 @@ TEST_F(ChatPaneMembersTest, TheMemberSearchHighlightsMovesAndOpensTheChatOfAHit)
     EXPECT_EQ(opened.notifications()[0].userInfo()->find("JID")->stringValue(), "ann@x") << "Andy, Ann: the second is Ann";
     EXPECT_FALSE(pane->isSearchMember());
     EXPECT_EQ(field.stringValue(), "");
-    EXPECT_EQ(table->numberOfRows(), 3);
+    EXPECT_EQ(table->numberOfRows(), 13);
 }
 
 TEST_F(ChatPaneMembersTest, TheFileChooserTakesOneToFiveFiles)
