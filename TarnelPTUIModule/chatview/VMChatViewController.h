@@ -1196,6 +1196,7 @@ private:
     void enterMemberRow(long row);
     bool doMemberSearchCommand(std::string_view selector);
     void openSidePage(long page, double width);
+    void switchSidePage(VMChatPushOnPushOffButton& other, long page, double width);
     // Wires the member table, the member search field and the side pane's buttons.
     void setUpMemberList();
     // The pane as delegate of the member search field and of its file choosers.

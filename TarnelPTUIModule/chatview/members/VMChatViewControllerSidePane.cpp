@@ -61,17 +61,23 @@ void VMChatViewController::openSidePage(long page, double width)
     m_mainSplitView->setPosition(m_mainSplitView->bounds().size.width - width, 0);
 }
 
+// Both buttons on: the clicked one's page replaces the other's; a collapsed
+// pane opens at the clicked one's page; an open one collapses.
+void VMChatViewController::switchSidePage(VMChatPushOnPushOffButton& other, long page, double width)
+{
+    if (other.isOn() && (page == 0 ? m_membersButton : m_contentsButton)->isOn()) {
+        other.setOn(false);
+        openSidePage(page, width);
+    } else if (m_isHideList) {
+        openSidePage(page, width);
+    } else {
+        m_mainSplitView->setPosition(m_mainSplitView->bounds().size.width, 0);
+    }
+}
+
 void VMChatViewController::membersButtonClicked()
 {
-    const double width = m_mainSplitView->bounds().size.width;
-    if (m_membersButton->isOn() && m_contentsButton->isOn()) {
-        m_contentsButton->setOn(false);
-        openSidePage(0, kMembersPageWidth);
-    } else if (m_isHideList) {
-        openSidePage(0, kMembersPageWidth);
-    } else {
-        m_mainSplitView->setPosition(width, 0);
-    }
+    switchSidePage(*m_contentsButton, 0, kMembersPageWidth);
     if (!m_isHideList)
         tryToUpdateVisableBuddiesVCard();
     updateButtonToolTip();
@@ -80,20 +86,12 @@ void VMChatViewController::membersButtonClicked()
 
 void VMChatViewController::contentsButtonClicked()
 {
-    const double width = m_mainSplitView->bounds().size.width;
-    if (!isGroupChat()) {
-        if (m_contentsButton->isOn())
-            openSidePage(1, kContentsPageWidth);
-        else
-            m_mainSplitView->setPosition(width, 0);
-    } else if (m_contentsButton->isOn() && m_membersButton->isOn()) {
-        m_membersButton->setOn(false);
+    if (isGroupChat())
+        switchSidePage(*m_membersButton, 1, kContentsPageWidth);
+    else if (m_contentsButton->isOn())
         openSidePage(1, kContentsPageWidth);
-    } else if (m_isHideList) {
-        openSidePage(1, kContentsPageWidth);
-    } else {
-        m_mainSplitView->setPosition(width, 0);
-    }
+    else
+        m_mainSplitView->setPosition(m_mainSplitView->bounds().size.width, 0);
     updateContentsPage();
     updateButtonToolTip();
     if (m_contentViewController)

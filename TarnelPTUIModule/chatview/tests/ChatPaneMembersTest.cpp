@@ -18,6 +18,8 @@
 #include "messaging/VPFriend.h"
 #include "ui/OpenPanel.h"
 #include "ui/SearchField.h"
+#include "ui/SplitView.h"
+#include "ui/TabView.h"
 
 namespace ptui::test {
 namespace {
@@ -134,6 +136,31 @@ TEST_F(ChatPaneMembersTest, TheMemberSearchHighlightsMovesAndOpensTheChatOfAHit)
     EXPECT_FALSE(pane->isSearchMember());
     EXPECT_EQ(field.stringValue(), "");
     EXPECT_EQ(table->numberOfRows(), 13);
+}
+
+TEST_F(ChatPaneMembersTest, ContentsReplaceTheMemberPageAndTheActiveButtonCollapsesThePane)
+{
+    setMemberCount(2);
+    openPane();
+    ui::SplitView& split = *pane->mainSplitView();
+    const double width = split.bounds().size.width;
+    ASSERT_DOUBLE_EQ(split.positionOfDividerAtIndex(0), width - 160) << "a group opens with its members";
+
+    pane->contentsButton()->setOn(true);
+    pane->contentsButtonClicked();
+    EXPECT_DOUBLE_EQ(split.positionOfDividerAtIndex(0), width - 284);
+    EXPECT_FALSE(pane->membersButton()->isOn());
+    EXPECT_EQ(pane->tabView()->indexOfTabViewItem(pane->tabView()->selectedTabViewItem().get()), 1);
+
+    pane->contentsButton()->setOn(false);
+    pane->contentsButtonClicked();
+    EXPECT_DOUBLE_EQ(split.positionOfDividerAtIndex(0), width);
+    EXPECT_TRUE(pane->isHideList());
+
+    pane->membersButton()->setOn(true);
+    pane->membersButtonClicked();
+    EXPECT_DOUBLE_EQ(split.positionOfDividerAtIndex(0), width - 160);
+    EXPECT_EQ(pane->tabView()->indexOfTabViewItem(pane->tabView()->selectedTabViewItem().get()), 0);
 }
 
 TEST_F(ChatPaneMembersTest, TheFileChooserTakesOneToFiveFiles)
