@@ -104,7 +104,8 @@ void VMChatViewController::updateGroupChatUI()
 {
     VMChatMgr* chats = VPLoader::sharedChatMgr();
     auto settings = chats ? chats->notifySettingHelper() : nullptr;
-    const bool enabled = settings && settings->enableGroupNotification(sessionId());
+    // Without the settings helper nothing is muted: groups notify as usual.
+    const bool enabled = !settings || settings->enableGroupNotification(sessionId());
     m_isDisturb = !enabled;
     if (m_disturbView)
         m_disturbView->setHidden(enabled);

@@ -16,6 +16,7 @@
 #include "chatview/tests/ChatPaneMembersTestSupport.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "messaging/VPFriend.h"
+#include "settings/VMNotificationSettingHelper.h"
 #include "ui/OpenPanel.h"
 #include "ui/SearchField.h"
 #include "ui/SplitView.h"
@@ -161,6 +162,41 @@ TEST_F(ChatPaneMembersTest, ContentsReplaceTheMemberPageAndTheActiveButtonCollap
     pane->membersButtonClicked();
     EXPECT_DOUBLE_EQ(split.positionOfDividerAtIndex(0), width - 160);
     EXPECT_EQ(pane->tabView()->indexOfTabViewItem(pane->tabView()->selectedTabViewItem().get()), 0);
+}
+
+// The group's own notification type, then the user's general one.
+class GroupNotifySettings final : public VMNotificationSettingHelper {
+public:
+    int64_t getGroupNotifySettingType(const std::string&) override { return groupType; }
+    int64_t getReceiveNotifyMessagesType() override { return generalType; }
+    int64_t groupType { 0 };
+    int64_t generalType { 0 };
+};
+
+TEST_F(ChatPaneMembersTest, TheMutedMarkFollowsTheGroupsNotificationSetting)
+{
+    setMemberCount(2);
+    openPane();
+    EXPECT_TRUE(pane->disturbView()->isHidden()) << "no settings: groups notify as usual";
+    auto settings = std::make_shared<GroupNotifySettings>();
+    VPLoader::sharedChatMgr()->setNotifySettingHelper(settings);
+    struct Case {
+        int64_t group;
+        int64_t general;
+        bool muted;
+    };
+    for (const Case& c : { Case { 3, 0, true }, Case { 0, 2, true }, Case { 0, 1, false }, Case { 1, 2, false } }) {
+        settings->groupType = c.group;
+        settings->generalType = c.general;
+        pane->updateGroupChatUI();
+        EXPECT_EQ(pane->isDisturb(), c.muted) << c.group << " " << c.general;
+        EXPECT_EQ(!pane->disturbView()->isHidden(), c.muted) << c.group << " " << c.general;
+    }
+    pane->onGroupNotificationChanged(2);
+    EXPECT_FALSE(pane->disturbView()->isHidden());
+    pane->onGroupNotificationChanged(1);
+    EXPECT_TRUE(pane->disturbView()->isHidden());
+    VPLoader::sharedChatMgr()->setNotifySettingHelper(nullptr);
 }
 
 TEST_F(ChatPaneMembersTest, TheFileChooserTakesOneToFiveFiles)
