@@ -3,36 +3,52 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Object.h"
-#include "ui/Window.h"
+#include "ui/Forward.h"
 
 // The one shared chat alert sheet ("You have been removed from this group.",
 // deleting a contact, blocking a contact, group meetings).
 //
-// Not built yet: nothing makes the sheet, so there is no shared alert unless
-// its owner puts one in the shared place; the operations below keep nothing.
+// Not built yet: nothing makes the shared alert. What is here is what the
+// chat panes rely on: the texts of a type and closing a shown alert.
 class VMChatAlertWindowController : public base::Object {
 public:
-    // The sheet in the shared place; nil while none was put there.
-    static VMChatAlertWindowController* sharedAlert();
-    // Puts a sheet in the shared place (nil empties it).
-    static void setSharedAlert(std::shared_ptr<VMChatAlertWindowController> alert);
+    // Alert types: the user was removed from the group; a contact is to be deleted.
+    static constexpr int64_t kRemovedFromGroup = 2;
+    static constexpr int64_t kDeleteContact = 7;
 
-    virtual const void* delegate() { return nullptr; }
+    // The shared alert; nil while there is none.
+    static VMChatAlertWindowController* sharedAlert();
+    // Puts an alert in the shared place (null empties it), for the code that
+    // makes it and for tests.
+    static void setSharedAlert(std::shared_ptr<VMChatAlertWindowController> alert);
+    // When the alert is visible: drops its delegate, ends its sheet and closes it.
+    static void closeAlertWindow();
+
+    virtual const void* delegate() { return m_delegate; }
     // Not retained; nil drops it.
-    virtual void setDelegate(const void* /*delegate*/) { }
-    // Sets the sheet's title, text and buttons by type.
-    virtual void setAlertType(int64_t /*type*/) { }
-    virtual int64_t alertType() { return 0; }
-    // Override the type's title and text.
-    virtual void setTitle(const std::string& /*title*/) { }
-    virtual void setContent(const std::string& /*content*/) { }
-    // Lays the sheet out for its type and texts.
+    virtual void setDelegate(const void* delegate) { m_delegate = delegate; }
+    // Sets the title, text and buttons of the type.
+    virtual void setAlertType(int64_t type);
+    int64_t alertType() const { return m_alertType; }
+    virtual void setTitle(const std::string& title) { m_title = title; }
+    const std::string& title() const { return m_title; }
+    virtual void setContent(const std::string& content) { m_content = content; }
+    const std::string& content() const { return m_content; }
+    const std::vector<std::string>& buttonTitles() const { return m_buttonTitles; }
     virtual void updateUI() { }
-    // The sheet's window; nil while it has none.
+    // The sheet's window; nil until the alert is built.
     virtual ui::WindowRef window() { return nullptr; }
 
 protected:
     VMChatAlertWindowController() = default;
+
+private:
+    const void* m_delegate { nullptr };
+    int64_t m_alertType { 0 };
+    std::string m_title;
+    std::string m_content;
+    std::vector<std::string> m_buttonTitles;
 };

@@ -46,6 +46,9 @@ class VMBuddyAdapter;
 class VMChatButton;
 class VMChatEditingViewController;
 class VMChatFrequentErrorView;
+class VMChatGroupListInfo;
+class PaneMembersDelegate;
+class VMChatGroupListItemView;
 class VMChatGroupListWindowController;
 class VMChatGroupContentViewController;
 class VMChatHistoryBackgroundView;
@@ -332,9 +335,6 @@ public:
     bool reloadChatSessionMsgByOutdated();
     void addTimedChatMessage();
     void removeTimedChatMessage();
-    // The group's member rows (until the member list is built, what a test gives).
-    const std::vector<std::shared_ptr<VPFriend>>& allMembers() const { return m_allMembers; }
-    void setAllMembers(std::vector<std::shared_ptr<VPFriend>> members) { m_allMembers = std::move(members); }
     // ---- Later work these steps call: no-ops until then ----
     // The in-place edit panel follows its message / is placed again (edit panel).
     void updateEditViewLocation() { }
@@ -434,9 +434,6 @@ public:
     void clicked(long clickedRow);
     // The table's double action does nothing: a single click already opens the chat.
     void doubleClicked() { }
-    const std::vector<std::shared_ptr<VPFriend>>& searchNumbers() const { return m_searchNumbers; }
-    void setSearchNumbers(std::vector<std::shared_ptr<VPFriend>> rows) { m_searchNumbers = std::move(rows); }
-    void setIsSearchMember(bool searching) { m_isSearchMember = searching; }
     // ---- Non-contiguous layout of the message and history lists ----
     void enableNoncontiguous();
     void disableNoncontiguous();
@@ -466,26 +463,12 @@ public:
     virtual void changeEmojchangeEmojiStringFont(ui::TextStorage& /*text*/, uint64_t /*fontSize*/) { }
 
     // ---- Operations of later work: no-ops until then ----
-    // Link previews, attachments, encryption (later work).
     // Redraws one message of the live list.
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
     // Jumps to a message (later work).
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
-    // Headers, members and presence (later work).
-    virtual void updateGroupUser(const std::shared_ptr<VPFriend>& /*user*/, bool /*isOnlyPreseceChanged*/) { }
-    virtual void updateAllContactsPresence() { }
-    virtual void tryToUpdateVisableBuddiesVCard() { }
-    virtual void addGroupUser(const std::shared_ptr<VPFriend>& /*user*/) { }
-    virtual void removeGroupUser(const std::string& /*jid*/) { }
-    virtual void onGroupNotificationChanged(int64_t /*value*/) { }
-    // The members shown in the open member list; nil for one-to-one chats (later work).
-    virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
     // Later work that this pane's own steps call.
-    void updateGroupUserList() { }
     void updateHideGroupMenu() { }
-    void refreshGroupInfo() { }
-    void editingViewController() { }
-    void updateGroupChatUI() { }
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
 
@@ -824,6 +807,85 @@ public:
     bool shoudDecodeWhenSomeoneOnline() const { return m_shoudDecodeWhenSomeoneOnline; }
     void setShoudDecodeWhenSomeoneOnline(bool flag) { m_shoudDecodeWhenSomeoneOnline = flag; }
 
+    // ==== Group members and group settings (chatview/members/) ====
+    using MemberRef = std::shared_ptr<VMChatGroupListInfo>;
+    using Members = std::vector<MemberRef>;
+    // All presence of a group is asked up to this many members (when the company directory is a large group).
+    static constexpr size_t kTempPresenceMaxMembers = 80;
+    // The member search field shows from this many members on.
+    static constexpr size_t kMemberSearchMinMembers = 13;
+    // The side pane's width with the member page and with the contents page.
+    static constexpr double kMembersPageWidth = 160;
+    static constexpr double kContentsPageWidth = 284;
+    // The most files the file choosers take at once.
+    static constexpr long kMaxChosenFiles = 5;
+    // All members, sorted by name (case ignored); the search hits in that order.
+    const Members& allMembers() const { return m_allMembers; }
+    const Members& searchNumbers() const { return m_searchNumbers; }
+    bool isSearchMember() const { return m_isSearchMember; }
+    // The member list as given, for tests of what reads it.
+    void setAllMembers(Members members) { m_allMembers = std::move(members); }
+    void setSearchNumbers(Members rows) { m_searchNumbers = std::move(rows); }
+    void setIsSearchMember(bool searching) { m_isSearchMember = searching; }
+    bool hasGetPresence() const { return m_hasGetPresence; }
+    bool isDisturb() const { return m_isDisturb; }
+    bool isAddBuddy() const { return m_isAddBuddy; }
+    void setIsAddBuddy(bool adding) { m_isAddBuddy = adding; }
+    const std::shared_ptr<VMChatGroupContentViewController>& contentViewController() const { return m_contentViewController; }
+    const ui::SearchFieldRef& memberSearchField() const { return m_memberSearchField; }
+    const std::shared_ptr<VMPTUserTableView>& tableView() const { return m_tableView; }
+    const ui::ImageViewRef& disturbView() const { return m_disturbView; }
+    // ---- The member list ----
+    void updateGroupUserList();
+    void updateGroupChatUI();
+    virtual void updateAllContactsPresence();
+    virtual void updateGroupUser(const std::shared_ptr<VPFriend>& user, bool isOnlyPreseceChanged);
+    virtual void addGroupUser(const std::shared_ptr<VPFriend>& user);
+    virtual void removeGroupUser(const std::string& jid);
+    void updateMemberButtonTitle();
+    // ---- The side pane's pages ----
+    void membersButtonClicked();
+    void contentsButtonClicked();
+    void showGroupUserList();
+    // ---- The members in view: vCards and presence, 0.5 s after the last request ----
+    virtual void tryToUpdateVisableBuddiesVCard();
+    std::optional<IDs> updateVisableBuddiesVCard();
+    virtual std::optional<IDs> visableUserJids();
+    // ---- Inviting and the More menu ----
+    void inviteOther();
+    void onInvite();
+    void onEditGroup();
+    // ---- The group settings page (the main tab view's item 2) ----
+    std::shared_ptr<VMChatEditingViewController> editingViewController();
+    void resignGroupEditingIfNeeded();
+    bool showGroupInContactsList();
+    void setShowGroupInContactsList(bool show);
+    bool allowOutsideOrgJoin();
+    void setAllowOutsideOrgJoin(bool allow);
+    void refreshGroupInfo();
+    // The group's member IDs; nil outside a group or without members.
+    std::optional<IDs> getGroupUserIDsArray();
+    // The picture of a message's sender for the lists' headers.
+    ui::ImageRef getImageByFriendID(const std::string& jid);
+    // The directory's answer to the More menu's add-contact request.
+    void searchBuddyByKeyReturn(const std::string& key, const std::vector<std::shared_ptr<VPFriend>>& results);
+    // ---- The member search field (the pane is its delegate) ----
+    void initMemberSearchNodesWithKey(const Text& key);
+    void cancelSearch();
+    void controlTextDidChange(ui::TextField& field);
+    void controlTextDidEndEditing(ui::TextField& field);
+    // YES when the command was handled.
+    bool control(ui::TextField& field, std::string_view selector);
+    // ---- File choosers, contents and notifications ----
+    // The chooser's OK button takes 1 to kMaxChosenFiles items.
+    void panelSelectionDidChange(ui::SavePanel& panel);
+    virtual void onQueryFilesResponse(const std::string& requestID, int32_t result, const IDs& fileIDs, int64_t timeStamp);
+    // The user's own files are not listed by the pane: nothing to do.
+    virtual void onQueryMyFilesResponse(const std::string& /*requestID*/, int32_t /*result*/, const IDs& /*fileIDs*/,
+                                        int64_t /*timeStamp*/) { }
+    // 2: the group's notifications are off (the mark shows).
+    virtual void onGroupNotificationChanged(int64_t value);
+
     // ==== One-to-one header: presence, blocking, calls, meetings and typing (chatview/header/) ====
     // A person's avatar: the downloaded photo when it loads, else one drawn
     // from the name, else the default avatar; nil for nil.
@@ -1006,8 +1068,8 @@ protected:
     MessageIDIndex m_allMessageID;
     std::vector<MessageRef> m_allJumpToMessages;
     std::vector<MessageRef> m_historyMessages;
-    std::vector<std::shared_ptr<VPFriend>> m_allMembers;
-    std::vector<std::shared_ptr<VPFriend>> m_searchNumbers;
+    std::vector<std::shared_ptr<VMChatGroupListInfo>> m_allMembers;
+    std::vector<std::shared_ptr<VMChatGroupListInfo>> m_searchNumbers;
     PendingFiles m_sendFilesArray;
     std::vector<MessageRef> m_dirtyMessages;
     std::vector<std::shared_ptr<VMPTBaseTextAttachmentCell>> m_animatedImageCells;
@@ -1266,4 +1328,26 @@ private:
     void observeCodeSnippets();
     // Remembers this chat (and the message, for an edit) and asks for the editor add-on.
     void requestCodeSnippetAddon(const std::string& messageID);
+    // ==== Group members and group settings (chatview/members/) ====
+    static MemberRef makeMember(const std::shared_ptr<VPFriend>& user, bool isAdmin);
+    const Members& shownMembers() const { return m_isSearchMember ? m_searchNumbers : m_allMembers; }
+    void sortMembers();
+    void askMembersPresence(VMMessengerAdapter& adapter, const VMSessionGroupAdapter& group);
+    void copyPresence(VMMessengerAdapter& adapter, const Members& members);
+    void insertMember(const std::shared_ptr<VPFriend>& user);
+    void removeMember(const std::string& jid);
+    void showRemovedFromGroup();
+    void updateTransferAdminDialog();
+    VMChatGroupListItemView* memberRowView(long row);
+    long enteredMemberRow();
+    void enterMemberRow(long row);
+    bool doMemberSearchCommand(std::string_view selector);
+    void openSidePage(long page, double width);
+    void switchSidePage(VMChatPushOnPushOffButton& other, long page, double width);
+    // Wires the member table, the member search field and the side pane's buttons.
+    void setUpMemberList();
+    // The pane as delegate of the member search field and of its file choosers.
+    std::shared_ptr<PaneMembersDelegate> m_membersDelegate;
+    void makeContentsPage();
+    void updateContentsPage();
 };

@@ -11,6 +11,7 @@ class VMChatNotifyView;
 class VMChatTrackingAreaView;
 class VMChatWindowLeftDownView;
 class VMPTStatusImage;
+class VMPTUserTableView;
 
 // The views of a chat pane that the chat windows supply: each maker builds
 // one at the frame the pane's layout gives it. A missing maker leaves that
@@ -26,4 +27,5 @@ struct VMChatPaneViews {
     Maker<VMChatHistoryBackgroundView> historyBackground;
     // The header's presence dot.
     Maker<VMPTStatusImage> statusImage;
+    Maker<VMPTUserTableView> memberTable;
 };

@@ -62,8 +62,8 @@ public:
     virtual void onChatSessionUpdatedWithSessionId(const std::string& /*sessionID*/) { }
     virtual void updateHistoryChat(const std::shared_ptr<VPFriend>& /*row*/) { }
     virtual void groupCreatedWithGroupId(const std::string& /*groupID*/, const std::string& /*creatorID*/) { }
-    // Adds or removes a group session in the contacts outline.
-    virtual void saveOrRemoveGroup(const std::string& /*groupID*/, bool /*isSave*/) { }
+    // Adds or removes a group session in the contacts outline; NO when the row to remove is missing.
+    virtual bool saveOrRemoveGroup(const std::string& /*groupID*/, bool /*isSave*/) { return false; }
     virtual void changeGroupNameWithSessionID(const std::string& /*sessionID*/, const std::string& /*newName*/) { }
     virtual void removeUserWithJID(const std::string& /*jid*/, const std::string& /*sessionID*/) { }
     virtual void addUsersWithBuddies(const std::vector<std::shared_ptr<VMBuddyAdapter>>& /*buddies*/,
@@ -72,6 +72,13 @@ public:
     virtual void removeBuddyGroups(const IDs& /*groupIDs*/) { }
     virtual void removeAllGroupUsers(const std::string& /*groupID*/) { }
     virtual void removeuserFromBuddyGroup(const std::string& /*groupID*/, const IDs& /*jids*/) { }
+    // ---- What the chat panes ask of it ----
+    // Opens the group-creation window preset from that session (700 x 400, centred).
+    virtual void createNewChatWithGroupID(const std::string& /*sessionID*/, const std::string& /*creatorID*/) { }
+    // Opens the create or edit group window with these values.
+    virtual void createGroupWithFriendList(const FriendList& /*friends*/, const std::string& /*groupName*/,
+                                           const std::string& /*groupID*/, const std::string& /*creatorID*/,
+                                           bool /*isCreate*/) { }
     // The contacts outline; nil until the panel is loaded.
     virtual std::shared_ptr<ui::OutlineView> oulineView() { return nullptr; }
 

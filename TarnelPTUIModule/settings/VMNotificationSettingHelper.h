@@ -25,6 +25,15 @@ public:
     // Stores the group's exception for a menu index (0, 1, 2 as type 1, 2, 3);
     // whether that succeeded (NO while the settings are not built).
     virtual bool settingGroupNotification(const std::string& /*groupID*/, int64_t /*menuIndex*/) { return false; }
+    // NO when the group's type is 3 (nothing), or 0 (follow the general
+    // setting) while the general setting is index 2 (nothing); else YES.
+    bool enableGroupNotification(const std::string& groupID)
+    {
+        const int64_t type = getGroupNotifySettingType(groupID);
+        if (type == 0)
+            return getReceiveNotifyMessagesType() != 2;
+        return type != 3;
+    }
     // Registers with the business setting manager for its changes.
     virtual void registerUICallBack() { }
     // Posts "SettingDndStatusNotification" (do-not-disturb off, duration "0")

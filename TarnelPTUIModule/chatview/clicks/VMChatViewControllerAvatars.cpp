@@ -7,6 +7,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "messaging/VMChatGroupListInfo.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMChatMgr.h"
@@ -59,9 +60,10 @@ void VMChatViewController::updateUserInSearchResult(const std::shared_ptr<VPFrie
     if (!m_isSearchMember || !user)
         return;
     for (size_t row = 0; row < m_searchNumbers.size(); ++row) {
-        if (!m_searchNumbers[row] || m_searchNumbers[row]->JID() != user->JID())
+        const auto& hit = m_searchNumbers[row];
+        if (!hit || !hit->friendInfo() || hit->friendInfo()->JID() != user->JID())
             continue;
-        m_searchNumbers[row] = user;
+        hit->setFriendInfo(user);
         if (m_tableView)
             if (auto rowView = std::dynamic_pointer_cast<VMChatGroupListItemView>(
                     m_tableView->viewAtColumn(0, static_cast<long>(row), false)))

@@ -23,6 +23,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Application.h"
 #include "chatview/giphy/GiphyMessageText.h"
+#include "chatview/members/PaneMembersDelegate.h"
 #include "ui/OpenPanel.h"
 #include "ui/Window.h"
 
@@ -31,11 +32,14 @@ namespace {
 constexpr double kNoticeSeconds = 10.0;
 
 // An open panel for files only, aliases resolved, run as a sheet on the
-// pane's window; `chosen` gets the chosen paths (none on Cancel).
-void runOpenPanel(const ui::WindowRef& window, bool multiple, std::vector<std::string> types,
+// pane's window with the pane as its delegate (it limits how many files go
+// at once); `chosen` gets the chosen paths (none on Cancel).
+void runOpenPanel(const ui::WindowRef& window, const std::shared_ptr<ui::SavePanelDelegate>& delegate, bool multiple,
+                  std::vector<std::string> types,
                   std::function<void(bool confirmed, const std::vector<std::filesystem::path>&)> chosen)
 {
     auto panel = ui::OpenPanel::openPanel();
+    panel->setPanelDelegate(delegate);
     panel->setCanChooseDirectories(false);
     panel->setCanChooseFiles(true);
     panel->setResolvesAliases(true);
@@ -66,7 +70,7 @@ base::Dictionary pendingFile(const std::filesystem::path& path, bool isImage)
 void VMChatViewController::onSendPicture(ui::Control& /*sender*/)
 {
     std::weak_ptr<VMChatViewController> weak = self<VMChatViewController>();
-    runOpenPanel(paneWindow(), !m_isCreateView, ui::ImageSource::readableFileTypes(),
+    runOpenPanel(paneWindow(), m_membersDelegate, !m_isCreateView, ui::ImageSource::readableFileTypes(),
                  [weak](bool confirmed, const std::vector<std::filesystem::path>& paths) {
                      auto pane = weak.lock();
                      // Cancelling the picture panel leaves the create view as it is.
@@ -105,7 +109,7 @@ void VMChatViewController::sendChosenPicture(const std::filesystem::path& path)
 void VMChatViewController::onSendFile(ui::Control& /*sender*/)
 {
     std::weak_ptr<VMChatViewController> weak = self<VMChatViewController>();
-    runOpenPanel(paneWindow(), true, {}, [weak](bool, const std::vector<std::filesystem::path>& paths) {
+    runOpenPanel(paneWindow(), m_membersDelegate, true, {}, [weak](bool, const std::vector<std::filesystem::path>& paths) {
         auto pane = weak.lock();
         if (!pane)
             return;

@@ -2,6 +2,8 @@
 // non-contiguous layout switch of its two lists.
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "chatwindows/VMChatGroupListItemView.h"
+#include "messaging/VMChatGroupListInfo.h"
 #include "messaging/VPFriend.h"
 #include "ui/LayoutManager.h"
 
@@ -23,14 +25,19 @@ long VMChatViewController::numberOfRowsInTableView(ui::TableView& /*tableView*/)
     return static_cast<long>(m_isSearchMember ? m_searchNumbers.size() : m_allMembers.size());
 }
 
-// The row view comes from the table's registered "Group_User" view; the
-// member row's own drawing belongs to the member list.
+// The row view comes from the table's registered "Group_User" view and
+// shows its member; the member row's own drawing belongs to the member list.
 ui::ViewRef VMChatViewController::viewForTableColumn(ui::TableView& tableView, ui::TableColumn* /*column*/, long row)
 {
     const auto& rows = m_isSearchMember ? m_searchNumbers : m_allMembers;
     if (row < 0 || static_cast<size_t>(row) >= rows.size() || !rows[static_cast<size_t>(row)])
         return nullptr;
-    return tableView.makeViewWithIdentifier(kMemberRowIdentifier, this);
+    ui::ViewRef view = tableView.makeViewWithIdentifier(kMemberRowIdentifier, this);
+    if (auto memberRow = std::dynamic_pointer_cast<VMChatGroupListItemView>(view)) {
+        memberRow->setItemInfo(rows[static_cast<size_t>(row)]);
+        memberRow->updateUI();
+    }
+    return view;
 }
 
 void VMChatViewController::clicked(long clickedRow)
@@ -38,7 +45,8 @@ void VMChatViewController::clicked(long clickedRow)
     const auto& rows = m_isSearchMember ? m_searchNumbers : m_allMembers;
     if (clickedRow < 0 || static_cast<size_t>(clickedRow) >= rows.size() || !rows[static_cast<size_t>(clickedRow)])
         return;
-    postFriendDoubleClick(rows[static_cast<size_t>(clickedRow)]->JID().value_or(""));
+    const auto& member = rows[static_cast<size_t>(clickedRow)]->friendInfo();
+    postFriendDoubleClick(member ? member->JID().value_or("") : std::string());
 }
 
 void VMChatViewController::enableNoncontiguous()

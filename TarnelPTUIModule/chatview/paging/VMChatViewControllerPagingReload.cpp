@@ -8,6 +8,7 @@
 #include "base/Timer.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "messaging/VMChatGroupListInfo.h"
 #include "chatview/receive/PaneMessageSupport.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -169,9 +170,9 @@ void VMChatViewController::offline()
 {
     if (isGroupChat()) {
         for (const auto& member : m_allMembers) {
-            if (member) {
-                member->setPresence(0);
-                member->setIsPresenceSynced(false);
+            if (member && member->friendInfo()) {
+                member->friendInfo()->setPresence(0);
+                member->friendInfo()->setIsPresenceSynced(false);
             }
         }
         if (m_tableView)

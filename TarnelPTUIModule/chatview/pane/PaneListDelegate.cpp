@@ -78,3 +78,9 @@ void VMChatViewController::attachListDelegate()
         if (list)
             list->setListDelegate(m_listDelegate);
 }
+
+std::optional<ui::ImageRef> PaneListDelegate::getImageByFriendID(const std::string& jid)
+{
+    auto pane = m_pane.lock();
+    return pane ? std::optional<ui::ImageRef>(pane->getImageByFriendID(jid)) : std::nullopt;
+}

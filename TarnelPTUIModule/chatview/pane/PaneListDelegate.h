@@ -35,6 +35,8 @@ public:
     // End-to-end encrypted messages (chatview/e2e/).
     void resetE2EBarCheckValue() override;
     void checkE2EPromotedBar() override;
+    // Group members: the picture of a message's sender.
+    std::optional<ui::ImageRef> getImageByFriendID(const std::string& jid) override;
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;

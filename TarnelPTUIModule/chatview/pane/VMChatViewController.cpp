@@ -129,6 +129,7 @@ void VMChatViewController::customViewDidLoad()
         m_sendFileNotifyView->setDelegate(asDelegate<VMChatNotifyViewDelegate>());
     m_memberSearchField->setFocusRingType(ui::FocusRingType::None);
     m_memberSearchField->setPlaceholderString(text("Find a member"));
+    setUpMemberList();
     m_toLabel->setStringValue(text("LN_To_32455"));
     m_tabView->selectTabViewItemAtIndex(0);
     setUpHeaderControls();

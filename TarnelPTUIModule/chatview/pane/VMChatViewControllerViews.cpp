@@ -16,6 +16,7 @@
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMChatWindowLeftDownView.h"
+#include "chatwindows/VMPTUserTableView.h"
 
 namespace {
 
@@ -212,7 +213,8 @@ void VMChatViewController::buildSidePane()
     m_tabView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     auto members = ui::View::create(ui::Rect(0, 0, kSidePaneWidth, kBodyHeight));
     m_memberSearchField = ui::SearchField::create(ui::Rect(4, kBodyHeight - 30, kSidePaneWidth - 8, 22));
-    m_memberScrollView = scrollViewAround(nullptr, ui::Rect(0, 4, kSidePaneWidth, kBodyHeight - 36));
+    m_tableView = made(m_views.memberTable, ui::Rect(0, 0, kSidePaneWidth, kBodyHeight - 36));
+    m_memberScrollView = scrollViewAround(m_tableView, ui::Rect(0, 4, kSidePaneWidth, kBodyHeight - 36));
     addAll(members, { m_memberSearchField, m_memberScrollView });
     m_tabView->addTabViewItem(tabWith(members));
     m_tabView->addTabViewItem(tabWith(ui::View::create(ui::Rect(0, 0, kSidePaneWidth, kBodyHeight))));

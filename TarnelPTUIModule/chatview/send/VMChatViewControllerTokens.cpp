@@ -14,6 +14,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "emoji/BuiltInEmoji.h"
 #include "messaging/VMMessengerAdapter.h"
+#include "messaging/VMChatGroupListInfo.h"
 #include "messaging/VPFriend.h"
 #include "ui/Color.h"
 
@@ -169,7 +170,8 @@ std::optional<std::string> VMChatViewController::getNameByFriendID(const std::st
         return std::nullopt;
     if (friendID == kEveryoneJID)
         return VPBundleHelper::localizedString("all");
-    const auto member = std::find_if(m_allMembers.begin(), m_allMembers.end(),
-                                     [&](const auto& friendInfo) { return friendInfo && friendInfo->friendId() == friendID; });
-    return member != m_allMembers.end() ? (*member)->friendName() : std::nullopt;
+    const auto member = std::find_if(m_allMembers.begin(), m_allMembers.end(), [&](const auto& row) {
+        return row && row->friendInfo() && row->friendInfo()->friendId() == friendID;
+    });
+    return member != m_allMembers.end() ? (*member)->friendInfo()->friendName() : std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Clicks on the cells of the chat pane's two lists: voice clips, pictures,
 // mentions and emoji, sender headers and avatars, code snippets, resend
 // marks and files.
+#include "messaging/VMChatGroupListInfo.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
 
 #include <memory>
@@ -329,19 +330,30 @@ TEST_F(ChatPaneClicksTest, TheResendMarkResendsOnlyFromItsMark)
 
 TEST_F(ChatPaneClicksTest, AContactChangeReachesItsRowOfTheMemberSearchOnlyWhileSearching)
 {
-    const auto member = [](const char* jid) {
+    const auto user = [](const char* jid) {
         auto made = VPFriend::init();
         made->setJID(std::string(jid));
         return made;
     };
-    const std::vector<std::shared_ptr<VPFriend>> rows { member("a@x"), member("b@x"), member("b@x") };
-    auto changed = member("b@x");
+    const std::vector<std::shared_ptr<VPFriend>> users { user("a@x"), user("b@x"), user("b@x") };
+    VMChatViewController::Members rows;
+    for (const auto& each : users) {
+        rows.push_back(VMChatGroupListInfo::init());
+        rows.back()->setFriendInfo(each);
+    }
+    const auto shown = [&] {
+        std::vector<std::shared_ptr<VPFriend>> friends;
+        for (const auto& row : pane->searchNumbers())
+            friends.push_back(row->friendInfo());
+        return friends;
+    };
+    auto changed = user("b@x");
     pane->setSearchNumbers(rows);
     pane->updateUserInSearchResult(changed);
-    EXPECT_EQ(pane->searchNumbers(), rows) << "not searching";
+    EXPECT_EQ(shown(), users) << "not searching";
     pane->setIsSearchMember(true);
     pane->updateUserInSearchResult(changed);
-    EXPECT_EQ(pane->searchNumbers(), (std::vector { rows[0], changed, rows[2] })) << "the first row of that contact";
+    EXPECT_EQ(shown(), (std::vector { users[0], changed, users[2] })) << "the first row of that contact";
 }
 
 TEST_F(ChatPaneClicksTest, ASentFileIsShownAndAFileShownInTheTextOpens)

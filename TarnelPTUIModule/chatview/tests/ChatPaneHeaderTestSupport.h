@@ -69,7 +69,6 @@ public:
     const void* delegate() override { return m_delegate; }
     void setDelegate(const void* value) override { m_delegate = value; }
     void setAlertType(int64_t value) override { type = value; }
-    int64_t alertType() override { return type; }
     void setTitle(const std::string& value) override { title = value; }
     void setContent(const std::string& value) override { content = value; }
     void updateUI() override { ++shown; }

@@ -2,6 +2,7 @@
 // newest messages: one request at a time, the 15-second time-out, older pages
 // in front without moving what the user reads, rebuilds and merges, the
 // separator at the top, and going offline and back.
+#include "messaging/VMChatGroupListInfo.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 
 #include "VCommonUI/VMPTIMNoticeCells.h"
@@ -249,7 +250,12 @@ TEST_F(ChatPanePagingTest, OfflineInAGroupMarksEveryMembersPresenceUnknown)
         member->setPresence(3);
         member->setIsPresenceSynced(true);
     }
-    groupPane->setAllMembers(members);
+    VMChatViewController::Members records;
+    for (const auto& member : members) {
+        records.push_back(VMChatGroupListInfo::init());
+        records.back()->setFriendInfo(member);
+    }
+    groupPane->setAllMembers(records);
     nextPage({}, "req-1");
     groupPane->setSyncRequestID(std::string("req-0"));
 

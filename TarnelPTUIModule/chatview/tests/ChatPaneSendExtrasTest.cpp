@@ -2,6 +2,7 @@
 // from a notification, resending, drafts and the width of the text views.
 #include <gtest/gtest.h>
 
+#include "messaging/VMChatGroupListInfo.h"
 #include "VCommonUI/VMNewMessageReceivedView.h"
 #include "VCommonUI/VMPTTokenCells.h"
 #include "base/Strings.h"
@@ -42,7 +43,12 @@ protected:
             member->setFriendName(std::string(name));
             members.push_back(member);
         }
-        pane->setAllMembers(members);
+        VMChatViewController::Members records;
+        for (const auto& member : members) {
+            records.push_back(VMChatGroupListInfo::init());
+            records.back()->setFriendInfo(member);
+        }
+        pane->setAllMembers(records);
     }
     MessageRef message(const std::string& body)
     {

@@ -281,9 +281,10 @@ TEST_F(VMChatViewControllerLayoutTest, AGroupOpensWithItsMembersUnlessTheyAreHid
     EXPECT_FALSE(team->isHideList());
     EXPECT_TRUE(team->phoneCallButton()->isHidden());
     EXPECT_EQ(team->membersButton()->toolTip(), "Click to hide members");
-    // The member table sits under the search field.
+    // A group of fewer than 13 members has no member search field: the member table takes its room.
     const ui::Size tabs = team->tabView()->frame().size;
-    EXPECT_EQ(team->memberScrollView()->frame(), ui::Rect(0, 4, tabs.width, tabs.height - 36));
+    EXPECT_TRUE(team->memberSearchField()->isHidden());
+    EXPECT_EQ(team->memberScrollView()->frame(), ui::Rect(0, 4, tabs.width, tabs.height - 4));
     EXPECT_EQ(calls().count(&IVelaMessenger::RefreshGroupInfo), 1u);
 
     group("h@conference.x");

@@ -111,9 +111,10 @@ public:
     {
         m_log->add("groupCreatedWithGroupId " + groupID + "|" + creator);
     }
-    void saveOrRemoveGroup(const std::string& groupID, bool save) override
+    bool saveOrRemoveGroup(const std::string& groupID, bool save) override
     {
         m_log->add("saveOrRemoveGroup " + groupID + (save ? " YES" : " NO"));
+        return true;
     }
     void updateBuddyGroupNameWith(const std::string& groupID, const std::string& name) override
     {
