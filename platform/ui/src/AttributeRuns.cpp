@@ -55,6 +55,12 @@ TextAttributes attributeAt(const std::vector<Run>& runs, const TextAttributeKey&
     return runs[at].attributes;
 }
 
+base::Value customValueAt(const std::vector<Run>& runs, const std::string& key, uint64_t index)
+{
+    size_t at = indexAt(runs, index);
+    return at == runs.size() ? base::Value() : runs[at].attributes.customValue(key);
+}
+
 void enumerate(const std::vector<Run>& runs, const TextAttributeKey& key, base::Range range,
                AttributedString::Direction direction, const AttributedString::RunVisitor& visitor)
 {

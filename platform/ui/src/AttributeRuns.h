@@ -27,6 +27,11 @@ base::Range clamped(base::Range range, uint64_t length, const char* owner, const
 TextAttributes attributeAt(const std::vector<Run>& runs, const TextAttributeKey& key, uint64_t index,
                            base::Range* longestEffectiveRange, base::Range limit);
 
+// The value of a custom attribute at index, read in place: a lookup by key
+// need not copy every attribute of the run (a text of many runs is searched
+// paragraph by paragraph this way). Null past the end.
+base::Value customValueAt(const std::vector<Run>& runs, const std::string& key, uint64_t index);
+
 // Visits the stretches of range (already inside the text) over which the
 // attribute keeps one value, in the given direction, until the visitor stops.
 void enumerate(const std::vector<Run>& runs, const TextAttributeKey& key, base::Range range,

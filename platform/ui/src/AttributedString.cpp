@@ -172,6 +172,8 @@ TextAttributes AttributedString::attributeAtIndex(const TextAttributeKey& key, u
 base::Value AttributedString::valueOfAttribute(const std::string& key, uint64_t index, base::Range* longestEffectiveRange,
                                                base::Range rangeLimit) const
 {
+    if (!longestEffectiveRange)
+        return attributeRuns::customValueAt(m_runs, key, index);
     return attributeAtIndex(key, index, longestEffectiveRange, rangeLimit).customValue(key);
 }
 

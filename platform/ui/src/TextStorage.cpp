@@ -52,6 +52,8 @@ TextAttributes TextStorage::attributeAtIndex(const TextAttributeKey& key, uint64
 base::Value TextStorage::valueOfAttribute(const std::string& key, uint64_t index, base::Range* longestEffectiveRange,
                                           base::Range rangeLimit) const
 {
+    if (!longestEffectiveRange)
+        return attributeRuns::customValueAt(m_runs, key, index);
     return attributeAtIndex(key, index, longestEffectiveRange, rangeLimit).customValue(key);
 }
 
