@@ -1,8 +1,9 @@
 // What the mention popup costs in a group of 1,000 members: a key typed
 // after "@" one character at a time, each keystroke refreshing the popup
 // (the entries for the key, the messenger's order, each member's picture,
-// the popup filled and kept in place). Reported: the time per refresh, and
-// the entries of the first (everybody and every member) and of the last.
+// the popup filled and kept in place). Reported: the time of the first
+// refresh (the "@" alone: every member's avatar drawn), the time per
+// following keystroke, and the entries of the first and of the last.
 
 #include <memory>
 #include <stdexcept>
@@ -12,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchTiming.h"
-#include "LongChatInput.h"
 #include "PreMeetingBenchModule.h"
 
 #include "business/IVelaBuddy.h"
@@ -20,6 +20,9 @@
 #include "business/IVelaGroup.h"
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
+#include "chatwindows/VMChatInputTextView.h"
+#include "chatwindows/VMChatWindowController.h"
+#include "chatwindows/VMChatWindowLeftDownView.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
@@ -27,6 +30,7 @@
 #include "sim/SimGroup.h"
 #include "sim/SimMessenger.h"
 #include "sim/SimPTApp.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -37,6 +41,34 @@ constexpr int kMentionMembers = 1'000;
 constexpr const char* kMentionGroup = "mentions@conference.x";
 // Typed after the "@", one character at a time; the empty key comes first.
 constexpr const char* kMentionKey = "member 99";
+
+class MentionInputContainer final : public VMChatWindowLeftDownView {
+public:
+    explicit MentionInputContainer(const ui::Rect& frame) : VMChatWindowLeftDownView(frame) { }
+};
+
+// The chat window with the group's pane as its shown tab, supplying the
+// input area, so that the popup opens under the key typed in the box.
+class MentionWindowHost final : public VMChatWindowController {
+public:
+    void loadWindow() override { setWindow(ui::Window::create(ui::Rect(0, 0, 900, 600), ui::WindowStyle::Titled)); }
+    bool isViewVisable(const std::string& sessionID) override { return sessionID == kMentionGroup; }
+    VMChatPaneViews paneViews() override
+    {
+        VMChatPaneViews views;
+        views.inputContainer = [](const ui::Rect& frame) { return std::make_shared<MentionInputContainer>(frame); };
+        views.inputTextView = [](const ui::Rect& frame) { return VMChatInputTextView::create(frame); };
+        return views;
+    }
+    std::shared_ptr<VMChatViewController> showPane()
+    {
+        auto pane = createViewControllerWithSessionID(kMentionGroup, false);
+        addSessionWithViewController(pane);
+        window()->contentView()->addSubview(pane->view());
+        window()->makeKeyAndOrderFront();
+        return pane;
+    }
+};
 
 std::vector<std::shared_ptr<VPFriend>> addMentionMembers(sim::SimMessenger& messenger)
 {
@@ -65,7 +97,7 @@ void BM_MentionPopupRefreshPerKeystroke(benchmark::State& state)
         messenger.setMyself("me@x");
         auto members = addMentionMembers(messenger);
         module.layer().calls().setCountOnly(true);
-        auto host = std::make_shared<long_chat_input::WindowHost>(kMentionGroup);
+        auto host = std::make_shared<MentionWindowHost>();
         auto pane = host->showPane();
         auto box = pane->inputTextView();
         if (!box)
@@ -76,18 +108,22 @@ void BM_MentionPopupRefreshPerKeystroke(benchmark::State& state)
         box->setAtLocation(0);
         auto* popup = VMChatGroupListWindowController::defaultWindowController();
 
-        double refreshes = 0;
+        double first = 0;
+        double following = 0;
         size_t firstEntries = 0;
         for (size_t typed = 0; typed <= key.size(); ++typed) {
             box->setKeyRange({ 1, typed });
             const auto began = Clock::now();
             if (!pane->initGroupListWithString(key.substr(0, typed), box))
                 throw std::runtime_error("the popup closed");
-            refreshes += microsecondsSince(began);
+            (typed == 0 ? first : following) += microsecondsSince(began);
             if (typed == 0)
                 firstEntries = popup->data().size();
+            if (!popup->isVisible())
+                throw std::runtime_error("the popup is not shown");
         }
-        state.counters["us_per_refresh"] = refreshes / double(key.size() + 1);
+        state.counters["us_first_refresh"] = first;
+        state.counters["us_per_following_refresh"] = following / double(key.size());
         state.counters["entries_first"] = double(firstEntries);
         state.counters["entries_last"] = double(popup->data().size());
         pane->cleanUp();

@@ -1140,4 +1140,7 @@ private:
     // The picture the member's row of the member table shows; nil when none.
     ui::ImageRef memberRowImage(const std::string& jid);
     void closeMentionPopup();
+    // The members' avatars drawn for the popup since it was last shown
+    // anew, by JID: typing on at the same "@" draws none again.
+    std::map<std::string, ui::ImageRef> m_mentionAvatars;
 };

@@ -71,16 +71,19 @@ bool VMChatViewController::initGroupListWithString(const Text& key, const std::s
         closeMentionPopup();
         return false;
     }
+    // Open for this kind of view of this pane: kept open; at the same "@" too: kept in place.
+    const bool forEditView = view != m_inputTextView;
+    auto host = std::dynamic_pointer_cast<VMChatGroupListWindowControllerDelegate>(fatherWindow());
+    const bool servesView = popup->isVisible() && host && popup->delegate() == host && popup->isInEditView() == forEditView;
+    const bool inPlace = servesView && view->atLocation() == static_cast<int64_t>(view->keyRange().location);
+    if (!servesView)
+        m_mentionAvatars.clear();
     base::Array entries = mentionEntriesForKey(*key);
     if (entries.empty()) {
         closeMentionPopup();
         return false;
     }
     popup->setData(entries);
-    const bool forEditView = view != m_inputTextView;
-    auto host = std::dynamic_pointer_cast<VMChatGroupListWindowControllerDelegate>(fatherWindow());
-    const bool inPlace = popup->isVisible() && view->atLocation() == static_cast<int64_t>(view->keyRange().location)
-        && host && popup->delegate() == host && popup->isInEditView() == forEditView;
     if (inPlace)
         return true;
     popup->setIsInEditView(forEditView);
@@ -91,6 +94,7 @@ bool VMChatViewController::initGroupListWithString(const Text& key, const std::s
 
 void VMChatViewController::closeMentionPopup()
 {
+    m_mentionAvatars.clear();
     VMChatGroupListWindowController* popup = VMChatGroupListWindowController::defaultWindowController();
     if (popup && popup->isVisible())
         popup->removeFromPrarentWindow(view() ? view()->window() : nullptr);
@@ -126,8 +130,12 @@ base::Dictionary VMChatViewController::mentionEntryOfMember(const std::shared_pt
     base::Dictionary entry;
     const std::string jid = member->JID().value_or("");
     ui::ImageRef image = memberRowImage(jid);
-    if (!image)
-        image = getImageWithFriendInfo(member);
+    if (!image) {
+        auto [avatar, drawn] = m_mentionAvatars.try_emplace(jid);
+        if (drawn)
+            avatar->second = getImageWithFriendInfo(member);
+        image = avatar->second;
+    }
     if (image)
         entry.set("image", image);
     entry.set("name", member->friendName().value_or(""));
