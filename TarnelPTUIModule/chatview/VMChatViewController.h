@@ -774,9 +774,6 @@ public:
     ui::ImageRef getImageWithFriendInfo(const std::shared_ptr<VPFriend>& friendInfo);
 
     // ==== Mention popup and input focus (chatview/mention/) ====
-    // The mention of everybody: its ID in a message's mention list and its name in the popup.
-    static constexpr const char* kEveryoneMentionID = "##@EVERYONE##";
-    static constexpr const char* kEveryoneMentionName = "all";
     // Fills the mention popup with everybody and the members matching the key
     // typed after "@" in the view (the input box or the edit panel's box), and
     // shows it under the key or keeps it where it is; nil key or nobody to

@@ -14,6 +14,7 @@
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatInputTextView.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
@@ -28,7 +29,9 @@ namespace {
 // The popup's corner from the key's place on the screen.
 constexpr double kPopupOffsetX = -12;
 constexpr double kPopupOffsetY = 15;
+// The entry for everybody: its picture and name (the ID is the mention list's marker).
 constexpr const char* kEveryoneImage = "everyone";
+constexpr const char* kEveryoneName = "all";
 // The words that the key may begin to ask for everybody.
 constexpr std::string_view kEveryoneWords[] = { "all", "everyone" };
 
@@ -50,8 +53,8 @@ base::Dictionary everybodyEntry()
     base::Dictionary entry;
     if (ui::ImageRef image = VPBundleHelper::getImageByName(kEveryoneImage))
         entry.set("image", image);
-    entry.set("name", VMChatViewController::kEveryoneMentionName);
-    entry.set("jid", VMChatViewController::kEveryoneMentionID);
+    entry.set("name", kEveryoneName);
+    entry.set("jid", VMMessageSessionAdapter::kEveryoneMarker);
     return entry;
 }
 
