@@ -52,6 +52,7 @@ class VMChatGroupListItemView;
 class VMChatGroupListWindowController;
 class VMChatGroupContentViewController;
 class VMChatHistoryBackgroundView;
+class VMChatInputBaseTextView;
 class VMChatInputTextView;
 class VMChatInviteTextView;
 class VMChatLoadingInfoViewCtrl;
@@ -451,9 +452,6 @@ public:
     // After a delay on the main run loop, while the pane lives.
     void afterDelay(const char* key, double delay, std::function<void()> step);
     // ---- Later work the input steps call: no-ops until then ----
-    // Fills and shows the mention popup for the key (mentions).
-    virtual void initGroupListWithString(const std::optional<std::string>& /*key*/,
-                                         const std::shared_ptr<ui::TextView>& /*view*/) { }
     // The recipient being typed in the create view, the search started for it,
     // and a recipient chosen from the list (new chats).
     virtual std::optional<std::string> getInviteUserNameWhenSelectionChange() { return std::nullopt; }
@@ -961,6 +959,24 @@ public:
     // The live list forgets the links owned by messages older than those it shows.
     void removeUnusedLink2MSGItems();
 
+    // ==== Mention popup and input focus (chatview/mention/) ====
+    // Fills the mention popup with everybody and the members matching the key
+    // typed after "@" in the view (the input box or the edit panel's box), and
+    // shows it under the key or keeps it where it is; nil key or nobody to
+    // list: closes it. YES while the popup is open.
+    bool initGroupListWithString(const Text& key, const std::shared_ptr<VMChatInputBaseTextView>& view);
+    // Puts the popup under the key typed in the view and shows it over the
+    // pane's window.
+    void showGroupListWindowForView(const std::shared_ptr<VMChatInputBaseTextView>& view);
+    // A member chosen in the popup goes into the view 0.1 s later; the popup closes now.
+    void selectUserInGroupList(const base::Dictionary& entry);
+    // The chosen member into the view the popup serves: the edit panel (through
+    // the live list) or the input box.
+    void atGroupUser(const base::Dictionary& entry);
+    // A key typed while the input box is not focused focuses it, and a plain
+    // character goes into it.
+    void retainFocuse(const ui::Event& event);
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
@@ -1350,4 +1366,16 @@ private:
     std::shared_ptr<PaneMembersDelegate> m_membersDelegate;
     void makeContentsPage();
     void updateContentsPage();
+
+    // ==== Mention popup and input focus (chatview/mention/) ====
+    // The popup's entries for the key: everybody first when the key fits, then
+    // the matching members in the messenger's order.
+    base::Array mentionEntriesForKey(const std::string& key);
+    base::Dictionary mentionEntryOfMember(const std::shared_ptr<VPFriend>& member);
+    // The picture the member's row of the member table shows; nil when none.
+    ui::ImageRef memberRowImage(const std::string& jid);
+    void closeMentionPopup();
+    // The members' avatars drawn for the popup since it was last shown
+    // anew, by JID: typing on at the same "@" draws none again.
+    std::map<std::string, ui::ImageRef> m_mentionAvatars;
 };

@@ -7,16 +7,23 @@
 
 #include "base/Value.h"
 #include "chatwindows/VMChatAddonResponder.h"
+#include "chatwindows/VMChatGroupListWindowController.h"
 #include "ui/WindowController.h"
 
+namespace ui {
+class Event;
+}
 class VMChatViewController;
 class VMPTGiphyHeaderCell;
 
 // A chat session popped out of the chat window into a window of its own.
 //
-// Not built yet: it holds its view controller and does nothing else (no
-// window is made; a test gives its stand-in one).
-class VMChatSingleChatWindow : public ui::WindowController, public VMChatAddonResponder {
+// Not built yet: it holds its view controller and passes it the mention
+// popup's clicks and the keys it is given; nothing else (no window is made;
+// a test gives its stand-in one).
+class VMChatSingleChatWindow : public ui::WindowController,
+                               public VMChatAddonResponder,
+                               public VMChatGroupListWindowControllerDelegate {
 public:
     const std::shared_ptr<VMChatViewController>& viewController() const { return m_viewController; }
 
@@ -29,6 +36,9 @@ public:
     virtual void changeGroupChatName(const std::string& /*newName*/) { }
     virtual void onQueryFilesResponse(const std::string& /*requestID*/, int32_t /*result*/,
                                       const std::vector<std::string>& /*fileIDs*/, int64_t /*timeStamp*/) { }
+    // The mention popup's delegate and the keys, passed to its pane.
+    void selectUserInGroupList(const base::Dictionary& entry) override;
+    virtual void retainFocuse(const ui::Event& event);
 
 protected:
     // initWithViewController:

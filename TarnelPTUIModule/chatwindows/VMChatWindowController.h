@@ -8,11 +8,13 @@
 
 #include "base/Value.h"
 #include "chatwindows/VMChatAddonResponder.h"
+#include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatPaneViews.h"
 #include "ui/Image.h"
 #include "ui/WindowController.h"
 
 namespace ui {
+class Event;
 class TextView;
 }
 
@@ -23,10 +25,13 @@ class VPFriend;
 
 // The chat window: the chats list with the open sessions' view controllers.
 //
-// Not built yet: it makes its sessions' panes and hosts them; otherwise only
-// what the chat manager and the panes ask of it, doing nothing (no window is
-// made; a test gives its stand-in one).
-class VMChatWindowController : public ui::WindowController, public VMChatAddonResponder {
+// Not built yet: it makes its sessions' panes and hosts them, and passes the
+// mention popup's clicks and the keys it is given to the current session's
+// pane; otherwise only what the chat manager and the panes ask of it, doing
+// nothing (no window is made; a test gives its stand-in one).
+class VMChatWindowController : public ui::WindowController,
+                               public VMChatAddonResponder,
+                               public VMChatGroupListWindowControllerDelegate {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using FriendRef = std::shared_ptr<VPFriend>;
@@ -127,6 +132,12 @@ public:
     // Shows the recipient search list under the field, filled with the contacts matching the key.
     virtual void initSearchListWithString(const std::string& /*key*/, const std::shared_ptr<ui::TextView>& /*field*/) { }
     virtual void closeSearchListWindow() { }
+
+    // ---- The mention popup's delegate and the keys, for the current session's pane ----
+    // A member clicked in the mention popup goes into the pane's text view 0.1 s later.
+    void selectUserInGroupList(const base::Dictionary& entry) override;
+    // A key typed while the pane's input box is not focused.
+    virtual void retainFocuse(const ui::Event& event);
 
 protected:
     VMChatWindowController() = default;

@@ -149,11 +149,7 @@ bool VMChatViewController::enterInInputBox(VMChatGroupListWindowController* popu
         auto user = popup->getSelectedUserInfo();
         if (!user)
             return false;
-        std::weak_ptr<VMChatInputTextView> box = m_inputTextView;
-        afterDelay("atGroupUser", kPopupChoiceDelay, [box, user = *user] {
-            if (auto input = box.lock())
-                input->atGroupUser(user);
-        });
+        afterDelay("atGroupUser", kPopupChoiceDelay, [this, user = *user] { atGroupUser(user); });
         popup->removeFromPrarentWindow(window);
         return true;
     }

@@ -11,6 +11,7 @@
 #include "chatview/pane/PaneText.h"
 #include "chatview/receive/ReminderPill.h"
 #include "core/VMMessageAdapter.h"
+#include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "emoji/BuiltInEmoji.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -19,8 +20,6 @@
 #include "ui/Color.h"
 
 namespace {
-
-constexpr const char* kEveryoneJID = "##@EVERYONE##";
 
 // The colour of a token that names the user or everyone.
 ui::ColorRef mentionOfMeColor()
@@ -132,13 +131,13 @@ bool VMChatViewController::showMentionTokens(const VMMessageAdapter& message, ui
         // Appended rather than "@" + name: GCC 12's release build warns on that form (-Wrestrict).
         std::string name = "@";
         name += getNameByFriendID(jid).value_or("(null)");
-        replaceWithMention(text, name, name, jid, jid == me || jid == kEveryoneJID);
+        replaceWithMention(text, name, name, jid, jid == me || jid == VMMessageSessionAdapter::kEveryoneMarker);
     }
     if (message.m_atEveryone) {
         const std::string localized = VPBundleHelper::localizedString("@all");
         for (const std::string& found : { std::string("@all"), std::string("@everyone"), localized }) {
             const std::string name = found == "@everyone" ? std::string("@all") : found;
-            if (replaceWithMention(text, found, name, kEveryoneJID, true))
+            if (replaceWithMention(text, found, name, VMMessageSessionAdapter::kEveryoneMarker, true))
                 break;
         }
     }
@@ -168,7 +167,7 @@ std::optional<std::string> VMChatViewController::getNameByFriendID(const std::st
 {
     if (!isGroupChat())
         return std::nullopt;
-    if (friendID == kEveryoneJID)
+    if (friendID == VMMessageSessionAdapter::kEveryoneMarker)
         return VPBundleHelper::localizedString("all");
     const auto member = std::find_if(m_allMembers.begin(), m_allMembers.end(), [&](const auto& row) {
         return row && row->friendInfo() && row->friendInfo()->friendId() == friendID;

@@ -250,12 +250,7 @@ TEST_F(ChatPanePagingTest, OfflineInAGroupMarksEveryMembersPresenceUnknown)
         member->setPresence(3);
         member->setIsPresenceSynced(true);
     }
-    VMChatViewController::Members records;
-    for (const auto& member : members) {
-        records.push_back(VMChatGroupListInfo::init());
-        records.back()->setFriendInfo(member);
-    }
-    groupPane->setAllMembers(records);
+    groupPane->setAllMembers(memberRecords(members));
     nextPage({}, "req-1");
     groupPane->setSyncRequestID(std::string("req-0"));
 

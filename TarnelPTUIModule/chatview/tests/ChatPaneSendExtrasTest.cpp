@@ -43,12 +43,7 @@ protected:
             member->setFriendName(std::string(name));
             members.push_back(member);
         }
-        VMChatViewController::Members records;
-        for (const auto& member : members) {
-            records.push_back(VMChatGroupListInfo::init());
-            records.back()->setFriendInfo(member);
-        }
-        pane->setAllMembers(records);
+        pane->setAllMembers(memberRecords(members));
     }
     MessageRef message(const std::string& body)
     {

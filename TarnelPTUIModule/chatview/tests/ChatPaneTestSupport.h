@@ -23,6 +23,8 @@
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMChatWindowLeftDownView.h"
+#include "messaging/VMChatGroupListInfo.h"
+#include "messaging/VPFriend.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "sim/SimBuddy.h"
 #include "sim/SimChatSession.h"
@@ -31,6 +33,17 @@
 #include "ui/Window.h"
 
 namespace ptui::test {
+
+// The pane's member records of these people (none an admin).
+inline VMChatViewController::Members memberRecords(const std::vector<std::shared_ptr<VPFriend>>& people)
+{
+    VMChatViewController::Members records;
+    for (const auto& person : people) {
+        records.push_back(VMChatGroupListInfo::init());
+        records.back()->setFriendInfo(person);
+    }
+    return records;
+}
 
 // The input container the chat window would supply: it keeps the status it
 // is given.

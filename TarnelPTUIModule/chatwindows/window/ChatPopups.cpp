@@ -1,5 +1,6 @@
-// The process's mention popup and recipient search list: not made by anyone
-// yet, so their accessors answer nil unless a test put one in place.
+// The process's mention popup, made on first use, and its recipient search
+// list: not made by anyone yet, so its accessor answers nil unless a test put
+// one in place.
 #include "base/Singleton.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatSearchListWindowController.h"
@@ -8,7 +9,8 @@ namespace {
 
 base::Singleton<VMChatGroupListWindowController>& groupListSingleton()
 {
-    static base::Singleton<VMChatGroupListWindowController> instance([] { return nullptr; });
+    static base::Singleton<VMChatGroupListWindowController> instance(
+        [] { return VMChatGroupListWindowController::create(); });
     return instance;
 }
 
