@@ -80,6 +80,7 @@ TEST(ITNPTAppAPITest, PrimaryTableSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsRecordOff, 141),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsSupportCMR, 142),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, SendCommandToConf, 159),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetMessageTemplateHelper, 178),
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "VCommonUI/VMColor.h"
 #include "base/Strings.h"
@@ -30,16 +31,32 @@ namespace app_card_model {
 
 using QorString = Qor::CStringT<char>;
 
-// A text the template fills: kept only when the operation says it filled it
-// and the text is non-empty UTF-8 (bytes that are no UTF-8 give no text, as
+// A text of the template: nil when empty or when its bytes are no UTF-8 (as
 // the platform's UTF-8 string constructor gives none).
+VMCommonAppData::Text utf8TextOrNil(const QorString& text)
+{
+    if (text.IsEmpty() || !base::isValidUtf8(text.view()))
+        return std::nullopt;
+    return text.str();
+}
+
+// A text the template fills: kept only when the operation says it filled it.
 template <class Template>
 VMCommonAppData::Text templateText(Template* object, bool (Template::*read)(QorString&))
 {
     QorString text;
-    if (!(object->*read)(text) || text.IsEmpty() || !base::isValidUtf8(text.view()))
+    if (!(object->*read)(text))
         return std::nullopt;
-    return text.str();
+    return utf8TextOrNil(text);
+}
+
+// The head's text is taken whatever the operation answers: what it left in
+// the output counts.
+VMCommonAppData::Text headText(IMessageTemplateHead* head)
+{
+    QorString text;
+    head->GetText(text);
+    return utf8TextOrNil(text);
 }
 
 // A flag the template fills: `apply` runs only when the operation filled it.
@@ -49,6 +66,19 @@ void templateFlag(Template* object, bool (Template::*read)(bool&), Apply&& apply
     bool value = false;
     if ((object->*read)(value))
         apply(value);
+}
+
+// The items a block lists, each built by `construct`; those it could not
+// build are left out.
+template <class Source, class Construct>
+auto builtItems(const std::vector<Source*>& sources, Construct&& construct)
+{
+    std::vector<decltype(construct(nullptr))> built;
+    for (Source* source : sources) {
+        if (auto item = construct(source))
+            built.push_back(std::move(item));
+    }
+    return built;
 }
 
 // The colour of a style: exactly "#" and six hexadecimal digits.
@@ -82,7 +112,11 @@ IMessageTemplate* VMCommonAppData::getMessageTemplate() const
 {
     if (!m_sessionID || m_sessionID->empty() || !m_messageID || m_messageID->empty())
         return nullptr;
-    return nullptr; // the host's template helper is asked in the next step
+    ITNPTAppAPI* app = VPAppAdapterBase::currentPTAppAPI();
+    MessageTemplateHelper* helper = app ? app->GetMessageTemplateHelper() : nullptr;
+    if (!helper)
+        return nullptr;
+    return helper->GetMessageTemplate(qorTextFromString(*m_sessionID), qorTextFromString(*m_messageID));
 }
 
 bool VMCommonAppData::setValue(const Text& value, const Text& eventID)
@@ -114,7 +148,7 @@ void VMCommonAppData::constructHead(IMessageTemplateHead* head)
         return;
     m_head = VMCommonAppBaseItem::create();
     m_head->setType(kCommonAppItemHead);
-    m_head->setText(templateText(head, &IMessageTemplateHead::GetText));
+    m_head->setText(app_card_model::headText(head));
     constructStyle(head->GetStyle(), m_head.get());
 }
 
@@ -166,11 +200,7 @@ void VMCommonAppData::constructFields(IMessageTemplateFields* fields)
     std::vector<IMessageTemplateFieldItem*> items;
     if (!fields || !fields->GetItems(items))
         return;
-    Fields block;
-    for (IMessageTemplateFieldItem* field : items) {
-        if (auto item = constructField(field))
-            block.push_back(std::move(item));
-    }
+    Fields block = app_card_model::builtItems(items, [this](IMessageTemplateFieldItem* field) { return constructField(field); });
     if (!block.empty())
         m_bodyItems.emplace_back(std::move(block));
 }
@@ -230,10 +260,7 @@ void VMCommonAppData::constructActions(IMessageTemplateActions* actions)
     if (!actions || !actions->GetItems(items))
         return;
     Actions block;
-    for (IMessageTemplateActionItem* action : items) {
-        if (auto item = constructAction(action))
-            block.array.push_back(std::move(item));
-    }
+    block.array = app_card_model::builtItems(items, [this](IMessageTemplateActionItem* action) { return constructAction(action); });
     if (block.array.empty())
         return;
     int32_t limit = kDefaultActionsLimit;

@@ -30,6 +30,7 @@ class FileContentMgr;
 class LinkCrawler;
 class GroupMemberReader;
 class MessageEventHelper;
+class MessageTemplateHelper;
 class UnsupportMessageHelper;
 class IFBAuthHelper;
 class ITTNPTUserProfile;

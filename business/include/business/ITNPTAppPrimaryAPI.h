@@ -220,6 +220,8 @@ public:
     // The SHA-256 digest (64 hexadecimal digits) of the installer package of
     // the latest version, announced with that version; empty when unknown.
     virtual const QorString& GetLatestVersionPackageSha256() = 0;   // 177
+    // The messenger's helper that hands out the templates of app messages.
+    virtual MessageTemplateHelper* GetMessageTemplateHelper() = 0;  // 178
 
 protected:
     ITNPTAppPrimaryAPI() = default;

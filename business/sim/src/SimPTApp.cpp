@@ -17,6 +17,7 @@ const OwnAnswers& simPTAppOwnAnswers()
         answeredByField<&ITNPTAppPrimaryAPI::GetGroupMemberReader>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetMessageEventHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetUnsupportMessageHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetMessageTemplateHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetFBAuthHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetUserProfile>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetIMHelper>("setHelperAvailable(...)"),
@@ -73,6 +74,7 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_groupMemberReader(log)
     , m_messageEventHelper(log)
     , m_unsupportMessageHelper(log)
+    , m_messageTemplateHelper(log)
     , m_fbAuthHelper(log)
     , m_imHelper(log)
     , m_realNameAuthHelper(log)
@@ -145,6 +147,12 @@ UnsupportMessageHelper* SimPTApp::GetUnsupportMessageHelper()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::GetUnsupportMessageHelper>();
     return offered<UnsupportMessageHelper>(PTAppHelper::UnsupportMessageHelper, &m_unsupportMessageHelper);
+}
+
+MessageTemplateHelper* SimPTApp::GetMessageTemplateHelper()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetMessageTemplateHelper>();
+    return offered<MessageTemplateHelper>(PTAppHelper::MessageTemplateHelper, &m_messageTemplateHelper);
 }
 
 IFBAuthHelper* SimPTApp::GetFBAuthHelper()

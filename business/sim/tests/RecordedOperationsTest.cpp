@@ -53,6 +53,12 @@ protected:
         ptApp().messenger().setPublicRoomSearchAvailable(true);
         SimFile& file = ptApp().fileContentMgr().addFile("w1");
         SimMessageEventItem& eventItem = ptApp().messageEventHelper().addItem("s1", "m1");
+        SimMessageTemplate& card = ptApp().messageTemplateHelper().addTemplate("s1", "m1");
+        SimTemplateHead& head = card.makeHead();
+        SimTemplateFields& fields = card.body().addFields();
+        SimTemplateAttachments& attachments = card.body().addAttachments();
+        SimTemplateAttachmentInfo& information = attachments.makeInformation();
+        SimTemplateActions& actions = card.body().addActions();
         // Apart from the meeting helper, whose history the calls clear.
         m_history = std::make_unique<SimMeetingHistoryItem>(layer().calls(), 5);
         return {
@@ -63,6 +69,20 @@ protected:
             entry<MessageEventHelper>(pt->GetMessageEventHelper()),
             entry<MessageEventItem>(&eventItem, &eventItem.answers()),
             entry<UnsupportMessageHelper>(pt->GetUnsupportMessageHelper()),
+            entry<MessageTemplateHelper>(pt->GetMessageTemplateHelper()),
+            entry<ns_vela_messager::IMessageTemplate>(&card),
+            entry<ns_vela_messager::IMessageTemplateHead>(&head),
+            entry<ns_vela_messager::IMessageTemplateTextStyle>(&head.makeStyle()),
+            entry<ns_vela_messager::IMessageTemplateBody>(&card.body()),
+            entry<ns_vela_messager::IMessageTemplateBase>(&card.body().addBlock(2)),
+            entry<ns_vela_messager::IMessageTemplateMessage>(&card.body().addMessage()),
+            entry<ns_vela_messager::IMessageTemplateFields>(&fields),
+            entry<ns_vela_messager::IMessageTemplateFieldItem>(&fields.addItem()),
+            entry<ns_vela_messager::IMessageTemplateAttachments>(&attachments),
+            entry<ns_vela_messager::IMessageTemplateAttachmentInfo>(&information),
+            entry<ns_vela_messager::IMessageTemplateStyledText>(&information.makeTitle()),
+            entry<ns_vela_messager::IMessageTemplateActions>(&actions),
+            entry<ns_vela_messager::IMessageTemplateActionItem>(&actions.addItem()),
             entry<IVelaPublicRoomSearch>(ptApp().messenger().publicRoomSearch(), &ptApp().messenger().publicRoomSearch()->answers()),
             entry<ITTNPTBuddyHelper>(pt->GetBuddyHelper(), &ptApp().buddyHelper().answers()),
             entry<ITNPTRealNameAuthHelper>(pt->GetRealNameAuthHelper(), &ptApp().realNameAuthHelper().answers()),

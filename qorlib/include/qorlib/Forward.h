@@ -9,6 +9,7 @@ namespace Qor {
 template <class T>
 class CStringT;
 class CFileName;
+class QorGUID;
 
 // Archives and messages
 class CQorArchiveObjHelper;

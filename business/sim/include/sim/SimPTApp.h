@@ -32,6 +32,7 @@
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimLinkCrawler.h"
 #include "sim/SimMessenger.h"
+#include "sim/SimMessageTemplate.h"
 #include "sim/SimMessengerHelpers.h"
 #include "sim/SimPrivacyConsent.h"
 #include "sim/SimRealNameAuthHelper.h"
@@ -60,6 +61,7 @@ enum class PTAppHelper {
     GroupMemberReader,
     MessageEventHelper,
     UnsupportMessageHelper,
+    MessageTemplateHelper,
 };
 
 // The simulated pre-meeting application ("velaus.class.ITNPTAppAPI"): all six
@@ -112,6 +114,7 @@ public:
     IQorPrivacyConsent* GetPrivacyConsent() override;
     bool IsFileTransferDisabled() override;
     const QorString& GetLatestVersionPackageSha256() override;
+    MessageTemplateHelper* GetMessageTemplateHelper() override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
@@ -323,6 +326,7 @@ public:
     SimGroupMemberReader& groupMemberReader() { return m_groupMemberReader; }
     SimMessageEventHelper& messageEventHelper() { return m_messageEventHelper; }
     SimUnsupportMessageHelper& unsupportMessageHelper() { return m_unsupportMessageHelper; }
+    SimMessageTemplateHelper& messageTemplateHelper() { return m_messageTemplateHelper; }
     SimFBAuthHelper& fbAuthHelper() { return m_fbAuthHelper; }
     SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
@@ -351,6 +355,7 @@ private:
     SimGroupMemberReader m_groupMemberReader;
     SimMessageEventHelper m_messageEventHelper;
     SimUnsupportMessageHelper m_unsupportMessageHelper;
+    SimMessageTemplateHelper m_messageTemplateHelper;
     SimFBAuthHelper m_fbAuthHelper;
     SimIMHelper m_imHelper;
     SimRealNameAuthHelper m_realNameAuthHelper;
