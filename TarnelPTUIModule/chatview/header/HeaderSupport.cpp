@@ -1,5 +1,6 @@
 #include "chatview/header/HeaderSupport.h"
 
+#include "chatview/ChatPaneColours.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "signin/VPLoginWindowController.h"
@@ -8,6 +9,9 @@ namespace chat_header {
 
 namespace {
 
+using chat_pane::calibrated;
+using chat_pane::sRGB;
+
 constexpr int64_t kOffline = 0;
 constexpr int64_t kAway = 1;
 constexpr int64_t kInMeeting = 2;
@@ -15,16 +19,6 @@ constexpr int64_t kAvailable = 3;
 constexpr int64_t kDoNotDisturb = 4;
 // The presence status of a contact in a meeting of this service.
 constexpr int32_t kInVelaMeeting = 1;
-
-ui::ColorRef calibrated(double red, double green, double blue)
-{
-    return ui::Color::colorWithCalibratedRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
-
-ui::ColorRef sRGB(double red, double green, double blue)
-{
-    return ui::Color::colorWithSRGBRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
 
 } // namespace
 

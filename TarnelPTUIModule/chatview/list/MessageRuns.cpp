@@ -8,6 +8,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
 #include "chatview/VMChatMessagesTextView.h"
+#include "chatview/ChatPaneColours.h"
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/list/RunKeys.h"
 #include "core/VMBuddyAdapter.h"
@@ -24,13 +25,9 @@ using namespace chat_runs;
 namespace {
 
 using MessageRef = VMChatMessagesTextView::MessageRef;
+using chat_pane::calibrated;
 
 bool isUndecrypted(const VMMessageAdapter& message) { return message.isE2EMessage && !message.isE2EMessageDecoded(); }
-
-ui::ColorRef calibrated(double red, double green, double blue)
-{
-    return ui::Color::colorWithCalibratedRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
 
 } // namespace
 

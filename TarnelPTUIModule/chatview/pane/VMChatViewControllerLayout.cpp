@@ -3,6 +3,7 @@
 // layout observers, and moving the pane between the chat window and a
 // single-chat window.
 #include "chatview/VMChatViewController.h"
+#include "chatview/ChatPaneColours.h"
 #include "chatview/pane/PaneText.h"
 
 #include <cmath>
@@ -47,12 +48,8 @@ constexpr double kUpdateDragButtonDelay = 0.4;
 constexpr double kCoalesceDelay = 0.1;
 constexpr double kActionRowStart = 7;
 
+using chat_pane::calibrated;
 using chat_pane::text;
-
-ui::ColorRef calibrated(double red, double green, double blue)
-{
-    return ui::Color::colorWithCalibratedRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
 
 // Puts `button` at x, keeping its y.
 void placeAt(const ui::ViewRef& button, double x)
