@@ -803,7 +803,6 @@ public:
     // Set when the notice first shows: the first contact or member then
     // becoming available triggers one visible-range decoding and clears it.
     bool shoudDecodeWhenSomeoneOnline() const { return m_shoudDecodeWhenSomeoneOnline; }
-    void setShoudDecodeWhenSomeoneOnline(bool flag) { m_shoudDecodeWhenSomeoneOnline = flag; }
 
     // ==== Group members and group settings (chatview/members/) ====
     using MemberRef = std::shared_ptr<VMChatGroupListInfo>;

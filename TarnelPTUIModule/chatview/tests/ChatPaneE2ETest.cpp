@@ -19,6 +19,7 @@
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/ChatMgrRootStandIn.h"
+#include "sim/SimChatSession.h"
 #include "sim/SimMessage.h"
 #include "ui/Color.h"
 #include "ui/TextStorage.h"
@@ -87,7 +88,7 @@ protected:
         IDs ids;
         const auto asked = calls().calls(&IVelaMessenger::TryDecodeMessage);
         for (size_t i = m_seenRequests; i < asked.size(); ++i) {
-            EXPECT_EQ(std::get<0>(asked[i].arguments), QorString(kSession));
+            EXPECT_EQ(std::get<0>(asked[i].arguments), QorString(pane->sessionId()));
             ids.push_back(std::get<1>(asked[i].arguments).str());
         }
         m_seenRequests = asked.size();
@@ -119,6 +120,26 @@ protected:
         ChatMgrRootStandIn::install(chats);
         m_rootReplaced = true;
         chats->startSingleChatWindowWithViewController(pane, {}, {});
+    }
+
+    // The messenger takes no request; its state report of b1 redraws that
+    // run and shows the notice, so the pane now waits for someone online.
+    void awaitSomeoneOnline(const std::string& prefix)
+    {
+        showConversation(prefix);
+        messenger().setAnswer(&IVelaMessenger::TryDecodeMessage, kNotTaken);
+        pane->updateE2EMessageStatus(prefix + "b1", 13);
+        advance(0.3);
+        ASSERT_TRUE(pane->shoudDecodeWhenSomeoneOnline());
+        decodeRequests();
+    }
+    // The messenger reports a new presence of that person to the chat manager.
+    void reportPresence(const char* jid, int32_t presence)
+    {
+        auto& person = messenger().addBuddy(jid);
+        person.setAnswer(&IVelaBuddy::GetScreenName, QorString(jid));
+        person.setAnswer(&IVelaBuddy::GetPresence, presence);
+        VPLoader::sharedChatMgr()->updateUserInfoById(jid, true);
     }
 
 private:
@@ -297,6 +318,49 @@ TEST_F(ChatPaneE2ETest, AStateReportOfTheChatManagerRedrawsThePoppedOutPanesRun)
     setState("e1", 8);
     VPLoader::sharedChatMgr()->onE2EMessageStateUpdate("e1", kSession, 8);
     EXPECT_EQ(textOf("e1"), "[Cannot decrypt message]\u2029");
+}
+
+TEST_F(ChatPaneE2ETest, TheContactComingOnlineDecryptsWhatIsInViewOnce)
+{
+    installChatMgrWithPoppedOutPane();
+    awaitSomeoneOnline("");
+
+    reportPresence(kBob, 1);
+    EXPECT_EQ(decodeRequests(), IDs {}) << "away";
+    EXPECT_TRUE(pane->shoudDecodeWhenSomeoneOnline());
+
+    reportPresence(kBob, 3);
+    EXPECT_EQ(decodeRequests(), (IDs { "b1", "b2" }));
+    EXPECT_FALSE(pane->shoudDecodeWhenSomeoneOnline());
+
+    reportPresence(kBob, 0);
+    reportPresence(kBob, 3);
+    EXPECT_EQ(decodeRequests(), IDs {}) << "only the first time";
+}
+
+TEST_F(ChatPaneE2ETest, AGroupMemberComingOnlineDecryptsWhatIsInViewOnce)
+{
+    constexpr const char* kGroup = "g@conference";
+    group(kGroup);
+    m_session = dynamic_cast<sim::SimChatSession*>(messenger().GetSessionByID(QorString(kGroup)));
+    ASSERT_TRUE(m_session);
+    pane->cleanUp();
+    pane = makePane(kGroup);
+    host->addSessionWithViewController(pane);
+    installChatMgrWithPoppedOutPane();
+    awaitSomeoneOnline("g");
+    EXPECT_EQ(notifyView().type, VMChatViewController::kNoticeDecryptNamed);
+    EXPECT_EQ(notifyView().fileName, "") << "no one is named in a group";
+
+    reportPresence("carol@x", 4);
+    EXPECT_EQ(decodeRequests(), IDs {}) << "do not disturb";
+
+    reportPresence("carol@x", 3);
+    EXPECT_EQ(decodeRequests(), (IDs { "gb1", "gb2" }));
+    EXPECT_FALSE(pane->shoudDecodeWhenSomeoneOnline());
+
+    reportPresence("dave@x", 3);
+    EXPECT_EQ(decodeRequests(), IDs {}) << "only the first member";
 }
 
 TEST_F(ChatPaneE2ETest, TheEncryptionNoticeMessageNamesTheContactInAnEncryptedChatOnly)
