@@ -6,7 +6,6 @@
 #include "chatlists/VMUserProfileMgr.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMChatGroupListItemView.h"
-#include "chatwindows/VMPTUserTableView.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -64,10 +63,8 @@ void VMChatViewController::updateUserInSearchResult(const std::shared_ptr<VPFrie
         if (!hit || !hit->friendInfo() || hit->friendInfo()->JID() != user->JID())
             continue;
         hit->setFriendInfo(user);
-        if (m_tableView)
-            if (auto rowView = std::dynamic_pointer_cast<VMChatGroupListItemView>(
-                    m_tableView->viewAtColumn(0, static_cast<long>(row), false)))
-                rowView->updateUI();
+        if (VMChatGroupListItemView* rowView = memberRowView(static_cast<long>(row)))
+            rowView->updateUI();
         return;
     }
 }

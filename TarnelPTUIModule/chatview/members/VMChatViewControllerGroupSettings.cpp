@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "VCommonUI/VMChatPaneControls.h"
-#include "base/Date.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/members/MembersSupport.h"
 #include "chatview/pane/PaneText.h"
 #include "chatwindows/VMChatEditingViewController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VMBuddyAdapter.h"
-#include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPAvatarLoader.h"
 #include "core/VPLoader.h"
@@ -182,8 +180,9 @@ ui::ImageRef VMChatViewController::getImageByFriendID(const std::string& jid)
         else
             image = m_singleChatImage;
     } else if (VMMessengerAdapter* adapter = messenger()) {
+        // The buddy's downloaded picture, else the initials of its name, else the plain avatar.
         if (auto buddy = adapter->getBuddyByJID(jid))
-            image = getImageWithFriendInfo(VPFriend::initWithBuddy(buddy));
+            image = buddy->image();
     }
     return image ? image : VPAvatarLoader::defaultAvatarImage();
 }
@@ -215,9 +214,7 @@ void VMChatViewController::searchBuddyByKeyReturn(const std::string& key,
     if (!adapter)
         return;
     if (results.empty() && adapter->addBuddyByJID(m_sessionId, partner->m_screenName, partner->m_email)) {
-        auto notice = makeLocalMessage(kLocalNoticeType,
-                                       chat_pane::text("Your request has been sent successfully!"), base::Date::now());
-        receiveMessage(notice, true, false);
+        addLocalNotice(chat_pane::text("Your request has been sent successfully!"));
         return;
     }
     adapter->addSameOrgBuddyByJID(m_sessionId);

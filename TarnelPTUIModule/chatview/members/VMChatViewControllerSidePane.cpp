@@ -98,8 +98,8 @@ void VMChatViewController::contentsButtonClicked()
         m_contentViewController->setIsVisable(m_contentsButton->isOn());
 }
 
-// An existing page animates while the member page is on (the Part's rule,
-// kept as it reads); the first click makes the page.
+// An existing page animates while the member page is on, and stops
+// otherwise; the first click makes the page.
 void VMChatViewController::updateContentsPage()
 {
     if (!m_contentViewController) {

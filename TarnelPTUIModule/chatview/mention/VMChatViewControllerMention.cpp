@@ -15,7 +15,6 @@
 #include "chatwindows/VMChatGroupListItemView.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatInputTextView.h"
-#include "chatwindows/VMPTUserTableView.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -152,14 +151,11 @@ base::Dictionary VMChatViewController::mentionEntryOfMember(const std::shared_pt
 // Only rows the table has made a view for show a picture.
 ui::ImageRef VMChatViewController::memberRowImage(const std::string& jid)
 {
-    if (!m_tableView)
-        return nullptr;
     const auto& rows = m_isSearchMember ? m_searchNumbers : m_allMembers;
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return chat_members::jidOf(row) == jid; });
     if (found == rows.end())
         return nullptr;
-    auto rowView = std::dynamic_pointer_cast<VMChatGroupListItemView>(
-        m_tableView->viewAtColumn(0, static_cast<long>(std::distance(rows.begin(), found)), false));
+    VMChatGroupListItemView* rowView = memberRowView(static_cast<long>(std::distance(rows.begin(), found)));
     ui::ImageViewRef picture = rowView ? rowView->statusView() : nullptr;
     return picture ? picture->image() : nullptr;
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,11 +13,14 @@
 #include "business/IVelaMessenger.h"
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
+#include "VCommonUI/VMPTRoundImageView.h"
+#include "core/VPAvatarLoader.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatview/tests/ChatPaneMembersTestSupport.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "messaging/VPFriend.h"
 #include "settings/VMNotificationSettingHelper.h"
+#include "ui/Image.h"
 #include "ui/OpenPanel.h"
 #include "ui/SearchField.h"
 #include "ui/SplitView.h"
@@ -197,6 +201,64 @@ TEST_F(ChatPaneMembersTest, TheMutedMarkFollowsTheGroupsNotificationSetting)
     pane->onGroupNotificationChanged(1);
     EXPECT_TRUE(pane->disturbView()->isHidden());
     VPLoader::sharedChatMgr()->setNotifySettingHelper(nullptr);
+}
+
+// A message sender's picture in a group: the initials of the screen name
+// (the e-mail stands in for a missing one); a sender with neither, or not
+// known at all, gets the plain avatar.
+TEST_F(ChatPaneMembersTest, ASendersPictureIsTheInitialsOfItsNameElseThePlainAvatar)
+{
+    setMembers({ { "ann@x", "Ann" } });
+    for (const auto& [jid, email] : { std::pair("mail@x", "mail@x.com"), std::pair("nameless@x", "") }) {
+        auto& sender = messenger().addBuddy(QorString(jid));
+        sender.setAnswer(&IVelaBuddy::GetScreenName, QorString(""));
+        sender.setAnswer(&IVelaBuddy::GetEmail, QorString(email));
+    }
+    openPane();
+    const auto png = [](const ui::ImageRef& image) { return image ? image->PNGRepresentation() : std::nullopt; };
+    const auto initials = [&](const char* name, const char* jid) {
+        return png(VMPTRoundImageView::generateFixedSizeImageWithName(name, jid));
+    };
+    const auto plain = png(VPAvatarLoader::defaultAvatarImage());
+    struct Case {
+        const char* jid;
+        std::optional<base::Bytes> picture;
+    };
+    for (const Case& c : { Case { "ann@x", initials("Ann", "ann@x") }, Case { "mail@x", initials("mail@x.com", "mail@x") },
+                           Case { "nameless@x", plain }, Case { "nobody@x", plain } })
+        EXPECT_EQ(png(pane->getImageByFriendID(c.jid)), c.picture) << c.jid;
+}
+
+// The directory's answer to the search for the partner's e-mail completes
+// adding the partner: nobody found adds by JID and tells so in the list;
+// somebody found asks within the organisation; another key is not ours.
+TEST_F(ChatPaneMembersTest, TheDirectorysAnswerCompletesAddingThePartnerToContacts)
+{
+    peer("bob@x", "Bob", "bob@mail.x");
+    auto chat = makePane("bob@x");
+    struct Case {
+        const char* key;
+        bool found;
+        size_t added;
+        size_t sameOrg;
+        bool notice;
+    };
+    for (const Case& c : { Case { "other@mail.x", false, 0, 0, false }, Case { "bob@mail.x", false, 1, 0, true },
+                           Case { "bob@mail.x", true, 1, 1, false } }) {
+        SCOPED_TRACE(std::string(c.key) + (c.found ? " found" : ""));
+        const uint64_t shown = chat->messageCount();
+        chat->setIsAddBuddy(true);
+        std::vector<std::shared_ptr<VPFriend>> results;
+        if (c.found)
+            results.push_back(person("bob@x", "Bob"));
+        chat->searchBuddyByKeyReturn(c.key, results);
+        EXPECT_EQ(calls().count(&IVelaMessenger::AddBuddy), c.added);
+        EXPECT_EQ(calls().count(&IVelaMessenger::AddSameOrgBuddy), c.sameOrg);
+        EXPECT_EQ(chat->messageCount(), shown + (c.notice ? 1 : 0));
+        EXPECT_EQ(chat->isAddBuddy(), std::string(c.key) != "bob@mail.x") << "a handled answer ends the request";
+    }
+    EXPECT_TRUE(chat->allMessageID().contains("temp_0"));
+    chat->cleanUp();
 }
 
 TEST_F(ChatPaneMembersTest, TheFileChooserTakesOneToFiveFiles)

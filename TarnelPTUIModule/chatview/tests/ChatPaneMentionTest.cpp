@@ -13,11 +13,12 @@
 #include "ChatPaneTestSupport.h"
 #include "VCommonUI/VMPTTokenCells.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "business/IVelaBuddy.h"
+#include "business/IVelaGroup.h"
 #include "chatlists/VMChatEditMessageViewController.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
-#include "core/VPPTAppInterfaceAdapter.h"
-#include "messaging/VMMessengerAdapter.h"
-#include "messaging/VPFriend.h"
+#include "sim/SimBuddy.h"
+#include "sim/SimGroup.h"
 #include "ui/Event.h"
 #include "ui/TextStorage.h"
 #include "ui/Window.h"
@@ -32,20 +33,23 @@ protected:
     void SetUp() override
     {
         ChatPaneTest::SetUp();
-        group("g1");
-        // The members in the group's own order; Eve talked with me last.
-        std::vector<std::shared_ptr<VPFriend>> members;
+        // The members in the group's own order; Eve talked with me last. The
+        // pane lists them from the group as it opens.
+        std::vector<IVelaBuddy*> members;
         for (const auto& [jid, name] : { std::pair("bob@x", "bob"), std::pair("robot@x", "Allbot"),
                                          std::pair("me@x", "Alan Me"), std::pair("ann@x", "Ann"),
                                          std::pair("eve@x", "Eve Allen") }) {
             auto& buddy = messenger().addBuddy(jid);
             buddy.setAnswer(&IVelaBuddy::GetScreenName, QorString(name));
             buddy.setAnswer(&IVelaBuddy::IsRobot, std::string(jid) == "robot@x");
-            members.push_back(VPFriend::initWithBuddy(VPPTAppInterfaceAdapter::sharedMessengerAdapter()->getBuddyByJID(jid)));
+            members.push_back(&buddy);
         }
+        auto& team = group("g1");
+        team.setMembers(members);
+        team.setAnswer(&IVelaGroup::AmIInGroup, true);
         messenger().addSession("eve@x").addMessage("last");
         pane = makePane("g1");
-        pane->setAllMembers(memberRecords(members));
+        ASSERT_EQ(pane->allMembers().size(), members.size());
         host->addSessionWithViewController(pane);
         host->window()->contentView()->addSubview(pane->view());
         host->window()->makeKeyAndOrderFront();

@@ -7,6 +7,7 @@
 #include "business/MessageEventHelper.h"
 #include "business/UnsupportMessageHelper.h"
 #include "core/VMBuddyAdapter.h"
+#include "core/VMMessageSessionAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/facade/MessengerText.h"
 #include "qorlib/Time.h"
@@ -17,7 +18,6 @@ using messenger_text::toQor;
 
 namespace {
 
-constexpr const char* kEveryoneMention = "##@EVERYONE##";
 constexpr const char* kEveryoneSuffix = ".atall";
 constexpr const char* kEncryptedDisplayBody = "[This is an encrypted message]";
 constexpr size_t kSentMessageIdIndex = 1;
@@ -32,7 +32,7 @@ void fillMentions(ChatSendMessage_s& message, const std::string& sessionID, cons
     for (const std::string& entry : atList) {
         if (entry.empty())
             continue;
-        if (entry == kEveryoneMention)
+        if (entry == VMMessageSessionAdapter::kEveryoneMarker)
             everyone = true;
         else
             message.atList.push_back(qorTextFromString(entry));
