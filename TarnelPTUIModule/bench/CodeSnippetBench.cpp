@@ -3,11 +3,8 @@
 // 200 are snippets shown with their download tip; refreshAllCodeSnippetMsg
 // walks the pane's message IDs, asks the session for each one's type and
 // drops the tip of every snippet. Reported: the time of one refresh and how
-// many snippets it changed.
-//
-// App cards: the list is to hold 200 cards as well (every 100th message, at
-// offset 50: see kCardSlot); they join the chat here once the card cell is
-// in the list.
+// many snippets it changed. The list holds 200 app cards as well (a head,
+// four fields and three actions each), which the refresh walks past.
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +20,7 @@
 #include "ChatPaneSupport.h"
 
 #include "VCommonUI/VMPTCodeSnippetCells.h"
+#include "chatview/cards/VMPTCommonAppCell.h"
 #include "business/FileContentMgr.h"
 #include "business/IVelaMessage.h"
 #include "business/IVelaMessenger.h"
@@ -33,6 +31,7 @@
 #include "emoji/VMDownloadMgr.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimMessage.h"
+#include "sim/SimMessageTemplate.h"
 #include "ui/AttributedString.h"
 #include "ui/RTF.h"
 #include "ui/TextStorage.h"
@@ -46,9 +45,34 @@ constexpr int kSnippetChat = 20'000;
 // Every 100th message is a snippet (200 in all) and, at offset 50, a card.
 constexpr int kEvery = 100;
 constexpr int kSnippetSlot = 99;
-[[maybe_unused]] constexpr int kCardSlot = 50;
+constexpr int kCardSlot = 50;
+constexpr int kAppMessage = 14;
+constexpr int kCardFields = 4;
+constexpr int kCardActions = 3;
 
 bool isSnippet(int i) { return i % kEvery == kSnippetSlot; }
+bool isCard(int i) { return i % kEvery == kCardSlot; }
+std::string messageID(int i) { return std::string("m").append(std::to_string(i)); }
+
+// The template of the i-th message, an app card: a head, fields and actions.
+void addCardTemplate(sim::SimMessageTemplateHelper& templates, int i)
+{
+    sim::SimMessageTemplate& card = templates.addTemplate(sim::TemplateText(kSnippetSession),
+                                                          sim::TemplateText(messageID(i)));
+    card.makeHead().text = sim::TemplateText(std::string("Build ").append(std::to_string(i)));
+    sim::SimTemplateFields& fields = card.body().addFields();
+    for (int f = 0; f < kCardFields; ++f) {
+        sim::SimTemplateFieldItem& field = fields.addItem();
+        field.key = sim::TemplateText(std::string("Field ").append(std::to_string(f)));
+        field.text = sim::TemplateText("a value of a few words");
+    }
+    sim::SimTemplateActions& actions = card.body().addActions();
+    for (int a = 0; a < kCardActions; ++a) {
+        sim::SimTemplateActionItem& action = actions.addItem();
+        action.text = sim::TemplateText(std::string("Action ").append(std::to_string(a)));
+        action.event = sim::TemplateText(std::string("/action ").append(std::to_string(a)));
+    }
+}
 
 // Every snippet's files are on disk: one small rich text.
 class BenchSnippetFiles final : public VMCodeSnippetUploadDownloadMgr {
@@ -87,16 +111,31 @@ int snippetsWithTip(VMChatMessagesTextView& list)
     return count;
 }
 
+int cardsIn(VMChatMessagesTextView& list)
+{
+    int count = 0;
+    list.enumerateCellsOfKind<VMPTCommonAppCell>({ 0, list.textStorage()->length() },
+                                                 [&](const std::shared_ptr<VMPTCommonAppCell>&, base::Range) {
+                                                     ++count;
+                                                     return true;
+                                                 });
+    return count;
+}
+
 void BM_CodeSnippetRefresh(benchmark::State& state)
 {
     const auto rtf = writeSnippetFile();
     for (auto _ : state) {
         VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
         chat_pane_bench::ShownChatPane shown(kSnippetSession, [](sim::SimChatSession& session) {
-            for (int i = 0; i < kSnippetChat; ++i)
+            for (int i = 0; i < kSnippetChat; ++i) {
                 if (isSnippet(i))
-                    session.addMessage(Qor::CStringT<char>(std::string("m").append(std::to_string(i))))
+                    session.addMessage(Qor::CStringT<char>(messageID(i)))
                         .setAnswer(&IVelaMessage::GetMessageType, int32_t(VMChatViewController::kSendCodeSnippet));
+                else if (isCard(i))
+                    session.addMessage(Qor::CStringT<char>(messageID(i)))
+                        .setAnswer(&IVelaMessage::GetMessageType, int32_t(kAppMessage));
+            }
         });
         // After the module's bring-up, which resets the process's shared objects.
         VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(std::make_shared<BenchSnippetFiles>(rtf));
@@ -104,16 +143,23 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
         ptApp.messenger().setAnswer(&IVelaMessenger::GetCodeSnippetOption, 1);
         ptApp.messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
         ptApp.fileContentMgr().setAnswer(&FileContentMgr::GetContentsOption, 1);
+        for (int i = kCardSlot; i < kSnippetChat; i += kEvery)
+            addCardTemplate(ptApp.messageTemplateHelper(), i);
         VMChatViewController& pane = shown.pane();
         for (int i = 0; i < kSnippetChat; ++i) {
             auto message = chat_list_bench::chatMessage(i, chat_list_bench::kChatStart);
             if (isSnippet(i))
                 message->m_msgType = VMChatViewController::kSendCodeSnippet;
-            // i % kEvery == kCardSlot: an app card, once the card cell is in the list.
+            if (isCard(i)) {
+                message->m_msgType = kAppMessage;
+                message->m_msgGroupID = kSnippetSession;
+            }
             pane.receiveMessage(message, false, false);
         }
         if (snippetsWithTip(*pane.textView()) != kSnippetChat / kEvery)
             throw std::runtime_error("the snippets do not show their download tip");
+        if (cardsIn(*pane.textView()) != kSnippetChat / kEvery)
+            throw std::runtime_error("the app cards are not in the list");
 
         VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true);
         pane.setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
