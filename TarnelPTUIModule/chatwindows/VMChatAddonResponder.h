@@ -16,6 +16,7 @@ public:
 
     // Pops up the card's overflow menu; a null cell is ignored.
     virtual void showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& /*cell*/) { }
-    // Carries out an app action: {"string": the command, "jid": the app's JID}.
+    // Carries out an app action: {"string": the command, "jid": the signed-in
+    // user's JID, or "" when the card has none}.
     virtual void sendAddonActionWithInfo(const base::Dictionary& /*info*/) { }
 };

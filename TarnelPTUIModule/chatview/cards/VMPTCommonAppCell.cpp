@@ -2,6 +2,8 @@
 #include "chatview/cards/VMPTCommonAppCell.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -34,6 +36,15 @@ std::string shortenedTitle(const std::string& title)
     if (units.size() <= kMaxActionTitle)
         return title;
     return base::stringWithFormat("%@...", { base::utf16ToUtf8(units.substr(0, kMaxActionTitle)) });
+}
+
+// Sizes come from the app's message: a total past the largest size stays there.
+int64_t addedSize(int64_t total, int64_t size)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(total, size, &sum))
+        return size > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return sum;
 }
 
 void setCardParagraphStyle(ui::AttributedString& string, const ui::ParagraphStyle& style)
@@ -128,7 +139,7 @@ void VMPTCommonAppCell::appendBodyTexts()
                     if (!item)
                         return;
                     ++m_attachCount;
-                    totalSize += item->size();
+                    totalSize = addedSize(totalSize, item->size());
                 }
             },
             body);

@@ -1,16 +1,22 @@
-// App cards in the message list: their run, and presses on their triangle,
+// App cards in the message list: their run (read from the message's template
+// as the pane receives it), and presses on their triangle,
 // buttons, links and attachment rows.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "business/MessageTemplateHelper.h"
 #include "chatview/cards/VMPTCommonAppFileCell.h"
 #include "chatview/cards/VMPTCommonAppImageCell.h"
 #include "chatview/tests/AppCardTestSupport.h"
 #include "chatview/tests/ChatListTestSupport.h"
+#include "chatview/tests/ChatPaneReceiveTestSupport.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "sim/SimMessageTemplate.h"
+#include "sim/SimPTApp.h"
 #include "ui/Event.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
@@ -165,6 +171,41 @@ TEST_F(ChatPaneAppCardTest, LinksAndAttachmentRowsOpenOnlyWebAndMailAddresses)
         press(index, *card, cardCells<VMPTCommonAppFileCell>(*card).front().first);
         EXPECT_EQ(opened, c.opens ? std::vector<std::string>(2, c.address) : std::vector<std::string>()) << c.address;
     }
+}
+
+// A received app message shows the card its template makes: the pane takes
+// the message in from the messenger, the list builds its run, and the card's
+// model is read from the template of the message's session.
+class ChatPaneAppCardReceiveTest : public ChatPaneMessagesTest { };
+
+TEST_F(ChatPaneAppCardReceiveTest, AReceivedAppMessageShowsTheCardOfItsTemplate)
+{
+    sim::SimMessageTemplate& source = ptApp().messageTemplateHelper().addTemplate(kSession, "a1");
+    source.makeHead().text = "Build bot";
+    source.body().addMessage().text = "Build 12 passed";
+    sim::SimTemplateActionItem& deploy = source.body().addActions().addItem();
+    deploy.text = "Deploy";
+    deploy.event = "/deploy";
+    Sim app;
+    app.ofType(14).body = "[app message]";
+
+    pane->receiveMessage(simMessage("a1", app), true, true);
+
+    std::vector<std::shared_ptr<VMPTCommonAppCell>> cards;
+    list().enumerateCellsOfKind<VMPTCommonAppCell>({ 0, list().textStorage()->length() },
+                                                   [&](const std::shared_ptr<VMPTCommonAppCell>& card, base::Range) {
+                                                       cards.push_back(card);
+                                                       return true;
+                                                   });
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(calls().last(&MessageTemplateHelper::GetMessageTemplate).arguments,
+              std::tuple(QorString(kSession), QorString("a1")));
+    const std::u16string text = cards[0]->textStorage()->characters();
+    EXPECT_EQ(text.substr(0, 26), u"Build bot\u2029Build 12 passed\u2029");
+    const auto buttons = cardCells<VMPTCommonAppActionCell>(*cards[0]);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].second->event(), "/deploy");
+    EXPECT_EQ(buttons[0].second->name().string(), "Deploy");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // An app card's text, size and hover, from models made by hand.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "chatview/cards/VMPTCommonAppFileCell.h"
 #include "chatview/cards/VMPTCommonAppImageCell.h"
 #include "chatview/tests/AppCardTestSupport.h"
+#include "messaging/VMChatCommonAPI.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextContainer.h"
 #include "ui/test/UITest.h"
@@ -41,8 +44,13 @@ TEST_F(VMPTCommonAppCellTest, AttachmentsShowAsASummaryWithTheirCountAndSizeThen
         std::vector<int64_t> sizes;
         std::u16string summary;
     };
+    // Sizes a bot states beyond any real file add up to the largest total
+    // rather than wrapping around.
+    constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+    const std::u16string hugeTotal = base::utf8ToUtf16(VMChatCommonAPI::formattedSizeStringWith(uint64_t(kHuge)));
     for (const Case& c : { Case { { 2048 }, u"1 Attachment (2KB)" },
-                           Case { { 1048576, 1048576 }, u"2 Attachments (2.00MB)" } }) {
+                           Case { { 1048576, 1048576 }, u"2 Attachments (2.00MB)" },
+                           Case { { kHuge, kHuge }, u"2 Attachments (" + hugeTotal + u")" } }) {
         CardModel model;
         for (size_t i = 0; i < c.sizes.size(); ++i)
             model.attachment("file" + std::to_string(i), c.sizes[i]);
