@@ -156,6 +156,7 @@ class VMPTGiphyImgAttachment;
 class VMPTTimedChatSperatorCell;
 class VMPTIMResendCell;
 class VMPTURLPreviewCell;
+struct VMPTURLPreviewInfo;
 class VMPTAppIntegrationCell;
 class VMPTTokenCell;
 class VMPTAtUserCell;
