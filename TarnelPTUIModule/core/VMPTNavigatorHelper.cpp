@@ -4,15 +4,9 @@
 #include "core/navigator/VMPTNavigatorItemView.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
-#include "signin/VPLoginWindowController.h"
 
 namespace {
-VPMainWindowController* mainWindowController()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
-    return login ? login->mainWindowController() : nullptr;
-}
+VPMainWindowController* mainWindowController() { return VPLoader::sharedMainWindowController(); }
 
 void selectAndShow(VMPTNavigatorItemView& sender, void (VPMainWindowController::*page)())
 {

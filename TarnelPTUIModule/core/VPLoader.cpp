@@ -82,6 +82,12 @@ VMChatMgr* VPLoader::sharedChatMgr()
     return loader ? loader->chatMgr() : nullptr;
 }
 
+VPMainWindowController* VPLoader::sharedMainWindowController()
+{
+    VPLoader* loader = sharedInstance();
+    return loader ? loader->getMeetingListEditController() : nullptr;
+}
+
 void VPLoader::setSharedInstance(std::shared_ptr<VPLoader> loader) { sharedLoader() = std::move(loader); }
 
 void VPLoader::setCreationFactory(std::shared_ptr<VPLoaderFactory> factory) { loaderCreationFactory() = std::move(factory); }

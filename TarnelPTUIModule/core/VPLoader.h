@@ -64,6 +64,8 @@ public:
     static VPLoader* sharedInstance();
     // The shared instance's chat manager; null without either.
     static VMChatMgr* sharedChatMgr();
+    // The signed-in main window of the shared instance; null before sign-in.
+    static VPMainWindowController* sharedMainWindowController();
     // Puts `loader` in the shared instance's place (null drops it), so that
     // a test can watch what the module entry asks of the root.
     static void setSharedInstance(std::shared_ptr<VPLoader> loader);

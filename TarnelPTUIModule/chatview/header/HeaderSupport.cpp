@@ -3,7 +3,6 @@
 #include "chatview/ChatPaneColours.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
-#include "signin/VPLoginWindowController.h"
 
 namespace chat_header {
 
@@ -26,12 +25,7 @@ VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessenge
 
 VMSIPCallHelper* phone() { return VPLoader::sharedInstance() ? VPLoader::sharedInstance()->sipCallHelper() : nullptr; }
 
-VPMainWindowController* mainWindow()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
-    return login ? login->mainWindowController() : nullptr;
-}
+VPMainWindowController* mainWindow() { return VPLoader::sharedMainWindowController(); }
 
 std::optional<PresenceWord> presenceWord(int64_t presence, int32_t presenceStatus)
 {

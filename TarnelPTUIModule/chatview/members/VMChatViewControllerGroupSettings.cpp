@@ -16,7 +16,6 @@
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "messaging/VMSessionGroupAdapter.h"
-#include "signin/VPLoginWindowController.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"
@@ -30,13 +29,6 @@ namespace {
 constexpr long kSettingsPage = 2;
 constexpr const char* kRebuildMenu = "initMenu";
 constexpr double kRebuildMenuDelay = 1.0;
-
-VPMainWindowController* mainWindowController()
-{
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
-    return login ? login->mainWindowController() : nullptr;
-}
 
 } // namespace
 
@@ -174,7 +166,7 @@ ui::ImageRef VMChatViewController::getImageByFriendID(const std::string& jid)
 {
     ui::ImageRef image;
     if (!isGroupChat()) {
-        VPMainWindowController* main = mainWindowController();
+        VPMainWindowController* main = VPLoader::sharedMainWindowController();
         if (jid == getMyJID())
             image = main ? main->getMyAvatar() : nullptr;
         else

@@ -28,7 +28,6 @@
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VMSessionGroupAdapter.h"
-#include "signin/VPLoginWindowController.h"
 #include "ui/Font.h"
 #include "ui/Window.h"
 
@@ -354,9 +353,7 @@ std::string VMChatViewController::getMyJID() { return messenger() ? messenger()-
 
 VMPTIMContentViewController* VMChatViewController::getIMViewController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
-    VPMainWindowController* main = login ? login->mainWindowController() : nullptr;
+    VPMainWindowController* main = VPLoader::sharedMainWindowController();
     return main ? main->IMContentViewController() : nullptr;
 }
 

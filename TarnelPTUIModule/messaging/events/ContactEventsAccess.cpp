@@ -22,11 +22,7 @@ VPLoginWindowController* loginController()
     return root ? root->loginController() : nullptr;
 }
 
-VPMainWindowController* mainWindowController()
-{
-    VPLoginWindowController* login = loginController();
-    return login ? login->mainWindowController() : nullptr;
-}
+VPMainWindowController* mainWindowController() { return VPLoader::sharedMainWindowController(); }
 
 VMPTIMContentViewController* panel()
 {
