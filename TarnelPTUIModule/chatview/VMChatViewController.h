@@ -976,6 +976,11 @@ public:
     // character goes into it.
     void retainFocuse(const ui::Event& event);
 
+    // ==== New chats and the chat search (chatview/newchat/, chatview/search/) ====
+    // ---- The chat search ----
+    // Leaves the search when its results show: back to the header strip and the conversation.
+    void cancelSearchView();
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
@@ -1377,4 +1382,8 @@ private:
     // The members' avatars drawn for the popup since it was last shown
     // anew, by JID: typing on at the same "@" draws none again.
     std::map<std::string, ui::ImageRef> m_mentionAvatars;
+
+    // ==== New chats and the chat search (chatview/newchat/, chatview/search/) ====
+    // Back to the header strip and the conversation; the results page is emptied.
+    void leaveSearch();
 };
