@@ -62,6 +62,7 @@ class VMChatNotifyView;
 class VMChatPushOnPushOffButton;
 class VMChatSearchResultViewCtrl;
 class VMChatTrackingAreaView;
+class VMChatTokenSearchField;
 class VMChatWindowLeftDownView;
 class VMButton;
 class VMIMActionButton;
@@ -397,8 +398,6 @@ public:
     // A JPEG preview of at most 360 pixels of a picture file; nil for none.
     std::optional<base::Bytes> getPicPreviewDateWithPath(const std::string& path);
     // ---- Later work the sending steps call: no-ops until then ----
-    // Starts creating the chat of the new-chat view (new chats).
-    virtual void createNewChat() { }
     // A jump's context did not come in time (jumps).
     void loadingJumpToMessageTimeout() { }
     // The session's robot commands, command text to the robot's JID.
@@ -452,11 +451,6 @@ public:
     // After a delay on the main run loop, while the pane lives.
     void afterDelay(const char* key, double delay, std::function<void()> step);
     // ---- Later work the input steps call: no-ops until then ----
-    // The recipient being typed in the create view, the search started for it,
-    // and a recipient chosen from the list (new chats).
-    virtual std::optional<std::string> getInviteUserNameWhenSelectionChange() { return std::nullopt; }
-    virtual void startSearch() { }
-    virtual void selectUserInSearchList(const base::Dictionary& /*user*/) { }
     // Emoji characters of an edited text in the emoji font (emoji fonts).
     virtual void changeEmojchangeEmojiStringFont(ui::TextStorage& /*text*/, uint64_t /*fontSize*/) { }
 
@@ -977,7 +971,46 @@ public:
     void retainFocuse(const ui::Event& event);
 
     // ==== New chats and the chat search (chatview/newchat/, chatview/search/) ====
+    // Group type of the groups the create view makes.
+    static constexpr int32_t kNewChatGroupType = 80;
+    // ---- The create view ----
+    // The recipient being typed: the text from the last token (or the start)
+    // up to the caret, kept as inviteRange; nil unless the selection is a
+    // caret after the start.
+    virtual std::optional<std::string> getInviteUserNameWhenSelectionChange();
+    // The directory search of the recipient being typed, then the chat
+    // search of the search field's tokens.
+    virtual void startSearch();
+    // A contact chosen from the recipient list ({"name", "jid"}) replaces the
+    // recipient being typed with its token; the list closes.
+    virtual void selectUserInSearchList(const base::Dictionary& user);
+    // The JIDs of the recipients' tokens, in order, without the user and
+    // repeats; sets createName for a group. Nil outside the create view or
+    // with an empty recipient box.
+    std::optional<IDs> getInvitedUserInfo();
+    // Sending in the create view: a group for two or more recipients, the
+    // one-to-one chat for one.
+    virtual void createNewChat();
+    // The create view's close button.
+    void onCloseCreate();
+    const std::shared_ptr<VMChatInviteTextView>& inviteTextView() const { return m_inviteTextView; }
     // ---- The chat search ----
+    // The header's search button: the search strip with its field in the header's place.
+    void onSearch();
+    void addTokenSearchField();
+    const std::shared_ptr<ui::ViewController>& tokenSearchViewController() const { return m_tokenSearchViewController; }
+    const std::shared_ptr<VMChatSearchResultViewCtrl>& searchResultViewCtrl() const { return m_searchResultViewCtrl; }
+    const ui::ViewRef& searchContentView() const { return m_searchContentView; }
+    // What the search field tells the pane.
+    void tokenFieldTextDidChange(VMChatTokenSearchField& field);
+    void tokenFieldTextDidEndEditing(VMChatTokenSearchField& field);
+    // Nothing to do when the field takes the focus.
+    void tokenFieldBecomeFirstResponder(VMChatTokenSearchField& /*field*/) { }
+    void tokenFieldDidCleanText(VMChatTokenSearchField& field);
+    // Escape, Enter, Up and Down of the field; YES when handled.
+    bool tokenField(VMChatTokenSearchField& field, std::string_view selector);
+    // A row of the drop-down was clicked.
+    void selectSearchInfo(const base::Dictionary& entry);
     // Leaves the search when its results show: back to the header strip and the conversation.
     void cancelSearchView();
 
@@ -1384,6 +1417,24 @@ private:
     std::map<std::string, ui::ImageRef> m_mentionAvatars;
 
     // ==== New chats and the chat search (chatview/newchat/, chatview/search/) ====
+    void bindNewChatAndSearchButtons();
+    // The name of a group of these recipients' first two names.
+    std::string newGroupName(const IDs& names, size_t recipients);
+    void createGroupChat(IDs recipients);
+    void takeCreateGroupAnswer(const std::optional<base::Dictionary>& answer);
     // Back to the header strip and the conversation; the results page is emptied.
     void leaveSearch();
+    // The search field, when the pane made one.
+    std::shared_ptr<VMChatTokenSearchField> tokenSearchField() const;
+    // The plain text under the caret of the field, for the drop-down (scope All).
+    std::optional<std::string> searchKeyUnderCaret(VMChatTokenSearchField& field);
+    void offerSearchMenu(VMChatTokenSearchField& field);
+    bool takeEnterInSearchField(VMChatTokenSearchField& field);
+    // The search request of the field's tokens for its scope.
+    base::Dictionary searchInfoWithTokens(VMChatTokenSearchField& field, base::Array tokens);
+    bool makeSearchResultPage();
+    bool searchResultsShown() const;
+    // Forwards the search field's and the drop-down's calls; the pane owns it.
+    const std::shared_ptr<class PaneSearchDelegate>& searchDelegate();
+    std::shared_ptr<PaneSearchDelegate> m_searchDelegate;
 };

@@ -62,6 +62,10 @@ public:
     virtual void addNewGroupSession(const std::string& /*pseudoSessionID*/) { }
     // Types 0 (closed) and 2 (removed everywhere).
     virtual void removeSession(const std::string& /*sessionID*/, int /*removeType*/) { }
+    // The create view's first message goes to the one-to-one chat with that
+    // JID, or to the existing group of that ID, which the window opens.
+    virtual void updateNewChatWithSessionID(const std::string& /*jid*/) { }
+    virtual void updateExistedMUCWithSessionID(const std::string& /*groupID*/) { }
     virtual std::optional<base::Array> getAllChats() { return std::nullopt; }
     virtual bool isViewVisable(const std::string& /*sessionID*/) { return false; }
     // Clears the unread badge of the session's row.

@@ -45,3 +45,9 @@ std::shared_ptr<VMChatInviteCell> VMChatInviteCell::create()
 {
     return std::shared_ptr<VMChatInviteCell>(new VMChatInviteCell());
 }
+
+void VMChatInviteCell::setName(std::optional<std::string> name)
+{
+    m_name = std::move(name);
+    setTitle(m_name.value_or(""));
+}

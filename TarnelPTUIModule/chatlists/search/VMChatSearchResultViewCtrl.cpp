@@ -1,28 +1,21 @@
 // The results page is not built yet: nothing makes one unless a test put its
-// maker in place, and a platform reset forgets that maker.
+// maker in place.
 #include "chatlists/VMChatSearchResultViewCtrl.h"
 
 #include <utility>
 
-#include "base/Singleton.h"
+#include "base/ReplaceableFactory.h"
 
 namespace {
 
-VMChatSearchResultViewCtrl::Maker& resultPageMaker()
+base::ReplaceableFactory<VMChatSearchResultViewCtrl>& resultPageFactory()
 {
-    static VMChatSearchResultViewCtrl::Maker maker = [] {
-        base::SingletonRegistry::add([] { resultPageMaker() = nullptr; });
-        return VMChatSearchResultViewCtrl::Maker {};
-    }();
-    return maker;
+    static base::ReplaceableFactory<VMChatSearchResultViewCtrl> factory;
+    return factory;
 }
 
 } // namespace
 
-std::shared_ptr<VMChatSearchResultViewCtrl> VMChatSearchResultViewCtrl::create()
-{
-    const Maker& maker = resultPageMaker();
-    return maker ? maker() : nullptr;
-}
+std::shared_ptr<VMChatSearchResultViewCtrl> VMChatSearchResultViewCtrl::create() { return resultPageFactory().make(); }
 
-void VMChatSearchResultViewCtrl::setMakerForTesting(Maker maker) { resultPageMaker() = std::move(maker); }
+void VMChatSearchResultViewCtrl::setMakerForTesting(Maker maker) { resultPageFactory().setForTesting(std::move(maker)); }

@@ -13,6 +13,7 @@
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "chatwindows/VMChatInviteTextView.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMChatWindowLeftDownView.h"
@@ -121,7 +122,7 @@ void VMChatViewController::buildViewTree()
     m_mainTabView->addTabViewItem(tabWith(m_contentTabView));
     m_mainTabView->addTabViewItem(tabWith(historyPage));
     m_mainTabView->addTabViewItem(tabWith(ui::View::create(ui::Rect(0, 0, kPaneWidth, kBodyHeight))));
-    addAll(root, { m_mainTabView, m_trackingView, m_inviteView });
+    addAll(root, { m_mainTabView, m_trackingView, m_searchContentView, m_inviteView });
 
     setUpMessageMenu();
     attachListDelegate();
@@ -144,15 +145,19 @@ void VMChatViewController::buildHeader()
     m_dragButton = VMIMImageButton::create(ui::Rect(kPaneWidth - 30, 28, 20, 18));
     m_cleanHistoryButton = VMChatButton::create(ui::Rect(kPaneWidth - 200, kHeaderButtonY, 100, 24));
     m_closeButton = VMChatButton::create(ui::Rect(kPaneWidth - 90, kHeaderButtonY, 60, 24));
-    m_searchContentView = ui::View::create(ui::Rect(kPaneWidth - 260, 24, 250, 24));
     addAll(m_trackingView, { m_statusImage, m_statusString, m_disturbView, m_returnToMeeting, m_startVideoButton, m_phoneCallButton,
                              m_moreButton, m_membersButton, m_contentsButton, m_searchButton, m_dragButton,
-                             m_cleanHistoryButton, m_closeButton, m_searchContentView });
+                             m_cleanHistoryButton, m_closeButton });
+    // The chat search's strip takes the header's place while the search is open.
+    m_searchContentView = ui::View::create(frame);
+    m_searchContentView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
 
     // The create view's recipient area takes the header's place.
     m_inviteView = ui::View::create(frame);
     m_toLabel = ui::TextField::create(ui::Rect(10, 16, 30, 18));
-    m_inviteScrollView = scrollViewAround(nullptr, ui::Rect(44, 8, kPaneWidth - 84, 34));
+    m_inviteTextView = VMChatInviteTextView::create(ui::Rect(0, 0, kPaneWidth - 84, 34));
+    m_inviteTextView->setDelegate(asDelegate<VMChatInputTextViewDelegate>());
+    m_inviteScrollView = scrollViewAround(m_inviteTextView, ui::Rect(44, 8, kPaneWidth - 84, 34));
     m_closeCreateButton = VMIMImageButton::create(ui::Rect(kPaneWidth - 30, 16, 16, 16));
     addAll(m_inviteView, { m_toLabel, m_inviteScrollView, m_closeCreateButton });
 }

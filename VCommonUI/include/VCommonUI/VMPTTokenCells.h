@@ -99,11 +99,22 @@ private:
     std::optional<std::string> m_command;
 };
 
-// A contact invited to a chat, in the invite box.
+// A contact invited to a chat, in the invite box: shown as its display
+// name, standing for its JID.
 class VMChatInviteCell : public VMPTTokenCell {
 public:
     static std::shared_ptr<VMChatInviteCell> create();
 
+    const std::optional<std::string>& name() const { return m_name; }
+    // The display name: also the token's title.
+    void setName(std::optional<std::string> name);
+    const std::optional<std::string>& jid() const { return m_jid; }
+    void setJid(std::optional<std::string> jid) { m_jid = std::move(jid); }
+
 protected:
     VMChatInviteCell() = default;
+
+private:
+    std::optional<std::string> m_name;
+    std::optional<std::string> m_jid;
 };

@@ -1,0 +1,161 @@
+// The create view of a new chat: recipients collected as tokens in the
+// recipient box, and the chat the first message starts (the one-to-one chat
+// for one recipient, a group named after them for more).
+#include "chatview/VMChatViewController.h"
+
+#include <algorithm>
+
+#include "VCommonUI/VMIMImageButton.h"
+#include "VCommonUI/VMPTTokenCells.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "base/StringFormat.h"
+#include "base/Strings.h"
+#include "chatview/input/InputText.h"
+#include "chatwindows/VMChatInviteTextView.h"
+#include "chatwindows/VMChatWindowController.h"
+#include "core/VMBuddyAdapter.h"
+#include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VMMessengerAdapter.h"
+#include "ui/AttributedString.h"
+#include "ui/BindAction.h"
+#include "ui/TextStorage.h"
+
+void VMChatViewController::bindNewChatAndSearchButtons()
+{
+    auto owner = self<VMChatViewController>();
+    ui::bindAction(m_searchButton, owner, &VMChatViewController::onSearch, "onSearch:");
+    ui::bindAction(m_closeCreateButton, owner, &VMChatViewController::onCloseCreate, "onCloseCreate:");
+}
+
+// ---- The recipient being typed ----
+
+std::optional<std::string> VMChatViewController::getInviteUserNameWhenSelectionChange()
+{
+    if (!m_inviteTextView || m_inviteTextView->selectedRanges().empty())
+        return std::nullopt;
+    const base::Range selection = m_inviteTextView->selectedRange();
+    const std::u16string text = base::utf8ToUtf16(m_inviteTextView->string());
+    if (selection.length != 0 || selection.location == 0 || text.size() < selection.location)
+        return std::nullopt;
+    uint64_t start = selection.location;
+    while (start > 0 && text[start - 1] != static_cast<char16_t>(ui::kAttachmentCharacter))
+        --start;
+    m_inviteRange = { start, selection.location - start };
+    return base::utf16ToUtf8(std::u16string_view(text).substr(start, m_inviteRange.length));
+}
+
+void VMChatViewController::selectUserInSearchList(const base::Dictionary& user)
+{
+    auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    if (!host)
+        return;
+    auto token = VMChatInviteCell::create();
+    token->setName(chat_input::stringOf(user, "name"));
+    token->setJid(chat_input::stringOf(user, "jid"));
+    auto box = m_inviteTextView;
+    // The box may have changed since the key was taken: a range no longer in
+    // its text is left alone.
+    if (box && m_inviteRange.found() && m_inviteRange.max() <= box->textStorage()->length()
+        && box->shouldChangeTextInRange(m_inviteRange, std::string(" "))) {
+        const ui::TextStorageRef& storage = box->textStorage();
+        storage->beginEditing();
+        storage->replaceCharactersInRange(m_inviteRange, token->attachmentString());
+        storage->endEditing();
+        box->didChangeText();
+    }
+    host->closeSearchListWindow();
+}
+
+// ---- The recipients and the new chat ----
+
+std::optional<VMChatViewController::IDs> VMChatViewController::getInvitedUserInfo()
+{
+    if (!m_isCreateView || !m_inviteTextView || m_inviteTextView->textStorage()->length() == 0)
+        return std::nullopt;
+    const std::string me = getMyJID();
+    IDs jids;
+    IDs names;
+    for (const ui::AttributedString::Run& run : m_inviteTextView->textStorage()->attributedString().runs()) {
+        const auto& attachment = run.attributes.attachment;
+        auto cell = attachment ? std::dynamic_pointer_cast<VMChatInviteCell>(attachment->cell) : nullptr;
+        if (!cell || cell->name().value_or("").empty() || cell->jid().value_or("").empty())
+            continue;
+        const std::string& jid = *cell->jid();
+        if (jid == me || std::find(jids.begin(), jids.end(), jid) != jids.end())
+            continue;
+        jids.push_back(jid);
+        if (names.size() < 2)
+            names.push_back(*cell->name());
+    }
+    if (jids.size() >= 2)
+        m_createName = newGroupName(names, jids.size());
+    return jids;
+}
+
+std::string VMChatViewController::newGroupName(const IDs& names, size_t recipients)
+{
+    if (recipients == 2) {
+        auto myself = getMyInfo();
+        std::string mine = myself ? myself->getScreenName().value_or("") : "";
+        if (mine.empty() && myself)
+            mine = myself->getEmail().value_or("");
+        return base::stringWithFormat("%@, %@ & %@", { names[0], names[1], mine });
+    }
+    return base::stringWithFormat("%@, %@ %@", { names[0], names[1], VPBundleHelper::localizedString("& others") });
+}
+
+void VMChatViewController::createNewChat()
+{
+    if (!m_isCreateView || m_isCreating)
+        return;
+    IDs recipients = getInvitedUserInfo().value_or(IDs {});
+    if (recipients.size() >= 2 && !m_createName.value_or("").empty()) {
+        createGroupChat(std::move(recipients));
+        return;
+    }
+    if (recipients.size() != 1)
+        return;
+    if (auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow()))
+        host->updateNewChatWithSessionID(recipients.front());
+}
+
+void VMChatViewController::createGroupChat(IDs recipients)
+{
+    const std::string me = getMyJID();
+    recipients.push_back(me);
+    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    if (!adapter)
+        return;
+    m_isCreating = true;
+    takeCreateGroupAnswer(adapter->createEditGroupChatWithId(me, m_createName, recipients, true, kNewChatGroupType));
+}
+
+// The messenger answers with the group of these members when there is one,
+// else with the request the window awaits; a refused request lets the user
+// send again.
+void VMChatViewController::takeCreateGroupAnswer(const std::optional<base::Dictionary>& answer)
+{
+    auto text = [&answer](const char* key) {
+        const base::Value* value = answer ? answer->find(key) : nullptr;
+        return value ? value->stringValue() : std::string();
+    };
+    const std::string groupID = text("groupID");
+    const std::string requestID = text("requestID");
+    const base::Value* result = answer ? answer->find("result") : nullptr;
+    if (!groupID.empty()) {
+        m_createMUCRequestID = groupID;
+        if (auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow()))
+            host->updateExistedMUCWithSessionID(groupID);
+    } else if (result && result->boolValue() && !requestID.empty()) {
+        m_createMUCRequestID = requestID;
+    } else {
+        m_isCreating = false;
+    }
+}
+
+void VMChatViewController::onCloseCreate()
+{
+    auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    if (m_isTabbedView && host)
+        host->removeSession(kAddChatSessionID, 0);
+}
