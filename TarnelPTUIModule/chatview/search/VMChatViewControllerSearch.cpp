@@ -5,6 +5,7 @@
 
 #include "VCommonUI/VMIMImageButton.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "base/RunLoop.h"
 #include "base/Strings.h"
 #include "chatlists/VMChatSearchMenuWindowController.h"
 #include "chatlists/VMChatSearchResultViewCtrl.h"
@@ -122,6 +123,7 @@ void VMChatViewController::offerSearchMenu(VMChatTokenSearchField& field)
     }
     menu->setSearchKey(*key);
     if (menu->isVisible()) {
+        base::RunLoop::main()->cancelPerforms(this, "relayoutWindow", base::Value());
         afterDelay("relayoutWindow", kMenuRelayoutDelay, [] {
             if (VMChatSearchMenuWindowController* shown = VMChatSearchMenuWindowController::sharedController())
                 shown->relayoutWindow();
