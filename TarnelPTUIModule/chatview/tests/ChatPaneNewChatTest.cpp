@@ -180,6 +180,7 @@ TEST_F(ChatPaneNewChatTest, AChosenContactReplacesTheKeyWithItsToken)
 {
     addToken("Ann", "ann@x");
     type("be");
+    chatWindow->calls.clear();
     pane->selectUserInSearchList(base::Dictionary { { "name", base::Value("Ben") }, { "jid", base::Value("ben@x") } });
     EXPECT_EQ(box->textStorage()->length(), 2u);
     EXPECT_EQ(pane->getInvitedUserInfo(), (std::optional<IDs>(IDs { "ann@x", "ben@x" })));
