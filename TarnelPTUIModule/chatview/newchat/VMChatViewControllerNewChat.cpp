@@ -75,7 +75,8 @@ std::optional<VMChatViewController::IDs> VMChatViewController::getInvitedUserInf
     const std::string me = getMyJID();
     IDs jids;
     IDs names;
-    for (const ui::AttributedString::Run& run : m_inviteTextView->textStorage()->attributedString().runs()) {
+    const ui::AttributedString text = m_inviteTextView->textStorage()->attributedString();
+    for (const ui::AttributedString::Run& run : text.runs()) {
         const auto& attachment = run.attributes.attachment;
         auto cell = attachment ? std::dynamic_pointer_cast<VMChatInviteCell>(attachment->cell) : nullptr;
         if (!cell || cell->name().value_or("").empty() || cell->jid().value_or("").empty())
