@@ -1,6 +1,7 @@
 // Typing into a field and choosing a row of a table or list by its text.
 #include "host/UserActions.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "ScreenWindows.h"
 #include "UserActionSupport.h"
+#include "base/Strings.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/KeyNames.h"
@@ -30,14 +32,7 @@ std::vector<std::string> typedKeys(const std::string& text)
 {
     std::vector<std::string> keys;
     for (size_t i = 0; i < text.size();) {
-        size_t length = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
+        const size_t length = std::max<size_t>(base::decodeUtf8(text, i).size, 1);
         keys.push_back(text.substr(i, length));
         i += length;
     }
