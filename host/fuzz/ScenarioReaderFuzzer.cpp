@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         } else if (const auto* check = std::get_if<host::Expectation>(&step)) {
             const bool named = !check->notification.empty() || !check->operationName.empty() || !check->window.empty();
-            if (!named)
+            if (!named || (check->within && !(*check->within > 0)))
+                std::abort();
+        } else if (const auto* stage = std::get_if<host::StageMark>(&step)) {
+            if (stage->title.empty())
                 std::abort();
         }
     }

@@ -1,5 +1,6 @@
 #include "host/HostApp.h"
 
+#include "base/Date.h"
 #include "base/RunLoop.h"
 #include "base/Subscriptions.h"
 #include "business/IQorConfUIAPI.h"
@@ -8,6 +9,7 @@
 #include "host/ScenarioPlayer.h"
 #include "host/WindowTracer.h"
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimWorkingDay.h"
 
 namespace host {
 
@@ -63,6 +65,8 @@ void HostApp::startUp()
     // for what they need, and the transcript for every call when it has use
     // for them.
     m_business->calls().setKeptLimit(0);
+    // The user's account, calendar and recordings the day plays with.
+    sim::SimWorkingDay::seed(*m_business, static_cast<int64_t>(base::Date::now().timeIntervalSince1970()));
     if (m_transcript.wantsDetails()) {
         m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.addDetail("business", call.text()); });
         m_tracer = std::make_unique<NotificationTracer>(m_transcript);

@@ -179,7 +179,8 @@ ScenarioEvent readSinkEvent(const base::Dictionary& json, const std::string& whe
 }
 
 // A step is a user action when it says what to "do", a check when it says
-// what to "expect", else a sink event.
+// what to "expect", a stage's beginning when it names a "stage", else a sink
+// event.
 ScenarioStep readStep(const base::Value& value, size_t index)
 {
     const std::string where = "event " + std::to_string(index + 1) + ": ";
@@ -199,6 +200,13 @@ ScenarioStep readStep(const base::Value& value, size_t index)
         Expectation expectation = readExpectation(*json, where);
         expectation.time = seconds;
         return expectation;
+    }
+    if (member(*json, "stage")) {
+        requireKnownKeys(*json, { "time", "stage" }, where);
+        const std::string* title = textMember(*json, "stage");
+        if (!title || title->empty())
+            fail(where + "\"stage\" must be a title that is not empty");
+        return StageMark { seconds, *title };
     }
     ScenarioEvent event = readSinkEvent(*json, where);
     event.time = seconds;

@@ -8,6 +8,8 @@
 #include "sim/CallLog.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
+#include "ui/SecureTextField.h"
+#include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/ViewSearch.h"
 #include "ui/Window.h"
@@ -28,12 +30,23 @@ const char* stateWord(ui::ControlState state)
     return "?";
 }
 
+// The text a text field shows; nothing for another view, or a password field.
+std::optional<std::string> shownTextOf(const ui::View& view)
+{
+    auto* field = dynamic_cast<const ui::TextField*>(&view);
+    if (!field || dynamic_cast<const ui::SecureTextField*>(&view))
+        return std::nullopt;
+    return field->stringValue();
+}
+
 // The view's properties a check can name, as "title 'Mute', state off, enabled, shown".
 std::string describeViewState(const ui::View& view)
 {
     std::string text;
     if (auto title = ui::ViewSearch::titleOf(view))
         text += "title '" + *title + "', ";
+    if (auto shown = shownTextOf(view))
+        text += "text '" + *shown + "', ";
     if (auto* button = dynamic_cast<const ui::Button*>(&view))
         text += std::string("state ") + stateWord(button->state()) + ", ";
     if (auto* control = dynamic_cast<const ui::Control*>(&view))
@@ -44,6 +57,8 @@ std::string describeViewState(const ui::View& view)
 bool viewIsAsExpected(const ui::View& view, const Expectation& expectation)
 {
     if (expectation.title && ui::ViewSearch::titleOf(view) != expectation.title)
+        return false;
+    if (expectation.text && shownTextOf(view) != expectation.text)
         return false;
     auto* button = dynamic_cast<const ui::Button*>(&view);
     if (expectation.state && (!button || button->state() != *expectation.state))
@@ -59,6 +74,8 @@ std::string describeExpectedState(const Expectation& expectation)
     std::string text;
     if (expectation.title)
         text += "title '" + *expectation.title + "', ";
+    if (expectation.text)
+        text += "text '" + *expectation.text + "', ";
     if (expectation.state)
         text += std::string("state ") + stateWord(*expectation.state) + ", ";
     if (expectation.enabled)
@@ -124,7 +141,8 @@ StepOutcome ScenarioChecks::checkWindow(const Expectation& expectation) const
     auto window = ScreenWindows::titled(expectation.window);
     if (expectation.kind == Expectation::Kind::WindowShown) {
         if (!window)
-            return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
+            return failedCheck("expected window '" + expectation.window + "' on screen but saw: "
+                               + ScreenWindows::titlesWithTexts());
         if (!expectation.fullScreen)
             return { true, "sees window " + ScreenWindows::describe(*window) + " on screen" };
         const auto state = [](bool fullScreen) { return fullScreen ? std::string("in full screen") : std::string("not in full screen"); };

@@ -24,6 +24,7 @@ void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd,
 {
     if (!(speed > 0) || !std::isfinite(speed))
         speed = 1;
+    m_speed = speed;
     m_onEnd = std::move(onEnd);
     m_transcript.add("scenario", "playing \"" + scenario.name + "\": " + std::to_string(scenario.steps.size())
                                      + " events until " + base::Value(scenario.endTime).description() + " s");
@@ -31,14 +32,76 @@ void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd,
     // one time keep the scenario's order and the end comes after them.
     for (const auto& step : scenario.steps)
         m_subscriptions.afterDelay(stepTime(step) / speed, [this, step] {
-            if (!m_ended)
-                take(step);
+            if (m_ended)
+                return;
+            if (m_waiting)
+                m_held.push_back(step);
+            else
+                takeOrWait(step);
         });
     m_subscriptions.afterDelay(scenario.endTime / speed, [this] {
-        if (!m_ended)
-            m_transcript.add("scenario", "ended");
-        finish();
+        if (m_waiting)
+            m_endHeld = true;
+        else
+            arriveAtEnd();
     });
+}
+
+void ScenarioPlayer::arriveAtEnd()
+{
+    if (!m_ended)
+        m_transcript.add("scenario", "ended");
+    finish();
+}
+
+void ScenarioPlayer::takeOrWait(const ScenarioStep& step)
+{
+    const auto* check = std::get_if<Expectation>(&step);
+    if (!check || !check->within) {
+        take(step);
+        return;
+    }
+    ++m_stepNumber;
+    const StepOutcome outcome = m_checks->check(*check);
+    if (outcome.ok) {
+        report(outcome);
+        return;
+    }
+    m_waiting = *check;
+    m_waitPolls = 0;
+    m_subscriptions.afterDelay(kWaitPollSeconds / m_speed, [this] { pollWaitingCheck(); });
+}
+
+void ScenarioPlayer::pollWaitingCheck()
+{
+    if (m_ended || !m_waiting)
+        return;
+    ++m_waitPolls;
+    const double waited = m_waitPolls * kWaitPollSeconds;
+    StepOutcome outcome = m_checks->check(*m_waiting);
+    const std::string after = base::Value(std::round(waited * 10) / 10).description() + " s";
+    if (outcome.ok) {
+        outcome.text += " after " + after;
+    } else if (waited + kWaitPollSeconds / 2 < *m_waiting->within) {
+        m_subscriptions.afterDelay(kWaitPollSeconds / m_speed, [this] { pollWaitingCheck(); });
+        return;
+    } else {
+        outcome.text += " within " + after;
+    }
+    m_waiting.reset();
+    if (report(outcome))
+        takeHeldSteps();
+}
+
+void ScenarioPlayer::takeHeldSteps()
+{
+    while (!m_held.empty() && !m_waiting && !m_ended) {
+        const ScenarioStep step = std::move(m_held.front());
+        m_held.pop_front();
+        takeOrWait(step);
+    }
+    if (m_endHeld && !m_waiting && !m_ended)
+        arriveAtEnd();
 }
 
 bool ScenarioPlayer::take(const ScenarioStep& step)
@@ -48,6 +111,10 @@ bool ScenarioPlayer::take(const ScenarioStep& step)
         m_checks->stepTaken();
         raise(*event);
         pictureStep();
+        return true;
+    }
+    if (const auto* stage = std::get_if<StageMark>(&step)) {
+        m_transcript.add("scenario", "== " + stage->title + " ==");
         return true;
     }
     if (const auto* action = std::get_if<UserAction>(&step)) {

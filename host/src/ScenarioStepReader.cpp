@@ -23,9 +23,8 @@ constexpr std::array<std::pair<std::string_view, ui::ModifierFlags>, 4> kModifie
     { "command", ui::Modifier::Command },
 } };
 
-ui::ViewQuery readViewQuery(const base::Dictionary& json, const std::string& where)
+ui::ViewQuery readViewQueryFrom(const base::Value* view, const std::string& where)
 {
-    const base::Value* view = member(json, "view");
     if (!view || !view->dictionary())
         fail(where + "\"view\" must be an object naming the view by \"identifier\", \"title\", \"class\" and/or \"tag\"");
     const base::Dictionary& fields = *view->dictionary();
@@ -42,6 +41,50 @@ ui::ViewQuery readViewQuery(const base::Dictionary& json, const std::string& whe
     if (!query.identifier && !query.title && !query.className && !query.tag)
         fail(where + "\"view\" names no \"identifier\", \"title\", \"class\" or \"tag\"");
     return query;
+}
+
+ui::ViewQuery readViewQuery(const base::Dictionary& json, const std::string& where)
+{
+    return readViewQueryFrom(member(json, "view"), where);
+}
+
+// A text that must be there; empty is allowed only when `mayBeEmpty`.
+std::string requiredTextMember(const base::Dictionary& json, std::string_view key, bool mayBeEmpty, const std::string& where)
+{
+    const std::string* text = textMember(json, key);
+    if (!text || (!mayBeEmpty && text->empty()))
+        fail(where + "\"" + std::string(key) + "\" must be " + (mayBeEmpty ? "a text" : "a text that is not empty"));
+    return *text;
+}
+
+void readType(const base::Dictionary& json, UserAction& action, const std::string& where)
+{
+    requireKnownKeys(json, { "time", "do", "window", "view", "text" }, where);
+    action.window = requiredText(json, "window", where);
+    action.view = readViewQuery(json, where);
+    action.text = requiredTextMember(json, "text", true, where);
+}
+
+void readChoose(const base::Dictionary& json, UserAction& action, const std::string& where)
+{
+    requireKnownKeys(json, { "time", "do", "window", "row", "view" }, where);
+    action.window = requiredText(json, "window", where);
+    action.text = requiredTextMember(json, "row", false, where);
+    action.viewInRow = member(json, "view") != nullptr;
+    if (action.viewInRow)
+        action.view = readViewQuery(json, where);
+}
+
+// Seconds a check may wait: more than none, at most an hour.
+std::optional<double> readWithin(const base::Dictionary& json, const std::string& where)
+{
+    const base::Value* within = member(json, "within");
+    if (!within)
+        return std::nullopt;
+    const double seconds = within->isNumber() ? within->doubleValue() : -1;
+    if (!(seconds > 0 && seconds <= 3600))
+        fail(where + "\"within\" must be a number of seconds above 0 and at most 3600");
+    return seconds;
 }
 
 std::vector<std::string> readTexts(const base::Dictionary& json, std::string_view key, const std::string& where)
@@ -133,6 +176,8 @@ void readActionFields(const base::Dictionary& json, UserAction& action, const st
         requireKnownKeys(json, { "time", "do", "button" }, where);
         action.button = requiredText(json, "button", where);
         break;
+    case Kind::Type: readType(json, action, where); break;
+    case Kind::Choose: readChoose(json, action, where); break;
     }
 }
 
@@ -175,19 +220,24 @@ void readExpectationFields(const base::Dictionary& json, Expectation& expectatio
         break;
     case Kind::Call: readCall(json, expectation, where); break;
     case Kind::WindowShown:
-        requireKnownKeys(json, { "time", "expect", "window", "fullScreen" }, where);
+        requireKnownKeys(json, { "time", "expect", "window", "fullScreen", "within" }, where);
         expectation.window = requiredText(json, "window", where);
         expectation.fullScreen = optionalFlag(json, "fullScreen", where);
+        expectation.within = readWithin(json, where);
         break;
     case Kind::WindowClosed:
-        requireKnownKeys(json, { "time", "expect", "window" }, where);
+        requireKnownKeys(json, { "time", "expect", "window", "within" }, where);
         expectation.window = requiredText(json, "window", where);
+        expectation.within = readWithin(json, where);
         break;
     case Kind::View:
-        requireKnownKeys(json, { "time", "expect", "window", "view", "title", "state", "enabled", "hidden" }, where);
+        requireKnownKeys(json, { "time", "expect", "window", "view", "title", "text", "state", "enabled", "hidden", "within" },
+                         where);
+        expectation.within = readWithin(json, where);
         expectation.window = requiredText(json, "window", where);
         expectation.view = readViewQuery(json, where);
         expectation.title = optionalText(json, "title", where);
+        expectation.text = optionalText(json, "text", where);
         expectation.state = readState(json, where);
         expectation.enabled = optionalFlag(json, "enabled", where);
         expectation.hidden = optionalFlag(json, "hidden", where);
@@ -199,18 +249,20 @@ void readExpectationFields(const base::Dictionary& json, Expectation& expectatio
 
 UserAction readUserAction(const base::Dictionary& json, const std::string& where)
 {
-    static constexpr std::array<std::pair<std::string_view, UserAction::Kind>, 6> kinds { {
+    static constexpr std::array<std::pair<std::string_view, UserAction::Kind>, 8> kinds { {
         { "click", UserAction::Kind::Click },
         { "key", UserAction::Kind::Key },
         { "menu", UserAction::Kind::Menu },
         { "resize", UserAction::Kind::Resize },
         { "move", UserAction::Kind::Move },
         { "answer", UserAction::Kind::Answer },
+        { "type", UserAction::Kind::Type },
+        { "choose", UserAction::Kind::Choose },
     } };
     const std::string word = requiredText(json, "do", where);
     auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
     if (found == kinds.end())
-        fail(where + "unknown action " + quotedText(word) + " (known: click, key, menu, resize, move, answer)");
+        fail(where + "unknown action " + quotedText(word) + " (known: click, key, menu, resize, move, answer, type, choose)");
     UserAction action;
     action.kind = found->second;
     readActionFields(json, action, where);

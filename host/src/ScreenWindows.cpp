@@ -58,6 +58,26 @@ std::string quotedTitles(const std::vector<const ui::Button*>& buttons, bool wit
     return list;
 }
 
+DialogContents shownContentsOf(const ui::Window& window)
+{
+    DialogContents contents;
+    if (auto content = window.contentView())
+        collectDialogContents(*content, contents);
+    // From the top of the window down, then from left to right.
+    std::stable_sort(contents.texts.begin(), contents.texts.end(), [](const auto& a, const auto& b) {
+        return a.place.maxY() != b.place.maxY() ? a.place.maxY() > b.place.maxY() : a.place.minX() < b.place.minX();
+    });
+    return contents;
+}
+
+std::string quotedShownTexts(const DialogContents& contents)
+{
+    std::string text;
+    for (const auto& item : contents.texts)
+        text += (text.empty() ? "\"" : ", \"") + item.text + "\"";
+    return text;
+}
+
 } // namespace
 
 ui::WindowRef ScreenWindows::titled(const std::string& title)
@@ -91,21 +111,29 @@ std::string ScreenWindows::sizeOf(const ui::Window& window)
 
 std::optional<std::string> ScreenWindows::dialogText(const ui::Window& window)
 {
-    DialogContents contents;
-    if (auto content = window.contentView())
-        collectDialogContents(*content, contents);
+    const DialogContents contents = shownContentsOf(window);
     if (!contents.hasDefaultButton)
         return std::nullopt;
-    // From the top of the window down, then from left to right.
-    std::stable_sort(contents.texts.begin(), contents.texts.end(), [](const auto& a, const auto& b) {
-        return a.place.maxY() != b.place.maxY() ? a.place.maxY() > b.place.maxY() : a.place.minX() < b.place.minX();
-    });
-    std::string text;
-    for (const auto& item : contents.texts)
-        text += (text.empty() ? "\"" : ", \"") + item.text + "\"";
+    std::string text = quotedShownTexts(contents);
     if (!contents.checkBoxes.empty())
         text += (text.empty() ? "" : "; ") + std::string("check boxes ") + quotedTitles(contents.checkBoxes, true);
     return text + (text.empty() ? "" : "; ") + "buttons " + quotedTitles(contents.buttons, false);
+}
+
+std::string ScreenWindows::shownTexts(const ui::Window& window) { return quotedShownTexts(shownContentsOf(window)); }
+
+std::string ScreenWindows::titlesWithTexts()
+{
+    auto* application = ui::Application::sharedApplication();
+    std::string text;
+    for (const auto& window : application ? application->orderedWindows() : std::vector<ui::WindowRef> {}) {
+        if (!window->isVisible())
+            continue;
+        text += (text.empty() ? "'" : "; '") + window->title() + "'";
+        if (const std::string shown = shownTexts(*window); !shown.empty())
+            text += " showing " + shown;
+    }
+    return text.empty() ? "none" : text;
 }
 
 } // namespace host

@@ -24,6 +24,13 @@ public:
     // meeting?\"; check boxes \"I'd like to give feedback\" (off); buttons
     // \"Cancel\", \"Leave Meeting\" (default)". Nothing for another window.
     static std::optional<std::string> dialogText(const ui::Window& window);
+    // The texts a window shows (its labels that are not hidden, from the top
+    // down): "\"Sign In\", \"Username or Password is incorrect\"", or
+    // nothing when it shows none.
+    static std::string shownTexts(const ui::Window& window);
+    // The windows on screen, each with the texts it shows:
+    // "'Vela' showing \"Sign In\", \"Email\"; 'Settings'", or "none".
+    static std::string titlesWithTexts();
 };
 
 } // namespace host

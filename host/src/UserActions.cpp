@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ScreenWindows.h"
+#include "UserActionSupport.h"
 #include "ui/Alert.h"
 #include "ui/Application.h"
 #include "ui/Menu.h"
@@ -13,7 +14,7 @@
 
 namespace host {
 
-namespace {
+namespace user_actions {
 
 StepOutcome failedAction(std::string text) { return { false, std::move(text) }; }
 
@@ -24,7 +25,16 @@ StepOutcome missingWindow(const std::string& title)
     return failedAction("no window '" + title + "' on screen (on screen: " + ScreenWindows::titles() + ")");
 }
 
-// Why a click at the view's centre would not reach it; empty when it would.
+ui::ViewRef findShownFirst(const ui::WindowRef& window, const ui::ViewQuery& query)
+{
+    // A person acts on the one they see: a shown match before a hidden one,
+    // which is found only to say why it cannot be used.
+    auto view = ui::ViewSearch::find(window, [&](const ui::View& candidate) {
+        return ui::ViewSearch::matches(candidate, query) && !candidate.isHiddenOrHasHiddenAncestor();
+    });
+    return view ? view : ui::ViewSearch::find(window, query);
+}
+
 std::string whyUnreachable(const ui::View& view)
 {
     if (view.isHiddenOrHasHiddenAncestor())
@@ -44,6 +54,12 @@ std::string whyUnreachable(const ui::View& view)
             return {};
     return "is covered by " + (hit ? ui::ViewSearch::classNameOf(*hit) : std::string("nothing that takes clicks"));
 }
+
+} // namespace user_actions
+
+namespace {
+
+using namespace user_actions;
 
 // "alert "Leave the meeting?" ("You can join again later.") answered "Leave"".
 std::string describeAnswer(const ui::Alert& alert, ui::ModalResponse answer)
@@ -90,6 +106,8 @@ StepOutcome UserActions::perform(const UserAction& action)
     case Kind::Resize:
     case Kind::Move: return resizeOrMove(action);
     case Kind::Answer: return armAnswer(action);
+    case Kind::Type: return typeText(action);
+    case Kind::Choose: return chooseRow(action);
     }
     return failedAction("unknown action");
 }
@@ -99,13 +117,7 @@ StepOutcome UserActions::click(const UserAction& action)
     auto window = ScreenWindows::titled(action.window);
     if (!window)
         return missingWindow(action.window);
-    // A person clicks the one they see: a shown match before a hidden one,
-    // which is found only to say why it cannot be clicked.
-    auto view = ui::ViewSearch::find(window, [&](const ui::View& candidate) {
-        return ui::ViewSearch::matches(candidate, action.view) && !candidate.isHiddenOrHasHiddenAncestor();
-    });
-    if (!view)
-        view = ui::ViewSearch::find(window, action.view);
+    auto view = findShownFirst(window, action.view);
     const std::string what = action.view.description() + inWindow(action.window);
     if (!view)
         return failedAction("no " + what);

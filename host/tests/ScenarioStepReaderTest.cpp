@@ -55,6 +55,20 @@ TEST_F(ScenarioStepReaderTest, ReadsUserActionsWithWhatTheyActOn)
     EXPECT_DOUBLE_EQ(move.x, -10);
     EXPECT_DOUBLE_EQ(move.y, 20);
     EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "answer", "button": "Leave" })").button, "Leave");
+
+    const auto type = readOne<UserAction>(R"({ "time": 0, "do": "type", "window": "W", "view": { "identifier": "email" }, "text": "" })");
+    EXPECT_EQ(type.kind, UserAction::Kind::Type);
+    EXPECT_EQ(type.view.identifier, "email");
+    EXPECT_EQ(type.text, "") << "typing nothing empties the field";
+    const auto choose = readOne<UserAction>(R"({ "time": 0, "do": "choose", "window": "W", "row": "Design review" })");
+    EXPECT_EQ(choose.kind, UserAction::Kind::Choose);
+    EXPECT_EQ(choose.text, "Design review");
+    EXPECT_FALSE(choose.viewInRow);
+    EXPECT_TRUE(readOne<UserAction>(R"({ "time": 0, "do": "choose", "window": "W", "row": "R", "view": { "title": "Start" } })").viewInRow);
+    EXPECT_EQ(readOne<Expectation>(R"({ "time": 0, "expect": "window shown", "window": "W", "within": 2.5 })").within, 2.5);
+    EXPECT_EQ(readOne<Expectation>(R"({ "time": 0, "expect": "window closed", "window": "W" })").within, std::nullopt);
+    EXPECT_EQ(readOne<Expectation>(R"({ "time": 0, "expect": "view", "window": "W", "view": { "tag": 1 }, "text": "Hi" })").text, "Hi");
+    EXPECT_EQ(readOne<StageMark>(R"({ "time": 3, "stage": "2. The meeting" })").title, "2. The meeting");
 }
 
 TEST_F(ScenarioStepReaderTest, ReadsChecksAndResolvesACallToTheOperationItNames)
@@ -124,6 +138,18 @@ TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFau
         { R"({ "time": 0, "expect": "window shown", "window": "W", "view": { "title": "x" } })", "unknown key \"view\"" },
         { R"({ "time": 0, "expect": "window shown", "window": "W", "fullScreen": "yes" })", "\"fullScreen\" must be true or false" },
         { R"({ "time": 0, "expect": "window closed", "window": "W", "fullScreen": true })", "unknown key \"fullScreen\"" },
+        { R"({ "time": 0, "expect": "window shown", "window": "W", "within": 0 })", "\"within\" must be a number of seconds above 0" },
+        { R"({ "time": 0, "expect": "window closed", "window": "W", "within": "5" })", "\"within\" must be a number of seconds" },
+        { R"({ "time": 0, "expect": "window shown", "window": "W", "within": 1e9 })", "and at most 3600" },
+        { R"({ "time": 0, "do": "type", "window": "W", "view": { "identifier": "f" } })", "\"text\" must be a text" },
+        { R"({ "time": 0, "do": "type", "window": "W", "view": { "identifier": "f" }, "text": 7 })", "\"text\" must be a text" },
+        { R"({ "time": 0, "do": "type", "window": "W", "text": "x" })", "\"view\" must be an object" },
+        { R"({ "time": 0, "do": "choose", "window": "W", "row": "" })", "\"row\" must be a text that is not empty" },
+        { R"({ "time": 0, "do": "choose", "window": "W", "row": "R", "view": {} })", "\"view\" names no" },
+        { R"({ "time": 0, "do": "choose", "window": "W", "row": "R", "count": 2 })", "unknown key \"count\"" },
+        { R"({ "time": 0, "stage": "" })", "\"stage\" must be a title that is not empty" },
+        { R"({ "time": 0, "stage": "S", "target": "pt" })", "unknown key \"target\"" },
+        { R"({ "time": 0, "expect": "view", "window": "W", "view": { "tag": 1 }, "text": 3 })", "\"text\" must be text" },
         { R"({ "do": "click", "window": "W", "view": { "title": "x" } })", "has no \"time\"" },
     };
     for (const auto& c : cases) {

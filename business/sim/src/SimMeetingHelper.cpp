@@ -182,9 +182,31 @@ bool SimMeetingHelper::CreateIcsFileFromMeeting(ITNMeetingItem* item, QorString&
 }
 
 bool SimMeetingHelper::AddToGoogleCalendar(ITNMeetingItem* item) { return answer<&Helper::AddToGoogleCalendar>(item); }
-bool SimMeetingHelper::ListMeetingUpcoming() { return answer<&Helper::ListMeetingUpcoming>(); }
+namespace {
+
+constexpr uint32_t kUpcomingListed = 4;
+constexpr uint32_t kHistoryListed = 5;
+
+} // namespace
+
+bool SimMeetingHelper::ListMeetingUpcoming()
+{
+    const bool answered = answer<&Helper::ListMeetingUpcoming>();
+    if (!m_listingReporter)
+        return answered;
+    m_listingReporter(kUpcomingListed);
+    return true;
+}
+
 bool SimMeetingHelper::IsLoadingMeetingList() { return answer<&Helper::IsLoadingMeetingList>(); }
-bool SimMeetingHelper::ListMeetingHistory() { return answer<&Helper::ListMeetingHistory>(); }
+bool SimMeetingHelper::ListMeetingHistory()
+{
+    const bool answered = answer<&Helper::ListMeetingHistory>();
+    if (!m_listingReporter)
+        return answered;
+    m_listingReporter(kHistoryListed);
+    return true;
+}
 void SimMeetingHelper::AppendVPKToURL(const QorString& url) { m_recorder.log<&Helper::AppendVPKToURL>(url); }
 
 bool SimMeetingHelper::ModifyPersonalMeetingID(int64_t oldId, int64_t newId)

@@ -42,12 +42,6 @@ int32_t SimPTApp::LoginFacebookWithUserIDAndToken(const SimPTApp::QorString& use
     return m_answers.get(&ITNPTAppPrimaryAPI::LoginFacebookWithUserIDAndToken);
 }
 
-bool SimPTApp::Logout(int32_t option, int32_t reason)
-{
-    m_recorder.log<&ITNPTAppPrimaryAPI::Logout>(option, reason);
-    return m_answers.get(&ITNPTAppPrimaryAPI::Logout);
-}
-
 bool SimPTApp::NeedDoAutoLogin()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::NeedDoAutoLogin>();
@@ -88,12 +82,6 @@ bool SimPTApp::IsPublicGmailUser()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::IsPublicGmailUser>();
     return m_answers.get(&ITNPTAppPrimaryAPI::IsPublicGmailUser);
-}
-
-int32_t SimPTApp::LoginVelaWithEmail(const SimPTApp::QorString& email, const SimPTApp::QorString& password, bool remember)
-{
-    m_recorder.logSecret<&ITNPTAppPrimaryAPI::LoginVelaWithEmail, 1>(email, password, remember);
-    return m_answers.get(&ITNPTAppPrimaryAPI::LoginVelaWithEmail);
 }
 
 int32_t SimPTApp::LoginVelaWithLocalToken()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,8 +24,11 @@ class UserActions;
 // action is taken on the windows, a check is made; each says on the
 // transcript what it did. The first action or check that fails ends the
 // scenario at once (its line says what was looked for and what was seen);
-// else the player says when the scenario's end comes. Steps still pending
-// when the player goes are dropped.
+// else the player says when the scenario's end comes. A check that may wait
+// (a window or a view `within` seconds) looks again every tenth of a
+// second until it passes or its time is up; the steps whose time comes
+// meanwhile, and the end, wait with it and are then taken in their order.
+// Steps still pending when the player goes are dropped.
 class ScenarioPlayer {
 public:
     ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& business);
@@ -46,7 +50,17 @@ public:
     // "appEvent(event=0, value=0)".
     static std::string describe(const ScenarioEvent& event);
 
+    // How often a waiting check looks again, in the scenario's seconds.
+    static constexpr double kWaitPollSeconds = 0.1;
+
 private:
+    // Takes the step, or starts waiting when it is a check that may wait
+    // and does not pass yet.
+    void takeOrWait(const ScenarioStep& step);
+    void pollWaitingCheck();
+    // The steps (and the end) held while a check waited, in their order.
+    void takeHeldSteps();
+    void arriveAtEnd();
     bool report(const StepOutcome& outcome);
     // Once the step's effects are drawn, a picture of every window on screen
     // (when a snapshot folder is set), named after the step.
@@ -61,6 +75,12 @@ private:
     std::optional<std::string> m_failure;
     bool m_ended { false };
     int m_stepNumber { 0 };
+    double m_speed { 1 };
+    // The check being waited for and how many times it looked.
+    std::optional<Expectation> m_waiting;
+    int m_waitPolls { 0 };
+    std::deque<ScenarioStep> m_held;
+    bool m_endHeld { false };
     base::Subscriptions m_subscriptions;
 };
 

@@ -30,10 +30,12 @@ struct ScenarioEvent {
 // What a person does at a time of the scenario: clicks a view of a window
 // (found by identifier, title and/or class), presses a key with modifiers in
 // a window, chooses an item of the main menu by its title path, resizes or
-// moves a window, or arms the answer (a button's title) of the next alert or
-// modal panel. Windows are named by their title.
+// moves a window, arms the answer (a button's title) of the next alert or
+// modal panel, types text into a field (found as a click finds its view) or
+// chooses the row of a table or list that shows a text (and, when a view is
+// named, clicks that view of the row). Windows are named by their title.
 struct UserAction {
-    enum class Kind { Click, Key, Menu, Resize, Move, Answer };
+    enum class Kind { Click, Key, Menu, Resize, Move, Answer, Type, Choose };
 
     double time { 0 };
     Kind kind { Kind::Click };
@@ -52,6 +54,10 @@ struct UserAction {
     std::string button;
     // Clicks of a click action: 2 is a double click.
     int clickCount { 1 };
+    // What a type action types; the text a choose action looks for in a row.
+    std::string text;
+    // For a choose action: whether `view` names a view of the row to click.
+    bool viewInRow { false };
 };
 
 // What the scenario expects at a time: a notification or a business call
@@ -72,14 +78,26 @@ struct Expectation {
     std::string window;
     ui::ViewQuery view;
     std::optional<std::string> title;
+    // The text a text field shows (never a password field's).
+    std::optional<std::string> text;
     std::optional<ui::ControlState> state;
     std::optional<bool> enabled;
     std::optional<bool> hidden;
     // For a window shown: whether it is in full screen, when given.
     std::optional<bool> fullScreen;
+    // For a window shown or closed and a view: how many seconds the check
+    // waits for it; the steps after it wait with it. None checks at once.
+    std::optional<double> within;
 };
 
-using ScenarioStep = std::variant<ScenarioEvent, UserAction, Expectation>;
+// Where a stage of the scenario begins: its title goes to the transcript, so
+// that a reader finds the stages of a long run.
+struct StageMark {
+    double time { 0 };
+    std::string title;
+};
+
+using ScenarioStep = std::variant<ScenarioEvent, UserAction, Expectation, StageMark>;
 
 double stepTime(const ScenarioStep& step);
 

@@ -14,7 +14,10 @@ namespace host {
 // through the application's key handling, menu choices through the main
 // menu's validation. An action that cannot be taken (no such window, view or
 // menu item; a view that is hidden or covered where the click would land)
-// fails with a line naming what it looked for. An armed answer stays until
+// fails with a line naming what it looked for. Typing clicks the field and
+// sends its text key by key, replacing what the field held; a password
+// field's text is not written out. Choosing a row clicks the text that shows
+// in it (or the view of the row named), after scrolling it into view. An armed answer stays until
 // the next alert runs or the object goes; the alert it answers is told to
 // `report` with its texts and the answer.
 class UserActions {
@@ -34,6 +37,8 @@ private:
     StepOutcome chooseMenuItem(const UserAction& action);
     StepOutcome resizeOrMove(const UserAction& action);
     StepOutcome armAnswer(const UserAction& action);
+    StepOutcome typeText(const UserAction& action);
+    StepOutcome chooseRow(const UserAction& action);
 
     // The button title the next alert is answered with, shared with the
     // alert script.

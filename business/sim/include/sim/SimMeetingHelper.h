@@ -42,6 +42,11 @@ public:
     // The room systems of the current meeting; none known while unset.
     void setRoomDevices(std::optional<std::vector<roomdevice_s>> devices) { m_roomDevices = std::move(devices); }
 
+    // Called with the schedule event of a listing the module asked for (4:
+    // the upcoming meetings, 5: the history); while set, the listing
+    // requests answer YES. None while unset.
+    void setListingReporter(std::function<void(uint32_t event)> report) { m_listingReporter = std::move(report); }
+
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
     Answers& answers() { return m_answers; }
@@ -115,6 +120,7 @@ private:
     std::vector<ITNMeetingItem*> m_closeUpcoming;
     std::optional<QorString> m_icsFilePath;
     std::optional<std::vector<roomdevice_s>> m_roomDevices;
+    std::function<void(uint32_t)> m_listingReporter;
 };
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "business/MessageEventHelper.h"
 #include "business/UnsupportMessageHelper.h"
 #include "sim/Answers.h"
+#include "sim/SimAccounts.h"
 #include "sim/Recorder.h"
 #include "sim/SimBreakoutHelper.h"
 #include "sim/SimBuddyHelper.h"
@@ -309,6 +311,18 @@ public:
     }
     void setQuilloState(std::optional<QuilloState_s> state) { m_quilloState = std::move(state); }
     SimRealNameAuthHelper& realNameAuthHelper() { return m_realNameAuthHelper; }
+    // The accounts e-mail sign-in checks. While there are none, the sign-in
+    // and sign-out requests answer what setAnswer set and report nothing;
+    // with accounts, an e-mail the service does not know is refused at once
+    // with its code, and any other sign-in is accepted and reported a moment
+    // later on the sink: its result (application event 0), then for a wrong
+    // password the messenger's failed authentication (event 8, 2), for the
+    // right one the signed-in user and the finished sign-in (event 7). A
+    // sign-out then signs the user out and reports it finished (event 1).
+    SimAccounts& accounts() { return m_accounts; }
+    // The meeting helper's listings are reported done on the sink a moment
+    // after the module asks for them (schedule events 4 and 5, result 0).
+    void reportListingsWhenAsked();
     // What the requests of the application answer (NO until set).
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
@@ -335,6 +349,10 @@ public:
 private:
     template <class T>
     T* offered(PTAppHelper helper, T* object) const { return isHelperAvailable(helper) ? object : nullptr; }
+    // Calls the sink on the main run loop's next pass, while this object and
+    // the sink are still there.
+    void reportLater(std::function<void(ITNPTAppSink&)> report);
+    void finishSignIn(int32_t result, const SimAccounts::Account* account);
 
     bool invitationText(const QorString& meetingId, QorString InvitationTexts::*text, QorString& answer) const;
 
@@ -390,6 +408,8 @@ private:
     std::pair<int32_t, QorString> m_lsLastLoginError;
     std::tuple<int32_t, QorString, QorString> m_savedLSPhone;
     std::optional<QuilloState_s> m_quilloState;
+    SimAccounts m_accounts;
+    std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
 };
 
 } // namespace sim

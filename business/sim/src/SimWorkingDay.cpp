@@ -1,0 +1,65 @@
+#include "sim/SimWorkingDay.h"
+
+#include <string>
+
+#include "business/ITNMeetingHistoryItem.h"
+#include "business/ITNMeetingItem.h"
+#include "sim/SimBusinessLayer.h"
+
+namespace sim {
+
+namespace {
+
+using QorString = Qor::CStringT<char>;
+
+// Schedule types of the calendar's meetings.
+constexpr int32_t kOneTimeMeeting = 2;
+
+struct CalendarEntry {
+    int64_t number;
+    const char* topic;
+    const char* hostName;
+    // Minutes from now to its start, and how long it lasts.
+    int64_t startsIn;
+    uint32_t minutes;
+};
+
+constexpr CalendarEntry kCalendar[] = {
+    { SimWorkingDay::kOwnMeetingNumber, SimWorkingDay::kOwnMeetingTopic, SimWorkingDay::kName, 5, 60 },
+    { 4155550188, "Customer check-in", "Priya Nair", 120, 30 },
+    { 4155550199, "Team retrospective", "Sam Okafor", 240, 45 },
+};
+
+void addMeeting(SimMeetingHelper& meetings, const CalendarEntry& entry, int64_t now)
+{
+    SimMeetingItem& item = meetings.addMeeting(entry.number, QorString(std::to_string(entry.number)));
+    item.setAnswer(&ITNMeetingItem::GetMeetingTopic, QorString(std::string(entry.topic)));
+    item.setAnswer(&ITNMeetingItem::GetMeetingHostName, QorString(std::string(entry.hostName)));
+    item.setAnswer(&ITNMeetingItem::GetStartTime, now + entry.startsIn * 60);
+    item.setAnswer(&ITNMeetingItem::GetDurationInMinutes, entry.minutes);
+    item.setAnswer(&ITNMeetingItem::GetScheduleType, kOneTimeMeeting);
+}
+
+void addRecording(SimMeetingHelper& meetings, int64_t now)
+{
+    SimMeetingHistoryItem& recording = meetings.addHistory(SimWorkingDay::kRecordingHistoryId);
+    recording.setAnswer(&ITNMeetingHistoryItem::GetMeetingNumber, int64_t { 4155550177 });
+    recording.setAnswer(&ITNMeetingHistoryItem::GetMeetingTopic, QorString(std::string(SimWorkingDay::kRecordingTopic)));
+    recording.setAnswer(&ITNMeetingHistoryItem::GetJoinedTime, now - 26 * 3600);
+    recording.setAnswer(&ITNMeetingHistoryItem::GetDurationInMinutes, uint32_t { 42 });
+    recording.setAnswer(&ITNMeetingHistoryItem::HasRecording, true);
+}
+
+} // namespace
+
+void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
+{
+    SimPTApp& app = business.ptApp();
+    app.accounts().add({ kEmail, kPassword, kName });
+    for (const CalendarEntry& entry : kCalendar)
+        addMeeting(app.meetingHelper(), entry, now);
+    addRecording(app.meetingHelper(), now);
+    app.reportListingsWhenAsked();
+}
+
+} // namespace sim

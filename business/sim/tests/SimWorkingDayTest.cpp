@@ -1,0 +1,134 @@
+#include "sim/SimWorkingDay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "business/ITNMeetingHistoryItem.h"
+#include "business/ITNMeetingItem.h"
+#include "sim/test/BusinessTest.h"
+
+namespace sim {
+namespace {
+
+using QorString = Qor::CStringT<char>;
+using Event = std::pair<uint32_t, uint32_t>;
+
+// Notes the application and schedule events the layer reports.
+class EventSink : public ITNPTAppSink {
+public:
+    std::vector<Event> appEvents;
+    std::vector<uint32_t> scheduleEvents;
+    void OnPTAppEvent(uint32_t event, uint32_t value) override { appEvents.emplace_back(event, value); }
+    void OnScheduleEvent(uint32_t event, uint32_t, void*) override { scheduleEvents.push_back(event); }
+};
+
+// The layer with the working day seeded and a module's sink registered.
+class SimWorkingDayTest : public test::BusinessTest {
+protected:
+    void SetUp() override
+    {
+        BusinessTest::SetUp();
+        SimWorkingDay::seed(layer(), kNow);
+        ptApp().RegisterSink(&sink);
+    }
+    int32_t signIn(const char* email, const char* password)
+    {
+        return ptApp().LoginVelaWithEmail(QorString(std::string(email)), QorString(std::string(password)), true);
+    }
+
+    static constexpr int64_t kNow = 1'800'000'000;
+    EventSink sink;
+};
+
+TEST_F(SimWorkingDayTest, SigningInAnswersByAccountAndReportsTheOutcomeAMomentLater)
+{
+    struct Case {
+        const char* email;
+        const char* password;
+        int32_t answer;
+        std::vector<Event> reported;
+        bool signedIn;
+    };
+    const Case cases[] = {
+        { "nobody@example.com", SimWorkingDay::kPassword, SimAccounts::kUnknownEmail, {}, false },
+        { SimWorkingDay::kEmail, "harbour-lights-42", 0, { { 0, SimAccounts::kWrongPassword }, { 8, 2 } }, false },
+        { "Alex.Morgan@Example.com", SimWorkingDay::kPassword, 0, { { 0, 0 }, { 7, 0 } }, true },
+    };
+    for (const Case& c : cases) {
+        sink.appEvents.clear();
+        EXPECT_EQ(signIn(c.email, c.password), c.answer) << c.email << " " << c.password;
+        EXPECT_TRUE(sink.appEvents.empty()) << "nothing reported before the request returned";
+        runLoop().runPending();
+        EXPECT_EQ(sink.appEvents, c.reported) << c.email << " " << c.password;
+        EXPECT_EQ(ptApp().isSignedIn(), c.signedIn) << c.email << " " << c.password;
+    }
+    EXPECT_EQ(ptApp().userName().str(), SimWorkingDay::kName);
+    EXPECT_EQ(ptApp().GetPTLoginType(), 100) << "signed in by e-mail";
+    const auto attempts = calls().calls(&ITNPTAppPrimaryAPI::LoginVelaWithEmail);
+    ASSERT_EQ(attempts.size(), 3u) << "every attempt is in the call log";
+    EXPECT_EQ(attempts[0].arg<0>().str(), "nobody@example.com");
+    for (const std::string& line : calls().lines())
+        EXPECT_EQ(line.find(SimWorkingDay::kPassword), std::string::npos) << "the log line hides the password: " << line;
+}
+
+TEST_F(SimWorkingDayTest, SigningOutEndsTheSessionAndReportsItFinished)
+{
+    signIn(SimWorkingDay::kEmail, SimWorkingDay::kPassword);
+    runLoop().runPending();
+    sink.appEvents.clear();
+
+    EXPECT_TRUE(ptApp().Logout(0, 0));
+    runLoop().runPending();
+    EXPECT_FALSE(ptApp().isSignedIn());
+    EXPECT_EQ(sink.appEvents, (std::vector<Event> { { 1, 0 } }));
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::Logout), 1u);
+}
+
+TEST_F(SimWorkingDayTest, WithoutAccountsSignInAnswersWhatWasSetAndReportsNothing)
+{
+    replaceLayer({});
+    layer().ptApp().RegisterSink(&sink);
+    layer().ptApp().setAnswer(&ITNPTAppPrimaryAPI::LoginVelaWithEmail, int32_t { 5 });
+    EXPECT_EQ(layer().ptApp().LoginVelaWithEmail(QorString(std::string("a@x")), QorString(std::string("pw")), false), 5);
+    EXPECT_FALSE(layer().ptApp().Logout(0, 0));
+    runLoop().runPending();
+    EXPECT_TRUE(sink.appEvents.empty());
+}
+
+TEST_F(SimWorkingDayTest, TheCalendarHoldsThreeUpcomingMeetingsAndTheHistoryOneRecording)
+{
+    SimMeetingHelper& meetings = ptApp().meetingHelper();
+    ASSERT_EQ(meetings.GetMeetingCount(), 3);
+    ITNMeetingItem* own = meetings.GetMeetingItemByIndex(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetMeetingNumber(), SimWorkingDay::kOwnMeetingNumber);
+    EXPECT_EQ(own->GetMeetingTopic().str(), SimWorkingDay::kOwnMeetingTopic);
+    EXPECT_EQ(own->GetMeetingHostName().str(), SimWorkingDay::kName);
+    int64_t previousStart = kNow;
+    for (int32_t i = 0; i < 3; ++i) {
+        const int64_t start = meetings.GetMeetingItemByIndex(i)->GetStartTime();
+        EXPECT_GT(start, previousStart) << "upcoming, in order: meeting " << i;
+        previousStart = start;
+    }
+    ASSERT_EQ(meetings.GetHistoryCount(), 1);
+    ITNMeetingHistoryItem* recording = meetings.GetHistoryByID(SimWorkingDay::kRecordingHistoryId);
+    ASSERT_NE(recording, nullptr);
+    EXPECT_TRUE(recording->HasRecording());
+    EXPECT_EQ(recording->GetMeetingTopic().str(), SimWorkingDay::kRecordingTopic);
+}
+
+TEST_F(SimWorkingDayTest, AListingTheModuleAsksForIsReportedDone)
+{
+    EXPECT_TRUE(ptApp().meetingHelper().ListMeetingUpcoming());
+    EXPECT_TRUE(ptApp().meetingHelper().ListMeetingHistory());
+    EXPECT_TRUE(sink.scheduleEvents.empty());
+    runLoop().runPending();
+    EXPECT_EQ(sink.scheduleEvents, (std::vector<uint32_t> { 4, 5 }));
+    EXPECT_EQ(calls().count(&ITNPTMeetingHelper::ListMeetingUpcoming), 1u);
+}
+
+} // namespace
+} // namespace sim

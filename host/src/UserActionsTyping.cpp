@@ -1,0 +1,198 @@
+// Typing into a field and choosing a row of a table or list by its text.
+#include "host/UserActions.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScreenWindows.h"
+#include "UserActionSupport.h"
+#include "base/Strings.h"
+#include "ui/Button.h"
+#include "ui/Control.h"
+#include "ui/KeyNames.h"
+#include "ui/SecureTextField.h"
+#include "ui/SyntheticEvents.h"
+#include "ui/TableView.h"
+#include "ui/TextField.h"
+#include "ui/View.h"
+#include "ui/ViewSearch.h"
+#include "ui/Window.h"
+
+namespace host {
+
+namespace {
+
+using namespace user_actions;
+
+// The UTF-8 characters of a text, one key each.
+std::vector<std::string> typedKeys(const std::string& text)
+{
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = std::max<size_t>(base::decodeUtf8(text, i).size, 1);
+        keys.push_back(text.substr(i, length));
+        i += length;
+    }
+    return keys;
+}
+
+// What a row shows: its labels' texts and its buttons' titles, in view order,
+// hidden views left out.
+void collectRowTexts(const ui::View& view, std::vector<std::pair<std::string, const ui::View*>>& texts)
+{
+    if (view.isHidden())
+        return;
+    if (auto* field = dynamic_cast<const ui::TextField*>(&view); field && !field->stringValue().empty())
+        texts.emplace_back(field->stringValue(), field);
+    else if (auto title = ui::ViewSearch::titleOf(view); title && !title->empty())
+        texts.emplace_back(*title, &view);
+    for (const auto& subview : view.subviews())
+        collectRowTexts(*subview, texts);
+}
+
+// The shown table of the window with a row showing the text; the row and the
+// view showing it come back through `row` and `shown`. `seen` gathers what
+// the rows show when none does.
+ui::TableViewRef tableWithRow(const ui::WindowRef& window, const std::string& text, long& row, ui::ViewRef& shown,
+                              std::string& seen)
+{
+    std::vector<ui::TableViewRef> tables;
+    ui::ViewSearch::find(window, [&](const ui::View& candidate) {
+        if (dynamic_cast<const ui::TableView*>(&candidate) && !candidate.isHiddenOrHasHiddenAncestor())
+            tables.push_back(std::dynamic_pointer_cast<ui::TableView>(const_cast<ui::View&>(candidate).shared_from_this()));
+        return false;
+    });
+    for (const auto& table : tables) {
+        for (long index = 0; index < table->numberOfRows(); ++index) {
+            auto rowView = table->rowViewAtRow(index, true);
+            if (!rowView)
+                continue;
+            std::vector<std::pair<std::string, const ui::View*>> texts;
+            collectRowTexts(*rowView, texts);
+            std::string line;
+            for (const auto& [shownText, view] : texts) {
+                if (shownText.find(text) != std::string::npos) {
+                    row = index;
+                    shown = std::dynamic_pointer_cast<ui::View>(const_cast<ui::View*>(view)->shared_from_this());
+                    return table;
+                }
+                line += (line.empty() ? "" : " ") + shownText;
+            }
+            seen += (seen.empty() ? "'" : ", '") + line + "'";
+        }
+    }
+    if (tables.empty())
+        seen = "no table or list";
+    return nullptr;
+}
+
+// A point of the row (in the window's base coordinates) where a click reaches
+// the table and not a control of the row: blank space of the row, as a person
+// clicks to choose one. Nothing when controls cover the row.
+std::optional<ui::Point> blankPointOfRow(const ui::TableView& table, long row)
+{
+    auto window = table.window();
+    auto content = window ? window->contentView() : nullptr;
+    if (!content)
+        return std::nullopt;
+    const ui::Rect rect = table.rectOfRow(row);
+    for (double x = rect.minX() + 2; x < rect.maxX(); x += 4) {
+        const ui::Point point = table.convertPointToView({ x, rect.midY() }, nullptr);
+        auto hit = content->hitTest(point);
+        if (hit && (hit.get() == &table || !dynamic_cast<ui::Control*>(hit.get())))
+            return point;
+    }
+    return std::nullopt;
+}
+
+// A click into a window behind others brings it to the front with the
+// keyboard before it acts, as the window server does for a person.
+void bringToFront(ui::Window& window)
+{
+    if (!window.isKeyWindow())
+        window.makeKeyAndOrderFront();
+}
+
+} // namespace
+
+StepOutcome UserActions::typeText(const UserAction& action)
+{
+    auto window = ScreenWindows::titled(action.window);
+    if (!window)
+        return missingWindow(action.window);
+    auto view = findShownFirst(window, action.view);
+    const std::string what = action.view.description() + inWindow(action.window);
+    auto field = std::dynamic_pointer_cast<ui::TextField>(view);
+    if (!field)
+        return failedAction(view ? "cannot type into " + what + ": it is a " + ui::ViewSearch::classNameOf(*view)
+                                       + ", not a text field"
+                                 : "no " + what);
+    if (!field->isEditable())
+        return failedAction("cannot type into " + what + ": it is not editable");
+    if (auto why = whyUnreachable(*field); !why.empty())
+        return failedAction("cannot type into " + what + ": it " + why);
+    bringToFront(*window);
+    ui::SyntheticEvents::clickView(*field);
+    if (window->firstResponder().get() != field.get())
+        return failedAction("cannot type into " + what + ": a click did not give it the keyboard");
+    // What the field held is replaced, as after selecting all of it.
+    field->selectText();
+    if (action.text.empty())
+        ui::SyntheticEvents::pressKey(window, ui::KeyCode::Delete, "\x7f", 0);
+    for (const auto& key : typedKeys(action.text)) {
+        const auto code = key.size() == 1 ? ui::KeyNames::keyCodeForCharacter(key[0]) : std::nullopt;
+        ui::SyntheticEvents::pressKey(window, code.value_or(0), key, 0);
+    }
+    const bool secret = dynamic_cast<ui::SecureTextField*>(field.get()) != nullptr;
+    const std::string typed = secret ? std::to_string(typedKeys(action.text).size()) + " characters of a password"
+                                     : "'" + action.text + "'";
+    if (!secret && field->stringValue() != action.text)
+        return failedAction("typed '" + action.text + "' into " + what + " but it holds '" + field->stringValue() + "'");
+    return { true, "user types " + typed + " into " + what };
+}
+
+StepOutcome UserActions::chooseRow(const UserAction& action)
+{
+    auto window = ScreenWindows::titled(action.window);
+    if (!window)
+        return missingWindow(action.window);
+    long row = -1;
+    ui::ViewRef shown;
+    std::string seen;
+    auto table = tableWithRow(window, action.text, row, shown, seen);
+    const std::string what = "row '" + action.text + "'" + inWindow(action.window);
+    if (!table)
+        return failedAction("no " + what + " (rows: " + (seen.empty() ? std::string("none") : seen) + ")");
+    table->scrollRowToVisible(row);
+    bringToFront(*window);
+    if (!action.viewInRow) {
+        const auto point = blankPointOfRow(*table, row);
+        if (!point)
+            return failedAction("cannot choose " + what + ": controls cover all of it");
+        ui::SyntheticEvents::click(window, *point);
+        if (!table->isRowSelected(row))
+            return failedAction("chose " + what + " but the table did not select it");
+        return { true, "user chooses " + what };
+    }
+    ui::ViewRef target;
+    std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
+        if (target || !view)
+            return;
+        if (ui::ViewSearch::matches(*view, action.view) && !view->isHiddenOrHasHiddenAncestor())
+            target = view;
+        for (const auto& subview : view->subviews())
+            search(subview);
+    };
+    search(table->rowViewAtRow(row, true));
+    if (!target)
+        return failedAction("no " + action.view.description() + " shown in " + what);
+    if (auto why = whyUnreachable(*target); !why.empty())
+        return failedAction("cannot choose " + what + ": its " + ui::ViewSearch::classNameOf(*target) + " " + why);
+    ui::SyntheticEvents::clickView(*target);
+    return { true, "user chooses " + what + " and clicks its " + action.view.description() };
+}
+
+} // namespace host
