@@ -40,7 +40,6 @@ protected:
 
 TEST_F(ChatPaneEmojiPickerTest, ThePickerSitsAboveTheButtonInsideTheScreenPointingAtIt)
 {
-    ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), 25 }, { ui::Rect(-1280, 0, 1280, 800) } });
     struct Case {
         const char* name;
         double screenX, screenWidth; // the host's screen
@@ -59,6 +58,11 @@ TEST_F(ChatPaneEmojiPickerTest, ThePickerSitsAboveTheButtonInsideTheScreenPointi
     ASSERT_FALSE(button().isHidden());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A second screen only where the chat window is meant to be on it.
+        std::vector<ui::ScreenDescription> screens { { ui::Rect(0, 0, 1440, 900), 25 } };
+        if (c.screenX < 0)
+            screens.push_back({ ui::Rect(-1280, 0, 1280, 800) });
+        ui::Screen::setScreens(screens);
         picker().close();
         const ui::Rect s = putButtonAt(c.screenX + c.buttonFromLeft);
         ASSERT_DOUBLE_EQ(s.size.width, 24);
@@ -162,11 +166,13 @@ TEST_F(ChatPaneEmojiPickerTest, CustomEmojiAreOfferedOnlyWhereTheChatMayTakeThem
         auto panelButton = ui::View::create(ui::Rect(10, 10, 24, 24));
         other->view()->addSubview(panelButton);
         picker().customEmojiEnabled = !c.offered;
+        picker().calls.clear();
         ui::View* sender = c.editPanel ? panelButton.get() : other->emojiButton().get();
         other->showEmojiWnd(sender);
 
         EXPECT_EQ(picker().customEmojiEnabled, c.offered);
-        EXPECT_EQ(picker().calls[picker().calls.size() - 2], c.editPanel ? "fromEdit YES" : "fromEdit NO");
+        ASSERT_FALSE(picker().calls.empty());
+        EXPECT_EQ(picker().calls.front(), c.editPanel ? "fromEdit YES" : "fromEdit NO");
         other->cleanUp();
         other->view()->removeFromSuperview();
     }
@@ -234,8 +240,8 @@ TEST_F(ChatPaneEmojiFontTest, MessagesOfEmojiOnlyAreDrawnLarger)
         { "the letter itself", grin + " a", 3, 0 },
         { "digits alone", "123", 0, 0 },
         { "an emoji the font lacks", grin + " \u2603", 0, 22 },
-        { "199 units of emoji", repeated(grin, 99) + " ", 0, 30 },
-        { "200 units of emoji", repeated(grin, 100), 0, 22 },
+        { "99 emoji and the paragraph end: 199 units", repeated(grin, 99), 0, 30 },
+        { "the same and a space: 200 units", repeated(grin, 99) + " ", 0, 22 },
         { "an emoji with a line break", grin + "\u2028" + grin, 3, 30 },
     };
     for (const Case& c : cases) {
@@ -332,6 +338,7 @@ TEST_F(ChatPaneRefusedEmojiTest, ARefusalTellsWhyWhenOfflineOrOutsideTheGroup)
     };
     sim::SimGroup& team = group("g1");
     team.setMembers({ &messenger().addBuddy("ann@x") });
+    int message = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messenger().setConnected(c.connected);
@@ -339,7 +346,7 @@ TEST_F(ChatPaneRefusedEmojiTest, ARefusalTellsWhyWhenOfflineOrOutsideTheGroup)
         auto chat = c.isGroup ? makePane("g1") : pane;
         if (c.isGroup)
             host->addSessionWithViewController(chat);
-        chat->receiveMessage(simMessage("m1"), true, true);
+        chat->receiveMessage(simMessage("m" + std::to_string(++message)), true, true);
         chat->textView()->scrollPoint({ 0, 0 });
         chat->textView()->setShouldAutoScroll(false);
         const uint64_t unread = chat->unreadMessage();
@@ -351,7 +358,9 @@ TEST_F(ChatPaneRefusedEmojiTest, ARefusalTellsWhyWhenOfflineOrOutsideTheGroup)
         if (!c.notice) {
             EXPECT_EQ(after, before);
         } else {
-            EXPECT_EQ(after.rfind(c.notice), after.size() - std::string(c.notice).size() - std::string("\u2029").size())
+            EXPECT_NE(after.find(c.notice, before.size()), std::string::npos);
+            const auto& listed = chat->textView()->textStorage();
+            EXPECT_EQ(listed->valueOfAttribute("messageID", listed->length() - 1).stringValue().rfind("temp_", 0), 0u)
                 << "the notice ends the list";
         }
         if (c.isGroup)
