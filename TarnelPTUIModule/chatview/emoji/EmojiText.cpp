@@ -4,6 +4,10 @@
 
 #include "VCommonUI/VMPTTokenCells.h"
 #include "base/ComposedCharacters.h"
+#include "core/VPLoader.h"
+#include "emoji/VMChatEmojiWindowController.h"
+#include "emoji/VMCustomEmojiMgr.h"
+#include "messaging/VMChatMgr.h"
 #include "ui/TextAttachmentCell.h"
 
 namespace chat_emoji {
@@ -22,6 +26,13 @@ bool isBlankCharacter(char32_t character)
 bool isSingleCharacter(base::Range range) { return range.length == 1; }
 
 } // namespace
+
+std::shared_ptr<VMChatEmojiWindowController> sharedPicker()
+{
+    VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
+    auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
+    return emoji ? emoji->emojiWindowController() : nullptr;
+}
 
 bool isNotAnEmoji(std::string_view text)
 {

@@ -9,11 +9,16 @@
 #include "base/Strings.h"
 #include "ui/AttributedString.h"
 
+class VMChatEmojiWindowController;
 class VMPTEmojiCell;
 
 // How the chat pane tells emoji in text: the text is walked by user-perceived
 // characters (composed character sequences), ranges in UTF-16 units.
 namespace chat_emoji {
+
+// The one emoji picker of the process; nil without the chat manager or its
+// custom-emoji manager.
+std::shared_ptr<VMChatEmojiWindowController> sharedPicker();
 
 // Whether the emoji font draws a whole sequence.
 using Coverage = std::function<bool(std::string_view sequence)>;

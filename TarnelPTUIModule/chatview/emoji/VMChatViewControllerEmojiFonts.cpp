@@ -12,12 +12,9 @@
 #include "chatview/emoji/EmojiText.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
-#include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "emoji/VMChatEmojiWindowController.h"
-#include "emoji/VMCustomEmojiMgr.h"
 #include "emoji/VMSysEmojiMgr.h"
-#include "messaging/VMChatMgr.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/Font.h"
 
@@ -25,9 +22,7 @@ namespace {
 
 std::shared_ptr<VMSysEmojiMgr> sharedSysEmojiMgr()
 {
-    VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
-    auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
-    auto picker = emoji ? emoji->emojiWindowController() : nullptr;
+    auto picker = chat_emoji::sharedPicker();
     return picker ? picker->sysEmojiMgr() : nullptr;
 }
 

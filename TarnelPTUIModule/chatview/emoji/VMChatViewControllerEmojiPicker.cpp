@@ -8,12 +8,10 @@
 #include "VCommonUI/VMChatPaneControls.h"
 #include "chatview/VMChatInputBaseTextView.h"
 #include "chatview/VMChatMessagesTextView.h"
+#include "chatview/emoji/EmojiText.h"
 #include "chatwindows/VMChatInputTextView.h"
-#include "core/VPLoader.h"
 #include "emoji/VMChatEmojiListView.h"
 #include "emoji/VMChatEmojiWindowController.h"
-#include "emoji/VMCustomEmojiMgr.h"
-#include "messaging/VMChatMgr.h"
 #include "ui/BindAction.h"
 #include "ui/Control.h"
 #include "ui/Screen.h"
@@ -21,14 +19,6 @@
 #include "ui/Window.h"
 
 namespace {
-
-// The one picker of the process; nil without the chat manager or its custom-emoji manager.
-std::shared_ptr<VMChatEmojiWindowController> sharedEmojiPicker()
-{
-    VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
-    auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
-    return emoji ? emoji->emojiWindowController() : nullptr;
-}
 
 bool isEmojiPickerShown(VMChatEmojiWindowController& picker)
 {
@@ -65,7 +55,7 @@ void VMChatViewController::onEmojiButtonClicked(ui::Control& sender) { toggleEmo
 
 std::shared_ptr<VMChatEmojiWindowController> VMChatViewController::emojiWndOfThisPane()
 {
-    auto picker = sharedEmojiPicker();
+    auto picker = chat_emoji::sharedPicker();
     if (!picker || !m_sessionId || !isEmojiPickerShown(*picker))
         return nullptr;
     auto served = picker->chatViewController();
@@ -74,7 +64,7 @@ std::shared_ptr<VMChatEmojiWindowController> VMChatViewController::emojiWndOfThi
 
 void VMChatViewController::toggleEmojView(ui::View* sender)
 {
-    auto picker = sharedEmojiPicker();
+    auto picker = chat_emoji::sharedPicker();
     if (!picker)
         return;
     if (emojiWndOfThisPane()) {
@@ -99,7 +89,7 @@ bool VMChatViewController::isCustomEmojiAllowed(const ui::View* sender)
 
 void VMChatViewController::showEmojiWnd(ui::View* sender)
 {
-    auto picker = sharedEmojiPicker();
+    auto picker = chat_emoji::sharedPicker();
     if (m_showMessageType != kShowConversation || !picker)
         return;
     picker->setIsFromEditView(sender != m_emojiButton.get());
@@ -161,7 +151,7 @@ void VMChatViewController::try2UpdateEmojiWndPosition()
 // pointer then following the sender's centre (kept off the picker's corners).
 bool VMChatViewController::emojiWndOrigin(ui::Point& origin, double& angleLocation, ui::View* sender)
 {
-    auto picker = sharedEmojiPicker();
+    auto picker = chat_emoji::sharedPicker();
     auto host = fatherWindow();
     ui::WindowRef hostWindow = host ? host->window() : nullptr;
     ui::ViewRef superview = sender ? sender->superview() : nullptr;
