@@ -296,7 +296,7 @@ TEST_F(ChatPaneEmojiFontTest, TheListDrawsAReceivedMessageWithTheEmojiFont)
     EXPECT_EQ(emojiFontSize(storage->attributedString(), at), 30);
 }
 
-TEST_F(ChatPaneEmojiFontTest, TheInputBoxSizesEmojiUpTo499CharactersAndADraftsToo)
+TEST_F(ChatPaneEmojiFontTest, TheInputBoxSizesEmojiUpTo499CharactersAndInARestoredDraft)
 {
     for (const size_t letters : { size_t(497), size_t(498) }) {
         inputBox().textStorage()->setAttributedString(ui::AttributedString("\U0001F600" + std::string(letters, 'b')));
@@ -307,7 +307,7 @@ TEST_F(ChatPaneEmojiFontTest, TheInputBoxSizesEmojiUpTo499CharactersAndADraftsTo
 
     auto box = VMChatInputTextView::create(ui::Rect(0, 0, 200, 40));
     box->setDelegate(std::shared_ptr<VMChatInputTextViewDelegate>(pane, pane.get()));
-    box->setSavedString("[\"hi \\ud83d\\ude00\"]");
+    box->setSavedString(R"([{"text": "hi \ud83d\ude00"}])");
     ASSERT_EQ(box->string(), "hi \U0001F600");
     EXPECT_EQ(emojiFontSize(box->textStorage()->attributedString(), 3), 22);
     EXPECT_EQ(emojiFontSize(box->textStorage()->attributedString(), 0), 0);
