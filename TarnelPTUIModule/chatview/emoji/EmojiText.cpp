@@ -48,12 +48,20 @@ bool isNotAnEmoji(std::string_view text)
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
+void appendJoined(std::vector<base::Range>& ranges, base::Range range)
+{
+    if (!ranges.empty() && ranges.back().max() == range.location)
+        ranges.back().length += range.length;
+    else
+        ranges.push_back(range);
+}
+
 std::vector<base::Range> emojiFontRanges(std::string_view text, const Coverage& covered)
 {
     std::vector<base::Range> ranges;
     base::enumerateComposedCharacterSequences(text, [&](std::string_view sequence, base::Range range) {
         if (!isNotAnEmoji(sequence) && covered(sequence))
-            ranges.push_back(range);
+            appendJoined(ranges, range);
         return true;
     });
     return ranges;

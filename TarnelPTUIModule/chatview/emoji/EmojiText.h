@@ -28,7 +28,12 @@ using Coverage = std::function<bool(std::string_view sequence)>;
 // the digits.
 bool isNotAnEmoji(std::string_view text);
 
-// The sequences of the text that take the emoji font: not filtered out and covered.
+// Adds a range to ranges in text order, joining it to the last one when they
+// touch: each range costs the text one attribute change.
+void appendJoined(std::vector<base::Range>& ranges, base::Range range);
+
+// The sequences of the text that take the emoji font (not filtered out and
+// covered), those next to each other joined.
 std::vector<base::Range> emojiFontRanges(std::string_view text, const Coverage& covered);
 
 // Whether a message consists of emoji only (whitespace and line breaks

@@ -81,7 +81,7 @@ void VMChatViewController::changeEmojiStringFont(ui::AttributedString& text)
         if (auto cell = chat_emoji::emojiCellAt(text, sequence, range))
             cell->setIsBigSize(emojiOnly);
         else if (!chat_emoji::isNotAnEmoji(sequence) && covered(sequence))
-            ranges.push_back(range);
+            chat_emoji::appendJoined(ranges, range);
         return true;
     });
     for (const base::Range& range : ranges)
