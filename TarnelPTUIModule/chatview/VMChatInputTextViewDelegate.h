@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Value.h"
+#include "ui/TextStorage.h"
 #include "ui/TextViewDelegate.h"
 
 // What a chat input box asks of the controller that owns it, beyond the text
@@ -20,4 +21,6 @@ public:
     virtual void showSendFoldErrorInfo(const base::Dictionary& /*info*/) { }
     // Command-W in the box.
     virtual void onCloseCurrentSession() { }
+    // The box's text was set from a saved draft: its emoji take the emoji font.
+    virtual void changeEmojiStringFontOnEditor(ui::TextStorage& /*text*/) { }
 };

@@ -347,6 +347,22 @@ public:
         return m_previewImagesDownloadInfo;
     }
 
+    // ==== In-place edit panel (chatview/list/EditPanel*.cpp) ====
+    // Closes the edit in progress: the run loses "isEditing", the panel hides.
+    void endEditMessage();
+    // After the text was rebuilt: the message under edit carries "isEditing" again.
+    void resetEditView();
+    // After a scroll: the shown panel hides until the drawing places it again.
+    void updateEditViewLocation();
+    // Lays the panel over the card item under edit, when the card is in view.
+    void updateCellEditViewLocation();
+    // The list's own frame changed while a card item is edited.
+    void frameDidChange(const base::Notification& notification);
+    // Makes the panel on the first call; afterwards puts its view above every other subview.
+    void moveEditViewToTop();
+    // An emoji picked for the panel goes into its text ({"name", "index", ...} as the input box takes it).
+    void addEmojiToEditView(const base::Dictionary& emoji);
+
 protected:
     explicit VMChatMessagesTextView(const ui::Rect& frame) : VMChatTextView(frame) { }
 

@@ -45,6 +45,7 @@
 class VMBuddyAdapter;
 class VMChatButton;
 class VMChatEditingViewController;
+class VMChatEmojiWindowController;
 class VMChatFrequentErrorView;
 class VMChatGroupListInfo;
 class PaneMembersDelegate;
@@ -451,8 +452,6 @@ public:
     // After a delay on the main run loop, while the pane lives.
     void afterDelay(const char* key, double delay, std::function<void()> step);
     // ---- Later work the input steps call: no-ops until then ----
-    // Emoji characters of an edited text in the emoji font (emoji fonts).
-    virtual void changeEmojchangeEmojiStringFont(ui::TextStorage& /*text*/, uint64_t /*fontSize*/) { }
 
     // ---- Operations of later work: no-ops until then ----
     // Redraws one message of the live list.
@@ -619,8 +618,6 @@ public:
     // ---- Other work the actions call: declared here until it is built ----
     // A mark unread was set or cleared here: the session list and the reminder follow (issue 100 builds it).
     virtual void markUnreadOrReadChanged() { }
-    // The emoji button's frame on the screen, zero while hidden (issue 101 builds it).
-    virtual ui::Rect emojiButtonFrame() { return {}; }
 
     // ==== File cells: clicks, downloads into the Downloads folder, sharing (chatview/filecells/) ====
     // A click on a file cell of `list` at `cellFrame` (the list's click table hands it over).
@@ -1013,6 +1010,55 @@ public:
     void selectSearchInfo(const base::Dictionary& entry);
     // Leaves the search when its results show: back to the header strip and the conversation.
     void cancelSearchView();
+
+    // ==== Emoji picker and emoji fonts (chatview/emoji/) ====
+    // The font emoji are drawn in, and its size for a message of emoji only
+    // (kEmojiInTextFontSize for emoji among text).
+    static constexpr const char* kEmojiFontName = "Apple color emoji";
+    static constexpr double kEmojiOnlyFontSize = 30;
+    // A message longer than this is never taken as emoji only.
+    static constexpr uint64_t kEmojiOnlyMaxLength = 199;
+    // The picker sits this far above its button, and this far inside the screen's edges.
+    static constexpr double kEmojiWndAboveSender = 21;
+    static constexpr double kEmojiWndScreenMargin = 4;
+    // The emoji button's click: brings this pane's open picker to the key
+    // window, else opens it here (or, while another pane's picker is open,
+    // asks it to close).
+    void toggleEmojView(ui::View* sender);
+    // The mouse entered / left an emoji button (the pane's own or the edit panel's).
+    void viewEntered(ui::View* sender);
+    void viewExited(ui::View* sender);
+    // Opens the picker over `sender` in the conversation view; the edit
+    // panel's button opens it for the panel.
+    void showEmojiWnd(ui::View* sender);
+    // Closes this pane's open picker 0.8 s later (the picker's own delay).
+    void closeEmojiWnd(ui::View* sender);
+    // Closes this pane's open picker at once (the host window closes).
+    void try2CloseEmojiWnd();
+    // Places this pane's open picker again over the emoji button (the host window resized).
+    void try2UpdateEmojiWndPosition();
+    // The picker's origin on the screen and its pointer's x from its left
+    // edge, so that it sits centred above `sender` and on the host's screen;
+    // NO without a picker, a host window or a sender in a view.
+    bool emojiWndOrigin(ui::Point& origin, double& angleLocation, ui::View* sender);
+    // The emoji button's frame on the screen; zero while it is hidden.
+    virtual ui::Rect emojiButtonFrame();
+    // A pick of the picker: to the edit panel when "isFromEdit" is YES, else to the input box.
+    void addEmoji(const base::Dictionary& emoji);
+    // The messenger refused a custom emoji: a local notice tells why when it is known.
+    void onSendEmojiFailed(const base::Object* ignored = nullptr);
+    // Whether the emoji font draws the whole string (the picker's system emoji manager decides).
+    bool isInEmojiFont(const std::string& text);
+    // YES for what is never drawn as an emoji: the empty string, one ASCII,
+    // whitespace or newline character, " ", "*", "#" and the digits.
+    static bool isFilterEmojiString(std::string_view text);
+    // The emoji of a text being edited in the emoji font of that size.
+    void changeEmojchangeEmojiStringFont(ui::TextStorage& text, uint64_t fontSize);
+    // The same at kEmojiInTextFontSize (a restored draft, the edit panel).
+    void changeEmojiStringFontOnEditor(ui::TextStorage& text) override;
+    // The emoji of a message of the list: larger when the message is emoji
+    // only, custom emoji cells told so.
+    void changeEmojiStringFont(ui::AttributedString& text);
 
 protected:
     VMChatViewController() = default;
@@ -1437,4 +1483,16 @@ private:
     // Forwards the search field's and the drop-down's calls; the pane owns it.
     const std::shared_ptr<class PaneSearchDelegate>& searchDelegate();
     std::shared_ptr<PaneSearchDelegate> m_searchDelegate;
+
+    // ==== Emoji picker and emoji fonts (chatview/emoji/) ====
+    // Wires the emoji button's click, entry and exit.
+    void bindEmojiButton();
+    void onEmojiButtonClicked(ui::Control& sender);
+    // The picker while it shows and serves this pane's session; nil otherwise.
+    std::shared_ptr<VMChatEmojiWindowController> emojiWndOfThisPane();
+    // Whether this pane's chat may take custom emoji from a picker opened by `sender`.
+    bool isCustomEmojiAllowed(const ui::View* sender);
+    // Whether the emoji font draws the sequence: asked only of what is not
+    // filtered out, through the one system emoji manager looked up per text.
+    std::function<bool(std::string_view sequence)> emojiFontCoverage();
 };

@@ -7,15 +7,16 @@
 #include "base/Value.h"
 #include "ui/Geometry.h"
 #include "ui/Window.h"
-#include "ui/WindowController.h"
+
+class VMChatEmojiWindowController;
 
 // The custom emoji of the chats and their window.
 //
 // Not built yet: only what the chat manager asks of it, doing nothing.
 class VMCustomEmojiMgr : public base::Object {
 public:
-    // The emoji window's controller; nil while there is none.
-    virtual std::shared_ptr<ui::WindowController> emojiWindowController() { return nullptr; }
+    // The emoji picker; nil while there is none.
+    virtual std::shared_ptr<VMChatEmojiWindowController> emojiWindowController() { return nullptr; }
     virtual void closeEmojiWindow() { }
     virtual void cleanUp() { }
     virtual void onPrepareRegister() { }

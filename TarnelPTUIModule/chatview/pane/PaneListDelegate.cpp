@@ -84,3 +84,9 @@ std::optional<ui::ImageRef> PaneListDelegate::getImageByFriendID(const std::stri
     auto pane = m_pane.lock();
     return pane ? std::optional<ui::ImageRef>(pane->getImageByFriendID(jid)) : std::nullopt;
 }
+
+void PaneListDelegate::changeEmojiStringFont(ui::AttributedString& run)
+{
+    if (auto pane = m_pane.lock())
+        pane->changeEmojiStringFont(run);
+}

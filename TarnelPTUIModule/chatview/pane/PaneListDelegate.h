@@ -35,6 +35,8 @@ public:
     // End-to-end encrypted messages (chatview/e2e/).
     void resetE2EBarCheckValue() override;
     void checkE2EPromotedBar() override;
+    // Emoji fonts (chatview/emoji/).
+    void changeEmojiStringFont(ui::AttributedString& run) override;
     // Group members: the picture of a message's sender.
     std::optional<ui::ImageRef> getImageByFriendID(const std::string& jid) override;
 

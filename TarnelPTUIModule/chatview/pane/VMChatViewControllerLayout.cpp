@@ -165,6 +165,7 @@ void VMChatViewController::setUpActionRowControls()
     arrow.size.height = m_screenCaptureButton->frame().size.height;
     m_screenCaptureBtnMenu->setFrame(arrow);
     bindSendButtons();
+    bindEmojiButton();
 }
 
 void VMChatViewController::placeActionRow()

@@ -23,6 +23,8 @@ void VMChatInputTextView::setSavedString(const std::string& draft)
 {
     auto text = input_draft::read(draft);
     textStorage()->setAttributedString(text.value_or(ui::AttributedString()));
+    if (auto owner = inputDelegate())
+        owner->changeEmojiStringFontOnEditor(*textStorage());
     setSelectedRange({ textStorage()->length(), 0 });
 }
 

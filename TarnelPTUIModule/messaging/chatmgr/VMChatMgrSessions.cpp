@@ -7,6 +7,7 @@
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VMMessageSessionAdapter.h"
+#include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "messaging/VMMessengerAdapter.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FontFaces.h"
+#include "ui/FontManager.h"
 #include "ui/TextMeasurer.h"
 
 namespace ui {
@@ -37,6 +38,10 @@ FontRef Font::boldSystemFontOfSize(double size) { return FontRef(new Font(kBoldS
 FontRef Font::fontWithName(std::string_view name, double size)
 {
     auto face = fontfaces::faceNamed(name);
+    if (!face) {
+        FontManager* manager = FontManager::sharedFontManager();
+        face = manager ? manager->registeredFace(name) : std::nullopt;
+    }
     if (!face)
         return nullptr;
     bool system = name == kSystemFontName || name == kBoldSystemFontName;

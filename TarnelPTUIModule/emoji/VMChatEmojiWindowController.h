@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Window.h"
+#include "ui/WindowController.h"
+
+class VMChatViewController;
+class VMSysEmojiMgr;
+
+// The one emoji picker of the process (the custom-emoji manager's
+// emojiWindowController): a child window of the chat window in front of the
+// user, pointing at the emoji button it was opened for. Its content view is
+// a VMChatEmojiListView.
+//
+// Not built yet: only what the chat pane asks of it, doing nothing. Its owner
+// makes none until then.
+class VMChatEmojiWindowController : public ui::WindowController {
+public:
+    // The pane of the current session of the chat window the picker is
+    // attached to, or of its single-chat window; nil otherwise.
+    virtual std::shared_ptr<VMChatViewController> chatViewController() { return nullptr; }
+    virtual void attached2ChatWindowController(const std::shared_ptr<ui::WindowController>& /*host*/) { }
+    // Picked emoji go to the in-place edit panel (they come back to the
+    // pane's addEmoji with "isFromEdit").
+    virtual void setIsFromEditView(bool /*fromEdit*/) { }
+    virtual void setIsCustomEmojiEnabled(bool /*enabled*/) { }
+    // Leaves a previous parent, becomes a child above `parent`, comes to the
+    // front and becomes key.
+    virtual void showAsChildWindow(const ui::WindowRef& /*parent*/) { }
+    // Detaches the picker and closes it with its own child windows.
+    virtual void close() { }
+    // Closes the picker 0.8 s later unless cancelled.
+    virtual void schedule2CloseEmojiWnd() { }
+    virtual void cancel2CloseEmojiWnd() { }
+    virtual std::shared_ptr<VMSysEmojiMgr> sysEmojiMgr() { return nullptr; }
+
+protected:
+    VMChatEmojiWindowController() = default;
+};
