@@ -337,9 +337,6 @@ public:
     void addTimedChatMessage();
     void removeTimedChatMessage();
     // ---- Later work these steps call: no-ops until then ----
-    // The in-place edit panel follows its message / is placed again (edit panel).
-    void updateEditViewLocation() { }
-    void resetEditView() { }
     // A click on the mark-unread reminder (unread marks).
     void jump2LatestMarkUnreadMessage() { }
 
@@ -975,6 +972,12 @@ public:
     // A key typed while the input box is not focused focuses it, and a plain
     // character goes into it.
     void retainFocuse(const ui::Event& event);
+
+    // ==== In-place edit panel (chatview/editpanel/) ====
+    // After a scroll to the end: the live list's panel follows its message.
+    void updateEditViewLocation();
+    // After the live list's text was rebuilt: the message under edit is marked again.
+    void resetEditView();
 
 protected:
     VMChatViewController() = default;
