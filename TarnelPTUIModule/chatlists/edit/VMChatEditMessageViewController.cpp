@@ -16,7 +16,7 @@
 #include "ui/TextStorage.h"
 #include "ui/View.h"
 
-namespace {
+namespace edit_panel {
 
 // The panel's own layout: the text over a row holding the error line, Cancel and Save.
 constexpr double kPanelWidth = 400;
@@ -25,7 +25,7 @@ constexpr double kRowHeight = 24;
 constexpr double kButtonWidth = 70;
 constexpr double kGap = 6;
 
-} // namespace
+} // namespace edit_panel
 
 std::shared_ptr<VMChatEditMessageViewController> VMChatEditMessageViewController::create()
 {
@@ -37,24 +37,29 @@ VMChatEditMessageViewController::~VMChatEditMessageViewController() = default;
 void VMChatEditMessageViewController::loadView()
 {
     namespace sizing = ui::Autoresizing;
-    auto panel = ui::View::create(ui::Rect(0, 0, kPanelWidth, kPanelHeight));
+    namespace at = edit_panel;
+    auto panel = ui::View::create(ui::Rect(0, 0, at::kPanelWidth, at::kPanelHeight));
     // The row keeps to the bottom (the view is not flipped), the text takes the rest.
-    const double rowY = kGap;
-    const double textY = rowY + kRowHeight + kGap;
-    m_textView = VMChatInputBaseTextView::create(ui::Rect(kGap, textY, kPanelWidth - 2 * kGap, kPanelHeight - textY - kGap));
+    const double rowY = at::kGap;
+    const double textY = rowY + at::kRowHeight + at::kGap;
+    const double fullWidth = at::kPanelWidth - 2 * at::kGap;
+    m_textView = VMChatInputBaseTextView::create(ui::Rect(at::kGap, textY, fullWidth, at::kPanelHeight - textY - at::kGap));
     m_textView->setAutoresizingMask(sizing::WidthSizable | sizing::HeightSizable);
     panel->addSubview(m_textView);
 
+    const double buttonsWidth = 2 * (at::kButtonWidth + at::kGap);
     m_errorLine = ui::TextField::labelWithString(std::string());
-    m_errorLine->setFrame(ui::Rect(kGap, rowY, kPanelWidth - 4 * kGap - 2 * kButtonWidth, kRowHeight));
+    m_errorLine->setFrame(ui::Rect(at::kGap, rowY, fullWidth - buttonsWidth, at::kRowHeight));
     m_errorLine->setAutoresizingMask(sizing::WidthSizable | sizing::MaxYMargin);
     panel->addSubview(m_errorLine);
 
-    m_cancelButton = ui::Button::create(ui::Rect(kPanelWidth - 2 * (kGap + kButtonWidth), rowY, kButtonWidth, kRowHeight));
+    const double cancelX = at::kPanelWidth - buttonsWidth;
+    m_cancelButton = ui::Button::create(ui::Rect(cancelX, rowY, at::kButtonWidth, at::kRowHeight));
     m_cancelButton->setTitle(VPBundleHelper::localizedString("Cancel"));
     ui::bindAction(m_cancelButton, self<VMChatEditMessageViewController>(), &VMChatEditMessageViewController::cancelEdit,
                    "cancelEdit:");
-    m_saveButton = ui::Button::create(ui::Rect(kPanelWidth - kGap - kButtonWidth, rowY, kButtonWidth, kRowHeight));
+    const double saveX = cancelX + at::kButtonWidth + at::kGap;
+    m_saveButton = ui::Button::create(ui::Rect(saveX, rowY, at::kButtonWidth, at::kRowHeight));
     m_saveButton->setTitle(VPBundleHelper::localizedString("Save"));
     ui::bindAction(m_saveButton, self<VMChatEditMessageViewController>(), &VMChatEditMessageViewController::saveEdit,
                    "saveEdit:");

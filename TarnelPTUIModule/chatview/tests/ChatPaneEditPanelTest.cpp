@@ -27,7 +27,7 @@ namespace ptui::test {
 namespace {
 
 using Panel = VMChatEditMessageViewController;
-const std::string kNetworkError = "Network error\xEF\xBC\x8C" "please try again.";
+const std::string kNetworkErrorLine = "Network error\xEF\xBC\x8C" "please try again.";
 
 // The user's texts in the live list of the chat with Bob; each message's ID is
 // also its XMPP guid, as the messenger's answers name it.
@@ -153,7 +153,7 @@ TEST_F(ChatPaneEditPanelTest, TheMessengersAnswerIsTakenOnlyForTheMessageUnderEd
 
     answer(false, "t1");
     EXPECT_EQ(panel().errorType(), Panel::kNetworkError);
-    EXPECT_EQ(panel().errorLine()->stringValue(), kNetworkError);
+    EXPECT_EQ(panel().errorLine()->stringValue(), kNetworkErrorLine);
     EXPECT_TRUE(marked("t1"));
 
     drawList();
@@ -211,7 +211,7 @@ TEST_F(ChatPaneEditPanelTest, SaveChecksTheTextAndTheConnectionBeforeTheMessenge
         EXPECT_EQ(panel().errorType(), c.error) << c.what;
         EXPECT_TRUE(panel().saveButton()->isEnabled()) << c.what;
     }
-    EXPECT_EQ(panel().errorLine()->stringValue(), kNetworkError);
+    EXPECT_EQ(panel().errorLine()->stringValue(), kNetworkErrorLine);
     EXPECT_EQ(calls().count(&IVelaChatSession::EditMessage), 0u);
 
     messenger().setConnected(true);
