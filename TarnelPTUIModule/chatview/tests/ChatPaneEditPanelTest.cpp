@@ -17,11 +17,13 @@
 #include "chatview/cards/VMPTCommonAppCell.h"
 #include "chatview/tests/AppCardTestSupport.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
+#include "chatwindows/VMChatGroupListWindowController.h"
 #include "sim/SimMessengerHelpers.h"
 #include "sim/SimPTApp.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
 #include "ui/View.h"
+#include "ui/Window.h"
 
 namespace ptui::test {
 namespace {
@@ -236,17 +238,31 @@ TEST_F(ChatPaneEditPanelTest, SaveChecksTheTextAndTheConnectionBeforeTheMessenge
     EXPECT_EQ(panel().saveButton()->title(), "Save");
 }
 
-TEST_F(ChatPaneEditPanelTest, CancelClosesTheEdit)
+TEST_F(ChatPaneEditPanelTest, CancelClosesTheEditAndTheMentionPopupOpenedForThePanel)
 {
+    auto popup = VMChatGroupListWindowController::create();
+    VMChatGroupListWindowController::setDefaultWindowControllerForTesting(popup);
+    auto openPopup = [&](bool forPanel) {
+        popup->setIsInEditView(forPanel);
+        host->window()->addChildWindow(popup->window(), ui::WindowOrderingMode::Above);
+        popup->window()->orderFront();
+    };
     mine("t1", "first text");
-    edit("t1");
-    panel().updateUIForError(Panel::kTooLong);
-    drawList();
-    panel().cancelButton()->performClick();
-    EXPECT_TRUE(panelView().isHidden());
-    EXPECT_EQ(panel().errorType(), Panel::kNoError);
-    EXPECT_FALSE(anyRunMarked());
-    EXPECT_FALSE(list().editingMessageID());
+
+    for (bool forPanel : { false, true }) {
+        edit("t1");
+        panel().updateUIForError(Panel::kTooLong);
+        drawList();
+        openPopup(forPanel);
+        panel().cancelButton()->performClick();
+        EXPECT_TRUE(panelView().isHidden());
+        EXPECT_EQ(panel().errorType(), Panel::kNoError);
+        EXPECT_FALSE(anyRunMarked());
+        EXPECT_FALSE(list().editingMessageID());
+        EXPECT_EQ(popup->isVisible(), !forPanel) << "the input box's popup stays";
+        popup->removeFromPrarentWindow(nullptr);
+    }
+    VMChatGroupListWindowController::setDefaultWindowControllerForTesting(nullptr);
 }
 
 TEST_F(ChatPaneEditPanelTest, AnEmojiPickedForThePanelGoesIntoItsText)
