@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "business/ChatRecords.h"
 #include "business/IVelaChatSession.h"
 #include "business/MessageEventHelper.h"
 #include "chatlists/VMChatEditMessageViewController.h"
@@ -226,7 +227,7 @@ TEST_F(ChatPaneEditPanelTest, SaveChecksTheTextAndTheConnectionBeforeTheMessenge
     panel().textView()->setString("new text");
     panel().saveButton()->performClick();
     ASSERT_EQ(calls().count(&IVelaChatSession::EditMessage), 1u);
-    const auto& request = std::get<0>(calls().last(&IVelaChatSession::EditMessage).arguments);
+    const ChatEditRequest_s request = std::get<0>(calls().last(&IVelaChatSession::EditMessage).arguments);
     EXPECT_EQ(request.body, QorString("new text"));
     EXPECT_EQ(request.guid, QorString("t1"));
     EXPECT_FALSE(panel().saveButton()->isEnabled());
