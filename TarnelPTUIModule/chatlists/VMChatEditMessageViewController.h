@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/AttributedString.h"
+#include "ui/Forward.h"
 #include "ui/ViewController.h"
 
 class VMChatInputBaseTextView;
@@ -14,12 +15,9 @@ class VMChatViewController;
 // The panel in which a sent text message (or an item of an app card) is
 // edited in place: the message list lays its view over the message's bubble.
 // Its text view is a chat input box, so mentions and emoji work as when
-// writing a message; Save hands the new text to the delegate (the chat pane).
-//
-// Built so far: its state, its view with the text view, the error type and the
-// redraw. The text, error line, Save, Cancel and the result of a save come
-// with the panel's own work (issue 101): those operations are declared and do
-// nothing yet.
+// writing a message; Save hands the new text to the delegate (the chat pane),
+// or for a card item sets the item's value through the messenger. Below the
+// text sit the error line and the Cancel and Save buttons.
 class VMChatEditMessageViewController : public ui::ViewController {
 public:
     // The edit kinds, values of `style`.
@@ -57,19 +55,31 @@ public:
     // Marks the text view and the view for redrawing.
     virtual void updateAllViews();
 
-    // ---- With the panel's own work (issue 101); they do nothing yet ----
     // Replaces the text (nil ignored), drops link attributes, applies the
     // default paragraph style and selects all.
     virtual void replaceAttString(const std::optional<ui::AttributedString>& text);
-    // 0 no error, 1 too long, 2 network error; Save is enabled again. Only
-    // the error type is kept yet.
+    // 0 no error, 1 too long, 2 network error, shown on the error line; Save
+    // is enabled again. Other values are ignored.
     virtual void updateUIForError(int64_t errorType);
-    // Ignored for another message; YES closes the panel, NO shows error 2.
+    // The messenger's answer to a save: ignored for another message; YES
+    // closes the panel, NO shows the network error.
     virtual void cancelEditWithResult(bool result, const std::optional<std::string>& messageID);
+    // Cancel: clears the error, ends the edit in the list under the panel and
+    // closes the mention popup opened for the panel.
     virtual void cancelEdit();
+    // Save: checks the text and the connection, then saves the edit.
     virtual void saveEdit();
 
-    // A plain view holding the text view; hidden until the list places it.
+    // The error line and the buttons; made with the view.
+    std::shared_ptr<ui::TextField> errorLine();
+    std::shared_ptr<ui::Button> saveButton();
+    std::shared_ptr<ui::Button> cancelButton();
+
+    // The network error's line (too long shows the pane's too-long notice);
+    // the comma is the full-width one.
+    static constexpr const char* kNetworkErrorText = "Network error\uFF0Cplease try again.";
+
+    // The text view over the error line and the buttons; hidden until the list places it.
     void loadView() override;
 
 protected:
@@ -85,6 +95,9 @@ private:
     std::optional<std::string> m_eventID;
     int64_t m_errorType { kNoError };
     std::shared_ptr<VMChatInputBaseTextView> m_textView;
+    std::shared_ptr<ui::TextField> m_errorLine;
+    std::shared_ptr<ui::Button> m_saveButton;
+    std::shared_ptr<ui::Button> m_cancelButton;
 };
 
 using VMChatEditMessageViewControllerRef = std::shared_ptr<VMChatEditMessageViewController>;

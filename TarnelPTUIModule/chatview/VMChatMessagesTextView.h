@@ -221,8 +221,16 @@ public:
                            bool stillSelecting) override;
 
     // ---- In-place editing of a message (the message menu's Edit and the edit's answer) ----
-    // Opens the edit panel on the message's run (info: the edit's context, nil for a plain edit).
-    void beginEditMessage(const Text& messageID, const std::optional<base::Dictionary>& info);
+    // What an edit of an item inside an app card starts from: the item's
+    // current text, its identifier inside the card's template and its command.
+    struct EditItemInfo {
+        std::optional<ui::AttributedString> attString;
+        Text eventID;
+        Text event;
+    };
+    // Opens the edit panel on the message (an empty ID does nothing): over its
+    // text run, or with an item's info over that item of the message's card.
+    void beginEditMessage(const Text& messageID, const std::optional<EditItemInfo>& info);
     // The messenger's answer to a saved edit, passed to the open panel.
     void cancelEditWithResult(bool result, const Text& messageID);
 
@@ -357,7 +365,10 @@ public:
     // Lays the panel over the card item under edit, when the card is in view.
     void updateCellEditViewLocation();
     // The list's own frame changed while a card item is edited.
+    using VMChatTextView::frameDidChange;
     void frameDidChange(const base::Notification& notification);
+    // An item of an app card is under edit (the edit started with an item's info).
+    bool isEditCell() const { return m_isEditCell; }
     // Makes the panel on the first call; afterwards puts its view above every other subview.
     void moveEditViewToTop();
     // An emoji picked for the panel goes into its text ({"name", "index", ...} as the input box takes it).
@@ -433,6 +444,15 @@ private:
     void appendSelectionPieces(base::Range requested, std::vector<base::Range>& pieces) const;
     // The panel's delayed redraw, re-armed at each placing.
     base::Subscriptions m_editPanelUpdates;
+
+    // ==== In-place edit panel ====
+    // The text edit's side of a begin: the run is marked and its text goes to the panel.
+    void beginTextEdit(const std::string& messageID);
+    // The card item edit's side of a begin: the item's text and command go to the panel.
+    void beginCardItemEdit(const EditItemInfo& info);
+    bool m_isEditCell { false };
+    // The list's own frame changes, observed while a card item is edited.
+    base::Subscriptions m_editFrameObservation;
 
     // ==== End-to-end encrypted messages ====
     // The run of an encrypted text message as it stands now (see updateE2EMessageWithID).

@@ -8,6 +8,7 @@
 #include "ui/Image.h"
 
 class VMChatMessagesTextView;
+class VMChatViewController;
 class VMMessageAdapter;
 class VMPTBaseTextAttachmentCell;
 class VMPTGiphyData;
@@ -54,4 +55,8 @@ public:
     virtual void resetE2EBarCheckValue() { }
     // Encrypted runs were redrawn a moment ago: the decryption notice may change.
     virtual void checkE2EPromotedBar() { }
+
+    // ---- In-place edit panel ----
+    // The pane that saves the panel's edits; nil when there is none.
+    virtual std::shared_ptr<VMChatViewController> editPanelDelegate() { return nullptr; }
 };

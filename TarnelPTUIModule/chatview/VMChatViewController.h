@@ -339,9 +339,6 @@ public:
     void addTimedChatMessage();
     void removeTimedChatMessage();
     // ---- Later work these steps call: no-ops until then ----
-    // The in-place edit panel follows its message / is placed again (edit panel).
-    void updateEditViewLocation() { }
-    void resetEditView() { }
     // A click on the mark-unread reminder (unread marks).
     void jump2LatestMarkUnreadMessage() { }
 
@@ -1059,6 +1056,12 @@ public:
     // The emoji of a message of the list: larger when the message is emoji
     // only, custom emoji cells told so.
     void changeEmojiStringFont(ui::AttributedString& text);
+
+    // ==== In-place edit panel (chatview/editpanel/) ====
+    // After a scroll to the end: the live list's panel follows its message.
+    void updateEditViewLocation();
+    // After the live list's text was rebuilt: the message under edit is marked again.
+    void resetEditView();
 
 protected:
     VMChatViewController() = default;

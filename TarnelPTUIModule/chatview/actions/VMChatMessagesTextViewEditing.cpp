@@ -1,11 +1,34 @@
 #include "chatview/VMChatMessagesTextView.h"
 
-#include "chatlists/VMChatEditMessageViewController.h"
+#include <string>
 
-// Opening the in-place edit panel on a message comes with the in-place editing
-// work (issue 101); until then the menu's Edit reaches this and nothing opens.
-void VMChatMessagesTextView::beginEditMessage(const Text& /*messageID*/, const std::optional<base::Dictionary>& /*info*/)
+#include "chatlists/VMChatEditMessageViewController.h"
+#include "chatview/VMChatInputBaseTextView.h"
+#include "ui/View.h"
+#include "ui/Window.h"
+
+// The message menu's Edit (or a card's editable item) opens the list's one
+// panel on the message; any edit in progress is closed first.
+void VMChatMessagesTextView::beginEditMessage(const Text& messageID, const std::optional<EditItemInfo>& info)
 {
+    if (!messageID || messageID->empty())
+        return;
+    endEditMessage();
+    m_isEditCell = info.has_value();
+    m_editingMessageID = messageID;
+    moveEditViewToTop();
+    if (!m_editView)
+        return;
+    m_editView->setGuid(messageID);
+    m_editView->updateUIForError(VMChatEditMessageViewController::kNoError);
+    m_editView->setStyle(m_isEditCell ? VMChatEditMessageViewController::kCardItem
+                                      : VMChatEditMessageViewController::kTextMessage);
+    if (info)
+        beginCardItemEdit(*info);
+    else
+        beginTextEdit(*messageID);
+    if (auto host = window())
+        host->makeFirstResponder(m_editView->textView());
 }
 
 // The messenger's answer to a saved edit goes to the open panel, which decides

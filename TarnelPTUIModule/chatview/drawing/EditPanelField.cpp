@@ -10,6 +10,8 @@ void VMChatMessagesTextView::setEditView(std::shared_ptr<VMChatEditMessageViewCo
 void VMChatMessagesTextView::releaseEditView()
 {
     m_editPanelUpdates.cancelAll();
+    m_editFrameObservation.cancelAll();
+    m_isEditCell = false;
     if (!m_editView)
         return;
     auto panel = std::move(m_editView);

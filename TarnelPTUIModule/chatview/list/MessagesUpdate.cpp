@@ -2,6 +2,7 @@
 // deleting a message with its header and an emptied date line.
 #include "VCommonUI/VMPTIMHeaderCell.h"
 #include "base/Log.h"
+#include "chatlists/VMChatEditMessageViewController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/list/RunKeys.h"
 #include "core/VMMessageAdapter.h"
@@ -108,9 +109,9 @@ void VMChatMessagesTextView::deleteMessageWithID(const std::string& messageID)
     const base::Range range = findMessageRangeWithMessageID(messageID);
     if (!range.found())
         return;
-    // The edit panel comes with message editing; until then nothing is shown to hide.
-    if (m_editingMessageID && *m_editingMessageID == messageID)
-        m_editingMessageID.reset();
+    // The panel over a message that goes has nothing left to edit.
+    if (m_editingMessageID && *m_editingMessageID == messageID && m_editView)
+        m_editView->view()->setHidden(true);
     const auto& storage = textStorage();
     uint64_t p = range.location;
     deleteRange(range);

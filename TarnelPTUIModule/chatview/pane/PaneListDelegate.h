@@ -39,6 +39,8 @@ public:
     void changeEmojiStringFont(ui::AttributedString& run) override;
     // Group members: the picture of a message's sender.
     std::optional<ui::ImageRef> getImageByFriendID(const std::string& jid) override;
+    // The in-place edit panel saves through the pane.
+    std::shared_ptr<VMChatViewController> editPanelDelegate() override { return m_pane.lock(); }
 
 private:
     std::weak_ptr<VMChatViewController> m_pane;
