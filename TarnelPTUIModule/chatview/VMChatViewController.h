@@ -1010,8 +1010,11 @@ public:
     // Drops the unresolvable marks, marking the others again.
     void filterInvalidMarkUnreadMsg();
     uint64_t searchMarkUnreadMsgSvrSideTime() const { return m_searchMarkUnreadMsgSvrSideTime; }
-    // Cancels the new-chat search view (new chats and chat search build it).
-    void cancelSearchView() { }
+
+    // ==== New chats and the chat search (chatview/newchat/, chatview/search/) ====
+    // ---- The chat search ----
+    // Leaves the search when its results show: back to the header strip and the conversation.
+    void cancelSearchView();
 
 protected:
     VMChatViewController() = default;
@@ -1426,4 +1429,8 @@ private:
     // The delayed clean runs over the live list.
     void cleanLiveListMarkUnreadMsg();
     void observeMarkUnread();
+
+    // ==== New chats and the chat search (chatview/newchat/, chatview/search/) ====
+    // Back to the header strip and the conversation; the results page is emptied.
+    void leaveSearch();
 };
