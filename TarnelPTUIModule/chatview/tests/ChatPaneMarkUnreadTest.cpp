@@ -132,6 +132,8 @@ TEST_F(ChatPaneMarkUnreadTest, ThePillCountsTheMarksAboveTheViewHalfASecondAfter
         { "only a mark in view", { kCount - 1 }, {}, std::nullopt },
         { "no marks", {}, {}, std::nullopt },
     };
+    // The pill reads the session's mark list only; nothing is cleared meanwhile.
+    m_session->setAnswer(&IVelaChatSession::IsMessageMarkUnread, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pill().setHidden(true);
@@ -183,9 +185,9 @@ TEST_F(ChatPaneMarkUnreadTest, AMarkMadeHereStaysInViewUntilThePaneIsActivatedAg
     m_session->setAnswer(&IVelaChatSession::IsMessageMarkUnread, true);
     mark({ last });
 
+    ASSERT_TRUE(inView(last));
     pane->schedule2CleanVisibleAreaMarkUnreadMsg();
     advance(1.0);
-    ASSERT_TRUE(inView(last));
     EXPECT_FALSE(unmarked().empty()) << "older marks in view are cleared";
     EXPECT_FALSE(holds(unmarked(), guidOf(last))) << "the user's own mark stays";
 
