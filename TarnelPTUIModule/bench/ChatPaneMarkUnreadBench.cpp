@@ -80,8 +80,10 @@ void BM_ChatPaneMarkUnreadUpdate(benchmark::State& state)
             session.setAnswer(&IVelaChatSession::IsMessageMarkUnread, false);
         });
         VMChatViewController& pane = shown.pane();
+        const auto filling = Clock::now();
         for (const auto& message : messages)
             pane.receiveMessage(message, true, false);
+        state.counters["s_fill"] = microsecondsSince(filling) / 1e6;
         if (pane.messageCount() != messages.size())
             throw std::runtime_error("a message did not reach the list");
         double fastest = 0;
@@ -111,4 +113,4 @@ void BM_ChatPaneMarkUnreadUpdate(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ChatPaneMarkUnreadUpdate)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatPaneMarkUnreadUpdate)->Arg(2'000)->Arg(5'000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
