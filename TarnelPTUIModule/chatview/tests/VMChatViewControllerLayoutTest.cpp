@@ -353,8 +353,11 @@ TEST_F(VMChatViewControllerLayoutTest, ScrollingChecksTheVisibleListOnceAfterThe
         clip->scrollToPoint(ui::Point(0, y));
         advance(0.05);
     }
-    EXPECT_EQ(pending(), 1u);
+    // One visible-list check, beside the unread marks' reminder update and clean-up each scroll schedules.
+    EXPECT_EQ(pending(), 3u);
     advance(0.1);
+    EXPECT_EQ(pending(), 2u);
+    advance(1.0);
     EXPECT_EQ(pending(), 0u);
 }
 
