@@ -976,6 +976,17 @@ public:
     // character goes into it.
     void retainFocuse(const ui::Event& event);
 
+    // ==== Chat history pages, clearing history and chat alerts (chatview/history/) ====
+    // Messages of a history page; the most stored messages the pages load.
+    static constexpr int64_t kHistoryPageSize = 50;
+    static constexpr uint32_t kHistoryLoadCount = 1000;
+    // A message of this type never shows in the history list.
+    static constexpr int32_t kHiddenHistoryType = 99;
+    // Loads the session's stored messages and shows the newest page.
+    void loadHistory();
+    // Adds one message to the history list (nothing for nil or a hidden one).
+    void addMessageToHistory(const MessageRef& message);
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
