@@ -340,8 +340,6 @@ public:
     // The in-place edit panel follows its message / is placed again (edit panel).
     void updateEditViewLocation() { }
     void resetEditView() { }
-    // A click on the mark-unread reminder (unread marks).
-    void jump2LatestMarkUnreadMessage() { }
 
     // ==== Sending text messages and edits (chatview/send/) ====
     // Message types of sendMessageWithType.
@@ -467,8 +465,6 @@ public:
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
     // Later work that this pane's own steps call.
     void updateHideGroupMenu() { }
-    void schedule2UpdateMarkUnreadReminderView() { }
-    void schedule2CleanVisibleAreaMarkUnreadMsg() { }
 
     // ---- Views (outlets) ----
     const ui::SplitViewRef& mainSplitView() const { return m_mainSplitView; }
@@ -623,8 +619,6 @@ public:
     // GUIDs of the messages marked or unmarked unread from this pane's menu.
     const std::vector<std::string>& newAddedMarkUnreadMsgArray() const { return m_newAddedMarkUnreadMsgArray; }
     // ---- Other work the actions call: declared here until it is built ----
-    // A mark unread was set or cleared here: the session list and the reminder follow (issue 100 builds it).
-    virtual void markUnreadOrReadChanged() { }
     // The emoji button's frame on the screen, zero while hidden (issue 101 builds it).
     virtual ui::Rect emojiButtonFrame() { return {}; }
 
@@ -986,6 +980,49 @@ public:
     void loadHistory();
     // Adds one message to the history list (nothing for nil or a hidden one).
     void addMessageToHistory(const MessageRef& message);
+
+    // ==== Messages marked unread and their reminder (chatview/markunread/) ====
+    // A mark above the view or an unresolvable one is counted on the pill 0.5 s
+    // after a change or a scroll; marks in view are cleared 1.0 s after one,
+    // except those the user set here since the pane was last activated.
+    static constexpr double kMarkReminderDelay = 0.5;
+    static constexpr double kMarkCleanDelay = 1.0;
+    // A marked message longer than this is brought into view by its first character.
+    static constexpr uint64_t kMarkScrollWholeLength = 256;
+    // The context asked around a marked message that is not loaded.
+    static constexpr int32_t kMarkContextSize = 20;
+    // The session's unread or mark state changed ("kIM_ChatSessionUnreadUpdate").
+    void onSessionMarkUnreadUpdate(const base::Notification& notification);
+    // The chat window made this session current (YES) or left it (NO).
+    virtual void sessionActiveChanged(bool active);
+    // A mark was set or cleared by this pane: the session list and the reminder follow.
+    virtual void markUnreadOrReadChanged();
+    void schedule2UpdateMarkUnreadReminderView();
+    void schedule2CleanVisibleAreaMarkUnreadMsg();
+    // Clears the marks of the messages in view of the list.
+    void cleanVisibleAreaMarkUnreadMsg(VMChatMessagesTextView& list);
+    // A marked message was seen in the jump view.
+    void unmarkUnreadInHistoryViewByXmpp(const std::string& guid);
+    void updateMarkUnreadReminderView();
+    // Shows the mark pill with the count, its right edge kept.
+    void updateFavoriteMsgRemindView(uint64_t count);
+    // A click on the mark pill: the newest mark at or above the view comes into view.
+    void jump2LatestMarkUnreadMessage();
+    void jump2MarkUnreadMessage(const MessageRef& message);
+    void jumpToUnloadMsg(const MessageRef& message);
+    // Asks the context around the marked message of that server time (ms) and opens the jump view.
+    void jumpToSearchUnreadMsg(uint64_t serverTime);
+    // The jump view finished without showing the marked message; only a nil sender acts.
+    void onJumpToSearchMarkUnreadMsg(const base::Object* sender = nullptr);
+    // YES when the newest mark is at or after the last message in view.
+    bool isNeedScroll2BottomByMarkUnread();
+    // The marks the session cannot resolve to a message.
+    uint64_t invalidMarkUnreadMsgCount();
+    // Drops the unresolvable marks, marking the others again.
+    void filterInvalidMarkUnreadMsg();
+    uint64_t searchMarkUnreadMsgSvrSideTime() const { return m_searchMarkUnreadMsgSvrSideTime; }
+    // Cancels the new-chat search view (new chats and chat search build it).
+    void cancelSearchView() { }
 
 protected:
     VMChatViewController() = default;
@@ -1397,4 +1434,16 @@ private:
     // Puts the history list's scroll view at y with the area's height less
     // `room` (its x and width stay).
     void placeHistoryScrollView(double y, double room);
+
+    // ==== Messages marked unread (chatview/markunread/) ====
+    // The session's mark list, newest first; empty when none.
+    std::vector<int64_t> markUnreadTimes(VMMessageSessionAdapter& session);
+    // The first (or last) message in view of the live list; nil when none.
+    MessageRef visibleEdgeMessage(bool isFirst);
+    // The newest mark at or above the first message in view gets into view (or the newest when the list is empty).
+    void jumpToMarkAtOrBefore(VMMessageSessionAdapter& session, int64_t serverTime);
+    bool isNewAddedMark(const Text& guid) const;
+    // The delayed clean runs over the live list.
+    void cleanLiveListMarkUnreadMsg();
+    void observeMarkUnread();
 };

@@ -502,6 +502,7 @@ void VMChatViewController::observeViews()
     m_subscriptions.observe(ui::kViewFrameDidChangeNotification, m_lefContainerView.get(),
                             [this](const base::Notification& note) { leftviewFrameDidChagne(note); });
     observeCodeSnippets();
+    observeMarkUnread();
     // The jump, deleted-file and unread-mark observers come with their own work.
 }
 
