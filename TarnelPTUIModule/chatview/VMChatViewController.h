@@ -397,8 +397,6 @@ public:
     // ---- Later work the sending steps call: no-ops until then ----
     // Starts creating the chat of the new-chat view (new chats).
     virtual void createNewChat() { }
-    // A jump's context did not come in time (jumps).
-    void loadingJumpToMessageTimeout() { }
     // The session's robot commands, command text to the robot's JID.
     const std::map<std::string, std::string>& robotCmdDict() const { return m_robotCmdDict; }
 
@@ -461,8 +459,6 @@ public:
     // ---- Operations of later work: no-ops until then ----
     // Redraws one message of the live list.
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
-    // Jumps to a message (later work).
-    virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
     // Later work that this pane's own steps call.
     void updateHideGroupMenu() { }
 
@@ -685,8 +681,6 @@ public:
     // YES when the user sent the message.
     bool isOutgoingForMessage(const MessageRef& message);
     // ---- Later work these steps call: no-ops until then ----
-    // Refreshes the jump-to view's copy of a message (jumps, issue 100).
-    virtual void updateJumpToMessageWithMessageID(const std::string& /*messageID*/) { }
 
     // ==== Clicks on attachments, links and avatars (chatview/clicks/) ====
     // As text delegate of both message lists: a click on a cell that did not
@@ -1023,6 +1017,36 @@ public:
     uint64_t searchMarkUnreadMsgSvrSideTime() const { return m_searchMarkUnreadMsgSvrSideTime; }
     // Cancels the new-chat search view (new chats and chat search build it).
     void cancelSearchView() { }
+
+    // ==== Jump to a message (chatview/jump/) ====
+    // The messages a batch asks for at an edge, and how long a batch may take.
+    static constexpr int32_t kJumpBatchSize = 20;
+    static constexpr double kJumpTimeOutSeconds = 60;
+    // The scroll view's room in the history area at rest and while a batch
+    // loads (the spinner's gap above or below the list).
+    static constexpr double kJumpRestRoom = 36;
+    static constexpr double kJumpLoadingRoom = 63;
+    static constexpr double kJumpSpinnerGap = 27;
+    // Opens the jump view for a request already made; date: seconds since 1970 (nil: none).
+    virtual void jumpToHistoryWithRequestID(const std::string& requestID, const base::Value& date);
+    // A batch of the jump view arrived ("kIM_MessageContext_back").
+    void onJumpToMessagesBack(const base::Notification& notification);
+    // The history list's scroll view was scrolled past its top / its end:
+    // the jump view asks for 20 older / newer messages.
+    void scrolledToTheTop(const ui::View& scrollView);
+    void scrolledToTheEnd(const ui::View& scrollView);
+    // A batch did not come in time.
+    void loadingJumpToMessageTimeout();
+    // Keeps the jump view's copy of a message current after its attachment changed.
+    virtual void updateJumpToMessageWithMessageID(const std::string& messageID);
+    // Puts the timed-chat separator on top of the jump view.
+    void addJumpToTimedChatMessage();
+    // Everything the jump view shows, oldest first.
+    const std::vector<MessageRef>& allJumpToMessages() const { return m_allJumpToMessages; }
+    const std::shared_ptr<VMChatLoadingInfoViewCtrl>& messageLoadingInfo() const { return m_messageLoadingInfo; }
+    const ui::ProgressIndicatorRef& jumpToProgress() const { return m_jumpToProgress; }
+    // The page buttons row of the history area; hidden in the jump view.
+    const ui::ViewRef& historyActionView() const { return m_historyActionView; }
 
 protected:
     VMChatViewController() = default;
@@ -1434,6 +1458,20 @@ private:
     // Puts the history list's scroll view at y with the area's height less
     // `room` (its x and width stay).
     void placeHistoryScrollView(double y, double room);
+    void observeJumps();
+    // Loads the placeholder and puts it over the history list, the pane its delegate.
+    void makeMessageLoadingInfo();
+    void showMessageLoadingInfo(int64_t type);
+    void hideJumpSpinner();
+    // Arms loadingJumpToMessageTimeout, replacing one that is pending.
+    void armJumpTimeOut();
+    // Asks for a batch at the top (older) or the end (newer) of the jump view.
+    void requestJumpBatch(const ui::View& scrollView, bool isTop);
+    // The batch's messages the session knows, oldest first.
+    MessageList resolveJumpBatch(const base::Array& guids);
+    // Merges a batch into the jump messages; NO when it brings nothing new.
+    bool mergeJumpBatch(const MessageList& batch);
+    void rebuildJumpView();
 
     // ==== Messages marked unread (chatview/markunread/) ====
     // The session's mark list, newest first; empty when none.
