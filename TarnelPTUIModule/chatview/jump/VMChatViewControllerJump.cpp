@@ -4,6 +4,7 @@
 // is outstanding at a time.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -212,7 +213,7 @@ void VMChatViewController::requestJumpBatch(const ui::View& scrollView, bool isT
         return;
     const MessageRef& edge = isTop ? m_allJumpToMessages.front() : m_allJumpToMessages.back();
     const base::Dictionary info { { "sessionID", sessionId() },
-                                  { "timeStamp", static_cast<int64_t>(jumpTimeOf(edge) * 1000) },
+                                  { "timeStamp", static_cast<int64_t>(std::llround(jumpTimeOf(edge) * 1000)) },
                                   { "maxCount", kJumpBatchSize },
                                   { "isBack", isTop } };
     Text requestID;

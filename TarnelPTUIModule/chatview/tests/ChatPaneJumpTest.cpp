@@ -61,8 +61,8 @@ protected:
         messenger().setConnected(true);
         messenger().setAnswer(&IVelaMessenger::JumpToMessage, true);
         messenger().setAnswer(&IVelaMessenger::SearchMessageContext, true);
-        // Messages m0 .. m59, a minute apart; the XMPP GUID of each is "g" and its ID.
-        for (int i = 0; i < 60; ++i) {
+        // Messages m0 .. m79, a minute apart; the XMPP GUID of each is "g" and its ID.
+        for (int i = 0; i < 80; ++i) {
             const std::string id = "m" + std::to_string(i);
             simMessage(id, Sim().at(60.0 * i).withGuid("g" + id).serverTimeOf(1000 + i));
         }
@@ -178,7 +178,7 @@ TEST_F(ChatPaneJumpTest, OpeningShowsTheLoadingPlaceholderAndTheFirstBatchByTime
 TEST_F(ChatPaneJumpTest, WheelsPastTheEdgesGrowTheViewOneBatchAtATime)
 {
     open();
-    answer(ids(30, 45));
+    answer(ids(30, 60));
     ASSERT_EQ(history().visibleRect().minY(), 0);
     const double topBefore = onScreen("m30");
 
@@ -195,8 +195,8 @@ TEST_F(ChatPaneJumpTest, WheelsPastTheEdgesGrowTheViewOneBatchAtATime)
     wheel(-300);
     EXPECT_EQ(jumps(), 1u) << "a batch is outstanding";
 
-    answer(ids(20, 35)); // overlaps the top: only m20 .. m29 are new
-    EXPECT_EQ(historyIDs(), ids(20, 45));
+    answer(ids(10, 35)); // overlaps the top: only m10 .. m29 are new
+    EXPECT_EQ(historyIDs(), ids(10, 60));
     EXPECT_DOUBLE_EQ(onScreen("m30"), topBefore);
     EXPECT_EQ(placement(), std::make_pair(0.0, 36.0));
     EXPECT_TRUE(pane->jumpToProgress()->isHidden());
@@ -205,11 +205,11 @@ TEST_F(ChatPaneJumpTest, WheelsPastTheEdgesGrowTheViewOneBatchAtATime)
     wheel(-3);
     ASSERT_EQ(jumps(), 2u);
     EXPECT_EQ(lastJump().direction, 2);
-    EXPECT_EQ(lastJump().timeStamp, int64_t((m_start + 60 * 44) * 1000));
+    EXPECT_EQ(lastJump().timeStamp, int64_t((m_start + 60 * 59) * 1000));
     EXPECT_EQ(placement(), std::make_pair(27.0, 63.0));
     EXPECT_DOUBLE_EQ(pane->jumpToProgress()->frame().minY(), 5);
-    answer(ids(40, 50));
-    EXPECT_EQ(historyIDs(), ids(20, 50));
+    answer(ids(55, 75));
+    EXPECT_EQ(historyIDs(), ids(10, 75));
 
     // The same batch again changes nothing, not even what shows.
     history().scrollPoint({ 0, 100 });
@@ -218,10 +218,10 @@ TEST_F(ChatPaneJumpTest, WheelsPastTheEdgesGrowTheViewOneBatchAtATime)
     EXPECT_EQ(jumps(), 2u);
     history().scrollPoint({ 0, 100 });
     pane->setJumpToRequestID(std::string("again"));
-    answer(ids(40, 50), "again");
+    answer(ids(55, 75), "again");
     EXPECT_EQ(history().textStorage()->length(), length);
     EXPECT_DOUBLE_EQ(history().visibleRect().minY(), 100);
-    EXPECT_EQ(jumpIDs(), ids(20, 50));
+    EXPECT_EQ(jumpIDs(), ids(10, 75));
 }
 
 // An empty batch: "No content" unless the answer reports an error; a marked
@@ -317,8 +317,7 @@ TEST_F(ChatPaneJumpTest, TimeOutsShowTheErrorOrDropTheSpinner)
     EXPECT_EQ(placement(), std::make_pair(0.0, 36.0));
 }
 
-// Marked messages shown in the jump view lose their mark a second later;
-// one whose server time the marked-unread jump waits for ends that wait.
+// Marked messages shown in the jump view lose their mark a second later.
 TEST_F(ChatPaneJumpTest, MarkedMessagesShownAreUnmarkedASecondLater)
 {
     m_session->setAnswer(&IVelaChatSession::IsMessageMarkUnread, true);
