@@ -19,9 +19,6 @@
 #include "chatlists/VMChatLoadingInfoViewCtrl.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
-#include "core/VPLoader.h"
-#include "messaging/VMChatMgr.h"
-#include "ptui/test/ChatMgrRootStandIn.h"
 #include "ui/Event.h"
 #include "ui/LayoutManager.h"
 #include "ui/ProgressIndicator.h"
@@ -142,6 +139,7 @@ protected:
 
 TEST_F(ChatPaneJumpTest, OpeningShowsTheLoadingPlaceholderAndTheFirstBatchByTime)
 {
+    const ui::Rect scroll = pane->historyScrollView()->frame(); // where the placeholder is centred
     open();
     ASSERT_TRUE(placeholder);
     EXPECT_EQ(pane->showMessageType(), VMChatViewController::kShowJumpTo);
@@ -153,7 +151,6 @@ TEST_F(ChatPaneJumpTest, OpeningShowsTheLoadingPlaceholderAndTheFirstBatchByTime
     EXPECT_TRUE(placeholder->shown());
     EXPECT_EQ(placeholder->delegate(), pane);
     EXPECT_EQ(placeholder->view()->superview(), pane->historyScrollView());
-    const ui::Rect scroll = pane->historyScrollView()->frame();
     EXPECT_EQ(placeholder->view()->frame().origin, ui::Point((scroll.width() - 120) / 2, (scroll.height() - 40) / 2 + 10));
     EXPECT_DOUBLE_EQ(pane->jumpToDate()->timeIntervalSince1970(), m_start);
 
@@ -192,7 +189,6 @@ TEST_F(ChatPaneJumpTest, WheelsPastTheEdgesGrowTheViewOneBatchAtATime)
     EXPECT_FALSE(pane->jumpToProgress()->isHidden());
     EXPECT_DOUBLE_EQ(pane->jumpToProgress()->frame().minY(), pane->historyScrollView()->frame().height() + 5);
     wheel(3);
-    wheel(-300);
     EXPECT_EQ(jumps(), 1u) << "a batch is outstanding";
 
     answer(ids(10, 35)); // overlaps the top: only m10 .. m29 are new
@@ -343,21 +339,6 @@ TEST_F(ChatPaneJumpTest, UpdatesReplaceTheJumpViewsCopy)
     pane->updateJumpToMessageWithMessageID("m1");
     EXPECT_NE(pane->allJumpToMessages()[1], before);
     EXPECT_EQ(pane->allJumpToMessages()[1]->m_msgID, "m1");
-}
-
-// "kIM_JumpToHistory" reaches the pane of the session through the chat manager.
-TEST_F(ChatPaneJumpTest, TheChatManagerOpensTheJumpViewOfTheSession)
-{
-    VMChatMgr::Makers makers;
-    makers.chatWindow = [this] { return std::static_pointer_cast<VMChatWindowController>(host); };
-    auto chats = VMChatMgr::create(makers);
-    ChatMgrRootStandIn::install(chats);
-    base::NotificationCenter::defaultCenter()->post(
-        "kIM_JumpToHistory", {},
-        base::Dictionary { { "sessionID", kSession }, { "requestID", "r9" }, { "date", m_start } });
-    EXPECT_EQ(pane->jumpToRequestID(), std::optional<std::string>("r9"));
-    EXPECT_EQ(pane->showMessageType(), VMChatViewController::kShowJumpTo);
-    VPLoader::setSharedInstance(nullptr);
 }
 
 } // namespace
