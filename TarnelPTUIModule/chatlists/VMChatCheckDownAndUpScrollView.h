@@ -2,22 +2,28 @@
 
 #include <memory>
 
-#include "ui/ScrollView.h"
+#include "ui/EdgeScrollView.h"
 
 class VMChatViewController;
 
-// The scroll view of a chat's history list: wheels at the top or the bottom
-// ask the pane for the page before or after.
-//
-// Not built yet: a plain scroll view; the chat panes do not make it.
-class VMChatCheckDownAndUpScrollView : public ui::ScrollView {
+// The scroll view of a chat's history list: an upward wheel at its top or a
+// downward one at its bottom does not scroll but tells the pane
+// (scrolledToTheTop / scrolledToTheEnd), which may load more messages there.
+class VMChatCheckDownAndUpScrollView : public ui::EdgeScrollView {
 public:
-    // Not retained; nil detaches.
-    virtual void setMyController(const std::shared_ptr<VMChatViewController>& /*controller*/) { }
+    static std::shared_ptr<VMChatCheckDownAndUpScrollView> create(const ui::Rect& frame = {});
+
+    // Not retained; nil detaches (wheels past the edges then do nothing).
+    virtual void setMyController(const std::shared_ptr<VMChatViewController>& controller);
 
 protected:
     explicit VMChatCheckDownAndUpScrollView(const ui::Rect& frame)
-        : ui::ScrollView(frame)
+        : ui::EdgeScrollView(frame)
     {
     }
+
+private:
+    void tellController(ui::ScrollEdge edge);
+
+    std::weak_ptr<VMChatViewController> m_controller;
 };

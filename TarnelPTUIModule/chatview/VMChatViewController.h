@@ -394,8 +394,6 @@ public:
     // A JPEG preview of at most 360 pixels of a picture file; nil for none.
     std::optional<base::Bytes> getPicPreviewDateWithPath(const std::string& path);
     // ---- Later work the sending steps call: no-ops until then ----
-    // A jump's context did not come in time (jumps).
-    void loadingJumpToMessageTimeout() { }
     // The session's robot commands, command text to the robot's JID.
     const std::map<std::string, std::string>& robotCmdDict() const { return m_robotCmdDict; }
 
@@ -451,8 +449,6 @@ public:
     // ---- Operations of later work: no-ops until then ----
     // Redraws one message of the live list.
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
-    // Jumps to a message (later work).
-    virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
     // Later work that this pane's own steps call.
     void updateHideGroupMenu() { }
 
@@ -673,8 +669,6 @@ public:
     // YES when the user sent the message.
     bool isOutgoingForMessage(const MessageRef& message);
     // ---- Later work these steps call: no-ops until then ----
-    // Refreshes the jump-to view's copy of a message (jumps, issue 100).
-    virtual void updateJumpToMessageWithMessageID(const std::string& /*messageID*/) { }
 
     // ==== Clicks on attachments, links and avatars (chatview/clicks/) ====
     // As text delegate of both message lists: a click on a cell that did not
@@ -958,6 +952,17 @@ public:
     // character goes into it.
     void retainFocuse(const ui::Event& event);
 
+    // ==== Chat history pages, clearing history and chat alerts (chatview/history/) ====
+    // Messages of a history page; the most stored messages the pages load.
+    static constexpr int64_t kHistoryPageSize = 50;
+    static constexpr uint32_t kHistoryLoadCount = 1000;
+    // A message of this type never shows in the history list.
+    static constexpr int32_t kHiddenHistoryType = 99;
+    // Loads the session's stored messages and shows the newest page.
+    void loadHistory();
+    // Adds one message to the history list (nothing for nil or a hidden one).
+    void addMessageToHistory(const MessageRef& message);
+
     // ==== Messages marked unread and their reminder (chatview/markunread/) ====
     // A mark above the view or an unresolvable one is counted on the pill 0.5 s
     // after a change or a scroll; marks in view are cleared 1.0 s after one,
@@ -1097,6 +1102,36 @@ public:
     void updateEditViewLocation();
     // After the live list's text was rebuilt: the message under edit is marked again.
     void resetEditView();
+
+    // ==== Jump to a message (chatview/jump/) ====
+    // The messages a batch asks for at an edge, and how long a batch may take.
+    static constexpr int32_t kJumpBatchSize = 20;
+    static constexpr double kJumpTimeOutSeconds = 60;
+    // The scroll view's room in the history area at rest and while a batch
+    // loads (the spinner's gap above or below the list).
+    static constexpr double kJumpRestRoom = 36;
+    static constexpr double kJumpLoadingRoom = 63;
+    static constexpr double kJumpSpinnerGap = 27;
+    // Opens the jump view for a request already made; date: seconds since 1970 (nil: none).
+    virtual void jumpToHistoryWithRequestID(const std::string& requestID, const base::Value& date);
+    // A batch of the jump view arrived ("kIM_MessageContext_back").
+    void onJumpToMessagesBack(const base::Notification& notification);
+    // The history list's scroll view was scrolled past its top / its end:
+    // the jump view asks for 20 older / newer messages.
+    void scrolledToTheTop(const ui::View& scrollView);
+    void scrolledToTheEnd(const ui::View& scrollView);
+    // A batch did not come in time.
+    void loadingJumpToMessageTimeout();
+    // Keeps the jump view's copy of a message current after its attachment changed.
+    virtual void updateJumpToMessageWithMessageID(const std::string& messageID);
+    // Puts the timed-chat separator on top of the jump view.
+    void addJumpToTimedChatMessage();
+    // Everything the jump view shows, oldest first.
+    const std::vector<MessageRef>& allJumpToMessages() const { return m_allJumpToMessages; }
+    const std::shared_ptr<VMChatLoadingInfoViewCtrl>& messageLoadingInfo() const { return m_messageLoadingInfo; }
+    const ui::ProgressIndicatorRef& jumpToProgress() const { return m_jumpToProgress; }
+    // The page buttons row of the history area; hidden in the jump view.
+    const ui::ViewRef& historyActionView() const { return m_historyActionView; }
 
 protected:
     VMChatViewController() = default;
@@ -1499,6 +1534,29 @@ private:
     // The members' avatars drawn for the popup since it was last shown
     // anew, by JID: typing on at the same "@" draws none again.
     std::map<std::string, ui::ImageRef> m_mentionAvatars;
+
+    // ==== Jump to a message (chatview/jump/) ====
+    // Gives the history area back to the history pages: the scroll view at
+    // their geometry (y 36, the area's height - 72), no jump messages, the page
+    // buttons shown, the spinner stopped and hidden.
+    void closeJumpView();
+    // Puts the history list's scroll view at y with the area's height less
+    // `room` (its x and width stay).
+    void placeHistoryScrollView(double y, double room);
+    void observeJumps();
+    // Loads the placeholder and puts it over the history list, the pane its delegate.
+    void makeMessageLoadingInfo();
+    void showMessageLoadingInfo(int64_t type);
+    void hideJumpSpinner();
+    // Arms loadingJumpToMessageTimeout, replacing one that is pending.
+    void armJumpTimeOut();
+    // Asks for a batch at the top (older) or the end (newer) of the jump view.
+    void requestJumpBatch(const ui::View& scrollView, bool isTop);
+    // The batch's messages the session knows, oldest first.
+    MessageList resolveJumpBatch(const base::Array& guids);
+    // Merges a batch into the jump messages; NO when it brings nothing new.
+    bool mergeJumpBatch(const MessageList& batch);
+    void rebuildJumpView();
 
     // ==== Messages marked unread (chatview/markunread/) ====
     // The session's mark list, newest first; empty when none.

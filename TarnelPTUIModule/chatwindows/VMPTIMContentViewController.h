@@ -79,6 +79,8 @@ public:
     virtual void createGroupWithFriendList(const FriendList& /*friends*/, const std::string& /*groupName*/,
                                            const std::string& /*groupID*/, const std::string& /*creatorID*/,
                                            bool /*isCreate*/) { }
+    // The session's history was cleared: its row forgets its last message.
+    virtual void cleanUpHistoryChatUserMessage(const std::string& /*sessionID*/) { }
     // The contacts outline; nil until the panel is loaded.
     virtual std::shared_ptr<ui::OutlineView> oulineView() { return nullptr; }
 

@@ -505,6 +505,7 @@ void VMChatViewController::observeViews()
                             [this](const base::Notification& note) { leftviewFrameDidChagne(note); });
     observeCodeSnippets();
     observeMarkUnread();
+    observeJumps();
     // The jump, deleted-file and unread-mark observers come with their own work.
 }
 

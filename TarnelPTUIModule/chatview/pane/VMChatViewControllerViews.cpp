@@ -7,6 +7,7 @@
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
+#include "chatlists/VMChatCheckDownAndUpScrollView.h"
 #include "chatlists/VMPTStatusImage.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/pane/VMChatFrequentErrorView.h"
@@ -35,9 +36,11 @@ constexpr double kActionRowY = kInputHeight - 30;
 constexpr double kActionButtonHeight = 24;
 constexpr double kHeaderButtonY = 13;
 
-ui::ScrollViewRef scrollViewAround(const ui::ViewRef& document, const ui::Rect& frame)
+// A plain scroll view unless one is given.
+ui::ScrollViewRef scrollViewAround(const ui::ViewRef& document, const ui::Rect& frame, ui::ScrollViewRef scroll = nullptr)
 {
-    auto scroll = ui::ScrollView::create(frame);
+    if (!scroll)
+        scroll = ui::ScrollView::create(frame);
     scroll->setHasVerticalScroller(true);
     if (document) {
         document->setFrame(ui::Rect(0, 0, frame.size.width, frame.size.height));
@@ -100,7 +103,8 @@ void VMChatViewController::buildViewTree()
     auto historyPage = ui::View::create(ui::Rect(0, 0, kPaneWidth, kBodyHeight));
     m_historyContentView = made(m_views.historyBackground, ui::Rect(0, 30, kPaneWidth, kBodyHeight - 30));
     m_historyTextView = VMChatMessagesTextView::create(ui::Rect(0, 0, kPaneWidth, kBodyHeight - 30));
-    m_historyScrollView = scrollViewAround(m_historyTextView, ui::Rect(0, 30, kPaneWidth, kBodyHeight - 30));
+    const ui::Rect historyFrame(0, 30, kPaneWidth, kBodyHeight - 30);
+    m_historyScrollView = scrollViewAround(m_historyTextView, historyFrame, VMChatCheckDownAndUpScrollView::create(historyFrame));
     m_historyActionView = ui::View::create(ui::Rect(0, 0, kPaneWidth, 30));
     m_pageInfo = ui::TextField::create(ui::Rect(300, 6, 100, 18));
     m_topButton = VMIMChatHistoryButton::create(ui::Rect(10, 3, 24, 24));

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "base/Date.h"
-#include "base/RunLoop.h"
 #include "chatlists/VMChatLoadingInfoViewCtrl.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
@@ -22,8 +21,6 @@
 namespace {
 
 constexpr int32_t kGiphyMessage = 12;
-constexpr int32_t kContextPageSize = 20;
-constexpr double kJumpTimeOutSeconds = 60;
 
 } // namespace
 
@@ -153,10 +150,8 @@ void VMChatViewController::onRetryOperation()
         return;
     Text requestID;
     const int64_t time = m_jumpToDate ? static_cast<int64_t>(m_jumpToDate->timeIntervalSince1970() * 1000) : 0;
-    const bool accepted = adapter->searchMessageContextWith(m_sessionId, &requestID, time, kContextPageSize);
-    std::weak_ptr<const void> owner = std::static_pointer_cast<const void>(self<VMChatViewController>());
-    base::RunLoop::main()->performAfterDelay(owner, "loadingJumpToMessageTimeout", base::Value(), kJumpTimeOutSeconds,
-                                             [this] { loadingJumpToMessageTimeout(); });
+    const bool accepted = adapter->searchMessageContextWith(m_sessionId, &requestID, time, kJumpBatchSize);
+    armJumpTimeOut();
     if (accepted && !chat_pane::isEmpty(requestID))
         setJumpToRequestID(requestID);
 }
