@@ -466,7 +466,6 @@ public:
     // Jumps to a message (later work).
     virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
     // Later work that this pane's own steps call.
-    void updateHideGroupMenu() { }
     void schedule2UpdateMarkUnreadReminderView() { }
     void schedule2CleanVisibleAreaMarkUnreadMsg() { }
 
@@ -987,6 +986,21 @@ public:
     // Adds one message to the history list (nothing for nil or a hidden one).
     void addMessageToHistory(const MessageRef& message);
 
+    // ==== Session More menu actions and add-on actions (chatview/moremenu/) ====
+    // Tells the messenger whether this group's member list is hidden; the
+    // live list's scroll view then re-reads its clip view.
+    void updateHideGroupMenu();
+    // Pops up the overflow menu of an app card of the live list: an
+    // integration card's actions after its first, or a card's buttons it
+    // does not show itself. Other cells, or cells not in the list: nothing.
+    void showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell);
+    // An overflow menu item: its represented object {"string", "jid"} is carried out.
+    void onAddonMenuClicked(ui::MenuItem& item);
+    // Carries out an app action {"string": command, "jid": the app's JID}:
+    // sends a message or an app command, puts text into the input box, or
+    // makes an HTTP request (http and https only; failures are logged).
+    void sendAddonActionWithInfo(const base::Dictionary& info);
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
@@ -1388,4 +1402,16 @@ private:
     // The members' avatars drawn for the popup since it was last shown
     // anew, by JID: typing on at the same "@" draws none again.
     std::map<std::string, ui::ImageRef> m_mentionAvatars;
+
+    // ==== Session More menu actions and add-on actions (chatview/moremenu/) ====
+    // The More menu's "Add to Contacts List": a directory search for a
+    // person with an e-mail address, else the request and its notice.
+    void addPartnerToContacts();
+    // The More menu's "Clear History": the stored messages, the live list
+    // and the chats list's last-message line, without a question.
+    void clearHistoryNow();
+    // Pops up an app card's overflow menu at the pointer.
+    void popUpAddonMenu(const ui::MenuRef& menu, bool asContextMenu);
+    // An overflow menu item of that title carrying the action, when there is one.
+    ui::MenuItemRef addonMenuItem(const std::string& title, const std::optional<base::Dictionary>& action);
 };
