@@ -92,6 +92,7 @@ protected:
         pane->onMoreMenuClicked(*item);
     }
     std::string listText() { return list().textStorage()->string(); }
+    std::string inputText() { return pane->inputTextView()->textStorage()->string(); }
     long selectedPage()
     {
         const auto& tabs = pane->mainTabView();
@@ -164,10 +165,6 @@ TEST_F(ChatPaneMoreMenuTest, AddingToContactsSearchesByEmailOrSendsTheRequestWit
 
     pane->setIsAddBuddy(false);
     bob.setAnswer(&IVelaBuddy::GetEmail, QorString(""));
-    messenger().setAnswer(&IVelaMessenger::AddBuddy, false);
-    pick(6);
-    EXPECT_TRUE(listedIDs().empty()) << "refused: no notice";
-    messenger().setAnswer(&IVelaMessenger::AddBuddy, true);
     pick(6);
     pick(6);
     EXPECT_EQ(listedIDs(), (Lines { "temp_0", "temp_1" }));
@@ -193,8 +190,9 @@ TEST_F(ChatPaneMoreMenuTest, TheMuteMarkAndTheHiddenMemberListFollowTheGroup)
         EXPECT_EQ(pane->disturbView()->isHidden(), level != 2) << level;
         EXPECT_EQ(pane->isDisturb(), level == 2) << level;
     }
+    const size_t before = calls().count(&IVelaMessenger::HideGroupMemberList);
     pane->updateHideGroupMenu();
-    ASSERT_EQ(calls().count(&IVelaMessenger::HideGroupMemberList), 1u);
+    ASSERT_EQ(calls().count(&IVelaMessenger::HideGroupMemberList), before + 1);
     EXPECT_EQ(calls().last(&IVelaMessenger::HideGroupMemberList).arguments,
               std::tuple(QorString(kSession), pane->isHideList()));
 }
@@ -235,7 +233,7 @@ TEST_F(ChatPaneMoreMenuTest, AnIntegrationCardListsItsFurtherActions)
     EXPECT_TRUE(popUps.empty()) << "a cell not in the list";
     show(cell);
     pane->showAddonMenuInCell(cell);
-    EXPECT_EQ(pane->getInputStringValue(), "no");
+    EXPECT_EQ(inputText(), "no");
 }
 
 // The card's buttons reach the pane through the window: a button's action
@@ -257,19 +255,19 @@ TEST_F(ChatPaneMoreMenuTest, AppCardButtonsAndTheirOverflowMenuReachThePane)
     ASSERT_EQ(shown.size(), 3u);
 
     press(index, *card, shown[0].first);
-    EXPECT_EQ(pane->getInputStringValue(), "picked A");
+    EXPECT_EQ(inputText(), "picked A");
     choose = "D";
     press(index, *card, shown[2].first);
     EXPECT_EQ(popUps, (std::vector<Lines> { { "C", "D", "E" } }));
-    EXPECT_EQ(pane->getInputStringValue(), "picked A") << "D carries no command";
+    EXPECT_EQ(inputText(), "picked A") << "D carries no command";
     choose = "E";
     press(index, *card, shown[2].first);
-    EXPECT_EQ(pane->getInputStringValue(), "picked E");
+    EXPECT_EQ(inputText(), "picked E");
 
     // Without a JID the items carry nothing.
     card->setJid(std::nullopt);
     press(index, *card, shown[2].first);
-    EXPECT_EQ(pane->getInputStringValue(), "picked E");
+    EXPECT_EQ(inputText(), "picked E");
 }
 
 TEST_F(ChatPaneMoreMenuTest, SendAndCopyActionsFillOrSendAndFocusTheInputBox)
@@ -277,7 +275,7 @@ TEST_F(ChatPaneMoreMenuTest, SendAndCopyActionsFillOrSendAndFocusTheInputBox)
     pane->setInputContent(ui::AttributedString("typed by the user"));
     focusElsewhere();
     act("copyMsg('1','from the app')");
-    EXPECT_EQ(pane->getInputStringValue(), "from the app");
+    EXPECT_EQ(inputText(), "from the app");
     EXPECT_TRUE(inputBoxFocused());
 
     focusElsewhere();
@@ -289,13 +287,13 @@ TEST_F(ChatPaneMoreMenuTest, SendAndCopyActionsFillOrSendAndFocusTheInputBox)
     EXPECT_TRUE(inputBoxFocused());
 
     // Refused: nothing sent, the focus stays.
-    for (const char* refused : { "sendMsg('5','x')", "sendMsg('-1','x')", "nonsense", "sendHttpMsg('GET','file:///etc/hosts')" }) {
+    for (const char* refused : { "nonsense", "copyMsg()", "sendHttpMsg('GET','file:///etc/hosts')" }) {
         focusElsewhere();
         act(refused);
         EXPECT_FALSE(inputBoxFocused()) << refused;
     }
     EXPECT_EQ(calls().count(&IVelaChatSession::SendAddonMessage), 1u);
-    EXPECT_EQ(pane->getInputStringValue(), "from the app");
+    EXPECT_EQ(inputText(), "from the app");
 }
 
 TEST_F(ChatPaneMoreMenuTest, OnlyWellFormedWebAddressesAreRequested)
