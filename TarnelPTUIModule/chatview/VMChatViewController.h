@@ -450,7 +450,6 @@ public:
     // Redraws one message of the live list.
     virtual void updateMessageInTextView(const MessageRef& message, bool shouldUpdateHead);
     // Later work that this pane's own steps call.
-    void updateHideGroupMenu() { }
 
     // ---- Views (outlets) ----
     const ui::SplitViewRef& mainSplitView() const { return m_mainSplitView; }
@@ -1133,6 +1132,21 @@ public:
     // The page buttons row of the history area; hidden in the jump view.
     const ui::ViewRef& historyActionView() const { return m_historyActionView; }
 
+    // ==== Session More menu actions and add-on actions (chatview/moremenu/) ====
+    // Tells the messenger whether this group's member list is hidden; the
+    // live list's scroll view then re-reads its clip view.
+    void updateHideGroupMenu();
+    // Pops up the overflow menu of an app card of the live list: an
+    // integration card's actions after its first, or a card's buttons it
+    // does not show itself. Other cells, or cells not in the list: nothing.
+    void showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell);
+    // An overflow menu item: its represented object {"string", "jid"} is carried out.
+    void onAddonMenuClicked(ui::MenuItem& item);
+    // Carries out an app action {"string": command, "jid": the app's JID}:
+    // sends a message or an app command, puts text into the input box, or
+    // makes an HTTP request (http and https only; failures are logged).
+    void sendAddonActionWithInfo(const base::Dictionary& info);
+
 protected:
     VMChatViewController() = default;
     // The pane as a delegate of its views and split views; not retained by them.
@@ -1603,4 +1617,16 @@ private:
     // Whether the emoji font draws the sequence: asked only of what is not
     // filtered out, through the one system emoji manager looked up per text.
     std::function<bool(std::string_view sequence)> emojiFontCoverage();
+
+    // ==== Session More menu actions and add-on actions (chatview/moremenu/) ====
+    // The More menu's "Add to Contacts List": a directory search for a
+    // person with an e-mail address, else the request and its notice.
+    void addPartnerToContacts();
+    // The More menu's "Clear History": the stored messages, the live list
+    // and the chats list's last-message line, without a question.
+    void clearHistoryNow();
+    // Pops up an app card's overflow menu at the pointer.
+    void popUpAddonMenu(const ui::MenuRef& menu, bool asContextMenu);
+    // An overflow menu item of that title carrying the action, when there is one.
+    ui::MenuItemRef addonMenuItem(const std::string& title, const std::optional<base::Dictionary>& action);
 };

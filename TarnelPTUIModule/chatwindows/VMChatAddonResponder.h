@@ -8,8 +8,7 @@ class VMPTCommonAppCell;
 
 // What the chat windows answer for an app card in the pane of their current
 // session: the card's overflow menu (More) and an action button's command.
-// Both windows hand them to that pane; until the windows are built they do
-// nothing.
+// Both windows hand them to that pane; by default nothing is done.
 class VMChatAddonResponder {
 public:
     virtual ~VMChatAddonResponder() = default;

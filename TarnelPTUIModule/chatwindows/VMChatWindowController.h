@@ -20,6 +20,7 @@ class TextView;
 
 class VMChatViewController;
 class VMMessageAdapter;
+class VMPTCommonAppCell;
 class VMPTGiphyHeaderCell;
 class VPFriend;
 
@@ -142,6 +143,9 @@ public:
     void selectUserInGroupList(const base::Dictionary& entry) override;
     // A key typed while the pane's input box is not focused.
     virtual void retainFocuse(const ui::Event& event);
+    // An app card's overflow menu and its actions, for the current session's pane.
+    void showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell) override;
+    void sendAddonActionWithInfo(const base::Dictionary& info) override;
 
 protected:
     VMChatWindowController() = default;

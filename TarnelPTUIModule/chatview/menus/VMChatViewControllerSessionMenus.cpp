@@ -165,11 +165,4 @@ void VMChatViewController::updateMarkAllMsgReadMenuItem()
     }
 }
 
-void VMChatViewController::onMoreMenuClicked(ui::MenuItem& /*item*/)
-{
-    // What each session item does (meetings, settings, members, history,
-    // contacts, blocking, leaving, clearing) comes with the session menu
-    // actions (issue 100).
-}
-
 void VMChatViewController::menuWillOpen(ui::Menu& /*menu*/) { menuWillOpen(); }

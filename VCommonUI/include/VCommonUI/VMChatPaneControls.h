@@ -24,6 +24,10 @@ public:
     void setShowsTriangle(bool shows) { m_showsTriangle = shows; }
     bool hasSmallCorners() const { return m_hasSmallCorners; }
     void setHasSmallCorners(bool small) { m_hasSmallCorners = small; }
+    // Whether it shows the pointer over it; a pane sets it off once the menu
+    // the button opened was used.
+    bool entered() const { return hovered(); }
+    void setEntered(bool entered) { setHovered(entered); }
 
 protected:
     explicit VMChatButton(const ui::Rect& frame)

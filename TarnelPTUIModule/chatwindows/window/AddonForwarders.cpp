@@ -1,0 +1,32 @@
+// The chat windows hand an app card's overflow menu and its actions to the
+// pane that shows the card.
+#include <memory>
+
+#include "chatview/VMChatViewController.h"
+#include "chatview/cards/VMPTCommonAppCell.h"
+#include "chatwindows/VMChatSingleChatWindow.h"
+#include "chatwindows/VMChatWindowController.h"
+
+void VMChatWindowController::showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell)
+{
+    if (auto pane = getChatController(currentSessionID()))
+        pane->showAddonMenuInCell(cell);
+}
+
+void VMChatWindowController::sendAddonActionWithInfo(const base::Dictionary& info)
+{
+    if (auto pane = getChatController(currentSessionID()))
+        pane->sendAddonActionWithInfo(info);
+}
+
+void VMChatSingleChatWindow::showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell)
+{
+    if (m_viewController)
+        m_viewController->showAddonMenuInCell(cell);
+}
+
+void VMChatSingleChatWindow::sendAddonActionWithInfo(const base::Dictionary& info)
+{
+    if (m_viewController)
+        m_viewController->sendAddonActionWithInfo(info);
+}
