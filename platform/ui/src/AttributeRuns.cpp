@@ -79,4 +79,30 @@ void enumerate(const std::vector<Run>& runs, const TextAttributeKey& key, base::
     }
 }
 
+void splitAt(std::vector<Run>& runs, uint64_t position)
+{
+    size_t i = indexAt(runs, position);
+    if (i == runs.size() || runs[i].range.location == position)
+        return;
+    Run& run = runs[i];
+    Run tail { { position, run.range.max() - position }, run.attributes };
+    run.range.length = position - run.range.location;
+    runs.insert(runs.begin() + std::ptrdiff_t(i) + 1, std::move(tail));
+}
+
+void joinAround(std::vector<Run>& runs, size_t first, size_t last)
+{
+    size_t begin = first > 0 ? first - 1 : 0;
+    size_t end = std::min(last + 2, runs.size());
+    for (size_t i = begin; i + 1 < end;) {
+        if (runs[i].attributes == runs[i + 1].attributes) {
+            runs[i].range.length += runs[i + 1].range.length;
+            runs.erase(runs.begin() + std::ptrdiff_t(i) + 1);
+            --end;
+        } else {
+            ++i;
+        }
+    }
+}
+
 } // namespace ui::attributeRuns

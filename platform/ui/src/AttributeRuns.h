@@ -37,6 +37,14 @@ base::Value customValueAt(const std::vector<Run>& runs, const std::string& key, 
 void enumerate(const std::vector<Run>& runs, const TextAttributeKey& key, base::Range range,
                AttributedString::Direction direction, const AttributedString::RunVisitor& visitor);
 
+// Cuts the run holding position in two there (nothing when a run starts there).
+void splitAt(std::vector<Run>& runs, uint64_t position);
+
+// Joins equal neighbours among runs first-1 .. last+1: after a change of runs
+// first .. last of runs that were joined before, the whole vector is joined
+// again without walking it.
+void joinAround(std::vector<Run>& runs, size_t first, size_t last);
+
 } // namespace attributeRuns
 
 } // namespace ui

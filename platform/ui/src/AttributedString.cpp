@@ -191,15 +191,7 @@ base::Range AttributedString::clamped(base::Range range, const char* operation) 
 // Makes sure a run starts at `position`.
 void AttributedString::splitAt(uint64_t position)
 {
-    for (size_t i = 0; i < m_runs.size(); ++i) {
-        Run& run = m_runs[i];
-        if (position <= run.range.location || position >= run.range.max())
-            continue;
-        Run tail { { position, run.range.max() - position }, run.attributes };
-        run.range.length = position - run.range.location;
-        m_runs.insert(m_runs.begin() + std::ptrdiff_t(i) + 1, std::move(tail));
-        return;
-    }
+    attributeRuns::splitAt(m_runs, position);
 }
 
 void AttributedString::coalesce()
@@ -222,12 +214,16 @@ void AttributedString::changeAttributes(base::Range range, const char* operation
     range = clamped(range, operation);
     if (range.length == 0)
         return;
+    // Only the runs of the range and their two neighbours are touched, so a
+    // text of many runs (a long message with many emoji) is changed in
+    // logarithmic time plus the runs changed.
     splitAt(range.location);
     splitAt(range.max());
-    for (auto& run : m_runs)
-        if (range.contains(run.range))
-            change(run.attributes);
-    coalesce();
+    size_t first = attributeRuns::indexAt(m_runs, range.location);
+    size_t last = attributeRuns::indexAt(m_runs, range.max() - 1);
+    for (size_t i = first; i <= last; ++i)
+        change(m_runs[i].attributes);
+    attributeRuns::joinAround(m_runs, first, last);
 }
 
 void AttributedString::addAttributes(const TextAttributes& attributes, base::Range range)

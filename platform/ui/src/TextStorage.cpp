@@ -65,29 +65,12 @@ void TextStorage::enumerateAttribute(const TextAttributeKey& key, base::Range ra
 
 void TextStorage::splitAt(uint64_t position)
 {
-    size_t i = attributeRuns::indexAt(m_runs, position);
-    if (i == m_runs.size() || m_runs[i].range.location == position)
-        return;
-    Run& run = m_runs[i];
-    Run tail { { position, run.range.max() - position }, run.attributes };
-    run.range.length = position - run.range.location;
-    m_runs.insert(m_runs.begin() + std::ptrdiff_t(i) + 1, std::move(tail));
+    attributeRuns::splitAt(m_runs, position);
 }
 
-// Joins equal neighbours among runs first-1 .. last+1.
 void TextStorage::joinAround(size_t first, size_t last)
 {
-    size_t begin = first > 0 ? first - 1 : 0;
-    size_t end = std::min(last + 2, m_runs.size());
-    for (size_t i = begin; i + 1 < end;) {
-        if (m_runs[i].attributes == m_runs[i + 1].attributes) {
-            m_runs[i].range.length += m_runs[i + 1].range.length;
-            m_runs.erase(m_runs.begin() + std::ptrdiff_t(i) + 1);
-            --end;
-        } else {
-            ++i;
-        }
-    }
+    attributeRuns::joinAround(m_runs, first, last);
 }
 
 // Puts `replacement` (runs relative to the range's start, covering newLength) in place of the runs of range.

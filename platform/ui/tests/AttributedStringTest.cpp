@@ -56,6 +56,31 @@ TEST_F(AttributedStringTest, AddingSplitsRunsAndEqualNeighboursJoin)
     EXPECT_EQ(s.attributesAtIndex(6).superscript, 1);
 }
 
+TEST_F(AttributedStringTest, AChangeInATextOfManyRunsJoinsOnlyWhatBecameEqual)
+{
+    // Ten characters, every odd one a link: ten runs.
+    AttributedString s("abcdefghij");
+    for (uint64_t i = 1; i < 10; i += 2)
+        s.addAttributes(linkTo("https://x"), { i, 1 });
+    ASSERT_EQ(s.runs().size(), 10u);
+
+    // Clearing the links of 3 .. 6 joins 2 .. 6 with nothing beyond.
+    s.removeAttribute(TextAttribute::Link, { 3, 4 });
+    EXPECT_EQ(runRanges(s), (std::vector<Range> { { 0, 1 }, { 1, 1 }, { 2, 5 }, { 7, 1 }, { 8, 1 }, { 9, 1 } }));
+    // Linking 8 joins it with both linked neighbours; the rest stays.
+    s.addAttributes(linkTo("https://x"), { 8, 1 });
+    EXPECT_EQ(runRanges(s), (std::vector<Range> { { 0, 1 }, { 1, 1 }, { 2, 5 }, { 7, 3 } }));
+    // A change at the very start and one at the very end.
+    s.addAttributes(linkTo("https://x"), { 0, 1 });
+    s.setAttributes({}, { 7, 3 });
+    EXPECT_EQ(runRanges(s), (std::vector<Range> { { 0, 2 }, { 2, 8 } }));
+    EXPECT_EQ(s, [] {
+        AttributedString expected("ab", linkTo("https://x"));
+        expected.append("cdefghij", {});
+        return expected;
+    }()) << "the result is the same string built in one go";
+}
+
 TEST_F(AttributedStringTest, RangesCountUtf16Units)
 {
     AttributedString s("a\xF0\x9F\x98\x80" "b\xC3\xA9"); // a, an emoji (two units), b, e-acute
