@@ -1388,4 +1388,13 @@ private:
     // The members' avatars drawn for the popup since it was last shown
     // anew, by JID: typing on at the same "@" draws none again.
     std::map<std::string, ui::ImageRef> m_mentionAvatars;
+
+    // ==== Jump to a message (chatview/jump/) ====
+    // Gives the history area back to the history pages: the scroll view at
+    // their geometry (y 36, the area's height - 72), no jump messages, the page
+    // buttons shown, the spinner stopped and hidden.
+    void closeJumpView();
+    // Puts the history list's scroll view at y with the area's height less
+    // `room` (its x and width stay).
+    void placeHistoryScrollView(double y, double room);
 };
