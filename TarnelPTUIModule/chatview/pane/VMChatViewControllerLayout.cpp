@@ -134,6 +134,7 @@ void VMChatViewController::setUpHeaderControls()
     m_endButton->setEnabled(false);
     m_moreMenu = nullptr;
     bindHeaderButtons();
+    bindHistoryButtons();
 }
 
 void VMChatViewController::setUpActionRowControls()
