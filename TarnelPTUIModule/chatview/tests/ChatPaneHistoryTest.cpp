@@ -22,7 +22,7 @@ namespace ptui::test {
 namespace {
 
 // "m<first>" .. "m<last>".
-std::vector<std::string> ids(int first, int last)
+std::vector<std::string> storedIDs(int first, int last)
 {
     std::vector<std::string> made;
     for (int i = first; i <= last; ++i)
@@ -30,7 +30,7 @@ std::vector<std::string> ids(int first, int last)
     return made;
 }
 
-std::shared_ptr<VPFriend> person(const std::string& jid)
+std::shared_ptr<VPFriend> invitee(const std::string& jid)
 {
     auto user = VPFriend::init();
     user->setJID(jid);
@@ -52,11 +52,11 @@ TEST_F(ChatPaneHistoryTest, StoredMessagesArePagedNewestPageFirst)
         std::vector<Page> pages; // newest first
     };
     const Case cases[] = {
-        { "120 messages", 120, false, { { ids(70, 119), "3 / 3" }, { ids(20, 69), "2 / 3" }, { ids(0, 19), "1 / 3" } } },
-        { "exactly one page", 50, false, { { ids(0, 49), "1 / 1" } } },
-        { "one message more", 51, false, { { ids(1, 50), "2 / 2" }, { ids(0, 0), "1 / 2" } } },
+        { "120 messages", 120, false, { { storedIDs(70, 119), "3 / 3" }, { storedIDs(20, 69), "2 / 3" }, { storedIDs(0, 19), "1 / 3" } } },
+        { "exactly one page", 50, false, { { storedIDs(0, 49), "1 / 1" } } },
+        { "one message more", 51, false, { { storedIDs(1, 50), "2 / 2" }, { storedIDs(0, 0), "1 / 2" } } },
         // The separator is the oldest entry and takes a place on its page.
-        { "local storage on", 50, true, { { ids(0, 49), "2 / 2" }, { {}, "1 / 2" } } },
+        { "local storage on", 50, true, { { storedIDs(0, 49), "2 / 2" }, { {}, "1 / 2" } } },
     };
     int chat = 0;
     for (const auto& c : cases) {
@@ -96,18 +96,18 @@ TEST_F(ChatPaneHistoryTest, PageButtonsMoveOnePageOrToEitherEndAndStopThere)
     store(160); // 4 pages: m110.., m60.., m10.., m0..m9
     openHistory();
     pane->topButton()->performClick();
-    EXPECT_EQ(historyIDs(), ids(0, 9));
+    EXPECT_EQ(historyIDs(), storedIDs(0, 9));
     EXPECT_EQ(pageLabel(), "1 / 4");
     pane->onPreviewPage(); // past the oldest page: stays there
     EXPECT_EQ(pane->currentpage(), 4);
-    EXPECT_EQ(historyIDs(), ids(0, 9));
+    EXPECT_EQ(historyIDs(), storedIDs(0, 9));
     pane->nextButton()->performClick();
-    EXPECT_EQ(historyIDs(), ids(10, 59));
+    EXPECT_EQ(historyIDs(), storedIDs(10, 59));
     EXPECT_EQ(pageLabel(), "2 / 4");
     pane->endButton()->performClick();
     pane->onNextPage(); // past the newest page: stays there
     EXPECT_EQ(pane->currentpage(), 1);
-    EXPECT_EQ(historyIDs(), ids(110, 159));
+    EXPECT_EQ(historyIDs(), storedIDs(110, 159));
     EXPECT_EQ(pageLabel(), "4 / 4");
 }
 
@@ -130,7 +130,7 @@ TEST_F(ChatPaneHistoryTest, HiddenAndMissingMessagesStayOutOfTheHistoryList)
     hidden->m_msgID = "hidden";
     hidden->m_msgType = VMChatViewController::kHiddenHistoryType;
     pane->addMessageToHistory(hidden);
-    EXPECT_EQ(historyIDs(), ids(0, 1));
+    EXPECT_EQ(historyIDs(), storedIDs(0, 1));
 }
 
 TEST_F(ChatPaneHistoryTest, ClosingShowsTheConversationAgainFromPagesAndFromTheJumpView)
@@ -261,7 +261,7 @@ TEST_F(ChatPaneGroupAlertsTest, GroupMeetingsStartWithTheMembersOnlyWhenThereAre
 
 TEST_F(ChatPaneGroupAlertsTest, InvitingTheGroupMeetsEveryMemberButTheUser)
 {
-    pane->setAllMembers(memberRecords({ person("ann@x"), person(kMe), person("cid@x") }));
+    pane->setAllMembers(memberRecords({ invitee("ann@x"), invitee(kMe), invitee("cid@x") }));
     confirm(VMChatAlertWindowController::kInviteGroup);
     std::vector<QorString> met;
     for (const auto& call : calls().calls(&ITNPTAppMeetingAPI::InviteToVideoCallByJID))
@@ -318,7 +318,7 @@ TEST_F(ChatPaneHistoryTest, OnlyTheAlertsConfirmationAndKnownTypesAct)
     for (int64_t type : { -1, 1, 6, 8, 9, 11 })
         pane->onAlertClickedWithType(type);
     EXPECT_EQ(calls().count(&IVelaChatSession::DeleteMessage), 0u);
-    EXPECT_EQ(historyIDs(), ids(0, 2));
+    EXPECT_EQ(historyIDs(), storedIDs(0, 2));
     EXPECT_TRUE(panel->calls.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "chatlists/VMChatAlertWindowController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "chatview/tests/ChatPaneMembersTestSupport.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VPLoader.h"
@@ -33,16 +34,6 @@ public:
     }
     void removeChatSession(const std::string& sessionID) override { calls.push_back("removeChatSession " + sessionID); }
     std::vector<std::string> calls;
-};
-
-// The shared chat alert (not built yet) with a real sheet window; its
-// confirm button is `confirm`.
-class HistoryChatAlert final : public VMChatAlertWindowController {
-public:
-    ui::WindowRef window() override { return m_window; }
-
-private:
-    ui::WindowRef m_window = ui::Window::create(ui::Rect(0, 0, 300, 120), ui::WindowStyle::Titled);
 };
 
 // The chat with Bob (stored messages m0, m1, ... from the session) in a pane
@@ -124,7 +115,8 @@ protected:
     std::string pageLabel() { return pane->pageInfo()->stringValue(); }
 
     std::shared_ptr<HistoryIMContent> panel = std::make_shared<HistoryIMContent>();
-    std::shared_ptr<HistoryChatAlert> alert = std::make_shared<HistoryChatAlert>();
+    // The shared alert with a real sheet window; its confirm button is `confirm`.
+    std::shared_ptr<SheetChatAlert> alert = std::make_shared<SheetChatAlert>();
 
 private:
     std::shared_ptr<VPMainWindowController> m_main;
