@@ -949,8 +949,8 @@ public:
     std::optional<std::string> getEmailByID(const std::string& jid);
     // ---- The shared chat alert sheet ----
     // Shows the sheet of that type (title and content override its texts) with
-    // the pane as its delegate, on the pane's window; its answer comes back
-    // through the pane's alert dispatch (chat alerts, issue 100).
+    // the pane as its delegate, on the pane's window; its confirmation comes
+    // back through onAlertConfirmed.
     void showChatAlertWithType(int64_t type, const Text& title = std::nullopt, const Text& content = std::nullopt);
 
     // ==== Link previews (chatview/linkpreview/) ====

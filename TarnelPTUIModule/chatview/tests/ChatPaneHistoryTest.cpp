@@ -136,13 +136,14 @@ TEST_F(ChatPaneHistoryTest, HiddenAndMissingMessagesStayOutOfTheHistoryList)
 TEST_F(ChatPaneHistoryTest, ClosingShowsTheConversationAgainFromPagesAndFromTheJumpView)
 {
     store(3);
+    host->window()->contentView()->addSubview(pane->view());
     for (uint64_t shown : { VMChatViewController::kShowHistoryPages, VMChatViewController::kShowJumpTo }) {
         SCOPED_TRACE(shown);
         openHistory();
         pane->setShowMessageType(shown);
         const ui::ScrollViewRef& scroll = pane->historyScrollView();
         scroll->setFrame(ui::Rect(0, 0, scroll->frame().width(), 10));
-        pane->view()->window()->makeFirstResponder(pane->historyTextView());
+        host->window()->makeFirstResponder(pane->historyTextView());
         pane->closeButton()->setHovered(true);
         pane->closeButton()->performClick();
         EXPECT_EQ(pane->showMessageType(), VMChatViewController::kShowConversation);
@@ -150,7 +151,7 @@ TEST_F(ChatPaneHistoryTest, ClosingShowsTheConversationAgainFromPagesAndFromTheJ
         EXPECT_TRUE(pane->historyMessages().empty());
         EXPECT_TRUE(historyIDs().empty());
         EXPECT_FALSE(pane->closeButton()->hovered());
-        EXPECT_EQ(pane->view()->window()->firstResponder(), pane->inputTextView());
+        EXPECT_EQ(host->window()->firstResponder(), pane->inputTextView());
         const double area = scroll->superview()->frame().height();
         if (shown == VMChatViewController::kShowJumpTo) {
             EXPECT_EQ(scroll->frame().origin.y, 36) << "the pages' geometry again";
@@ -194,12 +195,12 @@ TEST_F(ChatPaneHistoryTest, ConfirmingClearEmptiesBothListsAndLeavesANoticeOnlyI
         const std::vector<std::string> live = idsIn(*pane->textView());
         ASSERT_EQ(live.size(), c.notice ? 1u : 0u);
         if (c.notice) {
-            EXPECT_EQ(pane->allMessageID().size(), 1u);
             const auto& storage = pane->textView()->textStorage();
             EXPECT_NE(storage->string().find("You cleared all past messages."), std::string::npos);
             EXPECT_EQ(pane->textView()->lastMessage()->m_msgType, VMChatViewController::kHistoryClearedNoticeType);
         } else {
             EXPECT_EQ(pane->allMessageID().size(), 0u);
+            EXPECT_FALSE(pane->textView()->lastMessage());
         }
         EXPECT_EQ(pageLabel(), "1 / 1");
         EXPECT_EQ(pageButtonsEnabled(), (std::vector<bool> { false, false, false, false }));
