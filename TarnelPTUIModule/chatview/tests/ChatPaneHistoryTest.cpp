@@ -182,7 +182,8 @@ TEST_F(ChatPaneHistoryTest, ConfirmingClearEmptiesBothListsAndLeavesANoticeOnlyI
         panel->calls.clear();
         const size_t deletes = calls().count(&IVelaChatSession::DeleteMessage);
 
-        pane->cleanHistoryButton()->performClick();
+        // An empty history leaves the button disabled: the group's alert is asked for directly.
+        c.notice ? pane->cleanHistoryButton()->performClick() : pane->onClearHistory();
         EXPECT_EQ(alert->alertType(), VMChatAlertWindowController::kClearHistory);
         EXPECT_EQ(alert->title(), "Clear chat history on this computer?");
         EXPECT_EQ(alert->buttonTitles(), (std::vector<std::string> { "Clear", "Cancel" }));
@@ -282,7 +283,7 @@ TEST_F(ChatPaneHistoryTest, ConfirmedContactAlertsDeleteOrBlockTheContact)
         const char* name;
         int64_t type;
         bool blocked;
-        bool removed;            // what the messenger answers to the removal
+        bool removed;            // the messenger still knows the contact (removed once)
         size_t blocks;           // BlockContacts calls
         std::vector<std::string> panelCalls;
         size_t deletes;          // DeleteMessage calls
@@ -298,7 +299,6 @@ TEST_F(ChatPaneHistoryTest, ConfirmedContactAlertsDeleteOrBlockTheContact)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messenger().setBlockedContacts(c.blocked ? IVelaMessenger::JIDList { QorString(kBob) } : IVelaMessenger::JIDList {});
-        messenger().setAnswer(&IVelaMessenger::RemoveBuddy, c.removed);
         panel->calls.clear();
         const size_t blocks = calls().count(&IVelaMessenger::BlockContacts);
         const size_t deletes = calls().count(&IVelaChatSession::DeleteMessage);
