@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -283,7 +284,7 @@ TEST_F(ChatPaneHistoryTest, ConfirmedContactAlertsDeleteOrBlockTheContact)
         const char* name;
         int64_t type;
         bool blocked;
-        bool removed;            // the messenger still knows the contact (removed once)
+        bool removed;            // the contact is one of the user's, so the messenger removes it
         size_t blocks;           // BlockContacts calls
         std::vector<std::string> panelCalls;
         size_t deletes;          // DeleteMessage calls
@@ -299,6 +300,8 @@ TEST_F(ChatPaneHistoryTest, ConfirmedContactAlertsDeleteOrBlockTheContact)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messenger().setBlockedContacts(c.blocked ? IVelaMessenger::JIDList { QorString(kBob) } : IVelaMessenger::JIDList {});
+        messenger().addBuddy(kBob);
+        messenger().setMyBuddies(c.removed ? std::set<QorString> { QorString(kBob) } : std::set<QorString> {});
         panel->calls.clear();
         const size_t blocks = calls().count(&IVelaMessenger::BlockContacts);
         const size_t deletes = calls().count(&IVelaChatSession::DeleteMessage);
