@@ -6,18 +6,27 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "chatlists/VMChatAlertWindowControllerDelegate.h"
 #include "ui/Forward.h"
 
 // The one shared chat alert sheet ("You have been removed from this group.",
 // deleting a contact, blocking a contact, group meetings).
 //
 // Not built yet: nothing makes the shared alert. What is here is what the
-// chat panes rely on: the texts of a type and closing a shown alert.
+// chat panes rely on: the texts of a type, the confirm button's message to
+// the delegate and closing a shown alert.
 class VMChatAlertWindowController : public base::Object {
 public:
-    // Alert types: the user was removed from the group; a contact is to be deleted.
+    // Alert types: clear the chat history; the user was removed from the
+    // group; start a group video meeting, a group meeting without video;
+    // invite the whole group; delete a contact; block a contact.
+    static constexpr int64_t kClearHistory = 0;
     static constexpr int64_t kRemovedFromGroup = 2;
+    static constexpr int64_t kGroupVideo = 3;
+    static constexpr int64_t kGroupScreenShare = 4;
+    static constexpr int64_t kInviteGroup = 5;
     static constexpr int64_t kDeleteContact = 7;
+    static constexpr int64_t kBlockContact = 10;
 
     // The shared alert; nil while there is none.
     static VMChatAlertWindowController* sharedAlert();
@@ -27,9 +36,11 @@ public:
     // When the alert is visible: drops its delegate, ends its sheet and closes it.
     static void closeAlertWindow();
 
-    virtual const void* delegate() { return m_delegate; }
+    virtual VMChatAlertWindowControllerDelegate* delegate() { return m_delegate; }
     // Not retained; nil drops it.
-    virtual void setDelegate(const void* delegate) { m_delegate = delegate; }
+    virtual void setDelegate(VMChatAlertWindowControllerDelegate* delegate) { m_delegate = delegate; }
+    // The confirm button's action: tells the delegate, with the sheet as sender.
+    void confirm();
     // Sets the title, text and buttons of the type.
     virtual void setAlertType(int64_t type);
     int64_t alertType() const { return m_alertType; }
@@ -46,7 +57,7 @@ protected:
     VMChatAlertWindowController() = default;
 
 private:
-    const void* m_delegate { nullptr };
+    VMChatAlertWindowControllerDelegate* m_delegate { nullptr };
     int64_t m_alertType { 0 };
     std::string m_title;
     std::string m_content;

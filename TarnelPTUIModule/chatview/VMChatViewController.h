@@ -18,6 +18,7 @@
 #include "base/Subscriptions.h"
 #include "base/Timer.h"
 #include "base/Value.h"
+#include "chatlists/VMChatAlertWindowController.h"
 #include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatview/receive/MessageIDIndex.h"
 #include "chatview/send/VMChatSendInfo.h"
@@ -121,7 +122,8 @@ class VMChatViewController : public ui::ViewController,
                              public VMChatInputTextViewDelegate,
                              public ui::TableViewDataSource,
                              public ui::TableViewDelegate,
-                             public ui::MenuDelegate {
+                             public ui::MenuDelegate,
+                             public VMChatAlertWindowControllerDelegate {
 public:
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using IDs = std::vector<std::string>;
@@ -863,11 +865,11 @@ public:
     // from the name, else the default avatar; nil for nil.
     ui::ImageRef getImageWithFriendInfo(const std::shared_ptr<VPFriend>& friendInfo);
     // The types of the chat alert sheet the header asks with.
-    static constexpr int64_t kAlertGroupVideo = 3;
-    static constexpr int64_t kAlertGroupScreenShare = 4;
-    static constexpr int64_t kAlertInviteGroup = 5;
-    static constexpr int64_t kAlertDeleteContact = 7;
-    static constexpr int64_t kAlertBlockContact = 10;
+    static constexpr int64_t kAlertGroupVideo = VMChatAlertWindowController::kGroupVideo;
+    static constexpr int64_t kAlertGroupScreenShare = VMChatAlertWindowController::kGroupScreenShare;
+    static constexpr int64_t kAlertInviteGroup = VMChatAlertWindowController::kInviteGroup;
+    static constexpr int64_t kAlertDeleteContact = VMChatAlertWindowController::kDeleteContact;
+    static constexpr int64_t kAlertBlockContact = VMChatAlertWindowController::kBlockContact;
     // The contact's typing report: 3 typing; the line goes 10 s after the last one.
     static constexpr uint32_t kPeerTyping = 3;
     static constexpr double kTypingLineSeconds = 10;
@@ -922,8 +924,8 @@ public:
     std::optional<std::string> getEmailByID(const std::string& jid);
     // ---- The shared chat alert sheet ----
     // Shows the sheet of that type (title and content override its texts) with
-    // the pane as its delegate, on the pane's window; its answer comes back
-    // through the pane's alert dispatch (chat alerts, issue 100).
+    // the pane as its delegate, on the pane's window; its confirmation comes
+    // back through onAlertConfirmed.
     void showChatAlertWithType(int64_t type, const Text& title = std::nullopt, const Text& content = std::nullopt);
 
     // ==== Link previews (chatview/linkpreview/) ====
@@ -957,10 +959,41 @@ public:
     static constexpr uint32_t kHistoryLoadCount = 1000;
     // A message of this type never shows in the history list.
     static constexpr int32_t kHiddenHistoryType = 99;
+    // The local notice left in a one-to-one chat whose history was cleared.
+    static constexpr int32_t kHistoryClearedNoticeType = 24;
     // Loads the session's stored messages and shows the newest page.
     void loadHistory();
+    // Fills the history list with one page (1 the newest); a page past the
+    // oldest shows nothing.
+    void showHistoryAtPage(int64_t page);
     // Adds one message to the history list (nothing for nil or a hidden one).
     void addMessageToHistory(const MessageRef& message);
+    // Enables the page buttons and writes the page label ("1 / N" the oldest page).
+    void updatePageButton();
+    // The page buttons: oldest, older, newer, newest page.
+    void onTopPage();
+    void onPreviewPage();
+    void onNextPage();
+    void onEndPage();
+    // Closes the history pages or the jump view: the conversation shows again.
+    void onCloseHistory();
+    // Asks to clear the chat history (alert type 0).
+    void onClearHistory();
+    // The shared alert's confirm button: ignored unless sent by the alert.
+    void onAlertConfirmed(const base::Object* sender) override;
+    // What a confirmed alert of that type does; nothing for other types.
+    void onAlertClickedWithType(int64_t type);
+    const std::vector<MessageRef>& historyMessages() const { return m_historyMessages; }
+    int64_t pageCount() const { return m_pageCount; }
+    int64_t currentpage() const { return m_currentpage; }
+    bool isFirstHistoryMessage() const { return m_isFirstHistoryMessage; }
+    const ui::TextFieldRef& pageInfo() const { return m_pageInfo; }
+    const std::shared_ptr<VMIMChatHistoryButton>& topButton() const { return m_topButton; }
+    const std::shared_ptr<VMIMChatHistoryButton>& previewButton() const { return m_previewButton; }
+    const std::shared_ptr<VMIMChatHistoryButton>& nextButton() const { return m_nextButton; }
+    const std::shared_ptr<VMIMChatHistoryButton>& endButton() const { return m_endButton; }
+    const std::shared_ptr<VMChatButton>& cleanHistoryButton() const { return m_cleanHistoryButton; }
+    const std::shared_ptr<VMChatButton>& closeButton() const { return m_closeButton; }
 
     // ==== Messages marked unread and their reminder (chatview/markunread/) ====
     // A mark above the view or an unresolvable one is counted on the pill 0.5 s
@@ -1629,4 +1662,17 @@ private:
     void popUpAddonMenu(const ui::MenuRef& menu, bool asContextMenu);
     // An overflow menu item of that title carrying the action, when there is one.
     ui::MenuItemRef addonMenuItem(const std::string& title, const std::optional<base::Dictionary>& action);
+
+    // ==== Chat history pages, clearing history and chat alerts (chatview/history/) ====
+    // Binds the history area's buttons: close, clear, and the page buttons.
+    void bindHistoryButtons();
+    // Makes the page current, shows it, and scrolls the history list to its end or beginning.
+    void turnToHistoryPage(int64_t page, bool toEnd);
+    // The confirmed alerts' steps.
+    void clearHistory();
+    void emptyListsAfterClearing();
+    void startGroupMeetingWithAll(bool withVideo);
+    void inviteAllMembers();
+    void removeContactAfterAlert();
+    void blockContactUnlessBlocked();
 };

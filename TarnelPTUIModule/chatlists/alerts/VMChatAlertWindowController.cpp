@@ -39,14 +39,57 @@ void VMChatAlertWindowController::closeAlertWindow()
     window->close();
 }
 
+namespace {
+
+// The texts of the sheet by type: title, text, buttons (confirm first).
+struct ChatAlertTexts {
+    int64_t type;
+    const char* title;
+    const char* content;
+    std::vector<const char*> buttons;
+};
+
+const std::vector<ChatAlertTexts>& chatAlertTexts()
+{
+    static const char* const kGroupMeeting = "Group Meeting";
+    static const char* const kStartAndInvite
+        = "You are about to start a meeting and invite all members of this group to join. Are you sure?";
+    static const std::vector<ChatAlertTexts> texts {
+        { VMChatAlertWindowController::kClearHistory, "Clear chat history on this computer?", "", { "Clear", "Cancel" } },
+        { VMChatAlertWindowController::kRemovedFromGroup, "You have been removed from this group.", "", { "OK" } },
+        { VMChatAlertWindowController::kGroupVideo, kGroupMeeting, kStartAndInvite, { "Yes", "No" } },
+        { VMChatAlertWindowController::kGroupScreenShare, kGroupMeeting, kStartAndInvite, { "Yes", "Cancel" } },
+        { VMChatAlertWindowController::kInviteGroup, kGroupMeeting,
+          "You are about to invite all members of this group to join. Are you sure?", { "Yes", "Cancel" } },
+        { VMChatAlertWindowController::kDeleteContact, "Delete this contact?",
+          "This will also clear your chat history with this user.", { "Remove", "Cancel" } },
+        { VMChatAlertWindowController::kBlockContact, "", "", { "Block", "Cancel" } },
+    };
+    return texts;
+}
+
+std::string localizedOrEmpty(const char* key) { return *key ? VPBundleHelper::localizedString(key) : std::string(); }
+
+} // namespace
+
 void VMChatAlertWindowController::setAlertType(int64_t type)
 {
     m_alertType = type;
     m_title.clear();
     m_content.clear();
     m_buttonTitles.clear();
-    if (type == kRemovedFromGroup) {
-        m_title = VPBundleHelper::localizedString("You have been removed from this group.");
-        m_buttonTitles = { VPBundleHelper::localizedString("OK") };
+    for (const ChatAlertTexts& texts : chatAlertTexts()) {
+        if (texts.type != type)
+            continue;
+        m_title = localizedOrEmpty(texts.title);
+        m_content = localizedOrEmpty(texts.content);
+        for (const char* button : texts.buttons)
+            m_buttonTitles.push_back(VPBundleHelper::localizedString(button));
     }
+}
+
+void VMChatAlertWindowController::confirm()
+{
+    if (VMChatAlertWindowControllerDelegate* target = delegate())
+        target->onAlertConfirmed(this);
 }

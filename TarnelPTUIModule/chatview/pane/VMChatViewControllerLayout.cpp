@@ -135,6 +135,7 @@ void VMChatViewController::setUpHeaderControls()
     m_moreMenu = nullptr;
     bindHeaderButtons();
     bindNewChatAndSearchButtons();
+    bindHistoryButtons();
 }
 
 void VMChatViewController::setUpActionRowControls()

@@ -66,8 +66,8 @@ public:
 // The shared chat alert sheet (not built yet): what it was set up with.
 class RecordingChatAlert final : public VMChatAlertWindowController {
 public:
-    const void* delegate() override { return m_delegate; }
-    void setDelegate(const void* value) override { m_delegate = value; }
+    VMChatAlertWindowControllerDelegate* delegate() override { return m_delegate; }
+    void setDelegate(VMChatAlertWindowControllerDelegate* value) override { m_delegate = value; }
     void setAlertType(int64_t value) override { type = value; }
     void setTitle(const std::string& value) override { title = value; }
     void setContent(const std::string& value) override { content = value; }
@@ -79,7 +79,7 @@ public:
     int shown { 0 };
 
 private:
-    const void* m_delegate { nullptr };
+    VMChatAlertWindowControllerDelegate* m_delegate { nullptr };
 };
 
 // The chat with Bob (SIP number "555") in a pane of the chat window with a

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chatlists/VMChatAlertWindowController.h"
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatview/VMChatViewController.h"
+#include "chatview/tests/ChatPaneMembersTestSupport.h"
+#include "chatview/tests/ChatPaneReceiveTestSupport.h"
+#include "chatwindows/VMPTIMContentViewController.h"
+#include "core/VPLoader.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "messaging/VPFriend.h"
+#include "signin/VPLoginWindowController.h"
+#include "ui/TabView.h"
+#include "ui/TextStorage.h"
+#include "ui/Window.h"
+
+namespace ptui::test {
+
+// The main window's contacts panel (not built yet): what the chat pane and
+// the chat manager tell it.
+class HistoryIMContent final : public VMPTIMContentViewController {
+public:
+    void cleanUpHistoryChatUserMessage(const std::string& sessionID) override
+    {
+        calls.push_back("cleanUpHistoryChatUserMessage " + sessionID);
+    }
+    void updateFriend(const std::shared_ptr<VPFriend>& user, bool isOnlyPreseceChanged) override
+    {
+        calls.push_back("updateFriend " + user->JID().value_or("") + (isOnlyPreseceChanged ? " YES" : " NO"));
+    }
+    void removeChatSession(const std::string& sessionID) override { calls.push_back("removeChatSession " + sessionID); }
+    std::vector<std::string> calls;
+};
+
+// The chat with Bob (stored messages m0, m1, ... from the session) in a pane
+// of the chat window, the user signed in as far as the real main window whose
+// contacts panel records, and the shared alert sheet in place.
+class ChatPaneHistoryTest : public ChatPaneMessagesTest {
+protected:
+    void SetUp() override
+    {
+        ChatPaneMessagesTest::SetUp();
+        auto& login = *VPLoader::sharedInstance()->loginController();
+        login.setMakers({ [this] {
+                             VPMainWindowController::Makers made;
+                             made.imContent = [this] { return panel; };
+                             m_main = VPMainWindowController::create(made);
+                             return m_main;
+                         },
+                          nullptr });
+        login.createMainWindow();
+        VMChatAlertWindowController::setSharedAlert(alert);
+    }
+    void TearDown() override
+    {
+        if (pane && !pane->isCleanedUp())
+            pane->cleanUp();
+        pane.reset();
+        VMChatAlertWindowController::setSharedAlert(nullptr);
+        if (m_main)
+            m_main->cleanUp();
+        m_main.reset();
+        ChatPaneMessagesTest::TearDown();
+    }
+
+    // The pane of another session in place of the last one, shown in the
+    // chat window; a one-to-one chat gets a session of its own first.
+    void openChat(const std::string& sessionID, bool oneToOne = true)
+    {
+        if (oneToOne)
+            m_session = &messenger().addSession(QorString(sessionID));
+        pane->cleanUp();
+        pane = makePane(sessionID);
+        host->addSessionWithViewController(pane);
+        host->current = sessionID;
+    }
+    // `count` messages stored in the session, m0 the oldest.
+    void store(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            simMessage("m" + std::to_string(i), Sim().at(i));
+    }
+    // The history pages as the More menu opens them.
+    void openHistory()
+    {
+        pane->setShowMessageType(VMChatViewController::kShowHistoryPages);
+        pane->mainTabView()->selectTabViewItemAtIndex(1);
+        pane->loadHistory();
+    }
+    // The IDs of a list's message runs, top to bottom.
+    static std::vector<std::string> idsIn(VMChatMessagesTextView& shown)
+    {
+        std::vector<std::string> ids;
+        const auto& storage = shown.textStorage();
+        storage->enumerateAttribute("messageID", { 0, storage->length() }, ui::TextStorage::Direction::Forwards,
+                                    [&](const ui::TextAttributes& attributes, base::Range) {
+                                        const base::Value id = attributes.customValue("messageID");
+                                        if (id.isString())
+                                            ids.push_back(id.stringValue());
+                                        return true;
+                                    });
+        return ids;
+    }
+    std::vector<std::string> historyIDs() { return idsIn(*pane->historyTextView()); }
+    // Which of the oldest, older, newer and newest page buttons are enabled.
+    std::vector<bool> pageButtonsEnabled()
+    {
+        return { pane->topButton()->isEnabled(), pane->previewButton()->isEnabled(), pane->nextButton()->isEnabled(),
+                 pane->endButton()->isEnabled() };
+    }
+    std::string pageLabel() { return pane->pageInfo()->stringValue(); }
+
+    std::shared_ptr<HistoryIMContent> panel = std::make_shared<HistoryIMContent>();
+    // The shared alert with a real sheet window; its confirm button is `confirm`.
+    std::shared_ptr<SheetChatAlert> alert = std::make_shared<SheetChatAlert>();
+
+private:
+    std::shared_ptr<VPMainWindowController> m_main;
+};
+
+} // namespace ptui::test
