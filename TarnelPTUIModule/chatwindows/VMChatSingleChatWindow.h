@@ -14,7 +14,7 @@ namespace ui {
 class Event;
 }
 class VMChatViewController;
-class VMPTCommonAppCell;
+class VMPTBaseTextAttachmentCell;
 class VMPTGiphyHeaderCell;
 
 // A chat session popped out of the chat window into a window of its own.
@@ -41,7 +41,7 @@ public:
     void selectUserInGroupList(const base::Dictionary& entry) override;
     virtual void retainFocuse(const ui::Event& event);
     // An app card's overflow menu and its actions, for its pane.
-    void showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell) override;
+    void showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell) override;
     void sendAddonActionWithInfo(const base::Dictionary& info) override;
 
 protected:

@@ -20,7 +20,7 @@ class TextView;
 
 class VMChatViewController;
 class VMMessageAdapter;
-class VMPTCommonAppCell;
+class VMPTBaseTextAttachmentCell;
 class VMPTGiphyHeaderCell;
 class VPFriend;
 
@@ -144,7 +144,7 @@ public:
     // A key typed while the pane's input box is not focused.
     virtual void retainFocuse(const ui::Event& event);
     // An app card's overflow menu and its actions, for the current session's pane.
-    void showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell) override;
+    void showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell) override;
     void sendAddonActionWithInfo(const base::Dictionary& info) override;
 
 protected:

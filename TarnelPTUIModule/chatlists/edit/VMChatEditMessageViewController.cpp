@@ -5,9 +5,8 @@
 #include "chatview/VMChatInputBaseTextView.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
-#include "chatview/actions/ActionSupport.h"
-#include "chatview/send/VMChatSendInfo.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
+#include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
@@ -170,8 +169,8 @@ void VMChatEditMessageViewController::saveEdit()
         updateUIForError(kTooLong);
         return;
     }
-    VMMessengerAdapter* messenger = chat_actions::connectedMessenger();
-    if (!messenger) {
+    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    if (!messenger || !messenger->isConnectionGood()) {
         updateUIForError(kNetworkError);
         return;
     }

@@ -28,10 +28,10 @@ namespace {
 class RecordingCardWindow final : public VMChatWindowController {
 public:
     void loadWindow() override { setWindow(ui::Window::create(ui::Rect(0, 0, 900, 700), ui::WindowStyle::Titled)); }
-    void showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell) override { menus.push_back(cell); }
+    void showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell) override { menus.push_back(cell); }
     void sendAddonActionWithInfo(const base::Dictionary& info) override { actions.push_back(info); }
 
-    std::vector<std::shared_ptr<VMPTCommonAppCell>> menus;
+    std::vector<std::shared_ptr<VMPTBaseTextAttachmentCell>> menus;
     std::vector<base::Dictionary> actions;
 };
 

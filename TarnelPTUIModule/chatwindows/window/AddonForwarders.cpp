@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "chatview/VMChatViewController.h"
-#include "chatview/cards/VMPTCommonAppCell.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
 
-void VMChatWindowController::showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell)
+void VMChatWindowController::showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell)
 {
     if (auto pane = getChatController(currentSessionID()))
         pane->showAddonMenuInCell(cell);
@@ -19,7 +18,7 @@ void VMChatWindowController::sendAddonActionWithInfo(const base::Dictionary& inf
         pane->sendAddonActionWithInfo(info);
 }
 
-void VMChatSingleChatWindow::showAddonMenuInCell(const std::shared_ptr<VMPTCommonAppCell>& cell)
+void VMChatSingleChatWindow::showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell)
 {
     if (m_viewController)
         m_viewController->showAddonMenuInCell(cell);
