@@ -1,19 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chatlists/VMChatAlertWindowController.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "chatview/tests/ChatPaneMainWindowTestSupport.h"
 #include "chatview/tests/ChatPaneMembersTestSupport.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VPLoader.h"
-#include "mainwindow/VPMainWindowController.h"
 #include "messaging/VPFriend.h"
-#include "signin/VPLoginWindowController.h"
 #include "ui/TabView.h"
 #include "ui/TextStorage.h"
 #include "ui/Window.h"
@@ -44,15 +44,7 @@ protected:
     void SetUp() override
     {
         ChatPaneMessagesTest::SetUp();
-        auto& login = *VPLoader::sharedInstance()->loginController();
-        login.setMakers({ [this] {
-                             VPMainWindowController::Makers made;
-                             made.imContent = [this] { return panel; };
-                             m_main = VPMainWindowController::create(made);
-                             return m_main;
-                         },
-                          nullptr });
-        login.createMainWindow();
+        m_main.emplace(panel);
         VMChatAlertWindowController::setSharedAlert(alert);
     }
     void TearDown() override
@@ -61,8 +53,6 @@ protected:
             pane->cleanUp();
         pane.reset();
         VMChatAlertWindowController::setSharedAlert(nullptr);
-        if (m_main)
-            m_main->cleanUp();
         m_main.reset();
         ChatPaneMessagesTest::TearDown();
     }
@@ -119,7 +109,7 @@ protected:
     std::shared_ptr<SheetChatAlert> alert = std::make_shared<SheetChatAlert>();
 
 private:
-    std::shared_ptr<VPMainWindowController> m_main;
+    std::optional<SignedInMainWindow> m_main;
 };
 
 } // namespace ptui::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,14 +10,13 @@
 #include "business/IVelaBuddy.h"
 #include "chatlists/VMChatAlertWindowController.h"
 #include "chatview/VMChatViewController.h"
+#include "chatview/tests/ChatPaneMainWindowTestSupport.h"
 #include "chatview/tests/ChatPaneTestSupport.h"
 #include "chatwindows/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "chatwindows/VMPTUserTableView.h"
 #include "core/VPLoader.h"
-#include "mainwindow/VPMainWindowController.h"
 #include "messaging/VMChatMgr.h"
-#include "signin/VPLoginWindowController.h"
 #include "ui/IndexSet.h"
 #include "ui/Window.h"
 
@@ -107,15 +107,7 @@ protected:
         ChatPaneTest::SetUp();
         VMProductBuildMgr::setEdition("base");
         messenger().setConnected(true);
-        auto& login = *VPLoader::sharedInstance()->loginController();
-        login.setMakers({ [this] {
-                             VPMainWindowController::Makers made;
-                             made.imContent = [this] { return panel; };
-                             m_main = VPMainWindowController::create(made);
-                             return m_main;
-                         },
-                          nullptr });
-        login.createMainWindow();
+        m_main.emplace(panel);
         VPLoader::sharedChatMgr()->setIsOnline(true);
         alert = std::make_shared<SheetChatAlert>();
         VMChatAlertWindowController::setSharedAlert(alert);
@@ -127,8 +119,6 @@ protected:
             pane->cleanUp();
         pane.reset();
         VMChatAlertWindowController::setSharedAlert(nullptr);
-        if (m_main)
-            m_main->cleanUp();
         m_main.reset();
         VMProductBuildMgr::setEdition("base");
         ChatPaneTest::TearDown();
@@ -181,7 +171,7 @@ protected:
     }
 
     std::shared_ptr<MembersIMContent> panel = std::make_shared<MembersIMContent>();
-    std::shared_ptr<VPMainWindowController> m_main;
+    std::optional<SignedInMainWindow> m_main;
     std::shared_ptr<SheetChatAlert> alert;
     std::shared_ptr<RecordingMemberTable> table;
     std::shared_ptr<VMChatViewController> pane;

@@ -19,11 +19,10 @@
 #include "business/IVelaMessenger.h"
 #include "chatview/moremenu/AddonRequests.h"
 #include "chatview/tests/AppCardTestSupport.h"
+#include "chatview/tests/ChatPaneMainWindowTestSupport.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VPLoader.h"
-#include "mainwindow/VPMainWindowController.h"
 #include "net/test/LoopbackServer.h"
-#include "signin/VPLoginWindowController.h"
 #include "ui/Event.h"
 #include "ui/ImageView.h"
 #include "ui/Menu.h"
@@ -52,15 +51,7 @@ protected:
     void SetUp() override
     {
         ChatPaneMessagesTest::SetUp();
-        auto& login = *VPLoader::sharedInstance()->loginController();
-        login.setMakers({ [this] {
-                             VPMainWindowController::Makers made;
-                             made.imContent = [this] { return panel; };
-                             m_main = VPMainWindowController::create(made);
-                             return m_main;
-                         },
-                          nullptr });
-        login.createMainWindow();
+        m_main.emplace(panel);
         single = std::make_shared<PlainSingleChatWindow>(pane);
         single->window()->contentView()->addSubview(pane->view());
         single->window()->makeKeyAndOrderFront();
@@ -79,8 +70,6 @@ protected:
         server.stop();
         ui::Menu::setPopUpScript(nullptr);
         single.reset();
-        if (m_main)
-            m_main->cleanUp();
         m_main.reset();
         ChatPaneMessagesTest::TearDown();
     }
@@ -125,7 +114,7 @@ protected:
     void focusElsewhere() { single->window()->makeFirstResponder(pane->textView()); }
 
     std::shared_ptr<ClearingIMContent> panel = std::make_shared<ClearingIMContent>();
-    std::shared_ptr<VPMainWindowController> m_main;
+    std::optional<SignedInMainWindow> m_main;
     std::shared_ptr<PlainSingleChatWindow> single;
     std::vector<Lines> popUps;
     std::optional<std::string> choose;
