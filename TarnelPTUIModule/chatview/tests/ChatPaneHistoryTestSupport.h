@@ -81,20 +81,6 @@ protected:
         pane->mainTabView()->selectTabViewItemAtIndex(1);
         pane->loadHistory();
     }
-    // The IDs of a list's message runs, top to bottom.
-    static std::vector<std::string> idsIn(VMChatMessagesTextView& shown)
-    {
-        std::vector<std::string> ids;
-        const auto& storage = shown.textStorage();
-        storage->enumerateAttribute("messageID", { 0, storage->length() }, ui::TextStorage::Direction::Forwards,
-                                    [&](const ui::TextAttributes& attributes, base::Range) {
-                                        const base::Value id = attributes.customValue("messageID");
-                                        if (id.isString())
-                                            ids.push_back(id.stringValue());
-                                        return true;
-                                    });
-        return ids;
-    }
     std::vector<std::string> historyIDs() { return idsIn(*pane->historyTextView()); }
     // Which of the oldest, older, newer and newest page buttons are enabled.
     std::vector<bool> pageButtonsEnabled()

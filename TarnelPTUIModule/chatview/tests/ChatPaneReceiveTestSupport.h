@@ -99,11 +99,11 @@ public:
     }
 
     VMChatMessagesTextView& list() { return *pane->textView(); }
-    // The IDs of the list's message runs, top to bottom.
-    std::vector<std::string> listedIDs()
+    // The IDs of a list's message runs, top to bottom.
+    static std::vector<std::string> idsIn(VMChatMessagesTextView& shown)
     {
         std::vector<std::string> ids;
-        const auto& storage = list().textStorage();
+        const auto& storage = shown.textStorage();
         storage->enumerateAttribute("messageID", { 0, storage->length() }, ui::TextStorage::Direction::Forwards,
                                     [&](const ui::TextAttributes& attributes, base::Range) {
                                         const base::Value id = attributes.customValue("messageID");
@@ -113,6 +113,8 @@ public:
                                     });
         return ids;
     }
+    // The IDs of the live list's message runs, top to bottom.
+    std::vector<std::string> listedIDs() { return idsIn(list()); }
     // The user scrolled up to the top of the list.
     void scrollToTop()
     {
