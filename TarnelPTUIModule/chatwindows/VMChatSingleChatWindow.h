@@ -33,7 +33,8 @@ public:
     void expandOrCollapsedGiphyImg(const std::shared_ptr<VMPTGiphyHeaderCell>& cell);
     // Whether closing the window also cleans its view controller up.
     virtual void setShouldCleanUpViewController(bool /*shouldCleanUp*/) { }
-    virtual void jumpToHistoryWithRequestID(const std::string& /*requestID*/, const base::Value& /*date*/) { }
+    // A jump into the history of the window's chat: its pane opens the jump view.
+    virtual void jumpToHistoryWithRequestID(const std::string& requestID, const base::Value& date);
     virtual void changeGroupChatName(const std::string& /*newName*/) { }
     virtual void onQueryFilesResponse(const std::string& /*requestID*/, int32_t /*result*/,
                                       const std::vector<std::string>& /*fileIDs*/, int64_t /*timeStamp*/) { }

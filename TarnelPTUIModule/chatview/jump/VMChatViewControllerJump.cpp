@@ -304,4 +304,12 @@ void VMChatViewController::closeJumpView()
     if (m_historyActionView)
         m_historyActionView->setHidden(false);
     hideJumpSpinner();
+    // The history list leaves jump mode and the outstanding batch is given
+    // up: neither its late answer nor its time-out may reach the history
+    // pages opened next, and their placeholder must not cover them.
+    m_historyTextView->setIsJumpToView(false);
+    m_jumpToRequestID.reset();
+    cancelPerform(kJumpTimeOutKey);
+    if (m_messageLoadingInfo)
+        m_messageLoadingInfo->view()->setHidden(true);
 }

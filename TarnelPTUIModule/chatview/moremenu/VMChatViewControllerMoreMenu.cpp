@@ -111,12 +111,14 @@ void VMChatViewController::clearHistoryNow()
     if (!session)
         return;
     session->deleteMessage(std::nullopt);
-    if (m_textView) {
-        m_textView->setString("");
-        m_textView->setNeedsDisplay(true);
-    }
+    // Emptied as a confirmed clear empties them, without its notice: the
+    // message IDs and the last message go with the text, so the next message
+    // starts with its date line and the unread marks count what is there.
+    emptyListsAfterClearing();
     if (VMPTIMContentViewController* panel = getIMViewController())
         panel->cleanUpHistoryChatUserMessage(sessionId());
+    if (m_textView)
+        m_textView->removeAllLink2MSGItems();
 }
 
 void VMChatViewController::updateHideGroupMenu()

@@ -19,6 +19,8 @@
 #include "chatlists/VMChatLoadingInfoViewCtrl.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
+#include "core/VPLoader.h"
+#include "messaging/VMChatMgr.h"
 #include "ui/Event.h"
 #include "ui/LayoutManager.h"
 #include "ui/ProgressIndicator.h"
@@ -311,6 +313,39 @@ TEST_F(ChatPaneJumpTest, TimeOutsShowTheErrorOrDropTheSpinner)
     EXPECT_EQ(historyIDs(), ids(0, 10));
     advance(60); // the answer cancelled the time-out
     EXPECT_EQ(placement(), std::make_pair(0.0, 36.0));
+}
+
+// Closing gives the jump up: the history pages opened next are neither
+// reached by its late answer or its time-out nor covered by its placeholder.
+TEST_F(ChatPaneJumpTest, ClosingLeavesJumpModeAndForgetsTheOutstandingBatch)
+{
+    open();
+    const std::string request = pane->jumpToRequestID().value_or("");
+    pane->onCloseHistory();
+    EXPECT_FALSE(history().isJumpToView());
+    EXPECT_FALSE(pane->jumpToRequestID());
+    EXPECT_FALSE(placeholder->shown());
+
+    pane->setShowMessageType(VMChatViewController::kShowHistoryPages);
+    pane->mainTabView()->selectTabViewItemAtIndex(1);
+    pane->loadHistory();
+    const IDs page = historyIDs();
+    answer(ids(0, 5), request);
+    advance(60);
+    EXPECT_EQ(historyIDs(), page) << "the late answer leaves the page alone";
+    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoading) << "no time-out after the close";
+    EXPECT_FALSE(placeholder->shown());
+}
+
+// The chat manager hands a jump posted for a popped-out chat to its pane.
+TEST_F(ChatPaneJumpTest, AJumpPostedForAPoppedOutChatOpensItsPane)
+{
+    auto chats = VPLoader::sharedChatMgr();
+    ASSERT_TRUE(chats->startSingleChatWindowWithViewController(pane, { 200, 200 }, ui::Rect(0, 0, 10, 10)));
+    base::NotificationCenter::defaultCenter()->post(
+        "kIM_JumpToHistory", {}, base::Dictionary { { "sessionID", kSession }, { "requestID", "r-9" }, { "date", 1.7e9 } });
+    EXPECT_EQ(pane->jumpToRequestID(), "r-9");
+    EXPECT_EQ(pane->showMessageType(), VMChatViewController::kShowJumpTo);
 }
 
 // Marked messages shown in the jump view lose their mark a second later.

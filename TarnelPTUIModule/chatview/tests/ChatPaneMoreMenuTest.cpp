@@ -167,6 +167,8 @@ TEST_F(ChatPaneMoreMenuTest, ClearHistoryEmptiesTheListAtOnce)
     ASSERT_EQ(listedIDs().size(), 3u);
     pick(9);
     EXPECT_EQ(list().textStorage()->length(), 0u);
+    EXPECT_TRUE(pane->allMessageID().empty()) << "no ID of a message gone stays listed";
+    EXPECT_FALSE(list().lastMessage()) << "the next message starts afresh, with its date line";
     ASSERT_EQ(calls().count(&IVelaChatSession::DeleteMessage), 1u);
     EXPECT_EQ(std::get<0>(calls().last(&IVelaChatSession::DeleteMessage).arguments), QorString());
     EXPECT_EQ(panel->cleared, Lines { kSession });

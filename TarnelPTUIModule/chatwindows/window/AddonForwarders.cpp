@@ -1,5 +1,5 @@
-// The chat windows hand an app card's overflow menu and its actions to the
-// pane that shows the card.
+// The chat windows hand an app card's overflow menu and its actions, and a
+// jump into a chat's history, to the pane that shows the chat.
 #include <memory>
 
 #include "chatview/VMChatViewController.h"
@@ -28,4 +28,10 @@ void VMChatSingleChatWindow::sendAddonActionWithInfo(const base::Dictionary& inf
 {
     if (m_viewController)
         m_viewController->sendAddonActionWithInfo(info);
+}
+
+void VMChatSingleChatWindow::jumpToHistoryWithRequestID(const std::string& requestID, const base::Value& date)
+{
+    if (m_viewController)
+        m_viewController->jumpToHistoryWithRequestID(requestID, date);
 }
