@@ -38,12 +38,17 @@ void VMChatMessagesTextView::moveEditViewToTop()
 void VMChatMessagesTextView::beginTextEdit(const std::string& messageID)
 {
     const base::Range run = findMessageRangeWithMessageID(messageID);
-    if (!run.found())
+    // The one panel serves edit after edit: a message without a run (or an
+    // empty one) must not find the previous message's text in it.
+    if (!run.found() || run.length <= 1) {
+        m_editView->replaceAttString(ui::AttributedString());
+        if (run.found())
+            textStorage()->addAttribute(kIsEditing, true, run);
         return;
+    }
     textStorage()->addAttribute(kIsEditing, true, run);
     // The run without its closing paragraph separator.
-    if (run.length > 1)
-        m_editView->replaceAttString(textStorage()->attributedSubstring({ run.location, run.length - 1 }));
+    m_editView->replaceAttString(textStorage()->attributedSubstring({ run.location, run.length - 1 }));
 }
 
 void VMChatMessagesTextView::endEditMessage()

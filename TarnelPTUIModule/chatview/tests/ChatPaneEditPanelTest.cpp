@@ -115,6 +115,8 @@ TEST_F(ChatPaneEditPanelTest, AMessageNotInTheListGetsThePanelWithoutTextOrMark)
     list().beginEditMessage(std::nullopt, std::nullopt);
     EXPECT_FALSE(list().editView()) << "an empty ID starts nothing";
 
+    edit("t1");
+    ASSERT_FALSE(panelText().empty());
     edit("gone");
     ASSERT_TRUE(list().editView());
     EXPECT_EQ(panel().guid(), std::optional<std::string>("gone"));
