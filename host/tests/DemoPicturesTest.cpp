@@ -131,14 +131,14 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
         int step;
         const char* window;
     };
-    // The speaker view with the active speaker's video (step 25: a speaker
+    // The speaker view with the active speaker's video (step 40: a speaker
     // while the user's own video is off), the gallery's second page with
-    // names and videos (step 41: a new active speaker there) and the leave
-    // confirmation (step 59: the toolbar's Leave Meeting clicked).
+    // names and videos (step 56: a new active speaker there) and the leave
+    // confirmation (step 74: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
-        { "speaker-view", 25, kMeetingWindow },
-        { "gallery-view", 41, kMeetingWindow },
-        { "leave-confirmation", 59, kLeaveConfirmation },
+        { "speaker-view", 40, kMeetingWindow },
+        { "gallery-view", 56, kMeetingWindow },
+        { "leave-confirmation", 74, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
         ui::test::expectMatchesGolden(pictureOf(golden.step, golden.window), VELA_HOST_GOLDEN_DIR, golden.name);
