@@ -136,16 +136,16 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // The sign-in form with the wrong password's error (step 11: the right
     // password typed over it), the main window's home page once signed in
     // (step 16: its Start with video clicked), the speaker view with the
-    // active speaker's video (step 40: a speaker
+    // active speaker's video (step 43: a speaker
     // while the user's own video is off), the gallery's second page with
-    // names and videos (step 56: a new active speaker there) and the leave
-    // confirmation (step 74: the toolbar's Leave Meeting clicked).
+    // names and videos (step 59: a new active speaker there) and the leave
+    // confirmation (step 77: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
         { "sign-in", 11, kSignInWindow },
         { "main-window", 16, kMainWindow },
-        { "speaker-view", 40, kMeetingWindow },
-        { "gallery-view", 56, kMeetingWindow },
-        { "leave-confirmation", 74, kLeaveConfirmation },
+        { "speaker-view", 43, kMeetingWindow },
+        { "gallery-view", 59, kMeetingWindow },
+        { "leave-confirmation", 77, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
         ui::test::expectMatchesGolden(pictureOf(golden.step, golden.window), VELA_HOST_GOLDEN_DIR, golden.name);

@@ -114,6 +114,10 @@ TEST_F(SimWorkingDayTest, TheCalendarHoldsThreeUpcomingMeetingsAndTheHistoryOneR
         EXPECT_GT(start, previousStart) << "upcoming, in order: meeting " << i;
         previousStart = start;
     }
+    // Starting a new meeting, the user is offered only the one due within minutes.
+    std::vector<ITNMeetingItem*> close;
+    EXPECT_TRUE(meetings.CheckCloseUpcomingMeeting(close));
+    EXPECT_EQ(close, (std::vector<ITNMeetingItem*> { own }));
     ASSERT_EQ(meetings.GetHistoryCount(), 1);
     ITNMeetingHistoryItem* recording = meetings.GetHistoryByID(SimWorkingDay::kRecordingHistoryId);
     ASSERT_NE(recording, nullptr);
