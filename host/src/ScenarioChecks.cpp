@@ -1,6 +1,7 @@
 #include "host/ScenarioChecks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ScreenWindows.h"
 #include "base/Notification.h"
@@ -163,8 +164,12 @@ StepOutcome ScenarioChecks::checkView(const Expectation& expectation) const
         return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
     const std::string what = expectation.view.description() + " in window '" + expectation.window + "'";
     auto view = ui::ViewSearch::find(window, expectation.view);
-    if (!view)
-        return failedCheck("expected " + what + " but there is none");
+    if (!view) {
+        // What the window shows instead tells why: an error text, another page.
+        const std::string shown = ScreenWindows::shownTexts(*window);
+        return failedCheck("expected " + what + " but there is none"
+                           + (shown.empty() ? std::string() : " (the window shows " + shown + ")"));
+    }
     if (!viewIsAsExpected(*view, expectation))
         return failedCheck("expected " + what + " " + describeExpectedState(expectation) + " but saw "
                            + describeViewState(*view));

@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMeetingWindow = "Vela Meeting ID: 415-555-0123";
 constexpr const char* kLeaveConfirmation = "End Meeting";
+constexpr const char* kSignInWindow = "Vela Cloud Meetings";
+constexpr const char* kMainWindow = "Vela - Free Account";
 
 // What the visible views of a window drew of images: how many, and the
 // names of the placeholders among them.
@@ -113,7 +115,7 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
 {
     ASSERT_EQ(playDefaultScenario(), 0);
 
-    for (const char* title : { kMeetingWindow, kLeaveConfirmation }) {
+    for (const char* title : { kSignInWindow, kMainWindow, kMeetingWindow, kLeaveConfirmation }) {
         ASSERT_TRUE(m_images.contains(title)) << title << " was never on screen";
         EXPECT_GT(m_images[title].count, 0) << title << " drew no image";
         EXPECT_EQ(m_images[title].placeholders, std::set<std::string> {}) << title << " shows placeholders";
@@ -131,14 +133,19 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
         int step;
         const char* window;
     };
-    // The speaker view with the active speaker's video (step 25: a speaker
+    // The sign-in form with the wrong password's error (step 11: the right
+    // password typed over it), the main window's home page once signed in
+    // (step 16: its Start with video clicked), the speaker view with the
+    // active speaker's video (step 43: a speaker
     // while the user's own video is off), the gallery's second page with
-    // names and videos (step 41: a new active speaker there) and the leave
-    // confirmation (step 59: the toolbar's Leave Meeting clicked).
+    // names and videos (step 59: a new active speaker there) and the leave
+    // confirmation (step 77: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
-        { "speaker-view", 25, kMeetingWindow },
-        { "gallery-view", 41, kMeetingWindow },
-        { "leave-confirmation", 59, kLeaveConfirmation },
+        { "sign-in", 11, kSignInWindow },
+        { "main-window", 16, kMainWindow },
+        { "speaker-view", 43, kMeetingWindow },
+        { "gallery-view", 59, kMeetingWindow },
+        { "leave-confirmation", 77, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
         ui::test::expectMatchesGolden(pictureOf(golden.step, golden.window), VELA_HOST_GOLDEN_DIR, golden.name);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <memory>
 #include <string>
@@ -157,7 +158,6 @@ TEST_F(HostAppTest, TheScenarioEventsReachTheSinksTheModulesOffered)
     ASSERT_EQ(runHost(), 0) << dump();
 
     expectInOrder({
-        "scenario: raise pt appEvent(event=0, value=0) -> ITNPTAppSink#9",
         "scenario: raise pt ssoSitesFetched(value=1) -> IVelaUserServiceSink#0",
         "scenario: raise pt deviceStatus(status=1, param=10, handle=0) -> IQorDeviceUIAPI#0",
         "scenario: raise conf meetingJoined(myUserId=16778240, participants=30) -> IQorConfUIAPI#7",
@@ -172,14 +172,35 @@ TEST_F(HostAppTest, TheScenarioEventsReachTheSinksTheModulesOffered)
     EXPECT_DOUBLE_EQ(first->seconds, 0.5);
 }
 
-// The project's main job: the default scenario plays a meeting as a person
-// would follow it, and every check it makes holds.
-TEST_F(HostAppTest, TheDefaultScenarioPlaysAMeetingFromItsWindowToTheLeaveConfirmation)
+// The project's main job: the default scenario plays a working day as a
+// person would follow it, from the sign-in window through a meeting to
+// signing out, and every check it makes holds.
+TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
 {
     ASSERT_EQ(runHost(), 0) << dump();
 
+    const std::string signIn = "'Vela Cloud Meetings'";
+    const std::string main = "'Vela - Free Account'";
     const std::string window = "'Vela Meeting ID: 415-555-0123'";
     expectInOrder({
+        "scenario: == 1. Signing in",
+        "screen: window " + signIn + " shown",
+        "scenario: user clicks view #hostMeetingButton in window " + signIn + " ('Sign In')",
+        "scenario: user types 'alex.morgan@example.com' into view #loginUserNameField",
+        "scenario: user types 14 characters of a password into view #loginPasswordField",
+        "scenario: sees business call ITNPTAppPrimaryAPI#75 LoginVelaWithEmail(\"alex.morgan@example.com\", \"***\", false)",
+        "scenario: sees view #loginErrorMessage in window " + signIn
+            + " text 'Username or Password is incorrect, please try again.', shown",
+        "scenario: user types 17 characters of a password into view #loginPasswordField",
+        "screen: window " + signIn + " closed",
+        "screen: window " + main + " shown",
+        "scenario: == 2. Starting my meeting",
+        "scenario: user clicks view #hangoutButton in window " + main + " ('Start with video')",
+        "screen: window 'Upcoming Meetings' shown",
+        "scenario: user chooses row 'Design review' in window 'Upcoming Meetings' and clicks its view 'Start'",
+        "scenario: sees business call ITNPTAppMeetingAPI#31 StartMeeting(4155550123)",
+        "screen: window 'Upcoming Meetings' closed",
+        "scenario: == 3 to 6. In the meeting",
         "screen: window " + window + " shown 1120 x 762",
         "scenario: user clicks view 'Mute' in window " + window,
         "scenario: sees business call IQorAudioAPI#70 MuteMyAudio(true)",
@@ -206,9 +227,16 @@ TEST_F(HostAppTest, TheDefaultScenarioPlaysAMeetingFromItsWindowToTheLeaveConfir
         "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(0)",
         "notification: Noti_ConfLeavingReasonForPT",
         "screen: window " + window + " closed",
+        "scenario: == 7. Signing out ==",
+        "scenario: user chooses Vela > Log Out in the menu bar",
+        "scenario: sees business call ITNPTAppPrimaryAPI#56 Logout(",
+        "screen: window " + main + " closed",
+        "screen: window " + signIn + " shown",
+        "scenario: sees view #loginUserNameField in window " + signIn + " shown",
         "scenario: ended",
     });
     EXPECT_FALSE(transcript().contains("failed:")) << dump();
+    EXPECT_FALSE(transcript().contains("Harbour-Lights-42")) << "the password stays out of the transcript";
     // About two minutes of meeting time.
     EXPECT_GE(transcript().lines().back().seconds, 120);
 }
@@ -238,6 +266,29 @@ TEST_F(HostAppTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInAFewHundred
              std::string("screen: window 'End Meeting' closed"),
          })
         EXPECT_EQ(countContaining(printed, text), 1) << text << "\n" << out.str();
+}
+
+// The day of the default scenario with an e-mail the service does not know:
+// it stops in the sign-in stage, and the failure line says what the sign-in
+// window says.
+TEST_F(HostAppTest, ASignInWithAnUnknownEmailStopsTheDayAtSigningInWithTheWindowsError)
+{
+    std::ifstream in(std::string(VELA_HOST_SCENARIO_DIR) + "/default.json");
+    std::string day((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string known = "alex.morgan@example.com";
+    ASSERT_NE(day.find(known), std::string::npos);
+    for (size_t at; (at = day.find(known)) != std::string::npos;)
+        day.replace(at, known.size(), "nobody@example.com");
+    ASSERT_EQ(runHost(ModulePaths::fromBuild(), writeFile("unknown-email.json", day)), 1) << dump();
+
+    const int failure = transcript().find("host: error: the scenario failed: ");
+    ASSERT_GE(failure, 0) << dump();
+    const std::string line = transcript().formattedLines()[static_cast<size_t>(failure)];
+    EXPECT_NE(line.find("in window 'Vela Cloud Meetings'"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"Your login attempt was not successful"), std::string::npos) << line;
+    EXPECT_TRUE(transcript().contains("scenario: == 1. Signing in")) << dump();
+    EXPECT_FALSE(transcript().contains("scenario: == 2.")) << "the day went on past signing in";
+    EXPECT_FALSE(transcript().contains("screen: window 'Vela - Free Account' shown")) << dump();
 }
 
 TEST_F(HostAppTest, VerboseAlsoPrintsEveryNotificationAndBusinessCall)
@@ -400,7 +451,8 @@ TEST_F(HostAppTest, WithNoModuleAtAllTheHostStillStartsPlaysAndStops)
 
     // The default scenario's first check finds nothing that a module would have done.
     expectInOrder({ "host: error: pre-meeting module: cannot load ", "host: error: in-meeting module: cannot load ",
-                    "scenario: raise pt appEvent", "scenario: failed: expected notification Noti_User_Join",
+                    "scenario: raise pt ssoSitesFetched",
+                    "scenario: failed: expected window 'Vela Cloud Meetings' on screen but saw: none within 3 s",
                     "host: message-queue service destroyed" });
     EXPECT_FALSE(transcript().contains("InitModule"));
 }

@@ -101,7 +101,7 @@ TEST_F(VPStartMeetingConfirmWindowControllerTest, AtMostTwoMeetingsShowAndTheThi
             if (row == 2) {
                 const auto more = std::dynamic_pointer_cast<VMButton>(view);
                 ASSERT_NE(more, nullptr);
-                EXPECT_EQ(more->title(), "LN_View_More_25955");
+                EXPECT_EQ(more->title(), "View More");
             } else {
                 const auto cell = std::dynamic_pointer_cast<VMStartMeetingConfirmTableCellView>(view);
                 ASSERT_NE(cell, nullptr) << row;

@@ -2,7 +2,7 @@
 // accounts when there are any (see SimPTApp::accounts), else from setAnswer.
 #include "sim/SimPTApp.h"
 
-#include "base/RunLoop.h"
+#include "base/Dispatch.h"
 #include "business/ITNPTAppSink.h"
 
 namespace sim {
@@ -22,7 +22,7 @@ constexpr int32_t kEmailLoginType = 100;
 
 void SimPTApp::reportLater(std::function<void(ITNPTAppSink&)> report)
 {
-    base::RunLoop::main()->post([this, alive = std::weak_ptr<bool>(m_liveness), report = std::move(report)] {
+    base::dispatch::mainAfter(kReportDelay, [this, alive = std::weak_ptr<bool>(m_liveness), report = std::move(report)] {
         if (!alive.expired() && m_sink)
             report(*m_sink);
     });

@@ -1,6 +1,7 @@
 #include "sim/SimWorkingDay.h"
 
 #include <string>
+#include <vector>
 
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
@@ -14,6 +15,9 @@ using QorString = Qor::CStringT<char>;
 
 // Schedule types of the calendar's meetings.
 constexpr int32_t kOneTimeMeeting = 2;
+// A meeting starting within this many minutes is one the service offers when
+// the user starts a new meeting.
+constexpr int64_t kCloseUpcomingMinutes = 15;
 
 struct CalendarEntry {
     int64_t number;
@@ -30,7 +34,7 @@ constexpr CalendarEntry kCalendar[] = {
     { 4155550199, "Team retrospective", "Sam Okafor", 240, 45 },
 };
 
-void addMeeting(SimMeetingHelper& meetings, const CalendarEntry& entry, int64_t now)
+SimMeetingItem& addMeeting(SimMeetingHelper& meetings, const CalendarEntry& entry, int64_t now)
 {
     SimMeetingItem& item = meetings.addMeeting(entry.number, QorString(std::to_string(entry.number)));
     item.setAnswer(&ITNMeetingItem::GetMeetingTopic, QorString(std::string(entry.topic)));
@@ -38,6 +42,7 @@ void addMeeting(SimMeetingHelper& meetings, const CalendarEntry& entry, int64_t 
     item.setAnswer(&ITNMeetingItem::GetStartTime, now + entry.startsIn * 60);
     item.setAnswer(&ITNMeetingItem::GetDurationInMinutes, entry.minutes);
     item.setAnswer(&ITNMeetingItem::GetScheduleType, kOneTimeMeeting);
+    return item;
 }
 
 void addRecording(SimMeetingHelper& meetings, int64_t now)
@@ -56,8 +61,14 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
 {
     SimPTApp& app = business.ptApp();
     app.accounts().add({ kEmail, kPassword, kName });
-    for (const CalendarEntry& entry : kCalendar)
-        addMeeting(app.meetingHelper(), entry, now);
+    std::vector<ITNMeetingItem*> closeUpcoming;
+    for (const CalendarEntry& entry : kCalendar) {
+        SimMeetingItem& item = addMeeting(app.meetingHelper(), entry, now);
+        if (entry.startsIn <= kCloseUpcomingMinutes)
+            closeUpcoming.push_back(&item);
+    }
+    app.meetingHelper().setAnswer(&ITNPTMeetingHelper::CheckCloseUpcomingMeeting, !closeUpcoming.empty());
+    app.meetingHelper().setCloseUpcomingMeetings(std::move(closeUpcoming));
     addRecording(app.meetingHelper(), now);
     app.reportListingsWhenAsked();
 }

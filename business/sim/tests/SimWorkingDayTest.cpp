@@ -60,8 +60,9 @@ TEST_F(SimWorkingDayTest, SigningInAnswersByAccountAndReportsTheOutcomeAMomentLa
     for (const Case& c : cases) {
         sink.appEvents.clear();
         EXPECT_EQ(signIn(c.email, c.password), c.answer) << c.email << " " << c.password;
-        EXPECT_TRUE(sink.appEvents.empty()) << "nothing reported before the request returned";
         runLoop().runPending();
+        EXPECT_TRUE(sink.appEvents.empty()) << "nothing reported before the module handled the answer";
+        advance(SimPTApp::kReportDelay);
         EXPECT_EQ(sink.appEvents, c.reported) << c.email << " " << c.password;
         EXPECT_EQ(ptApp().isSignedIn(), c.signedIn) << c.email << " " << c.password;
     }
@@ -77,11 +78,11 @@ TEST_F(SimWorkingDayTest, SigningInAnswersByAccountAndReportsTheOutcomeAMomentLa
 TEST_F(SimWorkingDayTest, SigningOutEndsTheSessionAndReportsItFinished)
 {
     signIn(SimWorkingDay::kEmail, SimWorkingDay::kPassword);
-    runLoop().runPending();
+    advance(SimPTApp::kReportDelay);
     sink.appEvents.clear();
 
     EXPECT_TRUE(ptApp().Logout(0, 0));
-    runLoop().runPending();
+    advance(SimPTApp::kReportDelay);
     EXPECT_FALSE(ptApp().isSignedIn());
     EXPECT_EQ(sink.appEvents, (std::vector<Event> { { 1, 0 } }));
     EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::Logout), 1u);
@@ -113,6 +114,10 @@ TEST_F(SimWorkingDayTest, TheCalendarHoldsThreeUpcomingMeetingsAndTheHistoryOneR
         EXPECT_GT(start, previousStart) << "upcoming, in order: meeting " << i;
         previousStart = start;
     }
+    // Starting a new meeting, the user is offered only the one due within minutes.
+    std::vector<ITNMeetingItem*> close;
+    EXPECT_TRUE(meetings.CheckCloseUpcomingMeeting(close));
+    EXPECT_EQ(close, (std::vector<ITNMeetingItem*> { own }));
     ASSERT_EQ(meetings.GetHistoryCount(), 1);
     ITNMeetingHistoryItem* recording = meetings.GetHistoryByID(SimWorkingDay::kRecordingHistoryId);
     ASSERT_NE(recording, nullptr);
@@ -125,7 +130,7 @@ TEST_F(SimWorkingDayTest, AListingTheModuleAsksForIsReportedDone)
     EXPECT_TRUE(ptApp().meetingHelper().ListMeetingUpcoming());
     EXPECT_TRUE(ptApp().meetingHelper().ListMeetingHistory());
     EXPECT_TRUE(sink.scheduleEvents.empty());
-    runLoop().runPending();
+    advance(SimPTApp::kReportDelay);
     EXPECT_EQ(sink.scheduleEvents, (std::vector<uint32_t> { 4, 5 }));
     EXPECT_EQ(calls().count(&ITNPTMeetingHelper::ListMeetingUpcoming), 1u);
 }

@@ -320,6 +320,11 @@ public:
     // right one the signed-in user and the finished sign-in (event 7). A
     // sign-out then signs the user out and reports it finished (event 1).
     SimAccounts& accounts() { return m_accounts; }
+    // How long the service takes to report the outcome of a request ("a
+    // moment later" above), in seconds of the main run loop's clock: the
+    // module has handled the request's answer (and what it put on the run
+    // loop for it) by then, as it has with a real service.
+    static constexpr double kReportDelay = 0.25;
     // The meeting helper's listings are reported done on the sink a moment
     // after the module asks for them (schedule events 4 and 5, result 0).
     void reportListingsWhenAsked();
@@ -349,8 +354,8 @@ public:
 private:
     template <class T>
     T* offered(PTAppHelper helper, T* object) const { return isHelperAvailable(helper) ? object : nullptr; }
-    // Calls the sink on the main run loop's next pass, while this object and
-    // the sink are still there.
+    // Calls the sink kReportDelay seconds later on the main run loop, while
+    // this object and the sink are still there.
     void reportLater(std::function<void(ITNPTAppSink&)> report);
     void finishSignIn(int32_t result, const SimAccounts::Account* account);
 
