@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VCommonUI/VMChatTextView.h"
@@ -397,6 +398,11 @@ private:
     bool m_isGroup { false };
     bool m_isLargeView { false };
     MessageRef m_lastMessage;
+    // Where each message's last paragraph started when the text was searched
+    // (and in which search): a lookup that still finds its message there
+    // costs no search.
+    mutable std::map<std::string, std::pair<uint64_t, uint64_t>, std::less<>> m_messageParagraphs;
+    mutable uint64_t m_paragraphSearches { 0 };
     Text m_sessionID;
     Text m_myJID;
     Text m_editingMessageID;

@@ -125,18 +125,37 @@ bool VMChatMessagesTextView::isNormalMessageType(int32_t uiType)
 
 base::Range VMChatMessagesTextView::findMessageRangeWithMessageID(const std::string& messageID) const
 {
-    // From the end towards the start, one paragraph at a time: every run is
-    // whole paragraphs, so the ID at a paragraph's start is the run's, and
-    // recent messages are found first.
     const auto& storage = textStorage();
     const std::u16string& text = storage->characters();
+    // The paragraph found last time, when it still starts a paragraph of
+    // this message: a pass over many messages (their headers redrawn one
+    // by one) then costs one search, not one per message.
+    if (auto known = m_messageParagraphs.find(messageID); known != m_messageParagraphs.end()) {
+        const uint64_t start = known->second.first;
+        if (start < text.size() && (start == 0 || text[start - 1] == 0x2029)) {
+            const base::Value value = storage->valueOfAttribute(kMessageID, start);
+            if (value.string() && *value.string() == messageID)
+                return rangeOfMessageRunAt(start);
+        }
+    }
+    // Otherwise from the end towards the start, one paragraph at a time:
+    // every run is whole paragraphs, so the ID at a paragraph's start is the
+    // run's, and recent messages are found first. The paragraphs passed on
+    // the way are noted (of one message the latest paragraph met in this
+    // search), so a pass from the oldest message to the newest searches once.
+    const uint64_t search = ++m_paragraphSearches;
     for (uint64_t end = text.size(); end > 0;) {
         uint64_t start = end - 1;
         while (start > 0 && text[start - 1] != 0x2029)
             --start;
         const base::Value value = storage->valueOfAttribute(kMessageID, start);
-        if (value.string() && *value.string() == messageID)
-            return rangeOfMessageRunAt(start);
+        if (const std::string* id = value.string()) {
+            auto [noted, added] = m_messageParagraphs.try_emplace(*id, start, search);
+            if (!added && noted->second.second != search)
+                noted->second = { start, search };
+            if (*id == messageID)
+                return rangeOfMessageRunAt(start);
+        }
         end = start;
     }
     return { base::kNotFound, 0 };

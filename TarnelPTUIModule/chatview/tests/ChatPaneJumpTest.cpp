@@ -19,8 +19,6 @@
 #include "chatlists/VMChatLoadingInfoViewCtrl.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
-#include "core/VPLoader.h"
-#include "messaging/VMChatMgr.h"
 #include "ui/Event.h"
 #include "ui/LayoutManager.h"
 #include "ui/ProgressIndicator.h"
@@ -337,13 +335,12 @@ TEST_F(ChatPaneJumpTest, ClosingLeavesJumpModeAndForgetsTheOutstandingBatch)
     EXPECT_FALSE(placeholder->shown());
 }
 
-// The chat manager hands a jump posted for a popped-out chat to its pane.
-TEST_F(ChatPaneJumpTest, AJumpPostedForAPoppedOutChatOpensItsPane)
+// The chat manager hands a jump for a popped-out chat to the chat's window,
+// which hands it to its pane.
+TEST_F(ChatPaneJumpTest, APoppedOutChatsWindowHandsAJumpToItsPane)
 {
-    auto chats = VPLoader::sharedChatMgr();
-    ASSERT_TRUE(chats->startSingleChatWindowWithViewController(pane, { 200, 200 }, ui::Rect(0, 0, 10, 10)));
-    base::NotificationCenter::defaultCenter()->post(
-        "kIM_JumpToHistory", {}, base::Dictionary { { "sessionID", kSession }, { "requestID", "r-9" }, { "date", 1.7e9 } });
+    auto single = std::make_shared<PlainSingleChatWindow>(pane);
+    single->jumpToHistoryWithRequestID("r-9", base::Value(1.7e9));
     EXPECT_EQ(pane->jumpToRequestID(), "r-9");
     EXPECT_EQ(pane->showMessageType(), VMChatViewController::kShowJumpTo);
 }

@@ -196,6 +196,32 @@ TEST_F(VMChatMessagesTextViewTest, APageInFrontLeavesOneDateLinePerDay)
     EXPECT_EQ(styleOf(runs()[3]).paragraphSpacingBefore(), 34);
 }
 
+// Lookups remember where messages were; what moved, went or came since is
+// found where it is now.
+TEST_F(VMChatMessagesTextViewTest, LookupsByIDFollowTheTextAsItChanges)
+{
+    auto runOf = [&](const std::string& id) -> uint64_t {
+        for (const auto& run : runs())
+            if (run.uiType() == View::kText && run.value("messageID") == base::Value(id))
+                return run.range.location;
+        return base::kNotFound;
+    };
+    for (const char* id : { "m1", "m2", "m3" })
+        list().addMessage(message(id, kBob, at(60.0 * (id[1] - '0'))));
+    for (const char* id : { "m1", "m2", "m3" }) // oldest first: one search serves all three
+        EXPECT_EQ(list().findMessageRangeWithMessageID(id).location, runOf(id)) << id;
+
+    list().insertMessages({ message("m0", kMe, at(-86400)) });
+    for (const char* id : { "m3", "m0", "m2" })
+        EXPECT_EQ(list().findMessageRangeWithMessageID(id).location, runOf(id)) << id << " after a page in front";
+    list().deleteMessageWithID("m2");
+    EXPECT_FALSE(list().findMessageRangeWithMessageID("m2").found());
+    EXPECT_EQ(list().findMessageRangeWithMessageID("m3").location, runOf("m3"));
+    list().addMessage(message("m4", kBob, at(600)));
+    EXPECT_EQ(list().findMessageRangeWithMessageID("m4").location, runOf("m4"));
+    EXPECT_FALSE(list().findMessageRangeWithMessageID("nobody").found());
+}
+
 TEST_F(VMChatMessagesTextViewTest, LookupsByIDFindOnlyTheContentRun)
 {
     auto failed = message("m1", kMe, at(0), 0, "lost");
