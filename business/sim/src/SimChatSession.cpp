@@ -141,6 +141,28 @@ SimMessage& SimChatSession::addMessage(const QorString& messageId)
     return *m_messages.back();
 }
 
+template <auto Getter>
+IVelaMessage* SimChatSession::findMessageBy(const QorString& key, std::map<std::string, size_t>& met)
+{
+    // Messages are only ever added, but a test may give one another key:
+    // where a key was met is checked before it is believed.
+    auto holds = [&](size_t index) { return index < m_messages.size() && m_messages[index]->answer(Getter) == key; };
+    if (auto known = met.find(key.str()); known != met.end() && holds(known->second))
+        return m_messages[known->second].get();
+    IVelaMessage* found = nullptr;
+    for (size_t i = 0; i < m_messages.size(); ++i) {
+        const auto& value = m_messages[i]->answer(Getter);
+        // Of one key the first message is kept; a place that no longer holds its key is replaced.
+        auto [noted, added] = met.try_emplace(value.str(), i);
+        const size_t at = noted->second;
+        if (!added && (at > i || at >= m_messages.size() || !(m_messages[at]->answer(Getter) == value)))
+            noted->second = i;
+        if (!found && value == key)
+            found = m_messages[i].get();
+    }
+    return found;
+}
+
 IVelaMessage* SimChatSession::findMessage(const std::function<bool(SimMessage&)>& matches)
 {
     for (const auto& message : m_messages) {
@@ -209,13 +231,13 @@ IVelaMessage* SimChatSession::GetMessageByIndex(uint32_t index)
 IVelaMessage* SimChatSession::GetMessageByID(const QorString& messageId)
 {
     m_recorder.log<&IVelaChatSession::GetMessageByID>(messageId);
-    return findMessage([&](SimMessage& m) { return m.answer(&IVelaMessage::GetMessageID) == messageId; });
+    return findMessageBy<&IVelaMessage::GetMessageID>(messageId, m_metByID);
 }
 
 IVelaMessage* SimChatSession::GetMessageByXMPPGuid(const QorString& guid)
 {
     m_recorder.log<&IVelaChatSession::GetMessageByXMPPGuid>(guid);
-    return findMessage([&](SimMessage& m) { return m.answer(&IVelaMessage::GetXMPPGuid) == guid; });
+    return findMessageBy<&IVelaMessage::GetXMPPGuid>(guid, m_metByGuid);
 }
 
 void SimChatSession::SaveMessageDraft(const QorString& draft)

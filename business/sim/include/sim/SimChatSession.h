@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,10 +98,17 @@ private:
     Recorder m_recorder;
     Answers m_answers;
     IVelaMessage* findMessage(const std::function<bool(SimMessage&)>& matches);
+    // The first message whose answer to Getter is key. Where each key was met
+    // is remembered and tried first, so that a caller looking up every
+    // message of a long session reads it once, not once per lookup.
+    template <auto Getter>
+    IVelaMessage* findMessageBy(const QorString& key, std::map<std::string, size_t>& met);
 
     CallLog& m_log;
     QorString m_id;
     std::vector<std::unique_ptr<SimMessage>> m_messages;
+    std::map<std::string, size_t> m_metByID;
+    std::map<std::string, size_t> m_metByGuid;
     bool m_messagesCallFails { false };
     int64_t m_dirtyTime { 0 };
     std::optional<int64_t> m_serverSideMore;
