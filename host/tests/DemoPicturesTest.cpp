@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "base/test/PlatformTest.h"
 #include "base/test/ScopedEnvironment.h"
 #include "host/HostApp.h"
+#include "host/Scenario.h"
+#include "host/ScenarioStep.h"
 #include "host/StepPictures.h"
 #include "ui/Application.h"
 #include "ui/GraphicsContext.h"
@@ -57,6 +60,23 @@ void collectImages(const ui::View& view, ImagesDrawn& images)
     }
     for (const auto& subview : view.subviews())
         collectImages(*subview, images);
+}
+
+// The number of the default scenario's first step at that time that is
+// pictured (a sink event or a user action): steps are numbered from 1 in the
+// order they are taken, so a golden named by its step's time stays put when
+// steps are added elsewhere in the day.
+int pictureStepAt(double time)
+{
+    const auto steps = ScenarioReader::builtInDefault().steps;
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const auto& step = steps[index];
+        const bool pictured = std::holds_alternative<ScenarioEvent>(step) || std::holds_alternative<UserAction>(step);
+        if (pictured && stepTime(step) == time)
+            return int(index) + 1;
+    }
+    ADD_FAILURE() << "the default scenario has no event or action at " << time << " s";
+    return 0;
 }
 
 class DemoPicturesTest : public base::test::PlatformTest {
@@ -130,25 +150,26 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
 
     struct Golden {
         const char* name;
-        int step;
+        double time; // of the scenario step whose picture it is
         const char* window;
     };
-    // The sign-in form with the wrong password's error (step 11: the right
+    // The sign-in form with the wrong password's error (6 s: the right
     // password typed over it), the main window's home page once signed in
-    // (step 16: its Start with video clicked), the speaker view with the
-    // active speaker's video (step 43: a speaker
-    // while the user's own video is off), the gallery's second page with
-    // names and videos (step 59: a new active speaker there) and the leave
-    // confirmation (step 77: the toolbar's Leave Meeting clicked).
+    // (11 s: its Start with video clicked), the speaker view with the
+    // active speaker's video (90 s: a speaker while the user's own video is
+    // off), the gallery's second page with names and videos (102 s: a new
+    // active speaker there) and the leave confirmation (341 s: the toolbar's
+    // Leave Meeting clicked).
     const Golden goldens[] = {
-        { "sign-in", 11, kSignInWindow },
-        { "main-window", 16, kMainWindow },
-        { "speaker-view", 43, kMeetingWindow },
-        { "gallery-view", 59, kMeetingWindow },
-        { "leave-confirmation", 77, kLeaveConfirmation },
+        { "sign-in", 6, kSignInWindow },
+        { "main-window", 11, kMainWindow },
+        { "speaker-view", 90, kMeetingWindow },
+        { "gallery-view", 102, kMeetingWindow },
+        { "leave-confirmation", 341, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
-        ui::test::expectMatchesGolden(pictureOf(golden.step, golden.window), VELA_HOST_GOLDEN_DIR, golden.name);
+        ui::test::expectMatchesGolden(pictureOf(pictureStepAt(golden.time), golden.window), VELA_HOST_GOLDEN_DIR,
+            golden.name);
 }
 
 } // namespace

@@ -200,8 +200,9 @@ TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: user chooses row 'Design review' in window 'Upcoming Meetings' and clicks its view 'Start'",
         "scenario: sees business call ITNPTAppMeetingAPI#31 StartMeeting(4155550123)",
         "screen: window 'Upcoming Meetings' closed",
-        "scenario: == 3 to 6. In the meeting",
         "screen: window " + window + " shown 1120 x 762",
+        "scenario: == 3. People arrive",
+        "scenario: == In the meeting",
         "scenario: user clicks view 'Mute' in window " + window,
         "scenario: sees business call IQorAudioAPI#70 MuteMyAudio(true)",
         "scenario: sees view 'Unmute' in window " + window + " shown",
@@ -221,6 +222,9 @@ TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: sees business call IQorVideoControlAPI#3 LockUser(1, ",
         "scenario: sees VMConfWallView in window " + window + " hidden",
         "scenario: user resizes window " + window + " 820 x 560",
+        "scenario: == 4. Sharing",
+        "scenario: == 5. Recording and captions",
+        "scenario: == 6. Ending the meeting",
         "scenario: user clicks view 'Leave Meeting' in window " + window,
         "screen: window 'End Meeting' shown",
         "scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting'",
@@ -237,8 +241,8 @@ TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
     });
     EXPECT_FALSE(transcript().contains("failed:")) << dump();
     EXPECT_FALSE(transcript().contains("Harbour-Lights-42")) << "the password stays out of the transcript";
-    // About two minutes of meeting time.
-    EXPECT_GE(transcript().lines().back().seconds, 120);
+    // A day of seven minutes of scenario time.
+    EXPECT_GE(transcript().lines().back().seconds, 420);
 }
 
 // What the host prints by default is what a person follows the meeting by:
