@@ -163,15 +163,20 @@ endfunction()
 set(VELA_TEST_ASAN_OPTIONS
     "detect_leaks=1:quarantine_size_mb=32:malloc_context_size=8:allocator_release_to_os_interval_ms=-1")
 
-# vela_tests(<target> [SHARDS <n>] [SOURCES <files...>] [FUZZ_CASES <dir>] <libs...>):
+# vela_tests(<target> [SHARDS <n>] [SOURCES <files...>] [FUZZ_CASES <dir>] <libs...> [ALONE <filters...>]):
 # one test binary from every *.cpp in ./tests (or from the SOURCES given). CTest runs it in <n> shards, each a process that runs its
 # share of the tests (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX); by default one
-# shard per VELA_TESTS_PER_SHARD tests counted in the sources.
+# shard per VELA_TESTS_PER_SHARD tests counted in the sources. The tests that
+# each gtest filter of ALONE selects run in an entry of their own (named
+# <target>/<filter> without its wildcards), one process for them all, and the
+# shards leave them out: a few slow tests then neither land in one shard
+# together nor keep a shard waiting at the end, and tests that share work done
+# once per process (a suite-level fixture) stay in one process.
 function(vela_tests target)
   if(NOT VELA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 TESTS "" "SHARDS;FUZZ_CASES" "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 TESTS "" "SHARDS;FUZZ_CASES" "SOURCES;ALONE")
   if(TESTS_SOURCES)
     set(sources ${TESTS_SOURCES})
   else()
@@ -228,11 +233,24 @@ function(vela_tests target)
       set(shards 1)
     endif()
   endif()
+  set(sanitizers "ASAN_OPTIONS=${VELA_TEST_ASAN_OPTIONS};UBSAN_OPTIONS=print_stacktrace=1")
+  set(left_out)
+  foreach(filter IN LISTS TESTS_ALONE)
+    string(REGEX REPLACE "[*?]" "" name "${filter}")
+    string(REGEX REPLACE "[.]$" "" name "${name}")
+    add_test(NAME ${target}/${name} COMMAND ${target})
+    set_tests_properties(${target}/${name} PROPERTIES ENVIRONMENT "GTEST_FILTER=${filter};${sanitizers}")
+    string(APPEND left_out ":${filter}")
+  endforeach()
+  if(left_out)
+    string(SUBSTRING "${left_out}" 1 -1 left_out)
+    set(left_out "GTEST_FILTER=-${left_out};")
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${target}/${index} COMMAND ${target})
     set_tests_properties(${target}/${index} PROPERTIES ENVIRONMENT
-      "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ASAN_OPTIONS=${VELA_TEST_ASAN_OPTIONS};UBSAN_OPTIONS=print_stacktrace=1")
+      "${left_out}GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${sanitizers}")
   endforeach()
 endfunction()
 

@@ -51,7 +51,8 @@ protected:
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) { return line.find(text) != std::string::npos; }));
     }
 
-    const Transcript& transcript() const { return m_host->transcript(); }
+    // The run a test reads: its own, or the process's one play of the default day.
+    virtual const Transcript& transcript() const { return m_host->transcript(); }
 
     // Each text is found on a line after the line of the text before it.
     void expectInOrder(const std::vector<std::string>& texts) const
@@ -94,9 +95,45 @@ protected:
     std::unique_ptr<HostApp> m_host;
 };
 
-TEST_F(HostAppTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDefaultScenario)
+// The default day as vela-host plays it by default (what it prints captured),
+// played once per process: the tests of this suite each read what their
+// assertions need from that one run (its exit code, its transcript, what it
+// printed, whether the message-queue service was gone at its end). The host
+// is kept until the suite ends. CTest runs this suite in one process (see
+// the ALONE filter in CMakeLists.txt), so the day is played once there.
+class HostAppDefaultDayTest : public HostAppTest {
+protected:
+    struct Play {
+        std::ostringstream printed;
+        std::unique_ptr<HostApp> host;
+        int result { -1 };
+        Qor::IQorMessageQueueService* serviceAfter { nullptr };
+    };
+
+    static void TearDownTestSuite() { s_play.reset(); }
+
+    // Plays the day the first time it is asked in this process.
+    static const Play& defaultDay()
+    {
+        if (!s_play) {
+            s_play = std::make_unique<Play>();
+            s_play->host = std::make_unique<HostApp>(
+                HostApp::Options { ModulePaths::fromBuild(), std::nullopt, &s_play->printed });
+            s_play->result = s_play->host->run();
+            s_play->serviceAfter = QorMQ_GetService();
+        }
+        return *s_play;
+    }
+
+    const Transcript& transcript() const override { return m_host ? m_host->transcript() : defaultDay().host->transcript(); }
+
+private:
+    static inline std::unique_ptr<Play> s_play;
+};
+
+TEST_F(HostAppDefaultDayTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDefaultScenario)
 {
-    ASSERT_EQ(runHost(), 0) << dump();
+    ASSERT_EQ(defaultDay().result, 0) << dump();
 
     expectInOrder({
         "host: message-queue service created",
@@ -123,7 +160,7 @@ TEST_F(HostAppTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDefaultScenar
     EXPECT_TRUE(transcript().contains(std::string("QueryInterface(\"velaus.class.IQorConfUIAPI\") on ") + kPreMeetingClient
                                       + " -> null"));
     EXPECT_FALSE(transcript().contains("error:")) << dump();
-    EXPECT_EQ(QorMQ_GetService(), nullptr);
+    EXPECT_EQ(defaultDay().serviceAfter, nullptr);
 }
 
 // The in-meeting module's leave sequence tears its meeting UI down (and with it
@@ -141,9 +178,9 @@ TEST_F(HostAppTest, QuittingInAMeetingLeavesItBeforeTheModulesEnd)
                     beforeTerm(kPreMeetingClient), termModule(kInMeetingClient) });
 }
 
-TEST_F(HostAppTest, ThePreMeetingModuleRegistersItsSinkPartsWithTheBusinessLayerOnNotifyAfterInit)
+TEST_F(HostAppDefaultDayTest, ThePreMeetingModuleRegistersItsSinkPartsWithTheBusinessLayerOnNotifyAfterInit)
 {
-    ASSERT_EQ(runHost(), 0) << dump();
+    ASSERT_EQ(defaultDay().result, 0) << dump();
 
     // The module's calls come while it handles notifyAfterInit, before the
     // host hears the result.
@@ -153,9 +190,9 @@ TEST_F(HostAppTest, ThePreMeetingModuleRegistersItsSinkPartsWithTheBusinessLayer
     EXPECT_LT(transcript().find("business: IQorConfMgrAPI#14 "), init);
 }
 
-TEST_F(HostAppTest, TheScenarioEventsReachTheSinksTheModulesOffered)
+TEST_F(HostAppDefaultDayTest, TheScenarioEventsReachTheSinksTheModulesOffered)
 {
-    ASSERT_EQ(runHost(), 0) << dump();
+    ASSERT_EQ(defaultDay().result, 0) << dump();
 
     expectInOrder({
         "scenario: raise pt ssoSitesFetched(value=1) -> IVelaUserServiceSink#0",
@@ -175,9 +212,9 @@ TEST_F(HostAppTest, TheScenarioEventsReachTheSinksTheModulesOffered)
 // The project's main job: the default scenario plays a working day as a
 // person would follow it, from the sign-in window through a meeting to
 // signing out, and every check it makes holds.
-TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
+TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
 {
-    ASSERT_EQ(runHost(), 0) << dump();
+    ASSERT_EQ(defaultDay().result, 0) << dump();
 
     const std::string signIn = "'Vela Cloud Meetings'";
     const std::string main = "'Vela - Free Account'";
@@ -248,10 +285,10 @@ TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
 // What the host prints by default is what a person follows the meeting by:
 // the steps and what they saw, the windows, what a dialog says and how it was
 // answered; the business calls and notifications stay in the transcript.
-TEST_F(HostAppTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInAFewHundredLines)
+TEST_F(HostAppDefaultDayTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInAFewHundredLines)
 {
-    std::ostringstream out;
-    ASSERT_EQ(runHost(ModulePaths::fromBuild(), std::nullopt, &out), 0) << dump();
+    const std::ostringstream& out = defaultDay().printed;
+    ASSERT_EQ(defaultDay().result, 0) << dump();
 
     const auto printed = printedLines(out);
     EXPECT_LT(printed.size(), 500u) << out.str();
@@ -396,9 +433,10 @@ TEST_F(HostAppTest, AScenarioWhoseActionOrCheckFailsEndsAtOnceAndTheHostExitsOne
     }
 }
 
-TEST_F(HostAppTest, ASecondRunInOneProcessFindsTheModulesFreshAgain)
+// The process's play of the default day is the first run; this test's own the second.
+TEST_F(HostAppDefaultDayTest, ASecondRunInOneProcessFindsTheModulesFreshAgain)
 {
-    ASSERT_EQ(runHost(), 0) << dump();
+    ASSERT_EQ(defaultDay().result, 0) << dump();
     ASSERT_EQ(runHost(), 0) << dump();
 
     expectInOrder({ std::string("InitModule -> client ") + kPreMeetingClient, afterInit(kInMeetingClient),
