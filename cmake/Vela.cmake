@@ -71,9 +71,14 @@ if(VELA_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# How many tests a shard of a test binary runs, as counted in its sources: a
-# test takes milliseconds, its process most of a second to start.
-set(VELA_TESTS_PER_SHARD 60 CACHE STRING "Tests per CTest shard of a test binary")
+# How many tests a shard of a test binary runs, as counted in its sources. A
+# module's test takes a tenth of a second or so under the sanitizers; a shard's
+# process costs about two seconds of processor time to start and end whatever it
+# runs (the dynamic loader relocating the sanitized libraries, the address
+# sanitizer registering their globals, the leak check at exit). A hundred tests
+# keep a shard near ten seconds on a busy machine while the starts stay a small
+# part of the test phase's work.
+set(VELA_TESTS_PER_SHARD 100 CACHE STRING "Tests per CTest shard of a test binary")
 
 # The headers that test files include most, precompiled once for all test
 # binaries: one set for tests of the platform base and what sits on it, one
