@@ -278,8 +278,8 @@ void VMChatViewController::addJumpToTimedChatMessage()
     if (!m_historyTextView->isJumpToView() || m_historyTextView->isTimedChatMsgAdded() || !messenger
         || !messenger->isLocalStorageEnabled())
         return;
-    // A local notice with no text, dated at the 1970 epoch; closing the history clears it.
-    m_historyTextView->insertMessage(makeLocalMessage(kLocalNoticeType, "", base::Date(0)), 0);
+    // Closing the history clears it with the rest of the text.
+    m_historyTextView->insertMessage(makeTimedChatSeparator(), 0);
 }
 
 // ---- Closing ----
