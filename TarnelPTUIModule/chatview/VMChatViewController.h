@@ -65,6 +65,7 @@ class VMChatPushOnPushOffButton;
 class VMChatSearchResultViewCtrl;
 class VMChatTrackingAreaView;
 class VMChatTokenSearchField;
+class VMChatWindowController;
 class VMChatWindowLeftDownView;
 class VMButton;
 class VMIMActionButton;
@@ -183,6 +184,10 @@ public:
     // Not retained.
     std::shared_ptr<ui::WindowController> fatherWindow() const { return m_fatherWindow.lock(); }
     void setFatherWindow(const std::shared_ptr<ui::WindowController>& window) { m_fatherWindow = window; }
+    // The hosting window when it is the tabbed chat window; nil otherwise.
+    std::shared_ptr<VMChatWindowController> chatWindowHost() const;
+    // Whether that chat window shows the pane's session in its tab.
+    bool chatWindowShowsPane();
     const std::shared_ptr<VMChatMessagesTextView>& textView() const { return m_textView; }
     const std::shared_ptr<VMChatInputTextView>& inputTextView() const { return m_inputTextView; }
     const base::Dictionary& textAttribute() const { return m_textAttribute; }
@@ -321,6 +326,9 @@ public:
     // A message of the pane's own for its list, never sent: "temp_N" from the
     // pane's counter, in the pane's session.
     MessageRef makeLocalMessage(int32_t type, const std::string& body, base::Date time);
+    // The timed-chat separator a list shows on top: a local notice with no
+    // text, dated at the 1970 epoch.
+    MessageRef makeTimedChatSeparator();
     void updateDateStringAfterOneDayPast(const std::string& day);
     void hideFrequentErrorView();
     // ---- The reminder pill ----
@@ -1410,6 +1418,13 @@ private:
     bool sendToRobotWithPrefix(VMMessageSessionAdapter& session);
     bool sendCommandCell(VMMessageSessionAdapter& session, const std::optional<ui::TextAttachment>& first);
     const char* sendRefusal(VMMessengerAdapter& adapter, VMMessageSessionAdapter& session);
+    // The notice key refusing anything sent to the session now: offline, or a
+    // group the user is not a member of; nil when it may go.
+    const char* membershipRefusal(VMMessengerAdapter& adapter, VMMessageSessionAdapter& session) const;
+    // Every send road takes a temporary number for its refusal notice, shown
+    // or not; a refusal (localized when asked) comes at the end of the live
+    // list, never unread. YES when it refused.
+    bool showRefusalNotice(const char* refusal, bool localized = false);
     void splitAndSend(const ui::AttributedString& input);
     void sendTextSegment(const ui::AttributedString& input, int64_t from, int64_t to);
     void clearInputBox();
@@ -1604,6 +1619,9 @@ private:
     // Merges a batch into the jump messages; NO when it brings nothing new.
     bool mergeJumpBatch(const MessageList& batch);
     void rebuildJumpView();
+    // A batch that shows nothing: "No content" (or "Loading error" when it
+    // failed), the marked-unread jump finished, the separator on top.
+    void showEmptyJumpBatch(bool failed);
 
     // ==== Messages marked unread (chatview/markunread/) ====
     // The session's mark list, newest first; empty when none.

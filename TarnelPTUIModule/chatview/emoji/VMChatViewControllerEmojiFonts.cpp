@@ -96,12 +96,5 @@ void VMChatViewController::onSendEmojiFailed(const base::Object* /*ignored*/)
     auto session = getChatSession();
     if (!adapter || !session)
         return;
-    MessageRef notice = makeLocalMessage(kLocalNoticeType, "", base::Date::now());
-    if (!adapter->isConnectionGood())
-        notice->m_msgBody = kOfflineNotice;
-    else if (session->isGroup() && !adapter->amIInGroup(m_sessionId))
-        notice->m_msgBody = kNotMemberNotice;
-    else
-        return;
-    receiveMessage(notice, true, false);
+    showRefusalNotice(membershipRefusal(*adapter, *session));
 }

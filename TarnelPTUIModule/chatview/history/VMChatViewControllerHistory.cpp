@@ -47,9 +47,8 @@ void VMChatViewController::loadHistory()
     if (!messenger || !session)
         return;
     m_historyMessages.clear();
-    // The timed-chat separator: a local notice with no text at the 1970 epoch.
     if (messenger->isLocalStorageEnabled())
-        m_historyMessages.push_back(makeLocalMessage(kLocalNoticeType, "", base::Date(0)));
+        m_historyMessages.push_back(makeTimedChatSeparator());
     std::optional<int64_t> dirtyTime;
     if (auto stored = session->getMessagesFrom(0, kHistoryLoadCount, dirtyTime))
         m_historyMessages.insert(m_historyMessages.end(), stored->begin(), stored->end());

@@ -87,7 +87,7 @@ bool VMChatViewController::doCommandBySelector(ui::TextView& textView, std::stri
 
 bool VMChatViewController::doRecipientBoxCommand(std::string_view selector)
 {
-    auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    auto host = chatWindowHost();
     VMChatSearchListWindowController* list = VMChatSearchListWindowController::sharedWindowController();
     if (!host || !list)
         return false;
@@ -120,7 +120,7 @@ bool VMChatViewController::doInputBoxCommand(std::string_view selector)
         return true;
     }
     if ((selector == "moveToBeginningOfDocument:" || selector == "moveToEndOfDocument:") && m_isTabbedView) {
-        if (auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow()))
+        if (auto host = chatWindowHost())
             selector == "moveToBeginningOfDocument:" ? host->selectPreviewTab() : host->selectNextTab();
         return true;
     }
@@ -314,7 +314,7 @@ void VMChatViewController::recipientKeyChanged()
     const std::string key = base::stringByTrimmingCharactersInSet(getInviteUserNameWhenSelectionChange().value_or(""),
                                                                   base::CharacterSet::whitespaceAndNewlineCharacterSet());
     m_inviteSearchKey = key;
-    auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    auto host = chatWindowHost();
     if (key.empty()) {
         if (host)
             host->closeSearchListWindow();

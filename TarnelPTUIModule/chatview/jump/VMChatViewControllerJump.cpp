@@ -52,6 +52,9 @@ void VMChatViewController::jumpToHistoryWithRequestID(const std::string& request
         m_jumpToDate = base::Date::dateWithTimeIntervalSince1970(date.doubleValue());
     m_historyTextView->setIsJumpToView(true);
     m_showMessageType = kShowJumpTo;
+    // The answer to this request was not asked for at an edge: it must not
+    // move the view by its growth as a top batch does.
+    m_isJumpTop = false;
     if (!m_messageLoadingInfo)
         makeMessageLoadingInfo();
     placeHistoryScrollView(0, kJumpRestRoom);
@@ -102,20 +105,31 @@ void VMChatViewController::onJumpToMessagesBack(const base::Notification& notifi
     const base::Array* guids = array ? array->array() : nullptr;
     if (!guids || guids->empty()) {
         const base::Value* result = pane_messages::valueOf(notification, "result");
-        const bool failed = result && result->longLongValue() != 0;
-        if (m_messageLoadingInfo)
-            m_messageLoadingInfo->setType(failed ? VMChatLoadingInfoViewCtrl::kLoadingError
-                                                 : VMChatLoadingInfoViewCtrl::kNoContent);
-        onJumpToSearchMarkUnreadMsg(nullptr);
-        addJumpToTimedChatMessage();
+        showEmptyJumpBatch(result && result->longLongValue() != 0);
         return;
     }
     if (!VPPTAppInterfaceAdapter::sharedMessengerAdapter() || !getChatSession())
         return;
+    const MessageList batch = resolveJumpBatch(*guids);
+    // A first batch of which the session knows no message shows nothing
+    // either: it says so rather than leaving a blank view.
+    if (batch.empty() && m_allJumpToMessages.empty()) {
+        showEmptyJumpBatch(false);
+        return;
+    }
     if (m_messageLoadingInfo)
         m_messageLoadingInfo->view()->setHidden(true);
-    if (mergeJumpBatch(resolveJumpBatch(*guids)))
+    if (mergeJumpBatch(batch))
         rebuildJumpView();
+}
+
+void VMChatViewController::showEmptyJumpBatch(bool failed)
+{
+    if (m_messageLoadingInfo)
+        m_messageLoadingInfo->setType(failed ? VMChatLoadingInfoViewCtrl::kLoadingError
+                                             : VMChatLoadingInfoViewCtrl::kNoContent);
+    onJumpToSearchMarkUnreadMsg(nullptr);
+    addJumpToTimedChatMessage();
 }
 
 VMChatViewController::MessageList VMChatViewController::resolveJumpBatch(const base::Array& guids)
@@ -278,8 +292,8 @@ void VMChatViewController::addJumpToTimedChatMessage()
     if (!m_historyTextView->isJumpToView() || m_historyTextView->isTimedChatMsgAdded() || !messenger
         || !messenger->isLocalStorageEnabled())
         return;
-    // A local notice with no text, dated at the 1970 epoch; closing the history clears it.
-    m_historyTextView->insertMessage(makeLocalMessage(kLocalNoticeType, "", base::Date(0)), 0);
+    // Closing the history clears it with the rest of the text.
+    m_historyTextView->insertMessage(makeTimedChatSeparator(), 0);
 }
 
 // ---- Closing ----

@@ -109,9 +109,11 @@ void VMChatMessagesTextView::deleteMessageWithID(const std::string& messageID)
     const base::Range range = findMessageRangeWithMessageID(messageID);
     if (!range.found())
         return;
-    // The panel over a message that goes has nothing left to edit.
-    if (m_editingMessageID && *m_editingMessageID == messageID && m_editView)
-        m_editView->view()->setHidden(true);
+    // A message that goes has nothing left to edit: the edit ends (its mark
+    // goes with the run, the panel is hidden, a card item's frame is no
+    // longer followed) rather than leaving an edit of a message not shown.
+    if (m_editingMessageID && *m_editingMessageID == messageID)
+        endEditMessage();
     const auto& storage = textStorage();
     uint64_t p = range.location;
     deleteRange(range);

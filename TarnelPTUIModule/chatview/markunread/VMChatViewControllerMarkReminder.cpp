@@ -58,13 +58,17 @@ void VMChatViewController::updateMarkUnreadReminderView()
             m_favoriteMsgRemindView->setHidden(true);
         return;
     }
+    // One lookup per mark gives both counts: the marks above the view and
+    // the ones the session cannot resolve.
     uint64_t above = 0;
+    uint64_t invalid = 0;
     for (const int64_t mark : marks) {
         MessageRef marked = session->getMessageByServerSideTime(static_cast<uint64_t>(mark));
-        if (marked && marked->svrSideTime < first->svrSideTime && !isNewAddedMark(marked->m_XMPPGuid))
+        if (!marked)
+            ++invalid;
+        else if (marked->svrSideTime < first->svrSideTime && !isNewAddedMark(marked->m_XMPPGuid))
             ++above;
     }
-    const uint64_t invalid = invalidMarkUnreadMsgCount();
     if (above > 0)
         updateFavoriteMsgRemindView(above + invalid);
     else if (invalid != 0 && marks.size() != m_newAddedMarkUnreadMsgArray.size())

@@ -76,7 +76,7 @@ void VMChatViewController::removeGroupUser(const std::string& jid)
 // closes them.
 void VMChatViewController::showRemovedFromGroup()
 {
-    auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    auto host = chatWindowHost();
     if (m_isTabbedView && host && !host->isViewVisable(sessionId()))
         return;
     if (VMProductBuildMgr::isBuildForPelto() || VMProductBuildMgr::isBuildForFerrow()) {

@@ -46,7 +46,7 @@ std::optional<std::string> VMChatViewController::getInviteUserNameWhenSelectionC
 
 void VMChatViewController::selectUserInSearchList(const base::Dictionary& user)
 {
-    auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    auto host = chatWindowHost();
     if (!host)
         return;
     auto token = VMChatInviteCell::create();
@@ -116,7 +116,7 @@ void VMChatViewController::createNewChat()
     }
     if (recipients.size() != 1)
         return;
-    if (auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow()))
+    if (auto host = chatWindowHost())
         host->updateNewChatWithSessionID(recipients.front());
 }
 
@@ -145,7 +145,7 @@ void VMChatViewController::takeCreateGroupAnswer(const std::optional<base::Dicti
     const base::Value* result = answer ? answer->find("result") : nullptr;
     if (!groupID.empty()) {
         m_createMUCRequestID = groupID;
-        if (auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow()))
+        if (auto host = chatWindowHost())
             host->updateExistedMUCWithSessionID(groupID);
     } else if (result && result->boolValue() && !requestID.empty()) {
         m_createMUCRequestID = requestID;
@@ -156,7 +156,7 @@ void VMChatViewController::takeCreateGroupAnswer(const std::optional<base::Dicti
 
 void VMChatViewController::onCloseCreate()
 {
-    auto host = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    auto host = chatWindowHost();
     if (m_isTabbedView && host)
         host->removeSession(kAddChatSessionID, 0);
 }

@@ -192,8 +192,7 @@ void VMChatViewController::addTimedChatMessage()
     VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
     if (!m_textView || m_textView->isTimedChatMsgAdded() || !messenger || !messenger->isLocalStorageEnabled())
         return;
-    // A local message with no text, dated at the 1970 epoch.
-    auto separator = makeLocalMessage(kLocalNoticeType, "", base::Date(0));
+    auto separator = makeTimedChatSeparator();
     m_timedChatMsgID = separator->m_msgID;
     m_textView->insertMessage(separator, 0);
 }

@@ -16,6 +16,7 @@
 #include "chatwindows/VMChatInputTextView.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
+#include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -511,6 +512,11 @@ void VMChatViewController::makeCreateViewFirstResponder()
     ui::WindowRef window = host ? host->window() : nullptr;
     if (m_isCreateView && window && m_inviteTextView)
         window->makeFirstResponder(m_inviteTextView);
+}
+
+std::shared_ptr<VMChatWindowController> VMChatViewController::chatWindowHost() const
+{
+    return std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
 }
 
 void VMChatViewController::cleanDataBeforeClose()

@@ -59,13 +59,6 @@ void placeAt(const ui::ViewRef& button, double x)
 
 double rightEdge(const ui::ViewRef& view) { return view->frame().origin.x + view->frame().size.width; }
 
-// Whether the chat window hosting a tabbed pane shows that session's tab.
-bool chatWindowShowsPane(const std::shared_ptr<ui::WindowController>& host, const std::string& sessionID)
-{
-    auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(host);
-    return chatWindow && chatWindow->isViewVisable(sessionID);
-}
-
 void widenBy20(VMIMActionButton& button)
 {
     ui::Rect frame = button.frame();
@@ -428,7 +421,7 @@ void VMChatViewController::updateDragButtonImage()
 void VMChatViewController::onPopOut()
 {
     enableNoncontiguous();
-    auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    auto chatWindow = chatWindowHost();
     if (m_isTabbedView && chatWindow) {
         chatWindow->popOut(sessionId());
     } else if (VMChatMgr* chats = VPLoader::sharedChatMgr()) {
@@ -460,7 +453,7 @@ void VMChatViewController::shouldShowPopButton(bool show)
 
 void VMChatViewController::onCloseCurrentSession()
 {
-    auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow());
+    auto chatWindow = chatWindowHost();
     if (m_isTabbedView && chatWindow)
         chatWindow->removeSession(sessionId(), 0);
 }
@@ -525,6 +518,12 @@ void VMChatViewController::attachScrollViewControllers()
     m_chatContentSplitView->setDelegate(asDelegate<ui::SplitViewDelegate>());
 }
 
+bool VMChatViewController::chatWindowShowsPane()
+{
+    auto chatWindow = chatWindowHost();
+    return chatWindow && chatWindow->isViewVisable(sessionId());
+}
+
 // The pane shows while its host's window is on screen and, as a tab of the
 // chat window, while that window shows the pane's session.
 bool VMChatViewController::isPaneVisible()
@@ -533,7 +532,7 @@ bool VMChatViewController::isPaneVisible()
     ui::WindowRef window = host ? host->window() : nullptr;
     if (!window || !window->isVisible())
         return false;
-    return !m_isTabbedView || chatWindowShowsPane(host, sessionId());
+    return !m_isTabbedView || chatWindowShowsPane();
 }
 
 VMChatMessagesTextView& VMChatViewController::shownList()
@@ -551,7 +550,7 @@ void VMChatViewController::boundsDidChange(const base::Notification& /*notificat
 {
     // A scroll counts for the tab the chat window shows, whether or not that
     // window is on screen; a pane of its own window only while it is.
-    if (m_isTabbedView ? !chatWindowShowsPane(fatherWindow(), sessionId()) : !isPaneVisible())
+    if (m_isTabbedView ? !chatWindowShowsPane() : !isPaneVisible())
         return;
     m_textView->redrawVisibleRect();
     schedule2UpdateMarkUnreadReminderView();

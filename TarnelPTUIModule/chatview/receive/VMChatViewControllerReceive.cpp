@@ -80,8 +80,7 @@ bool VMChatViewController::isShownInMainWindow()
         return false;
     if (!m_isTabbedView)
         return true;
-    auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(host);
-    return chatWindow && chatWindow->isViewVisable(m_sessionId.value_or(""));
+    return chatWindowShowsPane();
 }
 
 // The reminder comes up in count mode, or only takes the new count while it
@@ -117,7 +116,7 @@ void VMChatViewController::cleanUpUnreadMessages()
         session->cleanUnreadMessageCount();
     m_unreadMessage = 0;
     if (m_isTabbedView) {
-        if (auto chatWindow = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow()))
+        if (auto chatWindow = chatWindowHost())
             chatWindow->cleanCellUnreadMessages(m_sessionId.value_or(""));
     }
     removeDeliveredNotifications();
@@ -229,6 +228,11 @@ VMChatViewController::MessageRef VMChatViewController::makeLocalMessage(int32_t 
     message->m_timeStamp = time;
     message->m_msgBody = body;
     return message;
+}
+
+VMChatViewController::MessageRef VMChatViewController::makeTimedChatSeparator()
+{
+    return makeLocalMessage(kLocalNoticeType, "", base::Date(0));
 }
 
 void VMChatViewController::addLocalNotice(const std::string& text)

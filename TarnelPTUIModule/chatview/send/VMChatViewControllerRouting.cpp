@@ -22,7 +22,7 @@ void VMChatViewController::sendMessageWithType(int type, const Text& body,
         return;
     }
     if (m_isTabbedView) {
-        if (auto window = std::dynamic_pointer_cast<VMChatWindowController>(fatherWindow()))
+        if (auto window = chatWindowHost())
             window->updateChatListWhenISendMessage(sessionId());
     }
     VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();

@@ -56,12 +56,8 @@ void VMChatViewController::onSendMessage()
     const std::optional<ui::TextAttachment> first = m_inputTextView->textStorage()->attributesAtIndex(0).attachment;
     if (sendToRobotWithPrefix(*session) || sendCommandCell(*session, first))
         return;
-    MessageRef notice = makeLocalMessage(kLocalNoticeType, "", base::Date::now());
-    if (auto refusal = sendRefusal(*adapter, *session)) {
-        notice->m_msgBody = text(refusal);
-        receiveMessage(notice, true, false);
+    if (showRefusalNotice(sendRefusal(*adapter, *session), true))
         return;
-    }
     ui::AttributedString copy = m_inputTextView->textStorage()->attributedString();
     if (copy.empty())
         return;
@@ -106,16 +102,33 @@ bool VMChatViewController::sendCommandCell(VMMessageSessionAdapter& session,
     return true;
 }
 
-// The key of the notice that refuses the send; nil when it may go.
-const char* VMChatViewController::sendRefusal(VMMessengerAdapter& adapter, VMMessageSessionAdapter& session)
+const char* VMChatViewController::membershipRefusal(VMMessengerAdapter& adapter, VMMessageSessionAdapter& session) const
 {
     if (!adapter.isConnectionGood())
         return kOfflineNotice;
     if (session.isGroup() && !adapter.amIInGroup(m_sessionId))
         return kNotMemberNotice;
+    return nullptr;
+}
+
+// The key of the notice that refuses the send; nil when it may go.
+const char* VMChatViewController::sendRefusal(VMMessengerAdapter& adapter, VMMessageSessionAdapter& session)
+{
+    if (const char* refusal = membershipRefusal(adapter, session))
+        return refusal;
     if (m_inputTextView->textStorage()->length() > kMaxTextLength)
         return kTooLongNotice;
     return nullptr;
+}
+
+bool VMChatViewController::showRefusalNotice(const char* refusal, bool localized)
+{
+    MessageRef notice = makeLocalMessage(kLocalNoticeType, "", base::Date::now());
+    if (!refusal)
+        return false;
+    notice->m_msgBody = localized ? text(refusal) : std::string(refusal);
+    receiveMessage(notice, true, false);
+    return true;
 }
 
 // Walks the input: text runs (with their mentions and emoji) go out as text

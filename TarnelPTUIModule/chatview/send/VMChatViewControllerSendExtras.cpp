@@ -32,19 +32,11 @@ void VMChatViewController::responseMessage(const std::string& reply)
     auto session = getChatSession();
     if (reply.empty() || !adapter || !session)
         return;
-    MessageRef notice = makeLocalMessage(kLocalNoticeType, "", base::Date::now());
-    const char* refusal = nullptr;
-    if (!adapter->isConnectionGood())
-        refusal = kOfflineNotice;
-    else if (session->isGroup() && !adapter->amIInGroup(m_sessionId))
-        refusal = kNotMemberNotice;
-    else if (base::utf16Length(reply) > kMaxTextLength)
+    const char* refusal = membershipRefusal(*adapter, *session);
+    if (!refusal && base::utf16Length(reply) > kMaxTextLength)
         refusal = kTooLongNotice;
-    if (refusal) {
-        notice->m_msgBody = refusal;
-        receiveMessage(notice, true, false);
+    if (showRefusalNotice(refusal))
         return;
-    }
     sendMessageWithType(kSendText, reply, std::nullopt);
 }
 

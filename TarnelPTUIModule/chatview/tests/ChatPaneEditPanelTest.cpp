@@ -174,7 +174,7 @@ TEST_F(ChatPaneEditPanelTest, TheMessengersAnswerIsTakenOnlyForTheMessageUnderEd
     EXPECT_EQ(panel().errorType(), Panel::kNetworkError);
 }
 
-TEST_F(ChatPaneEditPanelTest, ARebuiltListKeepsTheMarkAndADeletedMessageHidesThePanel)
+TEST_F(ChatPaneEditPanelTest, ARebuiltListKeepsTheMarkAndADeletedMessageEndsTheEdit)
 {
     mine("t1", "first text");
     mine("t2", "second text");
@@ -189,9 +189,17 @@ TEST_F(ChatPaneEditPanelTest, ARebuiltListKeepsTheMarkAndADeletedMessageHidesThe
     EXPECT_FALSE(panelView().isHidden()) << "another message went";
     pane->deleteMessageWithID("t1");
     EXPECT_TRUE(panelView().isHidden());
+    EXPECT_FALSE(list().editingMessageID());
+    drawList();
+    EXPECT_TRUE(panelView().isHidden());
+
+    // The message comes back with the next page: it is not under edit any more.
+    pane->reloadMessages({ session->getMessageByID("t1"), session->getMessageByID("t2") });
+    EXPECT_FALSE(anyRunMarked());
     drawList();
     EXPECT_TRUE(panelView().isHidden());
 }
+
 
 TEST_F(ChatPaneEditPanelTest, SaveChecksTheTextAndTheConnectionBeforeTheMessengerHearsOfIt)
 {
@@ -345,6 +353,16 @@ TEST_F(ChatPaneEditCardItemTest, ThePanelLiesOverTheItemAndFollowsTheListsFrame)
     list().setFrame(frame);
     EXPECT_EQ(panelView().frame(), last) << "no longer follows the frame";
     EXPECT_TRUE(panelView().isHidden());
+}
+
+TEST_F(ChatPaneEditCardItemTest, DeletingTheCardEndsTheItemsEdit)
+{
+    editItem("c1");
+    ASSERT_FALSE(panelView().isHidden());
+    list().deleteMessageWithID("c1");
+    EXPECT_TRUE(panelView().isHidden());
+    EXPECT_FALSE(list().isEditCell());
+    EXPECT_FALSE(list().editingMessageID());
 }
 
 TEST_F(ChatPaneEditCardItemTest, SavingAnItemSetsItsValueAndClosesThePanel)

@@ -220,19 +220,39 @@ TEST_F(ChatPaneJumpTest, WheelsPastTheEdgesGrowTheViewOneBatchAtATime)
     EXPECT_EQ(jumpIDs(), ids(10, 75));
 }
 
-// An empty batch: "No content" unless the answer reports an error; a marked
-// jump is finished and, with local storage on, the separator goes on top.
+// A jump opened after a batch came in at the top is not a top batch: its
+// answer leaves the view where it was instead of moving it by the growth.
+TEST_F(ChatPaneJumpTest, ANewJumpsBatchDoesNotMoveTheViewAsATopBatchWould)
+{
+    open();
+    answer(ids(30, 60));
+    wheel(3);
+    answer(ids(10, 30));
+    ASSERT_EQ(historyIDs(), ids(10, 60));
+
+    history().scrollPoint({ 0, 100 });
+    pane->jumpToHistoryWithRequestID("jump-2", base::Value());
+    answer(ids(0, 10));
+    EXPECT_EQ(historyIDs(), ids(0, 60));
+    EXPECT_DOUBLE_EQ(history().visibleRect().minY(), 100);
+}
+
+// An empty batch, or a first one of which the session knows no message:
+// "No content" unless the answer reports an error; a marked jump is finished
+// and, with local storage on, the separator goes on top.
 TEST_F(ChatPaneJumpTest, EmptyBatchesTellWhetherTheyFailed)
 {
     struct Case {
         const char* name;
         std::optional<int32_t> result;
         int64_t type;
+        IDs messages;
     };
     const Case cases[] = {
-        { "no result", std::nullopt, VMChatLoadingInfoViewCtrl::kNoContent },
-        { "result 0", 0, VMChatLoadingInfoViewCtrl::kNoContent },
-        { "result 5", 5, VMChatLoadingInfoViewCtrl::kLoadingError },
+        { "no result", std::nullopt, VMChatLoadingInfoViewCtrl::kNoContent, {} },
+        { "result 0", 0, VMChatLoadingInfoViewCtrl::kNoContent, {} },
+        { "result 5", 5, VMChatLoadingInfoViewCtrl::kLoadingError, {} },
+        { "no message known", std::nullopt, VMChatLoadingInfoViewCtrl::kNoContent, { "gone1", "gone2" } },
     };
     messenger().setRetention(std::array<int64_t, 3> { 1, 0, 0 });
     for (const auto& c : cases) {
@@ -240,7 +260,8 @@ TEST_F(ChatPaneJumpTest, EmptyBatchesTellWhetherTheyFailed)
         base::Dictionary extra;
         if (c.result)
             extra.set("result", *c.result);
-        answer({}, "", extra);
+        answer(c.messages, "", extra);
+        EXPECT_TRUE(pane->allJumpToMessages().empty()) << c.name;
         EXPECT_EQ(placeholder->type(), c.type) << c.name;
         EXPECT_TRUE(placeholder->shown()) << c.name;
         EXPECT_TRUE(history().isTimedChatMsgAdded()) << c.name;

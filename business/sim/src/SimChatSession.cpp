@@ -141,19 +141,27 @@ SimMessage& SimChatSession::addMessage(const QorString& messageId)
     return *m_messages.back();
 }
 
-template <auto Getter>
-IVelaMessage* SimChatSession::findMessageBy(const QorString& key, std::map<std::string, size_t>& met)
+namespace {
+
+// The key a lookup remembers a place under.
+std::string memoKey(const Qor::CStringT<char>& key) { return key.str(); }
+uint64_t memoKey(uint64_t key) { return key; }
+
+} // namespace
+
+template <auto Getter, typename Key, typename Memo>
+IVelaMessage* SimChatSession::findMessageBy(const Key& key, Memo& met)
 {
     // Messages are only ever added, but a test may give one another key:
     // where a key was met is checked before it is believed.
     auto holds = [&](size_t index) { return index < m_messages.size() && m_messages[index]->answer(Getter) == key; };
-    if (auto known = met.find(key.str()); known != met.end() && holds(known->second))
+    if (auto known = met.find(memoKey(key)); known != met.end() && holds(known->second))
         return m_messages[known->second].get();
     IVelaMessage* found = nullptr;
     for (size_t i = 0; i < m_messages.size(); ++i) {
         const auto& value = m_messages[i]->answer(Getter);
         // Of one key the first message is kept; a place that no longer holds its key is replaced.
-        auto [noted, added] = met.try_emplace(value.str(), i);
+        auto [noted, added] = met.try_emplace(memoKey(value), i);
         const size_t at = noted->second;
         if (!added && (at > i || at >= m_messages.size() || !(m_messages[at]->answer(Getter) == value)))
             noted->second = i;
@@ -161,15 +169,6 @@ IVelaMessage* SimChatSession::findMessageBy(const QorString& key, std::map<std::
             found = m_messages[i].get();
     }
     return found;
-}
-
-IVelaMessage* SimChatSession::findMessage(const std::function<bool(SimMessage&)>& matches)
-{
-    for (const auto& message : m_messages) {
-        if (matches(*message))
-            return message.get();
-    }
-    return nullptr;
 }
 
 const SimChatSession::QorString& SimChatSession::GetSessionID()
@@ -207,7 +206,7 @@ bool SimChatSession::HasMoreMessagesAtServerSide(int64_t& serverTime)
 IVelaMessage* SimChatSession::GetMessageByServerSideTime(uint64_t serverTime)
 {
     m_recorder.log<&IVelaChatSession::GetMessageByServerSideTime>(serverTime);
-    return findMessage([&](SimMessage& m) { return m.answer(&IVelaMessage::GetServerSideTime) == serverTime; });
+    return findMessageBy<&IVelaMessage::GetServerSideTime>(serverTime, m_metByServerTime);
 }
 
 bool SimChatSession::GetMessages(std::vector<IVelaMessage*>& messages, uint32_t start, uint32_t count, int32_t flags,

@@ -97,18 +97,18 @@ private:
 
     Recorder m_recorder;
     Answers m_answers;
-    IVelaMessage* findMessage(const std::function<bool(SimMessage&)>& matches);
     // The first message whose answer to Getter is key. Where each key was met
     // is remembered and tried first, so that a caller looking up every
     // message of a long session reads it once, not once per lookup.
-    template <auto Getter>
-    IVelaMessage* findMessageBy(const QorString& key, std::map<std::string, size_t>& met);
+    template <auto Getter, typename Key, typename Memo>
+    IVelaMessage* findMessageBy(const Key& key, Memo& met);
 
     CallLog& m_log;
     QorString m_id;
     std::vector<std::unique_ptr<SimMessage>> m_messages;
     std::map<std::string, size_t> m_metByID;
     std::map<std::string, size_t> m_metByGuid;
+    std::map<uint64_t, size_t> m_metByServerTime;
     bool m_messagesCallFails { false };
     int64_t m_dirtyTime { 0 };
     std::optional<int64_t> m_serverSideMore;
