@@ -96,6 +96,7 @@ TEST_F(SimMeetingRosterTest, JoiningAMeetingGivesTheLocalUserAndNamedParticipant
         EXPECT_EQ(user->GetScreenName().str(), c.name);
         EXPECT_EQ(user->GetVideoStatus()->isSending != 0, c.sendsVideo) << c.name;
         EXPECT_EQ(user->GetAudioStatus()->isMuted, c.muted) << c.name;
+        EXPECT_EQ(user->GetAudioStatus()->audioType, 0) << c.name << " is in the audio by computer, muted or not";
     }
 }
 
