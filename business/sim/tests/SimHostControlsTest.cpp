@@ -11,28 +11,12 @@
 #include "sim/SimUser.h"
 #include "sim/SinkEvents.h"
 #include "sim/test/BusinessTest.h"
+#include "sim/test/RosterSink.h"
 
 namespace sim {
 namespace {
 
-// An in-meeting sink that writes down the roster and user events it hears.
-class HostSink final : public IQorConfUIAPI {
-public:
-    int OnRosterEvent(uint32_t event, const QorRosterChange_s* const* list, uint32_t count) override
-    {
-        std::string text = "roster " + std::to_string(event) + ":";
-        for (uint32_t i = 0; list && *list && i < count; ++i)
-            text += " " + std::to_string((*list)[i].userId) + "/" + std::to_string((*list)[i].changeCode);
-        heard.push_back(text);
-        return 0;
-    }
-    int OnUserEvent(uint32_t event, uint32_t value) override
-    {
-        heard.push_back("user " + std::to_string(event) + " " + std::to_string(value));
-        return 1;
-    }
-    std::vector<std::string> heard;
-};
+using test::RosterSink;
 
 constexpr uint32_t kMe = 100;
 constexpr uint32_t kAda = 101;
@@ -64,7 +48,7 @@ protected:
     }
     SimUser& user(uint32_t userId) { return *confApp().user(userId); }
 
-    HostSink sink;
+    RosterSink sink;
 };
 
 TEST_F(SimHostControlsTest, AnArrivalWaitsUntilTheHostAdmitsItAMomentAfterTheCommand)
