@@ -1,7 +1,7 @@
 // Scenario files given to the host through ScenarioReader. Any text gives a
 // scenario or an error, never an exception; a scenario's events are in time
 // order, each sink event with the arguments its kind takes, each action and
-// check naming what it looks at, and it ends after the last.
+// check naming what it looks at (a rows check its rows), and it ends after the last.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (const auto* check = std::get_if<host::Expectation>(&step)) {
             const bool named = !check->notification.empty() || !check->operationName.empty() || !check->window.empty();
             if (!named || (check->within && !(*check->within > 0)))
+                std::abort();
+            // A rows check lists rows; a view of a row names its row.
+            const bool rowsNamed = check->kind != host::Expectation::Kind::Rows || !check->rows.empty();
+            if (!rowsNamed || (check->row && check->row->empty()))
                 std::abort();
         } else if (const auto* stage = std::get_if<host::StageMark>(&step)) {
             if (stage->title.empty())

@@ -1,15 +1,19 @@
 #include "host/ScenarioChecks.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ScreenWindows.h"
+#include "TableRows.h"
 #include "base/Notification.h"
 #include "host/NotificationTracer.h"
 #include "sim/CallLog.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/SecureTextField.h"
+#include "ui/TableView.h"
 #include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/ViewSearch.h"
@@ -115,6 +119,7 @@ StepOutcome ScenarioChecks::check(const Expectation& expectation) const
     case Kind::WindowShown:
     case Kind::WindowClosed: return checkWindow(expectation);
     case Kind::View: return checkView(expectation);
+    case Kind::Rows: return checkRows(expectation);
     }
     return failedCheck("unknown check");
 }
@@ -162,6 +167,8 @@ StepOutcome ScenarioChecks::checkView(const Expectation& expectation) const
     auto window = ScreenWindows::titled(expectation.window);
     if (!window)
         return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
+    if (expectation.row)
+        return checkViewOfRow(expectation, window);
     const std::string what = expectation.view.description() + " in window '" + expectation.window + "'";
     auto view = ui::ViewSearch::find(window, expectation.view);
     if (!view) {
@@ -174,6 +181,59 @@ StepOutcome ScenarioChecks::checkView(const Expectation& expectation) const
         return failedCheck("expected " + what + " " + describeExpectedState(expectation) + " but saw "
                            + describeViewState(*view));
     return { true, "sees " + what + " " + describeExpectedState(expectation) };
+}
+
+// The row is found as the choose action finds it; of its views that match,
+// a shown one is checked before a hidden one.
+StepOutcome ScenarioChecks::checkViewOfRow(const Expectation& expectation, const ui::WindowRef& window) const
+{
+    const std::string inRow = "row '" + *expectation.row + "' in window '" + expectation.window + "'";
+    long row = -1;
+    ui::ViewRef shown;
+    std::string seen;
+    auto table = table_rows::tableWithRow(window, *expectation.row, row, shown, seen);
+    if (!table)
+        return failedCheck("expected " + inRow + " but there is none (rows: " + (seen.empty() ? std::string("none") : seen) + ")");
+    ui::ViewRef found;
+    std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
+        if (!view || (found && !found->isHiddenOrHasHiddenAncestor()))
+            return;
+        if (ui::ViewSearch::matches(*view, expectation.view) && (!found || !view->isHiddenOrHasHiddenAncestor()))
+            found = view;
+        for (const auto& subview : view->subviews())
+            search(subview);
+    };
+    search(table->rowViewAtRow(row, true));
+    const std::string what = expectation.view.description() + " of " + inRow;
+    if (!found)
+        return failedCheck("expected " + what + " but there is none (the row shows '" + table_rows::rowText(*table, row) + "')");
+    if (!viewIsAsExpected(*found, expectation))
+        return failedCheck("expected " + what + " " + describeExpectedState(expectation) + " but saw " + describeViewState(*found));
+    return { true, "sees " + what + " " + describeExpectedState(expectation) };
+}
+
+// Some shown table or list of the window has just as many rows, each showing
+// its text, in order.
+StepOutcome ScenarioChecks::checkRows(const Expectation& expectation) const
+{
+    auto window = ScreenWindows::titled(expectation.window);
+    if (!window)
+        return failedCheck("expected window '" + expectation.window + "' on screen but saw: " + ScreenWindows::titles());
+    const std::string expected = table_rows::quotedRows(expectation.rows);
+    std::string seen;
+    for (const auto& table : table_rows::shownTables(window)) {
+        std::vector<std::string> lines;
+        for (long row = 0; row < table->numberOfRows(); ++row)
+            lines.push_back(table_rows::rowText(*table, row));
+        const bool same = lines.size() == expectation.rows.size()
+            && std::equal(lines.begin(), lines.end(), expectation.rows.begin(),
+                          [](const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; });
+        if (same)
+            return { true, "sees a list in window '" + expectation.window + "' showing rows " + expected };
+        seen += std::string(seen.empty() ? "" : "; ") + (lines.empty() ? std::string("no rows") : table_rows::quotedRows(lines));
+    }
+    return failedCheck("expected a table or list in window '" + expectation.window + "' showing rows " + expected + " but saw: "
+                       + (seen.empty() ? std::string("no table or list") : seen));
 }
 
 } // namespace host

@@ -231,16 +231,27 @@ void readExpectationFields(const base::Dictionary& json, Expectation& expectatio
         expectation.within = readWithin(json, where);
         break;
     case Kind::View:
-        requireKnownKeys(json, { "time", "expect", "window", "view", "title", "text", "state", "enabled", "hidden", "within" },
+        requireKnownKeys(json,
+                         { "time", "expect", "window", "row", "view", "title", "text", "state", "enabled", "hidden", "within" },
                          where);
         expectation.within = readWithin(json, where);
         expectation.window = requiredText(json, "window", where);
+        if (member(json, "row"))
+            expectation.row = requiredTextMember(json, "row", false, where);
         expectation.view = readViewQuery(json, where);
         expectation.title = optionalText(json, "title", where);
         expectation.text = optionalText(json, "text", where);
         expectation.state = readState(json, where);
         expectation.enabled = optionalFlag(json, "enabled", where);
         expectation.hidden = optionalFlag(json, "hidden", where);
+        break;
+    case Kind::Rows:
+        requireKnownKeys(json, { "time", "expect", "window", "rows", "within" }, where);
+        expectation.within = readWithin(json, where);
+        expectation.window = requiredText(json, "window", where);
+        expectation.rows = readTexts(json, "rows", where);
+        if (expectation.rows.empty())
+            fail(where + "\"rows\" must list the text of each row the table or list shows");
         break;
     }
 }
@@ -271,17 +282,18 @@ UserAction readUserAction(const base::Dictionary& json, const std::string& where
 
 Expectation readExpectation(const base::Dictionary& json, const std::string& where)
 {
-    static constexpr std::array<std::pair<std::string_view, Expectation::Kind>, 5> kinds { {
+    static constexpr std::array<std::pair<std::string_view, Expectation::Kind>, 6> kinds { {
         { "notification", Expectation::Kind::Notification },
         { "call", Expectation::Kind::Call },
         { "window shown", Expectation::Kind::WindowShown },
         { "window closed", Expectation::Kind::WindowClosed },
         { "view", Expectation::Kind::View },
+        { "rows", Expectation::Kind::Rows },
     } };
     const std::string word = requiredText(json, "expect", where);
     auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
     if (found == kinds.end())
-        fail(where + "unknown check " + quotedText(word) + " (known: notification, call, window shown, window closed, view)");
+        fail(where + "unknown check " + quotedText(word) + " (known: notification, call, window shown, window closed, view, rows)");
     Expectation expectation;
     expectation.kind = found->second;
     readExpectationFields(json, expectation, where);

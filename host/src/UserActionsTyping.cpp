@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScreenWindows.h"
+#include "TableRows.h"
 #include "UserActionSupport.h"
 #include "base/Strings.h"
 #include "ui/Button.h"
@@ -37,56 +38,6 @@ std::vector<std::string> typedKeys(const std::string& text)
         i += length;
     }
     return keys;
-}
-
-// What a row shows: its labels' texts and its buttons' titles, in view order,
-// hidden views left out.
-void collectRowTexts(const ui::View& view, std::vector<std::pair<std::string, const ui::View*>>& texts)
-{
-    if (view.isHidden())
-        return;
-    if (auto* field = dynamic_cast<const ui::TextField*>(&view); field && !field->stringValue().empty())
-        texts.emplace_back(field->stringValue(), field);
-    else if (auto title = ui::ViewSearch::titleOf(view); title && !title->empty())
-        texts.emplace_back(*title, &view);
-    for (const auto& subview : view.subviews())
-        collectRowTexts(*subview, texts);
-}
-
-// The shown table of the window with a row showing the text; the row and the
-// view showing it come back through `row` and `shown`. `seen` gathers what
-// the rows show when none does.
-ui::TableViewRef tableWithRow(const ui::WindowRef& window, const std::string& text, long& row, ui::ViewRef& shown,
-                              std::string& seen)
-{
-    std::vector<ui::TableViewRef> tables;
-    ui::ViewSearch::find(window, [&](const ui::View& candidate) {
-        if (dynamic_cast<const ui::TableView*>(&candidate) && !candidate.isHiddenOrHasHiddenAncestor())
-            tables.push_back(std::dynamic_pointer_cast<ui::TableView>(const_cast<ui::View&>(candidate).shared_from_this()));
-        return false;
-    });
-    for (const auto& table : tables) {
-        for (long index = 0; index < table->numberOfRows(); ++index) {
-            auto rowView = table->rowViewAtRow(index, true);
-            if (!rowView)
-                continue;
-            std::vector<std::pair<std::string, const ui::View*>> texts;
-            collectRowTexts(*rowView, texts);
-            std::string line;
-            for (const auto& [shownText, view] : texts) {
-                if (shownText.find(text) != std::string::npos) {
-                    row = index;
-                    shown = std::dynamic_pointer_cast<ui::View>(const_cast<ui::View*>(view)->shared_from_this());
-                    return table;
-                }
-                line += (line.empty() ? "" : " ") + shownText;
-            }
-            seen += (seen.empty() ? "'" : ", '") + line + "'";
-        }
-    }
-    if (tables.empty())
-        seen = "no table or list";
-    return nullptr;
 }
 
 // A point of the row (in the window's base coordinates) where a click reaches
@@ -162,7 +113,7 @@ StepOutcome UserActions::chooseRow(const UserAction& action)
     long row = -1;
     ui::ViewRef shown;
     std::string seen;
-    auto table = tableWithRow(window, action.text, row, shown, seen);
+    auto table = table_rows::tableWithRow(window, action.text, row, shown, seen);
     const std::string what = "row '" + action.text + "'" + inWindow(action.window);
     if (!table)
         return failedAction("no " + what + " (rows: " + (seen.empty() ? std::string("none") : seen) + ")");
@@ -177,6 +128,10 @@ StepOutcome UserActions::chooseRow(const UserAction& action)
             return failedAction("chose " + what + " but the table did not select it");
         return { true, "user chooses " + what };
     }
+    // The pointer comes to rest on the row first, as a person's hand does:
+    // rows that show their buttons only under the pointer show them.
+    const ui::Rect rect = table->rectOfRow(row);
+    ui::SyntheticEvents::moveMouse(window, table->convertPointToView({ rect.midX(), rect.midY() }, nullptr));
     ui::ViewRef target;
     std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
         if (target || !view)

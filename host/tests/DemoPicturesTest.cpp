@@ -39,6 +39,7 @@ constexpr const char* kMeetingWindow = "Vela Meeting ID: 415-555-0123";
 constexpr const char* kLeaveConfirmation = "End Meeting";
 constexpr const char* kSignInWindow = "Vela Cloud Meetings";
 constexpr const char* kMainWindow = "Vela - Free Account";
+constexpr const char* kParticipantsPanel = "Participants (32)";
 
 // What the visible views of a window drew of images: how many, and the
 // names of the placeholders among them.
@@ -135,7 +136,7 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
 {
     ASSERT_EQ(playDefaultScenario(), 0);
 
-    for (const char* title : { kSignInWindow, kMainWindow, kMeetingWindow, kLeaveConfirmation }) {
+    for (const char* title : { kSignInWindow, kMainWindow, kMeetingWindow, kParticipantsPanel, kLeaveConfirmation }) {
         ASSERT_TRUE(m_images.contains(title)) << title << " was never on screen";
         EXPECT_GT(m_images[title].count, 0) << title << " drew no image";
         EXPECT_EQ(m_images[title].placeholders, std::set<std::string> {}) << title << " shows placeholders";
@@ -158,13 +159,15 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // (11 s: its Start with video clicked), the speaker view with the
     // active speaker's video (90 s: a speaker while the user's own video is
     // off), the gallery's second page with names and videos (102 s: a new
-    // active speaker there) and the leave confirmation (341 s: the toolbar's
-    // Leave Meeting clicked).
+    // active speaker there), the participants panel with a raised hand's row
+    // under the pointer (42.5 s: its Lower Hand clicked) and the leave
+    // confirmation (341 s: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
         { "main-window", 11, kMainWindow },
         { "speaker-view", 90, kMeetingWindow },
         { "gallery-view", 102, kMeetingWindow },
+        { "participants-panel", 42.5, kParticipantsPanel },
         { "leave-confirmation", 341, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)

@@ -197,7 +197,7 @@ TEST_F(HostAppDefaultDayTest, TheScenarioEventsReachTheSinksTheModulesOffered)
     expectInOrder({
         "scenario: raise pt ssoSitesFetched(value=1) -> IVelaUserServiceSink#0",
         "scenario: raise pt deviceStatus(status=1, param=10, handle=0) -> IQorDeviceUIAPI#0",
-        "scenario: raise conf meetingJoined(myUserId=16778240, participants=30) -> IQorConfUIAPI#7",
+        "scenario: raise conf meetingJoined(myUserId=16778240, participants=29) -> IQorConfUIAPI#7",
         "scenario: raise conf confStatusEvent(event=8, value=0) -> IQorConfUIAPI#8",
         "scenario: ended",
     });
@@ -219,6 +219,7 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
     const std::string signIn = "'Vela Cloud Meetings'";
     const std::string main = "'Vela - Free Account'";
     const std::string window = "'Vela Meeting ID: 415-555-0123'";
+    const std::string panel = "'Participants (32)'";
     expectInOrder({
         "scenario: == 1. Signing in",
         "screen: window " + signIn + " shown",
@@ -239,6 +240,27 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "screen: window 'Upcoming Meetings' closed",
         "screen: window " + window + " shown 1120 x 762",
         "scenario: == 3. People arrive",
+        "scenario: raise conf participantWaits(userId=16778270, name=\"Dev Malhotra\"",
+        "scenario: raise conf participantWaits(userId=16778271, name=\"Lena Vogel\"",
+        "scenario: user clicks view 'Manage Participants' in window " + window,
+        "scenario: sees window " + panel + " 370 x 442 on screen",
+        "scenario: sees a list in window " + panel + " showing rows 'Dev Malhotra', 'Lena Vogel'",
+        "scenario: user chooses row 'Dev Malhotra' in window " + panel + " and clicks its view 'Admit'",
+        "scenario: sees business call IQorConfMgrAPI#10 HandleUserCmd(42, 16778270)",
+        "scenario: sees a list in window " + panel + " showing rows 'Lena Vogel'",
+        "scenario: user types 'Bruno' into SearchField in window " + panel,
+        "scenario: sees a list in window " + panel + " showing rows 'You (Host, me)', 'Bruno Salas'",
+        "scenario: user chooses row 'Bruno Salas' in window " + panel + " and clicks its view 'Mute'",
+        "scenario: sees business call IQorConfMgrAPI#10 HandleUserCmd(46, 16778242)",
+        "scenario: sees view 'Unmute' of row 'Bruno Salas' in window " + panel + " shown",
+        "scenario: raise conf participantHand(userId=16778243, raised=YES)",
+        "scenario: sees view tag 37 of row 'Chen Wei' in window " + panel + " shown",
+        "scenario: user chooses row 'Chen Wei' in window " + panel + " and clicks its view 'Lower Hand'",
+        "scenario: sees business call IQorConfMgrAPI#10 HandleUserCmd(36, 16778243)",
+        "scenario: sees view 'Lower Hand' of row 'Chen Wei' in window " + panel + " hidden",
+        "scenario: sees window 'Participants (31)' 370 x 442 on screen",
+        "scenario: user clicks view 'Manage Participants' in window " + window,
+        "screen: window 'Participants (31)' closed",
         "scenario: == In the meeting",
         "scenario: user clicks view 'Mute' in window " + window,
         "scenario: sees business call IQorAudioAPI#70 MuteMyAudio(true)",
@@ -296,7 +318,7 @@ TEST_F(HostAppDefaultDayTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInA
     EXPECT_EQ(countContaining(printed, "] business: "), 0) << out.str();
     EXPECT_EQ(countContaining(printed, "] notification: "), 0) << out.str();
     EXPECT_GT(transcript().find("] business: IQorAudioAPI#70 MuteMyAudio(true)"), 0) << "kept, though not printed";
-    EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_User_Join {Param_Roster_Change_ID: "), 2) << out.str();
+    EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_User_Join {Param_Roster_Change_ID: "), 4) << out.str();
     for (const std::string& text : {
              std::string("screen: window 'Vela Meeting ID: 415-555-0123' shown 1120 x 762"),
              std::string("screen: window 'Vela Meeting ID: 415-555-0123' resized to 820 x 560"),

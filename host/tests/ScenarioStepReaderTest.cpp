@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/test/PlatformTest.h"
 #include "host/Scenario.h"
 #include "business/IQorConfMgrAPI.h"
@@ -94,6 +97,13 @@ TEST_F(ScenarioStepReaderTest, ReadsChecksAndResolvesACallToTheOperationItNames)
     EXPECT_EQ(view.state, ui::ControlState::On);
     EXPECT_EQ(view.enabled, false);
     EXPECT_EQ(view.hidden, false);
+    EXPECT_EQ(view.row, std::nullopt);
+    EXPECT_EQ(readOne<Expectation>(R"({ "time": 1, "expect": "view", "window": "W", "row": "Ada", "view": { "title": "Mute" } })").row,
+              "Ada");
+    const auto rows = readOne<Expectation>(R"({ "time": 1, "expect": "rows", "window": "W", "rows": [ "Ada", "Bruno" ], "within": 2 })");
+    EXPECT_EQ(rows.kind, Expectation::Kind::Rows);
+    EXPECT_EQ(rows.rows, (std::vector<std::string> { "Ada", "Bruno" }));
+    EXPECT_EQ(rows.within, 2);
 }
 
 TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFault)
@@ -147,6 +157,14 @@ TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFau
         { R"({ "time": 0, "do": "choose", "window": "W", "row": "" })", "\"row\" must be a text that is not empty" },
         { R"({ "time": 0, "do": "choose", "window": "W", "row": "R", "view": {} })", "\"view\" names no" },
         { R"({ "time": 0, "do": "choose", "window": "W", "row": "R", "count": 2 })", "unknown key \"count\"" },
+        { R"({ "time": 0, "expect": "rows", "window": "W" })", "\"rows\" must list the text of each row" },
+        { R"({ "time": 0, "expect": "rows", "window": "W", "rows": [] })", "\"rows\" must list the text of each row" },
+        { R"({ "time": 0, "expect": "rows", "window": "W", "rows": "Ada" })", "\"rows\" must be a list of texts" },
+        { R"({ "time": 0, "expect": "rows", "window": "W", "rows": [ "Ada", 3 ] })", "\"rows\" must be a list of texts" },
+        { R"({ "time": 0, "expect": "rows", "rows": [ "Ada" ] })", "\"window\"" },
+        { R"({ "time": 0, "expect": "rows", "window": "W", "rows": [ "Ada" ], "view": { "tag": 1 } })", "unknown key \"view\"" },
+        { R"({ "time": 0, "expect": "view", "window": "W", "row": "", "view": { "tag": 1 } })", "\"row\" must be a text that is not empty" },
+        { R"({ "time": 0, "expect": "view", "window": "W", "row": 5, "view": { "tag": 1 } })", "\"row\" must be a text" },
         { R"({ "time": 0, "stage": "" })", "\"stage\" must be a title that is not empty" },
         { R"({ "time": 0, "stage": "S", "target": "pt" })", "unknown key \"target\"" },
         { R"({ "time": 0, "expect": "view", "window": "W", "view": { "tag": 1 }, "text": 3 })", "\"text\" must be text" },

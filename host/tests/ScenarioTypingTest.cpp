@@ -175,6 +175,18 @@ TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWas
           "expected view #welcome in window 'Sign In' text 'Goodbye' but saw text 'Welcome', enabled, shown" },
         { R"({ "time": 1, "expect": "view", "window": "Sign In", "view": { "identifier": "password" }, "text": "" })",
           "expected view #password in window 'Sign In' text '' but saw enabled, shown" },
+        { R"({ "time": 1, "expect": "rows", "window": "Meetings", "rows": [ "Design review", "Team retrospective" ] })",
+          "expected a table or list in window 'Meetings' showing rows 'Design review', 'Team retrospective' but saw: "
+          "'Design review Start', 'Customer check-in Start', 'Team retrospective Start'" },
+        { R"({ "time": 1, "expect": "rows", "window": "Sign In", "rows": [ "Design review" ] })",
+          "showing rows 'Design review' but saw: no table or list" },
+        { R"({ "time": 1, "expect": "view", "window": "Meetings", "row": "Board meeting", "view": { "title": "Start" } })",
+          "expected row 'Board meeting' in window 'Meetings' but there is none (rows: 'Design review Start', " },
+        { R"({ "time": 1, "expect": "view", "window": "Meetings", "row": "Design review", "view": { "title": "Join" } })",
+          "expected view 'Join' of row 'Design review' in window 'Meetings' but there is none (the row shows "
+          "'Design review Start')" },
+        { R"({ "time": 1, "expect": "view", "window": "Meetings", "row": "Customer", "view": { "title": "Start" }, "hidden": true })",
+          "expected view 'Start' of row 'Customer' in window 'Meetings' hidden but saw title 'Start', state off, enabled, shown" },
     };
     for (const auto& c : cases) {
         m_player = std::make_unique<ScenarioPlayer>(*m_transcript, *m_business);
@@ -183,6 +195,40 @@ TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWas
     }
     EXPECT_EQ(email->stringValue(), "old@example.com") << "nothing typed";
     EXPECT_TRUE(rows->started.empty());
+}
+
+// A rows check holds when one list shows just those rows in order; a view
+// check of a row looks only among that row's views, a shown one first.
+TEST_F(ScenarioTypingTest, RowChecksReadTheListAsItIsShownAndWaitForItToChange)
+{
+    base::Subscriptions delayed;
+    delayed.afterDelay(2.5, [&] {
+        rows->topics.erase(rows->topics.begin() + 1);
+        table->reloadData();
+    });
+    ASSERT_TRUE(play(R"(
+        { "time": 1, "expect": "rows", "window": "Meetings", "rows": [ "Design review", "Customer", "Team retrospective" ] },
+        { "time": 1, "expect": "view", "window": "Meetings", "row": "Team", "view": { "title": "Start" }, "hidden": false },
+        { "time": 2, "expect": "rows", "window": "Meetings", "rows": [ "Design review", "Team retrospective" ], "within": 2 } )"))
+        << failure();
+    EXPECT_TRUE(transcript().contains(
+        "scenario: sees a list in window 'Meetings' showing rows 'Design review', 'Customer', 'Team retrospective'"));
+    EXPECT_TRUE(transcript().contains("scenario: sees view 'Start' of row 'Team' in window 'Meetings' shown"));
+    const int after = transcript().find("scenario: sees a list in window 'Meetings' showing rows 'Design review', 'Team retrospective'");
+    ASSERT_GE(after, 0);
+    EXPECT_NE(transcript().formattedLines()[static_cast<size_t>(after)].find(" after "), std::string::npos)
+        << "the check waited for the list to change";
+
+    // Of a row's views that match, a hidden one counts only when none shows.
+    auto cell = table->viewAtColumn(0, 0, false);
+    ASSERT_TRUE(cell);
+    auto hiddenStart = ui::Button::create(ui::Rect(0, 0, 10, 10));
+    hiddenStart->setTitle("Start");
+    hiddenStart->setHidden(true);
+    cell->addSubview(hiddenStart, ui::WindowOrderingMode::Below, nullptr);
+    m_player = std::make_unique<ScenarioPlayer>(*m_transcript, *m_business);
+    EXPECT_TRUE(play(R"({ "time": 1, "expect": "view", "window": "Meetings", "row": "Design", "view": { "title": "Start" }, "hidden": false })"))
+        << failure();
 }
 
 TEST_F(ScenarioTypingTest, AWindowCheckWithinSecondsWaitsAndTheStepsAfterItWaitWithIt)

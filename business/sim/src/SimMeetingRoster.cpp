@@ -63,6 +63,7 @@ SimUser& SimMeetingRoster::addParticipant(SimBusinessLayer& business, uint32_t u
     info.screenName = Qor::CStringT<char>(name.c_str());
     info.videoStatus.hasSource = 1;
     info.videoStatus.isSending = video ? 1 : 0;
+    info.audioStatus.audioType = kComputerAudio;
     info.audioStatus.isMuted = muted;
     setVideoSource(business.confApp().video(), userId, video);
     return user;

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "business/IQorConfContext.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimHostControls.h"
 
 namespace sim {
 
@@ -71,6 +73,14 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
     app.meetingHelper().setCloseUpcomingMeetings(std::move(closeUpcoming));
     addRecording(app.meetingHelper(), now);
     app.reportListingsWhenAsked();
+    // The user's meetings hold arrivals in a waiting room; the user keeps the
+    // participants list in a window of its own and the meeting controls
+    // always shown (they do not hide while the pointer rests elsewhere).
+    Answers& meeting = business.confApp().confContext().answers();
+    meeting.set(&IQorConfContext::IsSupportWaitingOnEntry, true);
+    meeting.set(&IQorConfContext::IsAccessibilityNotAllowAutoHidden, true);
+    business.confApp().options().popupParticipantWindow = true;
+    SimHostControls::answerCommands(business);
 }
 
 } // namespace sim

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimHostControls.h"
 #include "sim/SimIMEventItems.h"
 #include "sim/SimMeetingRoster.h"
 
@@ -201,6 +202,17 @@ std::vector<SinkEvent> makeInMeeting()
         direct("stopSendPureComputerAudio", &IQorShareEventSink::OnStopSendPureComputerAudio, {}),
         direct("startViewPureComputerAudio", &IQorShareEventSink::OnStartViewPureComputerAudio, { "userId" }),
         direct("stopViewPureComputerAudio", &IQorShareEventSink::OnStopViewPureComputerAudio, { "userId" }),
+        // People the host manages (see SimHostControls): an arrival in the waiting room, a hand raised or lowered.
+        adapted("participantWaits", &IQorConfUIAPI::OnRosterEvent,
+                { { "userId" }, { "name", Type::Text }, { "video", Type::Bool }, { "muted", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return SimHostControls::participantWaits(b, u32(a, 0), argument<QorString>(a, 1).str(),
+                                                             argument<bool>(a, 2), argument<bool>(a, 3));
+                }),
+        adapted("participantHand", &IQorConfUIAPI::OnUserEvent, { { "userId" }, { "raised", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return SimHostControls::handChanged(b, u32(a, 0), argument<bool>(a, 1));
+                }),
     };
 }
 

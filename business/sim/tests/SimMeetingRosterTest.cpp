@@ -10,33 +10,12 @@
 #include "sim/SimUser.h"
 #include "sim/SimVideo.h"
 #include "sim/test/BusinessTest.h"
+#include "sim/test/RosterSink.h"
 
 namespace sim {
 namespace {
 
-// An in-meeting sink that writes down the roster and user events it hears.
-class RosterSink final : public IQorConfUIAPI {
-public:
-    int OnRosterEvent(uint32_t event, const QorRosterChange_s* const* list, uint32_t count) override
-    {
-        std::string text = "roster " + std::to_string(event) + ":";
-        for (uint32_t i = 0; list && *list && i < count; ++i)
-            text += " " + std::to_string((*list)[i].userId) + "/" + std::to_string((*list)[i].changeCode);
-        heard.push_back(text);
-        return 0;
-    }
-    int OnUserEvent(uint32_t event, uint32_t value) override
-    {
-        heard.push_back("user " + std::to_string(event) + " " + std::to_string(value));
-        return 1;
-    }
-    int OnConfStatusEvent(uint32_t event, uint32_t value) override
-    {
-        heard.push_back("status " + std::to_string(event) + " " + std::to_string(value));
-        return 1;
-    }
-    std::vector<std::string> heard;
-};
+using test::RosterSink;
 
 class SimMeetingRosterTest : public test::BusinessTest {
 protected:
@@ -96,6 +75,7 @@ TEST_F(SimMeetingRosterTest, JoiningAMeetingGivesTheLocalUserAndNamedParticipant
         EXPECT_EQ(user->GetScreenName().str(), c.name);
         EXPECT_EQ(user->GetVideoStatus()->isSending != 0, c.sendsVideo) << c.name;
         EXPECT_EQ(user->GetAudioStatus()->isMuted, c.muted) << c.name;
+        EXPECT_EQ(user->GetAudioStatus()->audioType, 0) << c.name << " is in the audio by computer, muted or not";
     }
 }
 

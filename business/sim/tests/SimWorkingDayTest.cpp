@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "business/IQorConfContext.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
+#include "sim/SimHostControls.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -133,6 +135,23 @@ TEST_F(SimWorkingDayTest, AListingTheModuleAsksForIsReportedDone)
     advance(SimPTApp::kReportDelay);
     EXPECT_EQ(sink.scheduleEvents, (std::vector<uint32_t> { 4, 5 }));
     EXPECT_EQ(calls().count(&ITNPTMeetingHelper::ListMeetingUpcoming), 1u);
+}
+
+// In the user's meetings arrivals wait for the host, the participants list
+// opens in its own window, the controls stay shown, and the host's commands
+// are answered.
+TEST_F(SimWorkingDayTest, TheUsersMeetingsHoldArrivalsAndAnswerTheHostsCommands)
+{
+    IQorConfContext* meeting = confApp().GetConfContext();
+    ASSERT_NE(meeting, nullptr);
+    EXPECT_TRUE(meeting->IsSupportWaitingOnEntry());
+    EXPECT_TRUE(meeting->IsAccessibilityNotAllowAutoHidden());
+    EXPECT_TRUE(confApp().IsPopupParticipantWindowEnabled());
+
+    confApp().addUser(7).info().silentModeState = 1;
+    confApp().HandleUserCmd(SimHostControls::kAdmit, 7);
+    advance(SimHostControls::kAnswerDelay);
+    EXPECT_EQ(confApp().user(7)->GetSilentModeState(), 0) << "admitted a moment after the command";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host/NotificationsSinceStep.h"
 #include "host/ScenarioStep.h"
 #include "sim/CallLog.h"
+#include "ui/Forward.h"
 
 namespace host {
 
@@ -30,6 +31,8 @@ private:
     StepOutcome checkCall(const Expectation& expectation) const;
     StepOutcome checkWindow(const Expectation& expectation) const;
     StepOutcome checkView(const Expectation& expectation) const;
+    StepOutcome checkViewOfRow(const Expectation& expectation, const ui::WindowRef& window) const;
+    StepOutcome checkRows(const Expectation& expectation) const;
 
     sim::CallLog& m_calls;
     sim::CallLog::ListenerId m_listener { 0 };

@@ -61,10 +61,11 @@ struct UserAction {
 };
 
 // What the scenario expects at a time: a notification or a business call
-// since the last step that was not a check, a window on screen or gone, or a
-// view of a window in a state.
+// since the last step that was not a check, a window on screen or gone, a
+// view of a window (or of a row of its tables) in a state, or a table or list
+// of a window showing just the given rows.
 struct Expectation {
-    enum class Kind { Notification, Call, WindowShown, WindowClosed, View };
+    enum class Kind { Notification, Call, WindowShown, WindowClosed, View, Rows };
 
     double time { 0 };
     Kind kind { Kind::Notification };
@@ -83,6 +84,11 @@ struct Expectation {
     std::optional<ui::ControlState> state;
     std::optional<bool> enabled;
     std::optional<bool> hidden;
+    // For a view check: the view is one of the row (of a table or list) that
+    // shows this text.
+    std::optional<std::string> row;
+    // For a rows check: a text each row shows, row by row.
+    std::vector<std::string> rows;
     // For a window shown: whether it is in full screen, when given.
     std::optional<bool> fullScreen;
     // For a window shown or closed and a view: how many seconds the check

@@ -4,6 +4,7 @@
 #include "ui/Button.h"
 #include "ui/KeyNames.h"
 #include "ui/SyntheticEvents.h"
+#include "ui/TrackingArea.h"
 #include "ui/ViewSearch.h"
 #include "ui/test/UITest.h"
 
@@ -110,6 +111,40 @@ TEST_F(ViewSearchTest, ASyntheticClickReachesOnlyAViewThatShows)
 
     EXPECT_EQ(visibleClicks, 1);
     EXPECT_EQ(hiddenClicks, 0);
+}
+
+// A view that notes the pointer's entering, moving in and leaving its area.
+class PointerLoggingView final : public View {
+public:
+    static std::shared_ptr<PointerLoggingView> create(const Rect& frame)
+    {
+        auto view = std::shared_ptr<PointerLoggingView>(new PointerLoggingView(frame));
+        view->addTrackingArea(TrackingArea::create(view->bounds(),
+                                                   TrackingOption::MouseEnteredAndExited | TrackingOption::MouseMoved
+                                                       | TrackingOption::ActiveAlways,
+                                                   view));
+        return view;
+    }
+    void mouseEntered(const Event&) override { heard.push_back("entered"); }
+    void mouseMoved(const Event&) override { heard.push_back("moved"); }
+    void mouseExited(const Event&) override { heard.push_back("exited"); }
+    std::vector<std::string> heard;
+
+private:
+    using View::View;
+};
+
+TEST_F(ViewSearchTest, ASyntheticPointerMoveReachesTheTrackingAreasAndMovesThePointer)
+{
+    auto area = PointerLoggingView::create(Rect(200, 200, 100, 50));
+    window->contentView()->addSubview(area);
+
+    SyntheticEvents::moveMouse(window, Point(250, 220));
+    SyntheticEvents::moveMouse(window, Point(260, 225));
+    SyntheticEvents::moveMouse(window, Point(20, 20));
+
+    EXPECT_EQ(area->heard, (std::vector<std::string> { "entered", "moved", "moved", "exited" }));
+    EXPECT_EQ(window->mouseLocationOutsideOfEventStream(), Point(20, 20)) << "where the pointer now rests";
 }
 
 TEST_F(ViewSearchTest, ASyntheticKeyPressGoesDownAndUpToTheFirstResponderWithItsModifiers)

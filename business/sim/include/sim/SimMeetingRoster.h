@@ -23,7 +23,8 @@ public:
     static std::string participantName(uint32_t index);
 
     // The local user joins a meeting of `participants` others, whose ids
-    // follow `myUserId`; every third has video off, every fifth is muted.
+    // follow `myUserId`, all in the audio by computer; every third has video
+    // off, every fifth is muted.
     // Tells the sink in one roster event; false when no sink is there.
     static bool joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants);
     static bool participantJoins(SimBusinessLayer& business, uint32_t userId, const std::string& name, bool video,

@@ -11,7 +11,10 @@ class SimBusinessLayer;
 // upcoming meetings (the first hosted by the user, starting soon), and one
 // recording in the meeting history. The meeting helper then answers a
 // request for its upcoming list or its history by reporting the listing
-// done, as the service does once it has them.
+// done, as the service does once it has them; in a meeting, the conference
+// answers the host's commands about participants (SimHostControls), holds
+// arrivals in a waiting room, and the user's settings keep the participants
+// list in a window of its own and the meeting controls always shown.
 class SimWorkingDay {
 public:
     static constexpr const char* kEmail = "alex.morgan@example.com";
