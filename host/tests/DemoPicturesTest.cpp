@@ -39,6 +39,7 @@ constexpr const char* kMeetingWindow = "Vela Meeting ID: 415-555-0123";
 constexpr const char* kLeaveConfirmation = "End Meeting";
 constexpr const char* kSignInWindow = "Vela Cloud Meetings";
 constexpr const char* kMainWindow = "Vela - Free Account";
+constexpr const char* kCaptionWindow = "Closed Caption - Broadcasting";
 
 // What the visible views of a window drew of images: how many, and the
 // names of the placeholders among them.
@@ -158,13 +159,15 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // (11 s: its Start with video clicked), the speaker view with the
     // active speaker's video (90 s: a speaker while the user's own video is
     // off), the gallery's second page with names and videos (102 s: a new
-    // active speaker there) and the leave confirmation (341 s: the toolbar's
-    // Leave Meeting clicked).
+    // active speaker there), the host's caption view with the two lines typed
+    // (320 s: the caption button clicked) and the leave confirmation (341 s:
+    // the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
         { "main-window", 11, kMainWindow },
         { "speaker-view", 90, kMeetingWindow },
         { "gallery-view", 102, kMeetingWindow },
+        { "caption-view", 320, kCaptionWindow },
         { "leave-confirmation", 341, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
