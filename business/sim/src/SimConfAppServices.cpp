@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Dispatch.h"
+#include "sim/LaterReport.h"
 
 namespace sim {
 
@@ -18,10 +18,7 @@ constexpr int kCommandRefused = 1;
 
 void SimConfApp::reportLater(std::function<void(IQorConfUIAPI&)> report)
 {
-    base::dispatch::mainAfter(kReportDelay, [this, alive = std::weak_ptr<bool>(m_liveness), report = std::move(report)] {
-        if (!alive.expired() && m_confUISink)
-            report(*m_confUISink);
-    });
+    reportLaterTo(kReportDelay, m_liveness, m_confUISink, std::move(report));
 }
 
 void SimConfApp::serveLocalRecordings(SimLocalRecording::Meeting meeting, std::unique_ptr<SimTemporaryFolder> recordPath)
