@@ -15,6 +15,7 @@
 #include "ui/SecureTextField.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/View.h"
 #include "ui/ViewSearch.h"
 #include "ui/Window.h"
@@ -35,9 +36,12 @@ const char* stateWord(ui::ControlState state)
     return "?";
 }
 
-// The text a text field shows; nothing for another view, or a password field.
+// The text a text field or text view shows; nothing for another view, or a
+// password field.
 std::optional<std::string> shownTextOf(const ui::View& view)
 {
+    if (auto* textView = dynamic_cast<const ui::TextView*>(&view))
+        return textView->string();
     auto* field = dynamic_cast<const ui::TextField*>(&view);
     if (!field || dynamic_cast<const ui::SecureTextField*>(&view))
         return std::nullopt;

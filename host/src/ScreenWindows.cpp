@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/RuntimeClass.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
@@ -87,6 +88,10 @@ ui::WindowRef ScreenWindows::titled(const std::string& title)
         return nullptr;
     for (const auto& window : application->orderedWindows())
         if (window->isVisible() && window->title() == title)
+            return window;
+    // A panel without a title goes by its class, as a view does.
+    for (const auto& window : application->orderedWindows())
+        if (window->isVisible() && window->title().empty() && base::runtimeClassNameOf(*window) == title)
             return window;
     return nullptr;
 }

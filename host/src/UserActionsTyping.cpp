@@ -18,6 +18,7 @@
 #include "ui/SyntheticEvents.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/View.h"
 #include "ui/ViewSearch.h"
 #include "ui/Window.h"
@@ -77,20 +78,24 @@ StepOutcome UserActions::typeText(const UserAction& action)
     auto view = findShownFirst(window, action.view);
     const std::string what = action.view.description() + inWindow(action.window);
     auto field = std::dynamic_pointer_cast<ui::TextField>(view);
-    if (!field)
+    auto textView = std::dynamic_pointer_cast<ui::TextView>(view);
+    if (!field && !textView)
         return failedAction(view ? "cannot type into " + what + ": it is a " + ui::ViewSearch::classNameOf(*view)
-                                       + ", not a text field"
+                                       + ", not a text field or text view"
                                  : "no " + what);
-    if (!field->isEditable())
+    if (field ? !field->isEditable() : !textView->isEditable())
         return failedAction("cannot type into " + what + ": it is not editable");
-    if (auto why = whyUnreachable(*field); !why.empty())
+    if (auto why = whyUnreachable(*view); !why.empty())
         return failedAction("cannot type into " + what + ": it " + why);
     bringToFront(*window);
-    ui::SyntheticEvents::clickView(*field);
-    if (window->firstResponder().get() != field.get())
+    ui::SyntheticEvents::clickView(*view);
+    if (window->firstResponder().get() != view.get())
         return failedAction("cannot type into " + what + ": a click did not give it the keyboard");
-    // What the field held is replaced, as after selecting all of it.
-    field->selectText();
+    // What the view held is replaced, as after selecting all of it.
+    if (field)
+        field->selectText();
+    else
+        textView->selectAll();
     if (action.text.empty())
         ui::SyntheticEvents::pressKey(window, ui::KeyCode::Delete, "\x7f", 0);
     for (const auto& key : typedKeys(action.text)) {
@@ -100,8 +105,9 @@ StepOutcome UserActions::typeText(const UserAction& action)
     const bool secret = dynamic_cast<ui::SecureTextField*>(field.get()) != nullptr;
     const std::string typed = secret ? std::to_string(typedKeys(action.text).size()) + " characters of a password"
                                      : "'" + action.text + "'";
-    if (!secret && field->stringValue() != action.text)
-        return failedAction("typed '" + action.text + "' into " + what + " but it holds '" + field->stringValue() + "'");
+    const std::string held = field ? field->stringValue() : textView->string();
+    if (!secret && held != action.text)
+        return failedAction("typed '" + action.text + "' into " + what + " but it holds '" + held + "'");
     return { true, "user types " + typed + " into " + what };
 }
 

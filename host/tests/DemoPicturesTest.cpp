@@ -40,6 +40,7 @@ constexpr const char* kLeaveConfirmation = "End Meeting";
 constexpr const char* kSignInWindow = "Vela Cloud Meetings";
 constexpr const char* kMainWindow = "Vela - Free Account";
 constexpr const char* kParticipantsPanel = "Participants (32)";
+constexpr const char* kCaptionWindow = "Closed Caption - Broadcasting";
 
 // What the visible views of a window drew of images: how many, and the
 // names of the placeholders among them.
@@ -160,14 +161,16 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // active speaker's video (90 s: a speaker while the user's own video is
     // off), the gallery's second page with names and videos (102 s: a new
     // active speaker there), the participants panel with a raised hand's row
-    // under the pointer (42.5 s: its Lower Hand clicked) and the leave
-    // confirmation (341 s: the toolbar's Leave Meeting clicked).
+    // under the pointer (42.5 s: its Lower Hand clicked), the host's caption
+    // view with the two lines typed (320 s: the caption button clicked) and
+    // the leave confirmation (341 s: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
         { "main-window", 11, kMainWindow },
         { "speaker-view", 90, kMeetingWindow },
         { "gallery-view", 102, kMeetingWindow },
         { "participants-panel", 42.5, kParticipantsPanel },
+        { "caption-view", 320, kCaptionWindow },
         { "leave-confirmation", 341, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)

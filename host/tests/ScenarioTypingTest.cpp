@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/RuntimeClass.h"
 #include "base/Subscriptions.h"
 #include "host/ScenarioPlayer.h"
 #include "sim/SimBusinessLayer.h"
@@ -9,6 +10,7 @@
 #include "ui/TableColumn.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/test/UITest.h"
 
 namespace host {
@@ -161,7 +163,7 @@ TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWas
         { R"({ "time": 1, "do": "type", "window": "Sign In", "view": { "identifier": "phone" }, "text": "x" })",
           "no view #phone in window 'Sign In'" },
         { R"({ "time": 1, "do": "type", "window": "Meetings", "view": { "class": "TableView" }, "text": "x" })",
-          "cannot type into TableView in window 'Meetings': it is a TableView, not a text field" },
+          "cannot type into TableView in window 'Meetings': it is a TableView, not a text field or text view" },
         { R"({ "time": 1, "do": "type", "window": "Lobby", "view": { "identifier": "email" }, "text": "x" })",
           "no window 'Lobby' on screen" },
         { R"({ "time": 1, "do": "choose", "window": "Meetings", "row": "Board meeting" })",
@@ -229,6 +231,36 @@ TEST_F(ScenarioTypingTest, RowChecksReadTheListAsItIsShownAndWaitForItToChange)
     m_player = std::make_unique<ScenarioPlayer>(*m_transcript, *m_business);
     EXPECT_TRUE(play(R"({ "time": 1, "expect": "view", "window": "Meetings", "row": "Design", "view": { "title": "Start" }, "hidden": false })"))
         << failure();
+}
+
+// A panel without a title (named by its class) holding an editable text view
+// with old text and a read-only one.
+TEST_F(ScenarioTypingTest, TypingIntoATextViewOfAnUntitledPanelReplacesItsTextKeyByKey)
+{
+    auto panel = makeWindow(ui::Rect(100, 400, 300, 200));
+    auto notes = ui::TextView::create(ui::Rect(10, 100, 280, 80));
+    notes->setString("old note");
+    notes->setIdentifier("notes");
+    auto log = ui::TextView::create(ui::Rect(10, 10, 280, 80));
+    log->setEditable(false);
+    log->setIdentifier("log");
+    panel->contentView()->addSubview(notes);
+    panel->contentView()->addSubview(log);
+    panel->orderFront();
+    const std::string panelName = base::runtimeClassNameOf(*panel);
+
+    ASSERT_TRUE(play(R"({ "time": 1, "do": "type", "window": ")" + panelName + R"(", "view": { "identifier": "notes" }, "text": "Caption one" },
+        { "time": 2, "expect": "view", "window": ")" + panelName + R"(", "view": { "class": "TextView" }, "text": "Caption one" } )"))
+        << failure();
+    EXPECT_EQ(notes->string(), "Caption one");
+    EXPECT_EQ(panel->firstResponder().get(), notes.get());
+    EXPECT_TRUE(transcript().contains("scenario: user types 'Caption one' into view #notes in window '" + panelName + "'"));
+
+    m_player = std::make_unique<ScenarioPlayer>(*m_transcript, *m_business);
+    EXPECT_FALSE(play(R"({ "time": 1, "do": "type", "window": ")" + panelName + R"(", "view": { "identifier": "log" }, "text": "x" })"));
+    EXPECT_NE(failure().find("cannot type into view #log in window '" + panelName + "': it is not editable"), std::string::npos)
+        << failure();
+    EXPECT_EQ(log->string(), "");
 }
 
 TEST_F(ScenarioTypingTest, AWindowCheckWithinSecondsWaitsAndTheStepsAfterItWaitWithIt)

@@ -142,6 +142,8 @@ int SimConfApp::SetPlayChime(bool on)
 int SimConfApp::HandleUserCmd(int32_t cmd, uint32_t userId)
 {
     m_recorder.log<&IQorConfMgrAPI::HandleUserCmd>(cmd, userId);
+    if (m_servesCaptions && (cmd == kAssignTypistCmd || cmd == kWithdrawTypistCmd))
+        return changeTypist(cmd, userId);
     return m_commandResult;
 }
 
@@ -695,6 +697,10 @@ bool SimConfApp::GetCCHistoryItem(int32_t index, QorString& text, QorString& ext
 
 bool SimConfApp::SendCCMessage(const QorString& text)
 {
+    if (m_servesCaptions) {
+        m_recorder.log<&IQorConfMgrAPI::SendCCMessage>(text);
+        return sendCaptionLine(text);
+    }
     return logAndAnswer<&IQorConfMgrAPI::SendCCMessage>(m_recorder, m_answers, text);
 }
 

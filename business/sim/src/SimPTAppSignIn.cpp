@@ -2,8 +2,8 @@
 // accounts when there are any (see SimPTApp::accounts), else from setAnswer.
 #include "sim/SimPTApp.h"
 
-#include "base/Dispatch.h"
 #include "business/ITNPTAppSink.h"
+#include "sim/LaterReport.h"
 
 namespace sim {
 
@@ -22,10 +22,7 @@ constexpr int32_t kEmailLoginType = 100;
 
 void SimPTApp::reportLater(std::function<void(ITNPTAppSink&)> report)
 {
-    base::dispatch::mainAfter(kReportDelay, [this, alive = std::weak_ptr<bool>(m_liveness), report = std::move(report)] {
-        if (!alive.expired() && m_sink)
-            report(*m_sink);
-    });
+    reportLaterTo(kReportDelay, m_liveness, m_sink, std::move(report));
 }
 
 int32_t SimPTApp::LoginVelaWithEmail(const QorString& email, const QorString& password, bool remember)

@@ -78,6 +78,8 @@ SimRecord::QorString SimRecord::GetRecordPath() { return logAndAnswer<&IQorRecor
 bool SimRecord::StartRecord(const QorString& folder, const RecordLayout* layout, int32_t reserved)
 {
     m_recorder.log<&IQorRecordAPI::StartRecord>(folder, layout, reserved);
+    if (m_recordPath && !startServed(folder))
+        return false;
     keep(layout);
     return true;
 }
@@ -85,31 +87,31 @@ bool SimRecord::StartRecord(const QorString& folder, const RecordLayout* layout,
 bool SimRecord::StopRecord(bool flag)
 {
     m_recorder.log<&IQorRecordAPI::StopRecord>(flag);
-    return true;
+    return !m_recordPath || stopServed();
 }
 
 bool SimRecord::PauseLocalRecord()
 {
     m_recorder.log<&IQorRecordAPI::PauseLocalRecord>();
-    return true;
+    return !m_recordPath || pauseServed(true);
 }
 
 bool SimRecord::ResumeLocalRecord()
 {
     m_recorder.log<&IQorRecordAPI::ResumeLocalRecord>();
-    return true;
+    return !m_recordPath || pauseServed(false);
 }
 
 bool SimRecord::PauseCloudRecord()
 {
     m_recorder.log<&IQorRecordAPI::PauseCloudRecord>();
-    return true;
+    return !m_recordPath; // the service offers no cloud recording
 }
 
 bool SimRecord::ResumeCloudRecord()
 {
     m_recorder.log<&IQorRecordAPI::ResumeCloudRecord>();
-    return true;
+    return !m_recordPath; // the service offers no cloud recording
 }
 
 bool SimRecord::UpdateRecordLayout(const RecordLayout* layout)

@@ -81,6 +81,7 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
     meeting.set(&IQorConfContext::IsAccessibilityNotAllowAutoHidden, true);
     business.confApp().options().popupParticipantWindow = true;
     SimHostControls::answerCommands(business);
+    seedRecordingAndCaptions(business);
 }
 
 } // namespace sim

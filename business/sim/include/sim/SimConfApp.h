@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -302,7 +303,32 @@ public:
     };
     void setProxyCredential(std::optional<ProxyCredential> credential) { m_proxyCredential = std::move(credential); }
 
+    // ---- The meeting's services, as the service answers them ----
+    // What the service reports comes to the in-meeting sink this long after
+    // the request, on the main run loop (never within the module's call).
+    static constexpr double kReportDelay = 0.25;
+    static constexpr uint32_t kRecordStatusEvent = 75;
+    static constexpr uint32_t kCaptionTypistEvent = 25;
+    static constexpr int32_t kAssignTypistCmd = 33;
+    static constexpr int32_t kWithdrawTypistCmd = 34;
+    // Local recordings of the meeting into the record path (see
+    // SimRecord::serveLocalRecordings); each status change comes back as
+    // conference status event 75.
+    void serveLocalRecordings(SimLocalRecording::Meeting meeting, std::unique_ptr<SimTemporaryFolder> recordPath);
+    // The caption stream. The host assigns a participant as the typist
+    // (user command 33) or withdraws them (34): only the host may, the
+    // meeting has one typist at a time, and each participant whose role
+    // changed hears user event 25 with their id. A line the typist sends
+    // joins the caption history and comes back to the meeting as a caption
+    // message ("cc-<n>", the line); an empty line or one from anybody but the
+    // typist is refused.
+    void serveCaptions() { m_servesCaptions = true; }
+
 private:
+    void reportLater(std::function<void(IQorConfUIAPI&)> report);
+    int changeTypist(int32_t cmd, uint32_t userId);
+    bool sendCaptionLine(const QorString& text);
+
     IQorUser* mySelf();
     IQorUser* leftUser(uint32_t userId);
     const std::vector<SimUser*>& remoteControlUsers();
@@ -363,6 +389,7 @@ private:
     std::vector<std::optional<std::string>> m_captionHistory;
     std::optional<CastrelUpdate> m_castrelUpdate;
     std::optional<ProxyCredential> m_proxyCredential;
+    bool m_servesCaptions { false };
     // Expires with this object, so an answer still queued then goes nowhere.
     std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
 };

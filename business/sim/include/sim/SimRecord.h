@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +11,8 @@
 #include "business/IQorRecordAPI.h"
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
+#include "sim/SimLocalRecording.h"
+#include "sim/SimTemporaryFolder.h"
 
 namespace sim {
 
@@ -59,14 +64,48 @@ public:
     // The layout of the last start request or layout update; none before.
     const std::optional<SimRecordLayout>& lastLayout() const { return m_lastLayout; }
 
+    // ---- The recording service ----
+    // From now on the recording answers as the service does for a user who
+    // may record locally (the cloud is not offered): the record path is the
+    // given folder, which the recording owns and removes when it goes; a
+    // start makes the recording's folder in the folder asked for and starts
+    // it; pause, resume and stop change the statuses the queries answer. A
+    // request that does not fit the state is refused (NO) and changes
+    // nothing. Every change is told through `reportStatus` (the conference
+    // sends the status event on).
+    void serveLocalRecordings(SimLocalRecording::Meeting meeting, std::unique_ptr<SimTemporaryFolder> recordPath,
+                              std::function<void()> reportStatus);
+    // Writes a stopped local recording's media into its folder; called once
+    // per recording at the stop, before the stop is reported.
+    using RecordingWriter = std::function<void(const SimLocalRecording&)>;
+    void setRecordingWriter(RecordingWriter writer) { m_writer = std::move(writer); }
+    // The served record path (empty when not serving).
+    std::filesystem::path recordPath() const;
+    // The recording running or paused now, if any.
+    const std::optional<SimLocalRecording>& runningRecording() const { return m_running; }
+    // The stopped local recordings, oldest first.
+    const std::vector<SimLocalRecording>& localRecordings() const { return m_finished; }
+
 private:
     void keep(const RecordLayout* layout);
+    bool startServed(const QorString& folder);
+    bool stopServed();
+    bool pauseServed(bool pause);
+    void answerStatus(int32_t localStatus);
+    static double wallNow();
 
     Recorder m_recorder;
     Answers m_answers;
     std::map<std::string, bool> m_transcoded;
     uint32_t m_activeVideoUser { 0 };
     std::optional<SimRecordLayout> m_lastLayout;
+    // The service, once served.
+    std::unique_ptr<SimTemporaryFolder> m_recordPath;
+    SimLocalRecording::Meeting m_meeting;
+    std::function<void()> m_reportStatus;
+    RecordingWriter m_writer;
+    std::optional<SimLocalRecording> m_running;
+    std::vector<SimLocalRecording> m_finished;
 };
 
 } // namespace sim

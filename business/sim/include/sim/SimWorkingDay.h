@@ -29,6 +29,12 @@ public:
     // Fills the layer's accounts, calendar and history; `now` is the clock's
     // seconds since 1970, from which the meetings' start times count.
     static void seed(SimBusinessLayer& business, int64_t now);
+
+    // The meeting's recording service and caption stream: local recordings
+    // of the user's own meeting go to a temporary folder of the run, removed
+    // with the business layer.
+    static void seedRecordingAndCaptions(SimBusinessLayer& business);
+    static constexpr const char* kRecordPathPrefix = "vela-recordings-";
 };
 
 } // namespace sim
