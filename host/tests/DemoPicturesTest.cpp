@@ -103,7 +103,8 @@ protected:
                 }
         });
         base::RunLoop::main()->addTimer(watch, { base::kRunLoopCommonModes });
-        m_host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt, nullptr });
+        m_host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt, nullptr, 1, false,
+                                                                       Transcript::kDefaultKeptLines, tempDir() / "recordings" });
         const int result = m_host->run();
         watch->invalidate();
         return result;

@@ -35,7 +35,7 @@ protected:
                 std::ostream* out = nullptr, bool verbose = false, size_t keptLines = Transcript::kDefaultKeptLines)
     {
         m_host = std::make_unique<HostApp>(
-            HostApp::Options { std::move(modules), std::move(scenarioFile), out, 1, verbose, keptLines });
+            HostApp::Options { std::move(modules), std::move(scenarioFile), out, 1, verbose, keptLines, recordings() });
         return m_host->run();
     }
     static std::vector<std::string> printedLines(const std::ostringstream& out)
@@ -52,6 +52,7 @@ protected:
     }
 
     const Transcript& transcript() const { return m_host->transcript(); }
+    std::filesystem::path recordings() const { return tempDir() / "recordings"; }
 
     // Each text is found on a line after the line of the text before it.
     void expectInOrder(const std::vector<std::string>& texts) const
@@ -227,10 +228,12 @@ TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: == 6. Ending the meeting",
         "scenario: user clicks view 'Leave Meeting' in window " + window,
         "screen: window 'End Meeting' shown",
-        "scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting'",
-        "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(0)",
-        "notification: Noti_ConfLeavingReasonForPT",
+        "scenario: sees view #LeaveConfirmEnd in window 'End Meeting' title 'End Meeting for All', shown",
+        "scenario: user clicks view #LeaveConfirmEnd in window 'End Meeting' ('End Meeting for All')",
         "screen: window " + window + " closed",
+        "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(52)",
+        "scenario: sees notification Noti_ConfLeavingReasonForPT",
+        "scenario: sees window " + window + " closed",
         "scenario: == 7. Signing out ==",
         "scenario: user chooses Vela > Log Out in the menu bar",
         "scenario: sees business call ITNPTAppPrimaryAPI#56 Logout(",
@@ -266,7 +269,7 @@ TEST_F(HostAppTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInAFewHundred
              std::string("screen: window 'End Meeting' says \"End Meeting\", \"If you want to keep this meeting open"),
              std::string("check boxes \"I'd like to give feedback to Vela\" (off); buttons \"Cancel\", \"Leave Meeting\", "
                          "\"End Meeting for All\" (default)"),
-             std::string("scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting' ('Leave Meeting')"),
+             std::string("scenario: user clicks view #LeaveConfirmEnd in window 'End Meeting' ('End Meeting for All')"),
              std::string("screen: window 'End Meeting' closed"),
          })
         EXPECT_EQ(countContaining(printed, text), 1) << text << "\n" << out.str();

@@ -57,7 +57,7 @@ void addRecording(SimMeetingHelper& meetings, int64_t now)
 
 } // namespace
 
-void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
+void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::filesystem::path& recordingFolder)
 {
     SimPTApp& app = business.ptApp();
     app.accounts().add({ kEmail, kPassword, kName });
@@ -71,6 +71,7 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
     app.meetingHelper().setCloseUpcomingMeetings(std::move(closeUpcoming));
     addRecording(app.meetingHelper(), now);
     app.reportListingsWhenAsked();
+    seedMeetingEnd(business, recordingFolder);
 }
 
 } // namespace sim

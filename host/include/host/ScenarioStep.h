@@ -61,10 +61,11 @@ struct UserAction {
 };
 
 // What the scenario expects at a time: a notification or a business call
-// since the last step that was not a check, a window on screen or gone, or a
-// view of a window in a state.
+// since the last step that was not a check, a window on screen or gone, a
+// view of a window in a state, or a media file under the run's recording
+// folder with its streams and length.
 struct Expectation {
-    enum class Kind { Notification, Call, WindowShown, WindowClosed, View };
+    enum class Kind { Notification, Call, WindowShown, WindowClosed, View, File };
 
     double time { 0 };
     Kind kind { Kind::Notification };
@@ -85,8 +86,14 @@ struct Expectation {
     std::optional<bool> hidden;
     // For a window shown: whether it is in full screen, when given.
     std::optional<bool> fullScreen;
-    // For a window shown or closed and a view: how many seconds the check
-    // waits for it; the steps after it wait with it. None checks at once.
+    // For a file: its path under the run's recording folder (relative, never
+    // leaving it), the kinds of stream it must hold ("video", "audio") and
+    // how many seconds it plays, when given.
+    std::string file;
+    std::vector<std::string> streams;
+    std::optional<double> duration;
+    // For a window shown or closed, a view and a file: how many seconds the
+    // check waits for it; the steps after it wait with it. None checks at once.
     std::optional<double> within;
 };
 
