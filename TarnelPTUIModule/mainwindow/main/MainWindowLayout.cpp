@@ -175,6 +175,7 @@ std::shared_ptr<MainWindowOutlets> makeMainWindowLayout()
     mwPage(o->tabView, "contact", VMOldContactsBackgroundView::create());
     mwBuildMeetingList(*o, mwPage(o->tabView, "meetinglist", VPMainMeetingListBackgroundView::create()));
     mwBuildHeader(*o, content);
+    o->navigatorController = VMPTNavigatorController::createInView(content, ui::Rect(0, 0, kMainWidth, kNavigatorHeight));
     mwBuildMenu(*o);
     return o;
 }
