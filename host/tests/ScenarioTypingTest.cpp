@@ -8,22 +8,47 @@
 #include "ui/TableCellView.h"
 #include "ui/TableColumn.h"
 #include "ui/TableView.h"
+#include "ui/TrackingArea.h"
 #include "ui/TextField.h"
 #include "ui/test/UITest.h"
 
 namespace host {
 namespace {
 
-// Meetings listed one a row: a label with the topic and a "Start" button.
+// A row's cell that shows its button only while the pointer is over it (its
+// tracking area assumes the pointer inside at first, as the meeting list's do).
+class HoverCell : public ui::TableCellView {
+public:
+    static std::shared_ptr<HoverCell> create(const ui::Rect& frame) { return std::shared_ptr<HoverCell>(new HoverCell(frame)); }
+    ui::ViewRef button;
+
+    void viewDidMoveToWindow() override
+    {
+        using namespace ui::TrackingOption;
+        if (window() && trackingAreas().empty())
+            addTrackingArea(ui::TrackingArea::create(bounds(), MouseEnteredAndExited | ActiveAlways | AssumeInside | InVisibleRect,
+                                                     self<ui::Responder>()));
+    }
+    void mouseEntered(const ui::Event&) override { button->setHidden(false); }
+    void mouseExited(const ui::Event&) override { button->setHidden(true); }
+
+private:
+    explicit HoverCell(const ui::Rect& frame) : TableCellView(frame) { }
+};
+
+// Meetings listed one a row: a label with the topic and a "Start" button
+// (shown only under the pointer when `startOnHover`).
 class MeetingRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     std::vector<std::string> topics { "Design review", "Customer check-in", "Team retrospective" };
     std::vector<std::string> started;
+    bool startOnHover { false };
     long numberOfRowsInTableView(ui::TableView&) override { return static_cast<long>(topics.size()); }
     ui::ViewRef viewForTableColumn(ui::TableView&, ui::TableColumn*, long row) override
     {
         const std::string topic = topics[static_cast<size_t>(row)];
-        auto cell = ui::TableCellView::create(ui::Rect(0, 0, 300, 30));
+        auto hover = startOnHover ? HoverCell::create(ui::Rect(0, 0, 300, 30)) : nullptr;
+        ui::TableCellViewRef cell = hover ? hover : ui::TableCellView::create(ui::Rect(0, 0, 300, 30));
         auto label = ui::TextField::labelWithString(topic);
         label->setFrame(ui::Rect(0, 0, 180, 20));
         cell->addSubview(label);
@@ -31,6 +56,10 @@ public:
         start->setTitle("Start");
         start->setAction([this, topic](ui::Control&) { started.push_back(topic); });
         cell->addSubview(start);
+        if (hover) {
+            start->setHidden(true);
+            hover->button = start;
+        }
         return cell;
     }
 };
@@ -147,6 +176,17 @@ TEST_F(ScenarioTypingTest, ChoosingARowClicksItsTextOrTheNamedViewOfThatRow)
     EXPECT_TRUE(transcript().contains("scenario: user chooses row 'Customer' in window 'Meetings'"));
     EXPECT_TRUE(transcript().contains(
         "scenario: user chooses row 'Team retrospective' in window 'Meetings' and clicks its view 'Start'"));
+}
+
+// A row that shows its buttons only under the pointer: the pointer comes
+// over the row first, as a person's does.
+TEST_F(ScenarioTypingTest, ChoosingARowsViewBringsThePointerOverTheRowFirst)
+{
+    rows->startOnHover = true;
+    table->reloadData();
+    ASSERT_TRUE(play(R"({ "time": 1, "do": "choose", "window": "Meetings", "row": "Customer", "view": { "title": "Start" } })"))
+        << failure();
+    EXPECT_EQ(rows->started, (std::vector<std::string> { "Customer check-in" }));
 }
 
 TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWasSeen)

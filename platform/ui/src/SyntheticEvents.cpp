@@ -23,6 +23,11 @@ void SyntheticEvents::click(const WindowRef& window, Point location, int clickCo
     sendSyntheticEvent(Event::mouseEvent(EventType::LeftMouseUp, location, number, clickCount));
 }
 
+void SyntheticEvents::moveMouse(const WindowRef& window, Point location)
+{
+    sendSyntheticEvent(Event::mouseEvent(EventType::MouseMoved, location, window ? window->windowNumber() : 0, 0));
+}
+
 bool SyntheticEvents::clickView(const View& view, int clickCount)
 {
     auto window = view.window();

@@ -17,6 +17,9 @@ class SyntheticEvents {
 public:
     // Mouse down and up at a point of the window's base coordinates.
     static void click(const WindowRef& window, Point location, int clickCount = 1);
+    // The pointer moved, no button held, to a point of the window's base
+    // coordinates: the tracking areas it entered and left hear of it.
+    static void moveMouse(const WindowRef& window, Point location);
     // A click at the centre of the view's visible part (of its bounds when
     // none shows). The window's hit-testing picks the view that gets it, so a
     // hidden view, a view covered by another or a disabled control does not
