@@ -234,6 +234,8 @@ TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(52)",
         "scenario: sees notification Noti_ConfLeavingReasonForPT",
         "scenario: sees window " + window + " closed",
+        "scenario: user clicks view #meetingsNavigatorItem in window " + main,
+        "scenario: sees SegmentedControl in window " + main + " shown",
         "scenario: == 7. Signing out ==",
         "scenario: user chooses Vela > Log Out in the menu bar",
         "scenario: sees business call ITNPTAppPrimaryAPI#56 Logout(",
