@@ -9,9 +9,9 @@ class SimBusinessLayer;
 // A user's working day as the simulated business layer offers it to the
 // demo: one account that signs in by e-mail, the user's calendar of three
 // upcoming meetings (the first hosted by the user, starting soon), and one
-// recording in the meeting history. The meeting helper then answers a
-// request for its upcoming list or its history by reporting the listing
-// done, as the service does once it has them.
+// recording in the meeting history. The service lists both once the user
+// signed in, and answers a request for its upcoming list or its history by
+// reporting the listing done, as it does once it has them.
 class SimWorkingDay {
 public:
     static constexpr const char* kEmail = "alex.morgan@example.com";
