@@ -150,10 +150,12 @@ void readActionFields(const base::Dictionary& json, UserAction& action, const st
     using Kind = UserAction::Kind;
     switch (action.kind) {
     case Kind::Click:
-        requireKnownKeys(json, { "time", "do", "window", "view", "count" }, where);
+        requireKnownKeys(json, { "time", "do", "window", "view", "count", "segment" }, where);
         action.window = requiredText(json, "window", where);
         action.view = readViewQuery(json, where);
         action.clickCount = readClickCount(json, where);
+        if (member(json, "segment"))
+            action.segment = requiredTextMember(json, "segment", false, where);
         break;
     case Kind::Key: readKey(json, action, where); break;
     case Kind::Menu:

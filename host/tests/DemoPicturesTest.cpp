@@ -155,15 +155,15 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
         const char* window;
     };
     // The sign-in form with the wrong password's error (6 s: the right
-    // password typed over it), the main window's home page once signed in
-    // (11 s: its Start with video clicked), the speaker view with the
+    // password typed over it), the main window's meeting list with the
+    // calendar's meetings (8 s: the navigator's Meetings clicked), the speaker view with the
     // active speaker's video (90 s: a speaker while the user's own video is
     // off), the gallery's second page with names and videos (102 s: a new
     // active speaker there) and the leave confirmation (341 s: the toolbar's
     // Leave Meeting clicked).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
-        { "main-window", 11, kMainWindow },
+        { "main-window-list", 8, kMainWindow },
         { "speaker-view", 90, kMeetingWindow },
         { "gallery-view", 102, kMeetingWindow },
         { "leave-confirmation", 341, kLeaveConfirmation },

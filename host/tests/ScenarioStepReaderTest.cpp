@@ -34,6 +34,8 @@ TEST_F(ScenarioStepReaderTest, ReadsUserActionsWithWhatTheyActOn)
     EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 213 } })").view.tag, 213);
     EXPECT_EQ(click.clickCount, 1);
     EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": 2 })").clickCount, 2);
+    EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "segment": "Recorded" })").segment,
+              "Recorded");
 
     const auto key = readOne<UserAction>(
         R"({ "time": 0, "do": "key", "window": "W", "key": "a", "modifiers": [ "shift", "command" ] })");
@@ -126,6 +128,8 @@ TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFau
         { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": 4 })", "\"count\" must be 1, 2 or 3 clicks" },
         { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": 1.5 })", "\"count\" must be 1, 2 or 3 clicks" },
         { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": "2" })", "\"count\" must be 1, 2 or 3 clicks" },
+        { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "segment": "" })", "\"segment\" must be a text that is not empty" },
+        { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "segment": 1 })", "\"segment\" must be a text that is not empty" },
         { R"({ "time": 0, "do": "key", "window": "W", "key": "F13" })", "unknown key \"F13\"" },
         { R"({ "time": 0, "do": "key", "window": "W", "key": "a", "modifiers": [ "hyper" ] })", "unknown modifier \"hyper\"" },
         { R"({ "time": 0, "do": "key", "window": "W", "key": "a", "modifiers": "shift" })", "\"modifiers\" must be a list of texts" },

@@ -5,6 +5,7 @@
 #include "sim/SimBusinessLayer.h"
 #include "ui/Button.h"
 #include "ui/SecureTextField.h"
+#include "ui/SegmentedControl.h"
 #include "ui/TableCellView.h"
 #include "ui/TableColumn.h"
 #include "ui/TableView.h"
@@ -88,6 +89,14 @@ protected:
         email->setDelegate(counter);
         password = addField(ui::SecureTextField::create(), "password", 110);
         addField(ui::TextField::labelWithString("Welcome"), "welcome", 60);
+        listType = ui::SegmentedControl::create();
+        listType->setSegmentCount(2);
+        listType->setLabel("Upcoming", 0);
+        listType->setLabel("Recorded", 1);
+        listType->setWidth(100, 0);
+        listType->setWidth(110, 1);
+        listType->setAction([this](ui::Control&) { switches.push_back(listType->selectedSegment()); });
+        addField(listType, "listType", 10);
         signIn->makeKeyAndOrderFront();
 
         meetings = makeWindow(ui::Rect(520, 100, 320, 200));
@@ -137,6 +146,8 @@ protected:
     ui::TextFieldRef email;
     ui::SecureTextFieldRef password;
     ui::TableViewRef table;
+    ui::SegmentedControlRef listType;
+    std::vector<long> switches;
     std::shared_ptr<EditCounter> counter = std::make_shared<EditCounter>();
     std::shared_ptr<MeetingRows> rows = std::make_shared<MeetingRows>();
     std::unique_ptr<Transcript> m_transcript;
@@ -189,6 +200,16 @@ TEST_F(ScenarioTypingTest, ChoosingARowsViewBringsThePointerOverTheRowFirst)
     EXPECT_EQ(rows->started, (std::vector<std::string> { "Customer check-in" }));
 }
 
+TEST_F(ScenarioTypingTest, ClickingASegmentClicksWhereItsLabelShows)
+{
+    ASSERT_TRUE(play(R"(
+        { "time": 1, "do": "click", "window": "Sign In", "view": { "identifier": "listType" }, "segment": "Recorded" },
+        { "time": 2, "do": "click", "window": "Sign In", "view": { "identifier": "listType" }, "segment": "Upcoming" } )"))
+        << failure();
+    EXPECT_EQ(switches, (std::vector<long> { 1, 0 }));
+    EXPECT_TRUE(transcript().contains("scenario: user clicks segment 'Recorded' of view #listType in window 'Sign In'"));
+}
+
 TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWasSeen)
 {
     struct Case {
@@ -211,6 +232,10 @@ TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWas
           "no row 'Design review' in window 'Sign In' (rows: no table or list)" },
         { R"({ "time": 1, "do": "choose", "window": "Meetings", "row": "Design review", "view": { "title": "Join" } })",
           "no view 'Join' shown in row 'Design review' in window 'Meetings'" },
+        { R"({ "time": 1, "do": "click", "window": "Sign In", "view": { "identifier": "listType" }, "segment": "Later" })",
+          "no segment 'Later' of view #listType in window 'Sign In' (segments: 'Upcoming', 'Recorded')" },
+        { R"({ "time": 1, "do": "click", "window": "Sign In", "view": { "identifier": "email" }, "segment": "Recorded" })",
+          "cannot click segment 'Recorded' of view #email in window 'Sign In': it is a TextField, not a segmented control" },
         { R"({ "time": 1, "expect": "view", "window": "Sign In", "view": { "identifier": "welcome" }, "text": "Goodbye" })",
           "expected view #welcome in window 'Sign In' text 'Goodbye' but saw text 'Welcome', enabled, shown" },
         { R"({ "time": 1, "expect": "view", "window": "Sign In", "view": { "identifier": "password" }, "text": "" })",
@@ -223,6 +248,7 @@ TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWas
     }
     EXPECT_EQ(email->stringValue(), "old@example.com") << "nothing typed";
     EXPECT_TRUE(rows->started.empty());
+    EXPECT_TRUE(switches.empty()) << "no segment clicked";
 }
 
 TEST_F(ScenarioTypingTest, AWindowCheckWithinSecondsWaitsAndTheStepsAfterItWaitWithIt)

@@ -54,6 +54,8 @@ struct UserAction {
     std::string button;
     // Clicks of a click action: 2 is a double click.
     int clickCount { 1 };
+    // For a click on a segmented control: the label of the segment clicked.
+    std::optional<std::string> segment;
     // What a type action types; the text a choose action looks for in a row.
     std::string text;
     // For a choose action: whether `view` names a view of the row to click.

@@ -10,12 +10,12 @@ class SimBusinessLayer;
 // A user's working day as the simulated business layer offers it to the
 // demo: one account that signs in by e-mail, the user's calendar of three
 // upcoming meetings (the first hosted by the user, starting soon), and one
-// recording in the meeting history. The meeting helper then answers a
-// request for its upcoming list or its history by reporting the listing
-// done, as the service does once it has them. When the user ends their own
-// meeting for everyone, the service ends it, and the history gains the
-// meeting with its local recording: a real movie in the recording folder,
-// the format the recording converter reads.
+// recording in the meeting history. The service lists both once the user
+// signed in, and answers a request for its upcoming list or its history by
+// reporting the listing done, as it does once it has them. When the user
+// ends their own meeting for everyone, the service ends it, and the history
+// gains the meeting with its local recording: a real movie in the recording
+// folder, the format the recording converter reads.
 class SimWorkingDay {
 public:
     static constexpr const char* kEmail = "alex.morgan@example.com";
