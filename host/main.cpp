@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <malloc.h>
+#include <stdlib.h>
 #include <optional>
 #include <string>
 
@@ -26,12 +28,15 @@ void keepLargeBuffersInTheHeap()
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
 }
 
-constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR] [--snapshots DIR] [--speed N] [--verbose]\n"
+constexpr const char* kUsage = "usage: vela-host [--scenario FILE] [--module-dir DIR] [--snapshots DIR] [--recordings DIR] [--speed N]\n"
+                               "                 [--verbose]\n"
                                "  --scenario FILE   play the sink events of FILE (JSON) instead of the built-in scenario\n"
                                "  --module-dir DIR  load libTarnelPTUIModule.so and libTarnelConfUIModule.so from DIR\n"
                                "                    (default: $VELA_MODULE_DIR, else the libraries the build made)\n"
                                "  --snapshots DIR   write a PNG of each window as it is shown, resized or redrawn into DIR\n"
                                "                    (sets $VELA_SNAPSHOT_DIR)\n"
+                               "  --recordings DIR  write the meetings' local recordings (and their conversions) into DIR\n"
+                               "                    (default: a new folder vela-recordings-XXXXXX in the temporary folder)\n"
                                "  --speed N         play the scenario N times faster than its own times (N > 0); on a\n"
                                "                    desktop the whole program's clock runs N times faster\n"
                                "  --verbose         write every notification and business call to the transcript too\n"
@@ -47,6 +52,7 @@ struct CommandLine {
     std::optional<std::string> scenarioFile;
     std::optional<std::string> moduleFolder;
     std::optional<std::string> snapshotFolder;
+    std::optional<std::string> recordingFolder;
     double speed { 1 };
     bool verbose { false };
     bool help { false };
@@ -72,8 +78,8 @@ CommandLine parse(int argc, char** argv)
             line.verbose = true;
         } else if ((option == "--scenario" || option == "--module-dir") && i + 1 < argc) {
             (option == "--scenario" ? line.scenarioFile : line.moduleFolder) = argv[++i];
-        } else if (option == "--snapshots" && i + 1 < argc) {
-            line.snapshotFolder = argv[++i];
+        } else if ((option == "--snapshots" || option == "--recordings") && i + 1 < argc) {
+            (option == "--snapshots" ? line.snapshotFolder : line.recordingFolder) = argv[++i];
         } else if (option == "--speed" && i + 1 < argc) {
             line.speed = parseSpeed(argv[++i]);
             if (line.speed <= 0) {
@@ -86,6 +92,17 @@ CommandLine parse(int argc, char** argv)
         }
     }
     return line;
+}
+
+// The folder asked for, or a new one in the temporary folder, kept after the
+// run so that a person can play what was recorded and converted.
+std::filesystem::path recordingFolder(const std::optional<std::string>& asked)
+{
+    if (asked)
+        return std::filesystem::absolute(*asked);
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "vela-recordings-XXXXXX").string();
+    return !error && mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
 } // namespace
@@ -118,6 +135,7 @@ int main(int argc, char** argv)
     // the transcript and the snapshots are what there is to see.
     ui::useWindowSystemFromEnvironment();
     // What is written out is all a person sees: the transcript keeps no lines.
-    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1, line.verbose, 0 });
+    host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1, line.verbose, 0,
+                        recordingFolder(line.recordingFolder) });
     return app.run();
 }

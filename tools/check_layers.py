@@ -7,6 +7,7 @@ The layers and what each may include (besides itself):
   platform/devices        platform/base, platform/ui
   platform/net            platform/base, platform/ui
   platform/web            platform/base, platform/ui, platform/devices, platform/net
+  platform/media          platform/base (movie files, with libavformat)
       (the platform parts are ordered base < ui < {devices, net} < web: devices
       and net never include each other, so no two parts can include each other)
   qorlib                  platform
@@ -42,6 +43,7 @@ PLATFORM_BELOW = {
     "devices": {"base", "ui"},
     "net": {"base", "ui"},
     "web": {"base", "ui", "devices", "net"},
+    "media": {"base"},
 }
 PLATFORM = {"platform/" + part for part in PLATFORM_BELOW}
 BELOW_MODULES = PLATFORM | {"qorlib", "Common", "VCommonUI", "business"}

@@ -24,22 +24,31 @@ struct NavigatorButtonEntry {
     const char* otherHighlighted;
     void (VMPTNavigatorHelper::*action)(Item&);
     const char* selector;
+    // What scripts and tests find the button by: its caption changes with the
+    // language and, for IM, with the style.
+    const char* identifier;
 };
 
 const NavigatorButtonEntry kButtons[] = {
     { Item::kHome, "Home", "leftTabBtn_home_normal", "leftTabBtn_home_press", "ptNavigator_icon_Meeting_01",
-      "ptNavigator_icon_Meeting_02", &VMPTNavigatorHelper::navigateToMeeting, "navigateToMeeting:" },
+      "ptNavigator_icon_Meeting_02", &VMPTNavigatorHelper::navigateToMeeting, "navigateToMeeting:",
+      "homeNavigatorItem" },
     { Item::kMeetings, "Meetings", "leftTabBtn_mymeeting_normal", "leftTabBtn_mymeeting_press",
       "ptNavigator_icon_MeetingList_01", "ptNavigator_icon_MeetingList_02", &VMPTNavigatorHelper::navigateToMeetingList,
-      "navigateToMeetingList:" },
+      "navigateToMeetingList:",
+      "meetingsNavigatorItem" },
     { Item::kPhone, "Phone", "leftTabBtn_phone_normal", "leftTabBtn_phone_press", nullptr, nullptr,
-      &VMPTNavigatorHelper::navigateToSIPCalls, "navigateToSIPCalls:" },
+      &VMPTNavigatorHelper::navigateToSIPCalls, "navigateToSIPCalls:",
+      "phoneNavigatorItem" },
     { Item::kIM, "IM", "leftTabBtn_chats_normal", "leftTabBtn_chats_press", nullptr, nullptr,
-      &VMPTNavigatorHelper::navigateToContacts, "navigateToContacts:" },
+      &VMPTNavigatorHelper::navigateToContacts, "navigateToContacts:",
+      "imNavigatorItem" },
     { Item::kContacts, "Contacts", "leftTabBtn_contacts_normal", "leftTabBtn_contacts_press", nullptr, nullptr,
-      &VMPTNavigatorHelper::navigateToFavorites, "navigateToFavorites:" },
+      &VMPTNavigatorHelper::navigateToFavorites, "navigateToFavorites:",
+      "contactsNavigatorItem" },
     { Item::kChats, "Chats", "leftTabBtn_chats_normal", "leftTabBtn_chats_press", nullptr, nullptr,
-      &VMPTNavigatorHelper::navigateToChats, "navigateToChats:" },
+      &VMPTNavigatorHelper::navigateToChats, "navigateToChats:",
+      "chatsNavigatorItem" },
 };
 
 bool drawsLeftTabImages()
@@ -62,6 +71,18 @@ std::shared_ptr<VMPTNavigatorController> VMPTNavigatorController::create(std::sh
     controller->m_selectionView = std::move(selectionView);
     controller->awakeFromNib();
     return controller;
+}
+
+std::shared_ptr<VMPTNavigatorController> VMPTNavigatorController::createInView(const ui::ViewRef& parent, const ui::Rect& frame)
+{
+    const ui::Rect strip(0, 0, frame.size.width, frame.size.height);
+    auto bkView = VMPTNavigatorView::create(frame);
+    bkView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MaxYMargin);
+    auto selectionView = VMPTNavigatorSelectionView::create(strip);
+    selectionView->setAutoresizingMask(ui::Autoresizing::WidthSizable);
+    bkView->addSubview(selectionView);
+    parent->addSubview(bkView);
+    return create(std::move(bkView), std::move(selectionView));
 }
 
 VMPTNavigatorController::~VMPTNavigatorController()
@@ -88,6 +109,7 @@ void VMPTNavigatorController::initNavigator()
         item->setHighlightedImage(getImageByString(other ? entry.otherHighlighted : entry.highlighted));
         item->setInfoText(VPBundleHelper::localizedString(entry.caption));
         item->setItemHidden(entry.type == Item::kPhone);
+        item->setIdentifier(entry.identifier);
         if (helper)
             ui::bindAction(item, helper->self<VMPTNavigatorHelper>(), entry.action, entry.selector);
         m_selectionView->addItemView(item);

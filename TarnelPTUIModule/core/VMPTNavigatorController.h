@@ -7,7 +7,9 @@
 #include "base/Notification.h"
 #include "base/Object.h"
 #include "base/Subscriptions.h"
+#include "ui/Geometry.h"
 #include "ui/Image.h"
+#include "ui/View.h"
 
 class VMPTNavigatorItemView;
 class VMPTNavigatorSelectionView;
@@ -23,6 +25,10 @@ public:
     // the module root's navigator object and makes its buttons.
     static std::shared_ptr<VMPTNavigatorController> create(std::shared_ptr<VMPTNavigatorView> bkView,
                                                            std::shared_ptr<VMPTNavigatorSelectionView> selectionView);
+    // The navigator strip as the main window's layout holds it: the
+    // background at `frame` in `parent`, the selection view over it, both
+    // following the parent's width; then the controller as above.
+    static std::shared_ptr<VMPTNavigatorController> createInView(const ui::ViewRef& parent, const ui::Rect& frame);
     ~VMPTNavigatorController() override;
 
     void initNavigator();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "host/Scenario.h"
@@ -33,12 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!named || action->clickCount < 1 || action->clickCount > 3)
                 std::abort();
         } else if (const auto* check = std::get_if<host::Expectation>(&step)) {
-            const bool named = !check->notification.empty() || !check->operationName.empty() || !check->window.empty();
+            const bool named = !check->notification.empty() || !check->operationName.empty() || !check->window.empty()
+                || !check->file.empty();
             if (!named || (check->within && !(*check->within > 0)))
                 std::abort();
             // A rows check lists rows; a view of a row names its row.
             const bool rowsNamed = check->kind != host::Expectation::Kind::Rows || !check->rows.empty();
             if (!rowsNamed || (check->row && check->row->empty()))
+                std::abort();
+            // A file check names a file under the run's folder, never one outside it.
+            const std::filesystem::path file(check->file);
+            if (check->kind == host::Expectation::Kind::File
+                && (file.is_absolute() || std::find(file.begin(), file.end(), "..") != file.end()
+                    || (check->duration && !(*check->duration > 0))))
                 std::abort();
         } else if (const auto* stage = std::get_if<host::StageMark>(&step)) {
             if (stage->title.empty())

@@ -66,7 +66,10 @@ void HostApp::startUp()
     // for them.
     m_business->calls().setKeptLimit(0);
     // The user's account, calendar and recordings the day plays with.
-    sim::SimWorkingDay::seed(*m_business, static_cast<int64_t>(base::Date::now().timeIntervalSince1970()));
+    sim::SimWorkingDay::seed(*m_business, static_cast<int64_t>(base::Date::now().timeIntervalSince1970()),
+                             m_options.recordingFolder);
+    if (!m_options.recordingFolder.empty())
+        m_transcript.add("host", "recordings go to " + m_options.recordingFolder.string());
     if (m_transcript.wantsDetails()) {
         m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.addDetail("business", call.text()); });
         m_tracer = std::make_unique<NotificationTracer>(m_transcript);
@@ -94,6 +97,7 @@ void HostApp::playScenario()
 {
     const Scenario scenario = loadScenario();
     ScenarioPlayer player(m_transcript, *m_business);
+    player.setRecordingFolder(m_options.recordingFolder);
     auto* loop = base::RunLoop::main();
     player.play(scenario, [loop] { loop->stop(); }, m_options.speed);
     loop->run();

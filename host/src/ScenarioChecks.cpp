@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "LaunchedPrograms.h"
 #include "ScreenWindows.h"
 #include "TableRows.h"
 #include "base/Notification.h"
 #include "host/NotificationTracer.h"
+#include "media/MovieFiles.h"
 #include "sim/CallLog.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
@@ -94,6 +98,48 @@ std::string describeExpectedState(const Expectation& expectation)
     return text.empty() ? "there" : text.substr(0, text.size() - 2);
 }
 
+// How far a file's length may be from the one expected: the last frame of
+// a stream and the rounding of its time base.
+constexpr double kDurationTolerance = 0.5;
+// How long a file check that may wait lets the started programs run, in real
+// time, before each look: on virtual time its looks come at once, and this
+// keeps the wait in all to about the check's own seconds.
+constexpr double kProgramWaitSeconds = 0.1;
+
+std::string secondsText(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
+}
+
+// "video and audio, 12.0 s"
+std::string describeStreams(int video, int audio, std::optional<double> seconds)
+{
+    std::vector<std::string> kinds;
+    if (video)
+        kinds.push_back(video > 1 ? std::to_string(video) + " video" : "video");
+    if (audio)
+        kinds.push_back(audio > 1 ? std::to_string(audio) + " audio" : "audio");
+    std::string text = kinds.empty() ? "no video or audio" : kinds.size() == 1 ? kinds[0] : kinds[0] + " and " + kinds[1];
+    return seconds ? text + ", " + secondsText(*seconds) : text;
+}
+
+// The file under the folder, or nothing when it does not stay under it
+// (a link that leads out).
+std::optional<std::filesystem::path> fileUnder(const std::filesystem::path& folder, const std::string& relative)
+{
+    std::error_code error;
+    const auto root = std::filesystem::weakly_canonical(folder, error);
+    const auto file = error ? std::filesystem::path() : std::filesystem::weakly_canonical(root / relative, error);
+    if (error)
+        return std::nullopt;
+    const auto inside = file.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..")
+        return std::nullopt;
+    return file;
+}
+
 } // namespace
 
 ScenarioChecks::ScenarioChecks(sim::CallLog& calls)
@@ -124,6 +170,7 @@ StepOutcome ScenarioChecks::check(const Expectation& expectation) const
     case Kind::WindowClosed: return checkWindow(expectation);
     case Kind::View: return checkView(expectation);
     case Kind::Rows: return checkRows(expectation);
+    case Kind::File: return checkFile(expectation);
     }
     return failedCheck("unknown check");
 }
@@ -238,6 +285,37 @@ StepOutcome ScenarioChecks::checkRows(const Expectation& expectation) const
     }
     return failedCheck("expected a table or list in window '" + expectation.window + "' showing rows " + expected + " but saw: "
                        + (seen.empty() ? std::string("no table or list") : seen));
+}
+
+StepOutcome ScenarioChecks::checkFile(const Expectation& expectation) const
+{
+    const auto& kinds = expectation.streams;
+    const int video = std::find(kinds.begin(), kinds.end(), "video") != kinds.end() ? 1 : 0;
+    const int audio = std::find(kinds.begin(), kinds.end(), "audio") != kinds.end() ? 1 : 0;
+    std::string what = "file '" + expectation.file + "'";
+    if (video || audio)
+        what += " with " + describeStreams(video, audio, std::nullopt);
+    if (expectation.duration)
+        what += " of " + secondsText(*expectation.duration);
+    if (m_recordingFolder.empty())
+        return failedCheck("expected " + what + " but the run has no recording folder");
+    if (expectation.within)
+        LaunchedPrograms::waitForAll(kProgramWaitSeconds);
+    const auto path = fileUnder(m_recordingFolder, expectation.file);
+    if (!path)
+        return failedCheck("expected " + what + " but the path leads out of the run's recording folder");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*path, error))
+        return failedCheck("expected " + what + " but there is no such file in " + m_recordingFolder.string());
+    const auto found = media::probeMedia(*path);
+    if (!found)
+        return failedCheck("expected " + what + " but libavformat cannot read it");
+    const std::string seen = found->formatName + " with " + describeStreams(found->videoStreams, found->audioStreams, found->durationSeconds);
+    const bool streamsHeld = found->videoStreams >= video && found->audioStreams >= audio;
+    const bool lengthRight = !expectation.duration || std::abs(found->durationSeconds - *expectation.duration) <= kDurationTolerance;
+    if (!streamsHeld || !lengthRight)
+        return failedCheck("expected " + what + " but saw " + seen);
+    return { true, "sees file '" + expectation.file + "': " + seen };
 }
 
 } // namespace host

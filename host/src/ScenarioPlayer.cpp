@@ -20,6 +20,8 @@ ScenarioPlayer::ScenarioPlayer(Transcript& transcript, sim::SimBusinessLayer& bu
 
 ScenarioPlayer::~ScenarioPlayer() = default;
 
+void ScenarioPlayer::setRecordingFolder(const std::filesystem::path& folder) { m_checks->setRecordingFolder(folder); }
+
 void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd, double speed)
 {
     if (!(speed > 0) || !std::isfinite(speed))

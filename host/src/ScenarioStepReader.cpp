@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "ScenarioJson.h"
@@ -149,10 +150,12 @@ void readActionFields(const base::Dictionary& json, UserAction& action, const st
     using Kind = UserAction::Kind;
     switch (action.kind) {
     case Kind::Click:
-        requireKnownKeys(json, { "time", "do", "window", "view", "count" }, where);
+        requireKnownKeys(json, { "time", "do", "window", "view", "count", "segment" }, where);
         action.window = requiredText(json, "window", where);
         action.view = readViewQuery(json, where);
         action.clickCount = readClickCount(json, where);
+        if (member(json, "segment"))
+            action.segment = requiredTextMember(json, "segment", false, where);
         break;
     case Kind::Key: readKey(json, action, where); break;
     case Kind::Menu:
@@ -210,6 +213,36 @@ void readCall(const base::Dictionary& json, Expectation& expectation, const std:
     fail(where + "the business layer records no operation " + printable(expectation.interfaceName + "::" + expectation.operationName, kQuotedBytes));
 }
 
+// A path under the run's recording folder: relative, and no part of it
+// leads out (".."), so that a scenario names only what the run wrote.
+std::string readFilePath(const base::Dictionary& json, const std::string& where)
+{
+    const std::string text = requiredText(json, "path", where);
+    const std::filesystem::path path(text);
+    const bool leaves = std::any_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+    if (path.is_absolute() || leaves || text.find('\0') != std::string::npos || path.filename().empty())
+        fail(where + "\"path\" must name a file under the run's recording folder (relative, without \"..\")");
+    return path.lexically_normal().string();
+}
+
+void readFileCheck(const base::Dictionary& json, Expectation& expectation, const std::string& where)
+{
+    requireKnownKeys(json, { "time", "expect", "path", "streams", "duration", "within" }, where);
+    expectation.file = readFilePath(json, where);
+    expectation.streams = readTexts(json, "streams", where);
+    for (const auto& kind : expectation.streams) {
+        if (kind != "video" && kind != "audio")
+            fail(where + "unknown stream " + quotedText(kind) + " (known: video, audio)");
+    }
+    if (const base::Value* duration = member(json, "duration")) {
+        const double seconds = duration->isNumber() ? duration->doubleValue() : -1;
+        if (!(seconds > 0 && seconds <= 86400))
+            fail(where + "\"duration\" must be a number of seconds above 0 and at most 86400");
+        expectation.duration = seconds;
+    }
+    expectation.within = readWithin(json, where);
+}
+
 void readExpectationFields(const base::Dictionary& json, Expectation& expectation, const std::string& where)
 {
     using Kind = Expectation::Kind;
@@ -253,6 +286,7 @@ void readExpectationFields(const base::Dictionary& json, Expectation& expectatio
         if (expectation.rows.empty())
             fail(where + "\"rows\" must list the text of each row the table or list shows");
         break;
+    case Kind::File: readFileCheck(json, expectation, where); break;
     }
 }
 
@@ -282,18 +316,19 @@ UserAction readUserAction(const base::Dictionary& json, const std::string& where
 
 Expectation readExpectation(const base::Dictionary& json, const std::string& where)
 {
-    static constexpr std::array<std::pair<std::string_view, Expectation::Kind>, 6> kinds { {
+    static constexpr std::array<std::pair<std::string_view, Expectation::Kind>, 7> kinds { {
         { "notification", Expectation::Kind::Notification },
         { "call", Expectation::Kind::Call },
         { "window shown", Expectation::Kind::WindowShown },
         { "window closed", Expectation::Kind::WindowClosed },
         { "view", Expectation::Kind::View },
         { "rows", Expectation::Kind::Rows },
+        { "file", Expectation::Kind::File },
     } };
     const std::string word = requiredText(json, "expect", where);
     auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
     if (found == kinds.end())
-        fail(where + "unknown check " + quotedText(word) + " (known: notification, call, window shown, window closed, view, rows)");
+        fail(where + "unknown check " + quotedText(word) + " (known: notification, call, window shown, window closed, view, rows, file)");
     Expectation expectation;
     expectation.kind = found->second;
     readExpectationFields(json, expectation, where);

@@ -134,10 +134,13 @@ StepOutcome UserActions::chooseRow(const UserAction& action)
             return failedAction("chose " + what + " but the table did not select it");
         return { true, "user chooses " + what };
     }
-    // The pointer comes to rest on the row first, as a person's hand does:
-    // rows that show their buttons only under the pointer show them.
-    const ui::Rect rect = table->rectOfRow(row);
-    ui::SyntheticEvents::moveMouse(window, table->convertPointToView({ rect.midX(), rect.midY() }, nullptr));
+    // The pointer comes from outside the window over the row first, as a
+    // person's does on the way to its button: a row that shows its buttons
+    // only under the pointer shows them.
+    const ui::Rect rowRect = table->rectOfRow(row);
+    ui::SyntheticEvents::moveMouse(window, { -1, -1 });
+    ui::SyntheticEvents::moveMouse(window, blankPointOfRow(*table, row)
+                                               .value_or(table->convertPointToView({ rowRect.midX(), rowRect.midY() }, nullptr)));
     ui::ViewRef target;
     std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
         if (target || !view)

@@ -105,7 +105,8 @@ protected:
                 }
         });
         base::RunLoop::main()->addTimer(watch, { base::kRunLoopCommonModes });
-        m_host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt, nullptr });
+        m_host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt, nullptr, 1, false,
+                                                                       Transcript::kDefaultKeptLines, tempDir() / "recordings" });
         const int result = m_host->run();
         watch->invalidate();
         return result;
@@ -156,8 +157,8 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
         const char* window;
     };
     // The sign-in form with the wrong password's error (6 s: the right
-    // password typed over it), the main window's home page once signed in
-    // (11 s: its Start with video clicked), the speaker view with the
+    // password typed over it), the main window's meeting list with the
+    // calendar's meetings (8 s: the navigator's Meetings clicked), the speaker view with the
     // active speaker's video (90 s: a speaker while the user's own video is
     // off), the gallery's second page with names and videos (102 s: a new
     // active speaker there), the participants panel with a raised hand's row
@@ -166,7 +167,7 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // the leave confirmation (341 s: the toolbar's Leave Meeting clicked).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
-        { "main-window", 11, kMainWindow },
+        { "main-window-list", 8, kMainWindow },
         { "speaker-view", 90, kMeetingWindow },
         { "gallery-view", 102, kMeetingWindow },
         { "participants-panel", 42.5, kParticipantsPanel },

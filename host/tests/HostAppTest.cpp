@@ -35,7 +35,7 @@ protected:
                 std::ostream* out = nullptr, bool verbose = false, size_t keptLines = Transcript::kDefaultKeptLines)
     {
         m_host = std::make_unique<HostApp>(
-            HostApp::Options { std::move(modules), std::move(scenarioFile), out, 1, verbose, keptLines });
+            HostApp::Options { std::move(modules), std::move(scenarioFile), out, 1, verbose, keptLines, recordings() });
         return m_host->run();
     }
     static std::vector<std::string> printedLines(const std::ostringstream& out)
@@ -53,6 +53,7 @@ protected:
 
     // The run a test reads: its own, or the process's one play of the default day.
     virtual const Transcript& transcript() const { return m_host->transcript(); }
+    std::filesystem::path recordings() const { return tempDir() / "recordings"; }
 
     // Each text is found on a line after the line of the text before it.
     void expectInOrder(const std::vector<std::string>& texts) const
@@ -197,7 +198,7 @@ TEST_F(HostAppDefaultDayTest, TheScenarioEventsReachTheSinksTheModulesOffered)
     expectInOrder({
         "scenario: raise pt ssoSitesFetched(value=1) -> IVelaUserServiceSink#0",
         "scenario: raise pt deviceStatus(status=1, param=10, handle=0) -> IQorDeviceUIAPI#0",
-        "scenario: raise conf meetingJoined(myUserId=16778240, participants=29) -> IQorConfUIAPI#7",
+        "scenario: raise conf meetingJoined(myUserId=16778240, participants=29, withoutAudio=YES) -> IQorConfUIAPI#7",
         "scenario: raise conf confStatusEvent(event=8, value=0) -> IQorConfUIAPI#8",
         "scenario: ended",
     });
@@ -232,13 +233,21 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: user types 17 characters of a password into view #loginPasswordField",
         "screen: window " + signIn + " closed",
         "screen: window " + main + " shown",
+        "scenario: user clicks view #meetingsNavigatorItem in window " + main,
+        "scenario: user chooses row 'Customer check-in' in window " + main,
+        "scenario: user chooses row 'Team retrospective' in window " + main,
+        "scenario: user clicks segment 'Recorded' of view #controlMeetingListType in window " + main,
+        "scenario: user chooses row 'Sprint planning' in window " + main,
         "scenario: == 2. Starting my meeting",
-        "scenario: user clicks view #hangoutButton in window " + main + " ('Start with video')",
-        "screen: window 'Upcoming Meetings' shown",
-        "scenario: user chooses row 'Design review' in window 'Upcoming Meetings' and clicks its view 'Start'",
+        "scenario: user clicks segment 'Upcoming' of view #controlMeetingListType in window " + main,
+        "scenario: user chooses row 'Design review' in window " + main + " and clicks its view 'Start'",
         "scenario: sees business call ITNPTAppMeetingAPI#31 StartMeeting(4155550123)",
-        "screen: window 'Upcoming Meetings' closed",
-        "screen: window " + window + " shown 1120 x 762",
+        "screen: window 'Vela Participant ID: 16    Meeting ID: 415-555-0123' shown 1120 x 762",
+        "screen: window 'Join Audio' shown",
+        "scenario: user clicks view 'Join with Computer Audio' in window 'Join Audio'",
+        "scenario: sees business call IQorAudioAPI#3 ConnectComputerAudio(true)",
+        "screen: window 'Join Audio' closed",
+        "scenario: sees view 'Mute' in window " + window + " shown",
         "scenario: == 3. People arrive",
         "scenario: raise conf participantWaits(userId=16778270, name=\"Dev Malhotra\"",
         "scenario: raise conf participantWaits(userId=16778271, name=\"Lena Vogel\"",
@@ -301,10 +310,16 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: == 6. Ending the meeting",
         "scenario: user clicks view 'Leave Meeting' in window " + window,
         "screen: window 'End Meeting' shown",
-        "scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting'",
-        "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(0)",
-        "notification: Noti_ConfLeavingReasonForPT",
+        "scenario: sees view #LeaveConfirmEnd in window 'End Meeting' title 'End Meeting for All', shown",
+        "scenario: user clicks view #LeaveConfirmEnd in window 'End Meeting' ('End Meeting for All')",
         "screen: window " + window + " closed",
+        "scenario: sees business call IQorConfMgrAPI#11 HandleConfCmd(52)",
+        "scenario: sees notification Noti_ConfLeavingReasonForPT",
+        "scenario: sees window " + window + " closed",
+        "scenario: user clicks view #meetingsNavigatorItem in window " + main,
+        "scenario: user clicks segment 'Recorded' of view #controlMeetingListType in window " + main,
+        "scenario: user chooses row 'Design review' in window " + main + " and clicks its view 'Convert'",
+        "scenario: sees file 'Design review/meeting.mp4': mov,mp4,m4a,3gp,3g2,mj2 with video and audio, 12.0 s",
         "scenario: == 7. Signing out ==",
         "scenario: user chooses Vela > Log Out in the menu bar",
         "scenario: sees business call ITNPTAppPrimaryAPI#56 Logout(",
@@ -340,7 +355,7 @@ TEST_F(HostAppDefaultDayTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInA
              std::string("screen: window 'End Meeting' says \"End Meeting\", \"If you want to keep this meeting open"),
              std::string("check boxes \"I'd like to give feedback to Vela\" (off); buttons \"Cancel\", \"Leave Meeting\", "
                          "\"End Meeting for All\" (default)"),
-             std::string("scenario: user clicks view #LeaveConfirmLeave in window 'End Meeting' ('Leave Meeting')"),
+             std::string("scenario: user clicks view #LeaveConfirmEnd in window 'End Meeting' ('End Meeting for All')"),
              std::string("screen: window 'End Meeting' closed"),
          })
         EXPECT_EQ(countContaining(printed, text), 1) << text << "\n" << out.str();

@@ -37,6 +37,8 @@ TEST_F(ScenarioStepReaderTest, ReadsUserActionsWithWhatTheyActOn)
     EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 213 } })").view.tag, 213);
     EXPECT_EQ(click.clickCount, 1);
     EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": 2 })").clickCount, 2);
+    EXPECT_EQ(readOne<UserAction>(R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "segment": "Recorded" })").segment,
+              "Recorded");
 
     const auto key = readOne<UserAction>(
         R"({ "time": 0, "do": "key", "window": "W", "key": "a", "modifiers": [ "shift", "command" ] })");
@@ -104,6 +106,17 @@ TEST_F(ScenarioStepReaderTest, ReadsChecksAndResolvesACallToTheOperationItNames)
     EXPECT_EQ(rows.kind, Expectation::Kind::Rows);
     EXPECT_EQ(rows.rows, (std::vector<std::string> { "Ada", "Bruno" }));
     EXPECT_EQ(rows.within, 2);
+
+    const auto file = readOne<Expectation>(R"({ "time": 1, "expect": "file", "path": "Design review/./meeting.mp4",
+                                              "streams": [ "video", "audio" ], "duration": 12, "within": 60 })");
+    EXPECT_EQ(file.kind, Expectation::Kind::File);
+    EXPECT_EQ(file.file, "Design review/meeting.mp4");
+    EXPECT_EQ(file.streams, (std::vector<std::string> { "video", "audio" }));
+    EXPECT_EQ(file.duration, 12);
+    EXPECT_EQ(file.within, 60);
+    const auto bare = readOne<Expectation>(R"({ "time": 1, "expect": "file", "path": "a.mp4" })");
+    EXPECT_TRUE(bare.streams.empty());
+    EXPECT_EQ(bare.duration, std::nullopt);
 }
 
 TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFault)
@@ -125,6 +138,8 @@ TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFau
         { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": 4 })", "\"count\" must be 1, 2 or 3 clicks" },
         { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": 1.5 })", "\"count\" must be 1, 2 or 3 clicks" },
         { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "count": "2" })", "\"count\" must be 1, 2 or 3 clicks" },
+        { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "segment": "" })", "\"segment\" must be a text that is not empty" },
+        { R"({ "time": 0, "do": "click", "window": "W", "view": { "tag": 1 }, "segment": 1 })", "\"segment\" must be a text that is not empty" },
         { R"({ "time": 0, "do": "key", "window": "W", "key": "F13" })", "unknown key \"F13\"" },
         { R"({ "time": 0, "do": "key", "window": "W", "key": "a", "modifiers": [ "hyper" ] })", "unknown modifier \"hyper\"" },
         { R"({ "time": 0, "do": "key", "window": "W", "key": "a", "modifiers": "shift" })", "\"modifiers\" must be a list of texts" },
@@ -169,6 +184,17 @@ TEST_F(ScenarioStepReaderTest, RefusesAFaultyActionOrCheckNamingTheStepAndTheFau
         { R"({ "time": 0, "stage": "S", "target": "pt" })", "unknown key \"target\"" },
         { R"({ "time": 0, "expect": "view", "window": "W", "view": { "tag": 1 }, "text": 3 })", "\"text\" must be text" },
         { R"({ "do": "click", "window": "W", "view": { "title": "x" } })", "has no \"time\"" },
+        { R"({ "time": 0, "expect": "file" })", "has no \"path\"" },
+        { R"({ "time": 0, "expect": "file", "path": "/etc/passwd" })", "must name a file under the run's recording folder" },
+        { R"({ "time": 0, "expect": "file", "path": "../other/a.mp4" })", "must name a file under the run's recording folder" },
+        { R"({ "time": 0, "expect": "file", "path": "a/../../b.mp4" })", "must name a file under the run's recording folder" },
+        { R"({ "time": 0, "expect": "file", "path": "folder/" })", "must name a file under the run's recording folder" },
+        { R"({ "time": 0, "expect": "file", "path": "a\u0000b" })", "must name a file under the run's recording folder" },
+        { R"({ "time": 0, "expect": "file", "path": "a.mp4", "streams": [ "subtitles" ] })", "unknown stream \"subtitles\"" },
+        { R"({ "time": 0, "expect": "file", "path": "a.mp4", "streams": "video" })", "\"streams\" must be a list of texts" },
+        { R"({ "time": 0, "expect": "file", "path": "a.mp4", "duration": 0 })", "\"duration\" must be a number of seconds above 0" },
+        { R"({ "time": 0, "expect": "file", "path": "a.mp4", "duration": "12" })", "\"duration\" must be a number" },
+        { R"({ "time": 0, "expect": "file", "path": "a.mp4", "window": "W" })", "unknown key \"window\"" },
     };
     for (const auto& c : cases) {
         const auto result = ScenarioReader::readText(std::string(R"({ "events": [ )") + c.step + " ] }");

@@ -6,9 +6,11 @@
 #include "sim/SimBusinessLayer.h"
 #include "ui/Button.h"
 #include "ui/SecureTextField.h"
+#include "ui/SegmentedControl.h"
 #include "ui/TableCellView.h"
 #include "ui/TableColumn.h"
 #include "ui/TableView.h"
+#include "ui/TrackingArea.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 #include "ui/test/UITest.h"
@@ -16,16 +18,40 @@
 namespace host {
 namespace {
 
-// Meetings listed one a row: a label with the topic and a "Start" button.
+// A row's cell that shows its button only while the pointer is over it (its
+// tracking area assumes the pointer inside at first, as the meeting list's do).
+class HoverCell : public ui::TableCellView {
+public:
+    static std::shared_ptr<HoverCell> create(const ui::Rect& frame) { return std::shared_ptr<HoverCell>(new HoverCell(frame)); }
+    ui::ViewRef button;
+
+    void viewDidMoveToWindow() override
+    {
+        using namespace ui::TrackingOption;
+        if (window() && trackingAreas().empty())
+            addTrackingArea(ui::TrackingArea::create(bounds(), MouseEnteredAndExited | ActiveAlways | AssumeInside | InVisibleRect,
+                                                     self<ui::Responder>()));
+    }
+    void mouseEntered(const ui::Event&) override { button->setHidden(false); }
+    void mouseExited(const ui::Event&) override { button->setHidden(true); }
+
+private:
+    explicit HoverCell(const ui::Rect& frame) : TableCellView(frame) { }
+};
+
+// Meetings listed one a row: a label with the topic and a "Start" button
+// (shown only under the pointer when `startOnHover`).
 class MeetingRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     std::vector<std::string> topics { "Design review", "Customer check-in", "Team retrospective" };
     std::vector<std::string> started;
+    bool startOnHover { false };
     long numberOfRowsInTableView(ui::TableView&) override { return static_cast<long>(topics.size()); }
     ui::ViewRef viewForTableColumn(ui::TableView&, ui::TableColumn*, long row) override
     {
         const std::string topic = topics[static_cast<size_t>(row)];
-        auto cell = ui::TableCellView::create(ui::Rect(0, 0, 300, 30));
+        auto hover = startOnHover ? HoverCell::create(ui::Rect(0, 0, 300, 30)) : nullptr;
+        ui::TableCellViewRef cell = hover ? hover : ui::TableCellView::create(ui::Rect(0, 0, 300, 30));
         auto label = ui::TextField::labelWithString(topic);
         label->setFrame(ui::Rect(0, 0, 180, 20));
         cell->addSubview(label);
@@ -33,6 +59,10 @@ public:
         start->setTitle("Start");
         start->setAction([this, topic](ui::Control&) { started.push_back(topic); });
         cell->addSubview(start);
+        if (hover) {
+            start->setHidden(true);
+            hover->button = start;
+        }
         return cell;
     }
 };
@@ -61,6 +91,14 @@ protected:
         email->setDelegate(counter);
         password = addField(ui::SecureTextField::create(), "password", 110);
         addField(ui::TextField::labelWithString("Welcome"), "welcome", 60);
+        listType = ui::SegmentedControl::create();
+        listType->setSegmentCount(2);
+        listType->setLabel("Upcoming", 0);
+        listType->setLabel("Recorded", 1);
+        listType->setWidth(100, 0);
+        listType->setWidth(110, 1);
+        listType->setAction([this](ui::Control&) { switches.push_back(listType->selectedSegment()); });
+        addField(listType, "listType", 10);
         signIn->makeKeyAndOrderFront();
 
         meetings = makeWindow(ui::Rect(520, 100, 320, 200));
@@ -110,6 +148,8 @@ protected:
     ui::TextFieldRef email;
     ui::SecureTextFieldRef password;
     ui::TableViewRef table;
+    ui::SegmentedControlRef listType;
+    std::vector<long> switches;
     std::shared_ptr<EditCounter> counter = std::make_shared<EditCounter>();
     std::shared_ptr<MeetingRows> rows = std::make_shared<MeetingRows>();
     std::unique_ptr<Transcript> m_transcript;
@@ -151,6 +191,27 @@ TEST_F(ScenarioTypingTest, ChoosingARowClicksItsTextOrTheNamedViewOfThatRow)
         "scenario: user chooses row 'Team retrospective' in window 'Meetings' and clicks its view 'Start'"));
 }
 
+// A row that shows its buttons only under the pointer: the pointer comes
+// over the row first, as a person's does.
+TEST_F(ScenarioTypingTest, ChoosingARowsViewBringsThePointerOverTheRowFirst)
+{
+    rows->startOnHover = true;
+    table->reloadData();
+    ASSERT_TRUE(play(R"({ "time": 1, "do": "choose", "window": "Meetings", "row": "Customer", "view": { "title": "Start" } })"))
+        << failure();
+    EXPECT_EQ(rows->started, (std::vector<std::string> { "Customer check-in" }));
+}
+
+TEST_F(ScenarioTypingTest, ClickingASegmentClicksWhereItsLabelShows)
+{
+    ASSERT_TRUE(play(R"(
+        { "time": 1, "do": "click", "window": "Sign In", "view": { "identifier": "listType" }, "segment": "Recorded" },
+        { "time": 2, "do": "click", "window": "Sign In", "view": { "identifier": "listType" }, "segment": "Upcoming" } )"))
+        << failure();
+    EXPECT_EQ(switches, (std::vector<long> { 1, 0 }));
+    EXPECT_TRUE(transcript().contains("scenario: user clicks segment 'Recorded' of view #listType in window 'Sign In'"));
+}
+
 TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWasSeen)
 {
     struct Case {
@@ -173,6 +234,10 @@ TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWas
           "no row 'Design review' in window 'Sign In' (rows: no table or list)" },
         { R"({ "time": 1, "do": "choose", "window": "Meetings", "row": "Design review", "view": { "title": "Join" } })",
           "no view 'Join' shown in row 'Design review' in window 'Meetings'" },
+        { R"({ "time": 1, "do": "click", "window": "Sign In", "view": { "identifier": "listType" }, "segment": "Later" })",
+          "no segment 'Later' of view #listType in window 'Sign In' (segments: 'Upcoming', 'Recorded')" },
+        { R"({ "time": 1, "do": "click", "window": "Sign In", "view": { "identifier": "email" }, "segment": "Recorded" })",
+          "cannot click segment 'Recorded' of view #email in window 'Sign In': it is a TextField, not a segmented control" },
         { R"({ "time": 1, "expect": "view", "window": "Sign In", "view": { "identifier": "welcome" }, "text": "Goodbye" })",
           "expected view #welcome in window 'Sign In' text 'Goodbye' but saw text 'Welcome', enabled, shown" },
         { R"({ "time": 1, "expect": "view", "window": "Sign In", "view": { "identifier": "password" }, "text": "" })",
@@ -197,6 +262,7 @@ TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWas
     }
     EXPECT_EQ(email->stringValue(), "old@example.com") << "nothing typed";
     EXPECT_TRUE(rows->started.empty());
+    EXPECT_TRUE(switches.empty()) << "no segment clicked";
 }
 
 // A rows check holds when one list shows just those rows in order; a view

@@ -64,7 +64,7 @@ TEST_F(AudioInfoWindowTest, TheJoinButtonFollowsTheAudioTypeAndTheEdition)
     const Case cases[] = {
         { "telephone", VMProductBuildMgr::Edition::VelaUs, 1, "Disconnected", false, 0.87 * 255, 0.87 * 255, 0.87 * 255 },
         { "computer audio", VMProductBuildMgr::Edition::VelaUs, 0, "Leave Computer Audio", true, 220, 0, 5 },
-        { "none", VMProductBuildMgr::Edition::VelaUs, 2, "LN_Join_With_Computer_Audio_38961", true, 0.324 * 255, 0.840 * 255, 0.410 * 255 },
+        { "none", VMProductBuildMgr::Edition::VelaUs, 2, "Join with Computer Audio", true, 0.324 * 255, 0.840 * 255, 0.410 * 255 },
         { "computer audio, KWM", VMProductBuildMgr::Edition::KWM, 0, "Leave Audio Conference", true, 220, 0, 5 },
         { "none, KWM", VMProductBuildMgr::Edition::KWM, 2, "Join Audio Conference via Mic & Speaker", true, 0.324 * 255, 0.840 * 255, 0.410 * 255 },
     };
@@ -224,8 +224,8 @@ TEST_F(AudioInfoWindowTest, ExactlyOneWayToJoinTitlesTheWindowJoinAudio)
         const char* title;
     };
     const Case cases[] = {
-        { true, false, false, false, "LN_Join_Audio_33542" },
-        { false, true, false, false, "LN_Join_Audio_33542" },
+        { true, false, false, false, "Join Audio" },
+        { false, true, false, false, "Join Audio" },
         { true, true, false, false, "Choose ONE of the audio conference options" },
         { true, false, true, true, "Choose ONE of the audio conference options" },
     };
@@ -260,7 +260,7 @@ TEST_F(AudioInfoWindowTest, TickingAutoJoinStoresItAndTellsTheMeetingWhichRefres
     setAudio(0, false);
     ui->answer(&VPConfUIMgr::isConfReady, false);
     base::NotificationCenter::defaultCenter()->post("Noti_Auto_Join_Audio");
-    EXPECT_EQ(controller().computerAudioButton()->title(), "LN_Join_With_Computer_Audio_38961");
+    EXPECT_EQ(controller().computerAudioButton()->title(), "Join with Computer Audio");
     ui->answer(&VPConfUIMgr::isConfReady, true);
     base::NotificationCenter::defaultCenter()->post("Noti_Auto_Join_Audio");
     EXPECT_EQ(controller().computerAudioButton()->title(), "Leave Computer Audio");

@@ -39,6 +39,8 @@ std::shared_ptr<VMPTNavigatorItemView> VMPTNavigatorItemView::initWithSelectionV
 {
     std::shared_ptr<VMPTNavigatorItemView> item(new VMPTNavigatorItemView());
     item->setBordered(false);
+    // It draws its image and caption itself: no title of a plain button.
+    item->setTitle({});
     // The keyboard reaches the buttons only when the user moves it to all controls.
     item->setFocusRingType(VMAXHelper::isTabToAllControlOptionOn() ? ui::FocusRingType::Exterior : ui::FocusRingType::None);
     item->setAccessibilityRole("AXButton");

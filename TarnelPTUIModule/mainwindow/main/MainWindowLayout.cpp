@@ -72,7 +72,7 @@ ui::TextFieldRef mwListLabel(const ui::ViewRef& page, const ui::Rect& frame, con
 // prompt and the KWM panel.
 VPMeetingListMainController::Outlets mwBuildListArea(MainWindowOutlets& o, const ui::ViewRef& page)
 {
-    const double height = page->bounds().size.height - kListHeaderHeight;
+    const double height = page->bounds().size.height - kHeaderHeight - kListHeaderHeight;
     o.meetingListTabView = VMPlacedSubview(ui::TabView::create(), ui::Rect(0, 0, kMainWidth, height), page, "meetingListTabView");
     o.meetingListTabView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     VPMeetingListMainController::Outlets list;
@@ -102,9 +102,11 @@ VPMeetingListMainController::Outlets mwBuildListArea(MainWindowOutlets& o, const
     return list;
 }
 
+// The pages run up under the window's header, so the list's own header (the
+// list-type control and the refresh button) sits just below the window's.
 void mwBuildMeetingList(MainWindowOutlets& o, const ui::ViewRef& page)
 {
-    const double top = page->bounds().size.height;
+    const double top = page->bounds().size.height - kHeaderHeight;
     o.controlMeetingListType = VMPlacedSubview(ui::SegmentedControl::create(), ui::Rect(70, top - 40, 160, 24), page,
                                         "controlMeetingListType");
     o.controlMeetingListType->setSegmentCount(2);
@@ -175,6 +177,7 @@ std::shared_ptr<MainWindowOutlets> makeMainWindowLayout()
     mwPage(o->tabView, "contact", VMOldContactsBackgroundView::create());
     mwBuildMeetingList(*o, mwPage(o->tabView, "meetinglist", VPMainMeetingListBackgroundView::create()));
     mwBuildHeader(*o, content);
+    o->navigatorController = VMPTNavigatorController::createInView(content, ui::Rect(0, 0, kMainWidth, kNavigatorHeight));
     mwBuildMenu(*o);
     return o;
 }

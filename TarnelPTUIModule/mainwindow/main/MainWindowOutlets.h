@@ -6,6 +6,7 @@
 #include "VCommonUI/VMNewStatusButton.h"
 #include "VCommonUI/VMPTRoundImageView.h"
 #include "VCommonUI/VMStatusMessageTextField.h"
+#include "core/VMPTNavigatorController.h"
 #include "mainwindow/VPMeetingListMainController.h"
 #include "mainwindow/VPPTImageButton.h"
 #include "phone/VMPTClickableTextField.h"
@@ -57,11 +58,14 @@ struct MainWindowOutlets {
     ui::TextFieldRef newVersionField;
     ui::TextFieldRef meetingLoadErrorTextfield;
     VMStatusMessageTextFieldRef statusInfo;
+    // The page buttons along the bottom, below the tab view.
+    std::shared_ptr<VMPTNavigatorController> navigatorController;
 };
 
 // Builds the "MainWindow" layout: a 360 x 640 window with the header at the
-// top, the tab view below it (home, contacts, meeting list pages) and the
-// new-version bar at the bottom of the home page. The meeting list's
+// top, the tab view below it (home, contacts, meeting list pages), the
+// navigator's page buttons under the tab view and the new-version bar at the
+// bottom of the home page. The meeting list's
 // controller is made with it and given its views (it is awoken by the window
 // controller once the table has its data source).
 std::shared_ptr<MainWindowOutlets> makeMainWindowLayout();

@@ -62,11 +62,12 @@ TEST_F(VPMainWindowControllerTabsTest, RecordedWithoutRecordingsShowsThePromptAn
     useRootWithNeighbours();
     ptApp().messenger().setMyself("ann@x");
     open();
+    EXPECT_EQ(savedTab("ann@xtab"), 1) << "the window opened on Home, as its navigator chose";
     outlets().controlMeetingListType->setSelectedSegment(1);
     main().navigateToMeetingList();
     EXPECT_EQ(meetingListHelper->list->noRecordingsPrompts, 1);
     EXPECT_EQ(meetingListHelper->selections, 0);
-    EXPECT_EQ(savedTab("ann@xtab"), 0);
+    EXPECT_EQ(savedTab("ann@xtab"), 1) << "unchanged";
 }
 
 TEST_F(VPMainWindowControllerTabsTest, APhoneCallOnTheHomeTabMakesRoomForTheStrip)

@@ -150,6 +150,8 @@ int SimConfApp::HandleUserCmd(int32_t cmd, uint32_t userId)
 int SimConfApp::HandleConfCmd(int32_t cmd)
 {
     m_recorder.log<&IQorConfMgrAPI::HandleConfCmd>(cmd);
+    if (m_confCommandListener)
+        m_confCommandListener(cmd);
     return m_commandResult;
 }
 

@@ -207,6 +207,13 @@ bool SimMeetingHelper::ListMeetingHistory()
     m_listingReporter(kHistoryListed);
     return true;
 }
+void SimMeetingHelper::reportListings()
+{
+    if (!m_listingReporter)
+        return;
+    m_listingReporter(kUpcomingListed);
+    m_listingReporter(kHistoryListed);
+}
 void SimMeetingHelper::AppendVPKToURL(const QorString& url) { m_recorder.log<&Helper::AppendVPKToURL>(url); }
 
 bool SimMeetingHelper::ModifyPersonalMeetingID(int64_t oldId, int64_t newId)

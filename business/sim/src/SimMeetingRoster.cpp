@@ -37,6 +37,9 @@ constexpr uint32_t kMyVideoEvent = 8;
 constexpr uint32_t kAudioStatusEvent = 9;
 constexpr uint32_t kMutedChange = 0;
 constexpr int32_t kComputerAudio = 0;
+constexpr int32_t kNoAudio = 2;
+// The user event of a participant's audio connection.
+constexpr uint32_t kAudioTypeEvent = 21;
 // The conference status event that tells that the local user's silent mode
 // (waiting room or hold) changed, and a user's silent-mode state in it.
 constexpr uint32_t kSilentModeChangedStatus = 40;
@@ -77,7 +80,7 @@ void SimMeetingRoster::setVideoSource(SimVideo& video, uint32_t userId, bool sen
     video.setViewPortType(userId, sending ? 2 : 0);
 }
 
-bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants)
+bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants, bool withoutAudio)
 {
     auto& conf = business.confApp();
     conf.confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>(kMeetingNumber));
@@ -87,11 +90,12 @@ bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId
     SimUser& me = conf.setMyUserId(myUserId);
     me.info().screenName = Qor::CStringT<char>("You");
     me.info().host = true;
-    me.info().audioStatus.audioType = kComputerAudio;
+    const int32_t audioType = withoutAudio ? kNoAudio : kComputerAudio;
+    me.info().audioStatus.audioType = audioType;
     me.info().videoStatus.hasSource = 1;
     me.info().videoStatus.isSending = 1;
     setVideoSource(conf.video(), myUserId, true);
-    conf.audio().setAudioType(kComputerAudio);
+    conf.audio().setAudioType(audioType);
     conf.confStatus().setMyUserId(myUserId);
     conf.video().setCameras({ camera() });
     me.answers().set(&IQorUser::GetAttendeeId, kMyParticipantId);
@@ -147,6 +151,16 @@ bool SimMeetingRoster::participantVideo(SimBusinessLayer& business, uint32_t use
     }
     const bool mine = conf.confStatus().myUserId() == userId;
     return business.raiseUserEvent(mine ? kMyVideoEvent : kVideoStatusEvent, userId);
+}
+
+bool SimMeetingRoster::participantAudioType(SimBusinessLayer& business, uint32_t userId, int32_t type)
+{
+    auto& conf = business.confApp();
+    if (SimUser* user = conf.user(userId))
+        user->info().audioStatus.audioType = type;
+    if (conf.confStatus().myUserId() == userId)
+        conf.audio().setAudioType(type);
+    return business.raiseUserEvent(kAudioTypeEvent, userId);
 }
 
 bool SimMeetingRoster::waitingRoom(SimBusinessLayer& business, bool waiting)

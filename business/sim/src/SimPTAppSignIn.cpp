@@ -44,12 +44,16 @@ void SimPTApp::finishSignIn(int32_t result, const SimAccounts::Account* account)
         setSignedInUser(QorString(account->name), QorString(account->email));
         m_loginType = kEmailLoginType;
     }
-    reportLater([result, signedIn = account != nullptr](ITNPTAppSink& sink) {
+    // Once the user is in, the service lists their meetings and recordings
+    // (a moment after the main window came).
+    reportLater([this, result, signedIn = account != nullptr](ITNPTAppSink& sink) {
         sink.OnPTAppEvent(kSignInResultEvent, static_cast<uint32_t>(result));
-        if (signedIn)
+        if (signedIn) {
             sink.OnPTAppEvent(kSignInFinishedEvent, 0);
-        else
+            m_meetingHelper->reportListings();
+        } else {
             sink.OnPTAppEvent(kMessengerSignInEvent, kMessengerAuthenticationFailed);
+        }
     });
 }
 

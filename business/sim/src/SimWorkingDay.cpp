@@ -59,7 +59,7 @@ void addRecording(SimMeetingHelper& meetings, int64_t now)
 
 } // namespace
 
-void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
+void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::filesystem::path& recordingFolder)
 {
     SimPTApp& app = business.ptApp();
     app.accounts().add({ kEmail, kPassword, kName });
@@ -82,6 +82,7 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
     business.confApp().options().popupParticipantWindow = true;
     SimHostControls::answerCommands(business);
     seedRecordingAndCaptions(business);
+    seedMeetingEnd(business, recordingFolder);
 }
 
 } // namespace sim

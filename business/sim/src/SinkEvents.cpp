@@ -147,8 +147,11 @@ std::vector<SinkEvent> makeInMeeting()
                     return b.raise<IQorConfUIAPI>(&IQorDeviceUIAPI::OnDeviceLevelChanged, u32(a, 0), 0u, i32(a, 1));
                 }),
         // A believable meeting (see SimMeetingRoster): the layer's roster changes, then the sink hears of it.
-        adapted("meetingJoined", &IQorConfUIAPI::OnRosterEvent, { { "myUserId" }, { "participants" } },
-                [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::joinMeeting(b, u32(a, 0), u32(a, 1)); }),
+        adapted("meetingJoined", &IQorConfUIAPI::OnRosterEvent,
+                { { "myUserId" }, { "participants" }, { "withoutAudio", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return SimMeetingRoster::joinMeeting(b, u32(a, 0), u32(a, 1), argument<bool>(a, 2));
+                }),
         adapted("participantJoins", &IQorConfUIAPI::OnRosterEvent,
                 { { "userId" }, { "name", Type::Text }, { "video", Type::Bool }, { "muted", Type::Bool } },
                 [](SimBusinessLayer& b, const Args& a) {
@@ -213,6 +216,8 @@ std::vector<SinkEvent> makeInMeeting()
                 [](SimBusinessLayer& b, const Args& a) {
                     return SimHostControls::handChanged(b, u32(a, 0), argument<bool>(a, 1));
                 }),
+        adapted("participantAudioType", &IQorConfUIAPI::OnUserEvent, { { "userId" }, { "type", Type::Int32 } },
+                [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::participantAudioType(b, u32(a, 0), i32(a, 1)); }),
     };
 }
 

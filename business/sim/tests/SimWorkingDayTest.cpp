@@ -154,5 +154,19 @@ TEST_F(SimWorkingDayTest, TheUsersMeetingsHoldArrivalsAndAnswerTheHostsCommands)
     EXPECT_EQ(confApp().user(7)->GetSilentModeState(), 0) << "admitted a moment after the command";
 }
 
+TEST_F(SimWorkingDayTest, OnceSignedInTheMeetingsAndRecordingsAreListedAMomentAfterTheSignIn)
+{
+    signIn(SimWorkingDay::kEmail, "harbour-lights-42");
+    advance(SimPTApp::kReportDelay * 3);
+    EXPECT_TRUE(sink.scheduleEvents.empty()) << "a refused sign-in lists nothing";
+
+    signIn(SimWorkingDay::kEmail, SimWorkingDay::kPassword);
+    advance(SimPTApp::kReportDelay);
+    EXPECT_EQ(sink.appEvents.back(), (Event { 7, 0 }));
+    EXPECT_TRUE(sink.scheduleEvents.empty()) << "not in the pass that opens the main window";
+    advance(SimPTApp::kReportDelay);
+    EXPECT_EQ(sink.scheduleEvents, (std::vector<uint32_t> { 4, 5 }));
+}
+
 } // namespace
 } // namespace sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -49,6 +50,9 @@ public:
         // the run (see Transcript); 0 keeps none, and then the business calls
         // and notifications are not even described unless verbose.
         size_t keptLines { Transcript::kDefaultKeptLines };
+        // Where the business layer writes the meetings' local recordings and
+        // the scenario's file checks look; none: no recordings are written.
+        std::filesystem::path recordingFolder;
     };
 
     static constexpr const char* kAppName = sim::ModuleBringUp::kAppName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "base/Subscriptions.h"
 #include "host/CallsSinceStep.h"
 #include "host/NotificationsSinceStep.h"
@@ -15,6 +17,10 @@ namespace host {
 // check that holds says what it saw (a notification with its userInfo); a
 // failed check says what was seen instead. What they look among is heard as
 // it happens and kept small (see CallsSinceStep), whatever the call log keeps.
+// A file is looked for under the run's recording folder and read with
+// libavformat; before each look, a file check that may wait lets the
+// programs the modules started (the recording converter) run on for a tenth
+// of a second of real time, or until they end.
 class ScenarioChecks {
 public:
     explicit ScenarioChecks(sim::CallLog& calls);
@@ -24,6 +30,8 @@ public:
 
     // A step that is not a check was taken: checks look from here on.
     void stepTaken();
+    // Where the run's recordings go; file checks look under it.
+    void setRecordingFolder(std::filesystem::path folder) { m_recordingFolder = std::move(folder); }
     StepOutcome check(const Expectation& expectation) const;
 
 private:
@@ -33,6 +41,7 @@ private:
     StepOutcome checkView(const Expectation& expectation) const;
     StepOutcome checkViewOfRow(const Expectation& expectation, const ui::WindowRef& window) const;
     StepOutcome checkRows(const Expectation& expectation) const;
+    StepOutcome checkFile(const Expectation& expectation) const;
 
     sim::CallLog& m_calls;
     sim::CallLog::ListenerId m_listener { 0 };
@@ -40,6 +49,7 @@ private:
     // Each as the transcript describes it (with its userInfo).
     NotificationsSinceStep m_notifications;
     base::Subscriptions m_subscriptions;
+    std::filesystem::path m_recordingFolder;
 };
 
 } // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ public:
     bool take(const ScenarioStep& step);
     // Raises one event now and writes it to the transcript.
     void raise(const ScenarioEvent& event);
+    // Where the run's recordings go: file checks look under it.
+    void setRecordingFolder(const std::filesystem::path& folder);
     // Why the scenario failed; nothing while no step failed.
     const std::optional<std::string>& failure() const { return m_failure; }
 

@@ -54,6 +54,8 @@ struct UserAction {
     std::string button;
     // Clicks of a click action: 2 is a double click.
     int clickCount { 1 };
+    // For a click on a segmented control: the label of the segment clicked.
+    std::optional<std::string> segment;
     // What a type action types; the text a choose action looks for in a row.
     std::string text;
     // For a choose action: whether `view` names a view of the row to click.
@@ -62,10 +64,11 @@ struct UserAction {
 
 // What the scenario expects at a time: a notification or a business call
 // since the last step that was not a check, a window on screen or gone, a
-// view of a window (or of a row of its tables) in a state, or a table or list
-// of a window showing just the given rows.
+// view of a window (or of a row of its tables) in a state, a table or list
+// of a window showing just the given rows, or a media file under the run's
+// recording folder with its streams and length.
 struct Expectation {
-    enum class Kind { Notification, Call, WindowShown, WindowClosed, View, Rows };
+    enum class Kind { Notification, Call, WindowShown, WindowClosed, View, Rows, File };
 
     double time { 0 };
     Kind kind { Kind::Notification };
@@ -91,8 +94,14 @@ struct Expectation {
     std::vector<std::string> rows;
     // For a window shown: whether it is in full screen, when given.
     std::optional<bool> fullScreen;
-    // For a window shown or closed and a view: how many seconds the check
-    // waits for it; the steps after it wait with it. None checks at once.
+    // For a file: its path under the run's recording folder (relative, never
+    // leaving it), the kinds of stream it must hold ("video", "audio") and
+    // how many seconds it plays, when given.
+    std::string file;
+    std::vector<std::string> streams;
+    std::optional<double> duration;
+    // For a window shown or closed, a view and a file: how many seconds the
+    // check waits for it; the steps after it wait with it. None checks at once.
     std::optional<double> within;
 };
 

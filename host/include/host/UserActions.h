@@ -6,11 +6,13 @@
 #include <string>
 
 #include "host/ScenarioStep.h"
+#include "ui/Forward.h"
 
 namespace host {
 
 // Takes a scenario's user actions on the application's windows as a person
-// would: clicks go to a view's centre through the window's hit-testing, keys
+// would: clicks go to a view's centre (or to the named segment's of a
+// segmented control) through the window's hit-testing, keys
 // through the application's key handling, menu choices through the main
 // menu's validation. An action that cannot be taken (no such window, view or
 // menu item; a view that is hidden or covered where the click would land)
@@ -33,6 +35,8 @@ public:
 
 private:
     StepOutcome click(const UserAction& action);
+    StepOutcome clickSegment(const UserAction& action, const ui::WindowRef& window, const ui::View& view,
+                             const std::string& what);
     StepOutcome pressKey(const UserAction& action);
     StepOutcome chooseMenuItem(const UserAction& action);
     StepOutcome resizeOrMove(const UserAction& action);

@@ -227,6 +227,9 @@ public:
     int inviteWindowShows() const { return m_inviteWindowShows; }
     // What the user and conference commands answer (0 unless set).
     void setCommandResult(int result) { m_commandResult = result; }
+    // Called with each conference command once it is logged, as the service
+    // acts on it (an empty function: none).
+    void setConfCommandListener(std::function<void(int32_t cmd)> listener) { m_confCommandListener = std::move(listener); }
     // A participant GetUserById answers; adding an id again answers
     // the existing one. The participant lists hold the users in the order
     // they were added; the remote-control list those with capability bit 0.
@@ -367,6 +370,7 @@ private:
     bool m_meetingRunning { true };
     std::set<ConfPart> m_absentParts;
     int m_commandResult { 0 };
+    std::function<void(int32_t)> m_confCommandListener;
     bool m_showConnectedTime { false };
     int m_inviteWindowShows { 0 };
     bool m_currentCorpUser { false };

@@ -46,6 +46,9 @@ public:
     // the upcoming meetings, 5: the history); while set, the listing
     // requests answer YES. None while unset.
     void setListingReporter(std::function<void(uint32_t event)> report) { m_listingReporter = std::move(report); }
+    // The service lists both on its own (once the user signed in): reported
+    // through the listing reporter, nothing while it is unset.
+    void reportListings();
 
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }

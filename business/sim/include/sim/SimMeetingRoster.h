@@ -24,9 +24,11 @@ public:
 
     // The local user joins a meeting of `participants` others, whose ids
     // follow `myUserId`, all in the audio by computer; every third has video
-    // off, every fifth is muted.
+    // off, every fifth is muted. The local user's audio is the computer's, or
+    // none yet `withoutAudio`.
     // Tells the sink in one roster event; false when no sink is there.
-    static bool joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants);
+    static bool joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants,
+                            bool withoutAudio = false);
     static bool participantJoins(SimBusinessLayer& business, uint32_t userId, const std::string& name, bool video,
                                  bool muted);
     static bool participantLeaves(SimBusinessLayer& business, uint32_t userId);
@@ -36,6 +38,10 @@ public:
     // now muted or unmuted, or sends video or stopped it.
     static bool participantAudio(SimBusinessLayer& business, uint32_t userId, bool muted);
     static bool participantVideo(SimBusinessLayer& business, uint32_t userId, bool video);
+    // The conference reports how the participant's audio is connected now
+    // (0 the computer's, 1 a telephone, 2 none); for the local user the
+    // audio interface answers the same.
+    static bool participantAudioType(SimBusinessLayer& business, uint32_t userId, int32_t type);
     // The host puts the local user into the waiting room (or admits them):
     // the conference then says so when asked and tells the sink that the
     // local user's silent mode changed.

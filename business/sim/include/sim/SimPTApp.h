@@ -326,7 +326,8 @@ public:
     // loop for it) by then, as it has with a real service.
     static constexpr double kReportDelay = 0.25;
     // The meeting helper's listings are reported done on the sink a moment
-    // after the module asks for them (schedule events 4 and 5, result 0).
+    // after the module asks for them (schedule events 4 and 5, result 0),
+    // and a moment after a sign-in by account finished.
     void reportListingsWhenAsked();
     // What the requests of the application answer (NO until set).
     template <class M, class V>

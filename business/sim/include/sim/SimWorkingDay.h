@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace sim {
 
@@ -9,12 +10,16 @@ class SimBusinessLayer;
 // A user's working day as the simulated business layer offers it to the
 // demo: one account that signs in by e-mail, the user's calendar of three
 // upcoming meetings (the first hosted by the user, starting soon), and one
-// recording in the meeting history. The meeting helper then answers a
-// request for its upcoming list or its history by reporting the listing
-// done, as the service does once it has them; in a meeting, the conference
-// answers the host's commands about participants (SimHostControls), holds
-// arrivals in a waiting room, and the user's settings keep the participants
-// list in a window of its own and the meeting controls always shown.
+// recording in the meeting history. The service lists both once the user
+// signed in, and answers a request for its upcoming list or its history by
+// reporting the listing done, as it does once it has them; in a meeting, the
+// conference answers the host's commands about participants
+// (SimHostControls), holds arrivals in a waiting room, and the user's settings
+// keep the participants list in a window of its own and the meeting controls
+// always shown. When the user ends their own meeting for everyone, the
+// service ends it, and the history gains the meeting with its local
+// recording: a real movie in the recording folder, the format the recording
+// converter reads.
 class SimWorkingDay {
 public:
     static constexpr const char* kEmail = "alex.morgan@example.com";
@@ -26,15 +31,33 @@ public:
     static constexpr int64_t kRecordingHistoryId = 7001;
     static constexpr const char* kRecordingTopic = "Sprint planning";
 
+    // The conference command that ends the meeting for everyone.
+    static constexpr int32_t kEndMeetingForAllCommand = 52;
+    // The local recording of the user's own meeting: its folder under the
+    // recording folder, the file in it and how long it plays.
+    static constexpr const char* kOwnRecordingFolder = "Design review";
+    static constexpr const char* kOwnRecordingFile = "meeting.vela";
+    static constexpr double kOwnRecordingSeconds = 12;
+    static constexpr int64_t kOwnRecordingHistoryId = 7002;
+
     // Fills the layer's accounts, calendar and history; `now` is the clock's
-    // seconds since 1970, from which the meetings' start times count.
-    static void seed(SimBusinessLayer& business, int64_t now);
+    // seconds since 1970, from which the meetings' start times count. Local
+    // recordings are written under `recordingFolder` (none: the meeting's
+    // end adds it to the history without a recording).
+    static void seed(SimBusinessLayer& business, int64_t now, const std::filesystem::path& recordingFolder = {});
 
     // The meeting's recording service and caption stream: local recordings
     // of the user's own meeting go to a temporary folder of the run, removed
     // with the business layer.
     static void seedRecordingAndCaptions(SimBusinessLayer& business);
     static constexpr const char* kRecordPathPrefix = "vela-recordings-";
+
+private:
+    // The end of the user's own meeting, "End Meeting for All": a moment
+    // after the command, the conference reports the meeting ended, the recording is
+    // written and the history gains the meeting, reported to the pre-meeting
+    // module as a new history listing (schedule event 5).
+    static void seedMeetingEnd(SimBusinessLayer& business, const std::filesystem::path& recordingFolder);
 };
 
 } // namespace sim

@@ -17,14 +17,14 @@ class SyntheticEvents {
 public:
     // Mouse down and up at a point of the window's base coordinates.
     static void click(const WindowRef& window, Point location, int clickCount = 1);
+    // The pointer moved, no button held, to a point of the window's base
+    // coordinates: the tracking areas it entered and left hear of it.
+    static void moveMouse(const WindowRef& window, Point location);
     // A click at the centre of the view's visible part (of its bounds when
     // none shows). The window's hit-testing picks the view that gets it, so a
     // hidden view, a view covered by another or a disabled control does not
     // act on it. False, and nothing sent, when the view is in no window.
     static bool clickView(const View& view, int clickCount = 1);
-    // The pointer moves to a point of the window's base coordinates: tracking
-    // areas it enters, leaves or moves in hear of it, as under a person's hand.
-    static void moveMouse(const WindowRef& window, Point location);
     // Key down and key up of one key, with the modifiers held; the
     // characters ignoring modifiers are the characters.
     static void pressKey(const WindowRef& window, uint16_t keyCode, const std::string& characters, ModifierFlags flags);

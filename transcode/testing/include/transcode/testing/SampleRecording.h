@@ -1,44 +1,23 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
+#include "media/MovieFiles.h"
+
+// Sample recordings for the converter's tests and benchmark: a recording as
+// the meeting client leaves it is a test-pattern movie (MPEG-4 video and AAC
+// audio in a Matroska container) under a ".vela" name.
 namespace transcode::testing {
 
-// What a sample recording holds. The defaults make a small one that tests
-// convert in a moment.
-struct SampleOptions {
-    double seconds { 2.0 };
-    int width { 160 };
-    int height { 120 };
-    int framesPerSecond { 25 };
-    int videoBitRate { 400'000 };
-    bool withAudio { true };
-};
+using SampleOptions = media::TestPatternOptions;
+using media::copyStreamsToMp4;
+using media::MediaSummary;
+using media::probeMedia;
 
-// Writes a recording as the meeting client leaves it: generated MPEG-4 video
-// and AAC audio in a Matroska container, under whatever name the caller gives
-// (a ".vela" file). False, with the reason in *error, when it cannot.
-bool writeSampleRecording(const std::filesystem::path& file, const SampleOptions& options = {}, std::string* error = nullptr);
-
-// What libavformat reads from a media file.
-struct MediaSummary {
-    std::string formatName;
-    int streamCount { 0 };
-    int videoStreams { 0 };
-    int audioStreams { 0 };
-    double durationSeconds { 0 };
-    long packetCount { 0 };
-};
-
-// Nullopt when libavformat cannot open or read the file.
-std::optional<MediaSummary> probeMedia(const std::filesystem::path& file);
-
-// Copies the audio and video packets of `input` into an MP4 file `output`
-// unchanged, as a plain stream copy with libavformat does: the reference a
-// conversion is measured against. False, with the reason in *error, when it
-// cannot.
-bool copyStreamsToMp4(const std::filesystem::path& input, const std::filesystem::path& output, std::string* error = nullptr);
+inline bool writeSampleRecording(const std::filesystem::path& file, const SampleOptions& options = {}, std::string* error = nullptr)
+{
+    return media::writeTestPatternMovie(file, options, error);
+}
 
 } // namespace transcode::testing

@@ -1,8 +1,9 @@
-#include "transcode/testing/SampleRecording.h"
+#include "media/MovieFiles.h"
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 extern "C" {
@@ -10,9 +11,10 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 }
 
-namespace transcode::testing {
+namespace media {
 
 namespace {
 
@@ -48,6 +50,17 @@ struct Track {
     int64_t nextPts { 0 };
 };
 
+// The encoders' and demuxers' notes (an encoder's statistics at its close)
+// stay off the program's output: only errors are written.
+void keepLibraryQuiet()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (av_log_get_level() > AV_LOG_ERROR)
+            av_log_set_level(AV_LOG_ERROR);
+    });
+}
+
 bool fail(std::string* error, const std::string& what)
 {
     if (error)
@@ -77,7 +90,7 @@ bool addStream(AVFormatContext& output, Track& track)
     return track.frame != nullptr;
 }
 
-bool makeVideo(AVFormatContext& output, const SampleOptions& o, Track& track)
+bool makeVideo(AVFormatContext& output, const TestPatternOptions& o, Track& track)
 {
     bool global = output.oformat->flags & AVFMT_GLOBALHEADER;
     track.codec = openEncoder(AV_CODEC_ID_MPEG4, [&](AVCodecContext& c) {
@@ -182,8 +195,9 @@ bool encodeAll(AVFormatContext& output, Track& video, Track* audio, double durat
 
 } // namespace
 
-bool writeSampleRecording(const std::filesystem::path& file, const SampleOptions& options, std::string* error)
+bool writeTestPatternMovie(const std::filesystem::path& file, const TestPatternOptions& options, std::string* error)
 {
+    keepLibraryQuiet();
     AVFormatContext* raw = nullptr;
     if (avformat_alloc_output_context2(&raw, nullptr, "matroska", file.c_str()) < 0 || !raw)
         return fail(error, "no Matroska muxer");
@@ -206,6 +220,7 @@ bool writeSampleRecording(const std::filesystem::path& file, const SampleOptions
 
 std::optional<MediaSummary> probeMedia(const std::filesystem::path& file)
 {
+    keepLibraryQuiet();
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
         return std::nullopt;
@@ -260,6 +275,7 @@ std::vector<int> mapStreams(const AVFormatContext& input, AVFormatContext& outpu
 
 bool copyStreamsToMp4(const std::filesystem::path& inputFile, const std::filesystem::path& outputFile, std::string* error)
 {
+    keepLibraryQuiet();
     AVFormatContext* in = nullptr;
     if (avformat_open_input(&in, inputFile.c_str(), nullptr, nullptr) < 0)
         return fail(error, "cannot open " + inputFile.string());
@@ -288,4 +304,4 @@ bool copyStreamsToMp4(const std::filesystem::path& inputFile, const std::filesys
     return av_write_trailer(out) == 0 || fail(error, "cannot finish " + outputFile.string());
 }
 
-} // namespace transcode::testing
+} // namespace media

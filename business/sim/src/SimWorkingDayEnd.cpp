@@ -1,0 +1,89 @@
+// The end of the user's own meeting in the working day: "End Meeting for
+// All" ends it for everyone, and its local recording joins the history.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "base/Date.h"
+#include "base/Dispatch.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "business/ITNMeetingHistoryItem.h"
+#include "business/ITNPTAppSink.h"
+#include "media/MovieFiles.h"
+#include "sim/SimBusinessLayer.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimMeetingHelper.h"
+#include "sim/SimMeetingHistoryItem.h"
+#include "sim/SimPTApp.h"
+#include "sim/SimWorkingDay.h"
+
+namespace sim {
+
+namespace {
+
+using QorString = Qor::CStringT<char>;
+
+// The conference-status event of a meeting that ended, with no particular reason.
+constexpr uint32_t kMeetingEndedStatus = 1;
+constexpr uint32_t kEndedWithoutReason = 0;
+// The schedule event that tells the pre-meeting module its history changed.
+constexpr uint32_t kHistoryListedEvent = 5;
+
+// Writes the meeting's recording; the folder that holds it, or nothing when
+// there is no recording folder or the movie cannot be written.
+std::filesystem::path writeOwnRecording(const std::filesystem::path& recordingFolder)
+{
+    if (recordingFolder.empty())
+        return {};
+    const std::filesystem::path folder = recordingFolder / SimWorkingDay::kOwnRecordingFolder;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::string error;
+    const media::TestPatternOptions movie { .seconds = SimWorkingDay::kOwnRecordingSeconds };
+    if (made || !media::writeTestPatternMovie(folder / SimWorkingDay::kOwnRecordingFile, movie, &error)) {
+        base::Log::error("sim", "cannot write the meeting's recording in " + folder.string() + ": "
+                                    + (made ? made.message() : error));
+        return {};
+    }
+    return folder;
+}
+
+void addOwnMeetingToHistory(SimMeetingHelper& meetings, const std::filesystem::path& recording)
+{
+    const auto seconds = static_cast<int64_t>(SimWorkingDay::kOwnRecordingSeconds);
+    SimMeetingHistoryItem& item = meetings.addHistory(SimWorkingDay::kOwnRecordingHistoryId);
+    item.setAnswer(&ITNMeetingHistoryItem::GetMeetingNumber, SimWorkingDay::kOwnMeetingNumber);
+    item.setAnswer(&ITNMeetingHistoryItem::GetMeetingTopic, QorString(std::string(SimWorkingDay::kOwnMeetingTopic)));
+    item.setAnswer(&ITNMeetingHistoryItem::GetJoinedTime,
+                   static_cast<int64_t>(base::Date::now().timeIntervalSince1970()) - seconds);
+    item.setAnswer(&ITNMeetingHistoryItem::GetDurationInMinutes, static_cast<uint32_t>(std::ceil(seconds / 60.0)));
+    item.setAnswer(&ITNMeetingHistoryItem::HasRecording, !recording.empty());
+    // A local recording's path is percent-escaped: ";" separates paths.
+    const std::string path = base::stringByAddingPercentEncodingWithAllowedCharacters(
+        recording.string(), base::CharacterSet::urlPathAllowedCharacterSet());
+    item.setAnswer(&ITNMeetingHistoryItem::GetRecordingPath, QorString(path));
+}
+
+} // namespace
+
+void SimWorkingDay::seedMeetingEnd(SimBusinessLayer& business, const std::filesystem::path& recordingFolder)
+{
+    auto alive = std::make_shared<bool>(true);
+    business.confApp().setConfCommandListener([&business, recordingFolder, alive, ended = false](int32_t cmd) mutable {
+        if (cmd != kEndMeetingForAllCommand || ended || !business.confApp().isMeetingRunning())
+            return;
+        ended = true;
+        base::dispatch::mainAfter(SimPTApp::kReportDelay, [&business, recordingFolder, alive = std::weak_ptr<bool>(alive)] {
+            if (alive.expired())
+                return;
+            business.raiseConfStatus(kMeetingEndedStatus, kEndedWithoutReason);
+            addOwnMeetingToHistory(business.ptApp().meetingHelper(), writeOwnRecording(recordingFolder));
+            business.raisePTApp([](ITNPTAppSink& sink) { sink.OnScheduleEvent(kHistoryListedEvent, 0, nullptr); });
+        });
+    });
+}
+
+} // namespace sim

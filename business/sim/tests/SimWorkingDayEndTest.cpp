@@ -1,0 +1,122 @@
+// The end of the user's own meeting: "End Meeting for All" ends it, and the
+// history gains the meeting with a recording the converter can read.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "business/IQorConfMgrAPI.h"
+#include "business/ITNMeetingHistoryItem.h"
+#include "base/test/Files.h"
+#include "media/MovieFiles.h"
+#include "sim/SimWorkingDay.h"
+#include "sim/test/BusinessTest.h"
+
+namespace sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Both modules' sinks in one: what the service reports, in order.
+class EndOfDaySinks : public ITNPTAppSink, public IQorConfUIAPI {
+public:
+    void OnScheduleEvent(uint32_t event, uint32_t, void*) override { heard.push_back("schedule " + std::to_string(event)); }
+    int OnConfStatusEvent(uint32_t event, uint32_t value) override
+    {
+        heard.push_back("status " + std::to_string(event) + "," + std::to_string(value));
+        return 1;
+    }
+    std::vector<std::string> heard;
+};
+
+class SimWorkingDayEndTest : public test::BusinessTest {
+protected:
+    void SetUp() override
+    {
+        BusinessTest::SetUp();
+        ptApp().RegisterSink(&sinks);
+        layer().setConfUISink(&sinks);
+    }
+    void TearDown() override
+    {
+        layer().setConfUISink(nullptr);
+        BusinessTest::TearDown();
+    }
+    // The history item of the user's own meeting, once there.
+    ITNMeetingHistoryItem* ownMeeting() { return ptApp().meetingHelper().GetHistoryByID(SimWorkingDay::kOwnRecordingHistoryId); }
+    fs::path recordings() const { return tempDir() / "Recordings; of the day"; }
+
+    EndOfDaySinks sinks;
+};
+
+TEST_F(SimWorkingDayEndTest, EndingForAllReportsTheEndAndTheHistoryWithARecordingAMomentLater)
+{
+    SimWorkingDay::seed(layer(), 1'800'000'000, recordings());
+    const int32_t before = ptApp().meetingHelper().GetHistoryCount();
+    confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+    runLoop().runPending();
+    EXPECT_TRUE(sinks.heard.empty()) << "nothing before the module handled its own leave";
+    EXPECT_EQ(ownMeeting(), nullptr);
+
+    advance(SimPTApp::kReportDelay);
+    EXPECT_EQ(sinks.heard, (std::vector<std::string> { "status 1,0", "schedule 5" }));
+    ASSERT_NE(ownMeeting(), nullptr);
+    EXPECT_EQ(ptApp().meetingHelper().GetHistoryCount(), before + 1);
+    EXPECT_EQ(ownMeeting()->GetMeetingTopic().str(), SimWorkingDay::kOwnMeetingTopic);
+    EXPECT_EQ(ownMeeting()->GetMeetingNumber(), SimWorkingDay::kOwnMeetingNumber);
+    EXPECT_TRUE(ownMeeting()->HasRecording());
+    const fs::path folder = recordings() / SimWorkingDay::kOwnRecordingFolder;
+    // The path is escaped as the business layer hands local paths over.
+    EXPECT_EQ(ownMeeting()->GetRecordingPath().str().find(' '), std::string::npos);
+    EXPECT_EQ(ownMeeting()->GetRecordingPath().str().find(';'), std::string::npos);
+    EXPECT_NE(ownMeeting()->GetRecordingPath().str().find("Recordings%3B%20of%20the%20day/Design%20review"), std::string::npos)
+        << ownMeeting()->GetRecordingPath().str();
+
+    auto movie = media::probeMedia(folder / SimWorkingDay::kOwnRecordingFile);
+    ASSERT_TRUE(movie.has_value()) << "a real recording the converter reads";
+    EXPECT_EQ(movie->videoStreams, 1);
+    EXPECT_EQ(movie->audioStreams, 1);
+    EXPECT_NEAR(movie->durationSeconds, SimWorkingDay::kOwnRecordingSeconds, 0.1);
+}
+
+TEST_F(SimWorkingDayEndTest, OnlyEndingForAllWhileTheMeetingRunsEndsItAndOnlyOnce)
+{
+    SimWorkingDay::seed(layer(), 1'800'000'000, recordings());
+    confApp().HandleConfCmd(0);
+    advance(SimPTApp::kReportDelay);
+    EXPECT_TRUE(sinks.heard.empty()) << "a plain leave is the module's alone";
+
+    confApp().setMeetingRunning(false);
+    confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+    advance(SimPTApp::kReportDelay);
+    EXPECT_TRUE(sinks.heard.empty()) << "no meeting, nothing to end";
+
+    confApp().setMeetingRunning(true);
+    confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+    confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+    advance(SimPTApp::kReportDelay);
+    EXPECT_EQ(sinks.heard.size(), 2u);
+    EXPECT_EQ(calls().calls(&IQorConfMgrAPI::HandleConfCmd).size(), 4u) << "every command is in the call log";
+}
+
+TEST_F(SimWorkingDayEndTest, WithoutARecordingFolderOrWhereNoneCanBeMadeTheMeetingJoinsTheHistoryWithoutARecording)
+{
+    base::test::writeFile(tempDir() / "a-file", "not a folder");
+    for (const fs::path& folder : { fs::path(), tempDir() / "a-file" / "below" }) {
+        SCOPED_TRACE(folder.string());
+        replaceLayer(layerOptions());
+        ptApp().RegisterSink(&sinks);
+        layer().setConfUISink(&sinks);
+        SimWorkingDay::seed(layer(), 1'800'000'000, folder);
+        confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+        advance(SimPTApp::kReportDelay);
+        ASSERT_NE(ownMeeting(), nullptr);
+        EXPECT_FALSE(ownMeeting()->HasRecording());
+        EXPECT_EQ(ownMeeting()->GetRecordingPath().str(), "");
+    }
+}
+
+} // namespace
+} // namespace sim
