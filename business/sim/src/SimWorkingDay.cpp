@@ -71,6 +71,7 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now)
     app.meetingHelper().setCloseUpcomingMeetings(std::move(closeUpcoming));
     addRecording(app.meetingHelper(), now);
     app.reportListingsWhenAsked();
+    seedSharing(business);
 }
 
 } // namespace sim

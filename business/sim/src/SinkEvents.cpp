@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimIMEventItems.h"
 #include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
 
 namespace sim {
 
@@ -201,6 +203,11 @@ std::vector<SinkEvent> makeInMeeting()
         direct("stopSendPureComputerAudio", &IQorShareEventSink::OnStopSendPureComputerAudio, {}),
         direct("startViewPureComputerAudio", &IQorShareEventSink::OnStartViewPureComputerAudio, { "userId" }),
         direct("stopViewPureComputerAudio", &IQorShareEventSink::OnStopViewPureComputerAudio, { "userId" }),
+        // A participant's screen share as the service tells it (see SimShare): the source with its frames, then the sink.
+        adapted("participantStartsSharing", &IQorShareEventSink::OnNewShareSourceStarted, { { "userId" } },
+                [](SimBusinessLayer& b, const Args& a) { return b.confApp().share().participantStartsSharing(u32(a, 0)); }),
+        adapted("participantStopsSharing", &IQorShareEventSink::OnShareSourceStopped, { { "userId" } },
+                [](SimBusinessLayer& b, const Args& a) { return b.confApp().share().participantStopsSharing(u32(a, 0)); }),
     };
 }
 

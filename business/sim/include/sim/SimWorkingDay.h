@@ -26,6 +26,9 @@ public:
     // Fills the layer's accounts, calendar and history; `now` is the clock's
     // seconds since 1970, from which the meetings' start times count.
     static void seed(SimBusinessLayer& business, int64_t now);
+    // The meeting's sharing: the service answers the user's own share
+    // starting and stopping.
+    static void seedSharing(SimBusinessLayer& business);
 };
 
 } // namespace sim
