@@ -1,6 +1,7 @@
 #include "host/UserActions.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ScreenWindows.h"
 #include "UserActionSupport.h"
@@ -8,6 +9,7 @@
 #include "ui/Application.h"
 #include "ui/Menu.h"
 #include "ui/SyntheticEvents.h"
+#include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/ViewSearch.h"
 #include "ui/Window.h"
@@ -53,6 +55,39 @@ std::string whyUnreachable(const ui::View& view)
         if (ancestor.get() == &view)
             return {};
     return "is covered by " + (hit ? ui::ViewSearch::classNameOf(*hit) : std::string("nothing that takes clicks"));
+}
+
+ui::ViewRef shownViewIn(const ui::ViewRef& root, const ui::ViewQuery& query)
+{
+    ui::ViewRef target;
+    std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
+        if (target || !view)
+            return;
+        if (ui::ViewSearch::matches(*view, query) && !view->isHiddenOrHasHiddenAncestor())
+            target = view;
+        for (const auto& subview : view->subviews())
+            search(subview);
+    };
+    search(root);
+    return target;
+}
+
+void bringToFront(ui::Window& window)
+{
+    if (!window.isKeyWindow())
+        window.makeKeyAndOrderFront();
+}
+
+void collectRowTexts(const ui::View& view, std::vector<std::pair<std::string, const ui::View*>>& texts)
+{
+    if (view.isHidden())
+        return;
+    if (auto* field = dynamic_cast<const ui::TextField*>(&view); field && !field->stringValue().empty())
+        texts.emplace_back(field->stringValue(), field);
+    else if (auto title = ui::ViewSearch::titleOf(view); title && !title->empty())
+        texts.emplace_back(*title, &view);
+    for (const auto& subview : view.subviews())
+        collectRowTexts(*subview, texts);
 }
 
 } // namespace user_actions
@@ -123,6 +158,7 @@ StepOutcome UserActions::click(const UserAction& action)
         return failedAction("no " + what);
     if (auto why = whyUnreachable(*view); !why.empty())
         return failedAction("cannot click " + what + ": it " + why);
+    bringToFront(*window);
     // A button found by something other than its title is also named by it.
     std::string titled;
     if (auto title = ui::ViewSearch::titleOf(*view); title && !title->empty() && action.view.title != title)

@@ -2,7 +2,6 @@
 #include "host/UserActions.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,20 +36,6 @@ std::vector<std::string> typedKeys(const std::string& text)
         i += length;
     }
     return keys;
-}
-
-// What a row shows: its labels' texts and its buttons' titles, in view order,
-// hidden views left out.
-void collectRowTexts(const ui::View& view, std::vector<std::pair<std::string, const ui::View*>>& texts)
-{
-    if (view.isHidden())
-        return;
-    if (auto* field = dynamic_cast<const ui::TextField*>(&view); field && !field->stringValue().empty())
-        texts.emplace_back(field->stringValue(), field);
-    else if (auto title = ui::ViewSearch::titleOf(view); title && !title->empty())
-        texts.emplace_back(*title, &view);
-    for (const auto& subview : view.subviews())
-        collectRowTexts(*subview, texts);
 }
 
 // The shown table of the window with a row showing the text; the row and the
@@ -108,14 +93,6 @@ std::optional<ui::Point> blankPointOfRow(const ui::TableView& table, long row)
     return std::nullopt;
 }
 
-// A click into a window behind others brings it to the front with the
-// keyboard before it acts, as the window server does for a person.
-void bringToFront(ui::Window& window)
-{
-    if (!window.isKeyWindow())
-        window.makeKeyAndOrderFront();
-}
-
 } // namespace
 
 StepOutcome UserActions::typeText(const UserAction& action)
@@ -164,8 +141,13 @@ StepOutcome UserActions::chooseRow(const UserAction& action)
     std::string seen;
     auto table = tableWithRow(window, action.text, row, shown, seen);
     const std::string what = "row '" + action.text + "'" + inWindow(action.window);
-    if (!table)
-        return failedAction("no " + what + " (rows: " + (seen.empty() ? std::string("none") : seen) + ")");
+    if (!table) {
+        std::string items;
+        if (auto chosen = chooseGridItem(window, action, items))
+            return *chosen;
+        return failedAction("no " + what + " (rows: " + (seen.empty() ? std::string("none") : seen) + ")"
+                            + (items.empty() ? "" : " (items: " + items + ")"));
+    }
     table->scrollRowToVisible(row);
     bringToFront(*window);
     if (!action.viewInRow) {
@@ -177,16 +159,7 @@ StepOutcome UserActions::chooseRow(const UserAction& action)
             return failedAction("chose " + what + " but the table did not select it");
         return { true, "user chooses " + what };
     }
-    ui::ViewRef target;
-    std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
-        if (target || !view)
-            return;
-        if (ui::ViewSearch::matches(*view, action.view) && !view->isHiddenOrHasHiddenAncestor())
-            target = view;
-        for (const auto& subview : view->subviews())
-            search(subview);
-    };
-    search(table->rowViewAtRow(row, true));
+    auto target = shownViewIn(table->rowViewAtRow(row, true), action.view);
     if (!target)
         return failedAction("no " + action.view.description() + " shown in " + what);
     if (auto why = whyUnreachable(*target); !why.empty())
