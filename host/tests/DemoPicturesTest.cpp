@@ -39,6 +39,7 @@ constexpr const char* kMeetingWindow = "Vela Meeting ID: 415-555-0123";
 constexpr const char* kLeaveConfirmation = "End Meeting";
 constexpr const char* kSignInWindow = "Vela Cloud Meetings";
 constexpr const char* kMainWindow = "Vela - Free Account";
+constexpr const char* kShareSelectWindow = "Select a window or an application that you want to share";
 
 // What the visible views of a window drew of images: how many, and the
 // names of the placeholders among them.
@@ -135,7 +136,7 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
 {
     ASSERT_EQ(playDefaultScenario(), 0);
 
-    for (const char* title : { kSignInWindow, kMainWindow, kMeetingWindow, kLeaveConfirmation }) {
+    for (const char* title : { kSignInWindow, kMainWindow, kMeetingWindow, kShareSelectWindow, kLeaveConfirmation }) {
         ASSERT_TRUE(m_images.contains(title)) << title << " was never on screen";
         EXPECT_GT(m_images[title].count, 0) << title << " drew no image";
         EXPECT_EQ(m_images[title].placeholders, std::set<std::string> {}) << title << " shows placeholders";
@@ -159,12 +160,16 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // active speaker's video (90 s: a speaker while the user's own video is
     // off), the gallery's second page with names and videos (102 s: a new
     // active speaker there) and the leave confirmation (341 s: the toolbar's
-    // Leave Meeting clicked).
+    // Leave Meeting clicked), the share-select window with the screen chosen
+    // (183 s) and the meeting window showing a participant's share fitted to
+    // it (206 s: Fit to Window chosen).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
         { "main-window", 11, kMainWindow },
         { "speaker-view", 90, kMeetingWindow },
         { "gallery-view", 102, kMeetingWindow },
+        { "share-select", 183, kShareSelectWindow },
+        { "received-share", 206, kMeetingWindow },
         { "leave-confirmation", 341, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)
