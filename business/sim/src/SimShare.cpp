@@ -250,11 +250,6 @@ int SimShare::SetVisibleContent(void* renderView, int32_t x, int32_t y, int32_t 
     return logAndAnswer<&IQorShareAPI::SetVisibleContent>(m_recorder, m_answers, renderView, x, y, width, height, flags);
 }
 
-int SimShare::SetViewMode(void* renderView, int32_t mode1, int32_t mode2)
-{
-    return logAndAnswer<&IQorShareAPI::SetViewMode>(m_recorder, m_answers, renderView, mode1, mode2);
-}
-
 int SimShare::EnableVideoShare(bool videoShare, bool audioShare)
 {
     return logAndAnswer<&IQorShareAPI::EnableVideoShare>(m_recorder, m_answers, videoShare, audioShare);

@@ -47,10 +47,12 @@ std::string SimShareFrame::captionOf(std::string_view name)
     return name.empty() ? std::string("Shared screen") : std::string(name) + "'s screen";
 }
 
-ui::Rect SimShareFrame::screenRect(const ui::Rect& area, ui::Size contentSize)
+ui::Rect SimShareFrame::screenRect(const ui::Rect& area, ui::Size contentSize, bool fitted)
 {
     if (!(contentSize.width > 0 && contentSize.height > 0) || area.isEmpty())
         return area;
+    if (!fitted)
+        return { area.minX(), area.maxY() - contentSize.height, contentSize.width, contentSize.height };
     const double scale = std::min(area.width() / contentSize.width, area.height() / contentSize.height);
     const double width = contentSize.width * scale, height = contentSize.height * scale;
     return { area.midX() - width / 2, area.midY() - height / 2, width, height };
@@ -64,14 +66,25 @@ void SimShareFrame::showShare(uint32_t userId, std::string_view name, ui::Size c
     setNeedsDisplay(true);
 }
 
+void SimShareFrame::setFitted(bool fitted)
+{
+    if (fitted == m_fitted)
+        return;
+    m_fitted = fitted;
+    setNeedsDisplay(true);
+}
+
 void SimShareFrame::drawRect(const ui::Rect& /*dirtyRect*/)
 {
     auto* context = ui::GraphicsContext::current();
     if (!context)
         return;
+    // A share at its own size may reach past the view.
+    if (!m_fitted)
+        context->clipToRect(bounds());
     context->setFillColor(ui::Color::blackColor());
     context->fillRect(bounds());
-    const ui::Rect screen = screenRect(bounds(), m_contentSize);
+    const ui::Rect screen = screenRect(bounds(), m_contentSize, m_fitted);
     context->setFillColor(grey(0.82));
     context->fillRect(screen);
     drawSharedWindow(screen);

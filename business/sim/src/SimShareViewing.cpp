@@ -40,9 +40,26 @@ int SimShare::DestroyRender(void* renderView)
     const int answer = logAndAnswer<&IQorShareAPI::DestroyRender>(m_recorder, m_answers, renderView);
     if (renderView) {
         m_subscriptions.erase(renderView);
+        m_viewModes.erase(renderView);
         SimShareFrame::removeFrom(*static_cast<ui::View*>(renderView));
     }
     return answer;
+}
+
+int SimShare::SetViewMode(void* renderView, int32_t mode1, int32_t mode2)
+{
+    const int answer = logAndAnswer<&IQorShareAPI::SetViewMode>(m_recorder, m_answers, renderView, mode1, mode2);
+    if (renderView) {
+        m_viewModes[renderView] = mode1;
+        repaint(renderView);
+    }
+    return answer;
+}
+
+bool SimShare::fitsShare(const void* renderView) const
+{
+    const auto found = m_viewModes.find(renderView);
+    return found == m_viewModes.end() || found->second == kFitViewMode;
 }
 
 uint32_t SimShare::subscribedSource(const void* renderView) const
@@ -61,8 +78,10 @@ void SimShare::repaint(void* renderView)
         return;
     }
     const auto size = m_contentSizes.find(sourceId);
-    SimShareFrame::showIn(host, sourceId, m_nameOfUser ? m_nameOfUser(sourceId) : std::string {},
-                          size == m_contentSizes.end() ? SimShareFrame::kDefaultContentSize : unpackedSize(size->second));
+    auto frame = SimShareFrame::showIn(host, sourceId, m_nameOfUser ? m_nameOfUser(sourceId) : std::string {},
+                                       size == m_contentSizes.end() ? SimShareFrame::kDefaultContentSize
+                                                                    : unpackedSize(size->second));
+    frame->setFitted(fitsShare(renderView));
 }
 
 bool SimShare::participantStartsSharing(uint32_t userId)

@@ -152,6 +152,11 @@ TEST_F(SimShareAnswersTest, AViewShowsAShareOnlyWhileSubscribedToOneReceived)
     share().Subscribe(view.get(), kSharer, 1);
     EXPECT_EQ(share().subscribedSource(view.get()), kSharer);
     EXPECT_TRUE(SimShareFrame::findIn(*view));
+    EXPECT_TRUE(SimShareFrame::findIn(*view)->isFitted()) << "a view never told fits the share";
+    share().SetViewMode(view.get(), 0, 0);
+    EXPECT_FALSE(SimShareFrame::findIn(*view)->isFitted()) << "shown at its own size";
+    share().SetViewMode(view.get(), SimShare::kFitViewMode, SimShare::kFitViewMode);
+    EXPECT_TRUE(SimShareFrame::findIn(*view)->isFitted()) << "fitted to the window";
     share().DestroyRender(view.get());
     EXPECT_FALSE(SimShareFrame::findIn(*view));
     EXPECT_EQ(share().subscribedSource(view.get()), 0u);

@@ -43,17 +43,21 @@ TEST(SimShareFrameTest, TheSharedScreenKeepsTheContentsShapeCentredInTheView)
     struct Case {
         ui::Rect area;
         ui::Size content;
+        bool fitted;
         ui::Rect screen;
     };
     const Case cases[] = {
-        { { 0, 0, 400, 300 }, { 1920, 1080 }, { 0, 37.5, 400, 225 } },   // wider: bars above and below
-        { { 0, 0, 400, 300 }, { 600, 900 }, { 100, 0, 200, 300 } },       // taller: bars left and right
-        { { 10, 20, 320, 180 }, { 1920, 1080 }, { 10, 20, 320, 180 } },  // the same shape
-        { { 0, 0, 400, 300 }, { 0, 0 }, { 0, 0, 400, 300 } },            // size unknown: all of it
-        { { 0, 0, 0, 0 }, { 1920, 1080 }, { 0, 0, 0, 0 } },              // no room
+        { { 0, 0, 400, 300 }, { 1920, 1080 }, true, { 0, 37.5, 400, 225 } },    // wider: bars above and below
+        { { 0, 0, 400, 300 }, { 600, 900 }, true, { 100, 0, 200, 300 } },        // taller: bars left and right
+        { { 10, 20, 320, 180 }, { 1920, 1080 }, true, { 10, 20, 320, 180 } },   // the same shape
+        { { 0, 0, 400, 300 }, { 0, 0 }, true, { 0, 0, 400, 300 } },             // size unknown: all of it
+        { { 0, 0, 0, 0 }, { 1920, 1080 }, true, { 0, 0, 0, 0 } },               // no room
+        { { 0, 0, 400, 300 }, { 1920, 1080 }, false, { 0, -780, 1920, 1080 } },  // own size from the top left
+        { { 10, 20, 400, 300 }, { 200, 100 }, false, { 10, 220, 200, 100 } },    // smaller than the view
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SimShareFrame::screenRect(c.area, c.content), c.screen) << c.content.width << " x " << c.content.height;
+        EXPECT_EQ(SimShareFrame::screenRect(c.area, c.content, c.fitted), c.screen)
+            << c.content.width << " x " << c.content.height << (c.fitted ? " fitted" : "");
 }
 
 TEST(SimShareFrameTest, AFrameDrawsTheScreenAWindowCaptionedWithTheSharerAndAPointer)
@@ -73,6 +77,12 @@ TEST(SimShareFrameTest, AFrameDrawsTheScreenAWindowCaptionedWithTheSharerAndAPoi
     EXPECT_TRUE(barInColour) << "the title bar in the sharer's colour";
     EXPECT_EQ(drawn.back().kind, ui::DrawOperation::Kind::FillPath) << "the pointer on top";
     EXPECT_EQ(SimShareFrame::captionOf(""), "Shared screen");
+
+    frame->setFitted(false);
+    const auto ownSize = drawingOf(*frame);
+    ASSERT_GE(ownSize.size(), 3u);
+    EXPECT_EQ(ownSize[0].kind, ui::DrawOperation::Kind::Clip) << "a share at its own size is cut off at the view";
+    EXPECT_EQ(ownSize[2].rect, (ui::Rect { 0, -780, 1920, 1080 }));
 }
 
 } // namespace

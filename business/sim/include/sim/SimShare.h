@@ -139,6 +139,10 @@ public:
     void setNameOfUser(NameOfUser nameOfUser) { m_nameOfUser = std::move(nameOfUser); }
     // The source a render view is subscribed to (0 for none).
     uint32_t subscribedSource(const void* renderView) const;
+    // The view mode that fits a share into its view; a view in another mode
+    // shows the share at its own size, a view never told fits it.
+    static constexpr int32_t kFitViewMode = 2;
+    bool fitsShare(const void* renderView) const;
 
     // Remote-control input goes to the sharer only from a render view in
     // remote-control mode: one configured to control (2) or told that remote
@@ -175,6 +179,7 @@ private:
     bool m_answersSending { false };
     NameOfUser m_nameOfUser;
     std::map<const void*, uint32_t> m_subscriptions;
+    std::map<const void*, int32_t> m_viewModes;
     std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
 };
 

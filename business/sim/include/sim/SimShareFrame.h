@@ -31,15 +31,20 @@ public:
 
     // "Priya Nair's screen"; "Shared screen" without a name.
     static std::string captionOf(std::string_view name);
-    // Where the shared screen lies in `area`: the content's shape, as large
-    // as fits, centred; all of `area` for a content without a size.
-    static ui::Rect screenRect(const ui::Rect& area, ui::Size contentSize);
+    // Where the shared screen lies in `area`. Fitted: the content's shape, as
+    // large as fits, centred; all of `area` for a content without a size. Not
+    // fitted: the content at its own size from the top left corner of `area`
+    // (what does not fit is cut off).
+    static ui::Rect screenRect(const ui::Rect& area, ui::Size contentSize, bool fitted = true);
 
     uint32_t userId() const { return m_userId; }
     const std::string& caption() const { return m_caption; }
     ui::Size contentSize() const { return m_contentSize; }
     // A new frame of the share arrives: drawn again.
     void showShare(uint32_t userId, std::string_view name, ui::Size contentSize);
+    // Fitted into the view (the default) or at the content's own size.
+    bool isFitted() const { return m_fitted; }
+    void setFitted(bool fitted);
 
     void drawRect(const ui::Rect& dirtyRect) override;
 
@@ -52,6 +57,7 @@ private:
     uint32_t m_userId { 0 };
     std::string m_caption;
     ui::Size m_contentSize { kDefaultContentSize };
+    bool m_fitted { true };
 };
 
 } // namespace sim
