@@ -107,8 +107,9 @@ TEST_F(VMFitToolbarViewTest, CleaningUpTakesOutEveryButton)
     EXPECT_TRUE(view->subviews().empty());
     for (const auto& subview : before) {
         EXPECT_FALSE(subview->superview());
-        if (auto button = std::dynamic_pointer_cast<VMButton>(subview))
+        if (auto button = std::dynamic_pointer_cast<VMButton>(subview)) {
             EXPECT_FALSE(button->hasAction()) << button->tag() << " unbound";
+        }
     }
 }
 
