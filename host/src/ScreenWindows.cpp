@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "base/RuntimeClass.h"
@@ -87,7 +88,7 @@ ui::WindowRef ScreenWindows::titled(const std::string& title)
     if (!application)
         return nullptr;
     for (const auto& window : application->orderedWindows())
-        if (window->isVisible() && window->title() == title)
+        if (window->isVisible() && nameOf(*window) == title)
             return window;
     // A panel without a title goes by its class, as a view does.
     for (const auto& window : application->orderedWindows())
@@ -96,17 +97,22 @@ ui::WindowRef ScreenWindows::titled(const std::string& title)
     return nullptr;
 }
 
+std::string ScreenWindows::nameOf(const ui::Window& window)
+{
+    return window.title().empty() ? base::runtimeClassName(typeid(window)) : window.title();
+}
+
 std::string ScreenWindows::titles()
 {
     auto* application = ui::Application::sharedApplication();
     std::string text;
     for (const auto& window : application ? application->orderedWindows() : std::vector<ui::WindowRef> {})
         if (window->isVisible())
-            text += (text.empty() ? "'" : ", '") + window->title() + "'";
+            text += (text.empty() ? "'" : ", '") + nameOf(*window) + "'";
     return text.empty() ? "none" : text;
 }
 
-std::string ScreenWindows::describe(const ui::Window& window) { return "'" + window.title() + "' " + sizeOf(window); }
+std::string ScreenWindows::describe(const ui::Window& window) { return "'" + nameOf(window) + "' " + sizeOf(window); }
 
 std::string ScreenWindows::sizeOf(const ui::Window& window)
 {
@@ -134,7 +140,7 @@ std::string ScreenWindows::titlesWithTexts()
     for (const auto& window : application ? application->orderedWindows() : std::vector<ui::WindowRef> {}) {
         if (!window->isVisible())
             continue;
-        text += (text.empty() ? "'" : "; '") + window->title() + "'";
+        text += (text.empty() ? "'" : "; '") + nameOf(*window) + "'";
         if (const std::string shown = shownTexts(*window); !shown.empty())
             text += " showing " + shown;
     }

@@ -10,8 +10,12 @@ namespace host {
 // The application's windows on screen, as the scenario names them: by title.
 class ScreenWindows {
 public:
-    // The frontmost window on screen with the title; null when none.
-    static ui::WindowRef titled(const std::string& title);
+    // The frontmost window on screen of that name; null when none.
+    static ui::WindowRef titled(const std::string& name);
+    // How the scenario and the transcript name a window: its title, or the
+    // class of an untitled one (a status bar, a floating toolbar, a menu
+    // window): "VMFitStatusWindow".
+    static std::string nameOf(const ui::Window& window);
     // "'Vela Meeting', 'Leave Meeting'", or "none".
     static std::string titles();
     // "'Vela Meeting' 1280 x 720".

@@ -9,10 +9,6 @@
 
 namespace host::table_rows {
 
-namespace {
-
-using ShownTexts = std::vector<std::pair<std::string, const ui::View*>>;
-
 void collectRowTexts(const ui::View& view, ShownTexts& texts)
 {
     if (view.isHidden())
@@ -24,6 +20,8 @@ void collectRowTexts(const ui::View& view, ShownTexts& texts)
     for (const auto& subview : view.subviews())
         collectRowTexts(*subview, texts);
 }
+
+namespace {
 
 ShownTexts rowTexts(ui::TableView& table, long row)
 {

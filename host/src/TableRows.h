@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/TableView.h"
@@ -8,6 +9,11 @@
 // What the tables and lists of a window show, row by row, as a person reads
 // them: the choose action and the row checks find rows by their text.
 namespace host::table_rows {
+
+// What a row or an item shows: its labels' texts and its buttons' titles,
+// in view order, hidden views left out, each with the view showing it.
+using ShownTexts = std::vector<std::pair<std::string, const ui::View*>>;
+void collectRowTexts(const ui::View& view, ShownTexts& texts);
 
 // The window's shown tables and lists, in view order.
 std::vector<ui::TableViewRef> shownTables(const ui::WindowRef& window);

@@ -1,6 +1,7 @@
 #include "host/UserActions.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ScreenWindows.h"
 #include "UserActionSupport.h"
@@ -8,6 +9,7 @@
 #include "ui/Application.h"
 #include "ui/Menu.h"
 #include "ui/SyntheticEvents.h"
+#include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/ViewSearch.h"
 #include "ui/Window.h"
@@ -53,6 +55,27 @@ std::string whyUnreachable(const ui::View& view)
         if (ancestor.get() == &view)
             return {};
     return "is covered by " + (hit ? ui::ViewSearch::classNameOf(*hit) : std::string("nothing that takes clicks"));
+}
+
+ui::ViewRef shownViewIn(const ui::ViewRef& root, const ui::ViewQuery& query)
+{
+    ui::ViewRef target;
+    std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
+        if (target || !view)
+            return;
+        if (ui::ViewSearch::matches(*view, query) && !view->isHiddenOrHasHiddenAncestor())
+            target = view;
+        for (const auto& subview : view->subviews())
+            search(subview);
+    };
+    search(root);
+    return target;
+}
+
+void bringToFront(ui::Window& window)
+{
+    if (!window.isKeyWindow())
+        window.makeKeyAndOrderFront();
 }
 
 } // namespace user_actions
@@ -125,6 +148,7 @@ StepOutcome UserActions::click(const UserAction& action)
         return failedAction("cannot click " + what + ": it " + why);
     if (action.segment)
         return clickSegment(action, window, *view, what);
+    bringToFront(*window);
     // A button found by something other than its title is also named by it.
     std::string titled;
     if (auto title = ui::ViewSearch::titleOf(*view); title && !title->empty() && action.view.title != title)

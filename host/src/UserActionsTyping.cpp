@@ -2,7 +2,6 @@
 #include "host/UserActions.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,14 +59,6 @@ std::optional<ui::Point> blankPointOfRow(const ui::TableView& table, long row)
     return std::nullopt;
 }
 
-// A click into a window behind others brings it to the front with the
-// keyboard before it acts, as the window server does for a person.
-void bringToFront(ui::Window& window)
-{
-    if (!window.isKeyWindow())
-        window.makeKeyAndOrderFront();
-}
-
 } // namespace
 
 StepOutcome UserActions::typeText(const UserAction& action)
@@ -121,8 +112,13 @@ StepOutcome UserActions::chooseRow(const UserAction& action)
     std::string seen;
     auto table = table_rows::tableWithRow(window, action.text, row, shown, seen);
     const std::string what = "row '" + action.text + "'" + inWindow(action.window);
-    if (!table)
-        return failedAction("no " + what + " (rows: " + (seen.empty() ? std::string("none") : seen) + ")");
+    if (!table) {
+        std::string items;
+        if (auto chosen = chooseGridItem(window, action, items))
+            return *chosen;
+        return failedAction("no " + what + " (rows: " + (seen.empty() ? std::string("none") : seen) + ")"
+                            + (items.empty() ? "" : " (items: " + items + ")"));
+    }
     table->scrollRowToVisible(row);
     bringToFront(*window);
     if (!action.viewInRow) {
@@ -141,16 +137,7 @@ StepOutcome UserActions::chooseRow(const UserAction& action)
     ui::SyntheticEvents::moveMouse(window, { -1, -1 });
     ui::SyntheticEvents::moveMouse(window, blankPointOfRow(*table, row)
                                                .value_or(table->convertPointToView({ rowRect.midX(), rowRect.midY() }, nullptr)));
-    ui::ViewRef target;
-    std::function<void(const ui::ViewRef&)> search = [&](const ui::ViewRef& view) {
-        if (target || !view)
-            return;
-        if (ui::ViewSearch::matches(*view, action.view) && !view->isHiddenOrHasHiddenAncestor())
-            target = view;
-        for (const auto& subview : view->subviews())
-            search(subview);
-    };
-    search(table->rowViewAtRow(row, true));
+    auto target = shownViewIn(table->rowViewAtRow(row, true), action.view);
     if (!target)
         return failedAction("no " + action.view.description() + " shown in " + what);
     if (auto why = whyUnreachable(*target); !why.empty())

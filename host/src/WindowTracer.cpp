@@ -20,7 +20,7 @@ void WindowTracer::update()
     for (const auto& window : application ? application->orderedWindows() : std::vector<ui::WindowRef> {}) {
         if (!window->isVisible())
             continue;
-        now[window->windowNumber()] = { window->title(), ScreenWindows::sizeOf(*window) };
+        now[window->windowNumber()] = { ScreenWindows::nameOf(*window), ScreenWindows::sizeOf(*window) };
         if (!m_onScreen.contains(window->windowNumber()))
             arrived[window->windowNumber()] = window;
     }

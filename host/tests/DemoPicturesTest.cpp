@@ -41,6 +41,7 @@ constexpr const char* kSignInWindow = "Vela Cloud Meetings";
 constexpr const char* kMainWindow = "Vela - Free Account";
 constexpr const char* kParticipantsPanel = "Participants (32)";
 constexpr const char* kCaptionWindow = "Closed Caption - Broadcasting";
+constexpr const char* kShareSelectWindow = "Select a window or an application that you want to share";
 
 // What the visible views of a window drew of images: how many, and the
 // names of the placeholders among them.
@@ -138,7 +139,8 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
 {
     ASSERT_EQ(playDefaultScenario(), 0);
 
-    for (const char* title : { kSignInWindow, kMainWindow, kMeetingWindow, kParticipantsPanel, kLeaveConfirmation }) {
+    for (const char* title : { kSignInWindow, kMainWindow, kMeetingWindow, kParticipantsPanel, kShareSelectWindow,
+             kLeaveConfirmation }) {
         ASSERT_TRUE(m_images.contains(title)) << title << " was never on screen";
         EXPECT_GT(m_images[title].count, 0) << title << " drew no image";
         EXPECT_EQ(m_images[title].placeholders, std::set<std::string> {}) << title << " shows placeholders";
@@ -162,9 +164,12 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // active speaker's video (90 s: a speaker while the user's own video is
     // off), the gallery's second page with names and videos (102 s: a new
     // active speaker there), the participants panel with a raised hand's row
-    // under the pointer (42.5 s: its Lower Hand clicked), the host's caption
-    // view with the two lines typed (320 s: the caption button clicked) and
-    // the leave confirmation (341 s: the toolbar's Leave Meeting clicked).
+    // under the pointer (42.5 s: its Lower Hand clicked), the share-select
+    // window with the screen chosen (183 s), the meeting window showing a
+    // participant's share fitted to it (206 s: Fit to Window chosen), the
+    // host's caption view with the two lines typed (320 s: the caption button
+    // clicked) and the leave confirmation (341 s: the toolbar's Leave Meeting
+    // clicked).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
         { "main-window-list", 8, kMainWindow },
@@ -172,6 +177,8 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
         { "gallery-view", 102, kMeetingWindow },
         { "participants-panel", 42.5, kParticipantsPanel },
         { "caption-view", 320, kCaptionWindow },
+        { "share-select", 183, kShareSelectWindow },
+        { "received-share", 206, kMeetingWindow },
         { "leave-confirmation", 341, kLeaveConfirmation },
     };
     for (const auto& golden : goldens)

@@ -221,6 +221,7 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
     const std::string main = "'Vela - Free Account'";
     const std::string window = "'Vela Meeting ID: 415-555-0123'";
     const std::string panel = "'Participants (32)'";
+    const std::string shareSelect = "'Select a window or an application that you want to share'";
     expectInOrder({
         "scenario: == 1. Signing in",
         "screen: window " + signIn + " shown",
@@ -291,6 +292,25 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: sees VMConfWallView in window " + window + " hidden",
         "scenario: user resizes window " + window + " 820 x 560",
         "scenario: == 4. Sharing",
+        "scenario: user clicks view 'Share Screen' in window " + window,
+        "screen: window " + shareSelect + " shown",
+        "scenario: user chooses item 'Screen 1' in window " + shareSelect,
+        "scenario: user clicks view 'Share Screen' in window " + shareSelect,
+        "scenario: sees business call IQorShareAPI#8 StartShare(0)",
+        "screen: window " + shareSelect + " closed",
+        "screen: window 'VMFitStatusWindow' shown",
+        "scenario: sees business call IQorShareAPI#10 SetCaptureTarget(2, ",
+        "scenario: sees view 'Stop Share' in window 'VMFitStatusWindow' shown",
+        "scenario: user clicks view 'Stop Share' in window 'VMFitStatusWindow'",
+        "scenario: sees business call IQorShareAPI#9 StopShare()",
+        "screen: window " + window + " shown",
+        "scenario: raise conf participantStartsSharing(userId=16778300)",
+        "scenario: sees SimShareFrame in window " + window + " shown",
+        "scenario: user clicks view 'View Options' in window 'VMFitStatusWindow'",
+        "scenario: user clicks view 'Fit to Window' in window 'VMMenuWindow'",
+        "scenario: sees business call IQorShareAPI#34 SetViewMode(object, 2, 2)",
+        "scenario: raise conf participantStopsSharing(userId=16778300)",
+        "scenario: sees VPConfSharingView in window " + window + " hidden",
         "scenario: == 5. Recording and captions",
         "scenario: user clicks view 'Record' in window " + window,
         "scenario: sees business call IQorRecordAPI#41 StartRecord(\"",
@@ -349,8 +369,10 @@ TEST_F(HostAppDefaultDayTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInA
     EXPECT_EQ(countContaining(printed, "] notification: "), 0) << out.str();
     EXPECT_GT(transcript().find("] business: IQorAudioAPI#70 MuteMyAudio(true)"), 0) << "kept, though not printed";
     EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_User_Join {Param_Roster_Change_ID: "), 4) << out.str();
+    // The meeting window shows as the meeting starts, and again when the
+    // user's own share (which it steps aside for) stops.
+    EXPECT_EQ(countContaining(printed, "screen: window 'Vela Meeting ID: 415-555-0123' shown 1120 x 762"), 2) << out.str();
     for (const std::string& text : {
-             std::string("screen: window 'Vela Meeting ID: 415-555-0123' shown 1120 x 762"),
              std::string("screen: window 'Vela Meeting ID: 415-555-0123' resized to 820 x 560"),
              std::string("screen: window 'End Meeting' says \"End Meeting\", \"If you want to keep this meeting open"),
              std::string("check boxes \"I'd like to give feedback to Vela\" (off); buttons \"Cancel\", \"Leave Meeting\", "

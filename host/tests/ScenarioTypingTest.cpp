@@ -5,6 +5,7 @@
 #include "host/ScenarioPlayer.h"
 #include "sim/SimBusinessLayer.h"
 #include "ui/Button.h"
+#include "ui/CollectionView.h"
 #include "ui/SecureTextField.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TableCellView.h"
@@ -130,6 +131,33 @@ protected:
         return field;
     }
 
+    // An untitled panel holding a grid of three items, each a picture with its
+    // name under it (a share-select window's screens and whiteboard).
+    struct GridPanel {
+        ui::WindowRef window;
+        ui::CollectionViewRef grid;
+    };
+
+    GridPanel showGridPanel()
+    {
+        auto panel = makeWindow(ui::Rect(100, 400, 480, 160));
+        auto grid = ui::CollectionView::create(ui::Rect(0, 0, 480, 160));
+        grid->setSelectable(true);
+        grid->setMinItemSize({ 150, 120 });
+        grid->setMaxItemSize({ 150, 120 });
+        grid->setItemPrototype(ui::CollectionViewItem::create([] { return ui::View::create(ui::Rect(0, 0, 150, 120)); }));
+        grid->setContent({ base::Value("Screen 1"), base::Value("Whiteboard"), base::Value("Screen 2") });
+        for (long index = 0; index < grid->numberOfItems(); ++index) {
+            auto item = grid->itemAtIndex(index);
+            auto name = ui::TextField::labelWithString(item->representedObject().stringValue());
+            name->setFrame(ui::Rect(0, 0, 150, 20));
+            item->view()->addSubview(name);
+        }
+        panel->contentView()->addSubview(grid);
+        panel->makeKeyAndOrderFront();
+        return { panel, grid };
+    }
+
     bool play(const std::string& steps)
     {
         auto read = ScenarioReader::readText(R"({ "events": [ )" + steps + " ] }");
@@ -210,6 +238,16 @@ TEST_F(ScenarioTypingTest, ClickingASegmentClicksWhereItsLabelShows)
         << failure();
     EXPECT_EQ(switches, (std::vector<long> { 1, 0 }));
     EXPECT_TRUE(transcript().contains("scenario: user clicks segment 'Recorded' of view #listType in window 'Sign In'"));
+}
+
+// The sign-in window is in front: the click brings the meetings window
+// forward and still reaches the button, as a person's click does.
+TEST_F(ScenarioTypingTest, AClickIntoAWindowBehindOthersBringsItForwardAndActs)
+{
+    ASSERT_FALSE(meetings->isKeyWindow());
+    ASSERT_TRUE(play(R"({ "time": 1, "do": "click", "window": "Meetings", "view": { "title": "Start" } })")) << failure();
+    EXPECT_TRUE(meetings->isKeyWindow());
+    EXPECT_EQ(rows->started, (std::vector<std::string> { "Design review" }));
 }
 
 TEST_F(ScenarioTypingTest, TypingOrChoosingFailsNamingWhatWasLookedForAndWhatWasSeen)
@@ -327,6 +365,41 @@ TEST_F(ScenarioTypingTest, TypingIntoATextViewOfAnUntitledPanelReplacesItsTextKe
     EXPECT_NE(failure().find("cannot type into view #log in window '" + panelName + "': it is not editable"), std::string::npos)
         << failure();
     EXPECT_EQ(log->string(), "");
+}
+
+TEST_F(ScenarioTypingTest, ChoosingAnItemOfAGridClicksItAndTheGridMustSelectIt)
+{
+    const auto [panel, grid] = showGridPanel();
+    ASSERT_TRUE(play(R"({ "time": 1, "do": "choose", "window": "Window", "row": "Screen 2" })")) << failure();
+    EXPECT_TRUE(grid->selectionIndexes().contains(2));
+    EXPECT_TRUE(transcript().contains("scenario: user chooses item 'Screen 2' in window 'Window'"))
+        << "an untitled window goes by its class";
+
+    struct Case {
+        const char* step;
+        const char* failure;
+    };
+    const Case cases[] = {
+        { R"({ "time": 1, "do": "choose", "window": "Window", "row": "Screen 3" })",
+          "no row 'Screen 3' in window 'Window' (rows: no table or list) (items: 'Screen 1', 'Whiteboard', 'Screen 2')" },
+        { R"({ "time": 1, "do": "choose", "window": "Window", "row": "Whiteboard", "view": { "title": "Share" } })",
+          "no view 'Share' shown in item 'Whiteboard' in window 'Window'" },
+    };
+    for (const auto& c : cases) {
+        m_player = std::make_unique<ScenarioPlayer>(*m_transcript, *m_business);
+        EXPECT_FALSE(play(c.step)) << c.step;
+        EXPECT_NE(failure().find(c.failure), std::string::npos) << "failure: " << failure() << "\nexpected: " << c.failure;
+    }
+    grid->setSelectable(false);
+    m_player = std::make_unique<ScenarioPlayer>(*m_transcript, *m_business);
+    EXPECT_FALSE(play(R"({ "time": 1, "do": "choose", "window": "Window", "row": "Screen 1" })"));
+    EXPECT_NE(failure().find("chose item 'Screen 1' in window 'Window' but the grid did not select it"), std::string::npos)
+        << failure();
+    panel->setTitle("Share");
+    m_player = std::make_unique<ScenarioPlayer>(*m_transcript, *m_business);
+    EXPECT_FALSE(play(R"({ "time": 1, "do": "choose", "window": "Window", "row": "Screen 1" })"))
+        << "a titled window goes by its title only";
+    EXPECT_TRUE(grid->selectionIndexes().contains(2)) << "nothing else chosen";
 }
 
 TEST_F(ScenarioTypingTest, AWindowCheckWithinSecondsWaitsAndTheStepsAfterItWaitWithIt)

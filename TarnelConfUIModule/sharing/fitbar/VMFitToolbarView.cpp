@@ -3,6 +3,7 @@
 #include "sharing/fitbar/VMFitToolbarView.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/MeetingManagers.h"
 #include "sharing/VMFitMgr.h"
@@ -192,7 +193,9 @@ void VMFitToolbarView::drawRect(const ui::Rect&)
 
 void VMFitToolbarView::cleanUp()
 {
-    for (const auto& view : subviews()) {
+    // A copy: each view taken out leaves the list of subviews.
+    const std::vector<ui::ViewRef> views = subviews();
+    for (const auto& view : views) {
         if (auto found = std::dynamic_pointer_cast<VMButton>(view)) {
             found->setTarget(nullptr);
             found->setAction(nullptr);

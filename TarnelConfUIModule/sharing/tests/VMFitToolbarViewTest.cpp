@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FitToolbarTestSupport.h"
 #include "VCommonUI/VMBadgeView.h"
 #include "breakout/VMBreakoutSessionMgr.h"
@@ -89,6 +91,25 @@ TEST_F(VMFitToolbarViewTest, OwnWindowModeKeepsTheShareButtonsAndTheWidthFollows
         EXPECT_DOUBLE_EQ(toolbar()->frame().midX(), center) << "the centre stays";
         EXPECT_DOUBLE_EQ(more->frame().origin.x, pause->frame().maxX());
         EXPECT_DOUBLE_EQ(pause->frame().origin.x, 0);
+    }
+}
+
+// Cleaning up (the meeting ends after a share) unbinds and takes out every
+// button, not every other one.
+TEST_F(VMFitToolbarViewTest, CleaningUpTakesOutEveryButton)
+{
+    startSending();
+    auto view = toolbarView();
+    ASSERT_TRUE(view);
+    const std::vector<ui::ViewRef> before = view->subviews();
+    ASSERT_GE(before.size(), 3u);
+    view->cleanUp();
+    EXPECT_TRUE(view->subviews().empty());
+    for (const auto& subview : before) {
+        EXPECT_FALSE(subview->superview());
+        if (auto button = std::dynamic_pointer_cast<VMButton>(subview)) {
+            EXPECT_FALSE(button->hasAction()) << button->tag() << " unbound";
+        }
     }
 }
 

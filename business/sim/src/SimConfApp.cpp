@@ -113,11 +113,14 @@ SimConfApp::SimConfApp(CallLog& log)
 {
     // A meeting lets its participants unmute themselves until the host says otherwise.
     m_answers.set(&IQorConfMgrAPI::CanUnmuteSelf, 1);
-    // A video shows its sender's initials (read without a logged call).
-    m_video.setNameOfUser([this](uint32_t userId) {
+    // A video shows its sender's initials, a received share its sharer's
+    // name (read without a logged call).
+    const auto nameOfUser = [this](uint32_t userId) {
         auto* sender = user(userId);
         return sender ? sender->info().screenName.str() : std::string {};
-    });
+    };
+    m_video.setNameOfUser(nameOfUser);
+    m_share.setNameOfUser(nameOfUser);
 }
 
 SimConfApp::~SimConfApp() = default;

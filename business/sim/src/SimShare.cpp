@@ -74,22 +74,6 @@ int32_t SimShare::GetLastError()
     return m_lastError;
 }
 
-int32_t SimShare::StartShare(int32_t reserved)
-{
-    m_recorder.log<&IQorShareAPI::StartShare>(reserved);
-    if (m_startRefused)
-        return 0;
-    m_shareStatus = 1;
-    return 1;
-}
-
-int SimShare::StopShare()
-{
-    m_recorder.log<&IQorShareAPI::StopShare>();
-    m_shareStatus = 0;
-    return 0;
-}
-
 int32_t SimShare::SetCaptureTarget(int64_t sharingType, int64_t targetId, bool restartAnnotation)
 {
     m_recorder.log<&IQorShareAPI::SetCaptureTarget>(sharingType, targetId, restartAnnotation);
@@ -241,11 +225,6 @@ int SimShare::SetRenderViewFocus(void* renderView, bool focused)
     return logAndAnswer<&IQorShareAPI::SetRenderViewFocus>(m_recorder, m_answers, renderView, focused);
 }
 
-int SimShare::Subscribe(void* renderView, uint32_t sourceId, int32_t on)
-{
-    return logAndAnswer<&IQorShareAPI::Subscribe>(m_recorder, m_answers, renderView, sourceId, on);
-}
-
 int32_t SimShare::IsSourceOneSubscription()
 {
     return logAndAnswer<&IQorShareAPI::IsSourceOneSubscription>(m_recorder, m_answers);
@@ -254,11 +233,6 @@ int32_t SimShare::IsSourceOneSubscription()
 int SimShare::SetFrameRateLevel(void* renderView, uint8_t level)
 {
     return logAndAnswer<&IQorShareAPI::SetFrameRateLevel>(m_recorder, m_answers, renderView, level);
-}
-
-int SimShare::DestroyRender(void* renderView)
-{
-    return logAndAnswer<&IQorShareAPI::DestroyRender>(m_recorder, m_answers, renderView);
 }
 
 int SimShare::SetViewSize(void* renderView, int32_t x, int32_t y, int32_t width, int32_t height, int32_t flags)
@@ -275,13 +249,6 @@ int SimShare::SetVisibleContent(void* renderView, int32_t x, int32_t y, int32_t 
 {
     return logAndAnswer<&IQorShareAPI::SetVisibleContent>(m_recorder, m_answers, renderView, x, y, width, height, flags);
 }
-
-int SimShare::SetViewMode(void* renderView, int32_t mode1, int32_t mode2)
-{
-    return logAndAnswer<&IQorShareAPI::SetViewMode>(m_recorder, m_answers, renderView, mode1, mode2);
-}
-
-
 
 int SimShare::EnableVideoShare(bool videoShare, bool audioShare)
 {

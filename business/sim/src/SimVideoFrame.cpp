@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "base/RunLoop.h"
+#include "sim/FrameViews.h"
 #include "ui/BezierPath.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
@@ -51,12 +51,6 @@ std::vector<std::string_view> wordsOf(std::string_view name)
     return words;
 }
 
-double secondsNow()
-{
-    auto* loop = base::RunLoop::main();
-    return loop ? base::secondsFromTicks(loop->clock().now()) : 0;
-}
-
 } // namespace
 
 std::shared_ptr<SimVideoFrame> SimVideoFrame::showIn(ui::View& host, uint32_t userId, std::string_view name)
@@ -64,27 +58,15 @@ std::shared_ptr<SimVideoFrame> SimVideoFrame::showIn(ui::View& host, uint32_t us
     auto frame = findIn(host);
     if (!frame) {
         frame.reset(new SimVideoFrame(host.bounds()));
-        frame->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-        host.addSubview(frame, ui::WindowOrderingMode::Below, nullptr);
+        frame_views::placeBelow(host, frame);
     }
     frame->showUser(userId, name);
     return frame;
 }
 
-void SimVideoFrame::removeFrom(ui::View& host)
-{
-    if (auto frame = findIn(host))
-        frame->removeFromSuperview();
-}
+void SimVideoFrame::removeFrom(ui::View& host) { frame_views::removeFrom<SimVideoFrame>(host); }
 
-std::shared_ptr<SimVideoFrame> SimVideoFrame::findIn(const ui::View& host)
-{
-    for (const auto& subview : host.subviews()) {
-        if (auto frame = std::dynamic_pointer_cast<SimVideoFrame>(subview))
-            return frame;
-    }
-    return nullptr;
-}
+std::shared_ptr<SimVideoFrame> SimVideoFrame::findIn(const ui::View& host) { return frame_views::findIn<SimVideoFrame>(host); }
 
 std::string SimVideoFrame::initialsOf(std::string_view name)
 {
@@ -117,11 +99,7 @@ ui::ColorRef SimVideoFrame::colorOfUser(uint32_t userId)
     return ui::Color::colorWithSRGBRed(r + m, g + m, b + m, 1.0);
 }
 
-double SimVideoFrame::markPosition(double seconds)
-{
-    const double phase = std::fmod(std::max(seconds, 0.0), kMarkPeriod) / kMarkPeriod;
-    return phase;
-}
+double SimVideoFrame::markPosition(double seconds) { return frame_views::markPosition(seconds, kMarkPeriod); }
 
 void SimVideoFrame::showUser(uint32_t userId, std::string_view name)
 {
@@ -150,7 +128,7 @@ void SimVideoFrame::drawRect(const ui::Rect& /*dirtyRect*/)
     // Along the top edge: the bottom of a large video lies under the toolbar.
     const double radius = std::clamp(std::min(area.width(), area.height()) * 0.012, 2.0, 6.0);
     const double track = std::max(0.0, area.width() - 6 * radius);
-    const ui::Rect mark { area.minX() + 2 * radius + track * markPosition(secondsNow()), area.maxY() - 4 * radius,
+    const ui::Rect mark { area.minX() + 2 * radius + track * markPosition(frame_views::secondsNow()), area.maxY() - 4 * radius,
                           2 * radius, 2 * radius };
     context->setFillColor(ui::Color::colorWithSRGBRed(1, 1, 1, 0.75));
     context->fillPath(*ui::BezierPath::bezierPathWithOvalInRect(mark));

@@ -83,6 +83,7 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::fil
     SimHostControls::answerCommands(business);
     seedRecordingAndCaptions(business);
     seedMeetingEnd(business, recordingFolder);
+    seedSharing(business);
 }
 
 } // namespace sim

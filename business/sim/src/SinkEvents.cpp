@@ -7,8 +7,10 @@
 
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimHostControls.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimIMEventItems.h"
 #include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
 
 namespace sim {
 
@@ -218,6 +220,11 @@ std::vector<SinkEvent> makeInMeeting()
                 }),
         adapted("participantAudioType", &IQorConfUIAPI::OnUserEvent, { { "userId" }, { "type", Type::Int32 } },
                 [](SimBusinessLayer& b, const Args& a) { return SimMeetingRoster::participantAudioType(b, u32(a, 0), i32(a, 1)); }),
+        // A participant's screen share as the service tells it (see SimShare): the source with its frames, then the sink.
+        adapted("participantStartsSharing", &IQorShareEventSink::OnNewShareSourceStarted, { { "userId" } },
+                [](SimBusinessLayer& b, const Args& a) { return b.confApp().share().participantStartsSharing(u32(a, 0)); }),
+        adapted("participantStopsSharing", &IQorShareEventSink::OnShareSourceStopped, { { "userId" } },
+                [](SimBusinessLayer& b, const Args& a) { return b.confApp().share().participantStopsSharing(u32(a, 0)); }),
     };
 }
 

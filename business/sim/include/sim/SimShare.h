@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "business/IQorShareAPI.h"
@@ -118,6 +120,30 @@ public:
     // The sink the module registered; null when none.
     IQorShareEventSink* eventSink() const { return m_eventSink; }
 
+    // The service answers a start of the user's own share a moment later
+    // (SimPTApp::kReportDelay, on the main run loop): the status becomes
+    // sending (2) and the sink hears OnStartSendShare; a stop of a started
+    // share answers with OnStopSendShare. Off (the default), nothing answers.
+    void setAnswersSending(bool answers) { m_answersSending = answers; }
+    // A participant starts sharing their screen: a received source whose
+    // content has arrived (content state 1, receiving), of the content size
+    // set for it or else SimShareFrame::kDefaultContentSize. The sink hears of
+    // the new source at once and of its first content a moment later. False
+    // (and nothing changes) without a sink or when the user shares already.
+    bool participantStartsSharing(uint32_t userId);
+    // The participant's share stops: its source goes, then the sink hears
+    // of it. False (and nothing changes) without a sink or such a share.
+    bool participantStopsSharing(uint32_t userId);
+    // Whose name a received share shows (none: "Shared screen").
+    using NameOfUser = std::function<std::string(uint32_t userId)>;
+    void setNameOfUser(NameOfUser nameOfUser) { m_nameOfUser = std::move(nameOfUser); }
+    // The source a render view is subscribed to (0 for none).
+    uint32_t subscribedSource(const void* renderView) const;
+    // The view mode that fits a share into its view; a view in another mode
+    // shows the share at its own size, a view never told fits it.
+    static constexpr int32_t kFitViewMode = 2;
+    bool fitsShare(const void* renderView) const;
+
     // Remote-control input goes to the sharer only from a render view in
     // remote-control mode: one configured to control (2) or told that remote
     // control on it started, until it is configured to view (0), told that
@@ -129,6 +155,12 @@ public:
     void clearDeliveredRemoteControlInput() { m_deliveredInput.clear(); }
 
 private:
+    // Calls the sink SimPTApp::kReportDelay seconds later, while this share
+    // and a sink are there.
+    void reportLater(std::function<void(IQorShareEventSink&)> report);
+    // Draws the subscribed source's share into the view, or takes it out.
+    void repaint(void* renderView);
+
     Recorder m_recorder;
     Answers m_answers;
     IQorShareEventSink* m_eventSink { nullptr };
@@ -144,6 +176,11 @@ private:
     std::map<uint32_t, uint32_t> m_contentSizes;
     std::set<void*> m_remoteControlViews;
     std::vector<ui::EventRef> m_deliveredInput;
+    bool m_answersSending { false };
+    NameOfUser m_nameOfUser;
+    std::map<const void*, uint32_t> m_subscriptions;
+    std::map<const void*, int32_t> m_viewModes;
+    std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
 };
 
 } // namespace sim

@@ -51,6 +51,9 @@ public:
     // with the business layer.
     static void seedRecordingAndCaptions(SimBusinessLayer& business);
     static constexpr const char* kRecordPathPrefix = "vela-recordings-";
+    // The meeting's sharing: the service answers the user's own share
+    // starting and stopping.
+    static void seedSharing(SimBusinessLayer& business);
 
 private:
     // The end of the user's own meeting, "End Meeting for All": a moment
