@@ -201,8 +201,12 @@ TEST_F(HostAppTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: user chooses row 'Sprint planning' in window " + main,
         "scenario: == 2. Starting my meeting",
         "scenario: user clicks segment 'Upcoming' of view #controlMeetingListType in window " + main,
-        "scenario: user chooses row 'Design review' in window " + main + " and clicks its view 'Start'",
+        "scenario: user clicks view #homeNavigatorItem in window " + main,
+        "scenario: user clicks view #hangoutButton in window " + main + " ('Start with video')",
+        "screen: window 'Upcoming Meetings' shown",
+        "scenario: user chooses row 'Design review' in window 'Upcoming Meetings' and clicks its view 'Start'",
         "scenario: sees business call ITNPTAppMeetingAPI#31 StartMeeting(4155550123)",
+        "screen: window 'Upcoming Meetings' closed",
         "screen: window 'Vela Participant ID: 16    Meeting ID: 415-555-0123' shown 1120 x 762",
         "screen: window 'Join Audio' shown",
         "scenario: user clicks view 'Join with Computer Audio' in window 'Join Audio'",
@@ -269,7 +273,7 @@ TEST_F(HostAppTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInAFewHundred
     EXPECT_GT(transcript().find("] business: IQorAudioAPI#70 MuteMyAudio(true)"), 0) << "kept, though not printed";
     EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_User_Join {Param_Roster_Change_ID: "), 2) << out.str();
     for (const std::string& text : {
-             std::string("screen: window 'Vela Meeting ID: 415-555-0123' shown 1120 x 762"),
+             std::string("screen: window 'Vela Participant ID: 16    Meeting ID: 415-555-0123' shown 1120 x 762"),
              std::string("screen: window 'Vela Meeting ID: 415-555-0123' resized to 820 x 560"),
              std::string("screen: window 'End Meeting' says \"End Meeting\", \"If you want to keep this meeting open"),
              std::string("check boxes \"I'd like to give feedback to Vela\" (off); buttons \"Cancel\", \"Leave Meeting\", "
