@@ -1,7 +1,9 @@
 // The end of the user's own meeting in the working day: "End Meeting for
 // All" ends it for everyone, and its local recording joins the history.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -12,12 +14,12 @@
 #include "base/Strings.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNPTAppSink.h"
-#include "media/MovieFiles.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingHelper.h"
 #include "sim/SimMeetingHistoryItem.h"
 #include "sim/SimPTApp.h"
+#include "sim/SimRecord.h"
 #include "sim/SimWorkingDay.h"
 
 namespace sim {
@@ -32,28 +34,31 @@ constexpr uint32_t kEndedWithoutReason = 0;
 // The schedule event that tells the pre-meeting module its history changed.
 constexpr uint32_t kHistoryListedEvent = 5;
 
-// Writes the meeting's recording; the folder that holds it, or nothing when
-// there is no recording folder or the movie cannot be written.
-std::filesystem::path writeOwnRecording(const std::filesystem::path& recordingFolder)
+// Saves the meeting's last local recording into the user's recording folder
+// (the service's record path is its own, gone with it) as the day's own
+// recording folder; the folder saved, or nothing when there is no recording
+// folder, no recording or it cannot be saved.
+std::filesystem::path saveOwnRecording(const SimRecord& record, const std::filesystem::path& recordingFolder)
 {
-    if (recordingFolder.empty())
+    const auto& recordings = record.localRecordings();
+    if (recordingFolder.empty() || recordings.empty())
         return {};
     const std::filesystem::path folder = recordingFolder / SimWorkingDay::kOwnRecordingFolder;
-    std::error_code made;
-    std::filesystem::create_directories(folder, made);
-    std::string error;
-    const media::TestPatternOptions movie { .seconds = SimWorkingDay::kOwnRecordingSeconds };
-    if (made || !media::writeTestPatternMovie(folder / SimWorkingDay::kOwnRecordingFile, movie, &error)) {
-        base::Log::error("sim", "cannot write the meeting's recording in " + folder.string() + ": "
-                                    + (made ? made.message() : error));
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        std::filesystem::copy(recordings.back().folder, folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        base::Log::error("sim", "cannot save the meeting's recording in " + folder.string() + ": " + error.message());
         return {};
     }
     return folder;
 }
 
-void addOwnMeetingToHistory(SimMeetingHelper& meetings, const std::filesystem::path& recording)
+void addOwnMeetingToHistory(SimMeetingHelper& meetings, const std::filesystem::path& recording, double recordedSeconds)
 {
-    const auto seconds = static_cast<int64_t>(SimWorkingDay::kOwnRecordingSeconds);
+    const auto seconds = std::max<int64_t>(1, std::llround(recordedSeconds));
     SimMeetingHistoryItem& item = meetings.addHistory(SimWorkingDay::kOwnRecordingHistoryId);
     item.setAnswer(&ITNMeetingHistoryItem::GetMeetingNumber, SimWorkingDay::kOwnMeetingNumber);
     item.setAnswer(&ITNMeetingHistoryItem::GetMeetingTopic, QorString(std::string(SimWorkingDay::kOwnMeetingTopic)));
@@ -80,7 +85,9 @@ void SimWorkingDay::seedMeetingEnd(SimBusinessLayer& business, const std::filesy
             if (alive.expired())
                 return;
             business.raiseConfStatus(kMeetingEndedStatus, kEndedWithoutReason);
-            addOwnMeetingToHistory(business.ptApp().meetingHelper(), writeOwnRecording(recordingFolder));
+            const SimRecord& record = business.confApp().record();
+            const double recorded = record.localRecordings().empty() ? 0 : record.localRecordings().back().recordedSeconds();
+            addOwnMeetingToHistory(business.ptApp().meetingHelper(), saveOwnRecording(record, recordingFolder), recorded);
             business.raisePTApp([](ITNPTAppSink& sink) { sink.OnScheduleEvent(kHistoryListedEvent, 0, nullptr); });
         });
     });

@@ -18,7 +18,7 @@ namespace {
 
 using test::RosterSink;
 
-constexpr uint32_t kMe = 100;
+constexpr uint32_t kHost = 100;
 constexpr uint32_t kAda = 101;
 constexpr uint32_t kWaiting = 140;
 
@@ -30,7 +30,7 @@ protected:
     {
         BusinessTest::SetUp();
         layer().setConfUISink(&sink);
-        SimMeetingRoster::joinMeeting(layer(), kMe, 3);
+        SimMeetingRoster::joinMeeting(layer(), kHost, 3);
         SimHostControls::answerCommands(layer());
         sink.heard.clear();
     }
@@ -86,14 +86,14 @@ TEST_F(SimHostControlsTest, EachAnsweredCommandChangesTheParticipantAndTellsTheS
         { SimHostControls::kRaiseHand, kAda, "user 35 101", [](SimUser& u) { return u.info().handRaised; } },
         { SimHostControls::kLowerHand, kAda, "user 36 101", [](SimUser& u) { return !u.info().handRaised; } },
         // User 0 is the local user's own hand.
-        { SimHostControls::kRaiseHand, 0, "user 35 100", [](SimUser& u) { return u.info().handRaised && u.userId() == kMe; } },
+        { SimHostControls::kRaiseHand, 0, "user 35 100", [](SimUser& u) { return u.info().handRaised && u.userId() == kHost; } },
     };
     for (const Case& c : cases) {
         sink.heard.clear();
         confApp().HandleUserCmd(c.cmd, c.userId);
         advance(SimHostControls::kAnswerDelay);
         EXPECT_EQ(sink.heard, (std::vector<std::string> { c.heard })) << c.cmd;
-        EXPECT_TRUE(c.changed(user(c.userId ? c.userId : kMe))) << c.cmd;
+        EXPECT_TRUE(c.changed(user(c.userId ? c.userId : kHost))) << c.cmd;
     }
 }
 

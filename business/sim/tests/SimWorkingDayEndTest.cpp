@@ -11,6 +11,7 @@
 #include "business/ITNMeetingHistoryItem.h"
 #include "base/test/Files.h"
 #include "media/MovieFiles.h"
+#include "sim/SimRecord.h"
 #include "sim/SimWorkingDay.h"
 #include "sim/test/BusinessTest.h"
 
@@ -47,13 +48,25 @@ protected:
     // The history item of the user's own meeting, once there.
     ITNMeetingHistoryItem* ownMeeting() { return ptApp().meetingHelper().GetHistoryByID(SimWorkingDay::kOwnRecordingHistoryId); }
     fs::path recordings() const { return tempDir() / "Recordings; of the day"; }
+    // A local recording of the meeting that records for `seconds`.
+    void record(double seconds)
+    {
+        SimRecord& recording = confApp().record();
+        ASSERT_TRUE(recording.StartRecord(SimRecord::QorString(recording.recordPath().string() + "/"), nullptr, 0));
+        advance(seconds);
+        ASSERT_TRUE(recording.StopRecord(true));
+        advance(SimPTApp::kReportDelay);
+        sinks.heard.clear();
+    }
 
     EndOfDaySinks sinks;
 };
 
-TEST_F(SimWorkingDayEndTest, EndingForAllReportsTheEndAndTheHistoryWithARecordingAMomentLater)
+TEST_F(SimWorkingDayEndTest, EndingForAllReportsTheEndAndTheHistoryWithItsLastRecordingAMomentLater)
 {
     SimWorkingDay::seed(layer(), 1'800'000'000, recordings());
+    record(3);
+    record(12);
     const int32_t before = ptApp().meetingHelper().GetHistoryCount();
     confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
     runLoop().runPending();
@@ -78,7 +91,8 @@ TEST_F(SimWorkingDayEndTest, EndingForAllReportsTheEndAndTheHistoryWithARecordin
     ASSERT_TRUE(movie.has_value()) << "a real recording the converter reads";
     EXPECT_EQ(movie->videoStreams, 1);
     EXPECT_EQ(movie->audioStreams, 1);
-    EXPECT_NEAR(movie->durationSeconds, SimWorkingDay::kOwnRecordingSeconds, 0.1);
+    EXPECT_NEAR(movie->durationSeconds, 12, 0.1) << "the last recording, as long as it recorded";
+    EXPECT_EQ(ownMeeting()->GetDurationInMinutes(), 1u);
 }
 
 TEST_F(SimWorkingDayEndTest, OnlyEndingForAllWhileTheMeetingRunsEndsItAndOnlyOnce)
@@ -101,15 +115,21 @@ TEST_F(SimWorkingDayEndTest, OnlyEndingForAllWhileTheMeetingRunsEndsItAndOnlyOnc
     EXPECT_EQ(calls().calls(&IQorConfMgrAPI::HandleConfCmd).size(), 4u) << "every command is in the call log";
 }
 
-TEST_F(SimWorkingDayEndTest, WithoutARecordingFolderOrWhereNoneCanBeMadeTheMeetingJoinsTheHistoryWithoutARecording)
+TEST_F(SimWorkingDayEndTest, WithoutARecordingARecordingFolderOrWhereNoneCanBeMadeTheMeetingJoinsTheHistoryWithoutARecording)
 {
     base::test::writeFile(tempDir() / "a-file", "not a folder");
-    for (const fs::path& folder : { fs::path(), tempDir() / "a-file" / "below" }) {
-        SCOPED_TRACE(folder.string());
+    struct Case {
+        fs::path folder;
+        double recorded;
+    };
+    for (const Case& c : { Case { recordings(), 0 }, Case { fs::path(), 5 }, Case { tempDir() / "a-file" / "below", 5 } }) {
+        SCOPED_TRACE(c.folder.string());
         replaceLayer(layerOptions());
         ptApp().RegisterSink(&sinks);
         layer().setConfUISink(&sinks);
-        SimWorkingDay::seed(layer(), 1'800'000'000, folder);
+        SimWorkingDay::seed(layer(), 1'800'000'000, c.folder);
+        if (c.recorded > 0)
+            record(c.recorded);
         confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
         advance(SimPTApp::kReportDelay);
         ASSERT_NE(ownMeeting(), nullptr);

@@ -33,11 +33,12 @@ public:
 
     // The conference command that ends the meeting for everyone.
     static constexpr int32_t kEndMeetingForAllCommand = 52;
-    // The local recording of the user's own meeting: its folder under the
-    // recording folder, the file in it and how long it plays.
+    // The local recording of the user's own meeting: the movie the recording
+    // service writes into each recording's folder as it stops (as long as it
+    // recorded), and the folder under the user's recording folder that the
+    // meeting's last recording is saved in when the meeting ends for all.
     static constexpr const char* kOwnRecordingFolder = "Design review";
     static constexpr const char* kOwnRecordingFile = "meeting.vela";
-    static constexpr double kOwnRecordingSeconds = 12;
     static constexpr int64_t kOwnRecordingHistoryId = 7002;
 
     // Fills the layer's accounts, calendar and history; `now` is the clock's
