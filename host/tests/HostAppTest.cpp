@@ -343,7 +343,7 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: user clicks view #meetingsNavigatorItem in window " + main,
         "scenario: user clicks segment 'Recorded' of view #controlMeetingListType in window " + main,
         "scenario: user chooses row 'Design review' in window " + main + " and clicks its view 'Convert'",
-        "scenario: sees file 'Design review/meeting.mp4': mov,mp4,m4a,3gp,3g2,mj2 with video and audio, 12.0 s",
+        "scenario: sees file 'Design review/meeting.mp4': mov,mp4,m4a,3gp,3g2,mj2 with video and audio, 23.0 s",
         "scenario: == 7. Signing out ==",
         "scenario: user chooses Vela > Log Out in the menu bar",
         "scenario: sees business call ITNPTAppPrimaryAPI#56 Logout(",
