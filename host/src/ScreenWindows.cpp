@@ -90,10 +90,6 @@ ui::WindowRef ScreenWindows::titled(const std::string& title)
     for (const auto& window : application->orderedWindows())
         if (window->isVisible() && nameOf(*window) == title)
             return window;
-    // A panel without a title goes by its class, as a view does.
-    for (const auto& window : application->orderedWindows())
-        if (window->isVisible() && window->title().empty() && base::runtimeClassNameOf(*window) == title)
-            return window;
     return nullptr;
 }
 

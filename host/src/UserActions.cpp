@@ -146,9 +146,9 @@ StepOutcome UserActions::click(const UserAction& action)
         return failedAction("no " + what);
     if (auto why = whyUnreachable(*view); !why.empty())
         return failedAction("cannot click " + what + ": it " + why);
+    bringToFront(*window);
     if (action.segment)
         return clickSegment(action, window, *view, what);
-    bringToFront(*window);
     // A button found by something other than its title is also named by it.
     std::string titled;
     if (auto title = ui::ViewSearch::titleOf(*view); title && !title->empty() && action.view.title != title)

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -105,21 +107,34 @@ protected:
 class HostAppDefaultDayTest : public HostAppTest {
 protected:
     struct Play {
+        // The day's recordings and their conversions, removed with the play.
+        std::filesystem::path recordings;
         std::ostringstream printed;
         std::unique_ptr<HostApp> host;
         int result { -1 };
         Qor::IQorMessageQueueService* serviceAfter { nullptr };
     };
 
-    static void TearDownTestSuite() { s_play.reset(); }
+    static void TearDownTestSuite()
+    {
+        if (!s_play)
+            return;
+        std::error_code ignored;
+        std::filesystem::remove_all(s_play->recordings, ignored);
+        s_play.reset();
+    }
 
     // Plays the day the first time it is asked in this process.
     static const Play& defaultDay()
     {
         if (!s_play) {
             s_play = std::make_unique<Play>();
-            s_play->host = std::make_unique<HostApp>(
-                HostApp::Options { ModulePaths::fromBuild(), std::nullopt, &s_play->printed });
+            std::string folder = (std::filesystem::temp_directory_path() / "vela-day-XXXXXX").string();
+            if (::mkdtemp(folder.data()))
+                s_play->recordings = folder;
+            HostApp::Options options { ModulePaths::fromBuild(), std::nullopt, &s_play->printed };
+            options.recordingFolder = s_play->recordings;
+            s_play->host = std::make_unique<HostApp>(std::move(options));
             s_play->result = s_play->host->run();
             s_play->serviceAfter = QorMQ_GetService();
         }
