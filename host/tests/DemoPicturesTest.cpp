@@ -167,8 +167,8 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
     // under the pointer (42.5 s: its Lower Hand clicked), the share-select
     // window with the screen chosen (183 s), the meeting window showing a
     // participant's share fitted to it (206 s: Fit to Window chosen), the
-    // host's caption view with the two lines typed (320 s: the caption button
-    // clicked) and the leave confirmation (341 s: the toolbar's Leave Meeting
+    // host's caption view with the two lines typed (315 s: a click into its
+    // input) and the leave confirmation (341 s: the toolbar's Leave Meeting
     // clicked).
     const Golden goldens[] = {
         { "sign-in", 6, kSignInWindow },
@@ -176,7 +176,7 @@ TEST_F(DemoPicturesTest, TheMeetingWindowAndTheLeaveConfirmationLookAsTheGoldens
         { "speaker-view", 90, kMeetingWindow },
         { "gallery-view", 102, kMeetingWindow },
         { "participants-panel", 42.5, kParticipantsPanel },
-        { "caption-view", 320, kCaptionWindow },
+        { "caption-view", 315, kCaptionWindow },
         { "share-select", 183, kShareSelectWindow },
         { "received-share", 206, kMeetingWindow },
         { "leave-confirmation", 341, kLeaveConfirmation },
