@@ -132,9 +132,9 @@ protected:
             std::string folder = (std::filesystem::temp_directory_path() / "vela-day-XXXXXX").string();
             if (::mkdtemp(folder.data()))
                 s_play->recordings = folder;
-            HostApp::Options options { ModulePaths::fromBuild(), std::nullopt, &s_play->printed };
-            options.recordingFolder = s_play->recordings;
-            s_play->host = std::make_unique<HostApp>(std::move(options));
+            s_play->host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt,
+                                                                        &s_play->printed, 1, false,
+                                                                        Transcript::kDefaultKeptLines, s_play->recordings });
             s_play->result = s_play->host->run();
             s_play->serviceAfter = QorMQ_GetService();
         }
