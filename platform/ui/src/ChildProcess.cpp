@@ -16,21 +16,15 @@ namespace ui::childprocess {
 
 namespace {
 
-// Where a child's standard output goes: this process's, nowhere, or a descriptor.
-constexpr int kInheritOutput = -1;
-constexpr int kDiscardOutput = -2;
-
-// posix_spawn's settings: standard input from /dev/null (standard output as
-// `output` says), no signals blocked.
+// posix_spawn's settings: standard input from /dev/null (standard output to
+// `output` when given), no signals blocked.
 class SpawnSettings {
 public:
-    explicit SpawnSettings(int output = kInheritOutput)
+    explicit SpawnSettings(int output = -1)
     {
         posix_spawn_file_actions_init(&m_actions);
         posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
-        if (output == kDiscardOutput)
-            posix_spawn_file_actions_addopen(&m_actions, 1, "/dev/null", O_WRONLY, 0);
-        else if (output >= 0)
+        if (output >= 0)
             posix_spawn_file_actions_adddup2(&m_actions, output, 1);
         posix_spawnattr_init(&m_attributes);
         sigset_t none;
@@ -73,17 +67,6 @@ std::optional<pid_t> spawn(const std::string& program, const std::vector<std::st
     pid_t pid = -1;
     auto start = searchPath ? posix_spawnp : posix_spawn;
     error = start(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
-    if (error != 0)
-        return std::nullopt;
-    return pid;
-}
-
-std::optional<pid_t> spawnApplication(const std::string& program, const std::vector<std::string>& arguments, int& error)
-{
-    auto argv = argumentVector(program, arguments);
-    SpawnSettings settings(kDiscardOutput);
-    pid_t pid = -1;
-    error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
     if (error != 0)
         return std::nullopt;
     return pid;

@@ -15,10 +15,6 @@ namespace ui::childprocess {
 // searchPath the program is looked up in PATH. Returns the child's id, or
 // nullopt (errno-style error in `error`) when it could not be started.
 std::optional<pid_t> spawn(const std::string& program, const std::vector<std::string>& arguments, bool searchPath, int& error);
-// Starts `program` (not looked up in PATH) as an application of its own: as
-// spawn, but its standard output goes nowhere, as for a program the desktop
-// starts, not into this process's terminal; its standard error stays.
-std::optional<pid_t> spawnApplication(const std::string& program, const std::vector<std::string>& arguments, int& error);
 // Starts like spawn, with the child's standard output going into a pipe;
 // `output` is the pipe's reading end, the caller's to close.
 std::optional<pid_t> spawnWithOutput(const std::string& program, const std::vector<std::string>& arguments, int& output, int& error);

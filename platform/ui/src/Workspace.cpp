@@ -121,7 +121,7 @@ RunningApplicationRef Workspace::launchApplication(const std::filesystem::path& 
     if (launcher)
         return launcher(path, arguments, identifier.empty() ? path.filename().string() : identifier);
     int error = 0;
-    auto pid = childprocess::spawnApplication(path.string(), arguments, error);
+    auto pid = childprocess::spawn(path.string(), arguments, false, error);
     if (!pid) {
         base::Log::error("ui", "workspace: cannot launch " + path.string() + ": " + std::strerror(error));
         return nullptr;

@@ -4,9 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -139,24 +137,6 @@ TEST_F(WorkspaceTest, LaunchedApplicationIsARealChildProcess)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
     EXPECT_TRUE(app->isTerminated());
     EXPECT_FALSE(app->terminate()) << "an ended process is never signalled";
-}
-
-// A launched application writes to no terminal of ours (as one the desktop
-// starts); what it says on standard error still reaches ours.
-TEST_F(WorkspaceTest, ALaunchedApplicationsOutputGoesNowhereAndItsErrorsStay)
-{
-    const auto seen = tempDir() / "descriptors";
-    auto app = workspace().launchApplication(
-        "/bin/sh", { "-c", "o=$(readlink /proc/$$/fd/1); e=$(readlink /proc/$$/fd/2); printf '%s\\n%s\\n' \"$o\" \"$e\" > \"$0\"", seen.string() });
-    ASSERT_TRUE(app);
-    app->waitUntilExit();
-    std::ifstream in(seen);
-    std::string output, errors;
-    std::getline(in, output);
-    std::getline(in, errors);
-    EXPECT_EQ(output, "/dev/null");
-    std::error_code error;
-    EXPECT_EQ(errors, std::filesystem::read_symlink("/proc/self/fd/2", error).string());
 }
 
 TEST_F(WorkspaceTest, RunningApplicationsByIdentifierUntilTheyEnd)
