@@ -384,9 +384,13 @@ TEST_F(HostAppDefaultDayTest, ByDefaultTheDemoPrintsTheStepsWindowsAndDialogsInA
     EXPECT_EQ(countContaining(printed, "] notification: "), 0) << out.str();
     EXPECT_GT(transcript().find("] business: IQorAudioAPI#70 MuteMyAudio(true)"), 0) << "kept, though not printed";
     EXPECT_EQ(countContaining(printed, "scenario: sees notification Noti_User_Join {Param_Roster_Change_ID: "), 4) << out.str();
-    // The meeting window shows as the meeting starts, and again when the
-    // user's own share (which it steps aside for) stops.
-    EXPECT_EQ(countContaining(printed, "screen: window 'Vela Meeting ID: 415-555-0123' shown 1120 x 762"), 2) << out.str();
+    // The meeting window shows as the meeting starts (titled with the user's
+    // participant ID while no audio is joined), and again, titled with the
+    // meeting ID alone, when the user's own share (which it steps aside for)
+    // stops.
+    EXPECT_EQ(countContaining(printed, "screen: window 'Vela Participant ID: 16    Meeting ID: 415-555-0123' shown 1120 x 762"), 1)
+        << out.str();
+    EXPECT_EQ(countContaining(printed, "screen: window 'Vela Meeting ID: 415-555-0123' shown 1120 x 762"), 1) << out.str();
     for (const std::string& text : {
              std::string("screen: window 'Vela Meeting ID: 415-555-0123' resized to 820 x 560"),
              std::string("screen: window 'End Meeting' says \"End Meeting\", \"If you want to keep this meeting open"),
