@@ -2,7 +2,7 @@
 // sending a moment later; stopped, then reported stopped.
 #include "sim/SimShare.h"
 
-#include "base/Dispatch.h"
+#include "sim/LaterReport.h"
 #include "sim/SimPTApp.h"
 
 namespace sim {
@@ -17,10 +17,7 @@ constexpr int32_t kStatusSending = 2;
 
 void SimShare::reportLater(std::function<void(IQorShareEventSink&)> report)
 {
-    base::dispatch::mainAfter(SimPTApp::kReportDelay, [this, alive = std::weak_ptr<bool>(m_liveness), report = std::move(report)] {
-        if (!alive.expired() && m_eventSink)
-            report(*m_eventSink);
-    });
+    reportLaterTo(SimPTApp::kReportDelay, m_liveness, m_eventSink, std::move(report));
 }
 
 int32_t SimShare::StartShare(int32_t reserved)
