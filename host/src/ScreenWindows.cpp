@@ -108,7 +108,15 @@ std::string ScreenWindows::titles()
     return text.empty() ? "none" : text;
 }
 
-std::string ScreenWindows::describe(const ui::Window& window) { return "'" + nameOf(window) + "' " + sizeOf(window); }
+std::string ScreenWindows::describe(const ui::Window& window)
+{
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) on "'" + a returned string when optimising.
+    std::string text = "'";
+    text += nameOf(window);
+    text += "' ";
+    text += sizeOf(window);
+    return text;
+}
 
 std::string ScreenWindows::sizeOf(const ui::Window& window)
 {
