@@ -85,7 +85,8 @@ void SimWorkingDay::seedMeetingEnd(SimBusinessLayer& business, const std::filesy
             if (alive.expired())
                 return;
             business.raiseConfStatus(kMeetingEndedStatus, kEndedWithoutReason);
-            const SimRecord& record = business.confApp().record();
+            SimRecord& record = business.confApp().record();
+            record.finishRecording();
             const double recorded = record.localRecordings().empty() ? 0 : record.localRecordings().back().recordedSeconds();
             addOwnMeetingToHistory(business.ptApp().meetingHelper(), saveOwnRecording(record, recordingFolder), recorded);
             business.raisePTApp([](ITNPTAppSink& sink) { sink.OnScheduleEvent(kHistoryListedEvent, 0, nullptr); });

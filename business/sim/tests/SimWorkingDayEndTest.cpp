@@ -95,6 +95,22 @@ TEST_F(SimWorkingDayEndTest, EndingForAllReportsTheEndAndTheHistoryWithItsLastRe
     EXPECT_EQ(ownMeeting()->GetDurationInMinutes(), 1u);
 }
 
+TEST_F(SimWorkingDayEndTest, ARecordingStillRunningWhenTheMeetingEndsIsStoppedAndSaved)
+{
+    SimWorkingDay::seed(layer(), 1'800'000'000, recordings());
+    SimRecord& recording = confApp().record();
+    ASSERT_TRUE(recording.StartRecord(SimRecord::QorString(recording.recordPath().string() + "/"), nullptr, 0));
+    advance(7);
+    confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+    advance(SimPTApp::kReportDelay);
+    EXPECT_FALSE(recording.runningRecording().has_value());
+    ASSERT_NE(ownMeeting(), nullptr);
+    EXPECT_TRUE(ownMeeting()->HasRecording());
+    auto movie = media::probeMedia(recordings() / SimWorkingDay::kOwnRecordingFolder / SimWorkingDay::kOwnRecordingFile);
+    ASSERT_TRUE(movie.has_value());
+    EXPECT_NEAR(movie->durationSeconds, 7 + SimPTApp::kReportDelay, 0.1) << "recorded until the meeting ended";
+}
+
 TEST_F(SimWorkingDayEndTest, OnlyEndingForAllWhileTheMeetingRunsEndsItAndOnlyOnce)
 {
     SimWorkingDay::seed(layer(), 1'800'000'000, recordings());

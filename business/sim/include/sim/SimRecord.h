@@ -81,6 +81,9 @@ public:
     void setRecordingWriter(RecordingWriter writer) { m_writer = std::move(writer); }
     // The served record path (empty when not serving).
     std::filesystem::path recordPath() const;
+    // The meeting ended: a recording running or paused stops as if the stop
+    // were asked for (its media written, the stop reported); false when none runs.
+    bool finishRecording() { return m_running && stopServed(); }
     // The recording running or paused now, if any.
     const std::optional<SimLocalRecording>& runningRecording() const { return m_running; }
     // The stopped local recordings, oldest first.
