@@ -1,6 +1,7 @@
 // vela-host as a person runs it, on scenarios that ask for what no meeting
 // is: numbers past its limits, numbers standing for items, a day of idling
-// and a hundred thousand steps. Each ends by itself, soon, with a clear line.
+// and a hundred thousand steps, and a day that fails with a module's window
+// still on screen. Each ends by itself, soon, with a clear line.
 
 #include <fstream>
 #include <string>
@@ -137,6 +138,25 @@ TEST_F(HostProgramLimitsTest, ADayOfAnIdleMeetingEndsSoon)
 // in time proportional to those pending (31 s in a release build) would run
 // past the bound, short enough to keep the test phase quick under the
 // sanitizer. The cost per added timer itself is checked in the base tests.
+// The default day cut where the caption typing window is open, then a check
+// that fails: the modules end with that window still on screen, and the
+// program exits 1 without a fault at exit (the window's views still leave the
+// notification centre as the application goes).
+TEST_F(HostProgramLimitsTest, ADayFailingWithAModuleWindowOnScreenExitsWithoutAFault)
+{
+    const std::string day = base::test::fileContents(std::string(VELA_HOST_SCENARIO_DIR) + "/default.json");
+    const std::string open = R"("window shown", "window": "Closed Caption - Broadcasting")";
+    const size_t at = day.find(open);
+    ASSERT_NE(at, std::string::npos) << "the default day no longer opens the caption window";
+    const std::string cut = day.substr(0, day.find('\n', at) + 1)
+        + R"(    { "time": 302, "expect": "window shown", "window": "No such window" } ] })";
+    const auto run = play(writeScenario("failing-day.json", cut));
+    ASSERT_TRUE(run.finished) << run.errors;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("expected window 'No such window' on screen"), std::string::npos) << run.output;
+    EXPECT_EQ(run.errors.find("Sanitizer"), std::string::npos) << run.errors;
+}
+
 TEST_F(HostProgramLimitsTest, TwentyThousandStepsPlayInLinearTime)
 {
     std::string json = R"({ "events": [ { "time": 0, "target": "conf", "event": "meetingJoined", "args": { "myUserId": 100, "participants": 3 } })";

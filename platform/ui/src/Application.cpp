@@ -35,6 +35,11 @@ struct Application::ModalSession {
 
 base::Singleton<Application>& Application::singleton()
 {
+    // Views leave the default notification centre as they go, and the
+    // application holds its windows until it goes itself: the centre is made
+    // first, so that at exit (statics end in the reverse order of their
+    // making) it is still there while the application and its windows end.
+    [[maybe_unused]] static auto* const notificationsFirst = base::NotificationCenter::defaultCenter();
     static base::Singleton<Application> instance([] { return std::shared_ptr<Application>(new Application()); });
     return instance;
 }
