@@ -7,6 +7,7 @@
 #include "business/IQorConfMgrAPI.h"
 #include "sim/CallLog.h"
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimUser.h"
 
@@ -87,7 +88,7 @@ void SimHostControls::answerCommands(SimBusinessLayer& business)
         if (!values)
             return;
         const auto [cmd, userId] = *values;
-        base::dispatch::mainAfter(kAnswerDelay, [&business, weak = std::weak_ptr<bool>(alive), cmd, userId] {
+        base::dispatch::mainAfter(SimConfApp::kReportDelay, [&business, weak = std::weak_ptr<bool>(alive), cmd, userId] {
             if (!weak.expired())
                 answerCommand(business, cmd, userId);
         });

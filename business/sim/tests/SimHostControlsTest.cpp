@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "business/ConfUIRecords.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimUser.h"
 #include "sim/SinkEvents.h"
@@ -64,7 +65,7 @@ TEST_F(SimHostControlsTest, AnArrivalWaitsUntilTheHostAdmitsItAMomentAfterTheCom
     confApp().HandleUserCmd(SimHostControls::kAdmit, kWaiting);
     runLoop().runPending();
     EXPECT_TRUE(sink.heard.empty()) << "nothing before the module's own work after the click";
-    advance(SimHostControls::kAnswerDelay);
+    advance(SimConfApp::kReportDelay);
     EXPECT_EQ(sink.heard, (std::vector<std::string> { "roster 2: 140/4" }));
     EXPECT_EQ(user(kWaiting).GetSilentModeState(), 0);
     EXPECT_EQ(confApp().GetUserCountWithoutWaiting(0), 5);
@@ -91,7 +92,7 @@ TEST_F(SimHostControlsTest, EachAnsweredCommandChangesTheParticipantAndTellsTheS
     for (const Case& c : cases) {
         sink.heard.clear();
         confApp().HandleUserCmd(c.cmd, c.userId);
-        advance(SimHostControls::kAnswerDelay);
+        advance(SimConfApp::kReportDelay);
         EXPECT_EQ(sink.heard, (std::vector<std::string> { c.heard })) << c.cmd;
         EXPECT_TRUE(c.changed(user(c.userId ? c.userId : kHost))) << c.cmd;
     }
@@ -102,7 +103,7 @@ TEST_F(SimHostControlsTest, OtherCommandsAndUnknownParticipantsGoOnlyToTheCallLo
     confApp().HandleUserCmd(47, kAda); // ask to unmute: the participant decides
     confApp().HandleUserCmd(SimHostControls::kAdmit, 999);
     confApp().HandleUserCmd(SimHostControls::kMuteUser, 999);
-    advance(SimHostControls::kAnswerDelay);
+    advance(SimConfApp::kReportDelay);
     EXPECT_TRUE(sink.heard.empty());
     EXPECT_FALSE(user(kAda).info().audioStatus.isMuted);
     EXPECT_FALSE(raise("participantHand", { uint32_t { 999 }, true })) << "no such participant";
@@ -114,7 +115,7 @@ TEST_F(SimHostControlsTest, AHandRaisedByNameIsLoweredOnTheHostsCommand)
     ASSERT_TRUE(raise("participantHand", { kAda, true }));
     EXPECT_TRUE(user(kAda).IsHandRaised());
     confApp().HandleUserCmd(SimHostControls::kLowerHand, kAda);
-    advance(SimHostControls::kAnswerDelay);
+    advance(SimConfApp::kReportDelay);
     EXPECT_FALSE(user(kAda).IsHandRaised());
     EXPECT_EQ(sink.heard, (std::vector<std::string> { "user 35 101", "user 36 101" }));
 }
@@ -124,7 +125,7 @@ TEST_F(SimHostControlsTest, AnAnswerStillDueWhenTheLayerGoesIsDropped)
     confApp().HandleUserCmd(SimHostControls::kMuteUser, kAda);
     layer().setConfUISink(nullptr);
     replaceLayer({});
-    advance(SimHostControls::kAnswerDelay);
+    advance(SimConfApp::kReportDelay);
     EXPECT_TRUE(sink.heard.empty());
 }
 

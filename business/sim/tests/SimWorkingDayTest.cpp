@@ -9,6 +9,7 @@
 #include "business/IQorConfContext.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimHostControls.h"
 #include "sim/test/BusinessTest.h"
 
@@ -150,7 +151,7 @@ TEST_F(SimWorkingDayTest, TheUsersMeetingsHoldArrivalsAndAnswerTheHostsCommands)
 
     confApp().addUser(7).info().silentModeState = 1;
     confApp().HandleUserCmd(SimHostControls::kAdmit, 7);
-    advance(SimHostControls::kAnswerDelay);
+    advance(SimConfApp::kReportDelay);
     EXPECT_EQ(confApp().user(7)->GetSilentModeState(), 0) << "admitted a moment after the command";
 }
 

@@ -21,9 +21,6 @@ public:
     static constexpr int32_t kPutInWaitingRoom = 41;
     static constexpr int32_t kAdmit = 42;
     static constexpr int32_t kMuteUser = 46;
-    // How long after a command its change is told, so that the module's
-    // queued work after the click comes first.
-    static constexpr double kAnswerDelay = 0.25;
 
     // A participant arrives in the waiting room: listed with the silent-mode
     // state of a waiting user and told as a roster join. False when no sink is there.
@@ -41,7 +38,7 @@ public:
     // log that only counts calls gets no answers. The answers stop with the layer.
     static void answerCommands(SimBusinessLayer& business);
     // What the conference does for one command at once (answerCommands
-    // calls it kAnswerDelay later); false for a command it does not answer.
+    // calls it the conference's report delay later, SimConfApp::kReportDelay); false for a command it does not answer.
     static bool answerCommand(SimBusinessLayer& business, int32_t cmd, uint32_t userId);
 };
 
