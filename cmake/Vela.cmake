@@ -35,6 +35,20 @@ if(VELA_SANITIZE)
   add_compile_options(-Og -g1 -fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The null and alignment checks are left out unless asked for. They are most
+  # of the undefined-behaviour sanitizer's check sites (every member access
+  # and every dereference gets one, with a descriptor in the data segment):
+  # without them a test binary's data is less than half the size and its code
+  # a fifth smaller, and every test process spends less time faulting that
+  # data in, registering it with the address sanitizer and scanning it for
+  # leaks at exit. A null dereference is still caught: the address sanitizer
+  # reports the fault with its stack. What is lost: a member function called
+  # on a null pointer that never reads through it, a reference bound to null,
+  # and misaligned loads and stores (which x86 performs without a fault).
+  option(VELA_SANITIZE_NULL "Also check null member calls and misaligned accesses" OFF)
+  if(NOT VELA_SANITIZE_NULL)
+    add_compile_options(-fno-sanitize=null,alignment)
+  endif()
 endif()
 
 # Unity build: each target's sources compile in batches, one translation unit
