@@ -271,6 +271,17 @@ function(vela_tests target)
     set_tests_properties(${target}/${index} PROPERTIES ENVIRONMENT
       "${left_out}GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${sanitizers}")
   endforeach()
+  # CTest starts the entries of highest cost first. It learns each entry's
+  # cost from its run times in the build folder, but a fresh build (CI) has
+  # none: the entries then start in the order they are declared, and long
+  # shards declared late keep the last cores busy while the others wait. A
+  # folder whose shards are among the longest entries sets VELA_TEST_COST to
+  # rank them (a COST given is used instead of the measured one).
+  if(VELA_TEST_COST)
+    get_directory_property(entries TESTS)
+    list(FILTER entries INCLUDE REGEX "^${target}/")
+    set_tests_properties(${entries} PROPERTIES COST ${VELA_TEST_COST})
+  endif()
 endfunction()
 
 # vela_bench(<target> <libs...>): one benchmark binary from every *.cpp in ./bench.
