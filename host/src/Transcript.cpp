@@ -1,6 +1,7 @@
 #include "host/Transcript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "base/RunLoop.h"
@@ -89,13 +90,31 @@ std::vector<std::string> Transcript::formattedLines() const
 int Transcript::find(std::string_view text, int from) const
 {
     std::lock_guard lock(m_mutex);
-    std::string formatted;
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < m_lines.size(); ++i) {
-        formatInto(m_lines[i], formatted);
-        if (formatted.find(text) != std::string::npos)
+    std::string scratch;
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < m_lines.size(); ++i)
+        if (formattedContains(m_lines[i], text, scratch))
             return static_cast<int>(i);
-    }
     return -1;
+}
+
+// The formatted line is "[stamp] source: text". A searched text that holds
+// the stamp's closing bracket, or is made of nothing but the characters a
+// stamp has, may lie in the stamp, and is looked for in the whole formatted
+// line. Any other one lies in " source: text" if anywhere: in the text
+// itself, or starting before it and ending in its first characters. Most
+// lines are then searched without formatting their time.
+bool Transcript::formattedContains(const Line& line, std::string_view text, std::string& scratch)
+{
+    if (line.text.find(text) != std::string::npos)
+        return true;
+    const bool mayTouchStamp = !std::isfinite(line.seconds) || text.find(']') != std::string_view::npos
+        || text.find_first_not_of("[ 0123456789.-") == std::string_view::npos;
+    if (mayTouchStamp) {
+        formatInto(line, scratch);
+        return scratch.find(text) != std::string::npos;
+    }
+    scratch.assign(" ").append(line.source).append(": ").append(line.text, 0, text.size() - 1);
+    return scratch.find(text) != std::string::npos;
 }
 
 std::string Transcript::format(const Line& line)

@@ -71,7 +71,8 @@ void collectImages(const ui::View& view, ImagesDrawn& images)
 // steps are added elsewhere in the day.
 int pictureStepAt(double time)
 {
-    const auto steps = ScenarioReader::builtInDefault().steps;
+    // The built-in scenario is compiled in: read once for all the goldens.
+    static const auto steps = ScenarioReader::builtInDefault().steps;
     for (size_t index = 0; index < steps.size(); ++index) {
         const auto& step = steps[index];
         const bool pictured = std::holds_alternative<ScenarioEvent>(step) || std::holds_alternative<UserAction>(step);

@@ -27,6 +27,53 @@ TEST_F(TranscriptTest, StampsEachLineWithTheRunLoopTimeAndWritesItOutAsItComes)
     EXPECT_DOUBLE_EQ(transcript.lines()[1].seconds, 1.25);
 }
 
+// A text is found wherever it lies in the line as it is written: in the
+// stamp, across the stamp and the source, across the source and the text,
+// or in the text.
+TEST_F(TranscriptTest, FindsATextAnywhereInTheWrittenLine)
+{
+    Transcript transcript;
+    advance(12.5);
+    transcript.add("host", "module loaded");
+    transcript.add("screen", "window 'Mute' shown 760 x 422");
+    advance(300);
+    transcript.add("scenario", "sees [ok] 2.5 s");
+
+    struct Case {
+        const char* text;
+        int from;
+        int found;
+    };
+    const Case cases[] = {
+        { "", 0, 0 },
+        { "[  12.500] host: module", 0, 0 },
+        { "12.5", 0, 0 },
+        { "  12", 1, 1 },
+        { "] screen", 0, 1 },
+        { " screen: win", 0, 1 },
+        { "host: module loaded", 0, 0 },
+        { "t: m", 0, 0 },
+        { ": window 'Mute'", 0, 1 },
+        { "312.500] scenario: sees [ok]", 0, 2 },
+        { "[ok] 2.5", 0, 2 },
+        { " 2.5 ", 0, 2 },
+        { "2.5 s", 0, 2 },
+        { "host: window", 0, -1 },
+        { "13.500", 0, -1 },
+        { "loaded]", 0, -1 },
+        { "module loaded", 1, -1 },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(transcript.find(c.text, c.from), c.found) << "'" << c.text << "' from " << c.from;
+        const auto written = transcript.formattedLines();
+        int expected = -1;
+        for (size_t i = size_t(c.from); i < written.size() && expected < 0; ++i)
+            if (written[i].find(c.text) != std::string::npos)
+                expected = int(i);
+        EXPECT_EQ(expected, c.found) << "the case's own expectation: '" << c.text << "'";
+    }
+}
+
 TEST_F(TranscriptTest, ARunOfEqualLinesIsWrittenOnceWithItsCountButKeptWhole)
 {
     std::ostringstream out;

@@ -68,6 +68,8 @@ public:
 private:
     // Formats into a string whose room is reused from line to line.
     static void formatInto(const Line& line, std::string& formatted);
+    // Whether format(line) contains `text`, mostly without formatting it.
+    static bool formattedContains(const Line& line, std::string_view text, std::string& scratch);
     void append(std::string_view source, std::string_view text, bool detail);
     void writeLocked(const Line& line);
     void writeRepeatsLocked();
