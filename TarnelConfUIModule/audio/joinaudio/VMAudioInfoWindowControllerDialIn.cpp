@@ -3,12 +3,11 @@
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "VCommonUI/VMAudioCountryInfo.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
+#include "audio/joinaudio/CountryCodeList.h"
 #include "audio/joinaudio/CountryNameOrder.h"
 #include "audio/joinaudio/VMAudioCallInCountryButton.h"
 #include "audio/joinaudio/VMAudioTelInfoTextView.h"
@@ -24,39 +23,16 @@
 #include "ui/Workspace.h"
 #include "video/VPConfImageHelper.h"
 
-namespace {
-
-std::vector<std::string> splitFields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::stringstream stream(line);
-    std::string field;
-    while (std::getline(stream, field, ','))
-        fields.push_back(field);
-    return fields;
-}
-
-} // namespace
-
 // ---- The country list resource ----
 
-// Lines of "code,name,id"; a missing or unreadable resource leaves the list
-// empty. The code reads as the platform reads a number ("abc" is 0).
+// The rows of the "countrycode" resource, each with its flag; a missing or
+// unreadable resource leaves the list empty.
 void VMAudioInfoWindowController::initCountryInfo()
 {
     const std::string path = VPBundleHelper::resBundlePathForResource("countrycode", "txt");
-    std::ifstream file(path);
-    std::string line;
-    while (!path.empty() && std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        const std::vector<std::string> fields = splitFields(line);
-        const int code = fields.empty() ? 0 : base::Value(fields[0]).intValue();
-        std::optional<std::string> name = fields.size() >= 2 ? std::optional(fields[1]) : std::nullopt;
-        std::optional<std::string> countryId = fields.size() >= 3 ? std::optional(fields[2]) : std::nullopt;
-        addCountryWithId(countryId, code, name, countryId ? VPConfImageHelper::getConfImage(*countryId) : nullptr);
+    for (const CountryCodeRow& row : *CountryCodeList::rowsOfFile(path)) {
+        const auto& countryId = row.countryId;
+        addCountryWithId(countryId, row.code, row.name, countryId ? VPConfImageHelper::getConfImage(*countryId) : nullptr);
     }
     m_isCallInCountryChanged = false;
 }
