@@ -17,6 +17,14 @@ protected:
         store = UserDefaults::create(tempDir() / "observed" / "defaults.json");
     }
 
+    // The store saves what is unsaved when it goes; it goes before the test's
+    // folder is removed, so that it does not make the folder again.
+    void TearDown() override
+    {
+        store.reset();
+        PlatformTest::TearDown();
+    }
+
     std::shared_ptr<UserDefaults> store;
     std::vector<std::string> seen;
 
