@@ -169,8 +169,11 @@ StringsTable::Table StringsTable::parse(std::string_view text, std::string_view 
             table.insert_or_assign(std::move(entry->key), std::move(entry->value));
             continue;
         }
-        base::Log::warning("strings", std::string(sourceName) + ": a malformed entry on line "
-                                                 + std::to_string(cursor.lineOf(start)) + " is skipped");
+        // The line is counted and the message made only when the log keeps
+        // warnings: a hostile table can hold a malformed entry per line.
+        if (base::Log::minimumLevel() <= base::LogLevel::Warning)
+            base::Log::warning("strings", std::string(sourceName) + ": a malformed entry on line "
+                                                     + std::to_string(cursor.lineOf(start)) + " is skipped");
         cursor.rewind(start);
         cursor.skipEntry();
     }
