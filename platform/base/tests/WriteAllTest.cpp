@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <fcntl.h>
@@ -10,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/Files.h"
 #include "base/test/PlatformTest.h"
 
 namespace base {
@@ -27,8 +27,7 @@ TEST_F(WriteAllTest, WritesEveryByte)
     EXPECT_EQ(writeAll(fd, bytes), 0);
     EXPECT_EQ(writeAll(fd, {}), 0) << "nothing to write is no failure";
     ::close(fd);
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    EXPECT_EQ(test::readFile(path), bytes);
 }
 
 TEST_F(WriteAllTest, AnswersTheErrnoOfTheFailure)
