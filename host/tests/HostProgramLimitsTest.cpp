@@ -38,13 +38,16 @@ protected:
         return path;
     }
 
-    // The program without a display: the scenario plays on virtual time.
-    static base::test::ChildRun play(const std::string& scenario)
+    // The program without a display: the scenario plays on virtual time. Its
+    // recordings go to the test's folder, which goes with the test (without
+    // --recordings the program makes a folder that it keeps).
+    base::test::ChildRun play(const std::string& scenario) const
     {
         base::test::ChildOptions options;
         options.environment = { "VELA_HEADLESS=1", "DISPLAY=" };
         options.limitSeconds = kLimitSeconds;
-        return base::test::runChildProgram(VELA_HOST_PROGRAM, { "--scenario", scenario }, options);
+        return base::test::runChildProgram(VELA_HOST_PROGRAM,
+                                           { "--scenario", scenario, "--recordings", tempDir().string() }, options);
     }
 };
 
