@@ -25,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void removeRecordingFolder();
+
 fs::path& recordingFolder()
 {
     static fs::path folder = [] {
@@ -32,13 +34,19 @@ fs::path& recordingFolder()
         if (!::mkdtemp(pattern.data()))
             std::abort();
         av_log_set_level(AV_LOG_QUIET);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(recordingFolder(), ignored);
-        });
         return fs::path(pattern);
     }();
+    // Registered once the folder's path is made, so that at exit the folder
+    // is removed before the path itself is destroyed.
+    static const bool removedAtExit = std::atexit(removeRecordingFolder) == 0;
+    (void)removedAtExit;
     return folder;
+}
+
+void removeRecordingFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(recordingFolder(), ignored);
 }
 
 } // namespace
