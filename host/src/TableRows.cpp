@@ -21,6 +21,22 @@ void collectRowTexts(const ui::View& view, ShownTexts& texts)
         collectRowTexts(*subview, texts);
 }
 
+const ui::View* viewShowing(const ShownTexts& texts, const std::string& text)
+{
+    for (const auto& [shownText, view] : texts)
+        if (shownText.find(text) != std::string::npos)
+            return view;
+    return nullptr;
+}
+
+std::string joinedTexts(const ShownTexts& texts)
+{
+    std::string line;
+    for (const auto& [text, view] : texts)
+        line += (line.empty() ? "" : " ") + text;
+    return line;
+}
+
 namespace {
 
 ShownTexts rowTexts(ui::TableView& table, long row)
@@ -35,21 +51,12 @@ ShownTexts rowTexts(ui::TableView& table, long row)
 
 std::vector<ui::TableViewRef> shownTables(const ui::WindowRef& window)
 {
-    std::vector<ui::TableViewRef> tables;
-    ui::ViewSearch::find(window, [&](const ui::View& candidate) {
-        if (dynamic_cast<const ui::TableView*>(&candidate) && !candidate.isHiddenOrHasHiddenAncestor())
-            tables.push_back(std::dynamic_pointer_cast<ui::TableView>(const_cast<ui::View&>(candidate).shared_from_this()));
-        return false;
-    });
-    return tables;
+    return shownViewsOf<ui::TableView>(window);
 }
 
 std::string rowText(ui::TableView& table, long row)
 {
-    std::string line;
-    for (const auto& [text, view] : rowTexts(table, row))
-        line += (line.empty() ? "" : " ") + text;
-    return line;
+    return joinedTexts(rowTexts(table, row));
 }
 
 ui::TableViewRef tableWithRow(const ui::WindowRef& window, const std::string& text, long& row, ui::ViewRef& shown,
@@ -61,16 +68,13 @@ ui::TableViewRef tableWithRow(const ui::WindowRef& window, const std::string& te
         for (long index = 0; index < table->numberOfRows(); ++index) {
             if (!table->rowViewAtRow(index, true))
                 continue;
-            std::string line;
-            for (const auto& [shownText, view] : rowTexts(*table, index)) {
-                if (shownText.find(text) != std::string::npos) {
-                    row = index;
-                    shown = std::dynamic_pointer_cast<ui::View>(const_cast<ui::View*>(view)->shared_from_this());
-                    return table;
-                }
-                line += (line.empty() ? "" : " ") + shownText;
+            const ShownTexts texts = rowTexts(*table, index);
+            if (const ui::View* view = viewShowing(texts, text)) {
+                row = index;
+                shown = std::dynamic_pointer_cast<ui::View>(const_cast<ui::View*>(view)->shared_from_this());
+                return table;
             }
-            lines.push_back(line);
+            lines.push_back(joinedTexts(texts));
         }
     }
     seen = tables.empty() ? std::string("no table or list") : quotedRows(lines);

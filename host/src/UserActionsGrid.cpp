@@ -20,22 +20,12 @@ struct GridItem {
     ui::ViewRef view;
 };
 
-std::vector<ui::CollectionViewRef> shownGrids(const ui::WindowRef& window)
-{
-    std::vector<ui::CollectionViewRef> grids;
-    ui::ViewSearch::find(window, [&](const ui::View& candidate) {
-        if (dynamic_cast<const ui::CollectionView*>(&candidate) && !candidate.isHiddenOrHasHiddenAncestor())
-            grids.push_back(std::dynamic_pointer_cast<ui::CollectionView>(const_cast<ui::View&>(candidate).shared_from_this()));
-        return false;
-    });
-    return grids;
-}
-
-// The first shown item whose texts hold `text`; `seen` gathers what the
-// items show when none does.
+// The first shown item whose texts hold `text`; `seen` tells what the items
+// show when none does.
 GridItem gridItemShowing(const ui::WindowRef& window, const std::string& text, std::string& seen)
 {
-    for (const auto& grid : shownGrids(window)) {
+    std::vector<std::string> lines;
+    for (const auto& grid : table_rows::shownViewsOf<ui::CollectionView>(window)) {
         for (long index = 0; index < grid->numberOfItems(); ++index) {
             auto item = grid->itemAtIndex(index);
             auto view = item ? item->view() : nullptr;
@@ -43,15 +33,12 @@ GridItem gridItemShowing(const ui::WindowRef& window, const std::string& text, s
                 continue;
             table_rows::ShownTexts texts;
             table_rows::collectRowTexts(*view, texts);
-            std::string line;
-            for (const auto& [shownText, shownView] : texts) {
-                if (shownText.find(text) != std::string::npos)
-                    return { grid, index, view };
-                line += (line.empty() ? "" : " ") + shownText;
-            }
-            seen += (seen.empty() ? "'" : ", '") + line + "'";
+            if (table_rows::viewShowing(texts, text))
+                return { grid, index, view };
+            lines.push_back(table_rows::joinedTexts(texts));
         }
     }
+    seen = table_rows::quotedRows(lines);
     return {};
 }
 
