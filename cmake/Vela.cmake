@@ -49,6 +49,16 @@ if(VELA_SANITIZE)
   if(NOT VELA_SANITIZE_NULL)
     add_compile_options(-fno-sanitize=null,alignment)
   endif()
+  # The pointer-overflow check is left out likewise: it guards every pointer
+  # addition and subtraction (each iterator step and array index) against
+  # wrapping around the address space, with a descriptor per site. It was over
+  # half of what remained of a test object's data and a sixth of its code, and
+  # it runs in every loop; a pointer that wraps is almost never made by code
+  # that does not also read out of bounds, which the address sanitizer reports.
+  option(VELA_SANITIZE_POINTER_OVERFLOW "Also check pointer arithmetic for wrapping" OFF)
+  if(NOT VELA_SANITIZE_POINTER_OVERFLOW)
+    add_compile_options(-fno-sanitize=pointer-overflow)
+  endif()
 endif()
 
 # Unity build: each target's sources compile in batches, one translation unit
