@@ -37,6 +37,26 @@ protected:
         window->setBackgroundColor(Color::whiteColor());
         return render(window);
     }
+    // A white window showing a red 50x50 square, pictured once (the picture and its encoding).
+    struct PicturedSquare {
+        WindowRef window;
+        ViewRef square;
+        BitmapImageRepRef picture;
+        std::optional<base::Bytes> png;
+    };
+    static PicturedSquare picturedSquare()
+    {
+        auto content = PaintedView::create(Rect(0, 0, 200, 100));
+        auto square = PaintedView::filled(Rect(10, 10, 50, 50), Color::redColor());
+        content->addSubview(square);
+        auto window = windowWith(content);
+        window->setBackgroundColor(Color::whiteColor());
+        auto picture = WindowRenderer::pictureOfWindow(*window);
+        EXPECT_TRUE(picture);
+        auto png = picture ? WindowRenderer::pngOfWindow(*window) : std::nullopt;
+        EXPECT_TRUE(png);
+        return { window, square, picture, png };
+    }
 };
 
 TEST_F(WindowRendererTest, AViewLandsWhereItsContentViewsCoordinatesPutIt)
@@ -400,16 +420,9 @@ TEST_F(WindowRendererTest, AWindowIsPicturedAgainOnlyAfterItsLookChanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        auto content = PaintedView::create(Rect(0, 0, 200, 100));
-        auto square = PaintedView::filled(Rect(10, 10, 50, 50), Color::redColor());
-        content->addSubview(square);
-        auto window = windowWith(content);
-        window->setBackgroundColor(Color::whiteColor());
-        auto first = WindowRenderer::pictureOfWindow(*window);
-        ASSERT_TRUE(first);
+        auto [window, square, first, png] = picturedSquare();
+        ASSERT_TRUE(first && png);
         EXPECT_EQ(WindowRenderer::pictureOfWindow(*window), first) << "nothing changed: the same picture";
-        const auto png = WindowRenderer::pngOfWindow(*window);
-        ASSERT_TRUE(png);
         EXPECT_EQ(BitmapImageRep::imageRepWithData(*png)->bitmapData(), first->bitmapData());
         c.apply(*window, *square);
         auto second = WindowRenderer::pictureOfWindow(*window);
@@ -418,6 +431,30 @@ TEST_F(WindowRendererTest, AWindowIsPicturedAgainOnlyAfterItsLookChanged)
         EXPECT_TRUE(c.shows(*second));
         EXPECT_NE(WindowRenderer::pngOfWindow(*window), png);
     }
+}
+
+// A look that changed back, or a view drawn again as it was, draws the pixels
+// of the last picture: that picture and its encoding serve again, and a real
+// change after it is still drawn anew.
+TEST_F(WindowRendererTest, APictureDrawnAgainWithTheSamePixelsKeepsItsEncoding)
+{
+    auto [window, square, first, png] = picturedSquare();
+    ASSERT_TRUE(first && png);
+    const uint64_t generation = window->lookGeneration();
+    square->setNeedsDisplay(true);
+    window->setBackgroundColor(Color::whiteColor());
+    window->displayIfNeeded();
+    ASSERT_NE(window->lookGeneration(), generation) << "the window must have been drawn again for this test";
+    EXPECT_EQ(WindowRenderer::pictureOfWindow(*window), first);
+    EXPECT_EQ(WindowRenderer::pngOfWindow(*window), png);
+    square->setHidden(true);
+    auto changed = WindowRenderer::pictureOfWindow(*window);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(countPixels(*changed, isRed), 0);
+    const auto changedPng = WindowRenderer::pngOfWindow(*window);
+    ASSERT_TRUE(changedPng);
+    EXPECT_EQ(BitmapImageRep::imageRepWithData(*changedPng)->bitmapData(), changed->bitmapData());
 }
 
 // Drawing into an image: a dark plate with white text on it, as a label is made.

@@ -106,6 +106,15 @@ void paintTitleBar(Canvas& canvas, const Window& window, const Rect& bar)
 
 } // namespace
 
+namespace {
+
+bool samePixels(const BitmapImageRep& a, const BitmapImageRep& b)
+{
+    return a.pixelsWide() == b.pixelsWide() && a.pixelsHigh() == b.pixelsHigh() && a.bitmapData() == b.bitmapData();
+}
+
+} // namespace
+
 BitmapImageRepRef WindowRenderer::renderWindow(const Window& window)
 {
     Size size = window.frame().size;
@@ -135,6 +144,12 @@ BitmapImageRepRef WindowRenderer::pictureOfWindow(const Window& window)
     if (!bitmap) {
         kept.reset();
         return nullptr;
+    }
+    // A window marked for display often draws the very pixels it drew
+    // before: the picture and its encoding made then serve again.
+    if (kept && samePixels(*kept->bitmap, *bitmap)) {
+        kept = std::make_shared<WindowPicture>(WindowPicture { window.lookGeneration(), scale, size, kept->bitmap, kept->png });
+        return kept->bitmap;
     }
     kept = std::make_shared<WindowPicture>(WindowPicture { window.lookGeneration(), scale, size, bitmap, std::nullopt });
     return bitmap;
