@@ -1,6 +1,8 @@
 #include "base/Dispatch.h"
 
 #include <future>
+#include <thread>
+#include <vector>
 
 #include "base/RunLoop.h"
 #include "base/Timer.h"
@@ -25,6 +27,17 @@ void mainAfter(double delay, std::function<void()> work)
         scheduleOnMain(delay, std::move(work));
     else
         RunLoop::main()->post([delay, work = std::move(work)]() mutable { scheduleOnMain(delay, std::move(work)); });
+}
+
+void apply(size_t iterations, const std::function<void(size_t)>& work)
+{
+    if (iterations == 0)
+        return;
+    std::vector<std::jthread> helpers;
+    helpers.reserve(iterations - 1);
+    for (size_t i = 1; i < iterations; ++i)
+        helpers.emplace_back([&work, i] { work(i); });
+    work(0);
 }
 
 void mainSync(const std::function<void()>& work)

@@ -33,6 +33,25 @@ TEST_F(DispatchTest, MainAfterWaitsForItsDelayAlsoWhenAskedFromAnotherThread)
     EXPECT_EQ(ran, (std::vector<std::string> { "thread", "main" }));
 }
 
+// Every iteration runs once, the first on the caller's thread and the others
+// each on a thread of its own, all of them done when apply returns.
+TEST_F(DispatchTest, ApplyRunsEachIterationOnceAtOnceAndReturnsWhenAllHaveRun)
+{
+    for (size_t iterations : { size_t(0), size_t(1), size_t(4) }) {
+        SCOPED_TRACE(iterations);
+        std::vector<std::atomic<int>> runs(iterations);
+        std::vector<std::thread::id> threads(iterations);
+        dispatch::apply(iterations, [&](size_t i) {
+            threads[i] = std::this_thread::get_id();
+            ++runs[i];
+        });
+        for (size_t i = 0; i < iterations; ++i) {
+            EXPECT_EQ(runs[i].load(), 1) << i;
+            EXPECT_EQ(threads[i] == std::this_thread::get_id(), i == 0) << i;
+        }
+    }
+}
+
 TEST_F(DispatchTest, MainSyncRunsAtOnceOnTheMainThread)
 {
     int ran = 0;

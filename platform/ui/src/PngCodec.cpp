@@ -6,6 +6,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "rendering/PictureBands.h"
+#include "base/Dispatch.h"
+
 namespace ui::codecs {
 
 bool sizeAccepted(uint64_t width, uint64_t height, uint64_t maxPixels)
@@ -79,42 +82,89 @@ void appendChunk(base::Bytes& out, const char (&type)[5], const uint8_t* data, s
     appendBigEndian(out, static_cast<uint32_t>(crc));
 }
 
-// Deflates the rows one at a time, each with the "sub" filter (every byte
-// minus the one a pixel before): flat areas, most of a window, become runs of
-// zeros that deflate's fastest level squeezes well. Choosing a filter per row,
-// as libpng does, costs more than it saves on pictures of windows, and working
-// a row at a time keeps the memory touched to the size of the output.
-std::optional<base::Bytes> deflatedRows(int width, int height, const std::vector<uint8_t>& rgba)
+// A band of rows [first, last) and what compressing it made.
+struct Band {
+    int first = 0, last = 0;
+    bool ends = false;
+    base::Bytes out;
+    uLong adler = 0;
+    size_t filteredSize = 0;
+    bool failed = false;
+};
+
+// A row of pixels as PNG stores it with the "sub" filter: the filter's type,
+// then every byte minus the one a pixel before.
+void filterRow(const uint8_t* pixels, size_t rowBytes, std::vector<uint8_t>& row)
+{
+    row[0] = 1;
+    std::copy_n(pixels, 4, row.begin() + 1);
+    for (size_t i = 4; i < rowBytes; ++i)
+        row[i + 1] = static_cast<uint8_t>(pixels[i] - pixels[i - 4]);
+}
+
+// Compresses the band's rows of the picture, each with the "sub" filter
+// (every byte minus the one a pixel before), to a raw deflate stream at
+// zlib's fastest level: flat areas, most of a window, become runs of zeros
+// that this level squeezes well. Choosing a filter per row, as libpng does,
+// costs more than it saves on pictures of windows, and working a row at a
+// time keeps the memory touched to the size of the output. The stream ends
+// with Z_FINISH when `ends`, else with a sync flush on a byte boundary, so
+// that another band's stream can follow it. `adler` gets the checksum of the
+// filtered bytes.
+void deflateBand(int width, const std::vector<uint8_t>& rgba, Band& band)
 {
     z_stream stream {};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK)
-        return std::nullopt;
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        band.failed = true;
+        return;
+    }
     const size_t rowBytes = size_t(width) * 4;
     std::vector<uint8_t> row(rowBytes + 1);
-    base::Bytes out;
     uint8_t chunk[1 << 16];
-    bool failed = false;
-    for (int y = 0; y < height && !failed; ++y) {
-        const uint8_t* pixels = rgba.data() + rowBytes * size_t(y);
-        row[0] = 1;
-        std::copy_n(pixels, 4, row.begin() + 1);
-        for (size_t i = 4; i < rowBytes; ++i)
-            row[i + 1] = static_cast<uint8_t>(pixels[i] - pixels[i - 4]);
+    band.adler = adler32(0L, Z_NULL, 0);
+    for (int y = band.first; y < band.last && !band.failed; ++y) {
+        filterRow(rgba.data() + rowBytes * size_t(y), rowBytes, row);
+        band.adler = adler32(band.adler, row.data(), static_cast<uInt>(row.size()));
+        band.filteredSize += row.size();
         stream.next_in = row.data();
         stream.avail_in = static_cast<uInt>(row.size());
-        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        const bool lastRow = y + 1 == band.last;
+        const int flush = !lastRow ? Z_NO_FLUSH : band.ends ? Z_FINISH : Z_SYNC_FLUSH;
         int result = Z_OK;
         do {
             stream.next_out = chunk;
             stream.avail_out = sizeof chunk;
             result = deflate(&stream, flush);
-            out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+            band.out.insert(band.out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
         } while (result != Z_STREAM_ERROR && stream.avail_out == 0);
-        failed = result == Z_STREAM_ERROR || (flush == Z_FINISH && result != Z_STREAM_END);
+        band.failed = result == Z_STREAM_ERROR || (flush == Z_FINISH && result != Z_STREAM_END);
     }
     deflateEnd(&stream);
-    if (failed)
-        return std::nullopt;
+}
+
+// The zlib stream of the filtered rows: a header for the fastest level, the
+// bands' raw deflate streams one after another (each but the last ends on a
+// sync flush, so the concatenation is one valid stream), and the checksum of
+// all filtered bytes, combined from the bands'.
+std::optional<base::Bytes> deflatedRows(int width, int height, const std::vector<uint8_t>& rgba)
+{
+    const size_t count = pictureBands(width, height);
+    std::vector<Band> bands(count);
+    for (size_t i = 0; i < count; ++i) {
+        bands[i].first = firstRowOfBand(height, i, count);
+        bands[i].last = firstRowOfBand(height, i + 1, count);
+        bands[i].ends = i + 1 == count;
+    }
+    base::dispatch::apply(count, [&](size_t i) { deflateBand(width, rgba, bands[i]); });
+    base::Bytes out { 0x78, 0x01 };
+    uLong adler = adler32(0L, Z_NULL, 0);
+    for (const Band& band : bands) {
+        if (band.failed)
+            return std::nullopt;
+        out.insert(out.end(), band.out.begin(), band.out.end());
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredSize));
+    }
+    appendBigEndian(out, static_cast<uint32_t>(adler));
     return out;
 }
 

@@ -214,23 +214,35 @@ TEST_F(ImageTest, BitmapEncodesPngAndBmpThatDecodeToTheSamePixels)
 }
 
 // Neighbouring bytes that differ by more than half the range, in both
-// directions, and every alpha: what the row filter must carry exactly.
+// directions, and every alpha: what the row filter must carry exactly. The
+// pictures the size of a window are compressed in bands at once, whose
+// streams must join into one that decodes to every byte, with one checksum;
+// the flat one has runs that cross the bands' borders.
 TEST_F(ImageTest, PngKeepsEveryByteOfAPictureWithWideJumpsBetweenPixels)
 {
-    constexpr int kWidth = 67, kHeight = 41;
-    std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4);
-    uint32_t state = 12345;
-    for (auto& byte : rgba) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<uint8_t>(state >> 16);
+    struct Case {
+        int width, height;
+        bool flat;
+    };
+    for (const Case c : { Case { 67, 41, false }, Case { 1031, 517, false }, Case { 1120, 762, true } }) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.flat ? " flat" : ""));
+        std::vector<uint8_t> rgba(size_t(c.width) * size_t(c.height) * 4, 0xee);
+        uint32_t state = 12345;
+        for (size_t i = 0; i < rgba.size(); ++i) {
+            state = state * 1103515245u + 12345u;
+            if (!c.flat || (i / 4) % size_t(c.width) == 100)
+                rgba[i] = static_cast<uint8_t>(state >> 16);
+        }
+        auto bitmap = BitmapImageRep::imageRepWithPixels(c.width, c.height, rgba);
+        ASSERT_TRUE(bitmap);
+        auto decoded = BitmapImageRep::imageRepWithData(*bitmap->representationUsingType(BitmapImageRep::FileType::PNG));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->pixelsWide(), c.width);
+        EXPECT_EQ(decoded->pixelsHigh(), c.height);
+        EXPECT_TRUE(decoded->bitmapData() == rgba);
     }
-    auto bitmap = BitmapImageRep::imageRepWithPixels(kWidth, kHeight, rgba);
-    ASSERT_TRUE(bitmap);
-    auto decoded = BitmapImageRep::imageRepWithData(*bitmap->representationUsingType(BitmapImageRep::FileType::PNG));
-    ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->pixelsWide(), kWidth);
-    EXPECT_EQ(decoded->bitmapData(), rgba);
 
+    constexpr int kWidth = 67, kHeight = 41;
     EXPECT_FALSE(BitmapImageRep::imageRepWithPixels(kWidth, kHeight, std::vector<uint8_t>(7)));
     EXPECT_FALSE(BitmapImageRep::imageRepWithPixels(0, kHeight, {}));
 }

@@ -59,6 +59,26 @@ protected:
     }
 };
 
+// A window's picture the size of a real window is converted in bands of rows
+// at once: a stripe across the border of two bands, a square in the last
+// band and a see-through one in the first come out whole and in place.
+TEST_F(WindowRendererTest, AWindowSizedPictureComesOutWholeAcrossItsBands)
+{
+    auto content = PaintedView::create(Rect(0, 0, 1000, 600), nullptr, true);
+    content->addSubview(PaintedView::filled(Rect(0, 140, 1000, 20), Color::redColor()));
+    content->addSubview(PaintedView::filled(Rect(900, 560, 30, 30), Color::blueColor()));
+    content->addSubview(PaintedView::filled(Rect(0, 0, 10, 10), Color::colorWithDeviceRed(1, 0, 0, 0.5)));
+    auto image = WindowRenderer::renderView(*content);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(countPixels(*image, isRed), 1000 * 20);
+    EXPECT_EQ(countPixels(*image, isBlue), 30 * 30);
+    EXPECT_TRUE(isRed(image->colorAt(0, 140)) && isRed(image->colorAt(999, 159)));
+    EXPECT_TRUE(isBlue(image->colorAt(929, 589)));
+    const auto seeThrough = image->colorAt(5, 5);
+    EXPECT_EQ(seeThrough.red, 255);
+    EXPECT_NEAR(seeThrough.alpha, 128, 1);
+}
+
 TEST_F(WindowRendererTest, AViewLandsWhereItsContentViewsCoordinatesPutIt)
 {
     struct Case {

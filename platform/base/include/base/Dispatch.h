@@ -22,6 +22,12 @@ void mainAfter(double delay, std::function<void()> work);
 // main thread, else at the main run loop's next pass while the caller waits.
 void mainSync(const std::function<void()>& work);
 
+// Runs work(0) .. work(iterations - 1) at once, each on a thread of its own
+// (the first on the caller's), and returns when every one has run, as the
+// dispatch library's apply does on a concurrent queue. The work must touch
+// only what it is given: it runs off the main thread.
+void apply(size_t iterations, const std::function<void(size_t)>& work);
+
 using OnceFlag = std::once_flag;
 inline void once(OnceFlag& flag, const std::function<void()>& work) { std::call_once(flag, work); }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PictureBands.h"
+#include "base/Dispatch.h"
+
 namespace ui::rendering {
 
 cairo_matrix_t toCairoMatrix(const AffineTransform& t)
@@ -108,17 +111,14 @@ cairo_surface_t* surfaceFromBitmap(const BitmapImageRep& bitmap)
     return surface;
 }
 
-BitmapImageRepRef bitmapFromSurface(cairo_surface_t* surface)
+namespace {
+
+// Cairo's premultiplied ARGB words of rows [first, last) as RGBA bytes into
+// `out`, the whole picture's buffer.
+void convertRows(const unsigned char* data, int stride, int width, int first, int last, uint8_t* out)
 {
-    cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    if (width <= 0 || height <= 0)
-        return nullptr;
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
-    uint8_t* out = rgba.data();
-    for (int y = 0; y < height; ++y) {
+    out += size_t(first) * size_t(width) * 4;
+    for (int y = first; y < last; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x, out += 4) {
             const uint32_t argb = row[x];
@@ -136,6 +136,23 @@ BitmapImageRepRef bitmapFromSurface(cairo_surface_t* surface)
             out[3] = static_cast<uint8_t>(a);
         }
     }
+}
+
+} // namespace
+
+BitmapImageRepRef bitmapFromSurface(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    const size_t bands = pictureBands(width, height);
+    base::dispatch::apply(bands, [&](size_t band) {
+        convertRows(data, stride, width, firstRowOfBand(height, band, bands), firstRowOfBand(height, band + 1, bands), rgba.data());
+    });
     return BitmapImageRep::imageRepWithPixels(width, height, std::move(rgba));
 }
 
