@@ -125,6 +125,11 @@ int32_t Remuxer::openOutput(Contexts& c)
         return writeFailure();
     output->pb = m_output.context();
     output->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The muxer would otherwise hand every packet to the file at once (its
+    // default for an output of our own): tens of thousands of writes of a few
+    // hundred bytes. The output's buffer gathers them; a failed write is still
+    // seen, at the next full buffer or at the end.
+    output->flush_packets = 0;
     if (avformat_write_header(output, nullptr) < 0)
         return writeFailure();
     return 0;
