@@ -102,10 +102,9 @@ void filterRow(const uint8_t* pixels, size_t rowBytes, std::vector<uint8_t>& row
         row[i + 1] = static_cast<uint8_t>(pixels[i] - pixels[i - 4]);
 }
 
-// Compresses the band's rows of the picture, each with the "sub" filter
-// (every byte minus the one a pixel before), to a raw deflate stream at
-// zlib's fastest level: flat areas, most of a window, become runs of zeros
-// that this level squeezes well. Choosing a filter per row, as libpng does,
+// Compresses the band's rows of the picture, each through filterRow, to a
+// raw deflate stream at zlib's fastest level: flat areas, most of a window,
+// become runs of zeros that this level squeezes well. Choosing a filter per row, as libpng does,
 // costs more than it saves on pictures of windows, and working a row at a
 // time keeps the memory touched to the size of the output. The stream ends
 // with Z_FINISH when `ends`, else with a sync flush on a byte boundary, so

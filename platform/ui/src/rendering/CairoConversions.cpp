@@ -84,35 +84,6 @@ uint8_t unpremultiply(uint32_t value, uint32_t alpha)
     return alpha == 0 ? 0 : static_cast<uint8_t>(std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
 }
 
-} // namespace
-
-cairo_surface_t* surfaceFromBitmap(const BitmapImageRep& bitmap)
-{
-    int width = bitmap.pixelsWide(), height = bitmap.pixelsHigh();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    const auto& pixels = bitmap.bitmapData();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-            uint8_t a = p[3];
-            row[x] = (uint32_t(a) << 24) | (uint32_t(premultiply(p[0], a)) << 16) | (uint32_t(premultiply(p[1], a)) << 8)
-                | premultiply(p[2], a);
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
-
-namespace {
-
 // Cairo's premultiplied ARGB words of rows [first, last) as RGBA bytes into
 // `out`, the whole picture's buffer.
 void convertRows(const unsigned char* data, int stride, int width, int first, int last, uint8_t* out)
@@ -139,6 +110,31 @@ void convertRows(const unsigned char* data, int stride, int width, int first, in
 }
 
 } // namespace
+
+cairo_surface_t* surfaceFromBitmap(const BitmapImageRep& bitmap)
+{
+    int width = bitmap.pixelsWide(), height = bitmap.pixelsHigh();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const auto& pixels = bitmap.bitmapData();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            uint8_t a = p[3];
+            row[x] = (uint32_t(a) << 24) | (uint32_t(premultiply(p[0], a)) << 16) | (uint32_t(premultiply(p[1], a)) << 8)
+                | premultiply(p[2], a);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
 
 BitmapImageRepRef bitmapFromSurface(cairo_surface_t* surface)
 {

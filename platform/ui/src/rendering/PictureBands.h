@@ -16,7 +16,7 @@ inline size_t pictureBands(int width, int height)
     if (width <= 0 || height <= 0 || size_t(width) * size_t(height) < kMinPixels)
         return 1;
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp(std::min(cores, kMaxBands), size_t(1), std::max(size_t(1), size_t(height) / kMinRows));
+    return std::min({ cores, kMaxBands, std::max(size_t(1), size_t(height) / kMinRows) });
 }
 
 // The first row of band `band` of `bands` in a picture of `height` rows (the

@@ -104,10 +104,6 @@ void paintTitleBar(Canvas& canvas, const Window& window, const Rect& bar)
                         Color::labelColor().get(), canvas.baseToDevice());
 }
 
-} // namespace
-
-namespace {
-
 bool samePixels(const BitmapImageRep& a, const BitmapImageRep& b)
 {
     return a.pixelsWide() == b.pixelsWide() && a.pixelsHigh() == b.pixelsHigh() && a.bitmapData() == b.bitmapData();
