@@ -6,6 +6,7 @@
 // calls; both should stay nearly flat as the meeting grows.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,19 +63,20 @@ private:
     uint32_t m_nextUserId;
 };
 
-void reportPer(benchmark::State& state, const char* name, double calls, double per)
+void reportPer(benchmark::State& state, const char* name, double total, double per)
 {
-    state.counters[name] = calls / per;
+    state.counters[name] = total / per;
 }
 
 // One participant joins and leaves the running meeting, each told through
 // the sink as the conference module tells it, and the run loop takes one
 // turn. The delayed work it leaves (and the idle meeting's own) runs after
-// each round, outside the timing; its calls are reported apart.
+// each round, outside the timing; its calls and time are reported apart.
 void BM_MeetingOneJoinAndLeave(benchmark::State& state)
 {
     ScaleMeeting meeting(static_cast<uint32_t>(state.range(0)));
     uint64_t rounds = 0, calls = 0, delayedCalls = 0;
+    std::chrono::steady_clock::duration delayedTime {};
     for (auto _ : state) {
         const uint32_t userId = meeting.newUserId();
         const uint64_t before = meeting.calls();
@@ -84,7 +86,9 @@ void BM_MeetingOneJoinAndLeave(benchmark::State& state)
         const uint64_t after = meeting.calls();
         state.PauseTiming();
         calls += after - before;
+        const auto delayedStart = std::chrono::steady_clock::now();
         meeting.advance(1.0);
+        delayedTime += std::chrono::steady_clock::now() - delayedStart;
         delayedCalls += meeting.calls() - after;
         meeting.forgetSpeech();
         ++rounds;
@@ -92,6 +96,8 @@ void BM_MeetingOneJoinAndLeave(benchmark::State& state)
     }
     reportPer(state, "calls_per_join_leave", static_cast<double>(calls), static_cast<double>(rounds));
     reportPer(state, "delayed_calls_per_second", static_cast<double>(delayedCalls), static_cast<double>(rounds));
+    reportPer(state, "delayed_ms_per_second", std::chrono::duration<double, std::milli>(delayedTime).count(),
+              static_cast<double>(rounds));
     state.counters["speaker_view"] = meeting.inSpeakerView() ? 1 : 0;
 }
 BENCHMARK(BM_MeetingOneJoinAndLeave)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

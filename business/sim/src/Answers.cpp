@@ -12,8 +12,8 @@ const OwnAnswers& Answers::ownAnswers() const
 
 size_t Answers::timesAsked(const OperationKey& operation) const
 {
-    const auto found = m_asked.find({ operation.table, operation.slot });
-    return found == m_asked.end() ? 0 : found->second;
+    const auto found = m_entries.find({ operation.table, operation.slot });
+    return found == m_entries.end() ? 0 : found->second.asked;
 }
 
 void Answers::refuseOwnAnswer(const OperationKey& operation) const

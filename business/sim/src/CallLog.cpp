@@ -17,7 +17,7 @@ void CallLog::add(CallRecord record)
     std::shared_ptr<const Listeners> listeners;
     {
         std::lock_guard lock(m_mutex);
-        ++m_total;
+        count();
         if (m_countOnly)
             return;
         if (m_keptLimit > 0) {
@@ -33,8 +33,10 @@ void CallLog::add(CallRecord record)
 
 void CallLog::count()
 {
-    std::lock_guard lock(m_mutex);
-    ++m_total;
+    if (std::this_thread::get_id() == m_owner)
+        m_ownerCount.store(m_ownerCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    else
+        m_otherCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void CallLog::setCountOnly(bool countOnly)
@@ -63,13 +65,18 @@ void CallLog::updateWantsRecordsLocked()
 uint64_t CallLog::total() const
 {
     std::lock_guard lock(m_mutex);
-    return m_total;
+    return totalLocked();
+}
+
+uint64_t CallLog::totalLocked() const
+{
+    return m_ownerCount.load(std::memory_order_relaxed) + m_otherCount.load(std::memory_order_relaxed) - m_clearedAt;
 }
 
 uint64_t CallLog::firstKept() const
 {
     std::lock_guard lock(m_mutex);
-    return m_total - m_entries.size();
+    return totalLocked() - m_entries.size();
 }
 
 std::vector<CallRecord> CallLog::entries() const
@@ -96,7 +103,7 @@ void CallLog::clear()
 {
     std::lock_guard lock(m_mutex);
     m_entries.clear();
-    m_total = 0;
+    m_clearedAt += totalLocked();
 }
 
 std::vector<CallRecord> CallLog::calls(const OperationKey& key) const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -87,6 +88,34 @@ TEST(CallLogTest, ACountingLogKeepsNothingAndTellsNoListenerButCountsEveryCall)
     EXPECT_EQ(log.total(), 4u);
     log.clear();
     EXPECT_EQ(log.total(), 0u);
+}
+
+// Only-counted calls come from the log's own thread and from others at once;
+// none is lost, and a clear from another thread starts the count again.
+TEST(CallLogTest, CallsCountedFromSeveralThreadsAtOnceAreAllCounted)
+{
+    CallLog log;
+    log.setCountOnly(true);
+    constexpr int kThreads = 4;
+    constexpr int kCalls = 20000;
+    std::vector<std::thread> others;
+    for (int t = 0; t < kThreads; ++t)
+        others.emplace_back([&] {
+            for (int i = 0; i < kCalls; ++i)
+                log.count();
+        });
+    for (int i = 0; i < kCalls; ++i)
+        log.count();
+    for (auto& thread : others)
+        thread.join();
+    EXPECT_EQ(log.total(), uint64_t { kThreads + 1 } * kCalls);
+
+    std::thread([&] { log.clear(); }).join();
+    EXPECT_EQ(log.total(), 0u);
+    log.count();
+    std::thread([&] { log.count(); }).join();
+    EXPECT_EQ(log.total(), 2u);
+    EXPECT_EQ(log.firstKept(), 2u) << "nothing kept while counting";
 }
 
 TEST(CallLogTest, EntriesKeepTheirOrderAndReadAsOneLineEach)

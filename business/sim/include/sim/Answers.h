@@ -2,7 +2,6 @@
 
 #include <any>
 #include <map>
-#include <set>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -37,20 +36,19 @@ public:
     void set(M operation, V&& value)
     {
         refuseOwnAnswer(operationKey(operation));
-        const Key k = key(operation);
-        m_values[k] = static_cast<ValueOf<M>>(std::forward<V>(value));
-        m_setOnes.insert(k);
+        Entry& entry = m_entries[key(operation)];
+        entry.value = static_cast<ValueOf<M>>(std::forward<V>(value));
+        entry.set = true;
     }
 
     template <class M>
     ValueOf<M>& get(M operation)
     {
-        const Key k = key(operation);
-        ++m_asked[k];
-        std::any& value = m_values[k];
-        if (!value.has_value())
-            value = ValueOf<M> {};
-        return *std::any_cast<ValueOf<M>>(&value);
+        Entry& entry = m_entries[key(operation)];
+        ++entry.asked;
+        if (!entry.value.has_value())
+            entry.value = ValueOf<M> {};
+        return *std::any_cast<ValueOf<M>>(&entry.value);
     }
 
     // The answer set for the operation, or null when none was: for an
@@ -58,9 +56,9 @@ public:
     template <class M>
     const ValueOf<M>* answerSet(M operation)
     {
-        const Key k = key(operation);
-        ++m_asked[k];
-        return m_setOnes.contains(k) ? std::any_cast<ValueOf<M>>(&m_values[k]) : nullptr;
+        Entry& entry = m_entries[key(operation)];
+        ++entry.asked;
+        return entry.set ? std::any_cast<ValueOf<M>>(&entry.value) : nullptr;
     }
 
     // The operations this object answers from its own state.
@@ -83,10 +81,16 @@ private:
     // Throws std::logic_error for an operation answered from the object's own state.
     void refuseOwnAnswer(const OperationKey& operation) const;
 
+    // One entry per operation asked or set: one search per call.
+    struct Entry {
+        std::any value;
+        // Whether a test or the object's own setter gave the value.
+        bool set { false };
+        size_t asked { 0 };
+    };
+
     const OwnAnswers* m_own { nullptr };
-    std::map<Key, std::any> m_values;
-    std::set<Key> m_setOnes;
-    std::map<Key, size_t> m_asked;
+    std::map<Key, Entry> m_entries;
 };
 
 // Logs a call of a plain query and gives the answer kept for it.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -91,13 +92,22 @@ private:
 
     void replaceListenerLocked(ListenerId id, Listener listener);
     void updateWantsRecordsLocked();
+    uint64_t totalLocked() const;
 
     // The id of the listener of setListener.
     static constexpr ListenerId kMainListener = 0;
 
     mutable std::mutex m_mutex;
     std::deque<CallRecord> m_entries;
-    uint64_t m_total { 0 };
+    // Calls are counted without the lock: a meeting of thousands makes
+    // hundreds of thousands of calls a second, most of them only counted. The
+    // thread that made the log (where the modules call from) counts in a
+    // counter only it writes, without a locked instruction; other threads add
+    // to the shared one. clear() moves the base instead of writing either.
+    const std::thread::id m_owner { std::this_thread::get_id() };
+    std::atomic<uint64_t> m_ownerCount { 0 };
+    std::atomic<uint64_t> m_otherCount { 0 };
+    uint64_t m_clearedAt { 0 };
     size_t m_keptLimit { kKeepAll };
     bool m_countOnly { false };
     std::atomic<bool> m_wantsRecords { true };

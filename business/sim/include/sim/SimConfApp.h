@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -359,7 +360,9 @@ private:
     SimAttentionTrackMgr m_attentionTrackMgr;
     SimFeedbackMgr m_feedbackMgr;
     SimStub<IQorPollAPI> m_poll;
-    std::map<uint32_t, std::unique_ptr<SimUser>> m_users;
+    // Looked up by id on nearly every call about a user: hashed, so a meeting
+    // of thousands costs no deeper search. The roster keeps the order.
+    std::unordered_map<uint32_t, std::unique_ptr<SimUser>> m_users;
     std::vector<SimUser*> m_roster;
     std::vector<SimUser*> m_remoteControlRoster;
     std::map<uint32_t, std::unique_ptr<SimUser>> m_leftUsers;
