@@ -39,23 +39,44 @@ std::unique_ptr<AVFormatContext, CheckedInputCloser> openMovie(const std::filesy
     return result;
 }
 
-// The end of the latest packet, in seconds; negative when none was read.
-double lastPacketEnd(AVFormatContext& movie)
+double seconds(int64_t time, AVRational base)
 {
-    std::unique_ptr<AVPacket, CheckedPacketFreer> packet(av_packet_alloc());
+    const double at = static_cast<double>(time) * av_q2d(base);
+    return std::isfinite(at) ? at : 0.0;
+}
+
+// The end of the latest sample the movie lists, in seconds; negative when it
+// lists none. The MP4 demuxer reads every sample's time, place and size from
+// the movie's header as it opens the movie, so the samples themselves (a
+// converted meeting is hundreds of megabytes) need not be read to know where
+// the movie ends: each stream's last sample starts at its index's last
+// entry (the index is kept in time order) and the stream ends at its start
+// plus its duration.
+double lastSampleEnd(AVFormatContext& movie)
+{
     double end = -1;
-    while (packet && av_read_frame(&movie, packet.get()) >= 0) {
-        const int64_t start = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-        const bool known = packet->stream_index >= 0 && static_cast<unsigned>(packet->stream_index) < movie.nb_streams;
-        if (known) {
-            const AVRational base = movie.streams[packet->stream_index]->time_base;
-            const double at = start == AV_NOPTS_VALUE ? 0
-                : (static_cast<double>(start) + static_cast<double>(std::max<int64_t>(packet->duration, 0))) * av_q2d(base);
-            end = std::max(end, std::isfinite(at) ? at : 0.0);
+    for (unsigned index = 0; index < movie.nb_streams; ++index) {
+        AVStream* stream = movie.streams[index];
+        const int samples = avformat_index_get_entries_count(stream);
+        if (samples <= 0)
+            continue;
+        const AVIndexEntry* last = avformat_index_get_entry(stream, samples - 1);
+        if (last)
+            end = std::max(end, seconds(last->timestamp, stream->time_base));
+        if (stream->duration != AV_NOPTS_VALUE) {
+            const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+            end = std::max(end, seconds(start, stream->time_base) + seconds(stream->duration, stream->time_base));
         }
-        av_packet_unref(packet.get());
     }
     return end;
+}
+
+// Whether the movie's first packet reads: its samples are where the index
+// says.
+bool readsFirstPacket(AVFormatContext& movie)
+{
+    std::unique_ptr<AVPacket, CheckedPacketFreer> packet(av_packet_alloc());
+    return packet && av_read_frame(&movie, packet.get()) >= 0;
 }
 
 } // namespace
@@ -68,8 +89,8 @@ bool ConvertedMovieCheck::readsBack(const std::filesystem::path& movie, double r
     const double limit = recordingSeconds + kDurationSlackSeconds;
     if (context->duration != AV_NOPTS_VALUE && static_cast<double>(context->duration) / AV_TIME_BASE > limit)
         return false;
-    const double end = lastPacketEnd(*context);
-    return end >= 0 && end <= limit;
+    const double end = lastSampleEnd(*context);
+    return end >= 0 && end <= limit && readsFirstPacket(*context);
 }
 
 } // namespace dvx
