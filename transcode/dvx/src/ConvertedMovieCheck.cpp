@@ -39,6 +39,7 @@ std::unique_ptr<AVFormatContext, CheckedInputCloser> openMovie(const std::filesy
     return result;
 }
 
+// A time in a stream's time base, in seconds (0 for one that is not finite).
 double seconds(int64_t time, AVRational base)
 {
     const double at = static_cast<double>(time) * av_q2d(base);
@@ -71,8 +72,7 @@ double lastSampleEnd(AVFormatContext& movie)
     return end;
 }
 
-// Whether the movie's first packet reads: its samples are where the index
-// says.
+// Whether the movie's first packet reads from where the index puts it.
 bool readsFirstPacket(AVFormatContext& movie)
 {
     std::unique_ptr<AVPacket, CheckedPacketFreer> packet(av_packet_alloc());
