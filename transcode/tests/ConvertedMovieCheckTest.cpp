@@ -8,12 +8,12 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "OutputFile.h"
 #include "RecordingConversion.h"
 #include "TranscodeTestSupport.h"
+#include "base/test/Files.h"
 #include "base/test/OutsideInput.h"
 
 namespace {
@@ -32,13 +32,6 @@ protected:
                                         cancelled),
                   0);
         return folder / "meeting.mp4";
-    }
-
-    fs::path writtenBeside(const fs::path& movie, const std::string& name, const std::string& bytes)
-    {
-        const fs::path file = movie.parent_path() / name;
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
     }
 };
 
@@ -64,9 +57,11 @@ TEST_F(ConvertedMovieCheckTest, WhatIsNoWholeMovieDoesNotReadBack)
         { "text", std::string("not a movie\n") },
         { "the first half, without the header that lists the samples", bytes.substr(0, bytes.size() / 2) },
     };
+    const fs::path written = movie.parent_path() / "case.mp4";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(ConvertedMovieCheck::readsBack(writtenBeside(movie, "case.mp4", c.bytes), 4.0));
+        base::test::writeFile(written, c.bytes);
+        EXPECT_FALSE(ConvertedMovieCheck::readsBack(written, 4.0));
     }
     EXPECT_FALSE(ConvertedMovieCheck::readsBack(movie.parent_path() / "missing.mp4", 4.0));
 }

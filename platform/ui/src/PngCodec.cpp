@@ -104,9 +104,9 @@ void filterRow(const uint8_t* pixels, size_t rowBytes, std::vector<uint8_t>& row
 
 // Compresses the band's rows of the picture, each through filterRow, to a
 // raw deflate stream at zlib's fastest level: flat areas, most of a window,
-// become runs of zeros that this level squeezes well. Choosing a filter per row, as libpng does,
-// costs more than it saves on pictures of windows, and working a row at a
-// time keeps the memory touched to the size of the output. The stream ends
+// become runs of zeros that this level squeezes well. Choosing a filter per
+// row, as libpng does, costs more than it saves on pictures of windows, and
+// working a row at a time keeps the memory touched to the size of the output. The stream ends
 // with Z_FINISH when `ends`, else with a sync flush on a byte boundary, so
 // that another band's stream can follow it. `adler` gets the checksum of the
 // filtered bytes.
