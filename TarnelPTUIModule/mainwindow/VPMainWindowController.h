@@ -285,9 +285,9 @@ public:
 
 protected:
     VPMainWindowController() = default;
+    void init(Makers makers);
 
 private:
-    void init(Makers makers);
     void registerObservers();
     void observe(const char* name, void (VPMainWindowController::*handler)(const base::Notification&));
     void bindControls();

@@ -1,12 +1,106 @@
 #include "chatlists/VMIMMessageHelper.h"
 
+#include "base/Notification.h"
+#include "core/VPLoader.h"
+#include "messaging/VMChatMgr.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMIMUserListEvents.h"
+#include "messaging/VPFriend.h"
+
+namespace {
+
+constexpr const char* kNotiLoginTN = "Noti_Login_TN";
+constexpr const char* kNotiLogOut = "Noti_LogOut";
+
+// The sign-in result the sink posts under "wparam": 0 is success.
+int64_t signInResult(const base::Notification& notification)
+{
+    const auto& info = notification.userInfo();
+    return info && info->contains("wparam") ? (*info)["wparam"].intValue() : -1;
+}
+
+} // namespace
+
+std::shared_ptr<VMIMMessageHelper> VMIMMessageHelper::create()
+{
+    std::shared_ptr<VMIMMessageHelper> helper(new VMIMMessageHelper());
+    helper->createIMSink();
+    helper->initNotifications();
+    return helper;
+}
+
+VMIMMessageHelper::~VMIMMessageHelper() { cleanup(); }
+
+void VMIMMessageHelper::initNotifications()
+{
+    auto weak = weakSelf<VMIMMessageHelper>();
+    m_subscriptions.observe(kNotiLoginTN, nullptr, [weak](const base::Notification& n) {
+        if (auto self = weak.lock())
+            self->onLogInIMNotification(n);
+    });
+    m_subscriptions.observe(kNotiLogOut, nullptr, [weak](const base::Notification& n) {
+        if (auto self = weak.lock())
+            self->onLogoutFinishedNotification(n);
+    });
+}
+
+// ---- The bridge ----
+
+void VMIMMessageHelper::createIMSink() { m_imSinkWrapper = VMIMMsgSinkWrapper::create(); }
+
+void VMIMMessageHelper::resetIMSink()
+{
+    if (!m_imSinkWrapper)
+        createIMSink();
+    m_imSinkWrapper->registerUISink();
+}
+
+// A failed sign-in registers nothing. After a successful one the buddy list
+// learns that sign-in finished before the sink starts delivering events.
+void VMIMMessageHelper::onLogInIMNotification(const base::Notification& notification)
+{
+    if (signInResult(notification) != 0 || !m_imSinkWrapper)
+        return;
+    if (auto events = m_imSinkWrapper->userListEvents())
+        events->loginFinished(true);
+    m_imSinkWrapper->registerUISink();
+}
+
+void VMIMMessageHelper::onLogoutFinishedNotification(const base::Notification&)
+{
+    if (m_imSinkWrapper)
+        m_imSinkWrapper->unregisterUISink();
+}
+
+void VMIMMessageHelper::destroyIMSink()
+{
+    if (!m_imSinkWrapper)
+        return;
+    m_imSinkWrapper->cleanup();
+    m_imSinkWrapper.reset();
+}
+
+void VMIMMessageHelper::cleanup()
+{
+    destroyIMSink();
+    m_subscriptions.cancelAll();
+}
+
+// ---- Device status ----
+
+bool VMIMMessageHelper::onDeviceStatusChanged(uint32_t status, uint32_t result, uint32_t handle)
+{
+    if (status != 0 || result != 1)
+        return false;
+    VMChatMgr* chat = VPLoader::sharedChatMgr();
+    return chat && chat->audioVoiceEndWithHandle(handle);
+}
+
+// ---- Contacts ----
 
 std::shared_ptr<VMIMUserListEvents> VMIMMessageHelper::userListEvents()
 {
-    auto bridge = imSinkWrapper();
-    return bridge ? bridge->userListEvents() : nullptr;
+    return m_imSinkWrapper ? m_imSinkWrapper->userListEvents() : nullptr;
 }
 
 std::shared_ptr<VPFriend> VMIMMessageHelper::getMyInfo()
@@ -25,4 +119,9 @@ std::optional<VMIMMessageHelper::FriendList> VMIMMessageHelper::getAllUsersArray
 {
     auto events = userListEvents();
     return events ? events->getAllUsersArray() : std::nullopt;
+}
+
+bool VMIMMessageHelper::isUserOnline(const std::shared_ptr<VPFriend>& contact)
+{
+    return contact && (contact->isMobileOnline() || contact->isDesktopOnline());
 }

@@ -20,6 +20,7 @@
 #include "mainwindow/VMCalendarUtilHelper.h"
 #include "mainwindow/VMWaitingPromoteWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "chatlists/VMIMMessageHelper.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
 #include "signin/VMSSLVerifyWindowController.h"
@@ -54,6 +55,8 @@ std::shared_ptr<VPNewVersionUpdateWindowController> VPLoaderFactory::createUpdat
 {
     return VPNewVersionUpdateWindowController::create();
 }
+
+std::shared_ptr<VMIMMessageHelper> VPLoaderFactory::createIMMessageHelper() { return VMIMMessageHelper::create(); }
 
 std::shared_ptr<VMPTNavigatorHelper> VPLoaderFactory::createNavigatorHelper() { return VMPTNavigatorHelper::create(); }
 

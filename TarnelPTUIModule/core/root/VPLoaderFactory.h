@@ -56,7 +56,7 @@ public:
     virtual std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController();
     virtual std::shared_ptr<VPPTEventsHelper> createEventsHelper();
     virtual std::shared_ptr<VPMeetingListHelper> createMeetingListHelper();
-    virtual std::shared_ptr<VMIMMessageHelper> createIMMessageHelper() { return nullptr; }
+    virtual std::shared_ptr<VMIMMessageHelper> createIMMessageHelper();
     virtual std::shared_ptr<VMPTNavigatorHelper> createNavigatorHelper();
     virtual std::shared_ptr<VMNormalInfoWindowController> createNormalInfoWindow();
     // The chat manager of systems before 10.8, and the one of later systems.

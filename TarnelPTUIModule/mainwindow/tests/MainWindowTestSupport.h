@@ -10,6 +10,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VMDirectShareMgr.h"
+#include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPDirectShareLoginWindow.h"
 #include "mainwindow/VPCMDWindowManager.h"
@@ -83,39 +84,6 @@ public:
     bool inCall { false };
 };
 
-// The meeting list, declared for a later issue: counts its no-recordings prompts.
-class RecordingMeetingList final : public VPMeetingListMainController {
-public:
-    void showNoRecordingsPrompt() override { ++noRecordingsPrompts; }
-    int noRecordingsPrompts { 0 };
-};
-
-class RecordingMeetingListHelper final : public VPMeetingListHelper {
-public:
-    VPMeetingListMainController* meetingListController() override { return list.get(); }
-    void onSelectMeetingListTabView() override { ++selections; }
-    std::shared_ptr<RecordingMeetingList> list = std::make_shared<RecordingMeetingList>();
-    int selections { 0 };
-};
-
-// The sharing-key window as the main window drives it: what it was told
-// (its views are not built).
-class RecordingKeyWindow final : public VPDirectShareLoginWindow {
-public:
-    void showWindowLogin(bool show) override { notes.push_back(std::string("login ") + (show ? "1" : "0")); }
-    void showWindowConnecting(bool show) override { notes.push_back(std::string("connecting ") + (show ? "1" : "0")); }
-    void showErrorInfo(const std::string& text) override { notes.push_back("error " + text); }
-    std::vector<std::string> notes;
-};
-
-class KeyWindowShareMgr final : public VMDirectShareMgr {
-public:
-    std::shared_ptr<RecordingKeyWindow> keyWindow = std::make_shared<RecordingKeyWindow>();
-
-protected:
-    std::shared_ptr<VPDirectShareLoginWindow> makeShareLoginWindow() override { return keyWindow; }
-};
-
 // The root's version-update window, declared for a later issue: shown or not.
 class RecordingUpdateWindow final : public VPNewVersionUpdateWindowController {
 public:
@@ -144,11 +112,11 @@ protected:
         VMProductBuildMgr::setEdition("base");
     }
 
-    // A root with a phone helper, a meeting list and a sharing-key window
-    // (before open()).
+    // A root with a phone helper and a version-update window (before open());
+    // the rest is the root's own.
     void useRootWithNeighbours(std::shared_ptr<VMChatMgr> chat = nullptr)
     {
-        ptui::test::installRootWith({ phone, meetingListHelper, std::move(chat), directShare, updateWindow });
+        ptui::test::installRootWith({ phone, nullptr, std::move(chat), nullptr, updateWindow });
         m_rootInstalled = true;
     }
 
@@ -179,14 +147,19 @@ protected:
     VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
     VPMainWindowController& main() { return *m_main; }
     const MainWindowOutlets& outlets() { return *m_main->outlets(); }
+    // The root's sharing-key window; null before the first direct share.
+    VPDirectShareLoginWindow* keyWindow()
+    {
+        VMPTUIMgr* ui = VPLoader::sharedInstance()->ptUIMgr();
+        VMDirectShareMgr* share = ui ? ui->directShareMgr() : nullptr;
+        return share ? share->getShareLoginWindow() : nullptr;
+    }
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
 
     std::shared_ptr<int> panelsMade = std::make_shared<int>(0);
     std::shared_ptr<RecordingInvitationCalls> invitations = std::make_shared<RecordingInvitationCalls>();
     std::shared_ptr<PhoneState> phone = std::make_shared<PhoneState>();
-    std::shared_ptr<RecordingMeetingListHelper> meetingListHelper = std::make_shared<RecordingMeetingListHelper>();
     std::shared_ptr<RecordingUpdateWindow> updateWindow = std::make_shared<RecordingUpdateWindow>();
-    std::shared_ptr<KeyWindowShareMgr> directShare = std::make_shared<KeyWindowShareMgr>();
     bool sipCallsAvailable { true };
 
 private:

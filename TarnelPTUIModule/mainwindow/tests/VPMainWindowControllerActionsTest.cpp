@@ -218,11 +218,14 @@ TEST_F(VPMainWindowControllerActionsTest, InvitationsFromTheUsersOwnIdAreIgnored
 
 TEST_F(VPMainWindowControllerActionsTest, AWrongKeyIsToldInTheKeyWindow)
 {
-    useRootWithNeighbours();
     open();
     main().presentToRoomStatusUpdate(25);
-    EXPECT_EQ(directShare->keyWindow->notes,
-              (std::vector<std::string> { "login 1", "error Please enter a valid sharing key or meeting ID." }));
+    VPDirectShareLoginWindow* window = keyWindow();
+    ASSERT_NE(window, nullptr) << "the root's direct-share manager makes its key window";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->loginBox()->isHidden()) << "the entry box, not the connecting one";
+    EXPECT_TRUE(window->connectingBox()->isHidden());
+    EXPECT_EQ(window->errorInfo()->stringValue(), "Please enter a valid sharing key or meeting ID.");
 }
 
 TEST_F(VPMainWindowControllerActionsTest, DirectShareStatusesMoveTheButtonsAndTellTheMeetingSide)
@@ -241,7 +244,8 @@ TEST_F(VPMainWindowControllerActionsTest, DirectShareStatusesMoveTheButtonsAndTe
     EXPECT_NEAR(share.frame().midX(), oldCentre, 1);
     EXPECT_NEAR(share.normalStartColor()->redComponent(), 0xEB / 255.0, 1e-6) << "colour type 2";
     EXPECT_NEAR(share.normalEndColor()->greenComponent(), 0x64 / 255.0, 1e-6);
-    EXPECT_TRUE(directShare->keyWindow->notes.back() == "connecting 0");
+    ASSERT_NE(keyWindow(), nullptr);
+    EXPECT_FALSE(keyWindow()->isVisible()) << "sharing: the connecting box goes with its window";
     ASSERT_FALSE(bridge->events.empty());
     EXPECT_EQ(bridge->events.back(), std::make_pair(4, 12));
 

@@ -59,14 +59,17 @@ TEST_F(VPMainWindowControllerTabsTest, WithoutAMessengerNothingIsSaved)
 
 TEST_F(VPMainWindowControllerTabsTest, RecordedWithoutRecordingsShowsThePromptAndSavesNothing)
 {
-    useRootWithNeighbours();
     ptApp().messenger().setMyself("ann@x");
     open();
     EXPECT_EQ(savedTab("ann@xtab"), 1) << "the window opened on Home, as its navigator chose";
     outlets().controlMeetingListType->setSelectedSegment(1);
     main().navigateToMeetingList();
-    EXPECT_EQ(meetingListHelper->list->noRecordingsPrompts, 1);
-    EXPECT_EQ(meetingListHelper->selections, 0);
+    VPMeetingListMainController* list = main().meetingListController();
+    ASSERT_NE(list, nullptr);
+    const auto shown = list->outlets().listTabView->selectedTabViewItem();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->identifier().stringValue(), "NoItems");
+    EXPECT_EQ(list->outlets().noItemTitle->stringValue(), "No Recorded Files");
     EXPECT_EQ(savedTab("ann@xtab"), 1) << "unchanged";
 }
 

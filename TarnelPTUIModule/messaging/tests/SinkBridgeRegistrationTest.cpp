@@ -121,29 +121,19 @@ protected:
     void SetUp() override
     {
         ContactEventsTest::SetUp();
-        bridge = VMIMMsgSinkWrapper::create();
+        helper = VMIMMessageHelper::create();
+        bridge = helper->imSinkWrapper();
     }
     void TearDown() override
     {
-        if (bridge)
-            bridge->cleanup();
+        if (helper)
+            helper->cleanup();
+        helper.reset();
         bridge.reset();
         ContactEventsTest::TearDown();
     }
+    std::shared_ptr<VMIMMessageHelper> helper;
     std::shared_ptr<VMIMMsgSinkWrapper> bridge;
-};
-
-// A messaging helper that carries the bridge.
-class BridgeHoldingHelper final : public VMIMMessageHelper {
-public:
-    explicit BridgeHoldingHelper(std::shared_ptr<VMIMMsgSinkWrapper> bridge)
-        : m_bridge(std::move(bridge))
-    {
-    }
-    std::shared_ptr<VMIMMsgSinkWrapper> imSinkWrapper() override { return m_bridge; }
-
-private:
-    std::shared_ptr<VMIMMsgSinkWrapper> m_bridge;
 };
 
 TEST_F(RealSinkBridgeTest, MessengerEventsReachThePanelAndTheChatManagerThroughTheRealEventObjects)
@@ -162,18 +152,17 @@ TEST_F(RealSinkBridgeTest, MessengerEventsReachThePanelAndTheChatManagerThroughT
     EXPECT_EQ(invites.count(), 1u);
     EXPECT_EQ(bridge->connectType(), VMIMMsgSinkWrapper::kConnected);
 
-    BridgeHoldingHelper helper(bridge);
-    ASSERT_NE(helper.getUserByJID("ann@x"), nullptr);
-    EXPECT_EQ(helper.getUserByJID("ann@x")->friendName(), "Ann");
-    EXPECT_EQ(helper.getUserByJID("nobody@x"), nullptr);
-    const auto everyone = helper.getAllUsersArray();
+    ASSERT_NE(helper->getUserByJID("ann@x"), nullptr);
+    EXPECT_EQ(helper->getUserByJID("ann@x")->friendName(), "Ann");
+    EXPECT_EQ(helper->getUserByJID("nobody@x"), nullptr);
+    const auto everyone = helper->getAllUsersArray();
     ASSERT_TRUE(everyone.has_value());
     EXPECT_EQ(jidsOf(*everyone), "ann@x");
-    EXPECT_EQ(helper.getMyInfo()->JID(), "me@x");
+    EXPECT_EQ(helper->getMyInfo()->JID(), "me@x");
 
     bridge->cleanup();
     EXPECT_EQ(messenger().uiSink(), nullptr);
-    EXPECT_EQ(helper.getUserByJID("ann@x"), nullptr) << "no buddy-list events after the clean-up";
+    EXPECT_EQ(helper->getUserByJID("ann@x"), nullptr) << "no buddy-list events after the clean-up";
 }
 
 } // namespace

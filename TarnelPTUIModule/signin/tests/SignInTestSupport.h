@@ -32,26 +32,33 @@ inline std::string alertText()
 // What the recording neighbours below were asked, in order.
 using CallNotes = std::shared_ptr<std::vector<std::string>>;
 
-// The main window, declared for a later issue: a real window of the given size.
-class RecordingMainWindowController final : public VPMainWindowController {
+// The real main window, noting when the sign-in controller sets it up and
+// tears it down, so a test sees those steps among the others.
+class ObservedMainWindowController final : public VPMainWindowController {
 public:
-    RecordingMainWindowController(CallNotes notes, ui::Size size)
-        : m_notes(std::move(notes))
-        , m_window(ui::Window::create(ui::Rect(0, 0, size.width, size.height), ui::WindowStyle::Borderless))
+    static std::shared_ptr<ObservedMainWindowController> create(CallNotes notes)
     {
-        m_window->setReleasedWhenClosed(false);
+        std::shared_ptr<ObservedMainWindowController> controller(new ObservedMainWindowController(std::move(notes)));
+        controller->init({});
+        return controller;
     }
-    ui::WindowRef window() override { return m_window; }
-    void showWindow() override { m_window->makeKeyAndOrderFront(); }
-    void initUI() override { m_notes->push_back("main initUI"); }
-    void cleanUp() override { m_notes->push_back("main cleanUp"); }
-    void setLoginWindowController(const std::weak_ptr<VPLoginWindowController>& controller) override { login = controller; }
-
-    std::weak_ptr<VPLoginWindowController> login;
+    void initUI() override
+    {
+        m_notes->push_back("main initUI");
+        VPMainWindowController::initUI();
+    }
+    void cleanUp() override
+    {
+        m_notes->push_back("main cleanUp");
+        VPMainWindowController::cleanUp();
+    }
 
 private:
+    explicit ObservedMainWindowController(CallNotes notes)
+        : m_notes(std::move(notes))
+    {
+    }
     CallNotes m_notes;
-    ui::WindowRef m_window;
 };
 
 // The SSO window, writing down what the sign-in controller asks of it.
@@ -104,10 +111,11 @@ protected:
     VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
     const LoginWindowOutlets& outlets() { return *login().outlets(); }
     std::string tab() { return login().selectedTabIdentifier(); }
-    // Recording main and SSO windows made by the controller when it asks.
-    void useRecordingWindows(ui::Size mainSize = ui::Size(360, 640))
+    // The real main window, observed, and a recording SSO window, made by the
+    // controller when it asks.
+    void useRecordingWindows()
     {
-        login().setMakers({ [notes = notes, mainSize] { return std::make_shared<RecordingMainWindowController>(notes, mainSize); },
+        login().setMakers({ [notes = notes] { return ObservedMainWindowController::create(notes); },
                             [notes = notes] { return std::make_shared<RecordingSSOWindowController>(notes); } });
     }
     static void post(const std::string& name, base::Dictionary info)

@@ -27,6 +27,8 @@ const OwnAnswers& simShareOwnAnswers()
         answeredByCall<&IQorShareAPI::StopPureComputerAudioShare>(),
         answeredByCall<&IQorShareAPI::PauseShare>(),
         answeredByCall<&IQorShareAPI::ResumeShare>(),
+        answeredByField<&IQorShareAPI::IsSharePaused>("PauseShare() while sending"),
+        answeredByField<&IQorShareAPI::GetMyShareRemoteControlStatus>("the share sending"),
         answeredByField<&IQorShareAPI::SendRemoteControlInput>("a render view in remote-control mode"),
     });
     return table;
@@ -103,26 +105,6 @@ IQorShareSource* SimShare::GetShareSourceByUserId(int32_t userId)
     return source(userId);
 }
 
-bool SimShare::IsSharePaused(uint8_t* paused)
-{
-    const bool answer = logAndAnswer<&IQorShareAPI::IsSharePaused>(m_recorder, m_answers, paused);
-    if (paused)
-        *paused = answer ? 1 : 0;
-    return answer;
-}
-
-int SimShare::PauseShare()
-{
-    m_recorder.log<&IQorShareAPI::PauseShare>();
-    return 0;
-}
-
-int SimShare::ResumeShare()
-{
-    m_recorder.log<&IQorShareAPI::ResumeShare>();
-    return 0;
-}
-
 int SimShare::StartPureComputerAudioShare()
 {
     m_recorder.log<&IQorShareAPI::StartPureComputerAudioShare>();
@@ -191,11 +173,6 @@ int32_t SimShare::GetCaptureFilterGate()
 bool SimShare::IsSingleShareDisplay()
 {
     return logAndAnswer<&IQorShareAPI::IsSingleShareDisplay>(m_recorder, m_answers);
-}
-
-const ShareRemoteControlStatus_s* SimShare::GetMyShareRemoteControlStatus()
-{
-    return logAndAnswer<&IQorShareAPI::GetMyShareRemoteControlStatus>(m_recorder, m_answers);
 }
 
 uint32_t SimShare::GetShareContentSize(uint32_t sourceId)

@@ -105,6 +105,39 @@ TEST_F(SimShareAnswersTest, TheServiceAnswersTheUsersOwnShareAMomentLater)
     }
 }
 
+TEST_F(SimShareAnswersTest, ASendingSharePausesAndResumesAndNobodyControlsIt)
+{
+    uint8_t paused = 7;
+    share().PauseShare();
+    EXPECT_FALSE(share().IsSharePaused(&paused)) << "nothing is sending yet";
+    EXPECT_EQ(share().GetMyShareRemoteControlStatus(), nullptr) << "no record before the share sends";
+
+    share().StartShare(0);
+    advance(SimPTApp::kReportDelay);
+    const ShareRemoteControlStatus_s* record = share().GetMyShareRemoteControlStatus();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->viewerId, 0u);
+    EXPECT_FALSE(record->controlling);
+
+    share().PauseShare();
+    EXPECT_TRUE(share().IsSharePaused(&paused));
+    EXPECT_EQ(paused, 1);
+    share().ResumeShare();
+    EXPECT_FALSE(share().IsSharePaused(&paused));
+    EXPECT_EQ(paused, 0);
+
+    share().PauseShare();
+    share().StopShare();
+    EXPECT_FALSE(share().IsSharePaused(nullptr)) << "a stopped share is not paused";
+    EXPECT_EQ(share().GetMyShareRemoteControlStatus(), nullptr);
+}
+
+TEST_F(SimShareAnswersTest, AnAnswerATestSetWinsOverThePauseState)
+{
+    share().answers().set(&IQorShareAPI::IsSharePaused, true);
+    EXPECT_TRUE(share().IsSharePaused(nullptr));
+}
+
 TEST_F(SimShareAnswersTest, NothingIsReportedToASinkThatWentAway)
 {
     share().StartShare(0);

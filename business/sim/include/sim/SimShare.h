@@ -165,6 +165,8 @@ private:
     Answers m_answers;
     IQorShareEventSink* m_eventSink { nullptr };
     int32_t m_shareStatus { 0 };
+    bool m_paused { false };
+    ShareRemoteControlStatus_s m_myRemoteControlStatus;
     int32_t m_settingType { 0 };
     int32_t m_lastError { 0 };
     bool m_startRefused { false };

@@ -12,7 +12,8 @@ class VPMeetingListHelper;
 
 namespace ptui::test {
 
-// Members the module root does not make yet, given by a test.
+// Members a test puts in the module root's places; a null one is made by the
+// root's own factory, as in the running client.
 struct RootMembers {
     std::shared_ptr<VMSIPCallHelper> sipCallHelper;
     std::shared_ptr<VPMeetingListHelper> meetingListHelper;
