@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "sim/test/DeclaredList.h"
+#include "sim/test/SourceDeclarations.h"
 
 namespace sim::test {
 namespace {
@@ -44,6 +45,62 @@ TEST(DeclaredListTest, AMalformedOrRepeatedLineIsRefusedNamingItsLine)
 TEST(DeclaredListTest, TheProjectListReads)
 {
     EXPECT_NO_THROW(DeclaredList::project());
+}
+
+// A renamed or removed class, or a maker that is gone, cannot stay listed.
+TEST(DeclaredListTest, EveryNameTheProjectListHoldsIsDeclaredInTheTree)
+{
+    const auto tree = SourceDeclarations::ofTree(DeclaredList::treeRoot());
+    ASSERT_GT(tree.headerCount(), 0u) << "no headers under " << DeclaredList::treeRoot();
+    for (const auto& entry : DeclaredList::project().entries())
+        EXPECT_TRUE(tree.declares(entry.name)) << entry.name << " (issue " << entry.issue
+                                               << ") is listed but declared nowhere in the tree";
+}
+
+TEST(DeclaredListTest, ANameIsDeclaredOnlyByADefinitionOrAMemberOfItsOwnScope)
+{
+    const auto headers = SourceDeclarations::ofHeaders({
+        "class VMOne;\n"
+        "class VMTwo final : public base::Object, public Other<std::function<void(int)>> {\n"
+        "public:\n"
+        "    static VMTwo* sharedInstance() { if (x) { return nullptr; } return nullptr; }\n"
+        "    const char* brace() { return \"}\"; }\n"
+        "    char close() { return '}'; }\n"
+        "    virtual std::shared_ptr<VMOne> createOne ();\n"
+        "};\n",
+        "// class VMThree { void makeThree(); };\n"
+        "/* class VMFour {}; */\n"
+        "const char* text = \"class VMFive { void makeFive(); }\";\n"
+        "struct VMSix {};\n"
+        "class VMSeven { void other(); };\n"
+        "void unscoped();\n"
+        "namespace managers {\n"
+        "std::shared_ptr<VMOne> chatMgr();\n"
+        "}\n",
+    });
+    const struct Case { const char* name; bool declared; } cases[] = {
+        { "VMTwo", true },
+        { "VMSix", true },
+        { "VMOne", false },           // forward-declared only
+        { "VMTw", false },            // part of a word
+        { "VMThree", false },         // in a line comment
+        { "VMFour", false },          // in a block comment
+        { "VMFive", false },          // in a string
+        { "managers", false },        // a namespace is no class
+        { "VMTwo.sharedInstance", true },
+        { "VMTwo.createOne", true },  // a space before the parenthesis
+        { "VMTwo.close", true },      // after a brace in a string and in a character
+        { "VMTwo.createTwo", false },
+        { "VMSeven.createOne", false }, // a member of another class
+        { "VMOne.createOne", false },
+        { "VMFive.makeFive", false },
+        { "managers.chatMgr", true },
+        { "managers.unscoped", false },
+        { "VMTwo.", false },
+        { ".createOne", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(headers.declares(c.name), c.declared) << c.name;
 }
 
 } // namespace

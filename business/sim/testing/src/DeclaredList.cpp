@@ -78,6 +78,8 @@ const DeclaredList& DeclaredList::project()
     return list;
 }
 
+std::filesystem::path DeclaredList::treeRoot() { return std::filesystem::path(VELA_DECLARED_LIST).parent_path(); }
+
 bool DeclaredList::names(std::string_view name) const
 {
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const DeclaredEntry& e) { return e.name == name; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class DeclaredList {
 public:
     // The list as the tree holds it, read once.
     static const DeclaredList& project();
+    // The root of the source tree: the folder that holds the list.
+    static std::filesystem::path treeRoot();
     // A list read from `text` (a test's own); a malformed line throws
     // std::runtime_error naming the line.
     static DeclaredList parse(std::string_view text);
