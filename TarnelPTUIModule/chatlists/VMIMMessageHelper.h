@@ -24,8 +24,8 @@ class Notification;
 // sign-out finishes, and frees it at clean-up. It also answers a few contact
 // queries from the bridge's buddy-list events.
 //
-// The messenger's private-sticker sink, which this helper registers beside the
-// messaging sink once custom emoji are built, is still declared (see
+// The messenger's private-sticker sink goes beside the messaging sink once
+// custom emoji are built (the custom-emoji manager is still declared, see
 // DECLARED.txt): nothing here registers one yet.
 class VMIMMessageHelper : public base::Object {
 public:

@@ -8,6 +8,8 @@
 #include "business/IVelaMessage.h"
 #include "business/IVelaMessenger.h"
 #include "business/MessageStyleRecords.h"
+#include "chatlists/VMIMMessageHelper.h"
+#include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMIMUserListEvents.h"
 
 namespace ptui::test {
@@ -40,11 +42,12 @@ protected:
         return events->getFriendInfoListFromChatSessions().value_or(std::vector<std::shared_ptr<VPFriend>> {});
     }
 
-    // Made once the fixture has its fresh notification center.
+    // The buddy-list events of the bridge the root's messaging helper made.
     void SetUp() override
     {
         ContactEventsTest::SetUp();
-        events = VMIMUserListEvents::create();
+        events = VPLoader::sharedInstance()->imMessageHelper()->imSinkWrapper()->userListEvents();
+        ASSERT_NE(events, nullptr);
     }
 
     std::shared_ptr<VMIMUserListEvents> events;

@@ -52,6 +52,7 @@ protected:
         session.addMessage(QorString(id)).setAnswer(&IVelaMessage::GetBody, QorString(text));
         ASSERT_TRUE(layer().raise(&IVelaMessengerUI::OnMessageReceived, QorString("ann@x"), QorString("ann@x"),
                                   QorString(id)));
+        advance(1.0); // the chats list is rebuilt once after a burst of events
     }
     // The previews of the chats list as the panel was last told them.
     std::vector<std::string> previews() const
@@ -100,7 +101,10 @@ TEST_F(MessengerBridgeTest, AMessageReachesTheChatsListPreviewAfterSignInAndAgai
 
     signedOut();
     log->lines.clear();
-    annWrites("m2", "Lost in the void");
+    EXPECT_FALSE(layer().raise(&IVelaMessengerUI::OnMessageReceived, QorString("ann@x"), QorString("ann@x"),
+                               QorString("m2")))
+        << "no sink to raise it on while signed out";
+    advance(1.0);
     EXPECT_EQ(log->count("updateHistoryChatList"), 0u) << "no event reaches the chat side while signed out";
 
     signInResult(0);

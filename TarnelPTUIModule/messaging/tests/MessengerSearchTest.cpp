@@ -185,15 +185,15 @@ TEST_F(MessengerPublicRoomTest, APageReadsOnlyTheResultsThereAndSkipsJoinedRooms
     EXPECT_EQ(facade().getPublicRoomsWithKey("key", 10, 0), std::nullopt) << "still searching";
 }
 
-TEST_F(MessengerPublicRoomTest, JoiningGoesThroughTheSearchAndTheBridgeIsStillDeclared)
+TEST_F(MessengerPublicRoomTest, JoiningGoesThroughTheSearchAndSearchingThroughTheRootsBridge)
 {
     messenger().publicRoomSearch()->setAnswer(&IVelaPublicRoomSearch::JoinRoom, true);
     EXPECT_TRUE(facade().joinPublicRoom("room1@conference.x"));
     EXPECT_FALSE(facade().joinPublicRoom(""));
     facade().joinPublicRooms({ "a@conference.x", "b@conference.x" });
     EXPECT_EQ(calls().count(&IVelaPublicRoomSearch::JoinRoom), 3u);
-    EXPECT_FALSE(facade().searchPublicRoom("key")) << "no sink bridge before messaging is set up";
-    EXPECT_FALSE(facade().getNextPageOfPublicRooms());
+    EXPECT_TRUE(facade().searchPublicRoom("key")) << "the root's messaging helper made the bridge";
+    EXPECT_EQ(calls().last(&IVelaPublicRoomSearch::Search).arguments, std::tuple(QorString("key"), 50));
     messenger().setPublicRoomSearchAvailable(false);
     EXPECT_FALSE(facade().joinPublicRoom("room1@conference.x"));
 }

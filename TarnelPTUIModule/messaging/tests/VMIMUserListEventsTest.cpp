@@ -8,6 +8,8 @@
 #include "business/IVelaMessenger.h"
 #include "core/VMPTAlertMgr.h"
 #include "VCommonUI/VPAlert.h"
+#include "chatlists/VMIMMessageHelper.h"
+#include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMIMUserListEvents.h"
 
 namespace ptui::test {
@@ -17,11 +19,12 @@ using Messenger = IVelaMessenger;
 
 class VMIMUserListEventsTest : public ContactEventsTest {
 protected:
-    // Made once the fixture has its fresh notification center.
+    // The buddy-list events of the bridge the root's messaging helper made.
     void SetUp() override
     {
         ContactEventsTest::SetUp();
-        events = VMIMUserListEvents::create();
+        events = VPLoader::sharedInstance()->imMessageHelper()->imSinkWrapper()->userListEvents();
+        ASSERT_NE(events, nullptr);
     }
 
     std::shared_ptr<VMIMUserListEvents> events;
@@ -72,9 +75,10 @@ TEST_F(VMIMUserListEventsTest, AnUpdatedRequestRebuildsTheChatsAtOnceAndLeavesTh
 
 TEST_F(VMIMUserListEventsTest, ReleasingTheHandlerCancelsWhatIsPending)
 {
-    events->onBuddyListUpdated();
-    events->onChatSessionListUpdated();
-    events.reset();
+    auto own = VMIMUserListEvents::create();
+    own->onBuddyListUpdated();
+    own->onChatSessionListUpdated();
+    own.reset();
     advance(1);
     EXPECT_TRUE(log->lines.empty());
 }

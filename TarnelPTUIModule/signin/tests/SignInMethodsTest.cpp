@@ -244,7 +244,8 @@ TEST_F(SignInMethodsTest, ACompletedSignInOpensTheMainWindowAtTheScreensTopRight
     post("Noti_Login_FB_Login_Finished", {});
     ASSERT_NE(login().mainWindowController(), nullptr);
     const ui::WindowRef main = login().mainWindowController()->window();
-    EXPECT_EQ(main->frame().origin, ui::Point(1060, 260));
+    EXPECT_EQ(main->frame().origin.x, 1060);
+    EXPECT_EQ(main->frame().maxY(), 900) << "its top at the screen's visible top";
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(login().window()->isVisible());
     EXPECT_TRUE(login().logged());

@@ -27,8 +27,6 @@ const OwnAnswers& simShareOwnAnswers()
         answeredByCall<&IQorShareAPI::StopPureComputerAudioShare>(),
         answeredByCall<&IQorShareAPI::PauseShare>(),
         answeredByCall<&IQorShareAPI::ResumeShare>(),
-        answeredByField<&IQorShareAPI::IsSharePaused>("PauseShare() while sending"),
-        answeredByField<&IQorShareAPI::GetMyShareRemoteControlStatus>("the share sending"),
         answeredByField<&IQorShareAPI::SendRemoteControlInput>("a render view in remote-control mode"),
     });
     return table;
