@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "audio/VMClosedCaptionMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
@@ -14,6 +15,7 @@
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
 #include "business/IVelaRaiseHandInWebinar.h"
+#include "dialogs/alerts/VMAlert.h"
 #include "participants/VMPListTab.h"
 #include "participants/VMUser.h"
 #include "participants/tests/RowTestSupport.h"
@@ -60,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(VMHCTableItemViewActionsTest, TheHoveredRowShowsTheButtonsTheViewersRoleAllows)
+TEST_F(VMHCTableItemViewActionsTest, TheHoveredRowShowsTheButtonsTheViewersRoleAllowsWhenFloating)
 {
     struct Case {
         const char* name;
@@ -87,7 +89,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheHoveredRowShowsTheButtonsTheViewersRoleA
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AWaitingRowShowsItsButtonsHoveredOrNot)
+TEST_F(VMHCTableItemViewActionsTest, AWaitingRowShowsItsButtonsHoveredOrNotWhenFloating)
 {
     person(4, "Dee", { plistUnmuted, asWaiting });
     openMeeting();
@@ -110,7 +112,7 @@ TEST_F(VMHCTableItemViewActionsTest, AWaitingRowShowsItsButtonsHoveredOrNot)
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AHostOverAnAttendeeSeesWhatTheMediaRouterAllows)
+TEST_F(VMHCTableItemViewActionsTest, AHostOverAnAttendeeSeesWhatTheMediaRouterAllowsWhenFloating)
 {
     struct Case {
         const char* name;
@@ -140,7 +142,7 @@ TEST_F(VMHCTableItemViewActionsTest, AHostOverAnAttendeeSeesWhatTheMediaRouterAl
     EXPECT_EQ(shownButtons(item), std::vector<std::string> { rowText("LN_Chat_15291") }) << "a panelist may chat with the attendee";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsConditionsForbid)
+TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsConditionsForbidWhenFloating)
 {
     struct Case {
         const char* name;
@@ -192,7 +194,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsCondition
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, ACoHostRenamesAnotherCoHostOnlyAsHostOfTheMainMeeting)
+TEST_F(VMHCTableItemViewActionsTest, ACoHostRenamesAnotherCoHostOnlyAsHostOfTheMainMeetingWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     bob.info().coHost = true;
@@ -204,7 +206,7 @@ TEST_F(VMHCTableItemViewActionsTest, ACoHostRenamesAnotherCoHostOnlyAsHostOfTheM
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheMenusItemsAreGroupedAndEachCarriesTheRowsUser)
+TEST_F(VMHCTableItemViewActionsTest, TheMenusItemsAreGroupedAndEachCarriesTheRowsUserWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted, sendingVideo });
     person(3, "Cid", { plistUnmuted });
@@ -226,7 +228,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheMenusItemsAreGroupedAndEachCarriesTheRow
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheAttendeeMenuReadsItsItemsUnderTheirConditions)
+TEST_F(VMHCTableItemViewActionsTest, TheAttendeeMenuReadsItsItemsUnderTheirConditionsWhenFloating)
 {
     me().info().host = true;
     confApp().confContext().flags().viewOnlyClientSupported = true;
@@ -254,7 +256,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheAttendeeMenuReadsItsItemsUnderTheirCondi
     EXPECT_EQ(titles(item->getAttendeeMenu()), std::vector<std::string> { "Remove" });
 }
 
-TEST_F(VMHCTableItemViewActionsTest, EachButtonIsOneCall)
+TEST_F(VMHCTableItemViewActionsTest, EachButtonIsOneCallWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted, withHandRaised });
     me().info().host = true;
@@ -286,7 +288,7 @@ TEST_F(VMHCTableItemViewActionsTest, EachButtonIsOneCall)
     EXPECT_EQ(putIn.arg<0>(), 41) << "a meeting user is put in (action 1)";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessagingId)
+TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessagingIdWhenFloating)
 {
     me().info().host = true;
     confApp().confContext().flags().viewOnlyClientSupported = true;
@@ -316,7 +318,7 @@ TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessaging
     EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::LowerHand), lowered) << "no hand to lower";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, WithdrawingCoHostGoesAtOnceMakingOneAsksFirst)
+TEST_F(VMHCTableItemViewActionsTest, WithdrawingCoHostGoesAtOnceMakingOneAsksFirstWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     bob.info().coHostSupported = true;
@@ -337,7 +339,7 @@ TEST_F(VMHCTableItemViewActionsTest, WithdrawingCoHostGoesAtOnceMakingOneAsksFir
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands) << "the alerts ask before anything is sent";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelOperations)
+TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelOperationsWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted, sendingVideo });
     person(3, "Cid", { plistUnmuted });
@@ -361,7 +363,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelO
     EXPECT_EQ(note, (RowNote { "onAllowRecordById:2", "onForbinRecordById:2", "onChatById:2" }));
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypistLosesTheRole)
+TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypistLosesTheRoleWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     auto& cid = person(3, "Cid", { plistUnmuted });
@@ -369,12 +371,23 @@ TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypi
     me().info().host = true;
     openMeeting();
     choose(row(2)->getPanelistMenu(), "Assign to type Closed Caption");
+    const auto& assign = calls().last(&IQorConfMgrAPI::HandleUserCmd);
+    EXPECT_EQ(assign.arg<0>(), VMClosedCaptionMgr::kAssignTypistCmd) << "nobody types: the caption manager assigns Bob";
+    EXPECT_EQ(assign.arg<1>(), 2u);
+
+    const size_t commands = calls().count(&IQorConfMgrAPI::HandleUserCmd);
     cid.info().ccEditor = true;
     choose(row(2)->getPanelistMenu(), "Assign to type Closed Caption");
-    EXPECT_EQ(note, (RowNote { "onChangeCCEditor:2", "onShowChangeCCEditorAlert:2" }));
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands) << "the alert asks before anything is sent";
+    const auto& alert = managers::alertManager()->alert(VPAlertManager::AlertField::ChangeClosedCaptionEditor);
+    ASSERT_TRUE(alert && alert->window()->isVisible());
+    EXPECT_EQ(alert->window()->title(), rowText("Change Closed Caption Editor"));
+    const std::string message = alert->contentTextField()->stringValue();
+    EXPECT_NE(message.find("Cid"), std::string::npos) << message;
+    EXPECT_NE(message.find("Bob"), std::string::npos) << message;
 }
 
-TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothing)
+TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothingWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     bob.info().coHostSupported = true;
@@ -397,7 +410,7 @@ TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothing)
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands);
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AnItemWithoutUserOrWithAnUnknownTagDoesNothing)
+TEST_F(VMHCTableItemViewActionsTest, AnItemWithoutUserOrWithAnUnknownTagDoesNothingWhenFloating)
 {
     person(2, "Bob", { plistUnmuted });
     me().info().host = true;
@@ -419,7 +432,7 @@ TEST_F(VMHCTableItemViewActionsTest, AnItemWithoutUserOrWithAnUnknownTagDoesNoth
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands);
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheMorePopUpIsTheRowsMenuUntilItReturns)
+TEST_F(VMHCTableItemViewActionsTest, TheMorePopUpIsTheRowsMenuUntilItReturnsWhenFloating)
 {
     person(2, "Bob", { plistUnmuted });
     me().info().host = true;
