@@ -99,7 +99,7 @@ TEST_F(VPHCWindowControllerTest, InItsDefaultPlaceThePanelShowsTheParticipantsDo
     EXPECT_TRUE(plist().isPlistViewShowing());
     auto shown = plist().containerView();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->window(), meetingWindow) << "docked in the meeting window";
+    EXPECT_EQ(shown->window().get(), meetingWindow.get()) << "docked in the meeting window";
     EXPECT_FALSE(shown->isHiddenOrHasHiddenAncestor());
     EXPECT_GT(shown->frame().size.width, 0);
     EXPECT_GT(shown->frame().size.height, 0);
