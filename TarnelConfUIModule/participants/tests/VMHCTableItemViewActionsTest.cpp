@@ -15,10 +15,12 @@
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
 #include "business/IVelaRaiseHandInWebinar.h"
-#include "dialogs/alerts/VMAlert.h"
 #include "participants/VMPListTab.h"
 #include "participants/VMUser.h"
 #include "participants/tests/RowTestSupport.h"
+#include "ui/Application.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
@@ -52,6 +54,26 @@ protected:
         auto button = view<VMButton>(item, tag);
         ASSERT_NE(button, nullptr);
         button->performClick();
+    }
+    // The window of that title on the screen; null when none shows.
+    static ui::WindowRef shownWindowTitled(const std::string& title)
+    {
+        for (const auto& window : ui::Application::sharedApplication()->windows())
+            if (window->isVisible() && window->title() == title)
+                return window;
+        return nullptr;
+    }
+    // A text field in the view or below it shows a text holding `part`.
+    static bool holdsTextWith(const ui::ViewRef& view, const std::string& part)
+    {
+        if (!view)
+            return false;
+        if (auto field = std::dynamic_pointer_cast<ui::TextField>(view); field && field->stringValue().find(part) != std::string::npos)
+            return true;
+        for (const auto& sub : view->subviews())
+            if (holdsTextWith(sub, part))
+                return true;
+        return false;
     }
     // Chooses the item of that title in the row's menu as the user would.
     static void choose(const ui::MenuRef& menu, const std::string& title)
@@ -379,12 +401,10 @@ TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypi
     cid.info().ccEditor = true;
     choose(row(2)->getPanelistMenu(), "Assign to type Closed Caption");
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands) << "the alert asks before anything is sent";
-    const auto& alert = managers::alertManager()->alert(VPAlertManager::AlertField::ChangeClosedCaptionEditor);
-    ASSERT_TRUE(alert && alert->window()->isVisible());
-    EXPECT_EQ(alert->window()->title(), rowText("Change Closed Caption Editor"));
-    const std::string message = alert->contentTextField()->stringValue();
-    EXPECT_NE(message.find("Cid"), std::string::npos) << message;
-    EXPECT_NE(message.find("Bob"), std::string::npos) << message;
+    auto alert = shownWindowTitled(rowText("Change Closed Caption Editor"));
+    ASSERT_NE(alert, nullptr) << "the alert asks the host";
+    EXPECT_TRUE(holdsTextWith(alert->contentView(), "Cid")) << "it names the current typist";
+    EXPECT_TRUE(holdsTextWith(alert->contentView(), "Bob")) << "and the new one";
 }
 
 TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothingWhenFloating)
