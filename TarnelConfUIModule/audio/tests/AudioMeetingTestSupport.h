@@ -3,10 +3,10 @@
 // The meeting the audio tests run in: the module brought up as the host
 // does, the local user in a meeting of three, the meeting's UI made by the
 // loader with the real factories on stand-in UI managers, and made ready.
-// The audio manager, its join-audio window and the alert manager are the
-// real ones; the neighbours not built yet (the audio test wizard, the
-// participants panel, the breakout manager, the Mute All dialog) are
-// recording stand-ins.
+// The audio manager, its join-audio window and audio test wizard, the alert
+// manager with its Mute All dialog, the participants panel and the sharing
+// hub are the real ones; the breakout manager, not built yet, answers as the
+// test sets it.
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,7 @@
 #include "confui/test/UIMgrStandIn.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "participants/VPHCWindowController.h"
-#include "sharing/VMFitMgr.h"
-#include "sharing/VMShareMgr.h"
+#include "sim/SimAudio.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimUser.h"
@@ -51,11 +49,10 @@ constexpr int32_t kBridgeAudioEvents = 2;
 // The conference asks the meeting to offer audio selection.
 constexpr uint32_t kConfStatusOfferAudio = 36;
 
-// The alert manager with the Mute All dialog (not built yet) recorded.
+// The alert manager noting the alerts the audio manager asks for; the Mute
+// All dialog is its real one.
 struct AudioTestAlerts final : VPAlertManager {
     AudioLog log;
-    void showMuteAllAlert() override { log.push_back("showMuteAllAlert"); }
-    void showMuteOnEntryAlert() override { log.push_back("showMuteOnEntryAlert"); }
     void closeHostAskUnmuteAlert() override { log.push_back("closeHostAskUnmuteAlert"); }
     void showAudioDeviceErrorAlert(const std::string& text) override { log.push_back("showAudioDeviceErrorAlert:" + text); }
     void showSuggestTeleAlertWithString(const std::optional<std::string>& text) override
@@ -83,47 +80,15 @@ struct AudioTestBreakout final : VMBreakoutSessionMgr {
     bool isBOModerator() const override { return moderator; }
 };
 
-struct AudioTestPanel final : VPHCWindowController {
-    bool showing { true };
-    std::vector<uint32_t> updated;
-    bool isPlistViewShowing() const override { return showing; }
-    void updateUserAudioStatusById(uint32_t userId) override { updated.push_back(userId); }
-};
-
-// The floating sharing toolbar's manager, behind a sharing manager that hands it out.
-struct AudioTestFit final : VMFitMgr {
-    int audioUpdates { 0 };
-    void updateAudio() override { ++audioUpdates; }
-};
-
-struct AudioTestShare final : VMShareMgr {
-    std::shared_ptr<AudioTestFit> fit { std::make_shared<AudioTestFit>() };
-    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
-};
-
-struct AudioTestWizardView final : VMAudioWizardView {
-    int32_t state { 0 };
-    bool testing { false };
-    AudioLog log;
-    int32_t testState() const override { return state; }
-    bool isInTesting() const override { return testing; }
-    void speakerPlayingFileEndCallback() override { log.push_back("speakerPlayingFileEndCallback"); }
-    void resetMicLevel(int32_t level) override { log.push_back("resetMicLevel:" + std::to_string(level)); }
-    void resetVolumLevel(int32_t level) override { log.push_back("resetVolumLevel:" + std::to_string(level)); }
-    void micHasVoice(int32_t level) override { log.push_back("micHasVoice:" + std::to_string(level)); }
-    void resetMic() override { log.push_back("resetMic"); }
-    void resetSpeakers() override { log.push_back("resetSpeakers"); }
-};
-
-struct AudioTestWizard final : VMAudioWizardWindowController {
-    bool visible { true };
-    std::shared_ptr<AudioTestWizardView> view { std::make_shared<AudioTestWizardView>() };
-    AudioLog log;
-    bool isWindowVisible() const override { return visible; }
-    std::shared_ptr<VMAudioWizardView> audioWizardView() const override { return view; }
-    void startAudioWizard() override { log.push_back("startAudioWizard"); }
-    void closeAudioWizard() override { log.push_back("closeAudioWizard"); }
-};
+// A device of the lists the audio interface answers.
+inline QorDeviceInfo_s audioTestDevice(const char* id, const char* name, bool selected)
+{
+    QorDeviceInfo_s device;
+    device.deviceId = id;
+    device.deviceName = name;
+    device.isSelected = selected ? 1 : 0;
+    return device;
+}
 
 // The pre-meeting module's side of the bridge: the events it is told.
 struct AudioTestBridgeData final : VMUIInterfaceBridgeDataProtocol {
@@ -146,7 +111,6 @@ protected:
         if (HasFatalFailure())
             return;
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
-        main->swap(&VMMainUIMgr::plistMgr, std::shared_ptr<VPHCWindowController>(panel));
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridgeData);
         setAudio(2, false);
     }
@@ -174,18 +138,22 @@ protected:
         user(userId).info().audioStatus.audioType = type;
         user(userId).info().audioStatus.isMuted = muted;
     }
-    std::shared_ptr<AudioTestWizard> installWizard()
+    // Two speakers, the first selected and the system's choice followed, and
+    // one microphone, for the audio test to try.
+    void offerTestDevices()
     {
-        auto wizard = std::make_shared<AudioTestWizard>();
-        audio()->setAudioWizardWindowController(wizard);
-        return wizard;
+        confApp().audio().setSpeakers({ audioTestDevice("spk-a", "Speaker A", true), audioTestDevice("spk-b", "Speaker B", false) });
+        confApp().audio().setSpeakerFollowSystem(true);
+        confApp().audio().setMics({ audioTestDevice("mic-a", "Mic A", true) });
     }
+    // The audio test window the audio manager made on first use; null before.
+    std::shared_ptr<VMAudioWizardWindowController> wizard() const { return audio()->audioWizardWindowController(); }
+    bool wizardShows() const { return wizard() && wizard()->isWindowVisible(); }
 
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<AudioTestAlerts> alerts { std::shared_ptr<AudioTestAlerts>(new AudioTestAlerts()) };
     std::shared_ptr<AudioTestBreakout> breakout { std::make_shared<AudioTestBreakout>() };
-    std::shared_ptr<AudioTestPanel> panel { std::make_shared<AudioTestPanel>() };
     std::shared_ptr<AudioTestBridgeData> bridgeData { std::make_shared<AudioTestBridgeData>() };
 };
 

@@ -2,9 +2,8 @@
 
 // The meeting the caption tests run in: the module brought up as the host
 // does, the local user in a meeting of three, the meeting's UI made by the
-// loader with the real factories (the real caption manager, meeting window
-// and toolbar), and made ready. The floating sharing toolbar's manager, not
-// built yet, is a recording stand-in behind the sharing manager.
+// loader with the real factories (the real caption manager, meeting window,
+// toolbar and sharing hub with its floating sharing toolbar), and made ready.
 
 #include <gtest/gtest.h>
 
@@ -23,28 +22,25 @@
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
+#include "VCommonUI/VMTipWindow.h"
 #include "core/VPConfHelper.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "core/MeetingManagers.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMFitToolbarWindow.h"
 #include "sharing/VMShareMgr.h"
+#include "sim/SimShare.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimUser.h"
+#include "toolbar/VPConfTipView.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
 namespace confui::test {
 
 using CaptionLog = std::vector<std::string>;
-
-// The floating sharing toolbar's caption tips, behind a sharing manager that hands it out.
-struct CaptionTestFit final : VMFitMgr {
-    CaptionLog log;
-    void onCCFirstMsgReceived() override { log.push_back("onCCFirstMsgReceived"); }
-    void showCCTip(const std::string& tip) override { log.push_back("showCCTip:" + tip); }
-    void hideCCTip() override { log.push_back("hideCCTip"); }
-};
 
 // The alert manager with the typist-change confirmation recorded.
 struct CaptionTestAlerts final : VPAlertManager {
@@ -54,11 +50,6 @@ struct CaptionTestAlerts final : VPAlertManager {
     {
         log.push_back(std::to_string(userId) + ":" + newName.value_or("nil") + ":" + oldName.value_or("nil"));
     }
-};
-
-struct CaptionTestShare final : VMShareMgr {
-    std::shared_ptr<CaptionTestFit> fit { std::make_shared<CaptionTestFit>() };
-    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
 };
 
 class CaptionMeetingTest : public MeetingTest {
@@ -73,7 +64,6 @@ protected:
         bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
         if (HasFatalFailure())
             return;
-        ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
         // A participant unless a test makes the local user the host.
         setHost(kMyId, false);
     }
@@ -104,6 +94,22 @@ protected:
         confApp().addCaptionLine(text);
         captions()->ccMessageReceivedWithString(text, std::nullopt);
     }
+    // This user sends a share: the sharing hub shows the floating toolbar.
+    void sendShare()
+    {
+        confApp().share().setShareStatus(2);
+        managers::shareMgr()->startSendingShare();
+    }
+    // The caption tip on the floating sharing toolbar; "<no tip>" when none shows.
+    static std::string sharingToolbarTip()
+    {
+        auto fit = managers::shareMgr()->getFitMgr();
+        auto toolbar = fit ? fit->fitToolbarWindow() : nullptr;
+        auto tip = toolbar ? toolbar->ccTipWindow() : nullptr;
+        auto content = tip ? std::dynamic_pointer_cast<VPConfTipView>(tip->view()) : nullptr;
+        return content && tip->parentWindow() == toolbar ? content->textField()->stringValue() : std::string("<no tip>");
+    }
+    static void hideSharingToolbarTip() { managers::shareMgr()->getFitMgr()->hideCCTip(); }
     // The business layer's assignment event for that user.
     void typistChanged(uint32_t userId) { captions()->ccEditorDidChangedWithUserId(userId); }
 
@@ -141,7 +147,6 @@ protected:
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<CaptionTestAlerts> alerts { std::shared_ptr<CaptionTestAlerts>(new CaptionTestAlerts()) };
-    std::shared_ptr<CaptionTestShare> share { std::make_shared<CaptionTestShare>() };
 };
 
 } // namespace confui::test

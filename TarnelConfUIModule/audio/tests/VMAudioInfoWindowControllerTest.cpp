@@ -118,8 +118,7 @@ TEST_F(AudioInfoWindowTest, TheJoinButtonJoinsOrLeavesOnlyOnTheComputerAudioTabA
 
 TEST_F(AudioInfoWindowTest, ADeviceProblemWhileNotJoinedWarnsWithALinkToTheTest)
 {
-    auto wizard = installWizard();
-    wizard->visible = false;
+    offerTestDevices();
     setAudio(2, false);
     deviceStatus(0, 1);
     showOnComputerAudioTab();
@@ -138,9 +137,10 @@ TEST_F(AudioInfoWindowTest, ADeviceProblemWhileNotJoinedWarnsWithALinkToTheTest)
     EXPECT_TRUE(sameColor(join.borderColor(), 211, 211, 214));
     EXPECT_TRUE(sameColor(join.backgroundColor(), 255, 255, 255));
 
-    wizard->log.clear();
+    EXPECT_FALSE(wizardShows());
     warning->sendAction();
-    EXPECT_EQ(wizard->log, AudioLog { "startAudioWizard" }) << "the link opens the audio test";
+    EXPECT_TRUE(wizardShows()) << "the link opens the audio test";
+    audio()->closeAudioWizard();
 
     // Fixed devices take the warning away.
     deviceStatus(0, 0);

@@ -4,6 +4,7 @@
 #include "AudioMeetingTestSupport.h"
 
 #include "TNConfUI/CTNConfUI.h"
+#include "participants/VPMuteAllWindowController.h"
 
 #include "ui/Application.h"
 #include "ui/TextField.h"
@@ -144,8 +145,16 @@ TEST_F(AudioCommandsTest, UnmutingEveryoneSendsCommand49ForAllUsersAndAnswersIts
     EXPECT_FALSE(audio()->onUnmuteAllAudio());
 
     audio()->onMuteAllAudio();
-    EXPECT_EQ(alerts->log, AudioLog { "showMuteAllAlert" }) << "the Mute All dialog sends command 48";
-    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 2u);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 2u) << "the Mute All dialog asks first";
+    auto dialog = alerts->muteAllAlert();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->window()->isVisible());
+    EXPECT_EQ(dialog->window()->title(), "Mute All");
+    EXPECT_EQ(dialog->okButton()->title(), "Continue");
+    confApp().setCommandResult(1);
+    dialog->okButton()->performClick();
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(48, 0xFFFFFFFFu)) << "Continue mutes everyone";
+    EXPECT_FALSE(dialog->window()->isVisible());
 }
 
 TEST_F(AudioCommandsTest, HostAudioOptionsBecomeConferenceCommandsAndAudioSettings)
@@ -160,13 +169,17 @@ TEST_F(AudioCommandsTest, HostAudioOptionsBecomeConferenceCommandsAndAudioSettin
 
     // Mute on entry: off asks through the dialog, on turns it off at once.
     audio()->onMuteOnEntry();
-    EXPECT_EQ(alerts->log, AudioLog { "showMuteOnEntryAlert" });
+    auto dialog = alerts->muteAllAlert();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->window()->isVisible()) << "the Mute On Entry form of the dialog asks";
+    EXPECT_EQ(dialog->warningType(), VPMuteAllWindowController::kMuteOnEntryWarning);
     EXPECT_EQ(calls().count(&IQorAudioAPI::SetMuteOnEntry), 0u);
+    dialog->window()->close();
     confApp().audio().setMuteOnEntryState(true);
     audio()->onMuteOnEntry();
     EXPECT_EQ(calls().last(&IQorAudioAPI::SetMuteOnEntry).arguments, std::tuple(false));
     EXPECT_FALSE(audio()->isMuteOnEntry());
-    EXPECT_EQ(alerts->log.size(), 1u);
+    EXPECT_FALSE(dialog->window()->isVisible()) << "turning it off asks nothing";
 
     audio()->setPlayChime(true);
     EXPECT_TRUE(audio()->isPlayChimeOn());

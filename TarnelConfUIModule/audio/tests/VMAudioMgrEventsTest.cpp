@@ -4,18 +4,35 @@
 // audio test, and starting the test.
 #include "AudioMeetingTestSupport.h"
 
+#include <algorithm>
+
+#include "VCommonUI/VMButton.h"
 #include "audio/joinaudio/VMAudioTabItem.h"
 #include "audio/joinaudio/VMAudioTabView.h"
+#include "audio/wizard/VMAudiolevelIndicator.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfStatus.h"
 #include "business/ITNMeetingItem.h"
+#include "core/MeetingManagers.h"
 #include "core/VMNotificationCenter.h"
+#include "participants/VMHCTableItemView.h"
+#include "participants/VMHCTableView.h"
+#include "participants/VPHCWindowController.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMFitToolbarWindow.h"
+#include "sharing/VMShareMgr.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
 #include "sim/SimMeetingItem.h"
+#include "sim/SimShare.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
 
 namespace confui::test {
 namespace {
+
+// The floating sharing toolbar's audio button.
+constexpr long kFitToolbarAudioTag = 501;
 
 class AudioEventsTest : public AudioMeetingTest {
 protected:
@@ -41,6 +58,22 @@ protected:
         run();
     }
     void run() { advance(0.0); }
+    // The participants panel open in its own floating window, its rows made.
+    void openPanelFloating()
+    {
+        confApp().options().popupParticipantWindow = true;
+        managers::mainUIMgr()->openParticipantPanel();
+        managers::plistMgr()->reloadData();
+    }
+    // The image the audio icon of the user's row shows; "" for none.
+    std::string audioIconOf(uint32_t userId) const
+    {
+        auto panel = managers::plistMgr();
+        const long index = panel->getUserRowById(userId, panel->displayUserArray());
+        auto row = index < 0 ? nullptr : std::dynamic_pointer_cast<VMHCTableItemView>(panel->tableView()->rowViewAtRow(index, false));
+        auto icon = row ? std::dynamic_pointer_cast<ui::ImageView>(row->viewWithTag(VMHCTableItemView::kAudioTag)) : nullptr;
+        return icon && icon->image() && !icon->isHidden() ? icon->image()->name() : "";
+    }
 };
 
 TEST_F(AudioEventsTest, TheFirstShowPicksTheTabThatSuitsTheMeetingAndLaterShowsKeepTheUsers)
@@ -160,94 +193,119 @@ TEST_F(AudioEventsTest, TwoOwnTypeChangesHalfASecondApartShowOneTipASecondAfterT
 
 TEST_F(AudioEventsTest, BridgeDeviceEventsReachTheAudioTestOnlyInItsMatchingState)
 {
+    enum class Page { Speaker, Microphone, Closed };
     struct Case {
         const char* what;
         int32_t subType;
         base::Value param;
-        int32_t state;
-        bool visible;
-        AudioLog expected;
+        Page page;
+        double meter; // the level the meter shows after (it showed 5 before)
+        size_t rings; // ringtones the event started
+        size_t recordings; // microphone recordings the event started
     };
     const Case cases[] = {
-        { "24 with 0: nothing", 24, base::Value(0), 2, true, {} },
-        { "24 with 2: nothing", 24, base::Value(2), 2, true, {} },
-        { "24 with 1 in the microphone test", 24, base::Value(1), 2, true, { "resetMic" } },
-        { "24 with 3 in the microphone test", 24, base::Value(3), 2, true, { "resetMic" } },
-        { "24 with 3 in the speaker test", 24, base::Value(3), 1, true, {} },
-        { "24 with 1 while the test is closed", 24, base::Value(1), 2, false, {} },
-        { "24 with text", 24, base::Value("1"), 2, true, {} },
-        { "25 with 1 in the speaker test", 25, base::Value(1), 1, true, { "resetSpeakers" } },
-        { "26 in the microphone test", 26, base::Value(42), 2, true, { "resetMicLevel:42" } },
-        { "26 without a value", 26, base::Value(), 2, true, { "resetMicLevel:0" } },
-        { "27 in the speaker test", 27, base::Value(9), 1, true, { "resetVolumLevel:9" } },
-        { "28 in the speaker test: nothing", 28, base::Value(9), 1, true, {} },
-        { "an unknown sub-type", 99, base::Value(1), 2, true, {} },
+        { "24 with 0: nothing", 24, base::Value(0), Page::Microphone, 5, 0, 0 },
+        { "24 with 2: nothing", 24, base::Value(2), Page::Microphone, 5, 0, 0 },
+        { "24 with 1 in the microphone test", 24, base::Value(1), Page::Microphone, 5, 0, 1 },
+        { "24 with 3 in the microphone test", 24, base::Value(3), Page::Microphone, 5, 0, 1 },
+        { "24 with 3 in the speaker test", 24, base::Value(3), Page::Speaker, 5, 0, 0 },
+        { "24 with 1 while the test is closed", 24, base::Value(1), Page::Closed, 5, 0, 0 },
+        { "24 with text", 24, base::Value("1"), Page::Microphone, 5, 0, 0 },
+        { "25 with 1 in the speaker test", 25, base::Value(1), Page::Speaker, 0, 1, 0 },
+        { "23 in the speaker test: the ringtone again", 23, base::Value(), Page::Speaker, 0, 1, 0 },
+        { "26 in the microphone test", 26, base::Value(7), Page::Microphone, 7, 0, 0 },
+        { "26 without a value", 26, base::Value(), Page::Microphone, 0, 0, 0 },
+        { "26 in the speaker test: nothing", 26, base::Value(7), Page::Speaker, 5, 0, 0 },
+        { "27 in the speaker test", 27, base::Value(9), Page::Speaker, 9, 0, 0 },
+        { "27 while the test is closed: nothing", 27, base::Value(9), Page::Closed, 5, 0, 0 },
+        { "28 in the speaker test: nothing", 28, base::Value(9), Page::Speaker, 5, 0, 0 },
+        { "an unknown sub-type", 99, base::Value(1), Page::Microphone, 5, 0, 0 },
     };
-    auto wizard = installWizard();
+    offerTestDevices();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wizard->view->log.clear();
-        wizard->view->state = c.state;
-        wizard->visible = c.visible;
+        audio()->startAudioWizard();
+        ASSERT_TRUE(wizardShows());
+        auto view = wizard()->audioWizardView();
+        if (c.page == Page::Microphone)
+            std::dynamic_pointer_cast<VMButton>(view->viewWithTag(VMAudioWizardView::kYesTag))->performClick();
+        if (c.page == Page::Closed)
+            audio()->closeAudioWizard();
+        view->levelIndicator()->setDoubleValue(5);
+        const size_t rings = calls().count(&IQorAudioAPI::PlayTestRingtone);
+        const size_t recordings = calls().count(&IQorAudioAPI::StartMicTestRecording);
         // From the pre-meeting module, through the bridge and the hub.
         VMUIInterfaceBridge::sharedBridge()->vmpMTData().eventChangedWithType(kBridgeAudioEvents, c.subType, c.param);
-        EXPECT_EQ(wizard->view->log, c.expected);
+        EXPECT_EQ(view->levelIndicator()->doubleValue(), c.meter);
+        EXPECT_EQ(calls().count(&IQorAudioAPI::PlayTestRingtone) - rings, c.rings);
+        EXPECT_EQ(calls().count(&IQorAudioAPI::StartMicTestRecording) - recordings, c.recordings);
     }
-    wizard->log.clear();
     VMUIInterfaceBridge::sharedBridge()->vmpMTData().eventChangedWithType(kBridgeAudioEvents, 29, base::Value());
-    EXPECT_EQ(wizard->log, AudioLog { "closeAudioWizard" });
+    EXPECT_FALSE(wizardShows()) << "29 closes the audio test";
 }
 
 TEST_F(AudioEventsTest, StartingTheAudioTestClosesTheJoinWindowAndTellsThePreMeetingModule)
 {
-    auto wizard = installWizard();
+    offerTestDevices();
     audio()->showAudioInfoWindow();
-    wizard->log.clear();
     audio()->startAudioWizard();
     EXPECT_FALSE(audio()->isAudioInfoWindowVisible());
-    EXPECT_EQ(wizard->log, AudioLog { "startAudioWizard" });
-    EXPECT_EQ(bridgeData->events, AudioLog { "3,17,nil" });
+    EXPECT_TRUE(wizardShows());
+    EXPECT_EQ(std::count(bridgeData->events.begin(), bridgeData->events.end(), "3,17,nil"), 1) << "the audio test started";
+    audio()->closeAudioWizard();
+    EXPECT_FALSE(wizardShows());
 
     // In the waiting room nothing happens.
     confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
-    wizard->log.clear();
+    const AudioLog told = bridgeData->events;
     audio()->showAudioInfoWindow();
     audio()->startAudioWizard();
-    EXPECT_TRUE(wizard->log.empty());
-    EXPECT_EQ(bridgeData->events.size(), 1u);
+    EXPECT_FALSE(wizardShows());
+    EXPECT_EQ(bridgeData->events, told);
     EXPECT_FALSE(audio()->isAudioInfoWindowVisible()) << "nor does the join-audio window open";
 }
 
-TEST_F(AudioEventsTest, AudioStatusChangesReachTheParticipantsPanelThroughTheHub)
+TEST_F(AudioEventsTest, AudioStatusChangesReachTheParticipantsPanelThroughTheHubWhenFloating)
 {
+    setUserAudio(kOtherId, 0, false);
+    openPanelFloating();
+    EXPECT_EQ(audioIconOf(kOtherId), "audio_normal");
     ASSERT_TRUE(sim::SimMeetingRoster::participantAudio(layer(), kOtherId, true));
     run();
-    EXPECT_EQ(panel->updated, std::vector<uint32_t> { kOtherId });
-    panel->showing = false;
+    EXPECT_EQ(audioIconOf(kOtherId), "mute_audio_normal");
+
+    managers::mainUIMgr()->closeParticipantPanel();
     ASSERT_TRUE(sim::SimMeetingRoster::participantAudio(layer(), kOtherId, false));
     run();
-    EXPECT_EQ(panel->updated.size(), 1u) << "a hidden panel is not refreshed";
+    EXPECT_EQ(audioIconOf(kOtherId), "mute_audio_normal") << "a hidden panel is not refreshed";
 
-    panel->showing = true;
+    openPanelFloating();
+    EXPECT_EQ(audioIconOf(kMyId), "");
     ownAudioTypeChanged(0);
-    EXPECT_EQ(panel->updated.back(), kMyId);
+    EXPECT_EQ(audioIconOf(kMyId), "audio_normal") << "the own row shows computer audio";
 }
 
 TEST_F(AudioEventsTest, OwnAudioChangesReachTheFloatingSharingToolbar)
 {
-    auto share = std::make_shared<AudioTestShare>();
-    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+    confApp().share().setShareStatus(2);
+    managers::shareMgr()->startSendingShare();
+    auto fit = managers::shareMgr()->getFitMgr();
+    ASSERT_TRUE(fit && fit->fitToolbarWindow()) << "sending shows the floating toolbar";
+    auto audioButton = std::dynamic_pointer_cast<VMButton>(fit->fitToolbarWindow()->contentView()->viewWithTag(kFitToolbarAudioTag));
+    ASSERT_NE(audioButton, nullptr);
+    EXPECT_EQ(audioButton->title(), "Join Audio");
     ownAudioTypeChanged(0);
-    EXPECT_EQ(share->fit->audioUpdates, 1) << "the own audio type";
+    EXPECT_EQ(audioButton->title(), "Mute") << "the own audio type";
     ASSERT_TRUE(sim::SimMeetingRoster::participantAudio(layer(), kMyId, true));
     run();
-    EXPECT_EQ(share->fit->audioUpdates, 2) << "the own mute state";
+    EXPECT_EQ(audioButton->title(), "Unmute") << "the own mute state";
+
     ASSERT_TRUE(sim::SimMeetingRoster::participantAudio(layer(), kOtherId, true));
     run();
     setUserAudio(kOtherId, 1, true);
     ASSERT_TRUE(layer().raiseUserEvent(kUserEventAudioTypeChanged, kOtherId));
     run();
-    EXPECT_EQ(share->fit->audioUpdates, 2) << "another participant's changes leave it alone";
+    EXPECT_EQ(audioButton->title(), "Unmute") << "another participant's changes leave it alone";
 }
 
 } // namespace

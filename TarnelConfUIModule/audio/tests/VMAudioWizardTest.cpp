@@ -21,25 +21,13 @@
 namespace confui::test {
 namespace {
 
-QorDeviceInfo_s wizardDevice(const char* id, const char* name, bool selected)
-{
-    QorDeviceInfo_s device;
-    device.deviceId = id;
-    device.deviceName = name;
-    device.isSelected = selected ? 1 : 0;
-    return device;
-}
-
 class AudioWizardTest : public AudioMeetingTest {
 protected:
     void SetUp() override
     {
         AudioMeetingTest::SetUp();
-        confApp().audio().setSpeakers({ wizardDevice("spk-a", "Speaker A", true), wizardDevice("spk-b", "Speaker B", false) });
-        confApp().audio().setSpeakerFollowSystem(true);
-        confApp().audio().setMics({ wizardDevice("mic-a", "Mic A", true) });
+        offerTestDevices();
     }
-    std::shared_ptr<VMAudioWizardWindowController> wizard() const { return audio()->audioWizardWindowController(); }
     VMAudioWizardView& view() const { return *wizard()->audioWizardView(); }
     std::string text(long tag) const
     {

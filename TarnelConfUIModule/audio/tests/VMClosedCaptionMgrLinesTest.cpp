@@ -44,17 +44,21 @@ TEST_F(CaptionLinesTest, ALineReachesBothWindowsTrimmedWithOneParagraphSeparator
 
 TEST_F(CaptionLinesTest, TheFirstLineTellsCaptionsAreAvailableWhileTheViewerIsOff)
 {
-    confApp().share().setShareStatus(2);
+    sendShare();
+    const std::string available = "Closed Caption is available";
     receiveLine("one");
+    EXPECT_EQ(sharingToolbarTip(), available) << "the line of count 1";
+    hideSharingToolbarTip();
     receiveLine("two");
-    captions()->ccRealtimeMessageReceived("thr");
-    captions()->ccRealtimeMessageReceived("three");
-    EXPECT_EQ(share->fit->log, (CaptionLog { "onCCFirstMsgReceived", "onCCFirstMsgReceived", "onCCFirstMsgReceived" }))
-        << "the line of count 1, then every live text";
-    share->fit->log.clear();
+    EXPECT_EQ(sharingToolbarTip(), "<no tip>") << "not the second line";
+    for (const char* text : { "thr", "three" }) {
+        captions()->ccRealtimeMessageReceived(text);
+        EXPECT_EQ(sharingToolbarTip(), available) << "every live text: " << text;
+        hideSharingToolbarTip();
+    }
     captions()->setIsCCRecvTurnOn(true);
     captions()->ccRealtimeMessageReceived("four");
-    EXPECT_TRUE(share->fit->log.empty()) << "the viewer is on";
+    EXPECT_EQ(sharingToolbarTip(), "<no tip>") << "the viewer is on";
 }
 
 TEST_F(CaptionLinesTest, TheAvailableTipShowsOnTheMeetingToolbar)
@@ -78,11 +82,11 @@ TEST_F(CaptionLinesTest, AlineOpensTheViewerOnlyOnceItIsTurnedOn)
 TEST_F(CaptionLinesTest, WithoutAServiceTheTypistIgnoresLinesAndLiveText)
 {
     setTypist(kMyId, true);
-    confApp().share().setShareStatus(2);
+    sendShare();
     receiveLine("mine");
     captions()->ccRealtimeMessageReceived("live");
     EXPECT_FALSE(captions()->isNeedShowCCButton());
-    EXPECT_TRUE(share->fit->log.empty());
+    EXPECT_EQ(sharingToolbarTip(), "<no tip>");
     EXPECT_EQ(typingHistory(), "");
 }
 

@@ -104,10 +104,10 @@ TEST_F(CaptionRolesTest, BeingAssignedShowsTheNoticeAndTheToolbarTip)
 
 TEST_F(CaptionRolesTest, BeingAssignedWhileSendingAShareTipsOnTheSharingToolbar)
 {
-    confApp().share().setShareStatus(2);
+    sendShare();
     setTypist(kMyId, true);
     typistChanged(kMyId);
-    EXPECT_EQ(share->fit->log, (CaptionLog { "hideCCTip", "showCCTip:The host has assigned you to type Closed Caption." }));
+    EXPECT_EQ(sharingToolbarTip(), "The host has assigned you to type Closed Caption.");
 }
 
 TEST_F(CaptionRolesTest, AnAssignedHostTypesAtOnce)

@@ -11,7 +11,10 @@
 #include "meetingwindow/VMMenuItem.h"
 #include "sim/SimConfStatus.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMFitStatusView.h"
+#include "sharing/VMFitStatusWindow.h"
 #include "sharing/VMShareMgr.h"
+#include "sim/SimShare.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "ui/Pasteboard.h"
@@ -160,32 +163,31 @@ TEST_F(RecordingIndicatorsTest, OffAirTheChannelButtonIsDisabledAndTheMenuEmpty)
     view->cleanUp();
 }
 
-// The floating sharing toolbar's manager, behind a sharing manager that hands it out.
-struct IndicatorsTestFit final : VMFitMgr {
-    std::vector<std::string> log;
-    void showRecordingIndicator() override { log.push_back("showRecording"); }
-    void hideRecordingIndicator() override { log.push_back("hideRecording"); }
-    void updateLiveStreamIndicator() override { log.push_back("updateLive"); }
-};
-
-struct IndicatorsTestShare final : VMShareMgr {
-    std::shared_ptr<IndicatorsTestFit> fit { std::make_shared<IndicatorsTestFit>() };
-    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
-};
-
-TEST_F(RecordingIndicatorsTest, TheFloatingSharingToolbarFollowsRecordingAndLiveStreaming)
+TEST_F(RecordingIndicatorsTest, TheSendingBarFollowsRecordingAndLiveStreaming)
 {
-    auto share = std::make_shared<IndicatorsTestShare>();
-    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+    confApp().share().setShareStatus(2);
+    managers::shareMgr()->startSendingShare();
+    auto bar = managers::shareMgr()->getFitMgr()->fitStatusWindow();
+    ASSERT_TRUE(bar && bar->isVisible()) << "sending shows the sending bar";
+    const auto barShows = [&bar](long tag) {
+        auto found = bar->statusView() ? bar->statusView()->viewWithTag(tag) : nullptr;
+        return found && !found->isHiddenOrHasHiddenAncestor();
+    };
+    EXPECT_FALSE(barShows(VMFitStatusView::kRecordingTag));
     setRecording(1, 0);
     record()->updateRecordUI();
+    EXPECT_TRUE(barShows(VMFitStatusView::kRecordingTag)) << "this user records";
     setRecording(0, 0);
     recordAnswers(&IQorRecordAPI::IsMeetingRecording, true);
     record()->updateRecordUI();
+    EXPECT_TRUE(barShows(VMFitStatusView::kRecordingTag)) << "the meeting records";
     recordAnswers(&IQorRecordAPI::IsMeetingRecording, false);
     record()->updateRecordUI();
+    EXPECT_FALSE(barShows(VMFitStatusView::kRecordingTag));
+    EXPECT_FALSE(barShows(VMFitStatusView::kLiveTag));
+    confApp().confStatus().setLiveStreamOn(true);
     live()->liveStreamStatusChanged(1);
-    EXPECT_EQ(share->fit->log, (std::vector<std::string> { "showRecording", "showRecording", "hideRecording", "updateLive" }));
+    EXPECT_TRUE(barShows(VMFitStatusView::kLiveTag)) << "live on air";
 }
 
 } // namespace

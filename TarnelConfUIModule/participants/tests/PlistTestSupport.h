@@ -72,7 +72,8 @@ protected:
         EXPECT_NE(panel, nullptr);
         return *panel;
     }
-    // In its own floating window: the side panel does not dock it yet.
+    // In its own floating window, which is not its default place: a test
+    // that opens it so says "WhenFloating" in its name.
     void openPanel()
     {
         confApp().options().popupParticipantWindow = true;

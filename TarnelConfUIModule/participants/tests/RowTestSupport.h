@@ -11,9 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMButton.h"
-#include "audio/VMClosedCaptionMgr.h"
-#include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorRecordAPI.h"
 #include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
@@ -27,6 +26,7 @@
 #include "participants/VPHCWindowController.h"
 #include "participants/tests/PlistTestSupport.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimRecord.h"
 #include "ui/Menu.h"
 #include "ui/Window.h"
 
@@ -72,25 +72,6 @@ struct RowAlerts final : VPAlertManager {
     RowNote& note;
 };
 
-// The caption manager, declared until its issue builds it.
-struct RowCaptions final : VMClosedCaptionMgr {
-    explicit RowCaptions(RowNote& rowNote) : note(rowNote) { }
-    void onChangeCCEditor(int32_t id) override { note.push_back(rowCall("onChangeCCEditor", static_cast<uint32_t>(id))); }
-    void onShowChangeCCEditorAlertWithId(uint32_t id) override { note.push_back(rowCall("onShowChangeCCEditorAlert", id)); }
-    RowNote& note;
-};
-
-// The record manager, with the recording state the test sets.
-struct RowRecord final : VMRecordMgr {
-    int32_t cmrStatus { 0 };
-    bool recordDisabled { false };
-    bool localDisabled { false };
-    int32_t getCMRStatus() const override { return cmrStatus; }
-    bool isCMRStart() const override { return cmrStatus == 1; }
-    bool isRecordDisabled() const override { return recordDisabled; }
-    bool isLocalRecordDisabled() const override { return localDisabled; }
-};
-
 // The breakout manager, declared until its issue builds it.
 struct RowBreakout final : VMBreakoutSessionMgr {
     bool session { false };
@@ -103,8 +84,9 @@ struct RowBreakout final : VMBreakoutSessionMgr {
 
 // A small simulated meeting, brought up as the host brings it up, whose
 // participants panel shows its rows in its floating window. The panel, the
-// alerts and the caption, record and breakout managers note or answer what
-// the rows ask of them; everything else is the real thing.
+// alerts and the breakout manager note or answer what the rows ask of them;
+// everything else, the caption and record managers included, is the real
+// thing.
 class RowMeetingTest : public MeetingTest, public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 16;
@@ -124,8 +106,6 @@ protected:
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(MainUIMgrStandIn::create(mainFactory)));
         factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(std::make_shared<RowAlerts>(note)));
         ui = UIMgrStandIn::takeOver(factory);
-        ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(std::make_shared<RowCaptions>(note)));
-        ui->swap(&VPConfUIMgr::recordMgr, std::shared_ptr<VMRecordMgr>(record));
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
     }
     void TearDown() override
@@ -143,7 +123,10 @@ protected:
         return user;
     }
     sim::SimUser& me() { return *confApp().user(kMe); }
-    // The meeting is ready and the panel open in its own window.
+    // The meeting's cloud recording: 1 runs, 0 does not.
+    void setCloudRecordStatus(int32_t status) { confApp().record().answers().set(&IQorRecordAPI::GetCloudRecordStatus, status); }
+    // The meeting is ready and the panel open in its own floating window (not
+    // its default place: a test that calls this says "WhenFloating").
     void openMeeting()
     {
         ASSERT_TRUE(layer().raiseConfStatus(kConfReady, 0));
@@ -210,7 +193,6 @@ protected:
 
     RowNote note;
     std::shared_ptr<RowPanel> panel;
-    std::shared_ptr<RowRecord> record = std::make_shared<RowRecord>();
     std::shared_ptr<RowBreakout> breakout = std::make_shared<RowBreakout>();
     std::shared_ptr<UIMgrStandIn> ui;
 };

@@ -233,7 +233,7 @@ TEST_F(VMFeedbackViewControllerTest, TheEmojiGridLaysOutFiveCellsInOneRow)
     }
 }
 
-TEST_F(VMFeedbackViewControllerTest, TheCellsSendTheirEmojiAndMoreFollowsTheOwnEmoji)
+TEST_F(VMFeedbackViewControllerTest, TheCellsSendTheirEmojiAndMoreFollowsTheOwnEmojiWhenFloating)
 {
     makeReady();
     openPanel();
@@ -255,7 +255,7 @@ TEST_F(VMFeedbackViewControllerTest, TheCellsSendTheirEmojiAndMoreFollowsTheOwnE
     }
 }
 
-TEST_F(VMFeedbackViewControllerTest, ThePopoverShowsOnlyAfterTheMouseRestsOnMore)
+TEST_F(VMFeedbackViewControllerTest, ThePopoverShowsOnlyAfterTheMouseRestsOnMoreWhenFloating)
 {
     makeReady();
     openPanel();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "audio/VMClosedCaptionMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
@@ -17,6 +18,9 @@
 #include "participants/VMPListTab.h"
 #include "participants/VMUser.h"
 #include "participants/tests/RowTestSupport.h"
+#include "ui/Application.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
@@ -51,6 +55,26 @@ protected:
         ASSERT_NE(button, nullptr);
         button->performClick();
     }
+    // The window of that title on the screen; null when none shows.
+    static ui::WindowRef shownWindowTitled(const std::string& title)
+    {
+        for (const auto& window : ui::Application::sharedApplication()->windows())
+            if (window->isVisible() && window->title() == title)
+                return window;
+        return nullptr;
+    }
+    // A text field in the view or below it shows a text holding `part`.
+    static bool holdsTextWith(const ui::ViewRef& view, const std::string& part)
+    {
+        if (!view)
+            return false;
+        if (auto field = std::dynamic_pointer_cast<ui::TextField>(view); field && field->stringValue().find(part) != std::string::npos)
+            return true;
+        for (const auto& sub : view->subviews())
+            if (holdsTextWith(sub, part))
+                return true;
+        return false;
+    }
     // Chooses the item of that title in the row's menu as the user would.
     static void choose(const ui::MenuRef& menu, const std::string& title)
     {
@@ -60,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(VMHCTableItemViewActionsTest, TheHoveredRowShowsTheButtonsTheViewersRoleAllows)
+TEST_F(VMHCTableItemViewActionsTest, TheHoveredRowShowsTheButtonsTheViewersRoleAllowsWhenFloating)
 {
     struct Case {
         const char* name;
@@ -87,7 +111,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheHoveredRowShowsTheButtonsTheViewersRoleA
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AWaitingRowShowsItsButtonsHoveredOrNot)
+TEST_F(VMHCTableItemViewActionsTest, AWaitingRowShowsItsButtonsHoveredOrNotWhenFloating)
 {
     person(4, "Dee", { plistUnmuted, asWaiting });
     openMeeting();
@@ -110,7 +134,7 @@ TEST_F(VMHCTableItemViewActionsTest, AWaitingRowShowsItsButtonsHoveredOrNot)
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AHostOverAnAttendeeSeesWhatTheMediaRouterAllows)
+TEST_F(VMHCTableItemViewActionsTest, AHostOverAnAttendeeSeesWhatTheMediaRouterAllowsWhenFloating)
 {
     struct Case {
         const char* name;
@@ -140,7 +164,7 @@ TEST_F(VMHCTableItemViewActionsTest, AHostOverAnAttendeeSeesWhatTheMediaRouterAl
     EXPECT_EQ(shownButtons(item), std::vector<std::string> { rowText("LN_Chat_15291") }) << "a panelist may chat with the attendee";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsConditionsForbid)
+TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsConditionsForbidWhenFloating)
 {
     struct Case {
         const char* name;
@@ -192,7 +216,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsCondition
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, ACoHostRenamesAnotherCoHostOnlyAsHostOfTheMainMeeting)
+TEST_F(VMHCTableItemViewActionsTest, ACoHostRenamesAnotherCoHostOnlyAsHostOfTheMainMeetingWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     bob.info().coHost = true;
@@ -204,7 +228,7 @@ TEST_F(VMHCTableItemViewActionsTest, ACoHostRenamesAnotherCoHostOnlyAsHostOfTheM
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheMenusItemsAreGroupedAndEachCarriesTheRowsUser)
+TEST_F(VMHCTableItemViewActionsTest, TheMenusItemsAreGroupedAndEachCarriesTheRowsUserWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted, sendingVideo });
     person(3, "Cid", { plistUnmuted });
@@ -226,7 +250,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheMenusItemsAreGroupedAndEachCarriesTheRow
     }
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheAttendeeMenuReadsItsItemsUnderTheirConditions)
+TEST_F(VMHCTableItemViewActionsTest, TheAttendeeMenuReadsItsItemsUnderTheirConditionsWhenFloating)
 {
     me().info().host = true;
     confApp().confContext().flags().viewOnlyClientSupported = true;
@@ -254,7 +278,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheAttendeeMenuReadsItsItemsUnderTheirCondi
     EXPECT_EQ(titles(item->getAttendeeMenu()), std::vector<std::string> { "Remove" });
 }
 
-TEST_F(VMHCTableItemViewActionsTest, EachButtonIsOneCall)
+TEST_F(VMHCTableItemViewActionsTest, EachButtonIsOneCallWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted, withHandRaised });
     me().info().host = true;
@@ -286,7 +310,7 @@ TEST_F(VMHCTableItemViewActionsTest, EachButtonIsOneCall)
     EXPECT_EQ(putIn.arg<0>(), 41) << "a meeting user is put in (action 1)";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessagingId)
+TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessagingIdWhenFloating)
 {
     me().info().host = true;
     confApp().confContext().flags().viewOnlyClientSupported = true;
@@ -316,7 +340,7 @@ TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessaging
     EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::LowerHand), lowered) << "no hand to lower";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, WithdrawingCoHostGoesAtOnceMakingOneAsksFirst)
+TEST_F(VMHCTableItemViewActionsTest, WithdrawingCoHostGoesAtOnceMakingOneAsksFirstWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     bob.info().coHostSupported = true;
@@ -337,7 +361,7 @@ TEST_F(VMHCTableItemViewActionsTest, WithdrawingCoHostGoesAtOnceMakingOneAsksFir
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands) << "the alerts ask before anything is sent";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelOperations)
+TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelOperationsWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted, sendingVideo });
     person(3, "Cid", { plistUnmuted });
@@ -361,7 +385,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelO
     EXPECT_EQ(note, (RowNote { "onAllowRecordById:2", "onForbinRecordById:2", "onChatById:2" }));
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypistLosesTheRole)
+TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypistLosesTheRoleWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     auto& cid = person(3, "Cid", { plistUnmuted });
@@ -369,12 +393,21 @@ TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypi
     me().info().host = true;
     openMeeting();
     choose(row(2)->getPanelistMenu(), "Assign to type Closed Caption");
+    const auto& assign = calls().last(&IQorConfMgrAPI::HandleUserCmd);
+    EXPECT_EQ(assign.arg<0>(), VMClosedCaptionMgr::kAssignTypistCmd) << "nobody types: the caption manager assigns Bob";
+    EXPECT_EQ(assign.arg<1>(), 2u);
+
+    const size_t commands = calls().count(&IQorConfMgrAPI::HandleUserCmd);
     cid.info().ccEditor = true;
     choose(row(2)->getPanelistMenu(), "Assign to type Closed Caption");
-    EXPECT_EQ(note, (RowNote { "onChangeCCEditor:2", "onShowChangeCCEditorAlert:2" }));
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands) << "the alert asks before anything is sent";
+    auto alert = shownWindowTitled(rowText("Change Closed Caption Editor"));
+    ASSERT_NE(alert, nullptr) << "the alert asks the host";
+    EXPECT_TRUE(holdsTextWith(alert->contentView(), "Cid")) << "it names the current typist";
+    EXPECT_TRUE(holdsTextWith(alert->contentView(), "Bob")) << "and the new one";
 }
 
-TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothing)
+TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothingWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     bob.info().coHostSupported = true;
@@ -397,7 +430,7 @@ TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothing)
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands);
 }
 
-TEST_F(VMHCTableItemViewActionsTest, AnItemWithoutUserOrWithAnUnknownTagDoesNothing)
+TEST_F(VMHCTableItemViewActionsTest, AnItemWithoutUserOrWithAnUnknownTagDoesNothingWhenFloating)
 {
     person(2, "Bob", { plistUnmuted });
     me().info().host = true;
@@ -419,7 +452,7 @@ TEST_F(VMHCTableItemViewActionsTest, AnItemWithoutUserOrWithAnUnknownTagDoesNoth
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands);
 }
 
-TEST_F(VMHCTableItemViewActionsTest, TheMorePopUpIsTheRowsMenuUntilItReturns)
+TEST_F(VMHCTableItemViewActionsTest, TheMorePopUpIsTheRowsMenuUntilItReturnsWhenFloating)
 {
     person(2, "Bob", { plistUnmuted });
     me().info().host = true;

@@ -53,7 +53,7 @@ protected:
 // The plain panel of a meeting (no stand-ins) makes participant rows.
 class VMHCTableItemViewBringUpTest : public PlistMeetingTest { };
 
-TEST_F(VMHCTableItemViewBringUpTest, TheRealPanelShowsEachParticipantInARowWithEveryView)
+TEST_F(VMHCTableItemViewBringUpTest, TheRealPanelShowsEachParticipantInARowWithEveryViewWhenFloating)
 {
     people(3);
     makeReady();
@@ -73,7 +73,7 @@ TEST_F(VMHCTableItemViewBringUpTest, TheRealPanelShowsEachParticipantInARowWithE
     }
 }
 
-TEST_F(VMHCTableItemViewTest, TheNameCarriesTheRoleSuffix)
+TEST_F(VMHCTableItemViewTest, TheNameCarriesTheRoleSuffixWhenFloating)
 {
     const std::string talkAllowed = VPBundleHelper::localizedString("LN_Talk_Allowed_15291");
     struct Case {
@@ -134,7 +134,7 @@ TEST_F(VMHCTableItemViewTest, TheNameCarriesTheRoleSuffix)
     EXPECT_EQ(view<ui::TextField>(attendee, VMHCTableItemView::kNameTag)->stringValue(), "Zoe (" + talkAllowed + ")");
 }
 
-TEST_F(VMHCTableItemViewTest, AReusedAttendeeRowNeverShowsThePreviousAttendeesDetail)
+TEST_F(VMHCTableItemViewTest, AReusedAttendeeRowNeverShowsThePreviousAttendeesDetailWhenFloating)
 {
     me().info().host = true;
     confApp().confContext().flags().webinar = true;
@@ -166,7 +166,7 @@ TEST_F(VMHCTableItemViewTest, AReusedAttendeeRowNeverShowsThePreviousAttendeesDe
     }
 }
 
-TEST_F(VMHCTableItemViewTest, TheAudioAndVideoIconsFollowTheUsersState)
+TEST_F(VMHCTableItemViewTest, TheAudioAndVideoIconsFollowTheUsersStateWhenFloating)
 {
     struct Case {
         const char* name;
@@ -200,7 +200,7 @@ TEST_F(VMHCTableItemViewTest, TheAudioAndVideoIconsFollowTheUsersState)
     }
 }
 
-TEST_F(VMHCTableItemViewTest, TheHandWinsOverFeedbackAndEachFeedbackHasItsImage)
+TEST_F(VMHCTableItemViewTest, TheHandWinsOverFeedbackAndEachFeedbackHasItsImageWhenFloating)
 {
     struct Case {
         const char* name;
@@ -233,7 +233,7 @@ TEST_F(VMHCTableItemViewTest, TheHandWinsOverFeedbackAndEachFeedbackHasItsImage)
     }
 }
 
-TEST_F(VMHCTableItemViewTest, OnlyAHostOrTheTypistSeesTheCaptionIconOnTheTypistsRow)
+TEST_F(VMHCTableItemViewTest, OnlyAHostOrTheTypistSeesTheCaptionIconOnTheTypistsRowWhenFloating)
 {
     struct Case {
         const char* name;
@@ -258,7 +258,7 @@ TEST_F(VMHCTableItemViewTest, OnlyAHostOrTheTypistSeesTheCaptionIconOnTheTypists
     }
 }
 
-TEST_F(VMHCTableItemViewTest, ThePhoneLineCountsItsListenersInTheSingularUpToOne)
+TEST_F(VMHCTableItemViewTest, ThePhoneLineCountsItsListenersInTheSingularUpToOneWhenFloating)
 {
     openMeeting();
     auto line = VMHCTableItemView::create(ui::Rect(0, 0, 300, 40));
@@ -277,7 +277,7 @@ TEST_F(VMHCTableItemViewTest, ThePhoneLineCountsItsListenersInTheSingularUpToOne
         EXPECT_EQ(subview->isHidden(), subview->tag() != VMHCTableItemView::kNameTag) << "tag " << subview->tag();
 }
 
-TEST_F(VMHCTableItemViewTest, TheInattentionMarkShowsOnlyWhileAShareIsShown)
+TEST_F(VMHCTableItemViewTest, TheInattentionMarkShowsOnlyWhileAShareIsShownWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     bob.info().attentive = false;
@@ -304,7 +304,7 @@ TEST_F(VMHCTableItemViewTest, TheInattentionMarkShowsOnlyWhileAShareIsShown)
     }
 }
 
-TEST_F(VMHCTableItemViewTest, TheTalkingAnimationsRampAndCycle)
+TEST_F(VMHCTableItemViewTest, TheTalkingAnimationsRampAndCycleWhenFloating)
 {
     person(2, "Bob", { plistTalking });
     openMeeting();
@@ -332,13 +332,13 @@ TEST_F(VMHCTableItemViewTest, TheTalkingAnimationsRampAndCycle)
     EXPECT_EQ(imageOf(item, VMHCTableItemView::kAudioTag), "hostcontrol_mic_1") << "a frame count below zero still names an image";
 }
 
-TEST_F(VMHCTableItemViewTest, TheRecordingMarkBlinksByParityForCloudAndLocalRecorders)
+TEST_F(VMHCTableItemViewTest, TheRecordingMarkBlinksByParityForCloudAndLocalRecordersWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistUnmuted });
     auto& cid = person(3, "Cid", { plistUnmuted });
     bob.info().host = true;
     cid.answers().set(&IQorUser::IsRecording, true);
-    record->cmrStatus = 1;
+    setCloudRecordStatus(1);
     openMeeting();
     const struct {
         uint32_t id;
@@ -359,7 +359,7 @@ TEST_F(VMHCTableItemViewTest, TheRecordingMarkBlinksByParityForCloudAndLocalReco
     }
 }
 
-TEST_F(VMHCTableItemViewTest, WhileButtonsShowTheAudioAndRecordIconsStayHidden)
+TEST_F(VMHCTableItemViewTest, WhileButtonsShowTheAudioAndRecordIconsStayHiddenWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistTalking });
     bob.answers().set(&IQorUser::IsRecording, true);
@@ -380,7 +380,7 @@ TEST_F(VMHCTableItemViewTest, WhileButtonsShowTheAudioAndRecordIconsStayHidden)
     EXPECT_TRUE(shows(item, VMHCTableItemView::kRecordTag));
 }
 
-TEST_F(VMHCTableItemViewTest, TheNameFillsWhatTheShownIconsLeaveAndHiddenIconsLeaveNoGap)
+TEST_F(VMHCTableItemViewTest, TheNameFillsWhatTheShownIconsLeaveAndHiddenIconsLeaveNoGapWhenFloating)
 {
     auto& bob = person(2, "Bob");
     bob.info().audioStatus.audioType = 2;
@@ -420,7 +420,7 @@ TEST_F(VMHCTableItemViewTest, TheNameFillsWhatTheShownIconsLeaveAndHiddenIconsLe
     }
 }
 
-TEST_F(VMHCTableItemViewTest, ShownButtonsStandInTheirOrderFromLeftToRight)
+TEST_F(VMHCTableItemViewTest, ShownButtonsStandInTheirOrderFromLeftToRightWhenFloating)
 {
     person(2, "Bob");
     openMeeting();
@@ -438,7 +438,7 @@ TEST_F(VMHCTableItemViewTest, ShownButtonsStandInTheirOrderFromLeftToRight)
     EXPECT_EQ(remove.origin.x + remove.size.width + 4, item->bounds().size.width - 10);
 }
 
-TEST_F(VMHCTableItemViewTest, AClickOnTheNameHitsTheRowUnlessVoiceOverIsOn)
+TEST_F(VMHCTableItemViewTest, AClickOnTheNameHitsTheRowUnlessVoiceOverIsOnWhenFloating)
 {
     person(2, "Bob", { plistUnmuted });
     openMeeting();
@@ -454,7 +454,7 @@ TEST_F(VMHCTableItemViewTest, AClickOnTheNameHitsTheRowUnlessVoiceOverIsOn)
     ui::SystemInfo::shared()->setScreenReaderEnabled(false);
 }
 
-TEST_F(VMHCTableItemViewTest, AClickOnAParticipantOpensAChatWhereOneCanBeHad)
+TEST_F(VMHCTableItemViewTest, AClickOnAParticipantOpensAChatWhereOneCanBeHadWhenFloating)
 {
     struct Case {
         const char* name;
@@ -482,7 +482,7 @@ TEST_F(VMHCTableItemViewTest, AClickOnAParticipantOpensAChatWhereOneCanBeHad)
     }
 }
 
-TEST_F(VMHCTableItemViewTest, ARowWhoseUserIsGoneKeepsWhatItShowedAndNothingBreaks)
+TEST_F(VMHCTableItemViewTest, ARowWhoseUserIsGoneKeepsWhatItShowedAndNothingBreaksWhenFloating)
 {
     person(2, "Bob", { plistUnmuted });
     openMeeting();

@@ -55,7 +55,7 @@ protected:
     std::shared_ptr<VMHCTableView> table;
 };
 
-TEST_F(VMHCTableViewTest, TheRowUnderThePointerIsSelectedAndRefreshedOnce)
+TEST_F(VMHCTableViewTest, TheRowUnderThePointerIsSelectedAndRefreshedOnceWhenFloating)
 {
     auto second = row(1);
     ASSERT_NE(second, nullptr);
@@ -74,7 +74,7 @@ TEST_F(VMHCTableViewTest, TheRowUnderThePointerIsSelectedAndRefreshedOnce)
     EXPECT_EQ(table->lastSelectItemView(), nullptr);
 }
 
-TEST_F(VMHCTableViewTest, WithoutTrackingEnterAndExitDoNothingButMovingSelects)
+TEST_F(VMHCTableViewTest, WithoutTrackingEnterAndExitDoNothingButMovingSelectsWhenFloating)
 {
     table->setIsEnableTrack(false);
     moveTo(inRow(0));
@@ -94,7 +94,7 @@ TEST_F(VMHCTableViewTest, WithoutTrackingEnterAndExitDoNothingButMovingSelects)
     EXPECT_FALSE(row(0)->isTracking());
 }
 
-TEST_F(VMHCTableViewTest, OnlyRowsOfTheTableAreRefreshed)
+TEST_F(VMHCTableViewTest, OnlyRowsOfTheTableAreRefreshedWhenFloating)
 {
     const struct {
         const char* name;
@@ -113,7 +113,7 @@ TEST_F(VMHCTableViewTest, OnlyRowsOfTheTableAreRefreshed)
     }
 }
 
-TEST_F(VMHCTableViewTest, AReusedRowOfAnEntryWithoutIdIsEmptied)
+TEST_F(VMHCTableViewTest, AReusedRowOfAnEntryWithoutIdIsEmptiedWhenFloating)
 {
     std::vector<std::shared_ptr<PlistPointerRow>> before { row(0), row(1), row(2) };
     ASSERT_NE(before[0]->userId(), 0u);
@@ -129,7 +129,7 @@ TEST_F(VMHCTableViewTest, AReusedRowOfAnEntryWithoutIdIsEmptied)
     EXPECT_FALSE(shown->userJid().has_value());
 }
 
-TEST_F(VMHCTableViewTest, ThePanelAnswersOnlyForItsOwnTables)
+TEST_F(VMHCTableViewTest, ThePanelAnswersOnlyForItsOwnTablesWhenFloating)
 {
     auto other = ui::TableView::create(ui::Rect(0, 0, 100, 100));
     EXPECT_EQ(plist().numberOfRowsInTableView(*other), 0);

@@ -13,7 +13,7 @@ protected:
     std::shared_ptr<VMPListTabItem> tab(long tag) { return plist().tabBar()->itemWithTag(tag); }
 };
 
-TEST_F(VMPListTabTest, ClickingTheOtherTabSelectsItAndTellsThePanelOnce)
+TEST_F(VMPListTabTest, ClickingTheOtherTabSelectsItAndTellsThePanelOnceWhenFloating)
 {
     confApp().confContext().flags().webinar = true;
     makeReady();

@@ -55,7 +55,7 @@ protected:
     std::unique_ptr<base::test::NotificationRecorder> m_tips;
 };
 
-TEST_F(VPHCHandsTest, DuringTheOwnShareAHostGetsOneTipPerHandAndNoToolbarTip)
+TEST_F(VPHCHandsTest, DuringTheOwnShareAHostGetsOneTipPerHandAndNoToolbarTipWhenFloating)
 {
     const struct {
         const char* name;
@@ -84,7 +84,7 @@ TEST_F(VPHCHandsTest, DuringTheOwnShareAHostGetsOneTipPerHandAndNoToolbarTip)
     }
 }
 
-TEST_F(VPHCHandsTest, TheOwnHandIsSpokenAndNeverMakesATip)
+TEST_F(VPHCHandsTest, TheOwnHandIsSpokenAndNeverMakesATipWhenFloating)
 {
     role(true);
     openMeeting();
@@ -99,7 +99,7 @@ TEST_F(VPHCHandsTest, TheOwnHandIsSpokenAndNeverMakesATip)
     EXPECT_EQ(VMSpeecher::spokenStrings().back(), "Hand lowered");
 }
 
-TEST_F(VPHCHandsTest, AParticipantWithoutARoleHearsOnlyTheOwnHand)
+TEST_F(VPHCHandsTest, AParticipantWithoutARoleHearsOnlyTheOwnHandWhenFloating)
 {
     person(2, "Ann", { withHandRaised });
     openMeeting();
@@ -110,7 +110,7 @@ TEST_F(VPHCHandsTest, AParticipantWithoutARoleHearsOnlyTheOwnHand)
     EXPECT_EQ(VMSpeecher::spokenStrings(), (std::vector<std::string> { "Your hand is raised" }));
 }
 
-TEST_F(VPHCHandsTest, AHandOfIdZeroIsIgnored)
+TEST_F(VPHCHandsTest, AHandOfIdZeroIsIgnoredWhenFloating)
 {
     role(true);
     openMeeting();
@@ -123,7 +123,7 @@ TEST_F(VPHCHandsTest, AHandOfIdZeroIsIgnored)
         << "no feedback change was taken";
 }
 
-TEST_F(VPHCHandsTest, AWebinarAttendeesHandReachesTheToolbarOrATipDuringTheShare)
+TEST_F(VPHCHandsTest, AWebinarAttendeesHandReachesTheToolbarOrATipDuringTheShareWhenFloating)
 {
     role(true);
     confApp().confContext().flags().webinar = true;

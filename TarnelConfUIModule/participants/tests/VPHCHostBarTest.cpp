@@ -75,7 +75,7 @@ protected:
     ui::ViewRef m_dock;
 };
 
-TEST_F(VPHCHostBarTest, TheRealPanelMakesTheNineButtonsInTheBar)
+TEST_F(VPHCHostBarTest, TheRealPanelMakesTheNineButtonsInTheBarWhenFloating)
 {
     const struct {
         std::shared_ptr<VMButton> button;
@@ -98,7 +98,7 @@ TEST_F(VPHCHostBarTest, TheRealPanelMakesTheNineButtonsInTheBar)
     }
 }
 
-TEST_F(VPHCHostBarTest, VisibleButtonsFollowTheRoleAndWhereThePanelIs)
+TEST_F(VPHCHostBarTest, VisibleButtonsFollowTheRoleAndWhereThePanelIsWhenFloating)
 {
     const struct {
         const char* name;
@@ -155,7 +155,7 @@ TEST_F(VPHCHostBarTest, VisibleButtonsFollowTheRoleAndWhereThePanelIs)
     }
 }
 
-TEST_F(VPHCHostBarTest, AWebinarHostOnTheAttendeesTabSeesOnlyLowerAllHands)
+TEST_F(VPHCHostBarTest, AWebinarHostOnTheAttendeesTabSeesOnlyLowerAllHandsWhenFloating)
 {
     webinar(true);
     role(true);
@@ -180,7 +180,7 @@ TEST_F(VPHCHostBarTest, AWebinarHostOnTheAttendeesTabSeesOnlyLowerAllHands)
     EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::LowerAllHands), 1u);
 }
 
-TEST_F(VPHCHostBarTest, VisibleButtonsShareTheBarWidthWithEqualGaps)
+TEST_F(VPHCHostBarTest, VisibleButtonsShareTheBarWidthWithEqualGapsWhenFloating)
 {
     const struct {
         const char* name;
@@ -224,7 +224,7 @@ TEST_F(VPHCHostBarTest, VisibleButtonsShareTheBarWidthWithEqualGaps)
     }
 }
 
-TEST_F(VPHCHostBarTest, ButtonsSendTheirCommands)
+TEST_F(VPHCHostBarTest, ButtonsSendTheirCommandsWhenFloating)
 {
     role(false);
     update();
@@ -247,7 +247,7 @@ TEST_F(VPHCHostBarTest, ButtonsSendTheirCommands)
     EXPECT_TRUE(plist().tipView()->isHidden()) << "the tip goes after 2 s";
 }
 
-TEST_F(VPHCHostBarTest, ClaimHostTakesTheRoleBackOrAsksForTheKey)
+TEST_F(VPHCHostBarTest, ClaimHostTakesTheRoleBackOrAsksForTheKeyWhenFloating)
 {
     const struct {
         const char* name;
@@ -275,7 +275,7 @@ TEST_F(VPHCHostBarTest, ClaimHostTakesTheRoleBackOrAsksForTheKey)
     }
 }
 
-TEST_F(VPHCHostBarTest, MergePutsThePanelIntoTheMeetingWindow)
+TEST_F(VPHCHostBarTest, MergePutsThePanelIntoTheMeetingWindowWhenFloating)
 {
     update();
     ASSERT_TRUE(shown(plist().dockToWindowButton()));
@@ -284,7 +284,7 @@ TEST_F(VPHCHostBarTest, MergePutsThePanelIntoTheMeetingWindow)
     EXPECT_FALSE(plist().isPlistWindowShowing()) << "closed in its own window and reopened docked";
 }
 
-TEST_F(VPHCHostBarTest, MuteAllShowsWhileEveryoneIsMuted)
+TEST_F(VPHCHostBarTest, MuteAllShowsWhileEveryoneIsMutedWhenFloating)
 {
     role(true);
     update();

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "audio/VMRecordMgr.h"
 #include "core/VMTimer.h"
 #include "participants/VMPListTab.h"
 #include "participants/rows/VMHCImageView.h"
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(VPHCIndicatorsTest, TalkersAnimateOnTheSharedTimersOnlyWhileThePanelShows)
+TEST_F(VPHCIndicatorsTest, TalkersAnimateOnTheSharedTimersOnlyWhileThePanelShowsWhenFloating)
 {
     person(2, "Bob", { plistTalking });
     person(3, "Cat", { indicatorTeleTalking });
@@ -77,7 +78,7 @@ TEST_F(VPHCIndicatorsTest, TalkersAnimateOnTheSharedTimersOnlyWhileThePanelShows
         EXPECT_FALSE(onTimer(timer, tag)) << "tag " << tag << " after closing";
 }
 
-TEST_F(VPHCIndicatorsTest, ATalkerWhoMutesLeavesTheTalkersAndTheLastStopsTheAnimation)
+TEST_F(VPHCIndicatorsTest, ATalkerWhoMutesLeavesTheTalkersAndTheLastStopsTheAnimationWhenFloating)
 {
     auto& bob = person(2, "Bob", { plistTalking });
     openMeeting();
@@ -90,7 +91,7 @@ TEST_F(VPHCIndicatorsTest, ATalkerWhoMutesLeavesTheTalkersAndTheLastStopsTheAnim
     EXPECT_FALSE(onTimer(VMTimer::shareTimer_0_01(), VPHCWindowController::kVoipTalkingTimerTag)) << "nobody talks";
 }
 
-TEST_F(VPHCIndicatorsTest, TheAnimationsLeaveTheRowsAloneOnTheAttendeesTab)
+TEST_F(VPHCIndicatorsTest, TheAnimationsLeaveTheRowsAloneOnTheAttendeesTabWhenFloating)
 {
     person(2, "Bob", { plistTalking });
     openMeeting();
@@ -104,7 +105,7 @@ TEST_F(VPHCIndicatorsTest, TheAnimationsLeaveTheRowsAloneOnTheAttendeesTab)
     EXPECT_EQ(icon && icon->image() ? icon->image()->name() : "", before);
 }
 
-TEST_F(VPHCIndicatorsTest, CloudRecordingBlinksHostsAndCoHostsAndLocalRecordersBlinkToo)
+TEST_F(VPHCIndicatorsTest, CloudRecordingBlinksHostsAndCoHostsAndLocalRecordersBlinkTooWhenFloating)
 {
     const struct {
         const char* name;
@@ -121,7 +122,7 @@ TEST_F(VPHCIndicatorsTest, CloudRecordingBlinksHostsAndCoHostsAndLocalRecordersB
     person(6, "Local").answers().set(&IQorUser::IsRecording, true);
     openMeeting();
     for (const auto& c : cases) {
-        record->cmrStatus = c.cloud ? 1 : 0;
+        setCloudRecordStatus(c.cloud ? 1 : 0);
         panel->userRecordStateChangedById(VPHCWindowController::kAllUsersId);
         EXPECT_EQ(panel->recordingArray(), c.recording) << c.name;
         auto blink = item(VMTimer::shareTimer_0_1(), VPHCWindowController::kRecordFlashTimerTag);
@@ -130,7 +131,7 @@ TEST_F(VPHCIndicatorsTest, CloudRecordingBlinksHostsAndCoHostsAndLocalRecordersB
     }
 }
 
-TEST_F(VPHCIndicatorsTest, OnlyARecordingChangeOfEveryUserIsTakenUp)
+TEST_F(VPHCIndicatorsTest, OnlyARecordingChangeOfEveryUserIsTakenUpWhenFloating)
 {
     person(2, "Bob");
     openMeeting();
@@ -144,17 +145,17 @@ TEST_F(VPHCIndicatorsTest, OnlyARecordingChangeOfEveryUserIsTakenUp)
     EXPECT_TRUE(onTimer(VMTimer::shareTimer_0_1(), VPHCWindowController::kRecordFlashTimerTag));
 }
 
-TEST_F(VPHCIndicatorsTest, TheRecordManagersUpdateReachesThePanelForEveryUser)
+TEST_F(VPHCIndicatorsTest, TheRecordManagersUpdateReachesThePanelForEveryUserWhenFloating)
 {
     person(2, "Bob");
     openMeeting();
     confApp().user(2)->answers().set(&IQorUser::IsRecording, true);
-    record->updateRecordUI();
+    managers::recordMgr()->updateRecordUI();
     EXPECT_EQ(panel->recordingArray(), (std::vector<uint32_t> { 2 }));
     EXPECT_TRUE(onTimer(VMTimer::shareTimer_0_1(), VPHCWindowController::kRecordFlashTimerTag));
 }
 
-TEST_F(VPHCIndicatorsTest, ABurstOfChangesGivesOneResortAfterTheFirst)
+TEST_F(VPHCIndicatorsTest, ABurstOfChangesGivesOneResortAfterTheFirstWhenFloating)
 {
     const struct {
         const char* name;
@@ -189,7 +190,7 @@ TEST_F(VPHCIndicatorsTest, ABurstOfChangesGivesOneResortAfterTheFirst)
     }
 }
 
-TEST_F(VPHCIndicatorsTest, TheOwnAudioChangeLaysThePanelOutAgain)
+TEST_F(VPHCIndicatorsTest, TheOwnAudioChangeLaysThePanelOutAgainWhenFloating)
 {
     person(2, "Bob");
     openMeeting();

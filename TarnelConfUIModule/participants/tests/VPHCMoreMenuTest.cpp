@@ -104,7 +104,7 @@ protected:
     std::unique_ptr<base::test::NotificationRecorder> m_tips;
 };
 
-TEST_F(VPHCMoreMenuTest, TheWebinarHostMenuListsEverySettingInOrder)
+TEST_F(VPHCMoreMenuTest, TheWebinarHostMenuListsEverySettingInOrderWhenFloating)
 {
     host(false);
     me().coHost = true;
@@ -122,7 +122,7 @@ TEST_F(VPHCMoreMenuTest, TheWebinarHostMenuListsEverySettingInOrder)
     EXPECT_EQ(menu->itemWithTag(VPHCWindowController::kMoreLockTag)->title(), "Lock Webinar");
 }
 
-TEST_F(VPHCMoreMenuTest, EditionsFeedbackAndLockChangeTheHostMenu)
+TEST_F(VPHCMoreMenuTest, EditionsFeedbackAndLockChangeTheHostMenuWhenFloating)
 {
     host(true);
     const auto edition = VMProductBuildMgr::edition();
@@ -148,7 +148,7 @@ TEST_F(VPHCMoreMenuTest, EditionsFeedbackAndLockChangeTheHostMenu)
     EXPECT_EQ(alerts->shown, std::vector<std::string> { "lock: No new attendees can join this meeting once locked." });
 }
 
-TEST_F(VPHCMoreMenuTest, WebinarSwitchesSendTheirCommands)
+TEST_F(VPHCMoreMenuTest, WebinarSwitchesSendTheirCommandsWhenFloating)
 {
     host(true);
     confApp().confContext().flags().webinar = true;
@@ -177,7 +177,7 @@ TEST_F(VPHCMoreMenuTest, WebinarSwitchesSendTheirCommands)
     EXPECT_EQ(calls().count(&IQorConfStatus::SetAttendeeVideoLayout), 1u) << "only a host or co-host switches the layout";
 }
 
-TEST_F(VPHCMoreMenuTest, TheShortMenuOffersClaimHostOnlyWithAudio)
+TEST_F(VPHCMoreMenuTest, TheShortMenuOffersClaimHostOnlyWithAudioWhenFloating)
 {
     host(false);
     confApp().confContext().flags().originalHost = true;
@@ -187,7 +187,7 @@ TEST_F(VPHCMoreMenuTest, TheShortMenuOffersClaimHostOnlyWithAudio)
     EXPECT_EQ(listed(*plist().getNoHostMenu()), (std::vector<std::string> { "3238" }));
 }
 
-TEST_F(VPHCMoreMenuTest, LosingTheHostRoleClosesWhatNeedsIt)
+TEST_F(VPHCMoreMenuTest, LosingTheHostRoleClosesWhatNeedsItWhenFloating)
 {
     host(true);
     plist().updateUI();
@@ -217,7 +217,7 @@ TEST_F(VPHCMoreMenuTest, LosingTheHostRoleClosesWhatNeedsIt)
     }
 }
 
-TEST_F(VPHCMoreMenuTest, WebinarRoleChangesAskTheLayerOrTheLockAlert)
+TEST_F(VPHCMoreMenuTest, WebinarRoleChangesAskTheLayerOrTheLockAlertWhenFloating)
 {
     auto ui = UIMgrStandIn::takeOver();
     auto alerts = std::make_shared<LockNotingAlerts>();
@@ -244,7 +244,7 @@ TEST_F(VPHCMoreMenuTest, WebinarRoleChangesAskTheLayerOrTheLockAlert)
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::PromoteAttendeeToPanelist), 2u) << "an unknown attendee asks nothing";
 }
 
-TEST_F(VPHCMoreMenuTest, DemotingAPanelistAsksTheQAManagerForItsMessagingId)
+TEST_F(VPHCMoreMenuTest, DemotingAPanelistAsksTheQAManagerForItsMessagingIdWhenFloating)
 {
     auto ui = UIMgrStandIn::takeOver();
     ui->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<JidQAManager>()));
@@ -265,7 +265,7 @@ TEST_F(VPHCMoreMenuTest, DemotingAPanelistAsksTheQAManagerForItsMessagingId)
     EXPECT_EQ(chat->allowed, std::vector<std::string> { "bob@x" });
 }
 
-TEST_F(VPHCMoreMenuTest, BecomingCoHostWithOthersOnVideoShowsATip)
+TEST_F(VPHCMoreMenuTest, BecomingCoHostWithOthersOnVideoShowsATipWhenFloating)
 {
     me().coHost = true;
     plist().coHostChangedWithId(kMe);
@@ -277,7 +277,7 @@ TEST_F(VPHCMoreMenuTest, BecomingCoHostWithOthersOnVideoShowsATip)
     EXPECT_EQ(tipMessages().back(), "Ann is the co-host now");
 }
 
-TEST_F(VPHCMoreMenuTest, RowOperationsSendUserCommands)
+TEST_F(VPHCMoreMenuTest, RowOperationsSendUserCommandsWhenFloating)
 {
     confApp().qaComponent().addAttendee(900, "ann@x", "Ann").setCanTempTalk(true);
     const struct {

@@ -83,7 +83,7 @@ TEST_F(VPHCWaitingRoomTest, TheRealPanelMakesTheHiddenSectionAndTheTip)
     EXPECT_EQ(plist().waitingListTip()->minWidth(), 244);
 }
 
-TEST_F(VPHCWaitingRoomTest, TheSectionCountsTheWaitingForHostsAndCoHosts)
+TEST_F(VPHCWaitingRoomTest, TheSectionCountsTheWaitingForHostsAndCoHostsWhenFloating)
 {
     const struct {
         const char* name;
@@ -120,7 +120,7 @@ TEST_F(VPHCWaitingRoomTest, TheSectionCountsTheWaitingForHostsAndCoHosts)
     }
 }
 
-TEST_F(VPHCWaitingRoomTest, AParticipantWithoutARoleKeepsNoWaitingList)
+TEST_F(VPHCWaitingRoomTest, AParticipantWithoutARoleKeepsNoWaitingListWhenFloating)
 {
     waiting(2);
     makeReady();
@@ -136,7 +136,7 @@ TEST_F(VPHCWaitingRoomTest, AParticipantWithoutARoleKeepsNoWaitingList)
     EXPECT_EQ(plist().waitingTableView()->numberOfRows(), 0);
 }
 
-TEST_F(VPHCWaitingRoomTest, TheInMeetingHeadingLeavesOutTheWaitingAndTemporaryTalkers)
+TEST_F(VPHCWaitingRoomTest, TheInMeetingHeadingLeavesOutTheWaitingAndTemporaryTalkersWhenFloating)
 {
     role(true, false);
     waiting(1);
@@ -151,7 +151,7 @@ TEST_F(VPHCWaitingRoomTest, TheInMeetingHeadingLeavesOutTheWaitingAndTemporaryTa
     EXPECT_EQ(plist().inMeetingTextField()->stringValue(), "3 participants in the meeting");
 }
 
-TEST_F(VPHCWaitingRoomTest, AWaitingArrivalAddsARowWhileThePanelShows)
+TEST_F(VPHCWaitingRoomTest, AWaitingArrivalAddsARowWhileThePanelShowsWhenFloating)
 {
     role(true, false);
     waitingRoomOnEntry(true);
@@ -169,7 +169,7 @@ TEST_F(VPHCWaitingRoomTest, AWaitingArrivalAddsARowWhileThePanelShows)
     EXPECT_TRUE(plist().admitAllButton()->isHidden());
 }
 
-TEST_F(VPHCWaitingRoomTest, AdmitAllAdmitsEveryWaitingUserThroughTheWaitingRoom)
+TEST_F(VPHCWaitingRoomTest, AdmitAllAdmitsEveryWaitingUserThroughTheWaitingRoomWhenFloating)
 {
     role(true, false);
     waiting(3);
@@ -213,7 +213,7 @@ TEST_F(VPHCWaitingRoomTest, TheHostIsToldOfAnArrivalWhileThePanelIsClosed)
     EXPECT_EQ(arrivalTip(), nullptr) << "gone after 20 s";
 }
 
-TEST_F(VPHCWaitingRoomTest, OnlyAHostWithThePanelClosedGetsTheTip)
+TEST_F(VPHCWaitingRoomTest, OnlyAHostWithThePanelClosedGetsTheTipWhenFloating)
 {
     const struct {
         const char* name;

@@ -173,7 +173,7 @@ TEST_F(VPHCWindowControllerListsTest, InAMeetingOfSixTalkingNeverReorders)
     EXPECT_EQ(ids(plist().usersArray()), before);
 }
 
-TEST_F(VPHCWindowControllerListsTest, ABurstOfSpeakerChangesResortsOnceAfterTwoSeconds)
+TEST_F(VPHCWindowControllerListsTest, ABurstOfSpeakerChangesResortsOnceAfterTwoSecondsWhenFloating)
 {
     people(6);
     makeReady();
@@ -216,7 +216,7 @@ TEST_F(VPHCWindowControllerListsTest, TheResortDoesNotReloadAHiddenPanel)
     EXPECT_EQ(plist().getUserRowById(500, plist().displayUserArray()), 6) << "the table's list waits for the next showing";
 }
 
-TEST_F(VPHCWindowControllerListsTest, AUserMovingToOrFromTheWaitingRoomIsRefiledAtOnce)
+TEST_F(VPHCWindowControllerListsTest, AUserMovingToOrFromTheWaitingRoomIsRefiledAtOnceWhenFloating)
 {
     person(2, "Ann", { plistMuted });
     makeReady();
@@ -235,7 +235,7 @@ TEST_F(VPHCWindowControllerListsTest, AUserMovingToOrFromTheWaitingRoomIsRefiled
     EXPECT_EQ(ids(plist().usersArray()), (std::vector<uint32_t> { kMe, 2 })) << "listed once";
 }
 
-TEST_F(VPHCWindowControllerListsTest, JoinsAndLeavesIgnoreUsersThatDoNotBelong)
+TEST_F(VPHCWindowControllerListsTest, JoinsAndLeavesIgnoreUsersThatDoNotBelongWhenFloating)
 {
     makeReady();
     openPanel();

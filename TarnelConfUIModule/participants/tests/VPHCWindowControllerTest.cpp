@@ -2,16 +2,23 @@
 // title, tabs, search strip, status tip and avatars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "VCommonUI/VMBackgroundView.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/VMTimer.h"
+#include "participants/VMHCTableItemView.h"
 #include "participants/VMHCTableView.h"
 #include "participants/VMInvisibleWindow.h"
 #include "participants/VMPListTab.h"
 #include "participants/tests/PlistTestSupport.h"
 #include "participants/panel/VMHCPanelViews.h"
+#include "sim/test/DeclaredList.h"
 #include "ui/SystemInfo.h"
+#include "ui/TextField.h"
 
 namespace confui::test {
 namespace {
@@ -74,6 +81,43 @@ TEST_F(VPHCWindowControllerTest, TheRealBringUpMakesTheHiddenPanelInItsFloatingW
     EXPECT_EQ(panel->getSelectedTab(), VPHCWindowController::kPanelistsTab) << "an ordinary meeting acts on the Panelists tab";
 }
 
+// Where no setting says otherwise the panel docks beside the video: opened
+// there, the user sees every participant's row with the name in the
+// meeting window itself.
+TEST_F(VPHCWindowControllerTest, InItsDefaultPlaceThePanelShowsTheParticipantsDockedInTheMeetingWindow)
+{
+    if (sim::test::DeclaredList::project().names("VMSidePanelViewController"))
+        GTEST_SKIP() << "waits for issue 156: the meeting window's side panel that the participants panel docks into is still empty";
+    person(2, "Ann");
+    person(3, "Bob");
+    makeReady();
+    auto meetingWindow = managers::confWindow();
+    ASSERT_NE(meetingWindow, nullptr);
+    managers::mainUIMgr()->openParticipantPanel();
+    EXPECT_TRUE(meetingWindow->isVisible());
+    EXPECT_FALSE(plist().window()->isVisible()) << "no floating window of its own";
+    EXPECT_TRUE(plist().isPlistViewShowing());
+    auto shown = plist().containerView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->window().get(), meetingWindow.get()) << "docked in the meeting window";
+    EXPECT_FALSE(shown->isHiddenOrHasHiddenAncestor());
+    EXPECT_GT(shown->frame().size.width, 0);
+    EXPECT_GT(shown->frame().size.height, 0);
+    auto table = plist().tableView();
+    ASSERT_EQ(table->numberOfRows(), 3);
+    std::vector<std::string> names;
+    for (long index = 0; index < 3; ++index) {
+        auto item = std::dynamic_pointer_cast<VMHCTableItemView>(table->rowViewAtRow(index, false));
+        ASSERT_NE(item, nullptr) << index;
+        EXPECT_TRUE(item->isDescendantOf(shown.get())) << index;
+        auto name = std::dynamic_pointer_cast<ui::TextField>(item->viewWithTag(VMHCTableItemView::kNameTag));
+        names.push_back(name && !name->isHidden() ? name->stringValue() : "<no name>");
+    }
+    for (const std::string who : { "Me", "Ann", "Bob" })
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.find(who) != std::string::npos; }))
+            << who << " has a row with the name";
+}
+
 TEST_F(VPHCWindowControllerTest, TheTitleCountsWhomTheOwnUserMaySee)
 {
     const struct {
@@ -106,7 +150,7 @@ TEST_F(VPHCWindowControllerTest, InABreakoutSessionTheTitleNamesTheRoom)
     EXPECT_EQ(plist().window()->title(), "Breakout Room Participants (3)");
 }
 
-TEST_F(VPHCWindowControllerTest, AWebinarShowsItsTabsWithCountsAndHandBadges)
+TEST_F(VPHCWindowControllerTest, AWebinarShowsItsTabsWithCountsAndHandBadgesWhenFloating)
 {
     fiveWithTwoWaiting(true, false);
     webinar(12);
@@ -142,7 +186,7 @@ TEST_F(VPHCWindowControllerTest, AViewOnlyWebinarUserSeesNoTabs)
     EXPECT_TRUE(plist().tabBar()->isHidden());
 }
 
-TEST_F(VPHCWindowControllerTest, TheSearchStripShowsFromSevenListedUsers)
+TEST_F(VPHCWindowControllerTest, TheSearchStripShowsFromSevenListedUsersWhenFloating)
 {
     people(6);
     makeReady();
@@ -165,7 +209,7 @@ TEST_F(VPHCWindowControllerTest, TheSearchStripShowsFromSevenListedUsers)
     EXPECT_EQ(plist().displayUserArray().size(), 6u) << "and the list reloaded";
 }
 
-TEST_F(VPHCWindowControllerTest, AJoinThatDoesNotMatchTheFilterGetsNoRow)
+TEST_F(VPHCWindowControllerTest, AJoinThatDoesNotMatchTheFilterGetsNoRowWhenFloating)
 {
     people(7);
     makeReady();
@@ -276,7 +320,7 @@ TEST_F(VPHCWindowControllerTest, ABadgeIsDrawnRightOfItsImage)
     EXPECT_EQ(badged->size().height, 16);
 }
 
-TEST_F(VPHCWindowControllerTest, FullKeyboardAccessInsetsTheList)
+TEST_F(VPHCWindowControllerTest, FullKeyboardAccessInsetsTheListWhenFloating)
 {
     people(3);
     makeReady();
@@ -296,7 +340,7 @@ TEST_F(VPHCWindowControllerTest, FullKeyboardAccessInsetsTheList)
     }
 }
 
-TEST_F(VPHCWindowControllerTest, TheContainerMovesWithoutBeingRebuilt)
+TEST_F(VPHCWindowControllerTest, TheContainerMovesWithoutBeingRebuiltWhenFloating)
 {
     people(8);
     makeReady();

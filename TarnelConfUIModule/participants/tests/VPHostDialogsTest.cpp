@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(VPHostDialogsTest, MuteAllSendsTheAllowUnmuteChoiceWithTheMute)
+TEST_F(VPHostDialogsTest, MuteAllSendsTheAllowUnmuteChoiceWithTheMuteWhenFloating)
 {
     const struct {
         const char* name;
@@ -91,7 +91,7 @@ TEST_F(VPHostDialogsTest, MuteAllSendsTheAllowUnmuteChoiceWithTheMute)
     EXPECT_EQ(plist().tipView()->tipTextField()->stringValue(), "Current and new participants will be muted");
 }
 
-TEST_F(VPHostDialogsTest, MuteAllWithoutTheConferenceSendsNothingAndStays)
+TEST_F(VPHostDialogsTest, MuteAllWithoutTheConferenceSendsNothingAndStaysWhenFloating)
 {
     alerts()->showMuteAllAlert();
     auto dialog = alerts()->muteAllAlert();
@@ -102,7 +102,7 @@ TEST_F(VPHostDialogsTest, MuteAllWithoutTheConferenceSendsNothingAndStays)
     EXPECT_TRUE(dialog->window()->isVisible());
 }
 
-TEST_F(VPHostDialogsTest, TheHostKeyTakesSixDigitsOnly)
+TEST_F(VPHostDialogsTest, TheHostKeyTakesSixDigitsOnlyWhenFloating)
 {
     auto& dialog = claimHost();
     auto field = dialog.hostKeyTextField();
@@ -118,7 +118,7 @@ TEST_F(VPHostDialogsTest, TheHostKeyTakesSixDigitsOnly)
     EXPECT_EQ(field->stringValue(), "123456") << "never more than six";
 }
 
-TEST_F(VPHostDialogsTest, SubmittingTheKeyShowsProgressThenTheResult)
+TEST_F(VPHostDialogsTest, SubmittingTheKeyShowsProgressThenTheResultWhenFloating)
 {
     auto& dialog = claimHost();
     type(*dialog.hostKeyTextField(), "123456");
@@ -151,7 +151,7 @@ TEST_F(VPHostDialogsTest, SubmittingTheKeyShowsProgressThenTheResult)
     EXPECT_FALSE(dialog.window()->isVisible());
 }
 
-TEST_F(VPHostDialogsTest, SigningInToClaimHostClosesTheDialog)
+TEST_F(VPHostDialogsTest, SigningInToClaimHostClosesTheDialogWhenFloating)
 {
     auto& dialog = claimHost();
     dialog.cancelButton()->performClick();
@@ -159,7 +159,7 @@ TEST_F(VPHostDialogsTest, SigningInToClaimHostClosesTheDialog)
     EXPECT_FALSE(dialog.window()->isVisible());
 }
 
-TEST_F(VPHostDialogsTest, RenameSendsTheTrimmedName)
+TEST_F(VPHostDialogsTest, RenameSendsTheTrimmedNameWhenFloating)
 {
     const struct {
         const char* name;
@@ -184,7 +184,7 @@ TEST_F(VPHostDialogsTest, RenameSendsTheTrimmedName)
     }
 }
 
-TEST_F(VPHostDialogsTest, RenameRefusesTheSixtyFifthCharacterAndAbsentParticipants)
+TEST_F(VPHostDialogsTest, RenameRefusesTheSixtyFifthCharacterAndAbsentParticipantsWhenFloating)
 {
     alerts()->showRenameAlertWithUserId(2, nullptr);
     auto dialog = alerts()->renameAlert();
@@ -198,7 +198,7 @@ TEST_F(VPHostDialogsTest, RenameRefusesTheSixtyFifthCharacterAndAbsentParticipan
     EXPECT_FALSE(dialog->window()->isVisible()) << "nobody with that id: no dialog";
 }
 
-TEST_F(VPHostDialogsTest, TheRenameButtonOpensTheDialogForTheOwnName)
+TEST_F(VPHostDialogsTest, TheRenameButtonOpensTheDialogForTheOwnNameWhenFloating)
 {
     plist().onRenameButtonClicked();
     auto dialog = alerts()->renameAlert();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/VMRecordMgr.h"
+#include "business/IQorShareAPI.h"
 #include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
@@ -33,38 +34,6 @@
 #include "ui/Window.h"
 
 namespace confui::test {
-
-// The status-bar manager of the floating toolbar (declared, built later): it
-// answers the pause, the dock state and whether the toolbar shows, owns a
-// sending status window when a test gives it one, and notes the requests.
-struct FitBarToolbarMgr final : VMFitMgr {
-    bool isSendingSharePaused(bool* flag) const override
-    {
-        if (flag)
-            *flag = paused;
-        return paused;
-    }
-    int32_t sendingSharePausedReason() const override { return reason; }
-    bool isDocked() const override { return docked; }
-    void onToggleDock() override
-    {
-        docked = !docked;
-        requests.push_back("onToggleDock");
-    }
-    bool isToolbarShowing() const override { return toolbarShowing; }
-    void requestShowToolbarAnimate() override { requests.push_back("requestShowToolbarAnimate"); }
-    void requestHideToolbarAnimate() override { requests.push_back("requestHideToolbarAnimate"); }
-    void windowWillStartDrag() override { requests.push_back("windowWillStartDrag"); }
-    void windowDidEndDagged() override { requests.push_back("windowDidEndDagged"); }
-    ui::WindowRef statusWindow() const override { return sendingWindow; }
-
-    bool paused { false };
-    int32_t reason { 0 };
-    bool docked { true };
-    bool toolbarShowing { false };
-    ui::WindowRef sendingWindow;
-    std::vector<std::string> requests;
-};
 
 // Remote control of the shown share, as the test sets it; notes what it
 // is asked to do.
@@ -103,9 +72,9 @@ struct FitBarRecordMgr final : VMRecordMgr {
 };
 
 // A ready meeting of four whose UI the real factories made (the UI manager
-// with its real status-bar managers), with the meeting window's share view
-// and the floating toolbar's manager of the test's own, text measured with
-// the fixed metric.
+// with its real status-bar managers, the sharing hub with its real floating
+// toolbar manager), with the meeting window's share view of the test's own,
+// text measured with the fixed metric.
 class FitBarTest : public MeetingTest {
 protected:
     static constexpr uint32_t kMe = 16778240;
@@ -132,7 +101,7 @@ protected:
         ui = UIMgrStandIn::takeOver(factory);
         ui->onConfReady();
         ASSERT_TRUE(managers::shareMgr()) << "the real bring-up makes the sharing hub";
-        managers::shareMgr()->setMakers({ [this] { return std::shared_ptr<VMFitMgr>(toolbar); }, nullptr, nullptr, nullptr, nullptr });
+        ASSERT_TRUE(fit()) << "the hub makes the floating toolbar's manager";
         meetingWindow = managers::confWindow();
         ASSERT_TRUE(meetingWindow);
         meetingWindow->setFrame(ui::Rect(0, 0, 1000, 600), false);
@@ -147,6 +116,10 @@ protected:
     }
 
     std::shared_ptr<VMFitBarMgr> bars() { return managers::fitbarMgr(); }
+    // The floating toolbar's manager the sharing hub made.
+    static std::shared_ptr<VMFitMgr> fit() { return managers::shareMgr()->getFitMgr(); }
+    // The share service reports this user's share paused or not.
+    void setSharePaused(bool paused) { confApp().share().answers().set(&IQorShareAPI::IsSharePaused, paused); }
     std::shared_ptr<VMFitStatusWindow> barWindow(int32_t type)
     {
         auto bar = bars() ? (type == 1 ? bars()->getSharingFitBar(meetingWindow) : bars()->getViewingFitBar(meetingWindow, type)) : nullptr;
@@ -174,17 +147,18 @@ protected:
         bar->attachStatusWnd();
         return bar->fitWindow();
     }
-    // This user sends a share; the floating toolbar's manager owns a
-    // sending status window made as the real one makes it.
+    // This user sends a share: the floating toolbar's manager shows its
+    // sending status window with the floating toolbar.
     std::shared_ptr<VMFitStatusWindow> sendShare()
     {
         confApp().share().setShareStatus(2);
-        auto sending = VMFitStatusWindow::create(0);
-        toolbar->sendingWindow = sending;
-        sending->setFrame(ui::Rect(200, 800, 400, 28), false);
-        sending->orderFront();
+        managers::shareMgr()->startSendingShare();
+        auto sending = fit()->fitStatusWindow();
+        EXPECT_TRUE(sending && sending->isVisible()) << "sending shows the sending bar";
         return sending;
     }
+    // Lets the floating toolbar's slide run to its end.
+    void finishAnimation() { advance(VMFitMgr::kAnimationDuration + 0.1); }
     static void moveMouseTo(ui::Point screenPoint)
     {
         ui::Application::sharedApplication()->sendEvent(ui::Event::mouseEvent(ui::EventType::MouseMoved, screenPoint, 0));
@@ -197,7 +171,6 @@ protected:
     }
 
     std::shared_ptr<FitBarShareView> shareView { std::make_shared<FitBarShareView>() };
-    std::shared_ptr<FitBarToolbarMgr> toolbar { std::make_shared<FitBarToolbarMgr>() };
     std::shared_ptr<FitBarRecordMgr> record { std::make_shared<FitBarRecordMgr>() };
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;

@@ -1,11 +1,13 @@
 #pragma once
 
-// The meeting brought up for real, its UI made again on a stand-in UI manager
+// The meeting brought up for real (its meeting window shown), its UI made
+// again on a stand-in UI manager
 // whose neighbours of the sharing hub (the meeting window's and the second
-// window's share views, the remote-control manager, the status bars, the
-// alerts, recording, the participants list and the windows the hub makes on
-// first use) write what reaches them into one log. The hub, its sink, the
-// sending controller and the computer-sound manager are the real ones.
+// window's share views, the remote-control manager, the alerts, recording,
+// the participants list and the trust window) write what reaches them into
+// one log. The hub, its sink, the sending controller, the computer-sound
+// manager, the status bars with their bar manager, the floating toolbar's
+// manager and the share-select window are the real ones.
 
 #include <algorithm>
 #include <memory>
@@ -31,6 +33,7 @@
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMFitStatusView.h"
 #include "sharing/VMFitStatusWindow.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareAudioMgr.h"
@@ -80,51 +83,6 @@ struct ShareViewRecorder final : VPConfSharingMainViewController {
     std::shared_ptr<VMRemoteControlMgr> remote;
 };
 
-struct ShareStatusWindowRecorder final : VMFitStatusWindow {
-    explicit ShareStatusWindowRecorder(ShareLogWriter w) : VMFitStatusWindow(ui::Rect(0, 0, 200, 28), 0), writer(std::move(w)) { }
-    void showNewViewShareTipByUserId(uint32_t userId) override { writer.note("newShareTip " + std::to_string(userId)); }
-    ShareLogWriter writer;
-};
-
-struct ShareFitBarRecorder final : VMFitBar {
-    explicit ShareFitBarRecorder(ShareLogWriter w) : writer(w), window(std::make_shared<ShareStatusWindowRecorder>(w)) { }
-    std::shared_ptr<VMFitStatusWindow> fitWindow() const override { return window; }
-    void attachStatusWnd() override { writer.note("attachStatusWnd"); }
-    void detachStatusWnd() override { writer.note("detachStatusWnd"); }
-    ShareLogWriter writer;
-    std::shared_ptr<VMFitStatusWindow> window;
-};
-
-// The bars: the meeting window's ("mainBar"), the second window's
-// ("auxBar"), and the main window's sending ("sendingBar") and viewing sound
-// ("soundBar", type 3) bars.
-struct ShareFitBarMgrRecorder final : VMFitBarMgr {
-    explicit ShareFitBarMgrRecorder(SharedShareLog log)
-        : mainBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "mainBar" }))
-        , auxBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "auxBar" }))
-        , sendingBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "sendingBar" }))
-        , soundBar(std::make_shared<ShareFitBarRecorder>(ShareLogWriter { log, "soundBar" }))
-    {
-    }
-    std::shared_ptr<VMFitBar> getFitBar(const std::shared_ptr<ui::Window>& window) const override
-    {
-        if (window && window == managers::confWindow())
-            return mainBar;
-        if (window && window == managers::auxWindow())
-            return auxBar;
-        return nullptr;
-    }
-    std::shared_ptr<VMFitBar> getSharingFitBar(const ui::WindowRef& window) const override
-    {
-        return window == managers::confWindow() ? sendingBar : nullptr;
-    }
-    std::shared_ptr<VMFitBar> getViewingFitBar(const ui::WindowRef& window, int32_t type) const override
-    {
-        return window == managers::confWindow() && type == 3 ? soundBar : nullptr;
-    }
-    std::shared_ptr<ShareFitBarRecorder> mainBar, auxBar, sendingBar, soundBar;
-};
-
 struct ShareAlertRecorder final : VPAlertManager {
     explicit ShareAlertRecorder(ShareLogWriter w) : writer(std::move(w)) { }
     void showStopOtherShareAlert() override { writer.note("showStopOtherShareAlert"); }
@@ -143,33 +101,6 @@ struct ShareRecordRecorder final : VMRecordMgr {
     explicit ShareRecordRecorder(ShareLogWriter w) : writer(std::move(w)) { }
     void setRecordContent(int32_t content) override { writer.note("setRecordContent " + std::to_string(content)); }
     ShareLogWriter writer;
-};
-
-struct ShareFitMgrRecorder final : VMFitMgr {
-    explicit ShareFitMgrRecorder(ShareLogWriter w) : writer(std::move(w)) { }
-    void sendingSharePausedWithReason(int32_t reason) override { writer.note("sendingSharePausedWithReason " + std::to_string(reason)); }
-    void sendingShareResumed() override { writer.note("sendingShareResumed"); }
-    void showToolbarWindow() override { writer.note("showToolbarWindow"); }
-    void updateUI() override { writer.note("updateUI"); }
-    ShareLogWriter writer;
-};
-
-struct ShareSelectRecorder final : VPShareSelectWindowController {
-    explicit ShareSelectRecorder(ShareLogWriter w) : writer(std::move(w)) { }
-    void showSelections(int tab) override
-    {
-        visible = true;
-        writer.note("showSelections " + std::to_string(tab));
-    }
-    void hideSelections() override
-    {
-        visible = false;
-        writer.note("hideSelections");
-    }
-    bool isWindowVisible() const override { return visible; }
-    void prepareShowSelectionsWithType(int type) override { writer.note("prepareShowSelectionsWithType " + std::to_string(type)); }
-    ShareLogWriter writer;
-    bool visible { false };
 };
 
 struct ShareTrustRecorder final : VMTrustComputerIndication {
@@ -246,7 +177,6 @@ protected:
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
         factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
         factory->swap(&VPConfUIMgrFactory::createRecordMgr, std::shared_ptr<VMRecordMgr>(record));
-        factory->swap(&VPConfUIMgrFactory::createFitBarMgr, std::shared_ptr<VMFitBarMgr>(fitBars));
         factory->swap(&VPConfUIMgrFactory::createBOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         ui = UIMgrStandIn::takeOver(factory);
         ui->watch(&VPConfUIMgr::startReceivingShareWithUserId, [this](uint32_t userId) { log->push_back("ui.receive " + std::to_string(userId)); });
@@ -254,11 +184,11 @@ protected:
         ui->watch(&VPConfUIMgr::stopSendingShare, [this] { log->push_back("ui.stopSendingShare"); });
         ui->watch(&VPConfUIMgr::updateVideoOrShareMode, [this] { log->push_back("ui.updateVideoOrShareMode"); });
         ui->answer(&VPConfUIMgr::isDualMode, false);
+        if (auto meeting = managers::confWindow())
+            meeting->orderFront();
         hub = managers::shareMgr();
         ASSERT_TRUE(hub) << "the real bring-up makes the sharing hub";
-        hub->setMakers({ [this] { return std::shared_ptr<VMFitMgr>(fit); },
-                         [this] { return std::shared_ptr<VPShareSelectWindowController>(select); }, nullptr, nullptr,
-                         [this] { return std::shared_ptr<VMTrustComputerIndication>(trust); } });
+        hub->setMakers({ nullptr, nullptr, nullptr, nullptr, [this] { return std::shared_ptr<VMTrustComputerIndication>(trust); } });
         VMSpeecher::clearSpokenStrings();
         log->clear();
     }
@@ -271,14 +201,61 @@ protected:
         MeetingTest::TearDown();
     }
 
-    // Dual-monitor mode with a second-monitor window of the test's own.
+    // Dual-monitor mode with a second-monitor window of the test's own,
+    // given its share bar as the UI manager gives the second window one.
     void useDualMode()
     {
         aux = std::make_shared<ShareAuxRecorder>(ShareLogWriter { log, "aux" });
         ui->swap(&VPConfUIMgr::auxUIMgr, std::shared_ptr<VMAuxUIMgr>(aux));
         ui->answer(&VPConfUIMgr::isDualMode, true);
+        aux->window->orderFront();
+        managers::fitbarMgr()->addViewingFitBar(aux->window, 2);
     }
     void setHost(bool host) { breakout->moderator = host; }
+    // The status windows of the real bars: of a share viewed in `window`, of
+    // this user's computer sound sent alone, and of computer sound received
+    // alone; null when the bar manager has none.
+    static std::shared_ptr<VMFitStatusWindow> viewingBar(const ui::WindowRef& window)
+    {
+        auto bar = managers::fitbarMgr()->getFitBar(window);
+        return bar ? bar->fitWindow() : nullptr;
+    }
+    static std::shared_ptr<VMFitStatusWindow> sendingSoundBar()
+    {
+        auto bar = managers::fitbarMgr()->getSharingFitBar(managers::confWindow());
+        return bar ? bar->fitWindow() : nullptr;
+    }
+    static std::shared_ptr<VMFitStatusWindow> viewingSoundBar()
+    {
+        auto bar = managers::fitbarMgr()->getViewingFitBar(managers::confWindow(), 3);
+        return bar ? bar->fitWindow() : nullptr;
+    }
+    // The bar shows, hanging on the meeting window.
+    static bool shownOnMeetingWindow(const std::shared_ptr<VMFitStatusWindow>& bar)
+    {
+        return bar && bar->isVisible() && bar->parentWindow() == managers::confWindow();
+    }
+    // The meeting window's (or the second window's) share view shows that
+    // user's share (0: none) and, as the real view does, hangs its status bar
+    // on its window or takes it off.
+    void showInMeetingWindow(uint32_t userId)
+    {
+        mainView->shown = userId;
+        attachViewingBar(managers::confWindow(), userId != 0);
+    }
+    void showInSecondWindow(uint32_t userId)
+    {
+        aux->sharing->shown = userId;
+        attachViewingBar(aux->window, userId != 0);
+    }
+    static void attachViewingBar(const ui::WindowRef& window, bool attach)
+    {
+        if (auto bar = managers::fitbarMgr()->getFitBar(window))
+            attach ? bar->attachStatusWnd() : bar->detachStatusWnd();
+    }
+    // The share-select window the hub made on first use; null before.
+    std::shared_ptr<VPShareSelectWindowController> selectWindow() const { return hub->selectShareMgr(); }
+    bool selectShows() const { return selectWindow() && selectWindow()->isWindowVisible(); }
     sim::SimShare& share() { return confApp().share(); }
     IQorShareEventSink& sink()
     {
@@ -306,9 +283,6 @@ protected:
     std::shared_ptr<ShareViewRecorder> mainView;
     std::shared_ptr<ShareAlertRecorder> alerts { std::make_shared<ShareAlertRecorder>(ShareLogWriter { log, "alert" }) };
     std::shared_ptr<ShareRecordRecorder> record { std::make_shared<ShareRecordRecorder>(ShareLogWriter { log, "record" }) };
-    std::shared_ptr<ShareFitBarMgrRecorder> fitBars { std::make_shared<ShareFitBarMgrRecorder>(log) };
-    std::shared_ptr<ShareFitMgrRecorder> fit { std::make_shared<ShareFitMgrRecorder>(ShareLogWriter { log, "fit" }) };
-    std::shared_ptr<ShareSelectRecorder> select { std::make_shared<ShareSelectRecorder>(ShareLogWriter { log, "select" }) };
     std::shared_ptr<ShareTrustRecorder> trust { std::make_shared<ShareTrustRecorder>(ShareLogWriter { log, "trust" }) };
     std::shared_ptr<SharePlistRecorder> plist { std::make_shared<SharePlistRecorder>(ShareLogWriter { log, "plist" }) };
     std::shared_ptr<ShareBreakoutRecorder> breakout { std::make_shared<ShareBreakoutRecorder>() };

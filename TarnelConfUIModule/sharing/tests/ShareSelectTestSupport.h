@@ -103,14 +103,10 @@ protected:
         ui->swap(&VPConfUIMgr::sharingSendingController, std::shared_ptr<VPConfSendingSharingController>(sending));
         ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
         ui->swap(&VPConfUIMgr::castrelMgr, std::shared_ptr<VMCastrelMgr>(castrel));
-        // The hub makes the real select window on first use.
-        hub->setMakers({ [this] { return std::shared_ptr<VMFitMgr>(fit); }, nullptr, nullptr, nullptr,
-                         [this] { return std::shared_ptr<VMTrustComputerIndication>(trust); } });
         log->clear();
     }
     void TearDown() override
     {
-        select = nullptr;
         devices::DisplayBackend::setBackendForTesting(nullptr);
         ShareHubTest::TearDown();
     }

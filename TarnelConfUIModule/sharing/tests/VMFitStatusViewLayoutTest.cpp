@@ -111,7 +111,8 @@ TEST_F(VMFitStatusViewLayoutTest, AShareBarDrawsItsBackgroundInThreeSlices)
 TEST_F(VMFitStatusViewLayoutTest, APausedSendingBarDrawsThePausedBackground)
 {
     auto sending = sendShare();
-    toolbar->paused = true;
+    setSharePaused(true);
+    sending->updateUI();
     const auto ops = drawn(sending->statusView());
     ASSERT_FALSE(ops.empty());
     EXPECT_EQ(ops[0].image->name(), "fit_status_bg_pause");

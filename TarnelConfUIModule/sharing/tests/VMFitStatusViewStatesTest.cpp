@@ -40,7 +40,7 @@ std::shared_ptr<VMImageBackgroundButton> actionButton(const std::shared_ptr<VMFi
 TEST_F(VMFitStatusViewStatesTest, APausedShareSaysWhyOnTheSendingBar)
 {
     auto sending = sendShare();
-    toolbar->paused = true;
+    setSharePaused(true);
     struct Case {
         int32_t reason;
         const char* text;
@@ -49,8 +49,7 @@ TEST_F(VMFitStatusViewStatesTest, APausedShareSaysWhyOnTheSendingBar)
                            Case { 2, "Sharing is paused. Bring your shared window to the front" },
                            Case { 3, "Sharing is paused. Bring your shared window to the front" },
                            Case { 0, "Your screen sharing is paused" } }) {
-        toolbar->reason = c.reason;
-        sending->updateUI();
+        fit()->sendingSharePausedWithReason(c.reason);
         EXPECT_EQ(labelText(sending->statusView()), c.text) << c.reason;
         EXPECT_FALSE(subview(sending->statusView(), VMFitStatusView::kLabelTag)->isHidden());
     }
@@ -80,10 +79,10 @@ TEST_F(VMFitStatusViewStatesTest, TheSendingBarNamesTheControllingViewerShortene
 TEST_F(VMFitStatusViewStatesTest, WithoutTheRemoteControlStateTheSendingLabelStaysAsItWas)
 {
     auto sending = sendShare();
-    toolbar->paused = true;
+    setSharePaused(true);
     sending->updateUI();
     const std::string before = labelText(sending->statusView());
-    toolbar->paused = false;
+    setSharePaused(false);
     sending->updateUI();
     EXPECT_EQ(labelText(sending->statusView()), before) << "the update stops before the label";
 }
@@ -157,7 +156,7 @@ TEST_F(VMFitStatusViewStatesTest, TheDockButtonFollowsTheDockStateAndSpeaksItsCh
         const char* tip;
     };
     for (const Case& c : { Case { true, "fit_status_undock_normal", "Move to bottom" }, Case { false, "fit_status_dock_normal", "Dock to top" } }) {
-        toolbar->docked = c.docked;
+        fit()->setIsDocked(c.docked);
         sending->updateDockButton();
         EXPECT_FALSE(dock->isHidden());
         EXPECT_EQ(dock->backgroundImage()->name(), c.image);
@@ -166,7 +165,9 @@ TEST_F(VMFitStatusViewStatesTest, TheDockButtonFollowsTheDockStateAndSpeaksItsCh
     }
     VMSpeecher::clearSpokenStrings();
     dock->performClick();
-    EXPECT_EQ(toolbar->requests, std::vector<std::string> { "onToggleDock" });
+    EXPECT_TRUE(fit()->isDocked()) << "the pair docks again";
+    finishAnimation();
+    EXPECT_EQ(dock->backgroundImage()->name(), "fit_status_undock_normal");
     ASSERT_EQ(VMSpeecher::spokenStrings().size(), 1u);
     EXPECT_EQ(VMSpeecher::spokenStrings()[0], VPBundleHelper::localizedString("LN_Accessibility_Dock_Top_40628"));
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FitBarTestSupport.h"
+#include "FitStatusTipText.h"
 #include "VCommonUI/VMTipWindow.h"
+#include "base/RunLoop.h"
 #include "business/IQorShareAPI.h"
 #include "sim/SimShareSource.h"
 #include "toolbar/VPConfTipView.h"
@@ -10,13 +12,6 @@ namespace confui::test {
 namespace {
 
 using VMFitStatusViewTipsTest = FitBarTest;
-
-std::string tipText(const std::shared_ptr<VMFitStatusView>& view)
-{
-    auto tip = view->commonTipWindow();
-    auto content = tip ? std::dynamic_pointer_cast<VPConfTipView>(tip->view()) : nullptr;
-    return content ? content->textField()->stringValue() : std::string("<no tip>");
-}
 
 // The centre of a subview in screen coordinates.
 ui::Point centreOnScreen(const ui::ViewRef& view)
@@ -43,7 +38,7 @@ TEST_F(VMFitStatusViewTipsTest, ASecondTipReplacesTheFirstAndKeepsItsOwnTime)
     view->showNewShareViewTipByUserName(std::string("Bob"));
     auto second = view->commonTipWindow();
     EXPECT_FALSE(first->isVisible());
-    EXPECT_EQ(tipText(view), "Bob has started screen share, choose Options to view");
+    EXPECT_EQ(fitStatusTipText(view), "Bob has started screen share, choose Options to view");
     advance(3.5);
     EXPECT_TRUE(second->isVisible()) << "the first tip's close was cancelled";
     advance(3);
@@ -61,7 +56,7 @@ TEST_F(VMFitStatusViewTipsTest, TheSwitchTipsShowOncePerView)
     for (const Case& c : { Case { &VMFitStatusView::showSwitchViewTip, "Your are viewing a portion of the shared content; To see the fullimage, select \"Fit to Window\" in the menu." },
                            Case { &VMFitStatusView::showSwitchToOriginalSizeTip, "The shared content is fit to your screen. To see the original size, click \"Original size\" in the menu." } }) {
         ((*view).*c.show)();
-        EXPECT_EQ(tipText(view), c.text);
+        EXPECT_EQ(fitStatusTipText(view), c.text);
         view->closeCommonTipWindow();
         ((*view).*c.show)();
         EXPECT_EQ(view->commonTipWindow(), nullptr) << c.text;
@@ -77,38 +72,46 @@ TEST_F(VMFitStatusViewTipsTest, TheNewShareTipWaitsForSeveralSharersOnScreen)
     EXPECT_EQ(view->commonTipWindow(), nullptr) << "one sharer shows at a time";
     confApp().share().answers().set(&IQorShareAPI::IsSingleShareDisplay, false);
     window->showNewViewShareTipByUserId(kSharer);
-    EXPECT_EQ(tipText(view), "Sam Sharer has started screen share, choose Options to view");
+    EXPECT_EQ(fitStatusTipText(view), "Sam Sharer has started screen share, choose Options to view");
     view->showNewShareViewTipByUserName(std::nullopt);
-    EXPECT_EQ(tipText(view), "Sam Sharer has started screen share, choose Options to view") << "no name: nothing changes";
+    EXPECT_EQ(fitStatusTipText(view), "Sam Sharer has started screen share, choose Options to view") << "no name: nothing changes";
 }
 
-// Over the sending bar, only the label's area asks for the floating
-// toolbar, once while it is hidden; leaving asks it to hide.
+// Over the sending bar, only the label's area brings the docked floating
+// toolbar out; leaving lets it slide back in after a while.
 TEST_F(VMFitStatusViewTipsTest, TheSendingBarAsksForTheToolbarOverItsLabelOnly)
 {
     auto sending = sendShare();
     sending->updateUI();
     auto view = sending->statusView();
+    ASSERT_TRUE(fit()->isDocked());
+    fit()->requestHideToolbarAnimate();
+    advance(VMFitMgr::kSlideInDelay);
+    finishAnimation();
+    ASSERT_FALSE(fit()->isToolbarShowing()) << "docked, the toolbar slid in";
     for (long tag : { VMFitStatusView::kActionButtonTag, VMFitStatusView::kDockButtonTag }) {
         moveMouseTo(centreOnScreen(subview(view, tag)));
         view->mouseEntered(*moved());
         view->mouseMoved(*moved());
-        EXPECT_TRUE(toolbar->requests.empty()) << "tag " << tag;
+        finishAnimation();
+        EXPECT_FALSE(fit()->isToolbarShowing()) << "tag " << tag;
     }
     moveMouseTo(centreOnScreen(subview(view, VMFitStatusView::kLabelTag)));
     view->mouseMoved(*moved());
-    EXPECT_EQ(toolbar->requests, std::vector<std::string> { "requestShowToolbarAnimate" });
-    toolbar->toolbarShowing = true;
-    view->mouseMoved(*moved());
-    EXPECT_EQ(toolbar->requests.size(), 1u) << "not again while the toolbar shows";
-    toolbar->requests.clear();
+    finishAnimation();
+    EXPECT_TRUE(fit()->isToolbarShowing()) << "the floating toolbar slides out";
+    moveMouseTo(ui::Point(5, 5));
     view->mouseExited(*moved());
-    EXPECT_EQ(toolbar->requests, std::vector<std::string> { "requestHideToolbarAnimate" });
+    EXPECT_TRUE(fit()->isToolbarShowing()) << "it stays a while";
+    advance(VMFitMgr::kSlideInDelay);
+    finishAnimation();
+    EXPECT_FALSE(fit()->isToolbarShowing()) << "then slides back in";
 
-    toolbar->requests.clear();
     auto viewing = viewShare()->statusView();
+    const auto* loop = base::RunLoop::main();
+    const size_t pending = loop->pendingPerformCount(static_cast<const base::Object*>(fit().get()));
     viewing->mouseExited(*moved());
-    EXPECT_TRUE(toolbar->requests.empty()) << "a viewing bar asks nothing";
+    EXPECT_EQ(loop->pendingPerformCount(static_cast<const base::Object*>(fit().get())), pending) << "a viewing bar asks nothing";
 }
 
 TEST_F(VMFitStatusViewTipsTest, ThePointerFollowingTipNeedsASourceThatFollows)
@@ -123,7 +126,7 @@ TEST_F(VMFitStatusViewTipsTest, ThePointerFollowingTipNeedsASourceThatFollows)
     confApp().share().addReceivedSource(kSharer).answers().set(&IQorShareSource::IsCursorFollowSupported, true);
     EXPECT_TRUE(window->isSupportCursorFollow());
     window->showTipForFollowPresenterPointer();
-    EXPECT_EQ(tipText(window->statusView()),
+    EXPECT_EQ(fitStatusTipText(window->statusView()),
               "LN_VELA-21100_To follow the pointer automatically, choose \"Follow presenter's pointer\" from the menu.");
     window->hideNewViewShareTip();
     window->showTipForFollowPresenterPointer();

@@ -70,11 +70,18 @@ TEST_F(VMFitStatusWindowTest, ABarThatFollowsTheToolbarStaysWhileTheToolbarShows
 TEST_F(VMFitStatusWindowTest, PressAndReleaseGoToTheDragOfTheStatusBarManager)
 {
     auto window = viewShare();
+    moveMouseTo(ui::Point(300, 500));
     window->mouseDown(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, ui::Point(5, 5), window->windowNumber()));
     EXPECT_TRUE(window->isDraging());
+    EXPECT_EQ(fit()->downPoint(), ui::Point(300, 500)) << "the drag starts where the pointer is";
+    moveMouseTo(ui::Point(400, 500));
     window->mouseUp(*ui::Event::mouseEvent(ui::EventType::LeftMouseUp, ui::Point(5, 5), window->windowNumber()));
     EXPECT_FALSE(window->isDraging());
-    EXPECT_EQ(toolbar->requests, (std::vector<std::string> { "windowWillStartDrag", "windowDidEndDagged" }));
+    EXPECT_FALSE(fit()->triggerClick()) << "moved beyond the slop: a drag, not a click";
+    moveMouseTo(ui::Point(300, 500));
+    window->mouseDown(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, ui::Point(5, 5), window->windowNumber()));
+    window->mouseUp(*ui::Event::mouseEvent(ui::EventType::LeftMouseUp, ui::Point(5, 5), window->windowNumber()));
+    EXPECT_TRUE(fit()->triggerClick()) << "pressed and released in place: a click";
 }
 
 // Without its status view (a window made for another purpose) every request does nothing.

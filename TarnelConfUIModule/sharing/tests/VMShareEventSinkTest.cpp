@@ -2,10 +2,16 @@
 // the hub or the remote-control manager, some reach nothing.
 #include <gtest/gtest.h>
 
+#include "business/IQorShareAPI.h"
+#include "sharing/VMFitToolbarWindow.h"
 #include "sharing/tests/ShareHubTestSupport.h"
+#include "sim/SimShare.h"
 
 namespace confui::test {
 namespace {
+
+// The floating toolbar's Annotate button.
+constexpr long kFitToolbarAnnotateTag = 101;
 
 class VMShareEventSinkTest : public ShareHubTest { };
 
@@ -78,15 +84,29 @@ TEST_F(VMShareEventSinkTest, ContentEventsReachTheViewsThatShowTheSharer)
     EXPECT_EQ(*log, (ShareLog { "mainView.contentReceived 7", "auxView.contentReceived 7", "mainView.contentSize 7" }));
 }
 
-TEST_F(VMShareEventSinkTest, SupportChangesRefreshTheStatusBarOnlyWhileSharing)
+TEST_F(VMShareEventSinkTest, SupportChangesRefreshTheFloatingToolbarOnlyWhileSharing)
 {
-    sink().OnShareSourceRemoteControlSupportPropertyChanged(7, 0x100);
-    sink().OnShareSourceAnnotationSupportPropertyChanged(7, 1);
-    EXPECT_TRUE(log->empty()) << "nothing sent or received";
+    const uint32_t me = VPConfHelper::sharedConfHelper()->getMyUserID();
     share().setShareStatus(2);
-    sink().OnShareSourceRemoteControlSupportPropertyChanged(7, 0x100);
-    sink().OnShareSourceAnnotationSupportPropertyChanged(7, 1);
-    EXPECT_EQ(*log, (ShareLog { "fit.updateUI", "fit.updateUI" }));
+    hub->startSendingShare();
+    auto toolbar = hub->getFitMgr()->fitToolbarWindow();
+    ASSERT_TRUE(toolbar && toolbar->isVisible()) << "sending shows the floating toolbar";
+    auto annotate = toolbar->contentView()->viewWithTag(kFitToolbarAnnotateTag);
+    ASSERT_NE(annotate, nullptr);
+    EXPECT_TRUE(annotate->isHidden()) << "the share does not take annotations";
+
+    share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
+    sink().OnShareSourceAnnotationSupportPropertyChanged(static_cast<int32_t>(me), 1);
+    EXPECT_FALSE(annotate->isHidden()) << "Annotate shows once the share takes annotations";
+    share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, false);
+    sink().OnShareSourceRemoteControlSupportPropertyChanged(static_cast<int32_t>(me), 0x100);
+    EXPECT_TRUE(annotate->isHidden()) << "a remote-control support change refreshes the toolbar too";
+
+    share().setShareStatus(0);
+    share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
+    sink().OnShareSourceAnnotationSupportPropertyChanged(static_cast<int32_t>(me), 1);
+    sink().OnShareSourceRemoteControlSupportPropertyChanged(static_cast<int32_t>(me), 0x100);
+    EXPECT_TRUE(annotate->isHidden()) << "nothing sent or received: nothing refreshed";
 }
 
 } // namespace

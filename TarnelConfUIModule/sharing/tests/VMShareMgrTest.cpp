@@ -2,11 +2,15 @@
 // rules, the setting type, where a new or stopped share goes, and its life.
 #include <gtest/gtest.h>
 
+#include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorConfContext.h"
 #include "core/VPConfHelper.h"
 #include "sharing/VMShareAudioMgr.h"
+#include "sharing/select/VMShareSelectWindow.h"
+#include "sharing/tests/FitStatusTipText.h"
 #include "sharing/tests/ShareHubTestSupport.h"
 #include "sim/SimConfContext.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
@@ -31,23 +35,24 @@ TEST_F(VMShareMgrTest, TheShareButtonFollowsTheSettingTypeAndTheRole)
         bool receivingSound;
         bool sendingSound;
         bool disabled;
+        bool selectOpens;
         ShareLog expected;
     };
     const Case cases[] = {
-        { "0 receiving host", 0, true, true, false, false, false, { "alert.showStopOtherShareAlert" } },
-        { "0 receiving attendee", 0, false, true, false, false, false, { "alert.showShareInProgressAlert4Attendee" } },
-        { "0 nothing received", 0, false, false, false, false, false, { "select.showSelections 0" } },
-        { "0 only sound host", 0, true, false, true, false, false, { "alert.showSharingErrorAlert 2" } },
-        { "0 only sound attendee", 0, false, false, true, false, false, { "alert.showShareInProgressAlert4Attendee" } },
-        { "1 attendee sending nothing", 1, false, false, false, false, false, { "alert.showShareLockedAlert" } },
-        { "1 attendee sending sound, receiving", 1, false, true, false, true, false, { "alert.showStopOtherShareAlert" } },
-        { "1 host", 1, true, false, false, false, false, { "select.showSelections 0" } },
-        { "2 receiving", 2, false, true, false, false, false, { "alert.showStopOtherShareAlert" } },
-        { "2 sound received", 2, false, false, true, false, false, { "alert.showSharingErrorAlert 2" } },
-        { "3 another shares", 3, false, true, false, false, false, { "select.showSelections 0" } },
-        { "3 sound received", 3, false, false, true, false, false, { "alert.showSharingErrorAlert 2" } },
-        { "4", 4, true, false, false, false, false, {} },
-        { "disabled", 2, true, false, false, false, true, {} },
+        { "0 receiving host", 0, true, true, false, false, false, false, { "alert.showStopOtherShareAlert" } },
+        { "0 receiving attendee", 0, false, true, false, false, false, false, { "alert.showShareInProgressAlert4Attendee" } },
+        { "0 nothing received", 0, false, false, false, false, false, true, { "alert.closeSharingErrorAlert" } },
+        { "0 only sound host", 0, true, false, true, false, false, false, { "alert.showSharingErrorAlert 2" } },
+        { "0 only sound attendee", 0, false, false, true, false, false, false, { "alert.showShareInProgressAlert4Attendee" } },
+        { "1 attendee sending nothing", 1, false, false, false, false, false, false, { "alert.showShareLockedAlert" } },
+        { "1 attendee sending sound, receiving", 1, false, true, false, true, false, false, { "alert.showStopOtherShareAlert" } },
+        { "1 host", 1, true, false, false, false, false, true, { "alert.closeSharingErrorAlert" } },
+        { "2 receiving", 2, false, true, false, false, false, false, { "alert.showStopOtherShareAlert" } },
+        { "2 sound received", 2, false, false, true, false, false, false, { "alert.showSharingErrorAlert 2" } },
+        { "3 another shares", 3, false, true, false, false, false, true, { "alert.closeSharingErrorAlert" } },
+        { "3 sound received", 3, false, false, true, false, false, false, { "alert.showSharingErrorAlert 2" } },
+        { "4", 4, true, false, false, false, false, false, {} },
+        { "disabled", 2, true, false, false, false, true, false, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,8 +62,11 @@ TEST_F(VMShareMgrTest, TheShareButtonFollowsTheSettingTypeAndTheRole)
         share().setReceivingComputerAudio(c.receivingSound);
         share().setSendingComputerAudio(c.sendingSound);
         confApp().confContext().answers().set(&IQorConfContext::IsScreenShareDisabled, c.disabled);
+        if (selectWindow())
+            selectWindow()->hideSelections();
         log->clear();
         hub->showSelectShareWindow();
+        EXPECT_EQ(selectShows(), c.selectOpens) << "the share-select window";
         EXPECT_EQ(*log, c.expected);
     }
 }
@@ -70,25 +78,30 @@ TEST_F(VMShareMgrTest, AGrantedRemoteSupportRequestPreparesTheShareOrRestarts)
 {
     struct Case {
         int type;
-        ShareLog expected;
+        const char* selectTitle; // the share-select window shown, by its title; null: none shows
         std::vector<std::string> business;
     };
     const Case cases[] = {
-        { 1, { "select.prepareShowSelectionsWithType 1" }, {} },
-        { 2, { "select.prepareShowSelectionsWithType 2" }, {} },
-        { 3, {}, { "ResponseRemoteSupport 7, 3, true", "RestartForRemoteSupport " } },
-        { 4, {}, {} },
-        { 0, {}, {} },
+        { 1, nullptr, { "SetAutoShareController 7" } }, // the one screen is shared at once, controlled by the requester
+        { 2, "Select an application to share", {} },
+        { 3, nullptr, { "ResponseRemoteSupport 7, 3, true", "RestartForRemoteSupport " } },
+        { 4, nullptr, {} },
+        { 0, nullptr, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        log->clear();
+        if (selectWindow())
+            selectWindow()->hideSelections();
         calls().clear();
         hub->prepareStartShareWithRequestUserId(7, c.type);
-        EXPECT_EQ(*log, c.expected);
+        EXPECT_EQ(selectShows(), c.selectTitle != nullptr);
+        if (c.selectTitle && selectShows()) {
+            EXPECT_EQ(selectWindow()->shareSelectWindow()->title(), VPBundleHelper::localizedString(c.selectTitle));
+        }
         std::vector<std::string> business;
         for (const auto& call : calls().entries())
-            if (call.operation == "ResponseRemoteSupport" || call.operation == "RestartForRemoteSupport")
+            if (call.operation == "ResponseRemoteSupport" || call.operation == "RestartForRemoteSupport"
+                || call.operation == "SetAutoShareController")
                 business.push_back(call.operation + " " + call.arguments);
         EXPECT_EQ(business, c.business);
     }
@@ -144,9 +157,9 @@ TEST_F(VMShareMgrTest, ASelectWindowTheRulesNoLongerAllowCloses)
 {
     share().setShareSettingType(1);
     hub->showSelections(0);
-    log->clear();
+    ASSERT_TRUE(selectShows());
     sink().OnShareSettingTypeChanged(1);
-    EXPECT_EQ(linesWith("select."), ShareLog { "select.hideSelections" }) << "host only, and the user is no host";
+    EXPECT_FALSE(selectShows()) << "host only, and the user is no host";
 }
 
 TEST_F(VMShareMgrTest, ANewShareInSingleMonitorModeIsViewedAnnouncedOrLeftAlone)
@@ -158,22 +171,26 @@ TEST_F(VMShareMgrTest, ANewShareInSingleMonitorModeIsViewedAnnouncedOrLeftAlone)
         uint32_t mainShows;
         ShareLog expected;
         std::vector<std::string> spoken;
+        const char* tip; // on the meeting window's share bar
     };
     const Case cases[] = {
-        { "idle", false, 0, { "remote.closeRemoteControlWindow", "ui.receive 7", "record.setRecordContent 0" }, { "Ada has started screen share" } },
-        { "sending without own windows", true, 0, { "remote.closeRemoteControlWindow" }, {} },
-        { "main shows a share", false, 9, { "remote.closeRemoteControlWindow", "mainBar.newShareTip 7" }, {} },
+        { "idle", false, 0, { "remote.closeRemoteControlWindow", "ui.receive 7", "record.setRecordContent 0" }, { "Ada has started screen share" }, "<no tip>" },
+        { "sending without own windows", true, 0, { "remote.closeRemoteControlWindow" }, {}, "<no tip>" },
+        { "main shows a share", false, 9, { "remote.closeRemoteControlWindow" }, {}, "Ada has started screen share, choose Options to view" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         share().setShareStatus(c.sending ? 2 : 0);
-        mainView->shown = c.mainShows;
+        showInMeetingWindow(c.mainShows);
         log->clear();
         calls().clear();
         VMSpeecher::clearSpokenStrings();
         sink().OnNewShareSourceStarted(7);
         EXPECT_EQ(*log, c.expected);
         EXPECT_EQ(VMSpeecher::spokenStrings(), c.spoken);
+        auto bar = viewingBar(managers::confWindow());
+        ASSERT_NE(bar, nullptr) << "the UI manager gave the meeting window its share bar";
+        EXPECT_EQ(fitStatusTipText(bar->statusView()), c.tip);
         ASSERT_FALSE(monitorLines().empty());
         EXPECT_EQ(monitorLines().front().rfind("UI: RAS, newAS, 7, 0, ", 0), 0u) << monitorLines().front();
     }
@@ -186,11 +203,16 @@ TEST_F(VMShareMgrTest, ANewShareInSingleMonitorModeIsViewedAnnouncedOrLeftAlone)
 
 TEST_F(VMShareMgrTest, ANewShareInDualModeGoesToTheSecondMonitorTipWhenBothWindowsShowShares)
 {
+    sim::SimMeetingRoster::participantJoins(layer(), 7, "Ada", true, false);
     useDualMode();
-    aux->sharing->shown = 8;
-    mainView->shown = 9;
+    showInSecondWindow(8);
+    showInMeetingWindow(9);
+    log->clear();
     sink().OnNewShareSourceStarted(7);
-    EXPECT_EQ(*log, (ShareLog { "remote.closeRemoteControlWindow", "auxBar.newShareTip 7" }));
+    EXPECT_EQ(*log, ShareLog { "remote.closeRemoteControlWindow" });
+    EXPECT_EQ(fitStatusTipText(viewingBar(aux->window)->statusView()), "Ada has started screen share, choose Options to view")
+        << "on the second window's share bar";
+    EXPECT_EQ(fitStatusTipText(viewingBar(managers::confWindow())->statusView()), "<no tip>");
 
     log->clear();
     aux->sharing->shown = 0;

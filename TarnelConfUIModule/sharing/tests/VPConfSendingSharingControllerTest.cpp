@@ -7,11 +7,18 @@
 #include "core/VPConfEventHandler.h"
 #include "devices/test/FakeDisplayBackend.h"
 #include "sharing/sending/VPSharingSendingHelper.h"
+#include "VCommonUI/VMButton.h"
+#include "sharing/VMFitToolbarWindow.h"
 #include "sharing/tests/ShareHubTestSupport.h"
+#include "sim/SimShare.h"
 #include "ui/Screen.h"
+#include "ui/TextField.h"
 
 namespace confui::test {
 namespace {
+
+// The floating toolbar's Pause/Resume Share button.
+constexpr long kFitToolbarPauseResumeTag = 100;
 
 class VPConfSendingSharingControllerTest : public ShareHubTest {
 protected:
@@ -28,6 +35,23 @@ protected:
     }
     // As the conference sink posts them: the value under the parameter key.
     void post(const char* name, base::Value object = base::Value(0)) { VPConfEventHandler::notifyObject(name, object); }
+    // The share service reports the share paused or not.
+    void setLayerPaused(bool paused) { share().answers().set(&IQorShareAPI::IsSharePaused, paused); }
+    // The title of the floating toolbar's Pause/Resume Share button.
+    std::string pauseButtonTitle() const
+    {
+        auto toolbar = hub->getFitMgr()->fitToolbarWindow();
+        auto button = toolbar ? std::dynamic_pointer_cast<VMButton>(toolbar->contentView()->viewWithTag(kFitToolbarPauseResumeTag)) : nullptr;
+        return button ? button->title() : std::string("<no button>");
+    }
+    // The text of the sending bar the floating toolbar hangs on.
+    std::string sendingBarText() const
+    {
+        auto status = hub->getFitMgr()->fitStatusWindow();
+        auto view = status ? status->statusView() : nullptr;
+        auto label = view ? std::dynamic_pointer_cast<ui::TextField>(view->viewWithTag(VMFitStatusView::kLabelTag)) : nullptr;
+        return label ? label->stringValue() : std::string("<no sending bar>");
+    }
     std::shared_ptr<VPConfSendingSharingController> sending;
 };
 
@@ -125,18 +149,27 @@ TEST_F(VPConfSendingSharingControllerTest, TheSharedWindowsNotificationsStopPaus
     EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u);
     EXPECT_EQ(*log, ShareLog { "alert.showNormalAlertWithString Screen sharing has stopped as the shared window is closed." });
 
+    share().setShareStatus(2);
+    hub->startSendingShare();
+    EXPECT_EQ(pauseButtonTitle(), "Pause Share");
     log->clear();
+    setLayerPaused(true);
     post(kNotiSharedWindowPaused, base::Value(2));
-    EXPECT_EQ(*log, ShareLog { "fit.sendingSharePausedWithReason 2" });
+    EXPECT_EQ(sendingBarText(), "Sharing is paused. Bring your shared window to the front") << "the sending bar says why";
+    EXPECT_EQ(pauseButtonTitle(), "Resume Share");
 
-    log->clear();
+    setLayerPaused(false);
     post(kNotiSharedWindowResumed);
-    EXPECT_EQ(*log, ShareLog { "fit.sendingShareResumed" });
+    EXPECT_EQ(pauseButtonTitle(), "Pause Share") << "the floating toolbar shows the share running again";
 
+    setLayerPaused(true);
     sending->pauseShare();
+    EXPECT_EQ(sendingBarText(), "Your screen sharing is paused");
     log->clear();
+    setLayerPaused(false);
     post(kNotiSharedWindowResumed);
-    EXPECT_TRUE(log->empty()) << "the user paused: the layer's resume changes nothing";
+    EXPECT_EQ(pauseButtonTitle(), "Resume Share") << "the user paused: the layer's resume changes nothing";
+    EXPECT_TRUE(log->empty());
 }
 
 TEST_F(VPConfSendingSharingControllerTest, TheSharedScreenOfAWindowOnAnUnknownDisplayIsTheFirstScreen)
@@ -169,9 +202,14 @@ TEST_F(VPConfSendingSharingControllerTest, StopShareStopsWhatTheUserSends)
 
 TEST_F(VPConfSendingSharingControllerTest, SendingStartedRunsTheUIManagersSendingStartAndTheStatusBar)
 {
+    share().setShareStatus(2);
     sink().OnStartSendShare();
     EXPECT_EQ(monitorLines().front(), "UI: SAS, start");
-    EXPECT_EQ(*log, (ShareLog { "ui.startSendingShare", "fit.showToolbarWindow", "record.setRecordContent 0" }));
+    EXPECT_EQ(*log, (ShareLog { "ui.startSendingShare", "record.setRecordContent 0" }));
+    auto fit = hub->getFitMgr();
+    ASSERT_TRUE(fit->fitStatusWindow() && fit->fitToolbarWindow());
+    EXPECT_TRUE(fit->fitStatusWindow()->isVisible()) << "the sending bar shows";
+    EXPECT_TRUE(fit->fitToolbarWindow()->isVisible()) << "with the floating toolbar";
     EXPECT_EQ(VMSpeecher::spokenStrings(), std::vector<std::string> { "You have started screen share" });
 }
 

@@ -56,7 +56,6 @@ TEST_F(VPShareSelectWindowControllerTest, AWindowItemStartsItsShareThenTheOption
     clickView(select->screenShareButton());
     EXPECT_EQ(linesWith("sending."), (ShareLog { "sending.start 101 0 1 YES", "sending.enableVideoShare NO NO" }))
         << testing::PrintToString(*log);
-    EXPECT_EQ(linesWith("fit.updateUI").size(), 1u);
     EXPECT_FALSE(select->isWindowVisible());
 }
 
