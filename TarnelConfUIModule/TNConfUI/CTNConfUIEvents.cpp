@@ -268,7 +268,7 @@ void CTNConfUI::applyConfStatusEvent(uint32_t event, uint32_t value)
         return;
     auto* loader = VPConfUILoader::sharedInstance();
     auto* context = m_pConfMgrAPI ? m_pConfMgrAPI->GetConfContext() : nullptr;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     switch (event) {
     case 0:
         if (loader)

@@ -108,7 +108,7 @@ void CTNConfUI::onRosterChange(const QorRosterChange_s* list, uint32_t count)
     followRoster([](auto& kept) { kept.manyUsersUpdated(); });
     VPConfEventHandler::notifyObject("Noti_User_Updated", base::Value());
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (helper && helper->isViewOnly() && main)
         main->updateAttendeeVideoLayoutMode(true);
 }

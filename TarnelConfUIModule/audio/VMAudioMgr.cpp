@@ -150,7 +150,7 @@ void VMAudioMgr::update()
 
 void VMAudioMgr::autoJoinAudioChanged(const base::Notification&)
 {
-    auto* ui = VPConfUIMgr::sharedUIMgr();
+    auto ui = managers::uiMgr();
     if (ui && ui->isConfReady())
         update();
 }

@@ -155,7 +155,7 @@ void VMAudioMgr::userAudioStatusChangedWithId(uint32_t userId)
 
 void VMAudioMgr::onPTSIPStatusChanged()
 {
-    auto* ui = VPConfUIMgr::sharedUIMgr();
+    auto ui = managers::uiMgr();
     if (!ui || !ui->isConfReady())
         return;
     if (isAudioInfoWindowVisible())

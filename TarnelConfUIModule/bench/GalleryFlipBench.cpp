@@ -44,7 +44,7 @@ public:
         sim::SimMeetingRoster::joinMeeting(layer(), kFlipMyUserId, others);
         layer().raiseConfStatus(kFlipConfReady, 0);
         advance(1.0);
-        if (auto window = VPConfUIMgr::sharedMainWindow())
+        if (auto window = managers::confWindow())
             window->setFrame(kFlipScreen, true);
         advance(1.0);
         if (auto main = managers::mainUIMgr(); main && gallery)

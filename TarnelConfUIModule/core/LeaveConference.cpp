@@ -1,6 +1,7 @@
 #include "core/LeaveConference.h"
 
 #include "business/IQorConfMgrAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPLeaveConfConfirmWindowController.h"
 
@@ -13,7 +14,7 @@ void leave_conference_by_api(IQorConfMgrAPI* api)
 {
     if (!api)
         return;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     auto* leaveWindow = VPLeaveConfConfirmWindowController::sharedLeaveWindow();
     const bool keepTelephone = (manager && manager->isSystemSleep())
         || (leaveWindow && leaveWindow->shouldKeepTeleRunningWhenLeaveMeeting());

@@ -11,8 +11,24 @@
 //         toolbar->updateAudioButton();
 //
 // and never a lookup of its own.
+//
+// A missing manager is loud. While the meeting's UI is live (the UI manager
+// has made everything and is not tearing down: VPConfUIMgr::isLive), an
+// accessor marked "held" below whose owner exists but answers null tells the
+// missing-manager reporter its name. Outside that phase every accessor
+// answers null quietly: the fixed orders of creation and teardown ask for
+// managers that are not made yet or already released. Accessors not marked
+// "held" answer null in a live meeting too, at times: the second monitor's
+// manager (only with a second monitor), the attention tracker
+// (made when the meeting becomes ready), the event monitor (only on systems
+// that have the local event monitor), the status-bar menu (only by the
+// setting), the annotation manager of a share view (only for the share views
+// that have one), the active-speaker controller of the display style (in the
+// two-screen style it is the second window's).
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "ui/Forward.h"
 
@@ -69,10 +85,19 @@ class VPHCWindowController;
 
 namespace managers {
 
-// The UI manager itself (sharedUIMgr), while a meeting's UI exists.
+// Told the name of a held manager (the accessor's name) that a live meeting
+// is missing. The running client's reporter writes an error to the log, once
+// per name; a test fixture puts in one that fails the running test.
+using MissingReporter = std::function<void(std::string_view name)>;
+// Puts `reporter` in place; an empty one restores the running client's.
+void setMissingReporter(MissingReporter reporter);
+
+// The UI manager itself, while a meeting's UI exists.
 std::shared_ptr<VPConfUIMgr> uiMgr();
 
-// What the UI manager owns, named after its accessors.
+// What the UI manager owns, named after its accessors. Held: all but
+// auxUIMgr, attentionTrackMgr, eventMonitorMgr, statusBarMenuMgr,
+// getActiveVideoMgr and getAnnotationMgrWithShareView.
 std::shared_ptr<VMMainUIMgr> mainUIMgr();
 std::shared_ptr<VMAuxUIMgr> auxUIMgr();
 std::shared_ptr<VPConfLayoutMgr> layoutMgr();
@@ -108,7 +133,7 @@ std::shared_ptr<VMEventMonitorMgr> eventMonitorMgr();
 // The first annotation manager of `shareView`; null when none.
 std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView);
 
-// What the meeting window manager owns.
+// What the meeting window manager owns; all held.
 std::shared_ptr<ui::Window> confWindow();
 std::shared_ptr<VPConfMainWindow> mainWindow();
 std::shared_ptr<VPConfFullscreenWindowMgr> fullscreenMgr();
@@ -125,15 +150,15 @@ std::shared_ptr<VMQuickStartHelper> quickStartHelper();
 std::shared_ptr<VMSidePanelMgr> sidePanelMgr();
 std::shared_ptr<VMSplitViewOnMainViewController> sharingVideoSplitViewController();
 
-// What the second-monitor manager owns.
+// What the second-monitor manager owns; held while that manager exists.
 std::shared_ptr<ui::Window> auxWindow();
 
-// What the share manager owns.
+// What the share manager owns; all held.
 std::shared_ptr<VMFitMgr> getFitMgr();
 std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr();
 std::shared_ptr<VMShareAudioMgr> shareAudioMgr();
 
-// What the meeting window's toolbar controller owns.
+// What the meeting window's toolbar controller owns; held.
 std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr();
 
 } // namespace managers

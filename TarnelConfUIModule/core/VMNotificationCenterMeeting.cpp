@@ -107,7 +107,7 @@ void VMNotificationCenter::showJoinLeaveBOTipAfterDelay()
     auto tips = managers::tipsMgr();
     if (!text || !tips)
         return;
-    auto window = VPConfUIMgr::sharedMainWindow();
+    auto window = managers::confWindow();
     tips->showWithTip(*text, ui::Font::fontWithNameOrSystemFont("Lucida Grande", 22), window ? window->screen() : nullptr);
 }
 

@@ -28,7 +28,7 @@ void VPConfFullscreenWindowMgr::toggleFullScreen()
 
 bool VPConfFullscreenWindowMgr::isInFullscreen() const
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isFullScreen();
 }
 
@@ -66,25 +66,25 @@ void VPConfFullscreenWindowMgr::exiteSnowLeopardFullScreen()
 
 void VPConfFullscreenWindowMgr::windowWillEnterFullScreen()
 {
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->windowWillEnterFullScreen();
 }
 
 void VPConfFullscreenWindowMgr::windowDidEnterFullScreen()
 {
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->windowDidEnterFullScreen();
 }
 
 void VPConfFullscreenWindowMgr::windowWillExitFullScreen()
 {
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->windowWillExitFullScreen();
 }
 
 void VPConfFullscreenWindowMgr::windowDidExitFullScreen()
 {
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->windowDidExitFullScreen();
 }
 
@@ -93,7 +93,7 @@ void VPConfFullscreenWindowMgr::updateWindow2Fullscreen()
     auto window = meetingWindow();
     m_snowLeaportWindowTitle = window ? std::optional<std::string>(window->title()) : std::nullopt;
     m_normalFrame = window ? window->frame() : ui::Rect();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isSidePanelShow()) {
         auto sidePanel = managers::sidePanelMgr();
         m_normalFrame.size.width -= sidePanel ? sidePanel->getSidePanelWidth() : 0;

@@ -132,7 +132,7 @@ bool VPConfHelper::hasEnoughPerformanceForDualMonitor() const { return passesPer
 
 bool VPConfHelper::hasEnoughPerformanceFor49WallView() const
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     const bool dual = uiMgr && uiMgr->isDualMode();
     return askVideo([&](IQorVideoAPI& v) { return v.CanShow49WallView(dual); });
 }

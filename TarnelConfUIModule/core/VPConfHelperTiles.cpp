@@ -1,5 +1,6 @@
 // The query helper's video tiles: which users get a tile in the thumbnail
 // strip and in the gallery, and in what order.
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 
 #include <algorithm>
@@ -31,20 +32,20 @@ bool sendsVideo(IQorUser& user)
 
 bool isWindowShowingVideo()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isWindowShowingVideo();
 }
 
 bool isLocalUserWaiting()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr && uiMgr->isInSilentMode();
 }
 
 // The one tile of a view-only attendee who receives a share.
 std::vector<uint32_t> viewOnlyShareTile()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     const uint32_t active = uiMgr ? uiMgr->activeVideoID() : 0;
     return { active != 0 ? active : kDefaultShareTileId };
 }
@@ -299,7 +300,7 @@ bool VPConfHelper::movesActiveUserLast(const std::vector<uint32_t>& users, uint3
         return false;
     if (!passesNoVideoRule(activeId))
         return false;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return !(isSendingSharing() || isReceivingSharing()) || (uiMgr && uiMgr->isDualMode());
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 bool isDualMode()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr && uiMgr->isDualMode();
 }
 
@@ -30,7 +30,7 @@ uint32_t mainWindowShareUserId()
 
 uint32_t auxWindowShareUserId()
 {
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     auto viewing = aux ? aux->viewingShareController() : nullptr;
     return viewing ? viewing->getShareViewUserId() : 0;
 }
@@ -67,9 +67,9 @@ ui::WindowRef VPConfHelper::getRecvShareWindowWithUserId(int32_t userId) const
     if (userId < 1)
         return nullptr;
     if (mainWindowShareUserId() == static_cast<uint32_t>(userId))
-        return VPConfUIMgr::sharedMainWindow();
+        return managers::confWindow();
     if (auxWindowShareUserId() == static_cast<uint32_t>(userId))
-        return VPConfUIMgr::sharedAuxWindow();
+        return managers::auxWindow();
     return nullptr;
 }
 
@@ -100,10 +100,10 @@ bool VPConfHelper::canShowThumbnailVideoList() const
     auto main = managers::mainUIMgr();
     if (main && (main->isMinimalVideoMode() || main->isWallViewMode()))
         return false;
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     if (sharesWithoutOwnWindows(*this) && isDualMode() && aux && aux->isInWallVideo4SendingSharing())
         return false;
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     if (!uiMgr || !uiMgr->isAble2ShowVideosInMeeting() || isInSilentMode())
         return false;
     if (!hasVideoUserWithoutMyself())
@@ -124,6 +124,6 @@ bool VPConfHelper::isFloatingVideoMode() const
         return isMainWindowFullScreen();
     if (!isDualMode())
         return true;
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     return isReceivingSharing2AuxWnd() || (aux && aux->isFullScreen());
 }

@@ -8,6 +8,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorPrivacyConsent.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VMGDPRConfirmDlg.h"
@@ -112,7 +113,7 @@ void VPConfUILoader::observeNotifications()
 void VPConfUILoader::createUI()
 {
     VPConfUIMgr::initUIMgr();
-    if (auto* manager = VPConfUIMgr::sharedUIMgr())
+    if (auto manager = managers::uiMgr())
         manager->initUI();
 }
 
@@ -132,7 +133,7 @@ void VPConfUILoader::cleanUp()
         controller->cleanUp();
     if (auto controller = std::exchange(m_joinMeetingController, nullptr))
         controller->cleanUp();
-    if (auto* manager = VPConfUIMgr::sharedUIMgr())
+    if (auto manager = managers::uiMgr())
         manager->cleanUp();
     VPConfUIMgr::uninitUIMgr();
     notifyPTConfLeavingReason();
@@ -143,7 +144,7 @@ void VPConfUILoader::cleanUp()
 
 void VPConfUILoader::showWaitingUIBeforeMeeting()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     if (manager && manager->isConfReady())
         return;
     hideWaitingUIBeforeMeeting();
@@ -173,7 +174,7 @@ void VPConfUILoader::showMeetingUI(bool flag)
 
 void VPConfUILoader::showUI(bool flag)
 {
-    if (auto* manager = VPConfUIMgr::sharedUIMgr())
+    if (auto manager = managers::uiMgr())
         manager->showUI(flag);
 }
 

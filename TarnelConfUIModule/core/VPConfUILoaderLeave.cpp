@@ -56,9 +56,9 @@ void VPConfUILoader::showLeaveConfConfirmWindow()
 {
     if (m_reopenNotShowTheWindow)
         return;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    if (shouldShowMainWindowWhenExitingConfirm() && main && main->confWindow())
-        main->confWindow()->orderFrontRegardless();
+    auto window = managers::confWindow();
+    if (shouldShowMainWindowWhenExitingConfirm() && window)
+        window->orderFrontRegardless();
     if (isLeaveWithoutAskingAllowed()) {
         if (auto* helper = VPConfHelper::sharedConfHelper())
             helper->writeMonitorLog("MacClient", "leave meeting directly");
@@ -103,8 +103,8 @@ bool VPConfUILoader::isLeaveConfirmWindowVisible() const
 
 bool VPConfUILoader::shouldShowMainWindowWhenExitingConfirm() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = managers::uiMgr();
+    auto main = managers::mainUIMgr();
     if (isSendingShare() || !manager || !manager->isAble2ShowMeetingWindow())
         return false;
     if ((main && main->isMinimalVideoMode()) || manager->shouldHideExitingBackgroundWindow())
@@ -125,8 +125,8 @@ bool VPConfUILoader::isAnyJoinWindowVisible() const
 
 bool VPConfUILoader::isAble2BringMainWindowFront() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = managers::uiMgr();
+    auto main = managers::mainUIMgr();
     if ((main && main->isMinimalVideoMode()) || !manager || !manager->isAble2ShowMeetingWindow() || isSendingShare())
         return false;
     auto window = managers::confWindow();
@@ -225,7 +225,7 @@ void VPConfUILoader::onApplicationReopened()
 void VPConfUILoader::onConfLeaveStarted()
 {
     preLeavingMeeting();
-    if (auto* manager = VPConfUIMgr::sharedUIMgr()) {
+    if (auto manager = managers::uiMgr()) {
         manager->velaMeetingWillLeave();
         manager->destroyAllRenders();
     }
@@ -236,7 +236,7 @@ void VPConfUILoader::preLeavingMeeting()
 {
     if (auto* leave = leaveConfirmController())
         leave->preLeavingMeeting();
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->preLeavingMeeting();
     if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
         bridge->vmPTData().eventChangedWithType(kBridgeMeetingType, kBridgeMeetingLeaving, base::Value());

@@ -1,7 +1,5 @@
 #include "core/VPConfUIMgr.h"
 
-#include "core/MeetingManagers.h"
-
 #include <utility>
 
 #include "VCommonUI/VMTooltipMgr.h"
@@ -84,7 +82,7 @@ std::shared_ptr<VPConfUIMgr> VPConfUIMgr::create(std::shared_ptr<VPConfUIMgrFact
     return manager;
 }
 
-VPConfUIMgr* VPConfUIMgr::sharedUIMgr() { return sharedManager().get(); }
+std::shared_ptr<VPConfUIMgr> VPConfUIMgr::sharedUIMgr() { return sharedManager(); }
 
 void VPConfUIMgr::setSharedInstance(std::shared_ptr<VPConfUIMgr> manager) { sharedManager() = std::move(manager); }
 
@@ -98,16 +96,6 @@ void VPConfUIMgr::initUIMgr()
     if (!sharedManager())
         sharedManager() = create(creationFactory());
 }
-
-std::shared_ptr<VMMainUIMgr> VPConfUIMgr::sharedMainUIMgr() { return managers::mainUIMgr(); }
-std::shared_ptr<VMAuxUIMgr> VPConfUIMgr::sharedAuxUIMgr() { return managers::auxUIMgr(); }
-std::shared_ptr<VPConfLayoutMgr> VPConfUIMgr::sharedLayoutMgr() { return managers::layoutMgr(); }
-std::shared_ptr<VPConfVideoThumbnailViewBarController> VPConfUIMgr::sharedThumbnailController()
-{
-    return managers::thumbnailController();
-}
-std::shared_ptr<ui::Window> VPConfUIMgr::sharedMainWindow() { return managers::confWindow(); }
-std::shared_ptr<ui::Window> VPConfUIMgr::sharedAuxWindow() { return managers::auxWindow(); }
 
 void VPConfUIMgr::createLayoutMgr() { m_layoutMgr = m_factory->createLayoutMgr(); }
 
@@ -165,6 +153,7 @@ void VPConfUIMgr::initUI()
     if (auto* helper = VPConfHelper::sharedConfHelper(); helper && helper->getSystemVersion() >= kFirstEventMonitorSystemVersion)
         m_eventMonitorMgr = m_factory->createEventMonitorMgr();
     updateMenuBar();
+    m_isLive = true;
 }
 
 void VPConfUIMgr::initMainUI()
@@ -207,6 +196,7 @@ void VPConfUIMgr::relayoutUI()
 // Everything the UI manager made, released in its fixed order.
 void VPConfUIMgr::cleanUp()
 {
+    m_isLive = false;
     m_subscriptions.cancelAll();
     enableScreenSaver();
     releaseManager(m_eventMonitorMgr, &VMEventMonitorMgr::cleanUp);

@@ -47,6 +47,11 @@ class VPConfUIMgrFactory;
 class VPConfVideoActiveFrameViewController;
 class VPConfVideoMgr;
 class VPConfVideoThumbnailViewBarController;
+class VPConfUIMgr;
+
+namespace managers {
+std::shared_ptr<VPConfUIMgr> uiMgr();
+}
 
 // The in-meeting module's central UI manager, one while a meeting's UI
 // exists: it creates every manager of the meeting's UI in a fixed order
@@ -65,8 +70,6 @@ public:
     static std::shared_ptr<VPConfUIMgr> create(std::shared_ptr<VPConfUIMgrFactory> factory = nullptr);
     ~VPConfUIMgr() override;
 
-    // Null while no UI manager exists.
-    static VPConfUIMgr* sharedUIMgr();
     // Puts `manager` in the shared UI manager's place (null drops it), so
     // that a test can choose the managers it hands out.
     static void setSharedInstance(std::shared_ptr<VPConfUIMgr> manager);
@@ -77,19 +80,9 @@ public:
     // Drops the shared manager; the owner has called cleanUp first.
     static void uninitUIMgr() { setSharedInstance(nullptr); }
 
-    // The shared manager's own managers, each kept alive by what is handed
-    // out; null without a UI manager. The same as the doorway's accessors
-    // (core/MeetingManagers.h).
-    static std::shared_ptr<VMMainUIMgr> sharedMainUIMgr();
-    static std::shared_ptr<VMAuxUIMgr> sharedAuxUIMgr();
-    static std::shared_ptr<VPConfLayoutMgr> sharedLayoutMgr();
-    static std::shared_ptr<VPConfVideoThumbnailViewBarController> sharedThumbnailController();
-    // The meeting window (confWindow of the meeting window manager).
-    static std::shared_ptr<ui::Window> sharedMainWindow();
-    // The view of the meeting window's main view controller.
+    // The view of the meeting window's main view controller. The shared
+    // manager and its managers are reached through core/MeetingManagers.h.
     static ui::ViewRef sharedMainContentView();
-    // The second-monitor window (auxWindow of the second-monitor manager).
-    static std::shared_ptr<ui::Window> sharedAuxWindow();
 
     // Creation, in the fixed order; the main and second windows once each.
     virtual void initUI();
@@ -100,6 +93,11 @@ public:
     virtual void relayoutUI();
     // Teardown, in the fixed order.
     virtual void cleanUp();
+    // The meeting's UI is whole: initUI has made every manager and cleanUp
+    // has not begun. Only then is a missing manager a fault (see
+    // core/MeetingManagers.h); before and during those two phases managers
+    // are asked for while they are still being made or already released.
+    bool isLive() const { return m_isLive; }
 
     const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return m_layoutMgr; }
     virtual std::shared_ptr<VMMainUIMgr> mainUIMgr() const { return m_mainUIMgr; }
@@ -262,6 +260,13 @@ protected:
     void initNotification();
 
 private:
+    // The shared manager, for the doorway alone (managers::uiMgr), as a
+    // std::shared_ptr: whoever asks holds the manager for as long as it uses
+    // it, and no raw pointer into a manager that teardown releases is handed
+    // out.
+    friend std::shared_ptr<VPConfUIMgr> managers::uiMgr();
+    static std::shared_ptr<VPConfUIMgr> sharedUIMgr();
+
     void pairCodeStatusChanged(int32_t code);
     void createDeclared(std::string_view manager);
     void cleanUpDeclared(std::string_view manager);
@@ -279,6 +284,7 @@ private:
     std::shared_ptr<VPConfLayoutMgr> m_layoutMgr;
     std::shared_ptr<VMUserMeetingPreferences> m_userMeetingPreferences;
     bool m_isConfReady { false };
+    bool m_isLive { false };
     std::shared_ptr<VMMeetingDisplayStyleHelper> m_displayStyleHelper;
     std::shared_ptr<VMAuxUIMgr> m_auxUIMgr;
     std::shared_ptr<VMMainUIMgr> m_mainUIMgr;

@@ -4,6 +4,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "audio/VMCloseAudioWithoutJoinWindowController.h"
 #include "breakout/VMLeaveBOWindowController.h"
+#include "core/MeetingManagers.h"
 #include "participants/VMClaimHostWindowController.h"
 #include "participants/VMRenameWindowController.h"
 #include "participants/VPMuteAllWindowController.h"
@@ -31,14 +32,14 @@ const std::shared_ptr<VMAlert>& VPAlertManager::alertInField(AlertField field)
 void VPAlertManager::placeWindow(const ui::WindowRef& window, Placement placement, const ui::WindowRef& baseWindow,
                                  const std::shared_ptr<ui::Screen>& baseScreen)
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (window && placement == Placement::Centred) {
         window->center();
     } else if (window && layout) {
         ui::WindowRef base;
         std::shared_ptr<ui::Screen> screen;
         if (placement == Placement::ByMeetingWindow) {
-            base = VPConfUIMgr::sharedMainWindow();
+            base = managers::confWindow();
         } else {
             screen = baseScreen;
             if (placement == Placement::ByBase)

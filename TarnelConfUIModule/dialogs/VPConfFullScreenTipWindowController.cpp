@@ -121,7 +121,7 @@ void VPConfFullScreenTipWindowController::showTip(const std::shared_ptr<ui::Scre
     }
     std::shared_ptr<ui::Screen> shownOn = screen;
     if (!shownOn)
-        if (auto main = VPConfUIMgr::sharedMainUIMgr())
+        if (auto main = managers::mainUIMgr())
             shownOn = main->getWindowScreen();
     auto shown = window();
     shown->setFrame(generateWindowFrameInScreen(shownOn), false);

@@ -465,7 +465,7 @@ void VPLeaveConfConfirmWindowController::leaveConfAction()
     m_canLeaveConferenceNow = true;
     window()->orderOut();
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     if (helper && helper->isSendingSharing() && manager)
         manager->onStopSharing(true, false);
     auto* sink = get_conf_ui_sink();

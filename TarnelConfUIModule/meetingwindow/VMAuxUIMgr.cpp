@@ -24,7 +24,7 @@ namespace {
 VPConfHelper* auxHelper() { return VPConfHelper::sharedConfHelper(); }
 bool mainInMinimalVideo()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isMinimalVideoMode();
 }
 
@@ -169,7 +169,7 @@ void VMAuxUIMgr::startNormalViewMode()
 // second window comes back over it when it enters full screen.
 void VMAuxUIMgr::observeMainWindowFullScreen()
 {
-    auto mainWindow = VPConfUIMgr::sharedMainWindow();
+    auto mainWindow = managers::confWindow();
     if (!mainWindow)
         return;
     std::weak_ptr<VMAuxUIMgr> weak = self<VMAuxUIMgr>();
@@ -182,7 +182,7 @@ void VMAuxUIMgr::observeMainWindowFullScreen()
 
 void VMAuxUIMgr::mainWindowFullScreenChange(const std::shared_ptr<ui::Window>& window)
 {
-    if (window && window == VPConfUIMgr::sharedMainWindow() && isWindowVisible())
+    if (window && window == managers::confWindow() && isWindowVisible())
         m_auxWindow->orderFront();
 }
 
@@ -289,7 +289,7 @@ bool VMAuxUIMgr::isWindowShowingActiveVideo() const { return m_isWindowShowVideo
 
 void VMAuxUIMgr::try2CloseAnnoToolWindow()
 {
-    auto annotation = managers::uiMgr() ? managers::uiMgr()->getAnnotationMgrWithShareView(viewingShareVideo()) : nullptr;
+    auto annotation = managers::getAnnotationMgrWithShareView(viewingShareVideo());
     if (annotation && annotation->isAnnoToolWindowShowing())
         annotation->closeAnnoToolWindow();
 }

@@ -60,7 +60,7 @@ void VMAuxUIMgr::updateVideos2WallVideoInSendingSharing()
         m_activeVideoController->stopActiveVideo();
     if (m_wallViewController)
         m_wallViewController->startWallViewVideo();
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->onSwitch2WallView(true);
 }
 
@@ -71,7 +71,7 @@ void VMAuxUIMgr::updateVideos2ActiveVideoInSendingSharing()
     if (m_wallViewController)
         m_wallViewController->stopWallViewVideo();
     startNormalViewMode();
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->onSwitch2WallView(false);
 }
 
@@ -108,7 +108,7 @@ void VMAuxUIMgr::updateVideosUI4SendingSharing()
     }
     if (m_mainViewController)
         m_mainViewController->relayoutUI();
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->updateVideoListStatus();
 }
 
@@ -130,17 +130,17 @@ std::shared_ptr<ui::Screen> VMAuxUIMgr::screenToAvoid() const
     auto share = managers::shareMgr();
     if (isSendingWithoutOwnWindows())
         return share ? share->getSharedScreen() : nullptr;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main ? main->getWindowScreen() : nullptr;
 }
 
 void VMAuxUIMgr::try2UpdateAuxWindowScreenPosition()
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
+    auto owner = managers::uiMgr();
     const auto screens = ui::Screen::screens();
     if (!owner || !owner->isDualMode() || screens.size() < 2 || !m_auxWindow)
         return;
-    auto sending = owner->sharingSendingController();
+    auto sending = managers::sharingSendingController();
     auto* helper = sendingHelper();
     if (sending && sending->isShareDesktop() && helper && helper->isEnabledShareVelaWindows())
         return;

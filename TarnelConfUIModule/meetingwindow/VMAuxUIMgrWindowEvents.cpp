@@ -58,7 +58,7 @@ void VMAuxUIMgr::windowDidEnterFullScreen()
     relayoutUI();
     if (m_viewSharingController)
         m_viewSharingController->windowDidEnterFullScreen();
-    auto strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = managers::thumbnailController();
     if (userSendsShare() && strip)
         strip->windowDidEnterFullScreen();
     meetingFullScreen::showExitTip(managers::tipsMgr().get(), getWindowScreen());
@@ -80,11 +80,11 @@ void VMAuxUIMgr::windowDidExitFullScreen()
     if (m_auxWindow)
         m_auxWindow->update2NormalWindow();
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = managers::thumbnailController();
     if (userSendsShare() && !(helper && helper->isReceivingSharing2AuxWnd()) && strip)
         strip->windowDidExitFullScreen();
     meetingFullScreen::closeExitTip(managers::tipsMgr().get());
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (!(main && main->isFullScreen()))
         meetingFullScreen::tellPreMeetingModule(false);
     updateStatusWindowLevel();
@@ -188,7 +188,7 @@ void VMAuxUIMgr::windowDidResize()
         m_viewSharingController->windowDidResize(size);
     if (m_auxWindowFullscreenMgr)
         m_auxWindowFullscreenMgr->windowDidResize();
-    auto strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = managers::thumbnailController();
     if (userSendsShare() && strip)
         strip->windowDidResize();
 }

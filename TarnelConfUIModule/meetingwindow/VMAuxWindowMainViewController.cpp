@@ -97,7 +97,7 @@ void VMAuxWindowMainViewController::try2UpdateUnlockButton()
     if (!button || button->isHidden())
         return;
     ui::Rect frame(kUnlockButtonMargin, kUnlockButtonMargin, button->fittingSize().width, kUnlockButtonHeight);
-    auto strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = managers::thumbnailController();
     if (strip && strip->isEmbed2AuxWnd())
         if (auto list = strip->stripView())
             frame.origin.y += list->frame().size.height;

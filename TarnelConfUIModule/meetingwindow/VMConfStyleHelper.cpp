@@ -1,5 +1,6 @@
 #include "meetingwindow/VMConfStyleHelper.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -38,7 +39,7 @@ void VMConfStyleHelper::setConfStyle(int32_t style)
         m_styleAction = VMConfStyleActionShareOnly::create(self<VMConfStyleHelper>());
     else
         m_styleAction = VMConfStyleActionNormal::create();
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->onSwitchMeeting2ShareOnly(style == ShareOnly);
 }
 
@@ -59,23 +60,23 @@ void VMConfStyleHelper::onConfReady()
 
 void VMConfStyleHelper::onVideoOnOffInSharingOnlyMeeting()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     if (!manager)
         return;
     manager->relayoutUI();
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->onSharingOnlyVideoUpdated();
     if (manager->isDualMode())
-        if (auto aux = VPConfUIMgr::sharedAuxUIMgr())
+        if (auto aux = managers::auxUIMgr())
             aux->relayoutUI();
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->onVideoUserChanged();
 }
 
 void VMConfStyleHelper::switchConfStyle2Normal()
 {
     setConfStyle(Normal);
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->switch2NormalMeetingUI();
 }
 

@@ -128,7 +128,7 @@ void VMMainUIMgr::createSharingVideoSplitViewController()
         return;
     m_sharingVideoSplitViewController->initUI();
     const ui::ViewRef mainView = m_mainViewController ? m_mainViewController->view() : nullptr;
-    if (auto layout = VPConfUIMgr::sharedLayoutMgr()) {
+    if (auto layout = managers::layoutMgr()) {
         const ui::Size minimum = layout->getWallViewMinSize(mainView ? mainView->window() : nullptr);
         m_sharingVideoSplitViewController->setMinVideoViewWidth(static_cast<int>(minimum.width));
     }
@@ -453,7 +453,7 @@ void VMMainUIMgr::enterMinimalViewMode()
     auto record = managers::recordMgr();
     if (record && record->getLocalRecordStatus() == 1) {
         const char* text = "You cannot minimize Vela when you are recording this meeting.";
-        if (auto alerts = managers::uiMgr()->alertManager())
+        if (auto alerts = managers::alertManager())
             alerts->showNormalAlertWithString(VPBundleHelper::localizedString(text, text));
         return;
     }

@@ -74,7 +74,7 @@ void VMMainUIMgr::updateThumbnailsForShareInFullScreen(bool entering)
     const bool dual = managers::uiMgr() && managers::uiMgr()->isDualMode();
     if (!helper || !helper->isReceivingSharing() || helper->isNoOneSendingVideo() || dual || !m_isWindowShowingVideo)
         return;
-    if (auto strip = VPConfUIMgr::sharedThumbnailController()) {
+    if (auto strip = managers::thumbnailController()) {
         if (isShowSharingWithSplitView()) {
             strip->onSwitchIsShowedWithSplitView(true);
         } else {
@@ -125,7 +125,7 @@ void VMMainUIMgr::windowDidExitFullScreen()
     if (auto tips = m_toolbarController ? m_toolbarController->tipsMgr() : nullptr)
         meetingFullScreen::closeExitTip(tips.get());
     updateWindowTitle();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     if (!(aux && aux->isFullScreen()))
         meetingFullScreen::tellPreMeetingModule(false);
     updateThumbnailsForShareInFullScreen(false);

@@ -83,7 +83,7 @@ void VMMainUIMgr::startSendingShare()
     if (m_isMinimalVideoMode) {
         m_isMinimalVideoMode = false;
         showMinimalVideo(false);
-        if (auto aux = shareDual() ? managers::uiMgr()->auxUIMgr() : nullptr)
+        if (auto aux = shareDual() ? managers::auxUIMgr() : nullptr)
             aux->switchMinimalVideoAction();
     }
     m_isWindowShowingVideo = false;
@@ -310,7 +310,7 @@ void VMMainUIMgr::onSharingStopped(bool fromSending)
 void VMMainUIMgr::try2CloseAnnoToolWindow()
 {
     auto sharingView = m_sharingViewController ? m_sharingViewController->sharingVideo() : nullptr;
-    auto annotation = managers::uiMgr() ? managers::uiMgr()->getAnnotationMgrWithShareView(sharingView) : nullptr;
+    auto annotation = managers::getAnnotationMgrWithShareView(sharingView);
     if (annotation && annotation->isAnnoToolWindowShowing())
         annotation->closeAnnoToolWindow();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/sidepanel/VMSidePanelDraggingView.h"
@@ -85,7 +86,7 @@ void VMMainUIMgr::resetWindowFrameWhenSidePanelShowOrHide()
     }
     m_confWindow->setFrame(frame, true);
     if (frame == old)
-        if (auto* uiMgr = VPConfUIMgr::sharedUIMgr())
+        if (auto uiMgr = managers::uiMgr())
             uiMgr->windowDidResize(m_confWindow);
     if (m_mainViewController)
         m_mainViewController->relayoutUI();
@@ -158,9 +159,9 @@ void VMMainUIMgr::endSidePanelDrag()
     m_sidePanelMgr->getSidePanelView()->setFrame(dragging->frame());
     if (dragging->superview())
         dragging->removeFromSuperview();
-    if (auto* uiMgr = VPConfUIMgr::sharedUIMgr())
+    if (auto uiMgr = managers::uiMgr())
         uiMgr->relayoutUI();
-    if (auto thumbnails = VPConfUIMgr::sharedThumbnailController())
+    if (auto thumbnails = managers::thumbnailController())
         thumbnails->windowDidMove();
 }
 

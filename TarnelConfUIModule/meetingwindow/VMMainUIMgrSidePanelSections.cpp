@@ -36,7 +36,7 @@ std::shared_ptr<ui::Screen> participantWindowScreen()
     if (isSendingWithoutOwnWindows()) {
         if (auto share = managers::shareMgr())
             screen = share->getFITScreen();
-    } else if (auto main = VPConfUIMgr::sharedMainWindow()) {
+    } else if (auto main = managers::confWindow()) {
         screen = main->screen();
     }
     return screen ? screen : ui::Screen::mainScreen();

@@ -27,13 +27,13 @@ bool splitNobodySendsVideo() { return !splitHelper() || splitHelper()->isNoOneSe
 bool splitReceiving() { return splitHelper() && splitHelper()->isReceivingSharing(); }
 bool splitDual()
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
+    auto owner = managers::uiMgr();
     return owner && owner->isDualMode();
 }
 
 double toolbarHeight()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     return layout ? layout->getToolBarViewHeight() : 0;
 }
 

@@ -136,7 +136,7 @@ bool VMMainUIMgr::isAble2EnterSpeakerViewMode() const
 
 bool VMMainUIMgr::isAble2EnterMinimalVideo() const
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return !modesSending() && !(main && main->isFullScreen()) && !modesSilent();
 }
 
@@ -242,7 +242,7 @@ void VMMainUIMgr::restorePreviousWallViewStatus()
 
 void VMMainUIMgr::saveCurrentFullscreenStatusThenExit()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     m_isFullscreenBeforeExiting = main && main->isFullScreen();
     if (m_isFullscreenBeforeExiting)
         exitFullScreen();
@@ -258,7 +258,7 @@ void VMMainUIMgr::restorePreviousFullscreenStatus()
 
 void VMMainUIMgr::restoreMeetingMainWindowUserStatus()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto preferences = managers::userMeetingPreferences();
     if (!main)
         return;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -75,7 +76,7 @@ void VMMainUIMgr::windowWillMove()
 void VMMainUIMgr::windowDidMove()
 {
     const ui::Rect frame = m_confWindow ? m_confWindow->frame() : ui::Rect {};
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Size minimum = layout ? layout->getMainWindowMinSize(m_confWindow) : ui::Size {};
     if (minimum.width > frame.size.width || minimum.height > frame.size.height) {
         ui::Rect grown = frame;

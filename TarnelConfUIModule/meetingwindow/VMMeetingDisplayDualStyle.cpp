@@ -30,7 +30,7 @@ std::shared_ptr<VMMeetingDisplayDualStyle> VMMeetingDisplayDualStyle::create()
 
 void VMMeetingDisplayDualStyle::initUI()
 {
-    if (auto* manager = VPConfUIMgr::sharedUIMgr()) {
+    if (auto manager = managers::uiMgr()) {
         manager->initMainUI();
         manager->initAuxUI();
     }
@@ -107,7 +107,7 @@ uint32_t VMMeetingDisplayDualStyle::getFloatingSingleVideoID() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (aux && aux->isCurrentActiveVideoInSendingSharing())
         return helper ? helper->getMyUserID() : 0;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager ? manager->getFloatSingleVideoID() : 0;
 }
 

@@ -16,7 +16,7 @@ std::shared_ptr<VMMeetingDisplaySingleStyle> VMMeetingDisplaySingleStyle::create
 
 void VMMeetingDisplaySingleStyle::initUI()
 {
-    if (auto* manager = VPConfUIMgr::sharedUIMgr())
+    if (auto manager = managers::uiMgr())
         manager->initMainUI();
 }
 
@@ -58,7 +58,7 @@ void VMMeetingDisplaySingleStyle::onConfUserUpdated()
 
 uint32_t VMMeetingDisplaySingleStyle::getFloatingSingleVideoID() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager ? manager->getFloatSingleVideoID() : 0;
 }
 

@@ -36,7 +36,7 @@ uint32_t sharerInMainWindow()
 
 uint32_t sharerInSecondWindow()
 {
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     auto sharing = aux ? aux->viewSharingController() : nullptr;
     return sharing ? sharing->getShareViewUserId() : 0;
 }

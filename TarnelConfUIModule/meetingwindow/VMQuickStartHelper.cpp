@@ -30,13 +30,13 @@ void VMQuickStartHelper::onConfReady()
     });
     if (!isAble2ShowContentQS())
         return;
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->showContentQuickStart();
 }
 
 void VMQuickStartHelper::onVideoOnOffInSharingOnlyMeeting()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (!main)
         return;
     if (isAble2ShowContentVideo())
@@ -63,7 +63,7 @@ bool VMQuickStartHelper::isAble2ShowContentQS() const
 void VMQuickStartHelper::switchContentFromSharing()
 {
     const bool showQuickStart = !isViewOnlyUser() && isShareOnly() && nobodySendsVideo();
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->switchContentFromSharing(showQuickStart);
 }
 

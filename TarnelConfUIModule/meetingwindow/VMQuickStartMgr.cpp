@@ -35,7 +35,7 @@ std::optional<int32_t> myAudioType()
 
 ui::Rect quickStartRectFor(const ui::WindowRef& window)
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     return layout ? layout->getQuickStartViewResizingRect(window) : ui::Rect();
 }
 

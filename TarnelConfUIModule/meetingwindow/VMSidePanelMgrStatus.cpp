@@ -49,7 +49,7 @@ void VMSidePanelMgr::savePanelStatus()
 
 void VMSidePanelMgr::closeSessionPanel()
 {
-    auto host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = managers::mainUIMgr();
     if (!host)
         return;
     auto plist = managers::plistMgr();
@@ -75,7 +75,7 @@ void VMSidePanelMgr::restorePanelStatus()
 
 void VMSidePanelMgr::restorePlistPanel()
 {
-    auto host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = managers::mainUIMgr();
     if (!host)
         return;
     if (isPlistWindowVisible() && !isPopupParticipantWindowEnabled()) {
@@ -91,7 +91,7 @@ void VMSidePanelMgr::restorePlistPanel()
 
 void VMSidePanelMgr::restoreChatPanel()
 {
-    auto host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = managers::mainUIMgr();
     if (!host)
         return;
     if (isChatWindowOpen() && !isPopupChatWindowEnabled()) {
@@ -130,7 +130,7 @@ void VMSidePanelMgr::sendingShareDidStarted()
 
 void VMSidePanelMgr::sendingShareDidStopped()
 {
-    auto host = VPConfUIMgr::sharedMainUIMgr();
+    auto host = managers::mainUIMgr();
     if (!(host && host->isFullScreen()))
         restorePanelStatus();
     updatePlistIfShowing();

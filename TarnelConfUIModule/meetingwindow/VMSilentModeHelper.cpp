@@ -16,7 +16,7 @@ std::shared_ptr<VMSilentModeHelper> VMSilentModeHelper::create()
 
 void VMSilentModeHelper::createViewWithParentView(const ui::ViewRef& parent)
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Rect frame = layout && parent ? layout->getMainViewResizingRect(parent->window()) : ui::Rect();
     m_silentView = VMSilentModeFrameView::create(frame, self<VMSilentModeHelper>());
     m_silentView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
@@ -81,7 +81,7 @@ void VMSilentModeHelper::switchSilentMode4User(uint32_t userId, bool putIn)
     }
     if (auto* helper = VPConfHelper::sharedConfHelper())
         helper->switchSilentMode4User(userId, putIn);
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->updateMainWindowContent();
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/RunLoop.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/window/VMSplitView.h"
@@ -150,7 +151,7 @@ void VMSplitViewOnMainViewController::throttleLiveResize()
 void VMSplitViewOnMainViewController::splitViewDidResizeSubviews(ui::SplitView&)
 {
     throttleLiveResize();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isShowSharingWithSplitView())
         main->onSplitViewDidResizeSubviews();
 }

@@ -69,7 +69,7 @@ VPConfMainWindow::~VPConfMainWindow() = default;
 
 void VPConfMainWindow::setMainWindowFirstRunFrame()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     ui::Rect rect = layout ? layout->getMainWindowFirstRunRect(self<VPConfMainWindow>()) : ui::Rect {};
     rect.origin.y += frame().origin.y;
     setFrame(rect, false);
@@ -89,33 +89,33 @@ ui::Rect VPConfMainWindow::getNormalWindowRect() const { return frameRectForCont
 
 ui::Size VPConfMainWindow::getBaseContentSize()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
-    return layout ? layout->getMainViewFirstRunRect(VPConfUIMgr::sharedMainWindow()).size : ui::Size {};
+    auto layout = managers::layoutMgr();
+    return layout ? layout->getMainViewFirstRunRect(managers::confWindow()).size : ui::Size {};
 }
 
 // The meeting window manager's answers -------------------------------------------------
 
 bool VPConfMainWindow::isFullScreen() const
 {
-    auto manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = managers::mainUIMgr();
     return manager && manager->isFullScreen();
 }
 
 bool VPConfMainWindow::isWindowShowingVideo() const
 {
-    auto manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = managers::mainUIMgr();
     return manager && manager->isWindowShowingVideo();
 }
 
 bool VPConfMainWindow::isWindowShowingSharing() const
 {
-    auto manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = managers::mainUIMgr();
     return manager && manager->isWindowShowingSharing();
 }
 
 void VPConfMainWindow::toggleMeetingFullScreen()
 {
-    if (auto manager = VPConfUIMgr::sharedMainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->toggleFullScreen();
     updateTouchBar();
 }
@@ -134,7 +134,7 @@ void VPConfMainWindow::enableFullscreen(bool enable)
 // full screen" whether or not the window was in full screen.
 void VPConfMainWindow::cancelOperation()
 {
-    auto manager = VPConfUIMgr::sharedMainUIMgr();
+    auto manager = managers::mainUIMgr();
     if (manager)
         manager->exitFullScreen();
     if (auto share = managers::shareMgr())
@@ -151,14 +151,14 @@ void VPConfMainWindow::onFullscreenClicked()
 
 void VPConfMainWindow::onMinimizedButtonClicked()
 {
-    auto* uiManager = VPConfUIMgr::sharedUIMgr();
+    auto uiManager = managers::uiMgr();
     const bool saved = m_videoMinmizedButtonAction.hasAction();
     if (uiManager && uiManager->isInSilentMode() && meetingWindowButtons::performSavedMinimize(*this, m_videoMinmizedButtonAction))
         return;
-    auto auxWindow = VPConfUIMgr::sharedAuxWindow();
+    auto auxWindow = managers::auxWindow();
     if (uiManager && uiManager->isDualMode() && auxWindow && auxWindow->isVisible() && saved) {
         if (confHelper() && confHelper()->isSendingSharing()) {
-            if (auto alerts = uiManager->alertManager())
+            if (auto alerts = managers::alertManager())
                 alerts->showCommonAlertWithUserId(0, 0, {}, VPBundleHelper::localizedString("You cannot minimize Vela when you are sharing Vela windows"), {},
                                                   VPBundleHelper::localizedString("OK"), {});
         } else {
@@ -166,7 +166,7 @@ void VPConfMainWindow::onMinimizedButtonClicked()
         }
         return;
     }
-    if (auto manager = VPConfUIMgr::sharedMainUIMgr())
+    if (auto manager = managers::mainUIMgr())
         manager->enterMinimalViewMode();
 }
 

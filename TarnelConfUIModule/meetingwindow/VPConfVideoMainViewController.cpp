@@ -31,7 +31,7 @@ void VPConfVideoMainViewController::createVideoMgr() { m_videoMgr = VPConfVideoM
 
 ui::Rect VPConfVideoMainViewController::resizingRect() const
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     return layout && view() ? layout->getMainViewResizingRect(view()->window()) : ui::Rect {};
 }
 
@@ -77,13 +77,13 @@ void VPConfVideoMainViewController::updateMainViewContents()
     if ((m_isFullSizeVideo == FullWindow && !thumbnails) || (m_isFullSizeVideo == LeavesRoomForThumbnails && thumbnails))
         return;
     m_isFullSizeVideo = thumbnails ? LeavesRoomForThumbnails : FullWindow;
-    if (auto manager = VPConfUIMgr::sharedMainUIMgr()) {
+    if (auto manager = managers::mainUIMgr()) {
         if (auto active = manager->activeVideoController())
             active->adjustVideoSize(!thumbnails);
         if (auto sharing = manager->sharingViewController())
             sharing->adjustSharingViewSize(!thumbnails);
     }
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->updateVideoListStatus();
 }
 

@@ -1,5 +1,6 @@
 #include "toolbar/VMShortcuts.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 
@@ -156,7 +157,7 @@ void VMShortcuts::onConfReady()
 // The framework's global set acts only while the meeting keys are registered.
 void VMShortcuts::resetShortcutRegistration()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     const bool ready = manager && manager->isConfReady();
     if (!shortcutsSettingExists()) {
         unRegisterHostKeys();

@@ -60,7 +60,7 @@ bool shortcutsMayMuteEveryone()
 
 void VMShortcuts::toggleFullScreen()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (!main || !main->isAble2EnterFullscreen())
         return;
     const bool wasFull = main->isFullScreen();
@@ -71,7 +71,7 @@ void VMShortcuts::toggleFullScreen()
 
 void VMShortcuts::toggleMinimalVideo()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (!main || !main->isAble2EnterMinimalVideo())
         return;
     main->isMinimalVideoMode() ? main->exitMinimalViewMode() : main->enterMinimalViewMode();
@@ -133,7 +133,7 @@ void VMShortcuts::invite()
 
 void VMShortcuts::toggleParticipants()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (shortcutsWaitingOrViewOnly() || !main)
         return;
     shortcutsHideTips();
@@ -143,7 +143,7 @@ void VMShortcuts::toggleParticipants()
 
 void VMShortcuts::toggleChat()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if ((shortcutsHelper() && shortcutsHelper()->isChatOff()) || shortcutsInWaitingRoom() || !main)
         return;
     shortcutsHideTips();
@@ -169,7 +169,7 @@ void VMShortcuts::toggleCloudRecording()
 
 void VMShortcuts::toggleGallery()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (shortcutsWaitingOrViewOnly() || !main || !main->isAble2EnterWallViewMode())
         return;
     main->toggleWallViewMode();

@@ -46,8 +46,8 @@ std::vector<std::shared_ptr<VPConfSharingMainViewController>> shortcutsShareView
     std::vector<std::shared_ptr<VPConfSharingMainViewController>> views;
     if (auto sharing = managers::sharingViewController())
         views.push_back(sharing);
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto manager = managers::uiMgr();
+    auto aux = managers::auxUIMgr();
     if (aux && aux->viewSharingController() && (!secondOnlyInDualMode || (manager && manager->isDualMode())))
         views.push_back(aux->viewSharingController());
     return views;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "ui/Application.h"
 #include "ui/BindAction.h"
@@ -78,7 +79,7 @@ void VMStatusBarMenuMgr::onStatusItemAction()
 
 ui::MenuRef VMStatusBarMenuMgr::getStatusMenu()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr && uiMgr->isConfReady() ? getMenuForMeeting() : getMenuForPT();
 }
 

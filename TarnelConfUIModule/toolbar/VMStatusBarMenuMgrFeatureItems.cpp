@@ -116,7 +116,7 @@ ui::MenuItemRef VMStatusBarMenuMgr::getLeaveMeetingMenuItem()
 
 ui::MenuItemRef VMStatusBarMenuMgr::getSettingMenuItem()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool ready = uiMgr && uiMgr->isConfReady() && helper;
     if (ready && helper->isInSilentMode())

@@ -5,6 +5,7 @@
 #include "VCommonUI/VMButton.h"
 #include "base/RunLoop.h"
 #include "business/IQorConfContext.h"
+#include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -56,9 +57,9 @@ void VPConfButtonContainer::updateUI()
 {
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
     setHidden(helper && helper->isInSilentMode());
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isShowSharingWithSplitView()) {
-        VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
+        auto uiMgr = managers::uiMgr();
         bool dual = uiMgr && uiMgr->isDualMode();
         if (dual || !helper || !helper->isReceivingSharing() || !main->isWindowShowingVideo())
             hideBacktoSharingButton();
@@ -85,7 +86,7 @@ void VPConfButtonContainer::onUserUpdated()
 
 void VPConfButtonContainer::relayoutUI()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     ui::Rect rect = layout ? layout->getButtonsContainerViewResizingRect(window()) : ui::Rect();
     auto parent = superview();
     layoutInRect(rect, parent ? parent->bounds().size.width : 0);
@@ -128,7 +129,7 @@ float VPConfButtonContainer::placeRightHandGroup(const ui::Rect& rect, float& ro
 
 int VPConfButtonContainer::placeFlowGroup(float rowWidth, float leaveWidth)
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const float rowHeight = layout ? static_cast<float>(layout->getButtonsContainerViewHeight()) : 36.0f;
     int row = 0;
     for (long tag : kIndicatorFlowOrder) {

@@ -28,7 +28,7 @@ VPConfHelper* stripConfHelper() { return VPConfHelper::sharedConfHelper(); }
 
 bool stripInGallery()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isWallViewMode();
 }
 
@@ -86,7 +86,7 @@ void VPConfButtonContainer::setElementVisible(long tag, bool visible, bool relay
 bool VPConfButtonContainer::shouldShowUnlockButton() const
 {
     auto pins = managers::pinVideoMgr();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return pins && pins->hasPinUserOnMainWnd() && main && main->isWindowShowingActiveVideo() && isToolbarShown();
 }
 
@@ -128,7 +128,7 @@ void VPConfButtonContainer::unlockUser()
 bool VPConfButtonContainer::shouldShowBacktoSharingButton() const
 {
     VPConfHelper* helper = stripConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return isToolbarShown() && helper && helper->isReceivingSharing2MainWnd() && main && main->isWindowShowingVideo();
 }
 
@@ -150,9 +150,9 @@ void VPConfButtonContainer::updateBacktoSharingButton(bool relayout)
 
 void VPConfButtonContainer::onBacktoSharingContent()
 {
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     VPConfHelper* helper = stripConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool dual = uiMgr && uiMgr->isDualMode();
     if (!dual && helper && helper->isReceivingSharing() && main && main->isWindowShowingVideo())
         main->toggleShowVideoWhenSharing();

@@ -24,13 +24,13 @@ uint32_t stripDisplayingUserId()
 
 uint32_t stripActiveVideoId()
 {
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr ? uiMgr->activeVideoID() : 0;
 }
 
 bool stripShowsGallery()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isWallViewMode();
 }
 
@@ -105,7 +105,7 @@ bool VPConfButtonContainer::shouldShowKubiButton() const
         return false;
     if (!camera->canControlCameraOfID(userId) && camera->isCameraInControlWithUserId(userId))
         return false;
-    VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     const bool dual = uiMgr && uiMgr->isDualMode();
     return dual ? !helper->isSendingSharing() : !helper->isReceivingSharing();
 }

@@ -1,5 +1,6 @@
 // The menu of the non-video participants button and its closing on clicks
 // elsewhere.
+#include "core/MeetingManagers.h"
 #include "toolbar/VPConfButtonContainer.h"
 
 #include "audio/VMLiveStreamView.h"
@@ -29,7 +30,7 @@ void VPConfButtonContainer::onClickNoVideoUserCount()
     auto button = noVideoUserButton();
     if (!m_noVideoUserMenu || !button || button->isHidden())
         return;
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Rect rect = layout ? layout->getRectInScreenForView(button.get()) : ui::Rect();
     auto window = getCurrentWindow();
     m_noVideoUserMenu->popUpMenuWithFrame(ui::Rect(rect.origin.x + (rect.size.width - kNoVideoMenuWidth) / 2, rect.origin.y - 1,
@@ -58,10 +59,10 @@ std::shared_ptr<VMMenu> VPConfButtonContainer::getNoVideoUserMenu()
 void VPConfButtonContainer::onMenuAction(const ui::Button& sender)
 {
     if (sender.tag() == kManageParticipantsItemTag) {
-        if (auto main = VPConfUIMgr::sharedMainUIMgr())
+        if (auto main = managers::mainUIMgr())
             main->openParticipantPanel();
     } else if (sender.tag() == kShowNoVideoUsersItemTag) {
-        if (VPConfUIMgr* uiMgr = VPConfUIMgr::sharedUIMgr())
+        if (auto uiMgr = managers::uiMgr())
             uiMgr->toggleNoVideoUsers();
     }
     closeMenu();

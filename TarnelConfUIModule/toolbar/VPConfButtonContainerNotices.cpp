@@ -43,7 +43,7 @@ void VPConfButtonContainer::hideBOAttendeeUnassignView() { setElementVisible(kBO
 bool VPConfButtonContainer::shouldShowSelfViewButton() const
 {
     VPConfHelper* helper = VPConfHelper::sharedConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (!helper || (main && main->isWallViewMode()) || helper->isViewOnly() || helper->isShowMySelfVideo())
         return false;
     if (helper->getUserCount() == 2)

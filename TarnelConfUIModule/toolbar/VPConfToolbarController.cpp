@@ -33,7 +33,7 @@ ui::ViewRef toolbarMainView()
 
 bool isMeetingReady()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr && uiMgr->isConfReady();
 }
 
@@ -77,7 +77,7 @@ void VPConfToolbarController::createItems() { m_tipsMgr = VPConfToolbarTipsMgr::
 void VPConfToolbarController::createView()
 {
     auto mainView = toolbarMainView();
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Rect rect = layout && mainView ? layout->getToolbarViewResizingRect(mainView->window()) : ui::Rect();
     auto toolbar = VPConfToolbarView::create(std::static_pointer_cast<VPConfToolbarController>(shared_from_this()), rect);
     setView(toolbar);
@@ -89,7 +89,7 @@ void VPConfToolbarController::createView()
 void VPConfToolbarController::createTopbarView()
 {
     auto mainView = toolbarMainView();
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Rect rect = layout && mainView ? layout->getTopbarViewResizingRect(mainView->window()) : ui::Rect();
     m_topbarView = VMConfTopbarView::create(rect);
     if (mainView)
@@ -100,7 +100,7 @@ void VPConfToolbarController::createTopbarView()
 void VPConfToolbarController::createButtonContainer()
 {
     auto mainView = toolbarMainView();
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Rect rect = layout && mainView ? layout->getButtonsContainerViewResizingRect(mainView->window()) : ui::Rect();
     m_buttonContainer = VPConfButtonContainer::create(rect, std::static_pointer_cast<VPConfToolbarController>(shared_from_this()));
     if (mainView)
@@ -256,7 +256,7 @@ void VPConfToolbarController::onSwitchWallViewMode()
         m_topbarView->onSwitchWallViewMode();
     if (m_buttonContainer)
         m_buttonContainer->updateLeaderShipStatus(false);
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isWallViewMode())
         hideUnlockButton();
     if (m_buttonContainer)

@@ -122,7 +122,7 @@ void VPConfToolbarController::waitListMsgReceived()
         startParticipantFlashTimer();
         return;
     }
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isMinimalVideoMode())
         return;
     showToolbar(kHideDelay);

@@ -37,7 +37,7 @@ constexpr float kHandTipRefreshDelay = 0.5f;
 
 bool noticesMeetingReady()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr && uiMgr->isConfReady();
 }
 

@@ -36,7 +36,7 @@ void VPConfToolbarController::onSwitchSilentMode(bool toSilent)
     if (auto select = share ? share->selectShareMgr() : nullptr)
         select->hideSelections();
     hideToolbar();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main)
         main->closeParticipantPanel();
     if (auto audio = managers::audioMgr())

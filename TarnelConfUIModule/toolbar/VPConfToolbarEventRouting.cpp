@@ -80,11 +80,11 @@ void routeClicks(const ui::Event& event)
 
 void VPConfToolbarController::routeSessionEvent(const ui::Event& event)
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     if (!uiMgr)
         return;
     routeToSharing(*uiMgr, event);
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     routeClicks(event);
     const EventType type = event.type();
     if (type == EventType::MouseMoved) {

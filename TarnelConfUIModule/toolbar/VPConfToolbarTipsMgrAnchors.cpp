@@ -100,7 +100,7 @@ bool VPConfToolbarTipsMgr::performClickOfButtonTip(const ui::WindowRef& window)
                  share->showSelectShareWindow();
          } },
         { &VPConfToolbarTipsMgr::m_raiseHandTipWindow, &VPConfToolbarTipsMgr::hideRaiseHandTip, [] {
-             if (auto main = VPConfUIMgr::sharedMainUIMgr())
+             if (auto main = managers::mainUIMgr())
                  main->openParticipantPanel();
          } },
         { &VPConfToolbarTipsMgr::m_boTipWindow, &VPConfToolbarTipsMgr::hideBOTip, [] {

@@ -38,7 +38,7 @@ constexpr double kTempUnmutePanelSide = 150;
 ui::WindowRef parentOfCallHoldsAudioTip(long tag)
 {
     if (tag == VPConfToolbarTipsMgr::kCallHoldsAudioToolbarTipTag)
-        return VPConfUIMgr::sharedMainWindow();
+        return managers::confWindow();
     auto fit = managers::getFitMgr();
     return fit ? fit->toolbarWindow() : nullptr;
 }
@@ -154,7 +154,7 @@ bool VPConfToolbarTipsMgr::isVisibleOfCannotJoinAudioTipInFitBar() const
 ui::Rect VPConfToolbarTipsMgr::tempUnmuteAnchor() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto share = managers::shareMgr();
     std::shared_ptr<ui::Screen> screen;
     if (helper && helper->isSendingSharing() && !(share && share->isEnableShareVelaWindows()))

@@ -86,7 +86,7 @@ float VPConfToolbarView::getCenterButtonsWidth()
 
 void VPConfToolbarView::relayoutUI()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     ui::Rect rect = layout ? layout->getToolbarViewResizingRect(window()) : ui::Rect();
     rect.size.width = std::max(rect.size.width, getMinWidthNeededForToolbar());
     setFrame(rect);

@@ -51,7 +51,7 @@ uint32_t cameraCapability(IQorUser& user)
 
 bool isGalleryShowing()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isWallViewMode();
 }
 

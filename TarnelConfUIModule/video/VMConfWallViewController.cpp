@@ -4,6 +4,7 @@
 #include "base/Timer.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -45,7 +46,7 @@ void VMConfWallViewController::initController()
 
 void VMConfWallViewController::createViewWithParentView(const ui::ViewRef& parent)
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Rect frame = layout && parent ? layout->getWallViewResizingRect(parent->window()) : ui::Rect {};
     auto grid = VMConfWallView::create(self<VMConfWallViewController>(), frame);
     setView(grid);

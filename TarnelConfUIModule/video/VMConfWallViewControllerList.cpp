@@ -39,7 +39,7 @@ bool wallAttendeeTalkerShown() { return wallViewOnly() && wallHelper()->isMMRSup
 
 uint32_t VMConfWallViewController::activeVideoID() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager ? manager->activeVideoID() : 0;
 }
 
@@ -132,7 +132,7 @@ void VMConfWallViewController::resetNoVideoViewActiveSpeakerId(uint32_t userId)
 
 void VMConfWallViewController::relayoutUI()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (view() && layout)
         view()->setFrame(layout->getWallViewResizingRect(getCurrentWindow()));
     const uint32_t size = m_layoutHelper ? m_layoutHelper->calRowsAndCols(getTotalUsersCount()) : 0;

@@ -30,7 +30,7 @@ bool pinTargetSendsVideo(IQorUser& user)
 
 bool isPinDualMode()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager && manager->isDualMode();
 }
 
@@ -55,7 +55,7 @@ int32_t VMPinVideoMgr::participantCount()
 
 bool VMPinVideoMgr::isThumbnailStripFloating() const
 {
-    auto strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = managers::thumbnailController();
     return strip && strip->isUserListFloating();
 }
 
@@ -111,7 +111,7 @@ bool VMPinVideoMgr::canPinVideoOnFloatUserList() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!helper)
         return false;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool sending = helper->isSendingSharing();
     const bool fullScreenOrSending = (main && main->isFullScreen()) || sending;
     const bool base = sending || (helper->isReceivingSharing2MainWnd() && fullScreenOrSending);
@@ -127,12 +127,12 @@ void VMPinVideoMgr::pinToFocusWnd(uint32_t userId)
     if (!api || !canPinVideoByUserId(userId) || !helper->getUserByID(userId))
         return;
     if (getCurrentPinFocusWndType() == 1) {
-        auto strip = VPConfUIMgr::sharedThumbnailController();
+        auto strip = managers::thumbnailController();
         auto floating = strip && strip->videosMgr() ? strip->videosMgr()->floatingVideoMgr() : nullptr;
         if (floating)
             floating->showWindowType(kPinFloatingWindowType, false);
     }
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool wasGallery = main && main->isWallViewMode();
     const int32_t count = participantCount();
     api->LockUser(1, userId);
@@ -142,7 +142,7 @@ void VMPinVideoMgr::pinToFocusWnd(uint32_t userId)
 void VMPinVideoMgr::afterPinInMainWindow(uint32_t userId, bool wasGallery, int32_t count)
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (wasGallery && main) {
         VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(static_cast<int64_t>(userId)));
         main->exitWallViewMode();
@@ -161,7 +161,7 @@ void VMPinVideoMgr::afterPinInMainWindow(uint32_t userId, bool wasGallery, int32
 void VMPinVideoMgr::showPinnedVideoInsteadOfShare()
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && helper->isReceivingSharing2MainWnd() && !main->isShowSharingWithSplitView() && !main->isWindowShowingVideo())
         main->toggleShowVideoWhenSharing();
 }
@@ -228,7 +228,7 @@ void VMPinVideoMgr::showUnlockBtnOnMainWnd(bool show)
 namespace {
 std::shared_ptr<VMAuxWindowMainViewController> auxMainViewController()
 {
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     return aux ? aux->mainViewController() : nullptr;
 }
 } // namespace

@@ -21,14 +21,14 @@ constexpr int32_t kPinTypeVideoWindow = 3;
 
 bool isDualModeOn()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager && manager->isDualMode();
 }
 
 bool isAnyGalleryShowing()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto main = managers::mainUIMgr();
+    auto aux = managers::auxUIMgr();
     return (main && main->isWallViewMode()) || (aux && aux->isInWallVideo4SendingSharing());
 }
 
@@ -59,7 +59,7 @@ void VMPinVideoMgr::clickToSwitch(bool reset)
 // The strip and the recording layout follow the swapped videos.
 void VMPinVideoMgr::refreshAfterSwitch()
 {
-    if (auto strip = VPConfUIMgr::sharedThumbnailController()) {
+    if (auto strip = managers::thumbnailController()) {
         strip->updateFloatVideoUser();
         strip->updateVideoUsers();
     }

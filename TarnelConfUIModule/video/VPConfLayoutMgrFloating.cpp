@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MeetingManagers.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "ui/Application.h"
 #include "ui/Menu.h"
@@ -91,7 +92,7 @@ ui::Rect VPConfLayoutMgr::getUserListRect() const
         return getFullscreenUserListRect();
     bool onAuxWindow = ask(confHelper(), &VPConfHelper::isSendingSharing) && !isAuxFullScreen()
         && !ask(confHelper(), &VPConfHelper::isReceivingSharing2AuxWnd);
-    return getThumbViewResizingRect(onAuxWindow ? VPConfUIMgr::sharedAuxWindow() : VPConfUIMgr::sharedMainWindow());
+    return getThumbViewResizingRect(onAuxWindow ? managers::auxWindow() : managers::confWindow());
 }
 
 ui::Rect VPConfLayoutMgr::getFloatingActiveSpeakerViewRect() const

@@ -139,7 +139,7 @@ bool VPConfVideoActiveFrameViewController::isInSplitPane() const
 
 bool VPConfVideoActiveFrameViewController::isAbleToStartVideo() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     auto* helper = activeHelper();
     if (!manager || !manager->isConfReady() || (helper && helper->isInSilentMode()))
         return false;
@@ -148,7 +148,7 @@ bool VPConfVideoActiveFrameViewController::isAbleToStartVideo() const
         return false;
     if (isInMainWindow())
         return main && main->isWindowShowingVideo() && !(m_videoView && m_videoView->isPreviewing()) && !main->isWallViewMode();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     return aux && aux->isWindowShowingActiveVideo();
 }
 
@@ -160,7 +160,7 @@ uint32_t VPConfVideoActiveFrameViewController::userToStart() const
         return 0;
     if (isInMainWindow())
         return video->GetActiveUserOfMainWindow();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     return aux && aux->isWindowShowingVideo() ? video->GetActiveUserOf2ndScreen() : 1;
 }
 
@@ -210,7 +210,7 @@ void VPConfVideoActiveFrameViewController::stopActiveVideo()
     if (auto camera = video ? video->cameraControlHelper() : nullptr)
         camera->superViewDidHidden();
     auto main = managers::mainUIMgr();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     auto pin = managers::pinVideoMgr();
     if (main && main->activeVideoController().get() == this) {
         if (pin)
@@ -233,8 +233,8 @@ void VPConfVideoActiveFrameViewController::activeVideoChangedByUserId(uint32_t u
 
 void VPConfVideoActiveFrameViewController::activeVideoChangedFor2ndScreenByUserId(uint32_t /*userId*/)
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto manager = managers::uiMgr();
+    auto aux = managers::auxUIMgr();
     auto* video = VMConfHelper::getVideoApi();
     if (!manager || !manager->isConfReady() || isInMainWindow() || !aux || !aux->isWindowShowingVideo() || !video)
         return;
@@ -330,7 +330,7 @@ void VPConfVideoActiveFrameViewController::updateFloatingWindowVideo()
 {
     if (!isInMainWindow())
         return;
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->updateFloatVideoUser();
     if (auto minimal = managers::minimalVideoMgr())
         minimal->updateMinimalVideoUser();
@@ -382,7 +382,7 @@ ui::Rect VPConfVideoActiveFrameViewController::getActiveViewRect() const
         rect.size.width -= 1;
         return rect;
     }
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (!layout)
         return {};
     auto window = getCurrentWindow();
@@ -405,7 +405,7 @@ ui::Rect VPConfVideoActiveFrameViewController::getVideoViewRectInActiveViewRect(
         }
         return video;
     }
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (!layout)
         return {};
     auto window = getCurrentWindow();

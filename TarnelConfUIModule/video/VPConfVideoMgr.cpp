@@ -70,7 +70,7 @@ void VPConfVideoMgr::initNotifications()
         m.onAutoStartVideo(VPConfEventHandler::parseNotify(n).intValue());
     });
     on("Noti_ConfStart", [](VPConfVideoMgr&, const base::Notification&) {
-        if (auto* manager = VPConfUIMgr::sharedUIMgr())
+        if (auto manager = managers::uiMgr())
             manager->onConfStart();
     });
     on("Noti_ShowWaiting", [](VPConfVideoMgr& m, const base::Notification&) { m.onShowWaiting(); });
@@ -125,7 +125,7 @@ void VPConfVideoMgr::onAutoStartVideo(int32_t param)
     previewVideo(false);
     if (started && m_activeVideoID == 0)
         m_activeVideoID = originalSelfUserID();
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->showTypeActiveVideo();
 }
 
@@ -266,7 +266,7 @@ void VPConfVideoMgr::setProjectMode(int32_t on)
 {
     if (auto* conf = VMConfHelper::getConfApi())
         conf->SetProjectorMode(on);
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->onSwitchProjectorMode();
 }
 
@@ -277,7 +277,7 @@ void VPConfVideoMgr::toggleShowOrNotMyVideo()
     auto* helper = VPConfHelper::sharedConfHelper();
     if (auto* video = VMConfHelper::getVideoApi())
         static_cast<IQorVideoPreferenceAPI*>(video)->SetHideSelfView(helper && helper->isShowMySelfVideo());
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->updateVideoUsers();
     if (auto wall = managers::getWallViewController())
         wall->updateWallViewList();
@@ -292,21 +292,21 @@ void VPConfVideoMgr::toggleShowOrNotMyVideo()
 void VPConfVideoMgr::updateActiveVideo()
 {
     auto* video = VMConfHelper::getVideoApi();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     if (!video || !manager)
         return;
     if (auto active = managers::activeVideoController())
         active->activeVideoChangedByUserId(video->GetActiveUserOfMainWindow());
     if (!manager->isDualMode())
         return;
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     if (auto active = aux ? aux->activeVideoController() : nullptr)
         active->activeVideoChangedByUserId(video->GetActiveUserOf2ndScreen());
 }
 
 void VPConfVideoMgr::forceUpdateAllVideos()
 {
-    if (auto* manager = VPConfUIMgr::sharedUIMgr())
+    if (auto manager = managers::uiMgr())
         manager->forceUpdateAllVideos();
 }
 
@@ -324,7 +324,7 @@ void VPConfVideoMgr::hideCameraController()
 
 void VPConfVideoMgr::notifyPTConfWindowReady()
 {
-    if (auto* manager = VPConfUIMgr::sharedUIMgr())
+    if (auto manager = managers::uiMgr())
         manager->notifyPTConfWindowReady();
 }
 

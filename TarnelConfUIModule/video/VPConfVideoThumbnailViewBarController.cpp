@@ -83,8 +83,8 @@ bool VPConfVideoThumbnailViewBarController::isEmbedIn(const std::shared_ptr<ui::
     return strip && !(strip->frame() == ui::Rect()) && !strip->isHidden() && window && strip->window() == window;
 }
 
-bool VPConfVideoThumbnailViewBarController::isEmbed2MainWnd() const { return isEmbedIn(VPConfUIMgr::sharedMainWindow()); }
-bool VPConfVideoThumbnailViewBarController::isEmbed2AuxWnd() const { return isEmbedIn(VPConfUIMgr::sharedAuxWindow()); }
+bool VPConfVideoThumbnailViewBarController::isEmbed2MainWnd() const { return isEmbedIn(managers::confWindow()); }
+bool VPConfVideoThumbnailViewBarController::isEmbed2AuxWnd() const { return isEmbedIn(managers::auxWindow()); }
 
 bool VPConfVideoThumbnailViewBarController::isListLayout() const
 {
@@ -96,7 +96,7 @@ bool VPConfVideoThumbnailViewBarController::isListLayout() const
 bool VPConfVideoThumbnailViewBarController::isThumbVideoOnMainWindow() const
 {
     auto strip = stripView();
-    auto main = VPConfUIMgr::sharedMainWindow();
+    auto main = managers::confWindow();
     return strip && !strip->isHidden() && main && strip->window() == main;
 }
 
@@ -129,8 +129,8 @@ int32_t VPConfVideoThumbnailViewBarController::getFloatingShowType() const
 
 bool VPConfVideoThumbnailViewBarController::isFloatVideoShouldShow() const
 {
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto mainUIMgr = managers::mainUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     auto* users = VMUserHelper::sharedHelper();
     if (!helper || (mainUIMgr && mainUIMgr->isMinimalVideoMode()) || helper->isNoVideoMeeting()

@@ -48,7 +48,7 @@ bool VPFloatVideoPanel::isVerticalUserList() const
 
 uint32_t VPFloatVideoPanel::activeVideoID() const
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr ? uiMgr->activeVideoID() : 0;
 }
 
@@ -67,7 +67,7 @@ void VPFloatVideoPanel::hideVideos(bool hide)
         unlockVideo();
         pauseAllVideos();
     } else {
-        auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+        auto mainUIMgr = managers::mainUIMgr();
         auto* helper = VPConfHelper::sharedConfHelper();
         const bool galleryAlone = mainUIMgr && mainUIMgr->isWallViewMode() && !(helper && helper->isSendingSharing());
         if (!galleryAlone) {
@@ -75,7 +75,7 @@ void VPFloatVideoPanel::hideVideos(bool hide)
             restartAllVideos();
         }
     }
-    if (auto* uiMgr = VPConfUIMgr::sharedUIMgr())
+    if (auto uiMgr = managers::uiMgr())
         uiMgr->thumbnailVideoListVisibleChanged(!hide);
 }
 
@@ -149,10 +149,10 @@ bool VPFloatVideoPanel::isVideoItemSelectable() const
 
 void VPFloatVideoPanel::resetFrameForWindowMode()
 {
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = managers::mainUIMgr();
     if (isFloatingVideoMode() || (mainUIMgr && mainUIMgr->isFullScreen()))
         return;
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     setFrame(layout ? layout->getThumbViewResizingRect(window()) : ui::Rect());
     setNeedsDisplay(true);
     updateSubViews();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
@@ -76,7 +77,7 @@ void VPFloatVideoPanel::calMaxNumberOfVideo()
 
 void VPFloatVideoPanel::readWindowedMetrics()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Size cell = layout ? layout->getThumbViewResizingSingleVideoSize(window()) : ui::Size();
     m_cellWidth = static_cast<float>(cell.width);
     m_cellHeight = static_cast<float>(cell.height);
@@ -93,7 +94,7 @@ void VPFloatVideoPanel::readWindowedMetrics()
 
 int32_t VPFloatVideoPanel::windowedPageSize() const
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const ui::Rect rect = layout ? layout->getThumbViewResizingRect(window()) : ui::Rect();
     const auto available = static_cast<int32_t>(rect.width() + m_cellMargin - 2.0 * (m_arrowWidth + m_arrowMargin));
     const auto pitch = static_cast<int32_t>(m_cellWidth + 2.0f * static_cast<float>(m_cellPadding)
@@ -115,7 +116,7 @@ void VPFloatVideoPanel::updateLocations()
 
 void VPFloatVideoPanel::updateVideoLocationsWindowedMode()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     setFrame(layout ? layout->getThumbViewResizingRect(window()) : ui::Rect());
     readWindowedMetrics();
     m_cellRects.clear();

@@ -50,7 +50,7 @@ void VPUserListVideosMgr::initManager()
 
 void VPUserListVideosMgr::createVideos()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     m_userList = VPFloatVideoPanel::create(layout ? layout->getFloatingUserListRect() : ui::Rect {}, self<VPUserListVideosMgr>());
     auto mainView = managers::mainViewController();
     auto speakerView = managers::activeVideoController();
@@ -172,7 +172,7 @@ bool VPUserListVideosMgr::needSetActiveOnUserList() const
     const int32_t count = helper ? helper->countOfVideoUserListUpTo(3) : 0;
     if (count != 2)
         return count > 2;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isWindowShowingVideo();
 }
 

@@ -24,7 +24,7 @@ bool placeCanShowStrip() { return placeHelper() && placeHelper()->canShowThumbna
 
 bool placeMainFullScreen()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isFullScreen();
 }
 
@@ -39,8 +39,8 @@ bool placeSendingWithOwnWindows()
 void VPUserListVideosMgr::updateUserListStyle()
 {
     if (!placeSendingWithOwnWindows() && placeSending()) {
-        auto* manager = VPConfUIMgr::sharedUIMgr();
-        auto aux = VPConfUIMgr::sharedAuxUIMgr();
+        auto manager = managers::uiMgr();
+        auto aux = managers::auxUIMgr();
         const bool toAux = aux && !aux->isFullScreen() && manager && manager->isDualMode() && placeHelper()
             && !placeHelper()->isReceivingSharing2AuxWnd();
         if (toAux)
@@ -84,7 +84,7 @@ void VPUserListVideosMgr::restoreUserList()
 // The second window does not hand out its main view yet: nothing to move to.
 void VPUserListVideosMgr::restoreUserListToAuxWindow()
 {
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     auto speaker = aux && aux->activeVideoController() ? aux->activeVideoController()->view() : nullptr;
     moveUserListTo(speaker ? speaker->superview() : nullptr, true, speaker);
 }
@@ -119,7 +119,7 @@ void VPUserListVideosMgr::updateMainWindowVideoList()
 
 void VPUserListVideosMgr::relayoutUI()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (m_userList && !placeSending() && !placeMainFullScreen())
         m_userList->onFrameChanged(layout ? layout->getThumbViewResizingRect(m_userList->window()) : ui::Rect {});
     updateVideoListFixedStatus();
@@ -269,7 +269,7 @@ void VPUserListVideosMgr::onSharingStopped(bool fromSending)
 void VPUserListVideosMgr::onSwitch2WallView(bool wallView)
 {
     auto* helper = placeHelper();
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     auto* users = VMUserHelper::sharedHelper();
     const bool floating = helper && helper->isFloatingVideoMode();
     const bool sendingWithoutVideo = placeSending() && manager && manager->isDualMode() && helper && helper->isNoVideoMeeting()

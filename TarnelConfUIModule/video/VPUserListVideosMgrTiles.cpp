@@ -1,5 +1,6 @@
 // The strip's tiles (raised hands, camera stands), what floating video is
 // passed, and the recording layout's blocks.
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -14,7 +15,7 @@ namespace {
 
 bool tilesMainFullScreen()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isFullScreen();
 }
 
@@ -108,7 +109,7 @@ bool VPUserListVideosMgr::isVerticalUserList() const { return m_floatingVideoMgr
 
 uint32_t VPUserListVideosMgr::getFloatSingleVideoID() const
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager ? manager->getFloatSingleVideoID() : 0;
 }
 

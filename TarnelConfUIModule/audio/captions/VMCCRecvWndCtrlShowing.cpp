@@ -48,7 +48,7 @@ double viewerShowDockedPanelWidth(const ui::Window& meeting)
 // sharing toolbar's screen while sending a share or with the window hidden.
 std::optional<ui::Rect> VMCCRecvWndCtrl::referenceFrame() const
 {
-    auto meeting = VPConfUIMgr::sharedMainWindow();
+    auto meeting = managers::confWindow();
     const bool sending = viewerShowSendingShare();
     if (!sending && meeting && meeting->isVisible()) {
         if (!meeting->isFullScreen()) {
@@ -104,7 +104,7 @@ void VMCCRecvWndCtrl::showWindow()
     auto shown = window();
     if (!shown || (main && main->isMinimalVideoMode()))
         return;
-    auto meeting = VPConfUIMgr::sharedMainWindow();
+    auto meeting = managers::confWindow();
     if (!meeting || !meeting->isVisible()) {
         if (auto parent = shown->parentWindow())
             parent->removeChildWindow(shown.get());

@@ -12,6 +12,7 @@
 #include "audio/joinaudio/AudioWindowColors.h"
 #include "base/NotificationCenter.h"
 #include "business/IQorAudioAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -158,7 +159,7 @@ void VMAudioInfoWindowController::relayoutAudioButtons()
 
 ui::Rect VMAudioInfoWindowController::joinComputerButtonFrame() const
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     return layout ? layout->getRectInScreenForView(m_computerAudioButton.get()) : ui::Rect();
 }
 

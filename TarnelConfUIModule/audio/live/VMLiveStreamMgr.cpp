@@ -206,7 +206,7 @@ void VMLiveStreamMgr::liveStreamStartTimeOut(uint32_t value)
 // the own side shares; else none.
 std::shared_ptr<ui::Screen> VMLiveStreamMgr::tipScreen()
 {
-    auto window = VPConfUIMgr::sharedMainWindow();
+    auto window = managers::confWindow();
     if (window && window->isVisible())
         return window->screen();
     auto* helper = VPConfHelper::sharedConfHelper();

@@ -177,10 +177,9 @@ void VMRecordMgr::getSendingShareBlockForRecording(RecordLayoutBlock& block, int
 void VMRecordMgr::getMainViewBlockForRecording(RecordLayoutBlock& block) const
 {
     setRecordRect(block.destRect, ui::Rect());
-    auto main = managers::mainUIMgr();
     if (recordHelperSays(&VPConfHelper::isReceivingSharing)) {
         auto aux = recordInDualMode() ? managers::auxUIMgr() : nullptr;
-        auto sharing = aux ? aux->viewSharingController() : (main ? main->sharingViewController() : nullptr);
+        auto sharing = aux ? aux->viewSharingController() : managers::sharingViewController();
         if (sharing) {
             ui::Rect viewRect;
             ui::Rect destRect;
@@ -191,6 +190,7 @@ void VMRecordMgr::getMainViewBlockForRecording(RecordLayoutBlock& block) const
                 block.userId = static_cast<int32_t>(sharing->getShareViewUserId());
         }
     }
+    auto main = managers::mainUIMgr();
     if (!main || !main->isWindowShowingVideo() || recordHelperSays(&VPConfHelper::isReceivingSharing2MainWnd))
         return;
     setRecordRect(block.viewRect, main->getWindowRect());

@@ -106,7 +106,7 @@ void VMAudioMgr::showSelectDeviceIndicatorTip()
     if (auto toolbar = managers::toolbarController())
         toolbar->showToolbar(4);
     tips->hideAllTips();
-    tips->showIndicatorTip(tip, VPConfUIMgr::sharedMainWindow(), 0);
+    tips->showIndicatorTip(tip, managers::confWindow(), 0);
 }
 
 // White text on a dark bubble whose arrow points down at the audio option button.
@@ -124,7 +124,7 @@ std::shared_ptr<VMTipWindow> VMAudioMgr::makeSelectDeviceIndicatorTip() const
     auto tips = managers::tipsMgr();
     const ui::Rect anchor = tips ? tips->getTipArrowBaseRectWithTag(kSelectDeviceTipTag) : ui::Rect();
     const ui::Point point(anchor.origin.x + anchor.size.width / 2, anchor.origin.y + anchor.size.height);
-    auto window = VMTipWindow::create(content, point, VPConfUIMgr::sharedMainWindow(), 9, 5);
+    auto window = VMTipWindow::create(content, point, managers::confWindow(), 9, 5);
     window->setTag(kSelectDeviceTipTag);
     window->setBorderColor(ui::Color::whiteColor());
     window->setBorderWidth(2);

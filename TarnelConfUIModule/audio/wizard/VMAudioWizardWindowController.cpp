@@ -104,7 +104,7 @@ void VMAudioWizardWindowController::relayoutUI()
     auto layout = managers::layoutMgr();
     auto panel = window();
     if (layout && panel)
-        panel->setFrameOrigin(layout->calcAudioWizardWindowPoint(panel, VPConfUIMgr::sharedMainWindow(), nullptr));
+        panel->setFrameOrigin(layout->calcAudioWizardWindowPoint(panel, managers::confWindow(), nullptr));
 }
 
 void VMAudioWizardWindowController::createView()

@@ -4,6 +4,7 @@
 
 #include "base/RandomSource.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -19,7 +20,7 @@ constexpr uint32_t kAttentiveSpreadTenths = 50;
 
 bool isMeetingReady()
 {
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     return uiMgr && uiMgr->isConfReady();
 }
 

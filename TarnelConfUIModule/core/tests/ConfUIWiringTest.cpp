@@ -2,19 +2,30 @@
 // up and the conference has made a meeting ready, every manager and
 // controller the meeting has by then exists and is reachable through the
 // doorway, which hands out what the owner holds; leaving the meeting and bringing
-// the module down leaves none of them alive.
+// the module down leaves none of them alive. Every accessor of the doorway
+// answers in a ready meeting unless the declared list names it, and a live
+// meeting that lost a held manager reports it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "PTSettingsStore.h"
+#include "annotation/VMAnnotationMgr.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/MissingManagers.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
@@ -24,6 +35,7 @@
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "dialogs/VPConfInfoViewController.h"
+#include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMConfStyleHelper.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -36,18 +48,26 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMSplitViewOnMainViewController.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
+#include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMFitMgr.h"
+#include "sharing/VMShareAudioMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "sim/SimMeetingRoster.h"
+#include "sim/SimVideo.h"
+#include "sim/test/DeclaredList.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
+#include "ui/Screen.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
+#include "video/VMCameraControlHelper.h"
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VPHCWindowController.h"
@@ -146,6 +166,44 @@ const std::vector<Wired>& wiredAtReady()
 #undef WIRED_UI
 #undef WIRED_MAIN
 
+// One accessor of the doorway, by its name.
+struct Accessor {
+    const char* name;
+    std::function<ObjectRef()> call;
+};
+
+#define ACCESSOR(name) { #name, [] { return ObjectRef(managers::name()); } }
+
+// Every accessor of core/MeetingManagers.h.
+const std::vector<Accessor>& everyAccessor()
+{
+    static const std::vector<Accessor> accessors {
+        ACCESSOR(uiMgr), ACCESSOR(mainUIMgr), ACCESSOR(auxUIMgr), ACCESSOR(layoutMgr), ACCESSOR(thumbnailController),
+        ACCESSOR(shareMgr), ACCESSOR(fitbarMgr), ACCESSOR(audioMgr), ACCESSOR(recordMgr), ACCESSOR(BOMgr),
+        ACCESSOR(confStyleHelper), ACCESSOR(meetingMenuMgr), ACCESSOR(sharingSendingController), ACCESSOR(alertManager),
+        ACCESSOR(chatMgr), ACCESSOR(pinVideoMgr), ACCESSOR(shortCutsMgr), ACCESSOR(silentModeHelper),
+        ACCESSOR(userMeetingPreferences), ACCESSOR(closedCaptionMgr), ACCESSOR(displayStyle), ACCESSOR(displayStyleHelper),
+        ACCESSOR(attentionTrackMgr), ACCESSOR(confVideoMgr), ACCESSOR(getActiveVideoMgr), ACCESSOR(castrelMgr), ACCESSOR(qaMgr),
+        ACCESSOR(liveStreamMgr), ACCESSOR(getWallViewController), ACCESSOR(cameraRemoteController),
+        ACCESSOR(notificationCenter), ACCESSOR(statusBarMenuMgr), ACCESSOR(eventMonitorMgr),
+        { "getAnnotationMgrWithShareView",
+          [] {
+              auto sharing = managers::sharingViewController();
+              return ObjectRef(managers::getAnnotationMgrWithShareView(sharing ? sharing->sharingVideo() : nullptr));
+          } },
+        ACCESSOR(confWindow), ACCESSOR(mainWindow), ACCESSOR(fullscreenMgr), ACCESSOR(mainViewController),
+        ACCESSOR(activeVideoController), ACCESSOR(sharingViewController), ACCESSOR(confInfoViewController),
+        ACCESSOR(toolbarController), ACCESSOR(wallViewController), ACCESSOR(minimalVideoMgr), ACCESSOR(plistMgr),
+        ACCESSOR(quickStartMgr), ACCESSOR(quickStartHelper), ACCESSOR(sidePanelMgr), ACCESSOR(sharingVideoSplitViewController),
+        ACCESSOR(auxWindow), ACCESSOR(getFitMgr), ACCESSOR(getRemoteControlMgr), ACCESSOR(shareAudioMgr), ACCESSOR(tipsMgr),
+    };
+    return accessors;
+}
+
+#undef ACCESSOR
+
+constexpr std::string_view kDeclaredManagerPrefix = "managers.";
+
 class ConfUIWiringTest : public MeetingTest {
 protected:
     void makeMeetingReady()
@@ -154,6 +212,17 @@ protected:
         ASSERT_TRUE(layer().raiseConfStatus(kWiringConfReady, 0));
         advance(1.0);
     }
+    // A meeting on two screens with the second-monitor setting on, so that it
+    // also has the second window.
+    void makeDualMeetingReady()
+    {
+        ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight },
+                                 { ui::Rect(1440, 0, 1280, 800), 0 } });
+        confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
+        PTSettingsStore::writeBool(kDualMonitorSetting, true);
+        makeMeetingReady();
+    }
+    static constexpr const char* kDualMonitorSetting = "VelaDualMonitor";
     // The conference ends the meeting, then the host brings the module down.
     void leaveAndBringDown()
     {
@@ -166,24 +235,25 @@ protected:
 TEST_F(ConfUIWiringTest, EveryManagerOfAReadyMeetingExistsAndNoneOutlivesTheModule)
 {
     makeMeetingReady();
-    VPConfUIMgr* ui = VPConfUIMgr::sharedUIMgr();
+    auto ui = managers::uiMgr();
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(ui->isConfReady());
 
     std::vector<std::pair<std::string, std::weak_ptr<base::Object>>> held;
-    held.emplace_back("VPConfUIMgr", ui->self<VPConfUIMgr>());
+    held.emplace_back("VPConfUIMgr", ui);
     for (const auto& wired : wiredAtReady()) {
         ObjectRef object = wired.doorway();
         EXPECT_NE(object, nullptr) << wired.name << " is missing once the meeting is ready";
         EXPECT_EQ(object, wired.owner(*ui)) << "the doorway and the owner hand out different " << wired.name;
         held.emplace_back(wired.name, object);
     }
+    ui.reset();
 
     for (const auto& [name, weak] : held)
         ASSERT_FALSE(weak.expired()) << name << " is held by the meeting";
 
     leaveAndBringDown();
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
+    EXPECT_EQ(managers::uiMgr(), nullptr);
     for (const auto& wired : wiredAtReady())
         EXPECT_EQ(wired.doorway(), nullptr) << "the doorway still hands out " << wired.name << " after the module went down";
     for (const auto& [name, weak] : held)
@@ -195,9 +265,8 @@ TEST_F(ConfUIWiringTest, EveryManagerOfAReadyMeetingExistsAndNoneOutlivesTheModu
 TEST_F(ConfUIWiringTest, LeavingTheMeetingReleasesItsManagersBeforeTheModuleGoes)
 {
     makeMeetingReady();
-    VPConfUIMgr* ui = VPConfUIMgr::sharedUIMgr();
-    ASSERT_NE(ui, nullptr);
-    std::weak_ptr<base::Object> uiMgr = ui->self<VPConfUIMgr>();
+    std::weak_ptr<base::Object> uiMgr = managers::uiMgr();
+    ASSERT_FALSE(uiMgr.expired());
     std::weak_ptr<base::Object> fullscreen = managers::fullscreenMgr();
     ASSERT_FALSE(fullscreen.expired());
 
@@ -206,6 +275,139 @@ TEST_F(ConfUIWiringTest, LeavingTheMeetingReleasesItsManagersBeforeTheModuleGoes
     EXPECT_TRUE(uiMgr.expired());
     EXPECT_TRUE(fullscreen.expired());
     EXPECT_EQ(managers::fullscreenMgr(), nullptr);
+}
+
+// Every accessor of the doorway answers a live object in a ready meeting (on
+// two screens, so the second window is there too), except those the
+// project's declared list names as not built yet; and the list names no
+// accessor that now answers, nor one the doorway does not have, so it can
+// only shrink.
+TEST_F(ConfUIWiringTest, EveryAccessorAnswersInAReadyMeetingUnlessTheDeclaredListNamesIt)
+{
+    makeDualMeetingReady();
+    ASSERT_TRUE(managers::uiMgr() && managers::uiMgr()->isDualMode()) << "the meeting uses the second screen";
+
+    std::set<std::string, std::less<>> names;
+    for (const auto& accessor : everyAccessor()) {
+        names.emplace(accessor.name);
+        const bool declared = isDeclaredManager(accessor.name);
+        const ObjectRef object = accessor.call();
+        if (declared)
+            EXPECT_EQ(object, nullptr) << accessor.name << " answers now: take managers." << accessor.name << " off DECLARED.txt";
+        else
+            EXPECT_NE(object, nullptr) << accessor.name << " is missing in a ready meeting and DECLARED.txt does not name it";
+    }
+    for (const auto& entry : sim::test::DeclaredList::project().entries()) {
+        if (!entry.name.starts_with(kDeclaredManagerPrefix))
+            continue;
+        EXPECT_TRUE(names.contains(std::string_view(entry.name).substr(kDeclaredManagerPrefix.size())))
+            << "DECLARED.txt names " << entry.name << ", which the doorway does not have";
+    }
+}
+
+// The doorway's missing-manager reports: a held manager that a live meeting
+// answers null for is reported by name (and fails the test under the module's
+// fixtures), while the creation and teardown phases, managers a meeting only
+// has at times and managers the declared list names stay quiet.
+
+// The meeting's UI built again on a stand-in UI manager (live, as the
+// module's bring-up leaves it), whose managers a test takes away.
+class MissingManagerTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        ui = UIMgrStandIn::takeOver();
+    }
+    void TearDown() override
+    {
+        ui = nullptr;
+        MeetingTest::TearDown();
+    }
+    // From here on the reports go to `reported` in place of the fixture's.
+    void recordReports()
+    {
+        managers::setMissingReporter([this](std::string_view name) { reported.emplace_back(name); });
+    }
+
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::vector<std::string> reported;
+};
+
+TEST_F(MissingManagerTest, TheFixtureFailsATestWhoseLiveMeetingHasLostAHeldManager)
+{
+    ASSERT_TRUE(ui->isLive());
+    ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>());
+    EXPECT_NONFATAL_FAILURE(managers::audioMgr(), "audioMgr");
+    ui->restore(&VPConfUIMgr::audioMgr);
+}
+
+TEST_F(MissingManagerTest, ALiveMeetingReportsTheHeldManagerItLostByName)
+{
+    struct Case {
+        const char* name;
+        std::function<void(UIMgrStandIn&)> takeAway;
+        std::function<void()> ask;
+        std::vector<std::string> reported;
+    };
+    const Case cases[] = {
+        { "the UI manager's own", [](UIMgrStandIn& ui) { ui.swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>()); },
+          [] { managers::shareMgr(); }, { "shareMgr" } },
+        { "the meeting window manager's, through it",
+          [](UIMgrStandIn& ui) { ui.swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>()); },
+          [] { managers::toolbarController(); }, { "mainUIMgr" } },
+        { "what the share manager owns, with the share manager gone",
+          [](UIMgrStandIn& ui) { ui.swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>()); },
+          [] { managers::getFitMgr(); }, { "shareMgr" } },
+        { "nothing lost, nothing reported", [](UIMgrStandIn&) { }, [] { managers::tipsMgr(); }, {} },
+        { "no second monitor is not a loss", [](UIMgrStandIn&) { }, [] { managers::auxUIMgr(); }, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recordReports();
+        c.takeAway(*ui);
+        c.ask();
+        EXPECT_EQ(reported, c.reported);
+        reported.clear();
+        ui->restore(&VPConfUIMgr::shareMgr);
+        ui->restore(&VPConfUIMgr::mainUIMgr);
+    }
+}
+
+TEST_F(MissingManagerTest, BeforeTheUIIsMadeAndOnceTeardownBeganNothingIsReported)
+{
+    recordReports();
+    ui->cleanUp();
+    EXPECT_FALSE(ui->isLive());
+    EXPECT_EQ(managers::audioMgr(), nullptr);
+    EXPECT_EQ(managers::toolbarController(), nullptr);
+
+    VPConfUIMgr::uninitUIMgr();
+    auto fresh = UIMgrStandIn::install();
+    EXPECT_FALSE(fresh->isLive()) << "made, initUI not run";
+    EXPECT_EQ(managers::audioMgr(), nullptr);
+    EXPECT_TRUE(reported.empty()) << reported.front();
+}
+
+TEST_F(MissingManagerTest, TheRunningClientLogsAMissingManagerOncePerName)
+{
+    managers::setMissingReporter(nullptr);
+    ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>());
+    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>());
+    log().clear();
+    managers::audioMgr();
+    managers::audioMgr();
+    managers::shareMgr();
+    EXPECT_EQ(log().count("the meeting has no audioMgr"), 1u);
+    EXPECT_EQ(log().count("the meeting has no shareMgr"), 1u);
+}
+
+TEST_F(MissingManagerTest, OnlyAManagerTheDeclaredListDoesNotNameFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(failOnMissingManager("audioMgr"), "the live meeting has no audioMgr");
+    for (const auto& entry : sim::test::DeclaredList::project().entries())
+        if (entry.name.starts_with("managers."))
+            failOnMissingManager(std::string_view(entry.name).substr(std::string_view("managers.").size()));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
+#include "core/MeetingManagers.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        ASSERT_NE(VPConfUIMgr::sharedUIMgr(), nullptr) << "the module's bring-up made the meeting's UI";
+        ASSERT_NE(managers::uiMgr(), nullptr) << "the module's bring-up made the meeting's UI";
         main = MainUIMgrStandIn::create();
         factory = UIMgrFactoryStandIn::create();
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
@@ -50,12 +51,12 @@ protected:
 
 TEST_F(UIMgrStandInTest, UnswappedOperationsAreTheRealOnes)
 {
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get()) << "the loader built the meeting on the installed manager";
+    EXPECT_EQ(managers::uiMgr(), ui) << "the loader built the meeting on the installed manager";
     EXPECT_TRUE(ui->isConfReady());
     EXPECT_NE(ui->audioMgr(), nullptr);
     EXPECT_EQ(ui->mainUIMgr(), main) << "made by the factory, in initMainUI";
     ASSERT_NE(main->confWindow(), nullptr) << "the real factory made the meeting window";
-    EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), main->confWindow());
+    EXPECT_EQ(managers::confWindow(), main->confWindow());
     EXPECT_TRUE(main->confWindow()->isVisible());
 }
 
@@ -64,7 +65,7 @@ TEST_F(UIMgrStandInTest, SwappedManagerIsHandedOutUntilRestored)
     const auto real = ui->audioMgr();
     const auto mine = VMAudioMgr::create();
     ui->swap(&VPConfUIMgr::audioMgr, mine);
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr()->audioMgr(), mine);
+    EXPECT_EQ(managers::audioMgr(), mine);
     ui->restore(&VPConfUIMgr::audioMgr);
     EXPECT_EQ(ui->audioMgr(), real);
 }
@@ -75,8 +76,8 @@ TEST_F(UIMgrStandInTest, AnsweredQueriesAnswer)
     main->answer(&VMMainUIMgr::isFullScreen, true);
     main->answerWith(&VMMainUIMgr::getWallViewInSplitModeRectWithRect, [](const ui::Rect& rect) { return rect; });
 
-    EXPECT_FALSE(VPConfUIMgr::sharedUIMgr()->isConfReady());
-    EXPECT_TRUE(VPConfUIMgr::sharedMainUIMgr()->isFullScreen());
+    EXPECT_FALSE(managers::uiMgr()->isConfReady());
+    EXPECT_TRUE(managers::mainUIMgr()->isFullScreen());
     EXPECT_FALSE(main->shouldShowSidePanel()) << "the real side-panel rule reads the answered full screen";
     EXPECT_EQ(main->getWallViewInSplitModeRectWithRect(ui::Rect(1, 2, 3, 4)), ui::Rect(1, 2, 3, 4));
 }
@@ -85,7 +86,7 @@ TEST_F(UIMgrStandInTest, WatchedOperationsAreSeen)
 {
     EXPECT_EQ(steps, (std::vector<std::string> { "createLayoutMgr" })) << "the stand-in's initUI made its managers";
     ui->watchThrough(&VPConfUIMgr::relayoutUI, [this] { steps.push_back("relayoutUI"); });
-    VPConfUIMgr::sharedUIMgr()->relayoutUI();
+    managers::uiMgr()->relayoutUI();
     EXPECT_EQ(steps.back(), "relayoutUI");
 
     std::vector<std::string> titles;
@@ -107,11 +108,11 @@ class StandInSharedPlaceTest : public MeetingTest { };
 TEST_F(StandInSharedPlaceTest, InstallAndUninstall)
 {
     auto ui = UIMgrStandIn::install();
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get());
+    EXPECT_EQ(managers::uiMgr(), ui);
     VPConfUIMgr::initUIMgr();
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get()) << "initUIMgr keeps the manager in place";
+    EXPECT_EQ(managers::uiMgr(), ui) << "initUIMgr keeps the manager in place";
     UIMgrStandIn::uninstall();
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
+    EXPECT_EQ(managers::uiMgr(), nullptr);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -162,7 +163,7 @@ protected:
         auto factory = UIMgrFactoryStandIn::create();
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
         ui = UIMgrStandIn::takeOver(factory);
-        ASSERT_EQ(VPConfUIMgr::sharedUIMgr(), ui.get());
+        ASSERT_EQ(managers::uiMgr(), ui);
     }
     void TearDown() override
     {
@@ -241,7 +242,7 @@ TEST_F(UIMgrStepsTest, HidingParticipantsWithoutVideoFlipsTheFlagAndTheCountButt
         confApp().video().setHideNoVideoUsers(c.hiddenBefore);
         ui->swap(&VPConfUIMgr::getWallViewController, c.gallery ? std::shared_ptr<VMConfWallViewController>(gallery) : nullptr);
 
-        VPConfUIMgr::sharedUIMgr()->toggleNoVideoUsers();
+        managers::uiMgr()->toggleNoVideoUsers();
 
         EXPECT_EQ(calls().last(&IQorVideoPreferenceAPI::SetHideNoVideoUsers).arguments, std::tuple(!c.hiddenBefore));
         EXPECT_EQ(confApp().video().IsHideNoVideoUsers(), !c.hiddenBefore);
@@ -360,7 +361,7 @@ protected:
             for (const auto& subview : view->subviews())
                 walk(subview);
         };
-        if (auto window = VPConfUIMgr::sharedMainWindow())
+        if (auto window = managers::confWindow())
             walk(window->contentView());
         return count;
     }

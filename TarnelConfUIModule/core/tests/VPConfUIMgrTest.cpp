@@ -20,6 +20,7 @@
 #include "audio/VMRecordMgr.h"
 #include "base/test/NotificationRecorder.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "core/MeetingManagers.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "core/VMNotificationCenter.h"
@@ -275,15 +276,17 @@ protected:
     {
         MeetingTest::SetUp();
         // The meeting the fixture starts has a UI manager of the standard factory.
-        if (auto* started = VPConfUIMgr::sharedUIMgr())
+        if (auto started = managers::uiMgr())
             started->cleanUp();
         VPConfUIMgr::uninitUIMgr();
+        // The recording share manager is not set up, so it has no fit manager.
+        allowMissingManager("getFitMgr");
         factory = recordingFactory(journal, made);
         VPConfUIMgr::setCreationFactory(factory);
     }
     void TearDown() override
     {
-        if (auto* manager = VPConfUIMgr::sharedUIMgr())
+        if (auto manager = managers::uiMgr())
             manager->cleanUp();
         VPConfUIMgr::uninitUIMgr();
         VPConfUIMgr::setCreationFactory(nullptr);
@@ -293,8 +296,8 @@ protected:
     VPConfUIMgr& startUI()
     {
         VPConfUIMgr::initUIMgr();
-        VPConfUIMgr::sharedUIMgr()->initUI();
-        return *VPConfUIMgr::sharedUIMgr();
+        managers::uiMgr()->initUI();
+        return *managers::uiMgr();
     }
     UIMgrJournal linesWith(std::string_view part) const
     {
@@ -330,8 +333,8 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
     EXPECT_EQ(linesWith("create "), expected);
     EXPECT_EQ(manager.auxUIMgr(), nullptr);
     EXPECT_EQ(manager.annotationMgrArray().size(), 2u);
-    ASSERT_NE(VPConfUIMgr::sharedMainWindow(), nullptr) << "the meeting window is built";
-    EXPECT_EQ(VPConfUIMgr::sharedMainUIMgr(), manager.mainUIMgr());
+    ASSERT_NE(managers::confWindow(), nullptr) << "the meeting window is built";
+    EXPECT_EQ(managers::mainUIMgr(), manager.mainUIMgr());
 
     manager.initAuxUI();
     manager.initAuxUI();
@@ -368,9 +371,9 @@ TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
         startUI();
         const auto monitor = linesWith("VMEventMonitorMgr");
         EXPECT_EQ(monitor.size(), version >= 14 ? 1u : 0u);
-        VPConfUIMgr::sharedUIMgr()->onConfReady();
+        managers::uiMgr()->onConfReady();
         EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 2u : 0u) << "started when the meeting is ready";
-        VPConfUIMgr::sharedUIMgr()->cleanUp();
+        managers::uiMgr()->cleanUp();
         EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 3u : 0u) << "torn down only when made";
         VPConfUIMgr::uninitUIMgr();
     }
@@ -380,21 +383,21 @@ TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
 TEST_F(VPConfUIMgrTest, ASecondInitKeepsTheManagerAndUninitLeavesEveryAccessorNull)
 {
     VPConfUIMgr::initUIMgr();
-    auto* first = VPConfUIMgr::sharedUIMgr();
+    auto first = managers::uiMgr();
     VPConfUIMgr::initUIMgr();
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), first);
+    EXPECT_EQ(managers::uiMgr(), first);
 
     first->initUI();
     first->cleanUp();
     VPConfUIMgr::uninitUIMgr();
     VPConfUIMgr::uninitUIMgr();
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedMainUIMgr(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedAuxUIMgr(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedLayoutMgr(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedThumbnailController(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedAuxWindow(), nullptr);
+    EXPECT_EQ(managers::uiMgr(), nullptr);
+    EXPECT_EQ(managers::mainUIMgr(), nullptr);
+    EXPECT_EQ(managers::auxUIMgr(), nullptr);
+    EXPECT_EQ(managers::layoutMgr(), nullptr);
+    EXPECT_EQ(managers::thumbnailController(), nullptr);
+    EXPECT_EQ(managers::confWindow(), nullptr);
+    EXPECT_EQ(managers::auxWindow(), nullptr);
 }
 
 TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
@@ -444,7 +447,7 @@ TEST_F(VPConfUIMgrTest, ConfReadyPostsTheWindowAndKeepsTheDisplayAwake)
     ASSERT_TRUE(posted && posted->userInfo());
     const auto* handle = posted->userInfo()->find("Param_ConfWindowHandleChanged");
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(handle->object(), VPConfUIMgr::sharedMainWindow());
+    EXPECT_EQ(handle->object(), managers::confWindow());
     const auto held = displayAwake();
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].type, "NoDisplaySleepAssertion");
@@ -499,7 +502,7 @@ TEST_F(VPConfUIMgrTest, PairingResultsAndTheNoHostWarningShowTheirAlerts)
         base::NotificationCenter::defaultCenter()->post(c.name, base::Value(), base::Dictionary { { "param", c.param } });
         EXPECT_EQ(*journal, UIMgrJournal { c.line });
     }
-    VPConfUIMgr::sharedUIMgr()->cleanUp();
+    managers::uiMgr()->cleanUp();
     journal->clear();
     base::NotificationCenter::defaultCenter()->post("Param_NoHost", base::Value(), base::Dictionary { { "param", 5 } });
     EXPECT_TRUE(journal->empty()) << "no reaction after the teardown";
@@ -562,7 +565,7 @@ TEST_F(VPConfUIMgrTest, TheBreakoutBroadcastDialogHangsUnderTheStatusBarOrTheMee
     EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 780));
 
     state->sending = false;
-    auto window = VPConfUIMgr::sharedMainWindow();
+    auto window = managers::confWindow();
     ASSERT_NE(window, nullptr);
     window->setFrame(ui::Rect(100, 100, 800, 600), false);
     window->orderFront();

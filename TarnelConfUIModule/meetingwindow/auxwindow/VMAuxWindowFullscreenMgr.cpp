@@ -1,5 +1,6 @@
 #include "meetingwindow/auxwindow/VMAuxWindowFullscreenMgr.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/auxwindow/VMMeetingAuxWindow.h"
@@ -13,8 +14,8 @@ std::shared_ptr<VMAuxWindowFullscreenMgr> VMAuxWindowFullscreenMgr::create()
 // the window's delegate, maximising does not.
 void VMAuxWindowFullscreenMgr::toggleFullScreen()
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto owner = managers::uiMgr();
+    auto aux = managers::auxUIMgr();
     auto window = aux ? aux->meetingAuxWindow() : nullptr;
     if (!owner || !owner->isConfReady() || !window)
         return;

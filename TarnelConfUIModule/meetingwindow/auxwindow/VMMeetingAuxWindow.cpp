@@ -48,7 +48,7 @@ std::shared_ptr<ui::Screen> VMMeetingAuxWindow::getAuxWindowScreen()
     const auto screens = ui::Screen::screens();
     if (screens.size() < 2)
         return nullptr;
-    auto mainWindow = VPConfUIMgr::sharedMainWindow();
+    auto mainWindow = managers::confWindow();
     auto meetingScreen = mainWindow ? mainWindow->screen() : nullptr;
     if (meetingScreen) {
         for (const auto& screen : screens)
@@ -137,10 +137,10 @@ void VMMeetingAuxWindow::redirectVideoMinimizeButtonAction()
 // leave nothing of the meeting on screen: minimal video shows instead.
 void VMMeetingAuxWindow::onMinimizedButtonClicked()
 {
-    auto* owner = VPConfUIMgr::sharedUIMgr();
+    auto owner = managers::uiMgr();
     if (owner && owner->isInSilentMode() && meetingWindowButtons::performSavedMinimize(*this, m_videoMinmizedButtonAction))
         return;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isWindowVisible() && meetingWindowButtons::performSavedMinimize(*this, m_videoMinmizedButtonAction))
         return;
     if (main)

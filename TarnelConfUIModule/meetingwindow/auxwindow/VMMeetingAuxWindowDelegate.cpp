@@ -70,7 +70,7 @@ void VMMeetingAuxWindowDelegate::windowDidMove(ui::Window&)
 ui::Size VMMeetingAuxWindowDelegate::windowWillResize(ui::Window& window, ui::Size proposedFrameSize)
 {
     ui::Size size = proposedFrameSize;
-    if (auto layout = VPConfUIMgr::sharedLayoutMgr()) {
+    if (auto layout = managers::layoutMgr()) {
         const ui::Size minimum = layout->getAuxWindowMinSize(selfWindow());
         size.width = std::max(size.width, minimum.width);
         size.height = std::max(size.height, minimum.height);
@@ -87,7 +87,7 @@ void VMMeetingAuxWindowDelegate::windowDidResize(ui::Window&)
         share->updateIsManualExitMaxWinowFlagByWindow(selfWindow());
     if (auto aux = managers::auxUIMgr())
         aux->windowDidResize();
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->windowDidResize();
 }
 
@@ -105,6 +105,6 @@ void VMMeetingAuxWindowDelegate::windowDidResignKey(ui::Window&)
 
 void VMMeetingAuxWindowDelegate::windowDidDeminiaturize(ui::Window&)
 {
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->windowDidDeminiaturize();
 }

@@ -11,7 +11,7 @@ void toggleMeetingFullScreenOnDoubleClick(const ui::Event& event, const ui::Wind
 {
     if (event.clickCount() != 2)
         return;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool wasFullScreen = main && main->isFullScreen();
     auto meetingWindow = std::dynamic_pointer_cast<VPConfMainWindow>(window);
     if (!meetingWindow)

@@ -19,7 +19,7 @@ std::shared_ptr<VMConfStyleActionNormal> VMConfStyleActionNormal::create()
 
 void VMConfStyleActionNormal::onConfReady()
 {
-    if (auto strip = VPConfUIMgr::sharedThumbnailController())
+    if (auto strip = managers::thumbnailController())
         strip->onConfReady();
 }
 
@@ -28,7 +28,7 @@ void VMConfStyleActionNormal::showUI(bool show)
     if (show)
         if (auto* app = ui::Application::sharedApplication())
             app->activateIgnoringOtherApps(true);
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->showMainWindow(show);
 }
 

@@ -27,7 +27,7 @@ std::shared_ptr<VMConfStyleActionShareOnly> VMConfStyleActionShareOnly::create(c
 
 void VMConfStyleActionShareOnly::showUI(bool /*show*/)
 {
-    if (auto main = VPConfUIMgr::sharedMainUIMgr())
+    if (auto main = managers::mainUIMgr())
         main->showMainWindow(false);
 }
 

@@ -50,8 +50,8 @@ protected:
         ASSERT_TRUE(window()->isVisible()) << "the meeting window shows once the meeting is ready";
     }
 
-    static std::shared_ptr<VMMainUIMgr> mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
-    static ui::WindowRef window() { return VPConfUIMgr::sharedMainWindow(); }
+    static std::shared_ptr<VMMainUIMgr> mainUI() { return managers::mainUIMgr(); }
+    static ui::WindowRef window() { return managers::confWindow(); }
     bool inFullScreen() { return mainUI() && mainUI()->isFullScreen() && window()->isFullScreen(); }
 
     void chooseInMeetingMenu(const std::string& title)
@@ -180,7 +180,7 @@ TEST_F(MeetingFullScreenTest, TheUIManagersEscapeLeavesFullScreen)
     chooseInMeetingMenu("Enter Full Screen");
     ASSERT_TRUE(inFullScreen());
 
-    VPConfUIMgr::sharedUIMgr()->escape2ExitMainWindowFullscreen();
+    managers::uiMgr()->escape2ExitMainWindowFullscreen();
     advance(0.5);
     EXPECT_FALSE(inFullScreen());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "confui/test/MeetingTest.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeFrameView.h"
@@ -39,7 +40,7 @@ protected:
         advance(1.0);
     }
 
-    static std::shared_ptr<VMMainUIMgr> mainUI() { return VPConfUIMgr::sharedMainUIMgr(); }
+    static std::shared_ptr<VMMainUIMgr> mainUI() { return managers::mainUIMgr(); }
     static std::shared_ptr<VPConfMainWindow> window() { return mainUI() ? mainUI()->mainWindow() : nullptr; }
     // The waiting-room screen as the window holds it.
     static std::shared_ptr<VMSilentModeFrameView> screen() { return findView<VMSilentModeFrameView>(window()); }
@@ -57,8 +58,8 @@ TEST_F(MeetingWaitingRoomTest, AMeetingThatStartsInTheWaitingRoomShowsTheWaiting
     waitingRoom(true);
     ready();
 
-    ASSERT_NE(VPConfUIMgr::sharedUIMgr(), nullptr);
-    EXPECT_TRUE(VPConfUIMgr::sharedUIMgr()->isInSilentMode());
+    ASSERT_NE(managers::uiMgr(), nullptr);
+    EXPECT_TRUE(managers::uiMgr()->isInSilentMode());
     EXPECT_TRUE(screenShows());
     EXPECT_TRUE(mainUI()->isWindowShowSilentMode());
     EXPECT_EQ(screen()->meetingTitle()->stringValue(), kWaitingDefaultTitle);
@@ -77,7 +78,7 @@ TEST_F(MeetingWaitingRoomTest, TheHostMovingTheUserToTheWaitingRoomAndBackSwitch
     EXPECT_TRUE(mainUI()->isWindowShowSilentMode());
 
     waitingRoom(false);
-    EXPECT_FALSE(VPConfUIMgr::sharedUIMgr()->isInSilentMode());
+    EXPECT_FALSE(managers::uiMgr()->isInSilentMode());
     EXPECT_FALSE(screenShows());
     EXPECT_TRUE(window()->isVisible());
     EXPECT_TRUE(mainUI()->isWindowShowingActiveVideo());

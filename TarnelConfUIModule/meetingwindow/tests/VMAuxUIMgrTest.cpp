@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AuxWindowStandIns.h"
+#include "core/MeetingManagers.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/WindowConstants.h"
@@ -226,7 +227,7 @@ TEST_F(VMAuxUIMgrTest, WithoutSeparateSpacesTheWindowComesBackOverTheMeetingWind
 TEST_F(VMAuxUIMgrTest, ResizingStopsAtTheMinimumSizeInEachDimensionByItself)
 {
     makeAux().showAuxWindow(true);
-    const ui::Size minimum = VPConfUIMgr::sharedLayoutMgr()->getAuxWindowMinSize(auxWindow());
+    const ui::Size minimum = managers::layoutMgr()->getAuxWindowMinSize(auxWindow());
     ASSERT_GT(minimum.width, 100);
     auxWindow()->resizeByUser(ui::Size(50, 700));
     EXPECT_EQ(auxWindow()->frame().size, ui::Size(minimum.width, 700));

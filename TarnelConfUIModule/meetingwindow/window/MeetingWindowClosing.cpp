@@ -15,10 +15,9 @@ bool shouldCloseMeetingWindow()
     auto* loader = VPConfUILoader::sharedInstance();
     if (loader && loader->canLeaveConferencNow())
         return true;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
     auto breakout = managers::BOMgr();
     if (breakout && breakout->isBOSession()) {
-        if (auto alerts = manager->alertManager())
+        if (auto alerts = managers::alertManager())
             alerts->showLeaveBOAlert();
     } else if (loader) {
         loader->showLeaveConfConfirmWindow();

@@ -37,11 +37,10 @@ void fill(const ui::Rect& rect, const ui::ColorRef& color)
 // toolbar that always shows: then the divider keeps out of the way.
 bool annotatingOrControlling()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
     auto sharing = managers::sharingViewController();
-    if (!manager || !sharing)
+    if (!sharing)
         return false;
-    auto annotation = manager->getAnnotationMgrWithShareView(sharing->sharingVideo());
+    auto annotation = managers::getAnnotationMgrWithShareView(sharing->sharingVideo());
     if (annotation && annotation->isAnnotating() && annotation->isAnnoToolWindowShowing())
         return true;
     auto* helper = VPConfHelper::sharedConfHelper();

@@ -53,7 +53,7 @@ ui::Size VPConfMainWindowDelegate::windowWillResize(ui::Window& window, ui::Size
         return proposedFrameSize;
     ui::Size size = proposedFrameSize;
     auto windowRef = window.self<ui::Window>();
-    if (auto layout = VPConfUIMgr::sharedLayoutMgr()) {
+    if (auto layout = managers::layoutMgr()) {
         const ui::Size minimum = layout->getMainWindowMinSize(windowRef);
         size.width = std::max(size.width, minimum.width);
         size.height = std::max(size.height, minimum.height);

@@ -89,14 +89,14 @@ void VPMenuWindowController::requestCloseMenu(VMMenu& menu)
 
 bool VPMenuWindowController::canShowMenu() const
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     if (main && main->isWindowShowQuickStart())
         return false;
     auto* conf = VPConfHelper::sharedConfHelper();
     if (!conf)
         return false;
     const int32_t users = conf->getUserCount();
-    auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    auto aux = managers::auxUIMgr();
     return conf->isFloatingVideoMode() || users >= 2 || (users >= 1 && conf->isViewOnly()) || (main && main->isWallViewMode())
         || (aux && aux->isInWallVideo4SendingSharing());
 }

@@ -180,6 +180,7 @@ TEST_F(VPHCWaitingRoomTest, AdmitAllAdmitsEveryWaitingUserThroughTheWaitingRoomW
     EXPECT_EQ(admitted(), (std::vector<uint32_t> { 200, 201, 202 }));
 
     auto ui = UIMgrStandIn::takeOver();
+    allowMissingManager("silentModeHelper");
     ui->swap(&VPConfUIMgr::silentModeHelper, std::shared_ptr<VMSilentModeHelper>());
     calls().clear();
     plist().onAdmitAllButtonClicked();

@@ -153,7 +153,7 @@ void VPHCWindowController::showWaitListTip()
         const ui::Rect base = tips->getTipArrowBaseRectWithTag(kWaitingTipTag);
         anchor = { base.origin.x + base.size.width / 2, base.origin.y + base.size.height };
     }
-    auto window = VPConfUIMgr::sharedMainWindow();
+    auto window = managers::confWindow();
     auto tip = tips ? tips->getIndicatorTipWithTag(kWaitingTipTag) : nullptr;
     if (!tip)
         tip = waitingTipWindow(anchor, window);

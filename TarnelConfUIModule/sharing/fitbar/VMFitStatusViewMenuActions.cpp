@@ -148,10 +148,10 @@ void VMFitStatusView::viewSharedScreenFromMenu(const VMMenuItem& item)
         return;
     auto own = window();
     auto parent = own ? own->parentWindow() : nullptr;
-    if (parent && parent == VPConfUIMgr::sharedMainWindow()) {
+    if (parent && parent == managers::confWindow()) {
         if (auto main = managers::mainUIMgr())
             main->startReceivingShareWithUserId(userId);
-    } else if (auto aux = VPConfUIMgr::sharedAuxUIMgr()) {
+    } else if (auto aux = managers::auxUIMgr()) {
         aux->startReceivingShareWithUserId(userId);
     }
     if (auto record = managers::recordMgr())

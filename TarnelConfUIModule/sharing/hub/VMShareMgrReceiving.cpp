@@ -55,7 +55,7 @@ void showNewShareTip(const std::shared_ptr<VMFitStatusWindow>& window, uint32_t 
 std::vector<std::shared_ptr<VMAnnotationMgr>> annotationMgrsOf(const VMShareMgr& hub, uint32_t sourceId)
 {
     std::vector<std::shared_ptr<VMAnnotationMgr>> found;
-    auto* owner = VPConfUIMgr::sharedUIMgr();
+    auto owner = managers::uiMgr();
     if (!owner)
         return found;
     std::vector<ui::ViewRef> views;
@@ -84,7 +84,7 @@ void VMShareMgr::newShareSourceStartedWithUserId(uint32_t userId)
     const bool sending = helper->isSendingSharing();
     const bool direct = helper->isDirectShareClient();
     const bool ownWindows = isEnableShareVelaWindows();
-    auto* owner = VPConfUIMgr::sharedUIMgr();
+    auto owner = managers::uiMgr();
     const bool dual = owner && owner->isDualMode();
     sharehub::monitorLog("RAS, newAS" + joinedNumbers({ userId, dual, sending, direct, ownWindows, main, aux }));
     if (direct)
@@ -109,7 +109,7 @@ void VMShareMgr::viewNewShare(uint32_t userId)
 {
     if (getShareSettingType() != kReceiveSettingMulti)
         stopShareCamera();
-    if (auto* owner = VPConfUIMgr::sharedUIMgr())
+    if (auto owner = managers::uiMgr())
         owner->startReceivingShareWithUserId(userId);
     sharehub::setRecordContent();
     sharehub::speakWithName(userId, "has started screen share");
@@ -142,7 +142,7 @@ void VMShareMgr::shareSourceStoppedWithUserId(uint32_t userId)
 void VMShareMgr::moveLastShareToSecondMonitor()
 {
     auto* share = sharehub::shareApi();
-    auto* owner = VPConfUIMgr::sharedUIMgr();
+    auto owner = managers::uiMgr();
     if (!share || !owner || share->IsReceivingShare() != 1 || !owner->isDualMode())
         return;
     auto* source = share->GetShareSourceAt(0);

@@ -45,7 +45,7 @@ void updateAuxWindowPosition()
 // Attention of the user and the list follow a share that starts or stops.
 void VMShareMgr::updateAttention() const
 {
-    if (auto* owner = VPConfUIMgr::sharedUIMgr())
+    if (auto owner = managers::uiMgr())
         owner->updateMyAttentionMode();
     if (auto list = managers::plistMgr(); list && list->isPlistViewShowing())
         list->updateAllAttentionTrack();
@@ -56,7 +56,7 @@ void VMShareMgr::startSendingShare()
     sharehub::monitorLog("SAS, start");
     auto* helper = sharehub::confHelper();
     m_isEnableShareVelaWindows = helper && helper->isEnabledShareVelaWindows();
-    if (auto* owner = VPConfUIMgr::sharedUIMgr())
+    if (auto owner = managers::uiMgr())
         owner->startSendingShare();
     showFitBar();
     if (m_fitMgr)
@@ -80,7 +80,7 @@ void VMShareMgr::stopSendingShare()
     sharehub::monitorLog("SAS, stop");
     auto* helper = sharehub::confHelper();
     m_isEnableShareVelaWindows = helper && helper->isEnabledShareVelaWindows();
-    if (auto* owner = VPConfUIMgr::sharedUIMgr()) {
+    if (auto owner = managers::uiMgr()) {
         owner->stopSendingShare();
         owner->updateVideoOrShareMode();
     }
@@ -100,7 +100,7 @@ void VMShareMgr::updateMeetingStateWhenChangeShareModel()
 {
     auto* helper = sharehub::confHelper();
     m_isEnableShareVelaWindows = helper && helper->isEnabledShareVelaWindows();
-    auto* owner = VPConfUIMgr::sharedUIMgr();
+    auto owner = managers::uiMgr();
     if (!owner)
         return;
     auto window = managers::confWindow();
@@ -117,7 +117,7 @@ void VMShareMgr::updateMeetingStateWhenChangeShareModel()
 void VMShareMgr::stopShare()
 {
     if (sharehub::isSending()) {
-        if (auto* owner = VPConfUIMgr::sharedUIMgr())
+        if (auto owner = managers::uiMgr())
             owner->onStopSharing(false, true);
         if (auto captions = managers::closedCaptionMgr())
             captions->closeCCOptionWindow();

@@ -118,7 +118,7 @@ void VPConfSendingSharingController::onStartSharingCapture()
         record->setScreenResolution();
     if (m_sharingHelper)
         m_sharingHelper->setCaptureWindowID(m_cgWindowID, m_cgDisplayID, m_sharingType, true);
-    if (auto* owner = VPConfUIMgr::sharedUIMgr())
+    if (auto owner = managers::uiMgr())
         owner->onSharingSendingStarted();
     if (m_sharingType != kSendingTypeCamera)
         if (auto hub = managers::shareMgr())
@@ -135,7 +135,7 @@ void VPConfSendingSharingController::stopSharing()
 
 void VPConfSendingSharingController::onSharingStopped()
 {
-    if (auto* owner = VPConfUIMgr::sharedUIMgr())
+    if (auto owner = managers::uiMgr())
         owner->onInitialSharingStopped();
     onSharingStoppedAction();
 }

@@ -187,6 +187,7 @@ TEST_F(VMShareCameraWindowControllerTest, TheWindowTakesTwoThirdsOfTheSharedScre
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->window()->frame().size, (ui::Size { 1280, 720 }));
 
+    allowMissingManager("sharingSendingController");
     ui->swap(&VPConfUIMgr::sharingSendingController, std::shared_ptr<VPConfSendingSharingController>());
     controller->adjustWindowFrame();
     EXPECT_EQ(controller->window()->frame().size, (ui::Size { 960, 540 })) << "without a shared screen";

@@ -65,6 +65,7 @@ TEST_F(VMShareEventSinkTest, AStoppedSourceGoesToTheHubThenBackToViewingOnTheRem
     EXPECT_EQ(monitorLines(), std::vector<std::string> { "UI: RAS, stopAS, 7" });
     EXPECT_EQ(log->back(), "remote.configureRender 7 NO");
 
+    allowMissingManager("getRemoteControlMgr");
     mainView->remote = nullptr;
     log->clear();
     calls().clear();

@@ -219,6 +219,7 @@ TEST_F(VPShareSelectWindowControllerTest, WithoutPermissionOrSendingControllerAR
     hub->prepareStartShareWithRequestUserId(77, 1);
     EXPECT_EQ(linesWith("alert.showUnableScreenRecordingAlert").size(), 1u);
     ui::SystemInfo::shared()->setScreenRecordingPermitted(true);
+    allowMissingManager("sharingSendingController");
     ui->swap(&VPConfUIMgr::sharingSendingController, std::shared_ptr<VPConfSendingSharingController>());
     hub->prepareStartShareWithRequestUserId(77, 2);
     EXPECT_FALSE(controller()->isWindowVisible());

@@ -142,8 +142,7 @@ void VPConfSharingMainViewController::updateShareViewFrameRate()
 
 ui::Rect VPConfSharingMainViewController::frameOfSplitViewSuperview(bool* found) const
 {
-    auto main = managers::mainUIMgr();
-    auto split = main ? main->sharingVideoSplitViewController() : nullptr;
+    auto split = managers::sharingVideoSplitViewController();
     auto superview = split ? split->sharingViewSuperView() : nullptr;
     *found = superview && m_mainView && m_mainView->superview() == superview;
     if (!*found)
@@ -160,8 +159,7 @@ ui::Rect VPConfSharingMainViewController::thumbnailSharingRect() const
     auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->isFullscreen())
         return m_mainView ? m_mainView->frame() : ui::Rect {};
-    auto main = managers::mainUIMgr();
-    auto active = main ? main->activeVideoController() : nullptr;
+    auto active = managers::activeVideoController();
     auto activeView = active ? active->view() : nullptr;
     auto layout = getLayoutMgr();
     if (!activeView || !layout)

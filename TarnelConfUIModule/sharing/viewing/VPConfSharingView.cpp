@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "business/IQorShareAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -178,7 +179,7 @@ ui::WindowRef VPConfSharingView::meetingWindow() const
     auto window = this->window();
     if (!window)
         return nullptr;
-    if (window == VPConfUIMgr::sharedMainWindow() || window == VPConfUIMgr::sharedAuxWindow())
+    if (window == managers::confWindow() || window == managers::auxWindow())
         return window;
     return nullptr;
 }

@@ -2,12 +2,23 @@
 
 #include "TNConfUI/module/CTNConfUIModuleClient.h"
 #include "TNConfUI/module/TNConfUIModule.h"
+#include "confui/test/MissingManagers.h"
+#include "core/MeetingManagers.h"
 
 namespace confui::test {
 
 std::vector<sim::ModuleBringUp::Module> MeetingTest::modules() const
 {
     return { { kModuleLabel, &InitModule, &TermModule } };
+}
+
+void MeetingTest::beforeStartUp()
+{
+    m_allowedMissing.clear();
+    managers::setMissingReporter([this](std::string_view name) {
+        if (!m_allowedMissing.contains(name))
+            failOnMissingManager(name);
+    });
 }
 
 void MeetingTest::SetUp()

@@ -1,5 +1,6 @@
 #include "confui/test/UIMgrStandIn.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUILoader.h"
 
 namespace confui::test {
@@ -20,7 +21,7 @@ std::shared_ptr<UIMgrStandIn> UIMgrStandIn::install(std::shared_ptr<VPConfUIMgrF
 
 std::shared_ptr<UIMgrStandIn> UIMgrStandIn::takeOver(std::shared_ptr<VPConfUIMgrFactory> factory)
 {
-    if (auto* plain = VPConfUIMgr::sharedUIMgr()) {
+    if (auto plain = managers::uiMgr()) {
         plain->cleanUp();
         VPConfUIMgr::uninitUIMgr();
     }

@@ -8,6 +8,7 @@
 
 #include "ToolbarActionStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
+#include "core/MeetingManagers.h"
 #include "toolbar/VMShortcuts.h"
 #include "ui/Application.h"
 #include "ui/HotKeyService.h"
@@ -93,7 +94,7 @@ public:
     {
         bindMeeting(app);
         // The meeting the fixture starts has a UI manager with shortcuts of its own.
-        if (auto* started = VPConfUIMgr::sharedUIMgr())
+        if (auto started = managers::uiMgr())
             started->cleanUp();
         VPConfUIMgr::uninitUIMgr();
         meeting().setMyUserId(kMe);

@@ -218,7 +218,7 @@ void VMConfTopbarView::updateButtonShowSelfView()
     button->setNormalImage(VPConfImageHelper::getConfImage("icon_topbar_showMyself_normal"));
     const std::string title = VPBundleHelper::localizedString("LN_Show_Self_View_40266");
     button->setToolTip(title);
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     setTitleShown(*button, layout && layout->shouldShowTextForSwitchToActiveSpeakerButton(window()), title);
     button->setHidden(canShowQuickStartContent());
 }
@@ -234,7 +234,7 @@ void VMConfTopbarView::updateButtonWallView()
         return;
     }
     auto main = managers::mainUIMgr();
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     const bool gallery = isTopbarWallViewMode();
     const char* text = gallery ? "Speaker View" : "Gallery View";
     button->setNormalImage(VPConfImageHelper::getConfImage(gallery ? "icon_topbar_speaker_view_normal" : "icon_topbar_gallery_view_normal"));
@@ -282,7 +282,7 @@ void VMConfTopbarView::updateButtonShowVideoWhenSharing()
     if (!button)
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     auto main = managers::mainUIMgr();
     const bool visible = helper && !helper->isNoOneSendingVideo() && !helper->isInSilentMode() && helper->isReceivingSharing()
         && !(uiMgr && uiMgr->isDualMode()) && !isTopbarFullScreen() && !(main && main->isShowSharingWithSplitView());
@@ -295,7 +295,7 @@ void VMConfTopbarView::updateButtonShowVideoWhenSharing()
 
 void VMConfTopbarView::resetViewSize()
 {
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     ui::Rect frame = layout ? layout->getTopbarViewResizingRect(window()) : ui::Rect();
     auto* helper = VPConfHelper::sharedConfHelper();
     auto qa = managers::qaMgr();

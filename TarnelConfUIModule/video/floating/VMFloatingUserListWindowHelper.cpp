@@ -167,7 +167,7 @@ ui::Rect VMFloatingUserListWindowHelper::getDraggingScreenFrame() const
     auto screen = window ? window->screen() : nullptr;
     if (const ui::Rect frame = screen ? screen->frame() : ui::Rect {}; frame != ui::Rect {})
         return frame;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto mainScreen = main ? main->getWindowScreen() : nullptr;
     return mainScreen ? mainScreen->frame() : ui::Rect {};
 }

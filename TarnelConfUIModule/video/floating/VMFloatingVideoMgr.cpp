@@ -22,7 +22,7 @@ ui::Rect floatingLayoutRect(Rect (VPConfLayoutMgr::*query)() const)
 
 bool floatingSplitViewShown()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isShowSharingWithSplitView();
 }
 
@@ -81,7 +81,7 @@ int32_t VMFloatingVideoMgr::realTypeFor(int32_t type) const
 {
     if (needShowTalkingView())
         return kVMFloatingVideoTypeTalking;
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     if (type == kVMFloatingVideoTypeMinimal || !(manager && manager->isAble2ShowVideosInMeeting()))
         return kVMFloatingVideoTypeMinimal;
     auto* helper = VPConfHelper::sharedConfHelper();

@@ -20,9 +20,9 @@ namespace {
 // source is missing.
 struct FloatingMeetingState {
     VPConfHelper* helper { VPConfHelper::sharedConfHelper() };
-    VPConfUIMgr* uiMgr { VPConfUIMgr::sharedUIMgr() };
-    std::shared_ptr<VMMainUIMgr> main { VPConfUIMgr::sharedMainUIMgr() };
-    std::shared_ptr<VMAuxUIMgr> second { VPConfUIMgr::sharedAuxUIMgr() };
+    std::shared_ptr<VPConfUIMgr> uiMgr { managers::uiMgr() };
+    std::shared_ptr<VMMainUIMgr> main { managers::mainUIMgr() };
+    std::shared_ptr<VMAuxUIMgr> second { managers::auxUIMgr() };
 
     bool dual() const { return uiMgr && uiMgr->isDualMode(); }
     bool mainFullScreen() const { return main && main->isFullScreen(); }

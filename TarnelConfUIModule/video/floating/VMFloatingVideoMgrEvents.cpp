@@ -1,5 +1,6 @@
 // The meeting events the strip's videos manager passes on: sharing, full
 // screen, the split view, gallery view, users and the active speaker.
+#include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -12,7 +13,7 @@ namespace {
 
 bool floatingEventsDual()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager && manager->isDualMode();
 }
 
@@ -83,7 +84,7 @@ void VMFloatingVideoMgr::onSwitch2WallView(bool wallView)
     auto* helper = VPConfHelper::sharedConfHelper();
     if (!(helper && helper->isFloatingVideoMode()) && !floatingSendingWithoutVideo())
         return;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool floatingNow = isInFloatingModeNow();
     if (wallView && floatingNow)
         hideCurrentWindow();
@@ -97,7 +98,7 @@ void VMFloatingVideoMgr::onSwitch2WallView(bool wallView)
 // runs, hidden again at once; the type and the visible flag stay as shown.
 void VMFloatingVideoMgr::onSharingOnlyVideoUpdated()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     if (manager && manager->isAble2ShowVideosInMeeting()) {
         showWindowType(kVMFloatingVideoTypeUserList, false);
         return;

@@ -1,6 +1,7 @@
 #include "video/floating/VMFloatingVideoWindowBar.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -144,8 +145,8 @@ void VMFloatingVideoWindowBar::setListbuttonHidden(bool hidden)
 bool VMFloatingVideoWindowBar::shouldShowVideoWhenSharingButton() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto uiMgr = managers::uiMgr();
+    auto mainUIMgr = managers::mainUIMgr();
     return helper && helper->isReceivingSharing2MainWnd() && !(mainUIMgr && mainUIMgr->isShowSharingWithSplitView())
         && !helper->isNoOneSendingVideo() && !(uiMgr && uiMgr->isDualMode());
 }
@@ -167,7 +168,7 @@ void VMFloatingVideoWindowBar::updateButtons()
 
 void VMFloatingVideoWindowBar::updateTooltips(bool showVideoButtonVisible)
 {
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = managers::mainUIMgr();
     const bool sharingViews = showVideoButtonVisible && mainUIMgr && mainUIMgr->isWindowShowingVideo();
     m_smallButton->setToolTip(VPBundleHelper::localizedString(sharingViews ? "Show small sharing view"
                                                                            : "Show small active speaker video"));
@@ -205,7 +206,7 @@ void VMFloatingVideoWindowBar::onSingleLargeButtonClicked()
 
 void VMFloatingVideoWindowBar::onShowVideoWhenSharingButtonClicked()
 {
-    if (auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr())
+    if (auto mainUIMgr = managers::mainUIMgr())
         mainUIMgr->toggleShowVideoWhenSharing();
 }
 

@@ -172,7 +172,7 @@ void VPFloatVideoPListWindow::onFloatingToggleUserList()
 // had is remembered for the way back.
 void VPFloatVideoPListWindow::onFloatingToggleSingleLarge()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto mainScreen = main ? main->getWindowScreen() : nullptr;
     const double rightEdge = mainScreen ? mainScreen->frame().origin.x + mainScreen->frame().size.width : 0;
     const bool moves = topLeft().y < getBaseViewSizeLarge().height

@@ -1,3 +1,4 @@
+#include "core/MeetingManagers.h"
 #include "video/floating/VPFloatVideoPListWindow.h"
 
 #include <cmath>
@@ -149,7 +150,7 @@ void VPFloatVideoPListWindow::showDraggingArea(bool show)
 void VPFloatVideoPListWindow::dockUserListWindow(const ui::Rect& rect)
 {
     m_isDragging = false;
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     auto* helper = VPConfHelper::sharedConfHelper();
     const bool floating = (main && main->isFullScreen()) || (helper && helper->isSendingSharing());
     if (!floating || m_displayingMode != kVMFloatingVideoDisplayingList)

@@ -98,14 +98,14 @@ void VPFloatVideoPListWindow::reapplyDisplayingMode()
 
 bool VPFloatVideoPListWindow::isWindowShowingVideo() const
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     return main && main->isWindowShowingVideo();
 }
 
 // Esc leaves the meeting window's full screen; the user's choice is kept.
 void VPFloatVideoPListWindow::cancelOperation()
 {
-    auto main = VPConfUIMgr::sharedMainUIMgr();
+    auto main = managers::mainUIMgr();
     const bool wasFullScreen = main && main->isFullScreen();
     if (wasFullScreen) {
         main->exitFullScreen();

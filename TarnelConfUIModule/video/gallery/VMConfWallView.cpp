@@ -101,7 +101,7 @@ void VMConfWallView::resetVideoViews()
         return;
     removeNonExistingVideos();
     addNonExistingNewVideos();
-    auto* uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     updateActiveVideoView(uiMgr ? uiMgr->activeVideoID() : 0);
 }
 
@@ -309,7 +309,7 @@ void VMConfWallView::mouseDown(const ui::Event& event)
 {
     if (event.clickCount() != 2)
         return;
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = managers::mainUIMgr();
     const bool wasFullScreen = mainUIMgr && mainUIMgr->isFullScreen();
     switchFullscreen();
     if (!dynamic_cast<VPConfMainWindow*>(window().get()))

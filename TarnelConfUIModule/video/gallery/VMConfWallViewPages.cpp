@@ -138,7 +138,7 @@ void VMConfWallView::showPageButton()
     auto controller = wallViewController();
     if ((helper && helper->isViewOnly()) || !controller || controller->getTotalPageCount() < 2)
         return;
-    auto mainUIMgr = VPConfUIMgr::sharedMainUIMgr();
+    auto mainUIMgr = managers::mainUIMgr();
     const bool besideShare = mainUIMgr && mainUIMgr->isShowSharingWithSplitView();
     for (long tag : { kPreviousTopTag, kNextBottomTag })
         if (auto button = pageButton(tag))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "ui/Window.h"
 #include "video/VMConfWallViewController.h"
@@ -59,7 +60,7 @@ void VMWallViewLayoutHelper::cleanUp() { m_wallViewController.reset(); }
 VMWallViewLayoutHelper::Area VMWallViewLayoutHelper::area() const
 {
     Area a;
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (!layout)
         return a;
     auto controller = wallViewController();

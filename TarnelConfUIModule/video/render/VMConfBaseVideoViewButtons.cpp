@@ -169,7 +169,7 @@ bool VMConfBaseVideoView::shouldShowKubiIndicator() const
 ui::FontRef VMConfBaseVideoView::getProperFont() const
 {
     auto* helper = VPConfHelper::sharedConfHelper();
-    auto strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = managers::thumbnailController();
     if (helper && helper->isReceivingSharing() && strip && strip->isThumbVideoOnMainWindow() && shouldShowHandsButton()
         && shouldShowAudioButton())
         return ui::Font::systemFontOfSize(helper->isUserAudioMuted(m_userID) ? 9 : 10);
@@ -291,7 +291,7 @@ void VMConfBaseVideoView::hideRaiseHandButton()
 ui::Rect VMConfBaseVideoView::moreButtonFrame() const
 {
     auto more = button(kMoreButtonTag);
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (!more || more->isHidden() || !layout)
         return {};
     return layout->getRectInScreenForView(more.get());
@@ -353,10 +353,10 @@ void VMConfBaseVideoView::fitHandButton()
 // A page arrow of the floating strip over the tile pushes the buttons away from it.
 void VMConfBaseVideoView::coverMargins(double& left, double& right, double& top, double& bottom) const
 {
-    auto strip = VPConfUIMgr::sharedThumbnailController();
+    auto strip = managers::thumbnailController();
     auto manager = strip ? strip->videosMgr() : nullptr;
     auto panel = manager ? manager->userList() : nullptr;
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     if (!panel || !layout)
         return;
     const auto cover = panel->checkIfCoverVideoByPrevBar(layout->getRectInScreenForView(this));

@@ -8,6 +8,7 @@
 #include "business/IQorRecordAPI.h"
 #include "business/IQorUser.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "core/VMConfHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -18,7 +19,7 @@ namespace {
 
 bool isConfReadyForRender()
 {
-    auto* manager = VPConfUIMgr::sharedUIMgr();
+    auto manager = managers::uiMgr();
     return manager && manager->isConfReady();
 }
 

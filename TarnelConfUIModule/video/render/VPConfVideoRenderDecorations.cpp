@@ -159,7 +159,7 @@ ui::ImageRef VPConfVideoRender::composedAvatar(IQorUser& user) const
     ui::ImageRef base;
     ui::ColorRef fill = grey;
     if (user.IsPureCallInUser()) {
-        auto* manager = VPConfUIMgr::sharedUIMgr();
+        auto manager = managers::uiMgr();
         auto* helper = VPConfHelper::sharedConfHelper();
         const bool talking = manager && helper && helper->isSameUser(manager->activeVideoID(), m_userID);
         base = VPBundleHelper::getImageByName(talking ? "avatar_phone_inmeeting_talking" : "avatar_phone");

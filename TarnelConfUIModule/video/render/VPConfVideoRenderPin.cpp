@@ -18,11 +18,11 @@ void VPConfVideoRender::updateLockBtnVisible()
     auto window = view ? view->window() : nullptr;
     if (!pins || !window)
         return;
-    if (window == VPConfUIMgr::sharedMainWindow()) {
-        auto main = VPConfUIMgr::sharedMainUIMgr();
+    if (window == managers::confWindow()) {
+        auto main = managers::mainUIMgr();
         pins->showUnlockBtnOnMainWnd(pins->isSelectedUser(m_userID) && main && main->isWindowShowingActiveVideo());
-    } else if (window == VPConfUIMgr::sharedAuxWindow()) {
-        auto aux = VPConfUIMgr::sharedAuxUIMgr();
+    } else if (window == managers::auxWindow()) {
+        auto aux = managers::auxUIMgr();
         pins->showUnlockBtnOnAuxWnd(pins->isSecSelectedUser(m_userID) && aux && aux->isWindowShowingActiveVideo());
     }
 }

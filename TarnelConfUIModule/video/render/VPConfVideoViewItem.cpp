@@ -1,5 +1,6 @@
 #include "video/render/VPConfVideoViewItem.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/render/VPConfVideoDrawingView.h"
@@ -163,7 +164,7 @@ void VPConfVideoViewItem::updateInfoView()
 {
     if (!m_infoView)
         return;
-    auto layout = VPConfUIMgr::sharedLayoutMgr();
+    auto layout = managers::layoutMgr();
     m_infoView->setFrame(layout ? layout->getVideoViewInfoTipViewRect(this, false) : ui::Rect {});
     drawAllInfos();
 }

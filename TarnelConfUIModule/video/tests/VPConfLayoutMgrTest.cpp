@@ -6,6 +6,7 @@
 #include "confui/test/ConfUIModuleTestSupport.h"
 #include "LayoutStandIns.h"
 #include "base/Singleton.h"
+#include "core/MeetingManagers.h"
 #include "ui/View.h"
 
 namespace confui::test {
@@ -320,7 +321,7 @@ protected:
     {
         MeetingTest::SetUp();
         // The meeting's own UI manager (and its window) goes first.
-        if (auto* started = VPConfUIMgr::sharedUIMgr())
+        if (auto started = managers::uiMgr())
             started->cleanUp();
         VPConfUIMgr::uninitUIMgr();
     }
@@ -377,16 +378,16 @@ TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQuery
     auto uiMgr = UIMgrStandIn::install();
     uiMgr->createLayoutMgr();
     VPConfHelper::setSharedInstance(make<StandInConfHelper>());
-    ASSERT_EQ(VPConfUIMgr::sharedLayoutMgr(), uiMgr->layoutMgr());
+    ASSERT_EQ(managers::layoutMgr(), uiMgr->layoutMgr());
     std::weak_ptr<VPConfLayoutMgr> layoutMgr = uiMgr->layoutMgr();
     std::weak_ptr<VPConfHelper> helper = VPConfHelper::sharedConfHelper()->self<VPConfHelper>();
     uiMgr.reset();
 
     base::SingletonRegistry::resetAll();
 
-    EXPECT_EQ(VPConfUIMgr::sharedUIMgr(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedLayoutMgr(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedMainWindow(), nullptr);
+    EXPECT_EQ(managers::uiMgr(), nullptr);
+    EXPECT_EQ(managers::layoutMgr(), nullptr);
+    EXPECT_EQ(managers::confWindow(), nullptr);
     EXPECT_TRUE(layoutMgr.expired());
     EXPECT_TRUE(helper.expired());
     ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr) << "the next use makes a fresh query helper";

@@ -8,6 +8,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "ui/Window.h"
 #include "video/render/VPActiveVideoSizeHelper.h"
 #include "video/render/VPConfVideoActiveFrameView.h"
@@ -106,7 +107,7 @@ TEST_F(VPConfVideoActiveFrameViewControllerTest, StartingShowsTheActiveUserAndTa
     EXPECT_EQ(active->getDisplayingUserID(), kAnna);
     EXPECT_FALSE(frameOf(active)->isHidden());
     EXPECT_EQ(main().mainWindow()->firstResponder(), frameOf(active));
-    EXPECT_EQ(frameOf(active)->frame(), VPConfUIMgr::sharedLayoutMgr()->getActiveViewResizingRect(main().mainWindow()));
+    EXPECT_EQ(frameOf(active)->frame(), managers::layoutMgr()->getActiveViewResizingRect(main().mainWindow()));
 }
 
 TEST_F(VPConfVideoActiveFrameViewControllerTest, TheSidePanelKeepsTheKeyboard)

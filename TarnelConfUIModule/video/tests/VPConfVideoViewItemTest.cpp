@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
 #include "ui/WindowConstants.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/render/VPConfVideoDrawingView.h"
@@ -88,7 +89,7 @@ TEST_F(VPConfVideoViewItemTest, ANewFrameLocksSizesEverySubviewAndPutsTheStripBa
     EXPECT_EQ(drawing->notes, (std::vector<std::string> { "lock", "unlock" }));
     EXPECT_EQ(drawing->frameAtUnlock, (ui::Rect { 0, 0, 320, 180 })) << "sized before the unlock";
     EXPECT_EQ(item->avatarView()->frame(), (ui::Rect { 0, 0, 320, 180 }));
-    EXPECT_EQ(item->infoView()->frame(), VPConfUIMgr::sharedLayoutMgr()->getVideoViewInfoTipViewRect(item.get(), false));
+    EXPECT_EQ(item->infoView()->frame(), managers::layoutMgr()->getVideoViewInfoTipViewRect(item.get(), false));
     const auto report = calls().last(&Video::NotifyRenderSizeChanged);
     EXPECT_EQ(report.arg<2>(), 180);
     EXPECT_EQ(report.arg<3>(), 320);

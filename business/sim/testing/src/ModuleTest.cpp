@@ -6,6 +6,7 @@ void ModuleTest::SetUp()
 {
     BusinessTest::SetUp();
     m_bringUp = std::make_unique<ModuleBringUp>(layer(), &failOnFailedStep);
+    beforeStartUp();
     m_bringUp->startUp(modules());
 }
 

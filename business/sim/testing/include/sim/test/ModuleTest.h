@@ -19,6 +19,9 @@ protected:
 
     // The modules to bring up, in order.
     virtual std::vector<ModuleBringUp::Module> modules() const = 0;
+    // Runs on the fresh platform state, right before the modules come up
+    // (what a fixture puts in place for the bring-up itself).
+    virtual void beforeStartUp() { }
 
     ModuleBringUp& bringUp() { return *m_bringUp; }
     // A report of the bring-up's steps that fails the test on a failed one.
