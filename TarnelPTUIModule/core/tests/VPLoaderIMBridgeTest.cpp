@@ -8,6 +8,7 @@
 
 #include "business/IVelaPublicRoomSearch.h"
 #include "chatlists/VMIMMessageHelper.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/root/VPLoaderFactory.h"
@@ -60,7 +61,7 @@ TEST_F(VPLoaderIMBridgeTest, PublicRoomSearchAndPagingGoThroughTheSinkBridge)
 {
     auto& messenger = ptApp().messenger();
     messenger.setPublicRoomSearchAvailable(true);
-    VMMessengerAdapter& facade = *VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    VMMessengerAdapter& facade = *ptmanagers::messengerAdapter();
     EXPECT_FALSE(facade.searchPublicRoom("key")) << "no bridge before messaging is set up";
 
     auto factory = std::make_shared<BridgedRootFactory>();

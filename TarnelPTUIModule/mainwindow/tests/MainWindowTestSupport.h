@@ -9,6 +9,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "business/ITNPTAppAPI.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPDirectShareLoginWindow.h"
@@ -176,7 +177,7 @@ protected:
         login().createMainWindow();
         return *m_main;
     }
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     VPMainWindowController& main() { return *m_main; }
     const MainWindowOutlets& outlets() { return *m_main->outlets(); }
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }

@@ -24,9 +24,18 @@ public:
     }
     std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() override { return m_feedbackWindow; }
     std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override { return m_members.sipCallHelper; }
-    std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override { return m_members.meetingListHelper; }
-    std::shared_ptr<VMChatMgr> createChatMgr() override { return m_members.chatMgr; }
-    std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override { return m_members.chatMgr; }
+    std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override
+    {
+        return m_members.meetingListHelper ? m_members.meetingListHelper : VPLoaderFactory::createMeetingListHelper();
+    }
+    std::shared_ptr<VMChatMgr> createChatMgr() override
+    {
+        return m_members.chatMgr ? m_members.chatMgr : VPLoaderFactory::createChatMgr();
+    }
+    std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override
+    {
+        return m_members.chatMgr ? m_members.chatMgr : VPLoaderFactory::createUserNotificationChatMgr();
+    }
     std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistoryHelper; }
     std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
     {

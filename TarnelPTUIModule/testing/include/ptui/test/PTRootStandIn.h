@@ -12,7 +12,8 @@ class VPMeetingListHelper;
 
 namespace ptui::test {
 
-// Members the module root does not make yet, given by a test.
+// Members given by a test in place of the root's own; a member left null is
+// the one the root's own factory makes.
 struct RootMembers {
     std::shared_ptr<VMSIPCallHelper> sipCallHelper;
     std::shared_ptr<VPMeetingListHelper> meetingListHelper;
