@@ -16,16 +16,39 @@
 
 #include "base/Date.h"
 #include "business/ITNPTAppSink.h"
+#include "chatlists/VMIMMessageHelper.h"
 #include "core/PTManagers.h"
+#include "core/VMDirectShareMgr.h"
+#include "core/VMPTAlertMgr.h"
+#include "core/VMPTNavigatorHelper.h"
+#include "core/VMPTUIEventCenter.h"
 #include "core/VMPTUIMgr.h"
+#include "core/VMSecurityMgr.h"
+#include "core/VPConferenceStatusIndicator.h"
+#include "core/VPJoinConfHelper.h"
 #include "core/VPLoader.h"
+#include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
+#include "core/VPPTMainMenuMgr.h"
+#include "core/alerts/VMNormalInfoWindowController.h"
+#include "core/alerts/VPTNPTUIHelper.h"
+#include "core/root/VPConfWindowFollower.h"
 #include "core/root/VPLoaderFactory.h"
+#include "core/root/VPModuleInteractionPT.h"
+#include "core/root/VPPTEventsHelper.h"
+#include "core/system/VPPTSystemHelper.h"
+#include "emoji/VMDownloadMgr.h"
+#include "emoji/VMIMScreenShotMgr.h"
+#include "mainwindow/VMCalendarUtilHelper.h"
 #include "mainwindow/VPMainWindowController.h"
+#include "mainwindow/VPMeetingListHelper.h"
+#include "messaging/VMChatMgr.h"
+#include "phone/VMCallHistoryHelper.h"
+#include "phone/VMSIPCallHelper.h"
+#include "signin/VPNewVersionUpdateWindowController.h"
 #include "ptui/test/ChatMgrRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "signin/VPLoginWindowController.h"
-#include "signin/login/LoginWindowOutlets.h"
 #include "sim/SimPTApp.h"
 #include "sim/SimWorkingDay.h"
 #include "sim/test/DeclaredList.h"
@@ -41,10 +64,22 @@ struct Wired {
     std::function<std::shared_ptr<void>()> get;
 };
 
+// What a maker made, as a reference that keeps it alive (null for none).
+template <class T>
+std::shared_ptr<void> kept(std::shared_ptr<T> object)
+{
+    return object;
+}
+template <class T>
+std::shared_ptr<void> kept(T* object)
+{
+    return object ? object->weak_from_this().lock() : nullptr;
+}
+
 template <class Make>
 Wired made(const char* method, Make make)
 {
-    return { std::string("VPLoaderFactory.") + method, [make]() -> std::shared_ptr<void> { return make(); } };
+    return { std::string("VPLoaderFactory.") + method, [make] { return kept(make()); } };
 }
 
 template <class Get>
@@ -161,20 +196,17 @@ protected:
         PreMeetingTest::TearDown();
     }
 
-    // The user signs in with the working day's account through the sign-in
-    // window; the messenger then connects with a contact and a chat.
+    // The user signs in by e-mail with the working day's account, and the
+    // service's answer comes back through the module's sink; the messenger
+    // then connects with a contact and a chat.
     void signIn()
     {
         sim::SimMessenger& messenger = ptApp().messenger();
         messenger.addBuddy(QorString("pat.lee@example.com"));
         messenger.addSession(QorString("pat.lee@example.com"));
-        VPLoginWindowController& login = *ptmanagers::loginController();
-        login.showLoginWindow();
-        login.outlets()->loginUserNameField->setStringValue(sim::SimWorkingDay::kEmail);
-        login.fieldTextChange();
-        login.outlets()->loginPasswordField->setStringValue(sim::SimWorkingDay::kPassword);
-        login.loginPasswordChanged();
-        login.clickLoginVelausButton();
+        ptmanagers::loginController()->showLoginWindow();
+        VPPTAppInterfaceAdapter::sharedPTAppHelperInstance()->LoginVelaWithEmail(sim::SimWorkingDay::kEmail,
+                                                                              sim::SimWorkingDay::kPassword, true);
         advance(sim::SimPTApp::kReportDelay);
         layer().raise(&ITNPTAppSink::OnPTAppEvent, uint32_t { 8 }, uint32_t { 0 });
         runLoop().runPending();
@@ -187,10 +219,11 @@ protected:
         const auto& declared = sim::test::DeclaredList::project();
         for (const Wired& entry : wired) {
             const bool live = entry.get() != nullptr;
-            if (declared.names(entry.name))
+            if (declared.names(entry.name)) {
                 EXPECT_FALSE(live) << entry.name << " is built now: take it off the declared list";
-            else
+            } else {
                 EXPECT_TRUE(live) << entry.name << " answers null in the signed-in module";
+            }
         }
     }
 };
@@ -214,8 +247,7 @@ TEST_F(PTUIWiringTest, TheDeclaredListNamesOnlyFactoryMethodsAndAccessorsThatExi
             known.insert(entry.name);
     for (const auto& entry : sim::test::DeclaredList::project().entries()) {
         const bool ours = entry.name.starts_with("VPLoaderFactory.") || entry.name.starts_with("ptmanagers.");
-        if (ours)
-            EXPECT_TRUE(known.contains(entry.name)) << entry.name << " names no factory method or accessor";
+        EXPECT_TRUE(!ours || known.contains(entry.name)) << entry.name << " names no factory method or accessor";
     }
 }
 
@@ -223,8 +255,10 @@ TEST_F(PTUIWiringTest, EveryMemberOfTheSignedInModuleGoesWithTheModule)
 {
     signIn();
     std::vector<std::pair<std::string, std::weak_ptr<void>>> held;
+    // The messenger adapter belongs to the business adapters' owner, which
+    // outlives the module.
     for (const Wired& entry : doorwayAccessors())
-        if (auto object = entry.get())
+        if (auto object = entry.get(); object && entry.name != "ptmanagers.messengerAdapter")
             held.emplace_back(entry.name, object);
     ASSERT_FALSE(held.empty());
     for (const auto& [name, weak] : held)
@@ -254,7 +288,8 @@ TEST_F(PTUIWiringTest, AHeldObjectMissingFromTheLiveModuleFailsTheRunningTestWit
     EXPECT_EQ(ptmanagers::loginController(), nullptr);
     VPLoader::setSharedInstance(nullptr);
     EXPECT_EQ(ptmanagers::ptUIMgr(), nullptr);
-    EXPECT_TRUE(reported.empty()) << "first quiet: " << reported.front();
+    ptmanagers::setMissingReporter(&failUnlessDeclared);
+    EXPECT_TRUE(reported.empty()) << "reported while quiet: " << reported.front();
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(VPLoaderTest, TheRealFactoryMakesTheChatManagerOfTheSystem)
         VPLoader::setSharedInstance(VPLoader::create(VPLoaderFactory::create()));
         auto made = ptmanagers::chatMgr();
         ASSERT_NE(made, nullptr);
-        EXPECT_EQ(dynamic_cast<VPUserNotificationChatMgr*>(made) != nullptr, c.userNotifications);
+        EXPECT_EQ(dynamic_cast<VPUserNotificationChatMgr*>(made.get()) != nullptr, c.userNotifications);
         EXPECT_EQ(made->version(), c.minor);
         ptmanagers::loader()->cleanUp();
         VPLoader::setSharedInstance(nullptr);
