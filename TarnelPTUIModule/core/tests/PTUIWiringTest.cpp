@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Date.h"
+#include "base/Log.h"
 #include "business/ITNPTAppSink.h"
 #include "chatlists/VMIMMessageHelper.h"
 #include "core/PTManagers.h"
@@ -290,6 +291,25 @@ TEST_F(PTUIWiringTest, AHeldObjectMissingFromTheLiveModuleFailsTheRunningTestWit
     EXPECT_EQ(ptmanagers::ptUIMgr(), nullptr);
     ptmanagers::setMissingReporter(&failUnlessDeclared);
     EXPECT_TRUE(reported.empty()) << "reported while quiet: " << reported.front();
+}
+
+// The running client's reporter writes an error naming the missing object,
+// once however often it is asked for.
+TEST_F(PTUIWiringTest, TheRunningClientsReporterLogsAMissingObjectOnce)
+{
+    std::vector<std::string> errors;
+    base::Log::setSink([&errors](base::LogLevel level, std::string_view, std::string_view message) {
+        if (level == base::LogLevel::Error && message.find("ptmanagers.chatMgr") != std::string_view::npos)
+            errors.emplace_back(message);
+    });
+    ptmanagers::setMissingReporter(nullptr);
+    ChatMgrRootStandIn::install(nullptr);
+    EXPECT_EQ(ptmanagers::chatMgr(), nullptr);
+    EXPECT_EQ(ptmanagers::chatMgr(), nullptr);
+    base::Log::setSink(nullptr);
+    ptmanagers::setMissingReporter(&failUnlessDeclared);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("ptmanagers.chatMgr is missing"), std::string::npos) << errors.front();
 }
 
 } // namespace
