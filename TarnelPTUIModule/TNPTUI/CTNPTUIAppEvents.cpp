@@ -3,6 +3,7 @@
 #include <array>
 
 #include "TNPTUI/CTNPTUI.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppSinkWrapper.h"
 #include "core/VPPTSinkEventHandler.h"
@@ -92,7 +93,7 @@ void onCallStatusChanged(uint32_t value)
     VPPTSinkEventHandler::asynNotifyObject("Noti_IPC_CallStatusChange", VPPTSinkEventHandler::numberValue(value));
     if (value != 0 && value != 2)
         return;
-    if (VPLoader* loader = VPLoader::sharedInstance()) {
+    if (auto loader = ptmanagers::loader()) {
         loader->closeWaitingPromoteWindow();
         loader->closeBOWaitingWindow();
     }
@@ -100,7 +101,7 @@ void onCallStatusChanged(uint32_t value)
 
 void onPromoteWaiting(uint32_t value)
 {
-    VPLoader* loader = VPLoader::sharedInstance();
+    auto loader = ptmanagers::loader();
     if (!loader)
         return;
     if (value == 0)
@@ -111,7 +112,7 @@ void onPromoteWaiting(uint32_t value)
 
 void onBreakoutWaiting(uint32_t value)
 {
-    VPLoader* loader = VPLoader::sharedInstance();
+    auto loader = ptmanagers::loader();
     if (!loader)
         return;
     if (value != 0)

@@ -14,6 +14,7 @@
 #include "business/PTAppSinkRecords.h"
 #include "chatlists/VMIMMessageHelper.h"
 #include "core/AdapterText.h"
+#include "core/PTManagers.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VMSecurityMgr.h"
@@ -38,24 +39,19 @@ constexpr const char* kInvalidVersionNotification = "PeltoOpener unsafe warning 
 
 bool hasSinkWrapper() { return get_pt_app_sink_wrapper() != nullptr; }
 
-VPLoader* root() { return VPLoader::sharedInstance(); }
-
 VPLoginWindowController* loginController()
 {
-    VPLoader* loader = root();
-    return loader ? loader->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
 VMSIPCallHelper* sipCallHelper()
 {
-    VPLoader* loader = root();
-    return loader ? loader->sipCallHelper() : nullptr;
+    return ptmanagers::sipCallHelper().get();
 }
 
 VMPTUIMgr* uiMgr()
 {
-    VPLoader* loader = root();
-    return loader ? loader->ptUIMgr() : nullptr;
+    return ptmanagers::ptUIMgr().get();
 }
 
 std::optional<std::string> textOrNil(const Qor::CStringT<char>& text) { return stringOrNilFromQorText(text); }
@@ -210,7 +206,7 @@ void CTNPTUI::OnPrivacyNotice(const QorString& first, const QorString& second)
 {
     if (!hasSinkWrapper() || first.IsEmpty() || second.IsEmpty())
         return;
-    if (VPLoader* loader = root())
+    if (auto loader = ptmanagers::loader())
         loader->ShowPrivacyDialog(first.str(), second.str());
     if (VPLoginWindowController* login = loginController())
         login->hideAllLoginWindows();
@@ -269,8 +265,7 @@ int CTNPTUI::OnDeviceStatusChanged(uint32_t status, uint32_t param, uint32_t han
         return 1;
     if (VPPTMediaHelper* media = VPPTMediaHelper::sharedMediaHelper())
         media->onDeviceStatusChanged(static_cast<int32_t>(status), param, handle);
-    VPLoader* loader = root();
-    if (VMIMMessageHelper* messages = loader ? loader->imMessageHelper() : nullptr)
+    if (auto messages = ptmanagers::imMessageHelper())
         messages->onDeviceStatusChanged(status, param, handle);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "business/ITTNPTUserProfile.h"
 #include "business/PTAppSinkRecords.h"
 #include "core/AdapterText.h"
+#include "core/PTManagers.h"
 #include "core/ScheduleForLaunchParameter.h"
 #include "core/UserProfileJson.h"
 #include "core/VPLoader.h"
@@ -43,7 +44,7 @@ void onConfEventRelay(const ConfEventRelay_s* relay)
 {
     if (!relay || relay->eventName.IsEmpty() || relay->eventName.str() != kUberLikeFeedbackEvent)
         return;
-    if (VPLoader* loader = VPLoader::sharedInstance())
+    if (auto loader = ptmanagers::loader())
         loader->showFeedbackWindowWithString(relay->text.str());
 }
 

@@ -1,6 +1,7 @@
 #include "TNPTUI/CTNPTUIModuleClient.h"
 
 #include "MainboardMessageCodec.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppSinkWrapper.h"
 #include "qorlib/Logging.h"
@@ -23,6 +24,6 @@ void CTNPTUIModuleClient::OnNotifyAfterInit()
     BindPTAppAPI();
     BindConfMgrAPI();
     if (get_pt_app_sink_wrapper())
-        if (auto* loader = VPLoader::sharedInstance())
+        if (auto loader = ptmanagers::loader())
             loader->initModule();
 }

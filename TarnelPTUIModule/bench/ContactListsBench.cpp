@@ -14,6 +14,7 @@
 #include "base/Singleton.h"
 #include "business/IVelaBuddy.h"
 #include "business/IVelaMessage.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "qorlib/IQorMessageQueueService.h"
@@ -51,7 +52,7 @@ public:
 
     sim::SimBusinessLayer& layer() { return m_bound.layer(); }
     const std::vector<std::string>& jids() const { return m_jids; }
-    VMMessengerAdapter& facade() { return *VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+    VMMessengerAdapter& facade() { return *ptmanagers::messengerAdapter(); }
 
 private:
     BoundSink m_bound;

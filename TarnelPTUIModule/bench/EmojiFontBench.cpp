@@ -16,6 +16,7 @@
 
 #include "base/Strings.h"
 #include "chatview/VMChatViewController.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMCustomEmojiMgr.h"
@@ -84,7 +85,7 @@ void BM_EmojiFonts(benchmark::State& state)
         module.layer().ptApp().messenger().setMyself("me@x");
         module.layer().ptApp().messenger().addSession(kEmojiSession);
         module.layer().calls().setCountOnly(true);
-        VPLoader::sharedChatMgr()->setCustomEmojiMgr(std::make_shared<BenchEmojiMgr>());
+        ptmanagers::chatMgr()->setCustomEmojiMgr(std::make_shared<BenchEmojiMgr>());
         ui::FontManager::sharedFontManager()->registerFont(VMChatViewController::kEmojiFontName,
                                                            ui::Font::Face::SansRegular);
         auto host = std::make_shared<long_chat_input::WindowHost>(kEmojiSession);

@@ -14,6 +14,7 @@
 #include "base/Singleton.h"
 #include "business/IVelaBuddy.h"
 #include "business/IVelaGroup.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "qorlib/IQorMessageQueueService.h"
@@ -47,7 +48,7 @@ public:
     }
 
     sim::SimBusinessLayer& layer() { return m_bound.layer(); }
-    VMMessengerAdapter& facade() { return *VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+    VMMessengerAdapter& facade() { return *ptmanagers::messengerAdapter(); }
 
 private:
     BoundSink m_bound;

@@ -27,6 +27,7 @@
 #include "base/Singleton.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "mainwindow/VMCalendarUtilHelper.h"
@@ -131,7 +132,7 @@ private:
     }
     void openMainWindow()
     {
-        VPLoginWindowController& login = *VPLoader::sharedInstance()->loginController();
+        VPLoginWindowController& login = *ptmanagers::loginController();
         login.setMakers({ [this] {
                              m_main = VPMainWindowController::create();
                              return m_main;
@@ -142,7 +143,7 @@ private:
     }
     void readCalendar(int count)
     {
-        VPLoader::sharedInstance()->calendarUtilHelper()->setCalendarType(1);
+        ptmanagers::calendarUtilHelper()->setCalendarType(1);
         GOOGCalendarEventList events(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             events[static_cast<size_t>(i)]._summary = ListText(("Event " + std::to_string(i)).c_str());

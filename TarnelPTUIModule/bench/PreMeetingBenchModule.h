@@ -8,6 +8,7 @@
 #include "base/RunLoop.h"
 #include "base/Singleton.h"
 #include "base/test/TemporaryHome.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "qorlib/IQorMessageQueueService.h"
 #include "sim/ModuleBringUp.h"
@@ -29,7 +30,7 @@ public:
         m_layer->registerOn(*QorMQ_CreateService());
         m_bringUp = std::make_unique<sim::ModuleBringUp>(*m_layer);
         m_bringUp->startUp({ { "pre-meeting", &InitModule, &TermModule } });
-        VPLoader::sharedInstance()->stopIdleMessageProcessing();
+        ptmanagers::loader()->stopIdleMessageProcessing();
     }
     ~PreMeetingBenchModule() { shutDown(); }
     PreMeetingBenchModule(const PreMeetingBenchModule&) = delete;

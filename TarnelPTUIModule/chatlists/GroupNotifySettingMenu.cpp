@@ -3,6 +3,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
 #include "base/Value.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "settings/VMNotificationSettingHelper.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::shared_ptr<VMNotificationSettingHelper> notificationSettings()
 {
-    VMChatMgr* chat = VPLoader::sharedChatMgr();
+    auto chat = ptmanagers::chatMgr();
     return chat ? chat->notifySettingHelper() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "business/IVelaBuddyGroup.h"
 #include "core/AdapterText.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -35,7 +36,7 @@ VMBuddyGroupAdapter::BuddyList VMBuddyGroupAdapter::getBuddiesWithoutMyself() co
 {
     if (!m_buddies)
         return {};
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return *m_buddies;
     const std::string myself = messenger->getMySelfJID();

@@ -3,6 +3,7 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Value.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
@@ -39,15 +40,12 @@ VMDirectShareMgr::~VMDirectShareMgr() { cleanUp(); }
 
 VPMainWindowController* VMDirectShareMgr::mainWindow()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMPTUIMgr* manager = root ? root->ptUIMgr() : nullptr;
-    return manager ? manager->getMainWindowController() : nullptr;
+    return ptmanagers::mainWindowController().get();
 }
 
 bool VMDirectShareMgr::showPhoneCallWarning()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr;
     if (!warning)
         return false;
@@ -217,7 +215,7 @@ VPDirectShareControlPanel* VMDirectShareMgr::getShareControlPanel()
 
 void VMDirectShareMgr::showUnableScreenRecordingAlert()
 {
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    auto alerts = ptmanagers::alertMgr();
     if (!alerts)
         return;
     alerts->showPopAlertWithTitle(VPBundleHelper::localizedString("LN_Share_Screen_NoAccess_Alert_Title_105449"),

@@ -7,6 +7,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Strings.h"
 #include "business/IQorConfMgrAPI.h"
+#include "core/PTManagers.h"
 #include "core/trust/BrowserLinks.h"
 #include "core/alerts/MeetingErrorTexts.h"
 #include "core/VPLoader.h"
@@ -44,8 +45,7 @@ bool canAccessWebService() { return appHelper() && appHelper()->canAccessVelaWeb
 
 VPLoginWindowController* loginController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
 std::string leaveReasonText(int32_t reason)

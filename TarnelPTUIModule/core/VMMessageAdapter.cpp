@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "business/IVelaMessage.h"
 #include "core/AdapterText.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 
@@ -184,7 +185,7 @@ bool VMMessageAdapter::isMentioned(std::string_view jid) const
 
 bool VMMessageAdapter::isMyselfMsg() const
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return false;
     return m_senderID && *m_senderID == messenger->getMySelfJID();

@@ -10,6 +10,7 @@
 #include "business/IVelaMessage.h"
 #include "business/IVelaMessenger.h"
 #include "core/AdapterText.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VPAppAdapterBase.h"
@@ -222,19 +223,19 @@ std::shared_ptr<VMBuddyAdapter> VMMessageSessionAdapter::getBuddyByPhoneNumber(c
 
 bool VMMessageSessionAdapter::receiveNotificationOn()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     return !(messenger && messenger->blackListIsSessionBlocked(m_sID.value_or("")));
 }
 
 bool VMMessageSessionAdapter::setReceiveNotification(bool receive)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     return messenger && messenger->blackListSetSessionBlocked(m_sID.value_or(""), !receive);
 }
 
 bool VMMessageSessionAdapter::ableToSetNotification()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     return messenger && messenger->isConnectionGood();
 }
 

@@ -1,6 +1,7 @@
 #include "core/VMPTAlertMgr.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VMSecurityMgr.h"
 #include "core/VPLoader.h"
@@ -13,9 +14,7 @@ constexpr const char* kScreenRecordingSettingsURL =
 
 VMSecurityMgr* securityMgr()
 {
-    VPLoader* loader = VPLoader::sharedInstance();
-    VMPTUIMgr* manager = loader ? loader->ptUIMgr() : nullptr;
-    return manager ? manager->getSecurityMgr() : nullptr;
+    return ptmanagers::securityMgr().get();
 }
 } // namespace
 
@@ -23,9 +22,7 @@ std::shared_ptr<VMPTAlertMgr> VMPTAlertMgr::create() { return std::shared_ptr<VM
 
 VMPTAlertMgr* VMPTAlertMgr::sharedAlertMgr()
 {
-    VPLoader* loader = VPLoader::sharedInstance();
-    VMPTUIMgr* manager = loader ? loader->ptUIMgr() : nullptr;
-    return manager ? manager->alertMgr() : nullptr;
+    return ptmanagers::alertMgr().get();
 }
 
 VMPTAlertMgr::~VMPTAlertMgr() { cleanUp(); }

@@ -3,6 +3,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
+#include "core/PTManagers.h"
 #include "core/VMPTNavigatorHelper.h"
 #include "core/navigator/VMPTNavigatorItemView.h"
 #include "core/navigator/VMPTNavigatorSelectionView.h"
@@ -58,8 +59,7 @@ bool drawsLeftTabImages()
 
 VMPTNavigatorHelper* navigatorHelper()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->navigatorHelper() : nullptr;
+    return ptmanagers::navigatorHelper().get();
 }
 } // namespace
 

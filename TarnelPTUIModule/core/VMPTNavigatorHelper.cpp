@@ -1,12 +1,13 @@
 #include "core/VMPTNavigatorHelper.h"
 
+#include "core/PTManagers.h"
 #include "core/VMPTNavigatorController.h"
 #include "core/navigator/VMPTNavigatorItemView.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 
 namespace {
-VPMainWindowController* mainWindowController() { return VPLoader::sharedMainWindowController(); }
+VPMainWindowController* mainWindowController() { return ptmanagers::mainWindowController().get(); }
 
 void selectAndShow(VMPTNavigatorItemView& sender, void (VPMainWindowController::*page)())
 {

@@ -1,5 +1,6 @@
 #include "core/VMPTShortcut.h"
 
+#include "core/PTManagers.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
@@ -32,9 +33,7 @@ void VMPTShortcut::registerHotkey()
 // The chat's screenshot first; the system's screenshot program when that cannot start.
 void VMPTShortcut::takeScreenshot()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMPTUIMgr* manager = root ? root->ptUIMgr() : nullptr;
-    VMIMScreenShotMgr* screenshots = manager ? manager->screenShotMgr() : nullptr;
+    auto screenshots = ptmanagers::screenShotMgr();
     if (screenshots && !screenshots->startCaptureFromHotkey())
         screenshots->screenshotWithSystemApp();
 }

@@ -1,6 +1,7 @@
 #include "core/VMPTUIEventCenter.h"
 
 #include "VCommonUI/VMUIInterfaceBridge.h"
+#include "core/PTManagers.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
@@ -24,18 +25,14 @@ constexpr int32_t kDirectShareEnabledBit = 1 << 0;
 constexpr int32_t kDirectShareAvailableBit = 1 << 1;
 constexpr int32_t kPresentingBit = 1 << 2;
 
-VPLoader* root() { return VPLoader::sharedInstance(); }
-
 VMPTUIMgr* uiMgr()
 {
-    VPLoader* loader = root();
-    return loader ? loader->ptUIMgr() : nullptr;
+    return ptmanagers::ptUIMgr().get();
 }
 
 VPLoginWindowController* rootLogin()
 {
-    VPLoader* loader = root();
-    return loader ? loader->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
 VMSettingWindowController* uiSettings()
@@ -117,7 +114,7 @@ void VMPTUIEventCenter::settingsEvent(int32_t type, int32_t subType, const base:
 {
     VPLoginWindowController* login = rootLogin();
     VMSettingWindowController* settings = uiSettings();
-    VMSIPCallHelper* sip = root() ? root()->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     if (type == 2 && subType == 1 && login && login->settingWindowController())
         login->settingWindowController()->updateAccessibilityButton();
     else if (type == 3 && subType == 2 && login)
@@ -203,7 +200,7 @@ base::Value VMPTUIEventCenter::mainWindowNumber()
 void VMPTUIEventCenter::webJoinNotificationWhenInSIPCall(const base::Notification& notification)
 {
     const base::Value value = VPPTSinkEventHandler::parseNotify(notification);
-    VMSIPCallHelper* sip = root() ? root()->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr;
     if (warning && warning->try2ShowDlgBeforeEnterMeeting(this, {}, true))
         return;

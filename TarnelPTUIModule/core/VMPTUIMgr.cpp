@@ -1,6 +1,7 @@
 #include "core/VMPTUIMgr.h"
 
 #include "VCommonUI/VMUtil.h"
+#include "core/PTManagers.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMPTUIEventCenter.h"
@@ -68,8 +69,7 @@ void VMPTUIMgr::terminate()
 
 VPLoginWindowController* VMPTUIMgr::getLoginWindowController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
 VPMainWindowController* VMPTUIMgr::getMainWindowController()
@@ -86,8 +86,7 @@ VMSettingWindowController* VMPTUIMgr::getSettingWindowController()
 
 VMChatMgr* VMPTUIMgr::getChatMgr()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->chatMgr() : nullptr;
+    return ptmanagers::chatMgr().get();
 }
 
 VMSecurityMgr* VMPTUIMgr::getSecurityMgr()

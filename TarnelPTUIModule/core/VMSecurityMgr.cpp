@@ -3,6 +3,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
 #include "business/ITNPTAppAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMPTHelper.h"
 #include "ui/Color.h"
@@ -40,7 +41,7 @@ void VMSecurityMgr::enqueue(const VelaCertEvent_s* event, int alertType)
 
 bool VMSecurityMgr::isQuestionOnScreen() const
 {
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    auto alerts = ptmanagers::alertMgr();
     VPAlert* alert = alerts ? alerts->alert() : nullptr;
     return m_event && alert && alert->isVisible() && alert->alertType() == m_alertType;
 }
@@ -63,7 +64,7 @@ void VMSecurityMgr::askNext()
                                  { m_event->cert_item_.issuer_.str() })
         : VPBundleHelper::localizedString("LN_Security_NNot_Verified_Content_42898");
     const ui::AttributedString text = prepareAlertStringWithLable(label, content);
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    auto alerts = ptmanagers::alertMgr();
     if (text.length() == 0 || !alerts) {
         m_event.reset();
         return;

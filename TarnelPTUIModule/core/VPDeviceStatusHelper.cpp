@@ -7,6 +7,7 @@
 #include "base/NotificationCenter.h"
 #include "base/StringFormat.h"
 #include "business/IQorAudioAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTHelper.h"
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
@@ -228,6 +229,5 @@ IQorAudioAPI* VPDeviceStatusHelper::getAudioApi() { return VMPTHelper::getAudioA
 
 VMSIPCallHelper* VPDeviceStatusHelper::sipCallHelper()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->sipCallHelper() : nullptr;
+    return ptmanagers::sipCallHelper().get();
 }

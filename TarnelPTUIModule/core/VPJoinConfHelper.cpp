@@ -1,5 +1,6 @@
 #include "core/VPJoinConfHelper.h"
 
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -10,7 +11,7 @@ constexpr double kJoinDelayAfterUICreated = 0.1;
 
 bool meetingInProgress()
 {
-    VPLoader* loader = VPLoader::sharedInstance();
+    auto loader = ptmanagers::loader();
     return loader && loader->isInMeeting();
 }
 

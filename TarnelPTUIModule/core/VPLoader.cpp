@@ -5,6 +5,7 @@
 #include "base/Singleton.h"
 #include "base/Timer.h"
 #include "chatlists/VMIMMessageHelper.h"
+#include "core/PTManagers.h"
 #include "core/alerts/VMNormalInfoWindowController.h"
 #include "core/VMPTNavigatorHelper.h"
 #include "core/VMPTUIMgr.h"
@@ -76,17 +77,9 @@ void VPLoader::initPTLoader()
 
 VPLoader* VPLoader::sharedInstance() { return sharedLoader().get(); }
 
-VMChatMgr* VPLoader::sharedChatMgr()
-{
-    VPLoader* loader = sharedInstance();
-    return loader ? loader->chatMgr() : nullptr;
-}
+VMChatMgr* VPLoader::sharedChatMgr() { return ptmanagers::chatMgr().get(); }
 
-VPMainWindowController* VPLoader::sharedMainWindowController()
-{
-    VPLoader* loader = sharedInstance();
-    return loader ? loader->getMeetingListEditController() : nullptr;
-}
+VPMainWindowController* VPLoader::sharedMainWindowController() { return ptmanagers::mainWindowController().get(); }
 
 void VPLoader::setSharedInstance(std::shared_ptr<VPLoader> loader) { sharedLoader() = std::move(loader); }
 
@@ -106,6 +99,7 @@ void VPLoader::init(std::shared_ptr<VPLoaderFactory> factory)
     m_factory = std::move(factory);
     createInterplayAndHelpers();
     createWindowsAndHelpers();
+    m_live = true;
 }
 
 void VPLoader::createInterplayAndHelpers()
@@ -159,6 +153,7 @@ void VPLoader::showPTUI(uint32_t flag, int32_t type)
 // assistant link again.
 void VPLoader::cleanUp()
 {
+    m_live = false;
     m_delayed.cancelAll();
     m_isPTStartQuiting = true;
     cleanUpWindowControllers();

@@ -60,11 +60,11 @@ public:
 
     // Creates the shared instance when none exists.
     static void initPTLoader();
-    // Null before initPTLoader.
+    // Null before initPTLoader. Other code reaches the root and what it
+    // holds through the doorway (core/PTManagers.h).
     static VPLoader* sharedInstance();
-    // The shared instance's chat manager; null without either.
+    // The doorway's chatMgr and mainWindowController, as raw pointers.
     static VMChatMgr* sharedChatMgr();
-    // The signed-in main window of the shared instance; null before sign-in.
     static VPMainWindowController* sharedMainWindowController();
     // Puts `loader` in the shared instance's place (null drops it), so that
     // a test can watch what the module entry asks of the root.
@@ -155,6 +155,9 @@ public:
     VMSSLVerifyWindowController* sslVerifyWindowController() const { return m_sslVerifyWindowController.get(); }
     FeedBackWindowController* feedbackWindowController() const { return m_feedbackWindowController.get(); }
     bool isPTStartQuiting() const { return m_isPTStartQuiting; }
+    // Made, and neither quitting nor torn down: every member it makes at
+    // start is then in its place.
+    bool isLive() const { return m_live && !m_isPTStartQuiting; }
     void setIsPTStartQuiting(bool quitting) { m_isPTStartQuiting = quitting; }
 
 protected:
@@ -188,6 +191,7 @@ private:
     std::shared_ptr<VMChatMgr> m_chatMgr;
     std::shared_ptr<VMPTUIMgr> m_ptUIMgr;
     bool m_isPTStartQuiting { false };
+    bool m_live { false };
     std::shared_ptr<VMSIPCallHelper> m_sipCallHelper;
     std::shared_ptr<VMCallHistoryHelper> m_callHistoryHelper;
     std::shared_ptr<VMCalendarUtilHelper> m_calendarUtilHelper;

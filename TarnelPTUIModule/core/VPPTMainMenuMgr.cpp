@@ -7,6 +7,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/CodeBundle.h"
 #include "base/NotificationCenter.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPLogUICommandAdapter.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -41,8 +42,7 @@ std::string localized(std::string_view key) { return VPBundleHelper::localizedSt
 
 VPLoginWindowController* loginController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
 // The edition's feedback or support page: the first edition that holds wins.
@@ -105,7 +105,7 @@ bool VPPTMainMenuMgr::validateMenuItem(ui::MenuItem& item)
 {
     const std::string& action = item.action();
     if (action == "joinVideoCall:") {
-        VPLoader* root = VPLoader::sharedInstance();
+        auto root = ptmanagers::loader();
         return root && root->canJoinByIDNow();
     }
     if (action == "signFB:") {
@@ -138,8 +138,8 @@ bool VPPTMainMenuMgr::validateMenuItem(ui::MenuItem& item)
     }
     if (&item == m_editScreenshot.get()) {
         item.setTitle(localized("Screenshot"));
-        VPLoader* root = VPLoader::sharedInstance();
-        const bool toChat = root && root->chatMgr() && root->chatMgr()->shouldShowScreenShot();
+        auto chat = ptmanagers::chatMgr();
+        const bool toChat = chat && chat->shouldShowScreenShot();
         item.setHidden(!toChat);
         return toChat;
     }
@@ -252,8 +252,7 @@ void VPPTMainMenuMgr::onToggleMeetingControls()
 
 void VPPTMainMenuMgr::startScreenshot()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMChatMgr* chats = root ? root->chatMgr() : nullptr)
+    if (auto chats = ptmanagers::chatMgr())
         chats->onScreenShot();
 }
 

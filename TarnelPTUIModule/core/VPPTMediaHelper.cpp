@@ -3,6 +3,7 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/Singleton.h"
 #include "business/IQorAudioAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTHelper.h"
 #include "core/VPLoader.h"
 #include "core/system/VPPTAudioRingHelper.h"
@@ -140,6 +141,6 @@ void VPPTMediaHelper::cleanUp()
 
 VMSettingWindowController* VPPTMediaHelper::audioSettingSink()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     return root ? root->getAudioSettingSink() : nullptr;
 }

@@ -1,5 +1,6 @@
 // The utility facade's requests to the in-meeting module and its read-only
 // queries about the running meeting, recordings and call-out countries.
+#include "core/PTManagers.h"
 #include "core/VPPTUtilHelper.h"
 
 #include <unistd.h>
@@ -190,7 +191,7 @@ std::optional<std::string> VPPTUtilHelper::getH323Password()
 
 bool VPPTUtilHelper::isAble2JoinTelephoneInMeeting()
 {
-    auto* loader = VPLoader::sharedInstance();
+    auto loader = ptmanagers::loader();
     if (!loader || !loader->isInMeeting())
         return false;
     std::string callIn, gateway, tollFree;

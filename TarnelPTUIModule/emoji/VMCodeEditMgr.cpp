@@ -1,6 +1,7 @@
 #include "emoji/VMCodeEditMgr.h"
 
 #include "base/Singleton.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -19,7 +20,7 @@ base::Singleton<VMCodeEditMgr>& sharedEditManager()
 bool VMCodeEditMgr::isCodeEditorEnabled()
 {
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     return util && util->isMacOSMavericksOrLater() && messenger && messenger->isCodeSnippetOptionEnabled()
         && !messenger->isFileTransferDisabled() && messenger->isShowContentsOption() && !messenger->isIMChatDisabled();
 }

@@ -3,6 +3,7 @@
 #include "base/NotificationCenter.h"
 #include "base/Singleton.h"
 #include "chatview/VMChatViewController.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 
@@ -34,7 +35,7 @@ void VMCodeSnippetUploadDownloadMgr::checkCodeSnippetMsgFiles(const std::string&
 
 void VMCodeSnippetUploadDownloadMgr::sendCodeSnippetMsg(const std::string& sessionID, const std::string& filePath)
 {
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     if (auto pane = chats && !sessionID.empty() ? chats->getChatViewControllerBySessionId(sessionID) : nullptr)
         pane->onSendCodeSnippet(filePath);
 }

@@ -1,6 +1,7 @@
 #include "emoji/VMGiphyMgr.h"
 
 #include "chatview/VMChatViewController.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 
@@ -8,7 +9,7 @@ bool VMGiphyMgr::isProcessedByChatSessionView(const base::Notification& notifica
 {
     const auto& info = notification.userInfo();
     const std::string sessionID = info ? (*info)["_session_id"].stringValue() : std::string();
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     auto pane = chats && !sessionID.empty() ? chats->getChatViewControllerBySessionId(sessionID) : nullptr;
     if (!pane)
         return false;

@@ -1,5 +1,6 @@
 // The pre-meeting fixture brings the module up as the host does and takes it
 // down without leaving anything of it behind.
+#include "core/PTManagers.h"
 #include "ptui/test/PreMeetingTest.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST_F(PreMeetingTestTest, BringingTheModuleDownLeavesNoModuleGlobalSet)
     bringUp().shutDown();
 
     EXPECT_EQ(g_pPTUI, nullptr);
-    EXPECT_EQ(VPLoader::sharedInstance(), nullptr);
+    EXPECT_EQ(ptmanagers::loader(), nullptr);
     EXPECT_EQ(client(), nullptr);
     EXPECT_EQ(QorMQ_GetService(), nullptr);
     EXPECT_FALSE(log().contains("Assert failed"));

@@ -3,6 +3,7 @@
 // behind reaches the next.
 #include <gtest/gtest.h>
 
+#include "core/PTManagers.h"
 #include "ptui/test/PTUIModuleTestSupport.h"
 #include "base/Singleton.h"
 #include "core/NotificationRegistry.h"
@@ -17,7 +18,7 @@ TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerTheRootAndTheListedHandl
 {
     auto* client = initModule();
     ASSERT_EQ(g_pPTUI, static_cast<CTNPTUI*>(client));
-    ASSERT_EQ(VPLoader::sharedInstance(), loader.get());
+    ASSERT_EQ(ptmanagers::loader(), loader);
     ASSERT_EQ(get_notification_registry()->count(NotificationRegistry::kHandlerId), 1u);
     std::weak_ptr<RecordingLoader> root = loader;
     loader.reset();
@@ -25,7 +26,7 @@ TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerTheRootAndTheListedHandl
     base::SingletonRegistry::resetAll();
 
     EXPECT_EQ(g_pPTUI, nullptr) << "the host still owns the client; only the pointer is forgotten";
-    EXPECT_EQ(VPLoader::sharedInstance(), nullptr);
+    EXPECT_EQ(ptmanagers::loader(), nullptr);
     EXPECT_TRUE(root.expired()) << "the reset dropped the root";
     EXPECT_EQ(get_notification_registry()->count(NotificationRegistry::kHandlerId), 0u);
     ASSERT_NE(get_pt_app_sink_wrapper(), nullptr);

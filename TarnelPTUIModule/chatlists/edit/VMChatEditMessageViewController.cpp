@@ -6,6 +6,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/BindAction.h"
@@ -169,7 +170,7 @@ void VMChatEditMessageViewController::saveEdit()
         updateUIForError(kTooLong);
         return;
     }
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || !messenger->isConnectionGood()) {
         updateUIForError(kNetworkError);
         return;

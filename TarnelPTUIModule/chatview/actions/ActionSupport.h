@@ -8,6 +8,7 @@
 
 #include "base/Value.h"
 #include "chatview/VMChatMessagesTextView.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/AttributedString.h"
@@ -20,8 +21,8 @@ namespace chat_actions {
 // The messenger adapter while its connection is good; null otherwise.
 inline VMMessengerAdapter* connectedMessenger()
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
-    return adapter && adapter->isConnectionGood() ? adapter : nullptr;
+    auto adapter = ptmanagers::messengerAdapter();
+    return adapter && adapter->isConnectionGood() ? adapter.get() : nullptr;
 }
 
 // Whether something is on disk at a non-empty path.

@@ -18,6 +18,7 @@
 #include "chatlists/VMChatFileItem.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/actions/ActionSupport.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPAppAdapterBase.h"
@@ -72,7 +73,7 @@ void saveCopy(const std::string& source, const fs::path& destination)
 
 VMCustomEmojiMgr* customEmojiManager()
 {
-    VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
+    auto chatMgr = ptmanagers::chatMgr();
     return chatMgr ? chatMgr->customEmojiMgr().get() : nullptr;
 }
 
@@ -115,7 +116,7 @@ void VMChatViewController::onMenuSaveAs(ui::MenuItem& item)
 void VMChatViewController::onMenuAdd2Emoji(ui::MenuItem& item)
 {
     const VMChatMessagesTextView* list = chat_actions::listOfMenuItem(item, m_textView, m_historyTextView);
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     const Text messageID = list ? list->selectedFileMessageID() : std::nullopt;
     if (!adapter || !messageID || messageID->empty())
         return;

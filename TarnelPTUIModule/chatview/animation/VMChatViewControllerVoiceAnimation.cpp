@@ -7,6 +7,7 @@
 #include "base/Timer.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/animation/AnimatedCells.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 
@@ -32,7 +33,7 @@ void VMChatViewController::startAnimation()
     chat_animation::endClock(m_timer);
     if (!m_clickedVoiceCell)
         return;
-    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         chats->playAudioWithMessageID(m_clickedVoiceCell->messageID().value_or(""), sessionId());
     m_clickedVoiceCell->setCounter(0);
     m_clickedVoiceCell->setIsAnimating(true);
@@ -70,6 +71,6 @@ void VMChatViewController::stopPlayingVoice()
     if (!m_clickedVoiceCell || !m_clickedVoiceCell->isAnimating())
         return;
     stopAnimation();
-    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         chats->stopAudio();
 }

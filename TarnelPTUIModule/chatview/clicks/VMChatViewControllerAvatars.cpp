@@ -6,6 +6,7 @@
 #include "chatlists/VMUserProfileMgr.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMChatGroupListItemView.h"
+#include "core/PTManagers.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -24,7 +25,7 @@ void VMChatViewController::textViewMouseDown(VMChatMessagesTextView& list)
     if (&list != m_textView.get() || list.selectedRange().length != 0)
         return;
     checkE2EDecode();
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter || list.textStorage()->length() == 0)
         return;
     std::optional<std::string> jid;
@@ -49,7 +50,7 @@ void VMChatViewController::try2OpenUserProfileWnd()
     if (!m_textView->isMouseOnAvatar(jid, avatar))
         return;
     const ui::Rect onScreen = window->convertRectToScreen(m_textView->convertRectToView(avatar, nullptr));
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     if (auto profiles = chats ? chats->userProfileMgr() : nullptr)
         profiles->showProfileWindowOnAvatarRect(onScreen, jid, window->screen());
 }

@@ -7,6 +7,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/actions/ActionSupport.h"
 #include "chatview/clicks/ClickSupport.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "ui/Workspace.h"
@@ -69,7 +70,7 @@ bool VMChatViewController::clickFileInTransfer(const chat_clicks::CellClick& cli
     auto file = click.as<VMPTSendFileCell>();
     if (!file)
         return false;
-    if (VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (ptmanagers::messengerAdapter())
         onSendFileCellClicked(click.list, file, click.frame);
     return true;
 }

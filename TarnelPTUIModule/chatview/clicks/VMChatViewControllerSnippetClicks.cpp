@@ -6,6 +6,7 @@
 #include "VCommonUI/VMPTIMNoticeCells.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/clicks/ClickSupport.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCodeEditMgr.h"
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
@@ -41,7 +42,7 @@ void VMChatViewController::toggleVoice(const std::shared_ptr<VMPTIMVoiceCell>& c
         return;
     if (!repeat)
         return startAnimation();
-    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         chats->stopAudio();
 }
 

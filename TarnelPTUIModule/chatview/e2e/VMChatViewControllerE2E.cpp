@@ -8,6 +8,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/pane/PaneListDelegate.h"
 #include "chatwindows/VMChatNotifyView.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -82,7 +83,7 @@ void VMChatViewController::decodeAllMessages()
 
 void VMChatViewController::decodeMessages(const IDs& messageIDs)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (messageIDs.empty() || !messenger)
         return;
     for (const std::string& messageID : messageIDs)

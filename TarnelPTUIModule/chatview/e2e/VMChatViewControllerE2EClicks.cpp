@@ -4,6 +4,7 @@
 
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/LayoutManager.h"
@@ -15,7 +16,7 @@ void VMChatViewController::checkE2EDecode()
     const std::optional<std::string> messageID = encryptedMessageIDUnderMouse();
     if (!messageID)
         return;
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const bool taken = messenger && messenger->tryDecodeMessage(*messageID, m_sessionId);
     m_textView->updateE2EMessageWithID(messageID, !taken);
 }

@@ -4,6 +4,7 @@
 
 #include "VCommonUI/VMPTTokenCells.h"
 #include "base/ComposedCharacters.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMCustomEmojiMgr.h"
@@ -29,7 +30,7 @@ bool isSingleCharacter(base::Range range) { return range.length == 1; }
 
 std::shared_ptr<VMChatEmojiWindowController> sharedPicker()
 {
-    VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
+    auto chatMgr = ptmanagers::chatMgr();
     auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
     return emoji ? emoji->emojiWindowController() : nullptr;
 }

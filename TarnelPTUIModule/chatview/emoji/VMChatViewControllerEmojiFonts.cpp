@@ -10,6 +10,7 @@
 #include "VCommonUI/VMPTTokenCells.h"
 #include "base/ComposedCharacters.h"
 #include "chatview/emoji/EmojiText.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -92,7 +93,7 @@ void VMChatViewController::changeEmojiStringFont(ui::AttributedString& text)
 // not a member of; the temporary number is taken in any case.
 void VMChatViewController::onSendEmojiFailed(const base::Object* /*ignored*/)
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = getChatSession();
     if (!adapter || !session)
         return;

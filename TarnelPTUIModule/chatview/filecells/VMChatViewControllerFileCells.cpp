@@ -8,6 +8,7 @@
 #include "chatview/actions/ActionSupport.h"
 #include "chatview/filecells/FileCellStatus.h"
 #include "chatview/filecells/FileDownloads.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/Geometry.h"
@@ -21,7 +22,7 @@ void VMChatViewController::onSendFileCellClicked(VMChatMessagesTextView& list,
                                                  const std::shared_ptr<VMPTSendFileCell>& cell,
                                                  const ui::Rect& cellFrame)
 {
-    if (!cell || !VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (!cell || !ptmanagers::messengerAdapter())
         return;
     const ui::Point point = list.locationInView();
     const auto inCell = [&](const ui::Rect& region) {
@@ -53,7 +54,7 @@ std::shared_ptr<VMPTSendFileCell> VMChatViewController::twinFileCell(const VMCha
 void VMChatViewController::onFileCellFirstAction(VMChatMessagesTextView& list, VMPTSendFileCell& cell,
                                                  VMPTSendFileCell* twin)
 {
-    VMMessengerAdapter& messenger = *VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    VMMessengerAdapter& messenger = *ptmanagers::messengerAdapter();
     const int was = cell.status();
     const auto onBoth = [&](auto&& change) {
         change(cell);
@@ -112,7 +113,7 @@ bool VMChatViewController::onFileCellBodyClicked(VMPTSendFileCell& cell, VMPTSen
             twin->setFileErrorID(file_cell_status::kErrorFileMissing);
         return false;
     case file_cell_status::kNotDownloaded:
-        return file_downloads::startDownload(*VPPTAppInterfaceAdapter::sharedMessengerAdapter(), m_sessionId, cell,
+        return file_downloads::startDownload(*ptmanagers::messengerAdapter(), m_sessionId, cell,
                                              twin, file_downloads::StartZeros::ErrorAndSize);
     default:
         return false;

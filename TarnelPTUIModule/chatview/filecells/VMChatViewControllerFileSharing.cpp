@@ -9,6 +9,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/actions/ActionSupport.h"
 #include "chatview/filecells/FileCellStatus.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -31,7 +32,7 @@ void VMChatViewController::onMenuShareWith(ui::MenuItem& item)
 
 void VMChatViewController::shareFileWithMessageID(const std::string& messageID)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || messageID.empty())
         return;
     auto session = getChatSession();
@@ -41,7 +42,7 @@ void VMChatViewController::shareFileWithMessageID(const std::string& messageID)
 
 bool VMChatViewController::onFileCellShareAction(const VMPTSendFileCell& cell)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const int state = cell.status();
     if (state != file_cell_status::kDownloaded && state != file_cell_status::kNotDownloaded)
         return true;

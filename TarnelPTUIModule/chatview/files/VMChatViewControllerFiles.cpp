@@ -15,6 +15,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/RefusedFilesNotice.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "messaging/VMChatMgr.h"
@@ -186,7 +187,7 @@ void VMChatViewController::sendParaDictOfCreateView(const std::optional<base::Di
         break;
     }
     case 1: {
-        VMChatMgr* chatMgr = VPLoader::sharedChatMgr();
+        auto chatMgr = ptmanagers::chatMgr();
         auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
         const base::Dictionary* sticker = pending["StickerInfo"].dictionary();
         if (emoji && sticker)

@@ -12,6 +12,7 @@
 #include "chatview/files/PictureFiles.h"
 #include "chatview/send/TextFlattening.h"
 #include "chatview/VMChatScreenCaptureImageCell.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/FileWrapper.h"
@@ -51,7 +52,7 @@ void VMChatViewController::sendFileMessageWithType(int type, const std::string& 
         addLocalNotice(picture_files::kPictureTooLargeNotice);
         return;
     }
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     base::Dictionary info { { "groupID", base::Value(sessionId()) },

@@ -13,6 +13,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/VMChatScreenCaptureImageCell.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "emoji/VMIMScreenShotMgr.h"
@@ -35,9 +36,7 @@ bool hidesWindowsForCapture() { return base::UserDefaults::standardUserDefaults(
 
 VMIMScreenShotMgr* screenShotMgr()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMPTUIMgr* uiMgr = root ? root->ptUIMgr() : nullptr;
-    return uiMgr ? uiMgr->screenShotMgr() : nullptr;
+    return ptmanagers::screenShotMgr().get();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/giphy/GiphyMessageText.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMChatCommonAPI.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -65,7 +66,7 @@ void VMChatViewController::updateGiphyCellContent(const std::shared_ptr<VMPTGiph
     const std::string messageID = data ? data->guid().value_or("") : std::string();
     const std::string giphyID = data ? data->giphyID().value_or("") : std::string();
     const auto info = messageID.empty() ? std::nullopt
-                                        : giphyInfoOf(VPPTAppInterfaceAdapter::sharedMessengerAdapter(), giphyID);
+                                        : giphyInfoOf(ptmanagers::messengerAdapter().get(), giphyID);
     if (!info)
         return;
     const std::string tag = textOf(*info, "_tag");
@@ -94,8 +95,8 @@ bool VMChatViewController::downloadGiphy(const std::shared_ptr<VMPTGiphyData>& d
 
 bool VMChatViewController::downloadGiphy(const std::string& giphyID, const std::string& messageID)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
-    const auto info = messageID.empty() || sessionId().empty() ? std::nullopt : giphyInfoOf(messenger, giphyID);
+    auto messenger = ptmanagers::messengerAdapter();
+    const auto info = messageID.empty() || sessionId().empty() ? std::nullopt : giphyInfoOf(messenger.get(), giphyID);
     if (!info)
         return false;
     const std::string bigUrl = textOf(*info, "_bigUrl");
@@ -114,7 +115,7 @@ bool VMChatViewController::downloadGiphy(const std::string& giphyID, const std::
 // The completion's "_result" is not looked at: the files on disk decide.
 void VMChatViewController::onGiphyDownloaded(const base::Notification& notification)
 {
-    if (!VPPTAppInterfaceAdapter::sharedMessengerAdapter() || !notification.userInfo())
+    if (!ptmanagers::messengerAdapter() || !notification.userInfo())
         return;
     const base::Dictionary& info = *notification.userInfo();
     const std::string requestID = textOf(info, "_req_id");
@@ -127,7 +128,7 @@ void VMChatViewController::onGiphyDownloaded(const base::Notification& notificat
 
 bool VMChatViewController::updateGiphyAttachmentContent(const std::string& giphyID, const std::string& messageID)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (giphyID.empty() || messageID.empty() || !messenger || !m_textView)
         return false;
     const auto info = messenger->getGiphyInfo(giphyID);
@@ -173,10 +174,10 @@ bool VMChatViewController::isValidImage(const std::string& path) { return VMChat
 
 std::optional<std::string> VMChatViewController::giphyImgPathByGiphyID(const Text& giphyID)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return std::nullopt;
-    const auto info = giphyInfoOf(messenger, giphyID.value_or(""));
+    const auto info = giphyInfoOf(messenger.get(), giphyID.value_or(""));
     if (!info)
         return std::nullopt;
     const std::string big = textOf(*info, "_bigLocalPath");

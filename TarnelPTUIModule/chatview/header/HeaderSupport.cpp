@@ -1,6 +1,7 @@
 #include "chatview/header/HeaderSupport.h"
 
 #include "chatview/ChatPaneColours.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 
@@ -21,11 +22,11 @@ constexpr int32_t kInVelaMeeting = 1;
 
 } // namespace
 
-VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+VMMessengerAdapter* messenger() { return ptmanagers::messengerAdapter().get(); }
 
-VMSIPCallHelper* phone() { return VPLoader::sharedInstance() ? VPLoader::sharedInstance()->sipCallHelper() : nullptr; }
+VMSIPCallHelper* phone() { return ptmanagers::sipCallHelper().get(); }
 
-VPMainWindowController* mainWindow() { return VPLoader::sharedMainWindowController(); }
+VPMainWindowController* mainWindow() { return ptmanagers::mainWindowController().get(); }
 
 std::optional<PresenceWord> presenceWord(int64_t presence, int32_t presenceStatus)
 {

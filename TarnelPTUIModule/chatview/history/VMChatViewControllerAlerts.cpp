@@ -11,6 +11,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/pane/PaneText.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -34,7 +35,7 @@ void VMChatViewController::onAlertConfirmed(const base::Object* sender)
     onAlertClickedWithType(type);
     if (type != VMChatAlertWindowController::kRemovedFromGroup)
         return;
-    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         chats->removeAllSession(sessionId());
 }
 
@@ -73,7 +74,7 @@ void VMChatViewController::clearHistory()
     if (m_cleanHistoryButton)
         m_cleanHistoryButton->setEnabled(false);
     auto session = getChatSession();
-    if (!VPPTAppInterfaceAdapter::sharedMessengerAdapter() || !session)
+    if (!ptmanagers::messengerAdapter() || !session)
         return;
     session->deleteMessage(std::nullopt);
     emptyListsAfterClearing();
@@ -109,7 +110,7 @@ void VMChatViewController::emptyListsAfterClearing()
 
 void VMChatViewController::startGroupMeetingWithAll(bool withVideo)
 {
-    VPMainWindowController* main = VPLoader::sharedMainWindowController();
+    auto main = ptmanagers::mainWindowController();
     std::optional<IDs> users = getGroupUserIDsArray();
     if (!main || !users || users->empty())
         return;
@@ -121,7 +122,7 @@ void VMChatViewController::startGroupMeetingWithAll(bool withVideo)
 
 void VMChatViewController::inviteAllMembers()
 {
-    VPMainWindowController* main = VPLoader::sharedMainWindowController();
+    auto main = ptmanagers::mainWindowController();
     if (!main)
         return;
     const std::string me = getMyJID();
@@ -136,7 +137,7 @@ void VMChatViewController::inviteAllMembers()
 
 void VMChatViewController::removeContactAfterAlert()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || !m_sessionId)
         return;
     const std::string contact = *m_sessionId;
@@ -147,7 +148,7 @@ void VMChatViewController::removeContactAfterAlert()
     if (!messenger->removeBuddy(contact) || !session)
         return;
     session->deleteMessage(std::nullopt);
-    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         chats->removeAllSession(contact);
 }
 

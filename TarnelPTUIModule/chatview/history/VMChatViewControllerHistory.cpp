@@ -9,6 +9,7 @@
 #include "VCommonUI/VMChatPaneControls.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -42,7 +43,7 @@ void VMChatViewController::bindHistoryButtons()
 
 void VMChatViewController::loadHistory()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     auto session = getChatSession();
     if (!messenger || !session)
         return;

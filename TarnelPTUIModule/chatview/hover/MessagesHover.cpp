@@ -17,6 +17,7 @@
 #include "chatview/hover/VMChatMoreButton.h"
 #include "chatview/hover/HoverGeometry.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -239,7 +240,7 @@ bool VMChatMessagesTextView::hoverOverAttachment(uint64_t index, ui::Point point
 void VMChatMessagesTextView::showButtonsOverCodeSnippet(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell,
                                                         const ui::Rect& cellRect)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     auto session = getChatSession();
     if (!messenger || !session || !messenger->isConnectionGood())
         return;

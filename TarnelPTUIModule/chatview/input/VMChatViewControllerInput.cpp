@@ -15,6 +15,7 @@
 #include "chatwindows/VMChatInviteTextView.h"
 #include "chatwindows/VMChatSearchListWindowController.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/Application.h"
@@ -237,7 +238,7 @@ bool VMChatViewController::shouldChangeTextInRange(ui::TextView& textView, base:
 // "@" at the start or after white space, in a group chat of which I am a member.
 bool VMChatViewController::startsMention(base::Range range)
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!isGroupChat() || !adapter || !adapter->amIInGroup(m_sessionId))
         return false;
     if (range.location == 0)

@@ -14,6 +14,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/receive/PaneMessageSupport.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -108,7 +109,7 @@ void VMChatViewController::onJumpToMessagesBack(const base::Notification& notifi
         showEmptyJumpBatch(result && result->longLongValue() != 0);
         return;
     }
-    if (!VPPTAppInterfaceAdapter::sharedMessengerAdapter() || !getChatSession())
+    if (!ptmanagers::messengerAdapter() || !getChatSession())
         return;
     const MessageList batch = resolveJumpBatch(*guids);
     // A first batch of which the session knows no message shows nothing
@@ -222,7 +223,7 @@ void VMChatViewController::requestJumpBatch(const ui::View& scrollView, bool isT
     if (m_showMessageType != kShowJumpTo || pane_messages::hasCharacters(m_jumpToRequestID)
         || m_allJumpToMessages.empty() || &scrollView != m_historyScrollView.get())
         return;
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return;
     const MessageRef& edge = isTop ? m_allJumpToMessages.front() : m_allJumpToMessages.back();
@@ -288,7 +289,7 @@ void VMChatViewController::updateJumpToMessageWithMessageID(const std::string& m
 
 void VMChatViewController::addJumpToTimedChatMessage()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!m_historyTextView->isJumpToView() || m_historyTextView->isTimedChatMsgAdded() || !messenger
         || !messenger->isLocalStorageEnabled())
         return;

@@ -9,6 +9,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/files/PictureFiles.h"
 #include "chatview/list/LinkPreviewInfo.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "qorlib/QorGUID.h"
@@ -39,7 +40,7 @@ void VMChatMessagesTextView::preparePreviewPicture(VMPTURLPreviewInfo& info, boo
         return;
     downloaded = false;
     const std::string& address = isFavicon ? info.favicon : info.imageURL;
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const Text localPath = address.empty() ? std::nullopt : getImagePathForURL(address);
     if (!messenger || !localPath)
         return;

@@ -12,6 +12,7 @@
 #include "chatview/hover/VMChatExpandableButton.h"
 #include "chatview/list/LinkPreviewInfo.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -53,7 +54,7 @@ VMChatMessagesTextView::LinkInfos VMChatMessagesTextView::linkInfosOfText(const 
                                                                           bool withOwnership)
 {
     LinkInfos infos;
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return infos;
     for (const std::string& link : VMUtil::parseHTTPURLs(text)) {

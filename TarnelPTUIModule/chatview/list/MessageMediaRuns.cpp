@@ -13,6 +13,7 @@
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/list/AttachmentCells.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
@@ -213,8 +214,7 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromCallMessage
                                                      : type == 50 ? "Missed Call"
                                                                   : "LN_Call_Incoming_35364"));
     cell->setTime(message->m_timeStamp);
-    VPLoader* loader = VPLoader::sharedInstance();
-    VMCallHistoryHelper* history = loader ? loader->callHistoryHelper() : nullptr;
+    auto history = ptmanagers::callHistoryHelper();
     const auto meeting = history ? history->getCallHistoryMeetingIDByID(message->m_msgID) : std::nullopt;
     if (meeting && !meeting->empty())
         cell->setUrl(getMeetingUrlWithNum(meeting));

@@ -11,6 +11,7 @@
 #include "chatview/ChatPaneColours.h"
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -146,7 +147,7 @@ void VMChatMessagesTextView::applyTextColours(const MessageRef& message, Run& ru
 
 VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromTimedChatMessage(const MessageRef& message)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const std::string time = messenger ? messenger->localStorageTimeString() : std::string();
     if (time.empty())
         return {};
@@ -164,7 +165,7 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromHeaderMessa
         return {};
     Text name = message->m_senderName;
     if (!name || name->empty()) {
-        VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+        auto messenger = ptmanagers::messengerAdapter();
         auto buddy = messenger ? messenger->getBuddyByJID(message->m_senderID) : nullptr;
         name = buddy ? buddy->getScreenName() : std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -149,7 +150,7 @@ uint64_t VMChatMessagesTextView::insertMessage(const MessageRef& message, int64_
     if (at == lengthBefore)
         setLastMessage(message);
     if (message->isNeedTriggerUpdate)
-        if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+        if (auto messenger = ptmanagers::messengerAdapter())
             messenger->searchUnSupportMessageWithSessionID(m_sessionID, std::to_string(message->svrSideTime));
     if (!isHistory() && uiType != kFile && (message->m_msgState == 4 || message->m_msgState == 6))
         return headerLength + addFailedMessage(message) + content.length();

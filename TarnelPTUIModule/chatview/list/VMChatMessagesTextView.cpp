@@ -11,6 +11,7 @@
 #include "chatview/VMChatMessagesTextViewDelegate.h"
 #include "chatview/drawing/VMChatLayoutManager.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -271,14 +272,14 @@ bool VMChatMessagesTextView::isTimedChatMsgAdded() const
 
 std::shared_ptr<VMMessageSessionAdapter> VMChatMessagesTextView::getChatSession()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     return messenger ? messenger->getSessionByID(m_sessionID) : nullptr;
 }
 
 std::string VMChatMessagesTextView::getMyJID()
 {
     if (!m_myJID) {
-        VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+        auto messenger = ptmanagers::messengerAdapter();
         if (!messenger)
             return {};
         m_myJID = messenger->getMySelfJID();
@@ -288,7 +289,7 @@ std::string VMChatMessagesTextView::getMyJID()
 
 bool VMChatMessagesTextView::isOutgoingForMessage(const MessageRef& message)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!message || !messenger)
         return false;
     const std::string mine = messenger->getMySelfJID();

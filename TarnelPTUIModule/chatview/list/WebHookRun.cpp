@@ -7,6 +7,7 @@
 #include "VCommonUI/VMPTAppIntegrationCell.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/list/RunKeys.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
@@ -187,7 +188,7 @@ VMChatMessagesTextView::Run VMChatMessagesTextView::contentStringFromWebHookMess
     cell->setTitleArray(xml->titleArray());
     cell->setImageURL(xml->imageURL());
     cell->setJid(message->m_senderID);
-    if (VMChatMgr* chats = VPLoader::sharedChatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         cell->setImage(chats->requestToGetWebAddonImageWithURL(cell->imageURL().value_or(""),
                                                                message->m_msgID.value_or("")));
     Run run = attachmentRun(cell);

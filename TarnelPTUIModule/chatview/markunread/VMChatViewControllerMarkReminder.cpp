@@ -12,6 +12,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/markunread/MarkUnreadTimes.h"
 #include "chatview/receive/ReminderPill.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -143,7 +144,7 @@ void VMChatViewController::jumpToUnloadMsg(const MessageRef& message)
 void VMChatViewController::jumpToSearchUnreadMsg(uint64_t serverTime)
 {
     m_searchMarkUnreadMsgSvrSideTime = 0;
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     Text requestID;
     if (!messenger
         || !messenger->searchMessageContextWith(m_sessionId, &requestID, static_cast<int64_t>(serverTime), kMarkContextSize)

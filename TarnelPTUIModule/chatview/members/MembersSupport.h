@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -12,7 +13,7 @@
 // Small helpers of the pane's member list, shared by its files.
 namespace chat_members {
 
-inline VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+inline VMMessengerAdapter* messenger() { return ptmanagers::messengerAdapter().get(); }
 
 // The member's JID; "" for a record without a friend or JID.
 inline std::string jidOf(const std::shared_ptr<VMChatGroupListInfo>& member)

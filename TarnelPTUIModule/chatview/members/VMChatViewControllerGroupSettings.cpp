@@ -10,6 +10,7 @@
 #include "chatview/pane/PaneText.h"
 #include "chatwindows/VMChatEditingViewController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPAvatarLoader.h"
@@ -166,7 +167,7 @@ ui::ImageRef VMChatViewController::getImageByFriendID(const std::string& jid)
 {
     ui::ImageRef image;
     if (!isGroupChat()) {
-        VPMainWindowController* main = VPLoader::sharedMainWindowController();
+        auto main = ptmanagers::mainWindowController();
         if (jid == getMyJID())
             image = main ? main->getMyAvatar() : nullptr;
         else

@@ -11,6 +11,7 @@
 #include "chatwindows/VMChatEditingViewController.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
@@ -80,7 +81,7 @@ void VMChatViewController::showRemovedFromGroup()
     if (m_isTabbedView && host && !host->isViewVisable(sessionId()))
         return;
     if (VMProductBuildMgr::isBuildForPelto() || VMProductBuildMgr::isBuildForFerrow()) {
-        if (VMChatMgr* chats = VPLoader::sharedChatMgr())
+        if (auto chats = ptmanagers::chatMgr())
             chats->removeAllSession(sessionId());
         return;
     }

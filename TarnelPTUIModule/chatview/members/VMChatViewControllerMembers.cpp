@@ -11,6 +11,7 @@
 #include "chatwindows/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
@@ -102,7 +103,7 @@ void VMChatViewController::sortMembers()
 
 void VMChatViewController::updateGroupChatUI()
 {
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     auto settings = chats ? chats->notifySettingHelper() : nullptr;
     // Without the settings helper nothing is muted: groups notify as usual.
     const bool enabled = !settings || settings->enableGroupNotification(sessionId());
@@ -124,7 +125,7 @@ void VMChatViewController::updateAllContactsPresence()
     VMMessengerAdapter* adapter = messenger();
     if (!adapter || !isGroupChat())
         return;
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     m_isOnline = chats && chats->isOnline();
     copyPresence(*adapter, m_allMembers);
     if (m_isSearchMember)

@@ -11,6 +11,7 @@
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
@@ -173,7 +174,7 @@ void VMChatViewController::onQueryFilesResponse(const std::string& requestID, in
 
 void VMChatViewController::tryToUpdateVisableBuddiesVCard()
 {
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     if (!isGroupChat() || !m_membersButton->isOn() || !chats || !chats->isOnline())
         return;
     cancelPerform(kVisibleMembersRefresh);

@@ -15,6 +15,7 @@
 #include "chatwindows/VMChatGroupListItemView.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -118,7 +119,7 @@ base::Array VMChatViewController::mentionEntriesForKey(const std::string& key)
         if (member && member->JID() && !member->isRobot() && *member->JID() != me && member->isConformToSearchKey(key))
             candidates.push_back(*member->JID());
     }
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (candidates.empty() || !adapter)
         return entries;
     for (const auto& sorted : adapter->sortBudddies(candidates, false).value_or(std::vector<VMMessengerAdapter::FriendEntry> {})) {

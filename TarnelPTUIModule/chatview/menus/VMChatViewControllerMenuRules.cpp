@@ -4,6 +4,7 @@
 
 #include "chatview/menus/MenuItems.h"
 #include "chatview/pane/PaneText.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -49,7 +50,7 @@ bool VMChatViewController::shouldAddEditMenu()
     if (!message || !message->m_isSupportedMessage)
         return false;
     if (message->m_msgType == kMenuSnippetType) {
-        VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+        auto adapter = ptmanagers::messengerAdapter();
         const std::string myJID = adapter->getMySelfJID();
         return adapter->getMyE2EOption() != kE2EOptionNoSnippetEdits && VMCodeEditMgr::isCodeEditorEnabled()
             && message->svrSideTime != 0 && !m_isEncrypted && !message->isE2EMessage && !myJID.empty()

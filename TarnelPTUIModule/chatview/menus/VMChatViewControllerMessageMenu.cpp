@@ -9,6 +9,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/menus/MenuItems.h"
 #include "chatview/pane/PaneText.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -71,7 +72,7 @@ void VMChatViewController::restrictShareAndEmoji(chat_menus::AttachmentItems& it
         items.emoji = items.share = false;
         return;
     }
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = adapter ? adapter->getSessionByID(m_sessionId) : nullptr;
     auto message = session ? session->getMessageByID(items.messageID) : nullptr;
     if (!message)

@@ -8,6 +8,7 @@
 #include "chatlists/GroupNotifySettingMenu.h"
 #include "chatview/menus/MenuItems.h"
 #include "chatview/pane/PaneText.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -87,7 +88,7 @@ void VMChatViewController::addSessionSeparator()
 // A robot offers only its block item; a blocked person also the contact items.
 void VMChatViewController::addBlockedOrRobotSessionItems()
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (m_isBlocked && !m_isRobot && adapter && adapter->canRemoveBuddy(m_sessionId)) {
         addSessionSeparator();
         addSessionItem("Delete Contact", kDeleteContactTag);
@@ -123,7 +124,7 @@ void VMChatViewController::addGroupSessionItems(VMSessionGroupAdapter& group)
 
 void VMChatViewController::addOneToOneSessionItems()
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     addSessionItem("Invite others", kMembersTag);
     addSessionSeparator();
     addSessionItem("Chat History", kChatHistoryTag);

@@ -9,6 +9,7 @@
 #include "chatview/pane/PaneText.h"
 #include "chatwindows/VMChatEditingViewController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -89,7 +90,7 @@ void VMChatViewController::onMoreMenuClicked(ui::MenuItem& item)
 // goes at once, and the list tells when it went.
 void VMChatViewController::addPartnerToContacts()
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (m_isAddBuddy || !adapter)
         return;
     auto buddy = adapter->getBuddyByJID(m_sessionId);
@@ -107,7 +108,7 @@ void VMChatViewController::addPartnerToContacts()
 // Offered where the group's record is missing, so nothing is asked first.
 void VMChatViewController::clearHistoryNow()
 {
-    auto session = VPPTAppInterfaceAdapter::sharedMessengerAdapter() ? getChatSession() : nullptr;
+    auto session = ptmanagers::messengerAdapter() ? getChatSession() : nullptr;
     if (!session)
         return;
     session->deleteMessage(std::nullopt);
@@ -123,7 +124,7 @@ void VMChatViewController::clearHistoryNow()
 
 void VMChatViewController::updateHideGroupMenu()
 {
-    if (VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (auto adapter = ptmanagers::messengerAdapter())
         adapter->setGroupMemberHidden(m_sessionId, m_isHideList);
     ui::ScrollViewRef scrollView = m_textView ? m_textView->enclosingScrollView() : nullptr;
     if (scrollView && scrollView->contentView())

@@ -13,6 +13,7 @@
 #include "chatview/input/InputText.h"
 #include "chatwindows/VMChatInviteTextView.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -124,7 +125,7 @@ void VMChatViewController::createGroupChat(IDs recipients)
 {
     const std::string me = getMyJID();
     recipients.push_back(me);
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     m_isCreating = true;

@@ -8,6 +8,7 @@
 #include "base/Timer.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/PTManagers.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "chatview/receive/PaneMessageSupport.h"
 #include "core/VMMessageAdapter.h"
@@ -95,8 +96,7 @@ void VMChatViewController::cleanAllMessages()
 // The IM sink wrapper tells the session list that the session changed.
 void VMChatViewController::refreshSessionList()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMIMMessageHelper* helper = root ? root->imMessageHelper() : nullptr;
+    auto helper = ptmanagers::imMessageHelper();
     if (auto bridge = helper ? helper->imSinkWrapper() : nullptr)
         bridge->onChatSessionListUpdated();
 }
@@ -119,7 +119,7 @@ VMChatViewController::MessageList VMChatViewController::requestNewestPage(VMMess
 
 bool VMChatViewController::reloadChatSessionMsgByOutdated()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || !messenger->isConnectionGood())
         return false;
     auto session = getChatSession();
@@ -134,7 +134,7 @@ bool VMChatViewController::reloadChatSessionMsgByOutdated()
 
 bool VMChatViewController::reqestNewPageAfterOnlineAgain()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || !messenger->isConnectionGood()) {
         if (m_sendFileNotifyView)
             m_sendFileNotifyView->setIsAnimation(false);
@@ -189,7 +189,7 @@ void VMChatViewController::offline()
 
 void VMChatViewController::addTimedChatMessage()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!m_textView || m_textView->isTimedChatMsgAdded() || !messenger || !messenger->isLocalStorageEnabled())
         return;
     auto separator = makeTimedChatSeparator();

@@ -18,6 +18,7 @@
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
@@ -40,7 +41,7 @@ constexpr const char* kFilenamesPboardType = "NSFilenamesPboardType";
 // Before 10.10 the platform does not call viewDidLoad.
 constexpr int kLastSystemWithoutViewDidLoad = 9;
 
-VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+VMMessengerAdapter* messenger() { return ptmanagers::messengerAdapter().get(); }
 
 using chat_pane::text;
 
@@ -185,7 +186,7 @@ void VMChatViewController::initUI()
         performAfterDelay("initUI", kRetryDelay, &VMChatViewController::initUI);
         return;
     }
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     m_isOnline = chats && chats->isOnline();
     m_historyTextView->setIsHistory(true);
     m_textView->setIsHistory(false);
@@ -286,7 +287,7 @@ void VMChatViewController::initOneToOneChatUI()
             if (!chat_pane::isEmpty(peer->m_jID) && !adapter->isMyContact(peer->m_jID))
                 m_hasGetPresence = adapter->getBuddiesPresence({ *peer->m_jID }, true);
             initEncryptionWithPeer(*peer);
-            VMSIPCallHelper* phone = VPLoader::sharedInstance() ? VPLoader::sharedInstance()->sipCallHelper() : nullptr;
+            auto phone = ptmanagers::sipCallHelper();
             m_phoneCallButton->setHidden(!(phone && phone->isSIPRegistered() && !chat_pane::isEmpty(peer->sipPhoneNumber)));
         }
     }
@@ -354,7 +355,7 @@ std::string VMChatViewController::getMyJID() { return messenger() ? messenger()-
 
 VMPTIMContentViewController* VMChatViewController::getIMViewController()
 {
-    VPMainWindowController* main = VPLoader::sharedMainWindowController();
+    auto main = ptmanagers::mainWindowController();
     return main ? main->IMContentViewController() : nullptr;
 }
 
@@ -463,7 +464,7 @@ void VMChatViewController::updateUI()
 void VMChatViewController::updateUIByChatViewFlag()
 {
     if (m_iChatViewFlag & (kReloadMessagesFlag | kCheckConnectionFlag)) {
-        VMChatMgr* chats = VPLoader::sharedChatMgr();
+        auto chats = ptmanagers::chatMgr();
         const bool online = chats && chats->isOnline();
         if (online != m_isOnline && !online)
             offline();

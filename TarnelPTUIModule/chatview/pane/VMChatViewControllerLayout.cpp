@@ -31,6 +31,7 @@
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMChatWindowLeftDownView.h"
+#include "core/PTManagers.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -424,7 +425,7 @@ void VMChatViewController::onPopOut()
     auto chatWindow = chatWindowHost();
     if (m_isTabbedView && chatWindow) {
         chatWindow->popOut(sessionId());
-    } else if (VMChatMgr* chats = VPLoader::sharedChatMgr()) {
+    } else if (auto chats = ptmanagers::chatMgr()) {
         if (auto main = chats->chatWindowController())
             main->combine(sessionId());
     }
@@ -460,9 +461,7 @@ void VMChatViewController::onCloseCurrentSession()
 
 void VMChatViewController::setPTWindowHidden(bool hidden)
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMPTUIMgr* uiMgr = root ? root->ptUIMgr() : nullptr;
-    VPMainWindowController* main = uiMgr ? uiMgr->getMainWindowController() : nullptr;
+    auto main = ptmanagers::mainWindowController();
     ui::WindowRef window = main ? main->window() : nullptr;
     if (!window || window->isMiniaturized())
         return;
@@ -585,7 +584,7 @@ void VMChatViewController::updateDisplayInLowerOS()
 
 void VMChatViewController::closeProfileWindowWhenTextViewBoundsChanged()
 {
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     auto profiles = chats ? chats->userProfileMgr() : nullptr;
     if (profiles && profiles->isProfileWndVisible())
         profiles->try2CloseProfileWnd(std::nullopt);

@@ -16,6 +16,7 @@
 #include "chatwindows/VMChatInputTextView.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCodeEditMgr.h"
@@ -46,8 +47,7 @@ void stopMenu(ui::MenuRef& menu)
 // pane whose views were never loaded.
 void VMChatViewController::cleanUp()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* phone = root ? root->sipCallHelper() : nullptr;
+    auto phone = ptmanagers::sipCallHelper();
     if (VMSIPWarningDlgController* warning = phone ? phone->sipWarningDlgMgr() : nullptr)
         warning->closeWhenDelegateRelease(this);
     if (VMCodeEditMgr* editor = VMCodeEditMgr::sharedInstance())

@@ -12,6 +12,7 @@
 #include "chatview/receive/ReminderPill.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
@@ -125,7 +126,7 @@ void VMChatViewController::cleanUpUnreadMessages()
 
 void VMChatViewController::removeDeliveredNotifications()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     if (!root || !util || util->getSystemVersion() < kNotificationsRemovableFrom)
         return;

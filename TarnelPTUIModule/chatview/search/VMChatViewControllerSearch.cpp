@@ -12,6 +12,7 @@
 #include "chatview/search/PaneSearchDelegate.h"
 #include "chatwindows/VMChatTokenSearchField.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/TabView.h"
@@ -220,7 +221,7 @@ void VMChatViewController::selectSearchInfo(const base::Dictionary& entry)
 
 void VMChatViewController::startSearch()
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     adapter->searchBuddyByKey(m_inviteSearchKey);

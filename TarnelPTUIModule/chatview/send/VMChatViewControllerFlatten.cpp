@@ -10,6 +10,7 @@
 #include "chatview/pane/VMChatFrequentErrorView.h"
 #include "chatview/send/TextFlattening.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -79,7 +80,7 @@ std::optional<std::string> VMChatViewController::sendFlattenedText(const VMChatS
                                                                    const chat_send::FlattenedText& flat,
                                                                    const std::vector<std::string>& urls)
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return std::nullopt;
     int32_t error = 0;
@@ -99,7 +100,7 @@ std::optional<std::string> VMChatViewController::sendFlattenedText(const VMChatS
 // One style list per message with emoji, made by the messenger; null without emoji.
 MessageExtension_s* VMChatViewController::makeStyleList(const chat_send::FlattenedText& flat)
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     IVelaMessenger* messenger = adapter ? adapter->getIMMessager() : nullptr;
     if (flat.emojiItems.empty() || !messenger)
         return nullptr;
@@ -112,7 +113,7 @@ MessageExtension_s* VMChatViewController::makeStyleList(const chat_send::Flatten
 // One to four URLs of a plain message get their previews; five or more none.
 void VMChatViewController::requestLinkPreviews(const MessageRef& message, std::vector<std::string> urls)
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter || !message || m_isEncrypted || message->isE2EMessage || urls.empty()
         || urls.size() > kMostPreviewedURLs)
         return;

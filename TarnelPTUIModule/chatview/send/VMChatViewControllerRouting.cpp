@@ -1,6 +1,7 @@
 // The pane's routing of every message it sends, by message type.
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -25,7 +26,7 @@ void VMChatViewController::sendMessageWithType(int type, const Text& body,
         if (auto window = chatWindowHost())
             window->updateChatListWhenISendMessage(sessionId());
     }
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter || !getChatSession())
         return;
     switch (type) {

@@ -8,6 +8,7 @@
 #include "chatview/pane/PaneText.h"
 #include "chatview/send/TextFlattening.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -49,7 +50,7 @@ void VMChatViewController::onSendMessage()
             createNewChat();
         return;
     }
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = getChatSession();
     if (!adapter || !session)
         return;

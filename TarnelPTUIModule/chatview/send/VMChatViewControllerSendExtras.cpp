@@ -10,6 +10,7 @@
 #include "chatview/list/RunKeys.h"
 #include "chatview/pane/PaneText.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -28,7 +29,7 @@ constexpr int32_t kGiphyMessage = 12;
 // temporary number even when it is sent.
 void VMChatViewController::responseMessage(const std::string& reply)
 {
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = getChatSession();
     if (reply.empty() || !adapter || !session)
         return;
@@ -48,7 +49,7 @@ void VMChatViewController::resendMessageWithMessageID(const Text& messageID)
         m_textView->getRecsendCellByID(*messageID, true);
         m_textView->redrawVisibleRect();
     }
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = getChatSession();
     MessageRef message = adapter && session ? session->getMessageByID(messageID) : nullptr;
     if (!message)
@@ -83,14 +84,14 @@ void VMChatViewController::keyBindingFailedWithMessages(const IDs& messageIDs)
 void VMChatViewController::saveDraft()
 {
     auto session = getChatSession();
-    if (VPPTAppInterfaceAdapter::sharedMessengerAdapter() && session)
+    if (ptmanagers::messengerAdapter() && session)
         session->saveMessageDraft(getInputStringValue());
 }
 
 void VMChatViewController::cleanDraft()
 {
     auto session = getChatSession();
-    if (VPPTAppInterfaceAdapter::sharedMessengerAdapter() && session)
+    if (ptmanagers::messengerAdapter() && session)
         session->saveMessageDraft(std::string());
 }
 
@@ -115,7 +116,7 @@ std::string VMChatViewController::getInputStringValue()
 std::optional<VMChatViewController::IDs> VMChatViewController::commandsArray()
 {
     m_robotCmdDict.clear();
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (m_isRobot) {
         auto buddy = getBuddyInfo();
         m_isRobot = buddy && buddy->isRobot;
@@ -137,7 +138,7 @@ void VMChatViewController::onRetryOperation()
         m_messageLoadingInfo->setType(0);
         m_messageLoadingInfo->view()->setHidden(false);
     }
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     Text requestID;

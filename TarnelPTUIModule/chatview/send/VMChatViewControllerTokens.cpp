@@ -10,6 +10,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/pane/PaneText.h"
 #include "chatview/receive/ReminderPill.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -30,7 +31,7 @@ ui::ColorRef mentionOfMeColor()
 std::vector<MessageStyleItem_s> styleItemsOf(const VMMessageAdapter& message)
 {
     std::vector<MessageStyleItem_s> items;
-    VMMessengerAdapter* adapter = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto adapter = ptmanagers::messengerAdapter();
     IVelaMessenger* messenger = adapter ? adapter->getIMMessager() : nullptr;
     if (messenger && message.m_extention)
         messenger->GetMessageStyleItems(static_cast<const MessageExtension_s*>(message.m_extention), items);

@@ -9,6 +9,7 @@
 #include "base/UserDefaults.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VMPTUIMgr.h"
@@ -61,13 +62,11 @@ void VMChatViewController::updateCodeSnippetButtonVisible()
 
 void VMChatViewController::requestCodeSnippetAddon(const std::string& messageID)
 {
-    if (VMChatMgr* chats = VPLoader::sharedChatMgr()) {
+    if (auto chats = ptmanagers::chatMgr()) {
         chats->setDownloadCodeSnippetSession(sessionId());
         chats->setDownloadCodeSnippetMsgId(messageID);
     }
-    VPLoader* loader = VPLoader::sharedInstance();
-    VMPTUIMgr* ui = loader ? loader->ptUIMgr() : nullptr;
-    if (VMDownloadMgr* downloads = ui ? ui->downloadMgr() : nullptr)
+    if (auto downloads = ptmanagers::downloadMgr())
         downloads->checkUpdateForType(VMDownloadMgr::kCodeSnippetAddon);
 }
 

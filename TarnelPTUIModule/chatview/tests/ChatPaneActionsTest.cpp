@@ -25,6 +25,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "messaging/VMChatMgr.h"
@@ -306,7 +307,7 @@ public:
 TEST_F(ChatPaneActionsTest, AddToEmojisMakesAStickerOfTheSharedFile)
 {
     auto emoji = std::make_shared<RecordingEmojiMgr>();
-    VPLoader::sharedInstance()->chatMgr()->setCustomEmojiMgr(emoji);
+    ptmanagers::chatMgr()->setCustomEmojiMgr(emoji);
     ptApp().fileContentMgr().addFile("web-p1", kSession, "g-p1");
     ptApp().fileContentMgr().addFile("", kSession, "g-p2");
     mine("p1", 1);

@@ -14,6 +14,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
 #include "chatwindows/VMChatNotifyView.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
@@ -139,7 +140,7 @@ protected:
         auto& person = messenger().addBuddy(jid);
         person.setAnswer(&IVelaBuddy::GetScreenName, QorString(jid));
         person.setAnswer(&IVelaBuddy::GetPresence, presence);
-        VPLoader::sharedChatMgr()->updateUserInfoById(jid, true);
+        ptmanagers::chatMgr()->updateUserInfoById(jid, true);
     }
 
 private:
@@ -316,7 +317,7 @@ TEST_F(ChatPaneE2ETest, AStateReportOfTheChatManagerRedrawsThePoppedOutPanesRun)
     showEncrypted("e1", 11);
     installChatMgrWithPoppedOutPane();
     setState("e1", 8);
-    VPLoader::sharedChatMgr()->onE2EMessageStateUpdate("e1", kSession, 8);
+    ptmanagers::chatMgr()->onE2EMessageStateUpdate("e1", kSession, 8);
     EXPECT_EQ(textOf("e1"), "[Cannot decrypt message]\u2029");
 }
 

@@ -13,6 +13,7 @@
 #include "chatview/VMChatInputBaseTextView.h"
 #include "chatview/tests/ChatPaneEmojiTestSupport.h"
 #include "chatwindows/VMChatInputTextView.h"
+#include "core/PTManagers.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
 
@@ -268,12 +269,12 @@ TEST_F(ChatPaneEmojiFontTest, ACustomEmojiAloneIsBig)
 TEST_F(ChatPaneEmojiFontTest, WithoutTheEmojiFontOrItsCheckTextsKeepTheTextFont)
 {
     ui::AttributedString noCheck = run("\U0001F600");
-    VPLoader::sharedChatMgr()->setCustomEmojiMgr(nullptr);
+    ptmanagers::chatMgr()->setCustomEmojiMgr(nullptr);
     pane->changeEmojiStringFont(noCheck);
     EXPECT_EQ(emojiFontSize(noCheck, 0), 0);
     EXPECT_FALSE(pane->isInEmojiFont("\U0001F600"));
 
-    VPLoader::sharedChatMgr()->setCustomEmojiMgr(emoji);
+    ptmanagers::chatMgr()->setCustomEmojiMgr(emoji);
     ui::FontManager::sharedFontManager()->unregisterFont(VMChatViewController::kEmojiFontName);
     ui::AttributedString noFont = run("\U0001F600");
     pane->changeEmojiStringFont(noFont);

@@ -7,6 +7,7 @@
 
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "emoji/VMChatEmojiListView.h"
 #include "emoji/VMChatEmojiWindowController.h"
@@ -107,7 +108,7 @@ protected:
     void SetUp() override
     {
         ChatPaneDesktopTest::SetUp();
-        VPLoader::sharedChatMgr()->setCustomEmojiMgr(emoji);
+        ptmanagers::chatMgr()->setCustomEmojiMgr(emoji);
         ASSERT_TRUE(ui::FontManager::sharedFontManager()->registerFont(VMChatViewController::kEmojiFontName,
                                                                        ui::Font::Face::SansRegular));
     }

@@ -7,6 +7,7 @@
 #include "chatlists/VMChatAlertWindowController.h"
 #include "chatlists/VMPTStatusImage.h"
 #include "chatview/tests/ChatPaneTestSupport.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "phone/VMSIPCallHelper.h"
@@ -136,7 +137,7 @@ protected:
         host->window()->contentView()->addSubview(pane->view());
         return *pane;
     }
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     void setBlocked(bool blocked)
     {
         messenger().setBlockedContacts(blocked ? IVelaMessenger::JIDList { QorString(kBob) } : IVelaMessenger::JIDList {});

@@ -12,6 +12,7 @@
 #include "VCommonUI/VMTooltipMgr.h"
 #include "business/ITNPTAppAPI.h"
 #include "chatlists/VMUserProfileMgr.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "ui/Application.h"
@@ -147,7 +148,7 @@ public:
 TEST_F(ChatPaneLinksTest, AnAvatarHoveredForHalfASecondAsksForTheProfileCardOncePerEntry)
 {
     auto profiles = std::make_shared<ProfileCardsOnHover>();
-    VPLoader::sharedInstance()->chatMgr()->setUserProfileMgr(profiles);
+    ptmanagers::chatMgr()->setUserProfileMgr(profiles);
     auto header = VMPTNewIMHeaderCell::create();
     header->setJID(std::string(kBob));
     const ui::Rect cell = list().frameOfAttachmentAtIndex(append(list(), header));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "signin/VPLoginWindowController.h"
@@ -16,7 +17,7 @@ class SignedInMainWindow {
 public:
     explicit SignedInMainWindow(std::shared_ptr<VMPTIMContentViewController> panel)
     {
-        auto& login = *VPLoader::sharedInstance()->loginController();
+        auto& login = *ptmanagers::loginController();
         login.setMakers({ [this, panel] {
                              VPMainWindowController::Makers made;
                              made.imContent = [panel] { return panel; };

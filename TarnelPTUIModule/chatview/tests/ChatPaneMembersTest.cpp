@@ -14,6 +14,7 @@
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
 #include "VCommonUI/VMPTRoundImageView.h"
+#include "core/PTManagers.h"
 #include "core/VPAvatarLoader.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatview/tests/ChatPaneMembersTestSupport.h"
@@ -183,7 +184,7 @@ TEST_F(ChatPaneMembersTest, TheMutedMarkFollowsTheGroupsNotificationSetting)
     openPane();
     EXPECT_TRUE(pane->disturbView()->isHidden()) << "no settings: groups notify as usual";
     auto settings = std::make_shared<GroupNotifySettings>();
-    VPLoader::sharedChatMgr()->setNotifySettingHelper(settings);
+    ptmanagers::chatMgr()->setNotifySettingHelper(settings);
     struct Case {
         int64_t group;
         int64_t general;
@@ -200,7 +201,7 @@ TEST_F(ChatPaneMembersTest, TheMutedMarkFollowsTheGroupsNotificationSetting)
     EXPECT_FALSE(pane->disturbView()->isHidden());
     pane->onGroupNotificationChanged(1);
     EXPECT_TRUE(pane->disturbView()->isHidden());
-    VPLoader::sharedChatMgr()->setNotifySettingHelper(nullptr);
+    ptmanagers::chatMgr()->setNotifySettingHelper(nullptr);
 }
 
 // A message sender's picture in a group: the initials of the screen name

@@ -15,6 +15,7 @@
 #include "chatwindows/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "chatwindows/VMPTUserTableView.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "ui/IndexSet.h"
@@ -108,7 +109,7 @@ protected:
         VMProductBuildMgr::setEdition("base");
         messenger().setConnected(true);
         m_main.emplace(panel);
-        VPLoader::sharedChatMgr()->setIsOnline(true);
+        ptmanagers::chatMgr()->setIsOnline(true);
         alert = std::make_shared<SheetChatAlert>();
         VMChatAlertWindowController::setSharedAlert(alert);
         m_group = &group(kGroup);

@@ -2,6 +2,7 @@
 // newest messages: one request at a time, the 15-second time-out, older pages
 // in front without moving what the user reads, rebuilds and merges, the
 // separator at the top, and going offline and back.
+#include "core/PTManagers.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "chatview/tests/ChatPaneReceiveTestSupport.h"
 
@@ -112,7 +113,7 @@ TEST_F(ChatPanePagingTest, WithNothingOlderTheSeparatorIsShownOnceAtTheTop)
     EXPECT_EQ(separators(), 1);
     EXPECT_EQ(list().uiTypeAtIndex(0), VMChatMessagesTextView::kTimedChat);
     const std::string text = base::stringWithFormat(VPBundleHelper::localizedString("LN_Older_%@_Msg_Removed_33477"),
-                                                    { VPPTAppInterfaceAdapter::sharedMessengerAdapter()->localStorageTimeString() });
+                                                    { ptmanagers::messengerAdapter()->localStorageTimeString() });
     EXPECT_EQ(list().textStorage()->valueOfAttribute("messageID", 0).stringValue(), "temp_0");
     const auto& attachment = list().textStorage()->attributesAtIndex(0).attachment;
     auto cell = attachment ? std::dynamic_pointer_cast<VMPTTimedChatSperatorCell>(attachment->cell) : nullptr;

@@ -18,6 +18,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
 #include "chatview/transfers/TransferSupport.h"
+#include "core/PTManagers.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCodeEditMgr.h"
@@ -95,7 +96,7 @@ protected:
         ChatPaneClicksTest::SetUp();
         VMCodeEditMgr::setSharedInstanceForTesting(editors);
         VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(snippets);
-        VPLoader::sharedInstance()->ptUIMgr()->setDownloadMgrForTesting(addons);
+        ptmanagers::ptUIMgr()->setDownloadMgrForTesting(addons);
         base::UserDefaults::standardUserDefaults()->setBool(false, VMChatViewController::kShowCodeSnippetSetting);
         const fs::path rtf = tempDir() / "code.rtf";
         std::ofstream(rtf, std::ios::binary) << ui::RtfWriter::write(ui::AttributedString("print(1)"));
@@ -173,7 +174,7 @@ TEST_F(ChatPaneSnippetTest, TheButtonShowsWithTheEditorAndTheSettingAndTurningIt
 TEST_F(ChatPaneSnippetTest, WithoutTheAddOnTheButtonAndAnEditFetchItForThisChat)
 {
     enableEditor(true);
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     ASSERT_TRUE(chats);
     pane->codeSnippetButton()->performClick();
     EXPECT_EQ(addons->asked, std::vector<int> { 1 });

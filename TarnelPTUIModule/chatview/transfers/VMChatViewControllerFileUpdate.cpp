@@ -15,6 +15,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/filecells/FileCellStatus.h"
 #include "chatview/transfers/TransferSupport.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
@@ -77,7 +78,7 @@ void VMChatViewController::updateUploadedFileCell(VMChatMessagesTextView& list, 
 
 void VMChatViewController::popUploadBubble(const MessageRef& message)
 {
-    VMChatMgr* chats = VPLoader::sharedChatMgr();
+    auto chats = ptmanagers::chatMgr();
     auto bubble = chats ? chats->notifyController() : nullptr;
     if (!bubble)
         return;
@@ -85,7 +86,7 @@ void VMChatViewController::popUploadBubble(const MessageRef& message)
     if (isGroupChat()) {
         auto session = getChatSession();
         userName = session ? session->getSessionTitle().value_or("") : "";
-    } else if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter()) {
+    } else if (auto messenger = ptmanagers::messengerAdapter()) {
         userName = messenger->getFriendNameByJID(message->m_receiverID).value_or("");
     }
     bubble->setUserName(userName);

@@ -14,6 +14,7 @@
 #include "chatview/filecells/FileCellStatus.h"
 #include "chatview/list/RunKeys.h"
 #include "chatview/transfers/TransferSupport.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -57,7 +58,7 @@ void VMChatViewController::updateFileProgressWithMessageID(const std::string& me
 
 void VMChatViewController::fileUplaodedWithMessageID(const std::string& messageID, uint32_t result)
 {
-    auto session = VPPTAppInterfaceAdapter::sharedMessengerAdapter() ? getChatSession() : nullptr;
+    auto session = ptmanagers::messengerAdapter() ? getChatSession() : nullptr;
     MessageRef message = session ? session->getMessageByID(messageID) : nullptr;
     if (!message || chat_runs::isPictureType(message->m_msgType))
         return;
@@ -77,7 +78,7 @@ void VMChatViewController::fileActionTimeOutWithMessageID(const std::string& mes
                                        : base::Range { base::kNotFound, 0 };
     if (!run.found())
         return;
-    if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (auto messenger = ptmanagers::messengerAdapter())
         messenger->ftCancel(sessionId(), messageID);
     updateUIAtRangeWhenTimeout(run, *m_textView, isDownload, messageID);
     if (m_showMessageType == kShowConversation || !m_historyTextView)

@@ -13,6 +13,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/list/RunKeys.h"
 #include "chatview/transfers/TransferSupport.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -46,7 +47,7 @@ void VMChatViewController::updateAttachmentWithMessageID(const std::string& mess
 bool VMChatViewController::updateAttachmentWithMessageID(const std::string& messageID, VMChatMessagesTextView& list,
                                                          bool shouldOpen)
 {
-    if (list.textStorage()->length() == 0 || !VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (list.textStorage()->length() == 0 || !ptmanagers::messengerAdapter())
         return false;
     auto session = getChatSession();
     MessageRef message = session ? session->getMessageByID(messageID) : nullptr;

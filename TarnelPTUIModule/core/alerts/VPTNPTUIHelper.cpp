@@ -3,6 +3,7 @@
 #include "TNPTUI/CTNPTUI.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
+#include "core/PTManagers.h"
 #include "core/alerts/MeetingErrorTexts.h"
 #include "core/VMMeetingErrorWindowController.h"
 #include "core/VPLoader.h"
@@ -27,8 +28,7 @@ constexpr const char* kUnexpectedErrorText = "The meeting has an unexpected erro
 
 VPLoginWindowController* loginController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 } // namespace
 
@@ -84,7 +84,7 @@ void VPTNPTUIHelper::confEndedNotification(const base::Notification& notificatio
 void VPTNPTUIHelper::showWithErrorCode(int code, int maxCount, int errNo, const std::optional<std::string>& webURL)
 {
     if (code == kNeedsUpdateCode) {
-        if (VPLoader* root = VPLoader::sharedInstance())
+        if (auto root = ptmanagers::loader())
             root->showUpdateWindow();
         return;
     }

@@ -6,6 +6,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
+#include "core/PTManagers.h"
 #include "core/navigator/VMPTNavigatorItemView.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -23,8 +24,7 @@ constexpr size_t kButtonsForNarrowMargin = 3;
 
 bool isSIPFeatureEnabled()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     return sip && sip->isSIPFeatureEnabled();
 }
 
@@ -149,7 +149,7 @@ void VMPTNavigatorSelectionView::setFrame(const ui::Rect& frame)
 
 VMPTNavigatorSelectionView::ItemRef VMPTNavigatorSelectionView::restoredChoice() const
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const std::string jid = messenger ? messenger->getMySelfJID() : std::string();
     base::UserDefaults* defaults = base::UserDefaults::standardUserDefaults();
     if (!jid.empty() && defaults && !defaults->objectForKey(jid + "tab").isNull()) {

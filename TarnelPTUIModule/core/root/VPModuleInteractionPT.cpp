@@ -1,5 +1,6 @@
 #include "core/root/VPModuleInteractionPT.h"
 
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -11,8 +12,7 @@
 namespace {
 VMSIPWarningDlgController* phoneCallWarning()
 {
-    VPLoader* loader = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = loader ? loader->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     return sip ? sip->sipWarningDlgMgr() : nullptr;
 }
 } // namespace
@@ -53,7 +53,7 @@ void VPModuleInteractionPT::onNotificationJoinByID()
 
 void VPModuleInteractionPT::onJoinByID()
 {
-    VPLoader* loader = VPLoader::sharedInstance();
+    auto loader = ptmanagers::loader();
     if (!loader || !loader->canJoinByIDNow())
         return;
     if (VPPTAppHelperAdapter* adapter = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance())
@@ -63,8 +63,7 @@ void VPModuleInteractionPT::onJoinByID()
 void VPModuleInteractionPT::onNotificationhandleReopen(const base::Notification& notification)
 {
     const bool reopen = notification.userInfo() && (*notification.userInfo())["isReopenActivity"].boolValue();
-    VPLoader* loader = VPLoader::sharedInstance();
-    if (VPLoginWindowController* login = loader ? loader->loginController() : nullptr)
+    if (auto login = ptmanagers::loginController())
         login->handleReopen(reopen);
 }
 

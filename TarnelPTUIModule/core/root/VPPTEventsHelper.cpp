@@ -1,6 +1,7 @@
 #include "core/root/VPPTEventsHelper.h"
 
 #include "base/Dispatch.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/trust/VPProxyAuthenticationController.h"
 
@@ -18,7 +19,7 @@ std::shared_ptr<VPPTEventsHelper> VPPTEventsHelper::init()
     helper->m_proxyAuth = VPProxyAuthenticationController::create();
     helper->m_alive = std::make_shared<VPPTEventsHelper*>(helper.get());
     helper->m_subscriptions.observe("Noti_IPC_Event_WebstartNeedForceUpdate", nullptr, [](const base::Notification&) {
-        if (VPLoader* loader = VPLoader::sharedInstance())
+        if (auto loader = ptmanagers::loader())
             loader->showUpdateWindow();
     });
     // The request may come on a business-layer thread: only hand it over.

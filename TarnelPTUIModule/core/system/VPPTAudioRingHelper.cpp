@@ -1,6 +1,7 @@
 #include "core/system/VPPTAudioRingHelper.h"
 
 #include "business/IQorAudioAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTHelper.h"
 #include "core/VPDeviceStatusHelper.h"
 #include "core/VPLoader.h"
@@ -96,6 +97,6 @@ IQorAudioAPI* VPPTAudioRingHelper::getAudioAPI() { return VMPTHelper::getAudioAp
 
 VMSettingWindowController* VPPTAudioRingHelper::getSettingWindowController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     return root ? root->getAudioSettingSink() : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "core/system/VPPTSystemHelper.h"
 
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "ui/Application.h"
 #include "ui/Workspace.h"
@@ -26,7 +27,7 @@ void VPPTSystemHelper::initNotifications()
 // During a meeting the meeting's own handling decides.
 void VPPTSystemHelper::onSystemWillShutDown()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (root && root->isInMeeting())
         return;
     m_isSystemShuttingDown = true;

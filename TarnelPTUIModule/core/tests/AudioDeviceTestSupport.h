@@ -10,6 +10,7 @@
 #include "VCommonUI/VMExternalDeviceHelperProtocol.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/tests/PTRootTestSupport.h"
 
@@ -74,7 +75,7 @@ struct AudioDevices {
         log->clear();
     }
     static void uninstall() { VPLoader::setSharedInstance(nullptr); }
-    static RecordingSIP& sip() { return dynamic_cast<RecordingSIP&>(*VPLoader::sharedInstance()->sipCallHelper()); }
+    static RecordingSIP& sip() { return dynamic_cast<RecordingSIP&>(*ptmanagers::sipCallHelper()); }
 };
 
 } // namespace ptui::test

@@ -16,6 +16,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTAppSink.h"
 #include "business/ITTNPTUserProfile.h"
+#include "core/PTManagers.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMPTUIMgr.h"
@@ -74,7 +75,7 @@ protected:
     }
     // The module's own direct-share manager (no main window: it runs the
     // windows itself).
-    VMDirectShareMgr& manager() { return *VPLoader::sharedInstance()->ptUIMgr()->directShareMgr(); }
+    VMDirectShareMgr& manager() { return *ptmanagers::directShareMgr(); }
     ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }
     // A root whose phone helper has the warning, and no main window to hand
     // the share to; the manager under test stands alone beside it.
@@ -83,7 +84,7 @@ protected:
         auto factory = std::make_shared<RecordingRootFactory>(std::make_shared<std::vector<std::string>>());
         VPLoader::setSharedInstance(VPLoader::create(factory));
         factory->loginRef()->main.reset();
-        dynamic_cast<RecordingSIP&>(*VPLoader::sharedInstance()->sipCallHelper()).warning = warning;
+        dynamic_cast<RecordingSIP&>(*ptmanagers::sipCallHelper()).warning = warning;
         standAlone = VMDirectShareMgr::create();
     }
     std::vector<int32_t> requestTypes()
@@ -179,9 +180,9 @@ TEST_F(VMDirectShareMgrTest, WithoutScreenRecordingOnlyThePermissionPanelShows)
 {
     ui::SystemInfo::shared()->setScreenRecordingPermitted(false);
     manager().startDirectShare();
-    ASSERT_NE(VMPTAlertMgr::sharedAlertMgr(), nullptr);
-    ASSERT_NE(VMPTAlertMgr::sharedAlertMgr()->unableScreenRecordingAlert(), nullptr);
-    EXPECT_TRUE(VMPTAlertMgr::sharedAlertMgr()->unableScreenRecordingAlert()->isVisible());
+    ASSERT_NE(ptmanagers::alertMgr(), nullptr);
+    ASSERT_NE(ptmanagers::alertMgr()->unableScreenRecordingAlert(), nullptr);
+    EXPECT_TRUE(ptmanagers::alertMgr()->unableScreenRecordingAlert()->isVisible());
     EXPECT_TRUE(log->empty());
     EXPECT_EQ(windows(), "key hidden");
     EXPECT_TRUE(requestTypes().empty());

@@ -12,6 +12,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/ITNPTAppPrimaryAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -116,7 +117,7 @@ TEST_F(VMPTUIEventCenterTest, CallStatusWebServiceAndDirectShareState)
 TEST_F(VMPTUIEventCenterTest, CleanUpTakesTheTargetOffTheBridge)
 {
     ASSERT_TRUE(target());
-    VPLoader::sharedInstance()->cleanUp();
+    ptmanagers::loader()->cleanUp();
     EXPECT_FALSE(target());
 }
 

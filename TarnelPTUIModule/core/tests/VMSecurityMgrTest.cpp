@@ -7,6 +7,7 @@
 
 #include "business/CertificateRecords.h"
 #include "business/ITNPTAppPrimaryAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VMSecurityMgr.h"
@@ -29,8 +30,8 @@ VelaCertEvent_s certEventFor(const std::string& request)
 
 class VMSecurityMgrTest : public PreMeetingTest {
 protected:
-    VMSecurityMgr& security() { return *VPLoader::sharedInstance()->ptUIMgr()->getSecurityMgr(); }
-    VPAlert* question() { return VMPTAlertMgr::sharedAlertMgr()->alert(); }
+    VMSecurityMgr& security() { return *ptmanagers::securityMgr(); }
+    VPAlert* question() { return ptmanagers::alertMgr()->alert(); }
     // Clicks the question's button of that tag.
     void answerWith(long tag)
     {
@@ -129,7 +130,7 @@ TEST_F(VMSecurityMgrTest, AQuestionPushedAsideByAnotherAlertIsAskedAgainFirst)
     VelaCertEvent_s first = certEventFor("A");
     VelaCertEvent_s second = certEventFor("B");
     security().showSecurityCertAlertWithEvent(&first);
-    VMPTAlertMgr::sharedAlertMgr()->showAlertWithInfo("Something else", 0);
+    ptmanagers::alertMgr()->showAlertWithInfo("Something else", 0);
     EXPECT_TRUE(answers().empty());
 
     security().showSecurityCertAlertWithEvent(&second);

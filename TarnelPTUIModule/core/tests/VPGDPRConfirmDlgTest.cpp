@@ -12,6 +12,7 @@
 #include "base/Strings.h"
 #include "base/Subscriptions.h"
 #include "business/IQorPrivacyConsent.h"
+#include "core/PTManagers.h"
 #include "core/trust/VPGDPRConfirmDlg.h"
 #include "core/VPLoader.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(VPGDPRConfirmDlgTest, TheRootShowsTheWindowWithBothDocumentsLinked)
 {
-    VPLoader::sharedInstance()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
+    ptmanagers::loader()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
     const auto dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isKeyWindow());
@@ -76,13 +77,13 @@ TEST_F(VPGDPRConfirmDlgTest, TheRootShowsTheWindowWithBothDocumentsLinked)
 TEST_F(VPGDPRConfirmDlgTest, WhileTheMeetingsConsentWindowIsOpenNothingIsShown)
 {
     openMeetingConsentWindow();
-    VPLoader::sharedInstance()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
+    ptmanagers::loader()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
     EXPECT_EQ(shownDialog(), nullptr);
 }
 
 TEST_F(VPGDPRConfirmDlgTest, TheMeetingsConsentWindowOpeningLaterClosesThisOneWithoutAnAnswer)
 {
-    VPLoader::sharedInstance()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
+    ptmanagers::loader()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
     const auto dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
     base::NotificationCenter::defaultCenter()->post(VPGDPRConfirmDlg::kNotiToPTGDPRConfirmDlg);
@@ -93,7 +94,7 @@ TEST_F(VPGDPRConfirmDlgTest, TheMeetingsConsentWindowOpeningLaterClosesThisOneWi
 
 TEST_F(VPGDPRConfirmDlgTest, ContinueAgreesAndClosingDeclines)
 {
-    VPLoader::sharedInstance()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
+    ptmanagers::loader()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
     auto dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
     clickView(dialog->agreeButton());
@@ -101,7 +102,7 @@ TEST_F(VPGDPRConfirmDlgTest, ContinueAgreesAndClosingDeclines)
     EXPECT_EQ(declined(), 0u);
     EXPECT_FALSE(dialog->isVisible());
 
-    VPLoader::sharedInstance()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
+    ptmanagers::loader()->ShowPrivacyDialog(kConsentPrivacy, kConsentTerms);
     dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->performClose();

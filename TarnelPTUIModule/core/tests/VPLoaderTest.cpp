@@ -11,6 +11,7 @@
 #include "base/RunLoop.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/ITNPTAppPrimaryAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
 #include "core/root/VPLoaderFactory.h"
@@ -44,7 +45,7 @@ protected:
     {
         factory = std::make_shared<RecordingRootFactory>(log);
         VPLoader::setSharedInstance(VPLoader::create(factory));
-        return *VPLoader::sharedInstance();
+        return *ptmanagers::loader();
     }
     static void setSystemMinorVersion(int minor) { ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, minor, 0 }); }
     size_t ticks() { return calls().count(&ITNPTAppPrimaryAPI::EnergizeIdleProcess); }
@@ -168,11 +169,11 @@ TEST_F(VPLoaderTest, TheRealFactoryMakesTheChatManagerOfTheSystem)
         SCOPED_TRACE(c.minor);
         setSystemMinorVersion(c.minor);
         VPLoader::setSharedInstance(VPLoader::create(VPLoaderFactory::create()));
-        VMChatMgr* made = VPLoader::sharedInstance()->chatMgr();
+        auto made = ptmanagers::chatMgr();
         ASSERT_NE(made, nullptr);
-        EXPECT_EQ(dynamic_cast<VPUserNotificationChatMgr*>(made) != nullptr, c.userNotifications);
+        EXPECT_EQ(dynamic_cast<VPUserNotificationChatMgr*>(made.get()) != nullptr, c.userNotifications);
         EXPECT_EQ(made->version(), c.minor);
-        VPLoader::sharedInstance()->cleanUp();
+        ptmanagers::loader()->cleanUp();
         VPLoader::setSharedInstance(nullptr);
     }
 }

@@ -13,6 +13,7 @@
 #include "base/UserDefaults.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/IQorConfMgrAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMMeetingErrorWindowController.h"
 #include "core/VPLoader.h"
 #include "core/system/VPPTSystemHelper.h"
@@ -191,19 +192,19 @@ TEST_F(VPPTSystemHelperTest, PowerOffDuringAMeetingLeavesTheDecisionToTheMeeting
 {
     ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
     powerOff();
-    EXPECT_FALSE(VPLoader::sharedInstance()->systemHelper()->isSystemShuttingDown());
+    EXPECT_FALSE(ptmanagers::systemHelper()->isSystemShuttingDown());
     EXPECT_FALSE(ui::Application::sharedApplication()->isTerminated());
-    EXPECT_TRUE(VPLoader::sharedInstance()->needsConfirmWhenClosingPT());
+    EXPECT_TRUE(ptmanagers::loader()->needsConfirmWhenClosingPT());
 }
 
 TEST_F(VPPTSystemHelperTest, PowerOffOutsideAMeetingQuitsWithoutConfirmation)
 {
     powerOff();
-    EXPECT_TRUE(VPLoader::sharedInstance()->systemHelper()->isSystemShuttingDown());
+    EXPECT_TRUE(ptmanagers::systemHelper()->isSystemShuttingDown());
     EXPECT_EQ(*log, std::vector<std::string> { "cleanBeforeShuttingDown login" });
     EXPECT_TRUE(ui::Application::sharedApplication()->isTerminated());
     ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
-    EXPECT_FALSE(VPLoader::sharedInstance()->needsConfirmWhenClosingPT());
+    EXPECT_FALSE(ptmanagers::loader()->needsConfirmWhenClosingPT());
 }
 
 } // namespace

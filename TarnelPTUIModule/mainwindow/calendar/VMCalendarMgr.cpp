@@ -1,5 +1,6 @@
 #include "mainwindow/calendar/VMCalendarMgr.h"
 
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPUserProfileAdapter.h"
@@ -30,7 +31,6 @@ void VMCalendarMgr::updateCalendarType()
         type = kCalendarOutlook;
     else if (profile->velausCanAccessGoogleCalendar())
         type = kCalendarGoogle;
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMCalendarUtilHelper* helper = root ? root->calendarUtilHelper() : nullptr)
+    if (auto helper = ptmanagers::calendarUtilHelper())
         helper->setCalendarType(type);
 }

@@ -1,4 +1,5 @@
 // The incoming-call window's views and their set-up when it loads.
+#include "core/PTManagers.h"
 #include "mainwindow/calls/VPCMDWindowController.h"
 
 #include "VCommonUI/VPBundleHelper.h"
@@ -90,8 +91,7 @@ void VPCMDWindowController::windowDidLoad()
     window->setCollectionBehavior(window->collectionBehavior() | ui::WindowCollectionBehavior::CanJoinAllSpaces);
     styleButtons();
     showModel();
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     if (sip && sip->isInSIPCall())
         usePhoneCallForm();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/calls/VPCMDWindowController.h"
 
 #include "base/StringFormat.h"
+#include "core/PTManagers.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPJoinConfHelper.h"
 #include "core/VPLoader.h"
@@ -32,8 +33,7 @@ VPCMDWindowController::~VPCMDWindowController() = default;
 
 void VPCMDWindowController::accept()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPJoinConfHelper* join = root ? root->joinConfHelper() : nullptr; join && m_model)
+    if (auto join = ptmanagers::joinConfHelper(); join && m_model)
         join->acceptVideoCall(m_model->meetingInfo(), {});
     logAnswer(kLogAccept);
     stopRinging();
@@ -60,8 +60,7 @@ void VPCMDWindowController::single()
 
 void VPCMDWindowController::clickedAcceptBtn()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr)
+    if (auto sip = ptmanagers::sipCallHelper())
         sip->hangupActiveCall();
     accept();
 }
@@ -81,7 +80,7 @@ void VPCMDWindowController::actionCloseWindowWithMissedCall(bool missed)
         stopRinging();
     } else if (m_model) {
         if (missed)
-            if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+            if (auto messenger = ptmanagers::messengerAdapter())
                 messenger->notifyMissedCall(m_model->meetingNumber());
         decline();
     }

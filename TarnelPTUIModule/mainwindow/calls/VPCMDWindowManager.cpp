@@ -6,6 +6,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
 #include "base/Timer.h"
+#include "core/PTManagers.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -24,7 +25,7 @@ constexpr uint32_t kCallStatusInMeeting = 2;
 
 bool cmdIsDoNotDisturbNow()
 {
-    VMChatMgr* chat = VPLoader::sharedChatMgr();
+    auto chat = ptmanagers::chatMgr();
     const auto settings = chat ? chat->notifySettingHelper() : nullptr;
     return settings && settings->isDndStatusInCurrentTime();
 }
@@ -213,7 +214,7 @@ void VPCMDWindowManager::stopRingTimer()
 
 void VPCMDWindowManager::endDeviceCallOutsideMeeting()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (root && root->isInMeeting())
         return;
     VMUIInterfaceBridge* bridge = VMUIInterfaceBridge::sharedBridge();

@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPAvatarLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -87,7 +88,7 @@ void VPIncomingVideoCallView::updateUI(const std::optional<std::string>& jid, co
                                        bool isOnlyAudio)
 {
     m_nameLabel->setStringValue(name.value_or(""));
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const auto buddy = messenger && jid ? messenger->getBuddyByJID(jid) : nullptr;
     if (!buddy)
         return;

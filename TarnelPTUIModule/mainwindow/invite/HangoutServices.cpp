@@ -1,6 +1,7 @@
 #include "mainwindow/invite/HangoutServices.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VPLogUICommandAdapter.h"
 #include "core/VPMeetingHelperAdapter.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -17,7 +18,7 @@ VPMeetingHelperAdapter* meetingHelper() { return VPPTAppInterfaceAdapter::shared
 
 VPPTAppHelperAdapter* ptAppHelper() { return VPPTAppInterfaceAdapter::sharedPTAppHelperInstance(); }
 
-VMMessengerAdapter* messengerAdapter() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+VMMessengerAdapter* messengerAdapter() { return ptmanagers::messengerAdapter().get(); }
 
 std::optional<std::string> currentMeetingID()
 {

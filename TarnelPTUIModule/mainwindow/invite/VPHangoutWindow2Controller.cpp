@@ -10,6 +10,7 @@
 #include "base/BackgroundQueue.h"
 #include "base/NotificationCenter.h"
 #include "base/StringFormat.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyGroupAdapter.h"
 #include "core/VPLoader.h"
 #include "core/VPLogUICommandAdapter.h"
@@ -241,7 +242,7 @@ void VPHangoutWindow2Controller::showTab(long tab)
 
 void VPHangoutWindow2Controller::adjustWindowPosition()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (!root || !isWindowLoaded())
         return;
     window()->setFrameOrigin(root->calcWindowInitialRect(window()).origin);

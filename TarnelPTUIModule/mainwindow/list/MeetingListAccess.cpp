@@ -1,5 +1,6 @@
 #include "mainwindow/list/MeetingListAccess.h"
 
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "phone/VMSIPCallHelper.h"
 
@@ -7,14 +8,12 @@ namespace meetinglist {
 
 VPMeetingListHelper* listHelper()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->meetingListController() : nullptr;
+    return ptmanagers::meetingListController().get();
 }
 
 VMSIPWarningDlgController* sipWarningDlgMgr()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     return sip ? sip->sipWarningDlgMgr() : nullptr;
 }
 

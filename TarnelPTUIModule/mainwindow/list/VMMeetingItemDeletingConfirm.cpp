@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
@@ -98,7 +99,7 @@ void VMMeetingItemDeletingConfirm::cleanup() { closeConfirmWindow(); }
 
 void VMMeetingItemDeletingConfirm::adjustWindowLocation()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (!root || !root->isPTMainWindowAvailable() || !isWindowLoaded())
         return;
     const ui::Rect main = root->getMeetingListEditController()->window()->frame();

@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/CalendarFormat.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "core/VPPTUtilHelper.h"
@@ -125,8 +126,7 @@ void VPMeetingDetailsWindowController::onStartMeeting()
 
 void VPMeetingDetailsWindowController::onEditMeeting()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPMainWindowController* main = root ? root->getMeetingListEditController() : nullptr)
+    if (auto main = ptmanagers::mainWindowController())
         main->editMeetingItem(m_meetingNumber);
     cleanup();
 }

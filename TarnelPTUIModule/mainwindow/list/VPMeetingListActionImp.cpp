@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingHelperAdapter.h"
@@ -42,8 +43,7 @@ void VPMeetingListActionImp::onEditMeeting(int64_t number)
         meetings->editWebinar(number);
         return;
     }
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPMainWindowController* main = root ? root->getMeetingListEditController() : nullptr)
+    if (auto main = ptmanagers::mainWindowController())
         main->editMeetingItem(number);
 }
 
@@ -85,7 +85,7 @@ bool VPMeetingListActionImp::recordingExists(const std::optional<std::string>& p
     std::error_code error;
     if (std::filesystem::exists(*path, error))
         return true;
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+    if (auto alerts = ptmanagers::alertMgr())
         alerts->showAlertWithInfo(VPBundleHelper::localizedString("This file does not exist."), kMissingFileAlertSeconds, 0);
     return false;
 }

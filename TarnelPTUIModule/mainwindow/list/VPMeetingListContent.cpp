@@ -1,5 +1,6 @@
 #include "mainwindow/VPMeetingListContent.h"
 
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMeetingListHelper.h"
 
@@ -20,8 +21,7 @@ bool VPMeetingListContent::isPMI() const
 {
     if (isFromCalendar)
         return false;
-    VPLoader* root = VPLoader::sharedInstance();
-    VPMeetingListHelper* helper = root ? root->meetingListController() : nullptr;
+    auto helper = ptmanagers::meetingListController();
     return helper && helper->isPersonalMeetingNumber(originalMeetingNumberOrNumberOfMeeting());
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/VPMeetingListHelper.h"
 
 #include "VCommonUI/VMProductBuildMgr.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingHelperAdapter.h"
 #include "core/VPMeetingItemAdapter.h"
@@ -65,7 +66,7 @@ void VPMeetingListHelper::observe(const char* name, void (VPMeetingListHelper::*
 
 VPMeetingListMainController* VPMeetingListHelper::meetingListController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (!root || !root->isPTMainWindowAvailable())
         return nullptr;
     return m_meetingListController.lock().get();
@@ -181,7 +182,7 @@ std::optional<int64_t> VPMeetingListHelper::getActiveMeetingNumber()
 
 bool VPMeetingListHelper::isInMeeting()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     return root && root->isInMeeting();
 }
 
@@ -255,8 +256,7 @@ void VPMeetingListHelper::onMeetingDeleted(const base::Notification& notificatio
 
 void VPMeetingListHelper::onCalendarListReady(const base::Notification& notification)
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMCalendarUtilHelper* calendar = root ? root->calendarUtilHelper() : nullptr;
+    auto calendar = ptmanagers::calendarUtilHelper();
     VPMeetingListMainController* list = meetingListController();
     if (!calendar || !list)
         return;

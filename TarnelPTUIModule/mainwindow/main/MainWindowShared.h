@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -37,7 +38,7 @@ inline int callStatus()
 // The root's chat manager; null when there is none.
 inline VMChatMgr* chatMgr()
 {
-    return VPLoader::sharedChatMgr();
+    return ptmanagers::chatMgr().get();
 }
 
 } // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "base/RunLoop.h"
 #include "chatlists/VMIMMessageHelper.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMPTNavigatorHelper.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -83,13 +84,12 @@ void VPMainWindowController::windowDidLoad()
 {
     intUIAfterWindowDidLoad();
     m_outlets->window->setAutorecalculatesKeyViewLoop(true);
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMPTNavigatorHelper* navigator = root ? root->navigatorHelper() : nullptr)
+    if (auto navigator = ptmanagers::navigatorHelper())
         navigator->relayoutItemViews();
-    if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (auto messenger = ptmanagers::messengerAdapter())
         messenger->cleanup();
     myInfoReadyNotification(base::Notification("Noti_MyInfoReady"));
-    if (VMIMMessageHelper* helper = root ? root->imMessageHelper() : nullptr)
+    if (auto helper = ptmanagers::imMessageHelper())
         helper->resetIMSink();
 }
 
@@ -119,8 +119,7 @@ void VPMainWindowController::cleanUp()
     m_cleanedUp = true;
     // Alive until the clean-up returns, unless it runs from the destructor.
     const std::shared_ptr<base::Object> keepAlive = weak_from_this().lock();
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     if (VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr)
         warning->closeWhenDelegateRelease(this);
     const MainWindowOutlets* o = m_outlets.get();
@@ -137,7 +136,7 @@ void VPMainWindowController::cleanUp()
         o->mainTopMenu->setDelegate(nullptr);
     }
     m_delayed.cancelAll();
-    if (VMChatMgr* chat = root ? root->chatMgr() : nullptr)
+    if (auto chat = ptmanagers::chatMgr())
         chat->cleanUp();
     if (auto* application = ui::Application::sharedApplication())
         application->dockTile().setBadgeLabel({});

@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/main/MainWindowShared.h"
 
@@ -44,8 +45,7 @@ std::string mwCurrentMeetingID()
 // then runs only if the user goes on. NO: nothing was shown.
 bool mwPhoneWarningTakesOver(const void* delegate, std::function<void()> proceed, bool joining)
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr;
     return warning && warning->try2ShowDlgBeforeEnterMeeting(delegate, std::move(proceed), joining);
 }
@@ -155,7 +155,7 @@ bool VPMainWindowController::tryShowStartMeetingConfirmWithType(int type)
         if (startNew)
             type == 1 ? controller->onStartNoVideoMeeting() : controller->onStartVideoMeeting();
         if (viewMore)
-            if (VMPTNavigatorHelper* navigator = VPLoader::sharedInstance() ? VPLoader::sharedInstance()->navigatorHelper() : nullptr)
+            if (auto navigator = ptmanagers::navigatorHelper())
                 navigator->navigateToMeetingListView();
         if (number != 0)
             controller->tryStartMeetingByNumber(number);
@@ -184,8 +184,7 @@ void VPMainWindowController::startMeetingByNum(const base::Value& number)
 {
     if (!number.isNumber())
         return;
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPMeetingListHelper* list = root ? root->meetingListController() : nullptr)
+    if (auto list = ptmanagers::meetingListController())
         list->onStartMeeting(number.longLongValue());
 }
 
@@ -209,9 +208,7 @@ void VPMainWindowController::joinMeetingByNumber(const base::Value& number)
 
 void VPMainWindowController::joinMeeting()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMPTUIMgr* manager = root ? root->ptUIMgr() : nullptr;
-    if (VPLoginWindowController* login = manager ? manager->getLoginWindowController() : nullptr)
+    if (auto login = ptmanagers::loginController())
         login->onJoinMeeting();
 }
 
@@ -323,8 +320,7 @@ void VPMainWindowController::callStatusChanged(int status)
         if (m_invitationCallMgr && active)
             m_invitationCallMgr->declineControllerWithMeetingNumber(*active);
     }
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPMeetingListHelper* list = root ? root->meetingListController() : nullptr)
+    if (auto list = ptmanagers::meetingListController())
         list->onCallStatusChanged(status);
     updateHangoutButtonHereAndInChatWindowsByStatus(status);
     removeAndCleanStartMeetingConfirm();
@@ -378,8 +374,7 @@ namespace {
 
 VPLoginWindowController* mwRootLogin()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
 } // namespace
@@ -457,7 +452,7 @@ void VPMainWindowController::onNewVersionReady()
 
 void VPMainWindowController::showUpdateWindow()
 {
-    if (VPLoader* root = VPLoader::sharedInstance())
+    if (auto root = ptmanagers::loader())
         root->showUpdateWindow();
 }
 

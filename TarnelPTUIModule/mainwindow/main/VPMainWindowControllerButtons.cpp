@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/main/MainWindowShared.h"
 
@@ -47,7 +48,7 @@ ui::ColorRef mwHex(const char* text) { return VMColor::colorWithRGBString(text);
 
 bool mwCanJoinByIDNow()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     return root && root->canJoinByIDNow();
 }
 
@@ -59,9 +60,7 @@ bool mwInPresentSharing()
 
 VMDirectShareMgr* mwDirectShare()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMPTUIMgr* manager = root ? root->ptUIMgr() : nullptr;
-    return manager ? manager->directShareMgr() : nullptr;
+    return ptmanagers::directShareMgr().get();
 }
 
 void mwTellMeeting(int subType)
@@ -238,8 +237,7 @@ void VPMainWindowController::presentShare() { onDirectShare(); }
 
 void VPMainWindowController::onDirectShare()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     if (VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr) {
         std::weak_ptr<VPMainWindowController> weak = weakSelf<VPMainWindowController>();
         if (warning->try2ShowDlgBeforeEnterMeeting(this, [weak] {

@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/main/MainWindowShared.h"
 #include "messaging/VMChatMgr.h"
@@ -48,9 +49,7 @@ constexpr long kTagAway = 1111;
 
 VMSettingWindowController* mwSettings()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
-    return login ? login->settingWindowController() : nullptr;
+    return ptmanagers::settingWindowController().get();
 }
 
 // A 10 x 10 dot of the colour, with an optional white bar across it.
@@ -102,7 +101,7 @@ double mwMenuWidth(const ui::Menu& menu)
 
 std::shared_ptr<VPFriend> VPMainWindowController::buildMyUserRecord()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (auto me = messenger ? messenger->getMyselfInfo() : nullptr)
         return me;
     VPBuddyHelperAdapter* buddies = VPPTAppInterfaceAdapter::sharedBuddyHelperInstance();
@@ -243,7 +242,7 @@ void VPMainWindowController::adjustViewByLoginMode(bool)
     updateMyProfileMenuItem();
     if (VMProductBuildMgr::isBuildForKWM() || !mainwindow::accountHasMessaging() || m_menuAdded || !m_outlets)
         return;
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const std::string note = messenger ? messenger->getMyStatusInfo().value_or("") : std::string();
     m_outlets->statusInfo->setStringValue(note);
     m_outlets->statusInfo->setHidden(note.empty());
@@ -300,8 +299,7 @@ void VPMainWindowController::mainTopMenuClicked(const ui::MenuItem* item)
 {
     if (!item)
         return;
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
+    auto login = ptmanagers::loginController();
     switch (item->tag()) {
     case 0: return postUserStatus(3);
     case 1:
@@ -343,7 +341,7 @@ std::string VPMainWindowController::menuItemAccessibilityDescription(const ui::M
 {
     if (item.tag() != kTagAvailable && item.tag() != kTagBusy)
         return item.title();
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const int64_t presence = messenger ? messenger->getMyPresence() : 0;
     const bool checked = (item.tag() == kTagAvailable && presence == 3) || (item.tag() == kTagBusy && presence == 2);
     return checked ? base::stringWithFormat("%@, %@", { mainwindow::localized("checked"), item.title() }) : item.title();
@@ -391,7 +389,7 @@ void VPMainWindowController::callPListChangeNotification(const base::Notificatio
 // meeting-call status.
 void VPMainWindowController::updatePresenceAndCallStatus(int status)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (m_outlets && messenger)
         m_outlets->newStatusButton->setUserStatus(messenger->getMyPresence());
     updateUserStatusPSO();
@@ -401,7 +399,7 @@ void VPMainWindowController::updatePresenceAndCallStatus(int status)
 
 void VPMainWindowController::onMyStatusChanged(const base::Notification& notification)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (m_outlets && messenger) {
         m_outlets->newStatusButton->setUserStatus(messenger->getMyPresence());
         m_outlets->newStatusButton->setNeedsDisplay(true);

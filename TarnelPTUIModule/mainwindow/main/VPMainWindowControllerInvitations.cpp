@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 
 #include <cctype>
@@ -38,9 +39,8 @@ std::string VPMainWindowController::getUserAvatarPathById(const std::optional<st
 {
     if (friendId && !friendId->empty()) {
         VPPTAppHelperAdapter* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
-        VPLoader* root = VPLoader::sharedInstance();
         if (app && app->isLoginVelaus()) {
-            VMIMMessageHelper* helper = root ? root->imMessageHelper() : nullptr;
+            auto helper = ptmanagers::imMessageHelper();
             const auto user = helper ? helper->getUserByJID(*friendId) : nullptr;
             if (user && user->isPhotoDownloaded() && user->photoUrl())
                 return *user->photoUrl();

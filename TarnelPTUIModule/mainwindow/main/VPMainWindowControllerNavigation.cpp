@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 
 #include "VCommonUI/VMProductBuildMgr.h"
@@ -26,14 +27,12 @@ constexpr long kRecordedSegment = 1;
 
 VMSIPCallHelper* mwSip()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->sipCallHelper() : nullptr;
+    return ptmanagers::sipCallHelper().get();
 }
 
 VPMeetingListMainController* mwMeetingList()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VPMeetingListHelper* helper = root ? root->meetingListController() : nullptr;
+    auto helper = ptmanagers::meetingListController();
     return helper ? helper->meetingListController() : nullptr;
 }
 
@@ -99,8 +98,7 @@ void VPMainWindowController::navigateToMeetingList()
             return;
         }
     }
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPMeetingListHelper* helper = root ? root->meetingListController() : nullptr)
+    if (auto helper = ptmanagers::meetingListController())
         helper->onSelectMeetingListTabView();
     checkSipReminderViewVisible();
     removeAndCleanStartMeetingConfirm();
@@ -190,7 +188,7 @@ void VPMainWindowController::showMeetingListHead(bool show)
 // messenger is not there to name the user.
 void VPMainWindowController::saveTabInfo(int value)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || !messenger->getMessenger())
         return;
     base::UserDefaults* defaults = base::UserDefaults::standardUserDefaults();

@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/main/MainWindowShared.h"
 #include "messaging/VMChatMgr.h"
@@ -56,7 +57,7 @@ void VPMainWindowController::toggleStatusInfo()
     if (auto item = m_outlets->mainTopMenu->itemWithTag(mainwindow::kMenuTagNote))
         item->setTitle(VPBundleHelper::localizedString(hidden ? "Add a Personal Note" : "Remove Personal Note"));
     if (hidden) {
-        if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+        if (auto messenger = ptmanagers::messengerAdapter())
             messenger->setUserSignature(std::string(), &m_noteRequestID);
     } else {
         note.setStringValue({});
@@ -91,7 +92,7 @@ void VPMainWindowController::statusTextFieldEndEdit(VMStatusMessageTextField& fi
 void VPMainWindowController::finishNoteEditing(const std::string& text)
 {
     m_outlets->statusInfo->abortEditing();
-    if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (auto messenger = ptmanagers::messengerAdapter())
         messenger->setUserSignature(text, &m_noteRequestID);
     updateStatusInfoWhenEndEditWithString(text);
     updateSettingButtonForTitle();
@@ -107,7 +108,7 @@ bool VPMainWindowController::doCommandBySelector(ui::TextField& field, std::stri
     }
     if (selector == "cancelOperation:") {
         m_outlets->statusInfo->abortEditing();
-        VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+        auto messenger = ptmanagers::messengerAdapter();
         updateStatusInfoWhenEndEditWithString(messenger ? messenger->getMyStatusInfo().value_or("") : std::string());
         updateSettingButtonForTitle();
         return true;
@@ -135,7 +136,7 @@ void VPMainWindowController::updateStatusInfoWhenEndEditWithString(const std::st
 
 void VPMainWindowController::onMyVCardIsReady(const base::Notification&)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || !m_outlets)
         return;
     const std::string note = messenger->getMyStatusInfo().value_or("");
@@ -191,7 +192,7 @@ void VPMainWindowController::updateSettingButtonForTitle()
 
 void VPMainWindowController::setBadgeLabel(const std::optional<std::string>& label)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     auto* application = ui::Application::sharedApplication();
     if ((messenger && messenger->isIMChatDisabled()) || !application)
         return;

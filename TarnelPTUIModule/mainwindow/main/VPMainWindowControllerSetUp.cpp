@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/main/MainWindowShared.h"
 
@@ -44,7 +45,7 @@ void mwWidthToTitle(VMColorfulTitleButton& button, const std::string& title, dou
 
 bool mwIMChatDisabled()
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     return messenger && messenger->isIMChatDisabled();
 }
 
@@ -56,8 +57,7 @@ bool mwSignedInWithMessagingStyle()
 
 VMPTNavigatorHelper* mwNavigator()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->navigatorHelper() : nullptr;
+    return ptmanagers::navigatorHelper().get();
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void VPMainWindowController::hyperLinkString4Button(const ui::ButtonRef& button)
 void VPMainWindowController::initUI()
 {
     changeHangoutButtonToStart();
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     updateHangoutButtonByStatus(root && root->confStatus() ? root->confStatus()->conferenceStatus() : 0);
     updateScheduleButton();
     if (!m_currentUser) {

@@ -3,6 +3,7 @@
 
 #include "VCommonUI/VMUtil.h"
 #include "core/KWMPartnerLinks.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -36,7 +37,7 @@ void VPAboutWindowController::adjustWindowInfo() { window()->setLevel(VMUtil::ge
 // Centred over the meeting window when there is one, else over the main screen.
 void VPAboutWindowController::adjustWindowPosition()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     ui::WindowRef about = window();
     if (root && about)
         about->setFrameOrigin(root->calcWindowInitialRect(about).origin);
@@ -74,8 +75,7 @@ void VPAboutWindowController::clickUpdateButton()
 void VPAboutWindowController::clickWhatNewButton()
 {
     close();
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPLoginWindowController* login = root ? root->loginController() : nullptr)
+    if (auto login = ptmanagers::loginController())
         login->showUpdateWindow();
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/VPWebJoinConfirmWindowController.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VPJoinConfHelper.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingItemAdapter.h"
@@ -68,8 +69,7 @@ void VPWebJoinConfirmWindowController::answer(bool join)
 {
     if (isWindowLoaded())
         window()->orderOut();
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPJoinConfHelper* helper = root ? root->joinConfHelper() : nullptr)
+    if (auto helper = ptmanagers::joinConfHelper())
         helper->webJoinConfirm(m_meetingItem, join);
 }
 

@@ -11,6 +11,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/InvitationItem.h"
+#include "core/PTManagers.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPLoader.h"
 #include "core/VPPTMediaHelper.h"
@@ -79,7 +80,7 @@ protected:
         ptui::test::installRootWith({ phone, nullptr, VMChatMgr::create(chatMakers), nullptr, nullptr });
         VPPTMediaHelper::setSharedForTesting(ring);
         VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
-        auto& login = *VPLoader::sharedInstance()->loginController();
+        auto& login = *ptmanagers::loginController();
         login.setMakers({ [this] {
                              m_main = VPMainWindowController::create();
                              return m_main;

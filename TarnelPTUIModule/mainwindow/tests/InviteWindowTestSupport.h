@@ -10,6 +10,7 @@
 #include "business/ITNMeetingItem.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/ITNPTAppPrimaryAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "mainwindow/invite/HangoutWindowOutlets.h"
@@ -50,7 +51,7 @@ protected:
     }
 
     sim::SimMessenger& messenger() { return ptApp().messenger(); }
-    VMMessengerAdapter& facade() { return *VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+    VMMessengerAdapter& facade() { return *ptmanagers::messengerAdapter(); }
     // A contact of the list that is a buddy of mine, with a screen name.
     sim::SimBuddy& contact(const char* jid, const char* name)
     {
@@ -61,7 +62,7 @@ protected:
         return buddy;
     }
 
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     VPHangoutWindow2Controller& invite() { return *login().hangoutWindow2Controller(); }
     const HangoutWindowOutlets& outlets() { return *invite().outlets(); }
     sim::SimMeetingItem& meeting() { return *ptApp().currentMeetingItem(); }

@@ -9,6 +9,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "business/ITNPTAppAPI.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
@@ -144,7 +145,7 @@ protected:
         login().createMainWindow();
         return *m_main;
     }
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     VPMainWindowController& main() { return *m_main; }
     const MainWindowOutlets& outlets() { return *m_main->outlets(); }
     // The root's sharing-key window; null before the first direct share.

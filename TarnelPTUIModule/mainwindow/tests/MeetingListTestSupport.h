@@ -14,6 +14,7 @@
 #include "business/ITNMeetingItem.h"
 #include "business/ITNPTAppSink.h"
 #include "business/ITTNPTUserProfile.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VMCalendarUtilHelper.h"
 #include "mainwindow/VPMainWindowController.h"
@@ -115,10 +116,10 @@ protected:
         m_main->window();
         return *m_main;
     }
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     VPMainWindowController& main() { return *m_main; }
     VPMeetingListMainController& list() { return *m_main->meetingListController(); }
-    VPMeetingListHelper& helper() { return *VPLoader::sharedInstance()->meetingListController(); }
+    VPMeetingListHelper& helper() { return *ptmanagers::meetingListController(); }
     ui::TableView& table() { return *list().outlets().meetingListTableView; }
     sim::SimMeetingHelper& meetings() { return ptApp().meetingHelper(); }
 
@@ -178,7 +179,7 @@ protected:
     // Makes the calendar's provider (the account uses Google Calendar).
     void connectCalendar()
     {
-        VPLoader::sharedInstance()->calendarUtilHelper()->setCalendarType(1);
+        ptmanagers::calendarUtilHelper()->setCalendarType(1);
     }
     // Each displayed row: "(config)", the title of a recurring or personal
     // row, else the meeting number.

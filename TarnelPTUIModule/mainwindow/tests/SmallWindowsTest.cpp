@@ -11,6 +11,7 @@
 #include "business/ITNMeetingItem.h"
 #include "business/ITNPTAppSink.h"
 #include "business/ITNPTAppMeetingAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTUtilHelper.h"
 #include "mainwindow/VMWaitingPromoteWindowController.h"
@@ -28,7 +29,7 @@ namespace {
 
 class SmallWindowsTest : public PreMeetingTest {
 protected:
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }
     size_t webJoins() { return calls().count(&ITNPTAppMeetingAPI::WebJoinConfirm); }
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
@@ -125,11 +126,11 @@ TEST_F(SmallWindowsTest, TheWebinarWaitWindowSaysWhatChangedAndTurnsItsImage)
         { 1, "The host has promoted you to a panelist." },
         { 2, "The host has changed your role to attendee." },
     };
-    VMWaitingPromoteWindowController* first = nullptr;
+    std::shared_ptr<VMWaitingPromoteWindowController> first;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         sink().OnPTAppEvent(24, c.value);
-        VMWaitingPromoteWindowController* waiting = VPLoader::sharedInstance()->waitingPromoteWindowController();
+        auto waiting = ptmanagers::waitingPromoteWindowController();
         ASSERT_NE(waiting, nullptr);
         if (!first)
             first = waiting;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/ITNMeetingHistoryItem.h"
+#include "core/PTManagers.h"
 #include "core/VMVelaCalendarAdapter.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingHelperAdapter.h"
@@ -154,7 +155,7 @@ TEST_F(VMHistoryAdaptersTest, WithoutAProfileNoCalendarTypeIsSent)
 
 TEST_F(VMHistoryAdaptersTest, TheCalendarHelperIsCleanedUpWithTheRoot)
 {
-    VMCalendarUtilHelper* calendar = VPLoader::sharedInstance()->calendarUtilHelper();
+    auto calendar = ptmanagers::calendarUtilHelper();
     ASSERT_NE(calendar, nullptr);
     calendar->cleanup();
     EXPECT_EQ(calendar->calendarAdapter(), nullptr);

@@ -10,6 +10,7 @@
 #include "VCommonUI/VMUtil.h"
 #include "base/NotificationCenter.h"
 #include "business/ITNPTAppPrimaryAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPAboutWindowController.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -48,7 +49,7 @@ protected:
         VMProductBuildMgr::setEdition("base");
     }
 
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     VPAboutWindowController& showAbout()
     {
         login().showAboutDialog();
@@ -102,7 +103,7 @@ TEST_F(VPAboutWindowControllerTest, TextsAndTheirPlacesInTheBaseEdition)
     EXPECT_DOUBLE_EQ(about.updateButton()->frame().minX(), about.avaibleString()->frame().maxX() + 5);
     EXPECT_DOUBLE_EQ(about.newButton()->frame().minX(), about.updateButton()->frame().maxX() + 5);
     EXPECT_EQ(about.window()->level(), VMUtil::getNormalWindowLevel());
-    EXPECT_EQ(about.window()->frame().origin, VPLoader::sharedInstance()->calcWindowInitialRect(about.window()).origin);
+    EXPECT_EQ(about.window()->frame().origin, ptmanagers::loader()->calcWindowInitialRect(about.window()).origin);
 
     EXPECT_EQ(about.allRightReserved()->stringValue(), " All rights reserved.");
     EXPECT_FALSE(about.allRightReserved()->isHidden());

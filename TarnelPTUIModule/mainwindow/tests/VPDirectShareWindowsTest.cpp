@@ -10,6 +10,7 @@
 #include "business/DirectShareRecords.h"
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTAppSink.h"
+#include "core/PTManagers.h"
 #include "core/VMDirectShareMgr.h"
 #include "core/VMPTUIMgr.h"
 #include "core/VPLoader.h"
@@ -33,7 +34,7 @@ protected:
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         ptApp().setAnswer(&ITNPTAppMeetingAPI::SendDirectShareRequest, 1);
     }
-    VMDirectShareMgr& manager() { return *VPLoader::sharedInstance()->ptUIMgr()->directShareMgr(); }
+    VMDirectShareMgr& manager() { return *ptmanagers::directShareMgr(); }
     VPDirectShareLoginWindow& key() { return *manager().getShareLoginWindow(); }
     VPDirectShareControlPanel& strip() { return *manager().getShareControlPanel(); }
     ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }

@@ -9,6 +9,7 @@
 #include "base/NotificationCenter.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNPTAppUICommandLogAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "messaging/VPFriend.h"
@@ -96,7 +97,7 @@ TEST_F(VPMainWindowControllerActionsTest, JoinAndStartWithoutVideoFollowWhetherJ
     for (bool canJoin : { true, false }) {
         SCOPED_TRACE(canJoin);
         setCallStatus(canJoin ? 0 : 1);
-        ASSERT_EQ(VPLoader::sharedInstance()->canJoinByIDNow(), canJoin);
+        ASSERT_EQ(ptmanagers::loader()->canJoinByIDNow(), canJoin);
         main().updateHangoutButtonByStatus(0);
         EXPECT_EQ(outlets().joinMeetingButton->isEnabled(), canJoin);
         EXPECT_EQ(outlets().sharOnlyButton->isEnabled(), canJoin);

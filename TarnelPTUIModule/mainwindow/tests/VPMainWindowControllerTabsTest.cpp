@@ -5,6 +5,7 @@
 #include "base/UserDefaults.h"
 #include "business/IVelaMessenger.h"
 #include "business/ITNPTAppScheduleAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "qorlib/QorSettings.h"
@@ -41,7 +42,7 @@ TEST_F(VPMainWindowControllerTabsTest, TheMeetingListTabIsSavedUnderTheUsersJID)
         SCOPED_TRACE(c.key);
         ptApp().messenger().setMyself(c.jid);
         open();
-        VPPTAppInterfaceAdapter::sharedMessengerAdapter()->cleanup();
+        ptmanagers::messengerAdapter()->cleanup();
         main().navigateToMeetingList();
         EXPECT_EQ(savedTab(c.key), 2);
         EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabMeetingList);

@@ -9,6 +9,7 @@
 #include "MeetingListTestSupport.h"
 #include "VCommonUI/VMButton.h"
 #include "business/ITNPTAppAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTNavigatorHelper.h"
 #include "core/VPLoader.h"
 #include "mainwindow/list/VPMeetingListItemView.h"
@@ -77,7 +78,7 @@ protected:
 TEST_F(VPMainWindowNavigatorTest, TheWindowOpensOnHomeWithItsPageButtonsAlongTheBottom)
 {
     openWithTheDaysListings();
-    VMPTNavigatorHelper* navigator = VPLoader::sharedInstance()->navigatorHelper();
+    auto navigator = ptmanagers::navigatorHelper();
     ASSERT_NE(navigator->navigatorController(), nullptr) << "the window's navigator registered with the module root";
     const double pagesBottom = main().window()->contentView()->convertRectFromView(
         findView(main().window(), "tabView")->frame(), findView(main().window(), "tabView")->superview().get()).origin.y;

@@ -6,6 +6,7 @@
 #include "MeetingListTestSupport.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/ITNPTAppMeetingAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "VCommonUI/VPAlert.h"
 #include "mainwindow/list/VPMeetingListActionImp.h"
@@ -165,7 +166,7 @@ TEST_F(VPMeetingListActionsTest, AMissingRecordingShowsASelfClosingAlert)
 
     EXPECT_TRUE(launcher->played.empty());
     EXPECT_TRUE(opened.empty());
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    auto alerts = ptmanagers::alertMgr();
     ASSERT_NE(alerts, nullptr);
     ASSERT_NE(alerts->alert(), nullptr);
     EXPECT_EQ(alerts->alert()->alertContent(), "This file does not exist.");

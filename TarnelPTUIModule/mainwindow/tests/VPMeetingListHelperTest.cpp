@@ -4,6 +4,7 @@
 #include "MeetingListTestSupport.h"
 #include "business/ITNPTAppAPI.h"
 #include "business/PTAppSinkRecords.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "sim/SimMeetingHistoryItem.h"
 
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(VPMeetingListHelperTest, TheRealRootMakesTheHelperAndTheCalendarHelperAndTheLayoutMakesTheList)
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     ASSERT_NE(root->meetingListController(), nullptr);
     ASSERT_NE(root->calendarUtilHelper(), nullptr);
     EXPECT_NE(root->calendarUtilHelper()->calendarAdapter(), nullptr);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "VCommonUI/VMPTRoundImageView.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPAvatarLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -58,7 +59,7 @@ ui::ImageRef VMChatCommonAPI::getUserAvatarByFriendInfo(const std::shared_ptr<VP
 
 ui::ImageRef VMChatCommonAPI::getUserAvatarByID(const std::string& jid)
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     auto buddy = messenger ? messenger->getBuddyByJID(jid) : nullptr;
     if (!buddy)
         return nullptr;

@@ -4,6 +4,7 @@
 #include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
 #include "business/IVelaPublicRoomSearch.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMChatUIEvents.h"
@@ -117,7 +118,7 @@ void VMIMMsgSinkWrapper::connectionReported(uint32_t code)
         m_userListEvents->onConnectRetrurn(code);
     if (m_connectType == previous)
         return;
-    if (VMChatMgr* chat = VPLoader::sharedChatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onConnectedReturn(code);
     if (m_userListEvents)
         m_userListEvents->updateChatSessionList();

@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "messaging/VMChatMgr.h"
 
 #include "business/IQorAudioAPI.h"
@@ -73,7 +74,7 @@ bool VMChatMgr::hasVoiceSpeaking() const { return m_audioHandle != kNoSoundHandl
 void VMChatMgr::cleanUpAudioDevice()
 {
     IQorAudioAPI* audio = VMPTHelper::getAudioApi();
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (audio && !(root && root->isSettingWindowShow()))
         audio->ReleaseSelectedAudioDevice();
 }

@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "messaging/VMChatMgr.h"
 
 #include <algorithm>
@@ -62,8 +63,7 @@ bool VMChatMgr::existsAvailableInternetConnection() { return VMPNetworkConnectio
 
 void VMChatMgr::refreshSessionListThroughBridge()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMIMMessageHelper* helper = root ? root->imMessageHelper() : nullptr;
+    auto helper = ptmanagers::imMessageHelper();
     if (auto bridge = helper ? helper->imSinkWrapper() : nullptr)
         bridge->onChatSessionListUpdated();
 }

@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "messaging/VMChatMgr.h"
 
 #include "business/IQorAudioAPI.h"
@@ -40,8 +41,7 @@ int64_t VMChatMgr::callStatus() const
 
 bool VMChatMgr::isInSIPCall() const
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr;
+    auto sip = ptmanagers::sipCallHelper();
     return sip && sip->isInSIPCall();
 }
 

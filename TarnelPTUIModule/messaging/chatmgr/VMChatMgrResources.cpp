@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "messaging/VMChatMgr.h"
 
 #include <filesystem>
@@ -214,8 +215,7 @@ void VMChatMgr::onOutdatedHistoryRemoved(const IDs& sessionIDs)
 void VMChatMgr::addCallHistory(const std::string& meetingID, const std::string& callJID, int32_t callType,
                                bool isAudioType, const std::string& msgID, base::Date dateTime)
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMCallHistoryHelper* history = root ? root->callHistoryHelper() : nullptr)
+    if (auto history = ptmanagers::callHistoryHelper())
         history->addMeetingCallHistory(callJID, meetingID, true, static_cast<uint32_t>(callType), isAudioType ? 1 : 0,
                                        msgID, dateTime);
 }

@@ -2,6 +2,7 @@
 
 #include "TNPTUI/CTNPTUI.h"
 #include "business/ITNPTAppAPI.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "mainwindow/VPMainWindowController.h"
@@ -9,20 +10,19 @@
 
 namespace contact_events {
 
-VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+VMMessengerAdapter* messenger() { return ptmanagers::messengerAdapter().get(); }
 
 VMChatMgr* chatMgr()
 {
-    return VPLoader::sharedChatMgr();
+    return ptmanagers::chatMgr().get();
 }
 
 VPLoginWindowController* loginController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
-VPMainWindowController* mainWindowController() { return VPLoader::sharedMainWindowController(); }
+VPMainWindowController* mainWindowController() { return ptmanagers::mainWindowController().get(); }
 
 VMPTIMContentViewController* panel()
 {

@@ -1,5 +1,6 @@
 #include "messaging/VMIMChatUIEvents.h"
 
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -16,7 +17,7 @@ namespace {
 // The texts are shown as they stand, not localized.
 void alertFailure(const char* what, int32_t result)
 {
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+    if (auto alerts = ptmanagers::alertMgr())
         alerts->showAlertWithInfo(std::string(what) + " failed. Error:" + std::to_string(static_cast<long>(result)));
 }
 

@@ -6,6 +6,7 @@
 #include "base/RunLoop.h"
 #include "chatlists/VMFileSharingWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMPTAlertMgr.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
@@ -184,7 +185,7 @@ void VMIMUserListEvents::onUserStatus(const std::string& name, int32_t status)
         return;
     const bool set = adapter->setPresenct(status);
     if (name == kUserStatusMessageChangedNotification && !set) {
-        if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+        if (auto alerts = ptmanagers::alertMgr())
             alerts->showAlertWithInfo("Set your custom message failed.");
         return;
     }

@@ -6,6 +6,7 @@
 #include "business/IVelaMessenger.h"
 #include "business/IVelaPublicRoomSearch.h"
 #include "chatlists/VMIMMessageHelper.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
@@ -59,8 +60,7 @@ void storeRequestId(const QorText& requestId, VMMessengerAdapter::Text* requestI
 
 std::shared_ptr<VMIMMsgSinkWrapper> sinkBridge()
 {
-    VPLoader* loader = VPLoader::sharedInstance();
-    VMIMMessageHelper* helper = loader ? loader->imMessageHelper() : nullptr;
+    auto helper = ptmanagers::imMessageHelper();
     return helper ? helper->imSinkWrapper() : nullptr;
 }
 

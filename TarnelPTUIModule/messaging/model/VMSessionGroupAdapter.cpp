@@ -2,6 +2,7 @@
 
 #include "business/IVelaGroup.h"
 #include "core/AdapterText.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -71,7 +72,7 @@ std::shared_ptr<VMBuddyAdapter> VMSessionGroupAdapter::getBuddyAt(size_t index) 
 
 bool VMSessionGroupAdapter::amIAdmin() const
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return false;
     const std::string myself = messenger->getMySelfJID();
@@ -86,7 +87,7 @@ bool VMSessionGroupAdapter::amIAdmin() const
 
 VMSessionGroupAdapter::BuddyList VMSessionGroupAdapter::getBuddiesWithoutMyself() const
 {
-    VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    auto messenger = ptmanagers::messengerAdapter();
     const std::string myself = messenger ? messenger->getMySelfJID() : std::string();
     BuddyList others;
     for (const auto& buddy : m_buddies) {

@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
@@ -27,11 +28,11 @@ std::string localizedFormat(std::string_view key, const std::vector<std::string>
     return base::stringWithFormat(VPBundleHelper::localizedString(key), arguments);
 }
 
-VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+VMMessengerAdapter* messenger() { return ptmanagers::messengerAdapter().get(); }
 
 VMChatMgr* chatMgr()
 {
-    return VPLoader::sharedChatMgr();
+    return ptmanagers::chatMgr().get();
 }
 
 } // namespace im_sink

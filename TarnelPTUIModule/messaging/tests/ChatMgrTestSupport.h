@@ -17,6 +17,7 @@
 #include "business/IVelaChatSession.h"
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessage.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
@@ -306,7 +307,7 @@ protected:
         auto made = Manager::create(makers());
         m_chat = made;
         installRootWith({ phone, meetingList, made, nullptr, nullptr }, history);
-        auto& login = *VPLoader::sharedInstance()->loginController();
+        auto& login = *ptmanagers::loginController();
         login.setMakers({ [this] {
                              VPMainWindowController::Makers main;
                              main.imContent = [this] { return panel; };

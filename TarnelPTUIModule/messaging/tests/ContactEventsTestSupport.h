@@ -9,6 +9,7 @@
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "chatlists/VMFileSharingWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
@@ -258,7 +259,7 @@ protected:
         MessengerFacadeTest::TearDown();
     }
 
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     VPMainWindowController& main() { return *m_main; }
     void setDirectoryMode(bool on) { ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsDirectoryModeON, on); }
     void setAutoResponse(bool on) { ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsAutoResponseON, on); }

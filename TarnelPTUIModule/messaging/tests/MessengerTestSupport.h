@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "business/IVelaBuddy.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -19,7 +20,7 @@ protected:
     using QorString = Qor::CStringT<char>;
 
     sim::SimMessenger& messenger() { return ptApp().messenger(); }
-    VMMessengerAdapter& facade() { return *VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+    VMMessengerAdapter& facade() { return *ptmanagers::messengerAdapter(); }
 
     // A contact of the list that is a buddy, with a screen name and presence.
     sim::SimBuddy& contact(const char* jid, const char* name, int32_t presence = 0)

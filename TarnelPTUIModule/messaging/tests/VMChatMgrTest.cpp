@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "messaging/VMChatMgr.h"
 
 #include <gtest/gtest.h>
@@ -311,7 +312,7 @@ TEST_F(VMChatMgrTest, NotificationSettingChangesReachTheSettingsWindowAndTheGrou
 {
     auto& chats = makeChatMgr();
     auto page = std::make_shared<NotificationsPage>();
-    VPLoader::sharedInstance()->loginController()->setSettingWindowController(page);
+    ptmanagers::loginController()->setSettingWindowController(page);
     session("team@conference");
     chats.openSessionWindow("team@conference");
     settings->groupTypes["team@conference"] = 3;
@@ -328,7 +329,7 @@ TEST_F(VMChatMgrTest, NotificationSettingChangesReachTheSettingsWindowAndTheGrou
     log->lines.clear();
     post("SettingGroupNotification", { { "team@conference", 3 } });
     EXPECT_EQ(log->lines, std::vector<std::string> { "team@conference onGroupNotificationChanged 3" });
-    VPLoader::sharedInstance()->loginController()->setSettingWindowController(nullptr);
+    ptmanagers::loginController()->setSettingWindowController(nullptr);
 }
 
 } // namespace

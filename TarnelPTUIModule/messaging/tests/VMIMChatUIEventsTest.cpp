@@ -8,6 +8,7 @@
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessage.h"
 #include "business/IVelaMessenger.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMPTAlertMgr.h"
 #include "messaging/VMIMChatUIEvents.h"
@@ -19,7 +20,7 @@ using Messenger = IVelaMessenger;
 
 std::string alertShown()
 {
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    auto alerts = ptmanagers::alertMgr();
     VPAlert* alert = alerts ? alerts->alert() : nullptr;
     return alert && alert->isVisible() ? alert->alertContent() : std::string();
 }
@@ -68,7 +69,7 @@ TEST_F(VMIMChatUIEventsTest, AFailedGroupOperationIsExplainedAndChangesNothing)
         c.raise(*events, c.result);
         EXPECT_EQ(alertShown(), c.alert);
         EXPECT_TRUE(log->lines.empty());
-        VMPTAlertMgr::sharedAlertMgr()->closeAlert();
+        ptmanagers::alertMgr()->closeAlert();
         c.raise(*events, 0);
         EXPECT_EQ(log->lines, std::vector<std::string> { c.success });
         EXPECT_EQ(alertShown(), "");

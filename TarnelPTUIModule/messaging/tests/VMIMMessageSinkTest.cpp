@@ -13,6 +13,7 @@
 #include "business/GroupMemberReader.h"
 #include "business/LinkCrawler.h"
 #include "business/UnsupportMessageHelper.h"
+#include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "sim/SimLinkCrawler.h"
@@ -66,7 +67,7 @@ TEST_F(VMIMMessageSinkTest, AMissingCrawlerIsSkippedBothWays)
 TEST_F(VMIMMessageSinkTest, UnregisteringForgetsTheOwnJIDTheFacadeKept)
 {
     messenger().setMyself("me@x");
-    VMMessengerAdapter& facade = *VPPTAppInterfaceAdapter::sharedMessengerAdapter();
+    VMMessengerAdapter& facade = *ptmanagers::messengerAdapter();
     ASSERT_EQ(facade.getMySelfJID(), "me@x");
     messenger().setMyself("next@x");
     EXPECT_EQ(facade.getMySelfJID(), "me@x") << "kept while signed in";

@@ -6,6 +6,7 @@
 #include "base/NotificationCenter.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IVelaMessenger.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "VCommonUI/VPAlert.h"
 #include "chatlists/VMIMMessageHelper.h"
@@ -32,7 +33,7 @@ protected:
 
 std::string shownAlert()
 {
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    auto alerts = ptmanagers::alertMgr();
     VPAlert* alert = alerts ? alerts->alert() : nullptr;
     return alert && alert->isVisible() ? alert->alertContent() : std::string();
 }
@@ -214,7 +215,7 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.notification) + " " + std::to_string(c.status));
-        if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+        if (auto alerts = ptmanagers::alertMgr())
             alerts->closeAlert();
         chat->settings->turnedOff = 0;
         log->lines.clear();

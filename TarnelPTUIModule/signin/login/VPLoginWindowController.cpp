@@ -6,6 +6,7 @@
 #include "base/UserDefaults.h"
 #include "base/ValueTransformer.h"
 #include "chatlists/VPHUDWindowManager.h"
+#include "core/PTManagers.h"
 #include "core/VMLarkspanCodeHelper.h"
 #include "core/VMVelaUsLoginHelper.h"
 #include "core/VMWebOperationsHelper.h"
@@ -117,8 +118,7 @@ void VPLoginWindowController::cleanUp()
 {
     // Null when the destructor runs it.
     auto keepAlive = weakSelf<VPLoginWindowController>().lock();
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VMSIPCallHelper* sip = root ? root->sipCallHelper() : nullptr)
+    if (auto sip = ptmanagers::sipCallHelper())
         if (VMSIPWarningDlgController* warning = sip->sipWarningDlgMgr())
             warning->closeWhenDelegateRelease(this);
     m_delayed.cancelAll();

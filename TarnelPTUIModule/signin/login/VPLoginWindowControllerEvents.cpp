@@ -1,6 +1,7 @@
 // Sign-in and sign-out events: the browser sign-out, the messenger's reconnect,
 // roster and sign-in results, the business sign-in result and the end of a
 // sign-out.
+#include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 
 #include "VCommonUI/VMBlockAlert.h"
@@ -55,13 +56,12 @@ int wparam(const base::Notification& notification)
 
 VMChatMgr* chatMgr()
 {
-    return VPLoader::sharedChatMgr();
+    return ptmanagers::chatMgr().get();
 }
 
 VMSIPCallHelper* sipCallHelper()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->sipCallHelper() : nullptr;
+    return ptmanagers::sipCallHelper().get();
 }
 
 } // namespace
@@ -212,8 +212,7 @@ void VPLoginWindowController::sinkWebLoginNotification(const base::Notification&
 void VPLoginWindowController::updateCalendarLoginType()
 {
     VPUserProfileAdapter* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
-    VPLoader* root = VPLoader::sharedInstance();
-    VMCalendarUtilHelper* calendar = root ? root->calendarUtilHelper() : nullptr;
+    auto calendar = ptmanagers::calendarUtilHelper();
     if (!profile || !calendar)
         return;
     int type = 0;

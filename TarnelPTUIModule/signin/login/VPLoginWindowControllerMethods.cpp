@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ void VPLoginWindowController::clickErrorRetryButton()
 void VPLoginWindowController::closeAlertsBeforeLogin()
 {
     VMBlockAlert::forceCloseAllAlerts();
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr()) {
+    if (auto alerts = ptmanagers::alertMgr()) {
         alerts->closeAlertWithType(1);
         alerts->closeAlertWithType(2);
     }

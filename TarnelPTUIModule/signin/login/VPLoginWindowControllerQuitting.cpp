@@ -1,4 +1,5 @@
 // Quitting, the end of a meeting and the meeting-call status.
+#include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 
 #include "base/NotificationCenter.h"
@@ -60,7 +61,7 @@ std::string warningText(int reason)
 
 void VPLoginWindowController::processWillTerminateNotification(const base::Notification&)
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     const bool needConfirm = root && root->needsConfirmWhenClosingPT();
     if (m_settingWindowController)
         m_settingWindowController->closeSettingsWindow();
@@ -72,7 +73,7 @@ void VPLoginWindowController::startQuittingPT()
 {
     if (m_settingWindowController)
         m_settingWindowController->onVelaQuitting();
-    if (VPLoader* root = VPLoader::sharedInstance())
+    if (auto root = ptmanagers::loader())
         root->setIsPTStartQuiting(true);
     m_inTerminateProcess = true;
     if (auto main = std::exchange(m_mainWindowController, nullptr))
@@ -94,7 +95,7 @@ void VPLoginWindowController::preLeavingPT()
 
 void VPLoginWindowController::processQuitingAction()
 {
-    if (VMChatMgr* chat = VPLoader::sharedChatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onVelaLogOut();
     m_inTerminateProcess = false;
     base::NotificationCenter::defaultCenter()->post(
@@ -114,7 +115,7 @@ void VPLoginWindowController::onConfLeavingInfoNotification(const base::Notifica
     } else if (reason & kLeaveByUser) {
         updatePTStatusAfterConferenceEnded();
     } else if (reason & kWarningBits) {
-        VPLoader* root = VPLoader::sharedInstance();
+        auto root = ptmanagers::loader();
         const bool feedbackShowing = root && root->isFeedbackWindowShowing();
         if (!((reason & kEndedByHost) && feedbackShowing))
             showWarningAfterConferenceEnded(reason);
@@ -130,7 +131,7 @@ bool VPLoginWindowController::shouldOfferExitUpdate()
 
 void VPLoginWindowController::updatePTStatusAfterConferenceEnded()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (root && root->isUpdateWindowExist())
         return;
     const std::string leftText = localized("You have left this meeting.");
@@ -156,7 +157,7 @@ void VPLoginWindowController::showWarningAfterConferenceEnded(int reason)
         showUpdateWindowWithInfo(text);
         return;
     }
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+    if (auto alerts = ptmanagers::alertMgr())
         alerts->showAlertWithInfo(text, kAlertCloseSeconds, 0);
 }
 
@@ -169,7 +170,7 @@ void VPLoginWindowController::closeInviteWindowAfterMeeting(const std::optional<
     }
     if (!meetingNumber || meetingNumber->empty())
         return;
-    if (VMMessengerAdapter* messenger = VPPTAppInterfaceAdapter::sharedMessengerAdapter())
+    if (auto messenger = ptmanagers::messengerAdapter())
         messenger->notifyLeaveMeeting(std::strtoll(meetingNumber->c_str(), nullptr, 10));
 }
 

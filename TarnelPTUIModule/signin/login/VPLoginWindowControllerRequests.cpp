@@ -1,6 +1,7 @@
 // Requests that reach the controller from web pages, the meeting and the
 // system: web start and join, claim host, sleep, pop-up tips, the settings
 // and invite windows, and the small windows and pages it opens.
+#include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 
 #include "VCommonUI/VMSpeecher.h"
@@ -104,7 +105,7 @@ void VPLoginWindowController::onIPCWebStartLaunchCall(const base::Notification&)
         return;
     if (app->launchCallForWebStart() != kTooOldForMeeting)
         return;
-    if (VPLoader* root = VPLoader::sharedInstance())
+    if (auto root = ptmanagers::loader())
         root->showUpdateWindow();
 }
 
@@ -302,7 +303,7 @@ void VPLoginWindowController::showTellYourFirends() { openBrowserPage(kPageTellF
 
 void VPLoginWindowController::showWebStartMeetingRestrictedDomainAlert()
 {
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+    if (auto alerts = ptmanagers::alertMgr())
         alerts->showAlertWithInfo(localized("You are not authorized to start the meeting using the credentials you signed in with."));
 }
 

@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 
 #include "VCommonUI/VMProductBuildMgr.h"
@@ -73,7 +74,7 @@ void VPLoginWindowController::authSuccessfulNotification(const base::Notificatio
 void VPLoginWindowController::handleLoggedAuthResult(const base::Dictionary& info, const std::string& type)
 {
     if (m_logged) {
-        if (VMChatMgr* chat = VPLoader::sharedChatMgr())
+        if (auto chat = ptmanagers::chatMgr())
             chat->cleanUp();
         signOutNotification(base::Notification("Noti_SignOut", {}, base::Dictionary { { "param", base::Value(false) } }));
     }
@@ -208,7 +209,7 @@ void VPLoginWindowController::showRestrictedLoginDomainAlert()
         showErrorMessage(signInFailureText());
         return;
     }
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+    if (auto alerts = ptmanagers::alertMgr())
         alerts->showAlertWithInfo(restrictedDomainsText() + "\n" + list);
 }
 
@@ -219,6 +220,6 @@ void VPLoginWindowController::showWebLoginRestrictedDomainAlert()
     const std::string list = restrictedDomainListText();
     if (!list.empty())
         message += "\n" + restrictedDomainsText() + "\n" + list;
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+    if (auto alerts = ptmanagers::alertMgr())
         alerts->showAlertWithInfo(message);
 }

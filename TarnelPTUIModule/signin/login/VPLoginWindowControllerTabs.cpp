@@ -1,3 +1,4 @@
+#include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 
 #include "VCommonUI/VMProductBuildMgr.h"
@@ -86,7 +87,7 @@ void VPLoginWindowController::switchToPreLoginTab()
 
 void VPLoginWindowController::updateJoinMeetingButton()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     m_outlets->joinMeetingButton->setEnabled(root && root->canJoinByIDNow());
 }
 

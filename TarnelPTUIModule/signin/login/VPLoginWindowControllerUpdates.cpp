@@ -1,5 +1,6 @@
 // Which update prompt shows, and when: the optional new-version prompt, the
 // exit-update prompt after a meeting, or the module root's forced-update window.
+#include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 
 #include "core/VPLoader.h"
@@ -42,7 +43,7 @@ void VPLoginWindowController::newVersionReadyNotification(const base::Notificati
         about->switchToNewVersionTab();
         return;
     }
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (!forced && root && root->isInMeeting())
         return;
     showUpdateWindow();
@@ -52,7 +53,7 @@ void VPLoginWindowController::newVersionReadyNotification(const base::Notificati
 // forced report arrived.
 bool VPLoginWindowController::forcedUpdateWindowTakesOver()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     if (root && root->isUpdateWindowExist())
         return true;
     if (!m_lastUpdateForced)
@@ -117,6 +118,6 @@ void VPLoginWindowController::downloadProgressUpdatedNotification(const base::No
 
 void VPLoginWindowController::confUpdateWindowNotification(const base::Notification&)
 {
-    if (VPLoader* root = VPLoader::sharedInstance())
+    if (auto root = ptmanagers::loader())
         root->showUpdateWindow();
 }

@@ -11,6 +11,7 @@
 #include "business/ITTNPTUserProfile.h"
 #include "chatlists/VPHUDWindowManager.h"
 #include "chatlists/VPHUDWindowModel.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "scheduling/VMCalendarProvider.h"
@@ -23,7 +24,7 @@ namespace {
 
 void closeAlert()
 {
-    if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+    if (auto alerts = ptmanagers::alertMgr())
         alerts->closeAlert();
 }
 
@@ -56,7 +57,7 @@ TEST_F(SignInEventsTestCase, QuittingInAMeetingAsksTheMeetingToLeaveThenTearsDow
     EXPECT_EQ(*notes, (std::vector<std::string> { "settings onVelaQuitting", "main cleanUp", "settings cleanUp",
                                                    "Noti_StopPreLoadingConference" }));
     EXPECT_EQ(login().mainWindowController(), nullptr);
-    EXPECT_TRUE(VPLoader::sharedInstance()->isPTStartQuiting());
+    EXPECT_TRUE(ptmanagers::loader()->isPTStartQuiting());
     EXPECT_TRUE(login().inTerminateProcess());
 
     postParam("Noti_IPC_CallStatusChange", base::Value(1));
@@ -87,7 +88,7 @@ TEST_F(SignInEventsTestCase, NoMeetingMeansNoConfirmationAndAGoogleSignInSignsOu
 TEST_F(SignInEventsTestCase, TheLeaveReasonChoosesTheWarning)
 {
     useRecordingNeighbours();
-    VPLoader::sharedInstance()->showFeedbackWindowWithString("");
+    ptmanagers::loader()->showFeedbackWindowWithString("");
     advance(0.5);
     struct Case {
         int reason;

@@ -10,6 +10,7 @@
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "business/ITNPTAppUICommandLogAPI.h"
 #include "business/ITNPTSettingHelper.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VMVelaUsLoginHelper.h"
 #include "core/VPPTUtilHelper.h"
@@ -140,7 +141,7 @@ TEST_F(SignInMethodsTest, AGoogleCodeResultSignsInAndTheAnswerChoosesWhatFollows
         EXPECT_EQ(login().currentLoginType(), "google");
         EXPECT_EQ(tab(), c.tab) << c.answer;
         EXPECT_EQ(alertText(), c.alert) << c.answer;
-        if (VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr())
+        if (auto alerts = ptmanagers::alertMgr())
             alerts->closeAlert();
     }
     EXPECT_EQ(outlets().errorLabel->stringValue(), kFailureText);

@@ -6,6 +6,7 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "business/ITNPTAppAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMWebOperationsHelper.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
@@ -64,13 +65,13 @@ TEST_F(SignInRequestsTest, AWebStartTooOldForTheMeetingOpensTheForcedWindowEvenA
     ptApp().setAnswer(&ITNPTAppPrimaryAPI::NeedDoWebStart, true);
     ptApp().setAnswer(&ITNPTAppPrimaryAPI::LaunchCallForWebStart, int32_t { 8 });
     post("Noti_IPC_Web_Start_LaunchCall", {});
-    EXPECT_TRUE(VPLoader::sharedInstance()->isUpdateWindowExist());
+    EXPECT_TRUE(ptmanagers::loader()->isUpdateWindowExist());
     EXPECT_FALSE(login().window()->isVisible());
 
-    VPLoader::sharedInstance()->updateWindowController()->close();
+    ptmanagers::updateWindowController()->close();
     ptApp().setAnswer(&ITNPTAppPrimaryAPI::NeedDoWebStart, false);
     post("Noti_IPC_Web_Start_LaunchCall", {});
-    EXPECT_FALSE(VPLoader::sharedInstance()->isUpdateWindowExist()) << "no pending web start, no launch";
+    EXPECT_FALSE(ptmanagers::loader()->isUpdateWindowExist()) << "no pending web start, no launch";
 }
 
 TEST_F(SignInRequestsTest, SleepTellsTheMeetingAndEndsAllCalls)
@@ -167,7 +168,7 @@ protected:
 
 TEST_F(SignInWithoutBusinessTest, EventsFindNothingToAskAndDoNothingFurther)
 {
-    ASSERT_NE(VPLoader::sharedInstance(), nullptr);
+    ASSERT_NE(ptmanagers::loader(), nullptr);
     std::vector<int32_t> calendarTypes;
     VMCalendarProvider::setFactory([&calendarTypes](int32_t type, IVelaCalendarSinkInterface*) {
         calendarTypes.push_back(type);
@@ -183,7 +184,7 @@ TEST_F(SignInWithoutBusinessTest, EventsFindNothingToAskAndDoNothingFurther)
     EXPECT_TRUE(calendarTypes.empty()) << "no profile, no calendar type";
     EXPECT_EQ(login().webOperationsHelper(), nullptr);
     EXPECT_EQ(posted.count(), 0u) << "not signed in: the claim signs in rather than out";
-    EXPECT_FALSE(VPLoader::sharedInstance()->isUpdateWindowExist());
+    EXPECT_FALSE(ptmanagers::loader()->isUpdateWindowExist());
     VMCalendarProvider::setFactory(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPAlert.h"
 #include "base/NotificationCenter.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
@@ -24,7 +25,7 @@ namespace signin::test {
 // The text of the module's alert while it is on screen, else "".
 inline std::string alertText()
 {
-    VMPTAlertMgr* alerts = VMPTAlertMgr::sharedAlertMgr();
+    auto alerts = ptmanagers::alertMgr();
     VPAlert* alert = alerts ? alerts->alert() : nullptr;
     return alert && alert->isVisible() ? alert->alertContent() : std::string();
 }
@@ -108,7 +109,7 @@ protected:
         VMProductBuildMgr::setEdition("base");
     }
 
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     const LoginWindowOutlets& outlets() { return *login().outlets(); }
     std::string tab() { return login().selectedTabIdentifier(); }
     // The real main window, observed, and a recording SSO window, made by the

@@ -5,6 +5,7 @@
 #include "VCommonUI/VPAlert.h"
 #include "VCommonUI/VMUtil.h"
 #include "base/UserDefaults.h"
+#include "core/PTManagers.h"
 #include "core/VPPTUtilHelper.h"
 #include "qorlib/QorSettings.h"
 #include "core/VMPTAlertMgr.h"
@@ -45,7 +46,7 @@ class UpdatePromptsTest : public SignInEventsTest {
 protected:
     VPNewVersionUpdateWindowController& optional() { return *login().versionUpdateWindowController(); }
     VMMeetingExitUpdateWindowController& exitPrompt() { return *login().exitAndUpdateWindow(); }
-    VPNewVersionUpdateWindowController& forced() { return *VPLoader::sharedInstance()->updateWindowController(); }
+    VPNewVersionUpdateWindowController& forced() { return *ptmanagers::updateWindowController(); }
     static void report(bool forced) { postParam("Noti_PT_NewVersionReady", base::Value(forced)); }
 };
 
@@ -56,7 +57,7 @@ TEST_F(UpdatePromptsTest, AnOptionalReportInAMeetingWaitsForTheUserToLeave)
     EXPECT_TRUE(login().isNewVersionAvailable());
     EXPECT_FALSE(optional().isWindowVisible());
     EXPECT_FALSE(exitPrompt().isWindowVisible());
-    EXPECT_FALSE(VPLoader::sharedInstance()->isUpdateWindowExist());
+    EXPECT_FALSE(ptmanagers::loader()->isUpdateWindowExist());
 
     setCallStatus(0);
     leave(0x02);
@@ -72,7 +73,7 @@ TEST_F(UpdatePromptsTest, AForcedReportInAMeetingOpensTheRootsWindowAndClosesThe
     setCallStatus(2);
     ASSERT_TRUE(login().window()->isVisible());
     report(true);
-    EXPECT_TRUE(VPLoader::sharedInstance()->isUpdateWindowExist());
+    EXPECT_TRUE(ptmanagers::loader()->isUpdateWindowExist());
     EXPECT_TRUE(forced().isNewVersionAvailable() || forced().isWindowVisible());
     EXPECT_FALSE(login().window()->isVisible());
     EXPECT_FALSE(optional().isWindowVisible());
@@ -91,7 +92,7 @@ TEST_F(UpdatePromptsTest, WithAboutOpenAReportOnlySwitchesItsTab)
     post("Noti_PT_No_NewVersion", {});
     post("Noti_PT_AutoUpdate_CheckFailed", {});
     EXPECT_EQ(about->tabs, (std::vector<std::string> { "new", "none", "error" }));
-    EXPECT_FALSE(VPLoader::sharedInstance()->isUpdateWindowExist());
+    EXPECT_FALSE(ptmanagers::loader()->isUpdateWindowExist());
     EXPECT_TRUE(login().window()->isVisible());
     EXPECT_TRUE(login().isNewVersionAvailable());
 }

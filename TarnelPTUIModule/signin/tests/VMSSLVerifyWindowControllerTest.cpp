@@ -8,6 +8,7 @@
 #include "SignInTestSupport.h"
 #include "TNPTUI/CTNPTUI.h"
 #include "business/ITNPTAppPrimaryAPI.h"
+#include "core/PTManagers.h"
 #include "signin/VMSSLVerifyWindowController.h"
 
 namespace signin::test {
@@ -33,8 +34,8 @@ class VMSSLVerifyWindowControllerTest : public SignInTest {
 protected:
     VMSSLVerifyWindowController& verify()
     {
-        VPLoader::sharedInstance()->createSSLVerifyWindowController();
-        return *VPLoader::sharedInstance()->sslVerifyWindowController();
+        ptmanagers::loader()->createSSLVerifyWindowController();
+        return *ptmanagers::sslVerifyWindowController();
     }
     // The requests answered so far with their two flags.
     std::vector<std::string> answers()

@@ -6,6 +6,7 @@
 #include "base/UserDefaults.h"
 #include "business/ITNPTAppUICommandLogAPI.h"
 #include "business/ITNPTSettingHelper.h"
+#include "core/PTManagers.h"
 #include "sim/SimPTApp.h"
 #include "ui/Application.h"
 
@@ -18,7 +19,7 @@ class VPLoginWindowControllerTest : public SignInTest { };
 
 TEST_F(VPLoginWindowControllerTest, TheModuleStartsOnTheSignInWindowsPreLoginTab)
 {
-    ASSERT_NE(VPLoader::sharedInstance()->loginController(), nullptr);
+    ASSERT_NE(ptmanagers::loginController(), nullptr);
     EXPECT_TRUE(login().window()->isVisible());
     EXPECT_EQ(login().window()->title(), "Vela Cloud Meetings");
     EXPECT_EQ(tab(), "prelogin");

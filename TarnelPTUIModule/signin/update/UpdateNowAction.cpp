@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VCommonUI/VMUtil.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "signin/VPLoginWindowController.h"
@@ -26,9 +27,7 @@ bool UpdateNowAction::bringRunningDownloadForward()
 
 void UpdateNowAction::startUpdate()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    VPLoginWindowController* login = root ? root->loginController() : nullptr;
-    if (VPMainWindowController* main = login ? login->mainWindowController() : nullptr) {
+    if (auto main = ptmanagers::mainWindowController()) {
         main->startUpdate();
         return;
     }

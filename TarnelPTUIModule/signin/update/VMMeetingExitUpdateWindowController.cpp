@@ -1,6 +1,7 @@
 #include "signin/VMMeetingExitUpdateWindowController.h"
 
 #include "base/UserDefaults.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "signin/VPLoginWindowController.h"
 #include "signin/login/SignInHelpers.h"
@@ -59,8 +60,7 @@ void VMMeetingExitUpdateWindowController::onNO()
     VPPTAppHelperAdapter* app = signin_helpers::appHelper();
     if (!VPPTUtilHelper::sharedHelper()->isPTJoinByWeb() || (app && app->canAccessVelaWebservice()))
         return;
-    VPLoader* root = VPLoader::sharedInstance();
-    if (VPLoginWindowController* login = root ? root->loginController() : nullptr)
+    if (auto login = ptmanagers::loginController())
         login->startQuittingPT();
 }
 

@@ -6,6 +6,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "base/CodeBundle.h"
 #include "base/StringFormat.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -223,7 +224,7 @@ void VPUpdateDownloadWindowController::onRetry() { startDownload(); }
 
 void VPUpdateDownloadWindowController::onManual()
 {
-    VPLoader* root = VPLoader::sharedInstance();
+    auto root = ptmanagers::loader();
     const std::string page = root ? root->getNewVersionDownloadUrl().value_or("") : std::string();
     if (page.empty() || !ui::Workspace::sharedWorkspace()->openURL(page))
         return;

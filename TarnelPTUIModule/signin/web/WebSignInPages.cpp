@@ -1,6 +1,7 @@
 #include "signin/web/WebSignInPages.h"
 
 #include "core/BrowserLinks.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "signin/VPLoginWindowController.h"
@@ -68,8 +69,7 @@ ui::Point centredOnMainScreen(ui::Size size)
 
 VPLoginWindowController* loginController()
 {
-    VPLoader* root = VPLoader::sharedInstance();
-    return root ? root->loginController() : nullptr;
+    return ptmanagers::loginController().get();
 }
 
 void forgetLoginTypeAndQuit(VPLoginWindowController* login)

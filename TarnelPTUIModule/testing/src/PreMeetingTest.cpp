@@ -1,16 +1,33 @@
 #include "ptui/test/PreMeetingTest.h"
 
+#include <gtest/gtest.h>
+
 #include "TNPTUI/CTNPTUIModuleClient.h"
 #include "TNPTUI/TNPTUIModule.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
+#include "sim/test/DeclaredList.h"
 
 namespace ptui::test {
 
 void PreMeetingTest::SetUp()
 {
     ModuleTest::SetUp();
-    if (VPLoader* root = VPLoader::sharedInstance())
+    ptmanagers::setMissingReporter(&failUnlessDeclared);
+    if (auto root = ptmanagers::loader())
         root->stopIdleMessageProcessing();
+}
+
+void PreMeetingTest::TearDown()
+{
+    ModuleTest::TearDown();
+    ptmanagers::setMissingReporter(nullptr);
+}
+
+void PreMeetingTest::failUnlessDeclared(std::string_view name)
+{
+    if (!sim::test::DeclaredList::project().names(name))
+        ADD_FAILURE() << name << " answered null while the module is live, and the declared list does not name it";
 }
 
 std::vector<sim::ModuleBringUp::Module> PreMeetingTest::modules() const
