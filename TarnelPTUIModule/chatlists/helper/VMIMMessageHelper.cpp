@@ -1,7 +1,7 @@
 #include "chatlists/VMIMMessageHelper.h"
 
 #include "base/Notification.h"
-#include "core/VPLoader.h"
+#include "core/PTManagers.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMIMUserListEvents.h"
@@ -92,7 +92,7 @@ bool VMIMMessageHelper::onDeviceStatusChanged(uint32_t status, uint32_t result, 
 {
     if (status != 0 || result != 1)
         return false;
-    VMChatMgr* chat = VPLoader::sharedChatMgr();
+    auto chat = ptmanagers::chatMgr();
     return chat && chat->audioVoiceEndWithHandle(handle);
 }
 

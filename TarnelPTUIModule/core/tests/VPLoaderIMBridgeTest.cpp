@@ -2,6 +2,8 @@
 // messenger facade starts and pages a public-room search.
 #include <gtest/gtest.h>
 
+#include "core/PTManagers.h"
+
 #include "business/IVelaPublicRoomSearch.h"
 #include "chatlists/VMIMMessageHelper.h"
 #include "core/VPLoader.h"
@@ -26,8 +28,8 @@ TEST_F(VPLoaderIMBridgeTest, PublicRoomSearchAndPagingGoThroughTheRootsSinkBridg
     auto& messenger = ptApp().messenger();
     messenger.setPublicRoomSearchAvailable(true);
     sim::SimPublicRoomSearch* search = messenger.publicRoomSearch();
-    VMMessengerAdapter& facade = *VPPTAppInterfaceAdapter::sharedMessengerAdapter();
-    auto bridge = VPLoader::sharedInstance()->imMessageHelper()->imSinkWrapper();
+    VMMessengerAdapter& facade = *ptmanagers::messengerAdapter();
+    auto bridge = ptmanagers::imMessageHelper()->imSinkWrapper();
     ASSERT_NE(bridge, nullptr);
 
     EXPECT_TRUE(facade.searchPublicRoom("key"));
@@ -39,7 +41,7 @@ TEST_F(VPLoaderIMBridgeTest, PublicRoomSearchAndPagingGoThroughTheRootsSinkBridg
 
     messenger.setPublicRoomSearchAvailable(false);
     EXPECT_FALSE(facade.getNextPageOfPublicRooms()) << "no search object";
-    VPLoader::sharedInstance()->imMessageHelper()->cleanup();
+    ptmanagers::imMessageHelper()->cleanup();
     messenger.setPublicRoomSearchAvailable(true);
     EXPECT_FALSE(facade.searchPublicRoom("key")) << "no bridge once the helper is cleaned up";
 }

@@ -151,8 +151,7 @@ protected:
     // The root's sharing-key window; null before the first direct share.
     VPDirectShareLoginWindow* keyWindow()
     {
-        VMPTUIMgr* ui = VPLoader::sharedInstance()->ptUIMgr();
-        VMDirectShareMgr* share = ui ? ui->directShareMgr() : nullptr;
+        auto share = ptmanagers::directShareMgr();
         return share ? share->getShareLoginWindow() : nullptr;
     }
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }

@@ -2,6 +2,8 @@
 // message, the last-message search and single-chat updates.
 #include <gtest/gtest.h>
 
+#include "core/PTManagers.h"
+
 #include "ContactEventsTestSupport.h"
 #include "business/IVelaChatSession.h"
 #include "business/IVelaGroup.h"
@@ -46,7 +48,7 @@ protected:
     void SetUp() override
     {
         ContactEventsTest::SetUp();
-        events = VPLoader::sharedInstance()->imMessageHelper()->imSinkWrapper()->userListEvents();
+        events = ptmanagers::imMessageHelper()->imSinkWrapper()->userListEvents();
         ASSERT_NE(events, nullptr);
     }
 

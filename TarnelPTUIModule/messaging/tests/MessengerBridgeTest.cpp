@@ -4,6 +4,8 @@
 // messenger reports reaches the chats list's preview through it, once.
 #include <gtest/gtest.h>
 
+#include "core/PTManagers.h"
+
 #include "ContactEventsTestSupport.h"
 #include "business/ITNPTAppSink.h"
 #include "business/IVelaMessengerUI.h"
@@ -39,8 +41,8 @@ protected:
         MessengerFacadeTest::TearDown();
     }
 
-    VPLoginWindowController& login() { return *VPLoader::sharedInstance()->loginController(); }
-    VMIMMessageHelper& helper() { return *VPLoader::sharedInstance()->imMessageHelper(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
+    VMIMMessageHelper& helper() { return *ptmanagers::imMessageHelper(); }
     void signInResult(uint32_t result) { ASSERT_TRUE(layer().raise(&ITNPTAppSink::OnPTAppEvent, 0u, result)); }
     void signedOut() { ASSERT_TRUE(layer().raise(&ITNPTAppSink::OnPTAppEvent, 1u, 0u)); }
 

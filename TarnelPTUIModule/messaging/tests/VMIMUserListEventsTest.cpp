@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ContactEventsTest::SetUp();
-        events = VPLoader::sharedInstance()->imMessageHelper()->imSinkWrapper()->userListEvents();
+        events = ptmanagers::imMessageHelper()->imSinkWrapper()->userListEvents();
         ASSERT_NE(events, nullptr);
     }
 
