@@ -55,7 +55,9 @@
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "meetingwindow/VPConfMainWindow.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
 #include "sim/SimVideo.h"
 #include "sim/test/DeclaredList.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
@@ -278,7 +280,8 @@ TEST_F(ConfUIWiringTest, LeavingTheMeetingReleasesItsManagersBeforeTheModuleGoes
 }
 
 // Every accessor of the doorway answers a live object in a ready meeting (on
-// two screens, so the second window is there too), except those the
+// two screens, so the second window is there too, and with a share
+// received), except those the
 // project's declared list names as not built yet; and the list names no
 // accessor that now answers, nor one the doorway does not have, so it can
 // only shrink.
@@ -286,6 +289,9 @@ TEST_F(ConfUIWiringTest, EveryAccessorAnswersInAReadyMeetingUnlessTheDeclaredLis
 {
     makeDualMeetingReady();
     ASSERT_TRUE(managers::uiMgr() && managers::uiMgr()->isDualMode()) << "the meeting uses the second screen";
+    // A participant's share arrives, so what a received share makes is there too.
+    ASSERT_TRUE(confApp().share().participantStartsSharing(kWiringMyUserId + 1));
+    advance(1.0);
 
     std::set<std::string, std::less<>> names;
     for (const auto& accessor : everyAccessor()) {
