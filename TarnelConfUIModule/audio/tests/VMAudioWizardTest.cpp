@@ -102,8 +102,8 @@ TEST_F(AudioWizardTest, TheSpeakerPassTriesEveryEntryOnceThenShowsTheFinalPage)
     no();
     EXPECT_EQ(lastRingtone(), "spk-a");
     EXPECT_EQ(view().currentSpeakerNumber(), 1);
-    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "LN_Have_3_Speakers_Now_Testing_2_38961");
-    EXPECT_EQ(text(VMAudioWizardView::kDeviceLabelTag), "LN_Speaker_2_38961");
+    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "You have 3 speakers, now testing speaker 2");
+    EXPECT_EQ(text(VMAudioWizardView::kDeviceLabelTag), "Speaker 2");
     no();
     EXPECT_EQ(lastRingtone(), "spk-b");
     EXPECT_EQ(view().speakerDidTestArray(), (std::vector<std::string> { "Same as System", "spk-a", "spk-b" }));
