@@ -1,5 +1,6 @@
 #include "VCommonUI/VMWindowWidges.h"
 
+#include "VCommonUI/VPBundleHelper.h"
 #include "ui/BindAction.h"
 #include "ui/Window.h"
 #include "ui/WindowDelegate.h"
@@ -16,10 +17,14 @@ void VMWindowWidges::initButtons()
 {
     auto make = [this](int index) {
         static constexpr const char* kIdentifiers[] = { "close", "miniaturize", "zoom" };
+        // Each button is its image alone, without a title.
+        static constexpr const char* kImages[] = { "widges_close", "widges_miniaturize", "widges_zoom" };
         auto button = ui::Button::create(ui::Rect(kButtonSpacing + index * (kButtonSize + kButtonSpacing), kButtonSpacing,
                                                   kButtonSize, kButtonSize));
         button->setBordered(false);
         button->setIdentifier(kIdentifiers[index]);
+        button->setImage(VPBundleHelper::getImageByName(kImages[index]));
+        button->setImagePosition(ui::ImagePosition::ImageOnly);
         addSubview(button);
         return button;
     };

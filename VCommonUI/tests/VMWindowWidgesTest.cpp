@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/Image.h"
 #include "ui/Panel.h"
 #include "ui/Window.h"
 #include "ui/WindowConstants.h"
@@ -27,6 +28,20 @@ TEST_F(VMWindowWidgesTest, ThreeButtonsLeftToRight)
     EXPECT_LT(widges->miniaturizeButton()->frame().origin.x, widges->zoomButton()->frame().origin.x);
     EXPECT_EQ(widges->closeButton()->superview(), widges);
     EXPECT_EQ(widges->zoomButton()->identifier(), "zoom");
+}
+
+// Each button is its image alone (the theme's window icons), with no title.
+TEST_F(VMWindowWidgesTest, EachButtonShowsItsImageAndNoTitle)
+{
+    auto widges = VMWindowWidges::create();
+    for (const auto& button : { widges->closeButton(), widges->miniaturizeButton(), widges->zoomButton() }) {
+        SCOPED_TRACE(button->identifier());
+        EXPECT_EQ(button->title(), "");
+        EXPECT_EQ(button->imagePosition(), ui::ImagePosition::ImageOnly);
+        ASSERT_TRUE(button->image());
+        EXPECT_FALSE(button->image()->isPlaceholder()) << button->image()->name();
+    }
+    EXPECT_EQ(widges->closeButton()->image()->name(), "widges_close");
 }
 
 TEST_F(VMWindowWidgesTest, MinimiseAndZoomActOnTheirWindow)

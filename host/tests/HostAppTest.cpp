@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ShownWindowsAudit.h"
 #include "base/test/PlatformTest.h"
 #include "host/HostApp.h"
 #include "qorlib/IQorMessageQueueService.h"
@@ -113,6 +114,8 @@ protected:
         std::unique_ptr<HostApp> host;
         int result { -1 };
         Qor::IQorMessageQueueService* serviceAfter { nullptr };
+        // What the windows showed, looked at every quarter second of the day.
+        test::ShownWindowsAudit shown;
     };
 
     static void TearDownTestSuite()
@@ -135,7 +138,9 @@ protected:
             s_play->host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt,
                                                                         &s_play->printed, 1, false,
                                                                         Transcript::kDefaultKeptLines, s_play->recordings });
+            s_play->shown.watch(0.25);
             s_play->result = s_play->host->run();
+            s_play->shown.stop();
             s_play->serviceAfter = QorMQ_GetService();
         }
         return *s_play;
@@ -181,6 +186,19 @@ TEST_F(HostAppDefaultDayTest, DrivesBothBuiltModulesThroughTheLifecycleAndTheDef
 
 // The in-meeting module's leave sequence tears its meeting UI down (and with it
 // every manager's observations) while both modules are still up.
+// Every window the day shows has its words, titles and images: no
+// localisation key where its text belongs, no button with the platform's
+// stand-in title, no placeholder where an image name found no artwork.
+TEST_F(HostAppDefaultDayTest, EveryWindowOfTheDayShowsWordsTitlesAndImagesNotKeysOrPlaceholders)
+{
+    ASSERT_EQ(defaultDay().result, 0) << dump();
+    const auto& shown = defaultDay().shown;
+    for (const char* title : { "Vela Cloud Meetings", "Vela - Free Account", "Vela Meeting ID: 415-555-0123",
+             "Select a window or an application that you want to share", "End Meeting" })
+        EXPECT_TRUE(shown.windowsSeen().contains(title)) << title << " was never looked at";
+    EXPECT_TRUE(shown.faults().empty()) << shown.describeFaults();
+}
+
 TEST_F(HostAppTest, QuittingInAMeetingLeavesItBeforeTheModulesEnd)
 {
     // A scenario that ends while the meeting is on.

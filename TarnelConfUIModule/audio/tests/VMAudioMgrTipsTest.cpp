@@ -246,7 +246,7 @@ TEST_F(AudioMgrTipsTest, EchoAndPoorAudioReportTheWayOut)
 
     for (int32_t param : { 1, 0 })
         VPConfEventHandler::notifyObject("Noti_Suggest_Using_Telephone", base::Value(param));
-    EXPECT_EQ(alerts->log, (AudioLog { "showSuggestTeleAlertWithString:LN_Participants_Not_Hear_You_37969",
+    EXPECT_EQ(alerts->log, (AudioLog { "showSuggestTeleAlertWithString:Other participants may have problem hearing you.\nConsider switching to phone.",
                                        "showSuggestTeleAlertWithString:You may have problem hearing the audio from other "
                                        "participants.\nConsider switching to phone." }));
 }

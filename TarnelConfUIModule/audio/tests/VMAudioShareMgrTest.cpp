@@ -150,7 +150,7 @@ TEST_F(AudioShareMgrTest, ThePlugInIsCopiedAndTheAudioServiceRestarted)
 {
     shipDevices();
     onSystem(12);
-    const std::string prompt = " | LN_Audio_Plugin_Restart_Audio_App";
+    const std::string prompt = " | To share your computer audio, Vela installs its audio device. Apps that are playing sound may need to be restarted.";
     EXPECT_TRUE(audio()->installAudioDevice());
     EXPECT_EQ(recorder->log, (Words { "authorize /bin/rm" + prompt, "execute /bin/rm -rf " + kKext + " " + kPlugin,
                                       "authorize /bin/cp" + prompt,
@@ -178,7 +178,7 @@ TEST_F(AudioShareMgrTest, ThePlugInByOneScriptKeepsEveryPathWhole)
     EXPECT_EQ(share().installAudioDevice(), VMAudioShareMgr::kInstallDone);
     ASSERT_EQ(recorder->log.size(), 1u);
     const std::string script = recorder->log[0].substr(7);
-    EXPECT_NE(script.find("\" with prompt \"LN_Audio_Plugin_Restart_Audio_App \" with administrator privileges"), std::string::npos);
+    EXPECT_NE(script.find("\" with prompt \"To share your computer audio, Vela installs its audio device. Apps that are playing sound may need to be restarted. \" with administrator privileges"), std::string::npos);
     EXPECT_EQ(shellCommandsOf(script), (std::vector<Words> { { "/bin/rm", "-rf", kKext },
                                                               { "/bin/rm", "-rf", kPlugin },
                                                               { "/bin/cp", "-r", source, "/Library/Audio/Plug-Ins/HAL" },

@@ -85,13 +85,13 @@ TEST_F(AudioWizardTest, TheSpeakerPassTriesEveryEntryOnceThenShowsTheFinalPage)
     EXPECT_EQ(view().currentSpeakerNumber(), 0);
     EXPECT_EQ(calls().last(&IQorAudioAPI::SelectSpeaker).arg<0>(), IQorAudioAPI::QorString(""));
     EXPECT_TRUE(view().isPlayingSound());
-    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "LN_Testing_Speaker_38961");
+    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "Testing speaker...");
 
     no();
     EXPECT_EQ(lastRingtone(), "spk-a");
     EXPECT_EQ(view().currentSpeakerNumber(), 1);
-    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "LN_Have_3_Speakers_Now_Testing_2_38961");
-    EXPECT_EQ(text(VMAudioWizardView::kDeviceLabelTag), "LN_Speaker_2_38961");
+    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "You have 3 speakers, now testing speaker 2");
+    EXPECT_EQ(text(VMAudioWizardView::kDeviceLabelTag), "Speaker 2");
     no();
     EXPECT_EQ(lastRingtone(), "spk-b");
     EXPECT_EQ(view().speakerDidTestArray(), (std::vector<std::string> { "Same as System", "spk-a", "spk-b" }));
@@ -101,12 +101,12 @@ TEST_F(AudioWizardTest, TheSpeakerPassTriesEveryEntryOnceThenShowsTheFinalPage)
     const size_t rings = calls().count(&IQorAudioAPI::PlayTestRingtone);
     no();
     EXPECT_EQ(view().testState(), VMAudioWizardView::kStateSpeakerDone);
-    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "LN_Tested_All_Speakers_38961");
+    EXPECT_EQ(text(VMAudioWizardView::kHeaderTag), "You have tried all the speakers");
     EXPECT_FALSE(view().isPlayingSound());
     EXPECT_EQ(calls().count(&IQorAudioAPI::StopTestSound), stops + 1) << "the last ringtone is stopped";
     EXPECT_EQ(calls().count(&IQorAudioAPI::PlayTestRingtone), rings) << "and no other rings";
     EXPECT_FALSE(view().itemPopUpButton()->isEnabled());
-    EXPECT_EQ(answer(VMAudioWizardView::kYesTag)->accessibilityValue(), "LN_Test_Again_38961");
+    EXPECT_EQ(answer(VMAudioWizardView::kYesTag)->accessibilityValue(), "Test Again");
 }
 
 // An entry already tried is skipped by "No" without playing; a refused
@@ -136,7 +136,7 @@ TEST_F(AudioWizardTest, TheFinalPageOffersTheTestAgainAndThePhone)
         exhaustSpeakers();
         auto again = answer(VMAudioWizardView::kYesTag);
         auto byPhone = answer(VMAudioWizardView::kNoTag);
-        EXPECT_EQ(again->title(), "LN_Test_Again_38961");
+        EXPECT_EQ(again->title(), "Test Again");
         EXPECT_EQ(byPhone->isHidden(), !phone);
         if (!phone) {
             EXPECT_EQ(again->frame().origin.x, std::floor((view().bounds().size.width - again->frame().size.width) / 2));
@@ -173,7 +173,7 @@ TEST_F(AudioWizardTest, HearingTheReplayEndsTheWizardOnComputerAudioWhenNotJoine
     audio()->startAudioWizard();
     yes();
     EXPECT_EQ(view().testState(), VMAudioWizardView::kStateMic);
-    EXPECT_EQ(text(VMAudioWizardView::kQuestionTag), "LN_Speak_And_Pause_Do_You_Hear_Replay_38961");
+    EXPECT_EQ(text(VMAudioWizardView::kQuestionTag), "Speak and pause, do you hear a replay?");
     EXPECT_EQ(view().testMicStatus(), VMAudioWizardView::kMicRecording);
     yes();
     EXPECT_FALSE(wizard()->isWindowVisible());

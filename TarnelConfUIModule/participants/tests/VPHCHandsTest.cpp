@@ -63,8 +63,8 @@ TEST_F(VPHCHandsTest, DuringTheOwnShareAHostGetsOneTipPerHandAndNoToolbarTipWhen
         const char* tip;
         std::vector<std::string> spoken;
     } cases[] = {
-        { "named", "Ann", "Ann LN_Raised_Hand_39858", { "Ann has raised the hand" } },
-        { "no name", "", "unknown LN_Raised_Hand_39858", {} },
+        { "named", "Ann", "Ann has raised a hand", { "Ann has raised the hand" } },
+        { "no name", "", "unknown has raised a hand", {} },
     };
     role(true);
     openMeeting();
@@ -140,7 +140,7 @@ TEST_F(VPHCHandsTest, AWebinarAttendeesHandReachesTheToolbarOrATipDuringTheShare
     sharing();
     panel->webinarAttendeeRaisedHandWithUserId(30);
     EXPECT_FALSE(toolbarHandTipShowing());
-    EXPECT_EQ(tipMessages(), (std::vector<std::string> { "Zoe LN_Raised_Hand_39858" }));
+    EXPECT_EQ(tipMessages(), (std::vector<std::string> { "Zoe has raised a hand" }));
 
     panel->webinarAttendeeRaisedHandWithUserId(31);
     EXPECT_EQ(tipMessages().size(), 1u) << "an unknown attendee is ignored";

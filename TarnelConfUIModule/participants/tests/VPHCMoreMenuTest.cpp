@@ -114,11 +114,11 @@ TEST_F(VPHCMoreMenuTest, TheWebinarHostMenuListsEverySettingInOrderWhenFloating)
     confApp().confContext().answers().set(&IQorConfContext::IsSupportWaitingOnEntry, true);
     plist().updateUI();
     const std::vector<std::string> expected { "3237", "3226", "3227", "3228", "3230", "3234", "3229", "3236", "-",
-                                              "LN_Plist_Allow_Attendee_To_15291", "3235", "3233", "-",
-                                              "LN_Plist_Attendee_Video_Layout_15291", "3241", "3239", "3240", "-", "3238" };
+                                              "Allow attendees to:", "3235", "3233", "-",
+                                              "Attendee video layout:", "3241", "3239", "3240", "-", "3238" };
     EXPECT_EQ(openMore(), expected);
     auto menu = plist().getHostMenu();
-    EXPECT_FALSE(menu->itemWithTitle("LN_Plist_Allow_Attendee_To_15291")->isEnabled()) << "a section title";
+    EXPECT_FALSE(menu->itemWithTitle("Allow attendees to:")->isEnabled()) << "a section title";
     EXPECT_EQ(menu->itemWithTag(VPHCWindowController::kMoreLockTag)->title(), "Lock Webinar");
 }
 
@@ -159,10 +159,10 @@ TEST_F(VPHCMoreMenuTest, WebinarSwitchesSendTheirCommandsWhenFloating)
         bool flag;
         int32_t command;
     } cases[] = {
-        { "count shown", "LN_Plist_Attendee_View_Partcipants_Count_15291", true, 80 },
-        { "count hidden", "LN_Plist_Attendee_View_Partcipants_Count_15291", false, 79 },
-        { "hands allowed", "LN_Plist_Attendee_Raise_Hand_15291", true, 119 },
-        { "hands not allowed", "LN_Plist_Attendee_Raise_Hand_15291", false, 118 },
+        { "count shown", "View the participant count", true, 80 },
+        { "count hidden", "View the participant count", false, 79 },
+        { "hands allowed", "Raise hand", true, 119 },
+        { "hands not allowed", "Raise hand", false, 118 },
     };
     for (const auto& c : cases) {
         confApp().confStatus().answers().set(&IQorConfStatus::NeedShowAttendeeNumber, c.flag);
@@ -170,7 +170,7 @@ TEST_F(VPHCMoreMenuTest, WebinarSwitchesSendTheirCommandsWhenFloating)
         openMore(ui::MenuChoice::title(c.choice));
         EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arg<0>(), c.command) << c.name;
     }
-    openMore(ui::MenuChoice::title("LN_Plist_Gallery_View_15291"));
+    openMore(ui::MenuChoice::title("Gallery view"));
     EXPECT_EQ(calls().last(&IQorConfStatus::SetAttendeeVideoLayout).arg<0>(), 1);
     host(false);
     plist().setAttendeeVideoControlMode(2);

@@ -80,7 +80,7 @@ TEST_F(VPHostDialogsTest, MuteAllSendsTheAllowUnmuteChoiceWithTheMuteWhenFloatin
         ASSERT_NE(dialog, nullptr) << c.name << ": the real alert manager makes the real dialog";
         EXPECT_TRUE(dialog->window()->isVisible()) << c.name;
         EXPECT_EQ(dialog->checkButton()->state() == ui::ControlState::On, c.allow) << c.name << ": each show reads the state";
-        EXPECT_EQ(dialog->window()->title(), c.onEntry ? "LN_Mute_On_Entry_Alert_Title_35357" : "Mute All") << c.name;
+        EXPECT_EQ(dialog->window()->title(), c.onEntry ? "Mute participants upon entry" : "Mute All") << c.name;
         EXPECT_EQ(dialog->okButton()->title(), "Continue");
         dialog->okButton()->performClick();
         EXPECT_EQ(confCommands(), c.confCommands) << c.name;

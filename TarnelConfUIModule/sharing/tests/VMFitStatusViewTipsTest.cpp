@@ -127,7 +127,7 @@ TEST_F(VMFitStatusViewTipsTest, ThePointerFollowingTipNeedsASourceThatFollows)
     EXPECT_TRUE(window->isSupportCursorFollow());
     window->showTipForFollowPresenterPointer();
     EXPECT_EQ(fitStatusTipText(window->statusView()),
-              "LN_VELA-21100_To follow the pointer automatically, choose \"Follow presenter's pointer\" from the menu.");
+              "To follow the pointer automatically, choose \"Follow presenter's pointer\" from the menu.");
     window->hideNewViewShareTip();
     window->showTipForFollowPresenterPointer();
     EXPECT_EQ(window->statusView()->commonTipWindow(), nullptr) << "shown once";

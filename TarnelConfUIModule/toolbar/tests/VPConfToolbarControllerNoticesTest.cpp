@@ -289,7 +289,7 @@ TEST_F(ToolbarHandNoticeTest, AHostWithTheListClosedSeesTheRaisedHandAtThePartic
         confApp().user(kMe)->info().coHost = c.coHost;
         ui->main->plist->showing = c.listShowing;
         m_controller->userHandStatusChangedWithId(2);
-        auto tip = shownTip("Ann LN_Raised_Hand_39858");
+        auto tip = shownTip("Ann has raised a hand");
         ASSERT_EQ(tip != nullptr, c.tip);
         EXPECT_EQ(toolbarShows(), c.tip);
         if (tip) {
@@ -315,7 +315,7 @@ TEST_F(ToolbarHandNoticeTest, TwoLeavesWithinHalfASecondRefreshTheTipOnceFromThe
     participant(2, { withHandRaised }).info().screenName = "Ann";
     participant(3);
     m_controller->userHandStatusChangedWithId(2);
-    ASSERT_NE(shownTip("Ann LN_Raised_Hand_39858"), nullptr);
+    ASSERT_NE(shownTip("Ann has raised a hand"), nullptr);
     VMTimer* timer = VMTimer::shareTimer_0_1();
     confApp().removeUser(3);
     m_controller->userLeftById(3);
@@ -342,7 +342,7 @@ TEST_F(ToolbarHandNoticeTest, AfterALeaveTheTipComesBackOnlyWhenItWasShowing)
     m_view->setHidden(true);
     m_controller->userLeftById(3);
     advance(0.5);
-    EXPECT_NE(shownTip("Ann LN_Raised_Hand_39858"), nullptr) << "its text recounted";
+    EXPECT_NE(shownTip("Ann has raised a hand"), nullptr) << "its text recounted";
     EXPECT_TRUE(toolbarShows());
 }
 

@@ -120,7 +120,7 @@ TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelShowsTheMicrophoneLev
     EXPECT_EQ(image.rect, ui::Rect(std::ceil(75 - size.width / 2), std::ceil(125 - size.height), size.width, size.height));
     const auto& text = context.operations()[1];
     ASSERT_EQ(text.kind, ui::DrawOperation::Kind::DrawText);
-    EXPECT_EQ(text.text, "LN_Temporarily_Unmuted_542");
+    EXPECT_EQ(text.text, "You are temporarily unmuted");
     EXPECT_LE(text.rect.origin.y + text.rect.size.height, image.rect.origin.y) << "the text sits under the picture";
     EXPECT_NEAR(text.rect.origin.x + text.rect.size.width / 2, 75, 1);
 }

@@ -105,9 +105,9 @@ TEST_F(ToolbarButtonTipsTest, TheRaisedHandsTextNamesTheOnlyHandOrCountsThem)
         std::string text;
     };
     const Case cases[] = {
-        { { "Ann" }, "Ann LN_Raised_Hand_39858" },
-        { { "" }, "1 LN_Participants_Raised_Hand_39858" },
-        { { "Ann", "Bob", "Cy" }, "3 LN_Participants_Raised_Hand_39858" },
+        { { "Ann" }, "Ann has raised a hand" },
+        { { "" }, "1 participants have raised hands" },
+        { { "Ann", "Bob", "Cy" }, "3 participants have raised hands" },
     };
     uint32_t nextId = 10;
     for (const Case& c : cases) {
@@ -136,7 +136,7 @@ TEST_F(ToolbarButtonTipsTest, ARaisedHandsTipShownAgainKeepsItsSizeAndChangesOnl
     tips().showRaiseHandTip(kTipButtonRect, m_window, true, std::nullopt);
     ASSERT_EQ(shownTips().size(), 1u);
     EXPECT_EQ(shownTips().front(), tip);
-    EXPECT_EQ(textOf(tip), "2 LN_Participants_Raised_Hand_39858");
+    EXPECT_EQ(textOf(tip), "2 participants have raised hands");
     EXPECT_EQ(tip->frame(), frame);
 }
 

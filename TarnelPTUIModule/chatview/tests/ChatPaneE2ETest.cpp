@@ -218,7 +218,7 @@ TEST_F(ChatPaneE2ETest, TheNoticeNamesTheContactSwitchesToTheGenericOneAndCloses
         // A run waiting for its key comes into view: the generic notice.
         scrollTo(0);
         EXPECT_EQ(bar.type, VMChatViewController::kNoticeDecryptGeneric);
-        EXPECT_EQ(VMChatNotifyView::decryptionText(bar.type, bar.fileName), "LN_Decrypt_message_39867");
+        EXPECT_EQ(VMChatNotifyView::decryptionText(bar.type, bar.fileName), "Some messages cannot be decrypted yet. They appear once their keys arrive.");
         EXPECT_EQ(pane->e2eNotiType(), 2u);
 
         // Nothing undecrypted in view: the notice closes and never comes back.

@@ -47,13 +47,13 @@ TEST_F(ChatPaneHeaderTest, PresenceShowsAsWordColourAndDot)
         bool mobileDot;
     };
     const Case cases[] = {
-        { "offline", 0, 0, false, 0, false, "LN_Offline_19901", Space::CalibratedRGB, 178, 180, 182, false },
+        { "offline", 0, 0, false, 0, false, "Offline", Space::CalibratedRGB, 178, 180, 182, false },
         { "away", 1, 0, true, 0, false, "Away", Space::CalibratedRGB, 178, 180, 182, false },
-        { "in a meeting here", 2, 1, true, 0, false, "LN_In_Vela_Meeting_Label_19901", Space::SRGB, 235, 90, 90, false },
-        { "in another meeting", 2, 0, true, 0, false, "LN_In_Meeting_Label_19901", Space::SRGB, 235, 90, 90, false },
+        { "in a meeting here", 2, 1, true, 0, false, "In a Vela Meeting", Space::SRGB, 235, 90, 90, false },
+        { "in another meeting", 2, 0, true, 0, false, "In a Meeting", Space::SRGB, 235, 90, 90, false },
         { "available on a desktop", 3, 0, true, 1, false, "Available", Space::CalibratedRGB, 60, 195, 0, false },
         { "available on a phone only", 3, 0, false, 1, false, "Available", Space::CalibratedRGB, 60, 195, 0, true },
-        { "do not disturb", 4, 0, true, 0, false, "LN_Do_Not_Disturb_19901", Space::SRGB, 235, 90, 90, false },
+        { "do not disturb", 4, 0, true, 0, false, "Do Not Disturb", Space::SRGB, 235, 90, 90, false },
         { "blocked while available", 3, 0, true, 0, true, "Blocked", Space::CalibratedRGB, 223, 0.1, 0, false },
     };
     auto& chat = openPane();

@@ -114,14 +114,14 @@ TEST_F(ChatPaneMenusTest, TheMessageMenuOffersWhatFitsTheSelectedMessage)
     };
     const Case cases[] = {
         { "my text", [](ChatPaneMenusTest& t, const std::string& id) { t.show(id, Sim().from(kMe)); },
-          { item(9998, "LN_Mark_Unread_14489"), item(9999, "Edit"), deleteItem, copy } },
+          { item(9998, "Mark as Unread"), item(9999, "Edit"), deleteItem, copy } },
         { "my text marked unread",
           [](ChatPaneMenusTest& t, const std::string& id) {
               t.m_session->setAnswer(&IVelaChatSession::IsMessageMarkUnread, true);
               t.show(id, Sim().from(kMe).withGuid("g-" + id));
           },
-          { item(9998, "LN_Mark_As_Read_14489"), item(9999, "Edit"), deleteItem, copy } },
-        { "Bob's text", [](ChatPaneMenusTest& t, const std::string& id) { t.show(id, Sim()); }, { item(9998, "LN_Mark_Unread_14489"), copy } },
+          { item(9998, "Mark as Read"), item(9999, "Edit"), deleteItem, copy } },
+        { "Bob's text", [](ChatPaneMenusTest& t, const std::string& id) { t.show(id, Sim()); }, { item(9998, "Mark as Unread"), copy } },
         { "my downloaded picture, a picture record on the server",
           [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1"); },
           with(with({ deleteItem }, fileItems), { item(9996, "Add to Emojis"), copy }) },
@@ -148,7 +148,7 @@ TEST_F(ChatPaneMenusTest, TheMessageMenuOffersWhatFitsTheSelectedMessage)
         { "my picture that failed", [](ChatPaneMenusTest& t, const std::string& id) { t.myPicture(id, 1, "web-1", 4); },
           { deleteItem, copy }, false },
         { "a call", [](ChatPaneMenusTest& t, const std::string& id) { t.show(id, Sim().ofType(50)); },
-          { item(9990, "LN_Copy_link_39867"), item(10000, "LN_Join_meeting_39867") } },
+          { item(9990, "Copy Link"), item(10000, "Join Meeting") } },
         { "a call while offline: no meeting to join",
           [](ChatPaneMenusTest& t, const std::string& id) {
               t.show(id, Sim().ofType(50));
@@ -187,7 +187,7 @@ TEST_F(ChatPaneMenusTest, AMultipleOrEmptySelectionKeepsOnlyTheBaseItemsAndNames
     list().setSelectedRange({ contentStart("t"), 3 });
     pane->updateTextViewMenuWithInfo({ { "textView", base::Value(pane->textView()) }, { "showShare", false } });
     EXPECT_EQ(describe(pane->chatMenu()),
-              (Lines { item(9998, "LN_Mark_Unread_14489"), item(9999, "Edit"), item(9995, "Delete"), item(9990, "Copy") }));
+              (Lines { item(9998, "Mark as Unread"), item(9999, "Edit"), item(9995, "Delete"), item(9990, "Copy") }));
     EXPECT_FALSE(list().selectedFilePath().has_value());
     EXPECT_FALSE(list().selectedFileMessageID().has_value());
     pane->setShowMessageType(VMChatViewController::kShowHistoryPages);
@@ -253,7 +253,7 @@ TEST_F(ChatPaneMenusTest, BothListsAskThePaneThroughTheirDelegate)
     select("t");
     delegate->showTextMoreMenuInfo(list());
     ui::Menu::setPopUpScript(nullptr);
-    EXPECT_EQ(offered, (Lines { item(9998, "LN_Mark_Unread_14489"), item(9999, "Edit"), item(9995, "Delete"), item(9990, "Copy") }));
+    EXPECT_EQ(offered, (Lines { item(9998, "Mark as Unread"), item(9999, "Edit"), item(9995, "Delete"), item(9990, "Copy") }));
 }
 
 // ---- Session menus ----
@@ -336,10 +336,10 @@ TEST_F(ChatPaneSessionMenusTest, GroupMenusFollowTheKindOfGroupAndMyRole)
     };
     const Case cases[] = {
         { "an admin of a channel", true, true, true,
-          { item(111, "LN_Notifications_Label_19895"), item(2, "Chat Settings"), item(3, "Edit Members"), kSeparator,
-            item(4, "Chat History"), item(12, "LN_Assign_ANewAmdin_42604"), item(5, "Leave Group") } },
+          { item(111, "Notifications"), item(2, "Chat Settings"), item(3, "Edit Members"), kSeparator,
+            item(4, "Chat History"), item(12, "Assign a New Admin"), item(5, "Leave Group") } },
         { "a plain member of a group", false, false, true,
-          { item(111, "LN_Notifications_Label_19895"), item(2, "Group Settings"), item(3, "Invite others"), kSeparator,
+          { item(111, "Notifications"), item(2, "Group Settings"), item(3, "Invite others"), kSeparator,
             item(4, "Chat History"), item(5, "Leave Chat") } },
         { "a group without its record", false, false, false, { item(9, "Clear History") } },
     };
@@ -365,7 +365,7 @@ TEST_F(ChatPaneSessionMenusTest, TheMarkAllReadItemComesAndGoesWithItsSeparator)
     const Lines read = { item(1, "Start a meeting without video"), kSeparator, item(3, "Invite others"), kSeparator,
                          item(4, "Chat History"), kSeparator, item(7, "Block Contact") };
     Lines unread = read;
-    unread.insert(unread.begin() + 2, { item(10, "LN_Mark_As_Read_14489"), kSeparator });
+    unread.insert(unread.begin() + 2, { item(10, "Mark as Read"), kSeparator });
     pane->initMenu();
     EXPECT_EQ(describe(pane->moreMenu()), read);
 

@@ -70,8 +70,8 @@ TEST_F(VMMeetingErrorWindowControllerTest, TextsAndButtonsByErrorCode)
           "If you were invited as a panelist, please join the webinar from the link in your email invitation.", "Close",
           false },
         { 17, 0, 0, "Leave Meeting", "The meeting has problem. Error code : 17", "Cancel", false },
-        { 3052, 0, 0, "Leave Meeting", "LN_Join_Error_For_Expel_3052", "Cancel", false },
-        { 3064, 0, 0, "Leave Meeting", "LN_Join_Error_For_Expel_3064", "Cancel", false },
+        { 3052, 0, 0, "Leave Meeting", "You cannot join this meeting because the host removed you from it.", "Cancel", false },
+        { 3064, 0, 0, "Leave Meeting", "You cannot rejoin this meeting because the host removed you from it.", "Cancel", false },
         { 104, 0, 0, "Leave Meeting", "The meeting has problem. Error code : 104", "Cancel", false },
     };
     for (const auto& c : cases) {

@@ -121,6 +121,7 @@ void VPMainWindowController::styleMeetingButtons()
         setColor4VPPTImageButton(row.button, row.colorType);
     }
     o.buttonMeetingListRefresh->setImage(mwImage("icon_refresh_normal"));
+    o.buttonMeetingListRefresh->setImagePosition(ui::ImagePosition::ImageOnly);
     o.buttonMeetingListRefresh->setAccessibilityDescription(mainwindow::localized("Refresh Meeting List"));
 }
 

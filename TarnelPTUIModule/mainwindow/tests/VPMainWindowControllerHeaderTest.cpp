@@ -162,7 +162,7 @@ TEST_F(VPMainWindowControllerHeaderTest, PresenceItemsAreInsertedOnce)
     std::vector<std::string> titles;
     for (long i = 0; i < 4; ++i)
         titles.push_back(outlets().mainTopMenu->itemAtIndex(i)->title());
-    EXPECT_EQ(titles, (std::vector<std::string> { "Available", "LN_Do_Not_Disturb_19901", "Away", "Add a Personal Note" }));
+    EXPECT_EQ(titles, (std::vector<std::string> { "Available", "Do Not Disturb", "Away", "Add a Personal Note" }));
     EXPECT_TRUE(outlets().mainTopMenu->itemAtIndex(4)->isSeparatorItem());
     EXPECT_EQ(outlets().mainTopMenu->itemAtIndex(0)->tag(), 0);
     EXPECT_EQ(outlets().mainTopMenu->itemAtIndex(2)->tag(), 1111);

@@ -98,11 +98,11 @@ TEST_F(SignInEventsTestCase, TheLeaveReasonChoosesTheWarning)
     const Case cases[] = {
         { 0x04, false, "This meeting has been ended by host" },
         { 0x04, true, "" },
-        { 0x08, true, "LN_Expel_By_Host_44293" },
+        { 0x08, true, "The host has removed you from this meeting." },
         { 0x10, false, "The meeting has ended because the host doesn't show up." },
         { 0x40, false, "This meeting has ended as someone has started a new meeting with this account" },
         { 0x80, false, "The meeting has ended after 40 minutes idle time." },
-        { 0x08 | 0x10, false, "LN_Expel_By_Host_44293" },
+        { 0x08 | 0x10, false, "The host has removed you from this meeting." },
         { 0x02 | 0x04, false, "" },
         { 0, false, "" },
     };

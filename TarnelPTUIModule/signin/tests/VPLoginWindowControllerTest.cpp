@@ -7,6 +7,7 @@
 #include "business/ITNPTAppUICommandLogAPI.h"
 #include "business/ITNPTSettingHelper.h"
 #include "core/PTManagers.h"
+#include "qorlib/Version.h"
 #include "sim/SimPTApp.h"
 #include "ui/Application.h"
 
@@ -26,6 +27,7 @@ TEST_F(VPLoginWindowControllerTest, TheModuleStartsOnTheSignInWindowsPreLoginTab
     EXPECT_EQ(outlets().joinMeetingButton->title(), "Join a Meeting");
     EXPECT_EQ(outlets().hostMeetingButton->title(), "Sign In");
     EXPECT_TRUE(outlets().joinMeetingButton->isEnabled());
+    EXPECT_EQ(outlets().versionField->stringValue(), "Version " + Qor::GetDisplayVersion().str());
     EXPECT_EQ(login().observedNotificationNames().size(), 43u);
     EXPECT_EQ(login().observedNotificationNames().front(), "Noti_AuthSuccessful");
     EXPECT_EQ(login().observedNotificationNames().back(), "NSWorkspaceWillSleepNotification");

@@ -8,7 +8,8 @@
 // The close, minimise and zoom buttons that a borderless panel shows in
 // place of a title bar: a strip of three round buttons, left to right. Close
 // asks the window to close as its title-bar button does; minimise
-// miniaturizes it; zoom zooms it.
+// miniaturizes it; zoom zooms it. Each button shows only its image
+// ("widges_close", "widges_miniaturize", "widges_zoom").
 class VMWindowWidges : public ui::View {
 public:
     static constexpr double kButtonSize = 12;

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "base/MimeDatabase.h"
-#include "ui/IconTheme.h"
-#include "ui/SvgImage.h"
 
 namespace ui {
 
@@ -21,18 +19,7 @@ std::string iconNameOfType(std::string type)
     return type;
 }
 
-ImageRef iconFromTheme(const std::string& iconName)
-{
-    IconTheme* theme = IconTheme::defaultTheme();
-    auto path = theme ? theme->lookupIcon(iconName, int(kFileTypeIconSize.width)) : std::nullopt;
-    if (!path)
-        return nullptr;
-    ImageRef image = path->extension() == ".svg" ? Image::imageWithSvg(SvgImage::imageWithContentsOfFile(*path), kFileTypeIconSize)
-                                                 : Image::imageWithContentsOfFile(*path);
-    if (image)
-        image->setSize(kFileTypeIconSize);
-    return image;
-}
+ImageRef iconFromTheme(const std::string& iconName) { return Image::imageWithThemeIcon(iconName, kFileTypeIconSize); }
 
 } // namespace
 

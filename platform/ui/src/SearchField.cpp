@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/RunLoop.h"
+#include "ui/Color.h"
+#include "ui/Image.h"
 
 namespace ui {
 
@@ -11,6 +13,20 @@ namespace {
 constexpr double kButtonWidth = 18;
 constexpr double kButtonInset = 2;
 constexpr const char* kSearchActionKey = "incrementalSearch";
+// The buttons show the desktop theme's icons, in the grey of a field's
+// secondary marks, and no title.
+constexpr const char* kSearchIcon = "edit-find-symbolic";
+constexpr const char* kCancelIcon = "edit-clear-symbolic";
+constexpr Size kIconSize { 12, 12 };
+
+ButtonRef iconButton(const char* iconName)
+{
+    auto button = Button::create();
+    button->setBordered(false);
+    button->setImage(Image::imageWithThemeIcon(iconName, kIconSize, Color::secondaryLabelColor()));
+    button->setImagePosition(ImagePosition::ImageOnly);
+    return button;
+}
 
 } // namespace
 
@@ -24,14 +40,12 @@ SearchFieldRef SearchField::create(const Rect& frame)
 void SearchField::init()
 {
     std::weak_ptr<SearchField> weakSelf = self<SearchField>();
-    m_searchButton = Button::create();
-    m_searchButton->setBordered(false);
+    m_searchButton = iconButton(kSearchIcon);
     m_searchButton->setAction([weakSelf](Control&) {
         if (auto field = weakSelf.lock())
             field->sendAction();
     });
-    m_cancelButton = Button::create();
-    m_cancelButton->setBordered(false);
+    m_cancelButton = iconButton(kCancelIcon);
     m_cancelButton->setHidden(true);
     m_cancelButton->setAction([weakSelf](Control&) {
         if (auto field = weakSelf.lock())

@@ -172,6 +172,20 @@ TEST_F(ButtonTest, SizeToFitFollowsTheStyle)
     EXPECT_DOUBLE_EQ(plain->frame().size.height, 16 + 4 + 15.6);
 }
 
+// A button made without a title shows none: an image-only button draws its
+// image and no text.
+TEST_F(ButtonTest, ANewButtonIsUntitledAndDrawsNoText)
+{
+    auto window = makeWindow({ 100, 100, 200, 100 });
+    auto button = Button::create({ 10, 10, 80, 32 });
+    window->contentView()->addSubview(button);
+    EXPECT_EQ(button->title(), "");
+    EXPECT_EQ(button->displayedTitle(), "");
+    window->display();
+    for (const auto& op : button->lastDrawing())
+        EXPECT_NE(op.kind, DrawOperation::Kind::DrawText) << op.text;
+}
+
 TEST_F(ButtonTest, AlternateTitleShowsWhileAToggleIsOn)
 {
     auto button = counted(ButtonType::Toggle);

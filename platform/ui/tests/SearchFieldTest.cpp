@@ -73,6 +73,24 @@ TEST_F(SearchFieldTest, TheCancelButtonShowsExactlyWhileThereIsText)
     EXPECT_LT(field->searchButton()->frame().maxX(), field->cancelButton()->frame().minX());
 }
 
+// The search and cancel buttons are the desktop theme's icons, without titles.
+TEST_F(SearchFieldTest, TheButtonsShowTheThemesSearchAndClearIconsAndNoTitle)
+{
+    struct Case {
+        ButtonRef button;
+        const char* icon;
+    };
+    for (const auto& c : { Case { field->searchButton(), "edit-find-symbolic" }, Case { field->cancelButton(), "edit-clear-symbolic" } }) {
+        SCOPED_TRACE(c.icon);
+        EXPECT_EQ(c.button->title(), "");
+        EXPECT_EQ(c.button->imagePosition(), ImagePosition::ImageOnly);
+        ASSERT_TRUE(c.button->image());
+        EXPECT_EQ(c.button->image()->name(), c.icon);
+        EXPECT_TRUE(c.button->image()->isVector());
+        EXPECT_FALSE(c.button->image()->isPlaceholder());
+    }
+}
+
 TEST_F(SearchFieldTest, AFieldWithoutFocusRingDrawsNone)
 {
     auto ringWidths = [&] {

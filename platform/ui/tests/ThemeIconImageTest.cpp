@@ -61,6 +61,23 @@ TEST_F(ThemeIconImageTest, ANameInTheTableIsTheThemesVectorIconInItsTint)
     EXPECT_EQ(badge->bitmap()->pixelsWide(), 16);
 }
 
+// The platform's own controls ask the theme for an icon by its name.
+TEST_F(ThemeIconImageTest, AThemeIconAskedByItsNameIsDrawnAtTheSizeGivenOrIsNull)
+{
+    auto icon = Image::imageWithThemeIcon("edit-find-symbolic", { 12, 12 }, Color::redColor());
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->isVector());
+    EXPECT_FALSE(icon->isPlaceholder());
+    EXPECT_EQ(icon->name(), "edit-find-symbolic");
+    EXPECT_EQ(icon->size(), (Size { 12, 12 }));
+    EXPECT_EQ(icon->bitmap()->pixelsWide(), 12);
+    ASSERT_TRUE(icon->tint());
+    EXPECT_TRUE(icon->tint()->isEqualToColor(*Color::redColor()));
+    EXPECT_EQ(Image::imageWithThemeIcon("no-such-icon-in-any-theme", { 12, 12 }), nullptr);
+    EXPECT_EQ(Image::imageWithThemeIcon("edit-find-symbolic", { 0, 12 }), nullptr) << "no usable size";
+    EXPECT_EQ(Image::imageWithThemeIcon("../edit-find-symbolic", { 12, 12 }), nullptr) << "a path is no icon name";
+}
+
 TEST_F(ThemeIconImageTest, NamesWithoutAUsableEntryStayPlaceholders)
 {
     for (const char* name : { "unknown_name", "badly_tinted", "no_icon", "not_in_theme" }) {

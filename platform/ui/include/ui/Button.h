@@ -141,7 +141,7 @@ private:
     bool m_bordered { true };
     bool m_transparent { false };
     std::shared_ptr<Color> m_bezelColor;
-    std::string m_title { "Button" };
+    std::string m_title; // a new button is untitled: an image-only button shows no text
     std::string m_alternateTitle;
     std::optional<AttributedString> m_attributedTitle;
     std::shared_ptr<Image> m_image;

@@ -70,6 +70,10 @@ public:
     // kPlaceholderSize and fills its destination (see fillsDestination), as
     // artwork whose size no one gave. Null for a null vector image.
     static ImageRef imageWithSvg(SvgImageRef svg, Size size = {}, ColorRef tint = nullptr);
+    // The desktop icon theme's icon of that name ("edit-find-symbolic"), drawn
+    // at `size` points (a vector icon in the tint, when one is given); null
+    // when the theme has no such icon or the size is unusable.
+    static ImageRef imageWithThemeIcon(std::string_view iconName, Size size, ColorRef tint = nullptr);
     // The table of theme icons in the resource folder: image names to icons.
     static constexpr const char* kThemeIconTable = "ThemeIcons.txt";
 

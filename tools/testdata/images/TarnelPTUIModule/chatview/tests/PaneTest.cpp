@@ -1,0 +1,1 @@
+auto image = VPBundleHelper::getImageByName("only_in_a_test");
