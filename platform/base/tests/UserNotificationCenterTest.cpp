@@ -293,6 +293,16 @@ TEST_F(UserNotificationCenterDesktopTest, WhatTheUserDoesOnTheDesktopComesBackTo
     }
 }
 
+TEST_F(UserNotificationCenterDesktopTest, ActionSignalsOfAnotherClientAreIgnored)
+{
+    uint32_t forged = show(notice("forged"));
+    uint32_t clicked = show(notice("clicked"));
+    server.invokeActionAsAnotherClient(forged, "default");
+    server.invokeAction(clicked, "default");
+    ASSERT_TRUE(test::runUntil([&] { return !watcher->activated.empty(); }));
+    EXPECT_EQ(watcher->activated, std::vector<std::string> { "clicked" });
+}
+
 TEST_F(UserNotificationCenterDesktopTest, ANoticeClosedByTheUserIsDismissedAndStaysListed)
 {
     uint32_t closed = show(reminder());

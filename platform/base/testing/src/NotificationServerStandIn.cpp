@@ -243,6 +243,12 @@ void NotificationServerStandIn::invokeAction(uint32_t id, const std::string& act
 
 void NotificationServerStandIn::closeByUser(uint32_t id) { emitSignal("NotificationClosed", "uu", id, {}, 2); }
 
+void NotificationServerStandIn::invokeActionAsAnotherClient(uint32_t id, const std::string& action)
+{
+    sd_bus_emit_signal(m_connection, kPath, kInterface, "ActionInvoked", "us", id, action.c_str());
+    sd_bus_flush(m_connection);
+}
+
 void NotificationServerStandIn::emitSignal(const char* member, const char* signature, uint32_t id,
                                            const std::string& action, uint32_t reason)
 {

@@ -60,6 +60,8 @@ public:
     void invokeAction(uint32_t id, const std::string& action);
     // The user closed a notice (reason 2).
     void closeByUser(uint32_t id);
+    // Another client of the bus sends the server's action signal under its own name.
+    void invokeActionAsAnotherClient(uint32_t id, const std::string& action);
 
 private:
     bool waitForServerName();
