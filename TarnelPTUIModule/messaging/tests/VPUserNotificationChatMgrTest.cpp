@@ -8,6 +8,7 @@
 #include "base/NotificationCenter.h"
 #include "base/StringFormat.h"
 #include "base/UserDefaults.h"
+#include "base/test/NotificationServerStandIn.h"
 #include "base/test/RunLoopWait.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "mainwindow/VPMeetingListHelper.h"
@@ -272,6 +273,70 @@ TEST_F(VPUserNotificationChatMgrTest, ContactRequestNoticesOpenTheRequestsWhileT
     messenger().addContactRequest("ann@x");
     center().activate(delivered()[0].get());
     EXPECT_EQ(log->lines, std::vector<std::string> { "panel showSysNotificationWindow" });
+}
+
+// The same with the desktop's notification server played by a stand-in on a
+// private session bus: what the user sees and does there.
+class VPUserNotificationChatMgrDesktopTest : public VPUserNotificationChatMgrTest {
+protected:
+    void SetUp() override
+    {
+        VPUserNotificationChatMgrTest::SetUp();
+        ASSERT_TRUE(server.start(tempDir())) << server.failure();
+    }
+
+    base::test::NotificationServerStandIn server;
+};
+
+TEST_F(VPUserNotificationChatMgrDesktopTest, AMessageAndAReminderReachTheDesktopAndTheirClicksOpenTheChatAndStartTheMeeting)
+{
+    auto list = std::make_shared<StartedMeetings>();
+    meetingList = list;
+    chats();
+    message("ann@x", "m1", "ann@x").setAnswer(&IVelaMessage::GetBody, QorString("See you at 3"));
+    receive("ann@x", "ann@x", "m1");
+    remind(reminder());
+    ASSERT_TRUE(server.waitForNotices(2));
+
+    const auto shown = server.notices();
+    EXPECT_EQ(shown[0].summary, "Ann");
+    EXPECT_EQ(shown[0].body, "See you at 3");
+    EXPECT_EQ(shown[0].hints.at("sound-name"), "message");
+    EXPECT_EQ(shown[0].actions, (std::vector<std::string> { "default", "" }));
+    std::string minutes = text("LN_In_%d_Mins_41652");
+    minutes.replace(minutes.find("%d"), 2, "5");
+    EXPECT_EQ(shown[1].summary, "Weekly");
+    EXPECT_EQ(shown[1].body, minutes + "\n" + base::stringWithFormat(text("LN_Meeting_ID_%@_41652"), { "123456789" }));
+    EXPECT_EQ(shown[1].actions, (std::vector<std::string> { "default", "", "action", text("Start"), "other", text("Close") }));
+
+    log->lines.clear();
+    server.invokeAction(shown[0].id, "default");
+    ASSERT_TRUE(base::test::runUntil([&] { return !log->lines.empty(); }));
+    EXPECT_EQ(log->lines, std::vector<std::string> { "chat addSession ann@x YES" }) << "the click opens the chat";
+    EXPECT_EQ(chatWindow->current, "ann@x");
+
+    server.invokeAction(shown[1].id, "action");
+    ASSERT_TRUE(base::test::runUntil([&] { return !list->started.empty(); }));
+    EXPECT_EQ(list->started, std::vector<int64_t> { 123456789 });
+    EXPECT_TRUE(delivered().empty());
+}
+
+TEST_F(VPUserNotificationChatMgrDesktopTest, AReminderClosedOnTheDesktopGoesAndAWithdrawnOneIsClosedThere)
+{
+    chats();
+    remind(reminder(0, "r1"));
+    remind(reminder(0, "r2"));
+    ASSERT_TRUE(server.waitForNotices(2));
+    const auto shown = server.notices();
+
+    server.closeByUser(shown[0].id);
+    ASSERT_TRUE(base::test::runUntil([&] { return delivered().size() == 1; }));
+    EXPECT_EQ(delivered()[0]->identifier(), "r2");
+
+    remind(reminder(1, "r2"));
+    ASSERT_TRUE(server.waitForClosed(1));
+    EXPECT_EQ(server.closed(), std::vector<uint32_t> { shown[1].id });
+    EXPECT_TRUE(delivered().empty());
 }
 
 } // namespace

@@ -1,25 +1,20 @@
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <systemd/sd-bus.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "base/test/PrivateMessageBus.h"
 #include "devices/PowerAssertion.h"
 #include "devices/PowerNotices.h"
 #include "RealTimeTest.h"
 
-extern char** environ;
-
 namespace devices {
 namespace {
 
-constexpr const char* kDaemon = "/usr/bin/dbus-daemon";
 constexpr const char* kPath = "/org/freedesktop/login1";
 constexpr const char* kInterface = "org.freedesktop.login1.Manager";
 
@@ -105,50 +100,20 @@ protected:
     void SetUp() override
     {
         RealTimeTest::SetUp();
-        if (access(kDaemon, X_OK) != 0)
+        if (!base::test::PrivateMessageBus::daemonInstalled())
             GTEST_SKIP() << "no message bus daemon here";
-        std::string address = startDaemon();
-        if (address.empty())
-            GTEST_SKIP() << "the message bus daemon did not start";
-        setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
+        if (!m_bus.start(tempDir(), base::test::PrivateMessageBus::Role::System))
+            GTEST_SKIP() << "the message bus daemon did not start: " << m_bus.failure();
         ASSERT_TRUE(m_manager.start());
     }
 
     void TearDown() override
     {
-        unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        if (m_daemon > 0) {
-            kill(m_daemon, SIGTERM);
-            waitpid(m_daemon, nullptr, 0);
-        }
+        m_bus.stop();
         RealTimeTest::TearDown();
     }
 
-    // The bus's address, as the daemon prints it once it listens.
-    std::string startDaemon()
-    {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) < 0)
-            return {};
-        std::string listen = "--address=unix:path=" + (tempDir() / "bus").string();
-        const char* argv[] = { kDaemon, "--session", "--nofork", "--nopidfile", "--print-address", listen.c_str(), nullptr };
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        int spawned = posix_spawn(&m_daemon, kDaemon, &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        std::string address;
-        char c;
-        while (spawned == 0 && ::read(out[0], &c, 1) == 1 && c != '\n')
-            address += c;
-        ::close(out[0]);
-        if (spawned != 0)
-            m_daemon = 0;
-        return address;
-    }
-
-    pid_t m_daemon { 0 };
+    base::test::PrivateMessageBus m_bus;
     StandInLoginManager m_manager;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/Image.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -143,6 +144,22 @@ BitmapImageRepRef Image::bitmapForPixelSize(int pixelsWide, int pixelsHigh) cons
         return m_bitmap;
     auto drawn = m_vector->bitmapOfSize(pixelsWide, pixelsHigh, m_tint.get());
     return drawn ? drawn : m_bitmap;
+}
+
+std::optional<base::RasterPixels> Image::rasterPixels(int maxSide) const
+{
+    const double longer = std::max(m_size.width, m_size.height);
+    if (maxSide <= 0 || m_size.width <= 0 || m_size.height <= 0 || (!m_vector && !m_bitmap))
+        return std::nullopt;
+    auto fitted = [&](double side) { return std::max(1, int(std::lround(side * maxSide / longer))); };
+    BitmapImageRepRef pixels = m_bitmap;
+    if (m_vector)
+        pixels = bitmapForPixelSize(fitted(m_size.width), fitted(m_size.height));
+    else if (m_bitmap->pixelsWide() > maxSide || m_bitmap->pixelsHigh() > maxSide)
+        pixels = m_bitmap->resized(fitted(m_size.width), fitted(m_size.height));
+    if (!pixels)
+        return std::nullopt;
+    return base::RasterPixels { pixels->pixelsWide(), pixels->pixelsHigh(), pixels->bitmapData() };
 }
 
 ImageRef Image::placeholderNamed(std::string name, Size size)

@@ -262,6 +262,32 @@ TEST_F(ImageTest, ScaledImageHasTheNewSizeAndResampledPixels)
     EXPECT_EQ(Image::imageByReferencingFile(tempDir() / "none")->imageScaledToSize({ 4, 4 }), nullptr);
 }
 
+TEST_F(ImageTest, PixelsHandedToAnotherProcessAreAtMostTheSizeAsked)
+{
+    struct Case {
+        ImageRef image;
+        int maxSide;
+        int width;
+        int height;
+    } cases[] = {
+        { Image::imageWithSize({ 4, 2 }), 128, 4, 2 },
+        { Image::imageWithSize({ 200, 100 }), 128, 128, 64 },
+        { Image::imageWithSize({ 50, 300 }), 60, 10, 60 },
+    };
+    for (const auto& c : cases) {
+        c.image->bitmap()->setColorAt(0, 0, { 10, 20, 30, 40 });
+        auto pixels = c.image->rasterPixels(c.maxSide);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(pixels->width, c.width);
+        EXPECT_EQ(pixels->height, c.height);
+        EXPECT_EQ(pixels->rgba.size(), size_t(c.width * c.height * 4));
+    }
+    auto small = Image::imageWithSize({ 4, 2 })->rasterPixels(128);
+    EXPECT_EQ(small->rgba[3], 0) << "transparent, not premultiplied";
+    EXPECT_FALSE(Image::placeholderNamed("missing")->rasterPixels(128)) << "a placeholder has no pixels to give";
+    EXPECT_FALSE(Image::imageWithSize({ 4, 2 })->rasterPixels(0));
+}
+
 TEST_F(ImageTest, CopyAndSetSizeLeaveTheOriginalAlone)
 {
     auto image = Image::imageWithSize({ 2, 2 });

@@ -81,12 +81,23 @@ private:
     std::string m_response;
 };
 
+class UserNotificationDesktopDelivery;
+
 // Delivers notices to the user and keeps the list of those delivered until
 // they are removed. Its delegate (not retained) is asked whether a notice is
 // shown while the application is in front and is told of each delivery, of
 // the user's click on a notice or its action button, of a reply typed into
 // it and of the user closing it (which leaves it in the list). One per
 // process; main thread only.
+//
+// A notice presented is shown on the desktop through its notification server
+// (over the session bus, served by the main run loop): its title, subtitle
+// and text, its picture (the content image, else the identity image, when
+// it has pixels), its sound as a sound-theme name, and its action and other
+// buttons. What the user does there comes back here: a click on the notice
+// or on its action button activates it, the other button or closing it by
+// hand dismisses it. Removing a notice closes it on the desktop. Without a
+// session bus the log says so once and the list is all there is.
 class UserNotificationCenter : public Object {
 public:
     class Delegate {
@@ -102,6 +113,9 @@ public:
     // The process's centre; null once released.
     static UserNotificationCenter* defaultUserNotificationCenter();
 
+    UserNotificationCenter();
+    ~UserNotificationCenter() override;
+
     std::shared_ptr<Delegate> delegate() const { return m_delegate.lock(); }
     void setDelegate(const std::shared_ptr<Delegate>& delegate) { m_delegate = delegate; }
 
@@ -110,7 +124,7 @@ public:
     void deliverNotification(const std::shared_ptr<UserNotification>& notification, bool applicationActive = false);
     const std::vector<std::shared_ptr<UserNotification>>& deliveredNotifications() const { return m_delivered; }
     void removeDeliveredNotification(const UserNotification* notification);
-    void removeAllDeliveredNotifications() { m_delivered.clear(); }
+    void removeAllDeliveredNotifications();
     // The user clicked a delivered notice (its contents or its action
     // button): the delegate is told. Nothing for a notice not in the list.
     void activate(UserNotification* notification,
@@ -123,11 +137,22 @@ public:
     // notice stays in the list.
     void dismiss(UserNotification* notification);
 
+    // Who the notices on the desktop are from: the application's name (the
+    // program's by default) and the desktop icon's name (empty: the server's choice).
+    const std::string& applicationName() const { return m_applicationName; }
+    void setApplicationName(std::string name) { m_applicationName = std::move(name); }
+    const std::string& applicationIconName() const { return m_applicationIconName; }
+    void setApplicationIconName(std::string name) { m_applicationIconName = std::move(name); }
+
 private:
     bool isDelivered(const UserNotification* notification) const;
+    UserNotificationDesktopDelivery& desktop();
 
     std::weak_ptr<Delegate> m_delegate;
     std::vector<std::shared_ptr<UserNotification>> m_delivered;
+    std::string m_applicationName;
+    std::string m_applicationIconName;
+    std::unique_ptr<UserNotificationDesktopDelivery> m_desktop;
 };
 
 } // namespace base

@@ -59,6 +59,9 @@ void PlatformTest::SetUp()
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
         setenv(name, dir.c_str(), 1);
     }
+    // No session bus but one the test starts: nothing reaches the desktop of
+    // whoever runs the tests.
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     Log::setMinimumLevel(LogLevel::Debug);
     m_log.install();
     SingletonRegistry::resetAll();

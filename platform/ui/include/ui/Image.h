@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Object.h"
+#include "base/RasterImage.h"
 #include "base/Value.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/Color.h"
@@ -34,7 +35,7 @@ using ImageRef = std::shared_ptr<Image>;
 // Resources are read from the repository's resources/ folder (its images/
 // subfolder too), or from the folder that the environment variable
 // VELA_UI_RESOURCE_DIR names.
-class Image final : public base::Object {
+class Image final : public base::Object, public base::RasterImage {
 public:
     static constexpr const char* kResourceDirectoryVariable = "VELA_UI_RESOURCE_DIR";
     // The size of a placeholder that no one gave a size: a common icon size.
@@ -110,6 +111,10 @@ public:
     // placeholder's copy is the same placeholder.
     ImageRef copy() const;
     std::optional<base::Bytes> PNGRepresentation() const;
+    // A vector image drawn with `maxSide` pixels on its longer side, any
+    // other image's bitmap made smaller when it is larger; nothing for a
+    // placeholder.
+    std::optional<base::RasterPixels> rasterPixels(int maxSide) const override;
 
 private:
     Image(std::string name, Size size, BitmapImageRepRef bitmap);

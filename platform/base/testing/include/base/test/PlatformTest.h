@@ -40,8 +40,8 @@ private:
 
 // The fixture every test starts from: singletons reset, a fresh main run loop
 // on a manual clock, the user's configuration and data folders pointed into a
-// fresh temporary folder (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR), and
-// the log captured.
+// fresh temporary folder (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR), no
+// session bus address (DBUS_SESSION_BUS_ADDRESS), and the log captured.
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override;
