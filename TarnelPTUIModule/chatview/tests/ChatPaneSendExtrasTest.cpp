@@ -2,6 +2,11 @@
 // from a notification, resending, drafts and the width of the text views.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "messaging/VMChatGroupListInfo.h"
 #include "VCommonUI/VMNewMessageReceivedView.h"
 #include "VCommonUI/VMPTTokenCells.h"
@@ -31,19 +36,34 @@ protected:
     }
 
     // A group pane with Ann and me among its members.
-    void openGroupPane()
+    void openGroupPane() { openGroupPaneWith({ { "ann@x", "Ann" }, { "me@x", "Me" } }); }
+    // A group pane with these members (id, name).
+    void openGroupPaneWith(const std::vector<std::pair<std::string, std::string>>& named)
     {
         group("g1");
         pane = makePane("g1");
         host->addSessionWithViewController(pane);
         std::vector<std::shared_ptr<VPFriend>> members;
-        for (const auto& [jid, name] : { std::pair("ann@x", "Ann"), std::pair("me@x", "Me") }) {
+        for (const auto& [jid, name] : named) {
             auto member = VPFriend::init();
-            member->setFriendId(std::string(jid));
-            member->setFriendName(std::string(name));
+            member->setFriendId(jid);
+            member->setFriendName(name);
             members.push_back(member);
         }
         pane->setAllMembers(memberRecords(members));
+    }
+    // The ids of the mention tokens of the text, in order.
+    std::vector<std::string> mentionedIds(const ui::AttributedString& text)
+    {
+        std::vector<std::string> ids;
+        for (const auto& run : text.runs()) {
+            const auto cell = run.attributes.attachment
+                ? std::dynamic_pointer_cast<VMPTAtUserCell>(run.attributes.attachment->cell)
+                : nullptr;
+            if (cell)
+                ids.push_back(cell->jid().value_or("?"));
+        }
+        return ids;
     }
     MessageRef message(const std::string& body)
     {
@@ -118,6 +138,60 @@ TEST_F(ChatPaneSendExtrasTest, MentionsInAGroupBecomeTokensAndAnUnreadOneOfMeSho
     EXPECT_TRUE(pill.isMentionedMe());
     EXPECT_FALSE(pill.isHidden());
     EXPECT_EQ(pane->atMeMessageID(), "m1");
+}
+
+// As if the names were replaced one after the other: a mention takes the
+// first place of its name that no earlier mention took.
+TEST_F(ChatPaneSendExtrasTest, EachMentionTakesTheFirstPlaceOfItsNameThatNoEarlierOneTook)
+{
+    openGroupPaneWith({ { "al@x", "Al" }, { "alice@x", "Alice" }, { "ann@x", "Ann" } });
+    const std::string token = withCode("", ui::kAttachmentCharacter);
+    struct Case {
+        const char* body;
+        std::vector<std::string> atList;
+        std::string shown;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        { "@Alice @Al", { "al@x", "alice@x" }, token + "ice @Al", { "al@x" } },
+        { "@Alice @Al", { "alice@x", "al@x" }, token + " " + token, { "alice@x", "al@x" } },
+        { "@Ann, @Ann!", { "ann@x", "ann@x" }, token + ", " + token + "!", { "ann@x", "ann@x" } },
+        { "\xC3\xA9 @Ann \xF0\x9F\x98\x80 @Al", { "al@x", "ann@x", "nobody@x" },
+          "\xC3\xA9 " + token + " \xF0\x9F\x98\x80 " + token, { "ann@x", "al@x" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        MessageRef shown = message(c.body);
+        shown->m_atList = c.atList;
+        shown->m_isUnread = false;
+        ui::AttributedString text(c.body);
+        pane->checkAtListAndEmojisForMessage(shown, text);
+        EXPECT_EQ(text.string(), c.shown);
+        EXPECT_EQ(mentionedIds(text), c.ids);
+    }
+}
+
+// A group message naming 1,000 members in 200 KB took over two minutes to
+// arrive (a search of the members and a copy of the whole text per mention).
+TEST_F(ChatPaneSendExtrasTest, AThousandMentionsInALongMessageBecomeTokensInOnePass)
+{
+    std::vector<std::pair<std::string, std::string>> named;
+    std::vector<std::string> atList;
+    std::string body;
+    for (int i = 0; i < 1'000; ++i) {
+        named.emplace_back("m" + std::to_string(i) + "@x", "Member " + std::to_string(i));
+        atList.push_back(named.back().first);
+        body += "@" + named.back().second + ", " + std::string(200, 'w') + " ";
+    }
+    openGroupPaneWith(named);
+    MessageRef shown = message(body);
+    shown->m_atList = atList;
+    ui::AttributedString text(body);
+    const auto start = std::chrono::steady_clock::now();
+    pane->checkAtListAndEmojisForMessage(shown, text);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(mentionedIds(text), atList);
+    EXPECT_LT(seconds, 20);
 }
 
 TEST_F(ChatPaneSendExtrasTest, AMessageForEveryoneThatISentDoesNotRemindMe)
