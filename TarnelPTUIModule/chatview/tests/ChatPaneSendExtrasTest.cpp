@@ -2,7 +2,7 @@
 // from a notification, resending, drafts and the width of the text views.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "VCommonUI/VMNewMessageReceivedView.h"
 #include "VCommonUI/VMPTTokenCells.h"
 #include "base/Strings.h"
+#include "base/test/OutsideInput.h"
 #include "business/IVelaChatSession.h"
 #include "business/IVelaMessenger.h"
 #include "business/MessageStyleRecords.h"
@@ -172,26 +173,34 @@ TEST_F(ChatPaneSendExtrasTest, EachMentionTakesTheFirstPlaceOfItsNameThatNoEarli
 }
 
 // A group message naming 1,000 members in 200 KB took over two minutes to
-// arrive (a search of the members and a copy of the whole text per mention).
-TEST_F(ChatPaneSendExtrasTest, AThousandMentionsInALongMessageBecomeTokensInOnePass)
+// arrive (a search of the members and a copy of the whole text per mention):
+// ten times the mentions a hundred times as long. Now ten times.
+TEST_F(ChatPaneSendExtrasTest, MentionsBecomeTokensInTimeLinearInTheMessage)
 {
+    constexpr size_t kMembers = 1'000;
     std::vector<std::pair<std::string, std::string>> named;
-    std::vector<std::string> atList;
-    std::string body;
-    for (int i = 0; i < 1'000; ++i) {
+    for (size_t i = 0; i < kMembers; ++i)
         named.emplace_back("m" + std::to_string(i) + "@x", "Member " + std::to_string(i));
-        atList.push_back(named.back().first);
-        body += "@" + named.back().second + ", " + std::string(200, 'w') + " ";
-    }
     openGroupPaneWith(named);
-    MessageRef shown = message(body);
-    shown->m_atList = atList;
-    ui::AttributedString text(body);
-    const auto start = std::chrono::steady_clock::now();
-    pane->checkAtListAndEmojisForMessage(shown, text);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(mentionedIds(text), atList);
-    EXPECT_LT(seconds, 20);
+    const auto body = [&](size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += "@" + named[i % kMembers].second + ", " + std::string(100, 'w') + " ";
+        return text;
+    };
+    const auto receive = [&](std::string_view text) {
+        const size_t count = static_cast<size_t>(std::count(text.begin(), text.end(), '@'));
+        MessageRef shown = message(std::string(text));
+        shown->m_atList.emplace();
+        for (size_t i = 0; i < count; ++i)
+            shown->m_atList->push_back(named[i % kMembers].first);
+        ui::AttributedString tokens { std::string(text) };
+        pane->checkAtListAndEmojisForMessage(shown, tokens);
+        if (mentionedIds(tokens) != *shown->m_atList)
+            ADD_FAILURE() << "a mention did not become its token";
+    };
+    const double ratio = base::test::timeRatioOfTenfoldInput(body, receive, 100);
+    EXPECT_LT(ratio, 30) << "ten times the mentions took " << ratio << " times as long";
 }
 
 TEST_F(ChatPaneSendExtrasTest, AMessageForEveryoneThatISentDoesNotRemindMe)

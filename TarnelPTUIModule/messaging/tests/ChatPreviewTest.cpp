@@ -2,10 +2,10 @@
 // the message alert.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "base/test/OutsideInput.h"
 #include "business/MessageStyleRecords.h"
 #include "messaging/events/ChatPreview.h"
 
@@ -39,22 +39,26 @@ TEST(ChatPreviewTest, RecordsApplyInTheOrderOfTheirPlacesAndOverlapsAreLeftOut)
 }
 
 // One record replaced at a time copied the whole text each time: 50,000
-// records in 200 KB took 37 s. Applied in one pass it is linear.
-TEST(ChatPreviewTest, ManyRecordsInALongMessageApplyInOnePass)
+// records in 200 KB took 37 s, ten times the records a hundred times as long.
+// Applied in one pass, ten times.
+TEST(ChatPreviewTest, ManyRecordsApplyInTimeLinearInTheMessage)
 {
-    std::string body;
-    std::vector<MessageStyleItem_s> records;
-    for (int i = 0; i < 50'000; ++i) {
-        records.push_back(record(static_cast<int32_t>(body.size()), static_cast<int32_t>(body.size() + 2), 0));
-        body += "xx ";
-    }
-    body += std::string(50'000, 'y');
-    const auto start = std::chrono::steady_clock::now();
-    const std::string preview = chat_preview::applyStyleItems(body, records);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(preview.size(), body.size() + 50'000 * (std::string(":smile:").size() - 2));
-    EXPECT_EQ(preview.substr(0, 8), ":smile: ");
-    EXPECT_LT(seconds, 20);
+    const auto body = [](size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += "xx ";
+        return text;
+    };
+    const auto apply = [](std::string_view text) {
+        std::vector<MessageStyleItem_s> records;
+        for (size_t at = 0; at + 2 < text.size(); at += 3)
+            records.push_back(record(static_cast<int32_t>(at), static_cast<int32_t>(at + 2), 0));
+        const std::string preview = chat_preview::applyStyleItems(std::string(text), records);
+        if (preview.size() != text.size() + records.size() * 5)
+            ADD_FAILURE() << "a record was not applied";
+    };
+    const double ratio = base::test::timeRatioOfTenfoldInput(body, apply, 5'000);
+    EXPECT_LT(ratio, 30) << "ten times the records took " << ratio << " times as long";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // Text of many attribute runs (a message of many links, mentions or emoji):
 // each character is laid out with its own run's attributes, and the cost grows
 // with the text, not with runs times text.
-#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/test/OutsideInput.h"
 #include "base/test/PlatformTest.h"
 #include "ui/AttributedString.h"
 #include "ui/TextMeasurer.h"
@@ -47,25 +47,31 @@ TEST_F(TextLayoutRunsTest, EachCharacterTakesItsOwnRunsFont)
     EXPECT_EQ(lines[0].characterRange, (base::Range { 0, whole.length() }));
 }
 
-// 40,000 links in one paragraph (about 440 KB): with each run's offsets found
-// from the start of the text this took minutes; laid out in one pass it takes
-// well under a second, so the bound is far from both.
-TEST_F(TextLayoutRunsTest, AParagraphOfManyLinksLaysOutInOnePass)
+// A paragraph of links, each its own run. With each run's offsets found from
+// the start of the text, ten times the links took a hundred times as long
+// (10,000 links: 84 s to arrive in a chat); laid out in one pass, ten times.
+TEST_F(TextLayoutRunsTest, AParagraphOfManyLinksLaysOutInTimeLinearInTheText)
 {
-    AttributedString text;
-    const TextAttributes plain = sized(10);
-    for (int i = 0; i < 40'000; ++i) {
-        TextAttributes link = plain;
-        link.link = "https://example.com/" + std::to_string(i);
-        text.append("link" + std::to_string(i % 10'000), link);
-        text.append(" ", plain);
-    }
-    ASSERT_EQ(text.runs().size(), 80'000u);
-    const auto start = std::chrono::steady_clock::now();
-    const Size used = measurer().usedSize(text, { 600, TextMeasurer::kUnbounded });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(used.height, 1000);
-    EXPECT_LT(seconds, 30) << "layout of 80,000 runs";
+    const auto links = [](size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += "http://a.b/" + std::to_string(i) + " ";
+        return text;
+    };
+    const auto layOut = [](std::string_view text) {
+        AttributedString runs;
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = text.find(' ', start) + 1;
+            TextAttributes link = sized(10);
+            link.link = std::string(text.substr(start, end - start - 1));
+            runs.append(text.substr(start, end - start - 1), link);
+            runs.append(" ", sized(10));
+            start = end;
+        }
+        measurer().usedSize(runs, { 600, TextMeasurer::kUnbounded });
+    };
+    const double ratio = base::test::timeRatioOfTenfoldInput(links, layOut, 1'000);
+    EXPECT_LT(ratio, 30) << "ten times the links took " << ratio << " times as long";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "ui/TextReplacement.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/test/OutsideInput.h"
 #include "base/test/PlatformTest.h"
 
 namespace ui {
@@ -74,21 +74,29 @@ TEST_F(TextReplacementTest, OverlappingAndOutOfRangeReplacementsAreLeftOutOrCut)
     EXPECT_FALSE(result.attributesAtIndex(1).font);
 }
 
-// Replacing one at a time copies the whole text each time: 20,000 mentions
-// in 300 KB took minutes. At once it is one pass.
-TEST_F(TextReplacementTest, ManyReplacementsInALongTextTakeOnePass)
+// Replacing one at a time copies the whole text each time: ten times the
+// mentions took a hundred times as long. At once, ten times.
+TEST_F(TextReplacementTest, ManyReplacementsTakeTimeLinearInTheText)
 {
-    AttributedString text;
-    std::vector<TextReplacement> replacements;
-    for (int i = 0; i < 20'000; ++i) {
-        text.append("hello @someone ", linkTo("https://x/" + std::to_string(i % 2)));
-        replacements.push_back({ { text.length() - 9, 8 }, AttributedString::withAttachment({}) });
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const AttributedString result = replacingRanges(text, replacements);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(result.length(), text.length() - 20'000 * 7);
-    EXPECT_LT(seconds, 20);
+    const auto mentions = [](size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += i % 2 ? "hello @someone " : "hallo @someone ";
+        return text;
+    };
+    const auto replace = [](std::string_view text) {
+        AttributedString runs;
+        std::vector<TextReplacement> replacements;
+        for (size_t at = 0; at < text.size(); at += 15) {
+            runs.append(text.substr(at, 15), linkTo(text.substr(at, 1) == "h" ? "https://x" : "https://y"));
+            replacements.push_back({ { runs.length() - 9, 8 }, AttributedString::withAttachment({}) });
+        }
+        const AttributedString result = replacingRanges(runs, replacements);
+        if (result.length() != runs.length() - 7 * replacements.size())
+            ADD_FAILURE() << "a mention was not replaced";
+    };
+    const double ratio = base::test::timeRatioOfTenfoldInput(mentions, replace, 2'000);
+    EXPECT_LT(ratio, 30) << "ten times the mentions took " << ratio << " times as long";
 }
 
 } // namespace
