@@ -1,7 +1,8 @@
 // What one received message costs when its sender made it heavy: 1,000 and
 // 10,000 links (each its own attribute run), 100 and 1,000 mentions of the
-// group's members, and an app message's XML body with as many attributes as
-// outside XML may hold. A message goes through the pane's receiveMessage (its
+// group's members, 5,000 and 50,000 emoji records in the chat list's preview,
+// and an app message's XML body with as many attributes as outside XML may
+// hold. A message goes through the pane's receiveMessage (its
 // runs built, mentions made tokens, links found, laid out in the list), a body
 // through the reader. Reported: the message's size, the time, and the time per
 // kilobyte, which stays within a factor of two between the sizes when the cost
@@ -20,9 +21,11 @@
 #include "business/IVelaBuddy.h"
 #include "business/IVelaChatSession.h"
 #include "business/IVelaGroup.h"
+#include "business/MessageStyleRecords.h"
 #include "chatview/VMChatViewController.h"
 #include "core/VMMessageAdapter.h"
 #include "messaging/body/ChatXMLBody.h"
+#include "messaging/events/ChatPreview.h"
 #include "sim/SimGroup.h"
 #include "sim/SimMessenger.h"
 #include "sim/SimPTApp.h"
@@ -127,6 +130,26 @@ void BM_ReceiveMessageWithMentions(benchmark::State& state)
     }
 }
 
+// The chat list's preview of a message whose emoji records are many: a record
+// every three characters.
+void BM_PreviewWithEmojiRecords(benchmark::State& state)
+{
+    std::string body;
+    std::vector<MessageStyleItem_s> records;
+    for (int i = 0; i < state.range(0); ++i) {
+        MessageStyleItem_s record;
+        record.start = static_cast<int32_t>(body.size());
+        record.end = record.start + 2;
+        records.push_back(record);
+        body += "xx ";
+    }
+    for (auto _ : state) {
+        const auto began = Clock::now();
+        benchmark::DoNotOptimize(chat_preview::applyStyleItems(body, records));
+        report(state, body, microsecondsSince(began));
+    }
+}
+
 std::string cardWithAttributes(size_t perElement, size_t elements)
 {
     std::string card = "<msg><title><p>";
@@ -160,4 +183,5 @@ void BM_ChatXMLBodyAtTheAttributeBound(benchmark::State& state)
 
 BENCHMARK(BM_ReceiveMessageWithLinks)->Arg(1'000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReceiveMessageWithMentions)->Arg(100)->Arg(1'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewWithEmojiRecords)->Arg(5'000)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChatXMLBodyAtTheAttributeBound)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
