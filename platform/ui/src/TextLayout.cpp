@@ -300,7 +300,10 @@ std::optional<Truncation> truncationToFit(const std::vector<double>& advances, d
     else if (mode == LineBreakMode::ByTruncatingHead)
         while (keepTail()) { }
     else
-        while (keepHead() | keepTail()) { }
+        for (bool kept = true; kept;) {
+            kept = keepHead(); // the head first, then the tail, each every round
+            kept = keepTail() || kept;
+        }
     return Truncation { head, tail - head };
 }
 
