@@ -196,8 +196,12 @@ TEST(VMChatXMLMessageBodyTest, ABodyPastTheAttributeBoundFailsUnread)
     const chat_xml::Body atBound = chat_xml::readBody(cardWith(kMaxXmlAttributesPerElement));
     EXPECT_FALSE(atBound.failed);
     EXPECT_EQ(atBound.titleArray.value_or(chat_xml::Runs {}).size(), 1u);
-    for (const std::string& text : { cardWith(kMaxXmlAttributesPerElement + 1),
-                                     base::test::fileContents(base::test::fuzzCasesDir() / "xml-many-attributes.xml") }) {
+    // The last file hides its element behind a declaration and a document type
+    // that a scan for tags alone would take for quoted text and a comment.
+    for (const std::string& text :
+         { cardWith(kMaxXmlAttributesPerElement + 1),
+           base::test::fileContents(base::test::fuzzCasesDir() / "xml-many-attributes.xml"),
+           base::test::fileContents(base::test::fuzzCasesDir() / "xml-attributes-behind-markup.xml") }) {
         const chat_xml::Body body = chat_xml::readBody(text);
         EXPECT_TRUE(body.failed);
         EXPECT_FALSE(body.titleArray);
