@@ -45,6 +45,7 @@ TEST_F(VMHyperLinkTextViewTest, AClickedLinkOpensOnlyAsAWebPage)
     auto window = makeWindow(ui::Rect(100, 100, 400, 300));
     auto view = VMHyperLinkTextView::create({ 0, 0, 280, 80 });
     window->contentView()->addSubview(view);
+    window->makeKeyAndOrderFront();
     view->setString("Terms");
     for (const char* url : { "file:///etc/passwd", "https://example.com/terms" }) {
         view->cleanupUrlButton();
@@ -55,7 +56,7 @@ TEST_F(VMHyperLinkTextViewTest, AClickedLinkOpensOnlyAsAWebPage)
     }
     ui::Workspace::sharedWorkspace()->setOpener(nullptr);
     EXPECT_EQ(opened, std::vector<std::string> { "https://example.com/terms" });
-    EXPECT_TRUE(log().contains("Link not opened: scheme \"file\""));
+    EXPECT_EQ(log().count("Link not opened: scheme \"file\""), 1u);
 }
 
 } // namespace
