@@ -37,7 +37,7 @@ bool CVPXML_InvittionInfo_Reader::ReadInviteeElement(const TiXmlElement* element
 
 std::optional<CVPXML_InvittionInfo_Reader::Invitees> CVPXML_InvittionInfo_Reader::ReadInvitees(std::string_view text)
 {
-    if (!isXmlNestingBounded(text))
+    if (!isXmlWithinBounds(text))
         return std::nullopt;
     auto holder = std::make_unique<InvitationDocHolder>();
     holder->document = std::make_unique<TiXmlDocument>();

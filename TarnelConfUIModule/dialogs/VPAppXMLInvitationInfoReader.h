@@ -21,9 +21,13 @@ public:
         std::vector<InviteeResult> contacts;
         std::vector<InviteeResult> emails;
     };
-    // Texts with more element tags than this are refused before parsing (see
-    // Common's XmlElementTags.h). A real result has one tag per invitee.
+    // Texts with more element tags than this, more attributes in one element
+    // or more in all are refused before parsing (see Common's
+    // XmlElementTags.h). A real result has one tag and two attributes per
+    // invitee.
     static constexpr size_t kMaxElementTags = kMaxXmlElementTags;
+    static constexpr size_t kMaxAttributesPerElement = kMaxXmlAttributesPerElement;
+    static constexpr size_t kMaxAttributes = kMaxXmlAttributes;
 
     using CVPXML_InvittionInfo::CVPXML_InvittionInfo;
 

@@ -8,7 +8,6 @@
 #include "base/Strings.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/PTManagers.h"
-#include "core/trust/BrowserLinks.h"
 #include "core/alerts/MeetingErrorTexts.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -18,9 +17,9 @@
 #include "signin/VPLoginWindowController.h"
 #include "ui/BindAction.h"
 #include "ui/Font.h"
+#include "ui/OutsideAddress.h"
 #include "ui/View.h"
 #include "ui/Window.h"
-#include "ui/Workspace.h"
 
 namespace {
 constexpr const char* kActivatedNotification = "Noti_ActiveConferenceDueToPTActivated";
@@ -248,8 +247,7 @@ void VMMeetingErrorWindowController::onOKButtonClicked()
 void VMMeetingErrorWindowController::onCancelButtonClicked()
 {
     if (m_webClientURL) {
-        if (isWebPageAddress(*m_webClientURL))
-            ui::Workspace::sharedWorkspace()->openURL(*m_webClientURL);
+        ui::openOutsideAddress(*m_webClientURL, ui::OutsideAddressKinds::WebPages, "meeting error");
     } else if (isSignInCode(m_errorCode)) {
         VPPTUtilHelper::sharedHelper()->forceLeavingCurrentConference();
     }

@@ -1,9 +1,8 @@
 #include "core/VMWebOperationsHelper.h"
 
-#include "core/trust/BrowserLinks.h"
+#include "ui/OutsideAddress.h"
 #include "ui/View.h"
 #include "ui/Window.h"
-#include "ui/Workspace.h"
 #include "web/URLRequest.h"
 #include "web/WebFrame.h"
 
@@ -56,8 +55,7 @@ void VMWebOperationsHelper::decidePolicyForNewWindowAction(web::WebView&, const 
         return;
     }
     listener->ignore();
-    if (isWebPageOrMailAddress(request.url))
-        ui::Workspace::sharedWorkspace()->openURL(request.url);
+    ui::openOutsideAddress(request.url, ui::OutsideAddressKinds::WebPagesAndMail, "web");
 }
 
 void VMWebOperationsHelper::didFinishLoadForFrame(web::WebView&, web::WebFrame&) { didFinishLoadForFramePSO(); }

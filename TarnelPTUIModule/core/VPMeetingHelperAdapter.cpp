@@ -9,11 +9,10 @@
 #include "business/ITNPTAppAPI.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "core/AdapterText.h"
-#include "core/trust/BrowserLinks.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "mainwindow/VMHistoryItemAdapter.h"
 #include "mainwindow/VMRoomCalloutDevice.h"
-#include "ui/Workspace.h"
+#include "ui/OutsideAddress.h"
 
 namespace {
 
@@ -206,7 +205,7 @@ bool VPMeetingHelperAdapter::addToGoogleCalendar(const std::shared_ptr<VPMeeting
     if (!helper)
         return false;
     if (auto link = meeting ? googleCalendarLink(*meeting) : std::nullopt)
-        return isWebPageAddress(*link) && ui::Workspace::sharedWorkspace()->openURL(*link);
+        return ui::openOutsideAddress(*link, ui::OutsideAddressKinds::WebPages, "meeting");
     return helper->AddToGoogleCalendar(itemOf(meeting));
 }
 

@@ -4,9 +4,9 @@
 
 #include "ui/Color.h"
 #include "ui/Event.h"
+#include "ui/OutsideAddress.h"
 #include "ui/TextStorage.h"
 #include "ui/TextViewDelegate.h"
-#include "ui/Workspace.h"
 
 VMHyperLinkTextView::VMHyperLinkTextView(const ui::Rect& frame)
     : ui::TextView(frame)
@@ -62,6 +62,7 @@ void VMHyperLinkTextView::mouseDown(const ui::Event& event)
         return ui::TextView::mouseDown(event);
     if (auto d = delegate(); d && d->clickedOnLink(*this, url, index))
         return;
-    if (auto* workspace = ui::Workspace::sharedWorkspace())
-        workspace->openURL(url);
+    // The addresses come from the business layer (terms, privacy policy): only
+    // a web page opens.
+    ui::openOutsideAddress(url, ui::OutsideAddressKinds::WebPages, "link");
 }

@@ -18,9 +18,9 @@
 #include "ui/BindAction.h"
 #include "ui/LayoutManager.h"
 #include "ui/MenuItem.h"
+#include "ui/OutsideAddress.h"
 #include "ui/TextStorage.h"
 #include "ui/Window.h"
-#include "ui/Workspace.h"
 #include "video/VPConfImageHelper.h"
 
 // ---- The country list resource ----
@@ -182,12 +182,11 @@ void VMAudioInfoWindowController::onInternationalNumber()
 {
     IQorConfContext* context = getConfContext();
     const std::string address = context ? context->GetTeleconferenceURL().str() : std::string();
-    auto* workspace = ui::Workspace::sharedWorkspace();
-    if (!address.empty() && workspace->openURL(address))
+    if (!address.empty() && ui::openOutsideAddress(address, ui::OutsideAddressKinds::WebPages, "dial in"))
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
     const std::string site = helper ? helper->getProductDomain().value_or("") : std::string();
-    workspace->openURL(site + "/teleconference");
+    ui::openOutsideAddress(site + "/teleconference", ui::OutsideAddressKinds::WebPages, "dial in");
 }
 
 void VMAudioInfoWindowController::onCloseCallInTabButtonClicked()

@@ -20,9 +20,9 @@
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/Font.h"
+#include "ui/OutsideAddress.h"
 #include "ui/Pasteboard.h"
 #include "ui/Window.h"
-#include "ui/Workspace.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ std::optional<std::string> VMLiveStreamMgr::getChanelNameForIndex(int32_t index)
 
 void VMLiveStreamMgr::openInBrowser(const std::string& address)
 {
-    if (address.empty() || !ui::Workspace::sharedWorkspace()->openURL(address))
+    if (address.empty() || !ui::openOutsideAddress(address, ui::OutsideAddressKinds::WebPages, "live stream"))
         return;
     auto* helper = VPConfHelper::sharedConfHelper();
     if (helper && helper->useOwnFullScreenMode())

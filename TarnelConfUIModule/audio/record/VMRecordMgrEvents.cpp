@@ -20,9 +20,9 @@
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "ui/OutsideAddress.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
-#include "ui/Workspace.h"
 
 namespace {
 
@@ -257,9 +257,11 @@ void VMRecordMgr::onCMRRecordManage()
     const auto url = getRecordingManagementURL();
     if (!url)
         return;
-    if (auto* center = base::NotificationCenter::defaultCenter())
-        center->post(record_notifications::kNotiOpenBrowser);
-    ui::Workspace::sharedWorkspace()->openURL(*url);
+    // The address comes from the business layer: only a web page opens.
+    if (ui::isOpenableOutsideAddress(*url, ui::OutsideAddressKinds::WebPages))
+        if (auto* center = base::NotificationCenter::defaultCenter())
+            center->post(record_notifications::kNotiOpenBrowser);
+    ui::openOutsideAddress(*url, ui::OutsideAddressKinds::WebPages, "recording");
 }
 
 // Nothing in the module calls it on its own; a caller announces changes.

@@ -97,6 +97,36 @@ TEST(VPAppXMLInvitationInfoReaderTest, TextsTooDeepForTheParserAreRefusedAndTheL
     EXPECT_EQ(invitees->contacts.size(), CVPXML_InvittionInfo_Reader::kMaxElementTags - 2);
 }
 
+// Each attribute of an element is compared with every earlier one as the text
+// is parsed: a result past the attribute bounds is refused unread.
+TEST(VPAppXMLInvitationInfoReaderTest, ResultsPastTheAttributeBoundsAreRefusedAndTheBoundsStillParse)
+{
+    const auto buddyWith = [](size_t attributes) {
+        std::string buddy = "<Buddy success=\"0\" reason=\"3\"";
+        for (size_t i = 2; i < attributes; ++i)
+            buddy += " x" + std::to_string(i) + "=\"\"";
+        return "<R><FBIM>" + buddy + ">Ann</Buddy></FBIM></R>";
+    };
+    const auto atBound = CVPXML_InvittionInfo_Reader::ReadInvitees(
+        buddyWith(CVPXML_InvittionInfo_Reader::kMaxAttributesPerElement));
+    ASSERT_TRUE(atBound.has_value());
+    EXPECT_EQ(invitationTexts(atBound->contacts), std::vector<std::string> { "Ann:0:3" });
+    EXPECT_FALSE(CVPXML_InvittionInfo_Reader::ReadInvitees(
+                     buddyWith(CVPXML_InvittionInfo_Reader::kMaxAttributesPerElement + 1))
+                     .has_value());
+    EXPECT_FALSE(CVPXML_InvittionInfo_Reader::ReadInvitees(buddyWith(40'000)).has_value());
+
+    // Three attributes an invitee, as many invitees as the attributes in all allow.
+    const std::string invitee = "<Buddy success=\"0\" reason=\"1\" x=\"\">a</Buddy>";
+    const size_t fit = CVPXML_InvittionInfo_Reader::kMaxAttributes / 3;
+    std::string many = "<R><FBIM>";
+    for (size_t i = 0; i < fit; ++i)
+        many += invitee;
+    EXPECT_EQ(CVPXML_InvittionInfo_Reader::ReadInvitees(many + "</FBIM></R>").value().contacts.size(), fit);
+    many += invitee;
+    EXPECT_FALSE(CVPXML_InvittionInfo_Reader::ReadInvitees(many + "</FBIM></R>").has_value());
+}
+
 TEST(VPAppXMLInvitationInfoReaderTest, TruncatedAndRandomTextsNeverCrash)
 {
     const std::string good = "<?xml version=\"1.0\"?><R><FBIM><Buddy success=\"0\" reason=\"3\">Ann &amp; Bob</Buddy>"

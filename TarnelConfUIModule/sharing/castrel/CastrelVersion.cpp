@@ -61,7 +61,7 @@ std::optional<std::string> bundleVersionOfPropertyList(const std::filesystem::pa
 
 std::optional<std::string> bundleVersionOfPropertyListText(std::string_view text)
 {
-    if (text.size() > kMaxPropertyListBytes || !isXmlNestingBounded(text))
+    if (text.size() > kMaxPropertyListBytes || !isXmlWithinBounds(text))
         return std::nullopt;
     TiXmlDocument document;
     // The parser reads a C string: the text ends at its first NUL byte.

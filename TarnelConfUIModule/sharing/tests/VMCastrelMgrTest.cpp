@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMProductBuildMgr.h"
+#include "XmlElementTags.h"
 #include "business/IQorConfContext.h"
 #include "base/DistributedNotificationCenter.h"
 #include "business/IQorConfMgrAPI.h"
@@ -105,6 +106,23 @@ TEST_F(VMCastrelMgrTest, AnUnreadablePropertyListGivesNoVersion)
         EXPECT_FALSE(receiver->getCurrentCastrelVersion().has_value());
         setLatest("9.0.0.0");
         EXPECT_FALSE(receiver->needDownloadCastrel()) << "an installed receiver of unknown version stays";
+    }
+}
+
+// The property list is outside text: an element with more attributes than
+// outside XML may hold is refused before parsing (one of 40,000 took two
+// minutes to parse); at the bound the version is read.
+TEST_F(VMCastrelMgrTest, APropertyListPastTheAttributeBoundGivesNoVersion)
+{
+    const auto plist = VMCastrelMgr::getCastrelPath() / "Contents" / "Info.plist";
+    std::filesystem::create_directories(plist.parent_path());
+    for (const size_t attributes : { kMaxXmlAttributesPerElement, kMaxXmlAttributesPerElement + 1, size_t { 40'000 } }) {
+        std::string dict = "<dict";
+        for (size_t i = 0; i < attributes; ++i)
+            dict += " k" + std::to_string(i) + "='v'";
+        std::ofstream(plist) << "<plist>" << dict << "><key>CFBundleVersion</key><string>9.9.9.9</string></dict></plist>";
+        EXPECT_EQ(receiver->getCurrentCastrelVersion().has_value(), attributes <= kMaxXmlAttributesPerElement)
+            << attributes;
     }
 }
 

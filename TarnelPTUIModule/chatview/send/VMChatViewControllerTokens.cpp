@@ -1,6 +1,10 @@
 // A shown message's emoji records and mentions made back into tokens of its
 // run, and the mention reminder for an unread message that names the user.
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "VCommonUI/VMNewMessageReceivedView.h"
 #include "VCommonUI/VMPTTokenCells.h"
@@ -10,6 +14,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/pane/PaneText.h"
 #include "chatview/receive/ReminderPill.h"
+#include "chatview/send/MentionPlaces.h"
 #include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -19,6 +24,7 @@
 #include "messaging/VMChatGroupListInfo.h"
 #include "messaging/VPFriend.h"
 #include "ui/Color.h"
+#include "ui/TextReplacement.h"
 
 namespace {
 
@@ -53,24 +59,8 @@ ui::AttributedString emojiToken(const built_in_emoji::Entry& entry)
     return cell->attachmentString();
 }
 
-void replaceRange(ui::AttributedString& text, base::Range range, const ui::AttributedString& replacement)
+ui::AttributedString mentionToken(const std::string& name, const std::string& jid, bool highlighted)
 {
-    ui::AttributedString result = text.attributedSubstring({ 0, range.location });
-    result.append(replacement);
-    const uint64_t tail = range.location + range.length;
-    result.append(text.attributedSubstring({ tail, text.length() - tail }));
-    text = std::move(result);
-}
-
-// Replaces the first occurrence of the text with a mention token of that
-// name; NO when the text does not hold it.
-bool replaceWithMention(ui::AttributedString& text, const std::string& found, const std::string& name,
-                        const std::string& jid, bool highlighted)
-{
-    const std::string& string = text.string();
-    const size_t at = string.find(found);
-    if (found.empty() || at == std::string::npos)
-        return false;
     auto cell = VMPTAtUserCell::create();
     cell->setName(name);
     cell->setJid(jid);
@@ -80,9 +70,54 @@ bool replaceWithMention(ui::AttributedString& text, const std::string& found, co
         background.backgroundColor = mentionOfMeColor();
         token.addAttributes(background, { 0, token.length() });
     }
-    const uint64_t location = base::utf16OffsetFromUtf8(string, at);
-    replaceRange(text, { location, base::utf16Length(found) }, token);
-    return true;
+    return token;
+}
+
+// A mention found in the text: its place in bytes and its token.
+struct FoundMention {
+    size_t at { 0 };
+    size_t bytes { 0 };
+    ui::AttributedString token;
+};
+
+// The mentions as replacements of the text, in the order of their places; the
+// UTF-16 positions are counted on from one place to the next.
+std::vector<ui::TextReplacement> mentionReplacements(std::string_view text, std::vector<FoundMention> found)
+{
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    std::vector<ui::TextReplacement> replacements;
+    size_t byte = 0;
+    uint64_t index = 0;
+    for (FoundMention& mention : found) {
+        index += base::utf16Length(text.substr(byte, mention.at - byte));
+        const uint64_t length = base::utf16Length(text.substr(mention.at, mention.bytes));
+        replacements.push_back({ { index, length }, std::move(mention.token) });
+        byte = mention.at + mention.bytes;
+        index += length;
+    }
+    return replacements;
+}
+
+using MemberNames = std::unordered_map<std::string, std::optional<std::string>>;
+
+// The members' names by id, the first member of an id deciding.
+MemberNames memberNamesById(const std::vector<std::shared_ptr<VMChatGroupListInfo>>& members)
+{
+    MemberNames names;
+    for (const auto& row : members) {
+        if (row && row->friendInfo() && row->friendInfo()->friendId())
+            names.emplace(*row->friendInfo()->friendId(), row->friendInfo()->friendName());
+    }
+    return names;
+}
+
+// Everyone is the localized "all"; a member by name; nobody else has one.
+std::optional<std::string> nameOfMention(const std::string& jid, const MemberNames& names)
+{
+    if (jid == VMMessageSessionAdapter::kEveryoneMarker)
+        return VPBundleHelper::localizedString("all");
+    const auto named = names.find(jid);
+    return named != names.end() ? named->second : std::nullopt;
 }
 
 } // namespace
@@ -106,23 +141,38 @@ void VMChatViewController::checkAtListAndEmojisForMessage(const VMMessageAdapter
         remindOfMention(message, mentionedMe);
 }
 
-// From the last item to the first, so that earlier positions stay valid.
+// The items in the order of their places, each replaced by its token in one
+// pass over the text; an item overlapping an earlier one is left out.
 void VMChatViewController::showEmojiTokens(const VMMessageAdapter& message, ui::AttributedString& text)
 {
     std::vector<MessageStyleItem_s> items = styleItemsOf(message);
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (!isShowable(*item, text.length()))
-            continue;
-        const base::Range range { static_cast<uint64_t>(item->start), static_cast<uint64_t>(item->end - item->start) };
-        replaceRange(text, range, emojiToken(*built_in_emoji::entry(item->emojiIndex)));
+    std::erase_if(items, [&](const auto& item) { return !isShowable(item, text.length()); });
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    std::vector<ui::TextReplacement> replacements;
+    for (const MessageStyleItem_s& item : items) {
+        const base::Range range { static_cast<uint64_t>(item.start), static_cast<uint64_t>(item.end - item.start) };
+        if (replacements.empty() || range.location >= replacements.back().range.max())
+            replacements.push_back({ range, emojiToken(*built_in_emoji::entry(item.emojiIndex)) });
     }
+    if (!replacements.empty())
+        text = ui::replacingRanges(text, replacements);
 }
 
-// YES when the message names the user.
+// YES when the message names the user. Each mention takes the first place its
+// name stands that no earlier mention took; the tokens go in at once.
 bool VMChatViewController::showMentionTokens(const VMMessageAdapter& message, ui::AttributedString& text)
 {
     const std::string me = getMyJID();
     bool mentionedMe = false;
+    const auto names = memberNamesById(m_allMembers);
+    MentionPlaces places(text.string());
+    std::vector<FoundMention> found;
+    const auto take = [&](const std::string& written, const std::string& name, const std::string& jid, bool highlighted) {
+        const std::optional<size_t> at = places.take(written);
+        if (at)
+            found.push_back({ *at, written.size(), mentionToken(name, jid, highlighted) });
+        return at.has_value();
+    };
     for (const std::string& jid : message.m_atList.value_or(std::vector<std::string>())) {
         if (message.m_isUnread && jid == me) {
             if (m_newMessageRemindView)
@@ -131,17 +181,19 @@ bool VMChatViewController::showMentionTokens(const VMMessageAdapter& message, ui
         }
         // Appended rather than "@" + name: GCC 12's release build warns on that form (-Wrestrict).
         std::string name = "@";
-        name += getNameByFriendID(jid).value_or("(null)");
-        replaceWithMention(text, name, name, jid, jid == me || jid == VMMessageSessionAdapter::kEveryoneMarker);
+        name += nameOfMention(jid, names).value_or("(null)");
+        take(name, name, jid, jid == me || jid == VMMessageSessionAdapter::kEveryoneMarker);
     }
     if (message.m_atEveryone) {
         const std::string localized = VPBundleHelper::localizedString("@all");
-        for (const std::string& found : { std::string("@all"), std::string("@everyone"), localized }) {
-            const std::string name = found == "@everyone" ? std::string("@all") : found;
-            if (replaceWithMention(text, found, name, VMMessageSessionAdapter::kEveryoneMarker, true))
+        for (const std::string& candidate : { std::string("@all"), std::string("@everyone"), localized }) {
+            const std::string name = candidate == "@everyone" ? std::string("@all") : candidate;
+            if (take(candidate, name, VMMessageSessionAdapter::kEveryoneMarker, true))
                 break;
         }
     }
+    if (!found.empty())
+        text = ui::replacingRanges(text, mentionReplacements(text.string(), std::move(found)));
     return mentionedMe;
 }
 
@@ -168,10 +220,5 @@ std::optional<std::string> VMChatViewController::getNameByFriendID(const std::st
 {
     if (!isGroupChat())
         return std::nullopt;
-    if (friendID == VMMessageSessionAdapter::kEveryoneMarker)
-        return VPBundleHelper::localizedString("all");
-    const auto member = std::find_if(m_allMembers.begin(), m_allMembers.end(), [&](const auto& row) {
-        return row && row->friendInfo() && row->friendInfo()->friendId() == friendID;
-    });
-    return member != m_allMembers.end() ? (*member)->friendInfo()->friendName() : std::nullopt;
+    return nameOfMention(friendID, memberNamesById(m_allMembers));
 }

@@ -2,10 +2,16 @@
 // from a notification, resending, drafts and the width of the text views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "messaging/VMChatGroupListInfo.h"
 #include "VCommonUI/VMNewMessageReceivedView.h"
 #include "VCommonUI/VMPTTokenCells.h"
 #include "base/Strings.h"
+#include "base/test/OutsideInput.h"
 #include "business/IVelaChatSession.h"
 #include "business/IVelaMessenger.h"
 #include "business/MessageStyleRecords.h"
@@ -31,19 +37,34 @@ protected:
     }
 
     // A group pane with Ann and me among its members.
-    void openGroupPane()
+    void openGroupPane() { openGroupPaneWith({ { "ann@x", "Ann" }, { "me@x", "Me" } }); }
+    // A group pane with these members (id, name).
+    void openGroupPaneWith(const std::vector<std::pair<std::string, std::string>>& named)
     {
         group("g1");
         pane = makePane("g1");
         host->addSessionWithViewController(pane);
         std::vector<std::shared_ptr<VPFriend>> members;
-        for (const auto& [jid, name] : { std::pair("ann@x", "Ann"), std::pair("me@x", "Me") }) {
+        for (const auto& [jid, name] : named) {
             auto member = VPFriend::init();
-            member->setFriendId(std::string(jid));
-            member->setFriendName(std::string(name));
+            member->setFriendId(jid);
+            member->setFriendName(name);
             members.push_back(member);
         }
         pane->setAllMembers(memberRecords(members));
+    }
+    // The ids of the mention tokens of the text, in order.
+    std::vector<std::string> mentionedIds(const ui::AttributedString& text)
+    {
+        std::vector<std::string> ids;
+        for (const auto& run : text.runs()) {
+            const auto cell = run.attributes.attachment
+                ? std::dynamic_pointer_cast<VMPTAtUserCell>(run.attributes.attachment->cell)
+                : nullptr;
+            if (cell)
+                ids.push_back(cell->jid().value_or("?"));
+        }
+        return ids;
     }
     MessageRef message(const std::string& body)
     {
@@ -118,6 +139,68 @@ TEST_F(ChatPaneSendExtrasTest, MentionsInAGroupBecomeTokensAndAnUnreadOneOfMeSho
     EXPECT_TRUE(pill.isMentionedMe());
     EXPECT_FALSE(pill.isHidden());
     EXPECT_EQ(pane->atMeMessageID(), "m1");
+}
+
+// As if the names were replaced one after the other: a mention takes the
+// first place of its name that no earlier mention took.
+TEST_F(ChatPaneSendExtrasTest, EachMentionTakesTheFirstPlaceOfItsNameThatNoEarlierOneTook)
+{
+    openGroupPaneWith({ { "al@x", "Al" }, { "alice@x", "Alice" }, { "ann@x", "Ann" } });
+    const std::string token = withCode("", ui::kAttachmentCharacter);
+    struct Case {
+        const char* body;
+        std::vector<std::string> atList;
+        std::string shown;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        { "@Alice @Al", { "al@x", "alice@x" }, token + "ice @Al", { "al@x" } },
+        { "@Alice @Al", { "alice@x", "al@x" }, token + " " + token, { "alice@x", "al@x" } },
+        { "@Ann, @Ann!", { "ann@x", "ann@x" }, token + ", " + token + "!", { "ann@x", "ann@x" } },
+        { "\xC3\xA9 @Ann \xF0\x9F\x98\x80 @Al", { "al@x", "ann@x", "nobody@x" },
+          "\xC3\xA9 " + token + " \xF0\x9F\x98\x80 " + token, { "ann@x", "al@x" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        MessageRef shown = message(c.body);
+        shown->m_atList = c.atList;
+        shown->m_isUnread = false;
+        ui::AttributedString text(c.body);
+        pane->checkAtListAndEmojisForMessage(shown, text);
+        EXPECT_EQ(text.string(), c.shown);
+        EXPECT_EQ(mentionedIds(text), c.ids);
+    }
+}
+
+// A group message naming 1,000 members in 200 KB took over two minutes to
+// arrive (a search of the members and a copy of the whole text per mention):
+// ten times the mentions a hundred times as long. Now ten times.
+TEST_F(ChatPaneSendExtrasTest, MentionsBecomeTokensInTimeLinearInTheMessage)
+{
+    constexpr size_t kMembers = 1'000;
+    std::vector<std::pair<std::string, std::string>> named;
+    for (size_t i = 0; i < kMembers; ++i)
+        named.emplace_back("m" + std::to_string(i) + "@x", "Member " + std::to_string(i));
+    openGroupPaneWith(named);
+    const auto body = [&](size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += "@" + named[i % kMembers].second + ", " + std::string(100, 'w') + " ";
+        return text;
+    };
+    const auto receive = [&](std::string_view text) {
+        const size_t count = static_cast<size_t>(std::count(text.begin(), text.end(), '@'));
+        MessageRef shown = message(std::string(text));
+        shown->m_atList.emplace();
+        for (size_t i = 0; i < count; ++i)
+            shown->m_atList->push_back(named[i % kMembers].first);
+        ui::AttributedString tokens { std::string(text) };
+        pane->checkAtListAndEmojisForMessage(shown, tokens);
+        if (mentionedIds(tokens) != *shown->m_atList)
+            ADD_FAILURE() << "a mention did not become its token";
+    };
+    const double ratio = base::test::timeRatioOfTenfoldInput(body, receive, 100);
+    EXPECT_LT(ratio, 30) << "ten times the mentions took " << ratio << " times as long";
 }
 
 TEST_F(ChatPaneSendExtrasTest, AMessageForEveryoneThatISentDoesNotRemindMe)

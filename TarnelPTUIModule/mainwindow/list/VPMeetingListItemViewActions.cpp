@@ -13,8 +13,8 @@
 #include "mainwindow/VPMeetingListHelper.h"
 #include "mainwindow/list/MeetingListAccess.h"
 #include "phone/VMSIPWarningDlgController.h"
+#include "ui/OutsideAddress.h"
 #include "ui/Window.h"
-#include "ui/Workspace.h"
 
 namespace {
 
@@ -162,8 +162,9 @@ void VPMeetingListItemView::onHistoryOpenRecording()
 }
 
 // The recording's web address goes to the business layer (which adds the
-// session key it knows of), and the address as stored opens in the browser;
-// the workspace refuses text that is not an address.
+// session key it knows of), and the address as stored opens in the browser
+// when it is a web page: it comes from the business layer, and any other
+// scheme is refused.
 void VPMeetingListItemView::openCloudRecording()
 {
     const VPMeetingListContentRef record = content();
@@ -175,8 +176,7 @@ void VPMeetingListItemView::openCloudRecording()
     const std::string& address = paths->front();
     if (VPMeetingHelperAdapter* meetings = VPPTAppInterfaceAdapter::sharedMeetingHelperInstance())
         meetings->appendVPKToURLWithString(address);
-    if (ui::Workspace* workspace = ui::Workspace::sharedWorkspace())
-        workspace->openURL(address);
+    ui::openOutsideAddress(address, ui::OutsideAddressKinds::WebPages, "meeting list");
 }
 
 void VPMeetingListItemView::onHistoryOpenRecordingDropDown(ui::PopUpButton& popUp)

@@ -222,7 +222,7 @@ Body readBody(std::string_view text)
 {
     Body body;
     TiXmlDocument document;
-    if (isXmlNestingBounded(text)) {
+    if (isXmlWithinBounds(text)) {
         WhiteSpaceKept kept;
         document.Parse(std::string(text).c_str(), nullptr, TIXML_ENCODING_UTF8);
     }

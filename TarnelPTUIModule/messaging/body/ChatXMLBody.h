@@ -29,8 +29,10 @@ struct Run {
 using Runs = std::vector<Run>;
 
 struct Body {
-    // The text is no well-formed XML (or nests too deeply to be read); then
-    // every list is nil.
+    // The text is no well-formed XML, or it is past the bounds of outside XML
+    // (more than kMaxXmlElementTags element tags, kMaxXmlAttributesPerElement
+    // attributes in one element or kMaxXmlAttributes in all: Common's
+    // XmlElementTags.h) and is not read; then every list is nil.
     bool failed { false };
     bool isOnlyMessage { false };
     Text message;

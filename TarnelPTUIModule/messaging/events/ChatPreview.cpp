@@ -1,5 +1,7 @@
 #include "messaging/events/ChatPreview.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "business/MessageStyleRecords.h"
 #include "emoji/BuiltInEmoji.h"
@@ -54,18 +56,31 @@ bool appliesTo(const MessageStyleItem_s& item, size_t length)
 
 } // namespace
 
+// One pass over the text: the items that apply, in the order of their
+// places, each replaced by its emoji's short name; an item that overlaps an
+// earlier one is left out.
 std::string applyStyleItems(const std::string& body, const std::vector<MessageStyleItem_s>& items)
 {
-    std::u16string text = base::utf8ToUtf16(body);
-    // From the last to the first, so that a replaced range moves no range
-    // before it; each item is checked against the text as it is then.
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (!appliesTo(*item, text.size()))
-            continue;
-        const std::u16string code = base::utf8ToUtf16(built_in_emoji::entry(item->emojiIndex)->shortName);
-        text.replace(static_cast<size_t>(item->start), static_cast<size_t>(item->end - item->start), code);
+    const std::u16string text = base::utf8ToUtf16(body);
+    std::vector<const MessageStyleItem_s*> applied;
+    for (const MessageStyleItem_s& item : items) {
+        if (appliesTo(item, text.size()))
+            applied.push_back(&item);
     }
-    return base::utf16ToUtf8(text);
+    std::stable_sort(applied.begin(), applied.end(), [](const auto* a, const auto* b) { return a->start < b->start; });
+    std::u16string result;
+    result.reserve(text.size());
+    size_t copied = 0;
+    for (const MessageStyleItem_s* item : applied) {
+        const auto start = static_cast<size_t>(item->start);
+        if (start < copied)
+            continue;
+        result.append(text, copied, start - copied);
+        result += base::utf8ToUtf16(built_in_emoji::entry(item->emojiIndex)->shortName);
+        copied = static_cast<size_t>(item->end);
+    }
+    result.append(text, copied);
+    return base::utf16ToUtf8(result);
 }
 
 } // namespace chat_preview

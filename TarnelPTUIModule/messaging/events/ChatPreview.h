@@ -18,10 +18,11 @@ std::optional<std::string> labelKeyForType(int32_t type);
 // The key for a call message of a one-to-one chat (50, 51, 52, 53); nil otherwise.
 std::optional<std::string> callKeyForType(int32_t type);
 
-// The body with its style items applied from the last to the first: an item
-// replaces its range by the short name of its built-in emoji. An item counts only when
-// 0 <= start < end <= the body's length (UTF-16) and 0 <= index <= 19;
-// anything else from the messenger leaves the body as it is.
+// The body with its style items applied: an item replaces its range by the
+// short name of its built-in emoji. An item counts only when
+// 0 <= start < end <= the body's length (UTF-16), 0 <= index <= 19 and its
+// range overlaps no item placed before it; anything else from the messenger
+// leaves the body as it is. Linear in the body and the items.
 std::string applyStyleItems(const std::string& body, const std::vector<MessageStyleItem_s>& items);
 
 } // namespace chat_preview

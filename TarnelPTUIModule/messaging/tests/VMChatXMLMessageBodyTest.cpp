@@ -10,6 +10,7 @@
 #include "messaging/VMChatXMLMessageBody.h"
 #include "messaging/body/ChatXMLBody.h"
 #include "ui/Color.h"
+#include "XmlElementTags.h"
 
 namespace {
 
@@ -179,6 +180,32 @@ TEST(VMChatXMLMessageBodyTest, DamagedAndHostileTextGivesABodyOrACleanFailure)
     }
     EXPECT_FALSE(chat_xml::readBody(card).failed);
     EXPECT_TRUE(chat_xml::readBody(texts.back()).failed);
+}
+
+// Each attribute of an element is compared with every earlier one as the text
+// is parsed (a body of 40,000 attributes took 40 s on the main thread): a body
+// past the attribute bounds is a clean failure, read no further.
+TEST(VMChatXMLMessageBodyTest, ABodyPastTheAttributeBoundFailsUnread)
+{
+    const auto cardWith = [](size_t attributes) {
+        std::string span = "<span";
+        for (size_t i = 0; i < attributes; ++i)
+            span += " a" + std::to_string(i) + "=\"x\"";
+        return "<msg><title><p>" + span + ">T</span></p></title></msg>";
+    };
+    const chat_xml::Body atBound = chat_xml::readBody(cardWith(kMaxXmlAttributesPerElement));
+    EXPECT_FALSE(atBound.failed);
+    EXPECT_EQ(atBound.titleArray.value_or(chat_xml::Runs {}).size(), 1u);
+    // The last file hides its element behind a declaration and a document type
+    // that a scan for tags alone would take for quoted text and a comment.
+    for (const std::string& text :
+         { cardWith(kMaxXmlAttributesPerElement + 1),
+           base::test::fileContents(base::test::fuzzCasesDir() / "xml-many-attributes.xml"),
+           base::test::fileContents(base::test::fuzzCasesDir() / "xml-attributes-behind-markup.xml") }) {
+        const chat_xml::Body body = chat_xml::readBody(text);
+        EXPECT_TRUE(body.failed);
+        EXPECT_FALSE(body.titleArray);
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@
 #include "signin/VMSSOLoginWindowController.h"
 #include "signin/login/LoginWindowOutlets.h"
 #include "signin/login/SignInTexts.h"
-#include "ui/Workspace.h"
+#include "ui/OutsideAddress.h"
 #include "web/CookieStore.h"
 #include "web/URL.h"
 #include "signin/login/SignInHelpers.h"
@@ -33,7 +33,7 @@ namespace {
 void openSignInPageInBrowser(const std::optional<std::string>& url)
 {
     if (url && !url->empty())
-        ui::Workspace::sharedWorkspace()->openURL(*url);
+        ui::openOutsideAddress(*url, ui::OutsideAddressKinds::WebPages, "sign in");
 }
 
 base::Dictionary webAuthResult(bool logged, const char* type)

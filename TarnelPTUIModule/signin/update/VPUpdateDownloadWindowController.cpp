@@ -15,9 +15,9 @@
 #include "ui/Application.h"
 #include "ui/BindAction.h"
 #include "signin/login/SignInHelpers.h"
+#include "ui/OutsideAddress.h"
 #include "ui/Window.h"
 #include "ui/WindowConstants.h"
-#include "ui/Workspace.h"
 
 // The "UpdateDownloadWindow" layout, built in code, and what the window does
 // up to the start of a download.
@@ -226,7 +226,7 @@ void VPUpdateDownloadWindowController::onManual()
 {
     auto root = ptmanagers::loader();
     const std::string page = root ? root->getNewVersionDownloadUrl().value_or("") : std::string();
-    if (page.empty() || !ui::Workspace::sharedWorkspace()->openURL(page))
+    if (page.empty() || !ui::openOutsideAddress(page, ui::OutsideAddressKinds::WebPages, "update"))
         return;
     closeWindow();
 }

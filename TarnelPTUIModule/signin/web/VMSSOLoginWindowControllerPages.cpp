@@ -2,14 +2,13 @@
 
 #include "VCommonUI/StringExtensions.h"
 #include "base/Strings.h"
-#include "core/BrowserLinks.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "signin/web/WebSignInPages.h"
 #include "signin/web/WebSignInResults.h"
 #include "signin/login/SignInHelpers.h"
+#include "ui/OutsideAddress.h"
 #include "ui/Window.h"
-#include "ui/Workspace.h"
 #include "web/WebFrame.h"
 
 // The SSO window's pages: what it loads, which finished pages are results,
@@ -60,7 +59,7 @@ void VMSSOLoginWindowController::initWebViewWithURL(const std::string& url)
 
 bool VMSSOLoginWindowController::openInBrowser(const std::string& url)
 {
-    return isWebPageAddress(url) && ui::Workspace::sharedWorkspace()->openURL(url);
+    return ui::openOutsideAddress(url, ui::OutsideAddressKinds::WebPages, "sso");
 }
 
 void VMSSOLoginWindowController::didFinishLoadForFrame(web::WebView&, web::WebFrame& frame)

@@ -1,13 +1,12 @@
 #include "signin/web/WebSignInPages.h"
 
-#include "core/BrowserLinks.h"
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "signin/VPLoginWindowController.h"
 #include "ui/Application.h"
+#include "ui/OutsideAddress.h"
 #include "ui/Screen.h"
-#include "ui/Workspace.h"
 #include "web/URL.h"
 #include "web/WebFrame.h"
 #include "web/WebView.h"
@@ -28,8 +27,7 @@ void decideNewWindow(const web::WebNavigationAction& action, const web::URLReque
         return;
     }
     listener.ignore();
-    if (isWebPageAddress(request.url))
-        ui::Workspace::sharedWorkspace()->openURL(request.url);
+    ui::openOutsideAddress(request.url, ui::OutsideAddressKinds::WebPages, "sign in");
 }
 
 bool isReportedFailure(const web::WebError& error) { return error.code != web::kURLErrorCancelled; }

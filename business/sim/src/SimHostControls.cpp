@@ -88,7 +88,9 @@ void SimHostControls::answerCommands(SimBusinessLayer& business)
         if (!values)
             return;
         const auto [cmd, userId] = *values;
-        base::dispatch::mainAfter(SimConfApp::kReportDelay, [&business, weak = std::weak_ptr<bool>(alive), cmd, userId] {
+        // Copied by name: Clang 14 cannot capture a structured binding.
+        base::dispatch::mainAfter(SimConfApp::kReportDelay,
+                                  [&business, weak = std::weak_ptr<bool>(alive), cmd = cmd, userId = userId] {
             if (!weak.expired())
                 answerCommand(business, cmd, userId);
         });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "base/Calendar.h"
 #include "base/Locale.h"
@@ -23,6 +24,10 @@ std::string padded(long value, int width)
     return text;
 }
 
+// The calendar reaches a few million years either side of 1970; a time beyond
+// (or not a number) has no calendar date and is described as no text.
+constexpr double kFarthestDescribableSeconds = 1e14;
+
 struct CalendarFields {
     DateComponents parts;
     int dayOfYear { 1 };
@@ -30,13 +35,17 @@ struct CalendarFields {
     int offsetSeconds { 0 };
 };
 
-CalendarFields fieldsOf(Date date, const TimeZone& zone)
+std::optional<CalendarFields> fieldsOf(Date date, const TimeZone& zone)
 {
+    if (!(std::fabs(date.timeIntervalSince1970()) <= kFarthestDescribableSeconds))
+        return std::nullopt;
     const Calendar calendar(zone, Locale::posixLocale());
     CalendarFields fields;
     fields.parts = calendar.components(CalendarUnit::Year | CalendarUnit::Month | CalendarUnit::Day | CalendarUnit::Hour
                                            | CalendarUnit::Minute | CalendarUnit::Second | CalendarUnit::Weekday,
                                        date);
+    if (!fields.parts.year)
+        return std::nullopt;
     fields.offsetSeconds = zone.secondsFromGMT(date);
     const double local = date.timeIntervalSince1970() + fields.offsetSeconds;
     fields.milliseconds = static_cast<int>(std::floor((local - std::floor(local)) * 1000.0));
@@ -96,14 +105,16 @@ bool appendCode(std::string& out, char code, const CalendarFields& f, Date date,
 
 std::string descriptionWithCalendarFormat(Date date, std::string_view format, const TimeZone& zone)
 {
-    const CalendarFields fields = fieldsOf(date, zone);
+    const std::optional<CalendarFields> fields = fieldsOf(date, zone);
+    if (!fields)
+        return {};
     std::string out;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {
             out += format[i];
             continue;
         }
-        if (!appendCode(out, format[i + 1], fields, date, zone))
+        if (!appendCode(out, format[i + 1], *fields, date, zone))
             out.append(format.substr(i, 2));
         ++i;
     }

@@ -2,6 +2,9 @@
 // wall time, and codes it does not know left as written.
 #include "base/CalendarFormat.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "base/Locale.h"
@@ -56,6 +59,25 @@ TEST(CalendarFormatTest, NamesStayEnglishInAnotherLocale)
 TEST(CalendarFormatTest, DefaultDescription)
 {
     EXPECT_EQ(defaultDateDescription(Date(k20260610At140509Utc), zoneNamed("Asia/Tokyo")), "2026-06-10 23:05:09 +0900");
+}
+
+// A meeting time from the business layer may be anything a 64-bit number
+// holds: one the calendar cannot place reads as no date, never a crash.
+TEST(CalendarFormatTest, TimesOutOfTheCalendarsRangeHaveNoDescription)
+{
+    const double outOfRange[] = { static_cast<double>(std::numeric_limits<int64_t>::max()),
+                                  static_cast<double>(std::numeric_limits<int64_t>::min()),
+                                  1e300,
+                                  -1e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN() };
+    for (double seconds : outOfRange) {
+        EXPECT_EQ(descriptionWithCalendarFormat(Date(seconds), "%a, %b %d, %Y %j %F", zoneNamed("Asia/Tokyo")), "")
+            << seconds;
+        EXPECT_EQ(defaultDateDescription(Date(seconds), zoneNamed("UTC")), "") << seconds;
+    }
+    // Far, but still on the calendar.
+    EXPECT_EQ(descriptionWithCalendarFormat(Date(3e12), "%Y", zoneNamed("UTC")), "97036");
 }
 
 } // namespace

@@ -246,15 +246,26 @@ void AttributedString::removeAttribute(const TextAttributeKey& key, base::Range 
     changeAttributes(range, "removeAttribute", [&](TextAttributes& a) { a.remove(key); });
 }
 
+// Both texts' runs are already joined, so only the two runs that meet at the
+// seam may join: appending costs the appended runs, not the whole text's.
 void AttributedString::append(const AttributedString& other)
 {
+    if (&other == this) {
+        const AttributedString copy = other;
+        append(copy);
+        return;
+    }
     for (auto run : other.m_runs) {
+        if (run.range.length == 0)
+            continue;
         run.range.location += m_length;
-        m_runs.push_back(std::move(run));
+        if (!m_runs.empty() && m_runs.back().attributes == run.attributes)
+            m_runs.back().range.length += run.range.length;
+        else
+            m_runs.push_back(std::move(run));
     }
     m_text += other.m_text;
     m_length += other.m_length;
-    coalesce();
 }
 
 void AttributedString::append(std::string_view text, const TextAttributes& attributes)

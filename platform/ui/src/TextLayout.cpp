@@ -68,17 +68,23 @@ public:
     }
 
 private:
+    // The runs follow each other through the text, so the byte offset and the
+    // UTF-16 index are carried from one run to the next: one pass over the
+    // text however many runs it has (a message of many links or emoji). A
+    // character belongs to the run its last unit is in.
     void collectGlyphs(const AttributedString& text)
     {
         const std::string& s = text.string();
+        size_t at = 0;
+        uint64_t index = 0;
         for (const auto& run : text.runs()) {
-            size_t at = base::utf8OffsetFromUtf16(s, run.range.location);
-            size_t end = base::utf8OffsetFromUtf16(s, run.range.max());
-            uint64_t index = base::utf16OffsetFromUtf8(s, at);
-            while (at < end) {
-                auto decoded = base::decodeUtf8(s, at);
-                uint64_t units = decoded.codePoint > 0xFFFF ? 2 : 1;
-                m_glyphs.push_back(makeGlyph(decoded.codePoint, { index, units }, run.attributes));
+            while (at < s.size()) {
+                const auto decoded = base::decodeUtf8(s, at);
+                const uint64_t units = decoded.codePoint > 0xFFFF ? 2 : 1;
+                if (index + units > run.range.max())
+                    break;
+                if (index + units > run.range.location)
+                    m_glyphs.push_back(makeGlyph(decoded.codePoint, { index, units }, run.attributes));
                 at += decoded.size;
                 index += units;
             }
@@ -294,7 +300,10 @@ std::optional<Truncation> truncationToFit(const std::vector<double>& advances, d
     else if (mode == LineBreakMode::ByTruncatingHead)
         while (keepTail()) { }
     else
-        while (keepHead() | keepTail()) { }
+        for (bool kept = true; kept;) {
+            kept = keepHead(); // the head first, then the tail, each every round
+            kept = keepTail() || kept;
+        }
     return Truncation { head, tail - head };
 }
 

@@ -17,7 +17,9 @@ namespace base {
 //   %M %S  minute, second             %F     milliseconds, three digits
 //   %w     weekday, 0 Sunday          %z %Z  offset "+hhmm" / zone abbreviation
 //   %%     one "%"
-// Any other code stays as written, and so does a "%" at the end.
+// Any other code stays as written, and so does a "%" at the end. A time the
+// calendar cannot place (millions of years away, infinite, not a number) has
+// no description: the result is empty.
 std::string descriptionWithCalendarFormat(Date date, std::string_view format, const TimeZone& zone);
 
 // The platform's default description of a date: "%Y-%m-%d %H:%M:%S %z".

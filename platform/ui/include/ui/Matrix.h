@@ -18,7 +18,7 @@ using MatrixRef = std::shared_ptr<Matrix>;
 // tags. Disabling the matrix disables every cell.
 class Matrix : public Control {
 public:
-    static MatrixRef create(const Rect& frame, long rows, long columns, Size cellSize = Size(100, 18));
+    static MatrixRef create(const Rect& frame, long rows, long columns, Size cellSize = Size { 100, 18 });
 
     long numberOfRows() const { return m_rows; }
     long numberOfColumns() const { return m_columns; }
