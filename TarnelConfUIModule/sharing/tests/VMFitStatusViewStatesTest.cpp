@@ -79,6 +79,9 @@ TEST_F(VMFitStatusViewStatesTest, TheSendingBarNamesTheControllingViewerShortene
 TEST_F(VMFitStatusViewStatesTest, WithoutTheRemoteControlStateTheSendingLabelStaysAsItWas)
 {
     auto sending = sendShare();
+    // The share answers no remote-control record while it sends.
+    confApp().share().answers().set(&IQorShareAPI::GetMyShareRemoteControlStatus,
+                                    static_cast<const ShareRemoteControlStatus_s*>(nullptr));
     setSharePaused(true);
     sending->updateUI();
     const std::string before = labelText(sending->statusView());

@@ -9,9 +9,11 @@
 #include "ContactEventsTestSupport.h"
 #include "business/ITNPTAppSink.h"
 #include "business/IVelaMessengerUI.h"
+#include "business/IVelaPublicRoomSearch.h"
 #include "chatlists/VMIMMessageHelper.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/sink/VMIMMessageSink.h"
+#include "sim/SimPublicRoomSearch.h"
 
 namespace ptui::test {
 namespace {
@@ -127,6 +129,29 @@ TEST_F(MessengerBridgeTest, TheEndOfAVoiceMessagesPlaybackReachesOnlyTheChatMana
         EXPECT_EQ(helper().onDeviceStatusChanged(c.status, c.result, 0), c.ends)
             << "status " << c.status << " result " << c.result;
     }
+}
+
+TEST_F(MessengerBridgeTest, PublicRoomSearchAndPagingGoThroughTheRootsSinkBridge)
+{
+    messenger().setPublicRoomSearchAvailable(true);
+    sim::SimPublicRoomSearch* search = messenger().publicRoomSearch();
+    VMMessengerAdapter& facade = *ptmanagers::messengerAdapter();
+    auto bridge = helper().imSinkWrapper();
+    ASSERT_NE(bridge, nullptr);
+
+    EXPECT_TRUE(facade.searchPublicRoom("key"));
+    EXPECT_EQ(calls().last(&IVelaPublicRoomSearch::Search).arguments, std::tuple(QorString("key"), 50));
+    EXPECT_EQ(messenger().publicRoomSearchSink(),
+              static_cast<ns_vela_messager::IVelaPublicRoomSearchSink*>(bridge->getIMSink()));
+    search->setAnswer(&IVelaPublicRoomSearch::GetNextPage, true);
+    EXPECT_TRUE(facade.getNextPageOfPublicRooms());
+    EXPECT_FALSE(facade.searchPublicRoom(std::nullopt)) << "no key";
+
+    messenger().setPublicRoomSearchAvailable(false);
+    EXPECT_FALSE(facade.getNextPageOfPublicRooms()) << "no search object";
+    helper().cleanup();
+    messenger().setPublicRoomSearchAvailable(true);
+    EXPECT_FALSE(facade.searchPublicRoom("key")) << "no bridge once the helper is cleaned up";
 }
 
 TEST_F(MessengerBridgeTest, AContactIsOnlineOnMobileOrOnTheDesktop)

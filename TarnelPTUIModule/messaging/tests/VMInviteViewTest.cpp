@@ -3,6 +3,8 @@
 // status image.
 #include <gtest/gtest.h>
 
+#include "VCommonUI/VPBundleHelper.h"
+
 #include "ContactEventsTestSupport.h"
 #include "business/IVelaMessenger.h"
 #include "chatlists/VMMouseDetectBox.h"
@@ -273,13 +275,17 @@ TEST_F(VMInviteViewTest, ACardShowsThePresenceItIsGiven)
         { 2, true, "busyMyPresence" },
         { 4, false, "busyMyPresence" },
     };
+    // A card shows a small copy of the named image: the same pixels.
+    const auto shows = [](const ui::ImageRef& image, const char* name) {
+        const ui::ImageRef named = VPBundleHelper::getImageByName(name);
+        return image && named && image->PNGRepresentation() == named->PNGRepresentation();
+    };
     for (const Case& c : cases) {
         card(0)->updateState(c.presence, c.desktop);
-        ASSERT_NE(card(0)->imageView()->image(), nullptr);
-        EXPECT_EQ(card(0)->imageView()->image()->name(), c.image) << c.presence;
+        EXPECT_TRUE(shows(card(0)->imageView()->image(), c.image)) << c.presence << " shows " << c.image;
     }
     card(0)->updateState(0, true);
-    EXPECT_NE(card(0)->imageView()->image()->name(), "MobileInList");
+    EXPECT_FALSE(shows(card(0)->imageView()->image(), "MobileInList"));
 }
 
 TEST_F(VMInviteViewTest, ProcessingHidesTheListsBehindASpinner)
