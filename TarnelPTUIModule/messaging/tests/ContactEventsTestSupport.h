@@ -225,6 +225,21 @@ private:
     std::shared_ptr<CallLines> m_log;
 };
 
+// The sign-in window's controller makes the real main window, with `panel`
+// in the place of the contacts panel (declared for a later issue); `made`
+// keeps the last one it made.
+inline void makeMainWindowsWithPanel(VPLoginWindowController& login, std::shared_ptr<VMPTIMContentViewController> panel,
+                                     std::shared_ptr<VPMainWindowController>& made)
+{
+    login.setMakers({ [panel, &made] {
+                         VPMainWindowController::Makers makers;
+                         makers.imContent = [panel] { return panel; };
+                         made = VPMainWindowController::create(makers);
+                         return made;
+                     },
+                      nullptr });
+}
+
 // The module brought up over the simulated messenger, signed in as far as
 // the main window: the sign-in window's controller makes the real main
 // window, whose contacts panel, and the root's chat manager, the invite and
@@ -236,13 +251,7 @@ protected:
         MessengerFacadeTest::SetUp();
         installRootWith({ nullptr, nullptr, chat, nullptr, nullptr });
         ptApp().setLoginType(100);
-        login().setMakers({ [this] {
-                               VPMainWindowController::Makers made;
-                               made.imContent = [this] { return panel; };
-                               m_main = VPMainWindowController::create(made);
-                               return m_main;
-                           },
-                            nullptr });
+        makeMainWindowsWithPanel(login(), panel, m_main);
         login().createMainWindow();
         login().setHangoutWindow2Controller(std::make_shared<RecordingInviteWindow>(log));
         VMFileSharingWindowController::setDefaultWindowController(std::make_shared<RecordingFileSharingWindow>(log));

@@ -25,13 +25,7 @@ protected:
     void SetUp() override
     {
         MessengerFacadeTest::SetUp();
-        login().setMakers({ [this] {
-                               VPMainWindowController::Makers made;
-                               made.imContent = [this] { return panel; };
-                               m_main = VPMainWindowController::create(made);
-                               return m_main;
-                           },
-                            nullptr });
+        makeMainWindowsWithPanel(login(), panel, m_main);
         messenger().setMyself("me@x");
         m_ann = &contact("ann@x", "Ann", 3);
     }

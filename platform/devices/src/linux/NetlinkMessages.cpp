@@ -34,6 +34,14 @@ std::string addressOf(const nlmsghdr* header, const ifaddrmsg* message)
     return local.empty() ? address : local;
 }
 
+// What the kernel's NLMSG_OK checks, written without its comparison of a
+// signed length with the header's unsigned one.
+bool messageFits(const nlmsghdr* header, int remaining)
+{
+    return remaining >= static_cast<int>(sizeof(nlmsghdr)) && header->nlmsg_len >= sizeof(nlmsghdr)
+        && header->nlmsg_len <= static_cast<unsigned>(remaining);
+}
+
 } // namespace
 
 std::vector<NetworkAddressChange> parseAddressMessages(const uint8_t* data, size_t length)
@@ -47,7 +55,7 @@ std::vector<NetworkAddressChange> parseAddressMessages(const uint8_t* data, size
     std::vector<nlmsghdr> aligned((length + sizeof(nlmsghdr) - 1) / sizeof(nlmsghdr));
     std::memcpy(aligned.data(), data, length);
     int remaining = static_cast<int>(length);
-    for (const nlmsghdr* header = aligned.data(); NLMSG_OK(header, remaining); header = NLMSG_NEXT(header, remaining)) {
+    for (const nlmsghdr* header = aligned.data(); messageFits(header, remaining); header = NLMSG_NEXT(header, remaining)) {
         if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR)
             break;
         if (header->nlmsg_type != RTM_NEWADDR && header->nlmsg_type != RTM_DELADDR)
