@@ -80,3 +80,11 @@ base::Value VPPTSinkEventHandler::parseNotify(const base::Notification& notifica
     const auto& userInfo = notification.userInfo();
     return userInfo ? (*userInfo)[kParam] : base::Value();
 }
+
+std::optional<int64_t> VPPTSinkEventHandler::parseWparam(const base::Notification& notification)
+{
+    const auto& userInfo = notification.userInfo();
+    if (!userInfo || !userInfo->contains(kWparam))
+        return std::nullopt;
+    return (*userInfo)[kWparam].intValue();
+}

@@ -36,6 +36,8 @@ public:
     static base::Value numberValue(uint32_t value) { return base::Value(static_cast<int32_t>(value)); }
     // The userInfo's "param" value; nil when absent.
     static base::Value parseNotify(const base::Notification& notification);
+    // The userInfo's "wparam" number; nothing when absent.
+    static std::optional<int64_t> parseWparam(const base::Notification& notification);
 
 private:
     static std::optional<base::Dictionary> wparamInfo(int64_t wparam);

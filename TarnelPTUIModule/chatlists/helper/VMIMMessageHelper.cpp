@@ -2,6 +2,7 @@
 
 #include "base/Notification.h"
 #include "core/PTManagers.h"
+#include "core/VPPTSinkEventHandler.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMIMUserListEvents.h"
@@ -11,13 +12,6 @@ namespace {
 
 constexpr const char* kNotiLoginTN = "Noti_Login_TN";
 constexpr const char* kNotiLogOut = "Noti_LogOut";
-
-// The sign-in result the sink posts under "wparam": 0 is success.
-int64_t signInResult(const base::Notification& notification)
-{
-    const auto& info = notification.userInfo();
-    return info && info->contains("wparam") ? (*info)["wparam"].intValue() : -1;
-}
 
 } // namespace
 
@@ -59,7 +53,7 @@ void VMIMMessageHelper::resetIMSink()
 // learns that sign-in finished before the sink starts delivering events.
 void VMIMMessageHelper::onLogInIMNotification(const base::Notification& notification)
 {
-    if (signInResult(notification) != 0 || !m_imSinkWrapper)
+    if (VPPTSinkEventHandler::parseWparam(notification) != 0 || !m_imSinkWrapper)
         return;
     if (auto events = m_imSinkWrapper->userListEvents())
         events->loginFinished(true);

@@ -50,8 +50,7 @@ int intParam(const base::Notification& notification) { return VPPTSinkEventHandl
 
 int wparam(const base::Notification& notification)
 {
-    const auto& info = notification.userInfo();
-    return info ? (*info)["wparam"].intValue() : 0;
+    return static_cast<int>(VPPTSinkEventHandler::parseWparam(notification).value_or(0));
 }
 
 VMChatMgr* chatMgr()
