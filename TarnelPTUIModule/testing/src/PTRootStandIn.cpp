@@ -13,6 +13,13 @@
 namespace ptui::test {
 namespace {
 
+// The member a test gave, or the one the root's own factory makes.
+template <class Member, class Make>
+Member givenOr(const Member& given, Make make)
+{
+    return given ? given : make();
+}
+
 class RootWithMembersFactory final : public VPLoaderFactory {
 public:
     RootWithMembersFactory(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper,
@@ -26,25 +33,24 @@ public:
     std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override { return m_members.sipCallHelper; }
     std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override
     {
-        return m_members.meetingListHelper ? m_members.meetingListHelper : VPLoaderFactory::createMeetingListHelper();
+        return givenOr(m_members.meetingListHelper, [this] { return VPLoaderFactory::createMeetingListHelper(); });
     }
     std::shared_ptr<VMChatMgr> createChatMgr() override
     {
-        return m_members.chatMgr ? m_members.chatMgr : VPLoaderFactory::createChatMgr();
+        return givenOr(m_members.chatMgr, [this] { return VPLoaderFactory::createChatMgr(); });
     }
     std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override
     {
-        return m_members.chatMgr ? m_members.chatMgr : VPLoaderFactory::createUserNotificationChatMgr();
+        return givenOr(m_members.chatMgr, [this] { return VPLoaderFactory::createUserNotificationChatMgr(); });
     }
     std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistoryHelper; }
     std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
     {
-        return m_members.updateWindowController ? m_members.updateWindowController
-                                                : VPLoaderFactory::createUpdateWindowController();
+        return givenOr(m_members.updateWindowController, [this] { return VPLoaderFactory::createUpdateWindowController(); });
     }
     std::shared_ptr<VMDirectShareMgr> createDirectShareMgr() override
     {
-        return m_members.directShareMgr ? m_members.directShareMgr : VPLoaderFactory::createDirectShareMgr();
+        return givenOr(m_members.directShareMgr, [this] { return VPLoaderFactory::createDirectShareMgr(); });
     }
 
 private:
