@@ -22,7 +22,7 @@ struct AppEventPost {
 };
 
 constexpr std::array kAppEventPosts = {
-    AppEventPost { 1, "Noti_LogOut", AppPost::Value },
+    AppEventPost { 1, kNotiLogOut, AppPost::Value },
     AppEventPost { 6, "Noti_Login_FB_AuthPage_Ready", AppPost::Zero },
     AppEventPost { 7, "Noti_Login_FB_Login_Finished", AppPost::Value },
     AppEventPost { 8, "Noti_Login_IM", AppPost::Number },
@@ -81,7 +81,7 @@ void postAppEvent(const AppEventPost& entry, uint32_t value)
 // web go ahead.
 void onSignInResult(uint32_t value)
 {
-    VPPTSinkEventHandler::notifyWparamLparam("Noti_Login_TN", value, 0);
+    VPPTSinkEventHandler::notifyWparamLparam(kNotiLoginTN, value, 0);
     if (value == 0)
         VPPTSinkEventHandler::notifyObject("Noti_IPC_Web_Start_LaunchCall", base::Value());
 }

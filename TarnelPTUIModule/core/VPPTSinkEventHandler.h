@@ -7,6 +7,11 @@
 #include "base/Notification.h"
 #include "base/Value.h"
 
+// The sign-in result ("wparam": 0 is success) and the end of a sign-out
+// ("wparam": its reason), as the pre-meeting sink posts them on the bus.
+inline constexpr const char* kNotiLoginTN = "Noti_Login_TN";
+inline constexpr const char* kNotiLogOut = "Noti_LogOut";
+
 // The pre-meeting notification bus: every pre-meeting sink event, and many
 // messages between pre-meeting windows, is posted through it on the default
 // center without a sender, with its values in the userInfo under "wparam",

@@ -8,13 +8,6 @@
 #include "messaging/VMIMUserListEvents.h"
 #include "messaging/VPFriend.h"
 
-namespace {
-
-constexpr const char* kNotiLoginTN = "Noti_Login_TN";
-constexpr const char* kNotiLogOut = "Noti_LogOut";
-
-} // namespace
-
 std::shared_ptr<VMIMMessageHelper> VMIMMessageHelper::create()
 {
     std::shared_ptr<VMIMMessageHelper> helper(new VMIMMessageHelper());

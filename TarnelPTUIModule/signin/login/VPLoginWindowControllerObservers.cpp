@@ -1,6 +1,7 @@
 #include "signin/VPLoginWindowController.h"
 
 #include "base/NotificationCenter.h"
+#include "core/VPPTSinkEventHandler.h"
 #include "ui/Workspace.h"
 
 // The process-wide notifications the controller observes, registered in one
@@ -19,11 +20,11 @@ void VPLoginWindowController::registerObservers()
         observe(name, &C::imLoginProcessNotification);
     observe("Noti_Login_IM", &C::imLoginNotification);
     observe("Noti_PTProcessShouldTerminate", &C::processWillTerminateNotification);
-    observe("Noti_LogOut", &C::logOutFinishedNotification);
+    observe(kNotiLogOut, &C::logOutFinishedNotification);
     observe("Noti_InviteBuddyFromConference", &C::inviteBuddyFromConferenceNotification);
     observe("Noti_IPC_Web_Join", &C::webJoinNotification);
     observe("Noti_IPC_CallStatusChange", &C::callStatusChangeNotification);
-    observe("Noti_Login_TN", &C::sinkWebLoginNotification);
+    observe(kNotiLoginTN, &C::sinkWebLoginNotification);
     observe("Noti_PT_NewVersionReady", &C::newVersionReadyNotification);
     observe("Noti_PT_Download_Progress_Updated", &C::downloadProgressUpdatedNotification);
     observe("Noti_PT_AutoUpdate_CheckFailed", &C::autoUpdateCheckFailedNotification);

@@ -13,6 +13,7 @@
 #include "chatlists/VPHUDWindowModel.h"
 #include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
+#include "core/VPPTSinkEventHandler.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "scheduling/VMCalendarProvider.h"
 #include "business/IVelaMessenger.h"
@@ -158,13 +159,13 @@ TEST_F(SignInEventsTestCase, TheUserLeavingBringsBackTheSignInWindowUnlessAWebJo
 
 TEST_F(SignInEventsTestCase, ALockedAccountAndBlockedWebSignInsAnswerTheSignInResult)
 {
-    post("Noti_Login_TN", base::Dictionary { { "wparam", base::Value(1019) } });
+    post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(1019) } });
     EXPECT_EQ(tab(), "login");
     EXPECT_EQ(outlets().loginErrorMessage->stringValue(), "Your account has been locked due to multiple failed login attempts");
     EXPECT_FALSE(outlets().loginErrorMessage->isHidden());
 
     VMBlockAlert::forceCloseAllAlerts();
-    post("Noti_Login_TN", base::Dictionary { { "wparam", base::Value(2025) } });
+    post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(2025) } });
     EXPECT_EQ(tab(), "login");
     const auto alerts = VMBlockAlert::shownAlerts();
     ASSERT_EQ(alerts.size(), 1u);
@@ -185,13 +186,13 @@ TEST_F(SignInEventsTestCase, ACompletedSignInTellsThePhoneAndChatsAndChoosesTheC
     });
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessOutlookCalendar, int32_t { 1 });
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessGoogleCalendar, int32_t { 1 });
-    post("Noti_Login_TN", base::Dictionary { { "wparam", base::Value(0) } });
+    post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(0) } });
     EXPECT_EQ(*notes, (std::vector<std::string> { "sip onVelaLoginFinished", "chat onVelaLoginFinished" }));
     EXPECT_EQ(calendarTypes, std::vector<int32_t> { 2 });
 
     notes->clear();
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessOutlookCalendar, int32_t { 0 });
-    post("Noti_Login_TN", base::Dictionary { { "wparam", base::Value(5) } });
+    post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(5) } });
     EXPECT_TRUE(notes->empty()) << "only a success tells them";
     EXPECT_EQ(calendarTypes, (std::vector<int32_t> { 2, 1 }));
     VMCalendarProvider::setFactory(nullptr);
@@ -253,12 +254,12 @@ TEST_F(SignInEventsTestCase, SignOutFinishedTellsEveryoneAndSignsOutWhenAsked)
     useRecordingNeighbours();
     login().setSettingWindowController(std::make_shared<EventSettingsWindow>(notes));
     base::test::NotificationRecorder signOuts({ "Noti_SignOut" });
-    post("Noti_LogOut", base::Dictionary { { "wparam", base::Value(1) } });
+    post(kNotiLogOut, base::Dictionary { { "wparam", base::Value(1) } });
     ASSERT_EQ(signOuts.count(), 1u);
     EXPECT_FALSE((*signOuts.last()->userInfo())["param"].boolValue());
     EXPECT_EQ(*notes, (std::vector<std::string> { "settings closeSettingsWindow", "settings disableStereo",
                                                    "sip onVelaLougoutFinished", "chat onVelaLogOut", "settings logoutDidFinished" }));
-    post("Noti_LogOut", base::Dictionary { { "wparam", base::Value(0) } });
+    post(kNotiLogOut, base::Dictionary { { "wparam", base::Value(0) } });
     EXPECT_EQ(signOuts.count(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "business/ITNPTAppAPI.h"
 #include "core/PTManagers.h"
 #include "core/VMWebOperationsHelper.h"
+#include "core/VPPTSinkEventHandler.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 #include "scheduling/VMCalendarProvider.h"
@@ -175,7 +176,7 @@ TEST_F(SignInWithoutBusinessTest, EventsFindNothingToAskAndDoNothingFurther)
         return std::unique_ptr<VMCalendarProvider>();
     });
     base::test::NotificationRecorder posted({ "Noti_SignOut" });
-    post("Noti_Login_TN", base::Dictionary { { "wparam", base::Value(0) } });
+    post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(0) } });
     postParam("Noti_PT_Logout_With_Browser", base::Value(101));
     postParam("Noti_IPC_ClaimHost", base::Value(100));
     post("Noti_IPC_Web_Start_LaunchCall", {});
