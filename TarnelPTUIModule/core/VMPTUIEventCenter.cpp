@@ -25,28 +25,6 @@ constexpr int32_t kDirectShareEnabledBit = 1 << 0;
 constexpr int32_t kDirectShareAvailableBit = 1 << 1;
 constexpr int32_t kPresentingBit = 1 << 2;
 
-VMPTUIMgr* uiMgr()
-{
-    return ptmanagers::ptUIMgr().get();
-}
-
-VPLoginWindowController* rootLogin()
-{
-    return ptmanagers::loginController().get();
-}
-
-VMSettingWindowController* uiSettings()
-{
-    VMPTUIMgr* manager = uiMgr();
-    return manager ? manager->getSettingWindowController() : nullptr;
-}
-
-VPMainWindowController* uiMain()
-{
-    VMPTUIMgr* manager = uiMgr();
-    return manager ? manager->getMainWindowController() : nullptr;
-}
-
 VPPTAppHelperAdapter* appHelper() { return VPPTAppInterfaceAdapter::sharedPTAppHelperInstance(); }
 } // namespace
 
@@ -90,7 +68,7 @@ void VMPTUIEventCenter::eventChangedWithType(int32_t type, int32_t subType, cons
         accountEvent(subType);
         break;
     case 5:
-        if (VMPTUIMgr* manager = uiMgr())
+        if (auto manager = ptmanagers::ptUIMgr())
             manager->terminate();
         break;
     case 6:
@@ -98,11 +76,11 @@ void VMPTUIEventCenter::eventChangedWithType(int32_t type, int32_t subType, cons
         meetingEvent(type == 7 ? 0 : subType);
         break;
     case 8:
-        if (VMDirectShareMgr* share = uiMgr() ? uiMgr()->directShareMgr() : nullptr)
+        if (auto share = ptmanagers::directShareMgr())
             share->onDirectShare();
         break;
     case 9:
-        if (VMPTUIMgr* manager = uiMgr())
+        if (auto manager = ptmanagers::ptUIMgr())
             subType == 10 ? manager->meetingEnterFullscreen() : manager->meetingExitFullscreen();
         break;
     default:
@@ -112,8 +90,8 @@ void VMPTUIEventCenter::eventChangedWithType(int32_t type, int32_t subType, cons
 
 void VMPTUIEventCenter::settingsEvent(int32_t type, int32_t subType, const base::Value& param)
 {
-    VPLoginWindowController* login = rootLogin();
-    VMSettingWindowController* settings = uiSettings();
+    auto login = ptmanagers::loginController();
+    auto settings = ptmanagers::settingWindowController();
     auto sip = ptmanagers::sipCallHelper();
     if (type == 2 && subType == 1 && login && login->settingWindowController())
         login->settingWindowController()->updateAccessibilityButton();
@@ -131,9 +109,8 @@ void VMPTUIEventCenter::settingsEvent(int32_t type, int32_t subType, const base:
 
 void VMPTUIEventCenter::accountEvent(int32_t subType)
 {
-    VMPTUIMgr* manager = uiMgr();
-    VPLoginWindowController* login = manager ? manager->getLoginWindowController() : nullptr;
-    VPMainWindowController* main = uiMain();
+    auto login = ptmanagers::loginController();
+    auto main = ptmanagers::mainWindowController();
     if (subType == 4 && login)
         login->showLoginWindow();
     else if (subType == 5 && main)
@@ -145,9 +122,8 @@ void VMPTUIEventCenter::accountEvent(int32_t subType)
 // Sub-type 0 is the schedule request (type 7).
 void VMPTUIEventCenter::meetingEvent(int32_t subType)
 {
-    VPMainWindowController* main = uiMain();
-    VMPTUIMgr* manager = uiMgr();
-    VPLoginWindowController* login = manager ? manager->getLoginWindowController() : nullptr;
+    auto main = ptmanagers::mainWindowController();
+    auto login = ptmanagers::loginController();
     if (subType == 0 && main)
         main->onSchedule();
     else if (subType == 7 && main)
@@ -188,7 +164,7 @@ base::Value VMPTUIEventCenter::directShareState()
 
 base::Value VMPTUIEventCenter::mainWindowNumber()
 {
-    VPMainWindowController* main = uiMain();
+    auto main = ptmanagers::mainWindowController();
     ui::WindowRef window = main ? main->window() : nullptr;
     if (!window || !window->isVisible())
         return {};

@@ -1,5 +1,6 @@
 #include "messaging/sink/IMSystemMessage.h"
 
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -7,7 +8,7 @@
 
 std::string IMSystemMessage::store() const
 {
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return {};
     const auto stored = messenger->insertSystemMessage(sessionID, messageID, buddyID, body, time, type, isRead,

@@ -2,7 +2,6 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
-#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
@@ -26,13 +25,6 @@ void post(std::string_view name, std::optional<base::Dictionary> userInfo)
 std::string localizedFormat(std::string_view key, const std::vector<std::string>& arguments)
 {
     return base::stringWithFormat(VPBundleHelper::localizedString(key), arguments);
-}
-
-VMMessengerAdapter* messenger() { return ptmanagers::messengerAdapter().get(); }
-
-VMChatMgr* chatMgr()
-{
-    return ptmanagers::chatMgr().get();
 }
 
 } // namespace im_sink

@@ -11,9 +11,6 @@
 #include "qorlib/QorString.h"
 #include "qorlib/Time.h"
 
-class VMChatMgr;
-class VMMessengerAdapter;
-
 // How the messaging sink converts what the messenger hands it and where it
 // sends the result: texts become std::string, times become dates, lists keep
 // their order without empty texts, notifications go synchronously to the
@@ -46,9 +43,5 @@ void post(std::string_view name, std::optional<base::Dictionary> userInfo = std:
 
 // A localized format filled with the arguments.
 std::string localizedFormat(std::string_view key, const std::vector<std::string>& arguments = {});
-
-// The messenger facade and the chat manager; null when missing.
-VMMessengerAdapter* messenger();
-VMChatMgr* chatMgr();
 
 } // namespace im_sink

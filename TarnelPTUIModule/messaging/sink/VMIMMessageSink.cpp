@@ -5,6 +5,7 @@
 #include "business/IVelaMessenger.h"
 #include "business/LinkCrawler.h"
 #include "business/UnsupportMessageHelper.h"
+#include "core/PTManagers.h"
 #include "core/VPAppAdapterBase.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -33,7 +34,7 @@ void VMIMMessageSink::registerSink() { handToServices(true); }
 void VMIMMessageSink::unregisterSink()
 {
     handToServices(false);
-    if (VMMessengerAdapter* messenger = im_sink::messenger())
+    if (auto messenger = ptmanagers::messengerAdapter())
         messenger->cleanup();
 }
 

@@ -3,6 +3,7 @@
 #include "messaging/sink/VMIMMessageSink.h"
 
 #include "chatlists/VMChatFileItem.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -31,7 +32,7 @@ void VMIMMessageSink::OnFileActionByOther(const FileActionInfo_s& action)
 // True when the action was a code snippet's edit, handled or dropped here.
 bool VMIMMessageSink::codeSnippetEdited(const FileActionInfo_s& action)
 {
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     auto file = action.action == kEditAction && messenger ? messenger->getFileWithWebFileID(text(action.webFileID))
                                                           : nullptr;
     if (!file || file->fileType() != kCodeSnippetFileType)
@@ -69,7 +70,7 @@ void VMIMMessageSink::deleteByOther(const FileActionInfo_s& action)
                                                    { "fileName", text(action.fileName) },
                                                    { "actionOwner", text(action.actionOwner) },
                                                    { "sessions", im_sink::toArray(sessions) } });
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     const auto body = messenger ? deleted_message_line::text(*messenger, text(action.actionOwner)) : std::nullopt;
     if (!body)
         return;

@@ -3,6 +3,7 @@
 
 #include "base/Error.h"
 #include "chatlists/VMChatFileItem.h"
+#include "core/PTManagers.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/sink/SinkSupport.h"
@@ -140,7 +141,7 @@ void VMIMMessageSink::OnFileShared(const QorString& /*requestID*/, const QorStri
                                                   { "messageID", text(messageID) } });
     if (result == 0)
         return;
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     auto file = messenger ? messenger->getFileWithWebFileID(text(fileID)) : nullptr;
     showShareError(result, file ? file->fileName().value_or("") : std::string());
 }

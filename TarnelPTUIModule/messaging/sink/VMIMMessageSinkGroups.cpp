@@ -4,6 +4,7 @@
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
@@ -170,7 +171,7 @@ void showDeletedByAdmin(const std::string& groupName)
     auto alert = ui::Alert::create();
     alert->addButtonWithTitle(VPBundleHelper::localizedString("OK"));
     alert->setMessageText(localizedFormat("Group \"%@\" has been deleted by admin.", { groupName }));
-    VMChatMgr* chats = im_sink::chatMgr();
+    auto chats = ptmanagers::chatMgr();
     auto controller = chats ? chats->chatWindowController() : nullptr;
     // The completion only keeps the alert alive while its sheet is up.
     alert->beginSheetModalForWindow(controller ? controller->window() : nullptr, [alert](ui::ModalResponse) { });
@@ -186,7 +187,7 @@ void VMIMMessageSink::OnGroupCreated(const QorString& requestID, int32_t result,
         return;
     if (auto b = bridge())
         b->onMakeGroup(result, text(owner), text(groupID), date(time), text(requestID));
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     auto group = result == 0 && messenger ? messenger->getGroupByID(text(groupID)) : nullptr;
     if (group) {
         auto line = groupLine(bridge(), text(groupID), messageID, time, serverSideTime, prevMsgTime,
@@ -201,7 +202,7 @@ void VMIMMessageSink::noteNotInvited(const std::vector<QorString>& jids, const Q
                                      const QorString& groupID, Qor::Time time, int64_t serverSideTime,
                                      int64_t prevMsgTime)
 {
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return;
     const GroupEventTexts texts(*messenger);
@@ -221,7 +222,7 @@ void VMIMMessageSink::OnGroupRenamed(int32_t result, const QorString& owner, con
                                      const QorString& newName, Qor::Time time, const QorString& messageID,
                                      int64_t serverSideTime, int64_t prevMsgTime)
 {
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (isEmpty(groupID) || isEmpty(newName) || result != 0 || !messenger || !messenger->getGroupByID(text(groupID)))
         return;
     const GroupEventTexts texts(*messenger);
@@ -251,7 +252,7 @@ void VMIMMessageSink::OnGroupMembersAdded(int32_t result, const QorString& owner
 {
     if (isEmpty(groupID))
         return;
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     auto group = result == 0 && !added.empty() && messenger ? messenger->getGroupByID(text(groupID)) : nullptr;
     if (group) {
         const GroupEventTexts texts(*messenger);
@@ -280,7 +281,7 @@ void VMIMMessageSink::OnGroupMemberRemoved(int32_t result, const QorString& owne
         if (auto b = bridge())
             b->onRemovedFromGroup(0, text(owner), text(groupID), text(removedJID), date(time));
     };
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || !messenger->getGroupByID(text(groupID)) || VMProductBuildMgr::isBuildForPelto()
         || VMProductBuildMgr::isBuildForDunmere()) {
         tellBridge();
@@ -298,7 +299,7 @@ void VMIMMessageSink::OnGroupMembersRemoved(int32_t result, const QorString& own
                                             const std::vector<GroupMember_s>& removed, Qor::Time time,
                                             const QorString& messageID, int64_t serverSideTime, int64_t prevMsgTime)
 {
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (result != 0 || isEmpty(messageID) || !messenger || !messenger->getGroupByID(text(groupID)))
         return;
     const GroupEventTexts texts(*messenger);
@@ -351,7 +352,7 @@ void VMIMMessageSink::OnGroupAdminChanged(int32_t result, const QorString& owner
         return;
     if (auto b = bridge())
         b->onGroupInfoChangedWithId(text(groupID));
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return;
     const GroupEventTexts texts(*messenger);
@@ -383,7 +384,7 @@ void VMIMMessageSink::OnJoinRoomResult(const QorString& roomID, int32_t result)
         return;
     if (auto b = bridge())
         b->OnJoinRoom(text(roomID), result);
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (result != 0 || !messenger)
         return;
     IMSystemMessage line;

@@ -3,6 +3,7 @@
 #include "messaging/sink/VMIMMessageSink.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -28,7 +29,7 @@ void VMIMMessageSink::OnMessageRecalled(const RecallMessageInfo_s& recall, int32
                                                           { "xmppGuid", text(recall.xmppGuid) },
                                                           { "result", result } });
     // A result of 0 is the plain recall: the notification is all.
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     auto session = result != 0 && messenger ? messenger->getSessionByID(text(recall.sessionID)) : nullptr;
     if (!session)
         return;

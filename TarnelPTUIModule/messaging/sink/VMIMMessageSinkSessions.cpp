@@ -4,6 +4,7 @@
 #include "chatlists/VMChatSearchFileInfo.h"
 #include "chatlists/VMChatSearchMessageInfo.h"
 #include "chatlists/VMUserProfileInfo.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPInvitationItemAdapter.h"
@@ -128,10 +129,10 @@ void VMIMMessageSink::OnCallAction(const CallActionInfo_s& call)
 {
     if (isEmpty(call.peerJID) || isEmpty(call.messageID))
         return;
-    if (VMChatMgr* chats = im_sink::chatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         chats->addCallHistory(std::to_string(call.meetingNumber), text(call.peerJID), call.callType, call.isVideo == 0,
                               text(call.messageID), date(call.time));
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     IMSystemMessage record;
     record.messageID = text(call.messageID);
     record.buddyID = text(call.peerJID);
@@ -167,7 +168,7 @@ void VMIMMessageSink::OnCallReceived(const QorString& sessionID, const QorString
 
 void VMIMMessageSink::OnHistorySynced(const HistorySyncInfo_s& history)
 {
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (!messenger || isEmpty(history.sessionID) || isEmpty(history.requestID))
         return;
     auto session = messenger->getSessionByID(text(history.sessionID));
@@ -268,7 +269,7 @@ void VMIMMessageSink::OnVCardReady(const QorString& jid)
     if (isEmpty(jid))
         return;
     OnBuddyInfoUpdated(jid);
-    VMMessengerAdapter* messenger = im_sink::messenger();
+    auto messenger = ptmanagers::messengerAdapter();
     if (messenger && messenger->getMySelfJID() == text(jid))
         post("kIM_MyVCardIsReady");
 }
@@ -321,7 +322,7 @@ void VMIMMessageSink::OnProfileDownloaded(const UserProfileInfo_s& profile)
 void VMIMMessageSink::OnGiphyInfoReturn(const GiphyInfoResult_s& info)
 {
     if (info.result == 0 && !info.giphyIDs.empty() && !isEmpty(info.requestID)) {
-        if (!im_sink::messenger())
+        if (!ptmanagers::messengerAdapter())
             return;
         post("kIM_GiphyInfoGot", base::Dictionary { { "_giphy_id_list", toArray(nonEmpty(info.giphyIDs)) },
                                                     { "_req_id", text(info.requestID) } });
@@ -345,6 +346,6 @@ void VMIMMessageSink::OnGiphyDownloaded(const GiphyDownloadResult_s& download)
 
 void VMIMMessageSink::OnOutdatedHistoryRemoved(const IDList& sessionIDs)
 {
-    if (VMChatMgr* chats = im_sink::chatMgr())
+    if (auto chats = ptmanagers::chatMgr())
         chats->onOutdatedHistoryRemoved(nonEmpty(sessionIDs));
 }
