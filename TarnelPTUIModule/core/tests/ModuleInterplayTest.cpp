@@ -3,7 +3,6 @@
 // meeting window, the proxy prompt and the dock requests.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "business/ITNPTAppMeetingAPI.h"
 #include "core/root/VPConfWindowFollower.h"
 #include "core/VPConferenceStatusIndicator.h"
+#include "core/PTManagers.h"
 #include "core/VPJoinConfHelper.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingItemAdapter.h"
@@ -23,6 +23,8 @@
 #include "core/trust/VPProxyAuthenticationController.h"
 #include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "signin/VPLoginWindowController.h"
 #include "sim/SimMeetingItem.h"
@@ -52,56 +54,18 @@ public:
     RecordingPhoneWarning warning;
 };
 
-class RecordingLogin final : public VPLoginWindowController {
-public:
-    void handleReopen(bool reopen) override { reopens.push_back(reopen); }
-    std::vector<bool> reopens;
-};
-
-class RecordingProxyWindow final : public VPProxyAuthenticationController {
-public:
-    void showAuthentication(const std::optional<std::string>& host, uint32_t port,
-                            const std::optional<std::string>& description) override
-    {
-        shown.push_back({ host, port, description, std::this_thread::get_id() });
-    }
-    struct Shown {
-        std::optional<std::string> host;
-        uint32_t port;
-        std::optional<std::string> description;
-        std::thread::id thread;
-    };
-    std::vector<Shown> shown;
-};
-
-// The module root as far as these objects ask it: it answers from the status
-// indicator, as the root does.
-class InterplayRoot final : public VPLoader {
-public:
-    bool isInMeeting() override { return indicator->isInMeeting(); }
-    bool canJoinByIDNow() override { return indicator->canJoinByIDNow(); }
-    void showUpdateWindow() override { ++updateWindows; }
-    VPLoginWindowController* loginController() override { return &login; }
-    VMSIPCallHelper* sipCallHelper() override { return &sip; }
-
-    std::shared_ptr<VPConferenceStatusIndicator> indicator = VPConferenceStatusIndicator::init();
-    RecordingLogin login;
-    RecordingSIPHelper sip;
-    int updateWindows { 0 };
-};
-
 class ModuleInterplayTest : public PreMeetingTest {
 protected:
+    // The module's own root, with a phone helper in the place the root
+    // leaves empty until the phone is built.
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        root = std::make_shared<InterplayRoot>();
-        VPLoader::setSharedInstance(root);
+        installRootWith({ sip, nullptr, nullptr, nullptr, nullptr });
     }
     void TearDown() override
     {
         VPLoader::setSharedInstance(nullptr);
-        root.reset();
         PreMeetingTest::TearDown();
     }
 
@@ -112,12 +76,12 @@ protected:
     }
     size_t webJoins() { return calls().count(&ITNPTAppMeetingAPI::WebJoinConfirm); }
 
-    std::shared_ptr<InterplayRoot> root;
+    std::shared_ptr<RecordingSIPHelper> sip = std::make_shared<RecordingSIPHelper>();
 };
 
 TEST_F(ModuleInterplayTest, AWebJoinDuringAMeetingWaitsForTheNewMeetingsUserInterface)
 {
-    const auto helper = VPJoinConfHelper::init();
+    const auto helper = ptmanagers::joinConfHelper();
     sim::SimMeetingItem item(layer().calls(), "meeting");
     const auto meeting = VPMeetingItemAdapter::initWithMeetingItem(&item);
     base::test::NotificationRecorder leaving({ "Noti_PTForceToLeaveCurConf" });
@@ -147,7 +111,7 @@ TEST_F(ModuleInterplayTest, AWebJoinDuringAMeetingWaitsForTheNewMeetingsUserInte
 
 TEST_F(ModuleInterplayTest, ARefusalOrAJoinWithoutAMeetingGoesAtOnce)
 {
-    const auto helper = VPJoinConfHelper::init();
+    const auto helper = ptmanagers::joinConfHelper();
     const auto meeting = VPMeetingItemAdapter::initWithMeetingItem(nullptr);
     base::test::NotificationRecorder leaving({ "Noti_PTForceToLeaveCurConf" });
     struct Case {
@@ -167,7 +131,7 @@ TEST_F(ModuleInterplayTest, ARefusalOrAJoinWithoutAMeetingGoesAtOnce)
 
 TEST_F(ModuleInterplayTest, OnlyTheNewestHeldRequestRunsAndCleanupDropsIt)
 {
-    const auto helper = VPJoinConfHelper::init();
+    const auto helper = ptmanagers::joinConfHelper();
     sim::SimMeetingItem first(layer().calls(), "first");
     sim::SimMeetingItem second(layer().calls(), "second");
     setCallStatus(2);
@@ -199,12 +163,12 @@ TEST_F(ModuleInterplayTest, TheHostLearnsWhetherAJoinByIDMayStartNow)
 
     layer().raisePTAppEvent(22, 7);
     runLoop().runPending();
-    EXPECT_EQ(root->indicator->conferenceStatus(), 7) << "the posted status is kept";
+    EXPECT_EQ(ptmanagers::confStatus()->conferenceStatus(), 7) << "the posted status is kept";
 }
 
 TEST_F(ModuleInterplayTest, TheFollowedMeetingWindowIsTheLastOneAnnounced)
 {
-    const auto follower = VPConfWindowFollower::init();
+    const auto follower = ptmanagers::confWindowFollower();
     const auto window = ui::Window::create(ui::Rect { 0, 0, 400, 300 }, 0);
     post("Noti_ConfWindowHandleChanged", base::Dictionary { { "Param_ConfWindowHandleChanged", window } });
     EXPECT_EQ(follower->confWindow(), window);
@@ -219,9 +183,10 @@ TEST_F(ModuleInterplayTest, TheFollowedMeetingWindowIsTheLastOneAnnounced)
 
 TEST_F(ModuleInterplayTest, AProxyRequestFromAWorkerThreadOpensTheWindowOnceOnTheMainThread)
 {
-    const auto helper = VPPTEventsHelper::init();
-    auto window = std::shared_ptr<RecordingProxyWindow>(new RecordingProxyWindow());
-    helper->setProxyAuth(window);
+    const auto helper = ptmanagers::ptEventsHelper();
+    ASSERT_NE(helper->proxyAuth(), nullptr);
+    // Kept past the helper's clean-up below, which lets go of its window.
+    const auto window = helper->proxyAuth()->self<VPProxyAuthenticationController>();
 
     int answer = -1;
     std::thread worker([&] {
@@ -230,14 +195,14 @@ TEST_F(ModuleInterplayTest, AProxyRequestFromAWorkerThreadOpensTheWindowOnceOnTh
     });
     worker.join();
     EXPECT_EQ(answer, 1);
-    EXPECT_TRUE(window->shown.empty()) << "nothing is shown on the business layer's thread";
+    EXPECT_EQ(window->hostAddress(), std::nullopt) << "nothing is shown on the business layer's thread";
 
     runLoop().runPending();
-    ASSERT_EQ(window->shown.size(), 1u);
-    EXPECT_EQ(window->shown[0].host, "proxy.corp");
-    EXPECT_EQ(window->shown[0].port, 3128u);
-    EXPECT_EQ(window->shown[0].description, std::nullopt);
-    EXPECT_EQ(window->shown[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(window->hostAddress(), "proxy.corp");
+    EXPECT_EQ(window->hostPort(), 3128u);
+    EXPECT_EQ(window->hostDescription(), std::nullopt);
+    EXPECT_TRUE(window->window()->isVisible());
+    EXPECT_EQ(window->infoLabel()->stringValue(), "The proxy proxy.corp:3128 is requesting a username and password");
 
     // A request still on its way when the helper goes reaches nothing.
     std::thread late([&] {
@@ -246,37 +211,47 @@ TEST_F(ModuleInterplayTest, AProxyRequestFromAWorkerThreadOpensTheWindowOnceOnTh
     late.join();
     helper->cleanup();
     runLoop().runPending();
-    EXPECT_EQ(window->shown.size(), 1u);
+    EXPECT_NE(window->hostAddress(), std::optional<std::string>("h"));
+    EXPECT_NE(window->hostPort(), 1u);
 }
 
 TEST_F(ModuleInterplayTest, DockRequestsJoinByIDAfterThePhoneWarningAndReopenTheWindows)
 {
-    const auto interaction = VPModuleInteractionPT::init();
-    const auto events = VPPTEventsHelper::init();
     auto joinsByID = [&] { return calls().count(&ITNPTAppMeetingAPI::JoinMeeting); };
 
     post("Noti_PTDockMenuItemJoinByID");
     EXPECT_EQ(joinsByID(), 1u) << "no phone call: joins at once";
 
-    root->sip.warning.inCall = true;
+    sip->warning.inCall = true;
     post("Noti_PTDockMenuItemJoinByID");
     EXPECT_EQ(joinsByID(), 1u) << "waits for the user's choice";
-    ASSERT_TRUE(root->sip.warning.pending);
-    root->sip.warning.pending();
+    ASSERT_TRUE(sip->warning.pending);
+    sip->warning.pending();
     EXPECT_EQ(joinsByID(), 2u) << "joins when the user continues";
-    EXPECT_EQ(root->sip.warning.asked, (std::vector<bool> { true, true }));
+    EXPECT_EQ(sip->warning.asked, (std::vector<bool> { true, true }));
 
-    root->sip.warning.inCall = false;
+    sip->warning.inCall = false;
     setCallStatus(2);
     post("Noti_PTDockMenuItemJoinByID");
     EXPECT_EQ(joinsByID(), 2u) << "a call in progress drops the request";
 
+    // Signed in, no meeting: an active reopen brings the main window back
+    // from the Dock; any other puts the sign-in windows away.
+    setCallStatus(0);
+    VPLoginWindowController& login = *ptmanagers::loginController();
+    login.createMainWindow();
+    const ui::WindowRef main = login.mainWindowController()->window();
+    main->miniaturize();
+    login.window()->orderFront();
     post("Noti_PTDockClick2ReopenWindows", base::Dictionary { { "isReopenActivity", true } });
+    EXPECT_FALSE(main->isMiniaturized());
+    EXPECT_TRUE(login.window()->isVisible());
     post("Noti_PTDockClick2ReopenWindows");
-    EXPECT_EQ(root->login.reopens, (std::vector<bool> { true, false }));
+    EXPECT_FALSE(login.window()->isVisible());
 
+    EXPECT_FALSE(ptmanagers::loader()->isUpdateWindowExist());
     post("Noti_IPC_Event_WebstartNeedForceUpdate");
-    EXPECT_EQ(root->updateWindows, 1);
+    EXPECT_TRUE(ptmanagers::loader()->isUpdateWindowExist()) << "the root's update window";
 }
 
 } // namespace

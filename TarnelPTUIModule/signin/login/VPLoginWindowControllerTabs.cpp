@@ -85,8 +85,13 @@ void VPLoginWindowController::switchToPreLoginTab()
     updateJoinMeetingButton();
 }
 
+// A call status can arrive before the sign-in window was ever loaded (a
+// join from the web shows no sign-in window); the button is set when the
+// sign-in tabs are shown.
 void VPLoginWindowController::updateJoinMeetingButton()
 {
+    if (!m_outlets)
+        return;
     auto root = ptmanagers::loader();
     m_outlets->joinMeetingButton->setEnabled(root && root->canJoinByIDNow());
 }
