@@ -9,12 +9,14 @@
 #include "VCommonUI/VMExternalDeviceHelperProtocol.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "business/ITNPTAppAPI.h"
+#include "business/IQorAudioAPI.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/InvitationItem.h"
 #include "core/PTManagers.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPLoader.h"
 #include "core/VPPTMediaHelper.h"
+#include "core/system/VPPTAudioRingHelper.h"
 #include "mainwindow/VPCMDWindowManager.h"
 #include "mainwindow/VPCMDWindowModel.h"
 #include "mainwindow/VPMainWindowController.h"
@@ -29,14 +31,6 @@
 #include "signin/VPLoginWindowController.h"
 
 namespace mainwindow::test {
-
-// The ring sound: what it was told, in order.
-class RecordingRing final : public VPPTMediaHelper {
-public:
-    void startRinging() override { log.push_back("start"); }
-    void stopRinging() override { log.push_back("stop"); }
-    std::vector<std::string> log;
-};
 
 // The headset bridge (declared for a later issue): the call states it was given.
 class RecordingHeadsetBridge final : public VPAudioExternalDeviceHelper {
@@ -68,8 +62,9 @@ public:
 
 // The pre-meeting module brought up as the host does, signed in as far as
 // the main window, whose own incoming-call manager is the one under test;
-// the ring sound, the headset, the phone and the do-not-disturb setting are
-// recorded in their places.
+// the ring is the module's own media helper, heard in the simulated audio
+// layer; the headset, the phone and the do-not-disturb setting are recorded
+// in their places.
 class CMDWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void SetUp() override
@@ -78,7 +73,6 @@ protected:
         VMChatMgr::Makers chatMakers;
         chatMakers.notifySettingHelper = [settings = dnd] { return settings; };
         ptui::test::installRootWith({ phone, nullptr, VMChatMgr::create(chatMakers), nullptr, nullptr });
-        VPPTMediaHelper::setSharedForTesting(ring);
         VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
         auto& login = *ptmanagers::loginController();
         login.setMakers({ [this] {
@@ -94,7 +88,6 @@ protected:
         if (m_main)
             m_main->cleanUp();
         m_main.reset();
-        VPPTMediaHelper::setSharedForTesting(nullptr);
         VPLoader::setSharedInstance(nullptr);
         PreMeetingTest::TearDown();
     }
@@ -123,10 +116,19 @@ protected:
         return model;
     }
 
+    // The ring sounds the module's media helper has played, and whether it
+    // rings now.
+    size_t ringsPlayed() { return calls().count(&IQorAudioAPI::PlaySound); }
+    bool ringing()
+    {
+        VPPTMediaHelper* media = VPPTMediaHelper::sharedMediaHelper();
+        auto* ring = media ? dynamic_cast<VPPTAudioRingHelper*>(media->ringHelper().get()) : nullptr;
+        return ring && ring->isRingingStarted();
+    }
+
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
     void setActiveMeeting(uint64_t number) { ptApp().setActiveMeeting(number); }
 
-    std::shared_ptr<RecordingRing> ring = std::make_shared<RecordingRing>();
     std::shared_ptr<RecordingHeadsetBridge> headset = std::make_shared<RecordingHeadsetBridge>();
     std::shared_ptr<RecordingPhone> phone = std::make_shared<RecordingPhone>();
     std::shared_ptr<DoNotDisturbSetting> dnd = std::make_shared<DoNotDisturbSetting>();

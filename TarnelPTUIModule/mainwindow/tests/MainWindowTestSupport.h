@@ -85,23 +85,11 @@ public:
     bool inCall { false };
 };
 
-// The root's version-update window, declared for a later issue: shown or not.
-class RecordingUpdateWindow final : public VPNewVersionUpdateWindowController {
-public:
-    void showWindow() override { ++shown; }
-    int shown { 0 };
-};
-
-// In the incoming-call manager's place: the calls handed in.
-class RecordingInvitationCalls final : public VPCMDWindowManager {
-public:
-    void incomeaVideoCall(const std::shared_ptr<VPCMDWindowModel>& model) override { models.push_back(model); }
-    std::vector<std::shared_ptr<VPCMDWindowModel>> models;
-};
-
 // The pre-meeting module brought up as the host does; the main window is
 // made by the sign-in window's controller as a completed sign-in makes it,
-// with recording neighbours in the places of the windows not built yet.
+// with recording neighbours in the places of the windows not built yet; its
+// incoming-call manager and the root's version-update window are the
+// module's own.
 class MainWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void TearDown() override
@@ -113,11 +101,10 @@ protected:
         VMProductBuildMgr::setEdition("base");
     }
 
-    // A root with a phone helper and a version-update window (before open());
-    // the rest is the root's own.
+    // A root with a phone helper (before open()); the rest is the root's own.
     void useRootWithNeighbours(std::shared_ptr<VMChatMgr> chat = nullptr)
     {
-        ptui::test::installRootWith({ phone, nullptr, std::move(chat), nullptr, updateWindow });
+        ptui::test::installRootWith({ phone, nullptr, std::move(chat), nullptr, nullptr });
         m_rootInstalled = true;
     }
 
@@ -126,7 +113,6 @@ protected:
         VPMainWindowController::Makers made;
         made.imContent = [count = panelsMade] { return std::make_shared<RecordingIMContent>(count); };
         made.sipCalls = [this] { return sipCallsAvailable ? std::make_shared<RecordingSIPCalls>(40) : nullptr; };
-        made.invitationCalls = [calls = invitations] { return calls; };
         return made;
     }
 
@@ -157,9 +143,7 @@ protected:
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
 
     std::shared_ptr<int> panelsMade = std::make_shared<int>(0);
-    std::shared_ptr<RecordingInvitationCalls> invitations = std::make_shared<RecordingInvitationCalls>();
     std::shared_ptr<PhoneState> phone = std::make_shared<PhoneState>();
-    std::shared_ptr<RecordingUpdateWindow> updateWindow = std::make_shared<RecordingUpdateWindow>();
     bool sipCallsAvailable { true };
 
 private:

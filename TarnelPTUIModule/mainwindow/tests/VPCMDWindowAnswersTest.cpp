@@ -39,7 +39,8 @@ TEST_F(VPCMDWindowAnswersTest, AfterSixtySecondsEveryWindowClosesAndTheAnswerabl
     ASSERT_EQ(missedCalls(), 1u);
     EXPECT_EQ(calls().last(&IVelaMessenger::OnCallMissed).arguments, std::tuple(int64_t { 100 }));
     EXPECT_EQ(declines(), 1u);
-    EXPECT_EQ(ring->log, (std::vector<std::string> { "start", "start", "stop" }));
+    EXPECT_EQ(ringsPlayed(), 2u);
+    EXPECT_FALSE(ringing());
     EXPECT_EQ(headset->states, (std::vector<uint32_t> { 0, 0 })) << "in a meeting the headset keeps its state";
 }
 
@@ -97,13 +98,14 @@ TEST_F(VPCMDWindowAnswersTest, TheRingStopsAFifthOfASecondAfterTheLastWindow)
     manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
     clickView(window(1).cancelButton());
     advance(0.2);
-    EXPECT_EQ(ring->log, (std::vector<std::string> { "start", "start" }));
+    EXPECT_EQ(ringsPlayed(), 2u);
+    EXPECT_TRUE(ringing());
     ASSERT_NE(manager().ringTimer(), nullptr);
     clickView(window(0).cancelButton());
     advance(0.19);
-    EXPECT_EQ(ring->log.size(), 2u);
+    EXPECT_TRUE(ringing());
     advance(0.01);
-    EXPECT_EQ(ring->log.back(), "stop");
+    EXPECT_FALSE(ringing());
     EXPECT_EQ(manager().ringTimer(), nullptr);
     EXPECT_EQ(headset->states.back(), 2u) << "outside a meeting the headset hears the call ended";
 }
@@ -119,12 +121,14 @@ TEST_F(VPCMDWindowAnswersTest, ResettingStopsTheRingAndTheTimerAndDeclinesNothin
     EXPECT_TRUE(manager().controllers().empty());
     EXPECT_FALSE(first->window()->isVisible());
     EXPECT_EQ(manager().ringTimer(), nullptr);
-    EXPECT_EQ(ring->log.back(), "stop");
+    EXPECT_FALSE(ringing());
     EXPECT_EQ(declines(), 0u);
     EXPECT_EQ(missedCalls(), 0u);
     EXPECT_EQ(calls().count(&ITNPTAppUICommandLogAPI::CallingWindow), 0u);
+    const size_t stops = calls().count(&IQorAudioAPI::StopSound);
     advance(60);
-    EXPECT_EQ(ring->log.size(), 3u) << "no time-out follows";
+    EXPECT_EQ(ringsPlayed(), 2u);
+    EXPECT_EQ(calls().count(&IQorAudioAPI::StopSound), stops) << "no time-out follows";
     manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
     EXPECT_EQ(manager().controllers().size(), 1u) << "the manager takes calls again";
 }

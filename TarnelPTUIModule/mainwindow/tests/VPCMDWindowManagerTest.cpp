@@ -27,7 +27,7 @@ TEST_F(VPCMDWindowManagerTest, TheSameCallerAgainChangesNothing)
     advance(30);
     manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
     EXPECT_EQ(manager().controllers().size(), 1u);
-    EXPECT_EQ(ring->log, (std::vector<std::string> { "start" }));
+    EXPECT_EQ(ringsPlayed(), 1u);
     EXPECT_EQ(manager().ringTimer(), timer);
     advance(30);
     EXPECT_TRUE(manager().controllers().empty()) << "the first call's 60 s have passed";
@@ -45,7 +45,7 @@ TEST_F(VPCMDWindowManagerTest, ASecondCallerOfTheMeetingIsFoldedIntoItsWindow)
     EXPECT_EQ(model.photoUrl(), "/photos/bob@x.png");
     EXPECT_EQ(window(0).titleField()->stringValue(), "Ann,Bob") << "the window shows the change";
     EXPECT_EQ(window(0).descField()->stringValue(), "are calling...");
-    EXPECT_EQ(ring->log, (std::vector<std::string> { "start" })) << "no second ring";
+    EXPECT_EQ(ringsPlayed(), 1u) << "no second ring";
     EXPECT_EQ(manager().ringTimer(), timer);
     EXPECT_EQ(manager().incomeModel()->friendId(), "bob@x");
 }
@@ -103,10 +103,10 @@ TEST_F(VPCMDWindowManagerTest, DoNotDisturbSilencesTheRingButTheTimerRuns)
 {
     for (bool quiet : { false, true }) {
         dnd->on = quiet;
-        ring->log.clear();
+        const size_t played = ringsPlayed();
         headset->states.clear();
         manager().incomeaVideoCall(invitation(quiet ? "bob@x" : "ann@x", "A", quiet ? 200 : 100));
-        EXPECT_EQ(ring->log.size(), quiet ? 0u : 1u);
+        EXPECT_EQ(ringsPlayed() - played, quiet ? 0u : 1u);
         ASSERT_NE(manager().ringTimer(), nullptr);
         EXPECT_TRUE(manager().ringTimer()->isValid());
         // A new window restarts the 60 s: the running timer stops first.

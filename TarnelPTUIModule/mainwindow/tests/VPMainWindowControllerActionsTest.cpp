@@ -154,7 +154,7 @@ TEST_F(VPMainWindowControllerActionsTest, StartWithVideoWhenIdleStartsAMeetingAn
     EXPECT_TRUE(started.arg<0>().empty());
     EXPECT_TRUE(started.arg<1>().empty());
     EXPECT_EQ(started.arg<2>(), QorString("%s is calling you from Vela, click link to join.\r\n%s"));
-    EXPECT_EQ(updateWindow->shown, 1) << "answer 8: the update window";
+    EXPECT_TRUE(ptmanagers::loader()->isUpdateWindowExist()) << "answer 8: the root's update window";
     EXPECT_EQ(calls().last(&ITNPTAppUICommandLogAPI::MainWindow).arg<0>(), 4);
 }
 
@@ -212,9 +212,10 @@ TEST_F(VPMainWindowControllerActionsTest, InvitationsFromTheUsersOwnIdAreIgnored
         item.meetingNumber = 42;
         VPPTSinkEventHandler::notifyObject("Noti_IMCmd_Invitation", VPInvitationItemAdapter::initWithInvitationItem(&item));
     }
-    ASSERT_EQ(invitations->models.size(), 1u);
-    EXPECT_EQ(invitations->models[0]->friendId(), "ann@x");
-    EXPECT_EQ(invitations->models[0]->meetingNumber(), 42);
+    const VPCMDWindowManager& incoming = *main().invitationCallMgr();
+    ASSERT_EQ(incoming.controllers().size(), 1u) << "one incoming-call window";
+    EXPECT_EQ(incoming.incomeModel()->friendId(), "ann@x");
+    EXPECT_EQ(incoming.incomeModel()->meetingNumber(), 42);
 }
 
 TEST_F(VPMainWindowControllerActionsTest, AWrongKeyIsToldInTheKeyWindow)

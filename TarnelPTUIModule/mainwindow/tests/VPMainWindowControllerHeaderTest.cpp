@@ -7,8 +7,10 @@
 #include "business/IVelaMessenger.h"
 #include "business/ITNMeetingItem.h"
 #include "business/ITNPTMeetingHelper.h"
+#include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPFriend.h"
+#include "settings/VMNotificationSettingHelper.h"
 #include "sim/SimBuddy.h"
 #include "sim/SimMeetingHelper.h"
 #include "sim/SimMeetingItem.h"
@@ -19,30 +21,48 @@ namespace {
 
 using QorString = Qor::CStringT<char>;
 
-// The chat manager, declared for a later issue: counts its clean-ups and
-// keeps what the main window tells it; quiet hours as the test sets them.
-class CountingChatMgr final : public VMChatMgr {
+// The chat window, declared for a later issue: keeps what the module's chat
+// manager passes on from the main window, and notes its clean-up.
+class AccountChatWindow final : public VMChatWindowController {
 public:
-    void updateMyUser(const std::shared_ptr<VPFriend>& user) override { myUser = user; }
+    void loadWindow() override { setWindow(ui::Window::create(ui::Rect(0, 0, 400, 300), ui::WindowStyle::Titled)); }
+    void updateMyInfo(const FriendRef& user) override { myUser = user; }
     void updateMyPersonNote(const std::string& note) override { notes.push_back(note); }
     void updateWindowStatus(int64_t status) override { callStatuses.push_back(status); }
-    bool isInDndStatus() const override { return quiet; }
-    std::shared_ptr<VPFriend> myUser;
-    std::vector<std::string> notes;
-    std::vector<int64_t> callStatuses;
-    bool quiet { false };
     void cleanUp() override
     {
-        ++cleanUps;
         if (onCleanUp)
             onCleanUp();
     }
-    int cleanUps { 0 };
+    FriendRef myUser;
+    std::vector<std::string> notes;
+    std::vector<int64_t> callStatuses;
     std::function<void()> onCleanUp;
+};
+
+// The notification settings, declared for a later issue: quiet hours as the
+// test sets them.
+class QuietHours final : public VMNotificationSettingHelper {
+public:
+    bool isDndStatusInCurrentTime() override { return quiet; }
+    bool quiet { false };
 };
 
 class VPMainWindowControllerHeaderTest : public MainWindowTest {
 protected:
+    // The module's chat manager, with its chat window open, in the root.
+    void useChatMgrWithWindow()
+    {
+        VMChatMgr::Makers makers;
+        makers.chatWindow = [window = chatWindow] { return window; };
+        makers.notifySettingHelper = [settings = quietHours] { return settings; };
+        auto chat = VMChatMgr::create(makers);
+        chat->createChatWindow();
+        useRootWithNeighbours(chat);
+    }
+
+    std::shared_ptr<AccountChatWindow> chatWindow = std::make_shared<AccountChatWindow>();
+    std::shared_ptr<QuietHours> quietHours = std::make_shared<QuietHours>();
     VMStatusMessageTextField& note() { return *outlets().statusInfo; }
     void typeNote(const std::string& text)
     {
@@ -120,8 +140,7 @@ TEST_F(VPMainWindowControllerHeaderTest, ANoteOfOnlySpacesIsHiddenAndClearedOnTh
 
 TEST_F(VPMainWindowControllerHeaderTest, MenuTagsSetThePresenceOrSignOut)
 {
-    auto chat = std::make_shared<CountingChatMgr>();
-    useRootWithNeighbours(chat);
+    useChatMgrWithWindow();
     open();
     base::test::NotificationRecorder notices;
     main().mainTopMenuClicked(presenceItem(0).get());
@@ -134,11 +153,13 @@ TEST_F(VPMainWindowControllerHeaderTest, MenuTagsSetThePresenceOrSignOut)
         long tag;
         bool switchAccount;
     };
-    // The sign-out notices already posted each time the chat manager is cleaned up.
+    // The sign-out notices already posted each time the chat manager cleans
+    // up its window.
     std::vector<size_t> signOutsAtCleanUp;
-    chat->onCleanUp = [&] { signOutsAtCleanUp.push_back(notices.count("Noti_SignOut")); };
+    chatWindow->onCleanUp = [&] { signOutsAtCleanUp.push_back(notices.count("Noti_SignOut")); };
     for (const Case& c : { Case { 7, true }, Case { 8, false } }) {
         SCOPED_TRACE(c.tag);
+        ptmanagers::chatMgr()->createChatWindow(); // the clean-up of the case before let it go
         const size_t signOutsBefore = notices.count("Noti_SignOut");
         signOutsAtCleanUp.clear();
         main().mainTopMenuClicked(presenceItem(c.tag).get());
@@ -148,7 +169,7 @@ TEST_F(VPMainWindowControllerHeaderTest, MenuTagsSetThePresenceOrSignOut)
         ASSERT_TRUE(notices.last("Noti_SignOut"));
         EXPECT_EQ((*notices.last("Noti_SignOut")->userInfo())["param"].boolValue(), c.switchAccount);
     }
-    chat->onCleanUp = nullptr;
+    chatWindow->onCleanUp = nullptr;
 }
 
 TEST_F(VPMainWindowControllerHeaderTest, PresenceItemsAreInsertedOnce)
@@ -211,35 +232,34 @@ TEST_F(VPMainWindowControllerHeaderTest, TheDockBouncesAsTheUserChose)
 
 TEST_F(VPMainWindowControllerHeaderTest, TheChatWindowsFollowTheAccountAndQuietHoursStopTheBounce)
 {
-    auto chat = std::make_shared<CountingChatMgr>();
-    useRootWithNeighbours(chat);
+    useChatMgrWithWindow();
     open();
     enableChat();
     auto me = VPFriend::init();
     me->setJID("me@x");
     me->setFriendName("Me");
     main().updateHeader(me);
-    EXPECT_EQ(chat->myUser, me);
+    EXPECT_EQ(chatWindow->myUser, me);
 
     ptApp().messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetStatusString, QorString("At the lake"));
     base::NotificationCenter::defaultCenter()->post("kIM_MyVCardIsReady");
-    EXPECT_EQ(chat->notes, (std::vector<std::string> { "At the lake" }));
+    EXPECT_EQ(chatWindow->notes, (std::vector<std::string> { "At the lake" }));
 
     setCallStatus(2);
-    chat->callStatuses.clear();
+    chatWindow->callStatuses.clear();
     base::NotificationCenter::defaultCenter()->post("Noti_IPC_CallPListChange");
     main().updateHangoutButtonHereAndInChatWindowsByStatus(1);
-    EXPECT_EQ(chat->callStatuses, (std::vector<int64_t> { 2, 1 })) << "the current status, then the one given";
+    EXPECT_EQ(chatWindow->callStatuses, (std::vector<int64_t> { 2, 1 })) << "the current status, then the one given";
 
     application().deactivate();
     base::NotificationCenter::defaultCenter()->post(VPMainWindowController::kBounceSettingKey, nullptr,
                                                     base::Dictionary { { "BounceType", base::Value(3) } });
     main().setShouldBounce(true);
-    chat->quiet = true;
+    quietHours->quiet = true;
     main().setBadgeLabel(std::string("3"));
     EXPECT_EQ(application().dockTile().badgeLabel(), "3");
     EXPECT_FALSE(application().hasUserAttentionRequest()) << "do-not-disturb";
-    chat->quiet = false;
+    quietHours->quiet = false;
     main().setBadgeLabel(std::string("4"));
     EXPECT_TRUE(application().hasUserAttentionRequest());
 }
