@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,12 @@
 #include "base/Strings.h"
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "chatlists/VMFileSharingWindowController.h"
+#include "chatview/VMChatViewController.h"
+#include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
+#include "core/VMMessageAdapter.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "mainwindow/VPMainWindowController.h"
@@ -19,6 +24,7 @@
 #include "ptui/test/PTRootStandIn.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "signin/VPLoginWindowController.h"
+#include "ui/Window.h"
 
 namespace ptui::test {
 
@@ -53,6 +59,183 @@ inline std::string jidsOf(const VMPTIMContentViewController::FriendList& rows)
         jids.push_back(row ? row->JID().value_or("nil") : "null");
     return joined(jids);
 }
+
+inline std::string yesNo(bool flag) { return flag ? "YES" : "NO"; }
+
+inline ui::WindowRef chatTestWindow()
+{
+    return ui::Window::create(ui::Rect(0, 0, 400, 300), ui::WindowStyle::Titled);
+}
+
+// The view controller of one session (built by a later issue), writing
+// "<session> <what it was told>" lines.
+class RecordingChatView final : public VMChatViewController {
+public:
+    RecordingChatView(std::string sessionID, std::shared_ptr<CallLines> log, bool isGroup = false)
+        : m_sessionID(std::move(sessionID))
+        , m_log(std::move(log))
+        , m_isGroup(isGroup)
+    {
+    }
+    std::string sessionId() override { return m_sessionID; }
+    bool isGroupChat() override { return m_isGroup; }
+    std::string syncRequestID() override { return syncRequest; }
+    std::optional<IDs> visableUserJids() override { return visibleJIDs; }
+    uint64_t iChatViewFlag() override { return flag; }
+    void setIChatViewFlag(uint64_t value) override { flag = value; }
+
+    void receiveMessage(const MessageRef& message, bool scroll, bool unread) override
+    {
+        add("receiveMessage " + message->m_msgID.value_or("nil") + " " + yesNo(scroll) + " " + yesNo(unread));
+    }
+    void messageSendFailed(const MessageRef& message) override { add("messageSendFailed " + message->m_msgID.value_or("nil")); }
+    void onMessageRevoked(const base::Notification&) override { add("onMessageRevoked"); }
+    void editMessageBack(const base::Dictionary&) override { add("editMessageBack"); }
+    void onSyncMessagesBack(const base::Notification&) override { add("onSyncMessagesBack"); }
+    void updateAttachmentWithMessageID(const std::string& id) override { add("updateAttachment " + id); }
+    void updateFileProgressWithMessageID(const std::string& id, int64_t ratio, int64_t size, int64_t speed) override
+    {
+        add("updateFileProgress " + id + " " + std::to_string(ratio) + " " + std::to_string(size) + " " + std::to_string(speed));
+    }
+    void fileUplaodedWithMessageID(const std::string& id, uint32_t result) override
+    {
+        add("fileUplaoded " + id + " " + std::to_string(result));
+    }
+    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image) override
+    {
+        add("updateWebHook " + url + " " + (image ? "image" : "nil"));
+    }
+    void responseMessage(const std::string& text) override { add("responseMessage " + text); }
+    void cleanUpUnreadMessages() override { add("cleanUpUnreadMessages"); }
+    void updateUI() override { add("updateUI"); }
+    void offline() override { add("offline"); }
+    void removeGroupUser(const std::string& jid) override { add("removeGroupUser " + jid); }
+    void inputStatusChangedWithStatus(uint32_t status) override { add("inputStatus " + std::to_string(status)); }
+    void updateUIByChatViewFlag() override { add("updateUIByChatViewFlag " + std::to_string(flag)); }
+    void refreshAllCodeSnippetMsg() override { add("refreshAllCodeSnippetMsg " + std::to_string(flag)); }
+    void stopAnimation() override { add("stopAnimation"); }
+    void onGroupNotificationChanged(int64_t value) override { add("onGroupNotificationChanged " + std::to_string(value)); }
+    void cleanDraft() override { add("cleanDraft"); }
+    void startScreenshot() override { add("startScreenshot"); }
+    void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>&) override { add("screenShotReceived"); }
+    void onCodeSnippetBtnClicked() override { add("onCodeSnippetBtnClicked"); }
+    void onCodeSnippetEdit(const MessageRef& message) override { add("onCodeSnippetEdit " + message->m_msgID.value_or("nil")); }
+
+    std::string syncRequest;
+    std::optional<IDs> visibleJIDs;
+    uint64_t flag { 0 };
+
+private:
+    void add(const std::string& line) { m_log->add(m_sessionID + " " + line); }
+
+    std::string m_sessionID;
+    std::shared_ptr<CallLines> m_log;
+    bool m_isGroup;
+};
+
+// The chat window (built by a later issue): a real window, the sessions it
+// holds with recording view controllers, and "chat <what it was told>" lines.
+class RecordingChatWindow final : public VMChatWindowController {
+public:
+    explicit RecordingChatWindow(std::shared_ptr<CallLines> log)
+        : m_log(std::move(log))
+    {
+    }
+    void loadWindow() override { setWindow(chatTestWindow()); }
+    std::shared_ptr<RecordingChatView> open(const std::string& sessionID, bool isGroup = false)
+    {
+        auto& view = views[sessionID];
+        if (!view)
+            view = std::make_shared<RecordingChatView>(sessionID, m_log, isGroup);
+        return view;
+    }
+
+    void cleanUp() override { add("cleanUp"); }
+    std::string currentSessionID() override { return current; }
+    std::shared_ptr<VMChatViewController> getChatController(const std::string& sessionID) override
+    {
+        auto found = views.find(sessionID);
+        return found == views.end() ? nullptr : found->second;
+    }
+    void addSession(const std::string& sessionID, bool show) override
+    {
+        add("addSession " + sessionID + " " + yesNo(show));
+        open(sessionID);
+        current = sessionID;
+    }
+    void addNewGroupSession(const std::string& pseudo) override { add("addNewGroupSession " + pseudo); }
+    void removeSession(const std::string& sessionID, int type) override
+    {
+        add("removeSession " + sessionID + " " + std::to_string(type));
+        views.erase(sessionID);
+    }
+    bool isViewVisable(const std::string& sessionID) override { return sessionID == current; }
+    void receiveMessage(const MessageRef& message, const std::string& sessionID, bool scroll, bool unread) override
+    {
+        received.push_back(message);
+        add("receiveMessage " + sessionID + " " + message->m_msgID.value_or("nil") + " " + yesNo(scroll) + " " + yesNo(unread));
+    }
+    void updateUserInfo(const FriendRef& user, bool presenceOnly) override
+    {
+        add("updateUserInfo " + (user ? user->JID().value_or("nil") : "null") + " " + yesNo(presenceOnly));
+    }
+    void updateUIWithSessionID(const std::string& sessionID) override { add("updateUIWithSessionID " + sessionID); }
+    void addCreatedGroupSession(const std::string& groupID, const std::string& requestID, const std::string& owner,
+                                int32_t result) override
+    {
+        add("addCreatedGroupSession " + groupID + "|" + requestID + "|" + owner + "|" + std::to_string(result));
+    }
+    void changeGroupChatNameWithId(const std::string& groupID, const std::string& name) override
+    {
+        add("changeGroupChatNameWithId " + groupID + "|" + name);
+    }
+    void messageSendFailed(const MessageRef& message, const std::string& sessionID) override
+    {
+        add("messageSendFailed " + sessionID + " " + message->m_msgID.value_or("nil"));
+    }
+    void updateAttachmentWithMessageID(const std::string& id, const std::string& sessionID) override
+    {
+        add("updateAttachment " + id + " " + sessionID);
+    }
+    void fileUplaodedWithMessageID(const std::string& id, const std::string& sessionID, uint32_t result) override
+    {
+        add("fileUplaoded " + id + " " + sessionID + " " + std::to_string(result));
+    }
+    void inputStatusChangedWithStatus(uint32_t status, const std::string& sessionID) override
+    {
+        add("inputStatus " + std::to_string(status) + " " + sessionID);
+    }
+    void removeGroupUser(const std::string& jid, const std::string& sessionID) override
+    {
+        add("removeGroupUser " + jid + " " + sessionID);
+    }
+    void stopAnimationWithID(const std::string& sessionID) override { add("stopAnimationWithID " + sessionID); }
+    void responseMessage(const std::string& text, const std::string& sessionID) override
+    {
+        add("responseMessage " + text + " " + sessionID);
+    }
+    void cleanUpUnreadMessages(const std::string& sessionID) override { add("cleanUpUnreadMessages " + sessionID); }
+    void setOnline(bool online) override { add("setOnline " + yesNo(online)); }
+    void updateUI() override { add("updateUI"); }
+    void updateNodeViewBySessionID(const std::string& sessionID) override { add("updateNodeView " + sessionID); }
+    void beginConnecting() override { add("beginConnecting"); }
+    std::optional<IDs> visableUserJids() override { return visibleJIDs; }
+    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image) override
+    {
+        add("updateWebHook " + url + " " + (image ? "image" : "nil"));
+    }
+    void onCodeSnippetBundleDownloadSuccess() override { add("onCodeSnippetBundleDownloadSuccess"); }
+    void onReloadFileContents() override { add("onReloadFileContents"); }
+
+    std::map<std::string, std::shared_ptr<RecordingChatView>> views;
+    std::vector<MessageRef> received;
+    std::string current;
+    std::optional<IDs> visibleJIDs;
+
+private:
+    void add(const std::string& line) { m_log->add("chat " + line); }
+    std::shared_ptr<CallLines> m_log;
+};
 
 // The contacts-and-chats panel (built by a later issue), writing down what
 // the buddy-list events tell it.
@@ -143,59 +326,6 @@ public:
     int turnedOff { 0 };
 };
 
-// The chat manager (built by a later issue), writing down what it is told.
-class RecordingChatManager final : public VMChatMgr {
-public:
-    explicit RecordingChatManager(std::shared_ptr<CallLines> log)
-        : m_log(std::move(log))
-    {
-    }
-    std::shared_ptr<VMNotificationSettingHelper> notifySettingHelper() override { return settings; }
-    void updateUserInfoById(const std::string& jid, bool presenceOnly) override
-    {
-        m_log->add("chat updateUserInfoById " + jid + (presenceOnly ? " YES" : " NO"));
-    }
-    void receiveMessage(const std::shared_ptr<VMMessageAdapter>& message, const std::string& sessionID) override
-    {
-        sentMessages.push_back(message);
-        m_log->add("chat receiveMessage " + sessionID);
-    }
-    void receiveMessage(const std::string& sessionID, const std::string& senderID, const std::string& messageID) override
-    {
-        m_log->add("chat receiveMessage " + sessionID + "|" + senderID + "|" + messageID);
-    }
-    void updateUserList() override { m_log->add("chat updateUserList"); }
-    void updateGroupWithId(const std::string& groupID) override { m_log->add("chat updateGroupWithId " + groupID); }
-    void onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio, uint32_t, uint32_t) override
-    {
-        m_log->add("chat onUploadFileProgress " + requestID + "|" + std::to_string(ratio));
-    }
-    void onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID, int32_t) override
-    {
-        m_log->add("chat onUploadFileDone " + requestID + "|" + webID);
-    }
-    void showGroupChatWindowWithId(const std::string& groupID, const std::string& owner, base::Date,
-                                   const std::string& requestID, int32_t result) override
-    {
-        m_log->add("chat showGroupChatWindowWithId " + groupID + "|" + owner + "|" + requestID + "|" + std::to_string(result));
-    }
-    void groupDeletedWithId(const std::string& groupID) override { m_log->add("chat groupDeletedWithId " + groupID); }
-    void changeGroupChatNameWithId(const std::string& groupID, const std::string& name) override
-    {
-        m_log->add("chat changeGroupChatNameWithId " + groupID + "|" + name);
-    }
-    void userRemoveFromGroupWithId(const std::string& groupID, const std::string& buddyID, const std::string& owner) override
-    {
-        m_log->add("chat userRemoveFromGroupWithId " + groupID + "|" + buddyID + "|" + owner);
-    }
-
-    std::shared_ptr<RecordingSettingHelper> settings = std::make_shared<RecordingSettingHelper>();
-    std::vector<std::shared_ptr<VMMessageAdapter>> sentMessages;
-
-private:
-    std::shared_ptr<CallLines> m_log;
-};
-
 // The file-sharing window (built by a later issue).
 class RecordingFileSharingWindow final : public VMFileSharingWindowController {
 public:
@@ -242,13 +372,22 @@ inline void makeMainWindowsWithPanel(VPLoginWindowController& login, std::shared
 
 // The module brought up over the simulated messenger, signed in as far as
 // the main window: the sign-in window's controller makes the real main
-// window, whose contacts panel, and the root's chat manager, the invite and
-// the file-sharing windows, are recording neighbours writing into one log.
+// window, and the root holds the real chat manager with its chat window open.
+// The contacts panel, the chat window, the notification settings, the invite
+// and the file-sharing windows are recording neighbours writing into one log.
 class ContactEventsTest : public MessengerFacadeTest {
 protected:
     void SetUp() override
     {
         MessengerFacadeTest::SetUp();
+        VMChatMgr::Makers makers;
+        makers.chatWindow = [this] {
+            chatWindow = std::make_shared<RecordingChatWindow>(log);
+            return chatWindow;
+        };
+        makers.notifySettingHelper = [helper = settings] { return helper; };
+        chat = VMChatMgr::create(makers);
+        chat->createChatWindow();
         installRootWith({ nullptr, nullptr, chat, nullptr, nullptr });
         ptApp().setLoginType(100);
         makeMainWindowsWithPanel(login(), panel, m_main);
@@ -264,7 +403,9 @@ protected:
         if (m_main)
             m_main->cleanUp();
         m_main.reset();
+        chat.reset();
         VPLoader::setSharedInstance(nullptr);
+        chatWindow.reset();
         MessengerFacadeTest::TearDown();
     }
 
@@ -296,7 +437,9 @@ protected:
 
     std::shared_ptr<CallLines> log = std::make_shared<CallLines>();
     std::shared_ptr<RecordingContactsPanel> panel = std::make_shared<RecordingContactsPanel>(log);
-    std::shared_ptr<RecordingChatManager> chat = std::make_shared<RecordingChatManager>(log);
+    std::shared_ptr<RecordingSettingHelper> settings = std::make_shared<RecordingSettingHelper>();
+    std::shared_ptr<RecordingChatWindow> chatWindow;
+    std::shared_ptr<VMChatMgr> chat;
 
 private:
     std::shared_ptr<VPMainWindowController> m_main;

@@ -148,7 +148,7 @@ TEST_F(RealSinkBridgeTest, MessengerEventsReachThePanelAndTheChatManagerThroughT
     ASSERT_TRUE(layer().raise(&IVelaMessengerUI::OnBuddyPresenceUpdated, QorString("ann@x")));
     EXPECT_EQ(log->starting("connectReturn"), (std::vector<std::string> { "connectReturn 0" }));
     EXPECT_EQ(log->starting("updateFriend"), (std::vector<std::string> { "updateFriend ann@x YES" }));
-    EXPECT_EQ(log->starting("chat updateUserInfoById"), (std::vector<std::string> { "chat updateUserInfoById ann@x YES" }));
+    EXPECT_EQ(log->starting("chat updateUserInfo"), (std::vector<std::string> { "chat updateUserInfo ann@x YES" }));
     EXPECT_EQ(invites.count(), 1u);
     EXPECT_EQ(bridge->connectType(), VMIMMsgSinkWrapper::kConnected);
 

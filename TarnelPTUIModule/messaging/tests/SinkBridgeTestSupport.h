@@ -15,8 +15,6 @@
 
 namespace ptui::test {
 
-inline std::string yesNo(bool flag) { return flag ? "YES" : "NO"; }
-
 // The buddy-list events, writing "list <call> <arguments>" for what the
 // bridge tells them.
 class RecordingUserListEvents final : public VMIMUserListEvents {

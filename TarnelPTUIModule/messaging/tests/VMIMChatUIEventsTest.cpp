@@ -55,13 +55,13 @@ TEST_F(VMIMChatUIEventsTest, AFailedGroupOperationIsExplainedAndChangesNothing)
     const base::Date at(1000);
     const Case cases[] = {
         { "create", [&](VMIMChatUIEvents& e, int32_t r) { e.groupChatCreatedWithResult(r, "me@x", "g", at, "req"); }, 3,
-          "Create group chat failed. Error:3", "chat showGroupChatWindowWithId g|me@x|req|0" },
+          "Create group chat failed. Error:3", "chat addCreatedGroupSession g|req|me@x|0" },
         { "delete", [&](VMIMChatUIEvents& e, int32_t r) { e.groupDeletedWithResult(r, std::nullopt, "g", at); }, 7,
-          "Leave group chat failed. Error:7", "chat groupDeletedWithId g" },
+          "Leave group chat failed. Error:7", "chat removeSession g 2" },
         { "rename", [&](VMIMChatUIEvents& e, int32_t r) { e.groupNameChangedWithResult(r, "me@x", "g", "New", at); }, -2,
           "Change group chat name failed. Error:-2", "chat changeGroupChatNameWithId g|New" },
         { "remove", [&](VMIMChatUIEvents& e, int32_t r) { e.userRemovedFromGroupWithResult(r, "o@x", "g", "b@x", at); }, 9,
-          "Remove user from group chat failed. Error:9", "chat userRemoveFromGroupWithId g|b@x|o@x" },
+          "Remove user from group chat failed. Error:9", "chat removeGroupUser b@x g" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,9 +76,11 @@ TEST_F(VMIMChatUIEventsTest, AFailedGroupOperationIsExplainedAndChangesNothing)
     }
 }
 
-TEST_F(VMIMChatUIEventsTest, AFailureIsShownEvenWithoutAChatManager)
+// The root's own chat manager, without a chat window open.
+TEST_F(VMIMChatUIEventsTest, AFailureIsShownEvenWithoutAChatWindow)
 {
     installRootWith({});
+    log->lines.clear(); // the chat window of the root before closed
     events->groupDeletedWithResult(7, std::string("me@x"), "g", base::Date(0));
     EXPECT_EQ(alertShown(), "Leave group chat failed. Error:7");
     events->groupDeletedWithResult(0, std::string("me@x"), "g", base::Date(0));
@@ -106,26 +108,51 @@ TEST_F(VMIMChatUIEventsTest, AGroupIsFoundByExactlyItsMembers)
         EXPECT_EQ(events->getGroupIdWithBuddyIDs(c.jids), c.found) << joined(c.jids);
 }
 
-TEST_F(VMIMChatUIEventsTest, EventsReachTheChatManagerOnlyWithWhatTheyNeed)
+TEST_F(VMIMChatUIEventsTest, EventsReachTheChatWindowOnlyWithWhatTheyNeed)
 {
-    events->onUploadFileProgressWithRequestID("", 10, 1, 1);
-    events->onUploadFileProgressWithRequestID("r1", 20, 1, 1);
-    events->onUploadFileDoneWithRequestID("r1", "", 0);
-    events->onUploadFileDoneWithRequestID("r1", "w1", 0);
+    chat->setIsOnline(true);
+    messenger().addOutsideBuddy("me@x"); // the user's own card, found by the JID
+    auto& session = messenger().addSession("s");
+    session.addMessage("m1").setAnswer(&IVelaMessage::GetSenderID, QorString("a@x"));
     events->groupInfoChangedWithID("");
     events->groupInfoChangedWithID("g");
     events->updateMyInfo();
     events->updateBuddyList();
     events->onMessageRecieved("s", "a@x", "m1");
     events->systemMessageReceived(nullptr);
-    EXPECT_EQ(log->lines, (std::vector<std::string> {
-                              "chat onUploadFileProgress r1|20",
-                              "chat onUploadFileDone r1|w1",
-                              "chat updateGroupWithId g",
-                              "chat updateUserInfoById me@x NO",
-                              "chat updateUserList",
-                              "chat receiveMessage s|a@x|m1",
-                          }));
+    EXPECT_EQ(log->starting("chat "), (std::vector<std::string> {
+                                          "chat updateUIWithSessionID g",
+                                          "chat updateUserInfo me@x NO",
+                                          "chat setOnline YES",
+                                          "chat updateUI",
+                                          "chat receiveMessage s m1 YES YES",
+                                      }));
+}
+
+// The chat manager accepts file-upload progress and results and shows
+// nothing of them, so only a manager that writes them down shows what the
+// events pass on.
+TEST_F(VMIMChatUIEventsTest, UploadEventsWithARequestReachTheChatManager)
+{
+    class UploadsChatMgr final : public VMChatMgr {
+    public:
+        void onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio, uint32_t, uint32_t) override
+        {
+            lines.push_back("progress " + requestID + "|" + std::to_string(ratio));
+        }
+        void onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID, int32_t) override
+        {
+            lines.push_back("done " + requestID + "|" + webID);
+        }
+        std::vector<std::string> lines;
+    };
+    auto uploads = std::make_shared<UploadsChatMgr>();
+    installRootWith({ nullptr, nullptr, uploads, nullptr, nullptr });
+    events->onUploadFileProgressWithRequestID("", 10, 1, 1);
+    events->onUploadFileProgressWithRequestID("r1", 20, 1, 1);
+    events->onUploadFileDoneWithRequestID("r1", "", 0);
+    events->onUploadFileDoneWithRequestID("r1", "w1", 0);
+    EXPECT_EQ(uploads->lines, (std::vector<std::string> { "progress r1|20", "done r1|w1" }));
 }
 
 TEST_F(VMIMChatUIEventsTest, ASentMessageIsShownAsSentRightNow)
@@ -133,10 +160,10 @@ TEST_F(VMIMChatUIEventsTest, ASentMessageIsShownAsSentRightNow)
     auto& session = messenger().addSession("a@x");
     session.addMessage("m1").setAnswer(&IVelaMessage::GetBody, QorString("hi"));
     events->onIMMessageSent("a@x", "m1", 5);
-    ASSERT_EQ(chat->sentMessages.size(), 1u);
-    ASSERT_NE(chat->sentMessages[0], nullptr);
-    EXPECT_TRUE(chat->sentMessages[0]->m_sendRightNow);
-    EXPECT_EQ(chat->sentMessages[0]->m_msgBody, "hi");
+    ASSERT_EQ(chatWindow->received.size(), 1u);
+    ASSERT_NE(chatWindow->received[0], nullptr);
+    EXPECT_TRUE(chatWindow->received[0]->m_sendRightNow);
+    EXPECT_EQ(chatWindow->received[0]->m_msgBody, "hi");
 }
 
 TEST_F(VMIMChatUIEventsTest, RenamingAndLeavingGoToTheMessenger)

@@ -121,7 +121,7 @@ TEST_F(VMIMUserListEventsTest, InDirectoryModeGroupsAreListedOneByOne)
                                              "addGroup phone||p@x|contacts|small|-1",
                                              "addGroup phone|Phone Contacts|p@x|contacts|small|-1",
                                          }));
-    EXPECT_EQ(log->starting("chat "), std::vector<std::string> { "chat updateUserInfoById staff@x NO" });
+    EXPECT_EQ(log->starting("chat "), std::vector<std::string> { "chat updateUserInfo staff@x NO" });
     EXPECT_EQ(log->count("setHasLargeGroup"), 0u);
 }
 
@@ -203,6 +203,7 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
         const char* alert;
         size_t refreshed;
     };
+    messenger().addOutsideBuddy("me@x"); // the user's own card, found by the JID
     const char* changed = VMIMUserListEvents::kUserStatusChangedNotification;
     const char* messageChanged = VMIMUserListEvents::kUserStatusMessageChangedNotification;
     const Case cases[] = {
@@ -217,7 +218,7 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
         SCOPED_TRACE(std::string(c.notification) + " " + std::to_string(c.status));
         if (auto alerts = ptmanagers::alertMgr())
             alerts->closeAlert();
-        chat->settings->turnedOff = 0;
+        settings->turnedOff = 0;
         log->lines.clear();
         ptApp().setHelperAvailable(sim::PTAppHelper::Messenger, c.messengerThere);
         base::NotificationCenter::defaultCenter()->post(
@@ -225,9 +226,9 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
         if (c.messengerThere) {
             EXPECT_EQ(calls().last(&Messenger::SetMyPresence).arguments, std::tuple(c.status));
         }
-        EXPECT_EQ(chat->settings->turnedOff, c.turnedOff);
+        EXPECT_EQ(settings->turnedOff, c.turnedOff);
         EXPECT_EQ(shownAlert(), c.alert);
-        EXPECT_EQ(log->count("chat updateUserInfoById me@x NO"), c.refreshed);
+        EXPECT_EQ(log->count("chat updateUserInfo me@x NO"), c.refreshed);
         EXPECT_EQ(log->count("updateMyInfo me@x"), c.refreshed);
     }
 }
