@@ -47,7 +47,14 @@ TEST_F(SignInEventsTestCase, QuittingInAMeetingAsksTheMeetingToLeaveThenTearsDow
     login().setSettingWindowController(std::make_shared<EventSettingsWindow>(notes));
     base::test::NotificationRecorder posted({ "Noti_PTAskConfToLeaveBeforeTerm", "Noti_StopPreLoadingConference",
                                               "Noti_ConfirmPTProcessShouldTerminate" });
-    posted.setOnRecord([this](const base::Notification& n) { notes->push_back(n.name()); });
+    size_t noticesAtConfirm = 1;
+    posted.setOnRecord([this, &noticesAtConfirm](const base::Notification& n) {
+        notes->push_back(n.name());
+        if (n.name() == "Noti_ConfirmPTProcessShouldTerminate")
+            noticesAtConfirm = deliveredNotices();
+    });
+    deliverChatNotice();
+    ASSERT_EQ(deliveredNotices(), 1u);
 
     post("Noti_PTProcessShouldTerminate", {});
     ASSERT_EQ(posted.count("Noti_PTAskConfToLeaveBeforeTerm"), 1u);
@@ -72,7 +79,7 @@ TEST_F(SignInEventsTestCase, QuittingInAMeetingAsksTheMeetingToLeaveThenTearsDow
     EXPECT_EQ(confirm.object().object().get(), &login());
     EXPECT_FALSE(confirm.userInfo().has_value());
     EXPECT_EQ(notes->back(), "Noti_ConfirmPTProcessShouldTerminate");
-    EXPECT_EQ((*notes)[notes->size() - 2], "chat onVelaLogOut");
+    EXPECT_EQ(noticesAtConfirm, 0u) << "the chat manager's sign-out took the chat notices off first";
     EXPECT_FALSE(login().inTerminateProcess());
 }
 
@@ -187,7 +194,7 @@ TEST_F(SignInEventsTestCase, ACompletedSignInTellsThePhoneAndChatsAndChoosesTheC
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessOutlookCalendar, int32_t { 1 });
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessGoogleCalendar, int32_t { 1 });
     post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(0) } });
-    EXPECT_EQ(*notes, (std::vector<std::string> { "sip onVelaLoginFinished", "chat onVelaLoginFinished" }));
+    EXPECT_EQ(*notes, (std::vector<std::string> { "sip onVelaLoginFinished", "chat settings registerUICallBack" }));
     EXPECT_EQ(calendarTypes, std::vector<int32_t> { 2 });
 
     notes->clear();
@@ -254,11 +261,14 @@ TEST_F(SignInEventsTestCase, SignOutFinishedTellsEveryoneAndSignsOutWhenAsked)
     useRecordingNeighbours();
     login().setSettingWindowController(std::make_shared<EventSettingsWindow>(notes));
     base::test::NotificationRecorder signOuts({ "Noti_SignOut" });
+    deliverChatNotice();
+    ASSERT_EQ(deliveredNotices(), 1u);
     post(kNotiLogOut, base::Dictionary { { "wparam", base::Value(1) } });
     ASSERT_EQ(signOuts.count(), 1u);
     EXPECT_FALSE((*signOuts.last()->userInfo())["param"].boolValue());
     EXPECT_EQ(*notes, (std::vector<std::string> { "settings closeSettingsWindow", "settings disableStereo",
-                                                   "sip onVelaLougoutFinished", "chat onVelaLogOut", "settings logoutDidFinished" }));
+                                                   "sip onVelaLougoutFinished", "settings logoutDidFinished" }));
+    EXPECT_EQ(deliveredNotices(), 0u) << "the chat manager took the chat notices off";
     post(kNotiLogOut, base::Dictionary { { "wparam", base::Value(0) } });
     EXPECT_EQ(signOuts.count(), 1u);
 }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "SignInTestSupport.h"
+#include "base/UserNotificationCenter.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNPTAppAPI.h"
 #include "messaging/VMChatMgr.h"
 #include "phone/VMSIPCallHelper.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "settings/FeedBackWindowController.h"
+#include "settings/VMNotificationSettingHelper.h"
 #include "sim/SimPTApp.h"
 
 namespace signin::test {
@@ -29,15 +31,15 @@ private:
     CallNotes m_notes;
 };
 
-// The chat manager in the root's place, noting the sign-in and sign-out it is told of.
-class RecordingChatMgr final : public VMChatMgr {
+// The chat notification settings, declared for a later issue: noting when
+// the chat manager registers them at sign-in.
+class ChatNotifySettings final : public VMNotificationSettingHelper {
 public:
-    explicit RecordingChatMgr(CallNotes notes)
+    explicit ChatNotifySettings(CallNotes notes)
         : m_notes(std::move(notes))
     {
     }
-    void onVelaLoginFinished() override { m_notes->push_back("chat onVelaLoginFinished"); }
-    void onVelaLogOut() override { m_notes->push_back("chat onVelaLogOut"); }
+    void registerUICallBack() override { m_notes->push_back("chat settings registerUICallBack"); }
 
 private:
     CallNotes m_notes;
@@ -77,8 +79,9 @@ private:
 };
 
 // The module brought up as the host does; tests that must see the phone
-// helper, the chat manager or the feedback window put a root with recording
-// ones in the shared place (the root's real factory makes everything else).
+// helper or the feedback window put a root with recording ones in the shared
+// place, with the module's chat manager (the root's real factory makes
+// everything else).
 class SignInEventsTest : public SignInTest {
 protected:
     void TearDown() override
@@ -88,12 +91,27 @@ protected:
         SignInTest::TearDown();
     }
 
+    // The module's chat manager, with its declared notification settings.
     void useRecordingNeighbours()
     {
-        ptui::test::installRootWith({ std::make_shared<RecordingSIPHelper>(notes), nullptr, std::make_shared<RecordingChatMgr>(notes),
+        VMChatMgr::Makers chatMakers;
+        chatMakers.notifySettingHelper = [notes = notes] { return std::make_shared<ChatNotifySettings>(notes); };
+        ptui::test::installRootWith({ std::make_shared<RecordingSIPHelper>(notes), nullptr, VMChatMgr::create(chatMakers),
                                       nullptr, nullptr },
                                     nullptr, feedbackWindow);
         m_rootInstalled = true;
+    }
+    // A chat notice on the system's list, as the chat manager delivers one;
+    // the chat manager takes them all off at sign-out.
+    static void deliverChatNotice()
+    {
+        auto notice = base::UserNotification::create();
+        notice->setTitle("Ann");
+        base::UserNotificationCenter::defaultUserNotificationCenter()->deliverNotification(notice);
+    }
+    static size_t deliveredNotices()
+    {
+        return base::UserNotificationCenter::defaultUserNotificationCenter()->deliveredNotifications().size();
     }
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
     void leave(int reason, base::Value meetingNumber = {})
