@@ -15,9 +15,13 @@
 #include "business/BossInfo.h"
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "business/ITNPTMeetingHelper.h"
+#include "business/ITNPTSettingHelper.h"
 #include "business/ITTNPTUserProfile.h"
 #include "business/PTAppSinkRecords.h"
+#include "VCommonUI/VPAlert.h"
+#include "core/PTManagers.h"
 #include "core/ScheduleForLaunchParameter.h"
+#include "core/VMPTAlertMgr.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "core/VPPTAppSinkWrapper.h"
 #include "core/VPPTMediaHelper.h"
@@ -61,19 +65,6 @@ public:
         reports.push_back(number + (inMeeting ? " in" : " out"));
     }
     std::vector<std::string> reports;
-};
-
-class RecordingSignIn final : public VPLoginWindowController {
-public:
-    void showWebLoginRestrictedDomainAlert() override { alerts.push_back("web login"); }
-    void showWebStartMeetingRestrictedDomainAlert() override { alerts.push_back("web start"); }
-    std::vector<std::string> alerts;
-};
-
-class SignInRoot final : public VPLoader {
-public:
-    VPLoginWindowController* loginController() override { return &login; }
-    RecordingSignIn login;
 };
 
 class PTSinkDirectSlotsTest : public PreMeetingTest {
@@ -235,20 +226,28 @@ TEST_F(PTSinkDirectSlotsTest, APathToOpenGoesToTheOpenerAsItsOneArgument)
     EXPECT_EQ(opened[0], (ui::OpenRequest { ui::OpenRequest::Kind::File, path.string() }));
 }
 
-TEST_F(PTSinkDirectSlotsTest, RestrictedDomainsSoftphoneStatesAndDeviceSlots)
+// The sign-in controller's alerts; the one about signing in lists the
+// domains the account may sign in with.
+TEST_F(PTSinkDirectSlotsTest, RestrictedDomainsWithAListSoftphoneStatesAndDeviceSlots)
 {
-    auto root = std::make_shared<SignInRoot>();
-    VPLoader::setSharedInstance(root);
+    ptApp().settingHelper().setAnswer(&ITNPTSettingHelper::GetRestrictedLoginDomains, QorText("corp.example;"));
+    const std::string notAuthorized = "You are not authorized to start the meeting using the credentials you signed in with.";
     struct Case {
         int32_t kind;
         int32_t code;
-        std::vector<std::string> alerts;
+        bool alert;
+        bool listsDomains;
     };
-    for (const Case& c : { Case { 3, 6003, { "web start" } }, Case { 1, 6001, { "web login" } }, Case { 2, 6003, {} },
-                           Case { 1, 6004, {} } }) {
-        root->login.alerts.clear();
+    for (const Case& c : { Case { 3, 6003, true, false }, Case { 1, 6001, true, true }, Case { 2, 6003, false, false },
+                           Case { 1, 6004, false, false } }) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.code));
+        auto alerts = ptmanagers::alertMgr();
+        alerts->closeAlert();
         sink().OnRestrictedDomain(c.kind, c.code);
-        EXPECT_EQ(root->login.alerts, c.alerts) << c.kind << "/" << c.code;
+        VPAlert* alert = alerts->alert();
+        const std::string shown = alert && alert->isVisible() ? alert->alertContent() : std::string();
+        EXPECT_EQ(shown.rfind(notAuthorized, 0) == 0, c.alert) << shown;
+        EXPECT_EQ(shown.find("corp.example") != std::string::npos, c.listsDomains) << shown;
     }
 
     auto corvane = std::shared_ptr<RecordingCorvane>(new RecordingCorvane());

@@ -32,16 +32,6 @@ public:
     int cleanUps { 0 };
 };
 
-// The About window, built by its own issue: visible, and the tabs it was asked for.
-class RecordingAbout final : public VPAboutWindowController {
-public:
-    bool isWindowVisible() override { return true; }
-    void switchToNewVersionTab() override { tabs.push_back("new"); }
-    void switchToNoNewVersionTab() override { tabs.push_back("none"); }
-    void switchToErrorTab() override { tabs.push_back("error"); }
-    std::vector<std::string> tabs;
-};
-
 class UpdatePromptsTest : public SignInEventsTest {
 protected:
     VPNewVersionUpdateWindowController& optional() { return *login().versionUpdateWindowController(); }
@@ -86,12 +76,15 @@ TEST_F(UpdatePromptsTest, AForcedReportInAMeetingOpensTheRootsWindowAndClosesThe
 
 TEST_F(UpdatePromptsTest, WithAboutOpenAReportOnlySwitchesItsTab)
 {
-    auto about = std::make_shared<RecordingAbout>();
-    login().setAboutWindowController(about);
+    login().showAboutDialog();
+    const VPAboutWindowController& about = *login().aboutWindowController();
+    ASSERT_TRUE(login().aboutWindowController()->isWindowVisible());
     report(true);
+    EXPECT_EQ(about.selectedTab(), VPAboutWindowController::kNewVersionTab);
     post("Noti_PT_No_NewVersion", {});
+    EXPECT_EQ(about.selectedTab(), VPAboutWindowController::kNoNewVersionTab);
     post("Noti_PT_AutoUpdate_CheckFailed", {});
-    EXPECT_EQ(about->tabs, (std::vector<std::string> { "new", "none", "error" }));
+    EXPECT_EQ(about.selectedTab(), VPAboutWindowController::kErrorTab);
     EXPECT_FALSE(ptmanagers::loader()->isUpdateWindowExist());
     EXPECT_TRUE(login().window()->isVisible());
     EXPECT_TRUE(login().isNewVersionAvailable());
