@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "business/CertificateRecords.h"
+#include "business/ITNPTAppPrimaryAPI.h"
+#include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
-#include "core/VMPTUIMgr.h"
 #include "core/VMSecurityMgr.h"
-#include "core/VPLoader.h"
+#include "ptui/test/PreMeetingTest.h"
 #include "ui/AttributedString.h"
 #include "ui/Workspace.h"
 #include "ui/test/UITest.h"
@@ -17,31 +20,11 @@
 namespace ptui::test {
 namespace {
 
-class RecordingSecurity final : public VMSecurityMgr {
-public:
-    void onTrust() override { answers.push_back("trust"); }
-    void onNotTrust() override { answers.push_back("not trust"); }
-    std::vector<std::string> answers;
-};
-
-class SecurityUIMgr final : public VMPTUIMgr {
-public:
-    VMSecurityMgr* getSecurityMgr() override { return &security; }
-    RecordingSecurity security;
-};
-
-class SecurityRoot final : public VPLoader {
-public:
-    VMPTUIMgr* ptUIMgr() override { return manager.get(); }
-    std::shared_ptr<SecurityUIMgr> manager = std::shared_ptr<SecurityUIMgr>(new SecurityUIMgr());
-};
-
 class VMPTAlertMgrTest : public ui::test::UITest {
 protected:
     void TearDown() override
     {
         alerts->cleanUp();
-        VPLoader::setSharedInstance(nullptr);
         UITest::TearDown();
     }
     std::shared_ptr<VMPTAlertMgr> alerts = VMPTAlertMgr::create();
@@ -93,23 +76,38 @@ TEST_F(VMPTAlertMgrTest, AutomaticClosesNeverReachALaterAlert)
     EXPECT_EQ(second->alertContent(), "Second");
 }
 
-TEST_F(VMPTAlertMgrTest, CertificateAnswersReachTheSecurityManager)
+// The module's own alert and security managers: a button of the certificate
+// question answers the question waiting, back to the business layer.
+class VMPTAlertMgrAnswersTest : public PreMeetingTest { };
+
+TEST_F(VMPTAlertMgrAnswersTest, CertificateAnswersReachTheSecurityManager)
 {
-    auto root = std::make_shared<SecurityRoot>();
-    VPLoader::setSharedInstance(root);
     struct Case {
         int type;
         long tag;
-        std::vector<std::string> answers;
+        std::optional<bool> trust;
     };
     const std::vector<Case> cases = {
-        { 3, 1, { "trust" } }, { 3, 0, { "not trust" } }, { 4, 0, { "not trust" } }, { 4, 7, { "not trust" } },
-        { 0, 1, {} },          { 3, 2, {} },
+        { 3, 1, true }, { 3, 0, false }, { 4, 0, false }, { 4, 7, false }, { 0, 1, std::nullopt }, { 3, 2, std::nullopt },
     };
+    auto alerts = ptmanagers::alertMgr();
+    auto security = ptmanagers::securityMgr();
     for (const auto& c : cases) {
-        root->manager->security.answers.clear();
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.tag));
+        VelaCertEvent_s event;
+        event.pending_requestid_ = Qor::CStringT<char>("request");
+        security->showSecurityCertAlertWithEvent(&event);
+        layer().calls().clear();
         alerts->buttonDidClickedWithAlertType(c.type, c.tag);
-        EXPECT_EQ(root->manager->security.answers, c.answers) << c.type << "/" << c.tag;
+        const auto answers = calls().calls(&ITNPTAppPrimaryAPI::AnswerCertEvent);
+        if (!c.trust) {
+            EXPECT_TRUE(answers.empty());
+            security->onNotTrust(); // the question still waits: ended before the next case
+            continue;
+        }
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].arg<0>().pending_requestid_.str(), "request");
+        EXPECT_EQ(answers[0].arg<1>(), *c.trust);
     }
 }
 
