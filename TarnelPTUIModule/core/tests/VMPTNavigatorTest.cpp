@@ -19,6 +19,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ptui/test/PreMeetingTest.h"
+#include "sim/SimMessenger.h"
 #include "core/tests/PTRootTestSupport.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Window.h"
@@ -27,11 +28,6 @@ namespace ptui::test {
 namespace {
 
 using NavItem = VMPTNavigatorItemView;
-
-class SignedInMessenger final : public VMMessengerAdapter {
-public:
-    std::string getMySelfJID() override { return "me@x"; }
-};
 
 class NavigatorPages final : public LoggedMember<VPMainWindowController> {
 public:
@@ -150,7 +146,7 @@ TEST_F(VMPTNavigatorTest, StylesShowPhoneAndCaptionTheIMButton)
 
 TEST_F(VMPTNavigatorTest, TheStoredPageComesBackOnlyWhileItsButtonIsVisible)
 {
-    VPPTAppInterfaceAdapter::sharedInstance()->setMessengerHelper(std::make_shared<SignedInMessenger>());
+    ptApp().messenger().setMyself("me@x");
     ptApp().setAnswer(&ITNPTAppPrimaryAPI::HasVelaIM, true);
     base::UserDefaults::standardUserDefaults()->setObject(base::Value(int64_t { 3 }), "me@xtab");
     controller->adjustToVelausStyle();
@@ -163,7 +159,6 @@ TEST_F(VMPTNavigatorTest, TheStoredPageComesBackOnlyWhileItsButtonIsVisible)
     controller->adjustToKWMStyle();
     EXPECT_TRUE(item(NavItem::kPhone)->isItemSelected());
     EXPECT_EQ(log->back(), "navigateToSIPCalls main");
-    VPPTAppInterfaceAdapter::sharedInstance()->setMessengerHelper(nullptr);
 }
 
 TEST_F(VMPTNavigatorTest, SelectingNeverChangesAHiddenButtonsFlag)

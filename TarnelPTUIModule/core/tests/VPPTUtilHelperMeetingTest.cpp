@@ -35,16 +35,6 @@ public:
     std::vector<Event> events;
 };
 
-// A module root that says the user is in a meeting.
-class InMeetingLoader final : public VPLoader {
-public:
-    static std::shared_ptr<InMeetingLoader> create() { return std::shared_ptr<InMeetingLoader>(new InMeetingLoader()); }
-    bool isInMeeting() override { return true; }
-
-private:
-    InMeetingLoader() = default;
-};
-
 class VPPTUtilHelperMeetingTest : public PreMeetingTest { };
 
 TEST_F(VPPTUtilHelperMeetingTest, ProcessIdentifierPostsAreCoalescedAndArriveInAModalPanel)
@@ -132,9 +122,8 @@ TEST_F(VPPTUtilHelperMeetingTest, TelephoneDetailsSetOnlyTheTextsGiven)
     EXPECT_EQ(accessCode, 98765);
 
     EXPECT_FALSE(facade::helper().isAble2JoinTelephoneInMeeting()) << "the module root says no meeting";
-    VPLoader::setSharedInstance(InMeetingLoader::create());
-    EXPECT_TRUE(facade::helper().isAble2JoinTelephoneInMeeting());
-    VPLoader::setSharedInstance(nullptr);
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
+    EXPECT_TRUE(facade::helper().isAble2JoinTelephoneInMeeting()) << "the module root sees the meeting";
 
     EXPECT_EQ(facade::helper().getH323Password(), std::nullopt);
     ptApp().setH323Password(Qor::CStringT<char>(""));
