@@ -15,8 +15,6 @@
 #include "core/PTManagers.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPLoader.h"
-#include "core/VPPTMediaHelper.h"
-#include "core/system/VPPTAudioRingHelper.h"
 #include "mainwindow/VPCMDWindowManager.h"
 #include "mainwindow/VPCMDWindowModel.h"
 #include "mainwindow/VPMainWindowController.h"
@@ -116,15 +114,11 @@ protected:
         return model;
     }
 
-    // The ring sounds the module's media helper has played, and whether it
-    // rings now.
+    // The ring sounds the module's media helper has played, and whether one
+    // rings now (played and not stopped; a ring played again stops the one
+    // before).
     size_t ringsPlayed() { return calls().count(&IQorAudioAPI::PlaySound); }
-    bool ringing()
-    {
-        VPPTMediaHelper* media = VPPTMediaHelper::sharedMediaHelper();
-        auto* ring = media ? dynamic_cast<VPPTAudioRingHelper*>(media->ringHelper().get()) : nullptr;
-        return ring && ring->isRingingStarted();
-    }
+    bool ringing() { return ringsPlayed() > calls().count(&IQorAudioAPI::StopSound); }
 
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
     void setActiveMeeting(uint64_t number) { ptApp().setActiveMeeting(number); }
