@@ -198,29 +198,20 @@ private:
     std::shared_ptr<CallLines> m_log;
 };
 
-// The chat manager, writing "chat <call> <arguments>" for the connection reports.
-class ConnectionRecordingChatMgr final : public VMChatMgr {
-public:
-    explicit ConnectionRecordingChatMgr(std::shared_ptr<CallLines> log)
-        : m_log(std::move(log))
-    {
-    }
-    void onConnectedReturn(uint32_t code) override { m_log->add("chat onConnectedReturn " + std::to_string(code)); }
-
-private:
-    std::shared_ptr<CallLines> m_log;
-};
-
-// The module brought up, a root whose chat manager records, and the real
-// bridge (with its real sink) whose two event objects are replaced by
-// recording ones writing into one log. Notifications are recorded from the
-// end of SetUp on.
+// The module brought up, a root with the real chat manager (its declared
+// chat window open and recording), and the real bridge (with its real sink)
+// whose two event objects are replaced by recording ones, all writing into
+// one log. Notifications are recorded from the end of SetUp on.
 class SinkBridgeTest : public PreMeetingTest {
 protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        ChatMgrRootStandIn::install(std::make_shared<ConnectionRecordingChatMgr>(log));
+        VMChatMgr::Makers makers;
+        makers.chatWindow = [chatLog = log] { return std::make_shared<RecordingChatWindow>(chatLog); };
+        auto chat = VMChatMgr::create(makers);
+        chat->createChatWindow();
+        ChatMgrRootStandIn::install(chat);
         bridge = VMIMMsgSinkWrapper::create();
         bridge->setUserListEvents(userList);
         bridge->setChatUIEvents(chatUI);

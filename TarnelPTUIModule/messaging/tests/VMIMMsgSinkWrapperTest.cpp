@@ -31,7 +31,7 @@ protected:
 };
 
 using Lines = std::vector<std::string>;
-const Lines kFirstSuccess { "list onConnectRetrurn 0", "chat onConnectedReturn 0", "list updateChatSessionList" };
+const Lines kFirstSuccess { "list onConnectRetrurn 0", "chat setOnline YES", "chat updateUI", "list updateChatSessionList" };
 
 Lines concat(std::initializer_list<Lines> parts)
 {
@@ -58,7 +58,7 @@ TEST_F(VMIMMsgSinkWrapperTest, ConnectionReportsReachTheBuddyListAndOnChangeTheC
         { "success twice", { 0, 0 }, concat({ kFirstSuccess, { "list onConnectRetrurn 0" } }), 1, false },
         { "success, then a loss",
           { 0, 5 },
-          concat({ kFirstSuccess, { "list onConnectRetrurn 5", "chat onConnectedReturn 5", "list updateChatSessionList" } }),
+          concat({ kFirstSuccess, { "list onConnectRetrurn 5", "chat setOnline NO", "list updateChatSessionList" } }),
           2,
           true },
         { "success, sign-out, success", { 0, kUnregister, 0 }, concat({ kFirstSuccess, kFirstSuccess }), 1, false },
