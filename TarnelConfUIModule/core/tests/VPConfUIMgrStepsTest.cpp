@@ -94,10 +94,12 @@ struct StepsDisplayStyle final : VMMeetingDisplayStyle {
 
 // Writes into the log, once each, the business calls of the meeting's own
 // managers that show a step was taken, under the step's name, as they happen.
+// `before` runs first at each of them, to note a step seen in another way.
 class StepCalls {
 public:
-    StepCalls(sim::CallLog& calls, SharedStepLog log, std::map<std::string, std::string> steps)
-        : m_calls(calls), m_log(std::move(log)), m_steps(std::move(steps))
+    StepCalls(sim::CallLog& calls, SharedStepLog log, std::map<std::string, std::string> steps,
+              std::function<void()> before = nullptr)
+        : m_calls(calls), m_log(std::move(log)), m_steps(std::move(steps)), m_before(std::move(before))
     {
         m_listener = m_calls.addListener([this](const sim::CallRecord& call) { note(call.operation); });
     }
@@ -111,12 +113,15 @@ private:
         auto step = m_steps.find(operation);
         if (step == m_steps.end() || !m_seen.insert(operation).second)
             return;
+        if (m_before)
+            m_before();
         m_log->push_back(step->second);
     }
 
     sim::CallLog& m_calls;
     SharedStepLog m_log;
     std::map<std::string, std::string> m_steps;
+    std::function<void()> m_before;
     std::set<std::string> m_seen;
     sim::CallLog::ListenerId m_listener { 0 };
 };
@@ -210,23 +215,27 @@ TEST_F(UIMgrStepsTest, ReadinessTellsTheManagersInTheirOrder)
     confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::IsTspAudio, true);
     ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
     main->watchThrough(&VMMainUIMgr::updateWindowTitle, [this] { noteOnce("style.onConfReady"); });
+    // The shortcuts show their step by the keys they hold.
+    const auto shortcutsRegistered = [this] {
+        if (!managers::shortCutsMgr()->registeredHotKeys(false).empty())
+            noteOnce("shortcuts.onConfReady");
+    };
     const StepCalls steps(layer().calls(), log,
                           { { "GetTspAudioInfo", "audio.onConfReady" },
                             { "GetCCHistoryCount", "captions.loadHistoryMsg" },
-                            { "GetActiveUserOfMainWindow", "video.updateActiveVideo" } });
+                            { "GetActiveUserOfMainWindow", "video.updateActiveVideo" } },
+                          shortcutsRegistered);
     base::Subscriptions posted;
-    posted.observe("Noti_ConfWindowHandleChanged", nullptr, [this](const base::Notification&) {
+    posted.observe("Noti_ConfWindowHandleChanged", nullptr, [&](const base::Notification&) {
+        shortcutsRegistered();
         log->push_back("Noti_ConfWindowHandleChanged");
-        if (!managers::shortCutsMgr()->registeredHotKeys(false).empty())
-            log->push_back("shortcuts registered before the notice");
     });
 
     ui->onConfReady();
 
-    if (!managers::shortCutsMgr()->registeredHotKeys(false).empty())
-        log->push_back("shortcuts.onConfReady");
+    shortcutsRegistered();
     const StepLog expected { "style.onConfReady", "audio.onConfReady", "chat.onConfReady", "captions.loadHistoryMsg",
-                             "Noti_ConfWindowHandleChanged", "video.updateActiveVideo", "shortcuts.onConfReady" };
+                             "Noti_ConfWindowHandleChanged", "shortcuts.onConfReady", "video.updateActiveVideo" };
     EXPECT_EQ(*log, expected);
     EXPECT_TRUE(ui->isConfReady());
     EXPECT_TRUE(managers::audioMgr()->audioInfoWindowController()->is3rdPartyTeleViewShowing()) << "the other provider's dial-in shows";
