@@ -4,18 +4,24 @@
 // the switch between share and videos and the small window forwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "audio/VMAudioMgr.h"
+#include "audio/joinaudio/VMAudioInfoWindowController.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "base/NotificationCenter.h"
 #include "base/Subscriptions.h"
 #include "base/test/NotificationRecorder.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorConfMgrAPI.h"
 #include "business/IQorVideoAPI.h"
+#include "business/ITNMeetingItem.h"
 #include "chat/VPConfChatMgr.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
@@ -28,11 +34,16 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
+#include "participants/VMInvisibleWindow.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sim/CallLog.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimShare.h"
+#include "sim/SimUser.h"
 #include "sim/SimMeetingRoster.h"
 #include "toolbar/VMShortcuts.h"
 #include "toolbar/VPConfButtonContainer.h"
@@ -52,71 +63,13 @@ namespace {
 using StepLog = std::vector<std::string>;
 using SharedStepLog = std::shared_ptr<StepLog>;
 
-// Managers of other classes that write what reaches them into the log.
-struct StepsDisplayStyle final : VMMeetingDisplayStyle {
-    explicit StepsDisplayStyle(SharedStepLog log) : log(std::move(log)) { }
-    void onConfReady() override { log->push_back("style.onConfReady"); }
-    void switch2Sharing(bool sharing) override { log->push_back(std::string("style.switch2Sharing ") + (sharing ? "YES" : "NO")); }
-    void onStartRecording() override { log->push_back("style.onStartRecording"); }
-    void destroyAllRenders() override { log->push_back("style.destroyAllRenders"); }
-    SharedStepLog log;
-};
-
-struct StepsAudioMgr final : VMAudioMgr {
-    explicit StepsAudioMgr(SharedStepLog log) : log(std::move(log)) { }
-    void onConfReady() override { log->push_back("audio.onConfReady"); }
-    void closeAudioInfoWindow() override { log->push_back("audio.closeAudioInfoWindow"); }
-    SharedStepLog log;
-};
-
+// The declared managers (chat, breakout rooms, questions and answers) are not
+// made by the meeting yet: these write what reaches them into the log.
 struct StepsChatMgr final : VPConfChatMgr {
     explicit StepsChatMgr(SharedStepLog log) : log(std::move(log)) { }
     void onConfReady() override { log->push_back("chat.onConfReady"); }
     void closeChat() override { log->push_back("chat.closeChat"); }
     SharedStepLog log;
-};
-
-struct StepsCaptionMgr final : VMClosedCaptionMgr {
-    explicit StepsCaptionMgr(SharedStepLog log) : log(std::move(log)) { }
-    void loadHistoryMsg() override { log->push_back("captions.loadHistoryMsg"); }
-    void closeCCOptionWindow() override { log->push_back("captions.closeCCOptionWindow"); }
-    void closeCCWindow() override { log->push_back("captions.closeCCWindow"); }
-    SharedStepLog log;
-};
-
-struct StepsShortcuts final : VMShortcuts {
-    explicit StepsShortcuts(SharedStepLog log) : log(std::move(log)) { }
-    void onConfReady() override { log->push_back("shortcuts.onConfReady"); }
-    SharedStepLog log;
-};
-
-struct StepsVideoMgr final : VPConfVideoMgr {
-    explicit StepsVideoMgr(SharedStepLog log) : log(std::move(log)) { }
-    void updateActiveVideo() override { log->push_back("video.updateActiveVideo"); }
-    SharedStepLog log;
-};
-
-struct StepsRemoteControlMgr final : VMRemoteControlMgr {
-    explicit StepsRemoteControlMgr(SharedStepLog log) : log(std::move(log)) { }
-    void gainControl() override { log->push_back("remote.gainControl"); }
-    SharedStepLog log;
-};
-
-struct StepsFitMgr final : VMFitMgr {
-    explicit StepsFitMgr(SharedStepLog log) : log(std::move(log)) { }
-    void updateToolbarShowing(bool alwaysShow) override { log->push_back(std::string("fit.updateToolbarShowing ") + (alwaysShow ? "YES" : "NO")); }
-    SharedStepLog log;
-};
-
-struct StepsShareMgr final : VMShareMgr {
-    explicit StepsShareMgr(SharedStepLog log) : log(std::move(log)) { }
-    void closeSelectShareWindow() override { log->push_back("share.closeSelectShareWindow"); }
-    void closeShareSettingWindow() override { log->push_back("share.closeShareSettingWindow"); }
-    std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
-    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
-    SharedStepLog log;
-    std::shared_ptr<VMRemoteControlMgr> remote { std::make_shared<StepsRemoteControlMgr>(log) };
-    std::shared_ptr<VMFitMgr> fit { std::make_shared<StepsFitMgr>(log) };
 };
 
 struct StepsBOMgr final : VMBreakoutSessionMgr {
@@ -131,25 +84,46 @@ struct StepsQAMgr final : VMQAUIMgr {
     SharedStepLog log;
 };
 
-struct StepsPinVideoMgr final : VMPinVideoMgr {
-    explicit StepsPinVideoMgr(SharedStepLog log) : log(std::move(log)) { }
-    void showUnlockBtnOnMainWnd(bool show) override { log->push_back(std::string("pin.showUnlockBtnOnMainWnd ") + (show ? "YES" : "NO")); }
-    void showUnlockBtnOnAuxWnd(bool show) override { log->push_back(std::string("pin.showUnlockBtnOnAuxWnd ") + (show ? "YES" : "NO")); }
-    void updateUnlockBtnOnAuxWnd() override { log->push_back("pin.updateUnlockBtnOnAuxWnd"); }
+// The built display styles have nothing to do when a recording starts; this
+// one writes that it was told.
+struct StepsDisplayStyle final : VMMeetingDisplayStyle {
+    explicit StepsDisplayStyle(SharedStepLog log) : log(std::move(log)) { }
+    void onStartRecording() override { log->push_back("style.onStartRecording"); }
     SharedStepLog log;
 };
 
-// The toolbar's button container, writing the non-video count button's changes.
-struct StepsButtonContainer final : VPConfButtonContainer {
-    explicit StepsButtonContainer(SharedStepLog log) : VPConfButtonContainer(ui::Rect(0, 0, 400, 40)), log(std::move(log)) { }
-    void showNoVideoUserCountButton() override { log->push_back("buttons.showNoVideoUserCountButton"); }
-    void hideNoVideoUserCountButton() override { log->push_back("buttons.hideNoVideoUserCountButton"); }
-    SharedStepLog log;
-};
+// Writes into the log, once each, the business calls of the meeting's own
+// managers that show a step was taken, under the step's name, as they happen.
+// `before` runs first at each of them, to note a step seen in another way.
+class StepCalls {
+public:
+    StepCalls(sim::CallLog& calls, SharedStepLog log, std::map<std::string, std::string> steps,
+              std::function<void()> before = nullptr)
+        : m_calls(calls), m_log(std::move(log)), m_steps(std::move(steps)), m_before(std::move(before))
+    {
+        m_listener = m_calls.addListener([this](const sim::CallRecord& call) { note(call.operation); });
+    }
+    ~StepCalls() { m_calls.removeListener(m_listener); }
+    StepCalls(const StepCalls&) = delete;
+    StepCalls& operator=(const StepCalls&) = delete;
 
-// A gallery controller in gallery mode, with no grid of its own.
-struct StepsGallery final : VMConfWallViewController {
-    bool isWallViewMode() const override { return true; }
+private:
+    void note(const std::string& operation)
+    {
+        auto step = m_steps.find(operation);
+        if (step == m_steps.end() || !m_seen.insert(operation).second)
+            return;
+        if (m_before)
+            m_before();
+        m_log->push_back(step->second);
+    }
+
+    sim::CallLog& m_calls;
+    SharedStepLog m_log;
+    std::map<std::string, std::string> m_steps;
+    std::function<void()> m_before;
+    std::set<std::string> m_seen;
+    sim::CallLog::ListenerId m_listener { 0 };
 };
 
 // The meeting's UI made again by the loader on a stand-in UI manager whose
@@ -172,6 +146,64 @@ protected:
         MeetingTest::TearDown();
     }
 
+    static constexpr uint32_t kMe = 16778240;
+
+    void joinMeetingOfThree() { ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 3)); }
+    void noteOnce(const std::string& step)
+    {
+        if (std::find(log->begin(), log->end(), step) == log->end())
+            log->push_back(step);
+    }
+    // The windows of the meeting's managers that can be open at once: the
+    // typist's caption window for the host, the viewer for a participant.
+    void openEveryWindow(bool host)
+    {
+        confApp().user(kMe)->info().host = host;
+        confApp().answers().set(&IQorConfMgrAPI::CanShowCCButton, true);
+        managers::audioMgr()->showAudioInfoWindow();
+        managers::shareMgr()->showSelectShareWindow();
+        managers::shareMgr()->showShareSettingWindow();
+        auto captions = managers::closedCaptionMgr();
+        captions->showCCOptionWindow(ui::Rect(300, 10, 40, 40));
+        captions->openCCWindow();
+    }
+    static StepLog openWindows()
+    {
+        StepLog open;
+        if (managers::audioMgr()->isAudioInfoWindowVisible())
+            open.push_back("audio");
+        if (managers::shareMgr()->isSelectShareWindowShowing())
+            open.push_back("select share");
+        if (managers::shareMgr()->isShareSettingWindowShowing())
+            open.push_back("share settings");
+        auto captions = managers::closedCaptionMgr();
+        if (captions->getCCOptionWindowVisible())
+            open.push_back("caption options");
+        if (captions->getCCWindowVisible() || captions->isCCRecvWndVisible())
+            open.push_back("captions");
+        return open;
+    }
+    void showGallery(bool gallery)
+    {
+        if (main->isWallViewMode() != gallery)
+            ui->switchWallViewAction();
+        ASSERT_EQ(main->isWallViewMode(), gallery);
+    }
+    static bool shows(VPConfButtonContainer& buttons, long tag)
+    {
+        auto button = buttons.viewWithTag(tag);
+        return button && !button->isHidden();
+    }
+    static bool countButtonShows(VPConfButtonContainer& buttons) { return shows(buttons, VPConfButtonContainer::kNoVideoUserTag); }
+    bool unlockButtonShows() const { return shows(*main->toolbarController()->buttonContainer(), VPConfButtonContainer::kUnlockTag); }
+    // This user sends a share: the sharing hub shows the floating toolbar.
+    void sendShare()
+    {
+        confApp().share().setShareStatus(2);
+        managers::shareMgr()->startSendingShare();
+        advance(1.0);
+    }
+
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
     SharedStepLog log { std::make_shared<StepLog>() };
@@ -179,81 +211,95 @@ protected:
 
 TEST_F(UIMgrStepsTest, ReadinessTellsTheManagersInTheirOrder)
 {
-    ui->swap(&VPConfUIMgr::displayStyle, std::shared_ptr<VMMeetingDisplayStyle>(std::make_shared<StepsDisplayStyle>(log)));
-    ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(std::make_shared<StepsAudioMgr>(log)));
+    joinMeetingOfThree();
+    confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::IsTspAudio, true);
     ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
-    ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(std::make_shared<StepsCaptionMgr>(log)));
-    ui->swap(&VPConfUIMgr::shortCutsMgr, std::shared_ptr<VMShortcuts>(std::make_shared<StepsShortcuts>(log)));
-    ui->swap(&VPConfUIMgr::confVideoMgr, std::shared_ptr<VPConfVideoMgr>(std::make_shared<StepsVideoMgr>(log)));
+    main->watchThrough(&VMMainUIMgr::updateWindowTitle, [this] { noteOnce("style.onConfReady"); });
+    // The shortcuts show their step by the keys they hold.
+    const auto shortcutsRegistered = [this] {
+        if (!managers::shortCutsMgr()->registeredHotKeys(false).empty())
+            noteOnce("shortcuts.onConfReady");
+    };
+    const StepCalls steps(layer().calls(), log,
+                          { { "GetTspAudioInfo", "audio.onConfReady" },
+                            { "GetCCHistoryCount", "captions.loadHistoryMsg" },
+                            { "GetActiveUserOfMainWindow", "video.updateActiveVideo" } },
+                          shortcutsRegistered);
     base::Subscriptions posted;
-    posted.observe("Noti_ConfWindowHandleChanged", nullptr, [this](const base::Notification&) { log->push_back("Noti_ConfWindowHandleChanged"); });
+    posted.observe("Noti_ConfWindowHandleChanged", nullptr, [&](const base::Notification&) {
+        shortcutsRegistered();
+        log->push_back("Noti_ConfWindowHandleChanged");
+    });
 
     ui->onConfReady();
 
+    shortcutsRegistered();
     const StepLog expected { "style.onConfReady", "audio.onConfReady", "chat.onConfReady", "captions.loadHistoryMsg",
                              "Noti_ConfWindowHandleChanged", "shortcuts.onConfReady", "video.updateActiveVideo" };
     EXPECT_EQ(*log, expected);
     EXPECT_TRUE(ui->isConfReady());
+    EXPECT_TRUE(managers::audioMgr()->audioInfoWindowController()->is3rdPartyTeleViewShowing()) << "the other provider's dial-in shows";
 }
 
 TEST_F(UIMgrStepsTest, LeavingClosesEveryWindowOfTheManagers)
 {
+    joinMeetingOfThree();
     ui->onConfReady();
-    ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(std::make_shared<StepsAudioMgr>(log)));
-    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(std::make_shared<StepsShareMgr>(log)));
-    ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(std::make_shared<StepsCaptionMgr>(log)));
     ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(std::make_shared<StepsBOMgr>(log)));
     ui->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<StepsQAMgr>(log)));
     ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
-    const StepLog expected { "audio.closeAudioInfoWindow", "share.closeSelectShareWindow", "share.closeShareSettingWindow",
-                             "captions.closeCCOptionWindow", "captions.closeCCWindow", "BO.hideAllDlg",
-                             "qa.closeQAWindow", "chat.closeChat" };
+    const StepLog declared { "BO.hideAllDlg", "qa.closeQAWindow", "chat.closeChat" };
+    // The host types the captions; a participant reads them in the viewer.
+    for (bool host : { true, false }) {
+        SCOPED_TRACE(host ? "host" : "participant");
+        log->clear();
+        openEveryWindow(host);
+        ASSERT_EQ(openWindows(), (StepLog { "audio", "select share", "share settings", "caption options", "captions" }));
 
-    ui->velaMeetingWillLeave();
-    EXPECT_EQ(*log, expected);
-    EXPECT_EQ(ui->statusBarMenuMgr(), nullptr);
+        ui->velaMeetingWillLeave();
 
-    log->clear();
-    ui->velaMeetingWillLeave();
-    EXPECT_EQ(*log, expected) << "without a status-bar manager every window is still closed";
+        EXPECT_EQ(openWindows(), StepLog {});
+        EXPECT_EQ(*log, declared);
+        EXPECT_EQ(ui->statusBarMenuMgr(), nullptr) << "without a status-bar manager every window is still closed";
+    }
 }
 
 TEST_F(UIMgrStepsTest, HidingParticipantsWithoutVideoFlipsTheFlagAndTheCountButton)
 {
+    joinMeetingOfThree();
     ui->onConfReady();
-    auto toolbar = main->toolbarController();
-    ASSERT_NE(toolbar, nullptr);
-    toolbar->setButtonContainer(std::make_shared<StepsButtonContainer>(log));
-    const auto gallery = std::make_shared<StepsGallery>();
+    auto buttons = main->toolbarController()->buttonContainer();
+    ASSERT_NE(buttons, nullptr);
     struct Case {
         bool hiddenBefore;
         bool gallery;
-        StepLog buttons;
+        bool buttonBefore;
+        bool buttonAfter;
     };
     const Case cases[] = {
-        { true, false, { "buttons.hideNoVideoUserCountButton" } },
-        { true, true, { "buttons.hideNoVideoUserCountButton" } },
-        { false, false, {} },
-        { false, true, { "buttons.showNoVideoUserCountButton" } },
+        { false, false, false, false },
+        { false, true, false, true },
+        { true, true, true, false },
+        { true, false, true, false },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.hiddenBefore);
-        log->clear();
+        SCOPED_TRACE(testing::Message() << "hidden before " << c.hiddenBefore << ", gallery " << c.gallery);
         confApp().video().setHideNoVideoUsers(c.hiddenBefore);
-        ui->swap(&VPConfUIMgr::getWallViewController, c.gallery ? std::shared_ptr<VMConfWallViewController>(gallery) : nullptr);
+        showGallery(c.gallery);
+        c.buttonBefore ? buttons->showNoVideoUserCountButton() : buttons->hideNoVideoUserCountButton();
+        ASSERT_EQ(countButtonShows(*buttons), c.buttonBefore);
 
         managers::uiMgr()->toggleNoVideoUsers();
 
         EXPECT_EQ(calls().last(&IQorVideoPreferenceAPI::SetHideNoVideoUsers).arguments, std::tuple(!c.hiddenBefore));
         EXPECT_EQ(confApp().video().IsHideNoVideoUsers(), !c.hiddenBefore);
         EXPECT_EQ(VPConfHelper::sharedConfHelper()->isShowNoVideoUser(), c.hiddenBefore) << "the lists read the new flag";
-        EXPECT_EQ(*log, c.buttons);
+        EXPECT_EQ(countButtonShows(*buttons), c.buttonAfter);
     }
 }
 
 TEST_F(UIMgrStepsTest, TheSelfSpotlightPostsTheSpeakerWithTwoParticipants)
 {
-    constexpr uint32_t kMe = 16778240;
     constexpr uint32_t kOther = kMe + 1;
     ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 1));
     ASSERT_TRUE(layer().raiseConfStatus(8, 0));
@@ -287,46 +333,70 @@ TEST_F(UIMgrStepsTest, TheSelfSpotlightPostsTheSpeakerWithTwoParticipants)
 
 TEST_F(UIMgrStepsTest, MeetingControlsFollowTheAccessibilitySetting)
 {
-    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(std::make_shared<StepsShareMgr>(log)));
-    for (bool hold : { true, false }) {
+    joinMeetingOfThree();
+    ui->onConfReady();
+    sendShare();
+    auto fit = managers::getFitMgr();
+    ASSERT_TRUE(fit && fit->isToolbarShowing()) << "the sharing toolbar shows while sending";
+    for (bool hold : { false, true }) {
         SCOPED_TRACE(hold);
-        log->clear();
         VPConfHelper::sharedConfHelper()->setSettingBoolValueForKey("VelaAccessibilityNotAllowAutoHidden", hold);
 
         ui->toggleMeetingControls();
+        advance(1.0);
 
-        EXPECT_EQ(*log, StepLog { std::string("fit.updateToolbarShowing ") + (hold ? "YES" : "NO") });
+        EXPECT_EQ(fit->isToolbarShowing(), hold) << "held: the sharing toolbar shows; else it hides";
     }
 }
 
 TEST_F(UIMgrStepsTest, TheShareSwitchTellsTheStyleAndGainsRemoteControl)
 {
-    ui->swap(&VPConfUIMgr::displayStyle, std::shared_ptr<VMMeetingDisplayStyle>(std::make_shared<StepsDisplayStyle>(log)));
-    ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(std::make_shared<StepsShareMgr>(log)));
-    ui->swap(&VPConfUIMgr::pinVideoMgr, std::shared_ptr<VMPinVideoMgr>(std::make_shared<StepsPinVideoMgr>(log)));
+    joinMeetingOfThree();
+    ui->onConfReady();
+    auto panel = VMInvisibleWindow::create(ui::Rect(0, 0, 200, 100), 0);
+    panel->orderFront();
+    main->watchThrough(&VMMainUIMgr::switchWindowVideo2Sharing, [this](bool toSharing) { log->push_back(std::string("style.switch2Sharing ") + (toSharing ? "YES" : "NO")); });
+    const auto controlTaken = [&] {
+        const bool taken = !panel->ignoresMouseEvents();
+        panel->setIgnoresMouseEvents(true);
+        return taken;
+    };
+    panel->setIgnoresMouseEvents(true);
 
     ui->updateVideoOrShareMode();
-    EXPECT_EQ(*log, (StepLog { "style.switch2Sharing NO", "remote.gainControl" })) << "no share: the videos";
+    EXPECT_EQ(*log, (StepLog { "style.switch2Sharing NO" })) << "no share: the videos";
+    EXPECT_TRUE(controlTaken()) << "the floating panels take the mouse again";
 
     log->clear();
+    main->toolbarController()->showUnlockButton();
     main->watch(&VMMainUIMgr::startReceivingShareWithUserId, [this](uint32_t userId) { log->push_back("main.receive " + std::to_string(userId)); });
     ui->startReceivingShareWithUserId(7);
-    const StepLog receiving { "main.receive 7", "style.switch2Sharing NO", "remote.gainControl", "remote.gainControl", "pin.showUnlockBtnOnMainWnd NO" };
-    EXPECT_EQ(*log, receiving);
+    EXPECT_EQ(*log, (StepLog { "main.receive 7", "style.switch2Sharing NO" }));
+    EXPECT_TRUE(controlTaken());
+    EXPECT_FALSE(unlockButtonShows()) << "the unpin button leaves the toolbar";
 
-    log->clear();
+    int pinLookups = 0;
+    ui->watchThrough(&VPConfUIMgr::pinVideoMgr, [&] { ++pinLookups; });
     ui->answer(&VPConfUIMgr::isDualMode, true);
-    ui->thumbnailVideoListVisibleChanged(true);
     ui->thumbnailVideoListVisibleChanged(false);
-    EXPECT_EQ(*log, StepLog { "pin.updateUnlockBtnOnAuxWnd" }) << "only when the list shows, in the dual style";
+    EXPECT_EQ(pinLookups, 0);
+    ui->thumbnailVideoListVisibleChanged(true);
+    EXPECT_EQ(pinLookups, 1) << "only when the list shows, in the dual style, the second window's unpin button is updated";
 }
 
 TEST_F(UIMgrStepsTest, WindowForwardsReachTheStyleAndTheMeetingWindow)
 {
-    ui->swap(&VPConfUIMgr::displayStyle, std::shared_ptr<VMMeetingDisplayStyle>(std::make_shared<StepsDisplayStyle>(log)));
+    joinMeetingOfThree();
+    ui->onConfReady();
     ui->onStartRecording();
+    EXPECT_TRUE(log->empty()) << "the meeting's own style has nothing to do";
+    const StepCalls steps(layer().calls(), log, { { "DestroyRender", "renders destroyed" } });
     ui->destroyAllRenders();
-    EXPECT_EQ(*log, (StepLog { "style.onStartRecording", "style.destroyAllRenders" }));
+    EXPECT_EQ(*log, StepLog { "renders destroyed" }) << "the style has the meeting window's videos let go of their renders";
+    ui->swap(&VPConfUIMgr::displayStyle, std::shared_ptr<VMMeetingDisplayStyle>(std::make_shared<StepsDisplayStyle>(log)));
+    log->clear();
+    ui->onStartRecording();
+    EXPECT_EQ(*log, StepLog { "style.onStartRecording" });
 
     ASSERT_NE(main->mainViewController(), nullptr);
     EXPECT_EQ(VPConfUIMgr::sharedMainContentView(), main->mainViewController()->view());

@@ -18,6 +18,10 @@
 #include "business/IQorConfStatus.h"
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "sim/SimAudio.h"
+#include "sim/SimConfStatus.h"
+#include "sim/SimUser.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "ui/Image.h"
 #include "ui/Application.h"
@@ -42,19 +46,6 @@ struct StatusMenuPTData final : VMUIInterfaceBridgeDataProtocol {
     void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override { events.emplace_back(type, subType); }
 };
 
-struct StatusMenuAudio final : VMAudioMgr {
-    bool joined { false };
-    bool byComputer { true };
-    bool muted { false };
-    bool mayMuteAll { false };
-    int muteAllAsked { 0 };
-    bool isJoinAudio() const override { return joined; }
-    bool isJoinAudioByVoip() const override { return byComputer; }
-    bool isSelfMuted() const override { return muted; }
-    bool canMuteAll() const override { return mayMuteAll; }
-    void onMuteAllAudio() override { ++muteAllAsked; }
-};
-
 struct StatusMenuChat final : VPConfChatMgr {
     int32_t unreadCount { 0 };
     int32_t unread() const override { return unreadCount; }
@@ -73,6 +64,11 @@ struct StatusMenuBreakout final : VMBreakoutSessionMgr {
 
 class VMStatusBarMenuMgrTest : public MeetingTest {
 protected:
+    // How the local user joined the audio, as the business layer answers it.
+    static constexpr int32_t kComputerAudio = 0;
+    static constexpr int32_t kTelephoneAudio = 1;
+    static constexpr int32_t kNoAudio = 2;
+
     static constexpr uint32_t kMe = 16778240;
 
     void SetUp() override
@@ -114,7 +110,7 @@ protected:
     {
         uiMgr = UIMgrStandIn::install();
         uiMgr->answerWith(&VPConfUIMgr::isConfReady, [this] { return ready; });
-        uiMgr->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
+        uiMgr->swap(&VPConfUIMgr::audioMgr, VPConfUIMgrFactory::create()->createAudioMgr());
         uiMgr->answerWith(&VPConfUIMgr::chatMgr, [this] { return uiChat; });
         uiMgr->answerWith(&VPConfUIMgr::BOMgr, [this] { return uiBreakout; });
         uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(makeRecorder<RecordingAlertManager>(journal, "alerts")));
@@ -144,7 +140,6 @@ protected:
 
     Journal journal;
     std::shared_ptr<StatusMenuPTData> pt = std::make_shared<StatusMenuPTData>();
-    std::shared_ptr<StatusMenuAudio> audio = std::shared_ptr<StatusMenuAudio>(new StatusMenuAudio());
     bool ready { true };
     std::shared_ptr<VPConfChatMgr> uiChat;
     std::shared_ptr<VMBreakoutSessionMgr> uiBreakout;
@@ -273,9 +268,8 @@ TEST_F(VMStatusBarMenuMgrTest, TheAudioItemFollowsHowTheUserJoined)
         { true, false, true, "Unmute Telephone" },
     };
     for (const auto& c : cases) {
-        audio->joined = c.joined;
-        audio->byComputer = c.byComputer;
-        audio->muted = c.muted;
+        confApp().audio().setAudioType(c.joined ? (c.byComputer ? kComputerAudio : kTelephoneAudio) : kNoAudio);
+        me().info().audioStatus.isMuted = c.muted;
         EXPECT_EQ(manager->getAudioMenuItem()->title(), c.title);
     }
     helper->viewOnly = true;
@@ -361,11 +355,13 @@ TEST_F(VMStatusBarMenuMgrTest, PreMeetingChoicesGoToThePreMeetingModule)
 
 TEST_F(VMStatusBarMenuMgrTest, MuteAllMutesEveryoneAtOnceWithoutConfirmation)
 {
-    audio->mayMuteAll = true;
+    me().info().host = true;
+    confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, true);
+    const auto windowsBefore = app().windows().size();
     ASSERT_EQ(click("Mute All")[3], "Mute All");
     ASSERT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 1u);
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(48, 0xFFFFFFFFu));
-    EXPECT_EQ(audio->muteAllAsked, 0) << "the confirming path is the shortcut's";
+    EXPECT_EQ(app().windows().size(), windowsBefore) << "no confirmation: the confirming path is the shortcut's";
 }
 
 TEST_F(VMStatusBarMenuMgrTest, StopShareEndsTheDirectShareThroughThePreMeetingModule)

@@ -2,7 +2,7 @@
 // the webinar broadcast bar.
 #include "confui/test/ToolbarStandIns.h"
 
-#include <map>
+#include <string>
 
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMDialogTipView.h"
@@ -11,34 +11,21 @@
 #include "audio/VMLiveStreamView.h"
 #include "base/RunLoop.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/QorConfRecords.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "sim/SimConfStatus.h"
 #include "meetingwindow/VMMenu.h"
 #include "meetingwindow/VMMenuItem.h"
 #include "ui/TextField.h"
 
 namespace confui::test {
 
-struct StripLiveStreamMgr final : VMLiveStreamMgr {
-    bool onAir { false };
-    bool connecting { false };
-    std::optional<std::string> liveKey;
-    std::map<std::string, std::string> names;
-
-    bool hasLiveOnStream() const override { return onAir; }
-    bool isLiveConnecting() const override { return connecting; }
-    std::optional<std::string> getLiveOnChannelKey() const override { return onAir ? liveKey : std::nullopt; }
-    std::optional<std::string> getChannelNameForChannelKey(const std::string& key) const override
-    {
-        auto found = names.find(key);
-        return found == names.end() || found->second.empty() ? std::nullopt : std::optional(found->second);
-    }
-};
-
 class StripLiveTest : public MeetingTest, public ToolbarInWindow {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        uiMgr().live = m_live;
+        uiMgr().live = VPConfUIMgrFactory::create()->createLiveStreamMgr();
         m_container = VPConfButtonContainer::create(ui::Rect(0, 0, 800, 36), m_controller);
         m_window->contentView()->addSubview(m_container);
         m_controller->setButtonContainer(m_container);
@@ -65,9 +52,20 @@ protected:
     }
     void goOnAir(const std::string& name)
     {
-        m_live->onAir = true;
-        m_live->liveKey = "k1";
-        m_live->names["k1"] = name;
+        stream(true, false, name);
+    }
+    // The meeting's stream as the business layer reports it: on air or
+    // starting, on the channel "k1" of that name.
+    void stream(bool onAir, bool connecting, const std::string& name)
+    {
+        confApp().confStatus().setLiveStreamOn(onAir);
+        confApp().confStatus().setLiveStreamConnecting(connecting);
+        QorLiveStreamChannel_s channel;
+        channel.key = Qor::CStringT<char>("k1");
+        channel.name = Qor::CStringT<char>(name.c_str());
+        channel.connecting = connecting ? 1 : 0;
+        channel.liveOn = onAir ? 1 : 0;
+        confApp().confStatus().setLiveStreamChannels({ channel });
     }
     std::shared_ptr<VMBroadcastView> bar()
     {
@@ -79,7 +77,6 @@ protected:
         confApp().confContext().flags().broadcastFeatureOn = feature;
     }
 
-    std::shared_ptr<StripLiveStreamMgr> m_live = std::make_shared<StripLiveStreamMgr>();
     std::shared_ptr<VPConfButtonContainer> m_container;
 };
 
@@ -102,10 +99,7 @@ TEST_F(StripLiveTest, TheLiveStreamMarkShowsTheStreamOnAirAndTheHostsStreamWhile
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().user(kMe)->info().host = c.host;
-        m_live->onAir = c.onAir;
-        m_live->connecting = c.connecting;
-        m_live->liveKey = "k1";
-        m_live->names["k1"] = "Channel One";
+        stream(c.onAir, c.connecting, "Channel One");
         strip().updateLiveStreamView();
         EXPECT_EQ(shows(VPConfButtonContainer::kLiveStreamTag), c.shown);
         if (c.shown) {
@@ -122,7 +116,7 @@ TEST_F(StripLiveTest, TheLiveStreamTipShowsOncePerMeetingAndWaitsForAChannelName
     ASSERT_TRUE(shows(VPConfButtonContainer::kLiveStreamTag));
     EXPECT_EQ(liveTip(), nullptr) << "no tip without the channel's name";
 
-    m_live->names["k1"] = "Channel One";
+    goOnAir("Channel One");
     strip().updateLiveStreamView();
     ASSERT_NE(liveTip(), nullptr) << "a later show tries again";
     EXPECT_NE(liveTipText().find("Channel One"), std::string::npos);
@@ -179,7 +173,7 @@ TEST_F(StripLiveTest, HidingTheMarkOrClickingTheTipClosesTheTip)
     ASSERT_NE(liveTip(), nullptr);
     auto menu = VMMenu::create();
     liveView()->setLiveStreamMenu(menu);
-    m_live->onAir = false;
+    stream(false, false, "Channel One");
     strip().updateLiveStreamView();
     EXPECT_FALSE(shows(VPConfButtonContainer::kLiveStreamTag));
     EXPECT_EQ(liveTip(), nullptr);

@@ -11,6 +11,7 @@
 #include "video/VPUserListVideosMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "core/VPConfHelper.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
 #include "business/QorConfRecords.h"
@@ -184,28 +185,24 @@ TEST_F(VPConfButtonContainerTest, CancellingTheSpotlightEndsItAndHidesTheButton)
     EXPECT_FALSE(shows(VPConfButtonContainer::kLeaderModeTag));
 }
 
-// The thumbnail strip's videos manager: it counts the clearings of its selection.
-struct SelectionKeepingStrip final : VPUserListVideosMgr {
-    int clearings { 0 };
-    void cleanSelectedUser() override { ++clearings; }
-};
-
 TEST_F(VPConfButtonContainerTest, UnpinningClearsTheThumbnailSelectionExceptInAMeetingOfTwo)
 {
+    constexpr uint32_t kSelected = 9;
     struct Case {
         uint32_t others;
         int32_t users;
-        int clearings;
+        bool cleared;
     };
-    const Case cases[] = { { 0, 1, 1 }, { 1, 2, 0 }, { 2, 3, 1 } };
+    const Case cases[] = { { 0, 1, true }, { 1, 2, false }, { 2, 3, true } };
     for (const Case& c : cases) {
-        auto videos = std::make_shared<SelectionKeepingStrip>();
+        auto videos = VPUserListVideosMgr::create();
+        videos->setSelectedByID(kSelected, true);
         uiMgr().thumbnails = VPConfVideoThumbnailViewBarController::create(videos);
         addOthers(c.others);
         ASSERT_EQ(VPConfHelper::sharedConfHelper()->getUserCount(), c.users);
         strip().showUnlockButton();
         button(VPConfButtonContainer::kUnlockTag)->performClick();
-        EXPECT_EQ(videos->clearings, c.clearings) << c.users << " users";
+        EXPECT_EQ(videos->getSelectedUserID(), c.cleared ? 0u : kSelected) << c.users << " users";
         EXPECT_FALSE(shows(VPConfButtonContainer::kUnlockTag));
     }
 }
@@ -317,19 +314,12 @@ TEST_F(VPConfButtonContainerTest, TheBlinkTimerStopsOnlyWhenBothRecordingMarksAr
     EXPECT_EQ(strip().timer(), nullptr);
 }
 
-struct StripRecordMgr final : VMRecordMgr {
-    bool recording { false };
-    bool amIRecording() const override { return recording; }
-    bool amILocalRecording() const override { return recording; }
-};
-
 TEST_F(VPConfButtonContainerTest, WhileIRecordOnlyMyRecordingViewBlinks)
 {
-    auto record = std::make_shared<StripRecordMgr>();
-    record->recording = true;
-    uiMgr().record = record;
+    uiMgr().record = VPConfUIMgrFactory::create()->createRecordMgr();
     confApp().record().answers().set(&IQorRecordAPI::IsMeetingRecording, true);
     confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 1);
+    confApp().record().answers().set(&IQorRecordAPI::GetMyLocalRecordState, 1);
     strip().showRecordingButton();
     strip().updateRecordingView();
     auto indicator = std::dynamic_pointer_cast<ui::ImageView>(element(VPConfButtonContainer::kRecordingIndicatorTag));
@@ -346,8 +336,8 @@ TEST_F(VPConfButtonContainerTest, WhileIRecordOnlyMyRecordingViewBlinks)
     EXPECT_EQ(names(), (std::vector<std::string> { still, still, still })) << "someone else's mark stays still";
 
     // I stop; the meeting is still recorded, so the other mark blinks.
-    record->recording = false;
     confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 0);
+    confApp().record().answers().set(&IQorRecordAPI::GetMyLocalRecordState, 0);
     strip().updateRecordingView();
     const auto seen = names();
     EXPECT_NE(seen[0], seen[1]);

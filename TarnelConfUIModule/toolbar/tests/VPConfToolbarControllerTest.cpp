@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/uimgr/VPConfUIMgrFactory.h"
 #include "sharing/VMShareMgr.h"
-#include "sharing/VPShareSelectWindowController.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "ui/Application.h"
@@ -299,17 +299,6 @@ struct FadeStepsActiveVideo final : VPConfVideoActiveFrameViewController {
     SharedFadeStepLog log;
 };
 
-struct FadeStepsShareSelection final : VPShareSelectWindowController {
-    explicit FadeStepsShareSelection(SharedFadeStepLog log) : log(std::move(log)) { }
-    void hideSelections() override { log->push_back("selection.hideSelections"); }
-    SharedFadeStepLog log;
-};
-
-struct FadeStepsShareMgr final : VMShareMgr {
-    std::shared_ptr<VPShareSelectWindowController> selection;
-    std::shared_ptr<VPShareSelectWindowController> selectShareMgr() const override { return selection; }
-};
-
 } // namespace
 
 using ToolbarFadeStepsTest = ToolbarControllerTest;
@@ -340,14 +329,14 @@ TEST_F(ToolbarFadeStepsTest, BothFadeEndsRedrawTheVideosAndMoveTheCameraPad)
 
 TEST_F(ToolbarFadeStepsTest, TheMinimalViewClosesTheShareSelections)
 {
-    auto log = std::make_shared<FadeStepLog>();
-    auto share = std::make_shared<FadeStepsShareMgr>();
-    share->selection = std::make_shared<FadeStepsShareSelection>(log);
-    uiStandIn().swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+    auto share = VPConfUIMgrFactory::create()->createShareMgr();
+    uiStandIn().swap(&VPConfUIMgr::shareMgr, share);
+    share->showSelectShareWindow();
+    ASSERT_TRUE(share->isSelectShareWindowShowing());
 
     controller().onSwitchMinimalVideoMode(true);
 
-    EXPECT_EQ(*log, FadeStepLog { "selection.hideSelections" });
+    EXPECT_FALSE(share->isSelectShareWindowShowing());
 }
 
 } // namespace confui::test

@@ -7,7 +7,10 @@
 #include "VCommonUI/VMBadgeView.h"
 #include "VCommonUI/VMButton.h"
 #include "audio/VMAudioMgr.h"
+#include "business/IQorAudioAPI.h"
 #include "business/IQorConfStatus.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "sim/SimAudio.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "toolbar/VPConfToolbarView.h"
 
@@ -15,11 +18,6 @@ namespace confui::test {
 namespace {
 
 using namespace toolbar_tag;
-
-struct StatesAudioMgr final : VMAudioMgr {
-    int32_t mic { 0 };
-    int32_t getCurrentMicStatus() const override { return mic; }
-};
 
 class VPConfToolbarViewStatesTest : public MeetingTest, public TileMeeting {
 protected:
@@ -54,9 +52,8 @@ TEST_F(VPConfToolbarViewStatesTest, AListeningWebinarAttendeeGetsTheAudioSetting
 
 TEST_F(VPConfToolbarViewStatesTest, TheAudioButtonFollowsMyAudio)
 {
-    auto audioMgr = std::make_shared<StatesAudioMgr>();
-    audioMgr->mic = 1;
-    uiMgr().audio = audioMgr;
+    uiMgr().audio = VPConfUIMgrFactory::create()->createAudioMgr();
+    confApp().audio().answers().set(&IQorAudioAPI::GetCurrentMicStatus, 1);
     auto toolbar = makeToolbar();
     struct Case {
         int32_t type;

@@ -1,82 +1,37 @@
-// The video tile: its overlay buttons, the participant menu on a click and
-// pinning on a double click.
+// The video tile in a meeting whose UI the module made: its overlay buttons,
+// the participant menu on a click and pinning on a double click.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "confui/test/MainUIMgrStandIn.h"
+#include <tuple>
+
+#include "confui/test/MeetingTest.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/UIMgrStandIn.h"
-#include "meetingwindow/VMMainUIMgr.h"
-#include "participants/VPHCWindowController.h"
+#include "core/MeetingManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "VCommonUI/VMButton.h"
-#include "audio/VMAudioMgr.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorVideoAPI.h"
 #include "participants/VPMenuWindowController.h"
 #include "sim/SimConfApp.h"
 #include "ui/Event.h"
 #include "ui/Window.h"
 #include "video/minimal/VMConfSmallVideoItem.h"
 #include "video/gallery/VMConfWallVideoView.h"
-#include "video/VMPinVideoMgr.h"
-#include "video/VPConfVideoActiveFrameViewController.h"
 
 namespace confui::test {
 namespace {
 
-struct TileMenu final : VPMenuWindowController {
-    std::vector<std::string> log;
-    uint32_t openFor { 0 };
-    void setUserId(uint32_t userId) override { log.push_back("user " + std::to_string(userId)); }
-    void postMenuEvent(ui::Point) override { log.push_back("post"); }
-    void cancelMenuEvent() override { log.push_back("cancel"); }
-    bool isMenuOpeningForUser(uint32_t userId) const override { return openFor != 0 && openFor == userId; }
-};
-
-struct TilePins final : VPConfVideoActiveFrameViewController {
-    std::vector<std::string> log;
-    void onLockVideoByUserId(uint32_t userId) override { log.push_back("lock " + std::to_string(userId)); }
-    void onUnlockVideoByUserId(uint32_t userId) override { log.push_back("unlock " + std::to_string(userId)); }
-};
-
-struct TileToolbar final : VPConfToolbarController {
-    bool hidden { false };
-    bool isToolbarHidden() const override { return hidden; }
-};
-
-struct TileHands final : VPHCWindowController {
-    std::vector<uint32_t> lowered;
-    void onLowerHandForUser(uint32_t userId) override { lowered.push_back(userId); }
-};
-
-struct TileAudio final : VMAudioMgr {
-    std::vector<uint32_t> toggled;
-    void onUserAudioById(uint32_t userId) override { toggled.push_back(userId); }
-};
-
-// The UI manager the tile reaches: a real one handing out a real meeting
-// window manager (its toolbar and participants window are the test's), and
-// the test's pin controller and audio manager.
-struct TileUIAnswers {
-    std::shared_ptr<MainUIMgrStandIn> main = MainUIMgrStandIn::create();
-    std::shared_ptr<TilePins> active = std::make_shared<TilePins>();
-    std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
-    std::shared_ptr<TileAudio> audio = std::make_shared<TileAudio>();
-    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
-
-    TileUIAnswers()
-    {
-        mgr->swap(&VPConfUIMgr::mainUIMgr, main);
-        mgr->swap(&VPConfUIMgr::getActiveVideoMgr, active);
-        mgr->swap(&VPConfUIMgr::pinVideoMgr, pins);
-        mgr->swap(&VPConfUIMgr::audioMgr, audio);
-    }
-};
-
 void withAudio(sim::SimUser::Info& info) { info.audioStatus.audioType = 0; }
 
-// Me (16) and two others with video and audio; the tile shows user 2 in a window.
+// The participants' commands the tile's buttons send.
+constexpr int32_t kLowerHandCommand = 36;
+constexpr int32_t kMuteUserCommand = 46;
+
+// Me (16) and two others with video and audio, the meeting's UI made by the
+// loader with the real factories and ready; the tile shows a user in a window of its own.
 class VMConfBaseVideoViewTest : public MeetingTest, public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 16;
@@ -85,16 +40,14 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        m_ui = std::make_shared<TileUIAnswers>();
-        VPConfUIMgr::setSharedInstance(m_ui->mgr);
-        VPMenuWindowController::setSharedMenuWindowController(m_menu);
-        m_ui->main->swap(&VMMainUIMgr::toolbarController, m_toolbar);
-        m_ui->main->swap(&VMMainUIMgr::plistMgr, m_hands);
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         participant(kMe, { sendingVideo, withAudio });
         participant(2, { sendingVideo, withAudio });
         participant(3, { sendingVideo, withAudio });
+        m_ui = UIMgrStandIn::takeOver();
+        m_ui->onConfReady();
+        ASSERT_FALSE(managers::toolbarController()->isToolbarHidden());
         window = makeWindow(ui::Rect(100, 100, 600, 400));
         window->makeKeyAndOrderFront();
     }
@@ -102,8 +55,6 @@ protected:
     {
         if (tile)
             tile->cleanup();
-        VPMenuWindowController::setSharedMenuWindowController(nullptr);
-        UIMgrStandIn::uninstall();
         m_ui = nullptr;
         MeetingTest::TearDown();
     }
@@ -127,11 +78,32 @@ protected:
         confApp().removeUser(2);
         confApp().removeUser(3);
     }
+    static VPMenuWindowController& menu() { return *VPMenuWindowController::sharedMenuWindowController(); }
+    // The participant menu opened for that user, past its short delay.
+    void openMenuFor(uint32_t userId)
+    {
+        menu().setUserId(userId);
+        menu().postMenuEvent({ 300, 300 });
+        advance(VPMenuWindowController::kShowDelay + 0.05);
+    }
+    // The user whose participant menu shows once its delay is over (0: none).
+    uint32_t menuShownFor()
+    {
+        advance(VPMenuWindowController::kShowDelay + 0.05);
+        for (uint32_t userId : { kMe, 2u, 3u })
+            if (menu().isMenuOpeningForUser(userId))
+                return userId;
+        return 0;
+    }
+    std::vector<std::tuple<int32_t, uint32_t>> locks()
+    {
+        std::vector<std::tuple<int32_t, uint32_t>> seen;
+        for (const auto& call : calls().calls(&IQorVideoControlAPI::LockUser))
+            seen.push_back(call.arguments);
+        return seen;
+    }
 
-    std::shared_ptr<TileUIAnswers> m_ui;
-    std::shared_ptr<TileMenu> m_menu = std::make_shared<TileMenu>();
-    std::shared_ptr<TileToolbar> m_toolbar = std::make_shared<TileToolbar>();
-    std::shared_ptr<TileHands> m_hands = std::make_shared<TileHands>();
+    std::shared_ptr<UIMgrStandIn> m_ui;
     ui::WindowRef window;
     std::shared_ptr<VMConfWallVideoView> tile;
 };
@@ -142,22 +114,25 @@ TEST_F(VMConfBaseVideoViewTest, SingleClickAsksForTheMenuOnlyWithEnoughParticipa
         const char* what;
         bool alone;
         bool viewOnly;
-        std::vector<std::string> menu;
+        uint32_t menuFor;
     };
     const Case cases[] = {
-        { "three in the meeting", false, false, { "cancel", "user 16", "post" } },
-        { "alone", true, false, { "cancel" } },
-        { "alone, view-only", true, true, { "cancel", "user 16", "post" } },
+        { "three in the meeting", false, false, kMe },
+        { "alone", true, false, 0 },
+        { "alone, view-only", true, true, kMe },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
+        openMenuFor(kMe);
+        ASSERT_TRUE(menu().isMenuOpeningForUser(kMe)) << "a menu shows before the click";
         if (c.alone)
             alone();
-        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
         showTile(kMe);
-        m_menu->log.clear();
         click(1);
-        EXPECT_EQ(m_menu->log, c.menu);
+        EXPECT_FALSE(menu().isMenuOpeningForUser(kMe)) << "the menu that showed closes at once";
+        EXPECT_EQ(menuShownFor(), c.menuFor);
+        menu().cancelMenuEvent();
         tile->cleanup();
         tile->removeFromSuperview();
     }
@@ -165,40 +140,42 @@ TEST_F(VMConfBaseVideoViewTest, SingleClickAsksForTheMenuOnlyWithEnoughParticipa
 
 TEST_F(VMConfBaseVideoViewTest, DoubleClickPinsOrUnpinsAndOnlyATrueDoubleClick)
 {
+    using Lock = std::tuple<int32_t, uint32_t>;
     struct Case {
         const char* what;
         int clicks;
         bool pinned;
-        std::vector<std::string> pins;
+        std::vector<Lock> pins;
     };
     const Case cases[] = {
-        { "double click", 2, false, { "lock 2" } },
-        { "double click on the pinned tile", 2, true, { "unlock 2" } },
+        { "double click", 2, false, { Lock(1, 2) } },
+        { "double click on the pinned tile", 2, true, { Lock(0, 0) } },
         { "triple click", 3, false, {} },
     };
     showTile(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().video().LockUser(c.pinned ? 1 : 0, c.pinned ? 2 : 0);
-        m_ui->active->log.clear();
-        m_menu->log.clear();
+        calls().clear();
+        click(1);
         click(c.clicks);
-        EXPECT_EQ(m_ui->active->log, c.pins);
-        EXPECT_EQ(m_menu->log, (std::vector<std::string> { "cancel", "cancel" })) << "the pending menu is cancelled";
+        EXPECT_EQ(locks(), c.pins);
+        EXPECT_EQ(menuShownFor(), 0u) << "the pending menu is cancelled";
     }
 }
 
 TEST_F(VMConfBaseVideoViewTest, ClickThatDraggedTheWindowNeitherOpensAMenuNorPins)
 {
     showTile(2);
+    calls().clear();
     const ui::Point inside = tile->convertPointToView({ 30, 30 }, nullptr);
     for (int count : { 1, 2 }) {
         tile->mouseDown(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, inside, window->windowNumber(), count));
         window->setFrameOrigin({ window->frame().origin.x + 40, window->frame().origin.y });
         tile->mouseUp(*ui::Event::mouseEvent(ui::EventType::LeftMouseUp, inside, window->windowNumber(), count));
     }
-    EXPECT_EQ(m_menu->log, (std::vector<std::string> { "cancel", "cancel", "cancel", "cancel" }));
-    EXPECT_TRUE(m_ui->active->log.empty());
+    EXPECT_EQ(menuShownFor(), 0u);
+    EXPECT_TRUE(locks().empty());
 }
 
 TEST_F(VMConfBaseVideoViewTest, MuteButtonForHostsOnHoverWithTheParticipantsState)
@@ -240,11 +217,12 @@ TEST_F(VMConfBaseVideoViewTest, AttendeeSeesNoMuteButtonOnOthersAndTheMenuButton
     tile->setHovered(true);
     EXPECT_FALSE(shows(VMConfBaseVideoView::kMuteButtonTag));
     EXPECT_TRUE(shows(VMConfBaseVideoView::kMoreButtonTag));
-    m_toolbar->hidden = true;
+    managers::toolbarController()->view()->setHidden(true);
     tile->updateUI();
     EXPECT_FALSE(shows(VMConfBaseVideoView::kMoreButtonTag)) << "the toolbar is hidden and nothing is shared";
 
-    m_menu->openFor = 2;
+    openMenuFor(2);
+    ASSERT_TRUE(menu().isMenuOpeningForUser(2));
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     tile->updateUI();
     EXPECT_FALSE(shows(VMConfBaseVideoView::kMoreButtonTag)) << "a view-only user never sees it, even with the menu open";
@@ -267,7 +245,7 @@ TEST_F(VMConfBaseVideoViewTest, RaisedHandIsAMarkUntilHoveredThenTheLowerHandBut
     EXPECT_EQ(hand.frame().origin.x, 6);
 
     hand.performClick();
-    EXPECT_EQ(m_hands->lowered, (std::vector<uint32_t> { 2 }));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(kLowerHandCommand, 2u));
 }
 
 TEST_F(VMConfBaseVideoViewTest, AttendeeSeesNoHandOnAnotherAttendee)
@@ -292,7 +270,7 @@ TEST_F(VMConfBaseVideoViewTest, NarrowTileShrinksTheMuteButtonAndTurnsTheHandInt
     EXPECT_EQ(button(VMConfBaseVideoView::kHandButtonTag).imagePosition(), ui::ImagePosition::ImageOnly);
 
     button(VMConfBaseVideoView::kMuteButtonTag).performClick();
-    EXPECT_EQ(m_ui->audio->toggled, (std::vector<uint32_t> { 2 }));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(kMuteUserCommand, 2u));
 }
 
 TEST_F(VMConfBaseVideoViewTest, GalleryTileIsFourPointsLargerThanItsCellAndResetsForReuse)

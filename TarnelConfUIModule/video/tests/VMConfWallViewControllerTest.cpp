@@ -10,6 +10,8 @@
 #include "audio/VMRecordMgr.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "core/VPConfEventHandler.h"
 #include "sim/SimConfApp.h"
@@ -20,11 +22,6 @@
 
 namespace confui::test {
 namespace {
-
-struct GalleryRecordMgr final : VMRecordMgr {
-    int layoutResets { 0 };
-    void setRecordContent(int32_t content) override { layoutResets += content == 0 ? 1 : 0; }
-};
 
 struct GalleryStrip final : VPConfButtonContainer {
     GalleryStrip() : VPConfButtonContainer({}) { }
@@ -40,11 +37,11 @@ struct GalleryStrip final : VPConfButtonContainer {
 };
 
 // The UI manager the gallery reaches: a real one handing out a meeting
-// window manager answering the test's window and screen, and a record
-// manager that counts the layout resets.
+// window manager answering the test's window and screen, and the real record
+// manager, whose layout updates the business layer records.
 struct GalleryUIAnswers {
     std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
-    std::shared_ptr<GalleryRecordMgr> record = std::make_shared<GalleryRecordMgr>();
+    std::shared_ptr<VMRecordMgr> record = VPConfUIMgrFactory::create()->createRecordMgr();
     std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
     GalleryUIAnswers()
@@ -244,16 +241,16 @@ TEST_F(VMConfWallViewControllerTest, PageSizeChangeRecomputesTheRecordingLayoutO
     for (uint32_t id = 100; id < 125; ++id)
         participant(id, withVideo);
     gallery->updateWallViewList();
-    const int before = m_ui->record->layoutResets;
+    const size_t before = calls().count(&IQorRecordAPI::UpdateRecordLayout);
     gallery->relayoutUI();
-    EXPECT_EQ(m_ui->record->layoutResets, before) << "an unchanged page size";
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), before) << "an unchanged page size";
 
     window->setContentSize({ 640, 400 });
     gallery->windowDidResize({ 640, 400 });
-    EXPECT_EQ(m_ui->record->layoutResets, before + 1);
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), before + 1);
     EXPECT_GT(gallery->getTotalPageCount(), 2u);
     gallery->relayoutUI();
-    EXPECT_EQ(m_ui->record->layoutResets, before + 1);
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), before + 1);
 }
 
 TEST_F(VMConfWallViewControllerTest, StartAndStopShowTheGridAndTellTheStripAboutSilentParticipants)

@@ -11,7 +11,9 @@
 #include "confui/test/TileListStandIns.h"
 #include "audio/VMRecordMgr.h"
 #include "base/test/NotificationRecorder.h"
+#include "business/IQorRecordAPI.h"
 #include "business/IQorVideoAPI.h"
+#include "core/uimgr/VPConfUIMgrFactory.h"
 #include "sim/SimConfApp.h"
 #include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VMPinVideoMgr.h"
@@ -34,11 +36,6 @@ struct PinStripVideosMgr final : VPUserListVideosMgr {
     std::shared_ptr<VMFloatingVideoMgr> floatingVideoMgr() const override { return floatingMgr; }
     void updateFloatVideoUser() override { ++refreshes; }
     void updateVideoUsers() override { ++refreshes; }
-};
-
-struct PinRecordMgr final : VMRecordMgr {
-    int layoutResets { 0 };
-    void setRecordContent(int32_t content) override { layoutResets += content == 0 ? 1 : 0; }
 };
 
 // The share the windows receive, which the window managers answer.
@@ -77,7 +74,7 @@ struct PinUIAnswers {
     std::shared_ptr<TileAuxUIMgr> aux = std::make_shared<TileAuxUIMgr>();
     std::shared_ptr<PinStripVideosMgr> strip = std::make_shared<PinStripVideosMgr>();
     std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
-    std::shared_ptr<PinRecordMgr> record = std::make_shared<PinRecordMgr>();
+    std::shared_ptr<VMRecordMgr> record = VPConfUIMgrFactory::create()->createRecordMgr();
     std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
     PinUIAnswers()
@@ -295,7 +292,7 @@ TEST_F(VMPinVideoMgrTest, TwoPersonsSwitchVideosByPinning)
     EXPECT_EQ(pins().getRealThumbnailVideoUserId(kMe), 2u) << "the thumbnail shows the peer";
     EXPECT_EQ(pins().getRealThumbnailVideoUserId(1), 2u) << "id 1 stands for the pinned one";
     EXPECT_EQ(ui().strip->refreshes, 2);
-    EXPECT_EQ(ui().record->layoutResets, 1);
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 1u) << "the recording layout follows";
 
     pins().pinToFocusWnd(2);
     EXPECT_FALSE(pins().isInClick2SwitchMode());
@@ -311,7 +308,7 @@ TEST_F(VMPinVideoMgrTest, SwitchingNeedsExactlyTwoPersons)
     pins().clickToSwitch(false);
     EXPECT_FALSE(pins().isInClick2SwitchMode());
     EXPECT_EQ(ui().strip->refreshes, 0);
-    EXPECT_EQ(ui().record->layoutResets, 0);
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 0u);
     EXPECT_EQ(pins().getRealThumbnailVideoUserId(2), 2u);
 }
 
