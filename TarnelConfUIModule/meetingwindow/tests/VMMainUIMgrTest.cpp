@@ -3,6 +3,7 @@
 // moves, sizes and system monitor of the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "confui/test/MainWindowStandIns.h"
@@ -338,8 +339,14 @@ TEST_F(VMMainUIMgrTest, TheMonitorWritesALineOnlyWhenTheDiskIsNearlyFullOrMemory
 
 TEST_F(VMMainUIMgrTest, TheMemoryQueryOfTheMachineAnswersThisProcess)
 {
-    EXPECT_GT(main().getMemoryUsedInBytes(), 0);
-    EXPECT_EQ(main().getMemoryUsedInMegaBytes(), main().getMemoryUsedInBytes() / 1048576);
+    // The process's memory moves between reads: the megabytes read between two
+    // byte counts lie within what those counts say.
+    const auto before = main().getMemoryUsedInBytes();
+    const auto megabytes = main().getMemoryUsedInMegaBytes();
+    const auto after = main().getMemoryUsedInBytes();
+    EXPECT_GT(before, 0);
+    EXPECT_GE(megabytes, std::min(before, after) / 1048576);
+    EXPECT_LE(megabytes, std::max(before, after) / 1048576);
 }
 
 } // namespace
