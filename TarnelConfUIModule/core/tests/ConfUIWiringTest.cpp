@@ -21,7 +21,6 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
-#include "audio/captions/VPCCOptionWindow.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "confui/test/MeetingTest.h"
@@ -64,6 +63,7 @@
 #include "sim/SimWorkingDay.h"
 #include "sim/test/DeclaredList.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
+#include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Screen.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -239,14 +239,12 @@ protected:
         makeDualMeetingReady();
         confApp().user(kWiringMyUserId)->info().host = true;
         receiveAShare();
-        auto window = managers::confWindow();
-        ASSERT_TRUE(window);
-        clickTitled(window, "Record");
+        clickTitled("Record");
         ASSERT_TRUE(confApp().record().runningRecording()) << "the toolbar's Record button starts a local recording";
-        clickTitled(window, "Closed Caption");
+        clickTitled("Closed Caption");
         auto captions = managers::closedCaptionMgr();
         ASSERT_TRUE(captions && captions->getCCOptionWindowVisible()) << "the host is asked who types the captions";
-        clickTitled(captions->ccOptionWindow(), "I will type");
+        clickTitled("I will type");
         ASSERT_TRUE(captions->getCCWindowVisible()) << "the host types the captions";
     }
     // A participant's share arrives, so what a received share makes is there too.
@@ -255,14 +253,20 @@ protected:
         ASSERT_TRUE(confApp().share().participantStartsSharing(kWiringMyUserId + 1));
         advance(1.0);
     }
-    // A click on the first button of `window` with that title, then what it
-    // asked of the simulated layer is answered.
-    void clickTitled(const std::shared_ptr<ui::Window>& window, const std::string& title)
+    // A click on the button with that title in the frontmost window on
+    // screen that shows one, then what it asked of the simulated layer is
+    // answered.
+    void clickTitled(const std::string& title)
     {
-        auto button = findView<ui::Button>(window, ui::test::ViewMatch::titled(title));
-        ASSERT_TRUE(button) << "no " << title << " button";
-        clickView(button);
-        advance(1.0);
+        for (const auto& window : ui::Application::sharedApplication()->orderedWindows()) {
+            auto button = window->isVisible() ? findView<ui::Button>(window, ui::test::ViewMatch::titled(title)) : nullptr;
+            if (button && !button->isHidden()) {
+                clickView(button);
+                advance(1.0);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << title << " button on screen";
     }
     // Every accessor of the doorway answers a live object unless the
     // project's declared list names it, and the list names no accessor that
