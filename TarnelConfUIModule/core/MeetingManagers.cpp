@@ -1,5 +1,8 @@
 #include "core/MeetingManagers.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <set>
 #include <string>
 
@@ -84,7 +87,24 @@ auto heldFromUIMgr(std::string_view name, Get get)
     return held(name, uiMgr(), get);
 }
 
+// As fromUIMgr(), for an accessor whose manager is declared and not built
+// yet (one of declaredNullAccessors()): a live meeting answers null for it,
+// which is known, so nothing is reported however often it is asked.
+template <class Get>
+auto declaredFromUIMgr([[maybe_unused]] std::string_view name, Get get)
+{
+    assert(isDeclaredNull(name));
+    return fromUIMgr(get);
+}
+
+// The accessors declaredFromUIMgr() answers through.
+constexpr std::array<std::string_view, 4> kDeclaredNull { "BOMgr", "chatMgr", "qaMgr", "getAnnotationMgrWithShareView" };
+
 } // namespace
+
+std::span<const std::string_view> declaredNullAccessors() { return kDeclaredNull; }
+
+bool isDeclaredNull(std::string_view name) { return std::ranges::find(kDeclaredNull, name) != kDeclaredNull.end(); }
 
 void setMissingReporter(MissingReporter reporter) { missingReports().reporter = std::move(reporter); }
 
@@ -104,7 +124,7 @@ std::shared_ptr<VMShareMgr> shareMgr() { return heldFromUIMgr("shareMgr", [](con
 std::shared_ptr<VMFitBarMgr> fitbarMgr() { return heldFromUIMgr("fitbarMgr", [](const VPConfUIMgr& m) { return m.fitbarMgr(); }); }
 std::shared_ptr<VMAudioMgr> audioMgr() { return heldFromUIMgr("audioMgr", [](const VPConfUIMgr& m) { return m.audioMgr(); }); }
 std::shared_ptr<VMRecordMgr> recordMgr() { return heldFromUIMgr("recordMgr", [](const VPConfUIMgr& m) { return m.recordMgr(); }); }
-std::shared_ptr<VMBreakoutSessionMgr> BOMgr() { return heldFromUIMgr("BOMgr", [](const VPConfUIMgr& m) { return m.BOMgr(); }); }
+std::shared_ptr<VMBreakoutSessionMgr> BOMgr() { return declaredFromUIMgr("BOMgr", [](const VPConfUIMgr& m) { return m.BOMgr(); }); }
 std::shared_ptr<VMConfStyleHelper> confStyleHelper()
 {
     return heldFromUIMgr("confStyleHelper", [](const VPConfUIMgr& m) { return m.confStyleHelper(); });
@@ -115,7 +135,7 @@ std::shared_ptr<VPConfSendingSharingController> sharingSendingController()
     return heldFromUIMgr("sharingSendingController", [](const VPConfUIMgr& m) { return m.sharingSendingController(); });
 }
 std::shared_ptr<VPAlertManager> alertManager() { return heldFromUIMgr("alertManager", [](const VPConfUIMgr& m) { return m.alertManager(); }); }
-std::shared_ptr<VPConfChatMgr> chatMgr() { return heldFromUIMgr("chatMgr", [](const VPConfUIMgr& m) { return m.chatMgr(); }); }
+std::shared_ptr<VPConfChatMgr> chatMgr() { return declaredFromUIMgr("chatMgr", [](const VPConfUIMgr& m) { return m.chatMgr(); }); }
 std::shared_ptr<VMPinVideoMgr> pinVideoMgr() { return heldFromUIMgr("pinVideoMgr", [](const VPConfUIMgr& m) { return m.pinVideoMgr(); }); }
 std::shared_ptr<VMShortcuts> shortCutsMgr() { return heldFromUIMgr("shortCutsMgr", [](const VPConfUIMgr& m) { return m.shortCutsMgr(); }); }
 std::shared_ptr<VMSilentModeHelper> silentModeHelper()
@@ -145,7 +165,7 @@ std::shared_ptr<VPConfVideoActiveFrameViewController> getActiveVideoMgr()
     return fromUIMgr([](const VPConfUIMgr& m) { return m.getActiveVideoMgr(); });
 }
 std::shared_ptr<VMCastrelMgr> castrelMgr() { return heldFromUIMgr("castrelMgr", [](const VPConfUIMgr& m) { return m.castrelMgr(); }); }
-std::shared_ptr<VMQAUIMgr> qaMgr() { return heldFromUIMgr("qaMgr", [](const VPConfUIMgr& m) { return m.qaMgr(); }); }
+std::shared_ptr<VMQAUIMgr> qaMgr() { return declaredFromUIMgr("qaMgr", [](const VPConfUIMgr& m) { return m.qaMgr(); }); }
 std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() { return heldFromUIMgr("liveStreamMgr", [](const VPConfUIMgr& m) { return m.liveStreamMgr(); }); }
 std::shared_ptr<VMConfWallViewController> getWallViewController()
 {
@@ -169,7 +189,8 @@ std::shared_ptr<VMEventMonitorMgr> eventMonitorMgr()
 }
 std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView)
 {
-    return fromUIMgr([&](const VPConfUIMgr& m) { return m.getAnnotationMgrWithShareView(shareView); });
+    return declaredFromUIMgr("getAnnotationMgrWithShareView",
+                             [&](const VPConfUIMgr& m) { return m.getAnnotationMgrWithShareView(shareView); });
 }
 
 std::shared_ptr<ui::Window> confWindow() { return held("confWindow", mainUIMgr(), [](const VMMainUIMgr& m) { return m.confWindow(); }); }

@@ -24,10 +24,13 @@
 // that have the local event monitor), the status-bar menu (only by the
 // setting), the annotation manager of a share view (only for the share views
 // that have one), the active-speaker controller of the display style (in the
-// two-screen style it is the second window's).
+// two-screen style it is the second window's). The accessors of managers
+// that are declared and not built yet (declaredNullAccessors) answer null in
+// every meeting and, that being known, report nothing either.
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "ui/Forward.h"
@@ -92,12 +95,18 @@ using MissingReporter = std::function<void(std::string_view name)>;
 // Puts `reporter` in place; an empty one restores the running client's.
 void setMissingReporter(MissingReporter reporter);
 
+// The accessors whose manager is declared and not built yet (BOMgr, chatMgr,
+// qaMgr, getAnnotationMgrWithShareView): they answer null and report nothing.
+// The project's declared list names each as "managers.<name>".
+std::span<const std::string_view> declaredNullAccessors();
+bool isDeclaredNull(std::string_view name);
+
 // The UI manager itself, while a meeting's UI exists.
 std::shared_ptr<VPConfUIMgr> uiMgr();
 
 // What the UI manager owns, named after its accessors. Held: all but
 // auxUIMgr, attentionTrackMgr, eventMonitorMgr, statusBarMenuMgr,
-// getActiveVideoMgr and getAnnotationMgrWithShareView.
+// getActiveVideoMgr and the declared-null ones.
 std::shared_ptr<VMMainUIMgr> mainUIMgr();
 std::shared_ptr<VMAuxUIMgr> auxUIMgr();
 std::shared_ptr<VPConfLayoutMgr> layoutMgr();

@@ -3,7 +3,8 @@
 // The meeting the caption tests run in: the module brought up as the host
 // does, the local user in a meeting of three, the meeting's UI made by the
 // loader with the real factories (the real caption manager, meeting window,
-// toolbar and sharing hub with its floating sharing toolbar), and made ready.
+// toolbar and sharing hub with its floating sharing toolbar, and the real
+// alert manager), and made ready.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
 #include "ReadyMeetingBringUp.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -40,18 +42,6 @@
 
 namespace confui::test {
 
-using CaptionLog = std::vector<std::string>;
-
-// The alert manager with the typist-change confirmation recorded.
-struct CaptionTestAlerts final : VPAlertManager {
-    CaptionLog log;
-    void showChangeCCEditorAlertWithNewEditorId(uint32_t userId, const std::optional<std::string>& newName,
-                                                const std::optional<std::string>& oldName) override
-    {
-        log.push_back(std::to_string(userId) + ":" + newName.value_or("nil") + ":" + oldName.value_or("nil"));
-    }
-};
-
 class CaptionMeetingTest : public MeetingTest {
 protected:
     static constexpr uint32_t kMyId = 16778240;
@@ -61,7 +51,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
+        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
         if (HasFatalFailure())
             return;
         // A participant unless a test makes the local user the host.
@@ -146,7 +136,6 @@ protected:
 
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
-    std::shared_ptr<CaptionTestAlerts> alerts { std::shared_ptr<CaptionTestAlerts>(new CaptionTestAlerts()) };
 };
 
 } // namespace confui::test

@@ -16,7 +16,7 @@ namespace confui::test {
 
 // The local user `myId` in a meeting of three, the meeting's UI made by the
 // loader with the real factories on stand-in UI managers (the given alert
-// manager in place of the real one), made ready.
+// manager in place of the real one; none given: the real one), made ready.
 inline void bringUpReadyMeeting(sim::SimBusinessLayer& layer, uint32_t myId, const std::shared_ptr<VPAlertManager>& alerts,
                                 std::shared_ptr<MainUIMgrStandIn>& main, std::shared_ptr<UIMgrStandIn>& ui)
 {
@@ -24,7 +24,8 @@ inline void bringUpReadyMeeting(sim::SimBusinessLayer& layer, uint32_t myId, con
     main = MainUIMgrStandIn::create();
     auto factory = UIMgrFactoryStandIn::create();
     factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-    factory->swap(&VPConfUIMgrFactory::createAlertManager, alerts);
+    if (alerts)
+        factory->swap(&VPConfUIMgrFactory::createAlertManager, alerts);
     ui = UIMgrStandIn::takeOver(factory);
     ui->onConfReady();
 }

@@ -139,11 +139,14 @@ TEST_F(CaptionRolesTest, TheHostIsAskedBeforeTheTypistChangesHands)
 {
     user(kOtherId).info().screenName = IQorConfMgrAPI::QorString("Ann");
     user(kThirdId).info().screenName = IQorConfMgrAPI::QorString("Bob");
+    captions()->onShowChangeCCEditorAlertWithId(kThirdId);
+    EXPECT_TRUE(alertsOnScreen().empty()) << "no alert without a typist";
     setTypist(kOtherId, true);
     captions()->onShowChangeCCEditorAlertWithId(kThirdId);
-    setTypist(kOtherId, false);
-    captions()->onShowChangeCCEditorAlertWithId(kThirdId);
-    EXPECT_EQ(alerts->log, (CaptionLog { std::to_string(kThirdId) + ":Bob:Ann" })) << "no alert without a typist";
+    const auto alerts = alertsOnScreen();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, "Ann is currently assigned to type Closed Caption, do you want to assign Bob to type instead?");
+    EXPECT_EQ(alerts[0].userId, static_cast<int32_t>(kThirdId));
     EXPECT_TRUE(userCommands().empty()) << "the alert asks; nothing is assigned yet";
 }
 

@@ -59,8 +59,12 @@
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimShare.h"
 #include "sim/SimVideo.h"
+#include "sim/SimUser.h"
+#include "sim/SimWorkingDay.h"
 #include "sim/test/DeclaredList.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/Screen.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -225,6 +229,67 @@ protected:
         makeMeetingReady();
     }
     static constexpr const char* kDualMonitorSetting = "VelaDualMonitor";
+    // The local user hosts the ready meeting (on two screens, with a share
+    // received), starts a local recording from the toolbar's Record button
+    // and types the closed captions (Closed Caption, "I will type"), as the
+    // user does, on the simulated recording service and caption stream.
+    void hostWithARecordingAndCaptions()
+    {
+        sim::SimWorkingDay::seedRecordingAndCaptions(layer());
+        makeDualMeetingReady();
+        confApp().user(kWiringMyUserId)->info().host = true;
+        receiveAShare();
+        clickTitled("Record");
+        ASSERT_TRUE(confApp().record().runningRecording()) << "the toolbar's Record button starts a local recording";
+        clickTitled("Closed Caption");
+        auto captions = managers::closedCaptionMgr();
+        ASSERT_TRUE(captions && captions->getCCOptionWindowVisible()) << "the host is asked who types the captions";
+        clickTitled("I will type");
+        ASSERT_TRUE(captions->getCCWindowVisible()) << "the host types the captions";
+    }
+    // A participant's share arrives, so what a received share makes is there too.
+    void receiveAShare()
+    {
+        ASSERT_TRUE(confApp().share().participantStartsSharing(kWiringMyUserId + 1));
+        advance(1.0);
+    }
+    // A click on the button with that title in the frontmost window on
+    // screen that shows one, then what it asked of the simulated layer is
+    // answered.
+    void clickTitled(const std::string& title)
+    {
+        for (const auto& window : ui::Application::sharedApplication()->orderedWindows()) {
+            auto button = window->isVisible() ? findView<ui::Button>(window, ui::test::ViewMatch::titled(title)) : nullptr;
+            if (button && !button->isHidden()) {
+                clickView(button);
+                advance(1.0);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << title << " button on screen";
+    }
+    // Every accessor of the doorway answers a live object unless the
+    // project's declared list names it, and the list names no accessor that
+    // now answers, nor one the doorway does not have, so it can only shrink.
+    void expectEveryAccessorLiveUnlessDeclared()
+    {
+        std::set<std::string, std::less<>> names;
+        for (const auto& accessor : everyAccessor()) {
+            names.emplace(accessor.name);
+            const bool declared = isDeclaredManager(accessor.name);
+            const ObjectRef object = accessor.call();
+            if (declared)
+                EXPECT_EQ(object, nullptr) << accessor.name << " answers now: take managers." << accessor.name << " off DECLARED.txt";
+            else
+                EXPECT_NE(object, nullptr) << accessor.name << " is missing in a ready meeting and DECLARED.txt does not name it";
+        }
+        for (const auto& entry : sim::test::DeclaredList::project().entries()) {
+            if (!entry.name.starts_with(kDeclaredManagerPrefix))
+                continue;
+            EXPECT_TRUE(names.contains(std::string_view(entry.name).substr(kDeclaredManagerPrefix.size())))
+                << "DECLARED.txt names " << entry.name << ", which the doorway does not have";
+        }
+    }
     // The conference ends the meeting, then the host brings the module down.
     void leaveAndBringDown()
     {
@@ -281,34 +346,36 @@ TEST_F(ConfUIWiringTest, LeavingTheMeetingReleasesItsManagersBeforeTheModuleGoes
 
 // Every accessor of the doorway answers a live object in a ready meeting (on
 // two screens, so the second window is there too, and with a share
-// received), except those the
-// project's declared list names as not built yet; and the list names no
-// accessor that now answers, nor one the doorway does not have, so it can
-// only shrink.
+// received), except those the project's declared list names as not built yet.
 TEST_F(ConfUIWiringTest, EveryAccessorAnswersInAReadyMeetingUnlessTheDeclaredListNamesIt)
 {
     makeDualMeetingReady();
     ASSERT_TRUE(managers::uiMgr() && managers::uiMgr()->isDualMode()) << "the meeting uses the second screen";
-    // A participant's share arrives, so what a received share makes is there too.
-    ASSERT_TRUE(confApp().share().participantStartsSharing(kWiringMyUserId + 1));
-    advance(1.0);
+    receiveAShare();
+    expectEveryAccessorLiveUnlessDeclared();
+}
 
-    std::set<std::string, std::less<>> names;
-    for (const auto& accessor : everyAccessor()) {
-        names.emplace(accessor.name);
-        const bool declared = isDeclaredManager(accessor.name);
-        const ObjectRef object = accessor.call();
-        if (declared)
-            EXPECT_EQ(object, nullptr) << accessor.name << " answers now: take managers." << accessor.name << " off DECLARED.txt";
-        else
-            EXPECT_NE(object, nullptr) << accessor.name << " is missing in a ready meeting and DECLARED.txt does not name it";
-    }
-    for (const auto& entry : sim::test::DeclaredList::project().entries()) {
-        if (!entry.name.starts_with(kDeclaredManagerPrefix))
-            continue;
-        EXPECT_TRUE(names.contains(std::string_view(entry.name).substr(kDeclaredManagerPrefix.size())))
-            << "DECLARED.txt names " << entry.name << ", which the doorway does not have";
-    }
+// The same once the host records the meeting and types its captions: the
+// recording's and the captions' windows and bars take nothing away.
+TEST_F(ConfUIWiringTest, EveryAccessorAnswersWithARecordingAndCaptionsRunningUnlessTheDeclaredListNamesIt)
+{
+    hostWithARecordingAndCaptions();
+    if (HasFatalFailure())
+        return;
+    expectEveryAccessorLiveUnlessDeclared();
+}
+
+// The accessors that answer null and report nothing on purpose are the
+// managers the project's declared list names, no more and no fewer.
+TEST_F(ConfUIWiringTest, TheQuietAccessorsAreTheManagersTheDeclaredListNames)
+{
+    std::set<std::string, std::less<>> listed;
+    for (const auto& entry : sim::test::DeclaredList::project().entries())
+        if (entry.name.starts_with(kDeclaredManagerPrefix))
+            listed.emplace(std::string_view(entry.name).substr(kDeclaredManagerPrefix.size()));
+    const std::set<std::string, std::less<>> quiet(managers::declaredNullAccessors().begin(),
+                                                   managers::declaredNullAccessors().end());
+    EXPECT_EQ(quiet, listed);
 }
 
 // The doorway's missing-manager reports: a held manager that a live meeting
@@ -406,6 +473,22 @@ TEST_F(MissingManagerTest, TheRunningClientLogsAMissingManagerOncePerName)
     managers::shareMgr();
     EXPECT_EQ(log().count("the meeting has no audioMgr"), 1u);
     EXPECT_EQ(log().count("the meeting has no shareMgr"), 1u);
+}
+
+TEST_F(MissingManagerTest, TheRunningClientLogsNothingForADeclaredManagerButStillForALostOne)
+{
+    managers::setMissingReporter(nullptr);
+    ui->swap(&VPConfUIMgr::liveStreamMgr, std::shared_ptr<VMLiveStreamMgr>());
+    log().clear();
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(managers::chatMgr(), nullptr);
+        EXPECT_EQ(managers::BOMgr(), nullptr);
+        EXPECT_EQ(managers::qaMgr(), nullptr);
+        EXPECT_EQ(managers::getAnnotationMgrWithShareView(nullptr), nullptr);
+    }
+    EXPECT_EQ(log().count("the meeting has no"), 0u) << "a declared manager is known to be missing";
+    managers::liveStreamMgr();
+    EXPECT_EQ(log().count("the meeting has no liveStreamMgr"), 1u);
 }
 
 TEST_F(MissingManagerTest, OnlyAManagerTheDeclaredListDoesNotNameFailsTheTest)

@@ -20,7 +20,10 @@
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
+#include "business/IQorConfMgrAPI.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "dialogs/VPAlertManager.h"
+#include "participants/VMRenameWindowController.h"
 #include "participants/VMHCTableItemView.h"
 #include "participants/VMHCTableView.h"
 #include "participants/VPHCWindowController.h"
@@ -31,46 +34,6 @@
 #include "ui/Window.h"
 
 namespace confui::test {
-
-// What the row asked of its neighbours, in order ("onChatById:7").
-using RowNote = std::vector<std::string>;
-
-inline std::string rowCall(const std::string& operation, uint32_t id) { return operation + ":" + std::to_string(id); }
-inline std::string rowCall(const std::string& operation, const std::string& jid) { return operation + ":" + jid; }
-
-// The real participants panel (window, lists, table, rows), noting the host
-// operations the rows ask of it, which the host controls fill in.
-struct RowPanel final : VPHCWindowController {
-    static std::shared_ptr<RowPanel> make(RowNote& note)
-    {
-        std::shared_ptr<RowPanel> panel(new RowPanel(note));
-        panel->init();
-        return panel;
-    }
-    void onChatById(uint32_t id) override { note.push_back(rowCall("onChatById", id)); }
-    void onChatByJid(const std::string& jid) override { note.push_back(rowCall("onChatByJid", jid)); }
-    void onAllowTempTalkByJid(const std::string& jid) override { note.push_back(rowCall("onAllowTempTalkByJid", jid)); }
-    void onMakePanelistWithJID(const std::string& jid) override { note.push_back(rowCall("onMakePanelistWithJID", jid)); }
-    void onMakeAttendeeById(uint32_t id) override { note.push_back(rowCall("onMakeAttendeeById", id)); }
-    void onAllowRecordById(uint32_t id) override { note.push_back(rowCall("onAllowRecordById", id)); }
-    void onForbinRecordById(uint32_t id) override { note.push_back(rowCall("onForbinRecordById", id)); }
-    void onLowerHandForUser(uint32_t id) override { note.push_back(rowCall("onLowerHandForUser", id)); }
-
-private:
-    explicit RowPanel(RowNote& rowNote) : note(rowNote) { }
-    RowNote& note;
-};
-
-// The alerts that ask before a host action goes through.
-struct RowAlerts final : VPAlertManager {
-    explicit RowAlerts(RowNote& rowNote) : note(rowNote) { }
-    void showMakeHostAlertWithNewHostId(uint32_t id, const ScreenRef&) override { note.push_back(rowCall("showMakeHostAlert", id)); }
-    void showMakeCoHostAlertWithNewCoHostId(uint32_t id, const ScreenRef&) override { note.push_back(rowCall("showMakeCoHostAlert", id)); }
-    void showExpelAlertWithUserId(uint32_t id, const ScreenRef&) override { note.push_back(rowCall("showExpelAlertWithUserId", id)); }
-    void showExpelAlertWithJID(const std::string& jid, const ScreenRef&) override { note.push_back(rowCall("showExpelAlertWithJID", jid)); }
-    void showRenameAlertWithUserId(uint32_t id, const ScreenRef&) override { note.push_back(rowCall("showRenameAlert", id)); }
-    RowNote& note;
-};
 
 // The breakout manager, declared until its issue builds it.
 struct RowBreakout final : VMBreakoutSessionMgr {
@@ -83,10 +46,11 @@ struct RowBreakout final : VMBreakoutSessionMgr {
 };
 
 // A small simulated meeting, brought up as the host brings it up, whose
-// participants panel shows its rows in its floating window. The panel, the
-// alerts and the breakout manager note or answer what the rows ask of them;
-// everything else, the caption and record managers included, is the real
-// thing.
+// participants panel shows its rows in its floating window. The breakout
+// manager (declared, not built) answers what the rows ask of it; everything
+// else, the panel, the alert manager, the caption and record managers, is the
+// real thing, observed through the business calls it makes, the alerts it
+// shows and the chats the meeting window is asked to open.
 class RowMeetingTest : public MeetingTest, public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 16;
@@ -99,14 +63,14 @@ protected:
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         person(kMe, "Me", { plistUnmuted });
-        panel = RowPanel::make(note);
-        auto mainFactory = MainUIFactoryStandIn::create();
-        mainFactory->swap(&VMMainUIFactory::createPlistMgr, std::shared_ptr<VPHCWindowController>(panel));
+        auto main = MainUIMgrStandIn::create();
+        main->watchThrough(&VMMainUIMgr::openChatWithChatId, [this](int32_t chatId) { chatsOpened.push_back(chatId); });
         auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(MainUIMgrStandIn::create(mainFactory)));
-        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(std::make_shared<RowAlerts>(note)));
+        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
         ui = UIMgrStandIn::takeOver(factory);
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        panel = managers::plistMgr();
+        ASSERT_TRUE(panel) << "the meeting window makes its participants panel";
     }
     void TearDown() override
     {
@@ -144,6 +108,30 @@ protected:
         panel->reloadData();
     }
     std::shared_ptr<VMHCTableView> table() const { return panel->tableView(); }
+    // The user commands sent to the conference (command, user), oldest first.
+    std::vector<std::pair<int32_t, uint32_t>> userCommands()
+    {
+        std::vector<std::pair<int32_t, uint32_t>> sent;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::HandleUserCmd))
+            sent.emplace_back(call.arg<0>(), call.arg<1>());
+        return sent;
+    }
+    // The alerts on screen that ask about a participant, as "<type>:<user>"
+    // or "<type>:<messaging id>".
+    static std::vector<std::string> userAlerts()
+    {
+        std::vector<std::string> shown;
+        for (const auto& alert : alertsOnScreen())
+            shown.push_back(std::to_string(alert.type) + ":" + (alert.jid.empty() ? std::to_string(alert.userId) : alert.jid));
+        return shown;
+    }
+    // The rename window shows for that participant.
+    static bool renameShowsFor(uint32_t id)
+    {
+        auto alerts = managers::alertManager();
+        auto rename = alerts ? alerts->renameAlert() : nullptr;
+        return rename && rename->window() && rename->window()->isVisible() && rename->userId() == static_cast<int32_t>(id);
+    }
     long indexOf(uint32_t id) const { return panel->getUserRowById(id, panel->displayUserArray()); }
     std::shared_ptr<VMHCTableItemView> row(uint32_t id)
     {
@@ -191,8 +179,9 @@ protected:
         return std::find(all.begin(), all.end(), title) != all.end();
     }
 
-    RowNote note;
-    std::shared_ptr<RowPanel> panel;
+    // The chats the meeting window was asked to open, by chat id.
+    std::vector<int32_t> chatsOpened;
+    std::shared_ptr<VPHCWindowController> panel;
     std::shared_ptr<RowBreakout> breakout = std::make_shared<RowBreakout>();
     std::shared_ptr<UIMgrStandIn> ui;
 };

@@ -25,6 +25,12 @@
 namespace confui::test {
 namespace {
 
+// The user commands the host operations send.
+constexpr int32_t kStopTempTalkCommand = 28;
+constexpr int32_t kAllowRecordCommand = 31;
+constexpr int32_t kForbidRecordCommand = 32;
+constexpr int32_t kLowerHandCommand = 36;
+
 std::string rowText(const char* key) { return VPBundleHelper::localizedString(key); }
 
 class VMHCTableItemViewActionsTest : public RowMeetingTest {
@@ -289,18 +295,19 @@ TEST_F(VMHCTableItemViewActionsTest, EachButtonIsOneCallWhenFloating)
     EXPECT_EQ(mute.arg<0>(), 46) << "the audio manager mutes Bob";
     EXPECT_EQ(mute.arg<1>(), 2u);
     click(item, VMHCTableItemView::kHandButtonTag);
+    EXPECT_EQ(userCommands().back(), std::pair(kLowerHandCommand, 2u)) << "Bob's hand is lowered";
     click(item, VMHCTableItemView::kRenameButtonTag);
-    EXPECT_EQ(note, (RowNote { "onLowerHandForUser:2", "showRenameAlert:2" }));
+    EXPECT_TRUE(renameShowsFor(2));
+    EXPECT_TRUE(userAlerts().empty());
 
     bob.info().silentModeState = 1;
-    note.clear();
     auto waiting = waitingRow(2);
     click(waiting, VMHCTableItemView::kAdmitButtonTag);
     const auto& admit = calls().last(&IQorConfMgrAPI::HandleUserCmd);
     EXPECT_EQ(admit.arg<0>(), 42) << "a waiting user is admitted (action 0)";
     EXPECT_EQ(admit.arg<1>(), 2u);
     click(waiting, VMHCTableItemView::kRemoveButtonTag);
-    EXPECT_EQ(note, RowNote { "showExpelAlertWithUserId:2" });
+    EXPECT_EQ(userAlerts(), std::vector<std::string> { "5:2" }) << "removing asks first";
 
     bob.info().silentModeState = 0;
     bob.answers().set(&IQorUser::IsSilentModeEnabled, true);
@@ -324,14 +331,21 @@ TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessaging
     auto menu = item->getAttendeeMenu();
     choose(menu, "Lower Hand");
     EXPECT_EQ(calls().last(&IVelaRaiseHandInWebinar::LowerHand).arg<0>().str(), "zoe@x");
+    const size_t commands = userCommands().size();
     choose(menu, rowText("LN_Disallow_Talk_15291"));
+    ASSERT_EQ(userCommands().size(), commands + 1);
+    EXPECT_EQ(userCommands().back(), std::pair(kStopTempTalkCommand, 300u)) << "Zoe may no longer talk";
     choose(menu, rowText("LN_Chat_15291"));
+    EXPECT_EQ(chatsOpened, std::vector<int32_t> { 300 });
     choose(menu, rowText("LN_Promote_15291"));
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::PromoteAttendeeToPanelist), 1u);
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::PromoteAttendeeToPanelist).arg<0>().str(), "zoe@x");
     choose(menu, "Remove");
+    EXPECT_EQ(userAlerts(), std::vector<std::string> { "5:zoe@x" }) << "removing asks first";
     click(item, VMHCTableItemView::kAllowTalkButtonTag);
+    EXPECT_EQ(userCommands().size(), commands + 2) << "the talk button toggles the talk again";
     click(item, VMHCTableItemView::kPromoteButtonTag);
-    EXPECT_EQ(note, (RowNote { "onAllowTempTalkByJid:zoe@x", "onChatByJid:zoe@x", "onMakePanelistWithJID:zoe@x",
-                               "showExpelAlertWithJID:zoe@x", "onAllowTempTalkByJid:zoe@x", "onMakePanelistWithJID:zoe@x" }));
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::PromoteAttendeeToPanelist), 2u);
 
     zoe->setHandRaised(false);
     const size_t lowered = calls().count(&IVelaRaiseHandInWebinar::LowerHand);
@@ -351,13 +365,15 @@ TEST_F(VMHCTableItemViewActionsTest, WithdrawingCoHostGoesAtOnceMakingOneAsksFir
     const auto& withdraw = calls().last(&IQorConfMgrAPI::HandleUserCmd);
     EXPECT_EQ(withdraw.arg<0>(), 44);
     EXPECT_EQ(withdraw.arg<1>(), 2u);
-    EXPECT_EQ(note, RowNote {}) << "no alert";
+    EXPECT_TRUE(userAlerts().empty()) << "no alert";
 
     bob.info().coHost = false;
     const size_t commands = calls().count(&IQorConfMgrAPI::HandleUserCmd);
     choose(row(2)->getPanelistMenu(), "Make Co-Host");
     choose(row(2)->getPanelistMenu(), "Make Host");
-    EXPECT_EQ(note, (RowNote { "showMakeCoHostAlert:2", "showMakeHostAlert:2" }));
+    auto alerts = userAlerts();
+    std::sort(alerts.begin(), alerts.end());
+    EXPECT_EQ(alerts, (std::vector<std::string> { "1:2", "2:2" })) << "making a host and a co-host each ask first";
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands) << "the alerts ask before anything is sent";
 }
 
@@ -379,10 +395,12 @@ TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelO
     choose(row(2)->getPanelistMenu(), rowText("LN_Plist_Stop_Audio_Share_21795"));
     EXPECT_EQ(calls().last(&IQorShareAPI::RequestStopPureComputerAudioShare).arg<0>(), 2u);
     choose(row(2)->getPanelistMenu(), "Allow Record");
+    EXPECT_EQ(userCommands().back(), std::pair(kAllowRecordCommand, 2u));
     bob.answers().set(&IQorUser::CanRecord, true);
     choose(row(2)->getPanelistMenu(), "Forbid Record");
+    EXPECT_EQ(userCommands().back(), std::pair(kForbidRecordCommand, 2u));
     choose(row(2)->getPanelistMenu(), "Chat");
-    EXPECT_EQ(note, (RowNote { "onAllowRecordById:2", "onForbinRecordById:2", "onChatById:2" }));
+    EXPECT_EQ(chatsOpened, std::vector<int32_t> { 2 });
 }
 
 TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypistLosesTheRoleWhenFloating)
@@ -426,7 +444,7 @@ TEST_F(VMHCTableItemViewActionsTest, ItemsForAUserWhoIsGoneDoNothingWhenFloating
     choose(menu, "Assign to type Closed Caption");
     choose(menu, "Allow Record");
     choose(withdraw, "Withdraw Co-Host Permission");
-    EXPECT_EQ(note, RowNote {});
+    EXPECT_TRUE(userAlerts().empty());
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands);
 }
 
@@ -448,7 +466,7 @@ TEST_F(VMHCTableItemViewActionsTest, AnItemWithoutUserOrWithAnUnknownTagDoesNoth
     otherObject->setTag(VMHCTableItemView::kMenuRemove);
     otherObject->setRepresentedObject(base::Value(std::string("2")));
     item->onMenuAction(*otherObject);
-    EXPECT_EQ(note, RowNote {});
+    EXPECT_TRUE(userAlerts().empty());
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commands);
 }
 
@@ -473,9 +491,9 @@ TEST_F(VMHCTableItemViewActionsTest, TheMorePopUpIsTheRowsMenuUntilItReturnsWhen
     ASSERT_NE(during, nullptr) << "the menu is the row's while it shows";
     EXPECT_EQ(where, belowMore) << "just below the More button, in the row";
     EXPECT_EQ(item->moreMenu(), nullptr) << "cleared when the pop-up returns";
-    EXPECT_EQ(note, RowNote { "showExpelAlertWithUserId:2" }) << "the chosen item acted";
+    EXPECT_EQ(userAlerts(), std::vector<std::string> { "5:2" }) << "the chosen item acted";
 
-    note.clear();
+    managers::alertManager()->cleanUp();
     ui::Menu::setPopUpScript([&](const ui::PopUpRequest& request) {
         during = item->moreMenu();
         item->closeMenuIfNeed();
@@ -483,7 +501,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheMorePopUpIsTheRowsMenuUntilItReturnsWhen
         return ui::MenuChoice::title("Remove");
     });
     click(item, VMHCTableItemView::kMoreButtonTag);
-    EXPECT_EQ(note, RowNote {}) << "a cancelled menu acts on nothing";
+    EXPECT_TRUE(userAlerts().empty()) << "a cancelled menu acts on nothing";
     EXPECT_EQ(during->numberOfItems(), 0) << "its items are gone";
     EXPECT_EQ(item->moreMenu(), nullptr);
 }

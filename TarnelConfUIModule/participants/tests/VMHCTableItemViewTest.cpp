@@ -476,9 +476,9 @@ TEST_F(VMHCTableItemViewTest, AClickOnAParticipantOpensAChatWhereOneCanBeHadWhen
         bob.setH323User(false);
         bob.setPureCallInUser(false);
         c.arrange();
-        note.clear();
+        chatsOpened.clear();
         clickView(row(2));
-        EXPECT_EQ(note, c.chat ? RowNote { "onChatById:2" } : RowNote {}) << c.name;
+        EXPECT_EQ(chatsOpened, c.chat ? std::vector<int32_t> { 2 } : std::vector<int32_t> {}) << c.name;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "participants/VMRenameWindowController.h"
 #include "participants/VPMuteAllWindowController.h"
 #include "chat/VPConfChatMgr.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "participants/tests/PlistTestSupport.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -24,15 +25,12 @@ namespace {
 
 constexpr const char* kMorePoppingUpTip = "Noti_ConfPoppingUpTipRequest";
 
-// The alert manager, noting the lock alerts it is asked for.
-struct LockNotingAlerts final : VPAlertManager {
-    void showLockAlertWithString(const std::string& text, const ScreenRef&) override { shown.push_back("lock: " + text); }
-    void showWebinarLockRoleChangeAlert(bool attendeeRole) override
-    {
-        shown.push_back(attendeeRole ? "role lock: attendee" : "role lock: panelist");
-    }
-    std::vector<std::string> shown;
-};
+// The message of the one alert on screen; "<no alert>" or "<several>" otherwise.
+std::string alertMessage()
+{
+    const auto alerts = alertsOnScreen();
+    return alerts.size() == 1 ? alerts[0].message : alerts.empty() ? "<no alert>" : "<several>";
+}
 
 // The Q&A manager (built later) answering messaging ids of webinar users.
 struct JidQAManager final : VMQAUIMgr {
@@ -141,11 +139,8 @@ TEST_F(VPHCMoreMenuTest, EditionsFeedbackAndLockChangeTheHostMenuWhenFloating)
     EXPECT_EQ(calls().count(&IQorFeedbackMgrAPI::ClearAllFeedback), 1u);
 
     confApp().confContext().flags().participantFeedback = false;
-    auto ui = UIMgrStandIn::takeOver();
-    auto alerts = std::make_shared<LockNotingAlerts>();
-    ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
     openMore(ui::MenuChoice::title("Lock Meeting"));
-    EXPECT_EQ(alerts->shown, std::vector<std::string> { "lock: No new attendees can join this meeting once locked." });
+    EXPECT_EQ(alertMessage(), "No new attendees can join this meeting once locked.");
 }
 
 TEST_F(VPHCMoreMenuTest, WebinarSwitchesSendTheirCommandsWhenFloating)
@@ -219,16 +214,14 @@ TEST_F(VPHCMoreMenuTest, LosingTheHostRoleClosesWhatNeedsItWhenFloating)
 
 TEST_F(VPHCMoreMenuTest, WebinarRoleChangesAskTheLayerOrTheLockAlertWhenFloating)
 {
-    auto ui = UIMgrStandIn::takeOver();
-    auto alerts = std::make_shared<LockNotingAlerts>();
-    ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
     confApp().qaComponent().addAttendee(900, "ann@x", "Ann");
     confApp().confStatus().answers().set(&IQorConfStatus::IsMeetingLocked, true);
     plist().onMakePanelistWithJID("ann@x");
+    EXPECT_EQ(alertMessage(), "You need to unlock the meeting in order to change the role of a webinar attendee");
     plist().onMakeAttendeeById(2);
+    EXPECT_EQ(alertMessage(), "You need to unlock the meeting in order to change the role of a webinar panelist");
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::PromoteAttendeeToPanelist), 0u);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::DemotePanelistToAttendee), 0u);
-    EXPECT_EQ(alerts->shown, (std::vector<std::string> { "role lock: attendee", "role lock: panelist" }));
 
     confApp().confStatus().answers().set(&IQorConfStatus::IsMeetingLocked, false);
     confApp().answers().set(&IQorConfMgrAPI::PromoteAttendeeToPanelist, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/VMRecordMgr.h"
+#include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainUIMgrStandIn.h"
@@ -26,7 +27,9 @@
 #include "toolbar/VPConfToolbarController.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
+#include "sim/SimRecord.h"
 #include "sim/SimShare.h"
+#include "sharing/tests/ShareServiceAnswers.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
 #include "ui/TextField.h"
@@ -35,46 +38,12 @@
 
 namespace confui::test {
 
-// Remote control of the shown share, as the test sets it; notes what it
-// is asked to do.
-struct FitBarRemoteControl final : VMRemoteControlMgr {
-    bool amIHasPrivilegeWithShareSourceId(uint32_t) const override { return privilege; }
-    bool amIControllingShareSource(uint32_t) const override { return controlling; }
-    bool hasPrivilegeWithUserId(uint32_t, uint32_t) const override { return privilege; }
-    bool isControllingWithUserId(uint32_t, uint32_t) const override { return controlling; }
-    void giveUpRemoteControlPrivilegeWithShareSourceId(uint32_t sourceId) override { requests.push_back("give up " + std::to_string(sourceId)); }
-    void showRequestRemoteControlWindowWithShareSourceId(uint32_t sourceId) override { requests.push_back("request " + std::to_string(sourceId)); }
-    void onSupportCenterRequestRemoteControlWithType(int type) override { requests.push_back("support " + std::to_string(type)); }
-    bool privilege { false };
-    bool controlling { false };
-    std::vector<std::string> requests;
-};
-
-// The meeting window's received-share view: the share it shows (0: none).
-struct FitBarShareView final : VPConfSharingMainViewController {
-    ui::ViewRef sharingVideo() const override { return video; }
-    uint32_t getShareViewUserId() const override { return shown; }
-    std::shared_ptr<VMRemoteControlMgr> remoteControlMgr() const override { return remote; }
-    uint32_t shown { 0 };
-    ui::ViewRef video { ui::View::create(ui::Rect(0, 0, 10, 10)) };
-    std::shared_ptr<FitBarRemoteControl> remote { std::make_shared<FitBarRemoteControl>() };
-};
-
-// The cloud recording status and the pause, as the test sets them; notes
-// the recording contents it is given.
-struct FitBarRecordMgr final : VMRecordMgr {
-    int32_t getCMRStatus() const override { return cloud ? 1 : 0; }
-    bool isRecordingPaused() const override { return paused; }
-    void setRecordContent(int32_t content) override { contents.push_back(content); }
-    bool cloud { false };
-    bool paused { false };
-    std::vector<int32_t> contents;
-};
-
 // A ready meeting of four whose UI the real factories made (the UI manager
-// with its real status-bar managers, the sharing hub with its real floating
-// toolbar manager), with the meeting window's share view of the test's own,
-// text measured with the fixed metric.
+// with its real status-bar managers and recording manager, the sharing hub
+// with its real floating toolbar manager, the meeting window with its real
+// received-share view and that view's remote-control manager), text measured
+// with the fixed metric. What the share and recording services answer is set
+// on the simulated business layer.
 class FitBarTest : public MeetingTest {
 protected:
     static constexpr uint32_t kMe = 16778240;
@@ -86,24 +55,16 @@ protected:
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 3));
         ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kSharer, "Sam Sharer", true, false));
-        auto mainFactory = MainUIFactoryStandIn::create();
-        mainFactory->answerWith(&VMMainUIFactory::createSharingViewController,
-                                [this](const ui::ViewRef& parent) -> std::shared_ptr<VPConfSharingMainViewController> {
-                                    shareView->setView(ui::View::create(ui::Rect(0, 0, 100, 100)));
-                                    if (parent)
-                                        parent->addSubview(shareView->view());
-                                    return shareView;
-                                });
-        main = MainUIMgrStandIn::create(mainFactory);
+        main = MainUIMgrStandIn::create();
         auto factory = UIMgrFactoryStandIn::create();
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
-        factory->swap(&VPConfUIMgrFactory::createRecordMgr, std::shared_ptr<VMRecordMgr>(record));
         ui = UIMgrStandIn::takeOver(factory);
         ui->onConfReady();
         ASSERT_TRUE(managers::shareMgr()) << "the real bring-up makes the sharing hub";
         ASSERT_TRUE(fit()) << "the hub makes the floating toolbar's manager";
         meetingWindow = managers::confWindow();
         ASSERT_TRUE(meetingWindow);
+        ASSERT_TRUE(controller()) << "the meeting window makes its received-share view";
         meetingWindow->setFrame(ui::Rect(0, 0, 1000, 600), false);
         meetingWindow->orderFront();
     }
@@ -137,12 +98,34 @@ protected:
         if (auto view = controller ? controller->view() : nullptr)
             view->setHidden(!shown);
     }
+    // The meeting window's received-share view, as its window manager made it.
+    static std::shared_ptr<VPConfSharingMainViewController> controller() { return managers::sharingViewController(); }
+    // The meeting window's received-share view shows that participant's
+    // share, which arrives from a source being received.
+    void showShareOf(uint32_t userId)
+    {
+        receiveShareOf(confApp(), userId);
+        controller()->startSharingViewWithUserId(userId);
+        ASSERT_EQ(controller()->getShareViewUserId(), userId);
+    }
+    void setRemoteControl(bool privilege, bool controlling) { answerRemoteControl(confApp().share(), privilege, controlling); }
+    // The recording service: this user records to the cloud (status 1) or
+    // paused that recording (2), nothing locally.
+    void setCloudRecording(int32_t status)
+    {
+        auto& answers = confApp().record().answers();
+        answers.set(&IQorRecordAPI::GetMyRecordingStatus, 1);
+        answers.set(&IQorRecordAPI::GetMyLocalRecordState, 0);
+        answers.set(&IQorRecordAPI::GetCloudRecordStatus, status);
+        answers.set(&IQorRecordAPI::IsCloudRecordInProgress, true);
+        answers.set(&IQorRecordAPI::IsCloudRecordPaused, status == 2);
+    }
     // The meeting window shows the sharer's share (its toolbar hidden), and
     // its bar is attached.
     std::shared_ptr<VMFitStatusWindow> viewShare()
     {
         setMeetingToolbarShown(false);
-        shareView->shown = kSharer;
+        showShareOf(kSharer);
         auto bar = bars()->getFitBar(meetingWindow);
         bar->attachStatusWnd();
         return bar->fitWindow();
@@ -170,8 +153,6 @@ protected:
         return label ? label->stringValue() : std::string("<no label>");
     }
 
-    std::shared_ptr<FitBarShareView> shareView { std::make_shared<FitBarShareView>() };
-    std::shared_ptr<FitBarRecordMgr> record { std::make_shared<FitBarRecordMgr>() };
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
     ui::WindowRef meetingWindow;

@@ -1,11 +1,11 @@
 #pragma once
 
 // A ready meeting brought up for real, its UI made again on stand-in UI and
-// meeting window managers on the real factories, so that the meeting window
-// and its received-share controller are the real ones. Stand-ins answer only
-// for the neighbours declared for later work: the status bars (with their
-// tips and the presenter-pointer following), the recording manager's local
-// status and the remote-control manager (privilege and control).
+// meeting window managers on the real factories, so that the meeting window,
+// its received-share controller, the status bars, the recording manager and
+// the controller's remote-control manager are the real ones. What they answer
+// (the recording's status, the remote-control privilege, whether a share's
+// pointer can be followed) is set on the simulated business layer.
 
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "PTSettingsKeys.h"
 #include "audio/VMRecordMgr.h"
+#include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainUIMgrStandIn.h"
@@ -22,6 +23,8 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "sharing/tests/FitStatusTipText.h"
+#include "sharing/tests/ShareServiceAnswers.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
@@ -34,7 +37,9 @@
 #include "sharing/viewing/VPConfSharingView.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
+#include "sim/SimRecord.h"
 #include "sim/SimShare.h"
+#include "sim/SimShareSource.h"
 #include "sim/SimUser.h"
 #include "ui/Event.h"
 #include "ui/Window.h"
@@ -42,54 +47,6 @@
 namespace confui::test {
 
 using ShareViewLog = std::vector<std::string>;
-
-struct ShareViewStatusWindow final : VMFitStatusWindow {
-    explicit ShareViewStatusWindow(std::shared_ptr<ShareViewLog> l) : VMFitStatusWindow(ui::Rect(0, 0, 200, 28), 0), log(std::move(l)) { }
-    void hideNewViewShareTip() override { log->push_back("hideNewViewShareTip"); }
-    void showSwitchToOriginalSizeTip() override { log->push_back("showSwitchToOriginalSizeTip"); }
-    void hideSwitchToOriginalSizeTip() override { log->push_back("hideSwitchToOriginalSizeTip"); }
-    void showSwitchToFitToWindowTip() override { log->push_back("showSwitchToFitToWindowTip"); }
-    void hideSwitchToFitToWindowTip() override { log->push_back("hideSwitchToFitToWindowTip"); }
-    void showTipForFollowPresenterPointer() override { log->push_back("showTipForFollowPresenterPointer"); }
-    void showAsChildWnd() override { log->push_back("showAsChildWnd"); }
-    bool isSupportCursorFollow() const override { return supportsFollow; }
-    bool isMouseFollowingByAutoScrollingDisabled() const override { return followingDisabled; }
-    void setMouseFollowingByAutoScrollingDisabled(bool disabled) override { followingDisabled = disabled; }
-    std::shared_ptr<ShareViewLog> log;
-    bool supportsFollow { false };
-    bool followingDisabled { false };
-};
-
-struct ShareViewFitBar final : VMFitBar {
-    explicit ShareViewFitBar(std::shared_ptr<ShareViewLog> l) : log(l), window(std::make_shared<ShareViewStatusWindow>(l)) { }
-    std::shared_ptr<VMFitStatusWindow> fitWindow() const override { return window; }
-    void attachStatusWnd() override { log->push_back("attachStatusWnd"); }
-    void detachStatusWnd() override { log->push_back("detachStatusWnd"); }
-    std::shared_ptr<ShareViewLog> log;
-    std::shared_ptr<ShareViewStatusWindow> window;
-};
-
-// The meeting window's status bar only.
-struct ShareViewFitBars final : VMFitBarMgr {
-    explicit ShareViewFitBars(std::shared_ptr<ShareViewLog> l) : bar(std::make_shared<ShareViewFitBar>(std::move(l))) { }
-    std::shared_ptr<VMFitBar> getFitBar(const std::shared_ptr<ui::Window>& window) const override
-    {
-        return window && window == managers::confWindow() ? bar : nullptr;
-    }
-    std::shared_ptr<ShareViewFitBar> bar;
-};
-
-struct ShareViewRecordMgr final : VMRecordMgr {
-    int getLocalRecordStatus() const override { return localStatus; }
-    int localStatus { 0 };
-};
-
-struct ShareViewRemoteControl final : VMRemoteControlMgr {
-    bool amIHasPrivilegeWithShareSourceId(uint32_t) const override { return privilege; }
-    bool amIControllingShareSource(uint32_t) const override { return controlling; }
-    bool privilege { false };
-    bool controlling { false };
-};
 
 class ShareViewTest : public MeetingTest {
 protected:
@@ -105,8 +62,6 @@ protected:
         main = MainUIMgrStandIn::create();
         auto factory = UIMgrFactoryStandIn::create();
         factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
-        factory->swap(&VPConfUIMgrFactory::createFitBarMgr, std::shared_ptr<VMFitBarMgr>(fitBars));
-        factory->swap(&VPConfUIMgrFactory::createRecordMgr, std::shared_ptr<VMRecordMgr>(record));
         ui = UIMgrStandIn::takeOver(factory);
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kShareViewMe, 3));
         ASSERT_TRUE(layer().raiseConfStatus(8, 0));
@@ -114,7 +69,6 @@ protected:
         controller = managers::sharingViewController();
         ASSERT_TRUE(controller && controller->scrollView()) << "the meeting window makes its received-share view";
         madeRemote = controller->remoteControlMgr();
-        controller->setRemoteControlMgr(remote);
         addSharer(kShareViewSharer, "Alice");
         addSharer(kShareViewOther, "Bob");
         log->clear();
@@ -134,9 +88,7 @@ protected:
     {
         sim::SimUser& user = confApp().addUser(userId);
         user.info().screenName = name.c_str();
-        user.info().shareStatus.isSharing = 1;
-        auto& source = share().addReceivedSource(userId);
-        source.answers().set(&IQorShareSource::IsReceivingFromSource, true);
+        receiveShareOf(confApp(), userId);
     }
     sim::SimShareSource& source(uint32_t userId) { return *share().source(static_cast<int32_t>(userId)); }
     void* renderView() const { return controller->sharingVideoView().get(); }
@@ -152,11 +104,37 @@ protected:
     ui::Size documentSize() const { return controller->contentView()->frame().size; }
     ui::Point scrolledTo() const { return controller->scrollView()->contentView()->bounds().origin; }
 
+    // The meeting window's status bar, as the real status-bar manager holds it.
+    static std::shared_ptr<VMFitStatusWindow> statusBar()
+    {
+        auto bars = managers::fitbarMgr();
+        auto bar = bars ? bars->getFitBar(managers::confWindow()) : nullptr;
+        return bar ? bar->fitWindow() : nullptr;
+    }
+    // Whether the status bar hangs on the meeting window for a shown share.
+    static bool statusBarAttached()
+    {
+        auto bar = statusBar();
+        return bar && bar->isNeedAttachShareWnd();
+    }
+    // The tip the status bar shows; "<no tip>" when none shows.
+    static std::string statusTip()
+    {
+        auto bar = statusBar();
+        return fitStatusTipText(bar ? bar->statusView() : nullptr);
+    }
+    void setRemoteControl(bool privilege, bool controlling) { answerRemoteControl(share(), privilege, controlling); }
+    // The sharer's share lets its pointer be followed; the status bar follows
+    // it (its menu's "Follow presenter's pointer") or not.
+    void setPointerFollowable(uint32_t userId) { source(userId).answers().set(&IQorShareSource::IsCursorFollowSupported, true); }
+    static void setFollowingPointer(bool following) { statusBar()->setMouseFollowingByAutoScrollingDisabled(!following); }
+    static bool followsPointer() { return !statusBar()->isMouseFollowingByAutoScrollingDisabled(); }
+    // The recording service's status of the local recording (1 recording).
+    void setLocalRecordStatus(int32_t status) { confApp().record().answers().set(&IQorRecordAPI::GetLocalRecordStatus, status); }
+
+    // What the presenter's remote-control windows of the tests write down.
     std::shared_ptr<ShareViewLog> log { std::make_shared<ShareViewLog>() };
-    std::shared_ptr<ShareViewFitBars> fitBars { std::make_shared<ShareViewFitBars>(log) };
-    std::shared_ptr<ShareViewRecordMgr> record { std::make_shared<ShareViewRecordMgr>() };
-    std::shared_ptr<ShareViewRemoteControl> remote { std::make_shared<ShareViewRemoteControl>() };
-    // The remote-control manager the controller made, put aside for the stand-in.
+    // The remote-control manager the controller made.
     std::shared_ptr<VMRemoteControlMgr> madeRemote;
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;

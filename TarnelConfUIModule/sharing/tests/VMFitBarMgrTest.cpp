@@ -53,18 +53,19 @@ TEST_F(VMFitBarMgrTest, AnAttachedBarFollowsTheWindowsWidthAndStaysInside)
     EXPECT_DOUBLE_EQ(window->frame().origin.x, (1000 - width) / 2);
     EXPECT_DOUBLE_EQ(window->frame().origin.y + window->frame().size.height, 600) << "top at the window's top";
 
-    window->setFrame(ui::Rect(500 - 100, window->frame().origin.y, 200, window->frame().size.height), false);
+    window->setFrameOrigin(ui::Point(500 - width / 2, window->frame().origin.y));
     window->saveLocation(meetingWindow->frame());
     EXPECT_DOUBLE_EQ(window->scale2ParentWnd(), 0.5);
     struct Case {
         ui::Rect meeting;
-        double x;
+        double centre;
     };
-    for (const Case& c : { Case { ui::Rect(0, 0, 1000, 600), 400 }, Case { ui::Rect(0, 0, 500, 600), 150 },
-                           Case { ui::Rect(0, 0, 150, 600), -50 } }) {
+    for (const Case& c : { Case { ui::Rect(0, 0, 1000, 600), 500 }, Case { ui::Rect(0, 0, 500, 600), 250 },
+                           Case { ui::Rect(0, 0, 150, 600), 75 } }) {
         meetingWindow->setFrame(c.meeting, false);
         window->updatePositionByParentWnd();
-        const double expected = std::min(std::max(c.x, 0.0), c.meeting.size.width - 200);
+        ASSERT_DOUBLE_EQ(window->frame().size.width, width) << "the bar keeps the width of its content";
+        const double expected = std::min(std::max(c.centre - width / 2, 0.0), c.meeting.size.width - width);
         EXPECT_DOUBLE_EQ(window->frame().origin.x, expected) << "meeting width " << c.meeting.size.width;
     }
 }
@@ -137,7 +138,7 @@ TEST_F(VMFitBarMgrTest, AViewingBarHidesAfterFiveSecondsUnlessSomethingHoldsIt)
         // Slid to x 100 as a drag leaves it.
         window->setFrameOrigin(ui::Point(100, window->frame().origin.y));
         window->saveLocation(meetingWindow->frame());
-        shareView->remote->controlling = hold == Hold::RemoteControl;
+        setRemoteControl(false, hold == Hold::RemoteControl);
         const ui::Rect f = window->frame();
         if (hold == Hold::MouseOver)
             moveMouseTo(ui::Point(f.origin.x + 5, f.origin.y + 5));
@@ -155,7 +156,7 @@ TEST_F(VMFitBarMgrTest, AViewingBarHidesAfterFiveSecondsUnlessSomethingHoldsIt)
         } else {
             EXPECT_TRUE(window->isVisible()) << static_cast<int>(hold);
         }
-        shareView->remote->controlling = false;
+        setRemoteControl(false, false);
         bars()->getFitBar(meetingWindow)->detachStatusWnd();
     }
 }
@@ -165,7 +166,7 @@ TEST_F(VMFitBarMgrTest, AShareBarDoesNotShowWithoutAShareInItsWindow)
     auto bar = bars()->getFitBar(meetingWindow);
     bar->attachStatusWnd();
     EXPECT_FALSE(bar->isStatusWndVisible());
-    shareView->shown = kSharer;
+    showShareOf(kSharer);
     meetingWindow->orderOut();
     bar->showStatusWnd();
     EXPECT_FALSE(bar->isStatusWndVisible()) << "its meeting window is not on screen";

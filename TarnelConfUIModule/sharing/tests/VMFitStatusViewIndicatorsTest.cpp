@@ -78,7 +78,7 @@ TEST_F(VMFitStatusViewIndicatorsTest, OnlyAClockWidthChangeOfTwoPointsRelayouts)
 TEST_F(VMFitStatusViewIndicatorsTest, TheRecordingIndicatorBlinksWhileCloudRecordingAndRestsWhilePaused)
 {
     auto view = barView(2);
-    record->cloud = true;
+    setCloudRecording(1);
     view->showRecordingIndicator();
     EXPECT_EQ(recordingImage(view), "fit_recording_cloud1");
     const std::vector<std::string> blink { "fit_recording_cloud2", "fit_recording_cloud1", "fit_recording_cloud2" };
@@ -92,7 +92,7 @@ TEST_F(VMFitStatusViewIndicatorsTest, TheRecordingIndicatorBlinksWhileCloudRecor
     advance(0.5);
     EXPECT_EQ(recordingImage(view), "fit_recording_cloud2") << "one timer: one step per half second";
 
-    record->paused = true;
+    setCloudRecording(2);
     for (int tick = 0; tick < 3; ++tick) {
         advance(0.5);
         EXPECT_EQ(recordingImage(view), "fit_recording_paused");

@@ -10,6 +10,7 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -56,7 +57,6 @@ protected:
         auto window = viewShare();
         return window ? window->statusView() : nullptr;
     }
-    std::shared_ptr<VPConfSharingMainViewController> controller() { return shareView; }
     // The share's content arrives here: it has a source being received.
     sim::SimShareSource& receive(uint32_t userId)
     {
@@ -158,9 +158,9 @@ TEST_F(VMFitStatusViewMenuTest, SharedScreensListTheSharersByName)
     ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kBob, "bob", true, false));
     auto view = viewingBar();
     ASSERT_TRUE(view);
-    shareView->shown = kBob;
+    showShareOf(kBob);
+    confApp().share().removeReceivedSource(kSharer); // Bob's is the one share
     ui->answer(&VPConfUIMgr::isDualMode, true); // nothing else in the menu but the view sizes
-    receive(kBob);
     EXPECT_EQ(menuEntries(view->getReceiveShareMenu()).size(), 6u) << "one source: no shared screens";
 
     receive(kAlice);
@@ -172,7 +172,7 @@ TEST_F(VMFitStatusViewMenuTest, SharedScreensListTheSharersByName)
     EXPECT_EQ(menuEntries(view->getReceiveShareMenu()).size(), 6u) << "the single-sharer display";
     confApp().share().answers().set(&IQorShareAPI::IsSingleShareDisplay, false);
 
-    record->contents.clear();
+    calls().clear();
     std::vector<uint32_t> asked;
     main->watch(&VMMainUIMgr::startReceivingShareWithUserId, [&](uint32_t userId) { asked.push_back(userId); });
     auto menu = openMenu(view);
@@ -185,7 +185,7 @@ TEST_F(VMFitStatusViewMenuTest, SharedScreensListTheSharersByName)
     ASSERT_EQ(bob->title(), "bob");
     bob->sendAction();
     EXPECT_EQ(asked, (std::vector<uint32_t> { kAlice, kBob })) << "the viewed one is asked for again";
-    EXPECT_EQ(record->contents, (std::vector<int32_t> { 0, 0 }));
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 2u) << "the recording's layout follows each choice";
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
 
@@ -212,21 +212,30 @@ TEST_F(VMFitStatusViewMenuTest, ScaleItemsSetTheFactorAndTheMode)
         EXPECT_EQ(view->moreMenu(), nullptr) << c.tag;
     }
 
-    // Remote control acts over a viewed share only; remote support ends.
-    auto remote = shareView->remote;
+    // Remote control acts over a viewed share only: without the privilege it
+    // asks the sharer (the request alert shows), with it it gives it up.
+    // Ending remote support asks the sharer to stop.
+    calls().clear();
     auto item = VMMenuItem::initWithTitle("Remote Control");
     item->setTag(StatusBarView::kRemoteControlItem);
     view->onMenuAction(*item);
-    remote->privilege = true;
+    const auto alerts = alertsOnScreen();
+    ASSERT_EQ(alerts.size(), 1u) << "the request alert";
+    EXPECT_EQ(alerts[0].userId, static_cast<int32_t>(kSharer));
+    setRemoteControl(true, false);
     view->onMenuAction(*item);
+    EXPECT_EQ(calls().last(&IQorShareAPI::AssignRemoteControlPrivilege).arguments, std::tuple(kSharer, kMe, false));
+    confApp().share().answers().set(&IQorShareAPI::GetSharingUserId, kSharer);
     item->setTag(StatusBarView::kStopRemoteSupportItem);
     view->onMenuAction(*item);
-    shareView->shown = 0; // the bar is no longer over a viewed share
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::RequestRemoteSupport), 1u) << "the sharer is asked to stop";
+    controller()->stopSharingView(); // the bar is no longer over a viewed share
     ASSERT_FALSE(view->isViewSharingOnParentWnd());
+    calls().clear();
     view->setMoreMenu(VMMenu::create());
     item->setTag(StatusBarView::kRemoteControlItem);
     view->onMenuAction(*item);
-    EXPECT_EQ(remote->requests, (std::vector<std::string> { "request 7", "give up 7", "support 4" }));
+    EXPECT_EQ(calls().count(&IQorShareAPI::AssignRemoteControlPrivilege), 0u);
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
 
@@ -237,7 +246,7 @@ TEST_F(VMFitStatusViewMenuTest, AnnotateActsOnlyWhileTheSenderSupportsIt)
     auto view = viewingBar();
     ASSERT_TRUE(view);
     receive(kSharer);
-    auto annotation = std::make_shared<ViewerAnnotation>(shareView->sharingVideo());
+    auto annotation = std::make_shared<ViewerAnnotation>(controller()->sharingVideo());
     ui->answer(&VPConfUIMgr::getAnnotationMgrWithShareView, std::shared_ptr<VMAnnotationMgr>(annotation));
     confApp().share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
     auto menu = openMenu(view);
@@ -303,12 +312,12 @@ TEST_F(VMFitStatusViewMenuTest, WindowItemsActAndCloseTheMenu)
     auto video = managers::confVideoMgr();
     ASSERT_TRUE(video);
     const bool projector = video->isProjectMode();
-    record->contents.clear();
+    calls().clear();
     item->setTag(StatusBarView::kVideoPanelItem);
     view->onMenuAction(*item);
     EXPECT_NE(video->isProjectMode(), projector);
-    ASSERT_FALSE(record->contents.empty());
-    EXPECT_EQ(record->contents.back(), 0) << "the recording's layout follows last";
+    EXPECT_GE(calls().count(&IQorRecordAPI::UpdateRecordLayout), 1u) << "the recording's layout follows";
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StartRecord), 0u) << "and no recording starts";
 
     receive(kSharer).answers().set(&IQorShareSource::IsCursorFollowSupported, true);
     view->showTipForFollowPresenterPointer();

@@ -114,7 +114,7 @@ TEST_F(VMFitStatusViewStatesTest, TheMeetingIdTellsAWebinarHostItIsNotBroadcasti
 TEST_F(VMFitStatusViewStatesTest, TheViewingBarNamesTheSharerAndCapsItsLabel)
 {
     ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kViewer, kLongName, true, false));
-    shareView->shown = kViewer;
+    showShareOf(kViewer);
     auto bar = bars()->getFitBar(meetingWindow);
     bar->attachStatusWnd();
     auto view = bar->fitWindow()->statusView();

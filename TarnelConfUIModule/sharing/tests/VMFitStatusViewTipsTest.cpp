@@ -27,7 +27,7 @@ ui::EventRef moved() { return ui::Event::mouseEvent(ui::EventType::MouseMoved, u
 TEST_F(VMFitStatusViewTipsTest, ASecondTipReplacesTheFirstAndKeepsItsOwnTime)
 {
     // The bar stays up (this user controls the share), so only the tips' own closes act.
-    shareView->remote->controlling = true;
+    setRemoteControl(false, true);
     auto window = viewShare();
     auto view = window->statusView();
     view->showNewShareViewTipByUserName(std::string("Ann"));

@@ -36,7 +36,6 @@ TEST_F(VMFitStatusWindowTest, UpdatingTakesTheNeededWidthAroundTheSameCentre)
 {
     auto window = viewShare();
     const ui::Rect before = window->frame();
-    shareView->shown = kSharer;
     auto label = subview(window->statusView(), VMFitStatusView::kLabelTag);
     window->statusView()->showRecordingIndicator();
     window->updateWindowFrame();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FitToolbarTestSupport.h"
+#include "business/IQorConfMgrAPI.h"
 #include "VCommonUI/VMTipWindow.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "confui/test/UIMgrStandIn.h"
@@ -11,20 +12,16 @@ namespace {
 
 using VMFitToolbarWindowTest = FitToolbarTest;
 
-// The caption manager, noting that the caption window was asked for.
-struct OpenedCaptions final : VMClosedCaptionMgr {
-    void openCCWindow() override { ++opened; }
-    int opened { 0 };
-};
-
 // The caption tip is made once and hangs on the toolbar; clicking it closes
 // it and opens the caption window. The host is never offered it.
 TEST_F(VMFitToolbarWindowTest, TheCaptionTipIsMadeOnceAndItsClickOpensTheCaptions)
 {
-    auto captions = std::make_shared<OpenedCaptions>();
+    // The meeting has closed captions on, as a first caption line implies.
+    confApp().answers().set(&IQorConfMgrAPI::CanShowCCButton, true);
     auto ui = UIMgrStandIn::takeOver();
-    ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(captions));
     ui->onConfReady();
+    auto captions = managers::closedCaptionMgr();
+    ASSERT_TRUE(captions);
     hub = managers::shareMgr();
     fit = hub->getFitMgr();
     startSending();
@@ -38,13 +35,14 @@ TEST_F(VMFitToolbarWindowTest, TheCaptionTipIsMadeOnceAndItsClickOpensTheCaption
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->parentWindow(), toolbar());
     EXPECT_TRUE(toolbar()->isTipShowing());
+    ASSERT_FALSE(captions->isCCRecvWndVisible());
     fit->showCCTip("Another text");
     EXPECT_EQ(toolbar()->ccTipWindow(), tip) << "the first tip is kept";
 
     fit->tipWindowShouldCloseWithWindow(tip);
     EXPECT_FALSE(toolbar()->ccTipWindow());
     EXPECT_FALSE(tip->parentWindow());
-    EXPECT_EQ(captions->opened, 1);
+    EXPECT_TRUE(captions->isCCRecvWndVisible()) << "the participant's caption window opens";
 }
 
 // The window-switching command passes over the toolbar unless this user

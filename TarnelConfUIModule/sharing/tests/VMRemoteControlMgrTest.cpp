@@ -14,6 +14,7 @@
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIFactory.h"
 #include "sharing/RemoteControlUserListForLion.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "sharing/tests/RemoteControlTestSupport.h"
 #include "sim/SimConfContext.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -26,11 +27,8 @@ namespace {
 
 constexpr const char* kClickToControlTip = "Click to start the remote control of the shared screen";
 
-// The alert manager's remote-support request alert, written down.
-struct SupportRequestAlerts final : VPAlertManager {
-    void showRequestControlAlertWithUserId(uint32_t userId, int32_t type) override { asked.emplace_back(userId, type); }
-    std::vector<std::pair<uint32_t, int32_t>> asked;
-};
+// The alert type of a remote-support request to control the screen.
+constexpr int32_t kControlRequestAlert = 30;
 
 // A floating panel of the module, carrying the marker remote control looks for.
 class MarkedFloatingPanel final : public ui::Panel, public VMInvisibleInSharing {
@@ -64,9 +62,13 @@ TEST_F(ShareViewTest, RemoteControlPrivilegeMovedToMeShowsTheTipAndTheStatusWind
 {
     RemoteControlSetUp remoteControl;
     remoteControl.install(*controller, madeRemote, log);
+    managers::confWindow()->orderFront(); // the status bar hangs on the meeting window on screen
     showShare(kShareViewSharer, { 800, 600 }, 1600, 1200);
     share().answers().set(&IQorShareAPI::HasRemoteControlPrivilege, true);
-    log->clear();
+    auto bar = statusBar();
+    ASSERT_TRUE(bar);
+    bar->hideAsChildWnd(true); // as when it hid itself
+    ASSERT_FALSE(bar->isVisible());
 
     ASSERT_TRUE(layer().raise(&IQorShareEventSink::OnRemoteControlPrivilegeChanged, int32_t(kShareViewSharer), int32_t(kShareViewMe)));
 
@@ -76,7 +78,8 @@ TEST_F(ShareViewTest, RemoteControlPrivilegeMovedToMeShowsTheTipAndTheStatusWind
     EXPECT_EQ(tip.fontName, "Lucida Grande");
     EXPECT_EQ(tip.fontSize, 22);
     EXPECT_EQ(tip.onAScreen, controller->getCurrentWindow() && controller->getCurrentWindow()->screen());
-    EXPECT_EQ(std::count(log->begin(), log->end(), "showAsChildWnd"), 1) << "the main window's status window, once";
+    EXPECT_TRUE(bar->isVisible()) << "the main window's status window shows";
+    EXPECT_EQ(bar->parentWindow(), managers::confWindow());
 }
 
 TEST_F(ShareViewTest, RemoteControlRevokedWhileISendGivesThePanelsTheMouseBackUnlessAnotherHoldsIt)
@@ -319,10 +322,12 @@ TEST_F(ShareViewTest, AReceivedControlRequestAsksTheUser)
 {
     RemoteControlSetUp remoteControl;
     remoteControl.install(*controller, madeRemote, log);
-    auto alerts = std::make_shared<SupportRequestAlerts>();
-    ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
     layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlRequest, kShareViewSharer, 1u);
-    EXPECT_EQ(alerts->asked, (std::vector<std::pair<uint32_t, int32_t>> { { kShareViewSharer, 1 } }));
+    const auto alerts = alertsOnScreen();
+    ASSERT_EQ(alerts.size(), 1u) << "the real alert manager asks";
+    EXPECT_EQ(alerts[0].userId, static_cast<int32_t>(kShareViewSharer));
+    EXPECT_EQ(alerts[0].type, kControlRequestAlert);
+    EXPECT_NE(alerts[0].message.find("Alice"), std::string::npos) << alerts[0].message;
 }
 
 // ---- The presenter's remote-control window ---------------------------------------------------------------------------------------

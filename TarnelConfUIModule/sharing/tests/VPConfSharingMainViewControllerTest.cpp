@@ -20,6 +20,14 @@ namespace {
 
 class VPConfSharingMainViewControllerTest : public ShareViewTest { };
 
+// The status bar's tips over a share larger than the screen, and on the
+// presenter's pointer.
+constexpr const char* kFitToWindowTip
+    = "Your are viewing a portion of the shared content; To see the fullimage, select \"Fit to Window\" in the menu.";
+constexpr const char* kOriginalSizeTip
+    = "The shared content is fit to your screen. To see the original size, click \"Original size\" in the menu.";
+constexpr const char* kFollowPointerTip = "To follow the pointer automatically, choose \"Follow presenter's pointer\" from the menu.";
+
 TEST_F(VPConfSharingMainViewControllerTest, BothMeetingWindowsGetAReceivedShareViewFromTheRealFactories)
 {
     ASSERT_TRUE(controller->mainView());
@@ -47,6 +55,7 @@ TEST_F(VPConfSharingMainViewControllerTest, BothMeetingWindowsGetAReceivedShareV
 // user does not control that screen.
 TEST_F(VPConfSharingMainViewControllerTest, AShareTheMeetingWindowReceivesIsSubscribedAndShown)
 {
+    ASSERT_FALSE(statusBarAttached());
     calls().clear();
     main->startReceivingShareWithUserId(kShareViewSharer);
 
@@ -54,14 +63,14 @@ TEST_F(VPConfSharingMainViewControllerTest, AShareTheMeetingWindowReceivesIsSubs
     EXPECT_FALSE(controller->mainView()->isHidden());
     EXPECT_EQ(calls().last(&IQorShareAPI::Subscribe).arguments, std::tuple(renderView(), kShareViewSharer, 1));
     EXPECT_EQ(calls().last(&IQorShareAPI::NotifyRemoteControlEnded).arguments, std::tuple(renderView()));
-    EXPECT_EQ(*log, ShareViewLog { "attachStatusWnd" });
+    EXPECT_TRUE(statusBarAttached()) << "the status bar hangs on the meeting window over the share";
 }
 
 // While the local user controls the shown screen, the renderer hears so, and
 // the document view taking the keyboard gives the render view the focus.
 TEST_F(VPConfSharingMainViewControllerTest, WhileControllingTheDocumentViewFocusesTheRender)
 {
-    remote->privilege = remote->controlling = true;
+    setRemoteControl(true, true);
     calls().clear();
     controller->startSharingViewWithUserId(kShareViewSharer);
     EXPECT_EQ(calls().last(&IQorShareAPI::NotifyRemoteControlStarted).arguments, std::tuple(renderView()));
@@ -83,6 +92,7 @@ TEST_F(VPConfSharingMainViewControllerTest, SubscriptionsNameTheUserOrSourceOne)
         calls().clear();
         controller->startSharingViewWithUserId(kShareViewSharer);
         EXPECT_EQ(calls().last(&IQorShareAPI::Subscribe).arguments, std::tuple(renderView(), sourceOne ? 1u : kShareViewSharer, 1));
+        EXPECT_TRUE(statusBarAttached());
 
         controller->startSharingViewWithUserId(kShareViewSharer);
         EXPECT_EQ(calls().count(&IQorShareAPI::Subscribe), 1u) << "the user already shown is not subscribed again";
@@ -92,8 +102,8 @@ TEST_F(VPConfSharingMainViewControllerTest, SubscriptionsNameTheUserOrSourceOne)
         EXPECT_EQ(calls().last(&IQorShareAPI::Subscribe).arguments, std::tuple(renderView(), sourceOne ? 1u : 0u, 0));
         EXPECT_TRUE(controller->mainView()->isHidden());
         EXPECT_EQ(controller->getShareViewUserId(), 0u);
+        EXPECT_FALSE(statusBarAttached()) << "the status bar leaves with the share";
     }
-    EXPECT_EQ(*log, (ShareViewLog { "attachStatusWnd", "detachStatusWnd", "attachStatusWnd", "detachStatusWnd" }));
 }
 
 TEST_F(VPConfSharingMainViewControllerTest, SwitchingUsersStopsTheFirstAndForgetsItsShownContent)
@@ -223,7 +233,7 @@ TEST_F(VPConfSharingMainViewControllerTest, TheFrameRateIsLowWhenVideoRecordingA
             main->startReceivingShareWithUserId(kShareViewSharer);
         else
             controller->startSharingViewWithUserId(kShareViewSharer);
-        record->localStatus = c.recording;
+        setLocalRecordStatus(c.recording);
         confApp().video().setPerformance(sim::SimVideo::Performance { 1, c.dualPerformance, 0 });
         ui->answer(&VPConfUIMgr::isDualMode, c.dualMode);
         calls().clear();
@@ -261,7 +271,7 @@ TEST_F(VPConfSharingMainViewControllerTest, TheSecondWindowsControllerAlwaysRend
 TEST_F(VPConfSharingMainViewControllerTest, TheRenderersCommandsScrollOrReadTheZoom)
 {
     showShare(kShareViewSharer, { 1000, 600 }, 1920, 1080);
-    auto status = fitBars->bar->window;
+    setPointerFollowable(kShareViewSharer);
     struct Case {
         const char* name;
         base::Array command;
@@ -281,8 +291,7 @@ TEST_F(VPConfSharingMainViewControllerTest, TheRenderersCommandsScrollOrReadTheZ
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller->onSetShareViewMode1(c.mode, c.mode);
-        status->supportsFollow = true;
-        status->followingDisabled = !c.following;
+        setFollowingPointer(c.following);
         controller->docView()->scrollPoint({ 100, 100 });
         base::Array command = c.command;
         controller->sharingVideoView()->receiveCommand(&command);
@@ -311,11 +320,11 @@ TEST_F(VPConfSharingMainViewControllerTest, ADoubleClickShowsVideoOrTogglesFullS
     ASSERT_FALSE(window->isFullScreen());
 
     // While controlling the sharer's screen the click is the remote computer's.
-    remote->privilege = remote->controlling = true;
+    setRemoteControl(true, true);
     controller->scrollView()->mouseDown(*doubleClick);
     EXPECT_EQ(toggles, 0);
     EXPECT_FALSE(window->isFullScreen());
-    remote->privilege = remote->controlling = false;
+    setRemoteControl(false, false);
 
     // The main window shows video on one monitor without the split view.
     controller->scrollView()->mouseDown(*doubleClick);
@@ -347,15 +356,18 @@ TEST_F(VPConfSharingMainViewControllerTest, LargeContentInFullScreenOffersTheOth
     managers::confWindow()->toggleFullScreen();
     advance(0.01);
     ASSERT_TRUE(managers::confWindow()->isFullScreen());
-    log->clear();
-    controller->onSetShareViewMode1(ShareViewModeOriginalSize, ShareViewModeOriginalSize);
+    // Each tip offers the mode the share is not in, once.
+    const bool original = controller->getReceivedShareMode() == ShareViewModeOriginalSize;
+    EXPECT_EQ(statusTip(), original ? kFitToWindowTip : kOriginalSizeTip) << "entering full screen";
+    const int32_t other = original ? ShareViewModeFitToWindow : ShareViewModeOriginalSize;
+    controller->onSetShareViewMode1(other, other);
     controller->shareContentSizeChangedWithUserId(kShareViewSharer);
-    controller->onSetShareViewMode1(ShareViewModeFitToWindow, ShareViewModeFitToWindow);
-    controller->shareContentSizeChangedWithUserId(kShareViewSharer);
+    EXPECT_EQ(statusTip(), original ? kOriginalSizeTip : kFitToWindowTip) << "the content changed in the other mode";
+    const std::string shown = statusTip();
     controller->shareContentSizeChangedWithUserId(12345); // nobody
+    EXPECT_EQ(statusTip(), shown) << "nobody's share changes nothing";
     controller->hideStatusTips();
-    EXPECT_EQ(*log, (ShareViewLog { "showSwitchToFitToWindowTip", "showSwitchToOriginalSizeTip", "hideNewViewShareTip",
-                                    "hideSwitchToOriginalSizeTip", "hideSwitchToFitToWindowTip" }));
+    EXPECT_EQ(statusTip(), "<no tip>");
 }
 
 // Dragging the content turns the presenter-pointer following off, which
@@ -363,14 +375,13 @@ TEST_F(VPConfSharingMainViewControllerTest, LargeContentInFullScreenOffersTheOth
 TEST_F(VPConfSharingMainViewControllerTest, DraggingTheContentStopsFollowingThePresentersPointer)
 {
     showShare(kShareViewSharer, { 1000, 600 }, 1920, 1080);
-    auto status = fitBars->bar->window;
-    status->supportsFollow = true;
-    log->clear();
+    setPointerFollowable(kShareViewSharer);
+    ASSERT_TRUE(followsPointer()) << "the status bar follows the presenter's pointer by default";
     EXPECT_FALSE(controller->shouldAutoScrollByMouseOnEdge());
     controller->showMouseFollowingbyAutoScrollingMenuTip();
-    EXPECT_TRUE(status->followingDisabled);
+    EXPECT_FALSE(followsPointer());
     EXPECT_TRUE(controller->shouldAutoScrollByMouseOnEdge());
-    EXPECT_EQ(*log, ShareViewLog { "showTipForFollowPresenterPointer" });
+    EXPECT_EQ(statusTip(), kFollowPointerTip);
 }
 
 // The retina notice may come from another thread: nothing is written until

@@ -15,8 +15,8 @@ protected:
         ShareViewTest::SetUp();
         showShare(kShareViewSharer, { 1000, 600 }, 1920, 1080);
         scroll = controller->scrollView();
-        fitBars->bar->window->supportsFollow = true;
-        fitBars->bar->window->followingDisabled = true; // edge auto-scroll on
+        setPointerFollowable(kShareViewSharer);
+        setFollowingPointer(false); // edge auto-scroll on
     }
     void TearDown() override
     {
@@ -75,16 +75,16 @@ TEST_F(VPConfSharingScrollViewTest, NothingScrollsByItselfInFitToWindowOrWhileTh
     struct Case {
         const char* name;
         int32_t mode;
-        bool followingDisabled;
+        bool followingPointer;
     };
     const Case cases[] = {
-        { "fit to window", ShareViewModeFitToWindow, true },
-        { "pointer followed", ShareViewModeOriginalSize, false },
+        { "fit to window", ShareViewModeFitToWindow, false },
+        { "pointer followed", ShareViewModeOriginalSize, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller->onSetShareViewMode1(c.mode, c.mode);
-        fitBars->bar->window->followingDisabled = c.followingDisabled;
+        setFollowingPointer(c.followingPointer);
         controller->docView()->scrollPoint({ 100, 100 });
         moveTo({ 995, 300 });
         advance(0.1);
@@ -131,7 +131,7 @@ TEST_F(VPConfSharingScrollViewTest, NoDragInFitToWindowOrUnderAnothersControlPri
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller->onSetShareViewMode1(c.mode, c.mode);
-        remote->privilege = c.privilege;
+        setRemoteControl(c.privilege, false);
         controller->docView()->scrollPoint({ 100, 100 });
         scroll->mouseDown(*at(ui::EventType::LeftMouseDown, { 500, 300 }));
         scroll->mouseDragged(*at(ui::EventType::LeftMouseDragged, { 400, 200 }));
