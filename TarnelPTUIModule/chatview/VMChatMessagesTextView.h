@@ -123,6 +123,8 @@ public:
     Text oldestMessageID() const;
     bool isTimedChatMsgAdded() const;
     std::shared_ptr<VMMessageSessionAdapter> getChatSession();
+    // The XMPP GUID of the message the session knows under that ID; empty when none.
+    std::string xmppGuidOfMessageID(const std::string& messageID);
     std::string getMyJID();
     // YES when the user sent the message.
     static bool isOutgoingForMessage(const MessageRef& message);
@@ -314,8 +316,9 @@ public:
     using LinkInfos = std::vector<VMPTURLPreviewInfoRef>;
     // Previews are on in the settings and the message is not end-to-end encrypted.
     bool isEnableLinkPreviewWithMessage(const MessageRef& message);
-    // After a text message's run was put in: the length of the preview run added, 0 for none.
-    uint64_t getLinkPreviewWithMessageID(const std::string& messageID, const std::string& body);
+    // After a text message's run was put in (the message named by its XMPP
+    // GUID): the length of the preview run added, 0 for none.
+    uint64_t getLinkPreviewWithMessageID(const std::string& guid, const std::string& body);
     // Marks the message run expanded and puts the preview run right after it; the run's length, 0 for none.
     uint64_t addLinkPreviewForXMPPMessageID(const std::string& guid, const LinkInfos& infos, bool shouldDownload);
     uint64_t addLinkPreviewForXMPPMessageID(const std::string& guid, const LinkInfos& infos, uint64_t index,
@@ -325,7 +328,7 @@ public:
     void reloadLinkPreviewForMessageID(const std::string& guid);
     // Takes the preview run out; the message then counts as folded, or, with
     // shouldRemove, as having no preview (and owns no link any more).
-    void hideLinkPreviewWithID(const std::string& messageID, bool shouldRemove);
+    void hideLinkPreviewWithID(const std::string& guid, bool shouldRemove);
     // The expand button's action: folds the preview it names, or unfolds it
     // from what the crawler knows, without downloading.
     void expandOrCollapseLinkPreview(VMChatExpandableButton& sender);
@@ -474,6 +477,11 @@ private:
     void preparePreviewPicture(VMPTURLPreviewInfo& info, bool isFavicon, const std::string& guid, bool shouldDownload);
     // The message run's width for its preview: 360 points, 600 in the large view.
     void setPreviewTextBlock(base::Range messageRun);
+    // Previews go by the message's XMPP GUID, message runs by its ID: the run
+    // of the message the session knows under that GUID, not found otherwise.
+    base::Range findMessageRangeWithXMPPGuid(const std::string& guid);
+    // The GUID the preview right after the message's run was made for; empty when none follows.
+    std::string previewGuidAfterMessage(const std::string& messageID) const;
     // A page of older messages is built in a list of its own: it decides on
     // previews with this list's link owners and large view, and hands back the
     // owners and the downloads it started.

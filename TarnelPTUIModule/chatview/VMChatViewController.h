@@ -1605,6 +1605,8 @@ private:
     // Puts the history list's scroll view at y with the area's height less
     // `room` (its x and width stay).
     void placeHistoryScrollView(double y, double room);
+    // The history pages' geometry, from the pane's making on and after every jump.
+    void placeHistoryPagesScrollView();
     void observeJumps();
     // Loads the placeholder and puts it over the history list, the pane its delegate.
     void makeMessageLoadingInfo();

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "VCommonUI/VMURLDownloadDelegate.h"
+#include "base/Subscriptions.h"
 #include "net/Downloader.h"
 #include "ui/Button.h"
 #include "ui/ProgressIndicator.h"
+#include "ui/RunningApplication.h"
 #include "ui/TextField.h"
 #include "ui/WindowController.h"
 
@@ -21,10 +23,21 @@
 // user presses "Install". On failure it offers "Retry" and "Manual Update"
 // (the download page in the browser). Cancel stops the download, leaves no
 // partial file and closes the window, which stays with its owner.
+//
+// The install hands the package to the system's package installer (dpkg)
+// through pkexec, which asks the user to authenticate: nothing is installed
+// without that consent. The window stays and follows the installer to its
+// end: a failure (refused consent included) is shown with "Retry" and
+// "Manual Update" and leaves the meeting and the client as they were; a
+// success is shown, and only then is a meeting asked to leave.
 class VPUpdateDownloadWindowController : public ui::WindowController, public VMURLDownloadDelegate {
 public:
-    // The system package installer, started without a shell.
-    static constexpr const char* kInstallerTool = "/usr/sbin/installer";
+    // The system package installer, started without a shell: pkexec runs the
+    // package tool as the administrator once the user has authenticated.
+    static constexpr const char* kInstallerTool = "/usr/bin/pkexec";
+    static constexpr const char* kPackageTool = "/usr/bin/dpkg";
+    // How often a running install is looked at, in seconds.
+    static constexpr double kInstallCheckInterval = 0.5;
     static constexpr const char* kITPackageInfoKey = "VITPackage";
     static constexpr const char* kITPackageTemplate = "%@/client/%@/VelaInstallerIT.pkg";
     static constexpr const char* kSipPackageTemplate = "%@/client/%@/velausInstallerFull_Sip.pkg";
@@ -57,6 +70,10 @@ public:
     void setSavePath(std::filesystem::path path) { m_savePath = std::move(path); }
     // The proxy the download goes through; none unless set.
     void setProxy(std::optional<net::ProxySettings> proxy) { m_proxy = std::move(proxy); }
+    // The program that installs (kInstallerTool unless set; tests set a stand-in).
+    void setInstallerTool(std::filesystem::path tool) { m_installerTool = std::move(tool); }
+    // The installer while it runs; null otherwise.
+    const ui::RunningApplicationRef& installer() const { return m_installer; }
 
     // ---- The download's news ----
     void downloadDidReceiveResponse(int64_t expectedLength) override;
@@ -90,6 +107,8 @@ private:
     // The downloaded file matches the digest announced with the latest version.
     bool isVerifiedPackage(const std::filesystem::path& path);
     void installPackage();
+    void checkInstaller();
+    void installDidEnd(bool installed);
 
     ui::ButtonRef m_button;
     ui::ButtonRef m_retryButton;
@@ -102,4 +121,7 @@ private:
     double m_fileSize { 0 };
     double m_downloadSize { 0 };
     std::filesystem::path m_savePath;
+    std::filesystem::path m_installerTool { kInstallerTool };
+    ui::RunningApplicationRef m_installer;
+    base::Subscriptions m_installWatch;
 };

@@ -113,6 +113,7 @@ void VPCloseCaptionWindowController::initSubview()
     if (auto* helper = VPConfHelper::sharedConfHelper())
         shown->setFrame(helper->calcWindowInitialRect(shown.get()), true);
     m_inputTextView->setPlaceHolderString(VPBundleHelper::localizedString(kTypingWndPlaceholder));
+    m_inputTextView->setFont(ui::Font::systemFontOfSize(13));
     m_inputTextView->setTextContainerInset({ 0, 2 });
     m_inputTextView->setDelegate(self<VPCloseCaptionWindowController>());
     m_saveToolbar->setBottomCornerRadius(0);

@@ -6,6 +6,7 @@
 #include "chat/VPChatInMeetingTextView.h"
 #include "ui/Button.h"
 #include "ui/Event.h"
+#include "ui/Font.h"
 #include "ui/Pasteboard.h"
 #include "ui/TextStorage.h"
 
@@ -35,6 +36,18 @@ protected:
     std::string history() { return typing().textView()->string(); }
     std::string lastLiveText() { return calls().last(&IQorConfMgrAPI::SendCCRealtimeText).arg<0>().str(); }
 };
+
+// The input box writes in the system font of 13 points, what is typed too.
+TEST_F(CaptionTypingTest, TheInputWritesInTheSystemFontOf13)
+{
+    ASSERT_TRUE(input().font());
+    EXPECT_TRUE(input().font()->isSystemFont());
+    EXPECT_EQ(input().font()->pointSize(), 13);
+    input().insertText("hello");
+    const ui::FontRef typed = input().textStorage()->attributesAtIndex(0).font;
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->pointSize(), 13);
+}
 
 TEST_F(CaptionTypingTest, PastesAreCutToTheInputsLimit)
 {

@@ -19,7 +19,11 @@ void VMChatMessagesTextView::beginEditMessage(const Text& messageID, const std::
     moveEditViewToTop();
     if (!m_editView)
         return;
-    m_editView->setGuid(messageID);
+    // A text edit is saved under the message's XMPP GUID, and the messenger's
+    // answer names that GUID (none when the messenger does not know the
+    // message: nothing to save); a card item is set through its message's ID.
+    const std::string guid = info ? std::string() : xmppGuidOfMessageID(*messageID);
+    m_editView->setGuid(info ? messageID : guid.empty() ? Text() : Text(guid));
     m_editView->updateUIForError(VMChatEditMessageViewController::kNoError);
     m_editView->setStyle(m_isEditCell ? VMChatEditMessageViewController::kCardItem
                                       : VMChatEditMessageViewController::kTextMessage);

@@ -157,7 +157,8 @@ void VMChatMessagesTextView::placeExpandButton(uint64_t index, const ui::Rect& u
 {
     addExpandButton();
     m_expandButton->setIsExpanded(expanded);
-    m_expandButton->setMessageID(messageIDAtIndex(index).value_or(std::string()));
+    // The button names the message as its preview does, by XMPP GUID.
+    m_expandButton->setMessageID(xmppGuidOfMessageID(messageIDAtIndex(index).value_or(std::string())));
     const bool wide = textContainer()->containerSize().width > kLargeViewWidth;
     const double x = used.origin.x + (wide ? kLargePreviewButtonOffset : kPreviewButtonOffset) - kExpandButtonLeftOfMore;
     m_expandButton->setFrameOrigin(

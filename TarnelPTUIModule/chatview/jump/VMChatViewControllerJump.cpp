@@ -312,9 +312,15 @@ void VMChatViewController::placeHistoryScrollView(double y, double room)
     m_historyScrollView->setFrame(frame);
 }
 
+void VMChatViewController::placeHistoryPagesScrollView()
+{
+    // Room for the page buttons row below and as much above.
+    placeHistoryScrollView(36, 72);
+}
+
 void VMChatViewController::closeJumpView()
 {
-    placeHistoryScrollView(36, 72);
+    placeHistoryPagesScrollView();
     m_allJumpToMessages.clear();
     if (m_historyActionView)
         m_historyActionView->setHidden(false);

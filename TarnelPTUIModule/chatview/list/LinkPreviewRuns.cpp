@@ -38,16 +38,35 @@ bool VMChatMessagesTextView::isEnableLinkPreviewWithMessage(const MessageRef& me
         && !message->isE2EMessage;
 }
 
-uint64_t VMChatMessagesTextView::getLinkPreviewWithMessageID(const std::string& messageID, const std::string& body)
+uint64_t VMChatMessagesTextView::getLinkPreviewWithMessageID(const std::string& guid, const std::string& body)
 {
     const std::vector<std::string> links = VMUtil::parseHTTPURLs(body);
     if (isHistory() || links.empty() || links.size() > link_preview::kMostLinks)
         return 0;
-    const LinkInfos infos = linkInfosOfText(body, messageID, true);
+    const LinkInfos infos = linkInfosOfText(body, guid, true);
     if (infos.empty())
         return 0;
-    return addLinkPreviewForXMPPMessageID(messageID, infos, true);
+    return addLinkPreviewForXMPPMessageID(guid, infos, true);
 }
+
+base::Range VMChatMessagesTextView::findMessageRangeWithXMPPGuid(const std::string& guid)
+{
+    auto session = getChatSession();
+    auto message = session && !guid.empty() ? session->getMessageByXMPPGuid(guid) : nullptr;
+    if (!message || !message->m_msgID || message->m_msgID->empty())
+        return { base::kNotFound, 0 };
+    return findMessageRangeWithMessageID(*message->m_msgID);
+}
+
+std::string VMChatMessagesTextView::previewGuidAfterMessage(const std::string& messageID) const
+{
+    const base::Range message = findMessageRangeWithMessageID(messageID);
+    if (!message.found() || message.max() >= textStorage()->length() || uiTypeAtIndex(message.max()) != kLinkPreview)
+        return {};
+    const base::Value guid = textStorage()->valueOfAttribute(kPreviewID, message.max());
+    return guid.isString() ? guid.stringValue() : std::string();
+}
+
 
 VMChatMessagesTextView::LinkInfos VMChatMessagesTextView::linkInfosOfText(const std::string& text,
                                                                           const std::string& guid,
@@ -71,7 +90,7 @@ uint64_t VMChatMessagesTextView::addLinkPreviewForXMPPMessageID(const std::strin
 {
     if (infos.empty())
         return 0;
-    const base::Range range = findMessageRangeWithMessageID(guid);
+    const base::Range range = findMessageRangeWithXMPPGuid(guid);
     if (!range.found() || range.max() > textStorage()->length() || uiTypeAtIndex(range.max()) == kLinkPreview)
         return 0;
     textStorage()->addAttribute(kIsPreviewExpanded, true, range);
@@ -149,7 +168,7 @@ std::shared_ptr<VMPTURLPreviewCell> VMChatMessagesTextView::findPreviewCellWithM
 
 void VMChatMessagesTextView::reloadLinkPreviewForMessageID(const std::string& guid)
 {
-    base::Range range = findMessageRangeWithMessageID(guid);
+    base::Range range = findMessageRangeWithXMPPGuid(guid);
     if (!range.found())
         return;
     const base::Value expanded = textStorage()->valueOfAttribute(kIsPreviewExpanded, range.location);
@@ -157,7 +176,7 @@ void VMChatMessagesTextView::reloadLinkPreviewForMessageID(const std::string& gu
         if (!expanded.boolValue())
             return;
         hideLinkPreviewWithID(guid, false);
-        range = findMessageRangeWithMessageID(guid);
+        range = findMessageRangeWithXMPPGuid(guid);
     }
     const LinkInfos infos = linkInfosOfText(textStorage()->attributedSubstring(range).string(), guid, true);
     if (infos.empty())
@@ -171,16 +190,16 @@ void VMChatMessagesTextView::reloadLinkPreviewForMessageID(const std::string& gu
         scrollToEndOfDocument();
 }
 
-void VMChatMessagesTextView::hideLinkPreviewWithID(const std::string& messageID, bool shouldRemove)
+void VMChatMessagesTextView::hideLinkPreviewWithID(const std::string& guid, bool shouldRemove)
 {
-    if (messageID.empty())
+    if (guid.empty())
         return;
     const auto& storage = textStorage();
     std::optional<base::Range> preview;
     storage->enumerateAttribute(kPreviewID, { 0, storage->length() }, ui::TextStorage::Direction::Forwards,
                                 [&](const ui::TextAttributes& attributes, base::Range run) {
                                     const base::Value id = attributes.customValue(kPreviewID);
-                                    if (id.isString() && id.stringValue() == messageID)
+                                    if (id.isString() && id.stringValue() == guid)
                                         preview = run;
                                     return !preview;
                                 });
@@ -189,12 +208,12 @@ void VMChatMessagesTextView::hideLinkPreviewWithID(const std::string& messageID,
     deleteRange(*preview);
     if (preview->location < storage->length() && uiTypeAtIndex(preview->location))
         updateContentParagraphStyleFromIndex(preview->location);
-    const base::Range message = findMessageRangeWithMessageID(messageID);
+    const base::Range message = findMessageRangeWithXMPPGuid(guid);
     if (!message.found() || message.max() > storage->length())
         return;
     if (shouldRemove) {
         storage->removeAttribute(kIsPreviewExpanded, message);
-        removeLink2MsgItemBy(messageID);
+        removeLink2MsgItemBy(guid);
     } else {
         storage->addAttribute(kIsPreviewExpanded, false, message);
     }
@@ -209,13 +228,13 @@ void VMChatMessagesTextView::expandOrCollapseLinkPreview(VMChatExpandableButton&
     if (wasExpanded) {
         hideLinkPreviewWithID(guid, false);
     } else if (!guid.empty()) {
-        const base::Range range = findMessageRangeWithMessageID(guid);
+        const base::Range range = findMessageRangeWithXMPPGuid(guid);
         if (range.found() && range.max() <= textStorage()->length()) {
             const std::string text = textStorage()->attributedSubstring(range).string();
             const LinkInfos infos = linkInfosOfText(text, guid, false);
             if (!infos.empty())
                 addLinkPreviewForXMPPMessageID(guid, infos, false);
-            textStorage()->addAttribute(kIsPreviewExpanded, true, findMessageRangeWithMessageID(guid));
+            textStorage()->addAttribute(kIsPreviewExpanded, true, findMessageRangeWithXMPPGuid(guid));
         }
     }
     redrawVisibleRect();

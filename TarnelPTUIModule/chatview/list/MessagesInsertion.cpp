@@ -158,7 +158,7 @@ uint64_t VMChatMessagesTextView::insertMessage(const MessageRef& message, int64_
     uint64_t previewLength = 0;
     uint64_t extraHeaderLength = 0;
     if (uiType == kText && isEnableLinkPreviewWithMessage(message)) {
-        previewLength = getLinkPreviewWithMessageID(message->m_msgID.value_or(""), content.string());
+        previewLength = getLinkPreviewWithMessageID(message->m_XMPPGuid.value_or(""), content.string());
         if (previewLength > 0)
             extraHeaderLength = updateHeadForMessage(message, true);
     }

@@ -28,7 +28,7 @@ void VMChatMessagesTextView::updateMessage(const MessageRef& message, bool shoul
     const base::Range range = findMessageRangeWithMessageID(*message->m_msgID);
     if (!range.found())
         return;
-    hideLinkPreviewWithID(*message->m_msgID, true);
+    hideLinkPreviewWithID(previewGuidAfterMessage(*message->m_msgID), true);
     deleteRange(range);
     Run content = contentStringFromMessage(message);
     if (content.empty())
@@ -43,7 +43,7 @@ void VMChatMessagesTextView::updateMessage(const MessageRef& message, bool shoul
     if (!isHistory() && shouldAutoScroll())
         scrollToEndOfDocument();
     if (content.valueOfAttribute(kUIType, 0).intValue() == kText && isEnableLinkPreviewWithMessage(message))
-        getLinkPreviewWithMessageID(*message->m_msgID, content.string());
+        getLinkPreviewWithMessageID(message->m_XMPPGuid.value_or(""), content.string());
 }
 
 uint64_t VMChatMessagesTextView::updateHeadForMessage(const MessageRef& message, bool isLinkPreview)
@@ -105,7 +105,7 @@ uint64_t VMChatMessagesTextView::insertHeaderAndUpdateStyleForMessage(const Mess
 
 void VMChatMessagesTextView::deleteMessageWithID(const std::string& messageID)
 {
-    hideLinkPreviewWithID(messageID, true);
+    hideLinkPreviewWithID(previewGuidAfterMessage(messageID), true);
     const base::Range range = findMessageRangeWithMessageID(messageID);
     if (!range.found())
         return;

@@ -276,6 +276,13 @@ std::shared_ptr<VMMessageSessionAdapter> VMChatMessagesTextView::getChatSession(
     return messenger ? messenger->getSessionByID(m_sessionID) : nullptr;
 }
 
+std::string VMChatMessagesTextView::xmppGuidOfMessageID(const std::string& messageID)
+{
+    auto session = getChatSession();
+    auto message = session && !messageID.empty() ? session->getMessageByID(messageID) : nullptr;
+    return message ? message->m_XMPPGuid.value_or(std::string()) : std::string();
+}
+
 std::string VMChatMessagesTextView::getMyJID()
 {
     if (!m_myJID) {

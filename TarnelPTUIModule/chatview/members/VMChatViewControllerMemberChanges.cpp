@@ -35,16 +35,19 @@ void VMChatViewController::addGroupUser(const std::shared_ptr<VPFriend>& user)
     insertMember(user);
 }
 
-// The first member the new one sorts before fixes its place; the same JID
-// met first means the member is listed already and only changes.
+// A member listed already (by JID, wherever his entry sorts: he may come
+// back under a new name) only has his entry updated; a new one goes before
+// the first member he sorts before.
 void VMChatViewController::insertMember(const std::shared_ptr<VPFriend>& user)
 {
+    const std::string jid = user->JID().value_or("");
+    const auto listed = [&](const MemberRef& member) { return jidOf(member) == jid; };
+    if (std::any_of(m_allMembers.begin(), m_allMembers.end(), listed)) {
+        updateGroupUser(user, false);
+        return;
+    }
     size_t index = m_allMembers.size();
     for (size_t i = 0; i < m_allMembers.size(); ++i) {
-        if (jidOf(m_allMembers[i]) == user->JID().value_or("")) {
-            updateGroupUser(user, false);
-            return;
-        }
         if (chat_members::sortsBefore(user->friendName(), m_allMembers[i]->friendInfo()->friendName())) {
             index = i;
             break;

@@ -120,6 +120,7 @@ void VMChatViewController::buildViewTree()
     } else {
         addAll(historyPage, { m_historyScrollView, m_jumpToProgress, m_historyActionView });
     }
+    placeHistoryPagesScrollView();
 
     m_mainTabView = ui::TabView::create(ui::Rect(0, 0, kPaneWidth, kBodyHeight));
     m_mainTabView->setTabViewType(ui::TabViewType::NoTabsNoBorder);

@@ -100,7 +100,8 @@ public:
     {
         auto result = VMMessageAdapter::init();
         result->m_msgID = id;
-        result->m_XMPPGuid = id;
+        // Named as the simulated messenger names it: a GUID that is not its ID.
+        result->m_XMPPGuid = sim::SimChatSession::defaultXMPPGuidOf(Qor::CStringT<char>(id)).str();
         result->m_senderID = sender;
         result->m_senderName = sender;
         result->m_timeStamp = time;

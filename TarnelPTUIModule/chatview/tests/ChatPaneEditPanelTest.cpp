@@ -19,9 +19,11 @@
 #include "chatview/tests/AppCardTestSupport.h"
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
+#include "sim/SimChatSession.h"
 #include "sim/SimMessengerHelpers.h"
 #include "sim/SimPTApp.h"
 #include "ui/Button.h"
+#include "ui/Menu.h"
 #include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/Window.h"
@@ -32,13 +34,17 @@ namespace {
 using Panel = VMChatEditMessageViewController;
 const std::string kNetworkErrorLine = "Network error\xEF\xBC\x8C" "please try again.";
 
-// The user's texts in the live list of the chat with Bob; each message's ID is
-// also its XMPP guid, as the messenger's answers name it.
+// The user's texts in the live list of the chat with Bob; the messenger knows
+// each under an XMPP GUID other than its ID, and its answers name the GUID.
 class ChatPaneEditPanelTest : public ChatPaneDesktopTest {
 protected:
+    static std::string guidOf(const std::string& id)
+    {
+        return sim::SimChatSession::defaultXMPPGuidOf(QorString(id)).str();
+    }
     void mine(const std::string& id, const std::string& body)
     {
-        Sim sent = Sim().from(kMe).withGuid(id);
+        Sim sent = Sim().from(kMe);
         sent.body = body;
         pane->receiveMessage(simMessage(id, sent), true, false);
     }
@@ -81,7 +87,7 @@ TEST_F(ChatPaneEditPanelTest, ASecondEditMovesTheMarkAndThePanelToItsMessage)
     EXPECT_EQ(panel().delegate(), pane) << "the pane saves the panel's edits";
     EXPECT_EQ(panel().sessionID(), std::optional<std::string>(kSession));
     EXPECT_TRUE(marked("t1"));
-    EXPECT_EQ(panel().guid(), std::optional<std::string>("t1"));
+    EXPECT_EQ(panel().guid(), std::optional<std::string>(guidOf("t1"))) << "a text edit is saved under the GUID";
     EXPECT_EQ(panel().style(), Panel::kTextMessage);
     EXPECT_EQ(panelText(), "first text") << "the run without its paragraph separator";
     EXPECT_EQ(panel().textView()->selectedRange(), base::Range(0, 10));
@@ -119,7 +125,7 @@ TEST_F(ChatPaneEditPanelTest, AMessageNotInTheListGetsThePanelWithoutTextOrMark)
     ASSERT_FALSE(panelText().empty());
     edit("gone");
     ASSERT_TRUE(list().editView());
-    EXPECT_EQ(panel().guid(), std::optional<std::string>("gone"));
+    EXPECT_FALSE(panel().guid()) << "the messenger knows no GUID of it: nothing to save";
     EXPECT_EQ(panelText(), "");
     EXPECT_FALSE(anyRunMarked());
     drawList();
@@ -151,18 +157,19 @@ TEST_F(ChatPaneEditPanelTest, TheMessengersAnswerIsTakenOnlyForTheMessageUnderEd
         pane->editMessageBack({ { "result", base::Value(ok) }, { "xmppGuid", base::Value(guid) } });
     };
 
-    answer(false, "t9");
-    answer(true, "t9");
-    EXPECT_EQ(panel().errorType(), Panel::kNoError) << "another message's answers are ignored";
+    answer(false, guidOf("t9"));
+    answer(true, guidOf("t9"));
+    answer(true, "t1");
+    EXPECT_EQ(panel().errorType(), Panel::kNoError) << "another message's answers, or the ID, are ignored";
     EXPECT_TRUE(marked("t1"));
 
-    answer(false, "t1");
+    answer(false, guidOf("t1"));
     EXPECT_EQ(panel().errorType(), Panel::kNetworkError);
     EXPECT_EQ(panel().errorLine()->stringValue(), kNetworkErrorLine);
     EXPECT_TRUE(marked("t1"));
 
     drawList();
-    answer(true, "t1");
+    answer(true, guidOf("t1"));
     EXPECT_TRUE(panelView().isHidden());
     EXPECT_EQ(panel().errorLine()->stringValue(), "");
     EXPECT_FALSE(anyRunMarked());
@@ -172,6 +179,37 @@ TEST_F(ChatPaneEditPanelTest, TheMessengersAnswerIsTakenOnlyForTheMessageUnderEd
     edit("t1");
     answer(false, "");
     EXPECT_EQ(panel().errorType(), Panel::kNetworkError);
+}
+
+// The whole road from the message menu: the edit is saved under the
+// message's XMPP GUID, and the messenger's success answer, which names that
+// GUID, closes the "Saving..." panel and shows the edited text.
+TEST_F(ChatPaneEditPanelTest, AnEditFromTheMenuIsSavedUnderTheGuidAndClosedByTheAnswer)
+{
+    mine("t1", "first text");
+    const base::Range run = list().findMessageRangeWithMessageID("t1");
+    list().setSelectedRange({ run.location, 1 });
+    pane->updateTextViewMenuWithInfo({ { "textView", base::Value(pane->textView()) }, { "showShare", false } });
+    const auto menu = pane->chatMenu();
+    ASSERT_TRUE(menu && menu->itemWithTag(9999)) << "the menu offers Edit";
+    ASSERT_TRUE(menu->performActionForItemAtIndex(menu->indexOfItemWithTag(9999)));
+    ASSERT_TRUE(list().editView());
+    EXPECT_EQ(list().editingMessageID(), std::optional<std::string>("t1"));
+
+    panel().textView()->setString("edited text");
+    panel().saveButton()->performClick();
+    ASSERT_EQ(calls().count(&IVelaChatSession::EditMessage), 1u);
+    EXPECT_EQ(std::get<0>(calls().last(&IVelaChatSession::EditMessage).arguments).guid, QorString(guidOf("t1")));
+    EXPECT_EQ(panel().saveButton()->title(), "Saving...");
+
+    lastSimMessage->setAnswer(&IVelaMessage::GetBody, QorString("edited text"));
+    pane->editMessageBack({ { "result", base::Value(true) }, { "xmppGuid", base::Value(guidOf("t1")) } });
+    EXPECT_TRUE(panelView().isHidden());
+    EXPECT_FALSE(list().editingMessageID());
+    EXPECT_FALSE(anyRunMarked());
+    EXPECT_EQ(panel().saveButton()->title(), "Save");
+    const base::Range edited = list().findMessageRangeWithMessageID("t1");
+    EXPECT_EQ(list().textStorage()->attributedSubstring(edited).string(), "edited text\u2029");
 }
 
 TEST_F(ChatPaneEditPanelTest, ARebuiltListKeepsTheMarkAndADeletedMessageEndsTheEdit)
@@ -233,18 +271,18 @@ TEST_F(ChatPaneEditPanelTest, SaveChecksTheTextAndTheConnectionBeforeTheMessenge
     panel().saveEdit();
     EXPECT_EQ(calls().count(&IVelaChatSession::EditMessage), 0u) << "nothing to save without the message";
 
-    panel().setGuid(std::string("t1"));
+    panel().setGuid(guidOf("t1"));
     panel().textView()->setString("new text");
     panel().saveButton()->performClick();
     ASSERT_EQ(calls().count(&IVelaChatSession::EditMessage), 1u);
     const ChatEditRequest_s request = std::get<0>(calls().last(&IVelaChatSession::EditMessage).arguments);
     EXPECT_EQ(request.body, QorString("new text"));
-    EXPECT_EQ(request.guid, QorString("t1"));
+    EXPECT_EQ(request.guid, QorString(guidOf("t1")));
     EXPECT_FALSE(panel().saveButton()->isEnabled());
     EXPECT_EQ(panel().saveButton()->title(), "Saving...");
     EXPECT_TRUE(marked("t1")) << "open until the messenger answers";
 
-    pane->editMessageBack({ { "result", base::Value(false) }, { "xmppGuid", base::Value("t1") } });
+    pane->editMessageBack({ { "result", base::Value(false) }, { "xmppGuid", base::Value(guidOf("t1")) } });
     EXPECT_TRUE(panel().saveButton()->isEnabled());
     EXPECT_EQ(panel().saveButton()->title(), "Save");
 }

@@ -143,6 +143,10 @@ TEST_F(ChatPaneHistoryTest, ClosingShowsTheConversationAgainFromPagesAndFromTheJ
         openHistory();
         pane->setShowMessageType(shown);
         const ui::ScrollViewRef& scroll = pane->historyScrollView();
+        if (shown == VMChatViewController::kShowHistoryPages) {
+            EXPECT_EQ(scroll->frame().origin.y, 36) << "the pages' geometry from the start";
+            EXPECT_EQ(scroll->frame().height(), scroll->superview()->frame().height() - 72);
+        }
         scroll->setFrame(ui::Rect(0, 0, scroll->frame().width(), 10));
         host->window()->makeFirstResponder(pane->historyTextView());
         pane->closeButton()->setHovered(true);

@@ -356,6 +356,28 @@ TEST_F(ChatPaneJumpTest, ClosingLeavesJumpModeAndForgetsTheOutstandingBatch)
     EXPECT_FALSE(placeholder->shown());
 }
 
+// The history pages keep one geometry: y 36 with 72 points of the history
+// area left, from the pane's making, and again after a jump was closed.
+TEST_F(ChatPaneJumpTest, TheHistoryPagesSitAt36WithRoomFor72BeforeAndAfterAJump)
+{
+    EXPECT_EQ(placement(), std::make_pair(36.0, 72.0)) << "before any jump";
+    pane->setShowMessageType(VMChatViewController::kShowHistoryPages);
+    pane->mainTabView()->selectTabViewItemAtIndex(1);
+    pane->loadHistory();
+    EXPECT_EQ(placement(), std::make_pair(36.0, 72.0)) << "the first pages";
+    pane->onCloseHistory();
+
+    open();
+    answer(ids(10, 13));
+    EXPECT_EQ(placement(), std::make_pair(0.0, 36.0)) << "the jump view's own";
+    pane->onCloseHistory();
+    EXPECT_EQ(placement(), std::make_pair(36.0, 72.0)) << "after the jump";
+    pane->setShowMessageType(VMChatViewController::kShowHistoryPages);
+    pane->mainTabView()->selectTabViewItemAtIndex(1);
+    pane->loadHistory();
+    EXPECT_EQ(placement(), std::make_pair(36.0, 72.0)) << "the pages opened next";
+}
+
 // The chat manager hands a jump for a popped-out chat to the chat's window,
 // which hands it to its pane.
 TEST_F(ChatPaneJumpTest, APoppedOutChatsWindowHandsAJumpToItsPane)

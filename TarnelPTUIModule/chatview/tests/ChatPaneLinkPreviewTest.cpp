@@ -22,6 +22,7 @@
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "ptui/test/ChatMgrRootStandIn.h"
+#include "sim/SimChatSession.h"
 #include "sim/SimLinkCrawler.h"
 #include "ui/TextContainer.h"
 
@@ -77,10 +78,15 @@ protected:
         preview.faviconURL = QorString(url + "/favicon.ico");
         crawler().cachePreview(QorString(url), preview);
     }
-    // A text message of the chat with that body, its XMPP GUID its ID, taken in by the pane.
+    // The XMPP GUID the simulated messenger gives the message: never its ID.
+    static std::string guidOf(const std::string& id)
+    {
+        return sim::SimChatSession::defaultXMPPGuidOf(QorString(id)).str();
+    }
+    // A text message of the chat with that body, taken in by the pane.
     MessageRef receive(const std::string& id, const std::string& body, double at = 0)
     {
-        Sim given = Sim().at(at).withGuid(id);
+        Sim given = Sim().at(at);
         given.body = body;
         MessageRef message = simMessage(id, given);
         pane->receiveMessage(message, true, true);
@@ -110,7 +116,7 @@ protected:
     }
     std::shared_ptr<VMPTURLPreviewCell> cellOf(const std::string& id)
     {
-        return list().findPreviewCellWithMessageID(id, nullptr);
+        return list().findPreviewCellWithMessageID(guidOf(id), nullptr);
     }
     size_t downloadCalls()
     {
@@ -121,7 +127,7 @@ protected:
     {
         list().addExpandButton();
         auto button = list().expandButton();
-        button->setMessageID(id);
+        button->setMessageID(guidOf(id));
         button->setIsExpanded(!expandedMark(id).isNull() && expandedMark(id).boolValue());
         button->performClick();
     }
@@ -131,7 +137,7 @@ protected:
         preview.url = QorString("https://a.example");
         preview.title = QorString("A");
         preview.description = QorString("About A");
-        ASSERT_TRUE(crawler().reportCrawl(CrawlResult_s { QorString(kSession), QorString(id), { preview } }))
+        ASSERT_TRUE(crawler().reportCrawl(CrawlResult_s { QorString(kSession), QorString(guidOf(id)), { preview } }))
             << "the module's messaging sink listens to the crawler";
     }
 };
@@ -159,7 +165,7 @@ TEST_F(ChatPaneLinkPreviewTest, APreviewShowsUnderAMessageWithOneToFourKnownLink
         openPane();
         base::UserDefaults::standardUserDefaults()->setBool(c.settingOn, link_preview::kVPSettingShowLinkPreview);
         const std::string id = "p" + std::to_string(n++);
-        Sim given = Sim().withGuid(id);
+        Sim given;
         given.body = c.body;
         MessageRef message = simMessage(id, given);
         if (c.encrypted) {
@@ -174,10 +180,11 @@ TEST_F(ChatPaneLinkPreviewTest, APreviewShowsUnderAMessageWithOneToFourKnownLink
             EXPECT_TRUE(expandedMark(id).isNull());
             continue;
         }
-        EXPECT_EQ(preview->value("previewID"), base::Value(id));
+        ASSERT_NE(guidOf(id), id);
+        EXPECT_EQ(preview->value("previewID"), base::Value(guidOf(id))) << "a preview names its message by GUID";
         EXPECT_EQ(preview->text, u"\uFFFC\u2029");
         EXPECT_EQ(cellOf(id)->previewInfos().size(), c.links);
-        EXPECT_EQ(cellOf(id)->jid(), id);
+        EXPECT_EQ(cellOf(id)->jid(), guidOf(id));
         EXPECT_EQ(expandedMark(id), base::Value(true));
         EXPECT_EQ(textBlockWidth(id), 360);
     }
@@ -211,16 +218,16 @@ TEST_F(ChatPaneLinkPreviewTest, ALinkShowsItsPreviewUnderOneMessageAtATime)
     advance(31 * kMinute);
     receive("m3", "and again https://a.example", 61 * kMinute);
     EXPECT_TRUE(previewAfter("m3")) << "61 minutes later the new message takes the link";
-    EXPECT_EQ(list().link2MSGGuidDict()->at("a.example"), "m3");
+    EXPECT_EQ(list().link2MSGGuidDict()->at("a.example"), guidOf("m3"));
 
-    Sim older = Sim().at(-10 * kMinute).withGuid("m0");
+    Sim older = Sim().at(-10 * kMinute);
     older.body = "old https://a.example";
     list().insertMessages({ simMessage("m0", older) });
     EXPECT_EQ(listedIDs().front(), "m0");
     EXPECT_FALSE(previewAfter("m0")) << "an older history message";
 
     list().deleteMessageWithID("m3");
-    EXPECT_FALSE(list().findPreviewCellWithMessageID("m3", nullptr));
+    EXPECT_FALSE(cellOf("m3"));
     EXPECT_EQ(list().link2MSGGuidDict()->count("a.example"), 0u) << "a deleted message owns no link";
 }
 

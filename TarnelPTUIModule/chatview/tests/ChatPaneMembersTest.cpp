@@ -64,6 +64,20 @@ TEST_F(ChatPaneMembersTest, MembersListByNameAndALateMemberFadesInAtItsPlace)
     EXPECT_EQ(row->updates, updates + 1) << "the row shows the new data";
 }
 
+// Announced again under a name that now sorts first, a member is still one row.
+TEST_F(ChatPaneMembersTest, AMemberRenamedToSortFirstOnlyUpdatesHisEntry)
+{
+    setMembers({ { "alice@x", "Alice" }, { "bob@x", "bob" }, { "carol@x", "carol" } });
+    openPane();
+    auto renamed = person("carol@x", "Aaron");
+    pane->addGroupUser(renamed);
+    EXPECT_TRUE(table->inserted.empty()) << "no second row";
+    ASSERT_EQ(pane->allMembers().size(), 3u);
+    EXPECT_EQ(pane->allMembers()[2]->friendInfo(), renamed) << "his entry carries the new name";
+    EXPECT_EQ(table->numberOfRows(), 3);
+    EXPECT_EQ(pane->membersButton()->title(), "3 Members");
+}
+
 TEST_F(ChatPaneMembersTest, TheCountTitlesTheMembersButtonAndGatesSearchMoreAndVideo)
 {
     struct Case {

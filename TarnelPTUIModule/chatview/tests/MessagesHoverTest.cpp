@@ -188,6 +188,9 @@ TEST_F(MessagesHoverTest, AnExpandedLinkPreviewPutsTheButtonsAtFixedOffsets)
 {
     list().addMessage(message("m1", kBob, at(0), 0, "see https://example.com"));
     list().addMessage(message("m2", kBob, at(60), 0, "plain"));
+    // The messenger knows m1 under an XMPP GUID of its own, which the button carries as the preview does.
+    const Qor::CStringT<char> guid = session().addMessage(Qor::CStringT<char>("m1")).GetXMPPGuid();
+    ASSERT_NE(guid.str(), "m1");
     const base::Range run = list().findMessageRangeWithMessageID("m1");
     struct Case {
         double containerWidth;
@@ -208,7 +211,7 @@ TEST_F(MessagesHoverTest, AnExpandedLinkPreviewPutsTheButtonsAtFixedOffsets)
         EXPECT_EQ(list().expandButton()->frame(),
                   ui::Rect(asFloat(used.origin.x + c.offset - 30), kInset.height + used.origin.y + used.size.height - 16, 24, 20));
         EXPECT_EQ(list().expandButton()->isExpanded(), c.expanded);
-        EXPECT_EQ(list().expandButton()->messageID(), "m1");
+        EXPECT_EQ(list().expandButton()->messageID(), guid.str());
 
         moveOver("m2");
         EXPECT_FALSE(isShowing(list().expandButton())) << "a message without a preview";

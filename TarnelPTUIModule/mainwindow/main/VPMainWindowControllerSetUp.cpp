@@ -168,8 +168,8 @@ void VPMainWindowController::styleMeetingListHeader()
         control.setWidth(100, 0);
         control.setLabel(mainwindow::localized("Recorded"), 1);
         control.setWidth(110, 1);
-        control.setToolTip(mainwindow::localized("LN_Accessibility_Upcoming_meetings_7432"), 0);
-        control.setToolTip(mainwindow::localized("LN_Accessibility_Recorded_meetings_7432"), 1);
+        control.setAccessibilityLabel(mainwindow::localized("LN_Accessibility_Upcoming_meetings_7432"), 0);
+        control.setAccessibilityLabel(mainwindow::localized("LN_Accessibility_Recorded_meetings_7432"), 1);
         control.setFrameSize(ui::Size(control.frame().size.width + 50, control.frame().size.height));
     }
     control.setFrameOrigin(ui::Point((superBounds.size.width - control.frame().size.width) / 2, control.frame().origin.y));

@@ -2,6 +2,7 @@
 // of the main window the sign-in controller makes.
 #include "MainWindowTestSupport.h"
 #include "VCommonUI/VMTouchBar.h"
+#include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
 #include "business/IVelaMessenger.h"
 #include "business/ITNPTAppScheduleAPI.h"
@@ -72,6 +73,21 @@ TEST_F(VPMainWindowControllerTabsTest, RecordedWithoutRecordingsShowsThePromptAn
     EXPECT_EQ(shown->identifier().stringValue(), "NoItems");
     EXPECT_EQ(list->outlets().noItemTitle->stringValue(), "No Recorded Files");
     EXPECT_EQ(savedTab("ann@xtab"), 1) << "unchanged";
+}
+
+// The meeting list's two segments are read out by their accessibility
+// labels; no tool tip appears over them.
+TEST_F(VPMainWindowControllerTabsTest, TheMeetingListSegmentsCarryAccessibilityLabelsNotToolTips)
+{
+    open();
+    const auto& control = outlets().controlMeetingListType;
+    ASSERT_EQ(control->segmentCount(), 2);
+    EXPECT_EQ(control->labelForSegment(0), "Upcoming");
+    EXPECT_EQ(control->labelForSegment(1), "Recorded");
+    EXPECT_EQ(control->accessibilityLabelForSegment(0), VPBundleHelper::localizedString("LN_Accessibility_Upcoming_meetings_7432"));
+    EXPECT_EQ(control->accessibilityLabelForSegment(1), VPBundleHelper::localizedString("LN_Accessibility_Recorded_meetings_7432"));
+    EXPECT_EQ(control->toolTipForSegment(0), "");
+    EXPECT_EQ(control->toolTipForSegment(1), "");
 }
 
 TEST_F(VPMainWindowControllerTabsTest, APhoneCallOnTheHomeTabMakesRoomForTheStrip)

@@ -198,9 +198,12 @@ TEST_F(VPUpdateDownloadWindowControllerTest, TheProgressMovesOnlyWithAnAnnounced
     EXPECT_EQ(controller->sizeString()->stringValue(), "");
 }
 
-// With no meeting the verified package goes to the installer tool at once,
-// its path one argument however it is named, and a meeting is asked to leave.
-TEST_F(VPUpdateDownloadWindowControllerTest, AVerifiedPackageIsInstalledAtOnceWithoutAMeeting)
+// With no meeting the verified package goes at once to the system's package
+// installer through pkexec (which asks the user to authenticate), its path
+// one argument however it is named. An installer that cannot start (the
+// recorded launch starts nothing) is a failure the window shows: the meeting
+// is not asked to leave.
+TEST_F(VPUpdateDownloadWindowControllerTest, AVerifiedPackageGoesToThePackageInstallerAtOnceWithoutAMeeting)
 {
     servePackage("/client/latest/PeltoInstaller.pkg", std::string(3072, 'p'), "attachment; filename=\"Vela Setup; rm -rf ~.pkg\"");
     base::test::NotificationRecorder asks({ "Noti_PTAskConfToLeaveBeforeTerm" });
@@ -209,13 +212,60 @@ TEST_F(VPUpdateDownloadWindowControllerTest, AVerifiedPackageIsInstalledAtOnceWi
     const fs::path saved = temporary() / "Vela Setup; rm -rf ~.pkg";
     EXPECT_EQ(controller->savePath(), saved);
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_EQ(launches[0].program, fs::path("/usr/sbin/installer"));
-    EXPECT_EQ(launches[0].arguments, (std::vector<std::string> { "-pkg", saved.string(), "-target", "/Applications" }));
-    ASSERT_EQ(asks.count(), 1u);
-    EXPECT_EQ(asks.last()->userInfo()->find("Param_PTAskConfForLeaveNeedConfirm")->boolValue(), false);
-    EXPECT_FALSE(controller->window()->isVisible());
+    EXPECT_EQ(launches[0].program, fs::path("/usr/bin/pkexec"));
+    EXPECT_EQ(launches[0].arguments, (std::vector<std::string> { "/usr/bin/dpkg", "--install", saved.string() }));
     EXPECT_DOUBLE_EQ(controller->progress()->doubleValue(), 1.0);
     EXPECT_EQ(controller->sizeString()->stringValue(), "3 KB / 3 KB");
+
+    EXPECT_EQ(controller->infoString()->stringValue(), "Update failed to install");
+    EXPECT_TRUE(controller->window()->isVisible());
+    EXPECT_FALSE(controller->retryButton()->isHidden());
+    EXPECT_FALSE(controller->manualButton()->isHidden());
+    EXPECT_EQ(asks.count(), 0u) << "the meeting stays";
+    EXPECT_TRUE(fs::exists(saved)) << "kept for another try";
+}
+
+// The installer runs as a child process (a stand-in program here) and the
+// window follows it to its end: while it runs it says so; a failure shows and
+// keeps the meeting, the package and "Install"; a success shows, removes the
+// package and only then asks the meeting to leave.
+TEST_F(VPUpdateDownloadWindowControllerTest, WithAStandInInstallerTheInstallsResultIsShown)
+{
+    ui::Workspace::sharedWorkspace()->setLauncher(nullptr);
+    servePackage("/client/latest/PeltoInstaller.pkg", "package");
+    setCallStatus(2);
+    struct Case {
+        const char* installer;
+        bool installed;
+    };
+    for (const Case& c : { Case { "/bin/false", false }, Case { "/bin/true", true } }) {
+        SCOPED_TRACE(c.installer);
+        base::test::NotificationRecorder asks({ "Noti_PTAskConfToLeaveBeforeTerm" });
+        auto controller = VPUpdateDownloadWindowController::create();
+        controller->setInstallerTool(c.installer);
+        downloadWith(*controller);
+        const fs::path saved = controller->savePath();
+        clickView(controller->button());
+        ASSERT_TRUE(controller->installer()) << "the installer started";
+        EXPECT_EQ(controller->infoString()->stringValue(), "Installing update");
+        EXPECT_FALSE(controller->button()->isEnabled()) << "one install at a time";
+        controller->installer()->waitUntilExit();
+        EXPECT_EQ(controller->infoString()->stringValue(), "Installing update") << "seen on the run loop";
+
+        advance(VPUpdateDownloadWindowController::kInstallCheckInterval);
+        EXPECT_FALSE(controller->installer());
+        EXPECT_TRUE(controller->window()->isVisible());
+        EXPECT_TRUE(controller->button()->isEnabled());
+        EXPECT_EQ(controller->infoString()->stringValue(), c.installed ? "Update installed" : "Update failed to install");
+        EXPECT_EQ(controller->retryButton()->isHidden(), c.installed);
+        EXPECT_EQ(asks.count(), c.installed ? 1u : 0u);
+        EXPECT_EQ(fs::exists(saved), !c.installed);
+        EXPECT_EQ(controller->button()->title(), c.installed ? "OK" : "Install");
+        if (c.installed) {
+            clickView(controller->button());
+            EXPECT_FALSE(controller->window()->isVisible()) << "OK closes the window";
+        }
+    }
 }
 
 TEST_F(VPUpdateDownloadWindowControllerTest, InAMeetingTheInstallWaitsForTheButton)
@@ -298,7 +348,7 @@ TEST_F(VPUpdateDownloadWindowControllerTest, TheSuggestedNameStaysInTheTemporary
     EXPECT_TRUE(fs::exists(temporary() / "x.pkg"));
     EXPECT_FALSE(fs::exists(tempDir() / "x.pkg"));
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_EQ(launches[0].arguments[1], (temporary() / "x.pkg").string());
+    EXPECT_EQ(launches[0].arguments.back(), (temporary() / "x.pkg").string());
 }
 
 TEST_F(VPUpdateDownloadWindowControllerTest, CancelStopsTheDownloadAndLeavesNoFile)
@@ -335,7 +385,8 @@ TEST_F(VPUpdateDownloadWindowControllerTest, TheProxyGetsTheStoredCredentials)
         controller->setProxy(net::ProxySettings { proxy.host(), proxy.port() });
         downloadWith(*controller);
         EXPECT_EQ(launches.size(), stored ? 1u : 0u);
-        EXPECT_EQ(controller->infoString()->stringValue(), stored ? "Downloading file" : "Download failed");
+        // The recorded installer starts nothing: a stored credential gets as far as a failed install.
+        EXPECT_EQ(controller->infoString()->stringValue(), stored ? "Update failed to install" : "Download failed");
     }
     proxy.stop();
 }

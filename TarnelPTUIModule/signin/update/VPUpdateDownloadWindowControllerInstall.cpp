@@ -1,5 +1,8 @@
 #include "signin/VPUpdateDownloadWindowController.h"
 
+#include <sys/wait.h>
+
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -121,19 +124,65 @@ void VPUpdateDownloadWindowController::onCancel(ui::Button* sender)
         downloadDidFailWithError({});
         return;
     }
-    closeWindow();
     installPackage();
 }
 
-// The IT package goes to the system's installer application; the others to
-// the installer tool, the path passed as one argument and never through a
-// shell. The tool's result is not examined.
+// The IT package goes to the system's installer application, whose end is
+// not seen. The others go to the system's package installer, the path passed
+// as one argument and never through a shell; the window shows the install
+// until the installer ends, and the result decides what follows.
 void VPUpdateDownloadWindowController::installPackage()
 {
     ui::Workspace* workspace = ui::Workspace::sharedWorkspace();
-    if (getPackageURLPath() == kITPackageTemplate)
+    if (getPackageURLPath() == kITPackageTemplate) {
+        closeWindow();
         workspace->openFile(m_savePath);
-    else
-        workspace->launchApplication(kInstallerTool, { "-pkg", m_savePath.string(), "-target", "/Applications" });
+        VPPTUtilHelper::sharedHelper()->forceConferenceQuiteBeforePTQuitting();
+        return;
+    }
+    m_infoString->setStringValue(signin_helpers::localized("Installing update"));
+    m_sizeString->setHidden(true);
+    m_button->setEnabled(false);
+    m_installer = workspace->launchApplication(m_installerTool, { kPackageTool, "--install", m_savePath.string() });
+    if (!m_installer) {
+        installDidEnd(false);
+        return;
+    }
+    m_installWatch.afterDelay(kInstallCheckInterval, [this] { checkInstaller(); });
+}
+
+void VPUpdateDownloadWindowController::checkInstaller()
+{
+    const std::optional<int> status = m_installer ? m_installer->exitStatus() : std::nullopt;
+    if (!status) {
+        m_installWatch.afterDelay(kInstallCheckInterval, [this] { checkInstaller(); });
+        return;
+    }
+    installDidEnd(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+// A failure keeps everything as it was and offers the download again or the
+// download page; the verified package stays for another "Install". A success
+// removes the package, and the meeting is asked to leave as the new client
+// replaces this one.
+void VPUpdateDownloadWindowController::installDidEnd(bool installed)
+{
+    m_installWatch.cancelAll();
+    m_installer = nullptr;
+    m_button->setEnabled(true);
+    if (auto shown = window())
+        shown->makeKeyAndOrderFront();
+    if (!installed) {
+        base::Log::error("update", "the package installer did not install the update");
+        m_infoString->setStringValue(signin_helpers::localized("Update failed to install"));
+        m_retryButton->setHidden(false);
+        m_manualButton->setHidden(false);
+        return;
+    }
+    base::Log::info("update", "the update is installed");
+    m_infoString->setStringValue(signin_helpers::localized("Update installed"));
+    removeDownloadedFile(m_savePath);
+    m_savePath.clear();
+    m_button->setTitle(signin_helpers::localized("OK"));
     VPPTUtilHelper::sharedHelper()->forceConferenceQuiteBeforePTQuitting();
 }

@@ -138,7 +138,13 @@ SimMessage& SimChatSession::addMessage(const QorString& messageId)
 {
     m_messages.push_back(std::make_unique<SimMessage>(m_log, "message " + messageId.str()));
     m_messages.back()->setAnswer(&IVelaMessage::GetMessageID, messageId);
+    m_messages.back()->setAnswer(&IVelaMessage::GetXMPPGuid, defaultXMPPGuidOf(messageId));
     return *m_messages.back();
+}
+
+SimChatSession::QorString SimChatSession::defaultXMPPGuidOf(const QorString& messageId)
+{
+    return QorString("xmpp-" + messageId.str());
 }
 
 namespace {

@@ -77,5 +77,15 @@ TEST_F(SimChatSessionLookupTest, LookupsFollowTheMessagesAsTheyChange)
     EXPECT_EQ(find("m3", "g3", 100), (Found { "m3", "m3", "m0" }));
 }
 
+// A message's two names differ unless a test gives it a GUID.
+TEST_F(SimChatSessionLookupTest, AMessageHasAGuidOtherThanItsIDByDefault)
+{
+    SimMessage& message = session().addMessage(QorText("m1"));
+    EXPECT_EQ(message.GetXMPPGuid().str(), "xmpp-m1");
+    EXPECT_NE(message.GetXMPPGuid(), message.GetMessageID());
+    EXPECT_EQ(find("m1", "xmpp-m1", 0).byGuid, "m1");
+    EXPECT_EQ(find("m1", "m1", 0).byGuid, "-") << "the ID is no GUID";
+}
+
 } // namespace
 } // namespace sim

@@ -135,6 +135,18 @@ void SegmentedControl::setToolTip(std::string toolTip, long index)
         s->toolTip = std::move(toolTip);
 }
 
+std::string SegmentedControl::accessibilityLabelForSegment(long index) const
+{
+    auto* s = segment(index, "accessibilityLabelForSegment");
+    return !s ? std::string() : s->accessibilityLabel.empty() ? s->label : s->accessibilityLabel;
+}
+
+void SegmentedControl::setAccessibilityLabel(std::string label, long index)
+{
+    if (auto* s = segment(index, "setAccessibilityLabel"))
+        s->accessibilityLabel = std::move(label);
+}
+
 std::shared_ptr<Menu> SegmentedControl::menuForSegment(long index) const
 {
     auto* s = segment(index, "menuForSegment");

@@ -45,7 +45,29 @@ TextView::TextView(const Rect& frame)
 void TextView::setString(std::string_view text)
 {
     m_storage->replaceCharactersInRange({ 0, m_storage->length() }, text);
+    if (m_font)
+        applyFont({ 0, m_storage->length() });
     setSelectedRange({ m_storage->length(), 0 });
+}
+
+void TextView::setFont(FontRef font)
+{
+    m_font = std::move(font);
+    if (!m_font)
+        return;
+    applyFont({ 0, m_storage->length() });
+    if (m_typingAttributes)
+        m_typingAttributes->font = m_font;
+    setNeedsDisplay(true);
+}
+
+void TextView::applyFont(base::Range range)
+{
+    if (range.length == 0)
+        return;
+    TextAttributes font;
+    font.font = m_font;
+    m_storage->addAttributes(font, range);
 }
 
 void TextView::setRichText(bool flag)
@@ -113,8 +135,11 @@ TextAttributes TextView::typingAttributes() const
     if (m_typingAttributes)
         return *m_typingAttributes;
     const uint64_t length = m_storage->length();
-    if (length == 0)
-        return {};
+    if (length == 0) {
+        TextAttributes attributes;
+        attributes.font = m_font;
+        return attributes;
+    }
     // A selection's own first character, else the one before the insertion point.
     const base::Range selection = selectedRange();
     const uint64_t location = std::min(selection.location, length);

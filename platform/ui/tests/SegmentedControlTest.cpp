@@ -89,5 +89,20 @@ TEST_F(SegmentedControlTest, SelectByTag)
     EXPECT_EQ(control->selectedSegment(), 2);
 }
 
+// A segment is read out by its own accessibility label, else by its label;
+// neither becomes a tool tip.
+TEST_F(SegmentedControlTest, ASegmentsAccessibilityLabelStandsApartFromItsToolTip)
+{
+    auto control = make(SegmentSwitchTracking::SelectOne);
+    EXPECT_EQ(control->accessibilityLabelForSegment(1), "Week");
+    control->setAccessibilityLabel("Weeks of the year", 1);
+    EXPECT_EQ(control->accessibilityLabelForSegment(1), "Weeks of the year");
+    EXPECT_EQ(control->toolTipForSegment(1), "");
+    EXPECT_EQ(control->accessibilityLabelForSegment(0), "Day");
+    control->setAccessibilityLabel("Year", 5);
+    EXPECT_EQ(control->accessibilityLabelForSegment(5), "");
+    EXPECT_EQ(log().count("no segment"), 2u);
+}
+
 } // namespace
 } // namespace ui

@@ -134,5 +134,41 @@ TEST_F(TextViewTest, TypedTextTakesTheTypingAttributes)
     EXPECT_TRUE(view->typingAttributes().empty());
 }
 
+// A view's font goes over its whole text, over what is typed or set
+// afterwards, and into the typing attributes; other attributes stay.
+TEST_F(TextViewTest, ASetFontCoversTheTextAndWhatComesAfter)
+{
+    EXPECT_FALSE(view->font()) << "none until set";
+    TextAttributes red;
+    red.foregroundColor = Color::redColor();
+    view->textStorage()->setAttributedString(AttributedString("ab", red));
+    const FontRef font = Font::systemFontOfSize(13);
+    view->setFont(font);
+    EXPECT_EQ(view->font(), font);
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(0).font, font);
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(1).foregroundColor, red.foregroundColor) << "the colour stays";
+
+    view->setSelectedRange({ 2, 0 });
+    view->insertText("c");
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(2).font, font);
+
+    view->setString("");
+    EXPECT_EQ(view->typingAttributes().font, font) << "an empty view types in its font";
+    view->insertText("d");
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(0).font, font);
+    view->setString("set text");
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(7).font, font);
+
+    TextAttributes big;
+    big.font = Font::systemFontOfSize(20);
+    view->setTypingAttributes(big);
+    view->setFont(font);
+    EXPECT_EQ(view->typingAttributes().font, font) << "set typing attributes take the new font";
+
+    view->setFont(nullptr);
+    EXPECT_FALSE(view->font());
+    EXPECT_EQ(view->textStorage()->attributesAtIndex(0).font, font) << "clearing it leaves the text as it is";
+}
+
 } // namespace
 } // namespace ui

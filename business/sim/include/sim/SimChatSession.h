@@ -25,8 +25,11 @@ public:
     Answers& answers() { return m_answers; }
     template <class M>
     auto& answer(M getter) { return m_answers.get(getter); }
-    // A message at the end of the session (the newest), with its ID.
+    // A message at the end of the session (the newest), with its ID and an
+    // XMPP GUID of its own ("xmpp-" and the ID): the messenger's two names of
+    // a message never agree by accident, so code that mixes them up shows.
     SimMessage& addMessage(const QorString& messageId);
+    static QorString defaultXMPPGuidOf(const QorString& messageId);
     // What the out-parameter operations answer: GetMessages fails while set
     // to fail; the pages and the marked times are answered NO while unset.
     void setMessagesCallFails(bool fails) { m_messagesCallFails = fails; }

@@ -63,6 +63,9 @@ public:
     std::string toolTipForSegment(long segment) const;
     void setToolTip(std::string toolTip, long segment);
     using View::setToolTip;
+    // What assistive technology reads for the segment (empty: its label).
+    std::string accessibilityLabelForSegment(long segment) const;
+    void setAccessibilityLabel(std::string label, long segment);
     std::shared_ptr<Menu> menuForSegment(long segment) const;
     void setMenu(std::shared_ptr<Menu> menu, long segment);
 
@@ -104,6 +107,7 @@ private:
         bool selected { false };
         long tag { 0 };
         std::string toolTip;
+        std::string accessibilityLabel;
         std::shared_ptr<Menu> menu;
     };
 

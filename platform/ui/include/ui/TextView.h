@@ -101,6 +101,12 @@ public:
     TextAttributes typingAttributes() const;
     void setTypingAttributes(TextAttributes attributes) { m_typingAttributes = std::move(attributes); }
 
+    // The view's font: setting it gives the whole text that font and makes it
+    // the font of what is typed or set afterwards (text that brings a font of
+    // its own keeps it). Null until set: the text's own fonts, or the default.
+    const FontRef& font() const { return m_font; }
+    void setFont(FontRef font);
+
     // Editing. Each asks the delegate, edits and tells the delegate; false
     // when the view is not editable or the delegate refused.
     void insertText(std::string_view text);
@@ -195,6 +201,8 @@ protected:
 
 private:
     bool replaceRange(base::Range range, const AttributedString* rich, std::string_view plain);
+    // Gives the range the view's font, keeping its other attributes.
+    void applyFont(base::Range range);
     bool attachmentCellTookClick(const Event& event, const TextAttributes& attributes, uint64_t index);
     bool moveCommand(std::string_view selector);
     void deleteBackward();
@@ -218,6 +226,7 @@ private:
     ColorRef m_backgroundColor;
     TextAttributes m_selectedTextAttributes;
     std::optional<TextAttributes> m_typingAttributes;
+    FontRef m_font;
     bool m_editable { true };
     bool m_selectable { true };
     bool m_richText { true };
