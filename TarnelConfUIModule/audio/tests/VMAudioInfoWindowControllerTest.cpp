@@ -64,9 +64,9 @@ TEST_F(AudioInfoWindowTest, TheJoinButtonFollowsTheAudioTypeAndTheEdition)
     const Case cases[] = {
         { "telephone", VMProductBuildMgr::Edition::VelaUs, 1, "Disconnected", false, 0.87 * 255, 0.87 * 255, 0.87 * 255 },
         { "computer audio", VMProductBuildMgr::Edition::VelaUs, 0, "Leave Computer Audio", true, 220, 0, 5 },
-        { "none", VMProductBuildMgr::Edition::VelaUs, 2, "Join with Computer Audio", true, 0.324 * 255, 0.840 * 255, 0.410 * 255 },
+        { "none", VMProductBuildMgr::Edition::VelaUs, 2, "Join with Computer Audio", true, 36, 140, 62 },
         { "computer audio, KWM", VMProductBuildMgr::Edition::KWM, 0, "Leave Audio Conference", true, 220, 0, 5 },
-        { "none, KWM", VMProductBuildMgr::Edition::KWM, 2, "Join Audio Conference via Mic & Speaker", true, 0.324 * 255, 0.840 * 255, 0.410 * 255 },
+        { "none, KWM", VMProductBuildMgr::Edition::KWM, 2, "Join Audio Conference via Mic & Speaker", true, 36, 140, 62 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
