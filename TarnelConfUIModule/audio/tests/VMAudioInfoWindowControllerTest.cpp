@@ -180,6 +180,26 @@ TEST_F(AudioInfoWindowTest, TheWarningTellsWhichDeviceChangedOrIsMissing)
     }
 }
 
+// The main button keeps the height it was built with (44) and a width of at
+// least 300, whatever its title, when the window first shows it and after
+// each refresh; its white title reads on its green.
+TEST_F(AudioInfoWindowTest, TheJoinButtonKeepsItsBuiltHeightAndAReadableGreenAfterEveryRefresh)
+{
+    setAudio(2, false);
+    showOnComputerAudioTab();
+    const auto& join = *controller().computerAudioButton();
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        SCOPED_TRACE(refresh);
+        EXPECT_EQ(join.frame().size.height, 44);
+        EXPECT_GE(join.frame().size.width, 300);
+        EXPECT_GE(join.frame().size.width, join.fittingSize().width);
+        audio()->update();
+    }
+    const auto green = join.backgroundColor();
+    ASSERT_NE(green, nullptr);
+    EXPECT_LT(0.2126 * green->redComponent() + 0.7152 * green->greenComponent() + 0.0722 * green->blueComponent(), 0.45);
+}
+
 TEST_F(AudioInfoWindowTest, TheButtonRowMakesRoomForAlreadyJoinedByPhone)
 {
     setAudio(2, false);

@@ -10,6 +10,8 @@
 #include "messaging/VMMessengerAdapter.h"
 #include "qorlib/QorSettings.h"
 #include "ui/SystemInfo.h"
+#include "ui/TableView.h"
+#include "ui/Window.h"
 #include "ui/TouchBarItem.h"
 
 namespace mainwindow::test {
@@ -151,6 +153,26 @@ TEST_F(VPMainWindowControllerTabsTest, TheTouchBarMirrorsTheButtons)
     EXPECT_EQ(outlets().settingButton->title(), "Settings") << "the window's button keeps its own look";
     auto join = std::dynamic_pointer_cast<ui::Button>(bar->itemForIdentifier(ids[2])->view());
     EXPECT_EQ(join->image(), outlets().joinMeetingButton->normalImage());
+}
+
+// The meeting list has one column as wide as the list and no header, at the
+// window's first size and after the window is made wider: each meeting's card
+// runs across the window.
+TEST_F(VPMainWindowControllerTabsTest, TheMeetingListsOneColumnSpansTheListAtEveryWindowWidth)
+{
+    open();
+    ui::Window& window = *outlets().window;
+    const ui::TableView& table = *outlets().meetingListTable;
+    for (const double grow : { 0.0, 200.0 }) {
+        SCOPED_TRACE(grow);
+        ui::Rect frame = window.frame();
+        frame.size.width += grow;
+        window.setFrame(frame, false);
+        EXPECT_EQ(table.headerView(), nullptr);
+        ASSERT_EQ(table.numberOfColumns(), 1);
+        EXPECT_NEAR(table.rectOfColumn(0).size.width, table.bounds().size.width, 1);
+        EXPECT_NEAR(table.bounds().size.width, window.contentView()->bounds().size.width, 20);
+    }
 }
 
 } // namespace

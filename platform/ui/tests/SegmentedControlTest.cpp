@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/Color.h"
+#include "ui/GraphicsContext.h"
 #include "ui/TextDrawingAttributes.h"
 #include "ui/test/UITest.h"
 
@@ -107,7 +108,8 @@ TEST_F(SegmentedControlTest, LabelsAreDrawnInTheTextColourCentredInTheirSegments
     for (const double width : { 300.0, 420.0 }) {
         SCOPED_TRACE(width);
         control->setFrameSize({ width, 24 });
-        control->display();
+        GraphicsContext context;
+        control->displayInContext(context);
         long segment = 0;
         for (const auto& op : control->lastDrawing()) {
             if (op.kind != DrawOperation::Kind::DrawText)
