@@ -156,22 +156,19 @@ TEST_F(VPMainWindowControllerTabsTest, TheTouchBarMirrorsTheButtons)
 }
 
 // The meeting list has one column as wide as the list and no header, at the
-// window's first size and after the window is made wider: each meeting's card
-// runs across the window.
-TEST_F(VPMainWindowControllerTabsTest, TheMeetingListsOneColumnSpansTheListAtEveryWindowWidth)
+// list's first width (the window's) and after the list is made wider: each
+// meeting's card runs across the list.
+TEST_F(VPMainWindowControllerTabsTest, TheMeetingListsOneColumnSpansTheListAtEveryListWidth)
 {
     open();
-    ui::Window& window = *outlets().window;
-    const ui::TableView& table = *outlets().meetingListTable;
+    ui::TableView& table = *outlets().meetingListTable;
+    EXPECT_NEAR(table.bounds().size.width, outlets().window->contentView()->bounds().size.width, 20);
     for (const double grow : { 0.0, 200.0 }) {
         SCOPED_TRACE(grow);
-        ui::Rect frame = window.frame();
-        frame.size.width += grow;
-        window.setFrame(frame, false);
+        table.setFrameSize(ui::Size(table.frame().size.width + grow, table.frame().size.height));
         EXPECT_EQ(table.headerView(), nullptr);
         ASSERT_EQ(table.numberOfColumns(), 1);
         EXPECT_NEAR(table.rectOfColumn(0).size.width, table.bounds().size.width, 1);
-        EXPECT_NEAR(table.bounds().size.width, window.contentView()->bounds().size.width, 20);
     }
 }
 

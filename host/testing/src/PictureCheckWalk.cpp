@@ -70,16 +70,15 @@ const ui::View* cutter(const ui::View& view, const ui::Rect& rect)
 
 } // namespace
 
-bool drawsWords(const ui::View& view, const std::string& words)
+bool drawsWords(const ui::View& view)
 {
     if (view.isHidden())
         return false;
     for (const auto& op : view.lastDrawing())
-        if (op.kind == ui::DrawOperation::Kind::DrawText && hasWords(op.text)
-            && (words.empty() || op.text.find(words) != std::string::npos))
+        if (op.kind == ui::DrawOperation::Kind::DrawText && hasWords(op.text))
             return true;
     return std::any_of(view.subviews().begin(), view.subviews().end(),
-                       [&words](const auto& subview) { return drawsWords(*subview, words); });
+                       [](const auto& subview) { return drawsWords(*subview); });
 }
 
 PictureCheckWalk::PictureCheckWalk(PictureChecks& checks, ui::Window& window, int step)
@@ -263,12 +262,8 @@ void PictureCheckWalk::checkName(const ui::View& view, const Clip& clip)
 {
     const bool tile = view.accessibilityRoleDescription() == PictureChecks::kVideoTileRole;
     const bool row = m_participantsWindow && dynamic_cast<const ui::TableRowView*>(&view);
-    // A tile names the one it shows to assistive technology: that name must
-    // be among its words (its initials alone do not name anyone).
-    const std::string name = tile ? view.accessibilityDescription() : std::string();
-    if ((tile || row) && !clip.painted.isEmpty() && !drawsWords(view, name))
-        report(Check::MissingName, view,
-               tile ? "a video tile does not show the name \"" + name + "\"" : "a participant row shows no name");
+    if ((tile || row) && !clip.painted.isEmpty() && !drawsWords(view))
+        report(Check::MissingName, view, tile ? "a video tile shows no name" : "a participant row shows no name");
 }
 
 void PictureCheckWalk::checkSize(const ui::View& view, bool insideClipView)

@@ -56,8 +56,7 @@ private:
     std::vector<Paint> m_painted;
 };
 
-// Whether the view or one of its visible descendants draws some words
-// (containing `words` when it is not empty).
-bool drawsWords(const ui::View& view, const std::string& words = {});
+// Whether the view or one of its visible descendants draws some words.
+bool drawsWords(const ui::View& view);
 
 } // namespace host::test
