@@ -55,6 +55,8 @@ void VPConfFullScreenTipWindowController::buildWindow()
     m_textField->setEditable(false);
     m_textField->setSelectable(false);
     m_textField->setBordered(false);
+    // White words straight on the banner's dark grey: the field draws no background of its own.
+    m_textField->setDrawsBackground(false);
     m_textField->setTextColor(ui::Color::whiteColor());
     background->addSubview(m_textField);
     setWindow(window);
@@ -164,7 +166,9 @@ void VPConfFullScreenTipWindowController::updateUI()
     const double textHeight = line.width > frame.size.width - 40 ? 2 * line.height : line.height;
     frame.size.height = std::max(kBannerHeight, 30 + textHeight);
     shown->setFrame(frame, false);
-    m_textField->setFrame(ui::Rect(20, (frame.size.height - textHeight) * 0.5, frame.size.width - 40, textHeight));
+    // The field's own insets around the text come on top of the text's lines.
+    const double fieldHeight = textHeight + m_textField->fittingSize().height - line.height;
+    m_textField->setFrame(ui::Rect(20, (frame.size.height - fieldHeight) * 0.5, frame.size.width - 40, fieldHeight));
     if (m_isManualCloseTip)
         updateCloseBtnPosition();
 }

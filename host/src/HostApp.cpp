@@ -98,6 +98,7 @@ void HostApp::playScenario()
     const Scenario scenario = loadScenario();
     ScenarioPlayer player(m_transcript, *m_business);
     player.setRecordingFolder(m_options.recordingFolder);
+    player.setOnStepDrawn(m_onStepDrawn);
     auto* loop = base::RunLoop::main();
     player.play(scenario, [loop] { loop->stop(); }, m_options.speed);
     loop->run();

@@ -131,7 +131,11 @@ bool ScenarioPlayer::take(const ScenarioStep& step)
 
 void ScenarioPlayer::pictureStep()
 {
-    m_subscriptions.afterDelay(0, [step = m_stepNumber] { StepPictures::takeAll(step); });
+    m_subscriptions.afterDelay(0, [this, step = m_stepNumber] {
+        StepPictures::takeAll(step);
+        if (m_onStepDrawn)
+            m_onStepDrawn(step);
+    });
 }
 
 bool ScenarioPlayer::report(const StepOutcome& outcome)

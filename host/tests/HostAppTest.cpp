@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ShownWindowsAudit.h"
+#include "host/test/PictureChecks.h"
 #include "base/test/PlatformTest.h"
 #include "host/HostApp.h"
 #include "qorlib/IQorMessageQueueService.h"
@@ -116,6 +118,8 @@ protected:
         Qor::IQorMessageQueueService* serviceAfter { nullptr };
         // What the windows showed, looked at every quarter second of the day.
         test::ShownWindowsAudit shown;
+        // Every window on screen, looked at as each step's picture is taken.
+        test::PictureChecks pictures;
     };
 
     static void TearDownTestSuite()
@@ -135,9 +139,11 @@ protected:
             std::string folder = (std::filesystem::temp_directory_path() / "vela-day-XXXXXX").string();
             if (::mkdtemp(folder.data()))
                 s_play->recordings = folder;
+            s_play->pictures.allow(pictureExceptions());
             s_play->host = std::make_unique<HostApp>(HostApp::Options { ModulePaths::fromBuild(), std::nullopt,
                                                                         &s_play->printed, 1, false,
                                                                         Transcript::kDefaultKeptLines, s_play->recordings });
+            s_play->host->setOnStepDrawn([play = s_play.get()](int step) { play->pictures.checkWindows(step); });
             s_play->shown.watch(0.25);
             s_play->result = s_play->host->run();
             s_play->shown.stop();
@@ -147,6 +153,18 @@ protected:
     }
 
     const Transcript& transcript() const override { return m_host ? m_host->transcript() : defaultDay().host->transcript(); }
+
+    // What the picture checks allow, each with its reason: faults not mended
+    // yet, named with the fault, so that the checks guard everything else.
+    static std::vector<test::PictureChecks::Exception> pictureExceptions()
+    {
+        using Check = test::PictureChecks::Check;
+        return {
+            { "Vela Meeting ID: ", Check::CutText, "sim::SimShareFrame",
+              "fault: the first picture after a resize is laid out for the window's previous size (the video area "
+              "keeps its old frame until the layout that follows the resize)" },
+        };
+    }
 
 private:
     static inline std::unique_ptr<Play> s_play;
@@ -197,6 +215,20 @@ TEST_F(HostAppDefaultDayTest, EveryWindowOfTheDayShowsWordsTitlesAndImagesNotKey
              "Select a window or an application that you want to share", "End Meeting" })
         EXPECT_TRUE(shown.windowsSeen().contains(title)) << title << " was never looked at";
     EXPECT_TRUE(shown.faults().empty()) << shown.describeFaults();
+}
+
+// Every window shown at every step of the day reads as a finished client: no
+// text cut by its frame, no control over another, every text readable
+// against what lies behind it, every video tile and participant row with its
+// name, every view laid out for its window's present size.
+TEST_F(HostAppDefaultDayTest, EveryPictureOfTheDayHasWholeReadableTextNamesAndALayoutForItsSize)
+{
+    ASSERT_EQ(defaultDay().result, 0) << dump();
+    const auto& pictures = defaultDay().pictures;
+    EXPECT_GT(pictures.windowsChecked(), 150);
+    for (const auto& allowed : pictures.exceptionsUsed())
+        std::cout << "allowed: " << allowed << "\n";
+    EXPECT_TRUE(pictures.faults().empty()) << pictures.faults().size() << " faults:\n" << pictures.describeFaults();
 }
 
 TEST_F(HostAppTest, QuittingInAMeetingLeavesItBeforeTheModulesEnd)

@@ -8,6 +8,7 @@
 #include "dialogs/tips/VPCloseButton.h"
 #include "dialogs/VPConfFullScreenTipWindowController.h"
 #include "ui/BezierPath.h"
+#include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"
@@ -68,7 +69,28 @@ TEST_F(TipWindowsTest, ALongMessageTakesTwoLinesAndAShortOneKeepsTheBanner80High
     const auto line = ui::TextMeasurer::shared()->sizeOfString(tip->textField()->attributedStringValue());
     ASSERT_GT(line.width, 700 - 40);
     EXPECT_EQ(tip->window()->frame().size.height, std::max(80.0, 30 + 2 * line.height));
-    EXPECT_EQ(tip->textField()->frame(), Rect(20, (tip->window()->frame().size.height - 2 * line.height) / 2, 660, 2 * line.height));
+    const double insets = tip->textField()->fittingSize().height - line.height;
+    const double fieldHeight = 2 * line.height + insets;
+    EXPECT_EQ(tip->textField()->frame(), Rect(20, (tip->window()->frame().size.height - fieldHeight) / 2, 660, fieldHeight));
+}
+
+// The message shows whole and white on the banner's dark grey (the field
+// draws no background of its own), on the default screen and on a wider one.
+TEST_F(TipWindowsTest, TheMessageIsWhiteOnTheBannerAndWholeInsideItsFieldAtEveryBannerWidth)
+{
+    for (const double screenWidth : { 1000.0, 2000.0 }) {
+        SCOPED_TRACE(screenWidth);
+        tip->showWithTip(std::string("Press ESC or double-click to exit full screen mode"), nullptr,
+                         screenOfWidth(screenWidth));
+        auto field = tip->textField();
+        EXPECT_FALSE(field->drawsBackground());
+        EXPECT_TRUE(field->textColor()->isEqualToColor(*ui::Color::whiteColor()));
+        const auto needed = field->fittingSize();
+        EXPECT_GE(field->frame().size.height, needed.height);
+        EXPECT_GE(field->frame().size.width, needed.width);
+        EXPECT_GE(field->frame().minY(), 0);
+        EXPECT_LE(field->frame().maxY(), tip->window()->frame().size.height);
+    }
 }
 
 TEST_F(TipWindowsTest, ManualCloseTipsStackDownFromTheTopAndStartOverWhenOutOfRoom)

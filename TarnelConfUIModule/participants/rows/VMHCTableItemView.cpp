@@ -56,7 +56,8 @@ void rowRemoveLook(VMButton& button)
     button.setButtonStyle(VMButton::kStyleRounded);
     button.setCornerRadius(3);
     const double alpha = VMProductBuildMgr::isBuildForVelaUs() ? 1 : 0.95;
-    button.setNormalTitleColor(rowDeviceRGB(100, 160, 225, alpha));
+    // A blue dark enough to read on the white button (3:1 at least).
+    button.setNormalTitleColor(rowDeviceRGB(38, 110, 196, alpha));
     button.setBackgroundColor(ui::Color::whiteColor());
     button.setPressBackgoundColor(rowDeviceRGB(60, 108, 168));
     button.setBorderColor(ui::Color::colorWithSRGBRed(91 / 255.0, 153 / 255.0, 218 / 255.0, 1));
@@ -105,7 +106,9 @@ void VMHCTableItemView::addIconViews()
     name->setFont(ui::Font::fontWithNameOrSystemFont("SFUIText-Regular", 13));
     name->setDrawsBackground(false);
     name->setTextColor(rowDeviceRGB(52, 52, 52));
+    // A plain label: neither border nor bezel takes room from the name.
     name->setBordered(false);
+    name->setBezeled(false);
     name->setEditable(false);
     name->setSelectable(false);
     name->sizeToFit();

@@ -262,7 +262,8 @@ void VMHCTableItemView::updateWaitingUserUI()
         admit->setTitle(rowText(conf && conf->isSupportWaitingOnEntry() ? "Admit" : "Take off hold"));
         admit->widthToFitWithMinWidth(50, 0);
     }
-    fitButton(kRemoveButtonTag, 50);
+    // Room on both sides of the title, inside the button's border.
+    fitButton(kRemoveButtonTag, 60);
     setTipAreaToolTip({});
 }
 

@@ -501,5 +501,28 @@ TEST_F(VMHCTableItemViewTest, ARowWhoseUserIsGoneKeepsWhatItShowedAndNothingBrea
     EXPECT_EQ(item->getMoreMenu(), nullptr) << "an unknown row type has no menu";
 }
 
+// The name is a plain label: no border or bezel takes room from it, so its
+// text has the field's whole height, at the row's first width and after the
+// row is made wider.
+TEST_F(VMHCTableItemViewTest, TheNameIsAPlainLabelWholeInsideItsFieldAtEveryRowWidthWhenFloating)
+{
+    person(2, "Bob Fischer");
+    openMeeting();
+    auto item = row(2);
+    for (const double grow : { 0.0, 120.0 }) {
+        SCOPED_TRACE(grow);
+        item->setFrameSize(ui::Size(item->frame().size.width + grow, item->frame().size.height));
+        item->updateUI();
+        auto name = view<ui::TextField>(item, VMHCTableItemView::kNameTag);
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE(name->isBordered());
+        EXPECT_FALSE(name->isBezeled());
+        const auto needed = name->fittingSize();
+        EXPECT_GE(name->frame().size.height, needed.height);
+        EXPECT_GE(name->frame().size.width, needed.width);
+        EXPECT_LE(name->frame().maxX(), item->bounds().size.width);
+    }
+}
+
 } // namespace
 } // namespace confui::test

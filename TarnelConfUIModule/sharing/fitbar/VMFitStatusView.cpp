@@ -3,6 +3,7 @@
 // other parts of the view share, and the clean-up.
 #include "sharing/VMFitStatusView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VCommonUI/VMBezierPath.h"
@@ -171,6 +172,8 @@ void VMFitStatusView::relayout()
         double y = std::ceil((height - s.height) * 0.5) + 2;
         if (isShareBar())
             y += 3;
+        // Lifted no higher than the bar's top edge: the label stays whole.
+        y = std::min(y, height - s.height);
         label->setFrame(ui::Rect(labelX, y, s.width, s.height));
     }
 }

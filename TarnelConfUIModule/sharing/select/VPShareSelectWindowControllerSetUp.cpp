@@ -12,6 +12,7 @@
 #include "ui/Color.h"
 #include "ui/ScrollView.h"
 #include "ui/SystemInfo.h"
+#include "ui/TextField.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ const ui::Rect kSelectContentRect(0, 0, 740, 520);
 // The title-bar buttons' strip, along the top edge.
 const ui::Point kWidgesOrigin(4, 492);
 const ui::Rect kTabFrame(270, 466, 200, 24);
+// The window's own title, across its top beside the widgets.
+const ui::Rect kTitleFrame(80, 494, 580, 20);
 const ui::Rect kGridFrame(10, 60, 720, 400);
 const ui::Rect kCheckBoxContainerFrame(10, 8, 480, 44);
 const ui::Rect kDisableTextFrame(10, 20, 480, 20);
@@ -43,6 +46,17 @@ void VPShareSelectWindowController::loadWindow()
 void VPShareSelectWindowController::buildContent(VMShareSelectWindow& window)
 {
     auto content = window.contentView();
+    // The borderless window's face: white with rounded corners (the window
+    // itself is clear), and its title where a title bar would show it.
+    content->setWantsLayer(true);
+    content->layer()->backgroundColor = ui::Color::whiteColor();
+    content->layer()->cornerRadius = 6;
+    auto title = ui::TextField::labelWithString(
+        VPBundleHelper::localizedString("Select a window or an application that you want to share"));
+    title->setFrame(kTitleFrame);
+    title->setAlignment(ui::TextAlignment::Center);
+    title->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
+    content->addSubview(title);
     auto widges = VMWindowWidges::create(kWidgesOrigin);
     window.setWidges(widges);
     content->addSubview(widges);

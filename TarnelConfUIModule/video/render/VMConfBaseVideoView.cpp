@@ -1,6 +1,8 @@
 #include "video/render/VMConfBaseVideoView.h"
 
 #include "VCommonUI/VMButton.h"
+#include "business/IQorUser.h"
+#include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "video/minimal/VMConfSmallVideoItem.h"
 #include "video/render/VPConfVideoRender.h"
@@ -34,6 +36,12 @@ ui::Rect VMConfBaseVideoView::getVideoRectFromViewFrame(const ui::Rect& frame) c
 void VMConfBaseVideoView::setUserID(uint32_t userId)
 {
     m_userID = userId;
+    // Assistive technology calls a tile that shows someone a video and reads
+    // the name of the one it shows.
+    setAccessibilityRoleDescription(userId ? "video" : "");
+    auto* users = VMUserHelper::sharedHelper();
+    IQorUser* user = users && userId ? users->getQorUserById(userId) : nullptr;
+    setAccessibilityDescription(user ? user->GetScreenName().str() : "");
     if (m_videoItem)
         m_videoItem->setUserID(userId);
     updateUI();

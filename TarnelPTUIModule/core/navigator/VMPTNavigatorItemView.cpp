@@ -8,6 +8,7 @@
 #include "ui/BezierPath.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
+#include "ui/TextDrawingAttributes.h"
 #include "ui/TextMeasurer.h"
 
 namespace {
@@ -23,6 +24,13 @@ constexpr double kCaptionBaseline = 11;
 ui::ColorRef rgb(double red, double green, double blue, double alpha = 1)
 {
     return ui::Color::colorWithDeviceRed(red / 255, green / 255, blue / 255, alpha);
+}
+
+// Text set in the font it was measured in, on the one line it was measured for.
+base::Dictionary oneLineIn(const ui::FontRef& font)
+{
+    return ui::TextDrawingAttributes { .font = font, .alignment = ui::TextAlignment::Natural, .centredVertically = false, .wraps = false }
+        .toDictionary();
 }
 
 ui::FontRef badgeFont()
@@ -103,10 +111,11 @@ void VMPTNavigatorItemView::drawBadge(double imageX, double imageWidth)
     const auto path = ui::BezierPath::bezierPathWithRoundedRect(badge, kBadgeRadius, kBadgeRadius);
     context.setFillColor(rgb(230, 78, 78));
     context.fillPath(*path);
+    context.setFillColor(ui::Color::whiteColor());
     context.drawText(text,
                      ui::Rect(x + (width - textSize.width) / 2, kBadgeY + (kBadgeHeight - textSize.height) / 2 - 2,
                               textSize.width, textSize.height),
-                     base::Dictionary { { "NSFont", base::Value(font) }, { "NSColor", base::Value(ui::Color::whiteColor()) } });
+                     oneLineIn(font));
     path->setLineWidth(1);
     context.setStrokeColor(rgb(43, 42, 61));
     context.strokePath(*path);
@@ -127,7 +136,10 @@ void VMPTNavigatorItemView::drawCaption()
     const ui::FontRef font = ui::Font::systemFontOfSize(isSmallCaptionEdition() ? 10 : 11);
     const ui::Size size = ui::TextMeasurer::shared()->sizeOfString(m_infoText, font);
     const double height = bounds().size.height;
-    ui::GraphicsContext::current()->drawText(
-        m_infoText, ui::Rect((bounds().size.width - size.width) / 2, height - kCaptionBaseline - size.height, size.width, size.height),
-        base::Dictionary { { "NSFont", base::Value(font) }, { "NSColor", base::Value(captionColor()) } });
+    ui::GraphicsContext& context = *ui::GraphicsContext::current();
+    context.setFillColor(captionColor());
+    context.drawText(m_infoText,
+                     ui::Rect((bounds().size.width - size.width) / 2, height - kCaptionBaseline - size.height, size.width,
+                              size.height),
+                     oneLineIn(font));
 }

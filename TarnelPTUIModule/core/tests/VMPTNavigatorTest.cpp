@@ -22,6 +22,8 @@
 #include "sim/SimMessenger.h"
 #include "core/tests/PTRootTestSupport.h"
 #include "ui/GraphicsContext.h"
+#include "ui/TextDrawingAttributes.h"
+#include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 
 namespace ptui::test {
@@ -207,7 +209,28 @@ TEST_F(VMPTNavigatorTest, TheSelectedCaptionColourFollowsTheEdition)
         const auto drawing = drawingOf(*item(NavItem::kHome));
         const auto* caption = find(drawing, ui::DrawOperation::Kind::DrawText);
         ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(rgb(caption->attributes["NSColor"].objectAs<ui::Color>()), c.selected);
+        EXPECT_EQ(rgb(caption->color), c.selected);
+    }
+}
+
+// The caption is set in the font it was measured in, on one line and whole
+// inside its item, at the item's default size and after the navigator grows.
+TEST_F(VMPTNavigatorTest, TheCaptionFitsOnOneLineInsideItsItemAtEverySize)
+{
+    for (const double grow : { 0.0, 120.0 }) {
+        SCOPED_TRACE(grow);
+        auto home = item(NavItem::kHome);
+        home->setFrameSize(ui::Size(home->frame().size.width + grow, home->frame().size.height));
+        const auto drawing = drawingOf(*home);
+        const auto* caption = find(drawing, ui::DrawOperation::Kind::DrawText);
+        ASSERT_NE(caption, nullptr);
+        const auto style = ui::TextDrawingAttributes::fromDictionary(caption->attributes);
+        EXPECT_EQ(style.font->pointSize(), 11);
+        EXPECT_FALSE(style.wraps);
+        const auto needed = ui::TextMeasurer::shared()->sizeOfString(caption->text, style.font);
+        EXPECT_GE(caption->rect.size.width, needed.width);
+        EXPECT_GE(caption->rect.minX(), 0);
+        EXPECT_LE(caption->rect.maxX(), home->bounds().size.width);
     }
 }
 

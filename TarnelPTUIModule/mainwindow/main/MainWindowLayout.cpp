@@ -83,7 +83,14 @@ VPMeetingListMainController::Outlets mwBuildListArea(MainWindowOutlets& o, const
     auto scroll = VMPlacedSubview(ui::ScrollView::create(), listPage->bounds(), listPage, "meetingListScrollView");
     scroll->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     o.meetingListTable = VMNoneGridDrawingTableView::create(ui::Rect(0, 0, kMainWidth, height));
-    o.meetingListTable->addTableColumn(ui::TableColumn::create("meetingListColumn"));
+    // One column as wide as the list, following its width, under no header:
+    // each row is one meeting's card across the window.
+    auto column = ui::TableColumn::create("meetingListColumn");
+    column->setResizingMask(ui::TableColumnResizing::Autoresizing);
+    o.meetingListTable->setHeaderView(nullptr);
+    o.meetingListTable->addTableColumn(column);
+    o.meetingListTable->setColumnAutoresizingStyle(ui::TableViewColumnAutoresizingStyle::LastColumnOnly);
+    o.meetingListTable->sizeLastColumnToFit();
     o.meetingListTable->registerViewMaker(VPMainWindowController::kMeetingRowIdentifier, [] { return VPMeetingListItemView::create(); });
     o.meetingListTable->registerViewMaker(ui::kTableViewRowViewKey, [] { return VPMeetingListRowView::create(); });
     scroll->setDocumentView(o.meetingListTable);

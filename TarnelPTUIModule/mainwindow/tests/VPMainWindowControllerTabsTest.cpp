@@ -11,6 +11,8 @@
 #include "messaging/VMMessengerAdapter.h"
 #include "qorlib/QorSettings.h"
 #include "ui/SystemInfo.h"
+#include "ui/TableView.h"
+#include "ui/Window.h"
 #include "ui/TouchBarItem.h"
 
 namespace mainwindow::test {
@@ -167,6 +169,23 @@ TEST_F(VPMainWindowControllerTabsTest, TheTouchBarMirrorsTheButtons)
     EXPECT_EQ(outlets().settingButton->title(), "Settings") << "the window's button keeps its own look";
     auto join = std::dynamic_pointer_cast<ui::Button>(bar->itemForIdentifier(ids[2])->view());
     EXPECT_EQ(join->image(), outlets().joinMeetingButton->normalImage());
+}
+
+// The meeting list has one column as wide as the list and no header, at the
+// list's first width (the window's) and after the list is made wider: each
+// meeting's card runs across the list.
+TEST_F(VPMainWindowControllerTabsTest, TheMeetingListsOneColumnSpansTheListAtEveryListWidth)
+{
+    open();
+    ui::TableView& table = *outlets().meetingListTable;
+    EXPECT_NEAR(table.bounds().size.width, outlets().window->contentView()->bounds().size.width, 20);
+    for (const double grow : { 0.0, 200.0 }) {
+        SCOPED_TRACE(grow);
+        table.setFrameSize(ui::Size(table.frame().size.width + grow, table.frame().size.height));
+        EXPECT_EQ(table.headerView(), nullptr);
+        ASSERT_EQ(table.numberOfColumns(), 1);
+        EXPECT_NEAR(table.rectOfColumn(0).size.width, table.bounds().size.width, 1);
+    }
 }
 
 } // namespace

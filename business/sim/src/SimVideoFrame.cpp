@@ -83,7 +83,8 @@ ui::ColorRef SimVideoFrame::colorOfUser(uint32_t userId)
 {
     // Hues a golden angle apart for consecutive ids; saturation and value fixed.
     const double hue = std::fmod(static_cast<double>(userId) * 0.6180339887, 1.0) * 6.0;
-    const double saturation = 0.55, value = 0.62;
+    // Dark enough that the white initials over them read (3:1 at least).
+    const double saturation = 0.55, value = 0.5;
     const double chroma = value * saturation;
     const double x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
     const double m = value - chroma;

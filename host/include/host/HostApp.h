@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -69,6 +70,10 @@ public:
     // the transcript says what failed).
     int run();
 
+    // Told the number of each step once its effects are drawn, when the
+    // step's pictures are taken (a test looks at the windows then).
+    void setOnStepDrawn(std::function<void(int step)> onStepDrawn) { m_onStepDrawn = std::move(onStepDrawn); }
+
     const Transcript& transcript() const { return m_transcript; }
     sim::SimBusinessLayer& business() { return *m_business; }
 
@@ -90,6 +95,7 @@ private:
     std::unique_ptr<sim::ModuleBringUp> m_bringUp;
     std::unique_ptr<NotificationTracer> m_tracer;
     std::unique_ptr<WindowTracer> m_windowTracer;
+    std::function<void(int step)> m_onStepDrawn;
     bool m_failed { false };
 };
 

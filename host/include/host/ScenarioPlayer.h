@@ -47,6 +47,8 @@ public:
     void raise(const ScenarioEvent& event);
     // Where the run's recordings go: file checks look under it.
     void setRecordingFolder(const std::filesystem::path& folder);
+    // Told each step's number once its effects are drawn.
+    void setOnStepDrawn(std::function<void(int step)> onStepDrawn) { m_onStepDrawn = std::move(onStepDrawn); }
     // Why the scenario failed; nothing while no step failed.
     const std::optional<std::string>& failure() const { return m_failure; }
 
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<UserActions> m_actions;
     std::unique_ptr<ScenarioChecks> m_checks;
     std::function<void()> m_onEnd;
+    std::function<void(int step)> m_onStepDrawn;
     std::optional<std::string> m_failure;
     bool m_ended { false };
     int m_stepNumber { 0 };

@@ -6,6 +6,7 @@
 #include "ui/Color.h"
 #include "ui/Event.h"
 #include "ui/Image.h"
+#include "ui/TextDrawingAttributes.h"
 #include "ui/TextMeasurer.h"
 
 namespace ui {
@@ -300,10 +301,18 @@ void SegmentedControl::drawRect(const Rect&)
         Rect place = rectForSegment(i);
         context->setFillColor(s.selected ? Color::selectedTextBackgroundColor() : Color::controlColor());
         context->fillRect(place);
+        context->setStrokeColor(Color::gridColor());
+        context->strokeRect(place);
         if (s.image)
             context->drawImage(s.image, place);
-        if (!s.label.empty())
-            context->drawText(s.label, place);
+        if (s.label.empty())
+            continue;
+        // The label in the control's text colour, centred in its segment on one line.
+        const TextDrawingAttributes text {
+            .font = nullptr, .alignment = TextAlignment::Center, .centredVertically = true, .wraps = false
+        };
+        context->setFillColor(Color::controlTextColor());
+        context->drawText(s.label, place, text.toDictionary());
     }
 }
 

@@ -420,7 +420,15 @@ void TextField::drawContent(GraphicsContext& context, const Rect& textRect)
     if (text.empty())
         return;
     TextDrawingAttributes attributes { .font = font(), .alignment = alignment(), .wraps = wraps() };
-    context.setFillColor(textColor());
+    // An attributed value is drawn in its own colour unless the field was
+    // given one, as the text system draws a string in the colours it carries.
+    auto colour = textColor();
+    if (!m_textColor && !stringValue().empty()) {
+        const auto value = attributedStringValue();
+        if (!value.runs().empty() && value.runs().front().attributes.foregroundColor)
+            colour = value.runs().front().attributes.foregroundColor;
+    }
+    context.setFillColor(colour);
     context.drawText(std::move(text), textRect, attributes.toDictionary());
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/Color.h"
+#include "ui/GraphicsContext.h"
+#include "ui/TextDrawingAttributes.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -102,6 +105,40 @@ TEST_F(SegmentedControlTest, ASegmentsAccessibilityLabelStandsApartFromItsToolTi
     control->setAccessibilityLabel("Year", 5);
     EXPECT_EQ(control->accessibilityLabelForSegment(5), "");
     EXPECT_EQ(log().count("no segment"), 2u);
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// Each label is drawn in the control's text colour, centred on one line in
+// its segment, not in the segment's own fill colour: at the control's first
+// size and after it is made wider.
+TEST_F(SegmentedControlTest, LabelsAreDrawnInTheTextColourCentredInTheirSegmentsAtEverySize)
+{
+    auto control = make(SegmentSwitchTracking::SelectOne);
+    control->setSelectedSegment(0);
+    for (const double width : { 300.0, 420.0 }) {
+        SCOPED_TRACE(width);
+        control->setFrameSize({ width, 24 });
+        GraphicsContext context;
+        control->displayInContext(context);
+        long segment = 0;
+        for (const auto& op : control->lastDrawing()) {
+            if (op.kind != DrawOperation::Kind::DrawText)
+                continue;
+            const auto style = TextDrawingAttributes::fromDictionary(op.attributes);
+            EXPECT_EQ(op.rect, control->rectForSegment(segment));
+            EXPECT_TRUE(op.color->isEqualToColor(*Color::controlTextColor())) << op.text;
+            EXPECT_EQ(style.alignment, TextAlignment::Center);
+            EXPECT_TRUE(style.centredVertically);
+            EXPECT_FALSE(style.wraps);
+            ++segment;
+        }
+        EXPECT_EQ(segment, 3);
+    }
 }
 
 } // namespace

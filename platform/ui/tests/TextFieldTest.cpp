@@ -4,6 +4,7 @@
 
 #include "base/NotificationCenter.h"
 #include "ui/Button.h"
+#include "ui/Color.h"
 #include "ui/SecureTextField.h"
 #include "ui/TextMeasurer.h"
 #include "ui/test/UITest.h"
@@ -246,6 +247,31 @@ TEST_F(TextFieldTest, PlaceholderShowsWhileEmpty)
     EXPECT_EQ(field->displayedString(), "Search");
     field->setStringValue("x");
     EXPECT_EQ(field->displayedString(), "x");
+}
+
+// A value given with its own colour is drawn in that colour while the field
+// has no text colour of its own; a text colour set on the field wins.
+TEST_F(TextFieldTest, AnAttributedValueIsDrawnInItsOwnColourUnlessTheFieldHasOne)
+{
+    TextAttributes white;
+    white.foregroundColor = Color::whiteColor();
+    field->setAttributedStringValue(AttributedString("On dark", white));
+    const auto drawnColour = [this] {
+        field->display();
+        for (const auto& op : field->lastDrawing())
+            if (op.kind == DrawOperation::Kind::DrawText)
+                return op.color;
+        return ColorRef {};
+    };
+    ASSERT_NE(drawnColour(), nullptr);
+    EXPECT_TRUE(drawnColour()->isEqualToColor(*Color::whiteColor()));
+
+    field->setTextColor(Color::redColor());
+    EXPECT_TRUE(drawnColour()->isEqualToColor(*Color::redColor()));
+
+    field->setTextColor(nullptr);
+    field->setStringValue("plain");
+    EXPECT_TRUE(drawnColour()->isEqualToColor(*Color::controlTextColor()));
 }
 
 } // namespace
