@@ -108,8 +108,7 @@ void VPHCWindowController::initSearchView()
     m_searchContainerView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
     m_searchField = ui::SearchField::create(ui::Rect(10, 9, width - 20, 22));
     m_searchField->setDelegate(self<VPHCWindowController>());
-    // A grey that still reads on the field's white (3:1 at least).
-    m_searchField->setTextColor(ui::Color::colorWithDeviceWhite(0.4, 1));
+    m_searchField->setTextColor(ui::Color::colorWithDeviceWhite(0.667, 1));
     m_searchField->setDrawsBackground(false);
     m_searchField->setPlaceholderString(VPBundleHelper::localizedString("Type to filter..."));
     m_searchField->setBezeled(true);

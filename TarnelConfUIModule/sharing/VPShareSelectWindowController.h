@@ -98,6 +98,8 @@ public:
     const ui::ButtonRef& videoShareCheckBox() const { return m_videoShareCheckBox; }
     const ui::ViewRef& checkBoxContainer() const { return m_checkBoxContainer; }
     const ui::TextFieldRef& disableVideoShareTextField() const { return m_disableVideoShareTextField; }
+    // The window's title drawn across its top (the window has no title bar).
+    const ui::TextFieldRef& titleLabel() const { return m_titleLabel; }
     const std::shared_ptr<VMSegmentedControl>& selectTypeButton() const { return m_selectTypeButton; }
 
 protected:
@@ -144,6 +146,7 @@ private:
     ui::ButtonRef m_videoShareCheckBox;
     ui::ViewRef m_checkBoxContainer;
     ui::TextFieldRef m_disableVideoShareTextField;
+    ui::TextFieldRef m_titleLabel;
     int m_supportCenterShareType { 0 };
     std::vector<base::BlockOperationRef> m_captureBlockArray;
     bool m_shareAdvacedType { false };

@@ -116,8 +116,7 @@ void VPCCOptionViewController::createAssignContent()
     m_ccOpenParticipants = makeButton("Open Manage Participants", ui::Rect(20, 12, 180, 24), &C::onCCOpenParticipantsClick,
                                       "onCCOpenParticipantsClick:");
     m_ccOpenParticipants->setTitleColor(ui::Color::whiteColor());
-    // Blues deep enough for the white title to read (3:1 at least).
-    m_ccOpenParticipants->setGradient(optionsEditionGradient(optionsCalibrated(0.10, 0.45, 0.85), optionsCalibrated(0.10, 0.40, 0.85)));
+    m_ccOpenParticipants->setGradient(optionsEditionGradient(optionsCalibrated(0.176, 0.608, 1.0), optionsCalibrated(0.176, 0.549, 1.0)));
     m_ccOpenParticipants->setHighlightGradient(
         optionsEditionGradient(optionsCalibrated(0.137, 0.441, 0.927), optionsCalibrated(0.13, 0.378, 0.928)));
     m_ccTypeByHost = makeButton("I will type", ui::Rect(208, 12, 122, 24), &C::onTypeByHostClick, "onTypeByHostClick:");

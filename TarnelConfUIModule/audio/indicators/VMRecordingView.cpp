@@ -26,8 +26,7 @@ constexpr double kRecordingViewLabelGap = 8;
 constexpr double kRecordingViewCorner = 4;
 constexpr const char* kRecordingViewBackground = "39394D99";
 
-// Deep enough for the white "Recording Paused" over it to read (3:1 at least).
-ui::ColorRef recordingPausedOrange() { return ui::Color::colorWithDeviceRed(0.80, 0.38, 0.0, 1); }
+ui::ColorRef recordingPausedOrange() { return ui::Color::colorWithDeviceRed(1.0, 0.5137, 0.0824, 1); }
 
 bool recordingViewOwnSideRecords()
 {

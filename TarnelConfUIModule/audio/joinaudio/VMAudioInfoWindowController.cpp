@@ -130,8 +130,7 @@ void VMAudioInfoWindowController::setColors()
     m_computerAudioButton->setPressBackgoundColor(audioWindowColor(26, 100, 56));
     m_computerAudioButton->setDisableBackgroundColor(ui::Color::grayColor());
     m_computerAudioButton->setButtonStyle(2);
-    // A link blue that reads on the window's light grey (3:1 at least).
-    m_testComputerAudioButton->setNormalTitleColor(ui::Color::colorWithCalibratedRed(0.08, 0.42, 0.85, 1));
+    m_testComputerAudioButton->setNormalTitleColor(ui::Color::colorWithCalibratedRed(0.28, 0.60, 1.0, 1));
     m_testComputerAudioButton->setPressTitleColor(ui::Color::colorWithCalibratedRed(0.28, 0.60, 0.737, 1));
     styleAlreadyJoinedByPhoneButton();
 }

@@ -49,8 +49,7 @@ AudioJoinButtonStyle audioJoinButtonStyle(int32_t audioType)
         return { VPBundleHelper::localizedString(kwm ? "Leave Audio Conference" : "Leave Computer Audio"), audioWindowColor(220, 0, 5),
                  audioWindowColor(130, 0, 2), true };
     return { VPBundleHelper::localizedString(kwm ? "Join Audio Conference via Mic & Speaker" : "LN_Join_With_Computer_Audio_38961"),
-             // A green dark enough for its white title to read (3:1 at least).
-             audioWindowColor(36, 140, 62), audioWindowColor(28, 112, 48), true };
+             ui::Color::colorWithCalibratedRed(0.324, 0.840, 0.410, 1), audioWindowColor(77, 199, 97), true };
 }
 
 // Its natural width, narrower than the reference view, at least the

@@ -56,8 +56,7 @@ void rowRemoveLook(VMButton& button)
     button.setButtonStyle(VMButton::kStyleRounded);
     button.setCornerRadius(3);
     const double alpha = VMProductBuildMgr::isBuildForVelaUs() ? 1 : 0.95;
-    // A blue dark enough to read on the white button (3:1 at least).
-    button.setNormalTitleColor(rowDeviceRGB(38, 110, 196, alpha));
+    button.setNormalTitleColor(rowDeviceRGB(100, 160, 225, alpha));
     button.setBackgroundColor(ui::Color::whiteColor());
     button.setPressBackgoundColor(rowDeviceRGB(60, 108, 168));
     button.setBorderColor(ui::Color::colorWithSRGBRed(91 / 255.0, 153 / 255.0, 218 / 255.0, 1));

@@ -37,8 +37,6 @@ HelpPopoverState* helpState()
 }
 
 ui::ColorRef frameColor(double r, double g, double b) { return ui::Color::colorWithDeviceRed(r / 255, g / 255, b / 255, 1); }
-// The chosen item's green: deep enough for its white title to read (3:1 at least).
-ui::ColorRef chosenGreen() { return frameColor(50, 130, 0); }
 
 ui::Rect grownRect(const ui::Rect& rect, double by)
 {
@@ -182,11 +180,11 @@ void VPShareSelectView::drawRect(const ui::Rect&)
                        kFrameHeight);
     auto path = ui::BezierPath::bezierPathWithRoundedRect(box, 4, 4);
     if (m_selected) {
-        context->setFillColor(chosenGreen());
+        context->setFillColor(frameColor(75, 175, 10));
         context->fillPath(*path);
     } else if (hovered()) {
         path->setLineWidth(2);
-        context->setStrokeColor(chosenGreen());
+        context->setStrokeColor(frameColor(75, 175, 10));
         context->strokePath(*path);
     } else {
         context->setFillColor(ui::Color::clearColor());

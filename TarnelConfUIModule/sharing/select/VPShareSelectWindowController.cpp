@@ -126,8 +126,11 @@ void VPShareSelectWindowController::updateTitle()
         key = "Select a desktop to share";
     else if (m_supportCenterShareType == shareselect::kSupportApplication)
         key = "Select an application to share";
+    const std::string title = VPBundleHelper::localizedString(key);
     if (auto window = shareSelectWindow())
-        window->setTitle(VPBundleHelper::localizedString(key));
+        window->setTitle(title);
+    if (m_titleLabel)
+        m_titleLabel->setStringValue(title);
 }
 
 void VPShareSelectWindowController::updateOKButtonTitle()

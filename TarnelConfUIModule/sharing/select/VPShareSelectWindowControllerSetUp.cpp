@@ -51,12 +51,12 @@ void VPShareSelectWindowController::buildContent(VMShareSelectWindow& window)
     content->setWantsLayer(true);
     content->layer()->backgroundColor = ui::Color::whiteColor();
     content->layer()->cornerRadius = 6;
-    auto title = ui::TextField::labelWithString(
+    m_titleLabel = ui::TextField::labelWithString(
         VPBundleHelper::localizedString("Select a window or an application that you want to share"));
-    title->setFrame(kTitleFrame);
-    title->setAlignment(ui::TextAlignment::Center);
-    title->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
-    content->addSubview(title);
+    m_titleLabel->setFrame(kTitleFrame);
+    m_titleLabel->setAlignment(ui::TextAlignment::Center);
+    m_titleLabel->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
+    content->addSubview(m_titleLabel);
     auto widges = VMWindowWidges::create(kWidgesOrigin);
     window.setWidges(widges);
     content->addSubview(widges);

@@ -188,6 +188,7 @@ TEST_F(VPShareSelectWindowControllerTest, ADesktopRequestOnTwoScreensOffersTheSc
     ASSERT_TRUE(select && select->isWindowVisible());
     EXPECT_EQ(types(), (std::vector<int32_t> { 2, 2 }));
     EXPECT_EQ(select->shareSelectWindow()->title(), VPBundleHelper::localizedString("Select a desktop to share"));
+    EXPECT_EQ(select->titleLabel()->stringValue(), select->shareSelectWindow()->title());
     EXPECT_EQ(select->screenShareButton()->title(), VPBundleHelper::localizedString("Confirm"));
     EXPECT_TRUE(select->checkBoxContainer()->isHidden());
     choose(1);

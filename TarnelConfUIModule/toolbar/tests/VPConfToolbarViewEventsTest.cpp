@@ -52,7 +52,7 @@ TEST_F(VPConfToolbarViewEventsTest, TheLeaveButtonsOuterEdgesTakeNoClick)
 
 TEST_F(VPConfToolbarViewEventsTest, UnreadChatBehindMoreMakesMoreFlashWithChat)
 {
-    const auto orange = ui::Color::colorWithDeviceRed(210 / 255.0, 90 / 255.0, 0, 1);
+    const auto orange = ui::Color::colorWithDeviceRed(1, 110 / 255.0, 0, 1);
     auto chat = button(kChat);
     auto more = showButton(kMore, ui::Rect(1200, 0, 78, 40));
     chat->setHidden(true);
@@ -82,7 +82,7 @@ TEST_F(VPConfToolbarViewEventsTest, MoreStaysOrangeUntilTheChatIsRead)
     toolbar->setButtonState(bitOf(kChat) | bitOf(kMore));
     ui->chat->unreadCount = 2;
     toolbar->updateMoreButtonBackground();
-    EXPECT_TRUE(toolbarSameColour(more->backgroundColor(), ui::Color::colorWithDeviceRed(210 / 255.0, 90 / 255.0, 0, 1)));
+    EXPECT_TRUE(toolbarSameColour(more->backgroundColor(), ui::Color::colorWithDeviceRed(1, 110 / 255.0, 0, 1)));
     ui->chat->unreadCount = 0;
     toolbar->updateMoreButtonBackground();
     EXPECT_FALSE(more->backgroundColor());

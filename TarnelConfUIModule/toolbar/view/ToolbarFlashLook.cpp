@@ -18,8 +18,7 @@ ui::ColorRef toolbarHighlight() { return ui::Color::colorWithCalibratedWhite(1.0
 // The five colours of the flash look, or of the normal look.
 void applyToolbarFlashColours(VMButton& button, bool flash)
 {
-    // An orange deep enough for the white title on it to read (3:1 at least).
-    button.setBackgroundColor(flash ? flashColour(210, 90, 0, true) : nullptr);
+    button.setBackgroundColor(flash ? flashColour(255, 110, 0, true) : nullptr);
     button.setHoverBackgroundColor(flash ? flashColour(255, 131, 38, true) : toolbarHighlight());
     button.setPressBackgoundColor(flash ? flashColour(255, 131, 38, true) : toolbarHighlight());
     button.setNormalTitleColor(flash ? ui::Color::whiteColor() : flashColour(220, 220, 220, false));

@@ -202,9 +202,8 @@ void VPLoginWindowController::layOutSignUpLine()
         if (button->title().empty())
             continue;
         button->setNormalImage(nullptr);
-        // A grey that still reads on the window's light grey (3:1 at least).
-        button->setNormalTitleColor(signin_helpers::grey(110));
-        button->setPressTitleColor(signin_helpers::grey(80));
+        button->setNormalTitleColor(signin_helpers::grey(165));
+        button->setPressTitleColor(signin_helpers::grey(140));
         const ui::Rect frame = button->frame();
         button->setFrame(ui::Rect(frame.origin.x, frame.origin.y, button->getTitleStringWidth() + 4, 20));
     }
