@@ -18,6 +18,7 @@
 #include "business/ConfUIRecords.h"
 #include "core/MeetingManagers.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "participants/VPHCWindowController.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
@@ -57,6 +58,26 @@ public:
     }
     // Speech and its log are not what is measured.
     void forgetSpeech() { VMSpeecher::clearSpokenStrings(); }
+    // The participants panel opened in its own floating window (docking it
+    // beside the video is not built yet), filtered by `search` when that is
+    // not empty.
+    bool openParticipants(const std::string& search)
+    {
+        layer().confApp().options().popupParticipantWindow = true;
+        auto main = managers::mainUIMgr();
+        auto panel = managers::plistMgr();
+        if (!main || !panel)
+            return false;
+        main->openParticipantPanel();
+        advance(1.0);
+        if (!search.empty()) {
+            if (auto field = panel->searchField())
+                field->setStringValue(search);
+            panel->onSearch();
+        }
+        advance(1.0);
+        return panel->isPlistViewShowing();
+    }
 
 private:
     BenchModule m_module;
@@ -70,11 +91,11 @@ void reportPer(benchmark::State& state, const char* name, double total, double p
 
 // One participant joins and leaves the running meeting, each told through
 // the sink as the conference module tells it, and the run loop takes one
-// turn. The delayed work it leaves (and the idle meeting's own) runs after
-// each round, outside the timing; its calls and time are reported apart.
-void BM_MeetingOneJoinAndLeave(benchmark::State& state)
+// turn. The delayed work it leaves (the debounced refresh of every user's
+// data among it, and the idle meeting's own) runs after each round, outside
+// the timing; its calls and time are reported apart.
+void measureJoinAndLeave(benchmark::State& state, ScaleMeeting& meeting)
 {
-    ScaleMeeting meeting(static_cast<uint32_t>(state.range(0)));
     uint64_t rounds = 0, calls = 0, delayedCalls = 0;
     std::chrono::steady_clock::duration delayedTime {};
     for (auto _ : state) {
@@ -100,7 +121,31 @@ void BM_MeetingOneJoinAndLeave(benchmark::State& state)
               static_cast<double>(rounds));
     state.counters["speaker_view"] = meeting.inSpeakerView() ? 1 : 0;
 }
+
+void BM_MeetingOneJoinAndLeave(benchmark::State& state)
+{
+    ScaleMeeting meeting(static_cast<uint32_t>(state.range(0)));
+    measureJoinAndLeave(state, meeting);
+}
 BENCHMARK(BM_MeetingOneJoinAndLeave)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same with the participants panel open, without and with a search text
+// (second argument 1: "er", which the newcomer's name and some others hold).
+void BM_MeetingOneJoinAndLeaveParticipantsOpen(benchmark::State& state)
+{
+    ScaleMeeting meeting(static_cast<uint32_t>(state.range(0)));
+    if (!meeting.openParticipants(state.range(1) != 0 ? "er" : "")) {
+        state.SkipWithError("the participants panel did not open");
+        return;
+    }
+    measureJoinAndLeave(state, meeting);
+    auto panel = managers::plistMgr();
+    state.counters["listed"] = panel ? static_cast<double>(panel->usersArray().size()) : 0;
+    state.counters["shown"] = panel ? static_cast<double>(panel->displayUserArray().size()) : 0;
+}
+BENCHMARK(BM_MeetingOneJoinAndLeaveParticipantsOpen)
+    ->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond);
 
 // The whole meeting joins at once, as the conference module tells it when the
 // local user enters a running meeting: one roster event with a join record

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "SimulatedMeeting.h"
 #include "base/Clock.h"
 #include "base/RunLoop.h"
 #include "confui/test/MainUIMgrStandIn.h"
@@ -23,6 +24,9 @@ namespace {
 void BM_MouseMovesThroughTheRouting(benchmark::State& state)
 {
     base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
+    // The toolbar lives in a meeting: it asks the meeting's sink as it is
+    // made and as it goes.
+    SimulatedMeeting meeting;
     // The meeting window manager hands out the toolbar controller measured.
     auto uiMgr = confui::test::UIMgrStandIn::install();
     auto main = confui::test::MainUIMgrStandIn::create();

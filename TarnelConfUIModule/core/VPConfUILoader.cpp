@@ -68,6 +68,13 @@ void VPConfUILoader::initUILoader()
 
 void VPConfUILoader::uninitUILoader() { sharedLoader().reset(); }
 
+void VPConfUILoader::releaseMeetingUI()
+{
+    if (auto manager = managers::uiMgr())
+        manager->cleanUp();
+    VPConfUIMgr::uninitUIMgr();
+}
+
 VPConfUILoader* VPConfUILoader::sharedInstance() { return sharedLoader().get(); }
 
 void VPConfUILoader::setSharedInstance(std::shared_ptr<VPConfUILoader> loader) { sharedLoader() = std::move(loader); }
@@ -133,9 +140,7 @@ void VPConfUILoader::cleanUp()
         controller->cleanUp();
     if (auto controller = std::exchange(m_joinMeetingController, nullptr))
         controller->cleanUp();
-    if (auto manager = managers::uiMgr())
-        manager->cleanUp();
-    VPConfUIMgr::uninitUIMgr();
+    releaseMeetingUI();
     notifyPTConfLeavingReason();
     m_meetingId = std::nullopt;
 }

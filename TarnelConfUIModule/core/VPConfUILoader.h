@@ -34,6 +34,8 @@ public:
     static void initUILoader();
     // Releases the shared instance.
     static void uninitUILoader();
+    // The meeting's UI manager cleaned up and released, when there is one.
+    static void releaseMeetingUI();
     // Null before initUILoader and after uninitUILoader.
     static VPConfUILoader* sharedInstance();
     // Puts `loader` in the shared instance's place (null drops it), so that

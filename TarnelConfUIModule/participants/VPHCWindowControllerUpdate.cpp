@@ -7,6 +7,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterTally.h"
 #include "core/VMTimer.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -75,12 +76,13 @@ void VPHCWindowController::updateTitle()
         m_window->setTitle(VPBundleHelper::localizedString("Participants"));
         return;
     }
-    int32_t host = 0, coHost = 0, waiting = 0, tempTalk = 0;
+    // The meeting's kept tally, as the toolbar counts: a join or a leave
+    // does not walk the roster again.
     auto* users = VMUserHelper::sharedHelper();
-    int64_t count = users ? users->getAllUserCount(&host, &coHost, &waiting, &tempTalk) : 0;
-    count -= tempTalk;
+    const RosterTally::Counts counts = users ? RosterTally::ofMeeting() : RosterTally::Counts {};
+    int64_t count = counts.total - counts.tempTalk;
     if (!(users && users->amIHostCoHost()))
-        count -= waiting;
+        count -= counts.waiting;
     const char* text = isPlistBreakoutSession() ? "Breakout Room Participants" : "Participants";
     m_window->setTitle(plistTitleWithCount(VPBundleHelper::localizedString(text), count));
 }
@@ -95,9 +97,9 @@ void VPHCWindowController::updateTabBar()
     if (!shown)
         return;
     auto* users = VMUserHelper::sharedHelper();
-    int32_t host = 0, coHost = 0, waiting = 0, tempTalk = 0;
-    const int64_t total = users ? users->getAllUserCount(&host, &coHost, &waiting, &tempTalk) : 0;
-    m_tabBar->setTitle(plistTitleWithCount(VPBundleHelper::localizedString("Panelists"), total - waiting - tempTalk), kPanelistsTab);
+    const RosterTally::Counts counts = users ? RosterTally::ofMeeting() : RosterTally::Counts {};
+    m_tabBar->setTitle(plistTitleWithCount(VPBundleHelper::localizedString("Panelists"), counts.total - counts.waiting - counts.tempTalk),
+                       kPanelistsTab);
     m_tabBar->setTitle(plistTitleWithCount(VPBundleHelper::localizedString("Attendees"), conf ? conf->getViewOnlyUserCount() : 0),
                        kAttendeesTab);
     const struct {

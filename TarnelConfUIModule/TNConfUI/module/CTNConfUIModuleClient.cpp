@@ -13,8 +13,13 @@ constexpr const char* kConfMgrClass = "velaus.class.IQorConfMgrAPI";
 
 CTNConfUIModuleClient::~CTNConfUIModuleClient()
 {
-    if (g_pConfUI == static_cast<CTNConfUI*>(this))
-        VPConfUILoader::uninitUILoader();
+    if (g_pConfUI != static_cast<CTNConfUI*>(this))
+        return;
+    // A meeting still up when the module ends (no leave came first) takes its
+    // UI down now: its managers ask the sink on their way out, which is gone
+    // once this client is.
+    VPConfUILoader::releaseMeetingUI();
+    VPConfUILoader::uninitUILoader();
 }
 
 int CTNConfUIModuleClient::OnMessage(const char* name, void*, const Qor::QorMQ_Msg* message)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TNConfUI/module/CTNConfUIModuleClient.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUILoader.h"
 
 namespace confui::test {
@@ -32,6 +33,21 @@ TEST_F(MeetingTestTest, BringingTheModuleDownLeavesNoModuleGlobalSet)
     EXPECT_EQ(confApp().confUISink(), nullptr);
     EXPECT_EQ(client(), nullptr);
     EXPECT_EQ(QorMQ_GetService(), nullptr);
+    EXPECT_FALSE(log().contains("Assert failed"));
+}
+
+// A meeting the module ends without a leave goes with the module, while its
+// managers can still reach the sink they ask on their way out.
+TEST_F(MeetingTestTest, BringingTheModuleDownInAMeetingTakesTheMeetingUIWithIt)
+{
+    ASSERT_TRUE(layer().raiseConfStatus(8, 0));
+    advance(1.0);
+    ASSERT_NE(managers::uiMgr(), nullptr);
+
+    bringUp().shutDown();
+
+    EXPECT_EQ(managers::uiMgr(), nullptr);
+    EXPECT_EQ(g_pConfUI, nullptr);
     EXPECT_FALSE(log().contains("Assert failed"));
 }
 

@@ -9,6 +9,8 @@
 #include "business/ConfUIRecords.h"
 #include "confui/test/MeetingTest.h"
 #include "core/MeetingManagers.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "participants/VPHCWindowController.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimUser.h"
@@ -104,6 +106,20 @@ protected:
         return reads;
     }
 
+    // The participants panel opened in its own floating window (docking it
+    // beside the video is not built yet).
+    void openParticipants()
+    {
+        confApp().options().popupParticipantWindow = true;
+        auto main = managers::mainUIMgr();
+        ASSERT_NE(main, nullptr);
+        main->openParticipantPanel();
+        advance(1.0);
+        auto panel = managers::plistMgr();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isPlistViewShowing());
+    }
+
     void joinAndLeave()
     {
         const uint32_t userId = nextUserId();
@@ -151,6 +167,26 @@ TEST_F(MeetingScaleTest, OneJoinAndLeaveDoesNotGrowWithTheMeeting)
     const uint64_t large = callsForAJoinAndALeave();
     EXPECT_GT(small, 0u);
     EXPECT_LE(large, 2 * small) << "business calls: " << small << " at 10 people, " << large << " at 1,000";
+}
+
+// The participants panel follows a join and a leave from the roster's own
+// records: its title, counts, lists and table rows cost the same at any size.
+TEST_F(MeetingScaleTest, OneJoinAndLeaveWithTheParticipantsPanelOpenDoesNotGrowWithTheMeetingWhenFloating)
+{
+    openParticipants();
+    if (HasFatalFailure())
+        return;
+    const uint64_t small = callsForAJoinAndALeave();
+    growTo(kScaleTestLarge);
+    const uint64_t large = callsForAJoinAndALeave();
+    RecordProperty("calls_at_10", static_cast<int>(small));
+    RecordProperty("calls_at_1000", static_cast<int>(large));
+    EXPECT_GT(small, 0u);
+    EXPECT_LE(large, 2 * small) << "business calls: " << small << " at 10 people, " << large << " at 1,000";
+    auto panel = managers::plistMgr();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->usersArray().size(), kScaleTestLarge);
+    EXPECT_EQ(panel->displayUserArray().size(), kScaleTestLarge);
 }
 
 } // namespace

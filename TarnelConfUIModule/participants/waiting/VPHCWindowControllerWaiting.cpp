@@ -9,6 +9,7 @@
 #include "business/IQorUser.h"
 #include "core/FillPlaceholders.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterTally.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMSilentModeHelper.h"
@@ -32,10 +33,8 @@ std::string waitingCountText(size_t waiting, bool waitingOnEntry)
 
 std::string inMeetingCountText()
 {
-    auto* users = VMUserHelper::sharedHelper();
-    int32_t host = 0, coHost = 0, waiting = 0, tempTalk = 0;
-    const int64_t total = users ? users->getAllUserCount(&host, &coHost, &waiting, &tempTalk) : 0;
-    const int64_t inMeeting = total - waiting - tempTalk;
+    const RosterTally::Counts counts = VMUserHelper::sharedHelper() ? RosterTally::ofMeeting() : RosterTally::Counts {};
+    const int64_t inMeeting = counts.total - counts.waiting - counts.tempTalk;
     if (inMeeting < 2)
         return VPBundleHelper::localizedString("1 participant in the meeting");
     return fillPlaceholders(VPBundleHelper::localizedString("%d participants in the meeting"), { std::to_string(inMeeting) });

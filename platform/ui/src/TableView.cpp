@@ -178,6 +178,11 @@ void TableView::relayout()
     }
     m_needsRelayout = false;
     recomputeRowGeometry();
+    placeRowsInGeometry();
+}
+
+void TableView::placeRowsInGeometry()
+{
     resizeToFitRows();
     for (auto& [row, entry] : m_rows)
         placeRow(entry, row);
@@ -185,15 +190,43 @@ void TableView::relayout()
     tile();
 }
 
+// An insert or a removal outside a group of updates asks the height of the
+// rows it adds only: the others keep theirs and move by what changed.
 void TableView::insertRowsAtIndexes(const IndexSet& rows, uint32_t)
 {
+    const bool inPlace = isGeometryCurrent();
     for (long row : rows) {
         if (row > m_numberOfRows)
             break;
         shiftRows(row, 1);
         ++m_numberOfRows;
+        if (inPlace)
+            insertRowGeometry(row);
     }
-    relayout();
+    inPlace ? placeRowsInGeometry() : relayout();
+}
+
+bool TableView::isGeometryCurrent() const
+{
+    return !isUpdating() && !m_needsRelayout && m_rowTops.size() == static_cast<size_t>(m_numberOfRows) + 1;
+}
+
+void TableView::insertRowGeometry(long row)
+{
+    const auto place = static_cast<size_t>(row);
+    const double height = heightOfRowFromDelegate(row) + m_intercellSpacing.height;
+    m_rowTops.insert(m_rowTops.begin() + static_cast<long>(place) + 1, m_rowTops[place] + height);
+    for (size_t next = place + 2; next < m_rowTops.size(); ++next)
+        m_rowTops[next] += height;
+}
+
+void TableView::removeRowGeometry(long row)
+{
+    const auto place = static_cast<size_t>(row);
+    const double height = m_rowTops[place + 1] - m_rowTops[place];
+    m_rowTops.erase(m_rowTops.begin() + static_cast<long>(place) + 1);
+    for (size_t next = place + 1; next < m_rowTops.size(); ++next)
+        m_rowTops[next] -= height;
 }
 
 void TableView::removeRowsAtIndexes(const IndexSet& rows, uint32_t)
@@ -201,6 +234,7 @@ void TableView::removeRowsAtIndexes(const IndexSet& rows, uint32_t)
     if (rows.contains(m_editing.row))
         abortEditing();
     size_t selectedBefore = m_selection.count();
+    const bool inPlace = isGeometryCurrent();
     for (auto it = std::make_reverse_iterator(rows.end()); it != std::make_reverse_iterator(rows.begin()); ++it) {
         long row = *it;
         if (row >= m_numberOfRows)
@@ -208,8 +242,10 @@ void TableView::removeRowsAtIndexes(const IndexSet& rows, uint32_t)
         recycleRow(row);
         shiftRows(row + 1, -1);
         --m_numberOfRows;
+        if (inPlace)
+            removeRowGeometry(row);
     }
-    relayout();
+    inPlace ? placeRowsInGeometry() : relayout();
     // Selected rows that move keep their selection; only losing one is a change.
     if (m_selection.count() != selectedBefore)
         selectionDidChange();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ui/Event.h"
 #include "ui/Menu.h"
 #include "ui/ScrollView.h"
@@ -38,6 +40,10 @@ public:
     bool isGroupRow(TableView&, long row) override { return row == groupRow; }
     long groupRow { -1 };
     std::vector<long> rowsWithoutColumn; // views asked for no column
+    // Rows of 50 (the others the table's height), and how often a height was asked.
+    std::set<long> tallRows;
+    int heightsAsked { 0 };
+    double heightOfRow(TableView&, long row) override { return ++heightsAsked, tallRows.contains(row) ? 50 : -1; }
 
     // Row views: plain ones from the table unless they come from the pool.
     bool pooledRowViews { false };
@@ -291,6 +297,35 @@ TEST_F(TableViewTest, RemovingRowsWithFadeUpdatesTheCountAndSelectionAtOnce)
     EXPECT_EQ(table->selectedRow(), 3);
     table->removeRowsAtIndexes({ 3 }, TableViewAnimation::Fade);
     EXPECT_EQ(table->numberOfSelectedRows(), 0);
+}
+
+// Inserting or removing a row asks the height of the new row only; the rows
+// after it move by its height, as a full relayout would place them.
+TEST_F(TableViewTest, InsertingOrRemovingARowAsksOnlyTheNewRowsHeight)
+{
+    source->tallRows = { 3, 7 };
+    auto table = makeScrolledTable(1000);
+    table->setIntercellSpacing({ 0, 2 });
+    source->heightsAsked = 0;
+    source->count = 1001;
+    source->tallRows = { 3, 4, 8 };
+    table->insertRowsAtIndexes({ 4 }, TableViewAnimation::SlideDown);
+    EXPECT_EQ(source->heightsAsked, 1) << "the inserted row only";
+    EXPECT_EQ(table->rectOfRow(4), Rect(0, 4 * 32 + 20, 200, 52));
+    EXPECT_EQ(table->rectOfRow(8), Rect(0, 6 * 32 + 2 * 52, 200, 52));
+    EXPECT_EQ(table->frame().size.height, 998 * 32 + 3 * 52);
+
+    source->heightsAsked = 0;
+    source->count = 1000;
+    source->tallRows = { 3, 7 };
+    table->removeRowsAtIndexes({ 4 }, TableViewAnimation::Fade);
+    EXPECT_EQ(source->heightsAsked, 0);
+    const Rect afterRemoval = table->rectOfRow(999);
+    const double heightAfterRemoval = table->frame().size.height;
+    table->reloadData();
+    EXPECT_EQ(table->rectOfRow(999), afterRemoval) << "as a full relayout places it";
+    EXPECT_EQ(table->frame().size.height, heightAfterRemoval);
+    EXPECT_EQ(heightAfterRemoval, 998 * 32 + 2 * 52);
 }
 
 TEST_F(TableViewTest, UpdatesGroupLayoutUntilTheEnd)

@@ -300,6 +300,15 @@ private:
     bool isUpdating() const { return m_updateDepth > 0; }
     // Row geometry, frame and row views again (once the updates end).
     void relayout();
+    // The frame and the row views placed by the row geometry as it stands.
+    void placeRowsInGeometry();
+    // Whether the row geometry stands for the rows as they are (no group of
+    // updates pending).
+    bool isGeometryCurrent() const;
+    // The geometry of one row added at, or taken from, `row`; the rows after
+    // it move by its height.
+    void insertRowGeometry(long row);
+    void removeRowGeometry(long row);
     RowEntry& makeRow(long row);
     void fillCell(RowEntry& entry, long column, long row);
     void recycleCell(ViewRef cell);
