@@ -60,13 +60,6 @@ struct MoreRecord final : VMRecordMgr {
     std::vector<std::string> asked;
 };
 
-// Computer audio without call-me or dial-in; computer sound shared.
-struct MoreAudio final : VMAudioMgr {
-    bool isSupportCallMe() const override { return false; }
-    bool isSupportDialIn() const override { return false; }
-    bool isAudioShareEnabled() const override { return true; }
-};
-
 // Captions that can show; notes what the menu asks of them.
 struct MoreCaptions final : VMClosedCaptionMgr {
     bool isNeedShowCCButton() const override { return showButton; }
@@ -92,8 +85,9 @@ QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liv
     return made;
 }
 
-// The sharer's meeting with the chat, breakout, recording and audio
-// managers of the test's own; the rest is the real meeting.
+// The sharer's meeting with the chat, breakout, recording and caption
+// managers of the test's own; the rest, the audio manager included, is the
+// real meeting (computer audio without call-me or dial-in).
 class VMFitToolbarMoreMenuTest : public FitToolbarTest {
 protected:
     void SetUp() override
@@ -104,7 +98,6 @@ protected:
         ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         ui->swap(&VPConfUIMgr::recordMgr, std::shared_ptr<VMRecordMgr>(record));
-        ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
         ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(captions));
         hub = managers::shareMgr();
         ASSERT_TRUE(hub);
@@ -160,7 +153,6 @@ protected:
     std::shared_ptr<MoreChat> chat { std::make_shared<MoreChat>() };
     std::shared_ptr<MoreBreakout> breakout { std::make_shared<MoreBreakout>() };
     std::shared_ptr<MoreRecord> record { std::make_shared<MoreRecord>() };
-    std::shared_ptr<MoreAudio> audio { std::make_shared<MoreAudio>() };
     std::shared_ptr<MoreCaptions> captions { std::make_shared<MoreCaptions>() };
 };
 
@@ -252,6 +244,7 @@ TEST_F(VMFitToolbarMoreMenuTest, TheVideoClipOptimisationKeepsTheSoundOn)
 {
     ownWindowMode();
     supportAnnotation(false);
+    share().answers().set(&IQorShareAPI::IsComputerAudioShareEnabled, true); // the computer's sound is shared
     ASSERT_EQ(entries(), (Entries { "Optimize for full-screen video clip" }));
     choose(MoreToolbar::kVideoClipItem);
     EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(true, true));
