@@ -4,12 +4,13 @@
 // does, the local user in a meeting of three, the meeting's UI made by the
 // loader with the real factories on stand-in UI managers, and made ready.
 // The audio manager, its join-audio window and audio test wizard, the alert
-// manager with its Mute All dialog, the participants panel and the sharing
-// hub are the real ones; the breakout manager, not built yet, answers as the
+// manager with its alerts and Mute All dialog, the participants panel and the
+// sharing hub are the real ones; the breakout manager, not built yet, answers as the
 // test sets it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,10 +25,12 @@
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
 #include "ReadyMeetingBringUp.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
+#include "core/MeetingManagers.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "sim/SimAudio.h"
@@ -48,19 +51,6 @@ constexpr uint32_t kUserEventAudioTypeChanged = 21;
 constexpr int32_t kBridgeAudioEvents = 2;
 // The conference asks the meeting to offer audio selection.
 constexpr uint32_t kConfStatusOfferAudio = 36;
-
-// The alert manager noting the alerts the audio manager asks for; the Mute
-// All dialog is its real one.
-struct AudioTestAlerts final : VPAlertManager {
-    AudioLog log;
-    void closeHostAskUnmuteAlert() override { log.push_back("closeHostAskUnmuteAlert"); }
-    void showAudioDeviceErrorAlert(const std::string& text) override { log.push_back("showAudioDeviceErrorAlert:" + text); }
-    void showSuggestTeleAlertWithString(const std::optional<std::string>& text) override
-    {
-        log.push_back("showSuggestTeleAlertWithString:" + text.value_or("nil"));
-    }
-    void closeAllowTemporaryTalkAlert() override { log.push_back("closeAllowTemporaryTalkAlert"); }
-};
 
 // The headset bridge: the mute state it is told.
 struct AudioTestHeadset final : VMExternalDeviceHelperProtocol {
@@ -103,13 +93,20 @@ class AudioMeetingTest : public MeetingTest {
 protected:
     static constexpr uint32_t kMyId = 16778240;
     static constexpr uint32_t kOtherId = kMyId + 1;
+    // The alert manager's types of the audio alerts: a device error, the
+    // host's leave to talk for a moment, and the host's request to unmute.
+    static constexpr int32_t kDeviceErrorAlert = 37;
+    static constexpr int32_t kAllowTemporaryTalkAlert = 41;
+    static constexpr int32_t kHostAskUnmuteAlert = 42;
 
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
+        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
         if (HasFatalFailure())
             return;
+        alerts = managers::alertManager();
+        ASSERT_TRUE(alerts);
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridgeData);
         setAudio(2, false);
@@ -117,6 +114,7 @@ protected:
     void TearDown() override
     {
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
+        alerts = nullptr;
         main = nullptr;
         ui = nullptr;
         MeetingTest::TearDown();
@@ -152,7 +150,22 @@ protected:
 
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
-    std::shared_ptr<AudioTestAlerts> alerts { std::shared_ptr<AudioTestAlerts>(new AudioTestAlerts()) };
+    // The alerts on screen, each as "<type>:<message>".
+    static AudioLog alertsShown()
+    {
+        AudioLog shown;
+        for (const auto& alert : alertsOnScreen())
+            shown.push_back(std::to_string(alert.type) + ":" + alert.message);
+        return shown;
+    }
+    // Whether an alert of that type is on screen.
+    static bool alertShows(int32_t type)
+    {
+        const auto shown = alertsOnScreen();
+        return std::any_of(shown.begin(), shown.end(), [type](const AlertOnScreen& alert) { return alert.type == type; });
+    }
+
+    std::shared_ptr<VPAlertManager> alerts;
     std::shared_ptr<AudioTestBreakout> breakout { std::make_shared<AudioTestBreakout>() };
     std::shared_ptr<AudioTestBridgeData> bridgeData { std::make_shared<AudioTestBridgeData>() };
 };

@@ -8,26 +8,11 @@
 #include <vector>
 
 #include "AudioMeetingTestSupport.h"
-#include "core/MeetingManagers.h"
-#include "dialogs/VPConfFullScreenTipWindowController.h"
-#include "toolbar/VPConfToolbarTipsMgr.h"
-#include "ui/Font.h"
-#include "ui/TextField.h"
+#include "CentredTipsOnScreen.h"
 
 namespace confui::test {
 
-// One centred tip: its text, font name and size.
-struct AudioShownTip {
-    std::string text;
-    std::string font;
-    double size { 0 };
-    bool operator==(const AudioShownTip&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const AudioShownTip& tip)
-{
-    return out << '"' << tip.text << "\" " << tip.font << ' ' << tip.size;
-}
+using AudioShownTip = CentredTip;
 
 class AudioTipsTest : public AudioMeetingTest {
 protected:
@@ -42,35 +27,10 @@ protected:
         AudioMeetingTest::TearDown();
     }
     // Every centred tip queued or on screen, oldest first.
-    std::vector<AudioShownTip> tips() const
-    {
-        std::vector<AudioShownTip> shown;
-        auto manager = managers::tipsMgr();
-        if (!manager)
-            return shown;
-        for (const auto& running : manager->runningTipWindowArray()) {
-            auto field = running->textField();
-            auto font = field ? field->font() : nullptr;
-            shown.push_back({ field ? field->stringValue() : "", font ? font->fontName() : "", font ? font->pointSize() : 0 });
-        }
-        for (const auto& queued : manager->newTipWindowArray())
-            shown.push_back({ queued.message, queued.font ? queued.font->fontName() : "", queued.font ? queued.font->pointSize() : 0 });
-        return shown;
-    }
-    std::vector<std::string> tipTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const AudioShownTip& tip : tips())
-            texts.push_back(tip.text);
-        return texts;
-    }
+    static std::vector<AudioShownTip> tips() { return centredTips(); }
+    static std::vector<std::string> tipTexts() { return centredTipTexts(); }
     // Withdraws every centred tip, so that the next case starts with none.
-    void clearTips()
-    {
-        if (auto manager = managers::tipsMgr())
-            for (const std::string& text : tipTexts())
-                manager->closeTipWithString(text);
-    }
+    static void clearTips() { clearCentredTips(); }
 
     std::shared_ptr<AudioTestHeadset> headset { std::make_shared<AudioTestHeadset>() };
 };

@@ -95,7 +95,7 @@ protected:
         item->setAnswer(&ITNMeetingItem::GetCallOutType, 2);
         confApp().setCallMeHistory({ phoneRecord("FR", "France", "33", "0611"),
                                      phoneRecord("US", "United States", "1", "5550100") });
-        bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
+        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
         if (HasFatalFailure())
             return;
         confApp().user(kMyId)->info().participantId = kParticipantId;
@@ -120,7 +120,6 @@ protected:
 
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
-    std::shared_ptr<AudioTestAlerts> alerts { std::shared_ptr<AudioTestAlerts>(new AudioTestAlerts()) };
 
 private:
     std::optional<CountryResourceFolder> m_resources;

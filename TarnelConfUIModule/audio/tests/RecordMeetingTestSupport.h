@@ -3,9 +3,9 @@
 // The meeting the recording tests run in: the module brought up as the host
 // does, the local user in a meeting of three, the meeting's UI made with the
 // real factories (so the recording and live-stream managers are the real
-// ones) on a stand-in meeting window manager, and made ready. The alert
-// manager records the recording alerts it is asked for instead of showing
-// them; the recording interface answers what a test sets on the simulated
+// ones) on a stand-in meeting window manager, and made ready. The alerts are
+// the real alert manager's windows and the tips the real toolbar's centred
+// tips; the recording interface answers what a test sets on the simulated
 // layer; the file system's free room is what the test says.
 
 #include <gtest/gtest.h>
@@ -23,7 +23,9 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
+#include "CentredTipsOnScreen.h"
 #include "ReadyMeetingBringUp.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -32,44 +34,11 @@
 #include "dialogs/VPAlertManager.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
-#include "toolbar/VPConfToolbarController.h"
-#include "toolbar/VPConfToolbarTipsMgr.h"
 #include "ui/SavePanel.h"
 
 namespace confui::test {
 
 using RecordLog = std::vector<std::string>;
-
-// The alert manager with the recording alerts recorded.
-struct RecordTestAlerts final : VPAlertManager {
-    RecordLog log;
-    void showAudioRecordAlertForError(int32_t code, bool isCMR) override
-    {
-        log.push_back("audio:" + std::to_string(code) + (isCMR ? ",YES" : ",NO"));
-    }
-    void closeAudioRecordAlert() override { log.push_back("closeAudio"); }
-    void showRecordAudioUnavailableAlert() override { log.push_back("audioUnavailable"); }
-    void showRecordVideoUnavailableAlert() override { log.push_back("videoUnavailable"); }
-    void showRecordShareUnavailableAlert() override { log.push_back("shareUnavailable"); }
-    void showRequestRecordPrivilegeAlert() override { log.push_back("requestPrivilege"); }
-    void showDiskOverWriteAlert() override { log.push_back("diskFull"); }
-    void showCMRVolumeFullAlert(bool originalHost, bool canLocalRecord, bool) override
-    {
-        log.push_back(std::string("storageFull:") + (originalHost ? "YES" : "NO") + (canLocalRecord ? ",YES" : ",NO"));
-    }
-    void showStopRecordingAlert(bool cloud) override { log.push_back(cloud ? "stopAlert:YES" : "stopAlert:NO"); }
-    void closeStopRecordingAlert() override { log.push_back("closeStopAlert"); }
-    void showNormalAlertWithString(const std::string& text) override { log.push_back("normal:" + text); }
-};
-
-// The toolbar's tips manager with the centred tips recorded.
-struct RecordTestTips final : VPConfToolbarTipsMgr {
-    RecordLog shown;
-    void showWithTip(const std::string& text, const std::shared_ptr<ui::Font>&, const std::shared_ptr<ui::Screen>&) override
-    {
-        shown.push_back(text);
-    }
-};
 
 class RecordMeetingTest : public MeetingTest {
 protected:
@@ -80,7 +49,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bringUpReadyMeeting(layer(), kMyId, alerts, main, ui);
+        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
         if (HasFatalFailure())
             return;
         notes = std::make_unique<base::test::NotificationRecorder>();
@@ -144,20 +113,21 @@ protected:
         return tips;
     }
 
-    // Puts the recording tips manager on the meeting's toolbar.
-    std::shared_ptr<RecordTestTips> installTips()
+    // The alerts on screen, as "<type>" or, for an alert without a type of
+    // its own, as "0:<message>", in order of those.
+    static RecordLog alertsShown()
     {
-        auto tips = std::shared_ptr<RecordTestTips>(new RecordTestTips());
-        auto toolbar = managers::toolbarController();
-        EXPECT_TRUE(toolbar);
-        if (toolbar)
-            toolbar->setTipsMgr(tips);
-        return tips;
+        RecordLog shown;
+        for (const auto& alert : alertsOnScreen())
+            shown.push_back(std::to_string(alert.type) + (alert.type ? "" : ":" + alert.message));
+        std::sort(shown.begin(), shown.end());
+        return shown;
     }
+    // The centred tips on screen or waiting, oldest first.
+    static RecordLog tipsShown() { return centredTipTexts(); }
 
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<UIMgrStandIn> ui;
-    std::shared_ptr<RecordTestAlerts> alerts { std::shared_ptr<RecordTestAlerts>(new RecordTestAlerts()) };
     std::unique_ptr<base::test::NotificationRecorder> notes;
 };
 

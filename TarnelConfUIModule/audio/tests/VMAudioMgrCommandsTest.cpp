@@ -116,14 +116,15 @@ TEST_F(AudioCommandsTest, UnmutingIsRefusedWhileTheHostKeepsTheUserMuted)
         setAudio(0, true);
         confApp().answers().set(&IQorConfMgrAPI::CanUnmuteSelf, c.canUnmute);
         confApp().audio().answers().set(&IQorAudioAPI::GetSelfUnmuteResult, c.unmuteResult);
-        alerts->log.clear();
+        dismissAlertsOnScreen();
+        alerts->showHostAskUnmuteAlert();
         const size_t mutes = calls().count(&IQorAudioAPI::MuteMyAudio);
 
         audio()->onAudio();
 
         EXPECT_EQ(calls().count(&IQorAudioAPI::MuteMyAudio), mutes + (c.unmuted ? 1 : 0));
         EXPECT_EQ(closeWindowSaying("You cannot unmute yourself because the host muted you."), c.refusalShown);
-        EXPECT_EQ(alerts->log == AudioLog { "closeHostAskUnmuteAlert" }, c.askClosed);
+        EXPECT_EQ(!alertShows(kHostAskUnmuteAlert), c.askClosed) << "the host's question";
     }
 }
 
@@ -131,9 +132,11 @@ TEST_F(AudioCommandsTest, MutingAnswerOneClosesTheHostsQuestion)
 {
     setAudio(0, false);
     confApp().audio().answers().set(&IQorAudioAPI::GetSelfMuteResult, 1);
+    alerts->showHostAskUnmuteAlert();
+    ASSERT_TRUE(alertShows(kHostAskUnmuteAlert));
     audio()->onMuteAudio();
     EXPECT_EQ(calls().last(&IQorAudioAPI::MuteMyAudio).arguments, std::tuple(true));
-    EXPECT_EQ(alerts->log, AudioLog { "closeHostAskUnmuteAlert" });
+    EXPECT_FALSE(alertShows(kHostAskUnmuteAlert));
 }
 
 TEST_F(AudioCommandsTest, UnmutingEveryoneSendsCommand49ForAllUsersAndAnswersItsResult)

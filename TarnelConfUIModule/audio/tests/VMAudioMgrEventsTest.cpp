@@ -3,6 +3,7 @@
 // pre-meeting module: changes of the own audio type, device events for the
 // audio test, and starting the test.
 #include "AudioMeetingTestSupport.h"
+#include "CentredTipsOnScreen.h"
 
 #include <algorithm>
 
@@ -153,41 +154,25 @@ TEST_F(AudioEventsTest, JoiningComputerAudioClosesTheWindowUnlessADeviceHasAProb
     }
 }
 
-// The real manager with the audio-type tip (a later step of the audio tips)
-// counted where it would show.
-class TipTimingAudioMgr final : public VMAudioMgr {
-public:
-    static std::shared_ptr<TipTimingAudioMgr> make()
-    {
-        std::shared_ptr<TipTimingAudioMgr> mgr(new TipTimingAudioMgr());
-        mgr->init();
-        return mgr;
-    }
-    void showMyAudioTypeChangedTipAfterDelay() override { ++shown; }
-    int shown { 0 };
-};
-
 // The tip after a change waits a second, so that a second change within it
 // replaces the first; a conference that suppresses status tips gets none.
 TEST_F(AudioEventsTest, TwoOwnTypeChangesHalfASecondApartShowOneTipASecondAfterTheSecond)
 {
     for (bool suppressed : { false, true }) {
         SCOPED_TRACE(suppressed ? "status tips suppressed" : "status tips shown");
-        auto mgr = TipTimingAudioMgr::make();
-        ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(mgr));
+        clearCentredTips();
         confApp().confStatus().answers().set(&IQorConfStatus::IsStatusTipSuppressed, suppressed);
 
         ownAudioTypeChanged(0);
         advance(0.5);
         ownAudioTypeChanged(1);
         advance(0.9);
-        EXPECT_EQ(mgr->shown, 0) << "the first change's tip was replaced";
+        EXPECT_EQ(centredTipTexts(), std::vector<std::string> {}) << "the first change's tip was replaced";
         advance(0.2);
-        EXPECT_EQ(mgr->shown, suppressed ? 0 : 1);
+        const std::vector<std::string> phone { "You are now using your phone for audio in this meeting" };
+        EXPECT_EQ(centredTipTexts(), suppressed ? std::vector<std::string> {} : phone);
         advance(2.0);
-        EXPECT_EQ(mgr->shown, suppressed ? 0 : 1);
-        mgr->cleanUp();
-        ui->restore(&VPConfUIMgr::audioMgr);
+        EXPECT_EQ(centredTipTexts(), suppressed ? std::vector<std::string> {} : phone) << "shown once";
     }
 }
 

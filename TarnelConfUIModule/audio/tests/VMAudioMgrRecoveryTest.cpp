@@ -63,10 +63,10 @@ TEST_F(AudioRecoveryTest, DeviceErrorsWithinFiveSecondsOfTheRestartAreSilent)
     deviceStopped();
     advance(5.0);
     deviceFails();
-    EXPECT_TRUE(alerts->log.empty());
+    EXPECT_EQ(alertsShown(), AudioLog {});
     advance(0.1);
     deviceFails();
-    EXPECT_EQ(alerts->log, AudioLog { "showAudioDeviceErrorAlert:No microphone" });
+    EXPECT_EQ(alertsShown(), AudioLog { "37:No microphone" });
 }
 
 // The audio service is the process of that name under its own user; another

@@ -51,21 +51,22 @@ TEST_F(AudioMgrTipsTest, TheHostsMuteActionsAreToldByAction)
         int32_t action;
         bool viewOnly;
         const char* text;
-        AudioLog alerts;
+        bool closesTemporaryTalk;
     };
     const Case cases[] = {
-        { 5, false, "You are muted by host", {} },
-        { 6, false, "The host has muted all participants", {} },
-        { 7, false, "You are unmuted by host", {} },
-        { 7, true, "You are unmuted by host", { "closeAllowTemporaryTalkAlert" } },
-        { 8, true, "The host has unmuted all participants", { "closeAllowTemporaryTalkAlert" } },
-        { 4, false, nullptr, {} },
-        { 9, true, nullptr, {} },
+        { 5, false, "You are muted by host", false },
+        { 6, false, "The host has muted all participants", false },
+        { 7, false, "You are unmuted by host", false },
+        { 7, true, "You are unmuted by host", true },
+        { 8, true, "The host has unmuted all participants", true },
+        { 4, false, nullptr, false },
+        { 9, true, nullptr, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         clearTips();
-        alerts->log.clear();
+        dismissAlertsOnScreen();
+        alerts->showAllowTemporaryTalkAlert();
         headset->log.clear();
         setViewOnly(c.viewOnly);
         const bool mutes = c.action == 5 || c.action == 6;
@@ -80,7 +81,7 @@ TEST_F(AudioMgrTipsTest, TheHostsMuteActionsAreToldByAction)
             continue;
         }
         EXPECT_EQ(tips(), (std::vector<AudioShownTip> { { c.text, "Lucida Grande", 22 } }));
-        EXPECT_EQ(alerts->log, c.alerts);
+        EXPECT_EQ(!alertShows(kAllowTemporaryTalkAlert), c.closesTemporaryTalk) << "the leave to talk for a moment";
         EXPECT_EQ(headset->log, AudioLog { c.action <= 6 ? "setDeviceMicMuted:YES" : "setDeviceMicMuted:NO" });
     }
 }
@@ -150,7 +151,7 @@ TEST_F(AudioMgrTipsTest, DeviceProblemsAreAlertedWhenMissingAndTippedWhenChanged
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.speaker) + "," + std::to_string(c.mic) + (c.viewOnly ? " view-only" : ""));
         clearTips();
-        alerts->log.clear();
+        dismissAlertsOnScreen();
         setViewOnly(c.viewOnly);
         setDevices(c.speaker, c.mic);
         std::string text;
@@ -162,10 +163,10 @@ TEST_F(AudioMgrTipsTest, DeviceProblemsAreAlertedWhenMissingAndTippedWhenChanged
 
         audio()->checkAudioDeviceState();
         if (c.alert) {
-            EXPECT_EQ(alerts->log, AudioLog { "showAudioDeviceErrorAlert:" + c.text });
+            EXPECT_EQ(alertsShown(), AudioLog { std::to_string(kDeviceErrorAlert) + ":" + c.text });
             EXPECT_TRUE(tips().empty());
         } else {
-            EXPECT_TRUE(alerts->log.empty()) << "no \"Audio Alert\"";
+            EXPECT_EQ(alertsShown(), AudioLog {}) << "no \"Audio Alert\"";
             const std::vector<AudioShownTip> expected = c.problem ? std::vector<AudioShownTip> { { c.text, "Lucida Grande", 15 } }
                                                                   : std::vector<AudioShownTip> {};
             EXPECT_EQ(tips(), expected);
@@ -181,10 +182,10 @@ TEST_F(AudioMgrTipsTest, DeviceStatusTipsOfThePreMeetingModule)
     setAudio(0, true);
     audio()->showAudioInfoWindow();
     statusTip("The microphone does not work", 2);
-    EXPECT_TRUE(alerts->log.empty()) << "the open join-audio window shows it";
+    EXPECT_EQ(alertsShown(), AudioLog {}) << "the open join-audio window shows it";
     audio()->closeAudioInfoWindow();
     statusTip("The microphone does not work", 2);
-    EXPECT_EQ(alerts->log, AudioLog { "showAudioDeviceErrorAlert:The microphone does not work" });
+    EXPECT_EQ(alertsShown(), AudioLog { "37:The microphone does not work" });
 
     statusTip("DEVICE_LIST_UPDATED", 3);
     statusTip("Unmute yourself", 9);
@@ -197,11 +198,11 @@ TEST_F(AudioMgrTipsTest, DeviceStatusTipsOfThePreMeetingModule)
     EXPECT_EQ(tipTexts(), std::vector<std::string> { "No voice" }) << "never the reminder after push-to-talk";
 
     clearTips();
-    alerts->log.clear();
+    dismissAlertsOnScreen();
     setAudio(1, false);
     statusTip("The microphone does not work", 2);
     statusTip("No voice", 7);
-    EXPECT_TRUE(alerts->log.empty() && tips().empty()) << "only on computer audio";
+    EXPECT_TRUE(alertsShown().empty() && tips().empty()) << "only on computer audio";
 }
 
 TEST_F(AudioMgrTipsTest, TheArrowTipPointsAtTheDeviceMenuWhileThereIsAChoiceToMake)
@@ -244,11 +245,23 @@ TEST_F(AudioMgrTipsTest, EchoAndPoorAudioReportTheWayOut)
     hub->deviceStatusChangedWithCmd(1, 10, 0);
     EXPECT_TRUE(audio()->isAudioInfoWindowVisible()) << "the echo opens the join-audio window";
 
-    for (int32_t param : { 1, 0 })
-        VPConfEventHandler::notifyObject("Noti_Suggest_Using_Telephone", base::Value(param));
-    EXPECT_EQ(alerts->log, (AudioLog { "showSuggestTeleAlertWithString:Other participants may have problem hearing you.\nConsider switching to phone.",
-                                       "showSuggestTeleAlertWithString:You may have problem hearing the audio from other "
-                                       "participants.\nConsider switching to phone." }));
+    struct Case {
+        int32_t param;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 1, "Other participants may have problem hearing you.\nConsider switching to phone." },
+        { 0, "You may have problem hearing the audio from other participants.\nConsider switching to phone." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        dismissAlertsOnScreen();
+        VPConfEventHandler::notifyObject("Noti_Suggest_Using_Telephone", base::Value(c.param));
+        const auto shown = alertsOnScreen();
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string text = c.text;
+        EXPECT_TRUE(shown[0].message.ends_with(text)) << shown[0].message;
+    }
 }
 
 } // namespace

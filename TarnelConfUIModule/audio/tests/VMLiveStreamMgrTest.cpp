@@ -81,26 +81,24 @@ TEST_F(LiveStreamTest, NamesByPositionStayInsideTheList)
 
 TEST_F(LiveStreamTest, ATimeOutTipsWithTheChannelsNameOnlyForAChannelInTheList)
 {
-    auto tips = installTips();
     setChannels({ liveChannelRecord("a", "Stream A", true, false) });
     confApp().confContext().flags().webinar = true;
     live()->liveStreamStartTimeOut(static_cast<uint32_t>(-1));
     live()->liveStreamStartTimeOut(1);
-    EXPECT_EQ(tips->shown, RecordLog {});
+    EXPECT_EQ(tipsShown(), RecordLog {});
     live()->liveStreamStartTimeOut(0);
-    EXPECT_EQ(tips->shown, RecordLog { "Unable to stream your webinar to Stream A.\nYou need to restart steaming." });
+    EXPECT_EQ(tipsShown(), RecordLog { "Unable to stream your webinar to Stream A.\nYou need to restart steaming." });
 }
 
 TEST_F(LiveStreamTest, CopyingPutsTheViewerAddressOnThePasteboard)
 {
-    auto tips = installTips();
     setChannels({ liveChannelRecord("a", "A", false, true, "https://viewer.test/a") });
     live()->copyViewerURLForChannelkey(std::string("a"));
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("https://viewer.test/a"));
-    EXPECT_EQ(tips->shown, RecordLog { "The streaming link has been copied to the clipboard" });
-    tips->shown.clear();
+    EXPECT_EQ(tipsShown(), RecordLog { "The streaming link has been copied to the clipboard" });
+    clearCentredTips();
     live()->copyViewerURLForChannelkey(std::string("missing"));
-    EXPECT_EQ(tips->shown, RecordLog {});
+    EXPECT_EQ(tipsShown(), RecordLog {});
 }
 
 TEST_F(LiveStreamTest, ARefusedStopIsToldAndAnAcceptedOneIsNot)
@@ -108,7 +106,7 @@ TEST_F(LiveStreamTest, ARefusedStopIsToldAndAnAcceptedOneIsNot)
     live()->stopLiveStreamForKey(std::nullopt);
     confApp().confStatus().answers().set(&IQorConfStatus::StopLiveStream, true);
     live()->stopLiveStreamForKey(std::string("any"));
-    EXPECT_EQ(alerts->log, RecordLog { "normal:Stop live stream failed!" });
+    EXPECT_EQ(alertsShown(), RecordLog { "0:Stop live stream failed!" });
     EXPECT_EQ(calls().count(&IQorConfStatus::StopLiveStream), 2u);
 }
 

@@ -94,24 +94,27 @@ TEST_F(RecordStartTest, ACancelledSavePanelStartsNothing)
 
 TEST_F(RecordStartTest, AudioProblemsStartTheRecordingAndAlertWithTheirCode)
 {
+    // The recording alert's type for each audio problem, locally and in the
+    // cloud (0: no alert).
     struct Case {
         int32_t code;
-        bool alerts;
+        int32_t localType;
+        int32_t cloudType;
     };
-    const Case cases[] = { { 0, false }, { 9, false }, { 1, true }, { 2, true }, { 3, true }, { 4, true },
-                           { 5, true },  { 6, true },  { 7, true }, { 8, true } };
+    const Case cases[] = { { 0, 0, 0 },   { 9, 0, 0 },   { 1, 16, 22 }, { 2, 16, 22 }, { 3, 17, 23 },
+                           { 4, 18, 24 }, { 5, 19, 25 }, { 6, 15, 21 }, { 7, 20, 26 }, { 8, 18, 24 } };
     recordAnswers(&IQorRecordAPI::GetRecordPath, Qor::CStringT<char>("rec"));
     setFreeMegabytes(5000);
     for (const bool cloud : { false, true }) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.code) + (cloud ? " cloud" : " local"));
             calls().clear();
-            alerts->log.clear();
+            dismissAlertsOnScreen();
             setAudioCode(c.code, cloud);
             cloud ? record()->onCMRRecord() : record()->onRecord();
             EXPECT_EQ(starts(), 1u);
-            const RecordLog expected = c.alerts ? RecordLog { "audio:" + std::to_string(c.code) + (cloud ? ",YES" : ",NO") } : RecordLog {};
-            EXPECT_EQ(alerts->log, expected);
+            const int32_t type = cloud ? c.cloudType : c.localType;
+            EXPECT_EQ(alertsShown(), type ? RecordLog { std::to_string(type) } : RecordLog {});
             if (cloud) {
                 EXPECT_EQ(startedFolder(), "");
             }
@@ -125,9 +128,11 @@ TEST_F(RecordStartTest, NotConnectedToAudioAlertsUntilTheUserAnsweredIt)
     setFreeMegabytes(5000);
     setAudioCode(6, false);
     record()->onRecord();
+    EXPECT_EQ(alertsShown(), RecordLog { "15" });
+    dismissAlertsOnScreen();
     record()->setIsRecordAudioErrDlgOpenedBefore(true);
     record()->onRecord();
-    EXPECT_EQ(alerts->log, RecordLog { "audio:6,NO" });
+    EXPECT_EQ(alertsShown(), RecordLog {});
     EXPECT_EQ(starts(), 2u);
 }
 
@@ -141,18 +146,18 @@ TEST_F(RecordStartTest, WhileRecordingTheAudioIsCheckedEveryMinuteUntilTheRecord
     // The business layer reports the new recording state.
     ASSERT_TRUE(layer().raiseConfStatus(kRecordStatusChangeEvent, 0));
     advance(59.0);
-    EXPECT_EQ(alerts->log, RecordLog {});
+    EXPECT_EQ(alertsShown(), RecordLog {});
     advance(1.0);
-    EXPECT_EQ(alerts->log, RecordLog { "audio:4,NO" });
+    EXPECT_EQ(alertsShown(), RecordLog { "18" });
+    dismissAlertsOnScreen();
     advance(60.0);
-    EXPECT_EQ(alerts->log, (RecordLog { "audio:4,NO", "audio:4,NO" }));
+    EXPECT_EQ(alertsShown(), RecordLog { "18" }) << "checked again a minute later";
 
+    // The alert on screen closes with the recording, and no check follows.
     setRecording(0, 0);
-    alerts->log.clear();
     ASSERT_TRUE(layer().raiseConfStatus(kRecordStatusChangeEvent, 0));
     advance(120.0);
-    EXPECT_EQ(std::count(alerts->log.begin(), alerts->log.end(), "audio:4,NO"), 0);
-    EXPECT_NE(std::find(alerts->log.begin(), alerts->log.end(), "closeAudio"), alerts->log.end());
+    EXPECT_EQ(alertsShown(), RecordLog {});
     EXPECT_FALSE(record()->isRecordAudioErrDlgOpenedBefore());
 }
 
@@ -160,7 +165,7 @@ TEST_F(RecordStartTest, WithoutPrivilegeTheUserIsToldToAskTheHost)
 {
     recordAnswers(&IQorRecordAPI::CanStartLocalRecord, false);
     record()->onRecord();
-    EXPECT_EQ(alerts->log, RecordLog { "requestPrivilege" });
+    EXPECT_EQ(alertsShown(), RecordLog { "0:Please request record permission from the meeting host." });
     EXPECT_TRUE(wroteMonitor("onRecord, no privilege"));
     EXPECT_EQ(starts(), 0u);
 }

@@ -132,24 +132,24 @@ TEST_F(RecordStopTest, RecordingErrorsAlertAsTheirCodeSays)
         RecordLog alerts;
     };
     const Step steps[] = {
-        { "audio", 4, 0, false, { "audioUnavailable" } },
+        { "audio", 4, 0, false, { "27" } },
         { "audio again", 4, 0, false, {} },
-        { "video", 5, 0, false, { "videoUnavailable" } },
+        { "video", 5, 0, false, { "28" } },
         { "video again", 5, 0, false, {} },
         { "share without a share", 6, 0, false, {} },
-        { "share while sending", 6, 2, false, { "shareUnavailable" } },
+        { "share while sending", 6, 2, false, { "29" } },
         { "share while sending again", 6, 2, false, {} },
-        { "share while receiving", 6, 0, true, { "shareUnavailable" } },
+        { "share while receiving", 6, 0, true, { "29" } },
         { "share while receiving again", 6, 0, true, {} },
         { "unknown", 3, 0, false, {} },
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        alerts->log.clear();
+        dismissAlertsOnScreen();
         confApp().share().setShareStatus(s.shareStatus);
         confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, s.receiving ? 1 : 0);
         record()->recordDidReceiveError(s.error);
-        EXPECT_EQ(alerts->log, s.alerts);
+        EXPECT_EQ(alertsShown(), s.alerts);
     }
 }
 
@@ -159,27 +159,40 @@ TEST_F(RecordStopTest, AShareErrorWithoutAShareLeavesNoFlagBehind)
     record()->recordDidReceiveError(6);
     confApp().share().setShareStatus(2);
     record()->recordDidReceiveError(6);
-    EXPECT_EQ(alerts->log, RecordLog { "shareUnavailable" });
+    EXPECT_EQ(alertsShown(), RecordLog { "29" });
 }
 
 TEST_F(RecordStopTest, AFullDiskAlertsThenStops)
 {
     setRecording(1, 0);
     record()->recordDidReceiveError(1);
-    EXPECT_EQ(alerts->log.front(), "diskFull");
+    EXPECT_EQ(alertsShown(), RecordLog { "0:Your recording has stopped. The disk space is insufficient." });
     ASSERT_EQ(stops(), 1u);
     EXPECT_EQ(std::get<0>(calls().last(&IQorRecordAPI::StopRecord).arguments), true);
 }
 
 TEST_F(RecordStopTest, AFullCloudStorageSaysWhetherTheUserIsTheOriginalHostAndMayRecordLocally)
 {
-    confApp().confContext().flags().originalHost = true;
-    recordAnswers(&IQorRecordAPI::CanStartLocalRecord, false);
-    record()->recordDidReceiveError(7);
-    recordAnswers(&IQorRecordAPI::CanStartLocalRecord, true);
-    confApp().confContext().flags().originalHost = false;
-    record()->recordDidReceiveError(7);
-    EXPECT_EQ(alerts->log, (RecordLog { "storageFull:YES,NO", "storageFull:NO,YES" }));
+    // The original host's alert (33) offers to manage the storage, the
+    // other's (34) only OK; either offers to record on this computer when it may.
+    struct Case {
+        bool originalHost;
+        bool canLocalRecord;
+        int32_t type;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = { { true, false, 33, { "Manage cloud storage" } }, { false, true, 34, { "OK", "Record on this computer" } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        dismissAlertsOnScreen();
+        confApp().confContext().flags().originalHost = c.originalHost;
+        recordAnswers(&IQorRecordAPI::CanStartLocalRecord, c.canLocalRecord);
+        record()->recordDidReceiveError(7);
+        const auto alerts = alertsOnScreen();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].type, c.type);
+        EXPECT_EQ(alerts[0].buttons, c.buttons);
+    }
 }
 
 TEST_F(RecordStopTest, ErrorFlagsClearWhenTheRecordingEnds)
@@ -189,18 +202,20 @@ TEST_F(RecordStopTest, ErrorFlagsClearWhenTheRecordingEnds)
     setRecording(0, 0);
     base::NotificationCenter::defaultCenter()->post("Noti_Record_Status_Change");
     setRecording(1, 0);
-    alerts->log.clear();
+    dismissAlertsOnScreen();
     record()->recordDidReceiveError(4);
-    EXPECT_EQ(alerts->log, RecordLog { "audioUnavailable" });
+    EXPECT_EQ(alertsShown(), RecordLog { "27" });
 }
 
 TEST_F(RecordStopTest, TheStopConfirmationAsksAboutACloudRecordingOnlyWhenItMayBeStoppedByHand)
 {
     setRecording(0, 1);
     record()->showStopRecordingAlert();
+    EXPECT_EQ(alertsShown(), RecordLog { "46" }) << "the cloud recording's question";
+    dismissAlertsOnScreen();
     confApp().confContext().answers().set(&IQorConfContext::IsCloudRecordHandsOff, true);
     record()->showStopRecordingAlert();
-    EXPECT_EQ(alerts->log, (RecordLog { "stopAlert:YES", "stopAlert:NO" }));
+    EXPECT_EQ(alertsShown(), RecordLog { "45" }) << "the local one's";
     EXPECT_TRUE(wroteMonitor("showStopRecordingAlert, isCMR:1"));
     EXPECT_TRUE(wroteMonitor("showStopRecordingAlert, isCMR:0"));
 }

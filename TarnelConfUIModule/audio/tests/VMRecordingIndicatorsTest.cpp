@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordMeetingTestSupport.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "VCommonUI/VMButton.h"
 #include "audio/VMLiveStreamView.h"
 #include "audio/VMRecordingView.h"
@@ -99,7 +100,7 @@ TEST_F(RecordingIndicatorsTest, StopAsksForACloudRecordingAndStopsALocalOne)
     auto view = recordingView();
     ASSERT_TRUE(view);
     view->onStopButtonClicked();
-    EXPECT_EQ(alerts->log, RecordLog { "stopAlert:YES" });
+    EXPECT_EQ(alertsShown(), RecordLog { "46" }) << "the cloud recording's stop question";
     EXPECT_EQ(calls().count(&IQorRecordAPI::StopRecord), 0u);
     setRecording(1, 0);
     view->onStopButtonClicked();

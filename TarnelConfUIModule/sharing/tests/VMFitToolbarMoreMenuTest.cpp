@@ -11,16 +11,19 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "business/IQorRecordAPI.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
 #include "business/QorConfRecords.h"
 #include "chat/VPConfChatMgr.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimRecord.h"
 #include "sim/SimUser.h"
 #include "ui/Color.h"
 #include "ui/Pasteboard.h"
@@ -41,30 +44,6 @@ struct MoreBreakout final : VMBreakoutSessionMgr {
     bool isBOSession() const override { return session; }
     bool isBOButtonVisible() const override { return true; }
     bool session { false };
-};
-
-// What recording allows, and what the menu asks of it.
-struct MoreRecord final : VMRecordMgr {
-    bool canStartRecording() const override { return mayStart; }
-    bool canStartCMR() const override { return cloud; }
-    bool isCMRConnecting() const override { return connecting; }
-    bool isCMRInProgress() const override { return false; }
-    bool canPauseRecording() const override { return false; }
-    bool canResumeRecording() const override { return false; }
-    bool isLocalRecordDisabled() const override { return false; }
-    void onCMRRecord() override { asked.push_back("onCMRRecord"); }
-    void showStopRecordingAlert() override { asked.push_back("showStopRecordingAlert"); }
-    bool mayStart { true };
-    bool cloud { true };
-    bool connecting { false };
-    std::vector<std::string> asked;
-};
-
-// Computer audio without call-me or dial-in; computer sound shared.
-struct MoreAudio final : VMAudioMgr {
-    bool isSupportCallMe() const override { return false; }
-    bool isSupportDialIn() const override { return false; }
-    bool isAudioShareEnabled() const override { return true; }
 };
 
 // Captions that can show; notes what the menu asks of them.
@@ -92,8 +71,10 @@ QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liv
     return made;
 }
 
-// The sharer's meeting with the chat, breakout, recording and audio
-// managers of the test's own; the rest is the real meeting.
+// The sharer's meeting with the chat, breakout and caption managers of the
+// test's own; the rest, the audio and recording managers included, is the
+// real meeting (computer audio without call-me or dial-in, both kinds of
+// recording allowed).
 class VMFitToolbarMoreMenuTest : public FitToolbarTest {
 protected:
     void SetUp() override
@@ -103,14 +84,13 @@ protected:
         ui->onConfReady();
         ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
-        ui->swap(&VPConfUIMgr::recordMgr, std::shared_ptr<VMRecordMgr>(record));
-        ui->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
         ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(captions));
         hub = managers::shareMgr();
         ASSERT_TRUE(hub);
         fit = hub->getFitMgr();
         ASSERT_TRUE(fit);
         me().info().host = true;
+        allowRecording(true);
         managers::sharingSendingController()->setSharingType(2);
         startSending();
         ASSERT_TRUE(toolbarView());
@@ -122,6 +102,13 @@ protected:
     }
 
     sim::SimUser& me() { return *confApp().user(kMe); }
+    // Whether the meeting lets the user record, on this computer and to the cloud.
+    void allowRecording(bool allowed)
+    {
+        confApp().record().answers().set(&IQorRecordAPI::CanStartLocalRecord, allowed);
+        confApp().record().answers().set(&IQorRecordAPI::CanStartCloudRecord, allowed);
+        confApp().confContext().answers().set(&IQorConfContext::IsLocalRecordDisabled, !allowed);
+    }
     Entries entries() { return menuEntries(toolbarView()->getMoreControlsMenu()); }
     // The menu opened by the More button.
     std::shared_ptr<VMMenu> open()
@@ -159,8 +146,6 @@ protected:
     std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<MoreChat> chat { std::make_shared<MoreChat>() };
     std::shared_ptr<MoreBreakout> breakout { std::make_shared<MoreBreakout>() };
-    std::shared_ptr<MoreRecord> record { std::make_shared<MoreRecord>() };
-    std::shared_ptr<MoreAudio> audio { std::make_shared<MoreAudio>() };
     std::shared_ptr<MoreCaptions> captions { std::make_shared<MoreCaptions>() };
 };
 
@@ -203,7 +188,7 @@ TEST_F(VMFitToolbarMoreMenuTest, EmptyGroupsLeaveNoStraySeparators)
         if (c.ownWindows)
             ownWindowMode();
         supportAnnotation(c.annotation);
-        record->mayStart = c.recording;
+        allowRecording(c.recording);
         hub->setShareSettingType(c.settingType);
         const Entries list = entries();
         EXPECT_EQ(list, c.expected) << c.what;
@@ -252,6 +237,7 @@ TEST_F(VMFitToolbarMoreMenuTest, TheVideoClipOptimisationKeepsTheSoundOn)
 {
     ownWindowMode();
     supportAnnotation(false);
+    share().answers().set(&IQorShareAPI::IsComputerAudioShareEnabled, true); // the computer's sound is shared
     ASSERT_EQ(entries(), (Entries { "Optimize for full-screen video clip" }));
     choose(MoreToolbar::kVideoClipItem);
     EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(true, true));
@@ -291,9 +277,14 @@ TEST_F(VMFitToolbarMoreMenuTest, TheCaptionEntryTogglesOptionsForTheHostAndViewi
 TEST_F(VMFitToolbarMoreMenuTest, TheCloudEntryAsksFirstWhileTheRecordingConnects)
 {
     choose(MoreToolbar::kCloudRecordItem);
-    record->connecting = true;
+    ASSERT_EQ(calls().count(&IQorRecordAPI::StartRecord), 1u) << "a cloud recording starts";
+    EXPECT_TRUE(alertsOnScreen().empty());
+    confApp().confStatus().answers().set(&IQorConfStatus::IsCloudRecordConnecting, true);
     choose(MoreToolbar::kCloudRecordItem);
-    EXPECT_EQ(record->asked, (std::vector<std::string> { "onCMRRecord", "showStopRecordingAlert" }));
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StartRecord), 1u) << "nothing stopped or started yet";
+    const auto alerts = alertsOnScreen();
+    ASSERT_EQ(alerts.size(), 1u) << "the stop question";
+    EXPECT_EQ(alerts[0].buttons, (std::vector<std::string> { "Cancel", "Yes" }));
 }
 
 // The host chooses a channel; once live, the host can stop and anybody can
