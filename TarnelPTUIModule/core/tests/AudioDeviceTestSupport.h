@@ -13,6 +13,7 @@
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "core/tests/PTRootTestSupport.h"
+#include "ptui/test/PTRootStandIn.h"
 
 namespace ptui::test {
 
@@ -55,27 +56,28 @@ private:
     RootLog m_log;
 };
 
-// A root of recording members (settings window, phone helper) for the
-// pre-meeting module, the in-meeting side's bridge target and a headset, all
-// writing into one log in the order they are told things. A fixture installs
-// them after the module's bring-up and uninstalls them before its bring-down.
+// The pre-meeting module's own root and sign-in controller, with recording
+// ones in the places of the settings window and the phone helper (not built
+// yet), the in-meeting side's bridge target and a headset, all writing into
+// one log in the order they are told things. A fixture installs them after
+// the module's bring-up and uninstalls them before its bring-down.
 struct AudioDevices {
     RootLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<RecordingRootFactory> factory;
+    std::shared_ptr<RecordingSIP> phone = std::make_shared<RecordingSIP>(log, "sip");
+    std::shared_ptr<RecordingSettings> settings = std::make_shared<RecordingSettings>(log, "settings");
     std::shared_ptr<AudioBridgeTarget> bridge = std::make_shared<AudioBridgeTarget>(log);
     std::shared_ptr<RecordingHeadset> headset = std::make_shared<RecordingHeadset>(log);
 
     void install()
     {
-        VPLoader::setSharedInstance(nullptr);
-        factory = std::make_shared<RecordingRootFactory>(log);
-        VPLoader::setSharedInstance(VPLoader::create(factory));
+        installRootWith({ phone, nullptr, nullptr, nullptr, nullptr });
+        ptmanagers::loginController()->setSettingWindowController(settings);
         VMUIInterfaceBridge::sharedBridge()->setVmpMTData(bridge);
         VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
         log->clear();
     }
     static void uninstall() { VPLoader::setSharedInstance(nullptr); }
-    static RecordingSIP& sip() { return dynamic_cast<RecordingSIP&>(*ptmanagers::sipCallHelper()); }
+    RecordingSIP& sip() { return *phone; }
 };
 
 } // namespace ptui::test

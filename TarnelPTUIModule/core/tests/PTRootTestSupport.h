@@ -106,6 +106,10 @@ public:
     {
         note("onVolumeChange " + std::to_string(volume) + "," + std::to_string(isMic));
     }
+    std::string getSelectedSettingViewIdentifier() override { return selectedTab; }
+    void closeSettingsWindow() override { note("closeSettingsWindow"); }
+    // The page the window answers as shown.
+    std::string selectedTab;
 };
 
 class RecordingMainWindow final : public LoggedMember<VPMainWindowController> {

@@ -24,6 +24,7 @@
 #include "mainwindow/VPDirectShareControlPanel.h"
 #include "mainwindow/VPDirectShareLoginWindow.h"
 #include "phone/VMSIPWarningDlgController.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "core/tests/PTRootTestSupport.h"
 #include "ui/SystemInfo.h"
@@ -77,14 +78,14 @@ protected:
     // windows itself).
     VMDirectShareMgr& manager() { return *ptmanagers::directShareMgr(); }
     ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }
-    // A root whose phone helper has the warning, and no main window to hand
-    // the share to; the manager under test stands alone beside it.
+    // The module's own root, before sign-in (no main window to hand the
+    // share to), whose phone helper (not built yet) has the warning; the
+    // manager under test stands alone beside it.
     void useRootWithCallWarning()
     {
-        auto factory = std::make_shared<RecordingRootFactory>(std::make_shared<std::vector<std::string>>());
-        VPLoader::setSharedInstance(VPLoader::create(factory));
-        factory->loginRef()->main.reset();
-        dynamic_cast<RecordingSIP&>(*ptmanagers::sipCallHelper()).warning = warning;
+        auto sip = std::make_shared<RecordingSIP>(std::make_shared<std::vector<std::string>>(), "sip");
+        sip->warning = warning;
+        installRootWith({ sip, nullptr, nullptr, nullptr, nullptr });
         standAlone = VMDirectShareMgr::create();
     }
     std::vector<int32_t> requestTypes()

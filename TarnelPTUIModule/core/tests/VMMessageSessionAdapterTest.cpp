@@ -294,27 +294,6 @@ TEST_F(VMMessageSessionAdapterTest, DraftsAndAddOnMessagesGoThroughTheSession)
     EXPECT_EQ(calls().count(&Session::SendAddonMessage), 2u);
 }
 
-// A messenger facade that knows the user's JID and blocks one session.
-class BlockingMessengerAdapter final : public VMMessengerAdapter {
-public:
-    static std::shared_ptr<BlockingMessengerAdapter> create()
-    {
-        return std::shared_ptr<BlockingMessengerAdapter>(new BlockingMessengerAdapter());
-    }
-    std::string getMySelfJID() override { return "me@x"; }
-    bool blackListIsSessionBlocked(std::string_view sessionID) override { return sessionID == blocked; }
-    bool blackListSetSessionBlocked(std::string_view sessionID, bool block) override
-    {
-        blocked = block ? std::string(sessionID) : std::string();
-        return true;
-    }
-    bool isConnectionGood() override { return true; }
-    std::string blocked;
-
-private:
-    BlockingMessengerAdapter() = default;
-};
-
 TEST_F(VMMessageSessionAdapterTest, NotificationsAndTheOwnSenderGoThroughTheMessengerFacade)
 {
     auto& session = messenger().addSession("s1");
@@ -325,11 +304,13 @@ TEST_F(VMMessageSessionAdapterTest, NotificationsAndTheOwnSenderGoThroughTheMess
     EXPECT_FALSE(adapter->ableToSetNotification());
     EXPECT_FALSE(adapter->getMessageByID(std::string("mine"))->isMyselfMsg());
 
-    auto facade = BlockingMessengerAdapter::create();
-    VPPTAppInterfaceAdapter::sharedInstance()->setMessengerHelper(facade);
+    // The module's own facade, on the simulated messenger signed in as me@x.
+    messenger().setMyself("me@x");
+    messenger().setConnected(true);
+    VPPTAppInterfaceAdapter::sharedInstance()->setMessengerHelper(VMMessengerAdapter::create());
 
     EXPECT_TRUE(adapter->setReceiveNotification(false));
-    EXPECT_EQ(facade->blocked, "s1");
+    EXPECT_TRUE(messenger().IsSessionBlocked(QorString("s1")));
     EXPECT_FALSE(adapter->receiveNotificationOn());
     EXPECT_TRUE(adapter->ableToSetNotification());
     EXPECT_TRUE(adapter->getMessageByID(std::string("mine"))->isMyselfMsg());

@@ -18,9 +18,9 @@
 #include "core/VPLoader.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
+#include "ptui/test/MainWindowTestSupport.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "sim/SimMessenger.h"
-#include "core/tests/PTRootTestSupport.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextDrawingAttributes.h"
 #include "ui/TextMeasurer.h"
@@ -31,36 +31,25 @@ namespace {
 
 using NavItem = VMPTNavigatorItemView;
 
-class NavigatorPages final : public LoggedMember<VPMainWindowController> {
-public:
-    using LoggedMember::LoggedMember;
-    void navigateToMeeting() override { note("navigateToMeeting"); }
-    void navigateToBuddies() override { note("navigateToBuddies"); }
-    void navigateToSIPCalls() override { note("navigateToSIPCalls"); }
-};
-
-class VMPTNavigatorTest : public PreMeetingTest {
+// The navigator of a window of the test's own, beside the main window the
+// sign-in controller made, whose pages it turns.
+class VMPTNavigatorTest : public mainwindow::test::MainWindowTest {
 protected:
     void SetUp() override
     {
-        PreMeetingTest::SetUp();
-        VPLoader::setSharedInstance(nullptr);
-        factory = std::make_shared<RecordingRootFactory>(log);
-        VPLoader::setSharedInstance(VPLoader::create(factory));
-        factory->loginRef()->pages = pages;
+        MainWindowTest::SetUp();
+        open();
         window = ui::Window::create(ui::Rect(0, 0, 600, 200), ui::WindowStyle::Titled);
         selection = VMPTNavigatorSelectionView::create(ui::Rect(0, 0, 600, 64));
         window->contentView()->addSubview(selection);
         controller = VMPTNavigatorController::create(VMPTNavigatorView::create(), selection);
-        log->clear();
     }
     void TearDown() override
     {
         controller.reset();
-        VPLoader::setSharedInstance(nullptr);
         VMProductBuildMgr::setEdition("base");
         VMProductBuildMgr::setCorvaneInstalled(false);
-        PreMeetingTest::TearDown();
+        MainWindowTest::TearDown();
     }
 
     std::shared_ptr<NavItem> item(int32_t type) { return selection->getViewByType(type); }
@@ -98,9 +87,6 @@ protected:
         return { color->redComponent() * 255, color->greenComponent() * 255, color->blueComponent() * 255 };
     }
 
-    RootLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<RecordingRootFactory> factory;
-    std::shared_ptr<NavigatorPages> pages = std::make_shared<NavigatorPages>(log, "main");
     ui::WindowRef window;
     std::shared_ptr<VMPTNavigatorSelectionView> selection;
     std::shared_ptr<VMPTNavigatorController> controller;
@@ -153,14 +139,16 @@ TEST_F(VMPTNavigatorTest, TheStoredPageComesBackOnlyWhileItsButtonIsVisible)
     base::UserDefaults::standardUserDefaults()->setObject(base::Value(int64_t { 3 }), "me@xtab");
     controller->adjustToVelausStyle();
     EXPECT_TRUE(item(NavItem::kContacts)->isItemSelected()) << "page 3 is Contacts, not IM";
-    EXPECT_EQ(log->back(), "navigateToBuddies main");
+    EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabContact);
 
     base::UserDefaults::standardUserDefaults()->setObject(base::Value(int64_t { 5 }), "me@xtab");
     controller->adjustToVelausStyle();
     EXPECT_TRUE(item(NavItem::kHome)->isItemSelected()) << "Phone is hidden: the first visible button";
+    // The main window remembers the page it turned to; page 5 again.
+    base::UserDefaults::standardUserDefaults()->setObject(base::Value(int64_t { 5 }), "me@xtab");
     controller->adjustToKWMStyle();
     EXPECT_TRUE(item(NavItem::kPhone)->isItemSelected());
-    EXPECT_EQ(log->back(), "navigateToSIPCalls main");
+    EXPECT_EQ(main().selectedTabIdentifier(), VPMainWindowController::kTabSIP);
 }
 
 TEST_F(VMPTNavigatorTest, SelectingNeverChangesAHiddenButtonsFlag)

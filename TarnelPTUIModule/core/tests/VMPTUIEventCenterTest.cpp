@@ -13,6 +13,9 @@
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "core/PTManagers.h"
+#include "mainwindow/VPMainWindowController.h"
+#include "signin/VPLoginWindowController.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "core/VPLoader.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -23,14 +26,16 @@
 namespace ptui::test {
 namespace {
 
+// The module's own root, sign-in controller and main window; the settings
+// window and the phone helper, which the module does not build yet, are
+// recording ones in their places.
 class VMPTUIEventCenterTest : public PreMeetingTest {
 protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        VPLoader::setSharedInstance(nullptr);
-        factory = std::make_shared<RecordingRootFactory>(log);
-        VPLoader::setSharedInstance(VPLoader::create(factory));
+        installRootWith({ sip, nullptr, nullptr, nullptr, nullptr });
+        login().setSettingWindowController(settings);
         log->clear();
     }
     void TearDown() override
@@ -40,14 +45,35 @@ protected:
     }
 
     static VMUIInterfaceBridgeTarget target() { return VMUIInterfaceBridge::sharedBridge()->vmPTData(); }
-    RecordingLogin& login() { return *factory->loginRef(); }
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
+    // Signs in as far as the main window, whose schedule window (not built
+    // yet) is counted when asked for.
+    VPMainWindowController& openMainWindow()
+    {
+        login().setMakers({ [this] {
+                               VPMainWindowController::Makers makers;
+                               makers.schedule = [this](VPMainWindowController&) {
+                                   ++schedulesAsked;
+                                   return nullptr;
+                               };
+                               return VPMainWindowController::create(std::move(makers));
+                           },
+                            nullptr });
+        login().createMainWindow();
+        return *login().mainWindowController();
+    }
 
     RootLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<RecordingRootFactory> factory;
+    std::shared_ptr<RecordingSettings> settings = std::make_shared<RecordingSettings>(log, "settings");
+    std::shared_ptr<RecordingSIP> sip = std::make_shared<RecordingSIP>(log, "sip");
+    int schedulesAsked { 0 };
 };
 
-TEST_F(VMPTUIEventCenterTest, EventsReachTheirWindowsAndManagers)
+// Events for the settings window and the phone helper, which the module does
+// not build yet, reach the recording ones in their places.
+TEST_F(VMPTUIEventCenterTest, EventsReachTheSettingsWindowAndThePhoneHelper)
 {
+    settings->selectedTab = "video";
     struct Case {
         int32_t type;
         int32_t subType;
@@ -55,14 +81,9 @@ TEST_F(VMPTUIEventCenterTest, EventsReachTheirWindowsAndManagers)
     };
     const Case cases[] = {
         { 2, 1, { "updateAccessibilityButton settings" } },
-        { 3, 2, { "closeSettingForVideoTab login" } },
+        { 3, 2, { "closeSettingsWindow settings" } },
         { 3, 15, { "updateSideBySideModeCheckBox settings" } },
         { 3, 16, { "onAudioDeviceUpdated sip" } },
-        { 4, 5, { "signout main" } },
-        { 4, 6, { "switchAccount main" } },
-        { 6, 7, { "onStartVideoMeeting main" } },
-        { 6, 9, { "onJoinMeeting login" } },
-        { 7, 3, { "onSchedule main" } },
         { 9, 10, { "changeSettingsWindowLevel " + std::to_string(VMUtil::getFloatingWindowLevel()) + " settings" } },
         { 9, 11, { "changeSettingsWindowLevel " + std::to_string(VMUtil::getNormalWindowLevel()) + " settings" } },
         { 2, 2, {} },
@@ -75,6 +96,52 @@ TEST_F(VMPTUIEventCenterTest, EventsReachTheirWindowsAndManagers)
         target().eventChangedWithType(c.type, c.subType, base::Value());
         EXPECT_EQ(*log, c.expected);
     }
+}
+
+TEST_F(VMPTUIEventCenterTest, TheVideoSettingsCloseOnlyWhileTheVideoPageIsShown)
+{
+    settings->selectedTab = "audio";
+    target().eventChangedWithType(3, 2, base::Value());
+    EXPECT_TRUE(log->empty());
+}
+
+// The sign-in controller's and the main window's events do what those
+// windows do: sign out or switch the account, start a meeting, ask for the
+// join window or the schedule window.
+TEST_F(VMPTUIEventCenterTest, EventsReachTheSignInAndMainWindows)
+{
+    // Signing out takes the main window down: each opens its own.
+    for (const auto& [subType, switching] : { std::pair { 5, false }, std::pair { 6, true } }) {
+        SCOPED_TRACE(subType);
+        openMainWindow();
+        base::test::NotificationRecorder recorder({ "Noti_SignOut" });
+        target().eventChangedWithType(4, subType, base::Value());
+        ASSERT_EQ(recorder.count(), 1u);
+        EXPECT_EQ(recorder.notifications()[0].userInfo(), (base::Dictionary { { "param", switching } }));
+    }
+    openMainWindow();
+    target().eventChangedWithType(6, 7, base::Value());
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::StartGroupVideoCallByJIDs), 1u);
+    {
+        base::test::NotificationRecorder recorder({ "Noti_PTDockMenuItemJoinByID" });
+        target().eventChangedWithType(6, 9, base::Value());
+        EXPECT_EQ(recorder.count(), 1u);
+    }
+    target().eventChangedWithType(7, 3, base::Value());
+    EXPECT_EQ(schedulesAsked, 1);
+}
+
+// Before sign-in there is no main window: its events do nothing.
+TEST_F(VMPTUIEventCenterTest, MainWindowEventsBeforeSignInDoNothing)
+{
+    base::test::NotificationRecorder recorder({ "Noti_SignOut" });
+    for (int32_t subType : { 5, 6 })
+        target().eventChangedWithType(4, subType, base::Value());
+    target().eventChangedWithType(6, 7, base::Value());
+    target().eventChangedWithType(7, 3, base::Value());
+    EXPECT_TRUE(recorder.empty());
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::StartGroupVideoCallByJIDs), 0u);
+    EXPECT_EQ(schedulesAsked, 0);
 }
 
 TEST_F(VMPTUIEventCenterTest, TypeOneSignsOutForAnySubType)
@@ -90,8 +157,9 @@ TEST_F(VMPTUIEventCenterTest, TypeOneSignsOutForAnySubType)
 TEST_F(VMPTUIEventCenterTest, TheMainWindowsNumberIsAnsweredOnlyWhileItIsVisible)
 {
     EXPECT_TRUE(target().getEventValueForType(11, 0).isNull()) << "no main window";
-    auto window = ui::Window::create(ui::Rect(0, 0, 300, 200), ui::WindowStyle::Titled);
-    login().main->mainWindow = window;
+    ui::WindowRef window = openMainWindow().window();
+    ASSERT_TRUE(window);
+    window->orderOut();
     EXPECT_TRUE(target().getEventValueForType(11, 0).isNull()) << "not visible";
     window->makeKeyAndOrderFront();
     EXPECT_EQ(target().getEventValueForType(11, 4).intValue(), window->windowNumber());

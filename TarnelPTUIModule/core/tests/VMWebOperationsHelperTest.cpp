@@ -15,24 +15,13 @@
 namespace ptui::test {
 namespace {
 
-class RecordingWebOperations final : public VMWebOperationsHelper {
-public:
-    static std::shared_ptr<RecordingWebOperations> create()
-    {
-        auto helper = std::shared_ptr<RecordingWebOperations>(new RecordingWebOperations());
-        helper->window();
-        return helper;
-    }
-    void didFinishLoadForFramePSO() override { ++finished; }
-    int finished { 0 };
-};
-
 class VMWebOperationsHelperTest : public ui::test::UITest {
 protected:
     void SetUp() override
     {
         UITest::SetUp();
         ASSERT_TRUE(server.start());
+        helper->window();
         ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest& request) {
             opened.push_back(request.target);
             return true;
@@ -56,11 +45,12 @@ protected:
                          "<a href=\"vela-app://join\" target=\"_blank\">App</a>"
                          "<a href=\"/next\">Next</a>");
         helper->initWebViewWithURL(server.url("/signout"));
-        ASSERT_TRUE(base::test::runUntil([&] { return helper->finished > 0; }));
+        ASSERT_TRUE(base::test::runUntil([&] { return helper->webView()->mainFrameTitle() == "Signed out"; }));
+        ASSERT_TRUE(base::test::runUntil([&] { return !helper->webView()->isLoading(); }));
     }
 
     net::test::LoopbackServer server;
-    std::shared_ptr<RecordingWebOperations> helper = RecordingWebOperations::create();
+    std::shared_ptr<VMWebOperationsHelper> helper = VMWebOperationsHelper::create();
     std::vector<std::string> opened;
 };
 
@@ -68,7 +58,7 @@ TEST_F(VMWebOperationsHelperTest, ThePageLoadsIgnoringCachedData)
 {
     loadLinks();
     EXPECT_EQ(helper->webView()->mainFrameTitle(), "Signed out");
-    EXPECT_EQ(helper->finished, 1);
+    EXPECT_EQ(server.requestCount("/signout"), 1u);
     const auto request = helper->webView()->mainFrame()->request();
     EXPECT_EQ(request.cachePolicy, web::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
     EXPECT_EQ(request.timeoutInterval, 30);

@@ -17,6 +17,9 @@
 #include "core/VPPTMainMenuMgr.h"
 #include "core/VPPTUtilHelper.h"
 #include "ptui/test/PreMeetingTest.h"
+#include "core/PTManagers.h"
+#include "mainwindow/VPAboutWindowController.h"
+#include "signin/VPLoginWindowController.h"
 #include "core/tests/PTRootTestSupport.h"
 #include "ui/Application.h"
 #include "ui/Window.h"
@@ -54,23 +57,37 @@ protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        VPLoader::setSharedInstance(nullptr);
         hostMenu = ui::Menu::create("host");
         app().setMainMenu(hostMenu);
-        factory = std::make_shared<RecordingRootFactory>(log);
-        VPLoader::setSharedInstance(VPLoader::create(factory));
+        login().setSettingWindowController(settings);
+        // The sign-in window the module showed at start goes out of the way.
+        if (ui::WindowRef window = login().window())
+            window->orderOut();
         menus = VPPTMainMenuMgr::create();
         log->clear();
     }
     void TearDown() override
     {
         menus.reset();
-        VPLoader::setSharedInstance(nullptr);
         VMProductBuildMgr::setEdition("base");
         PreMeetingTest::TearDown();
     }
 
-    RecordingLogin& login() { return *factory->loginRef(); }
+    // The module's own sign-in controller; its settings window, not built
+    // yet, is a recording one.
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
+    // Signs in as far as the main window, or (false) not.
+    void setSignedIn(bool signedIn)
+    {
+        if (signedIn && !login().logged())
+            login().createMainWindow();
+        ASSERT_EQ(login().logged(), signedIn);
+    }
+    bool signInWindowShown()
+    {
+        ui::WindowRef window = login().window();
+        return window && window->isVisible();
+    }
     ui::MenuItem& item(const std::string& key)
     {
         auto found = menus->itemForKey(key);
@@ -103,7 +120,7 @@ protected:
     std::string keyTitle() { return app().keyWindow() ? app().keyWindow()->title() : std::string("none"); }
 
     RootLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<RecordingRootFactory> factory;
+    std::shared_ptr<RecordingSettings> settings = std::make_shared<RecordingSettings>(log, "settings");
     ui::MenuRef hostMenu;
     std::shared_ptr<VPPTMainMenuMgr> menus;
 };
@@ -134,8 +151,9 @@ TEST_F(VPPTMainMenuMgrTest, SignOutAndSwitchAccountWhileSignedInOrSignedOut)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.signedIn ? " signed in" : " signed out"));
-        login().signedIn = c.signedIn;
-        log->clear();
+        setSignedIn(c.signedIn);
+        if (ui::WindowRef window = login().window())
+            window->orderOut();
         openMenus();
         EXPECT_EQ(item("Log Out").title(), c.title);
         base::test::NotificationRecorder signOut({ "Noti_SignOut" });
@@ -146,7 +164,10 @@ TEST_F(VPPTMainMenuMgrTest, SignOutAndSwitchAccountWhileSignedInOrSignedOut)
         for (const auto& notification : signOut.notifications())
             posted.push_back(*notification.userInfo());
         EXPECT_EQ(posted, c.posted);
-        EXPECT_EQ(*log, c.signedIn ? std::vector<std::string> {} : std::vector<std::string> { "showWindow login" });
+        // Signed in, the posted sign-out brings the sign-in window back itself.
+        if (!c.signedIn) {
+            EXPECT_TRUE(signInWindowShown()) << "signed out, the sign-in window shows";
+        }
         EXPECT_EQ(usage(c.usageCode), before + 1);
     }
 }
@@ -197,7 +218,9 @@ TEST_F(VPPTMainMenuMgrTest, CloseKeyEquivalentUpdatesAndSmallActions)
     EXPECT_EQ(menus->windowCloseMenu()->keyEquivalentModifierMask(), ui::Modifier::Command | ui::Modifier::Shift);
 
     item("Check for Updates...").sendAction();
-    EXPECT_EQ(*log, std::vector<std::string> { "showAboutDialog login" }) << "checking shows the about window";
+    ASSERT_NE(login().aboutWindowController(), nullptr);
+    ASSERT_TRUE(login().aboutWindowController()->window());
+    EXPECT_TRUE(login().aboutWindowController()->window()->isVisible()) << "checking shows the about window";
     EXPECT_EQ(usage(7), 1u);
 
     const size_t running = ui::Workspace::sharedWorkspace()->runningApplications().size();

@@ -19,7 +19,9 @@
 #include "core/system/VPPTSystemHelper.h"
 #include "core/alerts/VPTNPTUIHelper.h"
 #include "ptui/test/PreMeetingTest.h"
-#include "core/tests/PTRootTestSupport.h"
+#include "signin/VMMeetingExitUpdateWindowController.h"
+#include "signin/VPLoginWindowController.h"
+#include "mainwindow/VPHangoutWindow2Controller.h"
 #include "ui/Application.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
@@ -27,39 +29,19 @@
 namespace ptui::test {
 namespace {
 
-// The root as far as the prompts ask it.
-class PromptRoot final : public VPLoader {
-public:
-    explicit PromptRoot(RootLog log)
-        : m_log(log)
-        , login(std::make_shared<RecordingLogin>(log, "login"))
-    {
-    }
-    void showUpdateWindow() override { m_log->push_back("showUpdateWindow"); }
-    VPLoginWindowController* loginController() override { return login.get(); }
-
-private:
-    RootLog m_log;
-
-public:
-    std::shared_ptr<RecordingLogin> login;
-};
-
 class VPTNPTUIHelperTest : public PreMeetingTest {
 protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        VPLoader::setSharedInstance(root);
-        helper = VPTNPTUIHelper::create();
+        helper = ptmanagers::ptTNUIHelper();
         subscriptions.observe("Noti_PTForceToLeaveCurConf", nullptr,
-                              [this](const base::Notification&) { log->push_back("Noti_PTForceToLeaveCurConf"); });
+                              [this](const base::Notification&) { posted.push_back("Noti_PTForceToLeaveCurConf"); });
     }
     void TearDown() override
     {
         subscriptions.cancelAll();
-        helper->cleanup();
-        VPLoader::setSharedInstance(nullptr);
+        helper.reset();
         PreMeetingTest::TearDown();
     }
 
@@ -70,8 +52,17 @@ protected:
     VMMeetingErrorWindowController& errorWindow() { return *helper->errorWindowController(); }
     bool errorWindowShown() { return errorWindow().window()->isVisible(); }
 
-    RootLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<PromptRoot> root = std::make_shared<PromptRoot>(log);
+    VPLoginWindowController& login() { return *ptmanagers::loginController(); }
+    bool updateWindowShown() { return ptmanagers::loader()->isUpdateWindowExist(); }
+    bool exitPromptShown()
+    {
+        auto* prompt = login().exitAndUpdateWindow();
+        return prompt && prompt->isWindowVisible();
+    }
+
+    // The leave requests posted.
+    std::vector<std::string> posted;
+    // The root's own.
     std::shared_ptr<VPTNPTUIHelper> helper;
     base::Subscriptions subscriptions;
 };
@@ -104,8 +95,10 @@ TEST_F(VPTNPTUIHelperTest, MessagesByErrorCode)
 
 TEST_F(VPTNPTUIHelperTest, CodeTenOpensOnlyTheUpdateWindow)
 {
+    ASSERT_FALSE(updateWindowShown());
     postFailure(base::Dictionary { { "Noti_Conf_Param", 10 }, { "Noti_Conf_ErrorNumber", 0 } });
-    EXPECT_EQ(*log, std::vector<std::string> { "showUpdateWindow" });
+    EXPECT_TRUE(updateWindowShown());
+    EXPECT_TRUE(posted.empty());
     EXPECT_FALSE(errorWindowShown());
 }
 
@@ -117,16 +110,25 @@ TEST_F(VPTNPTUIHelperTest, AFailureGoesToTheErrorWindowUnlessAnUpdateIsTheCure)
               "This meeting has reached a maximum of 100 participants. Please try again later.");
     errorWindow().window()->close();
 
-    root->login->newVersion = true;
+    // A new version was reported during the meeting.
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
+    base::NotificationCenter::defaultCenter()->post("Noti_PT_NewVersionReady", base::Value(),
+                                                    base::Dictionary { { "param", false } });
+    ASSERT_TRUE(login().isNewVersionAvailable());
+    ASSERT_FALSE(exitPromptShown());
     postFailure(base::Dictionary { { "Noti_Conf_Param", 23 }, { "Noti_Conf_ErrorNumber", 0 } });
     EXPECT_FALSE(errorWindowShown());
     const std::string text = helper->getInfoFromErrorCode(23, 0, 0);
-    EXPECT_EQ(*log, (std::vector<std::string> { "Noti_PTForceToLeaveCurConf", "showUpdateWindowWithInfo " + text + " login" }));
+    EXPECT_EQ(posted, (std::vector<std::string> { "Noti_PTForceToLeaveCurConf" }));
+    ASSERT_TRUE(exitPromptShown()) << "the update prompt says why the meeting ended";
+    EXPECT_EQ(login().exitAndUpdateWindow()->meetingInfo()->stringValue(), text);
+    login().exitAndUpdateWindow()->window()->close();
 
-    log->clear();
+    posted.clear();
     base::UserDefaults::standardUserDefaults()->setBool(true, VPTNPTUIHelper::kExitMeetingRemindKey);
     postFailure(base::Dictionary { { "Noti_Conf_Param", 23 }, { "Noti_Conf_ErrorNumber", 0 } });
-    EXPECT_TRUE(log->empty());
+    EXPECT_TRUE(posted.empty());
+    EXPECT_FALSE(exitPromptShown());
     EXPECT_TRUE(errorWindowShown()) << "with the reminder key set the error window is used";
 }
 
@@ -169,23 +171,16 @@ protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        VPLoader::setSharedInstance(nullptr);
-        factory = std::make_shared<RecordingRootFactory>(log);
-        VPLoader::setSharedInstance(VPLoader::create(factory));
-        log->clear();
-    }
-    void TearDown() override
-    {
-        VPLoader::setSharedInstance(nullptr);
-        PreMeetingTest::TearDown();
+        // The sign-in controller's invite window, which a clean quit releases.
+        auto login = ptmanagers::loginController();
+        login->setHangoutWindow2Controller(VPHangoutWindow2Controller::initWithLoginController(login));
     }
     static void powerOff()
     {
         ui::Workspace::sharedWorkspace()->notificationCenter().post(ui::kWorkspaceWillPowerOffNotification);
     }
 
-    RootLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<RecordingRootFactory> factory;
+    static VPHangoutWindow2Controller* inviteWindow() { return ptmanagers::loginController()->hangoutWindow2Controller(); }
 };
 
 TEST_F(VPPTSystemHelperTest, PowerOffDuringAMeetingLeavesTheDecisionToTheMeeting)
@@ -195,13 +190,14 @@ TEST_F(VPPTSystemHelperTest, PowerOffDuringAMeetingLeavesTheDecisionToTheMeeting
     EXPECT_FALSE(ptmanagers::systemHelper()->isSystemShuttingDown());
     EXPECT_FALSE(ui::Application::sharedApplication()->isTerminated());
     EXPECT_TRUE(ptmanagers::loader()->needsConfirmWhenClosingPT());
+    EXPECT_NE(inviteWindow(), nullptr) << "nothing cleaned before the meeting decides";
 }
 
 TEST_F(VPPTSystemHelperTest, PowerOffOutsideAMeetingQuitsWithoutConfirmation)
 {
     powerOff();
     EXPECT_TRUE(ptmanagers::systemHelper()->isSystemShuttingDown());
-    EXPECT_EQ(*log, std::vector<std::string> { "cleanBeforeShuttingDown login" });
+    EXPECT_EQ(inviteWindow(), nullptr) << "the sign-in controller cleaned before shutting down";
     EXPECT_TRUE(ui::Application::sharedApplication()->isTerminated());
     ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, uint32_t { 2 });
     EXPECT_FALSE(ptmanagers::loader()->needsConfirmWhenClosingPT());

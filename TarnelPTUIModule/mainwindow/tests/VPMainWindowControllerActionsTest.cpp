@@ -3,7 +3,7 @@
 // main window the sign-in controller makes.
 #include <cmath>
 
-#include "MainWindowTestSupport.h"
+#include "ptui/test/MainWindowTestSupport.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "base/NotificationCenter.h"

@@ -2,7 +2,7 @@
 // dock badge of the main window the sign-in controller makes.
 #include <functional>
 
-#include "MainWindowTestSupport.h"
+#include "ptui/test/MainWindowTestSupport.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IVelaMessenger.h"
 #include "business/ITNMeetingItem.h"

@@ -1,6 +1,6 @@
 // Tabs, the saved tab, the phone strip, the edition set-up and the touch bar
 // of the main window the sign-in controller makes.
-#include "MainWindowTestSupport.h"
+#include "ptui/test/MainWindowTestSupport.h"
 #include "VCommonUI/VMTouchBar.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"

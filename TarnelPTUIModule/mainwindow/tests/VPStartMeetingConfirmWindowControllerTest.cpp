@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MainWindowTestSupport.h"
+#include "ptui/test/MainWindowTestSupport.h"
 #include "VCommonUI/VMButton.h"
 #include "base/TimeZone.h"
 #include "business/ITNMeetingItem.h"

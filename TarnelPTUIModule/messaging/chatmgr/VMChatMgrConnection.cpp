@@ -16,9 +16,6 @@
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/chatmgr/ChatMgrSupport.h"
-#include "messaging/events/ContactEventsAccess.h"
-
-using contact_events::messenger;
 
 // The messaging connection changed: a failure while online goes offline
 // first; a success brings the windows up to date.
@@ -91,7 +88,7 @@ void VMChatMgr::onSubscribedPresenceExpired(const base::Notification& notificati
 // or window shows any more.
 void VMChatMgr::renewExpiredPresence(int64_t type, IDs expired)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (!facade)
         return;
     IDs chats;
@@ -131,7 +128,7 @@ void VMChatMgr::removeVisibleJIDs(IDs& expired)
 
 void VMChatMgr::onWillSleepNotification(const base::Notification&)
 {
-    if (VMMessengerAdapter* facade = messenger())
+    if (auto facade = ptmanagers::messengerAdapter())
         facade->goToOffline();
 }
 
@@ -141,7 +138,7 @@ void VMChatMgr::onDidWakeNotification(const base::Notification&)
     if (m_resumeTimer)
         m_resumeTimer->invalidate();
     m_resumeTimer = m_subscriptions.timer(1.0, false, [](base::Timer&) {
-        if (VMMessengerAdapter* facade = messenger())
+        if (auto facade = ptmanagers::messengerAdapter())
             facade->resumeFromOffline();
     });
 }

@@ -6,21 +6,19 @@
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VMSessionGroupAdapter.h"
 #include "messaging/VPFriend.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "signin/VPLoginWindowController.h"
-
-using contact_events::messenger;
 
 // A contact changed: its profile card, the chat window, the group chats it
 // is in or its own popped-out chat, and the file-sharing window.
 void VMChatMgr::updateUserInfoById(const std::string& jid, bool isOnlyPreseceChanged)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (jid.empty() || !facade)
         return;
     auto buddy = facade->getBuddyByJID(jid);
@@ -162,33 +160,33 @@ void VMChatMgr::onQueryFilesSharedWithMeResponse(const std::string& requestID, i
 
 void VMChatMgr::DNDSettingsUpdated()
 {
-    if (VPLoginWindowController* login = contact_events::loginController())
+    if (auto login = ptmanagers::loginController())
         login->dndScheduleSettingChanged();
 }
 
 void VMChatMgr::globalNotificationSettingChanged()
 {
-    if (VPLoginWindowController* login = contact_events::loginController())
+    if (auto login = ptmanagers::loginController())
         login->generalNotificationSettingChanged();
 }
 
 void VMChatMgr::inCallNotificationSettingUpdated()
 {
-    if (VPLoginWindowController* login = contact_events::loginController())
+    if (auto login = ptmanagers::loginController())
         login->inCallNotificationSettingChanged();
     m_muteNotification = m_notifySettingHelper && m_notifySettingHelper->getNotificationStatusInCall();
 }
 
 void VMChatMgr::snoozeSettingsUpdated()
 {
-    VPLoginWindowController* login = contact_events::loginController();
+    auto login = ptmanagers::loginController();
     if (login && m_notifySettingHelper)
         login->snoozeDurationSettingChanged(m_notifySettingHelper->getNotDisturbSettingDuration());
 }
 
 void VMChatMgr::groupNotificationSettingUpdated()
 {
-    if (VPLoginWindowController* login = contact_events::loginController())
+    if (auto login = ptmanagers::loginController())
         login->groupNotificationSettingChanged();
     updateUserDistrubStatus();
 }
@@ -197,7 +195,7 @@ void VMChatMgr::groupNotificationSettingUpdated()
 void VMChatMgr::updateUserDistrubStatus()
 {
     refreshSessionListThroughBridge();
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (!facade || !m_notifySettingHelper)
         return;
     for (const auto& session : facade->getChatSessions().value_or(std::vector<std::shared_ptr<VMMessageSessionAdapter>> {})) {

@@ -17,12 +17,9 @@
 #include "messaging/VMChatCommonAPI.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/chatmgr/ChatAlertText.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "phone/VMSIPCallHelper.h"
 #include "ui/Application.h"
 #include "ui/Window.h"
-
-using contact_events::messenger;
 
 namespace {
 
@@ -49,7 +46,7 @@ bool VMChatMgr::isInSIPCall() const
 // are never new (type 53) and history brought in by a sync are not announced.
 void VMChatMgr::receiveMessage(const std::string& sessionID, const std::string& senderID, const std::string& messageID)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (!facade)
         return;
     if (!facade->isGroupID(sessionID)) {
@@ -71,7 +68,7 @@ void VMChatMgr::receiveSystemMessage(const MessageRef& message)
     if (!message || !m_chatWindowController)
         return;
     const std::string sessionID = message->m_msgGroupID.value_or(std::string());
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (message->m_msgType == kGroupMembershipType && !(facade && facade->amIInGroup(sessionID)))
         return;
     deliverToView(message, sessionID, false);
@@ -110,9 +107,9 @@ void VMChatMgr::receiveMessage(const MessageRef& message, const std::string& ses
     if (!message || receiveOwnMessage(message, sessionID))
         return;
     const int64_t status = callStatus();
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     const bool blocked = facade && facade->blackListIsSessionBlocked(sessionID);
-    if (VPMainWindowController* main = contact_events::mainWindowController())
+    if (auto main = ptmanagers::mainWindowController())
         main->setShouldBounce(!blocked);
     alertIncomingMessage(message, sessionID, blocked, status);
     deliverToView(message, sessionID, true);
@@ -137,7 +134,7 @@ void VMChatMgr::alertIncomingMessage(const MessageRef& message, const std::strin
 
 void VMChatMgr::composeBubble(const MessageRef& message, const std::string& sessionID)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     const bool isGroup = facade && facade->isGroupID(sessionID);
     const std::string text = chat_alert::composeText(*message, isGroup);
     auto session = getChatSessionByID(sessionID);

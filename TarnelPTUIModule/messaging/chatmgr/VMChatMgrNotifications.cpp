@@ -8,7 +8,6 @@
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "messaging/chatmgr/ChatMgrSupport.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "ui/Workspace.h"
 

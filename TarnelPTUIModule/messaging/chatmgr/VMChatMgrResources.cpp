@@ -12,13 +12,10 @@
 #include "emoji/VMIMScreenShotMgr.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/chatmgr/ChatMgrSupport.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "phone/VMCallHistoryHelper.h"
 #include "ui/TextAttachmentCell.h"
 #include "ui/TextAttachmentCellSizing.h"
 #include "ui/Window.h"
-
-using contact_events::messenger;
 
 namespace {
 
@@ -62,7 +59,7 @@ ui::ImageRef VMChatMgr::requestToGetWebAddonImageWithURL(const std::string& url,
     if (folder.empty())
         return nullptr;
     const auto path = cachedImagePath(folder, fileName);
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (!path || !facade)
         return nullptr;
     const auto requestID = facade->downloadFileByUrl(url, path->string(), false);

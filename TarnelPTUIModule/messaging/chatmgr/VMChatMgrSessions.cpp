@@ -6,6 +6,7 @@
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMCustomEmojiMgr.h"
@@ -15,8 +16,6 @@
 #include "ui/Application.h"
 #include "ui/ViewAnimation.h"
 #include "ui/Window.h"
-
-using contact_events::messenger;
 
 namespace {
 
@@ -59,7 +58,7 @@ void VMChatMgr::openPseudoSession(const char* pseudoSessionID)
 // the chat window.
 void VMChatMgr::openSessionWindow(const std::string& sessionID)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (facade && facade->isIMChatDisabled())
         return;
     if (!m_chatWindowController)
@@ -126,7 +125,7 @@ VMChatMgr::ViewControllerRef VMChatMgr::getChatViewControllerBySessionId(const s
 
 std::shared_ptr<VMMessageSessionAdapter> VMChatMgr::getChatSessionByID(const std::string& sessionID)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     return facade ? facade->getSessionByID(sessionID) : nullptr;
 }
 
@@ -229,13 +228,13 @@ VMPTIMContentViewController* VMChatMgr::getIMViewController() { return contact_e
 
 ui::WindowRef VMChatMgr::mainPTWindow()
 {
-    VPMainWindowController* main = contact_events::mainWindowController();
+    auto main = ptmanagers::mainWindowController();
     return main ? main->window() : nullptr;
 }
 
 void VMChatMgr::saveDraft()
 {
-    if (!messenger())
+    if (!ptmanagers::messengerAdapter())
         return;
     forEachSingleChatViewController([](VMChatViewController& controller) { controller.saveDraft(); });
     if (m_chatWindowController)
@@ -283,7 +282,7 @@ bool VMChatMgr::performDragOperation(const base::Value& info, const base::Value&
 
 std::string VMChatMgr::getMyJID()
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     return facade ? facade->getMySelfJID() : std::string();
 }
 

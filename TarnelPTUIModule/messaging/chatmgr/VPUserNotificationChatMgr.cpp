@@ -5,6 +5,7 @@
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -14,11 +15,8 @@
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/chatmgr/ChatAlertText.h"
 #include "messaging/chatmgr/ChatMgrSupport.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "ui/Application.h"
 #include "ui/Window.h"
-
-using contact_events::messenger;
 
 namespace {
 
@@ -141,7 +139,7 @@ void VPUserNotificationChatMgr::showUserNotificationWithJID(const std::string& j
 
 void VPUserNotificationChatMgr::onClickNoSessionIDUserNotification(const base::UserNotification& notification)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     if (chat_mgr::text(notification.userInfo(), "jid") != kRequestNotice || !facade || facade->getSubscribeRequestCount() == 0)
         return;
     if (VMPTIMContentViewController* panel = getIMViewController())
@@ -150,7 +148,7 @@ void VPUserNotificationChatMgr::onClickNoSessionIDUserNotification(const base::U
 
 ui::ImageRef VPUserNotificationChatMgr::getCallingImageWithModel(const std::string& title, const std::string& friendId)
 {
-    VMMessengerAdapter* facade = messenger();
+    auto facade = ptmanagers::messengerAdapter();
     auto buddy = facade ? facade->getBuddyByJID(friendId) : nullptr;
     if (!buddy)
         return nullptr;
@@ -229,10 +227,10 @@ void VPUserNotificationChatMgr::receiveMessage(const MessageRef& message, const 
 {
     if (!message || receiveOwnMessage(message, sessionID))
         return;
-    if (VPMainWindowController* main = contact_events::mainWindowController())
+    if (auto main = ptmanagers::mainWindowController())
         main->setShouldBounce(message->filterType == kAlertFilterType);
     if (shouldNotify(*message, sessionID)) {
-        VMMessengerAdapter* facade = messenger();
+        auto facade = ptmanagers::messengerAdapter();
         auto notice = chatNotification(*message, sessionID, facade && facade->isGroupID(sessionID));
         removeUserNotificationWithSessionID(sessionID);
         deliver(notice);

@@ -6,9 +6,9 @@
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "messaging/chatmgr/ChatMgrSupport.h"
-#include "messaging/events/ContactEventsAccess.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ void VPUserNotificationChatMgr::didActivateNotification(base::UserNotificationCe
     const auto number = base::parseInteger(chat_mgr::text(info, "meetingID"));
     if (!number)
         return;
-    if (VPMainWindowController* main = contact_events::mainWindowController()) {
+    if (auto main = ptmanagers::mainWindowController()) {
         const base::Value* type = info.find("typeNum");
         if (type && type->boolValue())
             main->tryJoinMeetingByNumber(*number);

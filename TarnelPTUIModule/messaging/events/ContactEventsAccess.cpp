@@ -3,30 +3,13 @@
 #include "TNPTUI/CTNPTUI.h"
 #include "business/ITNPTAppAPI.h"
 #include "core/PTManagers.h"
-#include "core/VPLoader.h"
-#include "core/VPPTAppInterfaceAdapter.h"
 #include "mainwindow/VPMainWindowController.h"
-#include "signin/VPLoginWindowController.h"
 
 namespace contact_events {
 
-VMMessengerAdapter* messenger() { return ptmanagers::messengerAdapter().get(); }
-
-VMChatMgr* chatMgr()
-{
-    return ptmanagers::chatMgr().get();
-}
-
-VPLoginWindowController* loginController()
-{
-    return ptmanagers::loginController().get();
-}
-
-VPMainWindowController* mainWindowController() { return ptmanagers::mainWindowController().get(); }
-
 VMPTIMContentViewController* panel()
 {
-    VPMainWindowController* main = mainWindowController();
+    auto main = ptmanagers::mainWindowController();
     return main ? main->IMContentViewController() : nullptr;
 }
 

@@ -32,7 +32,7 @@ void VMIMChatUIEvents::groupChatCreatedWithResult(int32_t result, const std::str
 {
     if (result != 0)
         return alertFailure("Create group chat", result);
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->showGroupChatWindowWithId(groupId, owner, time, requestID, 0);
 }
 
@@ -41,7 +41,7 @@ void VMIMChatUIEvents::groupDeletedWithResult(int32_t result, const std::optiona
 {
     if (result != 0)
         return alertFailure("Leave group chat", result);
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->groupDeletedWithId(groupId);
 }
 
@@ -51,7 +51,7 @@ void VMIMChatUIEvents::groupNameChangedWithResult(int32_t result, const std::str
 {
     if (result != 0)
         return alertFailure("Change group chat name", result);
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->changeGroupChatNameWithId(groupId, newName);
 }
 
@@ -61,7 +61,7 @@ void VMIMChatUIEvents::userAddedToGroupWithResult(int32_t result, const std::str
 {
     if (result != 0)
         return alertFailure("Add user to group chat", result);
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->userAddedToGroupWithId(groupId, buddies);
 }
 
@@ -71,7 +71,7 @@ void VMIMChatUIEvents::userRemovedFromGroupWithResult(int32_t result, const std:
 {
     if (result != 0)
         return alertFailure("Remove user from group chat", result);
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->userRemoveFromGroupWithId(groupId, buddyId, owner);
 }
 
@@ -79,95 +79,95 @@ void VMIMChatUIEvents::userRemovedFromGroupWithResult(int32_t result, const std:
 
 void VMIMChatUIEvents::onIMMessageSent(const std::string& sessionID, const std::string& messageID, uint32_t /*result*/)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = adapter ? adapter->getSessionByID(sessionID) : nullptr;
     auto message = session ? session->getMessageByID(messageID) : nullptr;
     if (message)
         message->m_sendRightNow = true;
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->receiveMessage(message, sessionID);
 }
 
 void VMIMChatUIEvents::onMessageRecieved(const std::string& sessionID, const std::string& senderID,
                                          const std::string& messageID)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->receiveMessage(sessionID, senderID, messageID);
 }
 
 void VMIMChatUIEvents::systemMessageReceived(const std::shared_ptr<VMMessageAdapter>& message)
 {
-    VMChatMgr* chat = chatMgr();
+    auto chat = ptmanagers::chatMgr();
     if (message && chat)
         chat->receiveSystemMessage(message);
 }
 
 void VMIMChatUIEvents::onUpdateSearchResult()
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->updateSearchResult();
 }
 
 void VMIMChatUIEvents::onBuddyInfoUpdated(const std::string& jid, bool isOnlyPreseceChanged)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->updateUserInfoById(jid, isOnlyPreseceChanged);
 }
 
 void VMIMChatUIEvents::updateBuddyList()
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->updateUserList();
 }
 
 void VMIMChatUIEvents::updateMyInfo()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     onBuddyInfoUpdated(adapter ? adapter->getMySelfJID() : std::string(), false);
 }
 
 void VMIMChatUIEvents::groupInfoChangedWithID(const std::string& sessionID)
 {
-    VMChatMgr* chat = chatMgr();
+    auto chat = ptmanagers::chatMgr();
     if (!sessionID.empty() && chat)
         chat->updateGroupWithId(sessionID);
 }
 
 void VMIMChatUIEvents::inputStatusChangedWithSessionId(const std::string& sessionID, uint32_t status)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->inputStatusChangedWithSessionId(sessionID, status);
 }
 
 void VMIMChatUIEvents::onFTSend(const std::string& messageID, const std::string& sessionID, uint32_t result)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onFTSend(messageID, sessionID, result);
 }
 
 void VMIMChatUIEvents::onE2EMessageStateUpdate(const std::string& messageID, const std::string& sessionID,
                                                uint32_t newState)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onE2EMessageStateUpdate(messageID, sessionID, newState);
 }
 
 void VMIMChatUIEvents::onE2ESessionStateUpdate(const std::string& sessionID, uint32_t newState)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onE2ESessionStateUpdate(sessionID, newState);
 }
 
 void VMIMChatUIEvents::onPublicRoomSearchBackWithCount(uint32_t count, uint32_t fromIndex)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onPublicRoomSearchBackWithCount(count, fromIndex);
 }
 
 void VMIMChatUIEvents::onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio,
                                                          uint32_t completedSize, uint32_t bitPerSecond)
 {
-    VMChatMgr* chat = chatMgr();
+    auto chat = ptmanagers::chatMgr();
     if (!requestID.empty() && chat)
         chat->onUploadFileProgressWithRequestID(requestID, ratio, completedSize, bitPerSecond);
 }
@@ -175,7 +175,7 @@ void VMIMChatUIEvents::onUploadFileProgressWithRequestID(const std::string& requ
 void VMIMChatUIEvents::onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID,
                                                      int32_t result)
 {
-    VMChatMgr* chat = chatMgr();
+    auto chat = ptmanagers::chatMgr();
     if (!requestID.empty() && !webID.empty() && chat)
         chat->onUploadFileDoneWithRequestID(requestID, webID, result);
 }
@@ -183,28 +183,28 @@ void VMIMChatUIEvents::onUploadFileDoneWithRequestID(const std::string& requestI
 void VMIMChatUIEvents::onQueryMyFilesResponse(const std::string& requestID, int32_t result, const IDs& fileIDs,
                                               int64_t timeStamp)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onQueryMyFilesResponse(requestID, result, fileIDs, timeStamp);
 }
 
 void VMIMChatUIEvents::onQuerySessionFilesResponse(const std::string& sessionID, const std::string& requestID,
                                                    int32_t result, const IDs& fileIDs, int64_t timeStamp)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onQuerySessionFilesResponse(sessionID, requestID, result, fileIDs, timeStamp);
 }
 
 void VMIMChatUIEvents::onQueryFilesSharedWithMeResponse(const std::string& requestID, int32_t result,
                                                         const IDs& fileIDs, int64_t timeStamp)
 {
-    if (VMChatMgr* chat = chatMgr())
+    if (auto chat = ptmanagers::chatMgr())
         chat->onQueryFilesSharedWithMeResponse(requestID, result, fileIDs, timeStamp);
 }
 
 void VMIMChatUIEvents::updateChatSessionList()
 {
     // Asks for the sessions and their count; nothing follows from them.
-    if (VMMessengerAdapter* adapter = messenger()) {
+    if (auto adapter = ptmanagers::messengerAdapter()) {
         adapter->getChatSessions();
         adapter->getMessageSessionCount();
     }
@@ -214,19 +214,19 @@ void VMIMChatUIEvents::updateChatSessionList()
 
 bool VMIMChatUIEvents::onModifyGroupNameWithId(const std::string& groupID, const std::string& groupName)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     return adapter && adapter->modifyGroupName(groupID, groupName);
 }
 
 bool VMIMChatUIEvents::onLeaveGroupWithId(const std::string& groupID)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     return adapter && adapter->deleteGroup(groupID);
 }
 
 std::optional<std::string> VMIMChatUIEvents::getGroupIdWithBuddyIDs(const IDs& buddyIDs)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (buddyIDs.empty() || !adapter)
         return std::nullopt;
     for (const auto& session : adapter->getChatSessions().value_or(std::vector<std::shared_ptr<VMMessageSessionAdapter>> {})) {

@@ -47,7 +47,7 @@ VMIMUserListEvents::~VMIMUserListEvents()
 }
 
 VMPTIMContentViewController* VMIMUserListEvents::getIMViewController() { return panel(); }
-VPMainWindowController* VMIMUserListEvents::getMainWindowController() { return mainWindowController(); }
+VPMainWindowController* VMIMUserListEvents::getMainWindowController() { return ptmanagers::mainWindowController().get(); }
 
 // Cancels a pending request for the work and asks for it again, so that a
 // burst of calls leads to one run after the last of them.
@@ -74,13 +74,13 @@ void VMIMUserListEvents::onConnectRetrurn(uint32_t code)
 
 void VMIMUserListEvents::loginFinished(bool flag)
 {
-    if (auto* main = mainWindowController())
+    if (auto main = ptmanagers::mainWindowController())
         main->adjustViewByLoginMode(flag);
 }
 
 void VMIMUserListEvents::onBuddyInfoUpdated(const std::string& jid, bool isOnlyPreseceChanged)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto buddy = adapter ? adapter->getBuddyByJID(jid) : nullptr;
     if (!buddy)
         return;
@@ -90,11 +90,11 @@ void VMIMUserListEvents::onBuddyInfoUpdated(const std::string& jid, bool isOnlyP
 
 void VMIMUserListEvents::updateMyInfo()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto me = adapter ? adapter->getMyselfInfo() : nullptr;
     if (!me)
         return;
-    if (auto* main = mainWindowController())
+    if (auto main = ptmanagers::mainWindowController())
         main->updateHeader(me);
 }
 
@@ -106,7 +106,7 @@ void VMIMUserListEvents::onUpdateSearchResult()
 
 void VMIMUserListEvents::onSearchBuddy(const std::string& key, uint32_t /*result*/)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     IDs jids;
@@ -120,7 +120,7 @@ void VMIMUserListEvents::onSearchBuddy(const std::string& key, uint32_t /*result
 
 void VMIMUserListEvents::onSearchResultReturn(const std::string& key, uint32_t /*result*/)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     const BuddyList found = adapter->getBuddySearchData().value_or(BuddyList {});
@@ -142,7 +142,7 @@ void VMIMUserListEvents::onSearchResultReturn(const std::string& key, uint32_t /
         content->addSearchResultFromWeb(rows, key);
     if (auto* files = VMFileSharingWindowController::defaultWindowController())
         files->addSearchResultFromWeb(rows, key);
-    VPLoginWindowController* login = loginController();
+    auto login = ptmanagers::loginController();
     if (auto* invite = login ? login->hangoutWindow2Controller() : nullptr)
         invite->onWebSearchDoneWithKey(key);
     base::Array rowValues(rows.begin(), rows.end());
@@ -180,7 +180,7 @@ void VMIMUserListEvents::notifySubscribeRequestUpdated(const std::string& jid)
 
 void VMIMUserListEvents::onUserStatus(const std::string& name, int32_t status)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     const bool set = adapter->setPresenct(status);
@@ -190,13 +190,13 @@ void VMIMUserListEvents::onUserStatus(const std::string& name, int32_t status)
         return;
     }
     if (auto me = adapter->getMyselfInfo()) {
-        if (auto* main = mainWindowController())
+        if (auto main = ptmanagers::mainWindowController())
             main->updateHeader(me);
-        if (VMChatMgr* chat = chatMgr())
+        if (auto chat = ptmanagers::chatMgr())
             chat->updateUserInfoById(me->JID().value_or(""), false);
     }
     if (name == kUserStatusChangedNotification && (status == 1 || status == 3)) {
-        VMChatMgr* chat = chatMgr();
+        auto chat = ptmanagers::chatMgr();
         if (auto helper = chat ? chat->notifySettingHelper() : nullptr)
             helper->turnOffSnoozeOrSchedule();
     }
@@ -206,13 +206,13 @@ void VMIMUserListEvents::onUserStatus(const std::string& name, int32_t status)
 
 VMIMUserListEvents::FriendRef VMIMUserListEvents::getMyInfo()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     return adapter ? adapter->getMyselfInfo() : nullptr;
 }
 
 VMIMUserListEvents::FriendRef VMIMUserListEvents::getUserByJID(const std::string& jid)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     return adapter ? VPFriend::initWithBuddy(adapter->getBuddyByJID(jid)) : nullptr;
 }
 
@@ -229,7 +229,7 @@ bool VMIMUserListEvents::isUserInArray(const std::optional<FriendList>& array, c
 
 std::optional<VMIMUserListEvents::FriendList> VMIMUserListEvents::getAllUsersArray()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     const uint64_t count = adapter ? adapter->getBuddyCount() : 0;
     if (count < 1)
         return std::nullopt;
@@ -250,7 +250,7 @@ std::optional<VMIMUserListEvents::FriendList> VMIMUserListEvents::getAllUsersArr
 
 std::optional<VMIMUserListEvents::IDs> VMIMUserListEvents::getGroupUserIDsArray(const std::string& sessionID)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = adapter ? adapter->getSessionByID(sessionID) : nullptr;
     if (!session || !session->isGroup())
         return std::nullopt;
@@ -262,7 +262,7 @@ std::optional<VMIMUserListEvents::IDs> VMIMUserListEvents::getGroupUserIDsArray(
 
 void VMIMUserListEvents::setSavedToContactFlagForGroupOwner(const std::string& sessionID, bool asSaved)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (adapter && adapter->isConnectionGood() && adapter->amIGroupOwner(sessionID))
         adapter->setSaveGroupToContactsFlagWithId(sessionID, asSaved);
 }

@@ -4,6 +4,7 @@
 #include "base/StringFormat.h"
 #include "business/MessageStyleRecords.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
@@ -111,7 +112,7 @@ void VMIMUserListEvents::updateChatSessionList()
 
 VMIMUserListEvents::FriendRef VMIMUserListEvents::rowForSession(VMMessageSessionAdapter& session)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     const MessageRef message = session.getLastMessage();
     FriendRef row;
     if (session.isGroup()) {
@@ -130,7 +131,7 @@ VMIMUserListEvents::FriendRef VMIMUserListEvents::rowForSession(VMMessageSession
 
 std::optional<VMIMUserListEvents::FriendList> VMIMUserListEvents::getFriendInfoListFromChatSessions()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return std::nullopt;
     FriendList rows;
@@ -145,7 +146,7 @@ std::optional<VMIMUserListEvents::FriendList> VMIMUserListEvents::getFriendInfoL
 
 void VMIMUserListEvents::updateChatsListLastMessage()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     IDs sessionIDs;
@@ -161,7 +162,7 @@ void VMIMUserListEvents::updateChatsListLastMessage()
 
 void VMIMUserListEvents::onChatSessionUpdatedWithSessionId(const std::string& sessionID)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto session = adapter ? adapter->getSessionByID(sessionID) : nullptr;
     if (!session)
         return;
@@ -192,7 +193,7 @@ void VMIMUserListEvents::onGroupChatCreatedWithResult(int32_t result, const std:
         return;
     if (auto* content = panel())
         content->groupCreatedWithGroupId(groupId, creatorId);
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto group = adapter ? adapter->getGroupByID(groupId) : nullptr;
     if (!group || !group->isRoom() || !adapter->isMyJID(creatorId))
         return;

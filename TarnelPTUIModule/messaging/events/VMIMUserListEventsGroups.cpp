@@ -3,6 +3,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Strings.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMBuddyGroupAdapter.h"
 #include "messaging/VMChatMgr.h"
@@ -72,7 +73,7 @@ void VMIMUserListEvents::updateBuddyList()
     if (auto* content = panel())
         content->cleanUpAllUesrContacts();
     addListedGroups();
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto other = adapter ? adapter->getBuddyGroupByType(kOtherContacts) : nullptr;
     if (hasMembers(other))
         addGroup(other, other->m_gID, panelName("Other Contacts"), other->isDirectoryGroup, -1);
@@ -82,7 +83,7 @@ void VMIMUserListEvents::updateBuddyList()
 
 void VMIMUserListEvents::addListedGroups()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (isAutoResponseON()) {
         auto answer = adapter ? adapter->getBuddyGroupByType(kAutoAnswer) : nullptr;
         if (hasMembers(answer))
@@ -109,7 +110,7 @@ void VMIMUserListEvents::addListedGroups()
 
 void VMIMUserListEvents::addDirectoryGroups()
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!adapter)
         return;
     const uint32_t count = adapter->getBuddyGroupCount();
@@ -123,7 +124,7 @@ void VMIMUserListEvents::addDirectoryGroups()
         if (isCompanyType(type)) {
             // Not listed: their members are refreshed in the chat windows instead.
             for (const auto& buddy : group->getBuddies().value_or(BuddyList {})) {
-                VMChatMgr* chat = chatMgr();
+                auto chat = ptmanagers::chatMgr();
                 if (buddy && chat && !adapter->isMyJID(buddy->m_jID))
                     chat->updateUserInfoById(buddy->m_jID.value_or(""), false);
             }
@@ -141,7 +142,7 @@ void VMIMUserListEvents::addDirectoryGroups()
 void VMIMUserListEvents::addGroup(const BuddyGroupRef& group, const std::optional<std::string>& groupID,
                                   const std::string& groupName, bool isLargeGroup, int64_t index)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     FriendList rows;
     if (adapter && groupID == kContactsGroupID) {
         BuddyList members;
@@ -174,7 +175,7 @@ void VMIMUserListEvents::onBuddyGroupsRemoved(const IDs& groupIDs)
 {
     if (groupIDs.empty() || !hasSink())
         return;
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     IDs panelIDs;
     for (const std::string& groupID : groupIDs)
         panelIDs.push_back(panelGroupIDForRemoval(adapter ? adapter->getBuddyGroupWithID(groupID) : nullptr, groupID));
@@ -184,7 +185,7 @@ void VMIMUserListEvents::onBuddyGroupsRemoved(const IDs& groupIDs)
 
 void VMIMUserListEvents::onBuddyGroupAdded(const std::string& groupID)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto group = adapter ? adapter->getBuddyGroupWithID(groupID) : nullptr;
     if (!group || group->m_gName.value_or("").empty())
         return;
@@ -196,7 +197,7 @@ void VMIMUserListEvents::onBuddyGroupAdded(const std::string& groupID)
 
 void VMIMUserListEvents::onBuddyGroupInfoUpdated(const std::string& groupID)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto group = adapter ? adapter->getBuddyGroupWithID(groupID) : nullptr;
     const std::string name = group ? group->getGroupName().value_or("") : std::string();
     if (name.empty())
@@ -212,7 +213,7 @@ void VMIMUserListEvents::onBuddyGroupMembersAdded(const std::string& groupID, co
 
 void VMIMUserListEvents::onBuddyGroupMembersAdded(const std::string& groupID, const std::vector<MemberItem>& jidsList)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto group = adapter && !groupID.empty() ? adapter->getBuddyGroupWithID(groupID) : nullptr;
     if (!group || !hasSink())
         return;
@@ -254,7 +255,7 @@ void VMIMUserListEvents::onBuddyGroupMembersAdded(const std::string& groupID, co
 
 void VMIMUserListEvents::onBuddyGroupReload(const std::string& groupID)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto group = adapter && !groupID.empty() ? adapter->getBuddyGroupWithID(groupID) : nullptr;
     if (!group || group->getGroupName().value_or("").empty() || !hasSink())
         return;
@@ -286,7 +287,7 @@ void VMIMUserListEvents::onBuddyGroupMembersRemoved(const std::string& groupID, 
 {
     if (groupID.empty())
         return;
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto group = adapter ? adapter->getBuddyGroupWithID(groupID) : nullptr;
     if (!group) {
         onBuddyGroupsRemoved({ groupID });
@@ -306,7 +307,7 @@ void VMIMUserListEvents::onBuddyGroupMembersRemoved(const std::string& groupID, 
 
 void VMIMUserListEvents::onRemoveContact(const std::string& jid)
 {
-    VMMessengerAdapter* adapter = messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (jid.empty() || !adapter)
         return;
     for (int32_t type : { kAutoAnswer, kFavorites, kOtherContacts }) {

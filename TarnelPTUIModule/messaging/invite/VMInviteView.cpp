@@ -2,7 +2,6 @@
 
 #include "base/RunLoop.h"
 #include "messaging/VMMessengerAdapter.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "messaging/invite/InviteEntry.h"
 #include "messaging/invite/VMInviteContentCollectionView.h"
 #include "ui/ClipView.h"

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "base/RunLoop.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "messaging/invite/InviteEntry.h"
 #include "messaging/invite/VMInviteContentCollectionView.h"
 
@@ -131,7 +131,7 @@ void VMInviteView::updateState()
         if (card && ui::rectIntersects(m_collectionView->frameForItemAtIndex(i), visible))
             identifiers.push_back(card->identifier());
     }
-    VMMessengerAdapter* adapter = contact_events::messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!identifiers.empty() && adapter)
         adapter->subscribeContactsPresence_v2(identifiers, kPresenceSubscriptionType);
 }
@@ -151,7 +151,7 @@ void VMInviteView::boundsDidChange()
 
 void VMInviteView::updateTheItem(const std::string& jid)
 {
-    VMMessengerAdapter* adapter = contact_events::messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     auto buddy = adapter && !jid.empty() ? adapter->getBuddyByJID(jid) : nullptr;
     if (!buddy || m_collectionView->numberOfItems() == 0)
         return;

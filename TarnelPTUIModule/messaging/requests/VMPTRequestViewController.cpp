@@ -3,11 +3,11 @@
 #include "VCommonUI/VMPTRoundImageView.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
+#include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VPAvatarLoader.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VMSubscribeRequestAdapter.h"
-#include "messaging/events/ContactEventsAccess.h"
 #include "messaging/requests/VMPTRequestView.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"
@@ -101,7 +101,7 @@ void VMPTRequestViewController::awakeFromNib()
 
 void VMPTRequestViewController::updateView()
 {
-    VMMessengerAdapter* adapter = contact_events::messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!m_requestInfo || !adapter)
         return;
     auto buddy = adapter->getBuddyByJID(m_requestInfo->requestID());
@@ -179,7 +179,7 @@ void VMPTRequestViewController::showPendingSent()
 
 void VMPTRequestViewController::showAccepted(const VMBuddyAdapter& buddy)
 {
-    VMMessengerAdapter* adapter = contact_events::messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     m_secondButton->setHidden(true);
     m_firstButton->setHidden(false);
     m_firstButton->setAttributedTitle(rowButtonTitle("Chat", acceptColor()));
@@ -216,7 +216,7 @@ void VMPTRequestViewController::clickFirstButton()
                                                         base::Dictionary { { "JID", base::Value(jid) } });
         return;
     }
-    VMMessengerAdapter* adapter = contact_events::messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (m_requestInfo->requestStatus() != kPending || !adapter || !adapter->ackBuddySubscribeWithJID(jid, true))
         return;
     m_requestInfo->setRequestStatus(kAccepted);
@@ -226,7 +226,7 @@ void VMPTRequestViewController::clickFirstButton()
 
 void VMPTRequestViewController::clickSecondButton()
 {
-    VMMessengerAdapter* adapter = contact_events::messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!m_requestInfo || m_requestInfo->requestStatus() != kPending || !adapter)
         return;
     if (!adapter->ackBuddySubscribeWithJID(m_requestInfo->requestID(), false))
@@ -237,7 +237,7 @@ void VMPTRequestViewController::clickSecondButton()
 
 void VMPTRequestViewController::removeView()
 {
-    VMMessengerAdapter* adapter = contact_events::messenger();
+    auto adapter = ptmanagers::messengerAdapter();
     if (!m_requestInfo || !adapter || !adapter->deleteSubscribeRequest(static_cast<int32_t>(m_requestInfo->index())))
         return;
     if (auto row = std::dynamic_pointer_cast<VMPTRequestView>(view()))

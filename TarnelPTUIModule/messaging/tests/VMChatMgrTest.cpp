@@ -137,54 +137,29 @@ TEST_F(VMChatMgrTest, WithoutAChatWindowOnlyTheOpeningOperationsMakeOne)
 
 // ---- Connection ----
 
-// Writes down the connection steps the real manager takes.
-class ConnectionSteps final : public VMChatMgr {
-public:
-    static std::shared_ptr<ConnectionSteps> create(Makers makers)
-    {
-        auto made = std::shared_ptr<ConnectionSteps>(new ConnectionSteps());
-        made->init(std::move(makers));
-        return made;
-    }
-    void offline() override
-    {
-        steps.push_back("offline");
-        VMChatMgr::offline();
-    }
-    void updateUserList() override
-    {
-        steps.push_back("updateUserList");
-        VMChatMgr::updateUserList();
-    }
-    std::vector<std::string> steps;
-
-private:
-    ConnectionSteps() = default;
-};
-
+// The connection steps as the chat window (declared) is told them: going
+// offline takes it off line; the lists are updated only while on line.
 TEST_F(VMChatMgrTest, AFailureWhileOnlineGoesOfflineBeforeTheListsAreUpdated)
 {
     struct Case {
         std::vector<uint32_t> codes;
-        std::vector<std::string> steps;
+        std::vector<std::string> told;
         bool online;
     } cases[] = {
-        { { 0, 5 }, { "updateUserList", "offline", "updateUserList" }, false },
-        { { 5, 5 }, { "updateUserList", "updateUserList" }, false },
-        { { 5, 0 }, { "updateUserList", "updateUserList" }, true },
+        { { 0, 5 }, { "chat setOnline YES", "chat updateUI", "chat setOnline NO" }, false },
+        { { 5, 5 }, {}, false },
+        { { 5, 0 }, { "chat setOnline YES", "chat updateUI" }, true },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.steps.size());
-        auto& chats = makeChatMgr<ConnectionSteps>();
+        SCOPED_TRACE(c.told.size());
+        auto& chats = makeChatMgr();
         chats.openSessionWindow("ann@x");
         log->lines.clear();
         for (uint32_t code : c.codes)
             chats.onConnectedReturn(code);
-        EXPECT_EQ(chats.steps, c.steps);
+        EXPECT_EQ(log->lines, c.told);
         EXPECT_EQ(chats.isOnline(), c.online);
     }
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "chat setOnline YES", "chat updateUI" }))
-        << "the last case: back online";
 }
 
 class PresenceRenewalTest : public VMChatMgrTest {

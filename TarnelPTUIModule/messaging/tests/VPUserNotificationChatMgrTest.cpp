@@ -20,13 +20,6 @@ namespace {
 
 using Notice = base::UserNotification;
 
-// The meeting list (its actions are another issue's): the meetings started.
-class StartedMeetings final : public VPMeetingListHelper {
-public:
-    void onStartMeeting(int64_t number) override { started.push_back(number); }
-    std::vector<int64_t> started;
-};
-
 // New messages, contact requests and meeting reminders as the system's
 // notifications (10.9 unless a test says otherwise).
 class VPUserNotificationChatMgrTest : public ChatMgrTest {
@@ -162,8 +155,6 @@ TEST_F(VPUserNotificationChatMgrTest, ClickingAChatNotificationOpensTheChat)
 
 TEST_F(VPUserNotificationChatMgrTest, AMeetingReminderOffersStartAndStartsTheMeeting)
 {
-    auto list = std::make_shared<StartedMeetings>();
-    meetingList = list;
     chats();
     remind(reminder());
     ASSERT_EQ(delivered().size(), 1u);
@@ -181,7 +172,8 @@ TEST_F(VPUserNotificationChatMgrTest, AMeetingReminderOffersStartAndStartsTheMee
               (base::Dictionary { { "meetingID", "123456789" }, { "typeNum", false }, { "notifiType", "reminder" } }));
 
     center().activate(delivered()[0].get(), Notice::ActivationType::ActionButtonClicked);
-    EXPECT_EQ(list->started, std::vector<int64_t> { 123456789 });
+    ASSERT_EQ(calls().count(&ITNPTAppMeetingAPI::StartMeeting), 1u) << "the root's meeting list starts it";
+    EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::StartMeeting).arg<0>(), 123456789);
     EXPECT_TRUE(delivered().empty());
 
     base::Dictionary join = reminder();
@@ -290,8 +282,6 @@ protected:
 
 TEST_F(VPUserNotificationChatMgrDesktopTest, AMessageAndAReminderReachTheDesktopAndTheirClicksOpenTheChatAndStartTheMeeting)
 {
-    auto list = std::make_shared<StartedMeetings>();
-    meetingList = list;
     chats();
     message("ann@x", "m1", "ann@x").setAnswer(&IVelaMessage::GetBody, QorString("See you at 3"));
     receive("ann@x", "ann@x", "m1");
@@ -316,8 +306,9 @@ TEST_F(VPUserNotificationChatMgrDesktopTest, AMessageAndAReminderReachTheDesktop
     EXPECT_EQ(chatWindow->current, "ann@x");
 
     server.invokeAction(shown[1].id, "action");
-    ASSERT_TRUE(base::test::runUntil([&] { return !list->started.empty(); }));
-    EXPECT_EQ(list->started, std::vector<int64_t> { 123456789 });
+    ASSERT_TRUE(base::test::runUntil([&] { return calls().count(&ITNPTAppMeetingAPI::StartMeeting) > 0; }));
+    ASSERT_EQ(calls().count(&ITNPTAppMeetingAPI::StartMeeting), 1u) << "the root's meeting list starts it";
+    EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::StartMeeting).arg<0>(), 123456789);
     EXPECT_TRUE(delivered().empty());
 }
 
