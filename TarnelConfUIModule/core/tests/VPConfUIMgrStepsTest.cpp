@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "audio/VMAudioMgr.h"
-#include "audio/joinaudio/VMAudioInfoWindowController.h"
+#include "confui/test/ModuleFactory.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "base/NotificationCenter.h"
 #include "base/Subscriptions.h"
@@ -238,7 +238,7 @@ TEST_F(UIMgrStepsTest, ReadinessTellsTheManagersInTheirOrder)
                              "Noti_ConfWindowHandleChanged", "shortcuts.onConfReady", "video.updateActiveVideo" };
     EXPECT_EQ(*log, expected);
     EXPECT_TRUE(ui->isConfReady());
-    EXPECT_TRUE(managers::audioMgr()->audioInfoWindowController()->is3rdPartyTeleViewShowing()) << "the other provider's dial-in shows";
+    EXPECT_TRUE(joinAudioShowsOtherProvidersDialIn()) << "the other provider's dial-in shows";
 }
 
 TEST_F(UIMgrStepsTest, LeavingClosesEveryWindowOfTheManagers)

@@ -18,7 +18,7 @@
 #include "business/IQorConfStatus.h"
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "chat/VPConfChatMgr.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimAudio.h"
 #include "sim/SimConfStatus.h"
 #include "sim/SimUser.h"
@@ -110,7 +110,7 @@ protected:
     {
         uiMgr = UIMgrStandIn::install();
         uiMgr->answerWith(&VPConfUIMgr::isConfReady, [this] { return ready; });
-        uiMgr->swap(&VPConfUIMgr::audioMgr, VPConfUIMgrFactory::create()->createAudioMgr());
+        uiMgr->swap(&VPConfUIMgr::audioMgr, moduleFactory()->createAudioMgr());
         uiMgr->answerWith(&VPConfUIMgr::chatMgr, [this] { return uiChat; });
         uiMgr->answerWith(&VPConfUIMgr::BOMgr, [this] { return uiBreakout; });
         uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(makeRecorder<RecordingAlertManager>(journal, "alerts")));

@@ -12,7 +12,7 @@
 #include "base/RunLoop.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/QorConfRecords.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimConfStatus.h"
 #include "meetingwindow/VMMenu.h"
 #include "meetingwindow/VMMenuItem.h"
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        uiMgr().live = VPConfUIMgrFactory::create()->createLiveStreamMgr();
+        uiMgr().live = moduleFactory()->createLiveStreamMgr();
         m_container = VPConfButtonContainer::create(ui::Rect(0, 0, 800, 36), m_controller);
         m_window->contentView()->addSubview(m_container);
         m_controller->setButtonContainer(m_container);

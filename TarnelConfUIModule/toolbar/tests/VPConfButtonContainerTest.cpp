@@ -11,7 +11,7 @@
 #include "video/VPUserListVideosMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "core/VPConfHelper.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
 #include "business/QorConfRecords.h"
@@ -316,7 +316,7 @@ TEST_F(VPConfButtonContainerTest, TheBlinkTimerStopsOnlyWhenBothRecordingMarksAr
 
 TEST_F(VPConfButtonContainerTest, WhileIRecordOnlyMyRecordingViewBlinks)
 {
-    uiMgr().record = VPConfUIMgrFactory::create()->createRecordMgr();
+    uiMgr().record = moduleFactory()->createRecordMgr();
     confApp().record().answers().set(&IQorRecordAPI::IsMeetingRecording, true);
     confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 1);
     confApp().record().answers().set(&IQorRecordAPI::GetMyLocalRecordState, 1);

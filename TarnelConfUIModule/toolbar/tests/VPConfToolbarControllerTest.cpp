@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
@@ -329,7 +329,7 @@ TEST_F(ToolbarFadeStepsTest, BothFadeEndsRedrawTheVideosAndMoveTheCameraPad)
 
 TEST_F(ToolbarFadeStepsTest, TheMinimalViewClosesTheShareSelections)
 {
-    auto share = VPConfUIMgrFactory::create()->createShareMgr();
+    auto share = moduleFactory()->createShareMgr();
     uiStandIn().swap(&VPConfUIMgr::shareMgr, share);
     share->showSelectShareWindow();
     ASSERT_TRUE(share->isSelectShareWindowShowing());

@@ -9,7 +9,7 @@
 #include "audio/VMAudioMgr.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfStatus.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimAudio.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "toolbar/VPConfToolbarView.h"
@@ -52,7 +52,7 @@ TEST_F(VPConfToolbarViewStatesTest, AListeningWebinarAttendeeGetsTheAudioSetting
 
 TEST_F(VPConfToolbarViewStatesTest, TheAudioButtonFollowsMyAudio)
 {
-    uiMgr().audio = VPConfUIMgrFactory::create()->createAudioMgr();
+    uiMgr().audio = moduleFactory()->createAudioMgr();
     confApp().audio().answers().set(&IQorAudioAPI::GetCurrentMicStatus, 1);
     auto toolbar = makeToolbar();
     struct Case {

@@ -11,7 +11,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "core/VPConfEventHandler.h"
 #include "sim/SimConfApp.h"
@@ -41,7 +41,7 @@ struct GalleryStrip final : VPConfButtonContainer {
 // manager, whose layout updates the business layer records.
 struct GalleryUIAnswers {
     std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
-    std::shared_ptr<VMRecordMgr> record = VPConfUIMgrFactory::create()->createRecordMgr();
+    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
     std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
     GalleryUIAnswers()

@@ -13,7 +13,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorVideoAPI.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimConfApp.h"
 #include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VMPinVideoMgr.h"
@@ -74,7 +74,7 @@ struct PinUIAnswers {
     std::shared_ptr<TileAuxUIMgr> aux = std::make_shared<TileAuxUIMgr>();
     std::shared_ptr<PinStripVideosMgr> strip = std::make_shared<PinStripVideosMgr>();
     std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
-    std::shared_ptr<VMRecordMgr> record = VPConfUIMgrFactory::create()->createRecordMgr();
+    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
     std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
 
     PinUIAnswers()
