@@ -7,12 +7,14 @@
 
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "breakout/VMLeaveBOWindowController.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
@@ -148,11 +150,22 @@ struct ActionQAMgr final : VMQAUIMgr {
     void showQAWindow() override { note("showQAWindow"); }
 };
 
+// The leave-breakout window is not built yet: this one only shows its window.
+struct ActionLeaveBOWindow final : VMLeaveBOWindowController {
+    static std::shared_ptr<ActionLeaveBOWindow> make()
+    {
+        auto made = std::make_shared<ActionLeaveBOWindow>();
+        made->buildWindow();
+        return made;
+    }
+};
+
+// The module's own alert manager; only the leave-breakout window, which the
+// module does not make yet, is handed in.
 struct ActionAlerts final : VPAlertManager {
-    ActionNote note;
-    void showDetectCameraErrorAlert() override { note("showDetectCameraErrorAlert"); }
-    void showLeaveBOAlert() override { note("showLeaveBOAlert"); }
-    void showNormalAlertWithString(const std::string& text) override { note("alert:" + text); }
+    std::shared_ptr<ActionLeaveBOWindow> leaveBO = ActionLeaveBOWindow::make();
+    std::shared_ptr<VMLeaveBOWindowController> makeLeaveBOAlert() override { return leaveBO; }
+    bool leaveBOShowing() const { return leaveBO->window()->isVisible(); }
 };
 
 struct ActionLoader final : VPConfUILoader {
@@ -339,7 +352,7 @@ protected:
         ui->chat = std::make_shared<ActionChatMgr>();
         ui->breakout = recorder<ActionBreakoutMgr>("breakout");
         ui->qa = recorder<ActionQAMgr>("qa");
-        ui->alerts = recorder<ActionAlerts>("alerts");
+        ui->alerts = std::make_shared<ActionAlerts>();
         loader = recorder<ActionLoader>("loader");
         m_standIn = installUIMgrOver(*ui);
         m_standIn->createLayoutMgr();
@@ -353,6 +366,7 @@ protected:
     }
     void TearDown() override
     {
+        ui->alerts->cleanUp();
         toolbar->cleanUp();
         window->close();
         VPConfUILoader::setSharedInstance(nullptr);
