@@ -18,7 +18,7 @@
 #include "business/IQorConfStatus.h"
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "chat/VPConfChatMgr.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimAudio.h"
 #include "sim/SimConfStatus.h"
 #include "sim/SimUser.h"

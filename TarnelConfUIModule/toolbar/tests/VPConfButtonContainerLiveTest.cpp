@@ -12,7 +12,7 @@
 #include "base/RunLoop.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/QorConfRecords.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimConfStatus.h"
 #include "meetingwindow/VMMenu.h"
 #include "meetingwindow/VMMenuItem.h"

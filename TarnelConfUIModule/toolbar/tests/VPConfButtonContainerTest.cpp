@@ -11,7 +11,7 @@
 #include "video/VPUserListVideosMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "core/VPConfHelper.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
 #include "business/QorConfRecords.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sharing/VMShareMgr.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 #include "video/VPConfVideoActiveFrameViewController.h"

@@ -9,7 +9,7 @@
 #include "audio/VMAudioMgr.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfStatus.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimAudio.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "toolbar/VPConfToolbarView.h"

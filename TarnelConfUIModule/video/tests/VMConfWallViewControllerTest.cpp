@@ -11,7 +11,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "core/VPConfEventHandler.h"
 #include "sim/SimConfApp.h"

@@ -13,7 +13,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorVideoAPI.h"
-#include "core/uimgr/VPConfUIMgrFactory.h"
+#include "confui/test/ModuleFactory.h"
 #include "sim/SimConfApp.h"
 #include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VMPinVideoMgr.h"

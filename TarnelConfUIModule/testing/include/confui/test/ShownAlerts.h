@@ -8,19 +8,24 @@
 
 namespace confui::test {
 
+// Whether the alert of the field shows.
+inline bool alertShowing(const VPAlertManager& alerts, VPAlertManager::AlertField field)
+{
+    const auto& alert = alerts.alert(field);
+    return alert && alert->window()->isVisible();
+}
+
 // The text of the alert manager's one-button notice while it shows; empty
 // otherwise.
 inline std::string shownNotice(const VPAlertManager& alerts)
 {
-    const auto& notice = alerts.oneBtnAlert();
-    return notice && notice->window()->isVisible() ? notice->contentTextField()->stringValue() : std::string();
+    return alertShowing(alerts, VPAlertManager::AlertField::OneButton) ? alerts.oneBtnAlert()->contentTextField()->stringValue() : std::string();
 }
 
 // The type of the alert manager's common alert while it shows; 0 otherwise.
 inline int shownCommonAlertType(const VPAlertManager& alerts)
 {
-    const auto& common = alerts.commonAlert();
-    return common && common->window()->isVisible() ? common->type() : 0;
+    return alertShowing(alerts, VPAlertManager::AlertField::Common) ? alerts.commonAlert()->type() : 0;
 }
 
 } // namespace confui::test
