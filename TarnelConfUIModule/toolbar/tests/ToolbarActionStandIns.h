@@ -14,7 +14,6 @@
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
-#include "breakout/VMLeaveBOWindowController.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
@@ -150,24 +149,6 @@ struct ActionQAMgr final : VMQAUIMgr {
     void showQAWindow() override { note("showQAWindow"); }
 };
 
-// The leave-breakout window is not built yet: this one only shows its window.
-struct ActionLeaveBOWindow final : VMLeaveBOWindowController {
-    static std::shared_ptr<ActionLeaveBOWindow> make()
-    {
-        auto made = std::make_shared<ActionLeaveBOWindow>();
-        made->buildWindow();
-        return made;
-    }
-};
-
-// The module's own alert manager; only the leave-breakout window, which the
-// module does not make yet, is handed in.
-struct ActionAlerts final : VPAlertManager {
-    std::shared_ptr<ActionLeaveBOWindow> leaveBO = ActionLeaveBOWindow::make();
-    std::shared_ptr<VMLeaveBOWindowController> makeLeaveBOAlert() override { return leaveBO; }
-    bool leaveBOShowing() const { return leaveBO->window()->isVisible(); }
-};
-
 struct ActionLoader final : VPConfUILoader {
     ActionNote note;
     void showLeaveConfConfirmWindow() override { note("showLeaveConfConfirmWindow"); }
@@ -269,7 +250,7 @@ struct ActionUIMgr {
     std::shared_ptr<ActionChatMgr> chat;
     std::shared_ptr<ActionBreakoutMgr> breakout;
     std::shared_ptr<ActionQAMgr> qa;
-    std::shared_ptr<ActionAlerts> alerts;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts;
 };
 
 // The toolbar with menus of one item each while `menusAvailable`; closing a
@@ -352,7 +333,7 @@ protected:
         ui->chat = std::make_shared<ActionChatMgr>();
         ui->breakout = recorder<ActionBreakoutMgr>("breakout");
         ui->qa = recorder<ActionQAMgr>("qa");
-        ui->alerts = std::make_shared<ActionAlerts>();
+        ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
         loader = recorder<ActionLoader>("loader");
         m_standIn = installUIMgrOver(*ui);
         m_standIn->createLayoutMgr();

@@ -173,7 +173,7 @@ struct MenuUIMgr {
     std::shared_ptr<MenuRecordMgr> record = std::make_shared<MenuRecordMgr>();
     std::shared_ptr<MenuLiveStreamMgr> live = std::make_shared<MenuLiveStreamMgr>();
     std::shared_ptr<MenuShareMgr> share = std::make_shared<MenuShareMgr>();
-    std::shared_ptr<ActionAlerts> alerts = std::make_shared<ActionAlerts>();
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<MenuBOMgr> breakout = std::make_shared<MenuBOMgr>();
     std::shared_ptr<MenuChatMgr> chat = std::make_shared<MenuChatMgr>();
     std::shared_ptr<MenuQAMgr> qa = std::make_shared<MenuQAMgr>();

@@ -157,7 +157,7 @@ struct NoticeUIMgr {
     std::shared_ptr<NoticeQAMgr> qa;
     std::shared_ptr<NoticeCaptionMgr> captions;
     std::shared_ptr<NoticeShareMgr> share;
-    std::shared_ptr<ActionAlerts> alerts = std::make_shared<ActionAlerts>();
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<NoticeVideoMgr> video = std::make_shared<NoticeVideoMgr>();
     std::shared_ptr<NoticeWaitingRoom> waitingRoom = std::make_shared<NoticeWaitingRoom>();
     bool ready { true };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
@@ -96,6 +97,7 @@ protected:
     {
         ui::Menu::setPopUpScript(nullptr);
         manager->cleanUp();
+        alerts->cleanUp();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
         VPConfUILoader::setSharedInstance(nullptr);
         VPConfHelper::setSharedInstance(nullptr);
@@ -113,7 +115,7 @@ protected:
         uiMgr->swap(&VPConfUIMgr::audioMgr, VPConfUIMgrFactory::create()->createAudioMgr());
         uiMgr->answerWith(&VPConfUIMgr::chatMgr, [this] { return uiChat; });
         uiMgr->answerWith(&VPConfUIMgr::BOMgr, [this] { return uiBreakout; });
-        uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(makeRecorder<RecordingAlertManager>(journal, "alerts")));
+        uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
         uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>());
         uiMgr->watch(&VPConfUIMgr::onStopSharing, [this](bool leaving, bool sharingOnly) {
             journal.push_back(std::string("uiMgr.onStopSharing:") + (leaving ? "YES" : "NO") + (sharingOnly ? ",YES" : ",NO"));
@@ -144,6 +146,7 @@ protected:
     std::shared_ptr<VPConfChatMgr> uiChat;
     std::shared_ptr<VMBreakoutSessionMgr> uiBreakout;
     std::shared_ptr<UIMgrStandIn> uiMgr;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<WindowTestHelper> helper;
     std::shared_ptr<RecordingLoader> loader;
     std::shared_ptr<VMStatusBarMenuMgr> manager;
@@ -398,7 +401,8 @@ TEST_F(VMStatusBarMenuMgrTest, LeavingAsksForConfirmationOrLeavesTheBreakoutRoom
     uiBreakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom());
     me().info().host = true;
     click("End Meeting");
-    EXPECT_EQ(journal, (Journal { "alerts.showLeaveBOAlert" }));
+    EXPECT_TRUE(journal.empty()) << "no leave confirmation";
+    EXPECT_TRUE(alerts->leaveBOShowing());
 }
 
 TEST_F(VMStatusBarMenuMgrTest, RaiseHandRaisesTheAttendeesHand)

@@ -71,7 +71,7 @@ struct TouchBarUIMgr {
     std::shared_ptr<TouchBarShareMgr> share;
     std::shared_ptr<ActionChatMgr> chat = std::make_shared<ActionChatMgr>();
     std::shared_ptr<ActionBreakoutMgr> breakout;
-    std::shared_ptr<ActionAlerts> alerts;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts;
     std::shared_ptr<TouchBarSending> sending;
 };
 
@@ -94,7 +94,7 @@ protected:
         ui->share = make<TouchBarShareMgr>("share");
         ui->share->fit = make<TouchBarFitMgr>("fit");
         ui->breakout = make<ActionBreakoutMgr>("breakout");
-        ui->alerts = std::make_shared<ActionAlerts>();
+        ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
         ui->sending = make<TouchBarSending>("sending");
         loader = make<ActionLoader>("loader");
         m_standIn = installUIMgrOver(*ui);
