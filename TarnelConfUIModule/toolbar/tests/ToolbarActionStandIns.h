@@ -18,6 +18,7 @@
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
+#include "dialogs/VPLeaveConfConfirmWindowController.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMenu.h"
 #include "core/VMNotificationCenter.h"
@@ -149,10 +150,23 @@ struct ActionQAMgr final : VMQAUIMgr {
     void showQAWindow() override { note("showQAWindow"); }
 };
 
-struct ActionLoader final : VPConfUILoader {
-    ActionNote note;
-    void showLeaveConfConfirmWindow() override { note("showLeaveConfConfirmWindow"); }
-};
+// The module's own loader, made as the module makes it; taking it down
+// closes its leave confirmation as the end of the meeting's UI does.
+inline void bringUpLoader() { VPConfUILoader::initUILoader(); }
+inline void takeDownLoader()
+{
+    if (auto* leave = VPConfUILoader::leaveConfirmController())
+        leave->onMeetingUIDestroyed();
+    VPConfUILoader::uninitUILoader();
+}
+// The user puts the leave confirmation away.
+inline void closeLeaveConfirm()
+{
+    if (auto* leave = VPConfUILoader::leaveConfirmController(); leave && leave->window())
+        leave->window()->orderOut();
+}
+// Whether the loader shows the leave confirmation.
+inline bool leaveConfirmShowing() { return VPConfUILoader::sharedInstance()->isLeaveConfirmWindowVisible(); }
 
 struct ActionTips final : VPConfToolbarTipsMgr {
     ActionNote note;
@@ -334,10 +348,9 @@ protected:
         ui->breakout = recorder<ActionBreakoutMgr>("breakout");
         ui->qa = recorder<ActionQAMgr>("qa");
         ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
-        loader = recorder<ActionLoader>("loader");
         m_standIn = installUIMgrOver(*ui);
         m_standIn->createLayoutMgr();
-        VPConfUILoader::setSharedInstance(loader);
+        bringUpLoader();
         window = makeWindow(ui::Rect(100, 100, 1400, 600));
         toolbar = ActionToolbarView::make(ui::Rect(0, 0, 1400, 40), journal);
         window->setContentView(ui::View::create(ui::Rect(0, 0, 1400, 600)));
@@ -350,7 +363,7 @@ protected:
         ui->alerts->cleanUp();
         toolbar->cleanUp();
         window->close();
-        VPConfUILoader::setSharedInstance(nullptr);
+        takeDownLoader();
         UIMgrStandIn::uninstall();
         m_standIn.reset();
         ui->main.reset();
@@ -405,7 +418,6 @@ protected:
     ActionJournal journal;
     std::shared_ptr<ActionUIMgr> ui = std::make_shared<ActionUIMgr>();
     std::shared_ptr<UIMgrStandIn> m_standIn;
-    std::shared_ptr<ActionLoader> loader;
     ui::WindowRef window;
     std::shared_ptr<ActionToolbarView> toolbar;
 };

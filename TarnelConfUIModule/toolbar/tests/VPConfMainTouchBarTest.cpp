@@ -96,17 +96,16 @@ protected:
         ui->breakout = make<ActionBreakoutMgr>("breakout");
         ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
         ui->sending = make<TouchBarSending>("sending");
-        loader = make<ActionLoader>("loader");
         m_standIn = installUIMgrOver(*ui);
         TouchBarUIMgr* state = ui.get();
         m_standIn->answerWith(&VPConfUIMgr::sharingSendingController, [state] { return state->sending; });
         m_standIn->answer(&VPConfUIMgr::shouldStartShareDirectly, false);
-        VPConfUILoader::setSharedInstance(loader);
+        bringUpLoader();
     }
     void TearDown() override
     {
         ui->alerts->cleanUp();
-        VPConfUILoader::setSharedInstance(nullptr);
+        takeDownLoader();
         UIMgrStandIn::uninstall();
         m_standIn.reset();
         ui->main.reset();
@@ -143,7 +142,6 @@ protected:
     ActionJournal journal;
     std::shared_ptr<TouchBarUIMgr> ui = std::make_shared<TouchBarUIMgr>();
     std::shared_ptr<UIMgrStandIn> m_standIn;
-    std::shared_ptr<ActionLoader> loader;
 };
 
 const Ids kFullMeeting { Bar::kTouchBarItemCofSegmentedAV, Bar::kTouchBarItemCofRecording, Bar::kTouchBarItemCofShareScreen,
@@ -232,8 +230,8 @@ TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
         ActionJournal reached;
     };
     const Case cases[] = {
-        { "attendee", false, false, "Leave Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow", "loader.showLeaveConfConfirmWindow" } },
-        { "host", true, false, "End Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow", "loader.showLeaveConfConfirmWindow" } },
+        { "attendee", false, false, "Leave Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
+        { "host", true, false, "End Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
         { "host in a breakout room", true, true, "Leave Breakout Room", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
     };
     bar().reload();
@@ -247,8 +245,10 @@ TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
         EXPECT_EQ(quit->title(), c.title);
         EXPECT_EQ(quit->attributedTitle().string(), c.title);
         journal.clear();
+        closeLeaveConfirm();
         quit->performClick();
         EXPECT_EQ(journal, c.reached);
+        EXPECT_EQ(leaveConfirmShowing(), !c.breakoutRoom) << "the meeting's leave confirmation";
         EXPECT_EQ(ui->alerts->leaveBOShowing(), c.breakoutRoom) << "the breakout room's own leave window";
     }
 }

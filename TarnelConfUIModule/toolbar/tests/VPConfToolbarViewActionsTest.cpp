@@ -38,7 +38,7 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
         { kShare, clearedThen("share.showSelectShareWindow") },
         { kChat, clearedThen("main.openChatWithChatId:-2") },
         { kQA, clearedThen("qa.showQAWindow") },
-        { kLeave, clearedThen("loader.showLeaveConfConfirmWindow") },
+        { kLeave, kToolbarCleared },
         { kBreakoutRooms, clearedThen("breakout.onBOButtonClicked") },
         { kPolling, {} },
     };
@@ -47,6 +47,8 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
         journal.clear();
         button(c.tag)->performClick();
         EXPECT_EQ(journal, c.reached);
+        EXPECT_EQ(leaveConfirmShowing(), c.tag == kLeave) << "only Leave asks to leave";
+        closeLeaveConfirm();
     }
     EXPECT_EQ(ui->breakout->sender, button(kBreakoutRooms)) << "the breakout manager gets the clicked button";
 }
@@ -173,7 +175,8 @@ TEST_F(VPConfToolbarViewActionsTest, LeaveInABreakoutRoomAndVideoWithoutACameraS
     ui->breakout->session = true;
     button(kLeave)->performClick();
     EXPECT_TRUE(ui->alerts->leaveBOShowing());
-    EXPECT_EQ(journal, kToolbarCleared) << "no leave confirmation";
+    EXPECT_FALSE(leaveConfirmShowing()) << "no leave confirmation";
+    EXPECT_EQ(journal, kToolbarCleared);
 
     journal.clear();
     ui->video->camera = false;
