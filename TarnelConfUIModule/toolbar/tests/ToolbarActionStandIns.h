@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/ModuleLoader.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
@@ -18,7 +19,6 @@
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
-#include "dialogs/VPLeaveConfConfirmWindowController.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMenu.h"
 #include "core/VMNotificationCenter.h"
@@ -149,24 +149,6 @@ struct ActionQAMgr final : VMQAUIMgr {
     int32_t getOpenQuestionCount() const override { return openQuestions; }
     void showQAWindow() override { note("showQAWindow"); }
 };
-
-// The module's own loader, made as the module makes it; taking it down
-// closes its leave confirmation as the end of the meeting's UI does.
-inline void bringUpLoader() { VPConfUILoader::initUILoader(); }
-inline void takeDownLoader()
-{
-    if (auto* leave = VPConfUILoader::leaveConfirmController())
-        leave->onMeetingUIDestroyed();
-    VPConfUILoader::uninitUILoader();
-}
-// The user puts the leave confirmation away.
-inline void closeLeaveConfirm()
-{
-    if (auto* leave = VPConfUILoader::leaveConfirmController(); leave && leave->window())
-        leave->window()->orderOut();
-}
-// Whether the loader shows the leave confirmation.
-inline bool leaveConfirmShowing() { return VPConfUILoader::sharedInstance()->isLeaveConfirmWindowVisible(); }
 
 struct ActionTips final : VPConfToolbarTipsMgr {
     ActionNote note;

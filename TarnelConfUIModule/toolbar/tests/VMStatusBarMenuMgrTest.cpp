@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/ModuleLoader.h"
 #include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
@@ -79,9 +80,8 @@ protected:
         confApp().confStatus().setMyUserId(kMe);
         installUIMgr();
         helper = std::shared_ptr<WindowTestHelper>(new WindowTestHelper());
-        loader = makeRecorder<RecordingLoader>(journal, "loader");
         VPConfHelper::setSharedInstance(helper);
-        VPConfUILoader::setSharedInstance(loader);
+        bringUpLoader();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(pt);
         manager = VMStatusBarMenuMgr::create();
         manager->addStatusMenu();
@@ -99,7 +99,7 @@ protected:
         manager->cleanUp();
         alerts->cleanUp();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        VPConfUILoader::setSharedInstance(nullptr);
+        takeDownLoader();
         VPConfHelper::setSharedInstance(nullptr);
         UIMgrStandIn::uninstall();
         uiMgr.reset();
@@ -148,7 +148,6 @@ protected:
     std::shared_ptr<UIMgrStandIn> uiMgr;
     std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<WindowTestHelper> helper;
-    std::shared_ptr<RecordingLoader> loader;
     std::shared_ptr<VMStatusBarMenuMgr> manager;
     std::string choice;
     StatusMenuTitles shown;
@@ -394,14 +393,16 @@ TEST_F(VMStatusBarMenuMgrTest, StopShareWhileSharingInTheMeetingStopsTheMeetingS
 TEST_F(VMStatusBarMenuMgrTest, LeavingAsksForConfirmationOrLeavesTheBreakoutRoom)
 {
     click("Leave Meeting");
-    EXPECT_EQ(journal, (Journal { "loader.showLeaveConfConfirmWindow" }));
+    EXPECT_TRUE(leaveConfirmShowing());
+    EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(ui::Application::sharedApplication()->isActive());
 
-    journal.clear();
+    closeLeaveConfirm();
     uiBreakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom());
     me().info().host = true;
     click("End Meeting");
-    EXPECT_TRUE(journal.empty()) << "no leave confirmation";
+    EXPECT_FALSE(leaveConfirmShowing()) << "no leave confirmation";
+    EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(alerts->leaveBOShowing());
 }
 
