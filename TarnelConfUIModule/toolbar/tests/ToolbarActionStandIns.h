@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/ModuleFactory.h"
 #include "confui/test/ModuleLoader.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/ShownAlerts.h"
@@ -110,14 +111,6 @@ struct ActionCaptionMgr final : VMClosedCaptionMgr {
     void setIsCCRecvTurnOn(bool on) override { note(on ? "setIsCCRecvTurnOn:YES" : "setIsCCRecvTurnOn:NO"); }
     void openCCWindow() override { note("openCCWindow"); }
     void closeCCWindow() override { note("closeCCWindow"); }
-};
-
-struct ActionShareMgr final : VMShareMgr {
-    ActionNote note;
-    bool multiShareDisabled { false };
-    bool isMultiShareDisabled() const override { return multiShareDisabled; }
-    void showSelectShareWindow() override { note("showSelectShareWindow"); }
-    void showShareSettingWindow() override { note("showShareSettingWindow"); }
 };
 
 struct ActionChatMgr final : VPConfChatMgr {
@@ -242,7 +235,7 @@ struct ActionUIMgr {
     std::shared_ptr<ActionVideoMgr> video;
     std::shared_ptr<ActionRecordMgr> record;
     std::shared_ptr<ActionCaptionMgr> captions;
-    std::shared_ptr<ActionShareMgr> share;
+    std::shared_ptr<VMShareMgr> share;
     std::shared_ptr<ActionChatMgr> chat;
     std::shared_ptr<ActionBreakoutMgr> breakout;
     std::shared_ptr<ActionQAMgr> qa;
@@ -325,7 +318,7 @@ protected:
         ui->video = recorder<ActionVideoMgr>("video");
         ui->record = recorder<ActionRecordMgr>("record");
         ui->captions = recorder<ActionCaptionMgr>("captions");
-        ui->share = recorder<ActionShareMgr>("share");
+        ui->share = VPConfUIMgrFactory::create()->createShareMgr();
         ui->chat = std::make_shared<ActionChatMgr>();
         ui->breakout = recorder<ActionBreakoutMgr>("breakout");
         ui->qa = recorder<ActionQAMgr>("qa");
@@ -343,6 +336,7 @@ protected:
     void TearDown() override
     {
         ui->alerts->cleanUp();
+        ui->share->cleanUp();
         toolbar->cleanUp();
         window->close();
         takeDownLoader();

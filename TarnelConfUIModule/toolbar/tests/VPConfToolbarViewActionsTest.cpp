@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/test/NotificationRecorder.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "toolbar/view/VPConfToolbarTags.h"
@@ -35,7 +36,7 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
         { kVideo, clearedThen("video.onMyVideo") },
         { kInvite, clearedThen("toolbar.onShowInvite") },
         { kParticipants, clearedThen("main.openParticipantPanel") },
-        { kShare, clearedThen("share.showSelectShareWindow") },
+        { kShare, kToolbarCleared },
         { kChat, clearedThen("main.openChatWithChatId:-2") },
         { kQA, clearedThen("qa.showQAWindow") },
         { kLeave, kToolbarCleared },
@@ -48,7 +49,9 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
         button(c.tag)->performClick();
         EXPECT_EQ(journal, c.reached);
         EXPECT_EQ(leaveConfirmShowing(), c.tag == kLeave) << "only Leave asks to leave";
+        EXPECT_EQ(ui->share->isSelectShareWindowShowing(), c.tag == kShare) << "only Share offers what to share";
         closeLeaveConfirm();
+        ui->share->closeSelectShareWindow();
     }
     EXPECT_EQ(ui->breakout->sender, button(kBreakoutRooms)) << "the breakout manager gets the clicked button";
 }
@@ -157,7 +160,6 @@ TEST_F(VPConfToolbarViewActionsTest, TheSecondStateOfEachButton)
     const Case cases[] = {
         { "list showing", kParticipants, [](ActionUIMgr& m) { m.main->plist->showing = true; }, "main.closeParticipantPanel" },
         { "chat showing", kChat, [](ActionUIMgr& m) { m.chat->showing = true; }, "main.closeChat" },
-        { "one sharer only", kShareArrow, [](ActionUIMgr& m) { m.share->multiShareDisabled = true; }, "share.showShareSettingWindow" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,6 +185,15 @@ TEST_F(VPConfToolbarViewActionsTest, LeaveInABreakoutRoomAndVideoWithoutACameraS
     button(kVideo)->performClick();
     EXPECT_EQ(shownCommonAlertType(*ui->alerts), kCameraErrorAlert);
     EXPECT_EQ(journal, kToolbarCleared) << "the camera is not asked";
+    EXPECT_EQ(toolbar->menusBuilt, 0);
+}
+
+TEST_F(VPConfToolbarViewActionsTest, WithOneSharerOnlyTheShareArrowOpensTheShareSettings)
+{
+    confApp().confContext().answers().set(&IQorConfContext::IsMultiShareDisabled, true);
+    button(kShareArrow)->performClick();
+    EXPECT_TRUE(ui->share->isShareSettingWindowShowing());
+    EXPECT_EQ(journal, kToolbarCleared);
     EXPECT_EQ(toolbar->menusBuilt, 0);
 }
 
