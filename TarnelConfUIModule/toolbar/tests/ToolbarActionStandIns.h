@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/ModuleFactory.h"
+#include "confui/test/ModuleLoader.h"
 #include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
@@ -110,14 +113,6 @@ struct ActionCaptionMgr final : VMClosedCaptionMgr {
     void closeCCWindow() override { note("closeCCWindow"); }
 };
 
-struct ActionShareMgr final : VMShareMgr {
-    ActionNote note;
-    bool multiShareDisabled { false };
-    bool isMultiShareDisabled() const override { return multiShareDisabled; }
-    void showSelectShareWindow() override { note("showSelectShareWindow"); }
-    void showShareSettingWindow() override { note("showShareSettingWindow"); }
-};
-
 struct ActionChatMgr final : VPConfChatMgr {
     bool showing { false };
     int32_t unreadCount { 0 };
@@ -146,18 +141,6 @@ struct ActionQAMgr final : VMQAUIMgr {
     int32_t getUnreadCount() const override { return unreadQuestions; }
     int32_t getOpenQuestionCount() const override { return openQuestions; }
     void showQAWindow() override { note("showQAWindow"); }
-};
-
-struct ActionAlerts final : VPAlertManager {
-    ActionNote note;
-    void showDetectCameraErrorAlert() override { note("showDetectCameraErrorAlert"); }
-    void showLeaveBOAlert() override { note("showLeaveBOAlert"); }
-    void showNormalAlertWithString(const std::string& text) override { note("alert:" + text); }
-};
-
-struct ActionLoader final : VPConfUILoader {
-    ActionNote note;
-    void showLeaveConfConfirmWindow() override { note("showLeaveConfConfirmWindow"); }
 };
 
 struct ActionTips final : VPConfToolbarTipsMgr {
@@ -252,11 +235,11 @@ struct ActionUIMgr {
     std::shared_ptr<ActionVideoMgr> video;
     std::shared_ptr<ActionRecordMgr> record;
     std::shared_ptr<ActionCaptionMgr> captions;
-    std::shared_ptr<ActionShareMgr> share;
+    std::shared_ptr<VMShareMgr> share;
     std::shared_ptr<ActionChatMgr> chat;
     std::shared_ptr<ActionBreakoutMgr> breakout;
     std::shared_ptr<ActionQAMgr> qa;
-    std::shared_ptr<ActionAlerts> alerts;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts;
 };
 
 // The toolbar with menus of one item each while `menusAvailable`; closing a
@@ -335,15 +318,14 @@ protected:
         ui->video = recorder<ActionVideoMgr>("video");
         ui->record = recorder<ActionRecordMgr>("record");
         ui->captions = recorder<ActionCaptionMgr>("captions");
-        ui->share = recorder<ActionShareMgr>("share");
+        ui->share = VPConfUIMgrFactory::create()->createShareMgr();
         ui->chat = std::make_shared<ActionChatMgr>();
         ui->breakout = recorder<ActionBreakoutMgr>("breakout");
         ui->qa = recorder<ActionQAMgr>("qa");
-        ui->alerts = recorder<ActionAlerts>("alerts");
-        loader = recorder<ActionLoader>("loader");
+        ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
         m_standIn = installUIMgrOver(*ui);
         m_standIn->createLayoutMgr();
-        VPConfUILoader::setSharedInstance(loader);
+        bringUpLoader();
         window = makeWindow(ui::Rect(100, 100, 1400, 600));
         toolbar = ActionToolbarView::make(ui::Rect(0, 0, 1400, 40), journal);
         window->setContentView(ui::View::create(ui::Rect(0, 0, 1400, 600)));
@@ -353,9 +335,11 @@ protected:
     }
     void TearDown() override
     {
+        ui->alerts->cleanUp();
+        ui->share->cleanUp();
         toolbar->cleanUp();
         window->close();
-        VPConfUILoader::setSharedInstance(nullptr);
+        takeDownLoader();
         UIMgrStandIn::uninstall();
         m_standIn.reset();
         ui->main.reset();
@@ -410,7 +394,6 @@ protected:
     ActionJournal journal;
     std::shared_ptr<ActionUIMgr> ui = std::make_shared<ActionUIMgr>();
     std::shared_ptr<UIMgrStandIn> m_standIn;
-    std::shared_ptr<ActionLoader> loader;
     ui::WindowRef window;
     std::shared_ptr<ActionToolbarView> toolbar;
 };

@@ -130,11 +130,6 @@ struct MenuShareMgr final : VMShareMgr {
     std::shared_ptr<VMRemoteControlMgr> getRemoteControlMgr() const override { return remote; }
 };
 
-struct MenuAlerts final : VPAlertManager {
-    MenuJournal* journal { nullptr };
-    void closeMulti2SingleShareAlert() override { journal->push_back("alerts.closeMulti2SingleShareAlert"); }
-};
-
 struct MenuBOMgr final : VMBreakoutSessionMgr {
     bool session { false };
     bool roomHost { false };
@@ -178,7 +173,7 @@ struct MenuUIMgr {
     std::shared_ptr<MenuRecordMgr> record = std::make_shared<MenuRecordMgr>();
     std::shared_ptr<MenuLiveStreamMgr> live = std::make_shared<MenuLiveStreamMgr>();
     std::shared_ptr<MenuShareMgr> share = std::make_shared<MenuShareMgr>();
-    std::shared_ptr<MenuAlerts> alerts = std::make_shared<MenuAlerts>();
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<MenuBOMgr> breakout = std::make_shared<MenuBOMgr>();
     std::shared_ptr<MenuChatMgr> chat = std::make_shared<MenuChatMgr>();
     std::shared_ptr<MenuQAMgr> qa = std::make_shared<MenuQAMgr>();
@@ -186,8 +181,8 @@ struct MenuUIMgr {
     std::shared_ptr<VMNotificationCenter> hub;
 };
 
-// The local user 1 in a meeting, a toolbar view and the stand-in managers,
-// which note what they are asked in one journal: the set-up the toolbar-menu
+// The local user 1 in a meeting, a toolbar view, the module's own alert
+// manager and the stand-in managers, which note what they are asked in one journal: the set-up the toolbar-menu
 // fixtures share (each holds one besides MeetingTest).
 class ToolbarMenuInMeeting : public QueryHelpers {
 public:
@@ -199,7 +194,7 @@ public:
         meeting().setMyUserId(kMe);
         meeting().confStatus().setMyUserId(kMe);
         for (auto* journal : { &m_uiMgr->audio->journal, &m_uiMgr->record->journal, &m_uiMgr->live->journal,
-                               &m_uiMgr->share->journal, &m_uiMgr->alerts->journal, &m_uiMgr->share->remote->journal })
+                               &m_uiMgr->share->journal, &m_uiMgr->share->remote->journal })
             *journal = &m_journal;
         m_standIn = installUIMgrOver(*m_uiMgr);
         m_toolbar = VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 1400, 40));
@@ -210,6 +205,7 @@ public:
     {
         m_toolbar->closeMenu();
         m_toolbar.reset();
+        m_uiMgr->alerts->cleanUp();
         UIMgrStandIn::uninstall();
         m_standIn.reset();
     }

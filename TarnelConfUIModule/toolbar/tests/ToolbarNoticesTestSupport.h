@@ -141,11 +141,6 @@ struct NoticeVideoMgr final : VPConfVideoMgr {
     bool isProjectMode() const override { return projector; }
 };
 
-struct NoticeAlerts final : VPAlertManager {
-    ActionNote note;
-    void showMeetingLockedAlertWhenInvite() override { note("showMeetingLockedAlertWhenInvite"); }
-};
-
 struct NoticeWaitingRoom final : VMSilentModeHelper {
     bool waits { false };
     bool isInSilentMode() const override { return waits; }
@@ -162,7 +157,7 @@ struct NoticeUIMgr {
     std::shared_ptr<NoticeQAMgr> qa;
     std::shared_ptr<NoticeCaptionMgr> captions;
     std::shared_ptr<NoticeShareMgr> share;
-    std::shared_ptr<NoticeAlerts> alerts;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<NoticeVideoMgr> video = std::make_shared<NoticeVideoMgr>();
     std::shared_ptr<NoticeWaitingRoom> waitingRoom = std::make_shared<NoticeWaitingRoom>();
     bool ready { true };
@@ -225,8 +220,8 @@ struct NoticeController final : VPConfToolbarController {
     }
 };
 
-// The toolbar controller in the meeting window over managers that note what
-// they are asked: the set-up the notice fixtures share (each holds one
+// The toolbar controller in the meeting window over the module's own alert
+// manager and managers that note what they are asked: the set-up the notice fixtures share (each holds one
 // besides MeetingTest).
 class ToolbarNoticesInWindow : public QueryHelpers {
 public:

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/ModuleLoader.h"
+#include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
@@ -78,9 +80,8 @@ protected:
         confApp().confStatus().setMyUserId(kMe);
         installUIMgr();
         helper = std::shared_ptr<WindowTestHelper>(new WindowTestHelper());
-        loader = makeRecorder<RecordingLoader>(journal, "loader");
         VPConfHelper::setSharedInstance(helper);
-        VPConfUILoader::setSharedInstance(loader);
+        bringUpLoader();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(pt);
         manager = VMStatusBarMenuMgr::create();
         manager->addStatusMenu();
@@ -96,8 +97,9 @@ protected:
     {
         ui::Menu::setPopUpScript(nullptr);
         manager->cleanUp();
+        alerts->cleanUp();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        VPConfUILoader::setSharedInstance(nullptr);
+        takeDownLoader();
         VPConfHelper::setSharedInstance(nullptr);
         UIMgrStandIn::uninstall();
         uiMgr.reset();
@@ -113,7 +115,7 @@ protected:
         uiMgr->swap(&VPConfUIMgr::audioMgr, moduleFactory()->createAudioMgr());
         uiMgr->answerWith(&VPConfUIMgr::chatMgr, [this] { return uiChat; });
         uiMgr->answerWith(&VPConfUIMgr::BOMgr, [this] { return uiBreakout; });
-        uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(makeRecorder<RecordingAlertManager>(journal, "alerts")));
+        uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
         uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>());
         uiMgr->watch(&VPConfUIMgr::onStopSharing, [this](bool leaving, bool sharingOnly) {
             journal.push_back(std::string("uiMgr.onStopSharing:") + (leaving ? "YES" : "NO") + (sharingOnly ? ",YES" : ",NO"));
@@ -144,8 +146,8 @@ protected:
     std::shared_ptr<VPConfChatMgr> uiChat;
     std::shared_ptr<VMBreakoutSessionMgr> uiBreakout;
     std::shared_ptr<UIMgrStandIn> uiMgr;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<WindowTestHelper> helper;
-    std::shared_ptr<RecordingLoader> loader;
     std::shared_ptr<VMStatusBarMenuMgr> manager;
     std::string choice;
     StatusMenuTitles shown;
@@ -391,14 +393,17 @@ TEST_F(VMStatusBarMenuMgrTest, StopShareWhileSharingInTheMeetingStopsTheMeetingS
 TEST_F(VMStatusBarMenuMgrTest, LeavingAsksForConfirmationOrLeavesTheBreakoutRoom)
 {
     click("Leave Meeting");
-    EXPECT_EQ(journal, (Journal { "loader.showLeaveConfConfirmWindow" }));
+    EXPECT_TRUE(leaveConfirmShowing());
+    EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(ui::Application::sharedApplication()->isActive());
 
-    journal.clear();
+    closeLeaveConfirm();
     uiBreakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom());
     me().info().host = true;
     click("End Meeting");
-    EXPECT_EQ(journal, (Journal { "alerts.showLeaveBOAlert" }));
+    EXPECT_FALSE(leaveConfirmShowing()) << "no leave confirmation";
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(alerts->leaveBOShowing());
 }
 
 TEST_F(VMStatusBarMenuMgrTest, RaiseHandRaisesTheAttendeesHand)

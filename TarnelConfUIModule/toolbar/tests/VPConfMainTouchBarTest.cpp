@@ -3,6 +3,7 @@
 #include "toolbar/VPConfMainTouchBar.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -49,15 +50,6 @@ struct TouchBarShareMgr final : VMShareMgr {
     std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
 };
 
-struct TouchBarAlerts final : VPAlertManager {
-    ActionNote note;
-    void showShareLockedAlert() override { note("showShareLockedAlert"); }
-    void showStopOtherShareAlert() override { note("showStopOtherShareAlert"); }
-    void showShareInProgressAlert4Attendee() override { note("showShareInProgressAlert4Attendee"); }
-    void showLeaveBOAlert() override { note("showLeaveBOAlert"); }
-    void showNormalAlertWithString(const std::string& text) override { note("alert:" + text); }
-};
-
 struct TouchBarSending final : VPConfSendingSharingController {
     ActionNote note;
     void enableVideoShare(bool video, bool audio) override { note("enableVideoShare:" + std::to_string(video) + "," + std::to_string(audio)); }
@@ -79,7 +71,7 @@ struct TouchBarUIMgr {
     std::shared_ptr<TouchBarShareMgr> share;
     std::shared_ptr<ActionChatMgr> chat = std::make_shared<ActionChatMgr>();
     std::shared_ptr<ActionBreakoutMgr> breakout;
-    std::shared_ptr<TouchBarAlerts> alerts;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts;
     std::shared_ptr<TouchBarSending> sending;
 };
 
@@ -102,18 +94,18 @@ protected:
         ui->share = make<TouchBarShareMgr>("share");
         ui->share->fit = make<TouchBarFitMgr>("fit");
         ui->breakout = make<ActionBreakoutMgr>("breakout");
-        ui->alerts = make<TouchBarAlerts>("alerts");
+        ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
         ui->sending = make<TouchBarSending>("sending");
-        loader = make<ActionLoader>("loader");
         m_standIn = installUIMgrOver(*ui);
         TouchBarUIMgr* state = ui.get();
         m_standIn->answerWith(&VPConfUIMgr::sharingSendingController, [state] { return state->sending; });
         m_standIn->answer(&VPConfUIMgr::shouldStartShareDirectly, false);
-        VPConfUILoader::setSharedInstance(loader);
+        bringUpLoader();
     }
     void TearDown() override
     {
-        VPConfUILoader::setSharedInstance(nullptr);
+        ui->alerts->cleanUp();
+        takeDownLoader();
         UIMgrStandIn::uninstall();
         m_standIn.reset();
         ui->main.reset();
@@ -150,7 +142,6 @@ protected:
     ActionJournal journal;
     std::shared_ptr<TouchBarUIMgr> ui = std::make_shared<TouchBarUIMgr>();
     std::shared_ptr<UIMgrStandIn> m_standIn;
-    std::shared_ptr<ActionLoader> loader;
 };
 
 const Ids kFullMeeting { Bar::kTouchBarItemCofSegmentedAV, Bar::kTouchBarItemCofRecording, Bar::kTouchBarItemCofShareScreen,
@@ -239,9 +230,9 @@ TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
         ActionJournal reached;
     };
     const Case cases[] = {
-        { "attendee", false, false, "Leave Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow", "loader.showLeaveConfConfirmWindow" } },
-        { "host", true, false, "End Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow", "loader.showLeaveConfConfirmWindow" } },
-        { "host in a breakout room", true, true, "Leave Breakout Room", { "toolbar.hideAllTips", "captions.closeCCOptionWindow", "alerts.showLeaveBOAlert" } },
+        { "attendee", false, false, "Leave Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
+        { "host", true, false, "End Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
+        { "host in a breakout room", true, true, "Leave Breakout Room", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
     };
     bar().reload();
     auto quit = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofQuit);
@@ -254,8 +245,11 @@ TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
         EXPECT_EQ(quit->title(), c.title);
         EXPECT_EQ(quit->attributedTitle().string(), c.title);
         journal.clear();
+        closeLeaveConfirm();
         quit->performClick();
         EXPECT_EQ(journal, c.reached);
+        EXPECT_EQ(leaveConfirmShowing(), !c.breakoutRoom) << "the meeting's leave confirmation";
+        EXPECT_EQ(ui->alerts->leaveBOShowing(), c.breakoutRoom) << "the breakout room's own leave window";
     }
 }
 
@@ -343,13 +337,15 @@ TEST_F(VPConfMainTouchBarTest, TheShareRulesRefuseOrStop)
         bool receiving;
         bool sending;
         ActionJournal reached;
+        std::optional<VPAlertManager::AlertField> alert;
     };
+    using Field = VPAlertManager::AlertField;
     const Case cases[] = {
-        { "attendee, host-only sharing", 1, false, false, false, { "share.closeSelectShareWindow", "alerts.showShareLockedAlert" } },
-        { "attendee while another shares", 0, false, true, false, { "alerts.showShareInProgressAlert4Attendee" } },
-        { "host while another shares", 0, true, true, false, { "alerts.showStopOtherShareAlert" } },
-        { "anyone takes over", 2, false, true, false, { "alerts.showStopOtherShareAlert" } },
-        { "while sharing", 3, false, false, true, { "share.stopShare" } },
+        { "attendee, host-only sharing", 1, false, false, false, { "share.closeSelectShareWindow" }, Field::ShareByHostLocked },
+        { "attendee while another shares", 0, false, true, false, {}, Field::OneButton },
+        { "host while another shares", 0, true, true, false, {}, Field::StopOtherShare },
+        { "anyone takes over", 2, false, true, false, {}, Field::StopOtherShare },
+        { "while sharing", 3, false, false, true, { "share.stopShare" }, std::nullopt },
     };
     bar().reload();
     auto share = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofShareScreen);
@@ -361,8 +357,13 @@ TEST_F(VPConfMainTouchBarTest, TheShareRulesRefuseOrStop)
         setReceiving(c.receiving);
         setSending(c.sending);
         journal.clear();
+        ui->alerts->cleanUp();
         share->performClick();
         EXPECT_EQ(journal, c.reached);
+        for (auto field : { Field::ShareByHostLocked, Field::OneButton, Field::StopOtherShare })
+            EXPECT_EQ(alertShowing(*ui->alerts, field), field == c.alert) << static_cast<int>(field);
+        if (c.alert == Field::OneButton)
+            EXPECT_TRUE(ui->alerts->isShareInProgressAlert4AttendeeShowing());
     }
     bar().update();
     EXPECT_EQ(share->title(), "Stop Share") << "the button follows the user's share";

@@ -31,7 +31,6 @@ void ToolbarNoticesInWindow::setUpScene(sim::SimConfApp& app)
     noted(ui->captions, "captions");
     noted(ui->share, "share");
     noted(ui->share->select, "select");
-    noted(ui->alerts, "alerts");
     noted(m_fit, "fit");
     ui->share->fit = m_fit;
     m_standIn = installUIMgrOver(*ui);
@@ -54,6 +53,7 @@ void ToolbarNoticesInWindow::setUpScene(sim::SimConfApp& app)
 void ToolbarNoticesInWindow::tearDownScene()
 {
     m_controller->cleanUp();
+    ui->alerts->cleanUp();
     m_window->close();
     UIMgrStandIn::uninstall();
     m_standIn.reset();

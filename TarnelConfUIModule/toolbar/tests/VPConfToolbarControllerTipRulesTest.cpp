@@ -126,10 +126,11 @@ TEST_F(ToolbarInvitationTipTest, InviteOpensTheInvitationWindowUnlessTheMeetingI
 {
     m_controller->onShowInvite();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
+    EXPECT_EQ(shownNotice(*ui->alerts), "") << "no alert while the meeting is open";
     confApp().confStatus().setMeetingLocked(true);
     m_controller->onShowInvite();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
-    EXPECT_EQ(journalOf({ "alerts" }), ActionJournal { "alerts.showMeetingLockedAlertWhenInvite" });
+    EXPECT_EQ(shownNotice(*ui->alerts), "The meeting has been locked by the host");
 }
 
 using ToolbarPopUpTest = ToolbarNoticesTest;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/test/NotificationRecorder.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IVelaRaiseHandInWebinar.h"
 #include "toolbar/view/VPConfToolbarTags.h"
@@ -35,10 +36,10 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
         { kVideo, clearedThen("video.onMyVideo") },
         { kInvite, clearedThen("toolbar.onShowInvite") },
         { kParticipants, clearedThen("main.openParticipantPanel") },
-        { kShare, clearedThen("share.showSelectShareWindow") },
+        { kShare, kToolbarCleared },
         { kChat, clearedThen("main.openChatWithChatId:-2") },
         { kQA, clearedThen("qa.showQAWindow") },
-        { kLeave, clearedThen("loader.showLeaveConfConfirmWindow") },
+        { kLeave, kToolbarCleared },
         { kBreakoutRooms, clearedThen("breakout.onBOButtonClicked") },
         { kPolling, {} },
     };
@@ -47,6 +48,10 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonAsksTheManagerOfItsFeature)
         journal.clear();
         button(c.tag)->performClick();
         EXPECT_EQ(journal, c.reached);
+        EXPECT_EQ(leaveConfirmShowing(), c.tag == kLeave) << "only Leave asks to leave";
+        EXPECT_EQ(ui->share->isSelectShareWindowShowing(), c.tag == kShare) << "only Share offers what to share";
+        closeLeaveConfirm();
+        ui->share->closeSelectShareWindow();
     }
     EXPECT_EQ(ui->breakout->sender, button(kBreakoutRooms)) << "the breakout manager gets the clicked button";
 }
@@ -155,9 +160,6 @@ TEST_F(VPConfToolbarViewActionsTest, TheSecondStateOfEachButton)
     const Case cases[] = {
         { "list showing", kParticipants, [](ActionUIMgr& m) { m.main->plist->showing = true; }, "main.closeParticipantPanel" },
         { "chat showing", kChat, [](ActionUIMgr& m) { m.chat->showing = true; }, "main.closeChat" },
-        { "breakout room", kLeave, [](ActionUIMgr& m) { m.breakout->session = true; }, "alerts.showLeaveBOAlert" },
-        { "no camera", kVideo, [](ActionUIMgr& m) { m.video->camera = false; }, "alerts.showDetectCameraErrorAlert" },
-        { "one sharer only", kShareArrow, [](ActionUIMgr& m) { m.share->multiShareDisabled = true; }, "share.showShareSettingWindow" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +168,32 @@ TEST_F(VPConfToolbarViewActionsTest, TheSecondStateOfEachButton)
         button(c.tag)->performClick();
         EXPECT_EQ(journal, clearedThen(c.reached));
     }
+    EXPECT_EQ(toolbar->menusBuilt, 0);
+}
+
+TEST_F(VPConfToolbarViewActionsTest, LeaveInABreakoutRoomAndVideoWithoutACameraShowTheirAlerts)
+{
+    constexpr int kCameraErrorAlert = 47;
+    ui->breakout->session = true;
+    button(kLeave)->performClick();
+    EXPECT_TRUE(ui->alerts->leaveBOShowing());
+    EXPECT_FALSE(leaveConfirmShowing()) << "no leave confirmation";
+    EXPECT_EQ(journal, kToolbarCleared);
+
+    journal.clear();
+    ui->video->camera = false;
+    button(kVideo)->performClick();
+    EXPECT_EQ(shownCommonAlertType(*ui->alerts), kCameraErrorAlert);
+    EXPECT_EQ(journal, kToolbarCleared) << "the camera is not asked";
+    EXPECT_EQ(toolbar->menusBuilt, 0);
+}
+
+TEST_F(VPConfToolbarViewActionsTest, WithOneSharerOnlyTheShareArrowOpensTheShareSettings)
+{
+    confApp().confContext().answers().set(&IQorConfContext::IsMultiShareDisabled, true);
+    button(kShareArrow)->performClick();
+    EXPECT_TRUE(ui->share->isShareSettingWindowShowing());
+    EXPECT_EQ(journal, kToolbarCleared);
     EXPECT_EQ(toolbar->menusBuilt, 0);
 }
 
@@ -261,8 +289,8 @@ TEST_F(VPConfToolbarViewActionsTest, SupportWithoutAnyoneToSupportSaysWhy)
         std::string alert;
     };
     const Case cases[] = {
-        { 0, "alerts.alert:No one is available to support, you are the only participant in the meeting." },
-        { 2, "alerts.alert:Support session is not available to the current participant." },
+        { 0, "No one is available to support, you are the only participant in the meeting." },
+        { 2, "Support session is not available to the current participant." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.others);
@@ -270,7 +298,8 @@ TEST_F(VPConfToolbarViewActionsTest, SupportWithoutAnyoneToSupportSaysWhy)
         for (uint32_t id = 2; id < 2 + c.others; ++id)
             participant(id);
         button(kSupport)->performClick();
-        EXPECT_EQ(journal, ActionJournal { c.alert }) << "no tips cleared";
+        EXPECT_EQ(shownNotice(*ui->alerts), c.alert);
+        EXPECT_TRUE(journal.empty()) << "no tips cleared";
     }
     EXPECT_EQ(toolbar->menusBuilt, 0);
 }

@@ -199,14 +199,17 @@ TEST_F(VPConfToolbarViewRoleStatesTest, LosingTheShareArrowClosesItsWindowsAndMe
 {
     auto arrowMenu = toolbar().getShareMenu();
     toolbar().setShareMenu(arrowMenu);
+    managers().alerts->showMulti2SingleShareAlert(2);
     me().info().host = true;
     toolbar().updateShareMenuButton();
     EXPECT_TRUE(wants(kShareArrow));
     EXPECT_TRUE(m_journal.empty());
+    EXPECT_TRUE(alertShowing(*managers().alerts, VPAlertManager::AlertField::Multi2SingleShare));
     managers().share->screenDisabled = true;
     toolbar().updateShareMenuButton();
     EXPECT_FALSE(wants(kShareArrow));
-    EXPECT_EQ(m_journal, (MenuJournal { "share.closeShareSettingWindow", "alerts.closeMulti2SingleShareAlert" }));
+    EXPECT_EQ(m_journal, MenuJournal { "share.closeShareSettingWindow" });
+    EXPECT_FALSE(alertShowing(*managers().alerts, VPAlertManager::AlertField::Multi2SingleShare));
     EXPECT_EQ(toolbar().shareMenu(), nullptr);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/VPConfUILoader.h"
+#include "dialogs/VPLeaveConfConfirmWindowController.h"
+#include "ui/Window.h"
+
+namespace confui::test {
+
+// The module's own loader, made as the module makes it; taking it down
+// closes its leave confirmation as the end of the meeting's UI does.
+inline void bringUpLoader() { VPConfUILoader::initUILoader(); }
+inline void takeDownLoader()
+{
+    if (auto* leave = VPConfUILoader::leaveConfirmController())
+        leave->onMeetingUIDestroyed();
+    VPConfUILoader::uninitUILoader();
+}
+// The user puts the leave confirmation away.
+inline void closeLeaveConfirm()
+{
+    if (auto* leave = VPConfUILoader::leaveConfirmController(); leave && leave->window())
+        leave->window()->orderOut();
+}
+// Whether the loader shows the leave confirmation.
+inline bool leaveConfirmShowing() { return VPConfUILoader::sharedInstance()->isLeaveConfirmWindowVisible(); }
+
+} // namespace confui::test
