@@ -144,7 +144,7 @@ double VPCloseCaptionWindowController::layoutNoticeStrip(double captionHeight)
 void VPCloseCaptionWindowController::updateUI()
 {
     auto shown = window();
-    if (!shown || !m_ccView || !m_inputView)
+    if (!shown || !m_ccView || !m_inputView || !m_textView)
         return;
     const ui::Rect caption = m_ccView->frame();
     const double input = m_inputView->frame().size.height;
@@ -160,6 +160,12 @@ void VPCloseCaptionWindowController::updateUI()
     m_ccView->setFrame(ui::Rect(0, 0, caption.size.width, caption.size.height));
     m_inputView->setFrame(ui::Rect(0, caption.size.height + 1, caption.size.width, input));
     m_historyScrollView->setFrame(ui::Rect(caption.origin.x, 30, caption.size.width, historyHeight));
+    // The history is as tall as its text or the part of it shown, whichever
+    // is taller: kept at the height it was made with, it would outgrow a
+    // shorter area and scrolling to its end would push the first captions
+    // out of sight over blank space.
+    m_textView->setMinSize({ 0, m_historyScrollView->contentSize().height });
+    m_textView->scrollToEndOfDocument();
 }
 
 // ---- Save bar ----

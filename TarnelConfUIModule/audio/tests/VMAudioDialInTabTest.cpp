@@ -110,6 +110,30 @@ TEST_F(DialInTabTest, TheTableListsTheNumbersThenTheMeetingParticipantAndPasswor
     EXPECT_EQ(controller().callInCountryFlagButton()->title(), "United States");
 }
 
+// Each row of the table is one line of two columns: the key on the left,
+// its value beside it after the key column; the next row below both.
+TEST_F(DialInTabTest, TheTableLaysKeysAndValuesOutSideBySide)
+{
+    setMeetingNumber("123456789");
+    controller().updateTelephone();
+    auto view = controller().teleInfoTextField();
+    auto layout = view->layoutManager();
+    const std::string text = view->textStorage()->string();
+    auto lineOf = [&](size_t cell) {
+        size_t offset = 0;
+        for (size_t i = 0; i < cell; ++i)
+            offset = text.find('\n', offset) + 1;
+        return layout->lineFragmentRectForGlyphAtIndex(base::utf16Length(std::string_view(text).substr(0, offset)));
+    };
+    const ui::Rect key = lineOf(0), value = lineOf(1), nextKey = lineOf(2), nextValue = lineOf(3);
+    const double keyColumn = blockOfCell(0)->table()->widthOfColumn(0);
+    EXPECT_EQ(value.minY(), key.minY()) << "a number sits on its key's line";
+    EXPECT_EQ(key.minX(), 8) << "after the key's padding";
+    EXPECT_EQ(value.minX(), keyColumn + 8) << "after the key column and its own padding";
+    EXPECT_EQ(nextValue.minY(), nextKey.minY());
+    EXPECT_GE(nextKey.minY(), key.maxY() + 10) << "the next row below, after the spacing";
+}
+
 TEST_F(DialInTabTest, MeetingNumbersAreGroupedByTheirLength)
 {
     struct Case {

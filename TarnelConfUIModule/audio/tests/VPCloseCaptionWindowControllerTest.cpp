@@ -112,6 +112,28 @@ TEST_F(CaptionTypingTest, ReturnSendsTheTrimmedLineAndEmptiesTheInput)
     }
 }
 
+// The history shows every caption sent while they fit: after two, both
+// lines are inside the part of the history the scroll view shows.
+TEST_F(CaptionTypingTest, TwoCaptionsShowAsTwoLinesInTheHistory)
+{
+    typing().window()->displayIfNeeded();
+    for (const char* line : { "Welcome to the design review.", "First item: the new toolbar." }) {
+        input().setString(line);
+        pressReturn();
+    }
+    typing().window()->displayIfNeeded();
+    auto& view = *typing().textView();
+    const ui::Rect visible = view.visibleRect();
+    auto layout = view.layoutManager();
+    const ui::Point origin = view.textContainerOrigin();
+    for (uint64_t glyph : { uint64_t(0), uint64_t(30) }) {
+        const ui::Rect line = ui::rectOffset(layout->lineFragmentRectForGlyphAtIndex(glyph), origin.x, origin.y);
+        EXPECT_GE(line.minY(), visible.minY()) << "glyph " << glyph;
+        EXPECT_LE(line.maxY(), visible.maxY()) << "glyph " << glyph;
+    }
+    EXPECT_EQ(visible.minY(), 0) << "nothing is scrolled away while the lines fit";
+}
+
 TEST_F(CaptionTypingTest, ALineOfBlanksIsNotSent)
 {
     input().setString("   ");

@@ -5,6 +5,7 @@
 #include "ui/GraphicsContext.h"
 #include "ui/TextAttachmentCell.h"
 #include "ui/TextStorage.h"
+#include "ui/TextTable.h"
 
 namespace ui {
 
@@ -146,12 +147,15 @@ bool LayoutManager::layoutNextParagraph()
     const Paragraph* previous = m_paragraphs.empty() ? nullptr : &m_paragraphs.back();
     double y = previous ? previous->bottom + previous->spacingAfter + style.paragraphSpacingBefore() : 0;
     size_t container = m_lines.empty() ? 0 : m_lines.back().container;
+    paragraph.cell = TextTableBlock::blockOfAttributes(attributes);
+    y = startOfCell(paragraph, previous, y);
     paragraph.firstLine = m_lines.size();
     paragraph.widestLine = previous ? previous->widestLine : 0;
     paragraph.spacingAfter = style.paragraphSpacing() + style.lineSpacing();
     if (!placeLines(paragraph, style, y, container))
         return false;
     paragraph.bottom = m_lines.back().fragment.rect.maxY();
+    placeCell(paragraph, previous);
     for (size_t i = paragraph.firstLine; i < m_lines.size(); ++i)
         paragraph.widestLine = std::max(paragraph.widestLine, m_lines[i].usedRect().maxX());
     m_paragraphs.push_back(paragraph);

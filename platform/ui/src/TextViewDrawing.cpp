@@ -50,6 +50,7 @@ void TextView::drawRect(const Rect& dirtyRect)
     Rect inContainer = rectOffset(dirtyRect, -m_inset.width, -m_inset.height);
     base::Range glyphs = layoutManager()->glyphRangeForBoundingRect(inContainer, m_container.get());
     drawSelection(glyphs);
+    layoutManager()->drawTableBordersForGlyphRange(glyphs, { m_inset.width, m_inset.height });
     drawGlyphs(glyphs);
 }
 

@@ -93,5 +93,46 @@ TEST_F(TextTableLayoutTest, ACellLaysOutInItsContentWidthAndTruncatesInTheMiddle
     EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(0).size.width, 40);
 }
 
+// Two rows of two cells, each cell with a 1-wide grey border and 4 of
+// padding on its left and right: column 0 holds 20 of content, column 1
+// 20 as well, so each column is 30 wide. The long value wraps in its column.
+TEST_F(TextTableLayoutTest, CellsOfARowSitSideBySideInTheirColumnsWithTheirBorders)
+{
+    auto table = TextTable::create();
+    table->setNumberOfColumns(2);
+    auto grey = Color::colorWithCalibratedWhite(0.75, 1);
+    const std::vector<std::tuple<long, long, std::string>> cells { { 0, 0, "ab\n" }, { 0, 1, "cd\n" },
+                                                                   { 1, 0, "ef\n" }, { 1, 1, "ghijklmn\n" } };
+    for (const auto& [row, column, text] : cells) {
+        auto block = cell(table, row, column, 20, 4);
+        block->setWidth(1, TextBlockLayer::Border);
+        block->setBorderColor(grey);
+        TextAttributes attributes;
+        block->applyToAttributes(attributes);
+        append(text, attributes);
+    }
+    struct Place {
+        uint64_t glyph;
+        Point origin;
+    };
+    // Content starts after the border and padding (5); the second column at 30 + 5.
+    // Row 0 is 1 + 12 + 1 high; row 1 takes the two lines of its long cell.
+    for (const Place& place : { Place { 0, { 5, 1 } }, Place { 3, { 35, 1 } }, Place { 6, { 5, 15 } },
+                                Place { 9, { 35, 15 } }, Place { 13, { 35, 27 } } }) {
+        const Rect line = manager->lineFragmentRectForGlyphAtIndex(place.glyph);
+        EXPECT_EQ(line.origin, place.origin) << "glyph " << place.glyph;
+        EXPECT_LE(line.size.width, 20) << "glyph " << place.glyph << " stays in its column";
+    }
+    const auto borders = manager->tableCellBordersForGlyphRange({ 0, storage->length() });
+    ASSERT_EQ(borders.size(), 16u) << "four edges of four cells";
+    for (const auto& border : borders)
+        EXPECT_TRUE(border.color->isEqualToColor(*grey));
+    EXPECT_EQ(borders[0].rect, Rect(0, 0, 1, 14)) << "the first cell's left edge, as tall as its row";
+    EXPECT_EQ(borders[6].rect, Rect(59, 0, 1, 14)) << "the second cell's right edge";
+    EXPECT_EQ(borders[8].rect, Rect(0, 14, 1, 26)) << "the short cell of row 1 is as tall as the long one";
+    EXPECT_EQ(borders[15].rect, Rect(30, 39, 30, 1)) << "the long cell's bottom edge";
+    EXPECT_EQ(manager->usedRectForTextContainer(container.get()).maxY(), 40 + 12) << "the table, then the empty last line";
+}
+
 } // namespace
 } // namespace ui

@@ -21,6 +21,13 @@ class TextView;
 struct TextAttachment;
 struct TextAttributes;
 class ParagraphStyle;
+class TextTableBlock;
+
+// One edge's border of a table cell: where it is filled and in which colour.
+struct TableCellBorder {
+    Rect rect;
+    ColorRef color;
+};
 
 // Lays the text of a storage out into its text containers, one paragraph at a
 // time, with the one text-measuring service (TextMeasurer). Coordinates are
@@ -127,6 +134,12 @@ public:
     virtual void fillBackgroundRectArray(const std::vector<Rect>& rects, base::Range characterRange,
                                          const ColorRef& color);
 
+    // The border strips of the table cells among the glyphs, in container
+    // coordinates, and their drawing in the current graphics context with
+    // the container's origin at `origin`.
+    std::vector<TableCellBorder> tableCellBordersForGlyphRange(base::Range glyphs);
+    void drawTableBordersForGlyphRange(base::Range glyphs, Point origin);
+
 protected:
     LayoutManager() = default;
 
@@ -148,6 +161,8 @@ private:
         double spacingAfter { 0 }; // before the next paragraph
         size_t firstLine { 0 };    // in m_lines
         double widestLine { 0 };   // right edge of the widest used rect of this paragraph and those above
+        std::shared_ptr<TextTableBlock> cell; // the table cell the paragraph is, if any
+        double rowTop { 0 };       // of a cell: where its table row starts
     };
 
     friend class TextContainer;
@@ -156,6 +171,9 @@ private:
     bool layoutNextParagraph();
     std::vector<LineFragment> measure(base::Range characters, bool continuesParagraph, size_t container) const;
     bool placeLines(Paragraph& paragraph, const ParagraphStyle& style, double& y, size_t& container);
+    double startOfCell(Paragraph& paragraph, const Paragraph* previous, double y) const;
+    void placeCell(Paragraph& paragraph, const Paragraph* previous);
+    Rect cellFrame(size_t paragraph) const;
     void finishLine(Line& line, const ParagraphStyle& style, bool lastOfParagraph);
     void truncate(Line& line, const ParagraphStyle& style);
     void justify(Line& line, double slack, bool lastOfParagraph);
