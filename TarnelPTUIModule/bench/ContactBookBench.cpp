@@ -41,13 +41,14 @@ public:
             buddy.setAnswer(&IVelaBuddy::GetScreenName, BookText(("Contact " + std::to_string(i * 7919 % size)).c_str()));
             buddy.setAnswer(&IVelaBuddy::GetPresence, i % 5);
             buddies.insert(BookText(contactJID(i).c_str()));
+            m_contacts.push_back(&buddy);
         }
         messenger.setMyBuddies(std::move(buddies));
         for (int g = 0; g < size; ++g) {
             auto& group = messenger.addGroup(BookText(groupID(g).c_str()), BookText(("Group " + std::to_string(g)).c_str()));
             group.setAnswer(&IVelaGroup::IsRoom, true);
             group.setAnswer(&IVelaGroup::AmIInGroup, true);
-            group.setMembers({ &messenger.addBuddy(BookText(contactJID(g).c_str())), &messenger.addBuddy(BookText(contactJID((g + 1) % size).c_str())) });
+            group.setMembers({ m_contacts[g], m_contacts[(g + 1) % size] });
         }
         m_bound.layer().calls().setCountOnly(true);
         facade().getAllFriendsSortWithPresence();
@@ -58,6 +59,7 @@ public:
     VMMessengerAdapter& facade() { return *ptmanagers::messengerAdapter(); }
     sim::SimMessenger& messenger() { return m_bound.messenger(); }
     VMIMMsgSinkWrapper& bridge() { return *m_bridge; }
+    sim::SimBuddy& contact(int i) { return *m_contacts[i]; }
 
     void report(benchmark::State& state, const char* perWhat)
     {
@@ -69,6 +71,7 @@ public:
 private:
     int m_size;
     BoundSink m_bound;
+    std::vector<sim::SimBuddy*> m_contacts;
     std::shared_ptr<VMIMMsgSinkWrapper> m_bridge = VMIMMsgSinkWrapper::create();
 };
 
@@ -79,7 +82,8 @@ void BM_PresenceOrderAfterOnePresenceChange(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         const std::string jid = contactJID(round % size);
-        book.messenger().addBuddy(BookText(jid.c_str())).setAnswer(&IVelaBuddy::GetPresence, ++round % 5);
+        book.contact(round % size).setAnswer(&IVelaBuddy::GetPresence, (round + 1) % 5);
+        ++round;
         book.bridge().onBuddyInfoUpdated(jid, true);
         auto friends = book.facade().getAllFriendsSortWithPresence();
         benchmark::DoNotOptimize(friends.size());
