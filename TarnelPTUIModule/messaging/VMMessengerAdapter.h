@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -32,8 +34,9 @@ class VPFriend;
 // contact groups, relations, contact requests and the block list, group
 // chats, sessions and messages, shared files, GIFs, link previews, code
 // snippets, encryption, search and public rooms. Each call
-// asks the messenger again and wraps what comes back in new adapters; the
-// only thing kept is the user's own JID, until cleanup. Without a messenger
+// asks the messenger again and wraps what comes back in new adapters, but for
+// the user's own JID and the contact and group-chat lists: these are read once
+// and kept until a messenger event changes them, or until cleanup. Without a messenger
 // every operation answers its fallback (nil, NO, 0) at once.
 class VMMessengerAdapter : public VPAppAdapterBase {
 public:
@@ -120,6 +123,15 @@ public:
     int64_t getContactsPresence_V2(const JIDs& jids);
     int64_t subscribeContactsPresence_v2(const JIDs& jids, int32_t type);
     bool unsubscribeContactsPresence(const JIDs& jids);
+
+    // ---- What the kept lists follow ----
+    // One contact's fields or presence changed: that contact is read again
+    // when the lists are next asked for.
+    void contactInfoChanged(const std::string& jid);
+    // Contacts came or went: the contact lists are read again when next asked.
+    void contactListChanged();
+    // A group chat came, went or changed: its list is read again when next asked.
+    void groupChatsChanged();
 
     // ---- Contact groups ----
     uint32_t getBuddyGroupCount();
@@ -380,6 +392,13 @@ protected:
 private:
     // The kept contacts of the contact lists, meeting rooms kept or not.
     BuddyList keptBuddies(bool keepRooms);
+    static bool isKeptBuddy(const BuddyRef& buddy, bool keepRooms);
+    // The messenger's contact, looked up narrowly, then widely; null when none.
+    BuddyRef readBuddy(const Text& jid);
+    // The contacts of getAllFriends, read when not kept.
+    const FriendList& keptFriends();
+    bool rereadFriend(const std::string& jid);
+    FriendList readGroupChats(bool* complete);
     // Patches a contact adapter with the user's own presence, on the desktop.
     void showOwnPresence(VMBuddyAdapter& buddy, IVelaMessenger& messenger);
     bool addToGroup(const Text& jid, std::string_view groupName);
@@ -397,4 +416,14 @@ private:
     FileRef wrapFile(IVelaFileInterface* file);
 
     std::string m_myJID;
+    // The kept contacts (no meeting rooms) in the messenger's order, their
+    // entries, and these by presence; each read again when empty.
+    std::optional<BuddyList> m_friendBuddies;
+    std::optional<FriendList> m_friends;
+    // Where each kept contact's JID stands in these.
+    std::unordered_map<std::string, size_t> m_friendIndex;
+    std::optional<FriendList> m_friendsByPresence;
+    // Contacts changed since the lists were read, read again when next asked.
+    std::set<std::string> m_changedContacts;
+    std::optional<FriendList> m_groupChats;
 };

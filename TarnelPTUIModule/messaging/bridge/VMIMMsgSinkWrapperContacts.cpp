@@ -2,10 +2,24 @@
 // to the buddy-list events, the chat events or both, in that order.
 #include "messaging/VMIMMsgSinkWrapper.h"
 
+#include "core/PTManagers.h"
 #include "core/VPInvitationItemAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
 #include "messaging/VMIMChatUIEvents.h"
 #include "messaging/VMIMUserListEvents.h"
+#include "messaging/VMMessengerAdapter.h"
+
+namespace {
+
+// The facade keeps its contact and group-chat lists until an event changes them.
+template <class Change>
+void tellFacade(Change change)
+{
+    if (auto facade = ptmanagers::messengerAdapter())
+        change(*facade);
+}
+
+} // namespace
 
 // ---- Presence and contacts ----
 
@@ -22,6 +36,7 @@ void VMIMMsgSinkWrapper::onMyPresenceChanged()
 void VMIMMsgSinkWrapper::onBuddyListUpdated()
 {
     onMain([this] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.contactListChanged(); });
         if (m_userListEvents) {
             m_userListEvents->onBuddyListUpdated();
             m_userListEvents->onUpdateSearchResult();
@@ -36,6 +51,7 @@ void VMIMMsgSinkWrapper::onBuddyListUpdated()
 void VMIMMsgSinkWrapper::onBuddyInfoUpdated(const std::string& jid, bool isOnlyPreseceChanged)
 {
     onMain([this, jid, isOnlyPreseceChanged] {
+        tellFacade([&jid](VMMessengerAdapter& facade) { facade.contactInfoChanged(jid); });
         if (m_userListEvents)
             m_userListEvents->onBuddyInfoUpdated(jid, isOnlyPreseceChanged);
         if (m_chatUIEvents)
@@ -71,6 +87,7 @@ void VMIMMsgSinkWrapper::notifySubscribeRequest(const std::string& jid, const st
 void VMIMMsgSinkWrapper::notifySubscriptionAccepted(const std::string& jid)
 {
     onMain([this, jid] {
+        tellFacade([&jid](VMMessengerAdapter& facade) { facade.contactInfoChanged(jid); });
         if (m_userListEvents)
             m_userListEvents->notifySubscriptionAccepted(jid);
     });
@@ -145,6 +162,7 @@ void VMIMMsgSinkWrapper::onBuddyGroupReload(const std::string& groupID)
 void VMIMMsgSinkWrapper::onRemoveContact(const std::string& jid)
 {
     onMain([this, jid] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.contactListChanged(); });
         if (m_userListEvents)
             m_userListEvents->onRemoveContact(jid);
     });
@@ -158,6 +176,7 @@ void VMIMMsgSinkWrapper::onMakeGroup(int32_t result, const std::string& owner, c
                                      base::Date time, const std::string& requestID)
 {
     onMain([this, result, owner, groupID, time, requestID] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
         if (m_chatUIEvents)
             m_chatUIEvents->groupChatCreatedWithResult(result, owner, groupID, time, requestID);
         if (m_userListEvents)
@@ -169,6 +188,7 @@ void VMIMMsgSinkWrapper::onModifyGroupName(int32_t result, const std::string& ow
                                            const std::string& newName, base::Date time)
 {
     onMain([this, result, owner, groupID, newName, time] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
         if (m_chatUIEvents)
             m_chatUIEvents->groupNameChangedWithResult(result, owner, groupID, newName, time);
         if (result == 0 && m_userListEvents)
@@ -180,6 +200,7 @@ void VMIMMsgSinkWrapper::onDeleteGroup(int32_t result, const std::optional<std::
                                        const std::string& groupID, base::Date time)
 {
     onMain([this, result, owner, groupID, time] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
         if (m_chatUIEvents)
             m_chatUIEvents->groupDeletedWithResult(result, owner, groupID, time);
         if (m_userListEvents)
@@ -191,6 +212,7 @@ void VMIMMsgSinkWrapper::onAddedToGroup(int32_t result, const std::string& owner
                                         const BuddyList& buddies, base::Date time)
 {
     onMain([this, result, owner, groupID, buddies, time] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
         if (m_chatUIEvents)
             m_chatUIEvents->userAddedToGroupWithResult(result, owner, groupID, buddies, time);
         if (result == 0 && m_userListEvents)
@@ -202,6 +224,7 @@ void VMIMMsgSinkWrapper::onRemovedFromGroup(int32_t result, const std::string& o
                                             const std::string& buddyID, base::Date time)
 {
     onMain([this, result, owner, groupID, buddyID, time] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
         if (m_chatUIEvents)
             m_chatUIEvents->userRemovedFromGroupWithResult(result, owner, groupID, buddyID, time);
         if (result == 0 && m_userListEvents)
@@ -214,6 +237,7 @@ void VMIMMsgSinkWrapper::onGroupInfoChangedWithId(const std::string& groupID)
     if (groupID.empty())
         return;
     onMain([this, groupID] {
+        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
         if (m_userListEvents)
             m_userListEvents->onChatSessionUpdatedWithSessionId(groupID);
         if (m_chatUIEvents)

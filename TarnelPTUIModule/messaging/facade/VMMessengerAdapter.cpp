@@ -39,7 +39,12 @@ LinkCrawler* VMMessengerAdapter::getLinkCrawler()
     return app ? app->GetLinkCrawler() : nullptr;
 }
 
-void VMMessengerAdapter::cleanup() { m_myJID.clear(); }
+void VMMessengerAdapter::cleanup()
+{
+    m_myJID.clear();
+    contactListChanged();
+    groupChatsChanged();
+}
 
 // ---- Own identity and connection ----
 
@@ -165,16 +170,24 @@ VMMessengerAdapter::BuddyRef VMMessengerAdapter::getBuddyByJID(const Text& jid)
     IVelaMessenger* messenger = getMessenger();
     if (isEmpty(jid) || !messenger)
         return nullptr;
+    BuddyRef buddy = readBuddy(jid);
+    if (!buddy)
+        return nullptr;
+    if (messenger->IsConnectionGood() && *jid == getMySelfJID())
+        showOwnPresence(*buddy, *messenger);
+    return buddy;
+}
+
+VMMessengerAdapter::BuddyRef VMMessengerAdapter::readBuddy(const Text& jid)
+{
+    IVelaMessenger* messenger = getMessenger();
+    if (isEmpty(jid) || !messenger)
+        return nullptr;
     const QorText text = toQor(jid);
     IVelaBuddy* found = messenger->GetBuddyByJID(text, 0, 0);
     if (!found)
         found = messenger->GetBuddyByJID(text, 1, 1);
-    if (!found)
-        return nullptr;
-    auto buddy = VMBuddyAdapter::initWithVelaBuddy(found);
-    if (messenger->IsConnectionGood() && *jid == getMySelfJID())
-        showOwnPresence(*buddy, *messenger);
-    return buddy;
+    return found ? VMBuddyAdapter::initWithVelaBuddy(found) : nullptr;
 }
 
 VMMessengerAdapter::BuddyRef VMMessengerAdapter::getBuddyByPhoneNumber(const Text& number)

@@ -1,5 +1,6 @@
 // The contact lists of the messenger facade and their three orders.
 #include <algorithm>
+#include <set>
 
 #include "base/TextCompare.h"
 #include "business/IVelaMessenger.h"
@@ -53,25 +54,85 @@ void setEntryTime(const VMMessengerAdapter::BuddyRef& entry, std::optional<base:
 
 } // namespace
 
+bool VMMessengerAdapter::isKeptBuddy(const BuddyRef& buddy, bool keepRooms)
+{
+    if (!buddy || (!keepRooms && buddy->isVelaRoom) || !buddy->isBuddy || buddy->isPending)
+        return false;
+    return buddy->m_jID && !buddy->m_jID->empty();
+}
+
 VMMessengerAdapter::BuddyList VMMessengerAdapter::keptBuddies(bool keepRooms)
 {
     BuddyList kept;
     for (uint32_t i = 0; i < getBuddyCount(); ++i) {
         BuddyRef buddy = getBuddyAt(i);
-        if (!buddy || (!keepRooms && buddy->isVelaRoom) || !buddy->isBuddy || buddy->isPending)
-            continue;
-        if (buddy->m_jID && !buddy->m_jID->empty())
+        if (isKeptBuddy(buddy, keepRooms))
             kept.push_back(std::move(buddy));
     }
     return kept;
 }
 
+// The entries are shared between answers until their contact changes.
+const VMMessengerAdapter::FriendList& VMMessengerAdapter::keptFriends()
+{
+    if (!m_friends) {
+        m_changedContacts.clear();
+        m_friendBuddies = keptBuddies(false);
+        m_friends.emplace();
+        m_friendIndex.clear();
+        for (const BuddyRef& buddy : *m_friendBuddies) {
+            m_friendIndex.emplace(*buddy->m_jID, m_friends->size());
+            m_friends->push_back(VPFriend::initWithBuddy(buddy));
+        }
+    }
+    std::set<std::string> changed;
+    changed.swap(m_changedContacts);
+    for (const std::string& jid : changed) {
+        if (!m_friends || !rereadFriend(jid))
+            return keptFriends();
+    }
+    return *m_friends;
+}
+
+void VMMessengerAdapter::contactInfoChanged(const std::string& jid)
+{
+    if (m_friends)
+        m_changedContacts.insert(jid);
+}
+
+// NO when the contact joined or left the lists, which are then read again.
+bool VMMessengerAdapter::rereadFriend(const std::string& jid)
+{
+    const auto found = m_friendIndex.find(jid);
+    BuddyRef fresh = readBuddy(jid);
+    const bool kept = isKeptBuddy(fresh, false) && *fresh->m_jID == jid;
+    const bool listed = found != m_friendIndex.end();
+    if (!listed || !kept) {
+        if (listed || kept)
+            contactListChanged();
+        return !listed && !kept;
+    }
+    const size_t index = found->second;
+    (*m_friendBuddies)[index] = fresh;
+    (*m_friends)[index] = VPFriend::initWithBuddy(fresh);
+    m_friendsByPresence.reset();
+    return true;
+}
+
+void VMMessengerAdapter::contactListChanged()
+{
+    m_changedContacts.clear();
+    m_friendBuddies.reset();
+    m_friendIndex.clear();
+    m_friends.reset();
+    m_friendsByPresence.reset();
+}
+
 VMMessengerAdapter::FriendList VMMessengerAdapter::getAllFriends()
 {
-    FriendList friends;
-    for (const BuddyRef& buddy : keptBuddies(false))
-        friends.push_back(VPFriend::initWithBuddy(buddy));
-    return friends;
+    if (!getMessenger())
+        return {};
+    return keptFriends();
 }
 
 VMMessengerAdapter::FriendList VMMessengerAdapter::getAllFriendsSortWithAlphabet()
@@ -83,9 +144,14 @@ VMMessengerAdapter::FriendList VMMessengerAdapter::getAllFriendsSortWithAlphabet
 
 VMMessengerAdapter::FriendList VMMessengerAdapter::getAllFriendsSortWithPresence()
 {
-    FriendList friends = getAllFriends();
-    std::stable_sort(friends.begin(), friends.end(), presenceBefore);
-    return friends;
+    if (!getMessenger())
+        return {};
+    const FriendList& friends = keptFriends();
+    if (!m_friendsByPresence) {
+        m_friendsByPresence = friends;
+        std::stable_sort(m_friendsByPresence->begin(), m_friendsByPresence->end(), presenceBefore);
+    }
+    return *m_friendsByPresence;
 }
 
 std::optional<std::vector<VMMessengerAdapter::FriendEntry>> VMMessengerAdapter::getAllSortedFriends()

@@ -85,7 +85,22 @@ VMMessengerAdapter::Text VMMessengerAdapter::getSessionTitle(const Text& session
     return buddy ? buddy->m_screenName : std::nullopt;
 }
 
+// Kept only when no group waits for its member read, so that one that waits
+// is asked again next time.
 VMMessengerAdapter::FriendList VMMessengerAdapter::getAllGroups()
+{
+    if (m_groupChats && getMessenger())
+        return *m_groupChats;
+    bool complete = true;
+    FriendList groups = readGroupChats(&complete);
+    if (complete && getMessenger())
+        m_groupChats = groups;
+    return groups;
+}
+
+void VMMessengerAdapter::groupChatsChanged() { m_groupChats.reset(); }
+
+VMMessengerAdapter::FriendList VMMessengerAdapter::readGroupChats(bool* complete)
 {
     FriendList groups;
     for (uint32_t index = 0; index < getGroupCount(); ++index) {
@@ -93,8 +108,9 @@ VMMessengerAdapter::FriendList VMMessengerAdapter::getAllGroups()
         if (!group)
             continue;
         // A group without members whose member read was just started waits for it.
-        const bool hasMembersOrWaitsNot = group->getBuddyCount() > 0 || !checkIfNeedSyncGroupInfo(group);
-        if (!hasMembersOrWaitsNot || !group->isRoom() || !group->amIInGroup())
+        const bool waits = group->getBuddyCount() == 0 && checkIfNeedSyncGroupInfo(group);
+        *complete = *complete && !waits;
+        if (waits || !group->isRoom() || !group->amIInGroup())
             continue;
         auto entry = VPFriend::init();
         entry->setJID(group->getGroupID());

@@ -1,0 +1,126 @@
+// The contact book is read from the messenger once per change: what a
+// contact costs does not grow with the book, an answer after one contact
+// changed reads that contact only, and what the messenger reports changed
+// shows in the next answer.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "business/IVelaGroup.h"
+#include "MessengerTestSupport.h"
+#include "messaging/VMIMMsgSinkWrapper.h"
+#include "messaging/VPFriend.h"
+
+namespace ptui::test {
+namespace {
+
+class ContactBookCountsTest : public MessengerFacadeTest {
+protected:
+    static std::string jidOf(int i) { return "contact" + std::to_string(i) + "@x"; }
+
+    // count contacts of mixed presence, "contact<i>@x".
+    void book(int count)
+    {
+        std::set<QorString> buddies;
+        for (int i = 0; i < count; ++i) {
+            auto& buddy = messenger().addBuddy(QorString(jidOf(i).c_str()));
+            buddy.setAnswer(&IVelaBuddy::GetScreenName, QorString(("Contact " + std::to_string(i)).c_str()));
+            buddy.setAnswer(&IVelaBuddy::GetPresence, i % 5);
+            buddies.insert(QorString(jidOf(i).c_str()));
+            m_contacts.push_back(&buddy);
+        }
+        messenger().setMyBuddies(std::move(buddies));
+    }
+
+    // The messenger says the contact's presence is now the given one.
+    void presenceChanged(int i, int32_t presence)
+    {
+        m_contacts[i]->setAnswer(&IVelaBuddy::GetPresence, presence);
+        bridge->onBuddyInfoUpdated(jidOf(i), true);
+    }
+
+    struct Costs {
+        double firstPerContact;
+        double perChangedAnswer;
+        double perUnchangedAnswer;
+    };
+    Costs costsAt(int count)
+    {
+        constexpr int kRounds = 5;
+        book(count);
+        layer().calls().clear();
+        facade().getAllFriendsSortWithPresence();
+        Costs costs {};
+        costs.firstPerContact = static_cast<double>(layer().calls().total()) / count;
+        layer().calls().clear();
+        for (int round = 0; round < kRounds; ++round) {
+            presenceChanged(round, 3);
+            facade().getAllFriendsSortWithPresence();
+        }
+        costs.perChangedAnswer = static_cast<double>(layer().calls().total()) / kRounds;
+        layer().calls().clear();
+        facade().getAllFriendsSortWithPresence();
+        costs.perUnchangedAnswer = static_cast<double>(layer().calls().total());
+        return costs;
+    }
+
+    std::vector<sim::SimBuddy*> m_contacts;
+    std::shared_ptr<VMIMMsgSinkWrapper> bridge = VMIMMsgSinkWrapper::create();
+};
+
+TEST_F(ContactBookCountsTest, BusinessCallsPerContactDoNotGrowWithTheBook)
+{
+    const Costs small = costsAt(10);
+    m_contacts.clear();
+    messenger().setMyBuddies({});
+    bridge->onBuddyListUpdated();
+    const Costs large = costsAt(1000);
+
+    EXPECT_GT(small.firstPerContact, 0);
+    EXPECT_LE(large.firstPerContact, 2 * small.firstPerContact);
+    EXPECT_GT(small.perChangedAnswer, 0) << "the changed contact is read again";
+    EXPECT_LE(large.perChangedAnswer, 2 * small.perChangedAnswer);
+    EXPECT_LE(large.perUnchangedAnswer, 2 * small.perUnchangedAnswer + 2);
+}
+
+TEST_F(ContactBookCountsTest, AChangeTheMessengerReportsShowsInTheNextAnswer)
+{
+    book(3); // presences 0, 1, 2
+    auto names = [this] {
+        std::vector<std::string> out;
+        for (const auto& entry : facade().getAllFriendsSortWithPresence())
+            out.push_back(entry->friendName().value_or("nil") + ":" + std::to_string(entry->presence()));
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string> { "Contact 2:2", "Contact 1:1", "Contact 0:0" }));
+
+    presenceChanged(0, 3);
+    EXPECT_EQ(names(), (std::vector<std::string> { "Contact 0:3", "Contact 2:2", "Contact 1:1" }));
+
+    // A contact leaving the list is reported as a list change.
+    m_contacts[2]->setAnswer(&IVelaBuddy::IsPending, true);
+    bridge->onBuddyInfoUpdated(jidOf(2), false);
+    EXPECT_EQ(names(), (std::vector<std::string> { "Contact 0:3", "Contact 1:1" }));
+    EXPECT_EQ(facade().getAllFriends().size(), 2u);
+}
+
+TEST_F(ContactBookCountsTest, GroupChatsAreReadOncePerChange)
+{
+    auto& group = messenger().addGroup("g@conference.x", "First");
+    group.setAnswer(&IVelaGroup::IsRoom, true);
+    group.setAnswer(&IVelaGroup::AmIInGroup, true);
+    group.setMembers({ &messenger().addBuddy("member@x") });
+    EXPECT_EQ(facade().getAllGroups().front()->friendName(), "First");
+
+    layer().calls().clear();
+    group.setAnswer(&IVelaGroup::GetGroupName, QorString("Renamed"));
+    EXPECT_EQ(facade().getAllGroups().front()->friendName(), "First") << "kept until the messenger reports it";
+    EXPECT_LE(layer().calls().total(), 1u) << "no group is read";
+
+    bridge->onGroupInfoChangedWithId("g@conference.x");
+    EXPECT_EQ(facade().getAllGroups().front()->friendName(), "Renamed");
+}
+
+} // namespace
+} // namespace ptui::test
