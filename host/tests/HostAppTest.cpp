@@ -159,10 +159,28 @@ protected:
     static std::vector<test::PictureChecks::Exception> pictureExceptions()
     {
         using Check = test::PictureChecks::Check;
+        const std::string design = "colours as the design gives them: ";
         return {
             { "Vela Meeting ID: ", Check::CutText, "sim::SimShareFrame",
               "fault: the first picture after a resize is laid out for the window's previous size (the video area "
               "keeps its old frame until the layout that follows the resize)" },
+            { "Vela - Free Account", Check::CutText, "ui::TextField", "fault: a recording path longer than the "
+              "row's two-line detail block is cut (the text field does not end its last line with an ellipsis)",
+              "\"Recording Path: " },
+            { "Vela Cloud Meetings", Check::Contrast, "#forgotPassWordButton", design + "grey 165 on the window's grey" },
+            { "Join Audio", Check::Contrast, "VMButton", design + "white on the join green", "on 0.32 0.84 0.41" },
+            { "Join Audio", Check::Contrast, "VMButton", design + "the test link's blue", "text 0.28 0.60 1.00" },
+            { "Vela Meeting ID: ", Check::Contrast, "VMToolbarButton", design + "white on the flash orange",
+              "on 1.00 0.43 0.00" },
+            { "Vela Meeting ID: ", Check::Contrast, "ui::TextField", design + "white on the paused orange",
+              "\"Recording Paused\"" },
+            { "Participants (", Check::Contrast, "VMButton", design + "Remove's blue on white", "\"Remove\"" },
+            { "Participants (", Check::Contrast, "ui::SearchField", design + "the search text's grey 0.667",
+              "text 0.67 0.67 0.67" },
+            { "Select a window or an application", Check::Contrast, "ui::TextField",
+              design + "white on the chosen item's green", "on 0.29 0.69 0.04" },
+            { "", Check::Contrast, "VPCCOptionButton", design + "white on the caption options' blue",
+              "on 0.18 0.61 1.00" },
         };
     }
 

@@ -134,6 +134,16 @@ TEST_F(PictureChecksTest, AnExceptionAllowsOnlyTheFaultItNamesAndIsReported)
     EXPECT_NE(checks.exceptionsUsed().front().find("white on white on purpose"), std::string::npos);
 }
 
+TEST_F(PictureChecksTest, AnExceptionNarrowedByWhatItSaysAllowsOnlyThatText)
+{
+    checks.allow({ { "Sample", Check::Contrast, "TextField", "the design's white", "\"Allowed\"" } });
+    label("Allowed", ui::Rect(20, 200, 200, 24))->setTextColor(ui::Color::whiteColor());
+    label("Not allowed", ui::Rect(20, 100, 200, 24))->setTextColor(ui::Color::whiteColor());
+    EXPECT_EQ(checksFound(), std::vector<Check> { Check::Contrast }) << checks.describeFaults();
+    EXPECT_NE(checks.describeFaults().find("Not allowed"), std::string::npos) << checks.describeFaults();
+    EXPECT_EQ(checks.exceptionsUsed().size(), 1u);
+}
+
 TEST_F(PictureChecksTest, TheContrastRatioIsWcags)
 {
     const double black[3] { 0, 0, 0 }, white[3] { 1, 1, 1 }, grey[3] { 0.5, 0.5, 0.5 };

@@ -94,7 +94,7 @@ void PictureChecks::report(const ui::Window& window, int step, Check check, cons
     const std::string viewText = describe(view);
     for (const auto& exception : m_exceptions) {
         if (exception.check == check && window.title().starts_with(exception.window)
-            && viewText.find(exception.view) != std::string::npos) {
+            && viewText.find(exception.view) != std::string::npos && what.find(exception.what) != std::string::npos) {
             ++m_exceptionUses[exception.window + " / " + exception.view + ": " + exception.why];
             return;
         }

@@ -33,12 +33,15 @@ public:
         std::string what;
     };
     // A fault that is allowed: `check` in a window whose title starts with
-    // `window`, on a view whose description contains `view`.
+    // `window`, on a view whose description contains `view`, where what the
+    // fault says contains `what` (any, when empty: a drawn text or a pair of
+    // colours narrows it down).
     struct Exception {
         std::string window;
         Check check { Check::CutText };
         std::string view;
         std::string why;
+        std::string what {};
     };
 
     void allow(std::vector<Exception> exceptions) { m_exceptions = std::move(exceptions); }
