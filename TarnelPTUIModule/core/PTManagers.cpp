@@ -1,5 +1,7 @@
 #include "core/PTManagers.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -64,8 +66,15 @@ void logOnce(std::string_view name)
         << name << " is missing from the running module";
 }
 
+// The objects declared but not built yet: known, so never reported.
+constexpr std::array<std::string_view, 5> kDeclaredNull { "ptmanagers.sipCallHelper", "ptmanagers.callHistoryHelper",
+                                                          "ptmanagers.screenShotMgr", "ptmanagers.downloadMgr",
+                                                          "ptmanagers.settingWindowController" };
+
 void report(std::string_view name)
 {
+    if (std::ranges::find(kDeclaredNull, name) != kDeclaredNull.end())
+        return;
     Reporting& state = reporting();
     // A copy: the reporter may put another in its place.
     MissingReporter reporter = state.reporter;
@@ -117,6 +126,8 @@ auto fromLogin(Get get)
 }
 
 } // namespace
+
+std::span<const std::string_view> declaredNullAccessors() { return kDeclaredNull; }
 
 void setMissingReporter(MissingReporter reporter) { reporting().reporter = std::move(reporter); }
 

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 class VMCalendarUtilHelper;
@@ -71,6 +72,9 @@ using MissingReporter = std::function<void(std::string_view name)>;
 // Puts `reporter` in place; null puts back the running client's, which logs
 // an error once per name.
 void setMissingReporter(MissingReporter reporter);
+// The accessors ("ptmanagers.<accessor>") whose objects are declared but not
+// built yet: they answer null in a running client and are never reported.
+std::span<const std::string_view> declaredNullAccessors();
 
 // The module root (sharedInstance); quiet: null before the module starts and
 // once it ends.

@@ -312,5 +312,35 @@ TEST_F(PTUIWiringTest, TheRunningClientsReporterLogsAMissingObjectOnce)
     EXPECT_NE(errors.front().find("ptmanagers.chatMgr is missing"), std::string::npos) << errors.front();
 }
 
+// The accessors the declared list names answer null quietly: the running
+// client logs nothing for them, and the doorway's list is the declared one.
+TEST_F(PTUIWiringTest, TheDeclaredAccessorsAreTheListedOnesAndTheRunningClientLogsNothingForThem)
+{
+    std::set<std::string, std::less<>> listed;
+    for (const auto& entry : sim::test::DeclaredList::project().entries())
+        if (entry.name.starts_with("ptmanagers."))
+            listed.emplace(entry.name);
+    const auto declared = ptmanagers::declaredNullAccessors();
+    const std::set<std::string, std::less<>> quiet(declared.begin(), declared.end());
+    EXPECT_EQ(quiet, listed);
+
+    std::vector<std::string> errors;
+    base::Log::setSink([&errors](base::LogLevel level, std::string_view, std::string_view message) {
+        if (level == base::LogLevel::Error && message.find("ptmanagers.") != std::string_view::npos)
+            errors.emplace_back(message);
+    });
+    ptmanagers::setMissingReporter(nullptr);
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(ptmanagers::sipCallHelper(), nullptr);
+        EXPECT_EQ(ptmanagers::callHistoryHelper(), nullptr);
+        EXPECT_EQ(ptmanagers::screenShotMgr(), nullptr);
+        EXPECT_EQ(ptmanagers::downloadMgr(), nullptr);
+        EXPECT_EQ(ptmanagers::settingWindowController(), nullptr);
+    }
+    base::Log::setSink(nullptr);
+    ptmanagers::setMissingReporter(&failUnlessDeclared);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace ptui::test
