@@ -1,7 +1,5 @@
 #include "signin/VPUpdateDownloadWindowController.h"
 
-#include <sys/wait.h>
-
 #include <optional>
 #include <string>
 #include <system_error>
@@ -153,12 +151,12 @@ void VPUpdateDownloadWindowController::installPackage()
 
 void VPUpdateDownloadWindowController::checkInstaller()
 {
-    const std::optional<int> status = m_installer ? m_installer->exitStatus() : std::nullopt;
-    if (!status) {
+    const std::optional<bool> succeeded = m_installer ? m_installer->exitedSuccessfully() : std::nullopt;
+    if (!succeeded) {
         m_installWatch.afterDelay(kInstallCheckInterval, [this] { checkInstaller(); });
         return;
     }
-    installDidEnd(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    installDidEnd(*succeeded);
 }
 
 // A failure keeps everything as it was and offers the download again or the

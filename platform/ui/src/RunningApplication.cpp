@@ -1,5 +1,7 @@
 #include "ui/RunningApplication.h"
 
+#include <sys/wait.h>
+
 #include <csignal>
 
 #include "ChildProcess.h"
@@ -21,6 +23,14 @@ std::optional<int> RunningApplication::exitStatus()
     if (!m_status)
         m_status = childprocess::reapIfEnded(m_pid);
     return m_status;
+}
+
+std::optional<bool> RunningApplication::exitedSuccessfully()
+{
+    const std::optional<int> status = exitStatus();
+    if (!status)
+        return std::nullopt;
+    return *status != -1 && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 bool RunningApplication::signal(int number)

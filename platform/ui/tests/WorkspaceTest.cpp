@@ -154,6 +154,24 @@ TEST_F(WorkspaceTest, RunningApplicationsByIdentifierUntilTheyEnd)
     EXPECT_TRUE(workspace().runningApplicationsWithBundleIdentifier("com.example.helper").empty());
 }
 
+// An application's end says whether it succeeded: status 0 does, another
+// status or a signal does not; before its end there is no answer.
+TEST_F(WorkspaceTest, AnEndedApplicationSaysWhetherItExitedSuccessfully)
+{
+    auto succeeding = workspace().launchApplication("/bin/sh", { "-c", "exit 0" });
+    auto failing = workspace().launchApplication("/bin/sh", { "-c", "exit 3" });
+    auto killed = workspace().launchApplication("/bin/sleep", { "30" });
+    ASSERT_TRUE(succeeding && failing && killed);
+    EXPECT_EQ(killed->exitedSuccessfully(), std::nullopt);
+    succeeding->waitUntilExit();
+    failing->waitUntilExit();
+    killed->forceTerminate();
+    killed->waitUntilExit();
+    EXPECT_EQ(succeeding->exitedSuccessfully(), true);
+    EXPECT_EQ(failing->exitedSuccessfully(), false);
+    EXPECT_EQ(killed->exitedSuccessfully(), false);
+}
+
 TEST_F(WorkspaceTest, ALauncherIsAskedInsteadOfStartingAProcessUntilRemoved)
 {
     std::vector<std::string> launched;

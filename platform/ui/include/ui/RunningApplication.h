@@ -25,6 +25,9 @@ public:
     bool isTerminated();
     // The wait status once ended (-1 when its end could not be observed).
     std::optional<int> exitStatus();
+    // Once ended: whether it exited by itself with status 0 (not ended by a
+    // signal, and its end observed).
+    std::optional<bool> exitedSuccessfully();
     // Asks it to quit (SIGTERM) / ends it (SIGKILL); false once it has ended.
     bool terminate();
     bool forceTerminate();
