@@ -416,11 +416,10 @@ private:
     FileRef wrapFile(IVelaFileInterface* file);
 
     std::string m_myJID;
-    // The kept contacts (no meeting rooms) in the messenger's order, their
-    // entries, and these by presence; each read again when empty.
-    std::optional<BuddyList> m_friendBuddies;
+    // The entries of the kept contacts (no meeting rooms) in the messenger's
+    // order, and these by presence; each read again when empty.
     std::optional<FriendList> m_friends;
-    // Where each kept contact's JID stands in these.
+    // Where each kept contact's JID stands in the entries.
     std::unordered_map<std::string, size_t> m_friendIndex;
     std::optional<FriendList> m_friendsByPresence;
     // Contacts changed since the lists were read, read again when next asked.

@@ -77,10 +77,9 @@ const VMMessengerAdapter::FriendList& VMMessengerAdapter::keptFriends()
 {
     if (!m_friends) {
         m_changedContacts.clear();
-        m_friendBuddies = keptBuddies(false);
         m_friends.emplace();
         m_friendIndex.clear();
-        for (const BuddyRef& buddy : *m_friendBuddies) {
+        for (const BuddyRef& buddy : keptBuddies(false)) {
             m_friendIndex.emplace(*buddy->m_jID, m_friends->size());
             m_friends->push_back(VPFriend::initWithBuddy(buddy));
         }
@@ -113,7 +112,6 @@ bool VMMessengerAdapter::rereadFriend(const std::string& jid)
         return !listed && !kept;
     }
     const size_t index = found->second;
-    (*m_friendBuddies)[index] = fresh;
     (*m_friends)[index] = VPFriend::initWithBuddy(fresh);
     m_friendsByPresence.reset();
     return true;
@@ -122,7 +120,6 @@ bool VMMessengerAdapter::rereadFriend(const std::string& jid)
 void VMMessengerAdapter::contactListChanged()
 {
     m_changedContacts.clear();
-    m_friendBuddies.reset();
     m_friendIndex.clear();
     m_friends.reset();
     m_friendsByPresence.reset();
