@@ -12,6 +12,9 @@ void VPNSTextView::mouseEntered(const ui::Event&)
     ui::Cursor::pointingHandCursor()->set();
 }
 
+// Leaving keeps whatever cursor is set: the hand is not taken back.
 void VPNSTextView::mouseExited(const ui::Event&) { }
 
+// Moving keeps the hand: the text view's own handler would set the text
+// cursor for the point under the mouse.
 void VPNSTextView::mouseMoved(const ui::Event&) { }
