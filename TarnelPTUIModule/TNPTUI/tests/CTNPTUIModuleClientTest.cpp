@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ptui/test/PTUIModuleTestSupport.h"
+#include "business/ITNPTAppPrimaryAPI.h"
 #include "core/NotificationRegistry.h"
 #include "core/VPPTAppSinkWrapper.h"
 #include "chatlists/CNotifyIconMgr.h"
@@ -14,7 +15,6 @@ namespace ptui::test {
 namespace {
 
 using Kind = MainboardMessageKind;
-using Strings = std::vector<std::string>;
 
 using CTNPTUIModuleClientTest = PTUIModuleTest;
 
@@ -42,11 +42,13 @@ TEST_F(CTNPTUIModuleClientTest, OnMessageAnswersPerNameAndPayload)
     EXPECT_EQ(calls().size(), 0u) << "nothing bound by any of them";
     EXPECT_EQ(client->GetPTAppAPI(), nullptr);
     EXPECT_EQ(client->GetConfMgrAPI(), nullptr);
-    EXPECT_TRUE(loader->calls.empty());
+    ASSERT_NE(root(), nullptr) << "the entry made the root";
+    EXPECT_FALSE(rootStarted());
 
     for (Kind kind : { Kind::ClientRegistry, Kind::ClientUnregistry, Kind::BeforeTerm })
         EXPECT_EQ(send(*client, kind), 0) << MainboardMessageName(kind);
     EXPECT_EQ(calls().size(), 0u) << "the other three messages change nothing";
+    EXPECT_FALSE(rootStarted());
 }
 
 TEST_F(CTNPTUIModuleClientTest, NotifyAfterInitBindsBothInterfacesRegistersTheSinkPartsAndStartsTheRoot)
@@ -56,19 +58,23 @@ TEST_F(CTNPTUIModuleClientTest, NotifyAfterInitBindsBothInterfacesRegistersTheSi
 
     EXPECT_EQ(client->GetPTAppAPI(), layer().ptAppAPI());
     EXPECT_EQ(client->GetConfMgrAPI(), layer().confMgrAPI());
-    ASSERT_EQ(calls().size(), 3u);
+    ASSERT_GE(calls().size(), 3u);
+    EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterSink), 1u);
+    EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterUserServiceSink), 1u);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), 1u);
     EXPECT_EQ(calls().last(&ITNPTAppAPI::RegisterSink).arg<0>(), static_cast<ITNPTAppSink*>(client));
     EXPECT_EQ(calls().last(&ITNPTAppAPI::RegisterUserServiceSink).arg<0>(), static_cast<IVelaUserServiceSink*>(client));
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::RegisterDeviceUISink).arg<0>(), static_cast<IQorDeviceUIAPI*>(client));
     const auto entries = calls().entries();
     EXPECT_TRUE(entries[0].key == sim::operationKey(&ITNPTAppAPI::RegisterSink))
-        << "the sink first, then the user service, then the device UI";
+        << "the sink first, then the user service, then the device UI, before the root asks anything";
     EXPECT_TRUE(entries[1].key == sim::operationKey(&ITNPTAppAPI::RegisterUserServiceSink));
     EXPECT_TRUE(entries[2].key == sim::operationKey(&IQorConfMgrAPI::RegisterDeviceUISink));
     EXPECT_EQ(ptApp().sink(), static_cast<ITNPTAppSink*>(client));
     EXPECT_EQ(ptApp().userServiceSink(), static_cast<IVelaUserServiceSink*>(client));
     EXPECT_EQ(confApp().deviceUISink(), static_cast<IQorDeviceUIAPI*>(client));
-    EXPECT_EQ(loader->calls, (Strings { "initModule" }));
+    EXPECT_TRUE(rootStarted());
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::SetLanguageID), 1u) << "the root started once";
     EXPECT_FALSE(log().contains("Assert failed"));
 }
 
@@ -81,7 +87,8 @@ TEST_F(CTNPTUIModuleClientTest, SecondNotifyAfterInitBindsAgainButRegistersTheDe
     EXPECT_EQ(Qor::Archive::CQorArchiveServiceImp::GetImp()->CountPackageDefines(CTNMBMessage_NotifyAfterInit::kMsgName), 1u);
     EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterSink), 2u);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), 2u);
-    EXPECT_EQ(loader->calls, (Strings { "initModule", "initModule" }));
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::SetLanguageID), 2u) << "the root started again";
+    EXPECT_TRUE(rootStarted());
 }
 
 TEST_F(CTNPTUIModuleClientTest, WithoutThePreMeetingModuleTheConferenceInterfaceIsStillBoundAndTheRootStarted)
@@ -92,9 +99,8 @@ TEST_F(CTNPTUIModuleClientTest, WithoutThePreMeetingModuleTheConferenceInterface
 
     EXPECT_EQ(client->GetPTAppAPI(), nullptr);
     EXPECT_EQ(client->GetConfMgrAPI(), layer().confMgrAPI());
-    EXPECT_EQ(calls().size(), 1u);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::RegisterDeviceUISink), 1u);
-    EXPECT_EQ(loader->calls, (Strings { "initModule" }));
+    EXPECT_TRUE(rootStarted());
     EXPECT_EQ(log().count("Assert failed: 0. "), 1u);
 }
 
@@ -108,7 +114,7 @@ TEST_F(CTNPTUIModuleClientTest, WithoutTheConferenceModuleThePreMeetingSinkIsSti
     EXPECT_EQ(client->GetConfMgrAPI(), nullptr);
     EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterSink), 1u);
     EXPECT_EQ(calls().count(&ITNPTAppAPI::RegisterUserServiceSink), 1u);
-    EXPECT_EQ(loader->calls, (Strings { "initModule" }));
+    EXPECT_TRUE(rootStarted());
     EXPECT_EQ(log().count("Assert failed: 0. "), 1u);
 }
 
@@ -121,7 +127,7 @@ TEST_F(CTNPTUIModuleClientTest, WithoutTheServiceNothingIsBoundAndTheRootIsNotSt
     EXPECT_EQ(client->GetPTAppAPI(), nullptr);
     EXPECT_EQ(client->GetConfMgrAPI(), nullptr);
     EXPECT_EQ(calls().size(), 0u);
-    EXPECT_TRUE(loader->calls.empty());
+    EXPECT_FALSE(rootStarted());
     EXPECT_EQ(log().count("Assert failed: 0. "), 1u);
 }
 
@@ -217,8 +223,11 @@ TEST_F(CTNPTUIModuleClientTest, UIProviderShowsOnlyThePreMeetingUIAndCleansTheRo
     EXPECT_EQ(provider.createUI(), 1);
     EXPECT_FALSE(provider.ShowUI(1, 1));
     EXPECT_TRUE(provider.ShowUI(5, 2));
+    EXPECT_TRUE(log().contains("showPTUI flag 5 type 2")) << "the root only writes it down";
+    EXPECT_FALSE(root()->isPTStartQuiting());
     EXPECT_TRUE(provider.CleanUp());
-    EXPECT_EQ(loader->calls, (Strings { "showPTUI 5 2", "cleanUp" }));
+    EXPECT_TRUE(root()->isPTStartQuiting()) << "the root was cleaned up";
+    EXPECT_FALSE(root()->isLive());
 
     VPLoader::setSharedInstance(nullptr);
     EXPECT_TRUE(provider.ShowUI(5, 2)) << "without a root it still answers";

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ptui/test/PTUIModuleTestSupport.h"
+#include "TNPTUI/CTNPTUI.h"
+#include "core/PTManagers.h"
+#include "core/VPLoader.h"
+#include "mainwindow/VMBOWaitingDlg.h"
+#include "mainwindow/VMWaitingPromoteWindowController.h"
+#include "ui/Application.h"
+#include "ui/TextField.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/PTAppSinkRecords.h"
 #include "core/VPIMMessageAdapter.h"
@@ -64,34 +70,68 @@ public:
 
 class PTSinkEventGroupsTest : public PreMeetingTest {
 protected:
-    void SetUp() override
-    {
-        PreMeetingTest::SetUp();
-        loader = RecordingLoader::create();
-        VPLoader::setSharedInstance(loader);
-    }
     void TearDown() override
     {
         if (g_pPTUI)
             g_pPTUI->SetCalendarSink(nullptr);
         recorder.reset();
-        VPLoader::setSharedInstance(nullptr);
         PreMeetingTest::TearDown();
     }
 
     ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }
-    // What one event posts at once and what it leaves queued for the run loop.
+    // What one event posts at once and what it leaves queued for the run loop;
+    // the window system's own notices of the windows it opens are left out.
     std::pair<std::vector<base::Notification>, std::vector<base::Notification>> postedBy(const std::function<void()>& event)
     {
         recorder = std::make_unique<base::test::NotificationRecorder>();
         event();
-        auto sync = recorder->notifications();
+        auto sync = moduleNotices(recorder->notifications());
         recorder->clear();
         runLoop().runPending();
-        return { sync, recorder->notifications() };
+        return { sync, moduleNotices(recorder->notifications()) };
+    }
+    static std::vector<base::Notification> moduleNotices(std::vector<base::Notification> posted)
+    {
+        std::erase_if(posted, [](const base::Notification& n) { return n.name().starts_with("NS"); });
+        return posted;
     }
 
-    std::shared_ptr<RecordingLoader> loader;
+    // The waiting cards the root shows, as they read on screen: the role
+    // change's text, "breakout join", "breakout leave".
+    static std::vector<std::string> waitingCardsOnScreen()
+    {
+        std::vector<std::string> shown;
+        auto root = ptmanagers::loader();
+        if (auto* promote = root->waitingPromoteWindowController(); promote && promote->isWindowLoaded() && promote->window()->isVisible())
+            shown.push_back(promote->textField()->stringValue());
+        for (const ui::WindowRef& window : ui::Application::sharedApplication()->windows()) {
+            if (!window->isVisible())
+                continue;
+            if (std::dynamic_pointer_cast<VMBOJoiningDlg>(window))
+                shown.push_back(kJoinCard);
+            if (std::dynamic_pointer_cast<VMBOLeavingDlg>(window))
+                shown.push_back(kLeaveCard);
+        }
+        return shown;
+    }
+    static void showEveryWaitingCard()
+    {
+        auto root = ptmanagers::loader();
+        root->showWaitingWindowWithPromote(true);
+        root->showBOJoinWaitingWindow();
+        root->showBOLeaveWaitingWindow();
+    }
+    static void closeEveryWaitingCard()
+    {
+        auto root = ptmanagers::loader();
+        root->closeWaitingPromoteWindow();
+        root->closeBOWaitingWindow();
+    }
+
+    static constexpr const char* kPromoted = "The host has promoted you to a panelist.";
+    static constexpr const char* kToAttendee = "The host has changed your role to attendee.";
+    static constexpr const char* kJoinCard = "breakout join";
+    static constexpr const char* kLeaveCard = "breakout leave";
     std::unique_ptr<base::test::NotificationRecorder> recorder;
 };
 
@@ -102,41 +142,49 @@ TEST_F(PTSinkEventGroupsTest, ApplicationEventsPostTheirNotificationsAndDriveThe
         uint32_t value;
         std::vector<Posted> sync;
         std::vector<Posted> queued;
-        std::vector<std::string> loaderCalls;
+        // The waiting cards on screen after the event; null: as before it.
+        std::optional<std::vector<std::string>> cards = std::nullopt;
+        // The event comes while every card is on screen, else while none is.
+        bool cardsShownBefore = false;
     };
+    const std::vector<std::string> none;
+    const std::vector<std::string> every = { kPromoted, kJoinCard, kLeaveCard };
     const std::vector<Case> cases = {
-        { 0, 0, { { "Noti_Login_TN", Dictionary { { "wparam", 0 } } }, { "Noti_IPC_Web_Start_LaunchCall", std::nullopt } }, {}, {} },
-        { 0, 5, { { "Noti_Login_TN", Dictionary { { "wparam", 5 } } } }, {}, {} },
-        { 1, 4294967295u, { { "Noti_LogOut", Dictionary { { "wparam", -1 } } } }, {}, {} },
-        { 6, 9, { { "Noti_Login_FB_AuthPage_Ready", Dictionary { { "wparam", 0 } } } }, {}, {} },
-        { 8, 3, { { "Noti_Login_IM", Dictionary { { "param", 3 } } } }, {}, {} },
-        { 17, 3, {}, { { "Noti_Setting_Changed", std::nullopt } }, {} },
-        { 22, 2, {}, { { "Noti_IPC_CallStatusChange", Dictionary { { "param", 2 } } } },
-          { "closeWaitingPromoteWindow", "closeBOWaitingWindow" } },
-        { 22, 0, {}, { { "Noti_IPC_CallStatusChange", Dictionary { { "param", 0 } } } },
-          { "closeWaitingPromoteWindow", "closeBOWaitingWindow" } },
-        { 22, 1, {}, { { "Noti_IPC_CallStatusChange", Dictionary { { "param", 1 } } } }, {} },
-        { 24, 0, {}, {}, { "closeWaitingPromoteWindow" } },
-        { 24, 1, {}, {}, { "showWaitingWindowWithPromote YES" } },
-        { 24, 2, {}, {}, { "showWaitingWindowWithPromote NO" } },
-        { 24, 3, {}, {}, {} },
-        { 25, 257, {}, { { "Noti_PT_NewVersionReady", Dictionary { { "param", true } } } }, {} },
-        { 27, 256, {}, { { "Noti_PT_Download_Progress_Updated", Dictionary { { "param", false } } } }, {} },
-        { 29, 7, {}, { { "Noti_PT_OnSendFeedback", Dictionary { { "param", 7 } } } }, {} },
-        { 47, 7, { { "Noti_PT_Name_update", std::nullopt } }, {}, {} },
-        { 50, 1, {}, {}, { "showBOJoinWaitingWindow" } },
-        { 50, 0, {}, {}, { "showBOLeaveWaitingWindow" } },
-        { 94, 12, { { "kNoti_RealNameAuthentication_VerifySMSFailed", Dictionary { { "param", 12 } } } }, {}, {} },
-        { 13, 1, {}, {}, {} },
-        { 95, 1, {}, {}, {} },
+        { 0, 0, { { "Noti_Login_TN", Dictionary { { "wparam", 0 } } }, { "Noti_IPC_Web_Start_LaunchCall", std::nullopt } }, {} },
+        { 0, 5, { { "Noti_Login_TN", Dictionary { { "wparam", 5 } } } }, {} },
+        { 1, 4294967295u, { { "Noti_LogOut", Dictionary { { "wparam", -1 } } } }, {} },
+        { 6, 9, { { "Noti_Login_FB_AuthPage_Ready", Dictionary { { "wparam", 0 } } } }, {} },
+        { 8, 3, { { "Noti_Login_IM", Dictionary { { "param", 3 } } } }, {} },
+        { 17, 3, {}, { { "Noti_Setting_Changed", std::nullopt } } },
+        { 22, 2, {}, { { "Noti_IPC_CallStatusChange", Dictionary { { "param", 2 } } } }, none, true },
+        { 22, 0, {}, { { "Noti_IPC_CallStatusChange", Dictionary { { "param", 0 } } } }, none, true },
+        { 22, 1, {}, { { "Noti_IPC_CallStatusChange", Dictionary { { "param", 1 } } } }, std::nullopt, true },
+        { 24, 0, {}, {}, std::vector<std::string> { kJoinCard, kLeaveCard }, true },
+        { 24, 1, {}, {}, std::vector<std::string> { kPromoted } },
+        { 24, 2, {}, {}, std::vector<std::string> { kToAttendee } },
+        { 24, 3, {}, {} },
+        { 24, 3, {}, {}, std::nullopt, true },
+        { 25, 257, {}, { { "Noti_PT_NewVersionReady", Dictionary { { "param", true } } } } },
+        { 27, 256, {}, { { "Noti_PT_Download_Progress_Updated", Dictionary { { "param", false } } } } },
+        { 29, 7, {}, { { "Noti_PT_OnSendFeedback", Dictionary { { "param", 7 } } } } },
+        { 47, 7, { { "Noti_PT_Name_update", std::nullopt } }, {} },
+        { 50, 1, {}, {}, std::vector<std::string> { kJoinCard } },
+        { 50, 0, {}, {}, std::vector<std::string> { kLeaveCard } },
+        { 94, 12, { { "kNoti_RealNameAuthentication_VerifySMSFailed", Dictionary { { "param", 12 } } } }, {} },
+        { 13, 1, {}, {} },
+        { 95, 1, {}, {} },
+        { 95, 1, {}, {}, std::nullopt, true },
     };
     for (const auto& c : cases) {
         const std::string what = "event " + std::to_string(c.event) + " value " + std::to_string(c.value);
-        loader->calls.clear();
+        closeEveryWaitingCard();
+        if (c.cardsShownBefore)
+            showEveryWaitingCard();
+        ASSERT_EQ(waitingCardsOnScreen(), c.cardsShownBefore ? every : none) << what;
         auto [sync, queued] = postedBy([&] { sink().OnPTAppEvent(c.event, c.value); });
         expectPosted(sync, c.sync, what + " (at once)");
         expectPosted(queued, c.queued, what + " (queued)");
-        EXPECT_EQ(loader->calls, c.loaderCalls) << what;
+        EXPECT_EQ(waitingCardsOnScreen(), c.cards.value_or(c.cardsShownBefore ? every : none)) << what;
     }
     // The flag of the update events is a flag, not the number 0.
     auto [sync, queued] = postedBy([&] { sink().OnPTAppEvent(27, 256); });
@@ -158,12 +206,14 @@ TEST_F(PTSinkEventGroupsTest, EachGroupHandlesNothingWithoutItsWrapper)
         { Group::Schedule, [](ITNPTAppSink& s) { s.OnScheduleEvent(4, 1, nullptr); } },
         { Group::Aux, [](ITNPTAppSink& s) { s.OnReleaseNote(Qor::CStringT<char>("1"), Qor::CStringT<char>("n")); } },
     };
+    showEveryWaitingCard();
     for (const auto& c : cases) {
         get_pt_app_sink_wrapper()->removeWrapper(c.group);
         auto [sync, queued] = postedBy([&] { c.event(sink()); });
         EXPECT_TRUE(sync.empty() && queued.empty()) << static_cast<int>(c.group) << ": " << describe(sync) << describe(queued);
     }
-    EXPECT_TRUE(loader->calls.empty());
+    EXPECT_EQ(waitingCardsOnScreen(), (std::vector<std::string> { kPromoted, kJoinCard, kLeaveCard }))
+        << "the call status change closed no card";
 }
 
 TEST_F(PTSinkEventGroupsTest, IMEventsWrapTheirItemsAndGuardTheOnesTheyMustNotPostEmpty)
@@ -295,6 +345,9 @@ TEST_F(PTSinkEventGroupsTest, ScheduleResultsCarryTheMeetingNumberOrTheError)
     for (const auto& c : cases) {
         auto [sync, queued] = postedBy([&] { sink().OnScheduleEvent(c.event, 3, c.record); });
         EXPECT_TRUE(sync.empty()) << c.event;
+        // The meeting list answers a failed change or deletion with a tip.
+        const size_t tips = std::erase_if(queued, [](const base::Notification& n) { return n.name() == "Noti_ConfPoppingUpTipRequest"; });
+        EXPECT_EQ(tips, c.event == 2 || c.event == 3 ? 1u : 0u) << c.event;
         expectPosted(queued, { c.expected }, "schedule event " + std::to_string(c.event));
     }
 }

@@ -18,10 +18,13 @@ TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerTheRootAndTheListedHandl
 {
     auto* client = initModule();
     ASSERT_EQ(g_pPTUI, static_cast<CTNPTUI*>(client));
-    ASSERT_EQ(ptmanagers::loader(), loader);
+    std::weak_ptr<VPLoader> root = ptmanagers::loader();
+    ASSERT_FALSE(root.expired()) << "the entry made the root";
     ASSERT_EQ(get_notification_registry()->count(NotificationRegistry::kHandlerId), 1u);
-    std::weak_ptr<RecordingLoader> root = loader;
-    loader.reset();
+    // The host cleans the module up before the process state goes: the
+    // root's windows must not outlive the platform objects they observe,
+    // which the reset may drop first.
+    ASSERT_TRUE(static_cast<Qor::ITNUIProvider&>(*client).CleanUp());
 
     base::SingletonRegistry::resetAll();
 

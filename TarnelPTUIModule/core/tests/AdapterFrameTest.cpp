@@ -8,23 +8,12 @@
 #include "core/VPUserProfileAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ptui/test/PreMeetingTest.h"
+#include "business/IVelaMessenger.h"
+#include "sim/SimMessenger.h"
+#include "sim/SimPTApp.h"
 
 namespace ptui::test {
 namespace {
-
-// Counts the clean-ups the owner asks of its messenger adapter.
-class RecordingMessengerAdapter final : public VMMessengerAdapter {
-public:
-    static std::shared_ptr<RecordingMessengerAdapter> create()
-    {
-        return std::shared_ptr<RecordingMessengerAdapter>(new RecordingMessengerAdapter());
-    }
-    void cleanup() override { ++cleanups; }
-    int cleanups { 0 };
-
-private:
-    RecordingMessengerAdapter() = default;
-};
 
 using AdapterFrameTest = PTUIModuleTest;
 
@@ -64,16 +53,26 @@ TEST_F(AdapterFrameTest, TheAccessorsShareOneOwnerAndItsAdapters)
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMessengerAdapter(), owner->getMessengerHelper());
 }
 
-TEST_F(AdapterFrameTest, UninitializeCleansTheMessengerUpOnceAndEmptiesEveryField)
+class AdapterFrameBoundTest : public PreMeetingTest { };
+
+// The messenger adapter the owner made forgets what it kept (the own JID)
+// when the owner lets it go; a second uninitialize finds nothing to clean.
+TEST_F(AdapterFrameBoundTest, UninitializeCleansTheMessengerUpOnceAndEmptiesEveryField)
 {
     auto* owner = VPPTAppInterfaceAdapter::sharedInstance();
-    auto messenger = RecordingMessengerAdapter::create();
-    owner->setMessengerHelper(messenger);
-    ASSERT_EQ(VPPTAppInterfaceAdapter::sharedMessengerAdapter(), messenger.get());
+    ASSERT_NE(owner->getMessengerHelper(), nullptr);
+    const auto messenger = owner->getMessengerHelper()->self<VMMessengerAdapter>();
+    ptApp().messenger().setMyself("me@x");
+    ASSERT_EQ(messenger->getMySelfJID(), "me@x");
+    const auto asked = [this] { return calls().count(&IVelaMessenger::GetMyself); };
+    const size_t kept = asked();
+    messenger->getMySelfJID();
+    ASSERT_EQ(asked(), kept) << "the JID is kept once read";
 
     owner->uninitialize();
 
-    EXPECT_EQ(messenger->cleanups, 1);
+    messenger->getMySelfJID();
+    EXPECT_EQ(asked(), kept + 1) << "cleaned up: the kept JID is read again";
     EXPECT_EQ(owner->getMeetingHelper(), nullptr);
     EXPECT_EQ(owner->getBuddyHelper(), nullptr);
     EXPECT_EQ(owner->getSettingHelper(), nullptr);
@@ -87,10 +86,10 @@ TEST_F(AdapterFrameTest, UninitializeCleansTheMessengerUpOnceAndEmptiesEveryFiel
     EXPECT_EQ(VPPTAppInterfaceAdapter::sharedMeetingHelperInstance(), nullptr);
 
     owner->uninitialize();
-    EXPECT_EQ(messenger->cleanups, 1) << "a second uninitialize finds nothing to clean";
+    messenger->getMySelfJID();
+    EXPECT_EQ(asked(), kept + 1) << "a second uninitialize finds nothing to clean";
+    owner->initialize(); // the module goes down with its adapters, as it runs
 }
-
-class AdapterFrameBoundTest : public PreMeetingTest { };
 
 // An adapter made before the sign-in works once the interface is bound: it
 // keeps no pointer of its own.

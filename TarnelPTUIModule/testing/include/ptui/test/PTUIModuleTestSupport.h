@@ -1,54 +1,22 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "MainboardMessageCodec.h"
 #include "TNPTUI/CTNPTUIModuleClient.h"
 #include "TNPTUI/TNPTUIModule.h"
+#include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "sim/test/BusinessTest.h"
 
 namespace ptui::test {
 
-// Stands in for the module root and writes down what the module entry asks of it.
-class RecordingLoader final : public VPLoader {
-public:
-    static std::shared_ptr<RecordingLoader> create() { return std::shared_ptr<RecordingLoader>(new RecordingLoader()); }
-
-    void initModule() override { calls.push_back("initModule"); }
-    void cleanUp() override { calls.push_back("cleanUp"); }
-    void showPTUI(uint32_t flag, int32_t type) override
-    {
-        calls.push_back("showPTUI " + std::to_string(flag) + " " + std::to_string(type));
-    }
-    void showWaitingWindowWithPromote(bool promote) override
-    {
-        calls.push_back(promote ? "showWaitingWindowWithPromote YES" : "showWaitingWindowWithPromote NO");
-    }
-    void closeWaitingPromoteWindow() override { calls.push_back("closeWaitingPromoteWindow"); }
-    void showBOJoinWaitingWindow() override { calls.push_back("showBOJoinWaitingWindow"); }
-    void showBOLeaveWaitingWindow() override { calls.push_back("showBOLeaveWaitingWindow"); }
-    void closeBOWaitingWindow() override { calls.push_back("closeBOWaitingWindow"); }
-
-    std::vector<std::string> calls;
-
-private:
-    RecordingLoader() = default;
-};
-
 // Module tests on the simulated business layer: clients made through the
-// module entry are terminated at the end, and a recording loader stands in
-// the module root's place.
+// module entry are terminated at the end. The entry makes the module root
+// itself, as it does for the host.
 class PTUIModuleTest : public sim::test::BusinessTest {
 protected:
-    void SetUp() override
-    {
-        BusinessTest::SetUp();
-        loader = RecordingLoader::create();
-        VPLoader::setSharedInstance(loader);
-    }
     void TearDown() override
     {
         for (auto* client : m_clients)
@@ -75,7 +43,10 @@ protected:
         return client.OnMessage(MainboardMessageName(kind), nullptr, payload.get());
     }
 
-    std::shared_ptr<RecordingLoader> loader;
+    // The module root the entry made; null before the first client.
+    static std::shared_ptr<VPLoader> root() { return ptmanagers::loader(); }
+    // The root was started: its idle pump runs from the start on.
+    static bool rootStarted() { return root() && root()->isIdlePumpRunning(); }
 
 private:
     std::vector<CTNPTUIModuleClient*> m_clients;
