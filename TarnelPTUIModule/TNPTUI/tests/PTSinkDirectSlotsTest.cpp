@@ -27,6 +27,7 @@
 #include "core/VPPTMediaHelper.h"
 #include "mainwindow/PTTranscodeLauncher.h"
 #include "phone/VMCorvaneInteractionMgr.h"
+#include "base/CodeBundle.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/IVelaAppPropData.h"
 #include "qorlib/QorSettings.h"
@@ -39,20 +40,6 @@ namespace ptui::test {
 namespace {
 
 using QorText = Qor::CStringT<char>;
-
-class RecordingLauncher final : public PTTranscodeLauncher {
-public:
-    void launchTranscodeAppWithFilesArray(const std::vector<std::string>& files, int64_t fileID, bool play) override
-    {
-        launches.push_back({ files, fileID, play });
-    }
-    struct Launch {
-        std::vector<std::string> files;
-        int64_t fileID;
-        bool play;
-    };
-    std::vector<Launch> launches;
-};
 
 class RecordingCorvane final : public VMCorvaneInteractionMgr {
 public:
@@ -194,20 +181,31 @@ TEST_F(PTSinkDirectSlotsTest, IPCEventsPostTheirNotificationsAndSendTheProfileTo
     EXPECT_TRUE(recorder.empty()) << "no IPC wrapper, no event";
 }
 
+// The converter lies in an application bundle of the test's own; its start
+// is recorded instead of run.
 TEST_F(PTSinkDirectSlotsTest, RecordingsToConvertAreTheExistingOnesDecoded)
 {
-    auto launcher = std::shared_ptr<RecordingLauncher>(new RecordingLauncher());
-    PTTranscodeLauncher::setSharedForTesting(launcher);
+    base::CodeBundle::setMainBundlePath(tempDir() / "Host.app");
+    const std::filesystem::path converter = base::CodeBundle::executablePath(PTTranscodeLauncher::transcodeAppPath());
+    std::filesystem::create_directories(converter.parent_path());
+    std::ofstream(converter) << "converter";
+    std::vector<std::vector<std::string>> launches;
+    ui::Workspace::sharedWorkspace()->setLauncher(
+        [&](const std::filesystem::path&, const std::vector<std::string>& arguments, const std::string&) {
+            launches.push_back(arguments);
+            return ui::RunningApplicationRef();
+        });
     const auto existing = touch("a b.vela");
     const std::string paths = (tempDir() / "a%20b.vela").string() + ";" + (tempDir() / "missing.vela").string();
 
     sink().OnTranscodeRecordings(QorText(paths), 42);
     sink().OnTranscodeRecordings(QorText(), 43);
+    ui::Workspace::sharedWorkspace()->setLauncher(nullptr);
+    base::CodeBundle::resetMainBundlePath();
 
-    ASSERT_EQ(launcher->launches.size(), 1u);
-    EXPECT_EQ(launcher->launches[0].files, std::vector<std::string> { existing.string() });
-    EXPECT_EQ(launcher->launches[0].fileID, 42);
-    EXPECT_FALSE(launcher->launches[0].play);
+    EXPECT_EQ(launches, (std::vector<std::vector<std::string>> {
+                            PTTranscodeLauncher::transcodeArguments({ existing.string() }, "42", false) }))
+        << "one converter, for the existing recording, not playing it";
 }
 
 TEST_F(PTSinkDirectSlotsTest, APathToOpenGoesToTheOpenerAsItsOneArgument)
