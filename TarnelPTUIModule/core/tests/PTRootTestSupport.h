@@ -71,13 +71,6 @@ public:
 };
 
 template <class Base>
-class CleanupMember final : public LoggedMember<Base> {
-public:
-    using LoggedMember<Base>::LoggedMember;
-    void cleanup() override { this->note("cleanup"); }
-};
-
-template <class Base>
 class CloseMember final : public LoggedMember<Base> {
 public:
     using LoggedMember<Base>::LoggedMember;
@@ -112,45 +105,6 @@ public:
     std::string selectedTab;
 };
 
-class RecordingMainWindow final : public LoggedMember<VPMainWindowController> {
-public:
-    using LoggedMember::LoggedMember;
-    void signout() override { note("signout"); }
-    void switchAccount() override { note("switchAccount"); }
-    void onStartVideoMeeting() override { note("onStartVideoMeeting"); }
-    void onSchedule() override { note("onSchedule"); }
-    ui::WindowRef window() override { return mainWindow; }
-    ui::WindowRef mainWindow;
-};
-
-class RecordingLogin final : public LoggedMember<VPLoginWindowController> {
-public:
-    using LoggedMember::LoggedMember;
-    void performLoginAction() override { note("performLoginAction"); }
-    void showLoginOrAuthWindow() override { note("showLoginOrAuthWindow"); }
-    void closeSettingForVideoTab() override { note("closeSettingForVideoTab"); }
-    void onJoinMeeting() override { note("onJoinMeeting"); }
-    bool isNewVersionAvailable() override { return newVersion; }
-    void showUpdateWindowWithInfo(const std::string& info) override { note("showUpdateWindowWithInfo " + info); }
-    void showJoinMeetingWindow() override { note("showJoinMeetingWindow"); }
-    void startQuittingPT() override { note("startQuittingPT"); }
-    void cleanBeforeShuttingDown() override { note("cleanBeforeShuttingDown"); }
-    void cleanUp() override { note("cleanUp"); }
-    bool logged() override { return signedIn; }
-    void showWindow() override { note("showWindow"); }
-    void showAboutDialog() override { note("showAboutDialog"); }
-    void openSettingWindow(int tab) override { note("openSettingWindow " + std::to_string(tab)); }
-    VMSettingWindowController* settingWindowController() override { return settings.get(); }
-    VPMainWindowController* mainWindowController() override { return pages ? pages.get() : main.get(); }
-
-    bool newVersion { false };
-    bool signedIn { false };
-    std::shared_ptr<RecordingSettings> settings;
-    std::shared_ptr<RecordingMainWindow> main;
-    // A main window of a test's own, in place of `main`.
-    std::shared_ptr<VPMainWindowController> pages;
-};
-
 class RecordingSIP final : public LoggedMember<VMSIPCallHelper> {
 public:
     using LoggedMember::LoggedMember;
@@ -177,146 +131,150 @@ private:
     RootLog m_log;
 };
 
-// Makes recording members in the places of the classes this module does not
-// build yet, and writes every creation into the log.
-class RecordingRootFactory final : public VPLoaderFactory {
+// The module's own factory, writing into the log each member it makes and
+// the moment its owner lets go of it, in order; the classes the module does
+// not build yet get recording members in their places.
+class LoggingRootFactory final : public VPLoaderFactory {
 public:
-    explicit RecordingRootFactory(RootLog log)
+    explicit LoggingRootFactory(RootLog log)
         : m_log(std::move(log))
     {
     }
 
     std::shared_ptr<VPLoginWindowController> createLoginController() override
     {
-        auto made = madeMember("login", std::make_shared<RecordingLogin>(m_log, "login"));
-        made->settings = std::make_shared<RecordingSettings>(m_log, "settings");
-        made->main = std::make_shared<RecordingMainWindow>(m_log, "main");
-        login = made;
-        return made;
+        return made("login", VPLoaderFactory::createLoginController());
     }
     std::shared_ptr<VPModuleInteractionPT> createModuleInteraction() override
     {
-        return madeMember("moduleInteraction", VPLoaderFactory::createModuleInteraction());
+        return made("moduleInteraction", VPLoaderFactory::createModuleInteraction());
     }
-    std::shared_ptr<VPPTMainMenuMgr> createMainMenuMgr() override
-    {
-        return madeMember("mainMenu", std::make_shared<LoggedMember<VPPTMainMenuMgr>>(m_log, "mainMenu"));
-    }
+    std::shared_ptr<VPPTMainMenuMgr> createMainMenuMgr() override { return made("mainMenu", VPLoaderFactory::createMainMenuMgr()); }
     std::shared_ptr<VPConferenceStatusIndicator> createConfStatus() override
     {
-        return madeMember("confStatus", VPLoaderFactory::createConfStatus());
+        return made("confStatus", VPLoaderFactory::createConfStatus());
     }
     std::shared_ptr<VPPTSystemHelper> createSystemHelper() override
     {
-        return madeMember("systemHelper", VPLoaderFactory::createSystemHelper());
+        return made("systemHelper", VPLoaderFactory::createSystemHelper());
     }
-    std::shared_ptr<VPTNPTUIHelper> createTNUIHelper() override { return madeMember("tnUIHelper", VPLoaderFactory::createTNUIHelper()); }
+    std::shared_ptr<VPTNPTUIHelper> createTNUIHelper() override { return made("tnUIHelper", VPLoaderFactory::createTNUIHelper()); }
     std::shared_ptr<VPJoinConfHelper> createJoinConfHelper() override
     {
-        return madeMember("joinConfHelper", VPLoaderFactory::createJoinConfHelper());
+        return made("joinConfHelper", VPLoaderFactory::createJoinConfHelper());
     }
     std::shared_ptr<VPConfWindowFollower> createConfWindowFollower() override
     {
-        return madeMember("confWindowFollower", VPLoaderFactory::createConfWindowFollower());
+        return made("confWindowFollower", VPLoaderFactory::createConfWindowFollower());
     }
     std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
     {
-        return madeMember("update", std::make_shared<CleanUpMember<VPNewVersionUpdateWindowController>>(m_log, "update"));
+        return made("update", VPLoaderFactory::createUpdateWindowController());
     }
     std::shared_ptr<VPPTEventsHelper> createEventsHelper() override
     {
-        return madeMember("eventsHelper", VPLoaderFactory::createEventsHelper());
+        return made("eventsHelper", VPLoaderFactory::createEventsHelper());
     }
     std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override
     {
-        return madeMember("meetingList", std::make_shared<CleanupMember<VPMeetingListHelper>>(m_log, "meetingList"));
+        return made("meetingList", VPLoaderFactory::createMeetingListHelper());
     }
     std::shared_ptr<VMIMMessageHelper> createIMMessageHelper() override
     {
-        return madeMember("imMessage", std::make_shared<CleanupMember<VMIMMessageHelper>>(m_log, "imMessage"));
+        return made("imMessage", VPLoaderFactory::createIMMessageHelper());
     }
     std::shared_ptr<VMPTNavigatorHelper> createNavigatorHelper() override
     {
-        return madeMember("navigator", std::make_shared<CleanupMember<VMPTNavigatorHelper>>(m_log, "navigator"));
+        return made("navigator", VPLoaderFactory::createNavigatorHelper());
     }
     std::shared_ptr<VMNormalInfoWindowController> createNormalInfoWindow() override
     {
-        return madeMember("infoWindow", VPLoaderFactory::createNormalInfoWindow());
+        return made("infoWindow", VPLoaderFactory::createNormalInfoWindow());
     }
-    std::shared_ptr<VMChatMgr> createChatMgr() override
-    {
-        return madeMember("chatMgr", std::make_shared<CleanUpMember<VMChatMgr>>(m_log, "chatMgr"));
-    }
+    std::shared_ptr<VMChatMgr> createChatMgr() override { return made("chatMgr", VPLoaderFactory::createChatMgr()); }
     std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override
     {
-        return madeMember("userNotificationChatMgr",
-                    std::make_shared<CleanUpMember<VPUserNotificationChatMgr>>(m_log, "userNotificationChatMgr"));
+        return made("userNotificationChatMgr", VPLoaderFactory::createUserNotificationChatMgr());
     }
     // Logged before the manager makes its own members.
     std::shared_ptr<VMPTUIMgr> createUIMgr() override
     {
         m_log->push_back("create uiMgr");
-        return VPLoaderFactory::createUIMgr();
+        return tracked("uiMgr", VPLoaderFactory::createUIMgr());
     }
     std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override
     {
-        return madeMember("sip", std::make_shared<RecordingSIP>(m_log, "sip"));
+        return recorded("sip", std::make_shared<RecordingSIP>(m_log, "sip"));
     }
     std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override
     {
-        return madeMember("callHistory", std::make_shared<CleanUpMember<VMCallHistoryHelper>>(m_log, "callHistory"));
+        return recorded("callHistory", std::make_shared<CleanUpMember<VMCallHistoryHelper>>(m_log, "callHistory"));
     }
     std::shared_ptr<VMCalendarUtilHelper> createCalendarUtilHelper() override
     {
-        return madeMember("calendar", std::make_shared<CleanupMember<VMCalendarUtilHelper>>(m_log, "calendar"));
+        return made("calendar", VPLoaderFactory::createCalendarUtilHelper());
     }
     std::shared_ptr<VMWaitingPromoteWindowController> createWaitingPromoteWindowController() override
     {
-        return madeMember("waiting", std::make_shared<CloseMember<VMWaitingPromoteWindowController>>(m_log, "waiting"));
+        return made("waiting", VPLoaderFactory::createWaitingPromoteWindowController());
     }
-    std::shared_ptr<VMBOJoiningDlg> createBOJoiningDlg() override
-    {
-        return madeMember("boJoining", std::make_shared<CloseMember<VMBOJoiningDlg>>(m_log, "boJoining"));
-    }
+    std::shared_ptr<VMBOJoiningDlg> createBOJoiningDlg() override { return made("boJoining", VPLoaderFactory::createBOJoiningDlg()); }
     std::shared_ptr<VMSSLVerifyWindowController> createSSLVerifyWindowController() override
     {
-        return madeMember("ssl", std::make_shared<CleanUpMember<VMSSLVerifyWindowController>>(m_log, "ssl"));
+        return made("ssl", VPLoaderFactory::createSSLVerifyWindowController());
     }
     std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() override
     {
-        return madeMember("feedback", std::make_shared<CloseMember<FeedBackWindowController>>(m_log, "feedback"));
+        return recorded("feedback", std::make_shared<CloseMember<FeedBackWindowController>>(m_log, "feedback"));
     }
     std::shared_ptr<VMPTUIEventCenter> createEventCenter() override
     {
-        return madeMember("eventCenter", VPLoaderFactory::createEventCenter());
+        return made("eventCenter", VPLoaderFactory::createEventCenter());
     }
     std::shared_ptr<VMDirectShareMgr> createDirectShareMgr() override
     {
-        return madeMember("directShare", std::make_shared<CleanUpMember<VMDirectShareMgr>>(m_log, "directShare"));
+        return made("directShare", VPLoaderFactory::createDirectShareMgr());
     }
     std::shared_ptr<VMIMScreenShotMgr> createScreenShotMgr() override
     {
-        return madeMember("screenShot", std::make_shared<CleanUpMember<VMIMScreenShotMgr>>(m_log, "screenShot"));
+        return recorded("screenShot", std::make_shared<CleanUpMember<VMIMScreenShotMgr>>(m_log, "screenShot"));
     }
     std::shared_ptr<VMDownloadMgr> createDownloadMgr() override
     {
-        return madeMember("download", std::make_shared<CleanUpMember<VMDownloadMgr>>(m_log, "download"));
+        return recorded("download", std::make_shared<CleanUpMember<VMDownloadMgr>>(m_log, "download"));
     }
-    std::shared_ptr<VMPTAlertMgr> createAlertMgr() override { return madeMember("alertMgr", VPLoaderFactory::createAlertMgr()); }
-
-    // Not retained, so that the root's releases show in the log.
-    std::shared_ptr<RecordingLogin> loginRef() const { return login.lock(); }
+    std::shared_ptr<VMPTAlertMgr> createAlertMgr() override { return made("alertMgr", VPLoaderFactory::createAlertMgr()); }
 
 private:
+    // A recording member writes its own release.
     template <class T>
-    std::shared_ptr<T> madeMember(const std::string& name, std::shared_ptr<T> member)
+    std::shared_ptr<T> recorded(const std::string& name, std::shared_ptr<T> member)
     {
         m_log->push_back("create " + name);
         return member;
     }
+    template <class T>
+    std::shared_ptr<T> made(const std::string& name, std::shared_ptr<T> member)
+    {
+        m_log->push_back("create " + name);
+        return tracked(name, std::move(member));
+    }
+    // The member itself, behind a reference of the owner's own whose end
+    // writes "release <name>": the owner letting go is seen, whoever else
+    // still holds the member.
+    template <class T>
+    std::shared_ptr<T> tracked(const std::string& name, std::shared_ptr<T> member)
+    {
+        if (!member)
+            return nullptr;
+        T* object = member.get();
+        return std::shared_ptr<T>(object, [log = m_log, name, member = std::move(member)](T*) mutable {
+            log->push_back("release " + name);
+            member.reset();
+        });
+    }
 
     RootLog m_log;
-    std::weak_ptr<RecordingLogin> login;
 };
 
 } // namespace ptui::test

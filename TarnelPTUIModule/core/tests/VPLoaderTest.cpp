@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
+#include "base/UserDefaults.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "core/PTManagers.h"
@@ -19,6 +22,8 @@
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/QorSettings.h"
 #include "core/tests/PTRootTestSupport.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/Screen.h"
 #include "ui/SystemInfo.h"
 
@@ -43,13 +48,28 @@ protected:
 
     VPLoader& makeRoot()
     {
-        factory = std::make_shared<RecordingRootFactory>(log);
+        factory = std::make_shared<LoggingRootFactory>(log);
         VPLoader::setSharedInstance(VPLoader::create(factory));
         return *ptmanagers::loader();
     }
     static void setSystemMinorVersion(int minor) { ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, minor, 0 }); }
     size_t ticks() { return calls().count(&ITNPTAppPrimaryAPI::EnergizeIdleProcess); }
     bool logged(const std::string& entry) const { return std::ranges::find(*log, entry) != log->end(); }
+    // The sign-in window of the root's sign-in controller is on screen.
+    static bool signInWindowShown(VPLoader& root)
+    {
+        VPLoginWindowController* login = root.loginController();
+        return login && login->isWindowLoaded() && login->window()->isVisible();
+    }
+    size_t savedTokenSignIns() { return calls().count(&ITNPTAppPrimaryAPI::LoginVelaWithLocalToken); }
+    static size_t breakoutCardsOnScreen()
+    {
+        size_t count = 0;
+        for (const ui::WindowRef& window : ui::Application::sharedApplication()->windows())
+            if (window->isVisible() && std::dynamic_pointer_cast<VMBOWaitingDlg>(window))
+                ++count;
+        return count;
+    }
     // The log's entries from `first` on that are in `wanted`, in order.
     std::vector<std::string> entriesAmong(const std::vector<std::string>& wanted, size_t first = 0) const
     {
@@ -62,7 +82,7 @@ protected:
 
     RootLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<RecordingAssistant> assistant = std::make_shared<RecordingAssistant>(log);
-    std::shared_ptr<RecordingRootFactory> factory;
+    std::shared_ptr<LoggingRootFactory> factory;
 };
 
 TEST_F(VPLoaderTest, StartSignsInByTheSavedTokenOrTheWindowButNotForAWebJoin)
@@ -71,24 +91,31 @@ TEST_F(VPLoaderTest, StartSignsInByTheSavedTokenOrTheWindowButNotForAWebJoin)
         const char* name;
         bool autoLogin;
         const char* launchAction;
-        const char* expected; // nullptr: no sign-in step
+        // The sign-in by the saved token (the last sign-in was by the
+        // service's own account).
+        bool savedTokenSignIn;
+        // The sign-in window shows; null: either way.
+        std::optional<bool> windowShown;
     };
     const Case cases[] = {
-        { "saved token", true, "", "performLoginAction login" },
-        { "saved token, web join", true, "join", "performLoginAction login" },
-        { "sign-in window", false, "", "showLoginOrAuthWindow login" },
-        { "web join", false, "join", nullptr },
+        { "saved token", true, "", true, true },
+        { "saved token, web join", true, "join", true, std::nullopt },
+        { "sign-in window", false, "", false, true },
+        { "web join", false, "join", false, false },
     };
+    base::UserDefaults::standardUserDefaults()->setObject(base::Value(VPLoginWindowController::kLoginTypeVelaus),
+                                                          VPLoginWindowController::kLastLoginTypeKey);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ptApp().setAnswer(&ITNPTAppPrimaryAPI::NeedDoAutoLogin, c.autoLogin);
         Qor::GetVelaAppPropData()->WriteString("com.vela.client.launchAction", c.launchAction, Qor::CStringT<char>("PT"), 0);
-        log->clear();
         VPLoader& root = makeRoot();
+        const size_t tokenSignIns = savedTokenSignIns();
         root.initModule();
 
-        const auto signIn = entriesAmong({ "performLoginAction login", "showLoginOrAuthWindow login" });
-        EXPECT_EQ(signIn, c.expected ? std::vector<std::string> { c.expected } : std::vector<std::string> {});
+        EXPECT_EQ(savedTokenSignIns() - tokenSignIns, c.savedTokenSignIn ? 1u : 0u);
+        if (c.windowShown)
+            EXPECT_EQ(signInWindowShown(root), *c.windowShown);
         EXPECT_TRUE(root.isIdlePumpRunning()) << "the pump runs whatever sign-in does";
         EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::SetLanguageID).arg<0>().str(),
                   VPPTUtilHelper::sharedHelper()->getCurrentLanguageCodeForWebService());
@@ -178,6 +205,9 @@ TEST_F(VPLoaderTest, TheRealFactoryMakesTheChatManagerOfTheSystem)
     }
 }
 
+// The members go in their fixed order, each cleaned up first: the ones
+// this module builds show it on screen or in their controls, the recording
+// ones (classes not built yet) write it.
 TEST_F(VPLoaderTest, CleanUpRunsItsStepsInOrderAndASecondRunOnlyTellsTheAssistantAgain)
 {
     setSystemMinorVersion(15);
@@ -186,23 +216,36 @@ TEST_F(VPLoaderTest, CleanUpRunsItsStepsInOrderAndASecondRunOnlyTellsTheAssistan
     root.showWaitingWindowWithPromote(true);
     root.showBOJoinWaitingWindow();
     root.createSSLVerifyWindowController();
+    root.sslVerifyWindowController()->showWindow();
     root.showFeedbackWindowWithString("text");
+    root.showUpdateWindow();
+    root.loginController()->showWindow();
+    const ui::WindowRef signIn = root.loginController()->window();
+    const ui::WindowRef ssl = root.sslVerifyWindowController()->window();
+    const ui::ButtonRef updateNow = root.updateWindowController()->okButton();
+    ASSERT_TRUE(signIn->isVisible());
+    ASSERT_TRUE(ssl->isVisible());
+    ASSERT_TRUE(updateNow->hasAction());
+    ASSERT_EQ(breakoutCardsOnScreen(), 1u);
     const size_t first = log->size();
 
     root.cleanUp();
     const std::vector<std::string> expected = {
-        "cleanUp update", "release update", "cleanup meetingList", "release meetingList", "cleanup imMessage",
-        "release imMessage", "cleanup navigator", "release navigator", "cleanUp login", "release login",
-        "release mainMenu", "cleanUp userNotificationChatMgr", "release userNotificationChatMgr", "release waiting",
-        "close boJoining", "release boJoining", "cleanUp ssl", "release ssl", "close feedback", "release feedback",
-        "cleanUp directShare", "release directShare", "cleanUp screenShot", "release screenShot", "cleanUp download",
-        "release download", "cleanUp sip", "release sip", "cleanUp callHistory", "release callHistory",
-        "cleanup calendar", "release calendar", "onAppWilTerm",
+        "release update", "release eventsHelper", "release meetingList", "release imMessage", "release navigator",
+        "release infoWindow", "release login", "release moduleInteraction", "release mainMenu", "release confStatus",
+        "release systemHelper", "release tnUIHelper", "release joinConfHelper", "release confWindowFollower",
+        "release userNotificationChatMgr", "release waiting", "release boJoining", "release ssl", "close feedback",
+        "release feedback",
+        // The UI manager's clean-up lets its members go first.
+        "release eventCenter", "release directShare", "cleanUp screenShot", "release screenShot", "cleanUp download",
+        "release download", "release alertMgr", "release uiMgr", "cleanUp sip", "release sip", "cleanUp callHistory", "release callHistory", "release calendar",
+        "onAppWilTerm",
     };
-    // The login controller's windows go with it.
-    std::vector<std::string> seen(log->begin() + static_cast<long>(first), log->end());
-    std::erase_if(seen, [](const std::string& entry) { return entry == "release settings" || entry == "release main"; });
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(entriesAmong(expected, first), expected);
+    EXPECT_FALSE(signIn->isVisible()) << "the sign-in controller was cleaned up";
+    EXPECT_FALSE(ssl->isVisible()) << "the certificate window was cleaned up";
+    EXPECT_FALSE(updateNow->hasAction()) << "the update window was cleaned up";
+    EXPECT_EQ(breakoutCardsOnScreen(), 0u) << "the breakout card was closed";
     EXPECT_TRUE(root.isPTStartQuiting());
     EXPECT_FALSE(root.isIdlePumpRunning());
 
@@ -234,15 +277,16 @@ TEST_F(VPLoaderTest, TheInformationWindowStaysClosedOnceQuittingStarted)
 TEST_F(VPLoaderTest, TheFeedbackWindowOpensHalfASecondLaterUnlessAnUpdateIsWaiting)
 {
     VPLoader& root = makeRoot();
-    factory->loginRef()->newVersion = true;
+    base::NotificationCenter::defaultCenter()->post("Noti_PT_NewVersionReady", {}, base::Dictionary { { "param", base::Value(false) } });
+    ASSERT_TRUE(root.loginController()->isNewVersionAvailable());
     root.showFeedbackWindowWithString("a");
     advance(1.0);
     EXPECT_FALSE(logged("create feedback"));
 
-    factory->loginRef()->newVersion = false;
-    root.showFeedbackWindowWithString("a");
+    VPLoader& next = makeRoot(); // no news of a version yet
+    next.showFeedbackWindowWithString("a");
     EXPECT_TRUE(logged("create feedback"));
-    ASSERT_NE(root.feedbackWindowController(), nullptr);
+    ASSERT_NE(next.feedbackWindowController(), nullptr);
 }
 
 TEST_F(VPLoaderTest, ClosingNeedsConfirmationOnlyDuringAMeetingAndNotWhileShuttingDown)
