@@ -13,24 +13,20 @@
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPAboutWindowController.h"
+#include "ptui/test/LoopbackProductSite.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "signin/VPLoginWindowController.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 #include "signin/VPUpdateDownloadWindowController.h"
+#include "base/test/RunLoopWait.h"
+#include "ui/Application.h"
 #include "ui/AttributedString.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
 
 namespace ptui::test {
 namespace {
-
-// The real download window, counting the downloads asked of it: these tests
-// are about About, not the download.
-class CountingDownload final : public VPUpdateDownloadWindowController {
-public:
-    void startDownload() override { ++starts; }
-    int starts { 0 };
-};
 
 class VPAboutWindowControllerTest : public PreMeetingTest {
 protected:
@@ -61,6 +57,16 @@ protected:
         ptApp().setAnswer(&ITNPTAppPrimaryAPI::CheckForUpdates, newVersion);
     }
     static void post(const std::string& name) { base::NotificationCenter::defaultCenter()->post(name); }
+
+    // Download windows on screen, whoever made them.
+    static size_t downloadWindowsOnScreen()
+    {
+        size_t count = 0;
+        for (const ui::WindowRef& window : ui::Application::sharedApplication()->windows())
+            if (window->isVisible() && std::dynamic_pointer_cast<VPUpdateDownloadWindowController>(window->windowController()))
+                ++count;
+        return count;
+    }
 
     std::vector<std::string> opened;
 };
@@ -133,34 +139,34 @@ TEST_F(VPAboutWindowControllerTest, TheKWMEditionLinksToThePartnersLegalPages)
     EXPECT_EQ(opened, (std::vector<std::string> { "http://www.kwm.example/legal/privacy", "http://www.kwm.example/legal/kwm-tos" }));
 }
 
-TEST_F(VPAboutWindowControllerTest, UpdateNowRaisesARunningDownloadOrStartsItsOwnOnce)
+// The download fetches the installer from the service's site, here a
+// loopback one that serves nothing.
+TEST_F(VPAboutWindowControllerTest, UpdateNowRaisesARunningDownloadOrStartsItsOwnOnceFromALoopbackProductSite)
 {
+    LoopbackProductSite site;
     answerUpdateCheck(true);
-    auto running = std::make_shared<CountingDownload>();
+    auto running = VPUpdateDownloadWindowController::create();
     running->showWindow();
     running->window()->orderBack();
-    auto own = std::make_shared<CountingDownload>();
-    int made = 0;
     VPAboutWindowController& about = showAbout();
-    about.setDownloadWindowMaker([own, &made] {
-        ++made;
-        return own;
-    });
 
     clickView(about.updateButton());
     EXPECT_TRUE(running->window()->isKeyWindow()) << "the running download comes forward";
-    EXPECT_EQ(running->starts, 0);
-    EXPECT_EQ(made, 0) << "no second download";
+    EXPECT_EQ(downloadWindowsOnScreen(), 1u) << "no second download";
     EXPECT_FALSE(about.isWindowVisible());
 
     running->close();
     showAbout();
     clickView(about.updateButton());
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(own->starts, 1);
-    EXPECT_TRUE(own->window()->isVisible());
-    EXPECT_EQ(own->window()->level(), VMUtil::getFloatingWindowLevel());
+    ASSERT_EQ(downloadWindowsOnScreen(), 1u);
+    const ui::WindowRef own = VPUpdateDownloadWindowController::findWindow(&ui::Window::isVisible);
+    auto download = std::dynamic_pointer_cast<VPUpdateDownloadWindowController>(own->windowController());
+    EXPECT_NE(download, running);
+    EXPECT_EQ(own->level(), VMUtil::getFloatingWindowLevel());
     EXPECT_FALSE(about.isWindowVisible());
+    ASSERT_TRUE(base::test::runUntil([&] { return !download->download(); }));
+    EXPECT_EQ(site.requestCount(), 1u) << "its own download started once, the one brought forward never";
+    EXPECT_EQ(download->infoString()->stringValue(), "Download failed");
 }
 
 TEST_F(VPAboutWindowControllerTest, WhatsNewClosesAboutAndOffersTheNewVersion)

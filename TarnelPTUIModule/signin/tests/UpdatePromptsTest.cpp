@@ -5,6 +5,8 @@
 #include "VCommonUI/VPAlert.h"
 #include "VCommonUI/VMUtil.h"
 #include "base/UserDefaults.h"
+#include "base/test/RunLoopWait.h"
+#include "ptui/test/LoopbackProductSite.h"
 #include "core/PTManagers.h"
 #include "core/VPPTUtilHelper.h"
 #include "qorlib/QorSettings.h"
@@ -18,19 +20,7 @@
 namespace signin::test {
 namespace {
 
-// The real download window, counting the downloads asked of it: the tests
-// here are about the prompt, not the download.
-class RecordingDownload final : public VPUpdateDownloadWindowController {
-public:
-    void startDownload() override { ++starts; }
-    void cleanUp() override
-    {
-        ++cleanUps;
-        VPUpdateDownloadWindowController::cleanUp();
-    }
-    int starts { 0 };
-    int cleanUps { 0 };
-};
+using ptui::test::LoopbackProductSite;
 
 class UpdatePromptsTest : public SignInEventsTest {
 protected:
@@ -138,24 +128,32 @@ TEST_F(UpdatePromptsTest, TheButtonsFitTheirTitlesAndLaterEndsWhereUpdateNowBegi
     EXPECT_DOUBLE_EQ(no->frame().maxX(), yes->frame().minX());
 }
 
-TEST_F(UpdatePromptsTest, UpdateNowWithoutAMainWindowStartsOneDownloadAtTheFloatingLevel)
+// The download fetches the installer from the service's site, here a
+// loopback one that serves nothing.
+TEST_F(UpdatePromptsTest, UpdateNowWithoutAMainWindowStartsOneDownloadAtTheFloatingLevelFromALoopbackProductSite)
 {
-    auto download = std::make_shared<RecordingDownload>();
-    login().setDownloadWindowMaker([download] { return download; });
+    LoopbackProductSite site;
     report(false);
     clickView(optional().okButton());
     EXPECT_FALSE(optional().isWindowVisible());
-    EXPECT_EQ(download->starts, 1);
-    EXPECT_TRUE(download->window()->isVisible());
-    EXPECT_EQ(download->window()->level(), VMUtil::getFloatingWindowLevel());
+    const ui::WindowRef shown = VPUpdateDownloadWindowController::findWindow(&ui::Window::isVisible);
+    ASSERT_NE(shown, nullptr);
+    auto download = std::dynamic_pointer_cast<VPUpdateDownloadWindowController>(shown->windowController());
+    EXPECT_EQ(shown->level(), VMUtil::getFloatingWindowLevel());
+    const auto started = download->download();
+    ASSERT_NE(started, nullptr) << "the download runs";
 
     report(false);
     clickView(optional().okButton());
-    EXPECT_EQ(download->starts, 1) << "a running download is brought forward, never started twice";
+    EXPECT_EQ(download->download(), started) << "a running download is brought forward, never started twice";
+    EXPECT_EQ(VPUpdateDownloadWindowController::findWindow(&ui::Window::isVisible), shown);
     EXPECT_FALSE(optional().isWindowVisible());
+    ASSERT_TRUE(base::test::runUntil([&] { return !download->download(); }));
+    EXPECT_EQ(site.requestCount(), 1u);
 
+    ASSERT_TRUE(download->button()->hasAction());
     login().cleanUp();
-    EXPECT_EQ(download->cleanUps, 1);
+    EXPECT_FALSE(download->button()->hasAction()) << "the download window was cleaned up with the sign-in controller";
 }
 
 TEST_F(UpdatePromptsTest, LaterAfterAWebJoinWithoutSignInQuits)
