@@ -4,6 +4,8 @@
 #include "base/Locale.h"
 #include "business/ITNPTAppAccountAPI.h"
 #include "core/VMLarkspanCodeHelper.h"
+#include "net/test/LoopbackServer.h"
+#include "signin/web/VPSignInSites.h"
 #include "sim/SimPTApp.h"
 
 namespace signin::test {
@@ -81,17 +83,24 @@ TEST_F(PartnerPanelsTest, APhoneSignInSendsTheSelectedCountryAndARefusalShowsThe
     EXPECT_EQ(login().currentLoginType(), "larkspan");
 }
 
-TEST_F(PartnerPanelsTest, KWMRetryAlwaysGoesToTheSSOWindow)
+// The meetings host is a loopback one here, so the page's load stays on this machine.
+TEST_F(PartnerPanelsTest, KWMRetryAlwaysGoesToTheSSOWindowOfALoopbackMeetingsHost)
 {
     VMProductBuildMgr::setEdition("KWM");
-    useRecordingWindows();
+    net::test::LoopbackServer host;
+    ASSERT_TRUE(host.start());
+    const std::string kept = VPSignInSites::shared()->kwmMeetingsHost();
+    VPSignInSites::shared()->setKwmMeetingsHost(host.host() + ":" + std::to_string(host.port()));
     login().setCurrentLoginType("google");
     login().showErrorMessage("failed");
     clickView(outlets().errorRetryButton);
+    VPSignInSites::shared()->setKwmMeetingsHost(kept);
     ASSERT_NE(login().loginSSOController(), nullptr);
-    ASSERT_FALSE(notes->empty());
-    EXPECT_EQ(notes->back().rfind("sso load ", 0), 0u);
+    EXPECT_EQ(login().loginSSOController()->ssoSite(), "https://127.0.0.1:" + std::to_string(host.port()))
+        << "its sign-in page is loading";
+    EXPECT_TRUE(login().loginSSOController()->window()->isVisible());
     EXPECT_FALSE(login().window()->isVisible());
+    login().cleanupSSOLoginWindow();
 }
 
 TEST_F(PartnerPanelsTest, KWMRefusalsShowTheNotAuthorisedView)

@@ -41,7 +41,7 @@ class SignInEventsTestCase : public SignInEventsTest { };
 TEST_F(SignInEventsTestCase, QuittingInAMeetingAsksTheMeetingToLeaveThenTearsDownInOrder)
 {
     useRecordingNeighbours();
-    useRecordingWindows();
+    observeMainWindow();
     setCallStatus(2);
     login().createMainWindow();
     login().setSettingWindowController(std::make_shared<EventSettingsWindow>(notes));
@@ -207,7 +207,7 @@ TEST_F(SignInEventsTestCase, ACompletedSignInTellsThePhoneAndChatsAndChoosesTheC
 
 TEST_F(SignInEventsTestCase, AMessengerAuthFailureRetriesSSOWithoutAMainWindowAndAnExpiredTokenStartsOver)
 {
-    useRecordingWindows();
+    observeMainWindow();
     login().setCurrentLoginType(std::string("sso"));
     const size_t ssoSignIns = calls().count(&ITNPTAppPrimaryAPI::LoginSSOWithLocalToken);
     postParam("Noti_Login_IM", base::Value(2));

@@ -187,14 +187,14 @@ TEST_F(SignInMethodsTest, ARestrictedAnswerWithoutDomainsShowsTheFailure)
 
 TEST_F(SignInMethodsTest, FailedWebStepsReturnToTheFormOrTearTheSSOWindowDown)
 {
-    useRecordingWindows();
-    login().createSSOLoginWindow();
+    const ui::WindowRef sso = showSSOWindow();
+    ASSERT_TRUE(sso->isVisible());
     post("Noti_AuthSuccessful", { { "logged", base::Value(false) },
                                   { "type", base::Value("sso") },
                                   { "err_id", base::Value("2001") },
                                   { "error", base::Value("x") } });
     EXPECT_EQ(login().loginSSOController(), nullptr);
-    EXPECT_EQ(*notes, std::vector<std::string> { "sso cleanup" });
+    EXPECT_FALSE(sso->isVisible()) << "the SSO window was cleaned up";
     EXPECT_NE(tab(), "error");
     EXPECT_EQ(outlets().errorLabel->stringValue(), "");
 
@@ -208,7 +208,7 @@ TEST_F(SignInMethodsTest, FailedWebStepsReturnToTheFormOrTearTheSSOWindowDown)
 
 TEST_F(SignInMethodsTest, ASecondAccountSignsTheFirstOutBeforeSigningIn)
 {
-    useRecordingWindows();
+    observeMainWindow();
     base::UserDefaults::standardUserDefaults()->setObject(base::Value("google"), "LastLoginType");
     post("Noti_Login_FB_Login_Finished", {});
     ASSERT_TRUE(login().logged());
@@ -239,7 +239,7 @@ TEST_F(SignInMethodsTest, AFacebookResultWithoutItsCookieCarriesABlankUserID)
 
 TEST_F(SignInMethodsTest, ACompletedSignInOpensTheMainWindowAtTheScreensTopRight)
 {
-    useRecordingWindows();
+    observeMainWindow();
     auto meetingSide = std::make_shared<RecordingMeetingSide>();
     VMUIInterfaceBridge::sharedBridge()->setVmpMTData(meetingSide);
     post("Noti_Login_FB_Login_Finished", {});

@@ -47,7 +47,7 @@ TEST_F(SignInRequestsTest, TheCallStatusPutsTheSignInWindowAwayOrBringsTheMainWi
     postParam("Noti_IPC_CallStatusChange", base::Value(1));
     EXPECT_FALSE(login().window()->isVisible()) << "a meeting started without a main window: the sign-in window goes";
 
-    useRecordingWindows();
+    observeMainWindow();
     login().createMainWindow();
     ui::WindowRef main = login().mainWindowController()->window();
     main->orderOut();
@@ -108,7 +108,7 @@ TEST_F(SignInRequestsTest, ABrowserSignOutLoadsTheSignOutPageOnlyWhenThereIsOne)
 
 TEST_F(SignInRequestsTest, AMessengerReconnectReusesTheSavedTokenAndARefusalStartsOver)
 {
-    useRecordingWindows();
+    observeMainWindow();
     login().setCurrentLoginType(std::string("google"));
     post("Noti_FB_IM_Reconnecting", {});
     EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::LoginGoogleWithLocalToken), 0u) << "not signed in through the web yet";
@@ -144,7 +144,7 @@ TEST_F(SignInRequestsTest, ADockClickInAMeetingBringsTheMeetingWindowForward)
     login().handleReopen(true);
     EXPECT_TRUE(meeting->isKeyWindow()) << "active and not key: made key";
 
-    useRecordingWindows();
+    observeMainWindow();
     login().createMainWindow();
     ui::WindowRef main = login().mainWindowController()->window();
     main->orderOut();

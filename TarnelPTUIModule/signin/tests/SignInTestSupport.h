@@ -30,7 +30,7 @@ inline std::string alertText()
     return alert && alert->isVisible() ? alert->alertContent() : std::string();
 }
 
-// What the recording neighbours below were asked, in order.
+// What the observed and recording neighbours below were asked, in order.
 using CallNotes = std::shared_ptr<std::vector<std::string>>;
 
 // The real main window, noting when the sign-in controller sets it up and
@@ -59,25 +59,6 @@ private:
         : m_notes(std::move(notes))
     {
     }
-    CallNotes m_notes;
-};
-
-// The SSO window, writing down what the sign-in controller asks of it.
-class RecordingSSOWindowController final : public VMSSOLoginWindowController {
-public:
-    explicit RecordingSSOWindowController(CallNotes notes)
-        : m_notes(std::move(notes))
-    {
-    }
-    void loginSSO() override { m_notes->push_back("sso loginSSO"); }
-    bool loadSSOAuthorizePageWithURLString(const std::string& url) override
-    {
-        m_notes->push_back("sso load " + url);
-        return true;
-    }
-    void cleanup() override { m_notes->push_back("sso cleanup"); }
-
-private:
     CallNotes m_notes;
 };
 
@@ -112,12 +93,18 @@ protected:
     VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     const LoginWindowOutlets& outlets() { return *login().outlets(); }
     std::string tab() { return login().selectedTabIdentifier(); }
-    // The real main window, observed, and a recording SSO window, made by the
-    // controller when it asks.
-    void useRecordingWindows()
+    // The real main window, observed, made by the controller when it asks;
+    // the SSO window is its own.
+    void observeMainWindow()
     {
-        login().setMakers({ [notes = notes] { return ObservedMainWindowController::create(notes); },
-                            [notes = notes] { return std::make_shared<RecordingSSOWindowController>(notes); } });
+        login().setMakers({ [notes = notes] { return ObservedMainWindowController::create(notes); }, nullptr });
+    }
+    // The SSO window's input form on screen, as the SSO button shows it.
+    ui::WindowRef showSSOWindow()
+    {
+        login().createSSOLoginWindow();
+        login().loginSSOController()->loginSSO();
+        return login().loginSSOController()->window();
     }
     static void post(const std::string& name, base::Dictionary info)
     {

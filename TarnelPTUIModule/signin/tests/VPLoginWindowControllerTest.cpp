@@ -173,12 +173,11 @@ TEST_F(VPLoginWindowControllerTest, AMiniaturisedSignInWindowIsNotVisibleButStil
 
 TEST_F(VPLoginWindowControllerTest, TheSSOWindowsBackReturnsToTheForm)
 {
-    useRecordingWindows();
-    login().createSSOLoginWindow();
-    ASSERT_NE(login().loginSSOController(), nullptr);
+    const ui::WindowRef sso = showSSOWindow();
+    ASSERT_TRUE(sso->isVisible());
     post("kNoti_PT_SSOLogin_Back", {});
     EXPECT_EQ(login().loginSSOController(), nullptr);
-    EXPECT_EQ(*notes, std::vector<std::string> { "sso cleanup" });
+    EXPECT_FALSE(sso->isVisible()) << "the SSO window was cleaned up";
     EXPECT_EQ(tab(), "login");
     EXPECT_TRUE(login().window()->isVisible());
 }
