@@ -342,19 +342,6 @@ private:
     std::shared_ptr<CallLines> m_log;
 };
 
-// The invite window (built by a later issue).
-class RecordingInviteWindow final : public VPHangoutWindow2Controller {
-public:
-    explicit RecordingInviteWindow(std::shared_ptr<CallLines> log)
-        : m_log(std::move(log))
-    {
-    }
-    void onWebSearchDoneWithKey(const std::string& key) override { m_log->add("invite onWebSearchDoneWithKey " + key); }
-
-private:
-    std::shared_ptr<CallLines> m_log;
-};
-
 // The sign-in window's controller makes the real main window, with `panel`
 // in the place of the contacts panel (declared for a later issue); `made`
 // keeps the last one it made.
@@ -373,8 +360,9 @@ inline void makeMainWindowsWithPanel(VPLoginWindowController& login, std::shared
 // The module brought up over the simulated messenger, signed in as far as
 // the main window: the sign-in window's controller makes the real main
 // window, and the root holds the real chat manager with its chat window open.
-// The contacts panel, the chat window, the notification settings, the invite
-// and the file-sharing windows are recording neighbours writing into one log.
+// The contacts panel, the chat window, the notification settings and the
+// file-sharing window (classes not built yet) are recording neighbours
+// writing into one log; the invite window is the sign-in controller's own.
 class ContactEventsTest : public MessengerFacadeTest {
 protected:
     void SetUp() override
@@ -392,7 +380,6 @@ protected:
         ptApp().setLoginType(100);
         makeMainWindowsWithPanel(login(), panel, m_main);
         login().createMainWindow();
-        login().setHangoutWindow2Controller(std::make_shared<RecordingInviteWindow>(log));
         VMFileSharingWindowController::setDefaultWindowController(std::make_shared<RecordingFileSharingWindow>(log));
         messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
         log->lines.clear();

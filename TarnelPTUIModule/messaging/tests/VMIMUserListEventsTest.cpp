@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ContactEventsTestSupport.h"
+#include "base/BackgroundQueue.h"
 #include "base/NotificationCenter.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IVelaMessenger.h"
@@ -240,6 +241,18 @@ TEST_F(VMIMUserListEventsTest, SearchResultsGoToEveryListThatShowsThem)
     messenger().setBuddySearchDataAvailable(true);
     messenger().buddySearchData()->setBuddies({ messenger().GetBuddyByJID("ann@x", true, true), messenger().GetMyself(),
                                                 messenger().GetBuddyByJID("anna@x", true, true) });
+    // The invite window on screen, waiting for the directory's answer to "ann".
+    VPHangoutWindow2Controller& invite = *login().hangoutWindow2Controller();
+    messenger().setConnected(true);
+    invite.resetWindowLevel(base::Value(3), std::string("m-1"), base::Value(123456789));
+    invite.showHangoutWindow();
+    base::dispatch::waitForBackgroundWork();
+    runLoop().runPending();
+    ASSERT_NE(invite.inviteContactView(), nullptr);
+    std::vector<std::string> invitable;
+    invite.inviteViewAdvanceFilterWithKey(*invite.inviteContactView(), "ann", [&](const auto& found, const std::string& key) {
+        invitable.push_back(key + "|" + std::to_string(found ? found->size() : 0));
+    });
     base::test::NotificationRecorder posted({ VMIMUserListEvents::kSearchBuddyByKeyNotification });
     events->onSearchResultReturn("ann", 0);
 
@@ -251,8 +264,9 @@ TEST_F(VMIMUserListEventsTest, SearchResultsGoToEveryListThatShowsThem)
     EXPECT_EQ(log->lines, (std::vector<std::string> {
                               "addSearchResultFromWeb ann|ann@x,anna@x",
                               "files addSearchResultFromWeb ann|ann@x,anna@x",
-                              "invite onWebSearchDoneWithKey ann",
                           }));
+    EXPECT_EQ(invitable, std::vector<std::string> { "ann|2" }) << "the invite window took the two others found";
+    EXPECT_EQ(invite.lastWebSearchKey(), std::nullopt);
     const auto notices = posted.notifications();
     ASSERT_EQ(notices.size(), 1u);
     const base::Dictionary& info = *notices.front().userInfo();
