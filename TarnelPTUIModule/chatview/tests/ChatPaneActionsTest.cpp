@@ -363,32 +363,19 @@ TEST_F(ChatPaneActionsTest, MarkAllReadClearsTheCountAndEveryMark)
     EXPECT_EQ(calls().count(&IVelaChatSession::ClearAllMarkedUnreadMessage), 1u);
 }
 
-// An edit panel that notes the answers it is given.
-class AnswerNotingEditPanel : public VMChatEditMessageViewController {
-public:
-    static std::shared_ptr<AnswerNotingEditPanel> create()
-    {
-        return std::shared_ptr<AnswerNotingEditPanel>(new AnswerNotingEditPanel());
-    }
-    void cancelEditWithResult(bool result, const std::optional<std::string>& messageID) override
-    {
-        answers.emplace_back(result, messageID);
-    }
-    std::vector<std::pair<bool, std::optional<std::string>>> answers;
-};
-
 TEST_F(ChatPaneActionsTest, AnEditsAnswerRedrawsTheMessageOnlyWhenItSucceeded)
 {
     mine("t1", 0);
-    auto panel = AnswerNotingEditPanel::create();
+    auto panel = VMChatEditMessageViewController::create();
+    panel->setGuid(std::string("g-t1")); // it takes only the answers for its own message
     list().setEditView(panel);
     simOf("t1").setAnswer(&IVelaMessage::GetBody, QorString("edited text"));
     pane->editMessageBack({ { "result", base::Value(false) }, { "xmppGuid", base::Value("g-t1") } });
     EXPECT_EQ(list().string().find("edited text"), std::string::npos);
+    EXPECT_EQ(panel->errorType(), VMChatEditMessageViewController::kNetworkError) << "the panel heard the failure";
     pane->editMessageBack({ { "result", base::Value(true) }, { "xmppGuid", base::Value("g-t1") } });
     EXPECT_NE(list().string().find("edited text"), std::string::npos);
-    using Answer = std::pair<bool, std::optional<std::string>>;
-    EXPECT_EQ(panel->answers, (std::vector<Answer> { { false, "g-t1" }, { true, "g-t1" } })) << "the panel hears both";
+    EXPECT_EQ(panel->errorType(), VMChatEditMessageViewController::kNoError) << "the panel heard the success";
 }
 
 } // namespace
