@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chatlists/VMChatEditMessageViewController.h"
+#include "chatview/VMChatViewController.h"
 #include "ui/BezierPath.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
@@ -46,26 +47,14 @@ bool pathReaches(const ui::BezierPath& path, ui::Point corner)
     });
 }
 
-// An edit panel that counts its redraws.
-class CountingEditPanel : public VMChatEditMessageViewController {
-public:
-    static std::shared_ptr<CountingEditPanel> create()
-    {
-        return std::shared_ptr<CountingEditPanel>(new CountingEditPanel());
-    }
-    void updateAllViews() override
-    {
-        ++redraws;
-        VMChatEditMessageViewController::updateAllViews();
-    }
-    void cleanUp() override
-    {
-        ++cleanUps;
-        VMChatEditMessageViewController::cleanUp();
-    }
-    int redraws { 0 };
-    int cleanUps { 0 };
-};
+// The real edit panel, with a chat pane as its delegate so that its clean-up
+// shows: it lets the pane go.
+std::shared_ptr<VMChatEditMessageViewController> editPanelOf(const std::shared_ptr<VMChatViewController>& pane)
+{
+    auto panel = VMChatEditMessageViewController::create();
+    panel->setDelegate(pane);
+    return panel;
+}
 
 class MessageBubblesTest : public ChatListTest {
 protected:
@@ -264,7 +253,7 @@ TEST_F(MessageBubblesTest, AnUndecryptedMessageHasARedDotRightOfItsBubble)
 TEST_F(MessageBubblesTest, TheMessageUnderEditGetsTheEditPanelInsteadOfABubble)
 {
     addBobsBlock();
-    auto panel = CountingEditPanel::create();
+    auto panel = VMChatEditMessageViewController::create();
     list().setEditView(panel);
     list().addSubview(panel->view());
     mark("m1", "isEditing", true);
@@ -293,36 +282,42 @@ TEST_F(MessageBubblesTest, TheMessageUnderEditGetsTheEditPanelInsteadOfABubble)
 TEST_F(MessageBubblesTest, ThePanelIsRedrawnOnceAFifthOfASecondAfterTheLastDrawing)
 {
     addBobsBlock();
-    auto panel = CountingEditPanel::create();
+    const auto pane = VMChatViewController::create();
+    auto panel = editPanelOf(pane);
+    const ui::ViewRef shown = panel->view();
     list().setEditView(panel);
     mark("m2", "isEditing", true);
 
     drawBackground();
     advance(0.15);
     drawBackground();
+    shown->setNeedsDisplay(false);
     advance(0.15);
-    EXPECT_EQ(panel->redraws, 0) << "each drawing re-arms the delay";
+    EXPECT_FALSE(shown->needsDisplay()) << "each drawing re-arms the delay";
     advance(0.06);
-    EXPECT_EQ(panel->redraws, 1);
+    EXPECT_TRUE(shown->needsDisplay()) << "redrawn";
+    shown->setNeedsDisplay(false);
     advance(1);
-    EXPECT_EQ(panel->redraws, 1);
+    EXPECT_FALSE(shown->needsDisplay()) << "once";
 
     drawBackground();
+    shown->setNeedsDisplay(false);
     list().cleanUp();
     advance(1);
-    EXPECT_EQ(panel->redraws, 1) << "the list's clean-up cancels it";
-    EXPECT_EQ(panel->cleanUps, 1);
+    EXPECT_FALSE(shown->needsDisplay()) << "the list's clean-up cancels it";
+    EXPECT_EQ(panel->delegate(), nullptr) << "the panel was cleaned up";
     EXPECT_FALSE(list().editView());
 }
 
 TEST_F(MessageBubblesTest, CleanUpTakesThePanelOutOfTheList)
 {
-    auto panel = CountingEditPanel::create();
+    const auto pane = VMChatViewController::create();
+    auto panel = editPanelOf(pane);
     list().setEditView(panel);
     list().addSubview(panel->view());
     list().cleanUp();
     EXPECT_FALSE(panel->view()->superview());
-    EXPECT_EQ(panel->cleanUps, 1);
+    EXPECT_EQ(panel->delegate(), nullptr) << "the panel was cleaned up";
 }
 
 } // namespace
