@@ -114,8 +114,9 @@ TEST_F(VPLoaderTest, StartSignsInByTheSavedTokenOrTheWindowButNotForAWebJoin)
         root.initModule();
 
         EXPECT_EQ(savedTokenSignIns() - tokenSignIns, c.savedTokenSignIn ? 1u : 0u);
-        if (c.windowShown)
+        if (c.windowShown) {
             EXPECT_EQ(signInWindowShown(root), *c.windowShown);
+        }
         EXPECT_TRUE(root.isIdlePumpRunning()) << "the pump runs whatever sign-in does";
         EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::SetLanguageID).arg<0>().str(),
                   VPPTUtilHelper::sharedHelper()->getCurrentLanguageCodeForWebService());
