@@ -2,8 +2,8 @@
 // fixed-size layout of the meeting window.
 #include <gtest/gtest.h>
 
-#include "LayoutStandIns.h"
 #include "LiveMeetingTestSupport.h"
+#include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "ui/Menu.h"
 
@@ -125,55 +125,37 @@ TEST_F(VPConfLayoutMgrFloatingTest, FullScreenTakesTheScreen)
     EXPECT_NE(layout().getWallViewRect(false), Rect(-1920, 0, 1920, 1080)) << "the second-monitor window is not in full screen";
 }
 
-} // namespace
-} // namespace confui::test
-
-// The second-monitor window's side, over answers a test chooses.
-namespace confui::test {
-namespace {
-
-using ui::Rect;
-
-class VPConfLayoutMgrFloatingAnswersTest : public MeetingTest, protected LayoutScene {
-protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        useTwoScreens();
-        app().setMainMenu(ui::Menu::create("Main"));
-    }
-    std::shared_ptr<ui::Screen> menuBarScreen() { return ui::Screen::screens()[0]; }
-    std::shared_ptr<ui::Screen> secondScreen() { return ui::Screen::screens()[1]; }
-};
-
-TEST_F(VPConfLayoutMgrFloatingAnswersTest, SecondWindowInFullScreenTakesItsScreenForTheGallery)
+TEST_F(VPConfLayoutMgrFloatingTest, WithTheSecondMonitorSettingTheSecondWindowInFullScreenTakesItsScreen)
 {
-    auto window = makeWindow(Rect(-1800, 100, 800, 600));
-    main().window = window;
-    main().screen = secondScreen();
-    main().fullScreen = true;
-    EXPECT_NE(layout().getWallViewRect(false), Rect(-1920, 0, 1920, 1080)) << "the second-monitor window is not in full screen";
+    makeReadyOnTwoScreens();
+    const Rect secondScreen(1440, 0, 1280, 800);
+    EXPECT_NE(layout().getWallViewRect(false), secondScreen) << "the second window is not in full screen";
 
-    uiMgr->aux->window = makeWindow(Rect(200, 100, 640, 360), 0);
-    uiMgr->aux->screen = menuBarScreen();
-    uiMgr->aux->fullScreen = true;
-    EXPECT_EQ(layout().getWallViewRect(false), Rect(0, 0, 1440, 900));
-    EXPECT_EQ(layout().getAuxWindowMainViewRect(), Rect(0, 0, 640, 360));
+    auto aux = managers::auxUIMgr();
+    aux->toggleFullScreen();
+    advance(1.0);
+    ASSERT_TRUE(aux->isFullScreen());
+    EXPECT_EQ(layout().getWallViewRect(false), secondScreen);
+    EXPECT_EQ(layout().getAuxWindowMainViewRect(), Rect(0, 0, 1280, 800));
 }
 
-TEST_F(VPConfLayoutMgrFloatingAnswersTest, UserListFollowsTheFloatingModeAndTheSharedWindow)
+TEST_F(VPConfLayoutMgrFloatingTest, WithTheSecondMonitorSettingTheUserListFollowsTheSharesAndTheFloatingMode)
 {
-    auto mainWindow = meetingWindow(1400, 900);
-    auto auxWindow = makeWindow(Rect(0, 40, 800, 600));
-    uiMgr->aux->window = auxWindow;
-    main().screen = menuBarScreen();
-
+    makeReadyOnTwoScreens();
+    meetingWindow(1400, 900);
     EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, 1400, 124)) << "the meeting window's strip";
-    helper->sending = true;
-    EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, 800, 110)) << "the second-monitor window's strip";
-    helper->receivingToAux = true;
-    EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, 1400, 124));
-    helper->floatingVideo = true;
+
+    sendShare();
+    EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, contentSize(managers::auxWindow()).width, 110))
+        << "the second window's strip while the user shares";
+    confApp().share().setShareStatus(0);
+
+    othersSendVideo(1);
+    receiveShare();
+    ASSERT_TRUE(helper().isReceivingSharing2AuxWnd());
+    EXPECT_EQ(layout().getUserListRect(), Rect(0, 0, 1400, 124)) << "a share received in the second window";
+
+    enterFullScreen();
     EXPECT_EQ(layout().getUserListRect(), Rect(1158, 248, 244, 602)) << "the floating list";
 }
 

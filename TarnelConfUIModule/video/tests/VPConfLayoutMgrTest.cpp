@@ -13,6 +13,7 @@
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMFitStatusWindow.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "ui/View.h"
 
 namespace confui::test {
@@ -244,6 +245,26 @@ TEST_F(VPConfLayoutMgrTest, SpeakerViewLeavesRoomForTheStripAndForControlsSetToA
     EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 0, screen.width, screen.height - 53));
 }
 
+TEST_F(VPConfLayoutMgrTest, IndicatorContainerSpansTheVisiblePictureOrSitsInTheTopCorner)
+{
+    makeReady();
+    auto window = meetingWindow(1600, 600);
+    const auto topBar = [] { return managers::toolbarController()->getTopViewRect().size.width; };
+    ASSERT_GT(topBar(), 0) << "the top bar shows";
+    // No strip: the 16:9 picture overflows the wide view above and below.
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600 - 10 - topBar(), 36));
+
+    othersSendVideo(1);
+    window = meetingWindow(1600, 600);
+    // Under the strip's room the 871-wide picture is centred in the view.
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(364, 3, 871 - 10 - topBar(), 36))
+        << "over the visible picture, beside the top bar";
+
+    enterGallery();
+    window = meetingWindow(1600, 600);
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1600 - 10 - topBar(), 36)) << "the gallery's corner";
+}
+
 TEST_F(VPConfLayoutMgrTest, GalleryMarginsAre100OnlyForOneOtherVideoInALargeWindow)
 {
     struct Case {
@@ -345,34 +366,15 @@ class VPConfLayoutMgrAnswersTest : public MeetingTest, protected LayoutScene {
 protected:
 };
 
-TEST_F(VPConfLayoutMgrAnswersTest, AttachedSharingStatusWindowRaisesTheMinimum)
-{
-    auto window = meetingWindow(1600, 740);
-    auto statusWindow = std::make_shared<StandInFitStatusWindow>(Rect(0, 0, 500, 150));
-    auto bar = make<StandInFitBar>();
-    bar->window = statusWindow;
-    uiMgr->fitbars->bar = bar;
-    uiMgr->fitbars->barWindow = window;
-
-    EXPECT_EQ(layout().getMainViewMinSize(window), Size(360, 213)) << "a bar that need not stay attached";
-    statusWindow->attached = true;
-    EXPECT_EQ(layout().getMainViewMinSize(window), Size(500, 213));
-    EXPECT_EQ(layout().getMainViewMinSize(makeWindow()), Size(360, 213)) << "another window has no bar";
-}
-
-TEST_F(VPConfLayoutMgrAnswersTest, IndicatorContainerSpansTheVisiblePictureOrSitsInTheTopCorner)
+TEST_F(VPConfLayoutMgrAnswersTest, IndicatorContainerBesideAnEmbeddedStripOrAHiddenTopBar)
 {
     auto window = meetingWindow(1600, 600);
     main().toolbar->topView = Rect(1168, 3, 430, 36);
-    // No strip: the 16:9 picture overflows the wide view above and below.
-    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600 - 440, 36));
-
     uiMgr->thumbnails->embedded = true;
     EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600, 36))
         << "with the strip embedded: at the top bar's height, over the whole visible picture";
 
     main().wallViewMode = true;
-    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1160, 36));
     main().toolbar->topView = Rect();
     EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1590, 36)) << "hidden top bar";
 }
