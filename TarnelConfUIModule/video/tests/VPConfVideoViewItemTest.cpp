@@ -73,8 +73,9 @@ TEST_F(VPConfVideoViewItemBeforeReadyTest, TheSameFrameAgainOnlyReportsTheSizeOn
     };
     for (const Case& c : { Case { false, 0 }, Case { true, 1 } }) {
         SCOPED_TRACE(c.confReady);
-        if (c.confReady)
+        if (c.confReady) {
             ASSERT_TRUE(makeMeetingReady(layer()));
+        }
         layer().calls().clear();
         item->setFrame(item->frame());
         EXPECT_EQ(calls().count(&Video::NotifyRenderSizeChanged), c.reports);

@@ -38,8 +38,9 @@ protected:
         app = &layer.confApp();
         pictureDir = std::move(pictures);
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        if (ready)
+        if (ready) {
             EXPECT_TRUE(makeMeetingReady(layer));
+        }
         item = VMConfSmallVideoItem::create({ 0, 0, 160, 90 });
     }
     void tearDownVideoRender()
