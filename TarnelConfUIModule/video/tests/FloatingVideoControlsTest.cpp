@@ -1,7 +1,7 @@
 // The floating window's bar and the paging arrows of the video list.
 #include <gtest/gtest.h>
 
-#include "ThumbnailStandIns.h"
+#include "LiveMeetingTestSupport.h"
 #include "ui/GraphicsContext.h"
 #include "video/floating/VMFloatingControlButton.h"
 #include "video/floating/VMFloatingVideoWindowBar.h"
@@ -21,9 +21,24 @@ struct TogglingFloatingWindow final : VPFloatVideoPListWindow {
     void onFloatingToggleSingleLarge() override { toggles.push_back("large"); }
 };
 
-class FloatingVideoControlsTest : public MeetingTest, protected ThumbnailScene {
+class FloatingVideoControlsTest : public LiveMeetingTest {
 protected:
     static ui::Point origin(const std::shared_ptr<VMFloatingControlButton>& button) { return button->frame().origin; }
+    // A participant who sends video shares into the ready meeting, which
+    // the user set to show shares without the split view.
+    void receiveShareWithoutSplitView()
+    {
+        helper().setShouldSharingWithSplitView(false);
+        othersSendVideo(1);
+        receiveShare();
+    }
+    static std::shared_ptr<VMFloatingVideoWindowBar> updatedBar()
+    {
+        auto bar = VMFloatingVideoWindowBar::create(ui::Rect(0, 0, 244, 32));
+        bar->setIsVerticalLayout(true);
+        bar->updateButtons();
+        return bar;
+    }
 };
 
 TEST_F(FloatingVideoControlsTest, BarButtonsFollowItsDirectionAndTheListButton)
@@ -71,19 +86,40 @@ TEST_F(FloatingVideoControlsTest, SelectingMarksOneButtonAndNeverTheSwapButton)
     EXPECT_EQ(window->toggles.back(), "minimal");
 }
 
-TEST_F(FloatingVideoControlsTest, SwapButtonShowsOnlyForAReceivedShareOutsideDualMode)
+TEST_F(FloatingVideoControlsTest, WithoutTheSplitViewSettingTheSwapButtonShowsForAShareInTheMeetingWindow)
 {
-    auto bar = VMFloatingVideoWindowBar::create(ui::Rect(0, 0, 244, 32));
-    bar->setIsVerticalLayout(true);
-    helper->receivingInMain = true;
-    bar->updateButtons();
+    EXPECT_TRUE(updatedBar()->showVideoWhenSharingButton()->isHidden()) << "no share";
+    makeReady();
+    receiveShareWithoutSplitView();
+    ASSERT_TRUE(helper().isReceivingSharing2MainWnd());
+
+    auto bar = updatedBar();
     EXPECT_FALSE(bar->showVideoWhenSharingButton()->isHidden());
     EXPECT_EQ(origin(bar->showVideoWhenSharingButton()), ui::Point(214, 4));
     EXPECT_EQ(bar->showVideoWhenSharingButton()->toolTip(), "Swap shared screen with video");
-    EXPECT_EQ(bar->largeButton()->toolTip(), "Show large sharing view");
+    EXPECT_EQ(bar->largeButton()->toolTip(), "Show large active speaker video") << "the window shows the share";
 
-    uiMgr->dualMode = true;
-    bar->updateButtons();
+    main().toggleShowVideoWhenSharing();
+    ASSERT_TRUE(main().isWindowShowingVideo()) << "the user swapped the share for the video";
+    EXPECT_EQ(updatedBar()->largeButton()->toolTip(), "Show large sharing view");
+}
+
+TEST_F(FloatingVideoControlsTest, WithTheSplitViewTheSwapButtonStaysHidden)
+{
+    makeReady();
+    othersSendVideo(1);
+    receiveShare();
+    ASSERT_TRUE(main().isShowSharingWithSplitView());
+    auto bar = updatedBar();
+    EXPECT_TRUE(bar->showVideoWhenSharingButton()->isHidden());
+    EXPECT_EQ(bar->largeButton()->toolTip(), "Show large active speaker video");
+}
+
+TEST_F(FloatingVideoControlsTest, WithTheSecondMonitorSettingTheSwapButtonStaysHidden)
+{
+    makeReadyOnTwoScreens();
+    receiveShareWithoutSplitView();
+    auto bar = updatedBar();
     EXPECT_TRUE(bar->showVideoWhenSharingButton()->isHidden());
     EXPECT_EQ(bar->largeButton()->toolTip(), "Show large active speaker video");
 }

@@ -48,9 +48,9 @@ struct FloatingUIAnswers {
     std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
     std::shared_ptr<FloatingAuxUIMgr> aux = make<FloatingAuxUIMgr>();
     std::shared_ptr<StandInShareMgr> share = make<StandInShareMgr>();
-    std::shared_ptr<CountingRecordMgr> record = make<CountingRecordMgr>();
+    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
     std::shared_ptr<FloatingAudioMgr> audio = make<FloatingAudioMgr>();
-    std::shared_ptr<StandInVideoMgr> video = make<StandInVideoMgr>();
+    std::shared_ptr<VPConfVideoMgr> video = VPConfVideoMgr::create();
     std::shared_ptr<FloatingDisplayStyle> style = make<FloatingDisplayStyle>();
     std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails;
     std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
@@ -206,7 +206,6 @@ protected:
     }
     RecordingFloatWindow& window() { return *floating->window(); }
     bool windowShown() { return floating->window()->isVisible(); }
-    int recordRequests() const { return uiMgr->record->recordContentResets; }
 
     std::shared_ptr<FloatingUIAnswers> uiMgr;
     std::shared_ptr<FloatingConfHelper> helper;

@@ -2,7 +2,7 @@
 
 // Stand-ins for the managers the thumbnail strip, the video list panel and
 // the gallery ask, answering what a test chooses, and a fixture that puts
-// them in place over the simulated meeting.
+// them in place over the simulated meeting and its query helper.
 
 #include <memory>
 #include <numeric>
@@ -10,10 +10,16 @@
 
 #include "LayoutStandIns.h"
 #include "audio/VMRecordMgr.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "confui/test/ModuleFactory.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimShare.h"
+#include "sim/SimVideo.h"
+#include "sim/test/TypedCallLog.h"
 #include "video/thumbnails/VMThumbnailVideoView.h"
 #include "video/VPConfVideoMgr.h"
 #include "video/pagination/VPConfVideoPaginationWrapper.h"
@@ -22,24 +28,19 @@
 
 namespace confui::test {
 
-struct CountingRecordMgr final : VMRecordMgr {
-    int recordContentResets { 0 };
-    void setRecordContent(int32_t content) override { recordContentResets += content == 0 ? 1 : 0; }
-};
-
-struct StandInVideoMgr final : VPConfVideoMgr {
-    bool projector { false };
-    bool isProjectMode() const override { return projector; }
-};
+// The layout updates a record manager handed the simulated recording, which
+// follow the strip, the panel and the gallery.
+inline size_t recordLayoutUpdates(sim::test::TypedCallLog calls) { return calls.count(&IQorRecordAPI::UpdateRecordLayout); }
 
 // What the UI manager answers the strip, the panel and the gallery: a real
 // UI manager (real factory, its own layout manager) whose managers and
-// queries read these fields; the list visibility changes it is told are
-// noted in place of the real reaction.
+// queries read these fields, with the real record and video managers (the
+// projector mode is the simulated conference's); the list visibility
+// changes it is told are noted in place of the real reaction.
 struct ThumbnailUIAnswers {
     std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
-    std::shared_ptr<CountingRecordMgr> record = make<CountingRecordMgr>();
-    std::shared_ptr<StandInVideoMgr> video = make<StandInVideoMgr>();
+    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
+    std::shared_ptr<VPConfVideoMgr> video = VPConfVideoMgr::create();
     std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
     uint32_t activeId { 0 };
     bool dualMode { false };
@@ -64,26 +65,6 @@ struct ThumbnailUIAnswers {
 
     void createLayoutMgr() { mgr->createLayoutMgr(); }
     const std::shared_ptr<VPConfLayoutMgr>& layoutMgr() const { return mgr->layoutMgr(); }
-};
-
-struct ThumbnailConfHelper final : VPConfHelper {
-    bool floatingVideo { false };
-    bool sending { false };
-    bool leadMode { false };
-    bool neverAutoHide { false };
-    bool viewOnly { false };
-    bool noVideoMeeting { false };
-    bool receivingInMain { false };
-    bool noOneSendsVideo { false };
-
-    bool isFloatingVideoMode() const override { return floatingVideo; }
-    bool isSendingSharing() const override { return sending; }
-    bool isLeadMode() const override { return leadMode; }
-    bool isAccessibilityNotAllowAutoHidden() const override { return neverAutoHide; }
-    bool isViewOnly() const override { return viewOnly; }
-    bool isNoVideoMeeting() const override { return noVideoMeeting; }
-    bool isReceivingSharing2MainWnd() const override { return receivingInMain; }
-    bool isNoOneSendingVideo() const override { return noOneSendsVideo; }
 };
 
 // A strip manager on the real pager: the panel's data source, telling the
@@ -135,32 +116,39 @@ inline std::vector<uint32_t> userIdsFrom(uint32_t first, uint32_t count)
 
 // The strip's surroundings, mixed into a fixture that derives from
 // MeetingTest (which sets it up after the module is up and tears it down
-// before the module goes down): the stand-ins answering in
-// a real UI manager put in the shared place, with its layout manager, and a
-// stand-in query helper.
+// before the module goes down): the stand-ins answering in a real UI
+// manager put in the shared place, with its layout manager. The meeting's
+// own query helper reads the simulated conference and the window manager's
+// answers, which a test sets through the steps below.
 class ThumbnailScene : public MeetingScene {
 protected:
-    void setUpScene(sim::SimConfApp&) override
+    void setUpScene(sim::SimConfApp& app) override
     {
+        conference = &app;
         uiMgr = make<ThumbnailUIAnswers>();
         uiMgr->createLayoutMgr();
-        helper = make<ThumbnailConfHelper>();
         VPConfUIMgr::setSharedInstance(uiMgr->mgr);
-        VPConfHelper::setSharedInstance(helper);
     }
     void tearDownScene() override
     {
         VMThumbnailVideoView::cleanUpVideoViewPool();
         UIMgrStandIn::uninstall();
-        VPConfHelper::setSharedInstance(nullptr);
         uiMgr = nullptr;
-        helper = nullptr;
+        conference = nullptr;
     }
 
     LayoutMainAnswers& main() { return *uiMgr->main; }
 
+    // The conference says the local user's share is being sent, or not.
+    void userShares(bool sending) { conference->share().setShareStatus(sending ? 2 : 0); }
+    // The meeting window goes to full screen, which floats the videos.
+    void floatVideos() { main().fullScreen = true; }
+    void leadMode() { conference->video().setLeadMode(true); }
+    void viewOnly() { conference->answers().set(&IQorConfMgrAPI::IsViewOnly, true); }
+    void noVideoMeeting() { conference->answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(1)); }
+
     std::shared_ptr<ThumbnailUIAnswers> uiMgr;
-    std::shared_ptr<ThumbnailConfHelper> helper;
+    sim::SimConfApp* conference { nullptr };
 };
 
 } // namespace confui::test

@@ -92,10 +92,7 @@ protected:
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
         m_ui = std::make_shared<GalleryUIAnswers>();
         m_ui->mgr->createLayoutMgr();
-        m_helper->showSelf = true;
-        m_helper->otherVideoUsers = 2;
         VPConfUIMgr::setSharedInstance(m_ui->mgr);
-        VPConfHelper::setSharedInstance(m_helper);
         m_ui->main->toolbar->setButtonContainer(m_strip);
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
@@ -109,7 +106,6 @@ protected:
     {
         gallery->cleanUp();
         UIMgrStandIn::uninstall();
-        VPConfHelper::setSharedInstance(nullptr);
         m_ui = nullptr;
         MeetingTest::TearDown();
     }
@@ -142,20 +138,19 @@ protected:
     void hideNoVideoUsers(bool hide) { confApp().video().setHideNoVideoUsers(hide); }
 
     std::shared_ptr<GalleryUIAnswers> m_ui;
-    std::shared_ptr<StandInConfHelper> m_helper = make<StandInConfHelper>();
     std::shared_ptr<GalleryStrip> m_strip = std::make_shared<GalleryStrip>();
     ui::WindowRef window;
     std::shared_ptr<CountingGallery> gallery;
 };
 
-TEST_F(VMConfWallViewControllerTest, ListPutsMyselfAfterTheFirstParticipant)
+TEST_F(VMConfWallViewControllerTest, ListPutsMyselfAfterTheFirstParticipantUnlessIHideMySelfView)
 {
     for (uint32_t id : { 5u, 6u, 7u })
         participant(id, withVideo);
     EXPECT_EQ(listed(), (std::vector<uint32_t> { 5, kMe, 6, 7 }));
 
-    m_helper->showSelf = false;
-    EXPECT_EQ(listed(), (std::vector<uint32_t> { 5, 6, 7 }));
+    confApp().video().setHideSelfView(true);
+    EXPECT_EQ(listed(), (std::vector<uint32_t> { 5, 6, 7 })) << "the user hides the own video";
 }
 
 TEST_F(VMConfWallViewControllerTest, AloneWithoutVideoIAmStillListedUnlessViewOnly)
@@ -165,7 +160,6 @@ TEST_F(VMConfWallViewControllerTest, AloneWithoutVideoIAmStillListedUnlessViewOn
     EXPECT_EQ(listed(), (std::vector<uint32_t> { kMe })) << "removing me needs two entries";
 
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
-    m_helper->showSelf = false; // as for every view-only user
     EXPECT_EQ(listed(), (std::vector<uint32_t> {}));
     EXPECT_EQ(gallery->getTotalUsersCount(), 0u);
     EXPECT_TRUE(gallery->getVideoViewIDs().empty());

@@ -110,7 +110,7 @@ TEST_F(VMConfWallViewTest, FirstOfTwoPagesCountsAndDisablesGoingBack)
 
     std::dynamic_pointer_cast<VMButton>(button(213))->performClick();
     EXPECT_EQ(controller->nextAsked, 1);
-    EXPECT_EQ(uiMgr->record->recordContentResets, 1) << "the recording follows the page";
+    EXPECT_EQ(recordLayoutUpdates(calls()), 1u) << "the recording follows the page";
 }
 
 TEST_F(VMConfWallViewTest, BesideAShareOnlyTheCentredTopAndBottomButtonsShow)
@@ -128,7 +128,7 @@ TEST_F(VMConfWallViewTest, BesideAShareOnlyTheCentredTopAndBottomButtonsShow)
 
 TEST_F(VMConfWallViewTest, ViewOnlyAttendeeSeesNoPageButtons)
 {
-    helper->viewOnly = true;
+    viewOnly();
     controller->pages = 3;
     wall->startWallViewVideo();
     EXPECT_TRUE(shownButtons().empty());

@@ -30,11 +30,11 @@ struct DockedStrip final : VPUserListVideosMgr {
 };
 
 // The UI manager the docking path reaches: a real one (no layout manager)
-// whose meeting window manager answers the test's screen, whose record
-// manager counts and whose strip notes the dockings.
+// whose meeting window manager answers the test's screen, with the real
+// record manager, and whose strip notes the dockings.
 struct DockingUIAnswers {
     std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
-    std::shared_ptr<CountingRecordMgr> record = make<CountingRecordMgr>();
+    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
     std::shared_ptr<DockedStrip> strip = make<DockedStrip>();
     std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
     std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
@@ -71,7 +71,7 @@ protected:
         dockingMgr->strip->docked.clear();
         window->setFrame(frame, false);
         // The window's own frame change asks the recording layout too; count the helper's.
-        dockingMgr->record->recordContentResets = 0;
+        recordUpdatesBefore = recordLayoutUpdates(calls());
         helper->windowDidMove();
         if (dockingMgr->strip->docked.empty())
             return std::nullopt;
@@ -79,6 +79,7 @@ protected:
     }
 
     std::shared_ptr<DockingUIAnswers> dockingMgr;
+    size_t recordUpdatesBefore { 0 };
     std::shared_ptr<NotingFloatWindow> window;
     std::shared_ptr<DockHelper> helper;
 };
@@ -142,7 +143,7 @@ TEST_F(VMFloatingUserListWindowHelperTest, AWindowReleasedInsideTheBandStaysAndR
     EXPECT_EQ(releaseAt({ 60, 300, 300, 200 }), std::nullopt);
     EXPECT_EQ(helper->getVideoUserListCustomizedType(), 0);
     EXPECT_FALSE(helper->isWindowEverDocked());
-    EXPECT_EQ(dockingMgr->record->recordContentResets, 1) << "every move asks the recording layout again";
+    EXPECT_EQ(recordLayoutUpdates(calls()) - recordUpdatesBefore, 1u) << "every move asks the recording layout again";
 }
 
 TEST_F(VMFloatingUserListWindowHelperTest, AWindowWithoutScreenDocksAgainstTheMeetingWindowsScreen)

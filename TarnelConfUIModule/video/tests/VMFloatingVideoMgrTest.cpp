@@ -60,7 +60,7 @@ protected:
         uiMgr->main->splitView = m.splitView;
         uiMgr->style->allDisabled = m.floatingDisabled;
         uiMgr->respondsEvents = !m.notResponding;
-        uiMgr->video->projector = m.projector;
+        app->options().projectorMode = m.projector ? 1 : 0;
         participants(m.users, m.withVideo, m.waiting);
     }
     // A share sent in a meeting without video by two participants, the
@@ -108,7 +108,7 @@ TEST_P(FloatingWindowTypeTest, ShowsTheTypeTheMeetingAllows)
     if (c.shown != 0) {
         EXPECT_EQ(window().mode(), floatingModeOfType(c.shown));
     }
-    EXPECT_EQ(recordRequests(), c.shown != 0 ? 1 : 0);
+    EXPECT_EQ(recordLayoutUpdates(calls()), c.shown != 0 ? 1u : 0u);
 }
 
 const FloatingTypeCase kFloatingTypeCases[] = {
@@ -172,7 +172,7 @@ TEST_F(VMFloatingVideoMgrTest, TheTalkingLineStaysWhenHidden)
     floating->hideCurrentWindow();
     EXPECT_TRUE(windowShown());
     EXPECT_TRUE(floating->isFloatingVideoVisible());
-    EXPECT_EQ(recordRequests(), 1) << "only the show asked";
+    EXPECT_EQ(recordLayoutUpdates(calls()), 1u) << "only the show asked";
 }
 
 TEST_F(VMFloatingVideoMgrTest, RestoringAfterNothingOrTheTalkingLineShowsTheList)
@@ -198,12 +198,12 @@ TEST_F(VMFloatingVideoMgrTest, HidingKeepsTheTypeAndEachShowOrHideAsksForTheReco
     EXPECT_FALSE(windowShown());
     EXPECT_FALSE(floating->isInFloatingModeNow());
     EXPECT_EQ(floating->displayingVideoType(), 3);
-    EXPECT_EQ(recordRequests(), 2);
+    EXPECT_EQ(recordLayoutUpdates(calls()), 2u);
 
     floating->recoverCurrentWindow();
     EXPECT_TRUE(windowShown());
     EXPECT_EQ(window().mode(), 2);
-    EXPECT_EQ(recordRequests(), 3);
+    EXPECT_EQ(recordLayoutUpdates(calls()), 3u);
 }
 
 TEST_F(VMFloatingVideoMgrTest, AnotherTypeHidesTheFirstOneBeforeShowing)
@@ -213,7 +213,7 @@ TEST_F(VMFloatingVideoMgrTest, AnotherTypeHidesTheFirstOneBeforeShowing)
     floating->showWindowType(1, true);
     EXPECT_EQ(floating->displayingVideoType(), 1);
     EXPECT_EQ(window().mode(), 0);
-    EXPECT_EQ(recordRequests(), 3) << "show, hide, show";
+    EXPECT_EQ(recordLayoutUpdates(calls()), 3u) << "show, hide, show";
     ASSERT_EQ(window().framesAsked.size(), 1u);
     EXPECT_EQ(window().framesAsked.back(), uiMgr->layoutMgr()->getFloatingActiveSpeakerViewRect());
 }
@@ -228,7 +228,7 @@ TEST_F(VMFloatingVideoMgrTest, ShareStartAndStopBringTheWindowAndTakeItAway)
     meeting({ .users = 3, .withVideo = 3 });
     floating->onSharingStopped(true);
     EXPECT_FALSE(windowShown());
-    EXPECT_EQ(recordRequests(), 2);
+    EXPECT_EQ(recordLayoutUpdates(calls()), 2u);
 }
 
 TEST_F(VMFloatingVideoMgrTest, LeavingFullScreenHidesUnlessFloatingIsStillWanted)
@@ -266,14 +266,14 @@ TEST_F(VMFloatingVideoMgrTest, GalleryHidesTheWindowAndLeavingGalleryBringsThePr
     uiMgr->main->wallViewMode = true;
     floating->onSwitch2WallView(true);
     EXPECT_FALSE(windowShown());
-    EXPECT_EQ(recordRequests(), 2);
+    EXPECT_EQ(recordLayoutUpdates(calls()), 2u);
 
     uiMgr->main->wallViewMode = false;
     floating->onSwitch2WallView(false);
     EXPECT_TRUE(windowShown());
     EXPECT_EQ(floating->displayingVideoType(), 3);
     EXPECT_EQ(window().mode(), 2);
-    EXPECT_EQ(recordRequests(), 3);
+    EXPECT_EQ(recordLayoutUpdates(calls()), 3u);
 }
 
 TEST_F(VMFloatingVideoMgrTest, GalleryOutsideFloatingVideoModeChangesNothing)
@@ -282,7 +282,7 @@ TEST_F(VMFloatingVideoMgrTest, GalleryOutsideFloatingVideoModeChangesNothing)
     floating->showWindowType(4, false);
     floating->onSwitch2WallView(true);
     EXPECT_TRUE(windowShown());
-    EXPECT_EQ(recordRequests(), 1);
+    EXPECT_EQ(recordLayoutUpdates(calls()), 1u);
 }
 
 // ---- Control bar ----------------------------------------------------------------------------------------------
@@ -305,7 +305,7 @@ TEST_F(VMFloatingVideoMgrTest, TheBarSetsTheWindowModeAndTheTypeDirectly)
         EXPECT_EQ(window().mode(), c.mode);
         EXPECT_EQ(floating->displayingVideoType(), c.type);
     }
-    EXPECT_EQ(recordRequests(), 0) << "the window asks when its frame changes";
+    EXPECT_EQ(recordLayoutUpdates(calls()), 0u) << "the window asks when its frame changes";
 }
 
 TEST_F(VMFloatingVideoMgrTest, TheBarsArrowsTurnTheStripsPages)
@@ -421,7 +421,7 @@ TEST_F(VMFloatingVideoMgrTest, ShareOnlyWithoutVideosShowsTheMinimalTypeAndHides
     EXPECT_EQ(floating->displayingVideoType(), 1);
     EXPECT_TRUE(floating->isFloatingVideoVisible()) << "kept as the show set it";
     EXPECT_FALSE(windowShown());
-    EXPECT_EQ(recordRequests(), 2);
+    EXPECT_EQ(recordLayoutUpdates(calls()), 2u);
 
     meeting({ .sending = true });
     floating->onSharingOnlyVideoUpdated();

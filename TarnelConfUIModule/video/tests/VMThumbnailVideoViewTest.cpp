@@ -4,7 +4,8 @@
 #include <atomic>
 #include <thread>
 
-#include "ThumbnailStandIns.h"
+#include "LiveMeetingTestSupport.h"
+#include "video/thumbnails/VMThumbnailVideoView.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
@@ -13,8 +14,15 @@
 namespace confui::test {
 namespace {
 
-class VMThumbnailVideoViewTest : public MeetingTest, protected ThumbnailScene {
+// The tiles in the meeting the module brought up; the pool is emptied
+// after each test.
+class VMThumbnailVideoViewTest : public LiveMeetingTest {
 protected:
+    void TearDown() override
+    {
+        VMThumbnailVideoView::cleanUpVideoViewPool();
+        LiveMeetingTest::TearDown();
+    }
 };
 
 TEST_F(VMThumbnailVideoViewTest, EmptyPoolMakesATileForNobody)
@@ -84,7 +92,9 @@ TEST_F(VMThumbnailVideoViewTest, FloatingTilesLetTheWindowBeDragged)
     auto drag = ui::Event::mouseEvent(ui::EventType::LeftMouseDragged, ui::Point(10, 10));
     tile->mouseDragged(*drag);
     EXPECT_EQ(window->drags, 0) << "a strip tile in the meeting window ignores drags";
-    helper->floatingVideo = true;
+    makeReady();
+    enterFullScreen();
+    ASSERT_TRUE(helper().isFloatingVideoMode()) << "the meeting window's full screen floats the videos";
     tile->mouseDragged(*drag);
     EXPECT_EQ(window->drags, 1);
     EXPECT_TRUE(tile->acceptsFirstMouse(drag.get()));
@@ -108,9 +118,12 @@ TEST_F(VMThumbnailVideoViewTest, RingOrBorderPictureByModeAndSpeaker)
         { true, true, { Kind::DrawImage }, { ui::Rect(0, 0, 160, 90) } },
         { true, false, {}, {} },
     };
+    makeReady();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "floating " << c.floating << " active " << c.active);
-        helper->floatingVideo = c.floating;
+        if (c.floating && !main().isFullScreen())
+            enterFullScreen();
+        ASSERT_EQ(helper().isFloatingVideoMode(), c.floating);
         tile->setIsActiveVideo(c.active);
         ui::GraphicsContext context;
         ui::GraphicsContext::CurrentScope scope(&context);

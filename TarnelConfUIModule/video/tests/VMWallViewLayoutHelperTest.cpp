@@ -2,7 +2,7 @@
 // 16:9 tiles are and where each goes.
 #include <gtest/gtest.h>
 
-#include "LayoutStandIns.h"
+#include "LiveMeetingTestSupport.h"
 #include "video/VMConfWallViewController.h"
 #include "video/layout/VMWallViewLayoutHelper.h"
 
@@ -12,26 +12,26 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-struct StandInWallController final : VMConfWallViewController {
-    ui::WindowRef window;
-    ui::WindowRef getCurrentWindow() const override { return window; }
-};
-
-// On the 900-point screen, two or more other users sending video.
-class VMWallViewLayoutHelperTest : public MeetingTest, protected LayoutScene {
+// The gallery view of a ready meeting on the 900-point screen, with two
+// other users sending video: a grid over the meeting's own gallery controller.
+class VMWallViewLayoutHelperTest : public LiveMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        helper->otherVideoUsers = 2;
-        controller = make<StandInWallController>();
-        controller->window = meetingWindow(1600, 740);
+        LiveMeetingTest::SetUp();
+        makeReady();
+        othersSendVideo(2);
+        enterGallery();
+        controller = managers::wallViewController();
+        ASSERT_NE(controller, nullptr);
+        meetingWindow(1600, 740);
+        ASSERT_EQ(controller->getCurrentWindow(), managers::confWindow()) << "the gallery shows in the meeting window";
         grid = VMWallViewLayoutHelper::initWithController(controller);
     }
-    // The gallery area the split view leaves, whatever the window's size.
-    void useArea(const Rect& area) { main().splitRect = area; }
+    // The gallery area: the meeting window's content, of the area's size.
+    void useArea(const Rect& area) { meetingWindow(area.size.width, area.size.height); }
 
-    std::shared_ptr<StandInWallController> controller;
+    std::shared_ptr<VMConfWallViewController> controller;
     std::shared_ptr<VMWallViewLayoutHelper> grid;
 };
 
@@ -53,7 +53,7 @@ TEST_F(VMWallViewLayoutHelperTest, GridWithTheWidestTileHoldsEveryUser)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        controller->window = meetingWindow(c.content.width, c.content.height);
+        meetingWindow(c.content.width, c.content.height);
         EXPECT_EQ(grid->calRowsAndCols(c.users), c.rows * c.cols);
         EXPECT_EQ(grid->rows(), c.rows);
         EXPECT_EQ(grid->cols(), c.cols);
@@ -115,9 +115,11 @@ TEST_F(VMWallViewLayoutHelperTest, WithoutAWindowOrALayoutManagerTheGridFallsBac
     EXPECT_EQ(grid->wallViewController(), nullptr);
     EXPECT_EQ(grid->calRowsAndCols(4), 25u) << "no window: a zero area, a full 5 x 5 page";
 
+    auto meeting = managers::uiMgr();
     VPConfUIMgr::setSharedInstance(nullptr);
     EXPECT_EQ(grid->calRowsAndCols(4), 1u) << "no limits either: one row, one column";
     EXPECT_EQ(grid->calVideoSize(2, 2), Size());
+    VPConfUIMgr::setSharedInstance(meeting);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // on the screen.
 #include <gtest/gtest.h>
 
-#include "LayoutStandIns.h"
+#include "LiveMeetingTestSupport.h"
 #include "ui/View.h"
 
 namespace confui::test {
@@ -11,7 +11,7 @@ namespace {
 using ui::Point;
 using ui::Rect;
 
-class VPConfLayoutMgrPlacementTest : public MeetingTest, protected LayoutScene {
+class VPConfLayoutMgrPlacementTest : public LiveMeetingTest {
 protected:
     // A borderless window whose frame is `frame`.
     static ui::WindowRef windowAt(const Rect& frame, bool visible)

@@ -3,10 +3,17 @@
 // second-monitor window.
 #include <gtest/gtest.h>
 
+
 #include "confui/test/ConfUIModuleTestSupport.h"
 #include "LayoutStandIns.h"
+#include "LiveMeetingTestSupport.h"
 #include "base/Singleton.h"
 #include "core/MeetingManagers.h"
+#include "meetingwindow/VMSidePanelMgr.h"
+#include "sharing/VMFitBar.h"
+#include "sharing/VMFitBarMgr.h"
+#include "sharing/VMFitStatusWindow.h"
+#include "toolbar/VPConfToolbarController.h"
 #include "ui/View.h"
 
 namespace confui::test {
@@ -15,7 +22,7 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VPConfLayoutMgrTest : public MeetingTest, protected LayoutScene {
+class VPConfLayoutMgrTest : public LiveMeetingTest {
 protected:
 };
 
@@ -59,10 +66,21 @@ TEST_F(VPConfLayoutMgrTest, FirstRunAndMinimumSizesOnA900PointScreen)
     EXPECT_EQ(layout().getThumbViewMinSize(window), Size(360, 201));
     EXPECT_EQ(layout().getWallViewMinSize(window), Size(228, 213));
     EXPECT_EQ(layout().getMainViewMinSize(window), Size(360, 213));
+    EXPECT_EQ(layout().getWallViewMaxRows(), 5);
+}
 
-    helper->gallery49 = true;
+TEST_F(VPConfLayoutMgrTest, TheSevenBySevenGallerySettingRaisesTheTileToTheMinimum)
+{
+    auto window = makeWindow(Rect(0, 40, 800, 600));
+    confApp().video().setCanShow49WallView(true);
+    turnOnSetting(kGallery49Key);
+
     EXPECT_EQ(layout().getWallViewMinSingleVideoSize(window), Size(160, 90)) << "a 7 x 7 grid's tile is raised to the minimum";
     EXPECT_EQ(layout().getWallViewMaxRows(), 7);
+    EXPECT_EQ(layout().getWallViewMaxCols(), 7);
+
+    confApp().video().setCanShow49WallView(false);
+    EXPECT_EQ(layout().getWallViewMaxRows(), 5) << "a machine too slow for it keeps the 5 x 5 grid";
 }
 
 TEST_F(VPConfLayoutMgrTest, FirstRunLayoutOnA1200PointScreen)
@@ -89,23 +107,30 @@ TEST_F(VPConfLayoutMgrTest, ThumbnailTileWhileResizing)
     struct Case {
         const char* what;
         Size content;
-        bool shareInWindow;
         Size tile;
     };
     const Case cases[] = {
-        { "larger, relatively wider: from the first-run proportions", { 1400, 900 }, false, { 184, 104 } },
-        { "larger, relatively taller: from the whole width", { 1400, 1000 }, false, { 190, 107 } },
-        { "not more than a point larger", { 1121, 741 }, false, { 160, 90 } },
-        { "larger in one direction only", { 1600, 700 }, false, { 160, 90 } },
-        { "a received share in the window", { 1400, 900 }, true, { 160, 90 } },
+        { "larger, relatively wider: from the first-run proportions", { 1400, 900 }, { 184, 104 } },
+        { "larger, relatively taller: from the whole width", { 1400, 1000 }, { 190, 107 } },
+        { "not more than a point larger", { 1121, 741 }, { 160, 90 } },
+        { "larger in one direction only", { 1600, 700 }, { 160, 90 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto window = meetingWindow(c.content.width, c.content.height);
-        main().shareInWindow = c.shareInWindow;
         EXPECT_EQ(layout().getThumbViewResizingSingleVideoSize(window), c.tile);
         EXPECT_EQ(layout().getThumbViewResizingRect(window), Rect(0, 0, c.content.width, c.tile.height + 20));
     }
+}
+
+TEST_F(VPConfLayoutMgrTest, AReceivedShareKeepsTheFirstRunThumbnailTile)
+{
+    makeReady();
+    receiveShare();
+    ASSERT_TRUE(main().isRecievingSharing());
+    auto window = meetingWindow(1400, 900);
+    EXPECT_EQ(layout().getThumbViewResizingSingleVideoSize(window), Size(160, 90));
+    EXPECT_EQ(layout().getThumbViewResizingRect(window), Rect(0, 0, 1400, 110));
 }
 
 TEST_F(VPConfLayoutMgrTest, SmallerWindowKeepsTheFirstRunTileAndCountsWholeTiles)
@@ -119,42 +144,55 @@ TEST_F(VPConfLayoutMgrTest, SmallerWindowKeepsTheFirstRunTileAndCountsWholeTiles
 
 TEST_F(VPConfLayoutMgrTest, ToolbarAndTopBarFollowTheMainViewAndTheSidePanel)
 {
-    auto window = meetingWindow(1600, 740);
-    EXPECT_EQ(layout().getToolbarViewResizingRect(window), Rect(0, 687, 1600, 53));
-    EXPECT_EQ(layout().getTopbarViewResizingRect(window), Rect(1168, 3, 430, 36));
+    auto window = meetingWindow(1000, 740);
+    EXPECT_EQ(layout().getMainViewResizingRect(window), Rect(0, 0, 1000, 740));
+    EXPECT_EQ(layout().getToolbarViewResizingRect(window), Rect(0, 687, 1000, 53));
+    EXPECT_EQ(layout().getTopbarViewResizingRect(window), Rect(568, 3, 430, 36));
 
-    main().sidePanelShows = true;
-    main().sidePanel->width = 370;
-    EXPECT_EQ(layout().getMainViewResizingRect(window), Rect(0, 0, 1230, 740));
-    EXPECT_EQ(layout().getToolbarViewResizingRect(window), Rect(0, 687, 1230, 53));
-    EXPECT_EQ(layout().getTopbarViewResizingRect(window), Rect(798, 3, 430, 36));
+    main().showSidePanel();
+    const double panel = VMSidePanelMgr::kDefaultWidth;
+    ASSERT_EQ(contentSize(window), Size(1000 + panel, 740)) << "the window grows by the panel";
+    EXPECT_EQ(layout().getMainViewResizingRect(window), Rect(0, 0, 1000, 740));
+    EXPECT_EQ(layout().getToolbarViewResizingRect(window), Rect(0, 687, 1000, 53));
+    EXPECT_EQ(layout().getTopbarViewResizingRect(window), Rect(568, 3, 430, 36));
     EXPECT_EQ(layout().getToolbarViewFirstRunRect(window), Rect(0, 687, 1120, 53)) << "first run ignores the panel";
+
+    window->setFrame(window->frameRectForContentRect(Rect(0, 40, 1400, 740)), false);
+    EXPECT_EQ(layout().getMainViewResizingRect(window), Rect(0, 0, 1400 - panel, 740)) << "a resize leaves the panel its width";
+    EXPECT_EQ(layout().getTopbarViewResizingRect(window), Rect(1400 - panel - 432, 3, 430, 36));
 }
 
 // The open side panel's default width is added to the height as well as to
 // the width, as the window has always done.
 TEST_F(VPConfLayoutMgrTest, OpenSidePanelGrowsTheWindowMinimumInBothDirections)
 {
-    auto window = meetingWindow(1600, 740);
+    auto window = meetingWindow(1000, 740);
     Size closed = layout().getMainWindowMinSize(window);
     EXPECT_EQ(closed, window->frameRectForContentRect(Rect(0, 0, 360, 213)).size);
 
-    main().sidePanelShows = true;
-    main().sidePanel->defaultWidth = 320;
-    EXPECT_EQ(layout().getMainWindowMinSize(window), Size(closed.width + 320, closed.height + 320));
+    main().showSidePanel();
+    const double panel = VMSidePanelMgr::kDefaultWidth;
+    EXPECT_EQ(layout().getMainWindowMinSize(window), Size(closed.width + panel, closed.height + panel));
+    main().hideSidePanel();
+    EXPECT_EQ(layout().getMainWindowMinSize(window), closed);
 }
 
 TEST_F(VPConfLayoutMgrTest, AttachedSharingStatusWindowRaisesTheMinimum)
 {
+    makeReady();
+    receiveShare();
     auto window = meetingWindow(1600, 740);
-    auto statusWindow = std::make_shared<StandInFitStatusWindow>(Rect(0, 0, 500, 150));
-    auto bar = make<StandInFitBar>();
-    bar->window = statusWindow;
-    uiMgr->fitbars->bar = bar;
-    uiMgr->fitbars->barWindow = window;
+    auto bar = managers::fitbarMgr()->getFitBar(window);
+    ASSERT_NE(bar, nullptr) << "the received share has its status bar";
+    auto status = bar->fitWindow();
+    ASSERT_NE(status, nullptr);
 
+    status->setNeedAttachShareWnd(false);
     EXPECT_EQ(layout().getMainViewMinSize(window), Size(360, 213)) << "a bar that need not stay attached";
-    statusWindow->attached = true;
+    status->setNeedAttachShareWnd(true);
+    EXPECT_EQ(layout().getMainViewMinSize(window), Size(360, 213)) << "the bar fits in the smallest main view";
+    // A longer text makes the bar wider than the smallest main view.
+    status->setFrame(Rect(status->frame().origin, Size(500, status->frame().size.height)), false);
     EXPECT_EQ(layout().getMainViewMinSize(window), Size(500, 213));
     EXPECT_EQ(layout().getMainViewMinSize(makeWindow()), Size(360, 213)) << "another window has no bar";
 }
@@ -163,104 +201,185 @@ TEST_F(VPConfLayoutMgrTest, ActiveVideoInItsView)
 {
     struct Case {
         const char* what;
-        bool thumbnails;
-        bool fullScreen;
         Rect view;
         Rect video;
     };
-    const Case cases[] = {
-        { "strip, wide view: centred across", true, false, { 0, 0, 1000, 450 }, { 100, 0, 800, 450 } },
-        { "strip, tall view: at the top, under the strip", true, false, { 0, 0, 800, 600 }, { 0, 150, 800, 450 } },
-        { "no strip, wide view: overflows above and below", false, false, { 0, 0, 1600, 600 }, { 0, -150, 1600, 900 } },
-        { "no strip, tall view: fills it", false, false, { 0, 0, 800, 600 }, { 0, 0, 800, 600 } },
-        { "full screen: fills it", true, true, { 10, 10, 1000, 450 }, { 0, 0, 1000, 450 } },
+    const auto expectCases = [this](std::initializer_list<Case> cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(layout().getActiveViewVideoRectInActiveView(c.view, nullptr), c.video);
+        }
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        helper->thumbnailsCanShow = c.thumbnails;
-        main().fullScreen = c.fullScreen;
-        EXPECT_EQ(layout().getActiveViewVideoRectInActiveView(c.view, nullptr), c.video);
-    }
+    makeReady();
+    expectCases({
+        { "no strip, wide view: overflows above and below", { 0, 0, 1600, 600 }, { 0, -150, 1600, 900 } },
+        { "no strip, tall view: fills it", { 0, 0, 800, 600 }, { 0, 0, 800, 600 } },
+    });
+    othersSendVideo(1);
+    ASSERT_TRUE(helper().canShowThumbnailVideoList()) << "another participant's video makes the strip";
+    expectCases({
+        { "strip, wide view: centred across", { 0, 0, 1000, 450 }, { 100, 0, 800, 450 } },
+        { "strip, tall view: at the top, under the strip", { 0, 0, 800, 600 }, { 0, 150, 800, 450 } },
+    });
+    enterFullScreen();
+    expectCases({ { "full screen: fills it", { 10, 10, 1000, 450 }, { 0, 0, 1000, 450 } } });
     EXPECT_EQ(layout().getActiveViewVideoRectInMainView(Rect(0, 150, 800, 450), Rect(0, 110, 800, 600)), Rect(0, 110, 800, 450))
         << "the top of the picture at the top of the flipped view";
 }
 
-TEST_F(VPConfLayoutMgrTest, SpeakerViewLeavesRoomForTheStripAndAnAlwaysShownToolbar)
+TEST_F(VPConfLayoutMgrTest, SpeakerViewLeavesRoomForTheStripAndForControlsSetToAlwaysShow)
 {
     auto window = meetingWindow(1400, 900);
     EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 0, 1400, 900));
 
-    helper->thumbnailsCanShow = true;
-    helper->toolbarAlways = true;
+    othersSendVideo(1);
+    turnOnSetting(kControlsAlwaysShownKey);
     EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 124, 1400, 776)) << "the toolbar only once ready";
     EXPECT_EQ(layout().getSharingViewResizingRect(window), Rect(0, 124, 1400, 723));
-    uiMgr->confReady = true;
+    makeReady();
+    window = meetingWindow(1400, 900);
     EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 124, 1400, 723));
 
-    main().fullScreen = true;
-    EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 0, 1400, 847));
+    enterFullScreen();
+    const Size screen = contentSize(window);
+    EXPECT_EQ(layout().getActiveViewResizingRect(window), Rect(0, 0, screen.width, screen.height - 53));
 }
 
 TEST_F(VPConfLayoutMgrTest, IndicatorContainerSpansTheVisiblePictureOrSitsInTheTopCorner)
 {
+    makeReady();
     auto window = meetingWindow(1600, 600);
-    main().toolbar->topView = Rect(1168, 3, 430, 36);
+    const auto topBar = [] { return managers::toolbarController()->getTopViewRect().size.width; };
+    ASSERT_GT(topBar(), 0) << "the top bar shows";
     // No strip: the 16:9 picture overflows the wide view above and below.
-    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600 - 440, 36));
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600 - 10 - topBar(), 36));
 
-    uiMgr->thumbnails->embedded = true;
-    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600, 36))
-        << "with the strip embedded: at the top bar's height, over the whole visible picture";
+    othersSendVideo(1);
+    window = meetingWindow(1600, 600);
+    // Under the strip's room the 871-wide picture is centred in the view.
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(364, 3, 871 - 10 - topBar(), 36))
+        << "over the visible picture, beside the top bar";
 
-    main().wallViewMode = true;
-    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1160, 36));
-    main().toolbar->topView = Rect();
-    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1590, 36)) << "hidden top bar";
+    enterGallery();
+    window = meetingWindow(1600, 600);
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1600 - 10 - topBar(), 36)) << "the gallery's corner";
 }
 
 TEST_F(VPConfLayoutMgrTest, GalleryMarginsAre100OnlyForOneOtherVideoInALargeWindow)
 {
     struct Case {
         const char* what;
-        int32_t others;
-        bool fullScreen;
-        bool split;
         Size content;
         double margin;
     };
-    const Case cases[] = {
-        { "two others", 2, false, false, { 1400, 900 }, 40 },
-        { "one other, larger window", 1, false, false, { 1400, 900 }, 100 },
-        { "one other, relatively taller window", 1, false, false, { 1200, 900 }, 40 },
-        { "one other, smaller window", 1, false, false, { 1000, 700 }, 40 },
-        { "one other, full screen", 1, true, false, { 1400, 900 }, 80 },
-        { "one other, split view", 1, false, true, { 1400, 900 }, 40 },
+    makeReady();
+    othersSendVideo(1);
+    const Case oneOther[] = {
+        { "one other, larger window", { 1400, 900 }, 100 },
+        { "one other, relatively taller window", { 1200, 900 }, 40 },
+        { "one other, smaller window", { 1000, 700 }, 40 },
     };
-    for (const auto& c : cases) {
+    for (const auto& c : oneOther) {
         SCOPED_TRACE(c.what);
         auto window = meetingWindow(c.content.width, c.content.height);
-        helper->otherVideoUsers = c.others;
-        main().fullScreen = c.fullScreen;
-        main().splitView = c.split;
         EXPECT_EQ(layout().getWallViewResizingTopBottomMargin(window), Size(c.margin, c.margin));
     }
-    main().splitView = false;
-    main().fullScreen = true;
+
+    enterFullScreen();
+    auto window = managers::confWindow();
+    EXPECT_EQ(layout().getWallViewResizingTopBottomMargin(window), Size(80, 80)) << "one other, full screen";
     EXPECT_EQ(layout().getWallViewTopBottomMargin(), Size(80, 80)) << "full screen, one other video user";
-    helper->otherVideoUsers = 2;
-    EXPECT_EQ(layout().getWallViewTopBottomMargin(), Size(40, 40));
+    othersSendVideo(2);
+    EXPECT_EQ(layout().getWallViewTopBottomMargin(), Size(40, 40)) << "two others";
+    exitFullScreen();
+    window = meetingWindow(1400, 900);
+    EXPECT_EQ(layout().getWallViewResizingTopBottomMargin(window), Size(40, 40)) << "two others";
 }
 
-TEST_F(VPConfLayoutMgrTest, GalleryAreaLeavesTheToolbarAndTakesItsSplitPart)
+TEST_F(VPConfLayoutMgrTest, GalleryMarginsBesideAShareAre40)
+{
+    makeReady();
+    othersSendVideo(1);
+    receiveShare();
+    ASSERT_TRUE(main().isShowSharingWithSplitView()) << "a received share shows beside the videos";
+    auto window = meetingWindow(1400, 900);
+    EXPECT_EQ(layout().getWallViewResizingTopBottomMargin(window), Size(40, 40));
+}
+
+TEST_F(VPConfLayoutMgrTest, GalleryAreaLeavesControlsSetToAlwaysShowAndTakesItsSplitPart)
 {
     auto window = meetingWindow(1600, 740);
-    helper->toolbarAlways = true;
+    turnOnSetting(kControlsAlwaysShownKey);
     EXPECT_EQ(layout().getWallViewResizingRect(window), Rect(0, 0, 1600, 687));
-    main().splitRect = Rect(800, 0, 800, 600);
-    EXPECT_EQ(layout().getWallViewResizingRect(window), Rect(800, 0, 800, 600));
+
+    makeReady();
+    othersSendVideo(1);
+    receiveShare();
+    ASSERT_TRUE(main().isShowSharingWithSplitView());
+    window = meetingWindow(1600, 740);
+    const Rect split = main().getWallViewInSplitModeRectWithRect(Rect(0, 0, 1600, 687));
+    EXPECT_LT(split.size.width, 1600) << "the videos take their part beside the share";
+    EXPECT_EQ(layout().getWallViewResizingRect(window), split);
 }
 
-TEST_F(VPConfLayoutMgrTest, SwitchButtonTextsNeedTheirRoom)
+TEST_F(VPConfLayoutMgrTest, WithTheSecondMonitorSettingTheSecondWindowLetterboxesItsVideo)
+{
+    makeReadyOnTwoScreens();
+    auto window = managers::auxWindow();
+    window->setFrame(window->frameRectForContentRect(Rect(1440, 40, 1600, 700)), false);
+    EXPECT_EQ(layout().getAuxViewResizingRect(window), Rect(0, 0, 1600, 700));
+    EXPECT_EQ(layout().getAuxActiveViewVideoRectInActiveView(Rect(0, 0, 1600, 700), window), Rect(178, 0, 1244, 700));
+    EXPECT_EQ(layout().getAuxActiveViewVideoRectInActiveView(Rect(0, 0, 800, 600), window), Rect(0, 75, 800, 450));
+    EXPECT_EQ(layout().getAuxViewMinSize(window), layout().getMainViewMinSize(window));
+
+    othersSendVideo(1);
+    EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 0, 1600, 700)) << "no strip unless sharing";
+    sendShare();
+    EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 110, 1600, 590)) << "the strip while the user shares";
+}
+
+TEST_F(VPConfLayoutMgrTest, InformationStripCoversOnlyTheVisiblePartOfATile)
+{
+    auto superview = ui::View::create(Rect(0, 0, 400, 300));
+    auto tile = ui::View::create(Rect(-40, 10, 160, 90));
+    superview->addSubview(tile);
+
+    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), false), Rect(40, 0, 120, 20));
+    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), true), Rect(40, 70, 120, 20));
+
+    tile->setFrame(Rect(300, -30, 160, 90));
+    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), false), Rect(0, 30, 100, 20)) << "past the right and bottom";
+}
+
+} // namespace
+} // namespace confui::test
+
+// The layout manager over answers a test chooses, for the neighbours whose
+// states the meeting cannot be brought to here yet.
+namespace confui::test {
+namespace {
+
+using ui::Rect;
+using ui::Size;
+
+class VPConfLayoutMgrAnswersTest : public MeetingTest, protected LayoutScene {
+protected:
+};
+
+TEST_F(VPConfLayoutMgrAnswersTest, IndicatorContainerBesideAnEmbeddedStripOrAHiddenTopBar)
+{
+    auto window = meetingWindow(1600, 600);
+    main().toolbar->topView = Rect(1168, 3, 430, 36);
+    uiMgr->thumbnails->embedded = true;
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600, 36))
+        << "with the strip embedded: at the top bar's height, over the whole visible picture";
+
+    main().wallViewMode = true;
+    main().toolbar->topView = Rect();
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1590, 36)) << "hidden top bar";
+}
+
+TEST_F(VPConfLayoutMgrAnswersTest, SwitchButtonTextsNeedTheirRoom)
 {
     auto window = meetingWindow(1600, 740);
     main().mainView = Rect(0, 0, 1000, 740);
@@ -278,30 +397,11 @@ TEST_F(VPConfLayoutMgrTest, SwitchButtonTextsNeedTheirRoom)
     EXPECT_FALSE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window)) << "290 is not enough without the own video";
 }
 
-TEST_F(VPConfLayoutMgrTest, InformationStripCoversOnlyTheVisiblePartOfATile)
-{
-    auto superview = ui::View::create(Rect(0, 0, 400, 300));
-    auto tile = ui::View::create(Rect(-40, 10, 160, 90));
-    superview->addSubview(tile);
-
-    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), false), Rect(40, 0, 120, 20));
-    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), true), Rect(40, 70, 120, 20));
-
-    tile->setFrame(Rect(300, -30, 160, 90));
-    EXPECT_EQ(layout().getVideoViewInfoTipViewRect(tile.get(), false), Rect(0, 30, 100, 20)) << "past the right and bottom";
-}
-
-TEST_F(VPConfLayoutMgrTest, SecondMonitorWindowLetterboxesItsVideo)
+TEST_F(VPConfLayoutMgrAnswersTest, SecondWindowShowsNoStripWhileTheMeetingsOwnWindowsAreShared)
 {
     auto window = makeWindow(Rect(0, 40, 1600, 700));
     uiMgr->aux->window = window;
-    EXPECT_EQ(layout().getAuxViewResizingRect(window), Rect(0, 0, 1600, 700));
-    EXPECT_EQ(layout().getAuxActiveViewVideoRectInActiveView(Rect(0, 0, 1600, 700), window), Rect(178, 0, 1244, 700));
-    EXPECT_EQ(layout().getAuxActiveViewVideoRectInActiveView(Rect(0, 0, 800, 600), window), Rect(0, 75, 800, 450));
-    EXPECT_EQ(layout().getAuxViewMinSize(window), layout().getMainViewMinSize(window));
-
     helper->thumbnailsCanShow = true;
-    EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 0, 1600, 700)) << "no strip unless sharing";
     helper->sending = true;
     EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 110, 1600, 590));
     uiMgr->share->ownWindowsShared = true;
@@ -377,7 +477,7 @@ TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQuery
 {
     auto uiMgr = UIMgrStandIn::install();
     uiMgr->createLayoutMgr();
-    VPConfHelper::setSharedInstance(make<StandInConfHelper>());
+    VPConfHelper::setSharedInstance(VPConfHelper::create());
     ASSERT_EQ(managers::layoutMgr(), uiMgr->layoutMgr());
     std::weak_ptr<VPConfLayoutMgr> layoutMgr = uiMgr->layoutMgr();
     std::weak_ptr<VPConfHelper> helper = VPConfHelper::sharedConfHelper()->self<VPConfHelper>();
@@ -391,7 +491,6 @@ TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQuery
     EXPECT_TRUE(layoutMgr.expired());
     EXPECT_TRUE(helper.expired());
     ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr) << "the next use makes a fresh query helper";
-    EXPECT_EQ(dynamic_cast<StandInConfHelper*>(VPConfHelper::sharedConfHelper()), nullptr);
 }
 
 } // namespace

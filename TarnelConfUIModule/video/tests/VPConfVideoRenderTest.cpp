@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpVideoRender(confApp(), tempDir());
+        setUpVideoRender(layer(), tempDir());
     }
     void TearDown() override
     {
@@ -232,7 +232,7 @@ TEST_F(VPConfVideoRenderTest, WithTheToolbarHiddenTheStripGoesFiveSecondsAfterIt
 {
     sender(5).info().screenName = Qor::CStringT<char>("Anna");
     render().setRenderType(VPConfVideoRender::kActiveRender);
-    toolbarHidden(true);
+    hideToolbar();
     render().setUserID(5);
     render().displayUserInfo();
     advance(2.0);

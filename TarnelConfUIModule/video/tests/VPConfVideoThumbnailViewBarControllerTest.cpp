@@ -69,9 +69,9 @@ TEST_F(VPConfVideoThumbnailViewBarControllerTest, FloatingWindowRule)
             confApp().addUser(joined + 1);
         for (; joined > c.users; --joined)
             confApp().removeUser(joined);
-        helper->sending = c.sending;
+        userShares(c.sending);
         uiMgr->dualMode = c.dual;
-        uiMgr->video->projector = c.projector;
+        confApp().options().projectorMode = c.projector ? 1 : 0;
         main().fullScreen = c.fullScreen;
         main().mgr->setWindowContentType(VMMainUIMgr::ActiveVideo);
         videos->floating->type = c.type;
@@ -82,13 +82,13 @@ TEST_F(VPConfVideoThumbnailViewBarControllerTest, FloatingWindowRule)
 TEST_F(VPConfVideoThumbnailViewBarControllerTest, WaitingRoomAndMeetingsWithoutVideoNeverFloat)
 {
     meetingOf(1);
-    helper->sending = true;
+    userShares(true);
     auto controller = VPConfVideoThumbnailViewBarController::create(videos);
     EXPECT_TRUE(controller->isFloatVideoShouldShow());
     uiMgr->silentMode = true;
     EXPECT_FALSE(controller->isFloatVideoShouldShow());
     uiMgr->silentMode = false;
-    helper->noVideoMeeting = true;
+    noVideoMeeting();
     EXPECT_FALSE(controller->isFloatVideoShouldShow());
 }
 

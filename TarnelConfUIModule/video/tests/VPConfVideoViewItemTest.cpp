@@ -41,13 +41,15 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        setUpVideoRender(confApp(), tempDir());
+        setUpVideoRender(layer(), tempDir(), readyAtStart());
     }
     void TearDown() override
     {
         tearDownVideoRender();
         MeetingTest::TearDown();
     }
+    // Whether the conference made the meeting ready before the test.
+    virtual bool readyAtStart() const { return true; }
     std::shared_ptr<NotingDrawingView> addDrawingView()
     {
         auto drawing = NotingDrawingView::make({ 3, 4, 50, 60 });
@@ -56,7 +58,13 @@ protected:
     }
 };
 
-TEST_F(VPConfVideoViewItemTest, TheSameFrameAgainOnlyReportsTheSize)
+// The meeting the conference has not made ready yet.
+class VPConfVideoViewItemBeforeReadyTest : public VPConfVideoViewItemTest {
+protected:
+    bool readyAtStart() const override { return false; }
+};
+
+TEST_F(VPConfVideoViewItemBeforeReadyTest, TheSameFrameAgainOnlyReportsTheSizeOnceTheMeetingIsReady)
 {
     auto drawing = addDrawingView();
     struct Case {
@@ -65,7 +73,9 @@ TEST_F(VPConfVideoViewItemTest, TheSameFrameAgainOnlyReportsTheSize)
     };
     for (const Case& c : { Case { false, 0 }, Case { true, 1 } }) {
         SCOPED_TRACE(c.confReady);
-        uiMgr->confReady = c.confReady;
+        if (c.confReady) {
+            ASSERT_TRUE(makeMeetingReady(layer()));
+        }
         layer().calls().clear();
         item->setFrame(item->frame());
         EXPECT_EQ(calls().count(&Video::NotifyRenderSizeChanged), c.reports);

@@ -30,7 +30,7 @@ protected:
     // The strip with `count` users on its one page, inside the window.
     std::shared_ptr<VPFloatVideoPanel> stripInWindow(uint32_t count, bool vertical)
     {
-        helper->floatingVideo = true;
+        floatVideos();
         strip->vertical = vertical;
         strip->pager.setTarget(strip);
         auto panel = VPFloatVideoPanel::create(ui::Rect(0, 0, 244, 139), strip);
@@ -152,9 +152,9 @@ TEST_F(PListWindowModesTest, TalkingModeNeverShowsTheBarAndTheOtherModesShowItAg
     EXPECT_TRUE(barShown());
 }
 
-TEST_F(PListWindowModesTest, AlwaysShownControlsKeepTheBarWhenThePointerLeaves)
+TEST_F(PListWindowModesTest, WithControlsSetToAlwaysShowTheBarStaysWhenThePointerLeaves)
 {
-    helper->neverAutoHide = true;
+    VPConfHelper::sharedConfHelper()->setSettingBoolValueForKey("VelaAccessibilityNotAllowAutoHidden", true);
     window->orderFront();
     window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
     pointerIn();
@@ -184,7 +184,7 @@ TEST_F(PListWindowModesTest, TheListButtonNeedsTwoVideoUsers)
         for (uint32_t id = 1; id <= c.users; ++id)
             if (!confApp().user(id))
                 confApp().addUser(id).info().videoStatus.isSending = 1;
-        helper->sending = c.sending;
+        userShares(c.sending);
         window->updateControlBarStatus();
         EXPECT_EQ(window->windowBar()->listButton()->isHidden(), c.hidden);
     }
@@ -205,13 +205,13 @@ TEST_F(PListWindowModesTest, TheStripSizesTheWindowAndLiesBesideOrBelowTheBar)
         SCOPED_TRACE(c.vertical);
         window->setFrame(ui::Rect(100, 531, 244, 169), true);
         auto panel = stripInWindow(3, c.vertical);
-        const int resetsBefore = uiMgr->record->recordContentResets;
+        const size_t resetsBefore = recordLayoutUpdates(calls());
         window->resetDisplayingMode(kVMFloatingVideoDisplayingList);
         EXPECT_EQ(window->frame(), c.window);
         EXPECT_EQ(panel->frame(), c.strip);
         EXPECT_FALSE(panel->isHidden());
         EXPECT_FALSE(panel->isAllVideoStopped());
-        EXPECT_GT(uiMgr->record->recordContentResets, resetsBefore) << "the recording layout is asked again";
+        EXPECT_GT(recordLayoutUpdates(calls()), resetsBefore) << "the recording layout is asked again";
 
         window->resetDisplayingMode(kVMFloatingVideoDisplayingSpeaker);
         EXPECT_TRUE(panel->isHidden());
@@ -240,7 +240,7 @@ TEST_F(PListWindowModesTest, DockingAppliesOnlyToTheStripInFullScreenOrWhileSend
         auto panel = stripInWindow(3, true);
         window->resetDisplayingMode(c.listMode ? kVMFloatingVideoDisplayingList : kVMFloatingVideoDisplayingSpeaker);
         main().fullScreen = c.fullScreen;
-        helper->sending = c.sending;
+        userShares(c.sending);
         strip->vertical = false;
         const ui::Rect before = window->frame();
         window->dockUserListWindow(ui::Rect(300, 0, 758, 139));

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(VPFloatVideoPanelTest, FloatingPageSizeFollowsTheScreensShorterSide)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     struct Case {
         double width, height;
         int32_t pageSize;
@@ -88,7 +88,7 @@ TEST_F(VPFloatVideoPanelTest, WindowedPageSizeStaysWithinOneToSix)
 
 TEST_F(VPFloatVideoPanelTest, FloatingListsPlaceOverlappingTilesAndSizeTheWindow)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     strip->vertical = true;
     auto column = runningPanel(ui::Rect(0, 0, 244, 580), userIdsFrom(1, 4));
     ASSERT_EQ(column->cellRects().size(), 4u);
@@ -115,7 +115,7 @@ TEST_F(VPFloatVideoPanelTest, WindowedRowIsCentredBetweenItsArrows)
     panel->restartAllVideos();
     ASSERT_EQ(panel->maxNumberOfVideo(), 6) << "(1120 - 2 x (44 + 20)) / (160 + 2 x 2)";
     EXPECT_EQ(strip->pager.mgr()->pageSize(), 6u);
-    EXPECT_GE(uiMgr->record->recordContentResets, 1) << "a new page size changes the recorded layout";
+    EXPECT_GE(recordLayoutUpdates(calls()), 1u) << "a new page size changes the recorded layout";
     ASSERT_EQ(panel->cellRects().size(), 3u);
     const auto& cells = panel->cellRects();
     EXPECT_EQ(cells[0].size, ui::Size(168, 98)) << "the 160 x 90 tile and 4 all round";
@@ -137,7 +137,7 @@ TEST_F(VPFloatVideoPanelTest, WindowedRowIsCentredBetweenItsArrows)
 
 TEST_F(VPFloatVideoPanelTest, FloatingFrameIsCentredAtTheSizeThatFits)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     auto panel = makePanel(ui::Rect(0, 0, 10, 10));
     struct Case {
         ui::Rect given, placed;
@@ -174,7 +174,7 @@ TEST_F(VPFloatVideoPanelTest, FirstPageOrderKeepsTilesWherePossible)
 
 TEST_F(VPFloatVideoPanelTest, StayingUsersKeepTheirTilesWhenThePageIsReordered)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     auto panel = runningPanel(ui::Rect(0, 0, 758, 139), { 1, 2, 3 });
     const auto tiles = panel->videoViews();
     strip->pager.setUserIDs({ 1, 3, 2 });
@@ -190,7 +190,7 @@ TEST_F(VPFloatVideoPanelTest, StayingUsersKeepTheirTilesWhenThePageIsReordered)
 
 TEST_F(VPFloatVideoPanelTest, PausedPanelPlacesNoTiles)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     auto panel = makePanel(ui::Rect(0, 0, 758, 139));
     strip->pager.setUserIDs({ 1, 2, 3 });
     panel->restartAllVideos();
@@ -201,7 +201,7 @@ TEST_F(VPFloatVideoPanelTest, PausedPanelPlacesNoTiles)
 
 TEST_F(VPFloatVideoPanelTest, HidingReturnsTilesAndGalleryKeepsThePanelHidden)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     auto panel = runningPanel(ui::Rect(0, 0, 758, 139), { 1, 2, 3 });
     panel->hideVideos(true);
     EXPECT_TRUE(panel->isHidden());
@@ -213,7 +213,7 @@ TEST_F(VPFloatVideoPanelTest, HidingReturnsTilesAndGalleryKeepsThePanelHidden)
     EXPECT_TRUE(panel->isHidden());
     EXPECT_TRUE(panel->isAllVideoStopped());
 
-    helper->sending = true;
+    userShares(true);
     panel->hideVideos(false);
     EXPECT_FALSE(panel->isHidden()) << "a gallery beside the user's own share shows the list";
     EXPECT_EQ(panel->videoViews().size(), 3u);
@@ -222,7 +222,7 @@ TEST_F(VPFloatVideoPanelTest, HidingReturnsTilesAndGalleryKeepsThePanelHidden)
 
 TEST_F(VPFloatVideoPanelTest, ArrowsShowWhereThereIsAnotherPage)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     auto panel = runningPanel(ui::Rect(0, 0, 758, 139), userIdsFrom(1, 9));
     EXPECT_TRUE(panel->floatingRightArrow()->isHidden()) << "only while the pointer is over the window";
     panel->setFocused(true);
@@ -238,7 +238,7 @@ TEST_F(VPFloatVideoPanelTest, ArrowsShowWhereThereIsAnotherPage)
 
 TEST_F(VPFloatVideoPanelTest, TilesUnderAShownFloatingArrowKnowHowMuchItCovers)
 {
-    helper->floatingVideo = true;
+    floatVideos();
     auto window = makeWindow(ui::Rect(100, 100, 1212, 139));
     auto panel = makePanel(ui::Rect(0, 0, 1212, 139));
     window->contentView()->addSubview(panel);
@@ -263,7 +263,7 @@ TEST_F(VPFloatVideoPanelTest, SelectionIsRefusedInLeadModeAndClearedWhenTurnedOf
     auto panel = makePanel(ui::Rect(0, 0, 800, 110));
     panel->setItemSelectable(true);
     EXPECT_TRUE(panel->isVideoItemSelectable());
-    helper->leadMode = true;
+    leadMode();
     EXPECT_FALSE(panel->isVideoItemSelectable());
     strip->selected = 4;
     panel->setItemSelectable(false);

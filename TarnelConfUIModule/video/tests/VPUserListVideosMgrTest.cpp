@@ -137,13 +137,13 @@ TEST_F(VPUserListVideosMgrTest, MarkNeedsTwoVideoUsersAndSelectionNeedsThree)
 {
     withStripView();
     meetingOf(2);
-    ASSERT_EQ(helper->getCountOfVideoUserList(), 1) << "me alone in the strip beside the big video";
+    ASSERT_EQ(VPConfHelper::sharedConfHelper()->getCountOfVideoUserList(), 1) << "me alone in the strip beside the big video";
     EXPECT_FALSE(strip->needSetActiveOnUserList());
     strip->updateUserListItemSelectableStatus();
     EXPECT_FALSE(strip->isVideoItemSelectable());
 
-    helper->sending = true;
-    ASSERT_EQ(helper->getCountOfVideoUserList(), 2);
+    userShares(true);
+    ASSERT_EQ(VPConfHelper::sharedConfHelper()->getCountOfVideoUserList(), 2);
     EXPECT_TRUE(strip->needSetActiveOnUserList()) << "two, while the meeting window shows video";
     strip->updateUserListItemSelectableStatus();
     EXPECT_FALSE(strip->isVideoItemSelectable());
@@ -175,7 +175,7 @@ TEST_F(VPUserListVideosMgrTest, SendingAShareFloatsTheStripAndHandsGoWhereTheStr
     meetingOf(3);
     auto window = makeWindow(ui::Rect(0, 0, 800, 600));
     window->contentView()->addSubview(strip->userList());
-    helper->sending = true;
+    userShares(true);
     strip->updateUserListStyle();
     EXPECT_EQ(strip->userList()->superview(), nullptr);
     EXPECT_EQ(floating->log, (std::vector<std::string> { "float" }));
@@ -185,7 +185,7 @@ TEST_F(VPUserListVideosMgrTest, SendingAShareFloatsTheStripAndHandsGoWhereTheStr
     floating->log.clear();
     strip->userRaiseHandById(2);
     strip->userLowerHandById(2);
-    helper->sending = false;
+    userShares(false);
     strip->userRaiseHandById(3);
     strip->userLowerHandById(3);
     EXPECT_EQ(floating->log, (std::vector<std::string> { "raise 2", "lower 2", "lower 3" }));
@@ -209,7 +209,7 @@ TEST_F(VPUserListVideosMgrTest, RecordingBlocksAreMeasuredFromTheWindowsTop)
     EXPECT_EQ(blocks.front().viewRect, ui::Rect(10, 490, 160, 90));
     EXPECT_EQ(blocks.front().userId, static_cast<int32_t>(tiles.front()->userID()));
 
-    helper->sending = true;
+    userShares(true);
     EXPECT_TRUE(strip->getVideosArrayForRecording().empty()) << "the floating side answers";
 }
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "confui/test/MainUIMgrStandIn.h"
+#include "base/RunLoop.h"
 #include "confui/test/QueryHelperTestSupport.h"
-#include "confui/test/UIMgrStandIn.h"
-#include "core/VPConfUIMgr.h"
-#include "meetingwindow/VMMainUIMgr.h"
+#include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimBusinessLayer.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimUser.h"
 #include "sim/SimVideo.h"
@@ -25,44 +25,22 @@
 
 namespace confui::test {
 
-struct VideoTestToolbar final : VPConfToolbarController {
-    bool hidden { false };
-    bool isToolbarHidden() const override { return hidden; }
-};
-
-// What the UI manager answers a tile: a real UI manager (real factory, its
-// own layout manager) handing out a real meeting window manager whose
-// toolbar controller is the stand-in, ready as the test chooses.
-struct VideoRenderUIAnswers {
-    std::shared_ptr<VideoTestToolbar> toolbar = std::shared_ptr<VideoTestToolbar>(new VideoTestToolbar());
-    bool confReady { true };
-    std::shared_ptr<MainUIMgrStandIn> main = MainUIMgrStandIn::create();
-    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
-
-    VideoRenderUIAnswers()
-    {
-        main->answerWith(&VMMainUIMgr::toolbarController, [this] { return toolbar; });
-        mgr->swap(&VPConfUIMgr::mainUIMgr, main);
-        mgr->answerWith(&VPConfUIMgr::isConfReady, [this] { return confReady; });
-    }
-    VideoRenderUIAnswers(const VideoRenderUIAnswers&) = delete;
-    VideoRenderUIAnswers& operator=(const VideoRenderUIAnswers&) = delete;
-};
-
-// A tile of 160 x 90 over the simulated video interface, in a meeting whose
-// UI manager is ready and whose toolbar shows; mixed into a fixture beside
-// MeetingTest and QueryHelpers (the fixture calls setUpVideoRender() after
-// their set-up and tearDownVideoRender() before their tear-down).
+// A tile of 160 x 90 over the simulated video interface, in the meeting the
+// module brought up (its own UI manager, meeting window and toolbar), which
+// the conference has made ready unless the fixture says otherwise; mixed
+// into a fixture beside MeetingTest and QueryHelpers (the fixture calls
+// setUpVideoRender() after their set-up and tearDownVideoRender() before
+// their tear-down).
 class VideoRenderScene {
 protected:
-    void setUpVideoRender(sim::SimConfApp& meeting, std::filesystem::path pictures)
+    void setUpVideoRender(sim::SimBusinessLayer& layer, std::filesystem::path pictures, bool ready = true)
     {
-        app = &meeting;
+        app = &layer.confApp();
         pictureDir = std::move(pictures);
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        uiMgr = std::make_shared<VideoRenderUIAnswers>();
-        uiMgr->mgr->createLayoutMgr();
-        VPConfUIMgr::setSharedInstance(uiMgr->mgr);
+        if (ready) {
+            EXPECT_TRUE(makeMeetingReady(layer));
+        }
         item = VMConfSmallVideoItem::create({ 0, 0, 160, 90 });
     }
     void tearDownVideoRender()
@@ -71,15 +49,23 @@ protected:
         item = nullptr;
         if (auto* images = VPConfImageMgr::sharedImageMgr())
             images->cleanUp();
-        UIMgrStandIn::uninstall();
-        uiMgr = nullptr;
         app = nullptr;
+    }
+
+    // The meeting's toolbar fades out, as it does when the user leaves it alone.
+    static void hideToolbar()
+    {
+        auto toolbar = managers::toolbarController();
+        ASSERT_NE(toolbar, nullptr);
+        ASSERT_FALSE(toolbar->isToolbarHidden()) << "the ready meeting shows its toolbar";
+        toolbar->hideToolbar();
+        base::RunLoop::main()->advance(1.0);
+        ASSERT_TRUE(toolbar->isToolbarHidden());
     }
 
     sim::SimVideo& simVideo() { return app->video(); }
     VPConfVideoRender& render() { return *item->render(); }
     void* handle() const { return static_cast<ui::View*>(item.get()); }
-    bool toolbarHidden(bool hidden) { return uiMgr->toolbar->hidden = hidden; }
 
     // A participant whose video can be subscribed, of that viewport type.
     sim::SimUser& sender(uint32_t userId, int32_t viewPortType = 2)
@@ -123,7 +109,6 @@ protected:
         return record;
     }
 
-    std::shared_ptr<VideoRenderUIAnswers> uiMgr;
     VMConfSmallVideoItemRef item;
     sim::SimConfApp* app { nullptr };
     std::filesystem::path pictureDir;

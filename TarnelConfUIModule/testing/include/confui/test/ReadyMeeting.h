@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "base/RunLoop.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfUIMgr.h"
+#include "sim/SimBusinessLayer.h"
+
+namespace confui::test {
+
+// The conference's status event that says the meeting is ready.
+constexpr uint32_t kConfStatusReady = 8;
+
+// The conference tells the in-meeting module brought up on `layer` that the
+// meeting is ready, and a second of the manual clock runs what readiness
+// starts; fails unless the meeting's UI manager then says it is ready.
+inline ::testing::AssertionResult makeMeetingReady(sim::SimBusinessLayer& layer)
+{
+    if (!layer.raiseConfStatus(kConfStatusReady, 0))
+        return ::testing::AssertionFailure() << "no in-meeting sink heard the meeting get ready";
+    base::RunLoop::main()->advance(1.0);
+    auto uiMgr = managers::uiMgr();
+    if (!uiMgr || !uiMgr->isConfReady())
+        return ::testing::AssertionFailure() << "the meeting's UI manager is not ready";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace confui::test
