@@ -65,6 +65,13 @@ void VMIMMsgSinkWrapper::registerUISink()
 {
     if (m_imSink)
         m_imSink->registerSink();
+    facadeListsOutdated();
+}
+
+void VMIMMsgSinkWrapper::facadeListsOutdated()
+{
+    if (auto facade = ptmanagers::messengerAdapter())
+        facade->keptListsOutdated();
 }
 
 void VMIMMsgSinkWrapper::unregisterUISink()
@@ -89,14 +96,16 @@ void VMIMMsgSinkWrapper::handToMain(std::function<void()> work)
 
 // ---- Connection ----
 
+// Nothing waits for either on the chat side; the messenger's data may have
+// changed wholesale.
 void VMIMMsgSinkWrapper::onDataReady()
 {
-    // Nothing waits for it on the chat side.
+    onMain([] { facadeListsOutdated(); });
 }
 
 void VMIMMsgSinkWrapper::onJIDUpdated()
 {
-    // Nothing waits for it on the chat side.
+    onMain([] { facadeListsOutdated(); });
 }
 
 void VMIMMsgSinkWrapper::onConnectRetrurn(uint32_t code)
