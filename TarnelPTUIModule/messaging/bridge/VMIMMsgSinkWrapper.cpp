@@ -9,6 +9,7 @@
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMChatUIEvents.h"
 #include "messaging/VMIMUserListEvents.h"
+#include "messaging/VMMessengerAdapter.h"
 #include "messaging/sink/VMIMMessageSink.h"
 
 namespace {
