@@ -1,11 +1,11 @@
-// What keeping the main window's meeting list current costs on a large
-// account: 2,000 upcoming meetings (one in ten recurring, the personal
-// meeting first), 500 calendar events and 1,000 recordings, times the scale
-// argument (1 or 4); half the recordings are in the cloud. Each step is timed
-// alone many times on one loaded list; the p50 and p99 of those runs are
-// reported, so that the growth from 1x to 4x shows whether the rebuild's sort
-// stays n log n, and the cost per row whether the row views' button passes
-// stay linear.
+// What keeping the main window's meeting list current costs at 100, 1,000
+// and 10,000 upcoming meetings (one in ten recurring, the personal meeting
+// first), with a quarter as many calendar events and half as many
+// recordings (half of them in the cloud). Each step is timed alone many
+// times on one loaded list; the p50 and p99 of those runs are reported with
+// the business calls of one run, so that the growth from 100 to 10,000 shows
+// whether a step costs the same per row (a listing) or the same at any size
+// (a switch between the lists, the buttons following a call).
 
 #include <algorithm>
 #include <chrono>
@@ -45,10 +45,6 @@
 namespace {
 
 using ListText = Qor::CStringT<char>;
-constexpr int kMeetings = 2000;
-constexpr int kEvents = 500;
-constexpr int kRecordings = 1000;
-constexpr int kSwitches = 100;
 
 // A calendar that reports what the bench hands it.
 class BenchCalendar final : public VMCalendarProvider {
@@ -66,24 +62,25 @@ public:
 
 // The pre-meeting module brought up as the host does (fresh platform state,
 // a manual clock, per-user files in a temporary folder), the simulated layer
-// loaded with `scale` times the account's lists, the main window made by the
-// sign-in controller, and the three listings delivered. From then on the
-// layer only counts its calls.
+// loaded with `meetings` upcoming meetings and the other lists in proportion,
+// the main window made by the sign-in controller, and the three listings
+// delivered. From then on the layer only counts its calls.
 class LoadedMeetingList {
 public:
-    explicit LoadedMeetingList(int scale)
+    explicit LoadedMeetingList(int meetings)
     {
         VMCalendarProvider::setFactory([this](int32_t, IVelaCalendarSinkInterface* sink) {
             auto calendar = std::make_unique<BenchCalendar>(sink);
             m_calendar = calendar.get();
             return calendar;
         });
-        loadMeetings(scale * kMeetings);
-        loadRecordings(scale * kRecordings);
+        loadMeetings(meetings);
+        loadRecordings(meetings / 2);
         openMainWindow();
         VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0));
         VPPTSinkEventHandler::notifyObject("Noti_PT_List_History", base::Value(0));
-        readCalendar(scale * kEvents);
+        readCalendar(meetings / 4);
+        base::RunLoop::main()->advance(VPMeetingListMainController::kButtonsDelay);
         m_module.layer().calls().setCountOnly(true);
     }
     ~LoadedMeetingList()
@@ -99,6 +96,7 @@ public:
 
     VPMeetingListMainController& list() { return *m_main->meetingListController(); }
     size_t rows() { return list().displayingList().size(); }
+    size_t businessCalls() { return m_module.layer().calls().total(); }
 
 private:
     void loadMeetings(int count)
@@ -179,6 +177,7 @@ void timeSamples(benchmark::State& state, int count, Prepare prepare, Step step)
     LoadedMeetingList loaded(static_cast<int>(state.range(0)));
     auto prepared = prepare(loaded);
     std::vector<double> samples;
+    const size_t callsBefore = loaded.businessCalls();
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
             const auto start = std::chrono::steady_clock::now();
@@ -186,6 +185,9 @@ void timeSamples(benchmark::State& state, int count, Prepare prepare, Step step)
             samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
+    const double calls = static_cast<double>(loaded.businessCalls() - callsBefore) / static_cast<double>(samples.size());
+    state.counters["calls"] = calls;
+    state.counters["calls_per_row"] = loaded.rows() ? calls / static_cast<double>(loaded.rows()) : 0;
     state.counters["p50_ms"] = percentile(samples, 0.5);
     state.counters["p99_ms"] = percentile(samples, 0.99);
     state.counters["rows"] = static_cast<double>(loaded.rows());
@@ -216,15 +218,18 @@ std::vector<std::shared_ptr<VPMeetingListItemView>> showRecordedRowViews(LoadedM
 // calendar's, ordered and shown, and the table scrolls.
 void BM_MeetingListRebuildAndSort(benchmark::State& state)
 {
-    timeSamples(state, 20, [](LoadedMeetingList&) { VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0)); });
+    timeSamples(state, 10, [](LoadedMeetingList&) {
+        VPPTSinkEventHandler::notifyObject("Noti_PT_List_Meeting", base::Value(0));
+        base::RunLoop::main()->advance(VPMeetingListMainController::kButtonsDelay);
+    });
 }
-BENCHMARK(BM_MeetingListRebuildAndSort)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeetingListRebuildAndSort)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MeetingListScrollTarget(benchmark::State& state)
 {
     timeSamples(state, 100, [](LoadedMeetingList& loaded) { benchmark::DoNotOptimize(loaded.list().getNeedScrollPos()); });
 }
-BENCHMARK(BM_MeetingListScrollTarget)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeetingListScrollTarget)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The row views of the recorded list, one pass of their buttons with the
 // mouse over each (which asks the list whether the row is in the cloud).
@@ -237,27 +242,32 @@ void BM_MeetingListRecordedRowButtons(benchmark::State& state)
         }
     });
 }
-BENCHMARK(BM_MeetingListRecordedRowButtons)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeetingListRecordedRowButtons)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A call-status change: the rows' buttons follow it once the delayed
+// messages to the row views have come.
 void BM_MeetingListButtonsByCallStatus(benchmark::State& state)
 {
-    timeSamples(state, 100, [](LoadedMeetingList& loaded) { loaded.list().updateButtonsByCallStatus(); });
-}
-BENCHMARK(BM_MeetingListButtonsByCallStatus)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// 100 switches between the upcoming and the recorded list, one sample (each
-// switch to the upcoming list rebuilds the merged list, so few samples).
-void BM_MeetingListSegmentSwitches(benchmark::State& state)
-{
-    timeSamples(state, 3, [](LoadedMeetingList& loaded) {
-        ui::SegmentedControl& control = *loaded.list().outlets().meetingListType;
-        for (int i = 0; i < kSwitches; ++i) {
-            control.setSelectedSegment(i % 2 == 0 ? VPMeetingListMainController::kRecordedSegment
-                                                  : VPMeetingListMainController::kUpcomingSegment);
-            loaded.list().onSwitchMeetingListType();
-        }
+    timeSamples(state, 100, [](LoadedMeetingList& loaded) {
+        loaded.list().updateButtonsByCallStatus();
+        base::RunLoop::main()->advance(VPMeetingListMainController::kButtonsDelay);
     });
 }
-BENCHMARK(BM_MeetingListSegmentSwitches)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeetingListButtonsByCallStatus)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One switch between the upcoming and the recorded list, each timed alone,
+// the directions taking turns, the delayed button refresh included.
+void BM_MeetingListSegmentSwitch(benchmark::State& state)
+{
+    int switches = 0;
+    timeSamples(state, 20, [&switches](LoadedMeetingList& loaded) {
+        ui::SegmentedControl& control = *loaded.list().outlets().meetingListType;
+        control.setSelectedSegment(switches++ % 2 == 0 ? VPMeetingListMainController::kRecordedSegment
+                                                       : VPMeetingListMainController::kUpcomingSegment);
+        loaded.list().onSwitchMeetingListType();
+        base::RunLoop::main()->advance(VPMeetingListMainController::kButtonsDelay);
+    });
+}
+BENCHMARK(BM_MeetingListSegmentSwitch)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -137,6 +137,9 @@ public:
     // identifiers; none until the row views exist.
     ui::ViewRef viewForTableColumn(ui::TableView& table, ui::TableColumn* column, long row) override;
     double heightOfRow(ui::TableView& table, long row) override;
+    // A row came on screen: the list brings its buttons in step with the
+    // meeting in progress.
+    void didAddRowView(ui::TableView& table, ui::TableRowView& rowView, long row) override;
 
     // ---- New-version bar and window delegate ----
     void updateNewVersionPrompt();
@@ -298,6 +301,9 @@ private:
     void applyEditionStyles();
     void makeIMContentIfNeeded();
     void selectTab(long index);
+    // The height of the row view the identifier's maker makes (the table's
+    // row height when it makes none).
+    double rowTemplateHeight(ui::TableView& table, const char* identifier);
     void placeFunctionsBox();
     void setUpdateViewVisible(bool visible);
     void resizeShareButtonToTitle();
@@ -357,6 +363,9 @@ private:
     std::optional<base::Date> m_snnozeStartTime;
     std::optional<std::string> m_noteRequestID;
     std::map<long, std::string> m_menuItemDescriptions;
+    // The made height of each row identifier's view, read once: a view handed
+    // out again by the table carries the height of the row it last stood in.
+    std::map<std::string, double> m_rowTemplateHeights;
     base::Subscriptions m_subscriptions;
     // Delayed performs aimed at the controller (cancelled together).
     base::Subscriptions m_delayed;

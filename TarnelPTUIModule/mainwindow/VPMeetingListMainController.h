@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,11 @@ public:
     // objects are the displayed rows.
     const ui::ArrayControllerRef& displayingListController() const { return m_displayingListController; }
     const std::vector<VPMeetingListContentRef>& upcomingList() const { return m_upcomingList; }
-    void setUpcomingList(std::vector<VPMeetingListContentRef> list) { m_upcomingList = std::move(list); }
+    void setUpcomingList(std::vector<VPMeetingListContentRef> list);
     const std::vector<VPMeetingListContentRef>& historyList() const { return m_historyList; }
     void setHistoryList(std::vector<VPMeetingListContentRef> list) { m_historyList = std::move(list); }
     const std::vector<VPMeetingListContentRef>& calendarMeetingList() const { return m_calendarMeetingList; }
-    void setCalendarMeetingList(std::vector<VPMeetingListContentRef> list) { m_calendarMeetingList = std::move(list); }
+    void setCalendarMeetingList(std::vector<VPMeetingListContentRef> list);
     const ui::ProgressIndicatorRef& waitingProgress() const { return m_outlets.waitingProgress; }
     void setWaitingProgress(ui::ProgressIndicatorRef progress) { m_outlets.waitingProgress = std::move(progress); }
 
@@ -136,8 +137,13 @@ public:
     int64_t getSelectedOriginalMeetingNumber(const ui::View* rowView) const;
 
     // ---- Buttons, scrolling ----
+    // Tells the row views on screen; a row view that comes on screen later
+    // is told when it comes (rowViewAdded).
     void updateButtonsByCallStatus();
     void updateMeetingButtons();
+    // The table added the row's views: its buttons follow the meeting in
+    // progress as last told.
+    void rowViewAdded(long row);
     bool isPastMeeting(const VPMeetingListContent& row) const;
     ui::Point getNeedScrollPos();
     void scrollToPos();
@@ -171,6 +177,16 @@ private:
     ui::View* rowViewAt(long row, bool makeIfNecessary) const;
     void displayingListDidChange();
     long rowOfView(const ui::View* rowView) const;
+    // The merged upcoming rows, ordered once per change of the lists they
+    // come from (or of the configuration row), shown again as they are.
+    std::vector<VPMeetingListContentRef> mergeUpcomingRows(bool withConfigRow, std::vector<bool>* personal);
+    const std::vector<VPMeetingListContentRef>& keptUpcomingRows();
+    void upcomingRowsChanged() { m_keptUpcoming.reset(); }
+    // Shows the rows; while the table reloads them it asks each row's height
+    // and kind, answered from what holds for the whole reload.
+    void showRows(const std::vector<VPMeetingListContentRef>& rows, const std::vector<bool>* personalRows);
+    bool isBusyRow(long row) const;
+    void tellCallStatus(ui::View& rowView);
 
     Outlets m_outlets;
     std::vector<VPMeetingListContentRef> m_displayingList;
@@ -178,6 +194,26 @@ private:
     std::vector<VPMeetingListContentRef> m_upcomingList;
     std::vector<VPMeetingListContentRef> m_historyList;
     std::vector<VPMeetingListContentRef> m_calendarMeetingList;
+    struct KeptUpcoming {
+        std::vector<VPMeetingListContentRef> rows;
+        std::vector<bool> personal; // by row, as the order found it
+        bool withConfigRow { false };
+    };
+    std::optional<KeptUpcoming> m_keptUpcoming;
+    // What the rows' heights and kinds depend on, read once per reload.
+    struct ReloadAnswers {
+        bool integrationActive { false };
+        bool configRowShown { false };
+        long configRow { 0 };
+        const std::vector<bool>* personal { nullptr };
+    };
+    std::optional<ReloadAnswers> m_reloadAnswers;
+    // The meeting in progress as the row buttons were last told of it.
+    struct CallStatus {
+        bool inMeeting { false };
+        int64_t activeNumber { 0 };
+    };
+    std::optional<CallStatus> m_callStatus;
     std::shared_ptr<base::Timer> m_refreshCalendarConfigTimer;
     int64_t m_maxRefreshTimes { 0 };
     bool m_lastEnableVelaCalendar { false };

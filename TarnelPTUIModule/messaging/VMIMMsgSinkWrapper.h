@@ -59,7 +59,9 @@ public:
     virtual void initEvents();
     virtual void uninitEvents();
     // Hands the messenger, the link crawler, the group-member reader and the
-    // unsupported-message service their part of the sink; a missing one is skipped.
+    // unsupported-message service their part of the sink; a missing one is
+    // skipped. The facade's kept lists are read again: the messenger's events
+    // before this went nowhere.
     virtual void registerUISink();
     // Hands each of them a null sink, and forgets the last connection report,
     // so that the first one after the next sign-in counts as a first success.
@@ -71,6 +73,7 @@ public:
     uint64_t connectType() const { return m_connectType; }
 
     // ---- Connection, presence, contacts and their groups ----
+    // Both only make the facade read its kept lists again.
     virtual void onDataReady();
     virtual void onJIDUpdated();
     virtual void onConnectRetrurn(uint32_t code);
@@ -177,6 +180,9 @@ private:
     }
     static bool isMainThread();
     void handToMain(std::function<void()> work);
+    // The facade's kept contact and group-chat lists are read again: what
+    // changed while no events reached it, or since the messenger reloaded.
+    static void facadeListsOutdated();
     void connectionReported(uint32_t code);
     void refreshLastMessageLater();
     // The kIM_ notifications, sent by the bridge.

@@ -132,6 +132,9 @@ public:
     void contactListChanged();
     // A group chat came, went or changed: its list is read again when next asked.
     void groupChatsChanged();
+    // The messenger's data may have changed unreported (it loaded its data
+    // again, or its events went nowhere): both lists are read again when next asked.
+    void keptListsOutdated();
 
     // ---- Contact groups ----
     uint32_t getBuddyGroupCount();
@@ -398,6 +401,8 @@ private:
     // The contacts of getAllFriends, read when not kept.
     const FriendList& keptFriends();
     bool rereadFriend(const std::string& jid);
+    // False when the old entry is not where the presence order puts it.
+    bool movedInPresenceOrder(const FriendRef& old, const FriendRef& fresh, size_t index);
     FriendList readGroupChats(bool* complete);
     // Patches a contact adapter with the user's own presence, on the desktop.
     void showOwnPresence(VMBuddyAdapter& buddy, IVelaMessenger& messenger);

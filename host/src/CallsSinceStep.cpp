@@ -1,29 +1,45 @@
 #include "host/CallsSinceStep.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace host {
 
-size_t CallsSinceStep::IdentityHash::operator()(const Identity& identity) const
+namespace {
+
+bool argumentsMatch(const std::optional<std::string>& wanted, const std::string& arguments)
 {
-    // The name's address, not its characters: the same table seen through two
-    // libraries would hash apart and be kept twice, which finds the same.
-    size_t hash = std::hash<const void*> {}(identity.key.table.name());
-    const auto mix = [&hash](size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
-    mix(identity.key.slot);
-    mix(std::hash<std::string_view> {}(identity.object));
-    mix(std::hash<std::string_view> {}(identity.arguments));
-    return hash;
+    return !wanted || arguments.find(*wanted) != std::string::npos;
+}
+
+// Fills a kept copy in place, so that its strings keep their storage.
+void copyCall(sim::CallRecord& kept, const sim::CallRecord& call)
+{
+    kept.key = call.key;
+    kept.interfaceName.assign(call.interfaceName);
+    kept.operation.assign(call.operation);
+    kept.arguments.assign(call.arguments);
+    kept.object.assign(call.object);
+}
+
+} // namespace
+
+void CallsSinceStep::watch(const sim::OperationKey& operation, const std::optional<std::string>& arguments)
+{
+    std::lock_guard lock(m_mutex);
+    const bool watched = std::any_of(m_watches.begin(), m_watches.end(), [&](const Watch& watch) {
+        return watch.operation == operation && watch.arguments == arguments;
+    });
+    if (!watched)
+        m_watches.push_back({ operation, arguments, std::nullopt });
 }
 
 void CallsSinceStep::add(const sim::CallRecord& call)
 {
     std::lock_guard lock(m_mutex);
-    auto found = m_identities.find({ call.key, call.object, call.arguments });
-    if (found == m_identities.end()) {
-        const Call& added = m_calls.emplace_back(Call { call.key, call.object, call.arguments, call.text() });
-        found = m_identities.emplace(Identity { added.key, added.object, added.arguments }, &added).first;
-    }
+    for (Watch& watch : m_watches)
+        if (!watch.firstMatch && watch.operation.slot == call.key.slot && watch.operation == call.key
+            && argumentsMatch(watch.arguments, call.arguments))
+            watch.firstMatch = call.text();
     // Calls come in runs on one interface.
     if (!m_lastInterface || m_lastTable != call.key.table) {
         m_lastTable = call.key.table;
@@ -31,14 +47,14 @@ void CallsSinceStep::add(const sim::CallRecord& call)
         if (m_lastInterface->name.empty())
             m_lastInterface->name = call.interfaceName;
     }
-    m_lastInterface->seen.add(found->second);
+    m_lastInterface->seen.addInPlace([&call](sim::CallRecord& kept) { copyCall(kept, call); });
 }
 
 void CallsSinceStep::clear()
 {
     std::lock_guard lock(m_mutex);
-    m_identities.clear();
-    m_calls.clear();
+    for (Watch& watch : m_watches)
+        watch.firstMatch.reset();
     m_interfaces.clear();
     m_lastInterface = nullptr;
 }
@@ -47,9 +63,9 @@ std::optional<std::string> CallsSinceStep::find(const sim::OperationKey& operati
                                                 const std::optional<std::string>& arguments) const
 {
     std::lock_guard lock(m_mutex);
-    for (const Call& call : m_calls)
-        if (call.key == operation && (!arguments || call.arguments.find(*arguments) != std::string::npos))
-            return call.text;
+    for (const Watch& watch : m_watches)
+        if (watch.operation == operation && watch.arguments == arguments)
+            return watch.firstMatch;
     return std::nullopt;
 }
 
@@ -58,14 +74,17 @@ std::string CallsSinceStep::seenOn(std::string_view interfaceName) const
     std::lock_guard lock(m_mutex);
     for (const auto& [table, interface] : m_interfaces)
         if (interface.name == interfaceName)
-            return interface.seen.list([](const Call* call) -> const std::string& { return call->text; });
+            return interface.seen.list([](const sim::CallRecord& call) { return call.text(); });
     return LastSeen<>().list();
 }
 
-size_t CallsSinceStep::distinctCount() const
+size_t CallsSinceStep::keptCount() const
 {
     std::lock_guard lock(m_mutex);
-    return m_calls.size();
+    size_t kept = static_cast<size_t>(std::count_if(m_watches.begin(), m_watches.end(), [](const Watch& watch) { return watch.firstMatch.has_value(); }));
+    for (const auto& [table, interface] : m_interfaces)
+        kept += interface.seen.kept();
+    return kept;
 }
 
 } // namespace host

@@ -154,6 +154,12 @@ ScenarioChecks::ScenarioChecks(sim::CallLog& calls)
 
 ScenarioChecks::~ScenarioChecks() { m_calls.removeListener(m_listener); }
 
+void ScenarioChecks::willCheck(const Expectation& expectation)
+{
+    if (expectation.kind == Expectation::Kind::Call)
+        m_callsSeen.watch(expectation.operation, expectation.arguments);
+}
+
 void ScenarioChecks::stepTaken()
 {
     m_callsSeen.clear();

@@ -30,6 +30,9 @@ void ScenarioPlayer::play(const Scenario& scenario, std::function<void()> onEnd,
     m_onEnd = std::move(onEnd);
     m_transcript.add("scenario", "playing \"" + scenario.name + "\": " + std::to_string(scenario.steps.size())
                                      + " events until " + base::Value(scenario.endTime).description() + " s");
+    for (const auto& step : scenario.steps)
+        if (const auto* check = std::get_if<Expectation>(&step))
+            m_checks->willCheck(*check);
     // Performs of one delay run in the order they were asked for, so steps of
     // one time keep the scenario's order and the end comes after them.
     for (const auto& step : scenario.steps)

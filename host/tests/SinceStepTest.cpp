@@ -1,5 +1,6 @@
 // What the checks look among stays small however long or large the meeting:
-// each distinct call or notification once, the last few of the rest.
+// the first match of each announced call check, each distinct notification
+// once, the last few of the rest.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,9 +58,16 @@ protected:
 };
 
 // A poll repeated every tenth of a second for an hour, and every user of a
-// thousand asked the same few questions: kept once each.
-TEST_F(CallsSinceStepTest, RepeatedCallsAreKeptOnceAndTheFirstMatchIsFoundAfterAnyNumber)
+// thousand asked the same few questions: only the first match of each
+// watched check and the last few calls are kept, and the first match is
+// found after any number of calls.
+TEST_F(CallsSinceStepTest, OnlyTheWatchedChecksFirstMatchesAndTheLastFewCallsAreKept)
 {
+    const auto command = sim::operationKey(&IQorConfMgrAPI::HandleUserCmd);
+    m_calls.watch(command, std::nullopt);
+    m_calls.watch(command, std::string("3, 8"));
+    m_calls.watch(command, std::string("4, "));
+    m_calls.watch(command, std::string("3, 8")); // the same check twice is one watch
     m_conf.HandleUserCmd(3, 7);
     for (int tick = 0; tick < 36'000; ++tick)
         m_conf.HandleConfCmd(tick % 2);
@@ -68,23 +76,26 @@ TEST_F(CallsSinceStepTest, RepeatedCallsAreKeptOnceAndTheFirstMatchIsFoundAfterA
             m_conf.addUser(16778240 + user).IsPureCallInUser();
     m_conf.HandleUserCmd(3, 8);
 
-    EXPECT_EQ(m_calls.distinctCount(), 1u + 2u + 1'000u + 1u);
     EXPECT_EQ(m_log.total(), 1u + 36'000u + 3'000u + 1u);
-    const auto command = sim::operationKey(&IQorConfMgrAPI::HandleUserCmd);
+    EXPECT_LE(m_calls.keptCount(), 2u + 2u * LastSeen<>::kListLength) << "two matches, the last few of two interfaces";
     EXPECT_EQ(m_calls.find(command, std::nullopt), "IQorConfMgrAPI#10 HandleUserCmd(3, 7)");
     EXPECT_EQ(m_calls.find(command, std::string("3, 8")), "IQorConfMgrAPI#10 HandleUserCmd(3, 8)");
     EXPECT_EQ(m_calls.find(command, std::string("4, ")), std::nullopt);
+    EXPECT_EQ(m_calls.find(command, std::string("3, 7")), std::nullopt) << "a check nobody announced sees nothing";
     EXPECT_EQ(m_calls.seenOn("IQorConfMgrAPI"),
               "... IQorConfMgrAPI#11 HandleConfCmd(1), IQorConfMgrAPI#11 HandleConfCmd(0), IQorConfMgrAPI#11 HandleConfCmd(1), "
               "IQorConfMgrAPI#11 HandleConfCmd(0), IQorConfMgrAPI#11 HandleConfCmd(1), IQorConfMgrAPI#11 HandleConfCmd(0), "
               "IQorConfMgrAPI#11 HandleConfCmd(1), IQorConfMgrAPI#10 HandleUserCmd(3, 8)")
         << "every call counts in what was seen, repeats too";
+    EXPECT_NE(m_calls.seenOn("IQorUser").find("IQorUser[user "), std::string::npos) << m_calls.seenOn("IQorUser");
     EXPECT_EQ(m_calls.seenOn("IQorAudioAPI"), "none");
 
     m_calls.clear();
-    EXPECT_EQ(m_calls.distinctCount(), 0u);
+    EXPECT_EQ(m_calls.keptCount(), 0u);
     EXPECT_EQ(m_calls.find(command, std::nullopt), std::nullopt);
     EXPECT_EQ(m_calls.seenOn("IQorConfMgrAPI"), "none");
+    m_conf.HandleUserCmd(4, 1);
+    EXPECT_EQ(m_calls.find(command, std::string("4, ")), "IQorConfMgrAPI#10 HandleUserCmd(4, 1)") << "the watches stay";
 }
 
 TEST(NotificationsSinceStepTest, EachNameKeepsItsFirstDescriptionAndTheRestAreCounted)
@@ -121,6 +132,10 @@ TEST_F(ScenarioChecksBoundTest, ChecksSeeTheCallsAndNotificationsOfTheLastStepTh
     sim::SimBusinessLayer business;
     business.calls().setKeptLimit(0);
     ScenarioChecks checks(business.calls());
+    const char* const sevenCheck = R"({ "time": 1, "expect": "call", "interface": "IQorConfMgrAPI", "operation": "HandleUserCmd", "args": "3, 7" })";
+    const char* const twoCheck = R"({ "time": 1, "expect": "call", "interface": "IQorConfMgrAPI", "operation": "HandleUserCmd", "args": "1, 2" })";
+    checks.willCheck(expectation(sevenCheck));
+    checks.willCheck(expectation(twoCheck));
     auto* center = base::NotificationCenter::defaultCenter();
     business.confApp().HandleUserCmd(1, 2);
     checks.stepTaken();
@@ -137,10 +152,8 @@ TEST_F(ScenarioChecksBoundTest, ChecksSeeTheCallsAndNotificationsOfTheLastStepTh
         const char* text;
     };
     const Case cases[] = {
-        { R"({ "time": 1, "expect": "call", "interface": "IQorConfMgrAPI", "operation": "HandleUserCmd", "args": "3, 7" })",
-          true, "sees business call IQorConfMgrAPI#10 HandleUserCmd(3, 7)" },
-        { R"({ "time": 1, "expect": "call", "interface": "IQorConfMgrAPI", "operation": "HandleUserCmd", "args": "1, 2" })",
-          false, "expected business call IQorConfMgrAPI::HandleUserCmd with arguments containing \"1, 2\" but saw on "
+        { sevenCheck, true, "sees business call IQorConfMgrAPI#10 HandleUserCmd(3, 7)" },
+        { twoCheck, false, "expected business call IQorConfMgrAPI::HandleUserCmd with arguments containing \"1, 2\" but saw on "
                  "IQorConfMgrAPI: ... IQorConfMgrAPI#11 HandleConfCmd(8), IQorConfMgrAPI#11 HandleConfCmd(8), " },
         { R"({ "time": 1, "expect": "notification", "name": "Noti_Muted" })", true,
           "sees notification Noti_Muted {Param_User_ID: 7}" },

@@ -46,17 +46,22 @@ int compareKeys(const SortKey& a, const SortKey& b)
 
 } // namespace
 
-void sortUpcomingRows(std::vector<VPMeetingListContentRef>& rows)
+void sortUpcomingRows(std::vector<VPMeetingListContentRef>& rows, std::vector<bool>* personal)
 {
     std::vector<SortKey> keys;
     keys.reserve(rows.size());
     for (VPMeetingListContentRef& row : rows) {
-        const bool personal = row && row->isPMI();
-        keys.push_back({ std::move(row), personal });
+        const bool isPersonal = row && row->isPMI();
+        keys.push_back({ std::move(row), isPersonal });
     }
     std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return compareKeys(a, b) < 0; });
-    for (size_t i = 0; i < keys.size(); ++i)
+    if (personal)
+        personal->assign(keys.size(), false);
+    for (size_t i = 0; i < keys.size(); ++i) {
         rows[i] = std::move(keys[i].row);
+        if (personal)
+            (*personal)[i] = keys[i].personal;
+    }
 }
 
 } // namespace meetinglist

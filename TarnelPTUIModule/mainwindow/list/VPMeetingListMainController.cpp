@@ -64,10 +64,14 @@ void VPMeetingListMainController::awakeFromNib()
     m_upcomingList.clear();
     m_historyList.clear();
     m_calendarMeetingList.clear();
+    upcomingRowsChanged();
     const bool kwm = VMProductBuildMgr::isBuildForKWM();
     if (m_outlets.meetingListType)
         m_outlets.meetingListType->setSelectedSegment(kUpcomingSegment);
-    updateDisplayList(kwm ? m_historyList : getDisplayMeetingListForUncoming());
+    if (kwm)
+        showRows(m_historyList, nullptr);
+    else
+        displayMergedUpcomingList();
     if (m_outlets.retryButton)
         m_outlets.retryButton->setTitle(VPBundleHelper::localizedString("Retry"));
     if (kwm && m_outlets.refreshButton)
@@ -134,7 +138,20 @@ bool VPMeetingListMainController::isShowingRecorded() const
 
 void VPMeetingListMainController::displayMergedUpcomingList()
 {
-    updateDisplayList(getDisplayMeetingListForUncoming());
+    const std::vector<VPMeetingListContentRef>& rows = keptUpcomingRows();
+    showRows(rows, &m_keptUpcoming->personal);
+}
+
+void VPMeetingListMainController::showRows(const std::vector<VPMeetingListContentRef>& rows, const std::vector<bool>* personalRows)
+{
+    ReloadAnswers answers;
+    answers.integrationActive = calendarIntegrationActive();
+    answers.configRowShown = needAddCalendarConfigItem();
+    answers.configRow = rowCalendarConfigItem();
+    answers.personal = personalRows && personalRows->size() == rows.size() ? personalRows : nullptr;
+    m_reloadAnswers = answers;
+    updateDisplayList(rows);
+    m_reloadAnswers.reset();
 }
 
 void VPMeetingListMainController::showListOrPrompt(bool upcoming)
@@ -153,7 +170,7 @@ void VPMeetingListMainController::onSwitchMeetingListType()
     if (VMProductBuildMgr::isBuildForKWM()) {
         if (segment != kUpcomingSegment)
             return;
-        updateDisplayList(m_historyList);
+        showRows(m_historyList, nullptr);
         if (m_outlets.refreshButton)
             m_outlets.refreshButton->setHidden(true);
         showListOrPrompt(false);
@@ -167,7 +184,7 @@ void VPMeetingListMainController::onSwitchMeetingListType()
         showListOrPrompt(true);
         return;
     }
-    updateDisplayList(m_historyList);
+    showRows(m_historyList, nullptr);
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     if (m_outlets.refreshButton)
         m_outlets.refreshButton->setHidden(!(util && util->isSupportCMR()));

@@ -34,11 +34,15 @@ bool VPMeetingListMainController::calendarOfferedButNotConnected() const
 
 bool VPMeetingListMainController::needAddCalendarConfigItem()
 {
+    if (m_reloadAnswers)
+        return m_reloadAnswers->configRowShown;
     return selectedListType() == kUpcomingSegment && calendarOfferedButNotConnected();
 }
 
 long VPMeetingListMainController::rowCalendarConfigItem()
 {
+    if (m_reloadAnswers)
+        return m_reloadAnswers->configRow;
     VPMeetingListHelper* helper = meetinglist::listHelper();
     return helper && helper->isPersonalMeetingNumber(getFirstMeetingNumberOnUpcomingList()) ? 1 : 0;
 }

@@ -15,13 +15,16 @@ double VPMeetingListMainController::getItemRowHeightForUpcoming(long row, double
 {
     if (!isShowingUpcoming())
         return curViewHeight;
-    return calendarIntegrationActive() && !isPersonalMeetingItem(row) ? curViewHeight + kHostLineExtraHeight : curViewHeight;
+    const bool active = m_reloadAnswers ? m_reloadAnswers->integrationActive : calendarIntegrationActive();
+    return active && !isPersonalMeetingItem(row) ? curViewHeight + kHostLineExtraHeight : curViewHeight;
 }
 
 bool VPMeetingListMainController::isPersonalMeetingItem(long row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= m_displayingList.size())
         return false;
+    if (m_reloadAnswers && m_reloadAnswers->personal)
+        return (*m_reloadAnswers->personal)[static_cast<size_t>(row)];
     return m_displayingList[static_cast<size_t>(row)]->isPMI();
 }
 
@@ -98,25 +101,49 @@ int64_t VPMeetingListMainController::getSelectedOriginalMeetingNumber(const ui::
     return row >= 0 ? m_displayingList[static_cast<size_t>(row)]->originalMeetingNumberOrNumberOfMeeting() : kNotFoundNumber;
 }
 
+// Only the rows on screen have views; those are told after a moment, and a
+// row that comes on screen later is told as it comes (rowViewAdded), so no
+// view is made for a row nobody sees.
 void VPMeetingListMainController::updateButtonsByCallStatus()
 {
-    const ui::TableViewRef& table = m_outlets.meetingListTableView;
-    const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
-    if (rows < 1)
-        return;
     VPMeetingListHelper* helper = meetinglist::listHelper();
-    const int64_t active = helper ? helper->getActiveMeetingNumber().value_or(0) : 0;
-    const bool inMeeting = helper && helper->isInMeeting();
-    for (long row = 0; row < rows; ++row) {
-        const bool busy = inMeeting && active == m_displayingList[static_cast<size_t>(row)]->numberOfMeeting;
-        const ui::ViewRef view = table->viewAtColumn(0, row, true);
+    m_callStatus = CallStatus { helper && helper->isInMeeting(), helper ? helper->getActiveMeetingNumber().value_or(0) : 0 };
+    const ui::TableViewRef& table = m_outlets.meetingListTableView;
+    if (!table)
+        return;
+    const auto owner = weakSelf<VPMeetingListMainController>();
+    table->enumerateAvailableRowViews([this, &owner, &table](ui::TableRowView&, long row) {
+        const ui::ViewRef view = table->viewAtColumn(0, row, false);
         if (!dynamic_cast<VPMeetingListRowButtons*>(view.get()))
-            continue;
-        m_rowDelayed.afterDelay(kButtonsDelay, [weakView = std::weak_ptr<ui::View>(view), busy] {
-            if (auto* buttons = dynamic_cast<VPMeetingListRowButtons*>(weakView.lock().get()))
-                buttons->updateMeetingButtonsByNumber(!busy);
+            return;
+        m_rowDelayed.afterDelay(kButtonsDelay, [owner, weakView = std::weak_ptr<ui::View>(view)] {
+            const auto controller = owner.lock();
+            if (const auto rowView = weakView.lock(); controller && rowView)
+                controller->tellCallStatus(*rowView);
         });
-    }
+    });
+}
+
+void VPMeetingListMainController::rowViewAdded(long row)
+{
+    if (ui::View* view = m_callStatus ? rowViewAt(row, false) : nullptr)
+        tellCallStatus(*view);
+}
+
+// The row the view stands for now: a view may have moved to another row
+// since it was told to wait.
+void VPMeetingListMainController::tellCallStatus(ui::View& rowView)
+{
+    auto* buttons = dynamic_cast<VPMeetingListRowButtons*>(&rowView);
+    const long row = buttons ? rowOfView(&rowView) : -1;
+    if (row >= 0)
+        buttons->updateMeetingButtonsByNumber(!isBusyRow(row));
+}
+
+bool VPMeetingListMainController::isBusyRow(long row) const
+{
+    return m_callStatus && m_callStatus->inMeeting
+        && m_callStatus->activeNumber == m_displayingList[static_cast<size_t>(row)]->numberOfMeeting;
 }
 
 void VPMeetingListMainController::updateMeetingButtons()
@@ -124,10 +151,10 @@ void VPMeetingListMainController::updateMeetingButtons()
     const ui::TableViewRef& table = m_outlets.meetingListTableView;
     if (!table || m_displayingList.empty())
         return;
-    for (long row = 0; row < table->numberOfRows(); ++row) {
+    table->enumerateAvailableRowViews([this](ui::TableRowView&, long row) {
         if (auto* buttons = dynamic_cast<VPMeetingListRowButtons*>(rowViewAt(row, false)))
             buttons->updateButtonsShowing();
-    }
+    });
 }
 
 void VPMeetingListMainController::onDeleteMeeting(int64_t)

@@ -55,6 +55,7 @@ void VPMeetingListMainController::addUpcomingMeetingList(const std::shared_ptr<V
     if (row->startTime)
         row->endTime = row->startTime->dateByAddingTimeInterval(item->getDurationInMinutes() * 60.0);
     m_upcomingList.push_back(std::move(row));
+    upcomingRowsChanged();
 }
 
 void VPMeetingListMainController::addCalendarMeetingListToDisplay(const std::shared_ptr<VMCalendarItemAdapter>& item)
@@ -73,6 +74,7 @@ void VPMeetingListMainController::addCalendarMeetingListToDisplay(const std::sha
     row->startTime = item->getStartDate();
     row->endTime = item->getEndDate();
     m_calendarMeetingList.push_back(std::move(row));
+    upcomingRowsChanged();
 }
 
 void VPMeetingListMainController::addHistoryMeetingList(const std::shared_ptr<VMHistoryItemAdapter>& item)
@@ -90,21 +92,55 @@ void VPMeetingListMainController::addHistoryMeetingList(const std::shared_ptr<VM
     m_historyList.push_back(std::move(row));
 }
 
+void VPMeetingListMainController::setUpcomingList(std::vector<VPMeetingListContentRef> list)
+{
+    m_upcomingList = std::move(list);
+    upcomingRowsChanged();
+}
+
+void VPMeetingListMainController::setCalendarMeetingList(std::vector<VPMeetingListContentRef> list)
+{
+    m_calendarMeetingList = std::move(list);
+    upcomingRowsChanged();
+}
+
+// Built anew: the rows' indexes are set again, so the kept order goes.
 std::vector<VPMeetingListContentRef> VPMeetingListMainController::getDisplayMeetingListForUncoming()
+{
+    upcomingRowsChanged();
+    return mergeUpcomingRows(needAddCalendarConfigItem(), nullptr);
+}
+
+std::vector<VPMeetingListContentRef> VPMeetingListMainController::mergeUpcomingRows(bool withConfigRow, std::vector<bool>* personal)
 {
     std::vector<VPMeetingListContentRef> rows;
     rows.reserve(m_upcomingList.size() + m_calendarMeetingList.size() + 1);
     if (!m_upcomingList.empty())
         rows.push_back(m_upcomingList.front());
-    if (needAddCalendarConfigItem())
+    if (withConfigRow)
         rows.push_back(VPMeetingListContent::calendarConfigItem());
     if (m_upcomingList.size() > 1)
         rows.insert(rows.end(), m_upcomingList.begin() + 1, m_upcomingList.end());
     rows.insert(rows.end(), m_calendarMeetingList.begin(), m_calendarMeetingList.end());
-    meetinglist::sortUpcomingRows(rows);
+    meetinglist::sortUpcomingRows(rows, personal);
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i]->rowIndex = static_cast<int64_t>(i);
     return rows;
+}
+
+// The rows come from the upcoming and calendar lists, which change only when
+// a listing arrives; whether the configuration row shows may change at any
+// time, so it is asked each time.
+const std::vector<VPMeetingListContentRef>& VPMeetingListMainController::keptUpcomingRows()
+{
+    const bool withConfigRow = needAddCalendarConfigItem();
+    if (!m_keptUpcoming || m_keptUpcoming->withConfigRow != withConfigRow) {
+        KeptUpcoming kept;
+        kept.withConfigRow = withConfigRow;
+        kept.rows = mergeUpcomingRows(withConfigRow, &kept.personal);
+        m_keptUpcoming = std::move(kept);
+    }
+    return m_keptUpcoming->rows;
 }
 
 int64_t VPMeetingListMainController::getFirstMeetingNumberOnUpcomingList() const
@@ -122,6 +158,7 @@ void VPMeetingListMainController::refreshAfterMeetingListReady(const std::vector
         VPPTSinkEventHandler::notifyObject("Noti_Larkspan_PMIProfile_Update", base::Value());
     stopLoadingAnimation();
     m_upcomingList.clear();
+    upcomingRowsChanged();
     if (items.empty() && isShowingUpcoming()) {
         showNoMeetingListPrompt();
         return;
@@ -153,13 +190,14 @@ void VPMeetingListMainController::refreshAfterMeetingHistoryReady(const std::vec
         return;
     }
     if (recordedShown)
-        updateDisplayList(m_historyList);
+        showRows(m_historyList, nullptr);
     showMeetingListView();
 }
 
 void VPMeetingListMainController::onListCalendarReady(const std::vector<std::shared_ptr<VMCalendarItemAdapter>>& items)
 {
     m_calendarMeetingList.clear();
+    upcomingRowsChanged();
     stopLoadingAnimation();
     if (items.empty())
         return;

@@ -47,12 +47,25 @@ ui::ViewRef VPMainWindowController::viewForTableColumn(ui::TableView& table, ui:
 
 double VPMainWindowController::heightOfRow(ui::TableView& table, long row)
 {
-    if (isCalendarConfigItem(row)) {
-        const ui::ViewRef view = table.makeViewWithIdentifier(kCalendarConfigRowIdentifier, this);
-        return view ? view->frame().size.height : table.rowHeight();
-    }
-    const ui::ViewRef view = table.makeViewWithIdentifier(kMeetingRowIdentifier, this);
-    const double height = view ? view->frame().size.height : table.rowHeight();
+    if (isCalendarConfigItem(row))
+        return rowTemplateHeight(table, kCalendarConfigRowIdentifier);
+    const double height = rowTemplateHeight(table, kMeetingRowIdentifier);
     VPMeetingListMainController* list = meetingListController();
     return list && list->isShowingUpcoming() ? list->getItemRowHeightForUpcoming(row, height) : height;
+}
+
+double VPMainWindowController::rowTemplateHeight(ui::TableView& table, const char* identifier)
+{
+    if (const auto kept = m_rowTemplateHeights.find(identifier); kept != m_rowTemplateHeights.end())
+        return kept->second;
+    const ui::ViewRef view = table.makeViewWithIdentifier(identifier, this);
+    if (!view)
+        return table.rowHeight();
+    return m_rowTemplateHeights[identifier] = view->frame().size.height;
+}
+
+void VPMainWindowController::didAddRowView(ui::TableView&, ui::TableRowView&, long row)
+{
+    if (VPMeetingListMainController* list = meetingListController())
+        list->rowViewAdded(row);
 }

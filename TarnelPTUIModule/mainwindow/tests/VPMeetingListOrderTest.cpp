@@ -142,6 +142,30 @@ TEST_F(VPMeetingListOrderTest, TheHostLineAppearsAndRowsGrowWhileACalendarIsConn
     EXPECT_EQ(main().heightOfRow(table(), 1), VPMeetingListMainController::kUpcomingRowHeight + 20) << "the row view's height and the host line";
 }
 
+// The table hands out again the row views of the rows it let go, sized to
+// those rows: a row's height comes from the row view as its maker makes it.
+TEST_F(VPMeetingListOrderTest, EachListingAgainGivesTheRowsTheSameHeights)
+{
+    setCalendarFlags(true, true, false);
+    addPersonal(555);
+    addMeeting(200, "Weekly", 10);
+    addMeeting(201, "Review", 20);
+    open();
+    auto heights = [this] {
+        std::vector<double> out;
+        for (long row = 0; row < table().numberOfRows(); ++row)
+            out.push_back(table().rectOfRow(row).size.height - table().intercellSpacing().height);
+        return out;
+    };
+    listingEnds(4);
+    const std::vector<double> expected { 117, 137, 137 };
+    EXPECT_EQ(heights(), expected);
+    for (int listing = 0; listing < 3; ++listing) {
+        listingEnds(4);
+        EXPECT_EQ(heights(), expected) << "listing " << listing + 2;
+    }
+}
+
 TEST_F(VPMeetingListOrderTest, ScrollsToTheFirstMeetingThatHasNotEnded)
 {
     setCalendarFlags(true, true, false);

@@ -9,6 +9,7 @@
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMChatUIEvents.h"
 #include "messaging/VMIMUserListEvents.h"
+#include "messaging/VMMessengerAdapter.h"
 #include "messaging/sink/VMIMMessageSink.h"
 
 namespace {
@@ -65,6 +66,13 @@ void VMIMMsgSinkWrapper::registerUISink()
 {
     if (m_imSink)
         m_imSink->registerSink();
+    facadeListsOutdated();
+}
+
+void VMIMMsgSinkWrapper::facadeListsOutdated()
+{
+    if (auto facade = ptmanagers::messengerAdapter())
+        facade->keptListsOutdated();
 }
 
 void VMIMMsgSinkWrapper::unregisterUISink()
@@ -89,14 +97,16 @@ void VMIMMsgSinkWrapper::handToMain(std::function<void()> work)
 
 // ---- Connection ----
 
+// Nothing waits for either on the chat side; the messenger's data may have
+// changed wholesale.
 void VMIMMsgSinkWrapper::onDataReady()
 {
-    // Nothing waits for it on the chat side.
+    onMain([] { facadeListsOutdated(); });
 }
 
 void VMIMMsgSinkWrapper::onJIDUpdated()
 {
-    // Nothing waits for it on the chat side.
+    onMain([] { facadeListsOutdated(); });
 }
 
 void VMIMMsgSinkWrapper::onConnectRetrurn(uint32_t code)

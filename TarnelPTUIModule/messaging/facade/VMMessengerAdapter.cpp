@@ -42,8 +42,7 @@ LinkCrawler* VMMessengerAdapter::getLinkCrawler()
 void VMMessengerAdapter::cleanup()
 {
     m_myJID.clear();
-    contactListChanged();
-    groupChatsChanged();
+    keptListsOutdated();
 }
 
 // ---- Own identity and connection ----

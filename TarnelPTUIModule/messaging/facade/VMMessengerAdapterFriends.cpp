@@ -16,9 +16,15 @@ namespace {
 constexpr int64_t kPresenceOffline = 0;
 constexpr int64_t kPresenceDoNotDisturb = 4;
 
+std::string_view nameOf(const VMMessengerAdapter::FriendRef& entry)
+{
+    const auto& name = entry->friendName();
+    return name ? std::string_view(*name) : std::string_view();
+}
+
 bool friendNameBefore(const VMMessengerAdapter::FriendRef& a, const VMMessengerAdapter::FriendRef& b)
 {
-    return base::compare(a->friendName().value_or(""), b->friendName().value_or(""), base::CompareOptions::CaseInsensitive) < 0;
+    return base::compare(nameOf(a), nameOf(b), base::CompareOptions::CaseInsensitive) < 0;
 }
 
 // Every other presence comes first, then do-not-disturb, then offline.
@@ -112,8 +118,34 @@ bool VMMessengerAdapter::rereadFriend(const std::string& jid)
         return !listed && !kept;
     }
     const size_t index = found->second;
-    (*m_friends)[index] = VPFriend::initWithBuddy(fresh);
-    m_friendsByPresence.reset();
+    FriendRef entry = VPFriend::initWithBuddy(fresh);
+    if (m_friendsByPresence && !movedInPresenceOrder((*m_friends)[index], entry, index))
+        m_friendsByPresence.reset();
+    (*m_friends)[index] = std::move(entry);
+    return true;
+}
+
+// The presence order is a stable sort of the entries: entries that compare
+// equal stand in the entries' order. One changed entry leaves its place and
+// takes the one its new presence and name give it, without sorting again.
+bool VMMessengerAdapter::movedInPresenceOrder(const FriendRef& old, const FriendRef& fresh, size_t index)
+{
+    FriendList& order = *m_friendsByPresence;
+    const auto place = [this, &order](const FriendRef& entry, size_t entryIndex) {
+        return std::lower_bound(order.begin(), order.end(), entry, [this, entryIndex](const FriendRef& standing, const FriendRef& key) {
+            if (presenceBefore(standing, key))
+                return true;
+            if (presenceBefore(key, standing))
+                return false;
+            const auto standingIndex = m_friendIndex.find(entryJID(standing));
+            return standingIndex != m_friendIndex.end() && standingIndex->second < entryIndex;
+        });
+    };
+    const auto from = place(old, index);
+    if (from == order.end() || *from != old)
+        return false;
+    order.erase(from);
+    order.insert(place(fresh, index), fresh);
     return true;
 }
 

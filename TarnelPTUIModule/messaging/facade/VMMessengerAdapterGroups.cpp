@@ -100,6 +100,12 @@ VMMessengerAdapter::FriendList VMMessengerAdapter::getAllGroups()
 
 void VMMessengerAdapter::groupChatsChanged() { m_groupChats.reset(); }
 
+void VMMessengerAdapter::keptListsOutdated()
+{
+    contactListChanged();
+    groupChatsChanged();
+}
+
 VMMessengerAdapter::FriendList VMMessengerAdapter::readGroupChats(bool* complete)
 {
     FriendList groups;

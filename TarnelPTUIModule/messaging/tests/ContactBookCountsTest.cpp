@@ -4,6 +4,7 @@
 // shows in the next answer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -103,6 +104,60 @@ TEST_F(ContactBookCountsTest, AChangeTheMessengerReportsShowsInTheNextAnswer)
     bridge->onBuddyInfoUpdated(jidOf(2), false);
     EXPECT_EQ(names(), (std::vector<std::string> { "Contact 0:3", "Contact 1:1" }));
     EXPECT_EQ(facade().getAllFriends().size(), 2u);
+}
+
+// Presences of five kinds and names that repeat: each changed contact takes
+// the place a fresh sort of the whole book gives it, ties in the book's order.
+TEST_F(ContactBookCountsTest, AContactWhosePresenceChangedStandsWhereAFreshSortPutsIt)
+{
+    book(40);
+    for (int i = 0; i < 40; ++i)
+        m_contacts[i]->setAnswer(&IVelaBuddy::GetScreenName, QorString(((i % 2 ? "same " : "Same ") + std::to_string(i % 7)).c_str()));
+    bridge->onBuddyListUpdated();
+    auto order = [this] {
+        std::vector<std::string> jids;
+        for (const auto& entry : facade().getAllFriendsSortWithPresence())
+            jids.push_back(entry->JID().value_or("nil"));
+        return jids;
+    };
+    order();
+    for (int round = 0; round < 30; ++round) {
+        presenceChanged(round * 13 % 40, round * 3 % 5);
+        const auto moved = order();
+        facade().keptListsOutdated();
+        EXPECT_EQ(moved, order()) << "round " << round;
+    }
+}
+
+// Events before the bridge registered went nowhere, and a reload of the
+// messenger's data reports no single contact: the next answer reads afresh.
+TEST_F(ContactBookCountsTest, WhatChangedUnreportedShowsOnceTheBridgeRegistersOrTheMessengerReloads)
+{
+    book(2);
+    auto presenceOfFirst = [this] {
+        for (const auto& entry : facade().getAllFriendsSortWithPresence())
+            if (entry->friendName() == "Contact 0")
+                return entry->presence();
+        return int64_t { -1 };
+    };
+    struct Case {
+        const char* event;
+        std::function<void()> raise;
+    };
+    const Case cases[] = {
+        { "the bridge registers", [this] { bridge->initUISink(); bridge->registerUISink(); } },
+        { "the messenger's data is ready", [this] { bridge->onDataReady(); } },
+        { "the own JID is updated", [this] { bridge->onJIDUpdated(); } },
+    };
+    int32_t presence = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(presenceOfFirst(), presence) << c.event;
+        m_contacts[0]->setAnswer(&IVelaBuddy::GetPresence, ++presence);
+        EXPECT_EQ(presenceOfFirst(), presence - 1) << "kept while nothing reports it, before " << c.event;
+        c.raise();
+        EXPECT_EQ(presenceOfFirst(), presence) << c.event;
+    }
+    bridge->unregisterUISink();
 }
 
 TEST_F(ContactBookCountsTest, GroupChatsAreReadOncePerChange)

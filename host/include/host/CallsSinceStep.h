@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "host/LastSeen.h"
 #include "sim/CallLog.h"
@@ -16,51 +15,44 @@
 namespace host {
 
 // The business calls a check looks among: those since the last step that was
-// not a check. However many there are, it keeps each distinct call once (its
-// first time, in order: what a check that finds one reports), and per
-// interface only the last few and their count (what a check that finds none
-// lists), so an idle or a large meeting does not grow it past the calls that
-// differ. Thread-safe: calls come on whichever thread made them.
+// not a check. A scenario's call checks are known before it plays, so each
+// is watched: per watched check only its first match is kept (what the check
+// reports), and per interface only the last few calls and their count (what
+// a check that finds none lists). However many calls a step causes, and
+// however many of them differ, it keeps no more than that, and a call costs
+// a look at the watched checks of its operation. Thread-safe: calls come on
+// whichever thread made them.
 class CallsSinceStep {
 public:
+    // A check that will be made: an operation, and text its arguments must
+    // contain (any arguments when none is given).
+    void watch(const sim::OperationKey& operation, const std::optional<std::string>& arguments);
     void add(const sim::CallRecord& call);
+    // Forgets the calls seen; the watched checks stay.
     void clear();
 
-    // The text of the first call of the operation whose arguments contain
-    // `arguments` (any arguments when none are given).
+    // The text of the first call since the last clear that the watched check
+    // matches; nothing for a check that was not watched.
     std::optional<std::string> find(const sim::OperationKey& operation, const std::optional<std::string>& arguments) const;
     // The calls seen on the interface, as a failed check lists them.
     std::string seenOn(std::string_view interfaceName) const;
-    // The distinct calls kept.
-    size_t distinctCount() const;
+    // The calls kept: the first matches found and the last few per interface.
+    size_t keptCount() const;
 
 private:
-    struct Call {
-        sim::OperationKey key;
-        std::string object;
-        std::string arguments;
-        std::string text;
-    };
-    // A call by what tells it apart from another, pointing into m_calls.
-    struct Identity {
-        sim::OperationKey key;
-        std::string_view object;
-        std::string_view arguments;
-        bool operator==(const Identity&) const = default;
-    };
-    struct IdentityHash {
-        size_t operator()(const Identity& identity) const;
+    struct Watch {
+        sim::OperationKey operation;
+        std::optional<std::string> arguments;
+        std::optional<std::string> firstMatch;
     };
     struct Interface {
         std::string name;
-        // Into m_calls: a call seen again is the one kept the first time.
-        LastSeen<const Call*> seen;
+        // Copies whose strings are used again by the calls that follow.
+        LastSeen<sim::CallRecord> seen;
     };
 
     mutable std::mutex m_mutex;
-    // Elements of a deque stay where they are as it grows.
-    std::deque<Call> m_calls;
-    std::unordered_map<Identity, const Call*, IdentityHash> m_identities;
+    std::vector<Watch> m_watches;
     std::map<std::type_index, Interface> m_interfaces;
     std::type_index m_lastTable { typeid(void) };
     Interface* m_lastInterface { nullptr };

@@ -22,12 +22,27 @@ public:
             m_items.pop_front();
         m_items.push_back(std::move(item));
     }
+    // As add, filling the item in place: once the list is full, the storage
+    // of the item that drops out is used again.
+    template <class Fill>
+    void addInPlace(Fill fill)
+    {
+        ++m_count;
+        if (m_items.size() == kListLength) {
+            m_items.push_back(std::move(m_items.front()));
+            m_items.pop_front();
+        } else {
+            m_items.emplace_back();
+        }
+        fill(m_items.back());
+    }
     void clear()
     {
         m_items.clear();
         m_count = 0;
     }
     size_t count() const { return m_count; }
+    size_t kept() const { return m_items.size(); }
 
     template <class TextOf>
     std::string list(TextOf textOf) const

@@ -16,7 +16,9 @@ namespace host {
 // step caused, at once or later); windows and views as they are now. A
 // check that holds says what it saw (a notification with its userInfo); a
 // failed check says what was seen instead. What they look among is heard as
-// it happens and kept small (see CallsSinceStep), whatever the call log keeps.
+// it happens and kept small (see CallsSinceStep), whatever the call log keeps:
+// a call check is told before the scenario plays (willCheck), and sees
+// nothing of calls it was not told of.
 // A file is looked for under the run's recording folder and read with
 // libavformat; before each look, a file check that may wait lets the
 // programs the modules started (the recording converter) run on for a tenth
@@ -28,6 +30,8 @@ public:
     ScenarioChecks(const ScenarioChecks&) = delete;
     ScenarioChecks& operator=(const ScenarioChecks&) = delete;
 
+    // A check the scenario will make; only call checks need telling.
+    void willCheck(const Expectation& expectation);
     // A step that is not a check was taken: checks look from here on.
     void stepTaken();
     // Where the run's recordings go; file checks look under it.

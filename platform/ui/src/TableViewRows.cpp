@@ -165,6 +165,8 @@ TableView::RowEntry& TableView::makeRow(long row)
     updateRowAppearance(entry, row);
     addSubview(entry.rowView);
     placeRow(entry, row);
+    if (auto d = delegate())
+        d->didAddRowView(*this, *entry.rowView, row);
     return entry;
 }
 

@@ -50,6 +50,15 @@ public:
     int rowViewsMade { 0 };
     long keepingRow { -1 }; // its row view keeps clicks to itself
     TableRowViewRef rowViewForRow(TableView& table, long row) override;
+
+    // The rows told as added, with the tag of their cell at that moment.
+    std::vector<std::pair<long, long>> added;
+    void didAddRowView(TableView& table, TableRowView& rowView, long row) override
+    {
+        const ViewRef cell = table.viewAtColumn(0, row, false);
+        const bool rowsOwn = table.rowViewAtRow(row, false).get() == &rowView;
+        added.emplace_back(row, cell && rowsOwn ? cell->tag() : -1);
+    }
 };
 
 // A row view that keeps the mouse down to itself, as a header row does.
@@ -141,6 +150,26 @@ TEST_F(TableViewTest, AReloadReusesTheViewsOfAllRowsInTheOrderTheyWereLetGo)
         EXPECT_EQ(table->viewAtColumn(0, row, false).get(), cells[static_cast<size_t>(3 - row)]) << row;
         EXPECT_EQ(table->rowViewAtRow(row, false).get(), rows[static_cast<size_t>(3 - row)]) << row;
     }
+}
+
+// The delegate hears of each row as it comes on screen, its cells already
+// in it, and of no row that stays off screen.
+TEST_F(TableViewTest, TheDelegateIsToldOfEachRowAddedWithItsCellsInPlace)
+{
+    auto table = makeScrolledTable(10000);
+    source->added.clear();
+    scrollView->contentView()->scrollToPoint(Point { 0, 30 * 5000 });
+    ASSERT_FALSE(source->added.empty());
+    EXPECT_LE(source->added.size(), 12u);
+    for (const auto& [row, tag] : source->added) {
+        EXPECT_GE(row, 4990);
+        EXPECT_LT(row, 5012);
+        EXPECT_EQ(tag, row);
+    }
+
+    source->added.clear();
+    table->viewAtColumn(0, 9000, true);
+    EXPECT_EQ(source->added, (std::vector<std::pair<long, long>> { { 9000, 9000 } })) << "a row made on request too";
 }
 
 TEST_F(TableViewTest, ScrollingReusesCellViewsByIdentifier)

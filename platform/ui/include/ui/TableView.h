@@ -54,6 +54,9 @@ public:
     // Null: a plain row view. A row view with an identifier goes back to the
     // pool when its row leaves, as cell views do.
     virtual TableRowViewRef rowViewForRow(TableView&, long /*row*/) { return nullptr; }
+    // A row came on screen (or was made on request): its row view holds its
+    // cell views, each with its object value.
+    virtual void didAddRowView(TableView&, TableRowView&, long /*row*/) { }
     // Below zero: the table's row height.
     virtual double heightOfRow(TableView&, long /*row*/) { return -1; }
     virtual bool shouldSelectRow(TableView&, long /*row*/) { return true; }
