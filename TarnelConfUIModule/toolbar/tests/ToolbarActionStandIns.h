@@ -10,7 +10,12 @@
 #include "confui/test/ModuleLoader.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/ShownAlerts.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
+#include "business/IQorConfMgrAPI.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimAudio.h"
+#include "sim/SimMeetingRoster.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
@@ -40,7 +45,11 @@ using ActionJournal = std::vector<std::string>;
 struct ActionNote {
     ActionJournal* journal { nullptr };
     std::string name;
-    void operator()(const std::string& operation) const { journal->push_back(name + "." + operation); }
+    void operator()(const std::string& operation) const
+    {
+        if (journal)
+            journal->push_back(name + "." + operation);
+    }
 };
 
 // A stand-in that notes what reaches it in `journal` under `name`.
@@ -114,7 +123,12 @@ struct ActionCaptionMgr final : VMClosedCaptionMgr {
 };
 
 struct ActionChatMgr final : VPConfChatMgr {
+    ActionNote note;
     bool showing { false };
+    bool isChatWindowOpening() const override { return showing; }
+    void closeChat() override { note("closeChat"); }
+    void selectChatUser(int32_t chatId) override { note("selectChatUser:" + std::to_string(chatId)); }
+    void showChatWindow(int32_t chatId) override { note("showChatWindow:" + std::to_string(chatId)); }
     int32_t unreadCount { 0 };
     bool isChatShowing() const override { return showing; }
     int32_t unread() const override { return unreadCount; }
@@ -227,20 +241,6 @@ std::shared_ptr<UIMgrStandIn> installUIMgrOver(State& state)
     return ui;
 }
 
-// The managers the toolbar's actions reach, handed out by the stand-in UI
-// manager (installUIMgrOver).
-struct ActionUIMgr {
-    std::shared_ptr<ActionMainUIMgr> main;
-    std::shared_ptr<ActionAudioMgr> audio;
-    std::shared_ptr<ActionVideoMgr> video;
-    std::shared_ptr<ActionRecordMgr> record;
-    std::shared_ptr<ActionCaptionMgr> captions;
-    std::shared_ptr<VMShareMgr> share;
-    std::shared_ptr<ActionChatMgr> chat;
-    std::shared_ptr<ActionBreakoutMgr> breakout;
-    std::shared_ptr<ActionQAMgr> qa;
-    std::shared_ptr<AlertsWithLeaveBOWindow> alerts;
-};
 
 // The toolbar with menus of one item each while `menusAvailable`; closing a
 // menu is written down and closes it.
@@ -301,48 +301,63 @@ struct ActionToolbarView final : VPConfToolbarView {
     }
 };
 
-// The meeting with the toolbar in a key window of 1400 x 600 at (100, 100),
-// placed by the layout manager, and a recording manager of each kind.
+// A view inside a test-made menu's item that notes when the menu's closing
+// takes it off screen.
+struct MenuClosingWitness final : ui::View {
+    MenuClosingWitness(ActionNote note, std::string line)
+        : ui::View(ui::Rect(0, 0, 1, 1))
+        , note(std::move(note))
+        , line(std::move(line))
+    {
+    }
+    void viewWillMoveToWindow(ui::Window* newWindow) override
+    {
+        if (!newWindow && window())
+            note(line);
+    }
+    ActionNote note;
+    std::string line;
+};
+
+// A meeting of the local user alone (not the host, on computer audio, with
+// a camera and video on), made ready as the conference makes it: the meeting
+// window with the module's own toolbar and the module's own managers behind
+// it (audio, video, recording, captions, share, alerts, the toolbar's
+// controller and tips, the participants list). The breakout, chat and Q&A
+// managers, which the module does not build yet, are stand-ins that note what
+// reached them in `journal`.
 class ToolbarActionTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 1;
     void SetUp() override
     {
         MeetingTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
-        ui->main = recorder<ActionMainUIMgr>("main");
-        ui->main->toolbar = recorder<ActionToolbarController>("toolbar");
-        ui->main->toolbar->tips->note = { &journal, "tips" };
-        ui->audio = recorder<ActionAudioMgr>("audio");
-        ui->video = recorder<ActionVideoMgr>("video");
-        ui->record = recorder<ActionRecordMgr>("record");
-        ui->captions = recorder<ActionCaptionMgr>("captions");
-        ui->share = VPConfUIMgrFactory::create()->createShareMgr();
-        ui->chat = std::make_shared<ActionChatMgr>();
-        ui->breakout = recorder<ActionBreakoutMgr>("breakout");
-        ui->qa = recorder<ActionQAMgr>("qa");
-        ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
-        m_standIn = installUIMgrOver(*ui);
-        m_standIn->createLayoutMgr();
-        bringUpLoader();
-        window = makeWindow(ui::Rect(100, 100, 1400, 600));
-        toolbar = ActionToolbarView::make(ui::Rect(0, 0, 1400, 40), journal);
-        window->setContentView(ui::View::create(ui::Rect(0, 0, 1400, 600)));
-        window->contentView()->addSubview(toolbar);
-        toolbar->relayoutUI();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0));
+        me().info().host = false;
+        chat->note = { &journal, "chat" };
+        breakout = recorder<ActionBreakoutMgr>("breakout");
+        qa = recorder<ActionQAMgr>("qa");
+        auto factory = UIMgrFactoryStandIn::create();
+        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
+        factory->swap(&VPConfUIMgrFactory::createBOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        factory->swap(&VPConfUIMgrFactory::createQAMgr, std::shared_ptr<VMQAUIMgr>(qa));
+        m_ui = UIMgrStandIn::takeOver(factory);
+        m_ui->answerWith(&VPConfUIMgr::chatMgr, [this] { return chat; });
+        m_ui->onConfReady();
+        auto controller = managers::toolbarController();
+        ASSERT_TRUE(controller && controller->toolbarView()) << "the ready meeting has its toolbar";
+        toolbar = controller->toolbarView();
+        window = managers::confWindow();
+        ASSERT_TRUE(window);
         window->makeKeyAndOrderFront();
     }
     void TearDown() override
     {
-        ui->alerts->cleanUp();
-        ui->share->cleanUp();
-        toolbar->cleanUp();
-        window->close();
-        takeDownLoader();
-        UIMgrStandIn::uninstall();
-        m_standIn.reset();
-        ui->main.reset();
+        toolbar.reset();
+        window.reset();
+        m_ui.reset();
         MeetingTest::TearDown();
     }
     template <class T>
@@ -361,25 +376,22 @@ protected:
     }
     // A click at a point of the button (its own coordinates), through the window.
     void clickButtonAt(long tag, ui::Point inButton) { click(window, button(tag)->convertPointToView(inButton, nullptr)); }
-    // The journal without the lines of one manager.
-    ActionJournal journalWithout(const std::string& name) const
-    {
-        ActionJournal kept;
-        for (const auto& line : journal)
-            if (line.rfind(name + ".", 0) != 0)
-                kept.push_back(line);
-        return kept;
-    }
     sim::SimUser& me() { return *confApp().user(kMe); }
     void setMyAudio(int32_t type, bool muted)
     {
         me().info().audioStatus.audioType = type;
         me().info().audioStatus.isMuted = muted;
+        confApp().audio().setAudioType(type);
     }
-    // A menu of the toolbar, open away from the toolbar.
+    // A test-made menu of one item in one of the toolbar's menu places, open
+    // away from the toolbar; its closing is noted as "menu.close <what>".
     void openMenu(void (VPConfToolbarView::*set)(std::shared_ptr<VMMenu>), const char* what)
     {
-        auto menu = toolbar->build(what);
+        auto menu = VMMenu::create();
+        auto item = VMMenuItem::initWithTitle(what);
+        auto witness = std::make_shared<MenuClosingWitness>(ActionNote { &journal, "menu" }, std::string("close ") + what);
+        item->addSubview(witness);
+        menu->addItem(item);
         menu->popUpMenuAtLocation({ 700, 300 });
         ((*toolbar).*set)(menu);
     }
@@ -391,11 +403,64 @@ protected:
         toolbar->receiveCGEvent(*ui::Event::mouseEvent(type, inWindow, window->windowNumber()));
     }
 
+    // ---- What lies over the toolbar ----
+    // The toolbar's invite tip and the caption options shown over the meeting
+    // window, pointing at a place near its top, away from the toolbar's buttons.
+    void coverToolbar()
+    {
+        auto tips = managers::tipsMgr();
+        const ui::Rect top = window->frame();
+        const ui::Rect anchor { top.origin.x + top.size.width / 2, top.origin.y + top.size.height - 300, 40, 40 };
+        tips->showInviteTip(anchor, window, true);
+        managers::closedCaptionMgr()->showCCOptionWindow(anchor);
+        ASSERT_TRUE(tips->isTipWindowExist());
+        ASSERT_TRUE(managers::closedCaptionMgr()->getCCOptionWindowVisible());
+    }
+    // The caption options take the keyboard: the user brings the meeting
+    // window forward again before clicking in it.
+    void focusMeetingWindow()
+    {
+        window->makeKeyAndOrderFront();
+        ASSERT_TRUE(toolbarCovered());
+    }
+    static bool tipsShow() { return managers::tipsMgr()->isTipWindowExist(); }
+    static bool captionOptionsShow() { return managers::closedCaptionMgr()->getCCOptionWindowVisible(); }
+    // Nothing of coverToolbar() shows any more.
+    static bool toolbarCleared() { return !tipsShow() && !captionOptionsShow(); }
+    // Both still show.
+    static bool toolbarCovered() { return tipsShow() && captionOptionsShow(); }
+    void uncoverToolbar()
+    {
+        managers::tipsMgr()->hideAllTips();
+        managers::closedCaptionMgr()->closeCCOptionWindow();
+    }
+
+    // ---- The module's managers ----
+    static VMAudioMgr& audio() { return *managers::audioMgr(); }
+    static bool joinAudioWindowShows() { return managers::audioMgr()->isAudioInfoWindowVisible(); }
+    static void closeJoinAudioWindow() { managers::audioMgr()->closeAudioInfoWindow(); }
+    static VMShareMgr& share() { return *managers::shareMgr(); }
+    static VMClosedCaptionMgr& captions() { return *managers::closedCaptionMgr(); }
+    // What the module wrote to the meeting's monitor log under the tag since `from` lines.
+    std::vector<std::string> monitorLines(const std::string& tag, size_t from = 0)
+    {
+        std::vector<std::string> lines;
+        size_t index = 0;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::WriteMonitorLog))
+            if (index++ >= from && std::get<0>(call.arguments).str() == tag)
+                lines.push_back(std::get<1>(call.arguments).str());
+        return lines;
+    }
+    size_t monitorCount() { return calls().count(&IQorConfMgrAPI::WriteMonitorLog); }
+
     ActionJournal journal;
-    std::shared_ptr<ActionUIMgr> ui = std::make_shared<ActionUIMgr>();
-    std::shared_ptr<UIMgrStandIn> m_standIn;
+    std::shared_ptr<ActionChatMgr> chat = std::make_shared<ActionChatMgr>();
+    std::shared_ptr<ActionBreakoutMgr> breakout;
+    std::shared_ptr<ActionQAMgr> qa;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
+    std::shared_ptr<UIMgrStandIn> m_ui;
     ui::WindowRef window;
-    std::shared_ptr<ActionToolbarView> toolbar;
+    std::shared_ptr<VPConfToolbarView> toolbar;
 };
 
 } // namespace confui::test
