@@ -334,6 +334,7 @@ protected:
         MeetingTest::SetUp();
         if (HasFatalFailure())
             return;
+        beforeReady();
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0));
         me().info().host = false;
         chat->note = { &journal, "chat" };
@@ -360,6 +361,8 @@ protected:
         m_ui.reset();
         MeetingTest::TearDown();
     }
+    // What a fixture puts in place before the meeting starts (screens ...).
+    virtual void beforeReady() { }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
     {
