@@ -61,17 +61,8 @@ std::shared_ptr<T> makeNoted(ActionJournal& journal, const std::string& name)
     return made;
 }
 
-struct ActionAudioMgr final : VMAudioMgr {
-    ActionNote note;
-    bool thirdPartyTelephone { false }, joined { true }, telephone { false };
-    bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
-    bool isJoinAudio() const override { return joined; }
-    bool isJoinAudioByTelephone() const override { return telephone; }
-    void onJoinVoip() override { note("onJoinVoip"); }
-    void onAudio() override { note("onAudio"); }
-    void showAudioInfoWindow() override { note("showAudioInfoWindow"); }
-};
-
+// The shortcuts' tests still use this video manager, the meeting window
+// manager and toolbar controller below, and the noting toolbar view.
 struct ActionVideoMgr final : VPConfVideoMgr {
     ActionNote note;
     bool camera { true };
@@ -79,49 +70,8 @@ struct ActionVideoMgr final : VPConfVideoMgr {
     void onMyVideo() override { note("onMyVideo"); }
 };
 
-struct ActionRecordMgr final : VMRecordMgr {
-    ActionNote note;
-    bool recording { false }, cloud { false }, localOff { false }, cloudRunning { false };
-    bool mayPause { true }, mayStop { true };
-    bool amIRecording() const override { return recording; }
-    bool canStartCMR() const override { return cloud; }
-    bool isLocalRecordDisabled() const override { return localOff; }
-    bool isCMRInProgress() const override { return cloudRunning; }
-    bool canPauseRecording() const override { return mayPause; }
-    bool canStopRecording() const override { return mayStop; }
-    void onCMRRecord() override { note("onCMRRecord"); }
-    void onRecord() override { note("onRecord"); }
-    void onPauseResumeRecord() override { note("onPauseResumeRecord"); }
-    void showStopRecordingAlert() override { note("showStopRecordingAlert"); }
-    void stopRecording(bool endMeeting) override { note(endMeeting ? "stopRecording:YES" : "stopRecording:NO"); }
-};
-
-struct ActionCaptionWindow final : VMClosedCaptionWindowController {
-    bool editable { false };
-    bool canEditCC() const override { return editable; }
-};
-
-struct ActionCaptionMgr final : VMClosedCaptionMgr {
-    ActionNote note;
-    bool options { false }, receiving { false }, typingWindow { false }, viewerWindow { false };
-    std::shared_ptr<ActionCaptionWindow> typing = std::make_shared<ActionCaptionWindow>();
-    ui::Rect optionsAt;
-    bool getCCOptionWindowVisible() const override { return options; }
-    bool isCCRecvTurnOn() const override { return receiving; }
-    bool getCCWindowVisible() const override { return typingWindow; }
-    bool isCCRecvWndVisible() const override { return viewerWindow; }
-    std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const override { return typing; }
-    void closeCCOptionWindow() override { note("closeCCOptionWindow"); }
-    void showCCOptionWindow(const ui::Rect& frame) override
-    {
-        optionsAt = frame;
-        note("showCCOptionWindow");
-    }
-    void setIsCCRecvTurnOn(bool on) override { note(on ? "setIsCCRecvTurnOn:YES" : "setIsCCRecvTurnOn:NO"); }
-    void openCCWindow() override { note("openCCWindow"); }
-    void closeCCWindow() override { note("closeCCWindow"); }
-};
-
+// The chat, breakout and Q&A managers are not built yet: these stand in for
+// them and note what reached them.
 struct ActionChatMgr final : VPConfChatMgr {
     ActionNote note;
     bool showing { false };
@@ -346,6 +296,12 @@ protected:
         factory->swap(&VPConfUIMgrFactory::createQAMgr, std::shared_ptr<VMQAUIMgr>(qa));
         m_ui = UIMgrStandIn::takeOver(factory);
         m_ui->answerWith(&VPConfUIMgr::chatMgr, [this] { return chat; });
+        if (readyAtStart())
+            makeReady();
+    }
+    // The conference makes the meeting ready: its window and toolbar come.
+    void makeReady()
+    {
         m_ui->onConfReady();
         auto controller = managers::toolbarController();
         ASSERT_TRUE(controller && controller->toolbarView()) << "the ready meeting has its toolbar";
@@ -363,6 +319,8 @@ protected:
     }
     // What a fixture puts in place before the meeting starts (screens ...).
     virtual void beforeReady() { }
+    // A fixture that starts before the meeting is ready calls makeReady() itself.
+    virtual bool readyAtStart() const { return true; }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
     {
