@@ -86,14 +86,6 @@ struct RecordAnswers {
     int32_t localStatus { 0 };
 };
 
-struct MenuLiveStreamMgr final : VMLiveStreamMgr {
-    MenuJournal* journal { nullptr };
-    std::optional<std::string> onAir;
-    std::optional<std::string> getLiveOnOrConnectingChannelKey() const override { return onAir; }
-    void stopLiveStreamForKey(const std::optional<std::string>& key) override { journal->push_back("live.stop:" + key.value_or("nil")); }
-    void startLiveStreamForChannelKey(const std::string& key) override { journal->push_back("live.start:" + key); }
-};
-
 struct MenuRemoteControl final : VMRemoteControlMgr {
     MenuJournal* journal { nullptr };
     void onSupportCenterRequestRemoteControlWithType(int type) override { journal->push_back("remote.request:" + std::to_string(type)); }
@@ -154,9 +146,9 @@ struct MenuCaptionMgr final : VMClosedCaptionMgr {
 // (installUIMgrOver).
 struct MenuUIMgr {
     std::shared_ptr<MenuAudioMgr> audio = std::make_shared<MenuAudioMgr>();
-    // The module's own, made once the module is up.
+    // The module's own recording and live-stream managers, made once the module is up.
     std::shared_ptr<VMRecordMgr> record;
-    std::shared_ptr<MenuLiveStreamMgr> live = std::make_shared<MenuLiveStreamMgr>();
+    std::shared_ptr<VMLiveStreamMgr> live;
     std::shared_ptr<MenuShareMgr> share = std::make_shared<MenuShareMgr>();
     std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<MenuBOMgr> breakout = std::make_shared<MenuBOMgr>();
@@ -178,10 +170,11 @@ public:
         bindMeeting(app);
         meeting().setMyUserId(kMe);
         meeting().confStatus().setMyUserId(kMe);
-        for (auto* journal : { &m_uiMgr->audio->journal, &m_uiMgr->live->journal,
+        for (auto* journal : { &m_uiMgr->audio->journal,
                                &m_uiMgr->share->journal, &m_uiMgr->share->remote->journal })
             *journal = &m_journal;
         m_uiMgr->record = moduleFactory()->createRecordMgr();
+        m_uiMgr->live = moduleFactory()->createLiveStreamMgr();
         m_standIn = installUIMgrOver(*m_uiMgr);
         m_toolbar = VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 1400, 40));
         // Each test says which buttons the meeting wants.

@@ -1,6 +1,8 @@
 // The More menu and the recording menu, and choosing their items.
 #include "ToolbarMenuStandIns.h"
 
+#include "business/IQorConfContext.h"
+#include "business/IQorConfStatus.h"
 #include "business/IQorRecordAPI.h"
 #include "confui/test/ShownAlerts.h"
 
@@ -22,11 +24,12 @@ public:
     std::vector<long> clicks;
 };
 
-QorLiveStreamChannel_s liveChannel(const char* key, const char* name)
+QorLiveStreamChannel_s liveChannel(const char* key, const char* name, bool onAir = false)
 {
     QorLiveStreamChannel_s made;
     made.key = key;
     made.name = name;
+    made.liveOn = onAir ? 1 : 0;
     return made;
 }
 
@@ -84,14 +87,18 @@ TEST_F(VPConfToolbarViewMoreMenuTest, TheHostChoosesAChannelOrStopsTheStream)
     EXPECT_EQ(cast->accessibilityRoleDescription(), "menu item");
     cast->sendAction();
     EXPECT_EQ(toolbar().moreMenu(), nullptr);
+    ASSERT_EQ(calls().count(&IQorConfContext::GetLiveStreamStartURL), 1u);
+    EXPECT_EQ(std::get<0>(calls().last(&IQorConfContext::GetLiveStreamStartURL).arguments).str(), "k2") << "the stream starts on Cast";
+    EXPECT_EQ(calls().count(&IQorConfStatus::StopLiveStream), 0u);
 
     confApp().confStatus().setLiveStreamOn(true);
-    managers().live->onAir = "k2";
+    confApp().confStatus().setLiveStreamChannels({ liveChannel("k1", "Tube"), liveChannel("k2", "Cast", true) });
     menu = toolbar().getMoreMenu();
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Stop Live Stream" }));
     EXPECT_EQ(itemWithTag(menu, 542)->accessibilityRoleDescription(), "menu item");
     itemWithTag(menu, 542)->sendAction();
-    EXPECT_EQ(m_journal, (MenuJournal { "live.start:k2", "live.stop:nil" }));
+    EXPECT_EQ(calls().count(&IQorConfStatus::StopLiveStream), 1u) << "the stream stops";
+    EXPECT_EQ(calls().count(&IQorConfContext::GetLiveStreamStartURL), 1u) << "nothing starts again";
 }
 
 TEST_F(VPConfToolbarViewMoreMenuTest, ARecordButtonInTheMoreMenuBecomesItsRecordingItems)
