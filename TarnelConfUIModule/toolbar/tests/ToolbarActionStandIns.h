@@ -61,8 +61,8 @@ std::shared_ptr<T> makeNoted(ActionJournal& journal, const std::string& name)
     return made;
 }
 
-// The shortcuts' tests still use this video manager, the meeting window
-// manager and toolbar controller below, and the noting toolbar view.
+// The shortcuts' tests still use this video manager and the meeting window
+// manager and toolbar controller below.
 struct ActionVideoMgr final : VPConfVideoMgr {
     ActionNote note;
     bool camera { true };
@@ -191,65 +191,6 @@ std::shared_ptr<UIMgrStandIn> installUIMgrOver(State& state)
     return ui;
 }
 
-
-// The toolbar with menus of one item each while `menusAvailable`; closing a
-// menu is written down and closes it.
-struct ActionToolbarView final : VPConfToolbarView {
-    explicit ActionToolbarView(const ui::Rect& frame) : VPConfToolbarView(nullptr, frame) { }
-    static std::shared_ptr<ActionToolbarView> make(const ui::Rect& frame, ActionJournal& journal)
-    {
-        auto view = std::make_shared<ActionToolbarView>(frame);
-        view->note = { &journal, "view" };
-        view->finishCreation();
-        return view;
-    }
-    ActionNote note;
-    bool menusAvailable { true };
-    int menusBuilt { 0 };
-    std::shared_ptr<VMMenu> build(const char* what)
-    {
-        if (!menusAvailable)
-            return nullptr;
-        ++menusBuilt;
-        note(std::string("build ") + what);
-        auto menu = VMMenu::create();
-        menu->addItem(VMMenuItem::initWithTitle(what));
-        return menu;
-    }
-    void closing(const char* what, std::shared_ptr<VMMenu> menu, void (VPConfToolbarView::*clear)(std::shared_ptr<VMMenu>))
-    {
-        if (!menu)
-            return;
-        note(std::string("close ") + what);
-        menu->closeAllMenu();
-        (this->*clear)(nullptr);
-    }
-    std::shared_ptr<VMMenu> getAudioOptionMenu() override { return build("audio"); }
-    std::shared_ptr<VMMenu> getVideoOptionMenu() override { return build("video"); }
-    std::shared_ptr<VMMenu> getShareMenu() override { return build("share"); }
-    std::shared_ptr<VMMenu> getRecordMenu() override { return build("record"); }
-    std::shared_ptr<VMMenu> getSupportMenu() override { return build("support"); }
-    std::shared_ptr<VMMenu> getMoreMenu() override { return build("more"); }
-    void closeAudioOptionMenu() override { closing("audio", audioOptionMenu(), &VPConfToolbarView::setAudioOptionMenu); }
-    void closeVideoOptionMenu() override { closing("video", videoOptionMenu(), &VPConfToolbarView::setVideoOptionMenu); }
-    void closeShareMenu() override { closing("share", shareMenu(), &VPConfToolbarView::setShareMenu); }
-    void closeRecordMenu() override { closing("record", recordMenu(), &VPConfToolbarView::setRecordMenu); }
-    void closeSupportMenu() override { closing("support", supportMenu(), &VPConfToolbarView::setSupportMenu); }
-    void closeMoreMenu() override
-    {
-        closing("more", moreMenu(), &VPConfToolbarView::setMoreMenu);
-        updateMoreButtonBackground();
-    }
-    void closeMenu() override
-    {
-        closeMoreMenu();
-        closeVideoOptionMenu();
-        closeAudioOptionMenu();
-        closeRecordMenu();
-        closeSupportMenu();
-        closeShareMenu();
-    }
-};
 
 // A view inside a test-made menu's item that notes when the menu's closing
 // takes it off screen.
