@@ -10,7 +10,12 @@
 #include "confui/test/ModuleLoader.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/ShownAlerts.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
+#include "business/IQorConfMgrAPI.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimAudio.h"
+#include "sim/SimMeetingRoster.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
@@ -40,7 +45,11 @@ using ActionJournal = std::vector<std::string>;
 struct ActionNote {
     ActionJournal* journal { nullptr };
     std::string name;
-    void operator()(const std::string& operation) const { journal->push_back(name + "." + operation); }
+    void operator()(const std::string& operation) const
+    {
+        if (journal)
+            journal->push_back(name + "." + operation);
+    }
 };
 
 // A stand-in that notes what reaches it in `journal` under `name`.
@@ -52,17 +61,8 @@ std::shared_ptr<T> makeNoted(ActionJournal& journal, const std::string& name)
     return made;
 }
 
-struct ActionAudioMgr final : VMAudioMgr {
-    ActionNote note;
-    bool thirdPartyTelephone { false }, joined { true }, telephone { false };
-    bool isJoin3rdPartyTele() const override { return thirdPartyTelephone; }
-    bool isJoinAudio() const override { return joined; }
-    bool isJoinAudioByTelephone() const override { return telephone; }
-    void onJoinVoip() override { note("onJoinVoip"); }
-    void onAudio() override { note("onAudio"); }
-    void showAudioInfoWindow() override { note("showAudioInfoWindow"); }
-};
-
+// The shortcuts' tests still use this video manager and the meeting window
+// manager and toolbar controller below.
 struct ActionVideoMgr final : VPConfVideoMgr {
     ActionNote note;
     bool camera { true };
@@ -70,51 +70,15 @@ struct ActionVideoMgr final : VPConfVideoMgr {
     void onMyVideo() override { note("onMyVideo"); }
 };
 
-struct ActionRecordMgr final : VMRecordMgr {
-    ActionNote note;
-    bool recording { false }, cloud { false }, localOff { false }, cloudRunning { false };
-    bool mayPause { true }, mayStop { true };
-    bool amIRecording() const override { return recording; }
-    bool canStartCMR() const override { return cloud; }
-    bool isLocalRecordDisabled() const override { return localOff; }
-    bool isCMRInProgress() const override { return cloudRunning; }
-    bool canPauseRecording() const override { return mayPause; }
-    bool canStopRecording() const override { return mayStop; }
-    void onCMRRecord() override { note("onCMRRecord"); }
-    void onRecord() override { note("onRecord"); }
-    void onPauseResumeRecord() override { note("onPauseResumeRecord"); }
-    void showStopRecordingAlert() override { note("showStopRecordingAlert"); }
-    void stopRecording(bool endMeeting) override { note(endMeeting ? "stopRecording:YES" : "stopRecording:NO"); }
-};
-
-struct ActionCaptionWindow final : VMClosedCaptionWindowController {
-    bool editable { false };
-    bool canEditCC() const override { return editable; }
-};
-
-struct ActionCaptionMgr final : VMClosedCaptionMgr {
-    ActionNote note;
-    bool options { false }, receiving { false }, typingWindow { false }, viewerWindow { false };
-    std::shared_ptr<ActionCaptionWindow> typing = std::make_shared<ActionCaptionWindow>();
-    ui::Rect optionsAt;
-    bool getCCOptionWindowVisible() const override { return options; }
-    bool isCCRecvTurnOn() const override { return receiving; }
-    bool getCCWindowVisible() const override { return typingWindow; }
-    bool isCCRecvWndVisible() const override { return viewerWindow; }
-    std::shared_ptr<VMClosedCaptionWindowController> closedCaptionWindowController() const override { return typing; }
-    void closeCCOptionWindow() override { note("closeCCOptionWindow"); }
-    void showCCOptionWindow(const ui::Rect& frame) override
-    {
-        optionsAt = frame;
-        note("showCCOptionWindow");
-    }
-    void setIsCCRecvTurnOn(bool on) override { note(on ? "setIsCCRecvTurnOn:YES" : "setIsCCRecvTurnOn:NO"); }
-    void openCCWindow() override { note("openCCWindow"); }
-    void closeCCWindow() override { note("closeCCWindow"); }
-};
-
+// The chat, breakout and Q&A managers are not built yet: these stand in for
+// them and note what reached them.
 struct ActionChatMgr final : VPConfChatMgr {
+    ActionNote note;
     bool showing { false };
+    bool isChatWindowOpening() const override { return showing; }
+    void closeChat() override { note("closeChat"); }
+    void selectChatUser(int32_t chatId) override { note("selectChatUser:" + std::to_string(chatId)); }
+    void showChatWindow(int32_t chatId) override { note("showChatWindow:" + std::to_string(chatId)); }
     int32_t unreadCount { 0 };
     bool isChatShowing() const override { return showing; }
     int32_t unread() const override { return unreadCount; }
@@ -227,124 +191,77 @@ std::shared_ptr<UIMgrStandIn> installUIMgrOver(State& state)
     return ui;
 }
 
-// The managers the toolbar's actions reach, handed out by the stand-in UI
-// manager (installUIMgrOver).
-struct ActionUIMgr {
-    std::shared_ptr<ActionMainUIMgr> main;
-    std::shared_ptr<ActionAudioMgr> audio;
-    std::shared_ptr<ActionVideoMgr> video;
-    std::shared_ptr<ActionRecordMgr> record;
-    std::shared_ptr<ActionCaptionMgr> captions;
-    std::shared_ptr<VMShareMgr> share;
-    std::shared_ptr<ActionChatMgr> chat;
-    std::shared_ptr<ActionBreakoutMgr> breakout;
-    std::shared_ptr<ActionQAMgr> qa;
-    std::shared_ptr<AlertsWithLeaveBOWindow> alerts;
-};
 
-// The toolbar with menus of one item each while `menusAvailable`; closing a
-// menu is written down and closes it.
-struct ActionToolbarView final : VPConfToolbarView {
-    explicit ActionToolbarView(const ui::Rect& frame) : VPConfToolbarView(nullptr, frame) { }
-    static std::shared_ptr<ActionToolbarView> make(const ui::Rect& frame, ActionJournal& journal)
+// A view inside a test-made menu's item that notes when the menu's closing
+// takes it off screen.
+struct MenuClosingWitness final : ui::View {
+    MenuClosingWitness(ActionNote note, std::string line)
+        : ui::View(ui::Rect(0, 0, 1, 1))
+        , note(std::move(note))
+        , line(std::move(line))
     {
-        auto view = std::make_shared<ActionToolbarView>(frame);
-        view->note = { &journal, "view" };
-        view->finishCreation();
-        return view;
+    }
+    void viewWillMoveToWindow(ui::Window* newWindow) override
+    {
+        if (!newWindow && window())
+            note(line);
     }
     ActionNote note;
-    bool menusAvailable { true };
-    int menusBuilt { 0 };
-    std::shared_ptr<VMMenu> build(const char* what)
-    {
-        if (!menusAvailable)
-            return nullptr;
-        ++menusBuilt;
-        note(std::string("build ") + what);
-        auto menu = VMMenu::create();
-        menu->addItem(VMMenuItem::initWithTitle(what));
-        return menu;
-    }
-    void closing(const char* what, std::shared_ptr<VMMenu> menu, void (VPConfToolbarView::*clear)(std::shared_ptr<VMMenu>))
-    {
-        if (!menu)
-            return;
-        note(std::string("close ") + what);
-        menu->closeAllMenu();
-        (this->*clear)(nullptr);
-    }
-    std::shared_ptr<VMMenu> getAudioOptionMenu() override { return build("audio"); }
-    std::shared_ptr<VMMenu> getVideoOptionMenu() override { return build("video"); }
-    std::shared_ptr<VMMenu> getShareMenu() override { return build("share"); }
-    std::shared_ptr<VMMenu> getRecordMenu() override { return build("record"); }
-    std::shared_ptr<VMMenu> getSupportMenu() override { return build("support"); }
-    std::shared_ptr<VMMenu> getMoreMenu() override { return build("more"); }
-    void closeAudioOptionMenu() override { closing("audio", audioOptionMenu(), &VPConfToolbarView::setAudioOptionMenu); }
-    void closeVideoOptionMenu() override { closing("video", videoOptionMenu(), &VPConfToolbarView::setVideoOptionMenu); }
-    void closeShareMenu() override { closing("share", shareMenu(), &VPConfToolbarView::setShareMenu); }
-    void closeRecordMenu() override { closing("record", recordMenu(), &VPConfToolbarView::setRecordMenu); }
-    void closeSupportMenu() override { closing("support", supportMenu(), &VPConfToolbarView::setSupportMenu); }
-    void closeMoreMenu() override
-    {
-        closing("more", moreMenu(), &VPConfToolbarView::setMoreMenu);
-        updateMoreButtonBackground();
-    }
-    void closeMenu() override
-    {
-        closeMoreMenu();
-        closeVideoOptionMenu();
-        closeAudioOptionMenu();
-        closeRecordMenu();
-        closeSupportMenu();
-        closeShareMenu();
-    }
+    std::string line;
 };
 
-// The meeting with the toolbar in a key window of 1400 x 600 at (100, 100),
-// placed by the layout manager, and a recording manager of each kind.
+// A meeting of the local user alone (not the host, on computer audio, with
+// a camera and video on), made ready as the conference makes it: the meeting
+// window with the module's own toolbar and the module's own managers behind
+// it (audio, video, recording, captions, share, alerts, the toolbar's
+// controller and tips, the participants list). The breakout, chat and Q&A
+// managers, which the module does not build yet, are stand-ins that note what
+// reached them in `journal`.
 class ToolbarActionTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 1;
     void SetUp() override
     {
         MeetingTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
-        ui->main = recorder<ActionMainUIMgr>("main");
-        ui->main->toolbar = recorder<ActionToolbarController>("toolbar");
-        ui->main->toolbar->tips->note = { &journal, "tips" };
-        ui->audio = recorder<ActionAudioMgr>("audio");
-        ui->video = recorder<ActionVideoMgr>("video");
-        ui->record = recorder<ActionRecordMgr>("record");
-        ui->captions = recorder<ActionCaptionMgr>("captions");
-        ui->share = VPConfUIMgrFactory::create()->createShareMgr();
-        ui->chat = std::make_shared<ActionChatMgr>();
-        ui->breakout = recorder<ActionBreakoutMgr>("breakout");
-        ui->qa = recorder<ActionQAMgr>("qa");
-        ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
-        m_standIn = installUIMgrOver(*ui);
-        m_standIn->createLayoutMgr();
-        bringUpLoader();
-        window = makeWindow(ui::Rect(100, 100, 1400, 600));
-        toolbar = ActionToolbarView::make(ui::Rect(0, 0, 1400, 40), journal);
-        window->setContentView(ui::View::create(ui::Rect(0, 0, 1400, 600)));
-        window->contentView()->addSubview(toolbar);
-        toolbar->relayoutUI();
+        if (HasFatalFailure())
+            return;
+        beforeReady();
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0));
+        me().info().host = false;
+        chat->note = { &journal, "chat" };
+        breakout = recorder<ActionBreakoutMgr>("breakout");
+        qa = recorder<ActionQAMgr>("qa");
+        auto factory = UIMgrFactoryStandIn::create();
+        factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
+        factory->swap(&VPConfUIMgrFactory::createBOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        factory->swap(&VPConfUIMgrFactory::createQAMgr, std::shared_ptr<VMQAUIMgr>(qa));
+        m_ui = UIMgrStandIn::takeOver(factory);
+        m_ui->answerWith(&VPConfUIMgr::chatMgr, [this] { return chat; });
+        if (readyAtStart())
+            makeReady();
+    }
+    // The conference makes the meeting ready: its window and toolbar come.
+    void makeReady()
+    {
+        m_ui->onConfReady();
+        auto controller = managers::toolbarController();
+        ASSERT_TRUE(controller && controller->toolbarView()) << "the ready meeting has its toolbar";
+        toolbar = controller->toolbarView();
+        window = managers::confWindow();
+        ASSERT_TRUE(window);
         window->makeKeyAndOrderFront();
     }
     void TearDown() override
     {
-        ui->alerts->cleanUp();
-        ui->share->cleanUp();
-        toolbar->cleanUp();
-        window->close();
-        takeDownLoader();
-        UIMgrStandIn::uninstall();
-        m_standIn.reset();
-        ui->main.reset();
+        toolbar.reset();
+        window.reset();
+        m_ui.reset();
         MeetingTest::TearDown();
     }
+    // What a fixture puts in place before the meeting starts (screens ...).
+    virtual void beforeReady() { }
+    // A fixture that starts before the meeting is ready calls makeReady() itself.
+    virtual bool readyAtStart() const { return true; }
     template <class T>
     std::shared_ptr<T> recorder(const std::string& name)
     {
@@ -361,25 +278,22 @@ protected:
     }
     // A click at a point of the button (its own coordinates), through the window.
     void clickButtonAt(long tag, ui::Point inButton) { click(window, button(tag)->convertPointToView(inButton, nullptr)); }
-    // The journal without the lines of one manager.
-    ActionJournal journalWithout(const std::string& name) const
-    {
-        ActionJournal kept;
-        for (const auto& line : journal)
-            if (line.rfind(name + ".", 0) != 0)
-                kept.push_back(line);
-        return kept;
-    }
     sim::SimUser& me() { return *confApp().user(kMe); }
     void setMyAudio(int32_t type, bool muted)
     {
         me().info().audioStatus.audioType = type;
         me().info().audioStatus.isMuted = muted;
+        confApp().audio().setAudioType(type);
     }
-    // A menu of the toolbar, open away from the toolbar.
+    // A test-made menu of one item in one of the toolbar's menu places, open
+    // away from the toolbar; its closing is noted as "menu.close <what>".
     void openMenu(void (VPConfToolbarView::*set)(std::shared_ptr<VMMenu>), const char* what)
     {
-        auto menu = toolbar->build(what);
+        auto menu = VMMenu::create();
+        auto item = VMMenuItem::initWithTitle(what);
+        auto witness = std::make_shared<MenuClosingWitness>(ActionNote { &journal, "menu" }, std::string("close ") + what);
+        item->addSubview(witness);
+        menu->addItem(item);
         menu->popUpMenuAtLocation({ 700, 300 });
         ((*toolbar).*set)(menu);
     }
@@ -391,11 +305,64 @@ protected:
         toolbar->receiveCGEvent(*ui::Event::mouseEvent(type, inWindow, window->windowNumber()));
     }
 
+    // ---- What lies over the toolbar ----
+    // The toolbar's invite tip and the caption options shown over the meeting
+    // window, pointing at a place near its top, away from the toolbar's buttons.
+    void coverToolbar()
+    {
+        auto tips = managers::tipsMgr();
+        const ui::Rect top = window->frame();
+        const ui::Rect anchor { top.origin.x + top.size.width / 2, top.origin.y + top.size.height - 300, 40, 40 };
+        tips->showInviteTip(anchor, window, true);
+        managers::closedCaptionMgr()->showCCOptionWindow(anchor);
+        ASSERT_TRUE(tips->isTipWindowExist());
+        ASSERT_TRUE(managers::closedCaptionMgr()->getCCOptionWindowVisible());
+    }
+    // The caption options take the keyboard: the user brings the meeting
+    // window forward again before clicking in it.
+    void focusMeetingWindow()
+    {
+        window->makeKeyAndOrderFront();
+        ASSERT_TRUE(toolbarCovered());
+    }
+    static bool tipsShow() { return managers::tipsMgr()->isTipWindowExist(); }
+    static bool captionOptionsShow() { return managers::closedCaptionMgr()->getCCOptionWindowVisible(); }
+    // Nothing of coverToolbar() shows any more.
+    static bool toolbarCleared() { return !tipsShow() && !captionOptionsShow(); }
+    // Both still show.
+    static bool toolbarCovered() { return tipsShow() && captionOptionsShow(); }
+    void uncoverToolbar()
+    {
+        managers::tipsMgr()->hideAllTips();
+        managers::closedCaptionMgr()->closeCCOptionWindow();
+    }
+
+    // ---- The module's managers ----
+    static VMAudioMgr& audio() { return *managers::audioMgr(); }
+    static bool joinAudioWindowShows() { return managers::audioMgr()->isAudioInfoWindowVisible(); }
+    static void closeJoinAudioWindow() { managers::audioMgr()->closeAudioInfoWindow(); }
+    static VMShareMgr& share() { return *managers::shareMgr(); }
+    static VMClosedCaptionMgr& captions() { return *managers::closedCaptionMgr(); }
+    // What the module wrote to the meeting's monitor log under the tag since `from` lines.
+    std::vector<std::string> monitorLines(const std::string& tag, size_t from = 0)
+    {
+        std::vector<std::string> lines;
+        size_t index = 0;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::WriteMonitorLog))
+            if (index++ >= from && std::get<0>(call.arguments).str() == tag)
+                lines.push_back(std::get<1>(call.arguments).str());
+        return lines;
+    }
+    size_t monitorCount() { return calls().count(&IQorConfMgrAPI::WriteMonitorLog); }
+
     ActionJournal journal;
-    std::shared_ptr<ActionUIMgr> ui = std::make_shared<ActionUIMgr>();
-    std::shared_ptr<UIMgrStandIn> m_standIn;
+    std::shared_ptr<ActionChatMgr> chat = std::make_shared<ActionChatMgr>();
+    std::shared_ptr<ActionBreakoutMgr> breakout;
+    std::shared_ptr<ActionQAMgr> qa;
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
+    std::shared_ptr<UIMgrStandIn> m_ui;
     ui::WindowRef window;
-    std::shared_ptr<ActionToolbarView> toolbar;
+    std::shared_ptr<VPConfToolbarView> toolbar;
 };
 
 } // namespace confui::test

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "ToolbarActionStandIns.h"
+#include "confui/test/ModuleFactory.h"
 #include "confui/test/QueryHelperTestSupport.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorRecordAPI.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimRecord.h"
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "audio/VMAudioMgr.h"
@@ -72,42 +77,13 @@ struct MenuWizardWindow final : VMAudioWizardWindowController {
     std::shared_ptr<VMAudioWizardView> audioWizardView() const override { return view; }
 };
 
-struct MenuRecordMgr final : VMRecordMgr {
-    MenuJournal* journal { nullptr };
-    bool disabled { false };
-    bool localDisabled { false };
-    bool cloud { false };
-    bool recording { false };
-    bool local { false };
-    bool paused { false };
-    bool mayPause { false };
-    bool mayResume { false };
-    bool mayStop { false };
-    bool mayStart { false };
-    bool cloudInProgress { false };
-    bool isRecordDisabled() const override { return disabled; }
-    bool isLocalRecordDisabled() const override { return localDisabled; }
-    bool canStartCMR() const override { return cloud; }
-    bool amIRecording() const override { return recording; }
-    bool amILocalRecording() const override { return local; }
-    bool isRecordingPaused() const override { return paused; }
-    bool canPauseRecording() const override { return mayPause; }
-    bool canResumeRecording() const override { return mayResume; }
-    bool canStopRecording() const override { return mayStop; }
-    bool canStartRecording() const override { return mayStart; }
-    bool isCMRInProgress() const override { return cloudInProgress; }
-    void onRecord() override { journal->push_back("record.onRecord"); }
-    void onCMRRecord() override { journal->push_back("record.onCMRRecord"); }
-    void showStopRecordingAlert() override { journal->push_back("record.showStopRecordingAlert"); }
-    void onPauseResumeRecord() override { journal->push_back("record.onPauseResumeRecord"); }
-};
-
-struct MenuLiveStreamMgr final : VMLiveStreamMgr {
-    MenuJournal* journal { nullptr };
-    std::optional<std::string> onAir;
-    std::optional<std::string> getLiveOnOrConnectingChannelKey() const override { return onAir; }
-    void stopLiveStreamForKey(const std::optional<std::string>& key) override { journal->push_back("live.stop:" + key.value_or("nil")); }
-    void startLiveStreamForChannelKey(const std::string& key) override { journal->push_back("live.start:" + key); }
+// The recording as the conference answers it, read by the module's own
+// recording manager.
+struct RecordAnswers {
+    bool recordOff { false }, localOff { false }, cloud { false };
+    bool recording { false }, local { false }, cloudRunning { false };
+    // 1 recording, 2 paused.
+    int32_t localStatus { 0 };
 };
 
 struct MenuRemoteControl final : VMRemoteControlMgr {
@@ -170,8 +146,9 @@ struct MenuCaptionMgr final : VMClosedCaptionMgr {
 // (installUIMgrOver).
 struct MenuUIMgr {
     std::shared_ptr<MenuAudioMgr> audio = std::make_shared<MenuAudioMgr>();
-    std::shared_ptr<MenuRecordMgr> record = std::make_shared<MenuRecordMgr>();
-    std::shared_ptr<MenuLiveStreamMgr> live = std::make_shared<MenuLiveStreamMgr>();
+    // The module's own recording and live-stream managers, made once the module is up.
+    std::shared_ptr<VMRecordMgr> record;
+    std::shared_ptr<VMLiveStreamMgr> live;
     std::shared_ptr<MenuShareMgr> share = std::make_shared<MenuShareMgr>();
     std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<MenuBOMgr> breakout = std::make_shared<MenuBOMgr>();
@@ -193,9 +170,11 @@ public:
         bindMeeting(app);
         meeting().setMyUserId(kMe);
         meeting().confStatus().setMyUserId(kMe);
-        for (auto* journal : { &m_uiMgr->audio->journal, &m_uiMgr->record->journal, &m_uiMgr->live->journal,
+        for (auto* journal : { &m_uiMgr->audio->journal,
                                &m_uiMgr->share->journal, &m_uiMgr->share->remote->journal })
             *journal = &m_journal;
+        m_uiMgr->record = moduleFactory()->createRecordMgr();
+        m_uiMgr->live = moduleFactory()->createLiveStreamMgr();
         m_standIn = installUIMgrOver(*m_uiMgr);
         m_toolbar = VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 1400, 40));
         // Each test says which buttons the meeting wants.
@@ -206,11 +185,23 @@ public:
         m_toolbar->closeMenu();
         m_toolbar.reset();
         m_uiMgr->alerts->cleanUp();
+        m_uiMgr->record->cleanUp();
         UIMgrStandIn::uninstall();
         m_standIn.reset();
     }
 
     sim::SimUser& me() { return *meeting().user(kMe); }
+    void answerRecording(const RecordAnswers& answers)
+    {
+        auto& record = meeting().record().answers();
+        record.set(&IQorRecordAPI::CanStartCloudRecord, answers.cloud);
+        record.set(&IQorRecordAPI::GetMyRecordingStatus, answers.recording ? 1 : 0);
+        record.set(&IQorRecordAPI::GetMyLocalRecordState, answers.local ? 1 : 0);
+        record.set(&IQorRecordAPI::GetLocalRecordStatus, answers.localStatus);
+        record.set(&IQorRecordAPI::IsCloudRecordInProgress, answers.cloudRunning);
+        meeting().confContext().answers().set(&IQorConfContext::IsRecordDisabled, answers.recordOff);
+        meeting().confContext().answers().set(&IQorConfContext::IsLocalRecordDisabled, answers.localOff);
+    }
     MenuUIMgr& managers() { return *m_uiMgr; }
     VPConfToolbarView& toolbar() { return *m_toolbar; }
     std::shared_ptr<VMButton> buttonOf(long tag) { return std::dynamic_pointer_cast<VMButton>(m_toolbar->viewWithTag(tag)); }

@@ -1,15 +1,13 @@
 #pragma once
 
-// A meeting with a toolbar controller whose toolbar view answers the button
-// rectangles a test sets, a visible 800 x 600 meeting window at (100, 100),
-// one 1440 x 900 screen (visible frame (0, 25, 1440, 850)), and the real tips
-// manager held by the controller.
+// The tips of the meeting's toolbar, and a toolbar view answering button
+// rectangles a test sets (for the notices' tests).
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "confui/test/TileListStandIns.h"
+#include "ToolbarActionStandIns.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMTipWindow.h"
 #include "VCommonUI/VPBundleHelper.h"
@@ -39,47 +37,29 @@ struct TipsTestToolbarView final : VPConfToolbarView {
     ui::Rect closedCaptionButtonFrame() override { return captions; }
 };
 
-struct TipsTestToolbar final : VPConfToolbarController {
-    int invites { 0 };
-    void onShowInvite() override { ++invites; }
-};
-
-// The tips manager of a toolbar in the meeting window: the set-up the tips
-// fixtures share (each holds one besides MeetingTest).
-class ToolbarTipsInWindow : public TileMeeting {
-public:
-    void setUpScene(sim::SimConfApp& app) override
+// The tips manager of the meeting's own toolbar, in a ready meeting whose
+// window is 800 x 600 at (100, 100) on one 1440 x 900 screen (visible frame
+// (0, 25, 1440, 850)), with nothing spoken yet.
+class ToolbarTipsTest : public ToolbarActionTest {
+protected:
+    void beforeReady() override { ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 } }); }
+    void SetUp() override
     {
-        TileMeeting::setUpScene(app);
-        ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 } });
+        ToolbarActionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        window->setFrame(ui::Rect(100, 100, 800, 600), true);
         VMSpeecher::clearSpokenStrings();
-        m_toolbar = std::make_shared<TipsTestToolbar>();
-        m_view = std::make_shared<TipsTestToolbarView>(m_toolbar, ui::Rect(0, 0, 800, 40));
-        m_toolbar->setView(m_view);
-        uiMgr().main->toolbar = m_toolbar;
-        m_tips = VPConfToolbarTipsMgr::create();
-        m_toolbar->setTipsMgr(m_tips);
-        m_window = ui::Window::create(ui::Rect(100, 100, 800, 600), ui::WindowStyle::Titled);
-        m_window->orderFront();
-        uiMgr().main->window = m_window;
-    }
-    void tearDownScene() override
-    {
-        m_tips->cleanup();
-        m_toolbar->setTipsMgr(nullptr);
-        uiMgr().main->toolbar = nullptr;
-        uiMgr().main->window = nullptr;
-        m_window->close();
-        TileMeeting::tearDownScene();
+        ASSERT_TRUE(shownTips().empty()) << "the meeting starts without tips";
     }
 
-    VPConfToolbarTipsMgr& tips() { return *m_tips; }
+    static VPConfToolbarTipsMgr& tips() { return *managers::tipsMgr(); }
 
     // The tip windows shown as children of the meeting window.
     std::vector<std::shared_ptr<VMTipWindow>> shownTips() const
     {
         std::vector<std::shared_ptr<VMTipWindow>> shown;
-        for (const auto& child : m_window->childWindows())
+        for (const auto& child : window->childWindows())
             if (auto tip = std::dynamic_pointer_cast<VMTipWindow>(child); tip && tip->isVisible())
                 shown.push_back(tip);
         return shown;
@@ -101,15 +81,10 @@ public:
     // An indicator tip window of that tag with an empty content.
     static std::shared_ptr<VMTipWindow> indicatorWindow(long tag, int side = 3)
     {
-        auto window = VMTipWindow::create(ui::View::create(ui::Rect(0, 0, 40, 20)), ui::Point(), nullptr, side, 5);
-        window->setTag(tag);
-        return window;
+        auto made = VMTipWindow::create(ui::View::create(ui::Rect(0, 0, 40, 20)), ui::Point(), nullptr, side, 5);
+        made->setTag(tag);
+        return made;
     }
-
-    std::shared_ptr<TipsTestToolbar> m_toolbar;
-    std::shared_ptr<TipsTestToolbarView> m_view;
-    std::shared_ptr<VPConfToolbarTipsMgr> m_tips;
-    ui::WindowRef m_window;
 };
 
 } // namespace confui::test

@@ -165,7 +165,7 @@ TEST_F(VMShortcutsHandlerTest, ARefusedCommandStillCountsAsHandled)
 TEST_F(VMShortcutsHandlerTest, SwitchingCameraNeedsTwoCamerasAndMyVideo)
 {
     readyMeeting();
-    auto toolbar = ActionToolbarView::make(ui::Rect(0, 0, 800, 40), journal);
+    auto toolbar = VPConfToolbarView::create(ui->main->toolbar, ui::Rect(0, 0, 800, 40));
     ui->main->toolbar->setView(toolbar);
     struct Case {
         const char* what;
@@ -176,16 +176,23 @@ TEST_F(VMShortcutsHandlerTest, SwitchingCameraNeedsTwoCamerasAndMyVideo)
     const Case cases[] = {
         { "one camera", 1, true, {} },
         { "video off", 2, false, {} },
-        { "two cameras, video on", 2, true, { "view.close video", "camera.onRespondSwitchCamera" } },
+        { "two cameras, video on", 2, true, { "menu.close video", "camera.onRespondSwitchCamera" } },
     };
     for (const auto& c : cases) {
         journal.clear();
         confApp().video().setCameras(std::vector<QorDeviceInfo_s>(c.cameras));
         confApp().user(kMe)->info().videoStatus.hasSource = 1;
         confApp().user(kMe)->info().videoStatus.isSending = c.videoOn ? 1 : 0;
-        toolbar->setVideoOptionMenu(VMMenu::create());
+        // The camera menu is open; its closing is noted.
+        auto menu = VMMenu::create();
+        auto item = VMMenuItem::initWithTitle("video");
+        item->addSubview(std::make_shared<MenuClosingWitness>(ActionNote { &journal, "menu" }, "close video"));
+        menu->addItem(item);
+        menu->popUpMenuAtLocation({ 700, 300 });
+        toolbar->setVideoOptionMenu(menu);
         pressElsewhere(45, kShortcutCommandShift);
         EXPECT_EQ(journal, c.expected) << c.what;
+        toolbar->closeVideoOptionMenu();
     }
     toolbar->cleanUp();
 }

@@ -8,13 +8,17 @@
 #include <thread>
 
 #include "ToolbarActionStandIns.h"
+#include "VCommonUI/VMSpeecher.h"
+#include "business/IQorAudioAPI.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
+#include "business/IQorVideoAPI.h"
+#include "sim/SimRecord.h"
+#include "sim/SimShare.h"
 #include "meetingwindow/VPConfMainWindow.h"
-#include "sharing/VMFitMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -33,88 +37,14 @@ using Ids = std::vector<std::string>;
 
 constexpr int32_t kTouchBarShareSending = 2;
 
-struct TouchBarFitMgr final : VMFitMgr {
-    ActionNote note;
-    void updateUI() override { note("updateUI"); }
-};
-
-struct TouchBarShareMgr final : VMShareMgr {
-    ActionNote note;
-    bool disabled { false };
-    int32_t settingType { 0 };
-    std::shared_ptr<TouchBarFitMgr> fit;
-    bool isScreenShareDisabled() const override { return disabled; }
-    int32_t getShareSettingType() const override { return settingType; }
-    void stopShare() override { note("stopShare"); }
-    void closeSelectShareWindow() override { note("closeSelectShareWindow"); }
-    std::shared_ptr<VMFitMgr> getFitMgr() const override { return fit; }
-};
-
-struct TouchBarSending final : VPConfSendingSharingController {
-    ActionNote note;
-    void enableVideoShare(bool video, bool audio) override { note("enableVideoShare:" + std::to_string(video) + "," + std::to_string(audio)); }
-    void startShareWithWindowID(uint32_t windowId, uint32_t screenId, int32_t type, bool restart) override
-    {
-        note("start:" + std::to_string(windowId) + "," + std::to_string(screenId) + "," + std::to_string(type) + "," + std::to_string(restart));
-    }
-};
-
-// What the touch bar reaches through the UI manager, handed out by the
-// stand-in UI manager (installUIMgrOver and the fixture's own answers).
-struct TouchBarUIMgr {
-    bool ready { true };
-    std::shared_ptr<ActionMainUIMgr> main;
-    std::shared_ptr<ActionAudioMgr> audio;
-    std::shared_ptr<ActionVideoMgr> video;
-    std::shared_ptr<ActionRecordMgr> record;
-    std::shared_ptr<ActionCaptionMgr> captions;
-    std::shared_ptr<TouchBarShareMgr> share;
-    std::shared_ptr<ActionChatMgr> chat = std::make_shared<ActionChatMgr>();
-    std::shared_ptr<ActionBreakoutMgr> breakout;
-    std::shared_ptr<AlertsWithLeaveBOWindow> alerts;
-    std::shared_ptr<TouchBarSending> sending;
-};
-
-class VPConfMainTouchBarTest : public MeetingTest, public QueryHelpers {
+// The touch bar of a ready meeting (see ToolbarActionTest), on a machine
+// with a touch bar and a Control Strip.
+class VPConfMainTouchBarTest : public ToolbarActionTest {
 protected:
-    static constexpr uint32_t kMe = 1;
-    void SetUp() override
+    void beforeReady() override
     {
-        MeetingTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
         ui::SystemInfo::shared()->setTouchBarAvailable(true);
         ui::ControlStrip::shared()->setAvailable(true);
-        ui->main = make<ActionMainUIMgr>("main");
-        ui->main->toolbar = make<ActionToolbarController>("toolbar");
-        ui->audio = make<ActionAudioMgr>("audio");
-        ui->video = make<ActionVideoMgr>("video");
-        ui->record = make<ActionRecordMgr>("record");
-        ui->captions = make<ActionCaptionMgr>("captions");
-        ui->share = make<TouchBarShareMgr>("share");
-        ui->share->fit = make<TouchBarFitMgr>("fit");
-        ui->breakout = make<ActionBreakoutMgr>("breakout");
-        ui->alerts = std::make_shared<AlertsWithLeaveBOWindow>();
-        ui->sending = make<TouchBarSending>("sending");
-        m_standIn = installUIMgrOver(*ui);
-        TouchBarUIMgr* state = ui.get();
-        m_standIn->answerWith(&VPConfUIMgr::sharingSendingController, [state] { return state->sending; });
-        m_standIn->answer(&VPConfUIMgr::shouldStartShareDirectly, false);
-        bringUpLoader();
-    }
-    void TearDown() override
-    {
-        ui->alerts->cleanUp();
-        takeDownLoader();
-        UIMgrStandIn::uninstall();
-        m_standIn.reset();
-        ui->main.reset();
-        MeetingTest::TearDown();
-    }
-    template <class T>
-    std::shared_ptr<T> make(const std::string& name)
-    {
-        return makeNoted<T>(journal, name);
     }
     Bar& bar()
     {
@@ -137,11 +67,22 @@ protected:
     }
     void setSending(bool sending) { confApp().share().setShareStatus(sending ? kTouchBarShareSending : 0); }
     void setReceiving(bool receiving) { confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, receiving ? 1 : 0); }
-    sim::SimUser& me() { return *confApp().user(kMe); }
+    void setShareSettingType(int32_t type) { confApp().share().setShareSettingType(type); }
+    void setCloudRecording(bool offered) { confApp().record().answers().set(&IQorRecordAPI::CanStartCloudRecord, offered); }
+    void setLocalRecordingOff(bool off) { confApp().confContext().answers().set(&IQorConfContext::IsLocalRecordDisabled, off); }
+    void setScreenShareOff(bool off) { confApp().confContext().answers().set(&IQorConfContext::IsScreenShareDisabled, off); }
+    // What the sending share was started on: its kind and display.
+    static std::pair<int64_t, int64_t> sharedTarget()
+    {
+        auto sending = managers::sharingSendingController();
+        return sending ? std::pair(sending->sharingType(), sending->sharedDisplayId()) : std::pair<int64_t, int64_t>(0, 0);
+    }
+};
 
-    ActionJournal journal;
-    std::shared_ptr<TouchBarUIMgr> ui = std::make_shared<TouchBarUIMgr>();
-    std::shared_ptr<UIMgrStandIn> m_standIn;
+// The touch bar while the meeting is still connecting.
+class VPConfMainTouchBarConnectingTest : public VPConfMainTouchBarTest {
+protected:
+    bool readyAtStart() const override { return false; }
 };
 
 const Ids kFullMeeting { Bar::kTouchBarItemCofSegmentedAV, Bar::kTouchBarItemCofRecording, Bar::kTouchBarItemCofShareScreen,
@@ -149,9 +90,8 @@ const Ids kFullMeeting { Bar::kTouchBarItemCofSegmentedAV, Bar::kTouchBarItemCof
                          Bar::kTouchBarItemCofToggleSetting };
 const Ids kLeaveAndSettings { ui::TouchBarItemIdentifier::FlexibleSpace, Bar::kTouchBarItemCofQuit, Bar::kTouchBarItemCofToggleSetting };
 
-TEST_F(VPConfMainTouchBarTest, BeforeTheMeetingIsReadyOnlyConnectingShowsCentred)
+TEST_F(VPConfMainTouchBarConnectingTest, BeforeTheMeetingIsReadyOnlyConnectingShowsCentred)
 {
-    ui->ready = false;
     bar().reload();
     EXPECT_EQ(bar().defaultItemIdentifiers(), Ids { Bar::kTouchBarItemCofConnecting });
     EXPECT_EQ(bar().principalItemIdentifier(), Bar::kTouchBarItemCofConnecting);
@@ -159,14 +99,14 @@ TEST_F(VPConfMainTouchBarTest, BeforeTheMeetingIsReadyOnlyConnectingShowsCentred
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->stringValue(), "Connecting...");
 
-    ui->ready = true;
+    makeReady();
     bar().reload();
     EXPECT_TRUE(bar().principalItemIdentifier().empty()) << "the meeting's items are not centred";
 }
 
 TEST_F(VPConfMainTouchBarTest, TheItemsFollowTheMeetingState)
 {
-    ui->record->cloud = true;
+    setCloudRecording(true);
     struct Case {
         const char* what;
         std::function<void()> set;
@@ -185,9 +125,9 @@ TEST_F(VPConfMainTouchBarTest, TheItemsFollowTheMeetingState)
         { "waiting room", [this] { confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true); }, {} },
         { "recording and sharing off",
           [this] {
-              ui->record->cloud = false;
-              ui->record->localOff = true;
-              ui->share->disabled = true;
+              setCloudRecording(false);
+              setLocalRecordingOff(true);
+              setScreenShareOff(true);
           },
           { Bar::kTouchBarItemCofSegmentedAV, Bar::kTouchBarItemCofToggleChat, kLeaveAndSettings[0], kLeaveAndSettings[1], kLeaveAndSettings[2] } },
     };
@@ -199,25 +139,25 @@ TEST_F(VPConfMainTouchBarTest, TheItemsFollowTheMeetingState)
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
         confApp().confContext().answers().set(&IQorConfContext::IsChatOff, false);
         confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, false);
-        ui->record->cloud = true;
-        ui->record->localOff = false;
-        ui->share->disabled = false;
+        setCloudRecording(true);
+        setLocalRecordingOff(false);
+        setScreenShareOff(false);
     }
 }
 
 TEST_F(VPConfMainTouchBarTest, TheChatItemShowsTheUnreadCountOnlyWhenThereIsOne)
 {
     bar().reload();
-    auto chat = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofToggleChat);
-    ASSERT_NE(chat, nullptr);
-    EXPECT_TRUE(chat->isHidden());
-    ui->chat->unreadCount = 3;
+    auto chatItem = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofToggleChat);
+    ASSERT_NE(chatItem, nullptr);
+    EXPECT_TRUE(chatItem->isHidden());
+    chat->unreadCount = 3;
     bar().update();
-    EXPECT_FALSE(chat->isHidden());
-    EXPECT_EQ(chat->title(), "3");
-    ui->chat->unreadCount = 0;
+    EXPECT_FALSE(chatItem->isHidden());
+    EXPECT_EQ(chatItem->title(), "3");
+    chat->unreadCount = 0;
     bar().update();
-    EXPECT_TRUE(chat->isHidden());
+    EXPECT_TRUE(chatItem->isHidden());
 }
 
 TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
@@ -227,12 +167,11 @@ TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
         bool host;
         bool breakoutRoom;
         const char* title;
-        ActionJournal reached;
     };
     const Case cases[] = {
-        { "attendee", false, false, "Leave Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
-        { "host", true, false, "End Meeting", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
-        { "host in a breakout room", true, true, "Leave Breakout Room", { "toolbar.hideAllTips", "captions.closeCCOptionWindow" } },
+        { "attendee", false, false, "Leave Meeting" },
+        { "host", true, false, "End Meeting" },
+        { "host in a breakout room", true, true, "Leave Breakout Room" },
     };
     bar().reload();
     auto quit = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofQuit);
@@ -240,16 +179,17 @@ TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, c.host);
-        ui->breakout->session = c.breakoutRoom;
+        breakout->session = c.breakoutRoom;
         bar().update();
         EXPECT_EQ(quit->title(), c.title);
         EXPECT_EQ(quit->attributedTitle().string(), c.title);
-        journal.clear();
         closeLeaveConfirm();
+        alerts->leaveBO->window()->orderOut();
+        coverToolbar();
         quit->performClick();
-        EXPECT_EQ(journal, c.reached);
+        EXPECT_TRUE(toolbarCleared()) << "tips and caption options go first";
         EXPECT_EQ(leaveConfirmShowing(), !c.breakoutRoom) << "the meeting's leave confirmation";
-        EXPECT_EQ(ui->alerts->leaveBOShowing(), c.breakoutRoom) << "the breakout room's own leave window";
+        EXPECT_EQ(alerts->leaveBOShowing(), c.breakoutRoom) << "the breakout room's own leave window";
     }
 }
 
@@ -260,37 +200,49 @@ TEST_F(VPConfMainTouchBarTest, TheAudioAndVideoSegmentsReachTheirManagers)
     ASSERT_NE(segments, nullptr);
     EXPECT_EQ(segments->trackingMode(), ui::SegmentSwitchTracking::Momentary);
     EXPECT_EQ(segments->widthForSegment(0), 56);
+    coverToolbar();
     segments->performClickOnSegment(0);
+    EXPECT_TRUE(toolbarCleared());
+    EXPECT_EQ(calls().count(&IQorAudioAPI::MuteMyAudio), 1u) << "Mute mutes";
+    EXPECT_EQ(calls().count(&IQorVideoAPI::StopMyVideo), 0u);
+    coverToolbar();
     segments->performClickOnSegment(1);
-    EXPECT_EQ(journal, (ActionJournal { "toolbar.hideAllTips", "captions.closeCCOptionWindow", "audio.onAudio", "toolbar.hideAllTips",
-                                        "captions.closeCCOptionWindow", "video.onMyVideo" }));
+    EXPECT_TRUE(toolbarCleared());
+    EXPECT_EQ(calls().count(&IQorVideoAPI::StopMyVideo), 1u) << "Stop Video stops my video";
+    EXPECT_EQ(calls().count(&IQorAudioAPI::MuteMyAudio), 1u);
 }
 
-TEST_F(VPConfMainTouchBarTest, TheMeetingWindowRefreshesOnlyTheSharedBarAndOnlyWhereBarsExist)
+TEST_F(VPConfMainTouchBarConnectingTest, TheMeetingWindowRefreshesOnlyTheSharedBarAndOnlyWhereBarsExist)
 {
     auto window = VPConfMainWindow::initWindow();
     EXPECT_EQ(window->touchBar().get(), &bar()) << "the meeting window shows the shared bar";
-    auto chat = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofToggleChat);
-    ASSERT_NE(chat, nullptr);
-    ui->chat->unreadCount = 5;
+    window->reloadTouchBar();
+    EXPECT_EQ(bar().defaultItemIdentifiers(), Ids { Bar::kTouchBarItemCofConnecting });
+
+    ui::SystemInfo::shared()->setTouchBarAvailable(false);
+    makeReady();
+    window->reloadTouchBar();
+    EXPECT_EQ(bar().defaultItemIdentifiers(), Ids { Bar::kTouchBarItemCofConnecting }) << "no touch bar on this machine";
+    ui::SystemInfo::shared()->setTouchBarAvailable(true);
+    setCloudRecording(true);
+    window->reloadTouchBar();
+    EXPECT_EQ(bar().defaultItemIdentifiers(), kFullMeeting);
+
+    auto chatItem = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofToggleChat);
+    ASSERT_NE(chatItem, nullptr);
+    chat->unreadCount = 5;
     window->updateTouchBar();
-    EXPECT_EQ(chat->title(), "5");
+    EXPECT_EQ(chatItem->title(), "5");
 
     window->setTouchBar(ui::TouchBar::create());
-    ui->chat->unreadCount = 7;
+    chat->unreadCount = 7;
     window->updateTouchBar();
-    EXPECT_EQ(chat->title(), "5") << "another bar shows: the shared one is left alone";
+    EXPECT_EQ(chatItem->title(), "5") << "another bar shows: the shared one is left alone";
 
     ui::SystemInfo::shared()->setTouchBarAvailable(false);
     window->setTouchBar(nullptr);
     window->updateTouchBar();
-    EXPECT_EQ(chat->title(), "5") << "no touch bar on this machine";
-    ui->ready = false;
-    window->reloadTouchBar();
-    EXPECT_EQ(bar().defaultItemIdentifiers(), kFullMeeting);
-    ui::SystemInfo::shared()->setTouchBarAvailable(true);
-    window->reloadTouchBar();
-    EXPECT_EQ(bar().defaultItemIdentifiers(), Ids { Bar::kTouchBarItemCofConnecting });
+    EXPECT_EQ(chatItem->title(), "5") << "no touch bar on this machine";
     window->cleanUp();
 }
 
@@ -300,13 +252,15 @@ TEST_F(VPConfMainTouchBarTest, WithOneScreenShareStartsSharingItAtOnce)
 {
     ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), 25, 0, 1, 7001 } });
     me().info().host = true;
-    ui->share->settingType = 1;
+    setShareSettingType(1);
     bar().reload();
     auto share = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofShareScreen);
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->title(), "Share Screen");
     share->performClick();
-    EXPECT_EQ(journal, (ActionJournal { "sending.enableVideoShare:0,0", "sending.start:0,7001,2,1", "fit.updateUI" }));
+    EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(false, false)) << "no camera or sound with the screen";
+    EXPECT_EQ(calls().count(&IQorShareAPI::StartShare), 1u);
+    EXPECT_EQ(sharedTarget(), (std::pair<int64_t, int64_t>(2, 7001))) << "the screen, by its display";
 }
 
 TEST_F(VPConfMainTouchBarTest, WithTwoScreensAPopoverOffersThemByName)
@@ -317,7 +271,7 @@ TEST_F(VPConfMainTouchBarTest, WithTwoScreensAPopoverOffersThemByName)
     ASSERT_NE(item, nullptr);
     auto share = std::dynamic_pointer_cast<ui::Button>(item->collapsedRepresentation());
     share->performClick();
-    EXPECT_TRUE(journal.empty()) << "nothing starts before the user chooses";
+    EXPECT_EQ(calls().count(&IQorShareAPI::StartShare), 0u) << "nothing starts before the user chooses";
     ASSERT_TRUE(item->isPopoverShown());
     EXPECT_EQ(item->popoverSender(), share);
     auto offered = item->popoverTouchBar();
@@ -325,7 +279,9 @@ TEST_F(VPConfMainTouchBarTest, WithTwoScreensAPopoverOffersThemByName)
 
     viewOf<ui::Button>(*offered, "Screen 2")->performClick();
     EXPECT_FALSE(item->isPopoverShown());
-    EXPECT_EQ(journal, (ActionJournal { "sending.enableVideoShare:0,0", "sending.start:0,7002,2,1", "fit.updateUI" }));
+    EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(false, false));
+    EXPECT_EQ(calls().count(&IQorShareAPI::StartShare), 1u);
+    EXPECT_EQ(sharedTarget(), (std::pair<int64_t, int64_t>(2, 7002))) << "the chosen screen";
 }
 
 TEST_F(VPConfMainTouchBarTest, TheShareRulesRefuseOrStop)
@@ -336,35 +292,49 @@ TEST_F(VPConfMainTouchBarTest, TheShareRulesRefuseOrStop)
         bool host;
         bool receiving;
         bool sending;
-        ActionJournal reached;
+        bool selectionCloses, stops;
         std::optional<VPAlertManager::AlertField> alert;
     };
     using Field = VPAlertManager::AlertField;
     const Case cases[] = {
-        { "attendee, host-only sharing", 1, false, false, false, { "share.closeSelectShareWindow" }, Field::ShareByHostLocked },
-        { "attendee while another shares", 0, false, true, false, {}, Field::OneButton },
-        { "host while another shares", 0, true, true, false, {}, Field::StopOtherShare },
-        { "anyone takes over", 2, false, true, false, {}, Field::StopOtherShare },
-        { "while sharing", 3, false, false, true, { "share.stopShare" }, std::nullopt },
+        { "attendee, host-only sharing", 1, false, false, false, true, false, Field::ShareByHostLocked },
+        { "attendee while another shares", 0, false, true, false, false, false, Field::OneButton },
+        { "host while another shares", 0, true, true, false, false, false, Field::StopOtherShare },
+        { "anyone takes over", 2, false, true, false, false, false, Field::StopOtherShare },
+        { "while sharing", 3, false, false, true, false, true, std::nullopt },
     };
     bar().reload();
     auto share = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofShareScreen);
     ASSERT_NE(share, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui->share->settingType = c.settingType;
+        // The user has the share selection open from before.
+        setShareSettingType(0);
+        me().info().host = false;
+        setReceiving(false);
+        setSending(false);
+        managers::shareMgr()->showSelectShareWindow();
+        ASSERT_TRUE(managers::shareMgr()->isSelectShareWindowShowing());
+        setShareSettingType(c.settingType);
         me().info().host = c.host;
         setReceiving(c.receiving);
         setSending(c.sending);
-        journal.clear();
-        ui->alerts->cleanUp();
+        alerts->cleanUp();
+        VMSpeecher::clearSpokenStrings();
         share->performClick();
-        EXPECT_EQ(journal, c.reached);
-        for (auto field : { Field::ShareByHostLocked, Field::OneButton, Field::StopOtherShare })
-            EXPECT_EQ(alertShowing(*ui->alerts, field), field == c.alert) << static_cast<int>(field);
-        if (c.alert == Field::OneButton)
-            EXPECT_TRUE(ui->alerts->isShareInProgressAlert4AttendeeShowing());
+        EXPECT_EQ(!managers::shareMgr()->isSelectShareWindowShowing(), c.selectionCloses);
+        EXPECT_EQ(VMSpeecher::spokenStrings() == std::vector<std::string> { "You have stopped screen share" }, c.stops);
+        for (auto field : { Field::ShareByHostLocked, Field::OneButton, Field::StopOtherShare }) {
+            EXPECT_EQ(alertShowing(*alerts, field), field == c.alert) << static_cast<int>(field);
+        }
+        if (c.alert == Field::OneButton) {
+            EXPECT_TRUE(alerts->isShareInProgressAlert4AttendeeShowing());
+        }
+        managers::shareMgr()->closeSelectShareWindow();
     }
+    bar().update();
+    EXPECT_EQ(share->title(), "Share Screen") << "the user's share stopped";
+    setSending(true);
     bar().update();
     EXPECT_EQ(share->title(), "Stop Share") << "the button follows the user's share";
 }
@@ -373,7 +343,7 @@ TEST_F(VPConfMainTouchBarTest, TheShareRulesRefuseOrStop)
 
 TEST_F(VPConfMainTouchBarTest, RecordingOffersLocalOrCloudOrControlsTheRecording)
 {
-    ui->record->cloud = true;
+    setCloudRecording(true);
     bar().reload();
     auto button = viewOf<ui::Button>(bar(), Bar::kTouchBarItemCofRecording);
     auto item = bar().recordPopoverItem();
@@ -386,24 +356,23 @@ TEST_F(VPConfMainTouchBarTest, RecordingOffersLocalOrCloudOrControlsTheRecording
     EXPECT_EQ(item->pressAndHoldTouchBar(), item->popoverTouchBar());
     viewOf<ui::Button>(*item->popoverTouchBar(), Bar::kPopoverTouchBarItemCloud)->performClick();
     EXPECT_FALSE(item->isPopoverShown());
-    EXPECT_EQ(journal, ActionJournal { "record.onCMRRecord" });
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StartRecord), 1u) << "the cloud recording starts";
 
-    journal.clear();
-    ui->record->localOff = true;
+    setLocalRecordingOff(true);
     button->performClick();
     EXPECT_FALSE(item->isPopoverShown()) << "only cloud: started at once";
-    EXPECT_EQ(journal, ActionJournal { "record.onCMRRecord" });
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StartRecord), 2u);
 
-    journal.clear();
-    ui->record->recording = true;
     confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 1);
+    confApp().record().answers().set(&IQorRecordAPI::GetMyLocalRecordState, 1);
     button->performClick();
     ASSERT_TRUE(item->isPopoverShown());
     auto controls = viewOf<ui::SegmentedControl>(*item->popoverTouchBar(), Bar::kPopoverTouchBarItemSegmented);
     ASSERT_NE(controls, nullptr);
     controls->performClickOnSegment(1);
     EXPECT_FALSE(item->isPopoverShown());
-    EXPECT_EQ(journal, ActionJournal { "record.stopRecording:YES" });
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StopRecord), 1u);
+    EXPECT_EQ(calls().last(&IQorRecordAPI::StopRecord).arguments, std::tuple(true)) << "the meeting's recording ends";
 }
 
 // The Control Strip ------------------------------------------------------------------------
@@ -429,7 +398,7 @@ TEST_F(VPConfMainTouchBarTest, SharingFromTheBackgroundPutsTheAppInTheControlStr
     auto modal = strip.systemModalFunctionBar();
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal, bar().modelTouchBar());
-    ui->record->cloud = true;
+    setCloudRecording(true);
     bar().reload();
     EXPECT_EQ(modal->defaultItemIdentifiers(), kFullMeeting) << "the modal bar follows the list";
     auto modalIds = shownIds(*modal);
@@ -443,9 +412,8 @@ TEST_F(VPConfMainTouchBarTest, SharingFromTheBackgroundPutsTheAppInTheControlStr
     EXPECT_TRUE(strip.systemTrayItems().empty());
 }
 
-TEST_F(VPConfMainTouchBarTest, EightThreadsAskingAtOnceGetOneBar)
+TEST_F(VPConfMainTouchBarConnectingTest, EightThreadsAskingAtOnceGetOneBar)
 {
-    ui->ready = false;
     std::vector<Bar*> seen(8, nullptr);
     std::vector<std::thread> threads;
     for (size_t index = 0; index < seen.size(); ++index)

@@ -12,7 +12,7 @@ namespace {
 // opacity (the last step may come one late when the tenths do not add up).
 constexpr double kCentredTipLifetime = 4.1;
 
-class ToolbarCentredTipsTest : public MeetingTest, public ToolbarTipsInWindow {
+class ToolbarCentredTipsTest : public ToolbarTipsTest {
 protected:
     std::shared_ptr<ui::Screen> screen() const { return ui::Screen::screens().front(); }
     void queue(std::initializer_list<const char*> texts)
@@ -23,19 +23,19 @@ protected:
     std::vector<std::string> runningTexts() const
     {
         std::vector<std::string> texts;
-        for (const auto& tip : m_tips->runningTipWindowArray())
+        for (const auto& tip : tips().runningTipWindowArray())
             texts.push_back(tip->textField()->stringValue());
         return texts;
     }
     std::vector<std::string> waitingTexts() const
     {
         std::vector<std::string> texts;
-        for (const auto& tip : m_tips->newTipWindowArray())
+        for (const auto& tip : tips().newTipWindowArray())
             texts.push_back(tip.message);
         return texts;
     }
     using Panel = std::shared_ptr<VPConfFullScreenTipWindowController>;
-    const std::vector<Panel>& userClosed() const { return *m_tips->manualCloseTipArray(); }
+    const std::vector<Panel>& userClosed() const { return *tips().manualCloseTipArray(); }
     static bool isUp(const Panel& panel) { return panel->window()->isVisible(); }
     static void closeByUser(const Panel& panel)
     {
@@ -60,7 +60,7 @@ TEST_F(ToolbarCentredTipsTest, FiveRunAtOnceAndTheSixthComesUpWhenOneHasFaded)
 TEST_F(ToolbarCentredTipsTest, TwoPanelsStackAroundTheMiddleOfTheScreenNewestBelow)
 {
     queue({ "older", "newer" });
-    const auto& running = m_tips->runningTipWindowArray();
+    const auto& running = tips().runningTipWindowArray();
     ASSERT_EQ(running.size(), 2u);
     ASSERT_EQ(running[0]->window()->frame().size.height, 80);
     EXPECT_EQ(running[1]->window()->frame().origin.y, 350);

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "business/IQorConfContext.h"
+#include "confui/test/TileListStandIns.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
 
@@ -14,9 +16,9 @@ namespace {
 
 using IndicatorTips = VPConfToolbarTipsMgr;
 
-class ToolbarIndicatorTipsTest : public MeetingTest, public ToolbarTipsInWindow {
+class ToolbarIndicatorTipsTest : public ToolbarTipsTest {
 protected:
-    bool registered(long tag) const { return m_tips->getIndicatorTipWithTag(tag) != nullptr; }
+    bool registered(long tag) const { return tips().getIndicatorTipWithTag(tag) != nullptr; }
     void callHoldsAudio(bool holds)
     {
         confApp().confContext().answers().set(&IQorConfContext::IsDisableAudioForInSipCall, holds);
@@ -27,12 +29,12 @@ TEST_F(ToolbarIndicatorTipsTest, ATipGoesAfterItsDelayUnlessShownAgain)
 {
     auto liveStream = indicatorWindow(IndicatorTips::kLiveStreamTipTag);
     auto waitingRoom = indicatorWindow(IndicatorTips::kWaitingRoomTipTag);
-    tips().showIndicatorTip(liveStream, m_window, 30);
-    tips().showIndicatorTip(waitingRoom, m_window, 20);
+    tips().showIndicatorTip(liveStream, window, 30);
+    tips().showIndicatorTip(waitingRoom, window, 20);
     EXPECT_TRUE(liveStream->isVisible());
-    EXPECT_EQ(liveStream->parentWindow(), m_window);
+    EXPECT_EQ(liveStream->parentWindow(), window);
     advance(10);
-    tips().showIndicatorTip(waitingRoom, m_window, 0);
+    tips().showIndicatorTip(waitingRoom, window, 0);
     advance(19.9);
     EXPECT_TRUE(registered(IndicatorTips::kLiveStreamTipTag));
     advance(0.1);
@@ -45,9 +47,9 @@ TEST_F(ToolbarIndicatorTipsTest, ATipGoesAfterItsDelayUnlessShownAgain)
 
 TEST_F(ToolbarIndicatorTipsTest, LookupsByTagSkipTagZeroAndClicksActByTag)
 {
-    tips().showIndicatorTip(indicatorWindow(0), m_window, 0);
+    tips().showIndicatorTip(indicatorWindow(0), window, 0);
     EXPECT_EQ(tips().getIndicatorTipWithTag(0), nullptr);
-    tips().showIndicatorTip(indicatorWindow(IndicatorTips::kWaitingRoomTipTag), m_window, 0);
+    tips().showIndicatorTip(indicatorWindow(IndicatorTips::kWaitingRoomTipTag), window, 0);
     tips().onIndicatorTipAction(IndicatorTips::kWaitingRoomTipTag);
     EXPECT_TRUE(registered(IndicatorTips::kWaitingRoomTipTag)) << "the waiting-room tip has no click action";
     tips().removeIndicatorTipWithTag(IndicatorTips::kJoinAudioTipTag);
@@ -58,7 +60,7 @@ TEST_F(ToolbarIndicatorTipsTest, LookupsByTagSkipTagZeroAndClicksActByTag)
 TEST_F(ToolbarIndicatorTipsTest, HideAllTipsRemovesTheLiveStreamWaitingRoomAndToolbarCallTipsOnly)
 {
     for (long tag = 1; tag <= 7; ++tag)
-        tips().showIndicatorTip(indicatorWindow(tag), m_window, 0);
+        tips().showIndicatorTip(indicatorWindow(tag), window, 0);
     EXPECT_TRUE(tips().isTipWindowExist());
     tips().hideAllTips();
     std::vector<long> left;
@@ -73,7 +75,11 @@ TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelSitsOnTheBottomEdgeOf
 {
     ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 },
                              ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) } });
-    uiMgr().share->fitScreen = ui::Screen::screens()[1];
+    // Where the sharing toolbar shows, and whether the meeting's windows are
+    // shared, come from a share manager that answers them.
+    auto share = std::make_shared<TileShareMgr>();
+    share->fitScreen = ui::Screen::screens()[1];
+    m_ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
     struct Case {
         const char* what;
         bool sending;
@@ -88,7 +94,7 @@ TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelSitsOnTheBottomEdgeOf
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().share().setShareStatus(c.sending ? 2 : 0);
-        uiMgr().share->ownWindows = c.ownWindows;
+        share->ownWindows = c.ownWindows;
         tips().showTempUnmuteTip();
         auto panel = tips().getIndicatorTipWithTag(IndicatorTips::kTempUnmuteTipTag);
         ASSERT_NE(panel, nullptr);
@@ -128,19 +134,20 @@ TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelShowsTheMicrophoneLev
 TEST_F(ToolbarIndicatorTipsTest, ASecondPhoneCallReportReanchorsTheToolbarTip)
 {
     callHoldsAudio(true);
-    m_view->audio = ui::Rect(20, 0, 40, 40);
+    showButton(toolbar_tag::kAudio, ui::Rect(20, 0, 40, 40));
+    const ui::Rect first = toolbar->audioButtonFrame();
     tips().showCannotJoinAudioTipInToolBar();
     auto tip = tips().getIndicatorTipWithTag(IndicatorTips::kCallHoldsAudioToolbarTipTag);
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->point(), ui::Point(40, 40));
+    EXPECT_EQ(tip->point(), ui::Point(first.origin.x + 20, first.origin.y + 40)) << "above the middle of Mute";
     EXPECT_EQ(tip->side(), 9);
-    EXPECT_EQ(tip->parentWindow(), m_window);
+    EXPECT_EQ(tip->parentWindow(), window);
 
-    m_view->audio = ui::Rect(120, 0, 40, 40);
+    showButton(toolbar_tag::kAudio, ui::Rect(120, 0, 40, 40));
     tips().showCannotJoinAudioTipInToolBar();
     EXPECT_EQ(tips().indicatorTipArray().size(), 1u);
     EXPECT_EQ(tips().getIndicatorTipWithTag(IndicatorTips::kCallHoldsAudioToolbarTipTag), tip);
-    EXPECT_EQ(tip->point(), ui::Point(140, 40));
+    EXPECT_EQ(tip->point(), ui::Point(first.origin.x + 120, first.origin.y + 40)) << "moved with the button";
 
     tips().onIndicatorTipAction(IndicatorTips::kCallHoldsAudioToolbarTipTag);
     EXPECT_FALSE(registered(IndicatorTips::kCallHoldsAudioToolbarTipTag)) << "a click closes it";

@@ -8,20 +8,23 @@
 #include "business/IQorConfMgrAPI.h"
 #include "dialogs/VMCMRTipWindowController.h"
 #include "dialogs/VPConfFullScreenTipWindowController.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 
 namespace confui::test {
 namespace {
+
+using namespace toolbar_tag;
 
 const ui::Rect kTipButtonRect { 300, 100, 40, 40 };
 
 using ShowButtonTip = void (VPConfToolbarTipsMgr::*)(const ui::Rect&, const ui::WindowRef&, bool);
 
-class ToolbarButtonTipsTest : public MeetingTest, public ToolbarTipsInWindow {
+class ToolbarButtonTipsTest : public ToolbarTipsTest {
 protected:
     void showChatMessage()
     {
         tips().setChatMessage("Hello", "Ann", "", 2, 0);
-        tips().showChatTip(kTipButtonRect, m_window, true);
+        tips().showChatTip(kTipButtonRect, window, true);
     }
     bool chatPreviewShows() const
     {
@@ -47,10 +50,10 @@ TEST_F(ToolbarButtonTipsTest, TimedTipsCloseOnTimeWhateverLaterShowsAsk)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        (tips().*c.show)(kTipButtonRect, m_window, true);
+        (tips().*c.show)(kTipButtonRect, window, true);
         if (c.showAgainAt > 0) {
             advance(c.showAgainAt);
-            (tips().*c.show)(kTipButtonRect, m_window, true);
+            (tips().*c.show)(kTipButtonRect, window, true);
         }
         advance(c.closesAt - c.showAgainAt - 0.1);
         EXPECT_NE(shownTip(c.key), nullptr);
@@ -117,7 +120,7 @@ TEST_F(ToolbarButtonTipsTest, TheRaisedHandsTextNamesTheOnlyHandOrCountsThem)
             participant(nextId, { withHandRaised }).info().screenName = name;
             ids.push_back(nextId++);
         }
-        tips().showRaiseHandTip(kTipButtonRect, m_window, true, "ignored");
+        tips().showRaiseHandTip(kTipButtonRect, window, true, "ignored");
         ASSERT_EQ(shownTips().size(), 1u);
         EXPECT_EQ(textOf(shownTips().front()), c.text);
         tips().hideRaiseHandTip();
@@ -129,11 +132,11 @@ TEST_F(ToolbarButtonTipsTest, TheRaisedHandsTextNamesTheOnlyHandOrCountsThem)
 TEST_F(ToolbarButtonTipsTest, ARaisedHandsTipShownAgainKeepsItsSizeAndChangesOnlyItsText)
 {
     participant(10, { withHandRaised }).info().screenName = "Ann";
-    tips().showRaiseHandTip(kTipButtonRect, m_window, true, std::nullopt);
+    tips().showRaiseHandTip(kTipButtonRect, window, true, std::nullopt);
     const auto tip = shownTips().front();
     const ui::Rect frame = tip->frame();
     participant(11, { withHandRaised });
-    tips().showRaiseHandTip(kTipButtonRect, m_window, true, std::nullopt);
+    tips().showRaiseHandTip(kTipButtonRect, window, true, std::nullopt);
     ASSERT_EQ(shownTips().size(), 1u);
     EXPECT_EQ(shownTips().front(), tip);
     EXPECT_EQ(textOf(tip), "2 participants have raised hands");
@@ -156,95 +159,97 @@ TEST_F(ToolbarButtonTipsTest, LosingTheHostRoleHidesTheRaisedHandsWaitingRoomAnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        participant(kMe, { c.role });
-        tips().showRaiseHandTip(kTipButtonRect, m_window, true, std::nullopt);
-        tips().showCCTip(kTipButtonRect, m_window, true, std::string("Caption"));
-        tips().showIndicatorTip(indicatorWindow(VPConfToolbarTipsMgr::kWaitingRoomTipTag), m_window, 0);
+        me().info().host = false;
+        me().info().coHost = false;
+        c.role(me().info());
+        tips().showRaiseHandTip(kTipButtonRect, window, true, std::nullopt);
+        tips().showCCTip(kTipButtonRect, window, true, std::string("Caption"));
+        tips().showIndicatorTip(indicatorWindow(VPConfToolbarTipsMgr::kWaitingRoomTipTag), window, 0);
         tips().loseHostOrCoHost();
         EXPECT_EQ(tips().isRaiseHandTipShowing(), c.hostTipsKept);
         EXPECT_EQ(tips().getIndicatorTipWithTag(VPConfToolbarTipsMgr::kWaitingRoomTipTag) != nullptr, c.hostTipsKept);
         // Captions are offered to nobody here: their tip goes whatever the role.
         EXPECT_EQ(shownTips().size(), c.hostTipsKept ? 2u : 0u);
         tips().hideAllTips();
-        confApp().removeUser(kMe);
     }
     EXPECT_EQ(VMSpeecher::spokenStrings(), std::vector<std::string>(3, "Caption")) << "each caption tip is read aloud";
 }
 
 TEST_F(ToolbarButtonTipsTest, BreakoutTipsReplaceEachOtherAndAnEmptyTextShowsNothing)
 {
-    tips().showBOTip(kTipButtonRect, m_window, true, std::string("Join a room"));
-    tips().showBOUnsignUserTip(kTipButtonRect, m_window, true, std::string("2 unassigned"));
+    tips().showBOTip(kTipButtonRect, window, true, std::string("Join a room"));
+    tips().showBOUnsignUserTip(kTipButtonRect, window, true, std::string("2 unassigned"));
     ASSERT_EQ(shownTips().size(), 1u);
     EXPECT_EQ(textOf(shownTips().front()), "2 unassigned");
-    tips().showBOTip(kTipButtonRect, m_window, true, std::string());
+    tips().showBOTip(kTipButtonRect, window, true, std::string());
     EXPECT_TRUE(shownTips().empty()) << "the partner goes first, then the empty text stops";
-    tips().showCCTip(kTipButtonRect, m_window, true, std::nullopt);
+    tips().showCCTip(kTipButtonRect, window, true, std::nullopt);
     EXPECT_TRUE(shownTips().empty());
 }
 
 TEST_F(ToolbarButtonTipsTest, TipsFollowTheirButtonsAboveOrBelow)
 {
-    m_view->invite = ui::Rect(100, 50, 40, 30);
-    m_view->chat = ui::Rect(200, 50, 40, 30);
-    tips().showInviteTip(m_view->invite, m_window, true);
+    showButton(kInvite, ui::Rect(100, 0, 40, 30));
+    showButton(kChat, ui::Rect(200, 0, 40, 30));
+    tips().showInviteTip(toolbar->inviteButtonFrame(), window, true);
     tips().setChatMessage("Hi", "Ann", "", 2, 0);
-    tips().showChatTip(m_view->chat, m_window, false);
-    m_view->invite = ui::Rect(500, 60, 40, 30);
-    m_view->chat = ui::Rect(600, 60, 40, 30);
+    tips().showChatTip(toolbar->chatButtonFrame(), window, false);
+    showButton(kInvite, ui::Rect(500, 5, 40, 30));
+    showButton(kChat, ui::Rect(600, 5, 40, 30));
     tips().updateWindowTipPosition();
+    const ui::Rect inviteButton = toolbar->inviteButtonFrame(), chatButton = toolbar->chatButtonFrame();
     auto invite = shownTip("Click to invite participants");
     ASSERT_NE(invite, nullptr);
-    EXPECT_EQ(invite->point(), ui::Point(520, 90));
+    EXPECT_EQ(invite->point(), ui::Point(inviteButton.origin.x + 20, inviteButton.origin.y + 30)) << "above the middle of the moved button";
     EXPECT_EQ(invite->side(), 3);
     ASSERT_EQ(shownTips().size(), 2u);
     const auto chat = shownTips()[0] == invite ? shownTips()[1] : shownTips()[0];
-    EXPECT_EQ(chat->point(), ui::Point(620, 60)) << "the chat preview sits below its button";
+    EXPECT_EQ(chat->point(), ui::Point(chatButton.origin.x + 20, chatButton.origin.y)) << "the chat preview sits below its button";
 }
 
 TEST_F(ToolbarButtonTipsTest, AClickOnATipHidesItAndOpensWhatItPointsAt)
 {
     base::test::NotificationRecorder recorder({ "Noti_ConfNotifyPTOpenSetting" });
-    tips().showSettingTip(kTipButtonRect, m_window, true);
+    tips().showSettingTip(kTipButtonRect, window, true);
     tips().tipWindowShouldCloseWithWindow(shownTip("CONF_BIN_SETTING_TIP"));
     EXPECT_EQ(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
     ASSERT_EQ(recorder.count(), 1u);
     EXPECT_EQ((*recorder.last()->userInfo())["Param_ConfNotifyPTOpenSetting"].intValue(), 2);
 
-    tips().showInviteTip(kTipButtonRect, m_window, true);
+    tips().showInviteTip(kTipButtonRect, window, true);
     tips().tipWindowShouldCloseWithWindow(shownTip("Click to invite participants"));
     EXPECT_EQ(shownTip("Click to invite participants"), nullptr);
-    EXPECT_EQ(m_toolbar->invites, 1);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u) << "the invitation opens";
 
     // A tip window that no button tip holds goes to its tag's action.
     auto device = indicatorWindow(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
-    tips().showIndicatorTip(device, m_window, 0);
+    tips().showIndicatorTip(device, window, 0);
     tips().tipWindowShouldCloseWithWindow(device);
     EXPECT_EQ(tips().getIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag), nullptr);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::SetSelectAudioDeviceDone), 1u);
 
     // Any other window does nothing.
-    tips().showAudioTip(kTipButtonRect, m_window, true);
+    tips().showAudioTip(kTipButtonRect, window, true);
     tips().tipWindowShouldCloseWithWindow(ui::Window::create(ui::Rect(0, 0, 10, 10), 0));
     tips().tipWindowShouldCloseWithWindow(nullptr);
     EXPECT_NE(shownTip("Click to join audio"), nullptr);
     EXPECT_EQ(recorder.count(), 1u);
-    EXPECT_EQ(m_toolbar->invites, 1);
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
 }
 
 TEST_F(ToolbarButtonTipsTest, WithoutAParentATipIsMadeButNotShownUntilAParentComes)
 {
     tips().showInviteTip(kTipButtonRect, nullptr, true);
     EXPECT_TRUE(shownTips().empty());
-    tips().showInviteTip(kTipButtonRect, m_window, true);
+    tips().showInviteTip(kTipButtonRect, window, true);
     EXPECT_NE(shownTip("Click to invite participants"), nullptr);
 }
 
 TEST_F(ToolbarButtonTipsTest, HideAllTipsKeepsTheJoinAudioTip)
 {
-    tips().showInviteTip(kTipButtonRect, m_window, true);
-    tips().showAudioTip(kTipButtonRect, m_window, true);
-    tips().showShareScreenTip(kTipButtonRect, m_window, false);
+    tips().showInviteTip(kTipButtonRect, window, true);
+    tips().showAudioTip(kTipButtonRect, window, true);
+    tips().showShareScreenTip(kTipButtonRect, window, false);
     tips().hideAllTips();
     ASSERT_EQ(shownTips().size(), 1u);
     EXPECT_EQ(shownTips().front(), shownTip("Click to join audio"));
@@ -253,10 +258,10 @@ TEST_F(ToolbarButtonTipsTest, HideAllTipsKeepsTheJoinAudioTip)
 
 TEST_F(ToolbarButtonTipsTest, CleanupLeavesNoWindowTimerPerformOrEntry)
 {
-    tips().showCopyInvitationURLTip(kTipButtonRect, m_window, true);
-    tips().showAudioTip(kTipButtonRect, m_window, true);
+    tips().showCopyInvitationURLTip(kTipButtonRect, window, true);
+    tips().showAudioTip(kTipButtonRect, window, true);
     showChatMessage();
-    tips().showIndicatorTip(indicatorWindow(VPConfToolbarTipsMgr::kLiveStreamTipTag), m_window, 30);
+    tips().showIndicatorTip(indicatorWindow(VPConfToolbarTipsMgr::kLiveStreamTipTag), window, 30);
     tips().showCMRTip("Failed to connect cloud server.", {}, nullptr, false);
     auto notice = tips().cmrTipWindowController();
     for (const char* text : { "a", "b", "c", "d", "e", "f" })
@@ -267,8 +272,8 @@ TEST_F(ToolbarButtonTipsTest, CleanupLeavesNoWindowTimerPerformOrEntry)
 
     tips().cleanup();
 
-    EXPECT_TRUE(m_window->childWindows().empty());
-    EXPECT_EQ(base::RunLoop::main()->pendingPerformCount(m_tips.get()), 0u);
+    EXPECT_TRUE(window->childWindows().empty());
+    EXPECT_EQ(base::RunLoop::main()->pendingPerformCount(managers::tipsMgr().get()), 0u);
     EXPECT_TRUE(tips().indicatorTipArray().empty());
     EXPECT_TRUE(tips().runningTipWindowArray().empty());
     EXPECT_TRUE(tips().newTipWindowArray().empty());

@@ -1,11 +1,16 @@
-// What the toolbar view does as the meeting changes around it: the level
-// timer, badges, flashes, rectangles, clicks elsewhere and tear-down.
+// What the meeting's toolbar view does as the meeting changes around it: the
+// level timer, badges, flashes, rectangles, clicks elsewhere and tear-down.
 #include "ToolbarActionStandIns.h"
 
 #include "VCommonUI/VMBadgeView.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfStatus.h"
 #include "business/IQorUser.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimConfStatus.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMSidePanelMgr.h"
+#include "participants/VPHCWindowController.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Color.h"
 #include "ui/Event.h"
@@ -25,12 +30,30 @@ std::string toolbarImageName(const ui::ImageRef& image) { return image ? image->
 
 bool toolbarShowsBadge(const VMButton& button) { return button.badgeView() && !button.badgeView()->isHidden(); }
 
-using VPConfToolbarViewEventsTest = ToolbarActionTest;
+constexpr int32_t kComputerAudioType = 0;
+constexpr int32_t kTelephoneAudioType = 1;
+
+class VPConfToolbarViewEventsTest : public ToolbarActionTest {
+protected:
+    // The toolbar's menus that are open, by name.
+    std::vector<std::string> openMenus() const
+    {
+        std::vector<std::string> open;
+        const std::pair<const char*, std::shared_ptr<VMMenu>> menus[] = {
+            { "more", toolbar->moreMenu() },   { "video", toolbar->videoOptionMenu() }, { "audio", toolbar->audioOptionMenu() },
+            { "record", toolbar->recordMenu() }, { "support", toolbar->supportMenu() }, { "share", toolbar->shareMenu() },
+        };
+        for (const auto& [name, menu] : menus)
+            if (menu)
+                open.push_back(name);
+        return open;
+    }
+};
 
 
 TEST_F(VPConfToolbarViewEventsTest, TheLeaveButtonsOuterEdgesTakeNoClick)
 {
-    auto leave = showButton(kLeave, ui::Rect(1300, 0, 90, 40));
+    auto leave = showButton(kLeave, ui::Rect(toolbar->bounds().size.width - 100, 0, 90, 40));
     const double w = 90, h = 40;
     struct Case {
         ui::Point inButton;
@@ -80,10 +103,10 @@ TEST_F(VPConfToolbarViewEventsTest, MoreStaysOrangeUntilTheChatIsRead)
     auto more = showButton(kMore, ui::Rect(1200, 0, 78, 40));
     button(kChat)->setHidden(true);
     toolbar->setButtonState(bitOf(kChat) | bitOf(kMore));
-    ui->chat->unreadCount = 2;
+    chat->unreadCount = 2;
     toolbar->updateMoreButtonBackground();
     EXPECT_TRUE(toolbarSameColour(more->backgroundColor(), ui::Color::colorWithDeviceRed(1, 110 / 255.0, 0, 1)));
-    ui->chat->unreadCount = 0;
+    chat->unreadCount = 0;
     toolbar->updateMoreButtonBackground();
     EXPECT_FALSE(more->backgroundColor());
     EXPECT_TRUE(toolbarSameColour(more->normalTitleColor(), ui::Color::colorWithCalibratedRed(220 / 255.0, 220 / 255.0, 220 / 255.0, 1)));
@@ -139,7 +162,7 @@ TEST_F(VPConfToolbarViewEventsTest, AHiddenButtonsRectangleIsMores)
     auto video = showButton(kVideoArrow, ui::Rect(100, 0, 20, 40));
     auto more = showButton(kMore, ui::Rect(1200, 0, 78, 40));
     const ui::Rect arrow = toolbar->videoOptionMenuButtonFrame();
-    EXPECT_EQ(arrow.origin.x, window->frame().origin.x + 100);
+    EXPECT_EQ(arrow.origin.x, window->convertPointToScreen(toolbar->convertPointToView({ 100, 0 }, nullptr)).x);
     EXPECT_EQ(arrow.size, ui::Size(20, 40));
 
     button(kChat)->setHidden(true);
@@ -166,28 +189,29 @@ TEST_F(VPConfToolbarViewEventsTest, AClickElsewhereClosesEveryMenuMoreFirst)
     journal.clear();
 
     pressAt(kAudioArrow);
-    EXPECT_TRUE(toolbar->audioOptionMenu()) << "left to the arrow's own toggle";
-    EXPECT_EQ(journal, (ActionJournal { "view.close more", "view.close video", "view.close record", "view.close support", "view.close share" }));
+    EXPECT_EQ(openMenus(), std::vector<std::string> { "audio" }) << "left to the arrow's own toggle";
+    EXPECT_EQ(journal, (ActionJournal { "menu.close more", "menu.close video", "menu.close record", "menu.close support", "menu.close share" }));
 
     journal.clear();
     pressAt(kVideo, ui::EventType::LeftMouseUp);
     EXPECT_TRUE(journal.empty()) << "only a button press closes";
     pressAt(kVideo, ui::EventType::RightMouseDown);
-    EXPECT_EQ(journal, ActionJournal { "view.close audio" });
+    EXPECT_EQ(journal, ActionJournal { "menu.close audio" });
+    EXPECT_TRUE(openMenus().empty());
 }
 
 TEST_F(VPConfToolbarViewEventsTest, BadgesOfChatAndBreakoutRooms)
 {
-    auto chat = button(kChat);
+    auto chatButton = button(kChat);
     toolbar->showChatBadgeWithNumber(3);
-    EXPECT_TRUE(toolbarShowsBadge(*chat));
+    EXPECT_TRUE(toolbarShowsBadge(*chatButton));
     toolbar->showChatBadgeWithNumber(0);
-    EXPECT_FALSE(toolbarShowsBadge(*chat));
-    ui->chat->unreadCount = 2;
+    EXPECT_FALSE(toolbarShowsBadge(*chatButton));
+    chat->unreadCount = 2;
     toolbar->updateChatBadge();
-    ASSERT_TRUE(toolbarShowsBadge(*chat));
+    ASSERT_TRUE(toolbarShowsBadge(*chatButton));
 
-    ui->breakout->unassigned = 3;
+    breakout->unassigned = 3;
     auto rooms = button(kBreakoutRooms);
     rooms->setHidden(true);
     toolbar->updateBOBadge();
@@ -195,8 +219,8 @@ TEST_F(VPConfToolbarViewEventsTest, BadgesOfChatAndBreakoutRooms)
     rooms->setHidden(false);
     toolbar->updateBOBadge();
     ASSERT_TRUE(toolbarShowsBadge(*rooms));
-    EXPECT_FALSE(toolbarSameColour(rooms->badgeView()->bgColor(), chat->badgeView()->bgColor())) << "lightened";
-    ui->breakout->unassigned = 0;
+    EXPECT_FALSE(toolbarSameColour(rooms->badgeView()->bgColor(), chatButton->badgeView()->bgColor())) << "lightened";
+    breakout->unassigned = 0;
     toolbar->updateBOBadge();
     EXPECT_FALSE(toolbarShowsBadge(*rooms));
 }
@@ -207,21 +231,29 @@ TEST_F(VPConfToolbarViewEventsTest, ThePhoneCallTipShowsOnlyWhenComputerAudioIsC
         bool disabled;
         bool turnedOff;
         bool telephone;
-        std::string reached;
+        bool tip;
     };
+    // Each case follows one where the tip shows.
     const Case cases[] = {
-        { true, true, false, "tips.showCannotJoinAudioTipInToolBar" },
-        { true, true, true, "tips.hideCannotJoinAudioTipInToolBar" },
-        { true, false, false, "tips.hideCannotJoinAudioTipInToolBar" },
-        { false, true, false, "tips.hideCannotJoinAudioTipInToolBar" },
+        { true, true, false, true },
+        { true, true, true, false },
+        { true, false, false, false },
+        { false, true, false, false },
     };
+    auto tips = managers::tipsMgr();
     for (const Case& c : cases) {
-        journal.clear();
+        SCOPED_TRACE(::testing::Message() << c.disabled << c.turnedOff << c.telephone);
+        setMyAudio(kComputerAudioType, false);
+        confApp().confContext().answers().set(&IQorConfContext::IsDisableAudioForInSipCall, true);
+        confApp().confContext().answers().set(&IQorConfContext::IsTurnoffComputerAudioInSipCall, true);
+        toolbar->onPTSIPCallStatusChanged();
+        ASSERT_TRUE(tips->getIndicatorTipWithTag(VPConfToolbarTipsMgr::kCallHoldsAudioToolbarTipTag));
+
         confApp().confContext().answers().set(&IQorConfContext::IsDisableAudioForInSipCall, c.disabled);
         confApp().confContext().answers().set(&IQorConfContext::IsTurnoffComputerAudioInSipCall, c.turnedOff);
-        ui->audio->telephone = c.telephone;
+        setMyAudio(c.telephone ? kTelephoneAudioType : kComputerAudioType, false);
         toolbar->onPTSIPCallStatusChanged();
-        EXPECT_EQ(journal, ActionJournal { c.reached });
+        EXPECT_EQ(tips->getIndicatorTipWithTag(VPConfToolbarTipsMgr::kCallHoldsAudioToolbarTipTag) != nullptr, c.tip);
     }
 }
 
@@ -234,10 +266,11 @@ TEST_F(VPConfToolbarViewEventsTest, LosingTheHostRoleRestoresTheParticipantsButt
     ASSERT_TRUE(button(kParticipants)->backgroundColor());
 
     confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, false);
-    journal.clear();
+    managers::closedCaptionMgr()->showCCOptionWindow(toolbar->closedCaptionButtonFrame());
+    ASSERT_TRUE(managers::closedCaptionMgr()->getCCOptionWindowVisible());
     toolbar->loseHost();
     EXPECT_FALSE(button(kParticipants)->backgroundColor());
-    EXPECT_EQ(journal, ActionJournal { "captions.closeCCOptionWindow" });
+    EXPECT_FALSE(managers::closedCaptionMgr()->getCCOptionWindowVisible()) << "the host's caption options go";
     EXPECT_EQ(button(kLeave)->title(), "Leave Meeting");
 
     toolbar->loseBOHost();
@@ -261,13 +294,22 @@ TEST_F(VPConfToolbarViewEventsTest, SpokenDescriptions)
     participant(2);
     participant(3);
     EXPECT_EQ(button(kParticipants)->accessibilityLabel(), "Open participants panel, 3 participants");
-    ui->main->plist->showing = true;
-    me().answers().set(&IQorUser::IsHostOrCoHost, true);
-    EXPECT_EQ(button(kParticipants)->accessibilityLabel(), "Close manage participants panel, 3 participants");
 
     EXPECT_EQ(button(kQA)->accessibilityLabel(), "Q&A");
-    ui->qa->openQuestions = 2;
+    qa->openQuestions = 2;
     EXPECT_EQ(button(kQA)->accessibilityLabel(), "Q&A, 2 unread questions");
+}
+
+TEST_F(VPConfToolbarViewEventsTest, PoppedOutTheOpenParticipantsListIsSpokenAsOneToClose)
+{
+    participant(2);
+    participant(3);
+    managers::sidePanelMgr()->setPopupParticipantWindowEnalbe(true);
+    managers::mainUIMgr()->openParticipantPanel();
+    ASSERT_TRUE(managers::plistMgr()->isPlistViewShowing());
+    EXPECT_EQ(button(kParticipants)->accessibilityLabel(), "Close participants panel, 3 participants");
+    me().answers().set(&IQorUser::IsHostOrCoHost, true);
+    EXPECT_EQ(button(kParticipants)->accessibilityLabel(), "Close manage participants panel, 3 participants");
 }
 
 TEST_F(VPConfToolbarViewEventsTest, CleanUpLeavesNothingRunning)
@@ -285,7 +327,8 @@ TEST_F(VPConfToolbarViewEventsTest, CleanUpLeavesNothingRunning)
     EXPECT_TRUE(toolbar->isHidden());
     EXPECT_FALSE(button(kAudio)->target());
     EXPECT_FALSE(button(kAudio)->hasAction());
-    EXPECT_EQ(journal, ActionJournal { "view.close video" });
+    EXPECT_EQ(journal, ActionJournal { "menu.close video" });
+    EXPECT_EQ(toolbar->videoOptionMenu(), nullptr);
     advance(1.0);
     EXPECT_EQ(button(kAudio)->accessibilityDescription(), "") << "the pending refresh was cancelled";
 }

@@ -1,6 +1,11 @@
 // The More menu and the recording menu, and choosing their items.
 #include "ToolbarMenuStandIns.h"
 
+#include "business/IQorConfContext.h"
+#include "business/IQorConfStatus.h"
+#include "business/IQorRecordAPI.h"
+#include "confui/test/ShownAlerts.h"
+
 #include "business/QorConfRecords.h"
 #include "sim/SimConfStatus.h"
 #include "ui/BindAction.h"
@@ -19,11 +24,12 @@ public:
     std::vector<long> clicks;
 };
 
-QorLiveStreamChannel_s liveChannel(const char* key, const char* name)
+QorLiveStreamChannel_s liveChannel(const char* key, const char* name, bool onAir = false)
 {
     QorLiveStreamChannel_s made;
     made.key = key;
     made.name = name;
+    made.liveOn = onAir ? 1 : 0;
     return made;
 }
 
@@ -81,48 +87,52 @@ TEST_F(VPConfToolbarViewMoreMenuTest, TheHostChoosesAChannelOrStopsTheStream)
     EXPECT_EQ(cast->accessibilityRoleDescription(), "menu item");
     cast->sendAction();
     EXPECT_EQ(toolbar().moreMenu(), nullptr);
+    ASSERT_EQ(calls().count(&IQorConfContext::GetLiveStreamStartURL), 1u);
+    EXPECT_EQ(std::get<0>(calls().last(&IQorConfContext::GetLiveStreamStartURL).arguments).str(), "k2") << "the stream starts on Cast";
+    EXPECT_EQ(calls().count(&IQorConfStatus::StopLiveStream), 0u);
 
     confApp().confStatus().setLiveStreamOn(true);
-    managers().live->onAir = "k2";
+    confApp().confStatus().setLiveStreamChannels({ liveChannel("k1", "Tube"), liveChannel("k2", "Cast", true) });
     menu = toolbar().getMoreMenu();
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Stop Live Stream" }));
     EXPECT_EQ(itemWithTag(menu, 542)->accessibilityRoleDescription(), "menu item");
     itemWithTag(menu, 542)->sendAction();
-    EXPECT_EQ(m_journal, (MenuJournal { "live.start:k2", "live.stop:nil" }));
+    EXPECT_EQ(calls().count(&IQorConfStatus::StopLiveStream), 1u) << "the stream stops";
+    EXPECT_EQ(calls().count(&IQorConfContext::GetLiveStreamStartURL), 1u) << "nothing starts again";
 }
 
 TEST_F(VPConfToolbarViewMoreMenuTest, ARecordButtonInTheMoreMenuBecomesItsRecordingItems)
 {
     moveIntoMore(kRecord);
-    auto& record = *managers().record;
-    record.recording = record.local = record.mayPause = record.mayStop = true;
+    answerRecording({ .recording = true, .local = true, .localStatus = 1 });
     confApp().user(kMe)->info().host = true;
     auto menu = toolbar().getMoreMenu();
-    EXPECT_EQ(titlesOf(menu), (MoreTitles { "Pause Recording", "Record" }));
+    EXPECT_EQ(titlesOf(menu), (MoreTitles { "Pause Recording", "Stop Recording" })) << "my recording can be stopped";
     auto pause = itemWithTag(menu, 523);
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->shortcutField()->stringValue(), "\u21E7\u2318P");
     toolbar().setMoreMenu(menu);
     pause->sendAction();
-    EXPECT_EQ(m_journal, (MenuJournal { "record.onPauseResumeRecord" }));
+    EXPECT_EQ(calls().count(&IQorRecordAPI::PauseLocalRecord), 1u) << "my recording pauses";
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StopRecord), 0u);
     EXPECT_EQ(toolbar().moreMenu(), nullptr);
 }
 
 TEST_F(VPConfToolbarViewMoreMenuTest, TheRecordMenuOffersBothKindsWhileNotRecording)
 {
-    auto& record = *managers().record;
-    record.cloud = true;
+    answerRecording({ .cloud = true });
     auto menu = toolbar().getRecordMenu();
     EXPECT_EQ(titlesOf(menu), (MoreTitles { "Record on this Computer", "Record to the Cloud" }));
     toolbar().setRecordMenu(menu);
     toolbar().viewWithTag(kRecord)->setHidden(false);
     std::dynamic_pointer_cast<VMButton>(toolbar().viewWithTag(kRecord))->setBackgroundColor(ui::Color::whiteColor());
-    record.cloudInProgress = true;
+    answerRecording({ .cloud = true, .cloudRunning = true });
     itemWithTag(menu, 522)->sendAction();
-    EXPECT_EQ(m_journal, (MenuJournal { "record.showStopRecordingAlert" }));
+    EXPECT_EQ(shownCommonAlertType(*managers().alerts), 46) << "asked whether to stop the cloud recording";
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StartRecord), 0u);
     EXPECT_EQ(buttonOf(kRecord)->backgroundColor(), nullptr) << "the record button's look is restored";
 
-    record.localDisabled = true;
+    answerRecording({ .localOff = true, .cloud = true, .cloudRunning = true });
     EXPECT_EQ(titlesOf(toolbar().getRecordMenu()), (MoreTitles { "Record to the Cloud" }));
 }
 

@@ -48,8 +48,7 @@ protected:
 
 TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonSplitsWhileRecording)
 {
-    auto& record = *managers().record;
-    record.recording = record.local = record.paused = record.mayResume = record.mayStop = true;
+    answerRecording({ .recording = true, .local = true, .localStatus = 2 });
     toolbar().updateRecordButton();
     auto button = recordButton();
     ASSERT_NE(button, nullptr);
@@ -61,7 +60,7 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonSplitsWhileRecording)
     EXPECT_EQ(button->pauseResumeNormalImage()->name(), "toolbar_record_resume_normal");
     EXPECT_EQ(button->toolTip(), "");
 
-    record.recording = false;
+    answerRecording({});
     toolbar().updateRecordButton();
     EXPECT_FALSE(button->isRecording());
     EXPECT_EQ(button->title(), "Record");
@@ -83,8 +82,7 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonShowsWhatMayBeStarted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        managers().record->localDisabled = c.localOff;
-        managers().record->cloud = c.cloud;
+        answerRecording({ .localOff = c.localOff, .cloud = c.cloud });
         confApp().confContext().flags().cloudRecordWarning = c.warning;
         toolbar().updateRecordButton();
         EXPECT_EQ(recordButton()->normalImage()->name(), c.image);
@@ -97,18 +95,16 @@ TEST_F(VPConfToolbarViewRoleStatesTest, ARecordButtonWithNothingToDoDisappears)
 {
     struct Case {
         const char* what;
-        void (*arrange)(MenuRecordMgr&);
+        RecordAnswers answers;
     };
     const Case cases[] = {
-        { "local off, no cloud", [](MenuRecordMgr& r) { r.localDisabled = true; } },
-        { "recording that can be neither paused, resumed nor stopped", [](MenuRecordMgr& r) { r.recording = true; } },
-        { "recording disabled", [](MenuRecordMgr& r) { r.disabled = true; } },
+        { "local off, no cloud", { .localOff = true } },
+        { "recording that can be neither paused, resumed nor stopped", { .recording = true } },
+        { "recording disabled", { .recordOff = true } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto& record = *managers().record;
-        record.localDisabled = record.recording = record.disabled = false;
-        c.arrange(record);
+        answerRecording(c.answers);
         toolbar().setButtonState(bitOf(kRecord));
         recordButton()->setHidden(false);
         toolbar().updateRecordButton();
