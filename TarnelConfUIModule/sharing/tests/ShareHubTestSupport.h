@@ -186,27 +186,19 @@ protected:
     // ---- Set-up through the real windows ----
     // A participant's share is received, and the meeting window (the second
     // window) views it, as the user's choosing it does; 0: it views none.
-    void showInMeetingWindow(uint32_t userId)
+    void showInMeetingWindow(uint32_t userId) { showIn(managers::mainUIMgr(), userId, &ShareHubTest::mainShows); }
+    void showInSecondWindow(uint32_t userId) { showIn(managers::auxUIMgr(), userId, &ShareHubTest::secondShows); }
+    template <class WindowManager>
+    void showIn(const std::shared_ptr<WindowManager>& window, uint32_t userId, uint32_t (*shows)())
     {
-        auto main = managers::mainUIMgr();
+        ASSERT_TRUE(window);
         if (userId == 0) {
-            main->stopCurrentReceivingShare();
+            window->stopCurrentReceivingShare();
             return;
         }
         receive(userId);
-        main->startReceivingShareWithUserId(userId);
-        ASSERT_EQ(mainShows(), userId);
-    }
-    void showInSecondWindow(uint32_t userId)
-    {
-        auto aux = managers::auxUIMgr();
-        if (userId == 0) {
-            aux->stopCurrentReceivingShare();
-            return;
-        }
-        receive(userId);
-        aux->startReceivingShareWithUserId(userId);
-        ASSERT_EQ(secondShows(), userId);
+        window->startReceivingShareWithUserId(userId);
+        ASSERT_EQ(shows(), userId);
     }
     void receive(uint32_t userId)
     {
