@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "TNConfUI/CTNConfUI.h"
@@ -25,16 +26,20 @@
 namespace confui::test {
 namespace {
 
-template <class T>
-std::shared_ptr<T> makeSinkStandIn() { return std::shared_ptr<T>(new T()); }
-
-class SinkLoader final : public VPConfUILoader {
-public:
-    void setMeetingLeaveReason(int32_t reason) override { steps.push_back("reason " + std::to_string(reason)); }
-    void confirmAppshouldTerminate() override { steps.push_back("terminate"); }
-    void notifyConferenceEndedEvent() override { steps.push_back("ended"); }
+// What the module's own loader tells the pre-meeting side as the meeting
+// ends: the leave's reason when it takes the meeting's UI down ("reason
+// <n>"), then that the conference ended ("ended").
+std::vector<std::string> endSteps(const base::test::NotificationRecorder& recorder)
+{
     std::vector<std::string> steps;
-};
+    for (const auto& posted : recorder.notifications()) {
+        if (posted.name() == "Noti_ConferenceEndedEvent")
+            steps.push_back("ended");
+        else if (posted.name() == "Noti_ConfLeavingReasonForPT" && posted.userInfo())
+            steps.push_back("reason " + std::to_string((*posted.userInfo())["keyVelausMeetingLeaveReason"].intValue()));
+    }
+    return steps;
+}
 
 class CTNConfUISinkTest : public MeetingTest {
 protected:
@@ -123,9 +128,9 @@ TEST_F(CTNConfUISinkTest, AudioStatusesAreQueuedMineFirst)
 
 TEST_F(CTNConfUISinkTest, TheLeaveSilencesTheSinkAndEndsTheUIATenthOfASecondLater)
 {
-    auto loader = makeSinkStandIn<SinkLoader>();
-    VPConfUILoader::setSharedInstance(loader);
+    ASSERT_NE(VPConfUILoader::sharedInstance(), nullptr) << "the module made its loader";
     base::test::NotificationRecorder recorder({ "kNoti_chat_fileSended", "Noti_Chat_OnMessage" });
+    base::test::NotificationRecorder ending({ "Noti_ConfLeavingReasonForPT", "Noti_ConferenceEndedEvent" });
 
     EXPECT_EQ(sink().OnConfStatusEvent(1, 3), 1);
     EXPECT_EQ(sink().GetLeavingFlag(), 1u);
@@ -136,24 +141,34 @@ TEST_F(CTNConfUISinkTest, TheLeaveSilencesTheSinkAndEndsTheUIATenthOfASecondLate
     EXPECT_EQ(recorder.count("kNoti_chat_fileSended"), 1u) << "file transfers go on while leaving";
 
     advance(0.05);
-    EXPECT_TRUE(loader->steps.empty()) << "the sink call returns first";
+    EXPECT_TRUE(endSteps(ending).empty()) << "the sink call returns first";
+    EXPECT_NE(VPConfUILoader::sharedInstance(), nullptr);
     advance(0.06);
-    EXPECT_EQ(loader->steps, (std::vector<std::string> { "reason 16", "terminate", "ended" }));
+    runLoop().runPending();
+    ASSERT_FALSE(endSteps(ending).empty());
+    EXPECT_EQ(endSteps(ending).front(), "reason 16") << "the reason is set before the UI goes";
+    EXPECT_EQ(endSteps(ending).back(), "ended");
     EXPECT_EQ(VPConfUILoader::sharedInstance(), nullptr);
 }
 
 TEST_F(CTNConfUISinkTest, LeaveCodesMapToLeaveReasons)
 {
     const std::pair<uint32_t, int32_t> cases[] = { { 1, 8 }, { 2, 4 }, { 5, 128 }, { 6, 64 }, { 7, 256 }, { 9, 0 } };
+    bool first = true;
     for (const auto& [code, reason] : cases) {
         SCOPED_TRACE(code);
-        auto loader = makeSinkStandIn<SinkLoader>();
-        VPConfUILoader::setSharedInstance(loader);
+        // Each leave takes the module's loader with it: the module comes up again.
+        if (!std::exchange(first, false)) {
+            TearDown();
+            SetUp();
+        }
+        base::test::NotificationRecorder ending({ "Noti_ConfLeavingReasonForPT", "Noti_ConferenceEndedEvent" });
         sink().SetLeavingFlag(0);
         sink().OnConfStatusEvent(1, code);
         advance(0.1);
-        ASSERT_FALSE(loader->steps.empty());
-        EXPECT_EQ(loader->steps.front(), "reason " + std::to_string(reason));
+        runLoop().runPending();
+        ASSERT_FALSE(endSteps(ending).empty());
+        EXPECT_EQ(endSteps(ending).front(), "reason " + std::to_string(reason));
     }
 }
 

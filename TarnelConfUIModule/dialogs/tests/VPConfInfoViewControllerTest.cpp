@@ -4,15 +4,11 @@
 
 #include "confui/test/MainWindowStandIns.h"
 #include "dialogs/windows/VPConfInfoView.h"
+#include "sim/SimConfApp.h"
 #include "ui/TextMeasurer.h"
 
 namespace confui::test {
 namespace {
-
-struct CountingHelper final : VPConfHelper {
-    int32_t users { 1 };
-    int32_t getUserCount() const override { return users; }
-};
 
 class VPConfInfoViewControllerTest : public MeetingTest, public MainWindowScene {
 protected:
@@ -22,8 +18,8 @@ protected:
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         main().initUI();
         main().mainViewController()->view()->setFrame(ui::Rect(0, 0, 800, 600));
-        counts = std::shared_ptr<CountingHelper>(new CountingHelper());
-        VPConfHelper::setSharedInstance(counts);
+        // The local user alone in the meeting.
+        confApp().addUser(kMe);
         info = VPConfInfoViewController::create();
     }
     void TearDown() override
@@ -39,7 +35,8 @@ protected:
     }
     VPConfInfoView& label() { return *info->infoView(); }
 
-    std::shared_ptr<CountingHelper> counts;
+    static constexpr uint32_t kMe = 16;
+    static constexpr uint32_t kOther = 17;
     std::shared_ptr<VPConfInfoViewController> info;
 };
 
@@ -97,11 +94,11 @@ TEST_F(VPConfInfoViewControllerTest, ConnectingShowsUntilASecondUserIsInForGood)
     info->userVideoStatusChanged();
     EXPECT_FALSE(label().isHidden()) << "alone: nothing changes";
 
-    counts->users = 2;
+    confApp().addUser(kOther);
     info->userVideoStatusChanged();
     EXPECT_TRUE(label().isHidden());
     EXPECT_EQ(info->infoString(), std::nullopt);
-    counts->users = 1;
+    confApp().removeUser(kOther);
     info->userVideoStatusChanged();
     EXPECT_TRUE(label().isHidden()) << "hidden for good";
 }

@@ -15,15 +15,6 @@ namespace {
 
 using Item = VMMeetingMenuMgr::Item;
 
-struct PausingController final : VPConfSendingSharingController {
-    std::function<void()> onPause;
-    void pauseShare() override
-    {
-        if (onPause)
-            onPause();
-    }
-};
-
 class VMMeetingMenuMgrTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
@@ -132,16 +123,19 @@ TEST_F(VMMeetingMenuMgrTest, EnterFullScreenRecordsTheUsersChoice)
 TEST_F(VMMeetingMenuMgrTest, PausingAShareLogsTheActionFirst)
 {
     helper->sending = true;
-    auto sending = std::make_shared<PausingController>();
-    size_t loggedWhenPaused = 0;
-    sending->onPause = [&] { loggedWhenPaused = calls().count(&IQorConfMgrAPI::LogClientAction); };
-    uiMgr->sending = sending;
+    uiMgr->sending = VPConfSendingSharingController::create();
     EXPECT_TRUE(enabled(Item::PauseResumeShare));
     EXPECT_EQ(title(Item::PauseResumeShare), "Pause Share");
+    calls().clear();
 
     menu->onPauseResumeShare();
 
-    EXPECT_EQ(loggedWhenPaused, 1u);
+    std::vector<std::string> asked;
+    for (const auto& call : calls().entries())
+        if (call.operation == "LogClientAction" || call.operation == "PauseShare")
+            asked.push_back(call.operation);
+    EXPECT_EQ(asked, (std::vector<std::string> { "LogClientAction", "PauseShare" })) << "the real sending controller pauses after the log";
+    EXPECT_TRUE(uiMgr->sending->isSharingPaused());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
               std::tuple(Qor::CStringT<char>("FIT"), Qor::CStringT<char>("Pause Share"), Qor::CStringT<char>("")));
 }

@@ -25,16 +25,6 @@ namespace {
 using ui::Point;
 using ui::Rect;
 
-struct QuickStartButtonContainer final : VPConfButtonContainer {
-    QuickStartButtonContainer()
-        : VPConfButtonContainer(ui::Rect())
-    {
-    }
-    Journal* journal { nullptr };
-    void hideUnlockButton() override { journal->push_back("container.hideUnlockButton"); }
-    void hideCameraButton() override { journal->push_back("container.hideCameraButton"); }
-};
-
 class VMQuickStartTest : public MeetingTest, public MainWindowScene {
 protected:
     void SetUp() override
@@ -254,16 +244,27 @@ TEST_F(VMQuickStartTest, TheButtonsHideTheTipsAndActThroughTheirManagers)
 
 TEST_F(VMQuickStartTest, ShowingTheScreenRefreshesItAndHidesTheUnpinButton)
 {
-    auto container = std::shared_ptr<QuickStartButtonContainer>(new QuickStartButtonContainer());
-    container->journal = &journal;
+    auto container = VPConfButtonContainer::create(Rect(0, 0, 400, 40), factory->toolbar);
     factory->toolbar->setButtonContainer(container);
     makeScreen();
-    journal.clear();
+    auto shows = [&](long tag) {
+        auto element = container->viewWithTag(tag);
+        return element && !element->isHidden();
+    };
+    auto showBoth = [&] {
+        container->showUnlockButton();
+        container->showCameraButton();
+    };
+    showBoth();
+    ASSERT_TRUE(shows(VPConfButtonContainer::kUnlockTag) && shows(VPConfButtonContainer::kCameraTag));
     quickStart->showQuickStart();
+    EXPECT_FALSE(shows(VPConfButtonContainer::kUnlockTag)) << "the unpin button goes";
+    EXPECT_FALSE(shows(VPConfButtonContainer::kCameraTag)) << "and the camera button";
+    showBoth();
     quickStart->showQuickStart();
+    EXPECT_TRUE(shows(VPConfButtonContainer::kUnlockTag) && shows(VPConfButtonContainer::kCameraTag)) << "once: showing again changes nothing";
     EXPECT_FALSE(screen().isHidden());
     EXPECT_TRUE(quickStart->isShowingQuickStart());
-    EXPECT_EQ(linesStartingWith("container."), (Journal { "container.hideUnlockButton", "container.hideCameraButton" })) << "once";
     quickStart->hideQuickStart();
     EXPECT_TRUE(screen().isHidden());
 }

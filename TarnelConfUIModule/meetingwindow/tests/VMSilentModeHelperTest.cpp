@@ -9,8 +9,11 @@
 #include "TNConfUI/CTNConfUI.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/ITNMeetingItem.h"
+#include "business/IQorUser.h"
 #include "business/QorConfRecords.h"
 #include "meetingwindow/VMSilentModeFrameView.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimUser.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/TextMeasurer.h"
 
@@ -21,13 +24,6 @@ using ui::Rect;
 
 constexpr double kScreenWidth = 800;
 constexpr double kScreenHeight = 600;
-
-struct SilentModeQueries final : VPConfHelper {
-    std::set<uint32_t> allowed;
-    std::set<uint32_t> waiting;
-    bool isSilentModeEnabled4User(uint32_t userId) const override { return allowed.contains(userId); }
-    bool isUserInSilentMode(uint32_t userId) const override { return waiting.contains(userId); }
-};
 
 class VMSilentModeHelperTest : public MeetingTest, public MainWindowScene {
 protected:
@@ -206,10 +202,13 @@ TEST_F(VMSilentModeHelperTest, TheTestAudioButtonOpensTheAudioSettings)
 
 TEST_F(VMSilentModeHelperTest, MenuTypeFollowsWhetherTheUserMayWaitAndWaits)
 {
-    auto queries = std::shared_ptr<SilentModeQueries>(new SilentModeQueries());
-    queries->allowed = { 2, 3 };
-    queries->waiting = { 3, 4 };
-    VPConfHelper::setSharedInstance(queries);
+    // Users 2 and 3 may be put in the waiting room; 3 and 4 wait there.
+    constexpr int32_t kWaiting = 1;
+    for (uint32_t id : { 1u, 2u, 3u, 4u }) {
+        sim::SimUser& user = confApp().addUser(id);
+        user.answers().set(&IQorUser::IsSilentModeEnabled, id == 2 || id == 3);
+        user.info().silentModeState = id == 3 || id == 4 ? kWaiting : 0;
+    }
     EXPECT_EQ(silent->getSilentModeMenuType4User(1), VMSilentModeHelper::NotAllowed);
     EXPECT_EQ(silent->getSilentModeMenuType4User(4), VMSilentModeHelper::NotAllowed) << "waiting but not allowed";
     EXPECT_EQ(silent->getSilentModeMenuType4User(2), VMSilentModeHelper::PutInWaitingRoom);

@@ -10,19 +10,11 @@
 #include "participants/VMHCTableView.h"
 #include "participants/VMPListTab.h"
 #include "participants/tests/PlistTestSupport.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 namespace confui::test {
 namespace {
-
-// A row that counts what the table asks of it.
-struct PlistPointerRow final : VMHCTableItemView {
-    explicit PlistPointerRow(const ui::Rect& frame) : VMHCTableItemView(frame) { }
-    int states { 0 };
-    int refreshes { 0 };
-    void updateState() override { ++states; }
-    void updateUI() override { ++refreshes; }
-};
 
 class VMHCTableViewTest : public PlistMeetingTest {
 protected:
@@ -30,8 +22,8 @@ protected:
     {
         PlistMeetingTest::SetUp();
         people(3);
-        // Before any row is made: rows are reused by their identifier.
-        plist().setRowViewMaker([](const ui::Rect& frame) { return std::make_shared<PlistPointerRow>(frame); });
+        // The host: a row under the pointer offers the host's buttons.
+        confApp().user(kMe)->info().host = true;
         makeReady();
         openPanel();
         ASSERT_TRUE(plist().window() && plist().window()->isVisible());
@@ -39,7 +31,17 @@ protected:
         table = plist().tableView();
         ASSERT_EQ(table->numberOfRows(), 3);
     }
-    std::shared_ptr<PlistPointerRow> row(long index) { return std::dynamic_pointer_cast<PlistPointerRow>(table->rowViewAtRow(index, false)); }
+    std::shared_ptr<VMHCTableItemView> row(long index) { return std::dynamic_pointer_cast<VMHCTableItemView>(table->rowViewAtRow(index, false)); }
+    // The name a row shows.
+    std::string shownName(long index)
+    {
+        auto item = row(index);
+        auto name = item ? std::dynamic_pointer_cast<ui::TextField>(item->viewWithTag(VMHCTableItemView::kNameTag)) : nullptr;
+        return name ? name->stringValue() : std::string("<no name>");
+    }
+    // The participant of a row renamed in the simulated meeting only: a row
+    // shows the new name once it is refreshed.
+    void renameQuietly(long index, const std::string& name) { confApp().user(row(index)->userId())->info().screenName = QorString(name.c_str()); }
     // The pointer moves to a point of the table.
     void moveTo(ui::Point inTable)
     {
@@ -59,18 +61,29 @@ TEST_F(VMHCTableViewTest, TheRowUnderThePointerIsSelectedAndRefreshedOnceWhenFlo
 {
     auto second = row(1);
     ASSERT_NE(second, nullptr);
+    ASSERT_FALSE(second->isShowingButton());
     moveTo(inRow(1));
     EXPECT_EQ(table->selectedRow(), 1);
-    EXPECT_EQ(second->states, 1);
+    EXPECT_TRUE(second->isShowingButton()) << "the row under the pointer offers its buttons";
     EXPECT_EQ(table->lastSelectItemView(), second);
 
+    // The hand raised in the simulated meeting only: a row whose state is
+    // refreshed would offer the hand button.
+    auto handShows = [&] {
+        auto hand = second->viewWithTag(VMHCTableItemView::kHandButtonTag);
+        return hand && !hand->isHidden();
+    };
+    ASSERT_FALSE(handShows());
+    confApp().user(second->userId())->info().handRaised = true;
     moveTo(inRow(1, 5));
-    EXPECT_EQ(second->states, 1) << "moving within the row refreshes nothing";
+    EXPECT_FALSE(handShows()) << "moving within the row refreshes nothing";
+    EXPECT_TRUE(second->isShowingButton());
+    confApp().user(second->userId())->info().handRaised = false;
 
     const ui::Rect below = table->rectOfRow(2);
     moveTo({ below.origin.x + 10, below.origin.y + below.size.height + 30 });
     EXPECT_EQ(table->selectedRow(), -1) << "the gap below the last row clears the selection";
-    EXPECT_EQ(second->states, 2) << "the row that was left shows its icons again";
+    EXPECT_FALSE(second->isShowingButton()) << "the row that was left shows its icons again";
     EXPECT_EQ(table->lastSelectItemView(), nullptr);
 }
 
@@ -101,21 +114,24 @@ TEST_F(VMHCTableViewTest, OnlyRowsOfTheTableAreRefreshedWhenFloating)
         long row;
         int refreshes;
     } cases[] = { { "not found", -1, 0 }, { "the row count", 3, 0 }, { "a row", 2, 1 } };
+    int renames = 0;
     for (const auto& c : cases) {
-        std::map<long, int> before;
         for (long index = 0; index < 3; ++index)
-            before[index] = row(index)->refreshes;
+            renameQuietly(index, "Renamed " + std::to_string(++renames));
+        std::map<long, std::string> before;
+        for (long index = 0; index < 3; ++index)
+            before[index] = shownName(index);
         table->updateItemViewByRow(c.row);
         int total = 0;
         for (long index = 0; index < 3; ++index)
-            total += row(index)->refreshes - before[index];
+            total += shownName(index) != before[index] ? 1 : 0;
         EXPECT_EQ(total, c.refreshes) << c.name;
     }
 }
 
 TEST_F(VMHCTableViewTest, AReusedRowOfAnEntryWithoutIdIsEmptiedWhenFloating)
 {
-    std::vector<std::shared_ptr<PlistPointerRow>> before { row(0), row(1), row(2) };
+    std::vector<std::shared_ptr<VMHCTableItemView>> before { row(0), row(1), row(2) };
     ASSERT_NE(before[0]->userId(), 0u);
     plist().tabBar()->selectTab(VPHCWindowController::kAttendeesTab);
     // An attendee record without messaging id: id 0 and no JID.

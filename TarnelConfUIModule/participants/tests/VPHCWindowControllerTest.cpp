@@ -8,6 +8,7 @@
 
 #include "VCommonUI/VMBackgroundView.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorUser.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/VMTimer.h"
 #include "participants/VMHCTableItemView.h"
@@ -27,23 +28,12 @@ struct PlistBreakout final : VMBreakoutSessionMgr {
     bool isBOSession() const override { return true; }
 };
 
-// A panel that notes the steps its showing and hiding take.
-struct IndicatorPanel final : VPHCWindowController {
-    static std::shared_ptr<IndicatorPanel> make()
-    {
-        std::shared_ptr<IndicatorPanel> panel(new IndicatorPanel);
-        panel->init();
-        return panel;
-    }
-    void updateSpeakingArray() override { steps.push_back("speaking"); }
-    void updateRecordingArray() override { steps.push_back("recording"); }
-    void updateAudioFlashTimer(bool stop) override { steps.push_back(stop ? "stop talking" : "talking"); }
-    void updateRecordingFlashTimer(bool stop) override { steps.push_back(stop ? "stop recording" : "recording flash"); }
-    std::vector<std::string> steps;
-
-private:
-    IndicatorPanel() = default;
-};
+// A participant who talks on the telephone.
+inline void plistTalkingByPhone(sim::SimUser::Info& info)
+{
+    info.audioStatus.audioType = 1;
+    info.audioStatus.isTalking = true;
+}
 
 class VPHCWindowControllerTest : public PlistMeetingTest {
 protected:
@@ -360,15 +350,28 @@ TEST_F(VPHCWindowControllerTest, TheContainerMovesWithoutBeingRebuiltWhenFloatin
     EXPECT_EQ(plist().containerView()->superview(), nullptr);
 }
 
-TEST_F(VPHCWindowControllerTest, TheRowsAnimateOnlyWhileThePanelShows)
+// Shown, the meeting's panel animates its computer-audio and telephone
+// talkers and its recorders on the shared timers; closing its window stops
+// all three.
+TEST_F(VPHCWindowControllerTest, TheRowsAnimateOnlyWhileThePanelShowsWhenFloating)
 {
-    auto panel = IndicatorPanel::make();
-    panel->plistViewDidVisible();
-    EXPECT_EQ(panel->steps, (std::vector<std::string> { "speaking", "recording" }));
-    panel->steps.clear();
-    ASSERT_TRUE(panel->window());
-    panel->windowWillClose(*panel->window());
-    EXPECT_EQ(panel->steps, (std::vector<std::string> { "stop talking", "stop recording" }));
+    person(2, "Ann", { plistTalking });
+    person(3, "Bob", { plistTalkingByPhone });
+    person(4, "Cid", { plistUnmuted }).answers().set(&IQorUser::IsRecording, true);
+    makeReady();
+    openPanel();
+    auto& panel = plist();
+    ASSERT_TRUE(panel.window() && panel.window()->isVisible());
+    // Computer-audio talkers, telephone talkers, recorders.
+    auto animated = [&] {
+        return std::vector<bool> { VMTimer::shareTimer_0_01()->isExistObserver(&panel, VPHCWindowController::kVoipTalkingTimerTag),
+                                   VMTimer::shareTimer_0_1()->isExistObserver(&panel, VPHCWindowController::kTeleTalkingTimerTag),
+                                   VMTimer::shareTimer_0_1()->isExistObserver(&panel, VPHCWindowController::kRecordFlashTimerTag) };
+    };
+    panel.plistViewDidVisible();
+    EXPECT_EQ(animated(), (std::vector<bool> { true, true, true }));
+    panel.windowWillClose(*panel.window());
+    EXPECT_EQ(animated(), (std::vector<bool> { false, false, false }));
 }
 
 } // namespace

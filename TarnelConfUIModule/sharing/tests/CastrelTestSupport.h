@@ -1,8 +1,8 @@
 #pragma once
 
-// The mirroring receiver's manager (the real one) in a real meeting with the
-// real share-select window, the user's home and Downloads folder in the
-// test's temporary folder, and a loopback server that serves the archives.
+// The meeting's own mirroring receiver's manager with the real share-select
+// window, the user's home and Downloads folder in the test's temporary
+// folder, and a loopback server that serves the archives.
 
 #include <filesystem>
 #include <fstream>
@@ -36,18 +36,17 @@ protected:
     void SetUp() override
     {
         ShareSelectTest::SetUp();
-        std::filesystem::create_directories(tempDir() / "home");
-        m_home = std::make_unique<base::test::ScopedEnvironment>("HOME", (tempDir() / "home").string());
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(server.start());
-        receiver = VMCastrelMgr::create();
-        ui->swap(&VPConfUIMgr::castrelMgr, std::shared_ptr<VMCastrelMgr>(receiver));
+        receiver = managers::castrelMgr();
+        ASSERT_TRUE(receiver) << "the meeting makes the mirroring receiver's manager";
     }
     void TearDown() override
     {
-        receiver->cleanUp();
+        receiver = nullptr;
         server.stop();
         ShareSelectTest::TearDown();
-        m_home.reset();
     }
 
     std::filesystem::path downloads() const { return tempDir() / "home" / "Downloads"; }
@@ -104,9 +103,6 @@ protected:
 
     net::test::LoopbackServer server;
     std::shared_ptr<VMCastrelMgr> receiver;
-
-private:
-    std::unique_ptr<base::test::ScopedEnvironment> m_home;
 };
 
 } // namespace confui::test

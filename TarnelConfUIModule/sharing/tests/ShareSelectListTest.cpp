@@ -210,8 +210,8 @@ TEST_F(ShareSelectListTest, WithoutScreenRecordingEveryPictureIsTheCaptureErrorA
     }
     EXPECT_EQ(select->pendingCaptureCount(), select->models().size() - 2) << "the two windows wait for no operation";
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("alert.showUnableScreenRecordingAlert").size(), 1u);
-    EXPECT_TRUE(linesWith("sending.").empty());
+    EXPECT_TRUE(unableToRecordScreenShows());
+    EXPECT_TRUE(sent().empty());
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(VMCastrelMgrTest, AVerifiedDownloadReplacesTheReceiverAndStartsTheAirPlay
     clickInstallAndWait();
 
     EXPECT_EQ(installedVersion(), "5.0.2.1");
-    EXPECT_EQ(linesWith("sending.start"), ShareLog { "sending.start 0 0 4 YES" });
+    EXPECT_EQ(sentWith("start"), ShareLog { "start 0 0 4" });
     EXPECT_EQ(downloadWindow(), nullptr) << "the manager drops the window once installed";
     EXPECT_FALSE(window->window()->isVisible());
     EXPECT_EQ(base::test::readFile(downloads() / "castrel.zip").empty(), false) << "the archive stays where it was downloaded";
@@ -159,12 +159,12 @@ TEST_F(VMCastrelMgrTest, AReceivedShareHoldsTheAirPlayShareBackUnlessSeveralMayS
     };
     for (const Case& c : { Case { 0, 0u }, Case { 3, 1u } }) {
         SCOPED_TRACE(c.settingType);
-        log->clear();
+        calls().clear();
         share().setShareSettingType(c.settingType);
         share().addReceivedSource(9);
         chooseAirPlay();
         receiver->castrelDidInstalled();
-        EXPECT_EQ(linesWith("sending.start").size(), c.starts);
+        EXPECT_EQ(sentWith("start").size(), c.starts);
         share().removeReceivedSource(9);
     }
 }
@@ -185,7 +185,7 @@ TEST_F(VMCastrelMgrTest, ARefusedArchiveKeepsTheReceiverAndStartsNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        log->clear();
+        calls().clear();
         std::filesystem::remove_all(downloads());
         installReceiver("5.0.1.12");
         setLatest("5.0.2.1");
@@ -194,7 +194,7 @@ TEST_F(VMCastrelMgrTest, ARefusedArchiveKeepsTheReceiverAndStartsNothing)
         receiver->installCastrel();
         clickInstallAndWait();
         EXPECT_EQ(installedVersion(), "5.0.1.12");
-        EXPECT_TRUE(linesWith("sending.start").empty());
+        EXPECT_TRUE(sentWith("start").empty());
         EXPECT_EQ(failText(), "Installation failed, please check your network and try again. Or download manually");
         EXPECT_FALSE(std::filesystem::exists(downloads() / "castrel.zip")) << "a refused download is deleted";
         EXPECT_FALSE(std::filesystem::exists(tempDir() / "home" / "evil"));
@@ -209,11 +209,11 @@ TEST_F(VMCastrelMgrTest, TheReceiversOwnInstallNoticeStartsTheShareOnlyWhileTheW
 {
     receiver->installCastrel();
     receiver->castrelDidInstalled();
-    EXPECT_TRUE(linesWith("sending.start").empty());
+    EXPECT_TRUE(sentWith("start").empty());
     EXPECT_NE(downloadWindow(), nullptr) << "without the select window the download window stays";
     chooseAirPlay();
     receiver->castrelDidInstalled();
-    EXPECT_EQ(linesWith("sending.start").size(), 1u);
+    EXPECT_EQ(sentWith("start").size(), 1u);
 }
 
 // The notice the receiver's own installer posts to every process of the user.
@@ -223,8 +223,8 @@ TEST_F(VMCastrelMgrTest, TheReceiversInstallNoticeStartsTheWaitingShare)
     auto* center = base::DistributedNotificationCenter::defaultCenter();
     ASSERT_NE(center, nullptr);
     ASSERT_TRUE(center->postNotification("com.velaus.castrel.notification.installation-finished"));
-    EXPECT_TRUE(base::test::runUntil([&] { return !linesWith("sending.start").empty(); }));
-    EXPECT_EQ(linesWith("sending.start"), ShareLog { "sending.start 0 0 4 YES" });
+    EXPECT_TRUE(base::test::runUntil([&] { return !sentWith("start").empty(); }));
+    EXPECT_EQ(sentWith("start"), ShareLog { "start 0 0 4" });
 }
 
 TEST_F(VMCastrelMgrTest, TheUpdateRequestAndTheProxyCredentialsComeFromTheConference)

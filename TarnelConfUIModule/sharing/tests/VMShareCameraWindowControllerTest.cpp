@@ -187,8 +187,9 @@ TEST_F(VMShareCameraWindowControllerTest, TheWindowTakesTwoThirdsOfTheSharedScre
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->window()->frame().size, (ui::Size { 1280, 720 }));
 
-    allowMissingManager("sharingSendingController");
-    ui->swap(&VPConfUIMgr::sharingSendingController, std::shared_ptr<VPConfSendingSharingController>());
+    ui::ScreenDescription gone;
+    gone.frame = ui::Rect(0, 0, 0, 0);
+    ui::Screen::setScreens({ gone });
     controller->adjustWindowFrame();
     EXPECT_EQ(controller->window()->frame().size, (ui::Size { 960, 540 })) << "without a shared screen";
 }
@@ -213,22 +214,20 @@ TEST_F(VMShareCameraWindowControllerTest, ResizingTheWindowRendersAtTheNewSize)
 
 TEST_F(VMShareCameraWindowControllerTest, ClosingTheWindowStopsTheShare)
 {
-    std::vector<std::string> stops;
-    ui->watch(&VPConfUIMgr::onStopSharing, [&](bool leaving, bool sharingOnly) {
-        stops.push_back(std::string(leaving ? "YES" : "NO") + " " + (sharingOnly ? "YES" : "NO"));
-    });
     setCameras({ camera("a") });
     auto controller = startCameraShare();
     ASSERT_NE(controller, nullptr);
     share().setShareStatus(2);
+    calls().clear();
     controller->window()->performClose();
-    EXPECT_EQ(stops, (std::vector<std::string> { "NO YES" }));
+    EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u) << "the meeting's sending stops";
     EXPECT_FALSE(controller->window()->isVisible());
 }
 
 // Without cameras, or without the video interface, nothing renders.
 TEST_F(VMShareCameraWindowControllerTest, NoCameraOrNoVideoInterfaceRendersNothing)
 {
+    setCameras({});
     auto controller = startCameraShare();
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(controller->startShareCamera(true));

@@ -13,7 +13,18 @@ namespace {
 // The floating toolbar's Annotate button.
 constexpr long kFitToolbarAnnotateTag = 101;
 
-class VMShareEventSinkTest : public ShareHubTest { };
+class VMShareEventSinkTest : public ShareHubTest {
+protected:
+    // The client actions the remote-control manager logged on setting a
+    // share's render for remote control.
+    size_t remoteControlRenderActions()
+    {
+        size_t found = 0;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::LogClientAction))
+            found += call.arg<1>().view() == "Attendee Start Remote Control" ? 1 : 0;
+        return found;
+    }
+};
 
 TEST_F(VMShareEventSinkTest, ACaptureWindowEventGivesTheNewWindowToASharedWindow)
 {
@@ -32,57 +43,77 @@ TEST_F(VMShareEventSinkTest, TheCableTrustEventShowsTheTrustWindowOnlyForZero)
 {
     struct Case {
         int32_t trusted;
-        ShareLog expected;
+        bool shows;
     };
-    const Case cases[] = { { 0, { "trust.makeKeyAndOrderFront" } }, { 1, { "trust.close" } }, { 256, { "trust.close" } } };
+    const Case cases[] = { { 0, true }, { 1, false }, { 0, true }, { 256, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trusted);
-        log->clear();
         sink().OnCableShareDeviceTrustChanged(c.trusted);
-        EXPECT_EQ(*log, c.expected);
+        EXPECT_EQ(hub->isCableShareWindowShowing(), c.shows);
     }
 }
 
 TEST_F(VMShareEventSinkTest, TheEventsTheModuleIgnoresCallNothing)
 {
+    showInMeetingWindow(7);
     share().setShareStatus(2);
-    share().addReceivedSource(7);
-    mainView->shown = 7;
+    openPresenterWindow();
     calls().clear();
-    log->clear();
     sink().OnActiveShareSourceChanged(7);
     sink().OnShareSourceContentTypeChanged(7, 1);
     sink().OnShareSourceAudioSharingPropertyChanged(7, 1);
     sink().OnShareSourceVideoSharingPropertyChanged(7, 1);
     sink().OnShareEventUnused();
-    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(mainShows(), 7u);
+    EXPECT_TRUE(presenterWindowShows());
+    EXPECT_TRUE(alertsOnScreen().empty());
     EXPECT_TRUE(calls().log().entries().empty());
 }
 
+// After a stopped share the remote-control manager sets the share's render
+// back to viewing only (its log of the client's action says so; the view
+// that showed the share is gone by then).
 TEST_F(VMShareEventSinkTest, AStoppedSourceGoesToTheHubThenBackToViewingOnTheRemoteControlManager)
 {
+    showInMeetingWindow(7);
+    calls().clear();
     sink().OnShareSourceStopped(7);
-    EXPECT_EQ(monitorLines(), std::vector<std::string> { "UI: RAS, stopAS, 7" });
-    EXPECT_EQ(log->back(), "remote.configureRender 7 NO");
+    EXPECT_EQ(monitorLinesWith("UI: RAS"), std::vector<std::string> { "UI: RAS, stopAS, 7" });
+    EXPECT_EQ(mainShows(), 0u);
+    EXPECT_EQ(remoteControlRenderActions(), 1u);
 
     allowMissingManager("getRemoteControlMgr");
-    mainView->remote = nullptr;
-    log->clear();
+    showInMeetingWindow(7);
+    managers::sharingViewController()->setRemoteControlMgr(nullptr);
     calls().clear();
     sink().OnShareSourceStopped(7);
     sink().OnRemoteControlRequestReceived(7);
-    EXPECT_EQ(monitorLines(), std::vector<std::string> { "UI: RAS, stopAS, 7" }) << "the hub still hears of it";
-    EXPECT_TRUE(linesWith("remote.").empty()) << "no remote-control manager: nothing more";
+    EXPECT_EQ(monitorLinesWith("UI: RAS"), std::vector<std::string> { "UI: RAS, stopAS, 7" }) << "the hub still hears of it";
+    EXPECT_EQ(remoteControlRenderActions(), 0u) << "no remote-control manager: nothing more";
+    EXPECT_TRUE(alertsOnScreen().empty()) << "nor a request alert";
 }
 
-TEST_F(VMShareEventSinkTest, ContentEventsReachTheViewsThatShowTheSharer)
+// The content of a share both windows view: each window's view asks for its
+// state; a new size reaches the meeting window's view only.
+TEST_F(ShareHubTwoScreensTest, ContentEventsReachTheViewsThatShowTheSharer)
 {
-    useDualMode();
-    mainView->shown = 7;
-    aux->sharing->shown = 7;
+    sim::SimMeetingRoster::participantJoins(layer(), 7, "Ada", true, false);
+    confApp().user(7)->info().shareStatus.isSharing = 1;
+    showInMeetingWindow(7);
+    showInSecondWindow(7);
+    const void* mainRender = managers::sharingViewController()->sharingVideo().get();
+    const void* secondRender = managers::auxUIMgr()->viewSharingController()->sharingVideo().get();
+    ASSERT_NE(mainRender, secondRender);
+    calls().clear();
     sink().OnShareSourceContentReceived(7);
+    EXPECT_EQ(calls().calls(&IQorShareSource::GetContentState).size(), 2u) << "both views ask for the content's state";
+    calls().clear();
     sink().OnShareSourceContentSizeChanged(7);
-    EXPECT_EQ(*log, (ShareLog { "mainView.contentReceived 7", "auxView.contentReceived 7", "mainView.contentSize 7" }));
+    std::vector<const void*> sized;
+    for (const auto& call : calls().calls(&IQorShareAPI::SetViewSize))
+        sized.push_back(call.arg<0>());
+    ASSERT_FALSE(sized.empty());
+    EXPECT_TRUE(std::all_of(sized.begin(), sized.end(), [&](const void* view) { return view == mainRender; })) << "the meeting window's view only";
 }
 
 TEST_F(VMShareEventSinkTest, SupportChangesRefreshTheFloatingToolbarOnlyWhileSharing)

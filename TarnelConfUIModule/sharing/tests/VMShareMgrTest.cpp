@@ -17,6 +17,20 @@ namespace {
 
 class VMShareMgrTest : public ShareHubTest { };
 
+constexpr const char* kStopOthersText = "This will stop other's screen sharing. Do you want to continue?";
+constexpr const char* kShareInProgressText = "You cannot start screen share while the other participant is sharing.";
+constexpr const char* kShareLockedText = "Host disabled attendee screen sharing.";
+constexpr const char* kMultiToSingleText = "More than 2 participants are sharing,switch will stop all sharings, do you want to continue?";
+// The error of starting a screen share while the computer's sound is shared.
+constexpr int32_t kSoundErrorCode = 2;
+std::string soundErrorText() { return VPBundleHelper::localizedString("LN_Share_Screen_Error_By_Share_Auido_21795"); }
+
+ShareLog sorted(ShareLog lines)
+{
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 TEST_F(VMShareMgrTest, TheRealBringUpMakesTheHubItsSinkAndTheSendingController)
 {
     EXPECT_TRUE(managers::sharingSendingController());
@@ -25,8 +39,14 @@ TEST_F(VMShareMgrTest, TheRealBringUpMakesTheHubItsSinkAndTheSendingController)
     EXPECT_NE(hub->shareEventSink(), nullptr);
 }
 
+// Each case starts with the sound error alert on screen, so that the cases
+// that open the select window show it closed.
 TEST_F(VMShareMgrTest, TheShareButtonFollowsTheSettingTypeAndTheRole)
 {
+    const std::string stopOthers = kStopOthersText;
+    const std::string inProgress = kShareInProgressText;
+    const std::string locked = kShareLockedText;
+    const std::string soundError = soundErrorText();
     struct Case {
         const char* name;
         int32_t type;
@@ -36,23 +56,23 @@ TEST_F(VMShareMgrTest, TheShareButtonFollowsTheSettingTypeAndTheRole)
         bool sendingSound;
         bool disabled;
         bool selectOpens;
-        ShareLog expected;
+        ShareLog alerts; // on screen after the click, sorted
     };
     const Case cases[] = {
-        { "0 receiving host", 0, true, true, false, false, false, false, { "alert.showStopOtherShareAlert" } },
-        { "0 receiving attendee", 0, false, true, false, false, false, false, { "alert.showShareInProgressAlert4Attendee" } },
-        { "0 nothing received", 0, false, false, false, false, false, true, { "alert.closeSharingErrorAlert" } },
-        { "0 only sound host", 0, true, false, true, false, false, false, { "alert.showSharingErrorAlert 2" } },
-        { "0 only sound attendee", 0, false, false, true, false, false, false, { "alert.showShareInProgressAlert4Attendee" } },
-        { "1 attendee sending nothing", 1, false, false, false, false, false, false, { "alert.showShareLockedAlert" } },
-        { "1 attendee sending sound, receiving", 1, false, true, false, true, false, false, { "alert.showStopOtherShareAlert" } },
-        { "1 host", 1, true, false, false, false, false, true, { "alert.closeSharingErrorAlert" } },
-        { "2 receiving", 2, false, true, false, false, false, false, { "alert.showStopOtherShareAlert" } },
-        { "2 sound received", 2, false, false, true, false, false, false, { "alert.showSharingErrorAlert 2" } },
-        { "3 another shares", 3, false, true, false, false, false, true, { "alert.closeSharingErrorAlert" } },
-        { "3 sound received", 3, false, false, true, false, false, false, { "alert.showSharingErrorAlert 2" } },
-        { "4", 4, true, false, false, false, false, false, {} },
-        { "disabled", 2, true, false, false, false, true, false, {} },
+        { "0 receiving host", 0, true, true, false, false, false, false, sorted({ soundError, stopOthers }) },
+        { "0 receiving attendee", 0, false, true, false, false, false, false, sorted({ soundError, inProgress }) },
+        { "0 nothing received", 0, false, false, false, false, false, true, {} },
+        { "0 only sound host", 0, true, false, true, false, false, false, { soundError } },
+        { "0 only sound attendee", 0, false, false, true, false, false, false, sorted({ soundError, inProgress }) },
+        { "1 attendee sending nothing", 1, false, false, false, false, false, false, sorted({ soundError, locked }) },
+        { "1 attendee sending sound, receiving", 1, false, true, false, true, false, false, sorted({ soundError, stopOthers }) },
+        { "1 host", 1, true, false, false, false, false, true, {} },
+        { "2 receiving", 2, false, true, false, false, false, false, sorted({ soundError, stopOthers }) },
+        { "2 sound received", 2, false, false, true, false, false, false, { soundError } },
+        { "3 another shares", 3, false, true, false, false, false, true, {} },
+        { "3 sound received", 3, false, false, true, false, false, false, { soundError } },
+        { "4", 4, true, false, false, false, false, false, { soundError } },
+        { "disabled", 2, true, false, false, false, true, false, { soundError } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,10 +84,12 @@ TEST_F(VMShareMgrTest, TheShareButtonFollowsTheSettingTypeAndTheRole)
         confApp().confContext().answers().set(&IQorConfContext::IsScreenShareDisabled, c.disabled);
         if (selectWindow())
             selectWindow()->hideSelections();
-        log->clear();
+        dismissAlertsOnScreen();
+        managers::alertManager()->showSharingErrorAlert(kSoundErrorCode);
+        ASSERT_EQ(alertTexts(), ShareLog { soundError });
         hub->showSelectShareWindow();
         EXPECT_EQ(selectShows(), c.selectOpens) << "the share-select window";
-        EXPECT_EQ(*log, c.expected);
+        EXPECT_EQ(sorted(alertTexts()), c.alerts);
     }
 }
 
@@ -112,11 +134,11 @@ TEST_F(VMShareMgrTest, LeavingSeveralSharersAsksOnlyWhenTwoSharesWouldStop)
     struct Case {
         const char* name;
         bool sending;
-        ShareLog expected;
+        ShareLog alerts;
         int32_t typeAfter;
     };
     const Case cases[] = {
-        { "one received, user sending", true, { "alert.showMulti2SingleShareAlert 0" }, 3 },
+        { "one received, user sending", true, { kMultiToSingleText }, 3 },
         { "one received, not sending", false, {}, 0 },
     };
     for (const auto& c : cases) {
@@ -124,10 +146,10 @@ TEST_F(VMShareMgrTest, LeavingSeveralSharersAsksOnlyWhenTwoSharesWouldStop)
         share().setShareSettingType(3);
         share().addReceivedSource(7);
         share().setShareStatus(c.sending ? 2 : 0);
-        log->clear();
+        dismissAlertsOnScreen();
         calls().clear();
         hub->checkAndSetShareSettingType(0);
-        EXPECT_EQ(*log, c.expected);
+        EXPECT_EQ(alertTexts(), c.alerts);
         EXPECT_EQ(share().GetShareSettingType(), c.typeAfter);
         EXPECT_EQ(calls().calls(&IQorShareAPI::SetShareSettingType).size(), c.sending ? 0u : 1u);
     }
@@ -138,10 +160,12 @@ TEST_F(VMShareMgrTest, ANewSettingTypeFromTheLayerClosesTheAlertAndFiltersTheWin
     share().answers().set(&IQorShareAPI::GetCaptureFilterGate, 1);
     share().setShareSettingType(0);
     hub->showSelections(0);
-    log->clear();
+    managers::alertManager()->showMulti2SingleShareAlert(0);
+    ASSERT_EQ(alertTexts(), ShareLog { kMultiToSingleText });
     calls().clear();
     sink().OnShareSettingTypeChanged(0);
-    EXPECT_EQ(*log, ShareLog { "alert.closeMulti2SingleShareAlert" }) << "a host may still share: the select window stays";
+    EXPECT_TRUE(alertTexts().empty()) << "the question is closed";
+    EXPECT_TRUE(selectShows()) << "a host may still share: the select window stays";
     const auto filtered = calls().calls(&IQorShareAPI::FilterWindowFromCapture);
     ASSERT_FALSE(filtered.empty());
     for (const auto& call : filtered)
@@ -158,79 +182,87 @@ TEST_F(VMShareMgrTest, ASelectWindowTheRulesNoLongerAllowCloses)
     share().setShareSettingType(1);
     hub->showSelections(0);
     ASSERT_TRUE(selectShows());
+    setHost(false);
     sink().OnShareSettingTypeChanged(1);
     EXPECT_FALSE(selectShows()) << "host only, and the user is no host";
 }
 
+// A new share closes the presenter's remote-control window in every case.
 TEST_F(VMShareMgrTest, ANewShareInSingleMonitorModeIsViewedAnnouncedOrLeftAlone)
 {
     sim::SimMeetingRoster::participantJoins(layer(), 7, "Ada", true, false);
     struct Case {
         const char* name;
         bool sending;
-        uint32_t mainShows;
-        ShareLog expected;
+        uint32_t mainShowsBefore;
+        uint32_t mainShowsAfter;
+        bool recordLayoutSent;
         std::vector<std::string> spoken;
         const char* tip; // on the meeting window's share bar
     };
     const Case cases[] = {
-        { "idle", false, 0, { "remote.closeRemoteControlWindow", "ui.receive 7", "record.setRecordContent 0" }, { "Ada has started screen share" }, "<no tip>" },
-        { "sending without own windows", true, 0, { "remote.closeRemoteControlWindow" }, {}, "<no tip>" },
-        { "main shows a share", false, 9, { "remote.closeRemoteControlWindow" }, {}, "Ada has started screen share, choose Options to view" },
+        { "idle", false, 0, 7, true, { "Ada has started screen share" }, "<no tip>" },
+        { "sending without own windows", true, 0, 0, false, {}, "<no tip>" },
+        { "main shows a share", false, 9, 9, false, {}, "Ada has started screen share, choose Options to view" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         share().setShareStatus(c.sending ? 2 : 0);
-        showInMeetingWindow(c.mainShows);
-        log->clear();
+        showInMeetingWindow(c.mainShowsBefore);
+        openPresenterWindow();
+        receive(7);
         calls().clear();
         VMSpeecher::clearSpokenStrings();
         sink().OnNewShareSourceStarted(7);
-        EXPECT_EQ(*log, c.expected);
+        EXPECT_FALSE(presenterWindowShows()) << "the presenter's remote-control window closes";
+        EXPECT_EQ(mainShows(), c.mainShowsAfter);
+        EXPECT_EQ(recordLayoutUpdates() > 0, c.recordLayoutSent) << "the recording's layout follows the share";
         EXPECT_EQ(VMSpeecher::spokenStrings(), c.spoken);
         auto bar = viewingBar(managers::confWindow());
         ASSERT_NE(bar, nullptr) << "the UI manager gave the meeting window its share bar";
         EXPECT_EQ(fitStatusTipText(bar->statusView()), c.tip);
-        ASSERT_FALSE(monitorLines().empty());
-        EXPECT_EQ(monitorLines().front().rfind("UI: RAS, newAS, 7, 0, ", 0), 0u) << monitorLines().front();
+        ASSERT_FALSE(monitorLinesWith("UI: RAS, newAS").empty());
+        EXPECT_EQ(monitorLinesWith("UI: RAS, newAS").front().rfind("UI: RAS, newAS, 7, 0, ", 0), 0u) << monitorLinesWith("UI: RAS, newAS").front();
+        showInMeetingWindow(0);
+        share().removeReceivedSource(7);
+        share().removeReceivedSource(9);
     }
     share().setShareStatus(0);
-    mainView->shown = 0;
+    receive(7);
     calls().clear();
     sink().OnNewShareSourceStarted(7);
-    EXPECT_EQ(monitorLines(), std::vector<std::string> { "UI: RAS, newAS, 7, 0, 0, 0, 0, 0, 0" });
+    EXPECT_EQ(monitorLinesWith("UI: RAS, newAS"), std::vector<std::string> { "UI: RAS, newAS, 7, 0, 0, 0, 0, 0, 0" });
 }
 
-TEST_F(VMShareMgrTest, ANewShareInDualModeGoesToTheSecondMonitorTipWhenBothWindowsShowShares)
+TEST_F(ShareHubTwoScreensTest, ANewShareInDualModeGoesToTheSecondMonitorTipWhenBothWindowsShowShares)
 {
     sim::SimMeetingRoster::participantJoins(layer(), 7, "Ada", true, false);
-    useDualMode();
     showInSecondWindow(8);
     showInMeetingWindow(9);
-    log->clear();
+    openPresenterWindow();
+    receive(7);
     sink().OnNewShareSourceStarted(7);
-    EXPECT_EQ(*log, ShareLog { "remote.closeRemoteControlWindow" });
-    EXPECT_EQ(fitStatusTipText(viewingBar(aux->window)->statusView()), "Ada has started screen share, choose Options to view")
+    EXPECT_FALSE(presenterWindowShows()) << "the presenter's remote-control window closes";
+    EXPECT_EQ(fitStatusTipText(viewingBar(managers::auxWindow())->statusView()), "Ada has started screen share, choose Options to view")
         << "on the second window's share bar";
     EXPECT_EQ(fitStatusTipText(viewingBar(managers::confWindow())->statusView()), "<no tip>");
+    EXPECT_EQ(secondShows(), 8u);
+    EXPECT_EQ(mainShows(), 9u);
 
-    log->clear();
-    aux->sharing->shown = 0;
+    showInSecondWindow(0);
     sink().OnNewShareSourceStarted(7);
-    EXPECT_EQ(linesWith("ui."), ShareLog { "ui.receive 7" }) << "the second monitor is free: the share is viewed";
+    EXPECT_EQ(secondShows(), 7u) << "the second monitor is free: the share is viewed there";
+    EXPECT_EQ(mainShows(), 9u);
 }
 
-TEST_F(VMShareMgrTest, TheLastButOneShareStoppingInDualModeMovesTheRemainingOneToTheSecondMonitor)
+TEST_F(ShareHubTwoScreensTest, TheLastButOneShareStoppingInDualModeMovesTheRemainingOneToTheSecondMonitor)
 {
-    useDualMode();
-    share().addReceivedSource(8);
-    mainView->shown = 8;
-    aux->sharing->shown = 7;
+    showInMeetingWindow(8);
+    showInSecondWindow(7);
+    share().removeReceivedSource(7);
     sink().OnShareSourceStopped(7);
-    EXPECT_EQ(linesWith("aux.").front(), "aux.receive 8");
-    EXPECT_EQ(linesWith("main."), ShareLog { "main.stop 8" });
-    EXPECT_EQ(aux->sharing->shown, 8u);
-    EXPECT_EQ(mainView->shown, 0u) << "the main window stops viewing";
+    EXPECT_EQ(secondShows(), 8u) << "the remaining share moves to the second window";
+    EXPECT_EQ(mainShows(), 0u) << "the main window stops viewing";
 }
 
 TEST_F(VMShareMgrTest, AStoppedShareIsReplacedByTheNextOrStopsBeingViewed)
@@ -238,21 +270,21 @@ TEST_F(VMShareMgrTest, AStoppedShareIsReplacedByTheNextOrStopsBeingViewed)
     struct Case {
         const char* name;
         bool another;
-        ShareLog expected;
+        uint32_t mainShowsAfter;
     };
     const Case cases[] = {
-        { "another share remains", true, { "main.receive 8" } },
-        { "none remains", false, { "main.stop 7" } },
+        { "another share remains", true, 8 },
+        { "none remains", false, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         share().removeReceivedSource(8);
         if (c.another)
-            share().addReceivedSource(8);
-        mainView->shown = 7;
-        log->clear();
+            receive(8);
+        showInMeetingWindow(7);
+        share().removeReceivedSource(7);
         sink().OnShareSourceStopped(7);
-        EXPECT_EQ(linesWith("main."), c.expected);
+        EXPECT_EQ(mainShows(), c.mainShowsAfter);
     }
 }
 
@@ -261,7 +293,7 @@ TEST_F(VMShareMgrTest, TheNextShareToShowPrefersTheActiveOneWhenItsContentIsRead
     share().addReceivedSource(7);
     share().addReceivedSource(8).setReceivingState(1);
     share().answers().set(&IQorShareAPI::GetSharingUserId, 8u);
-    mainView->shown = 8;
+    showInMeetingWindow(8);
     EXPECT_EQ(hub->getAvaliableViewShareUserId(), 8u) << "even when a window shows it";
     share().source(8)->setReceivingState(0);
     EXPECT_EQ(hub->getAvaliableViewShareUserId(), 7u) << "else the first share no window shows";
@@ -274,8 +306,9 @@ TEST_F(VMShareMgrTest, TheShareSourceOfAViewNeedsASendingOrReceivedShare)
     const auto* helper = VPConfHelper::sharedConfHelper();
     ASSERT_NE(helper, nullptr);
     EXPECT_EQ(hub->getShareSourceIdWithShareView(nullptr), static_cast<int32_t>(helper->getMyUserID()));
-    mainView->shown = 7;
-    EXPECT_EQ(hub->getShareSourceIdWithShareView(mainView->video), 7);
+    share().setShareStatus(0);
+    showInMeetingWindow(7);
+    EXPECT_EQ(hub->getShareSourceIdWithShareView(managers::sharingViewController()->sharingVideo()), 7);
     EXPECT_EQ(hub->getShareSourceIdWithShareView(ui::View::create(ui::Rect(0, 0, 1, 1))), -1);
 }
 

@@ -61,7 +61,7 @@ TEST_F(VPConfSendingSharingControllerTest, ARefusedStartStopsAndShowsTheErrorCod
     share().setLastError(1234);
     sending->startShareWithWindowID(0, 1, 2, true);
     EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u);
-    EXPECT_EQ(*log, ShareLog { "alert.showNormalAlertWithString Screen sharing has failed to start. Please try again later.\n\nError Code: 1234" });
+    EXPECT_EQ(alertTexts(), ShareLog { "Screen sharing has failed to start. Please try again later.\n\nError Code: 1234" });
 }
 
 TEST_F(VPConfSendingSharingControllerTest, AStartWhileAShareStartsOrIsSentOnlyPostsTheActiveShareNotice)
@@ -147,12 +147,12 @@ TEST_F(VPConfSendingSharingControllerTest, TheSharedWindowsNotificationsStopPaus
 {
     post(kNotiSharedWindowClosed);
     EXPECT_EQ(calls().calls(&IQorShareAPI::StopShare).size(), 1u);
-    EXPECT_EQ(*log, ShareLog { "alert.showNormalAlertWithString Screen sharing has stopped as the shared window is closed." });
+    EXPECT_EQ(alertTexts(), ShareLog { "Screen sharing has stopped as the shared window is closed." });
+    dismissAlertsOnScreen();
 
     share().setShareStatus(2);
     hub->startSendingShare();
     EXPECT_EQ(pauseButtonTitle(), "Pause Share");
-    log->clear();
     setLayerPaused(true);
     post(kNotiSharedWindowPaused, base::Value(2));
     EXPECT_EQ(sendingBarText(), "Sharing is paused. Bring your shared window to the front") << "the sending bar says why";
@@ -165,11 +165,11 @@ TEST_F(VPConfSendingSharingControllerTest, TheSharedWindowsNotificationsStopPaus
     setLayerPaused(true);
     sending->pauseShare();
     EXPECT_EQ(sendingBarText(), "Your screen sharing is paused");
-    log->clear();
     setLayerPaused(false);
     post(kNotiSharedWindowResumed);
     EXPECT_EQ(pauseButtonTitle(), "Resume Share") << "the user paused: the layer's resume changes nothing";
-    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(sendingBarText(), "Your screen sharing is paused");
+    EXPECT_TRUE(alertsOnScreen().empty());
 }
 
 TEST_F(VPConfSendingSharingControllerTest, TheSharedScreenOfAWindowOnAnUnknownDisplayIsTheFirstScreen)
@@ -203,9 +203,12 @@ TEST_F(VPConfSendingSharingControllerTest, StopShareStopsWhatTheUserSends)
 TEST_F(VPConfSendingSharingControllerTest, SendingStartedRunsTheUIManagersSendingStartAndTheStatusBar)
 {
     share().setShareStatus(2);
+    ASSERT_TRUE(managers::confWindow()->isVisible());
+    calls().clear();
     sink().OnStartSendShare();
-    EXPECT_EQ(monitorLines().front(), "UI: SAS, start");
-    EXPECT_EQ(*log, (ShareLog { "ui.startSendingShare", "record.setRecordContent 0" }));
+    EXPECT_EQ(monitorLinesWith("UI: SAS").front(), "UI: SAS, start");
+    EXPECT_FALSE(managers::confWindow()->isVisible()) << "the UI manager's sending start puts the meeting window away";
+    EXPECT_GT(recordLayoutUpdates(), 0u) << "the recording's layout follows the share";
     auto fit = hub->getFitMgr();
     ASSERT_TRUE(fit->fitStatusWindow() && fit->fitToolbarWindow());
     EXPECT_TRUE(fit->fitStatusWindow()->isVisible()) << "the sending bar shows";

@@ -51,7 +51,7 @@ TEST_F(VPShareSelectGridTest, ItemsReadAsButtonsNamingWhatTheyShare)
               VPBundleHelper::localizedString("LN_Share_Camera_21795") + ", " + VPBundleHelper::localizedString("LN_Share_Camera_Tooltip_21795"));
     choose(camera);
     EXPECT_TRUE(item(camera)->accessibilityPerformPress());
-    EXPECT_EQ(linesWith("sending.start"), ShareLog { "sending.start 0 0 5 YES" }) << "the press starts the share";
+    EXPECT_EQ(sentWith("start"), ShareLog { "start 0 0 5" }) << "the press starts the share";
 }
 
 TEST_F(VPShareSelectGridTest, HoveringOneItemAfterAnotherLeavesOneHoverFrame)
@@ -79,16 +79,19 @@ TEST_F(VPShareSelectGridTest, ReturnEnterAndADoubleClickStartTheSelectedShare)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        log->clear();
+        calls().clear();
         open();
         choose(indexOfType(ShareTypeWindow));
         c.act();
-        EXPECT_EQ(linesWith("sending.start"), ShareLog { "sending.start 101 0 1 YES" });
+        EXPECT_EQ(sentWith("start"), ShareLog { "start 101 0 1" });
+        // The share ends before the next way of starting one is tried.
+        share().setShareStatus(0);
+        managers::sharingSendingController()->onSharingStopped();
     }
-    log->clear();
+    calls().clear();
     open();
     grid()->keyDown(*ui::Event::keyEvent(ui::EventType::KeyDown, 0, "a", 0, 0, false, "a"));
-    EXPECT_TRUE(linesWith("sending.").empty()) << "another key starts nothing";
+    EXPECT_TRUE(sent().empty()) << "another key starts nothing";
 }
 
 TEST_F(VPShareSelectGridTest, HelpOpensInOnePopoverBesideTheIconWithoutBlockingTheSelection)
@@ -112,9 +115,9 @@ TEST_F(VPShareSelectGridTest, HelpOpensInOnePopoverBesideTheIconWithoutBlockingT
     EXPECT_FALSE(popover->isShown()) << "opening another item's help closes the first";
     ASSERT_NE(VPShareSelectView::sharedHelpPopover(), nullptr);
     EXPECT_EQ(VPShareSelectView::sharedHelpPopover()->positioningView(), frame);
-    log->clear();
+    calls().clear();
     click(window, help, 2);
-    EXPECT_TRUE(linesWith("sending.").empty()) << "a double click on the icon does nothing";
+    EXPECT_TRUE(sent().empty()) << "a double click on the icon does nothing";
 }
 
 TEST_F(VPShareSelectGridTest, ItemsDrawTheirStateAndColourTheirTitle)
@@ -148,7 +151,7 @@ TEST_F(VPShareSelectGridTest, OlderSystemsCopyThePrototypeAndSpeakTheSelection)
     choose(window);
     EXPECT_EQ(VMSpeecher::spokenStrings().back(), "Shopping list, " + VPBundleHelper::localizedString("share application window"));
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("sending.start"), ShareLog { "sending.start 101 0 1 YES" });
+    EXPECT_EQ(sentWith("start"), ShareLog { "start 101 0 1" });
 }
 
 } // namespace

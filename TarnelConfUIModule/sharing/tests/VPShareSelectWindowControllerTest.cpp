@@ -4,6 +4,7 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorShareAPI.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "sharing/tests/ShareSelectTestSupport.h"
 #include "ui/SystemInfo.h"
 #include "ui/Window.h"
@@ -54,8 +55,7 @@ TEST_F(VPShareSelectWindowControllerTest, AWindowItemStartsItsShareThenTheOption
     EXPECT_EQ(select->screenShareButton()->accessibilityDescription(),
               VPBundleHelper::localizedString("LN_Share_21795") + " - Shopping list");
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("sending."), (ShareLog { "sending.start 101 0 1 YES", "sending.enableVideoShare NO NO" }))
-        << testing::PrintToString(*log);
+    EXPECT_EQ(sent(), (ShareLog { "start 101 0 1", "options false, false" }));
     EXPECT_FALSE(select->isWindowVisible());
 }
 
@@ -67,13 +67,13 @@ TEST_F(VPShareSelectWindowControllerTest, TheVideoBoxTurnsTheSoundBoxOnAndSoundG
     EXPECT_EQ(select->videoShareCheckBox()->state(), ui::ControlState::On);
     EXPECT_EQ(select->audioShareCheckBox()->state(), ui::ControlState::On);
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("sending.").back(), "sending.enableVideoShare YES YES") << "the sound starts with the video option";
+    EXPECT_EQ(sent().back(), "options true, true") << "the sound starts with the video option";
 }
 
 TEST_F(VPShareSelectWindowControllerTest, TheBoxesFollowTheSettingsAndTheChoice)
 {
-    audio->audioShareEnabled = true;
-    sending->videoShareEnabled = true;
+    setSoundShareEnabled(true);
+    setVideoShareEnabled(true);
     auto select = openSoundOnly();
     EXPECT_EQ(select->audioShareCheckBox()->state(), ui::ControlState::On);
     EXPECT_EQ(select->videoShareCheckBox()->state(), ui::ControlState::On);
@@ -84,8 +84,8 @@ TEST_F(VPShareSelectWindowControllerTest, TheBoxesFollowTheSettingsAndTheChoice)
 TEST_F(VPShareSelectWindowControllerTest, SeveralSharersAtOnceHideTheOptionsAndStartWithoutThem)
 {
     share().setShareSettingType(3);
-    audio->audioShareEnabled = true;
-    sending->videoShareEnabled = true;
+    setSoundShareEnabled(true);
+    setVideoShareEnabled(true);
     auto select = open();
     EXPECT_TRUE(select->audioShareCheckBox()->isHidden());
     EXPECT_TRUE(select->videoShareCheckBox()->isHidden());
@@ -93,7 +93,7 @@ TEST_F(VPShareSelectWindowControllerTest, SeveralSharersAtOnceHideTheOptionsAndS
     EXPECT_EQ(select->disableVideoShareTextField()->stringValue(),
               VPBundleHelper::localizedString("Options are not available when multiple people can share at the same time"));
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("sending.").back(), "sending.enableVideoShare NO NO");
+    EXPECT_EQ(sent().back(), "options false, false");
 }
 
 TEST_F(VPShareSelectWindowControllerTest, AWindowThatVanishedKeepsTheWindowOpenWithAnAlert)
@@ -102,9 +102,8 @@ TEST_F(VPShareSelectWindowControllerTest, AWindowThatVanishedKeepsTheWindowOpenW
     choose(indexOfType(ShareTypeWindow) + 1);
     display->setWindows({ listedWindow(101, "Notes", "Shopping list") });
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("alert.showNormalAlertWithString"),
-              ShareLog { "alert.showNormalAlertWithString " + VPBundleHelper::localizedString("Screen sharing has failed to start. Please try again later.") });
-    EXPECT_TRUE(linesWith("sending.").empty());
+    EXPECT_EQ(alertTexts(), ShareLog { VPBundleHelper::localizedString("Screen sharing has failed to start. Please try again later.") });
+    EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(select->isWindowVisible());
 }
 
@@ -113,7 +112,8 @@ TEST_F(VPShareSelectWindowControllerTest, SoundAloneWhileReceivingAShareIsRefuse
     auto select = openSoundOnly();
     share().answers().set(&IQorShareAPI::IsReceivingShare, 1);
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("alert.showSharingErrorAlert"), ShareLog { "alert.showSharingErrorAlert 1" });
+    EXPECT_EQ(alertTexts(), ShareLog { VPBundleHelper::localizedString("LN_Share_Audio_Error_By_Send_Share_21795") })
+        << "the sound cannot be sent beside a received share";
     EXPECT_FALSE(select->isWindowVisible());
     EXPECT_TRUE(calls().calls(&IQorShareAPI::StartPureComputerAudioShare).empty());
 }
@@ -123,7 +123,7 @@ TEST_F(VPShareSelectWindowControllerTest, SoundAloneStartsTheComputerSoundShare)
     auto select = openSoundOnly();
     clickView(select->screenShareButton());
     EXPECT_EQ(calls().calls(&IQorShareAPI::StartPureComputerAudioShare).size(), 1u);
-    EXPECT_TRUE(linesWith("sending.").empty());
+    EXPECT_TRUE(sent().empty());
     EXPECT_FALSE(select->isWindowVisible());
 }
 
@@ -135,19 +135,19 @@ TEST_F(VPShareSelectWindowControllerTest, TheSoundShareWaitsForTheCaptureDeviceF
     for (const Case& c : { Case { 3, 1 }, Case { 0, 0 } }) {
         SCOPED_TRACE(c.appearsAtTick);
         calls().clear();
-        log->clear();
-        audio->deviceInstalled = false;
+        passwordPrompt->log.clear();
+        setSoundDeviceInstalled(false);
         auto select = openSoundOnly();
         clickView(select->screenShareButton());
         select = openSoundOnly();
         clickView(select->screenShareButton());
-        EXPECT_EQ(linesWith("audio.installAudioDevice").size(), 2u);
+        EXPECT_EQ(soundDeviceInstalls(), 2u);
         auto* timer = VMTimer::shareTimer_1_0();
         ASSERT_NE(timer, nullptr);
         EXPECT_TRUE(timer->isExistObserver(select.get(), VPShareSelectWindowController::kAudioDeviceTimerTag)) << "one observer, not two";
         for (int tick = 1; tick <= 16; ++tick) {
             if (tick == c.appearsAtTick)
-                audio->deviceInstalled = true;
+                setSoundDeviceInstalled(true);
             advance(1.0);
         }
         EXPECT_EQ(calls().calls(&IQorShareAPI::StartPureComputerAudioShare).size(), c.starts);
@@ -161,8 +161,8 @@ TEST_F(VPShareSelectWindowControllerTest, AnOldSystemOrARefusedInstallationDoesN
     for (const Case& c : { Case { 9, true }, Case { 15, false } }) {
         calls().clear();
         ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, c.minor, 0 });
-        audio->deviceInstalled = false;
-        audio->installStarts = c.installStarts;
+        setSoundDeviceInstalled(false);
+        setInstallRefused(!c.installStarts);
         auto select = openSoundOnly();
         clickView(select->screenShareButton());
         EXPECT_FALSE(VMTimer::shareTimer_1_0()->isExistObserver(select.get(), VPShareSelectWindowController::kAudioDeviceTimerTag));
@@ -174,7 +174,7 @@ TEST_F(VPShareSelectWindowControllerTest, ADesktopRequestOnOneScreenSharesItWith
 {
     hub->prepareStartShareWithRequestUserId(77, 1);
     const uint32_t screen = ui::Screen::screens().front()->displayId();
-    EXPECT_EQ(linesWith("sending."), ShareLog { "sending.start 0 " + std::to_string(screen) + " 2 YES" });
+    EXPECT_EQ(sent(), ShareLog { "start 0 " + std::to_string(screen) + " 2" });
     EXPECT_EQ(autoControllers(), std::vector<uint32_t> { 77 });
     ASSERT_NE(controller(), nullptr);
     EXPECT_FALSE(controller()->isWindowVisible());
@@ -193,8 +193,8 @@ TEST_F(VPShareSelectWindowControllerTest, ADesktopRequestOnTwoScreensOffersTheSc
     EXPECT_TRUE(select->checkBoxContainer()->isHidden());
     choose(1);
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("sending."), (ShareLog { "sending.start 0 " + std::to_string(ui::Screen::screens()[1]->displayId()) + " 2 YES",
-                                                 "sending.enableVideoShare NO NO" }));
+    EXPECT_EQ(sent(), (ShareLog { "start 0 " + std::to_string(ui::Screen::screens()[1]->displayId()) + " 2",
+                                                 "options false, false" }));
     EXPECT_EQ(autoControllers(), std::vector<uint32_t> { 77 }) << "the requester controls the share";
     EXPECT_EQ(select->supportCenterShareType(), 0) << "closing ends the request";
 }
@@ -211,20 +211,27 @@ TEST_F(VPShareSelectWindowControllerTest, AnApplicationRequestOffersTheWindowsAn
     clickView(close);
     EXPECT_EQ(autoControllers(), std::vector<uint32_t> { 0 });
     EXPECT_FALSE(select->isWindowVisible());
-    EXPECT_TRUE(linesWith("sending.").empty());
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(VPShareSelectWindowControllerTest, WithoutPermissionOrSendingControllerARequestShowsNothing)
 {
     ui::SystemInfo::shared()->setScreenRecordingPermitted(false);
     hub->prepareStartShareWithRequestUserId(77, 1);
-    EXPECT_EQ(linesWith("alert.showUnableScreenRecordingAlert").size(), 1u);
+    EXPECT_TRUE(unableToRecordScreenShows());
     ui::SystemInfo::shared()->setScreenRecordingPermitted(true);
+    // The meeting's UI built again on a stand-in UI manager without the
+    // sending controller.
     allowMissingManager("sharingSendingController");
+    auto ui = UIMgrStandIn::takeOver();
     ui->swap(&VPConfUIMgr::sharingSendingController, std::shared_ptr<VPConfSendingSharingController>());
+    hub = managers::shareMgr();
+    ASSERT_TRUE(hub);
+    calls().clear();
     hub->prepareStartShareWithRequestUserId(77, 2);
-    EXPECT_FALSE(controller()->isWindowVisible());
-    EXPECT_TRUE(linesWith("sending.").empty());
+    EXPECT_FALSE(controller() && controller()->isWindowVisible());
+    EXPECT_TRUE(calls().calls(&IQorShareAPI::StartShare).empty());
+    EXPECT_TRUE(calls().calls(&IQorShareAPI::SetCaptureTarget).empty());
 }
 
 TEST_F(VPShareSelectWindowControllerTest, ReopeningPreselectsWhatIsBeingShared)
@@ -236,23 +243,22 @@ TEST_F(VPShareSelectWindowControllerTest, ReopeningPreselectsWhatIsBeingShared)
     share().setShareStatus(2);
     open();
     EXPECT_EQ(grid()->selectionIndexes(), ui::IndexSet { second });
-    log->clear();
+    calls().clear();
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("sending."), ShareLog { "sending.enableVideoShare NO NO" }) << "the same share is not started again";
+    EXPECT_EQ(sent(), ShareLog { "options false, false" }) << "the same share is not started again";
 }
 
 TEST_F(VPShareSelectWindowControllerTest, AirPlayWaitsForTheReceiverToBeInstalled)
 {
-    castrel->needDownload = true;
     auto select = open();
     choose(indexOfType(ShareTypeAirPlay));
     clickView(select->screenShareButton());
-    EXPECT_EQ(linesWith("castrel.installCastrel").size(), 1u);
-    EXPECT_TRUE(linesWith("sending.").empty());
-    castrel->needDownload = false;
+    EXPECT_TRUE(mirroringDownloadShows()) << "the receiver is not installed: its download window shows";
+    EXPECT_TRUE(sent().empty());
+    installMirroringReceiver();
     select->startScreenShare();
-    EXPECT_EQ(linesWith("sending.start"), ShareLog { "sending.start 0 0 4 YES" });
-    EXPECT_EQ(linesWith("castrel.closeWindow").size(), 1u) << "closing the window closes the download window";
+    EXPECT_EQ(sentWith("start"), ShareLog { "start 0 0 4" });
+    EXPECT_FALSE(mirroringDownloadShows()) << "closing the window closes the download window";
 }
 
 TEST_F(VPShareSelectWindowControllerTest, AHostOnlyMeetingRefusesAnAttendee)
@@ -260,12 +266,12 @@ TEST_F(VPShareSelectWindowControllerTest, AHostOnlyMeetingRefusesAnAttendee)
     share().setShareSettingType(1);
     auto select = open();
     clickView(select->screenShareButton());
-    EXPECT_FALSE(linesWith("alert.showShareLockedAlert").empty());
-    EXPECT_TRUE(linesWith("sending.").empty());
+    EXPECT_EQ(alertTexts(), ShareLog { "Host disabled attendee screen sharing." });
+    EXPECT_TRUE(sent().empty());
     setHost(true);
-    log->clear();
+    calls().clear();
     select->prepareScreenShare();
-    EXPECT_EQ(linesWith("sending.start").size(), 1u) << "a breakout moderator may always start";
+    EXPECT_EQ(sentWith("start").size(), 1u) << "a host may always start";
 }
 
 } // namespace

@@ -97,7 +97,10 @@ TEST_F(VPShareSettingWndCtrlTest, GoingFromSeveralSharersToOneWithTwoSharesAsksF
     share().answers().set(&IQorShareAPI::IsReceivingShare, 2);
     calls().clear();
     clickView(options->singleShareBtn());
-    EXPECT_EQ(linesWith("alert.showMulti2SingleShareAlert"), ShareLog { "alert.showMulti2SingleShareAlert 0" });
+    ASSERT_EQ(alertsOnScreen().size(), 1u);
+    EXPECT_EQ(alertsOnScreen().front().message, "More than 2 participants are sharing,switch will stop all sharings, do you want to continue?");
+    EXPECT_EQ(alertsOnScreen().front().buttons, (std::vector<std::string> { "Yes", "No" }));
+    dismissAlertsOnScreen();
     EXPECT_TRUE(typesSet().empty());
     hub->updateShareSettingWindow();
     EXPECT_EQ(options->multiShareBtn()->state(), ui::ControlState::On) << "cancelled: several sharers again";
