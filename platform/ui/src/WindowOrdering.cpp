@@ -41,6 +41,9 @@ void Window::orderWindow(WindowOrderingMode mode, int relativeTo)
         return;
     }
     m_miniaturized = false;
+    // A sheet hangs where its parent puts it.
+    if (!isSheet())
+        setFrame(constrainedFrame(m_frame), false);
     app->placeWindow(keep, mode, relativeTo);
     if (!m_lastScreen.lock())
         m_lastScreen = screen();
