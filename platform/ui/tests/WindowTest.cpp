@@ -273,6 +273,38 @@ private:
     }
 };
 
+// A window that counts the frames set on it.
+class FrameCountingWindow final : public Window {
+public:
+    static std::shared_ptr<FrameCountingWindow> create(const Rect& contentRect)
+    {
+        return std::shared_ptr<FrameCountingWindow>(new FrameCountingWindow(contentRect));
+    }
+    void setFrame(const Rect& frame, bool display, bool animate = false) override
+    {
+        ++framesSet;
+        Window::setFrame(frame, display, animate);
+    }
+    int framesSet { 0 };
+
+private:
+    explicit FrameCountingWindow(const Rect& contentRect)
+        : Window(contentRect, WindowStyle::Titled | WindowStyle::Resizable)
+    {
+    }
+};
+
+TEST_F(WindowTest, OrderingFrontSetsTheFrameOnlyWhenTheConstraintMovesIt)
+{
+    auto within = FrameCountingWindow::create(Rect(100, 100, 400, 300));
+    within->orderFront();
+    EXPECT_EQ(within->framesSet, 0);
+    auto above = FrameCountingWindow::create(Rect(100, 700, 400, 300));
+    above->orderFront();
+    EXPECT_EQ(above->framesSet, 1);
+    EXPECT_EQ(above->frame(), Rect(100, 553, 400, 322));
+}
+
 TEST_F(WindowTest, AWindowsOwnConstraintIsAskedOnOrderingFrontAndOnTheUsersMovesAndResizes)
 {
     useTwoScreens();
