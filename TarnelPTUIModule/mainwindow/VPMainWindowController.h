@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,7 +62,8 @@ class VPMainWindowController : public ui::WindowController,
                                public VMStatusMessageTextFieldDelegate,
                                public VMSIPReminderViewDelegate,
                                public VMPTUserAccountActionProtocol,
-                               public VMMainWindowControllerProtocol {
+                               public VMMainWindowControllerProtocol,
+                               public ui::MenuItemValidation {
 public:
     // Tab identifiers and the values saved for them.
     static constexpr const char* kTabAction = "action";
@@ -225,11 +225,10 @@ public:
     void onStatusButtonClicked();
     void mainTopMenuClicked(const ui::MenuItem* item);
     void updateMyProfileMenuItem();
-    // Always YES; the presence items get their spoken description (the
-    // platform's menu items keep none, so the window keeps it by tag).
-    bool validateMenuItem(ui::MenuItem& item);
-    static std::string menuItemAccessibilityDescription(const ui::MenuItem& item);
-    const std::map<long, std::string>& menuItemDescriptions() const { return m_menuItemDescriptions; }
+    // The account menu's items target the controller: always YES; the
+    // Available and Busy items get their accessibility description (the title,
+    // said to be checked while the user's presence is theirs).
+    bool validateMenuItem(ui::MenuItem& item) override;
     void updateStatusInfoWhenEndEditWithString(const std::string& text);
     void adjustHeaderWhenStatusInfoChange();
     void updateSettingButtonForTitle();
@@ -309,6 +308,8 @@ private:
     void resizeShareButtonToTitle();
     void layOutHeaderName(const std::string& name);
     void insertPresenceItems();
+    // An account menu item sends `mainTopMenuClicked:` to the controller, its target.
+    void bindMenuItem(ui::MenuItem& item);
     void toggleStatusInfo();
     void postUserStatus(int status);
     void signOutSwitching(bool switchAccount);
@@ -362,7 +363,6 @@ private:
     int m_presentToRoomButtonStatus { 0 };
     std::optional<base::Date> m_snnozeStartTime;
     std::optional<std::string> m_noteRequestID;
-    std::map<long, std::string> m_menuItemDescriptions;
     // The made height of each row identifier's view, read once: a view handed
     // out again by the table carries the height of the row it last stood in.
     std::map<std::string, double> m_rowTemplateHeights;

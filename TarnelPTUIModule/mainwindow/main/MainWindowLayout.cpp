@@ -8,6 +8,7 @@
 #include "mainwindow/list/VPMeetingListItemView.h"
 #include "mainwindow/list/VPMeetingListRowView.h"
 #include "mainwindow/main/MainWindowBackgroundViews.h"
+#include "mainwindow/main/VMSizeNotLimitWindow.h"
 #include "ui/ImageView.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/ScrollView.h"
@@ -174,7 +175,7 @@ std::shared_ptr<MainWindowOutlets> makeMainWindowLayout()
     auto o = std::make_shared<MainWindowOutlets>();
     const uint32_t style = ui::WindowStyle::Titled | ui::WindowStyle::Closable | ui::WindowStyle::Miniaturizable
         | ui::WindowStyle::Resizable;
-    o->window = ui::Window::create(ui::Rect(0, 0, kMainWidth, kMainHeight), style);
+    o->window = VMSizeNotLimitWindow::create(ui::Rect(0, 0, kMainWidth, kMainHeight), style);
     o->window->setReleasedWhenClosed(false);
     const ui::ViewRef content = o->window->contentView();
     o->tabView = VMPlacedSubview(ui::TabView::create(), ui::Rect(0, kNavigatorHeight, kMainWidth, kMainHeight - kNavigatorHeight), content,

@@ -1,15 +1,22 @@
 #pragma once
 
-#include "ui/Geometry.h"
+#include <cstdint>
+#include <memory>
 
-// The main window's window class: during a phone call a frame taller than
-// the screen keeps its size and only moves down to the top of the visible
-// area; otherwise the standard constraint applies.
-//
-// Not built yet: the main window is a plain window, which the standard
-// constraint keeps on the screen in every case.
-class VMSizeNotLimitWindow {
+#include "ui/Window.h"
+
+// The main window's window class. During a phone call the window may have
+// grown taller than the screen to make room for the call's reminder strip
+// (the phone tab keeps the content at least that high); the standard
+// constraint would shrink it again, so instead a frame taller than the
+// screen's visible frame keeps its size and only moves down until its top
+// meets the visible top. In every other case the standard constraint applies.
+class VMSizeNotLimitWindow final : public ui::Window {
 public:
-    virtual ~VMSizeNotLimitWindow() = default;
-    virtual ui::Rect constrainFrameRect(const ui::Rect& frame) { return frame; }
+    static std::shared_ptr<VMSizeNotLimitWindow> create(const ui::Rect& contentRect, uint32_t styleMask);
+
+    ui::Rect constrainFrameRect(const ui::Rect& frame, const std::shared_ptr<ui::Screen>& screen) const override;
+
+private:
+    VMSizeNotLimitWindow(const ui::Rect& contentRect, uint32_t styleMask);
 };

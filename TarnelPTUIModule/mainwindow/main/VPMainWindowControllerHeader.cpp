@@ -254,12 +254,9 @@ void VPMainWindowController::adjustViewByLoginMode(bool)
 void VPMainWindowController::insertPresenceItems()
 {
     ui::Menu& menu = *m_outlets->mainTopMenu;
-    std::weak_ptr<VPMainWindowController> weak = weakSelf<VPMainWindowController>();
     auto item = [&](const std::string& title, long tag, ui::ImageRef image) {
-        auto made = ui::MenuItem::create(title, [weak](ui::MenuItem& sender) {
-            if (auto controller = weak.lock())
-                controller->mainTopMenuClicked(&sender);
-        }, "mainTopMenuClicked:", "");
+        auto made = ui::MenuItem::create(title);
+        bindMenuItem(*made);
         made->setTag(tag);
         made->setImage(std::move(image));
         return made;
@@ -278,6 +275,16 @@ void VPMainWindowController::insertPresenceItems()
     menu.insertItem(item(mainwindow::localized("Available"), kTagAvailable,
                          mwPresenceDot(ui::Color::colorWithCalibratedRed(75 / 255.0, 200 / 255.0, 0, 1), false)),
                     0);
+}
+
+void VPMainWindowController::bindMenuItem(ui::MenuItem& item)
+{
+    std::weak_ptr<VPMainWindowController> weak = weakSelf<VPMainWindowController>();
+    item.setAction([weak](ui::MenuItem& sender) {
+        if (auto controller = weak.lock())
+            controller->mainTopMenuClicked(&sender);
+    }, "mainTopMenuClicked:");
+    item.setTarget(weak.lock());
 }
 
 void VPMainWindowController::updateMyProfileMenuItem()
@@ -333,18 +340,14 @@ void VPMainWindowController::mainTopMenuClicked(const ui::MenuItem* item)
 
 bool VPMainWindowController::validateMenuItem(ui::MenuItem& item)
 {
-    m_menuItemDescriptions[item.tag()] = menuItemAccessibilityDescription(item);
-    return true;
-}
-
-std::string VPMainWindowController::menuItemAccessibilityDescription(const ui::MenuItem& item)
-{
     if (item.tag() != kTagAvailable && item.tag() != kTagBusy)
-        return item.title();
+        return true;
     auto messenger = ptmanagers::messengerAdapter();
     const int64_t presence = messenger ? messenger->getMyPresence() : 0;
     const bool checked = (item.tag() == kTagAvailable && presence == 3) || (item.tag() == kTagBusy && presence == 2);
-    return checked ? base::stringWithFormat("%@, %@", { mainwindow::localized("checked"), item.title() }) : item.title();
+    item.setAccessibilityDescription(
+        checked ? base::stringWithFormat("%@, %@", { mainwindow::localized("checked"), item.title() }) : item.title());
+    return true;
 }
 
 ui::Point VPMainWindowController::statusMenuLocation()

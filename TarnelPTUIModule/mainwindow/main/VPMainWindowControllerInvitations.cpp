@@ -154,13 +154,7 @@ void VPMainWindowController::bindControls()
     ui::bindAction(o.updateButton, owner, &VPMainWindowController::startUpdate, "startUpdate:");
     ui::bindAction(o.openPTLogButton, owner, &VPMainWindowController::onOpenVelaLog, "onOpenVelaLog:");
     ui::bindAction(o.newStatusButton, owner, &VPMainWindowController::onStatusButtonClicked, "onStatusButtonClicked:");
-    std::weak_ptr<VPMainWindowController> weak = owner;
-    for (const auto& item : o.mainTopMenu->items()) {
-        if (item->isSeparatorItem())
-            continue;
-        item->setAction([weak](ui::MenuItem& sender) {
-            if (auto controller = weak.lock())
-                controller->mainTopMenuClicked(&sender);
-        }, "mainTopMenuClicked:");
-    }
+    for (const auto& item : o.mainTopMenu->items())
+        if (!item->isSeparatorItem())
+            bindMenuItem(*item);
 }

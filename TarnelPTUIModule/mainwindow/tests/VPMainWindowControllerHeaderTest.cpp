@@ -189,6 +189,44 @@ TEST_F(VPMainWindowControllerHeaderTest, PresenceItemsAreInsertedOnce)
     EXPECT_EQ(outlets().mainTopMenu->itemAtIndex(2)->tag(), 1111);
 }
 
+// Opening the account menu from the presence button describes the Available
+// and Busy items to assistive technology: the title, said to be checked while
+// the user's presence is the item's. The other items keep no description.
+TEST_F(VPMainWindowControllerHeaderTest, OpeningTheAccountMenuDescribesThePresenceItemsByThePresence)
+{
+    ptApp().setAnswer(&ITNPTAppPrimaryAPI::HasVelaIM, true);
+    open();
+    main().adjustViewByLoginMode(true);
+    ui::Menu& menu = *outlets().mainTopMenu;
+    // The menu the service's own edition shows has no Busy item; one with its
+    // tag is described as well.
+    auto busy = ui::MenuItem::create("Busy");
+    busy->setTag(2);
+    busy->setAction([](ui::MenuItem&) { }, "mainTopMenuClicked:");
+    busy->setTarget(ptmanagers::mainWindowController());
+    menu.addItem(busy);
+    struct Case {
+        int32_t presence;
+        std::string available;
+        std::string busy;
+    };
+    const Case cases[] {
+        { 3, "checked, Available", "Busy" },
+        { 2, "Available", "checked, Busy" },
+        { 1, "Available", "Busy" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presence);
+        ptApp().messenger().setMyPresence(c.presence, 0);
+        clickView(outlets().newStatusButton);
+        EXPECT_EQ(menu.itemWithTag(0)->accessibilityDescription(), c.available);
+        EXPECT_EQ(busy->accessibilityDescription(), c.busy);
+    }
+    EXPECT_EQ(menu.itemWithTag(1111)->accessibilityDescription(), "");
+    EXPECT_EQ(outlets().logoutMenuItem->accessibilityDescription(), "");
+    EXPECT_TRUE(outlets().logoutMenuItem->isEnabled());
+}
+
 TEST_F(VPMainWindowControllerHeaderTest, TheDockBadgeShowsTheUnreadCount)
 {
     struct Case {

@@ -170,7 +170,7 @@ void Window::resizeByUser(Size frameSize)
     size.width = std::clamp(size.width, m_minSize.width, std::max(m_minSize.width, m_maxSize.width));
     size.height = std::clamp(size.height, m_minSize.height, std::max(m_minSize.height, m_maxSize.height));
     // The top-left corner stays where it is.
-    setFrame(Rect(m_frame.origin.x, m_frame.maxY() - size.height, size.width, size.height), true);
+    setFrame(constrainedFrame(Rect(m_frame.origin.x, m_frame.maxY() - size.height, size.width, size.height)), true);
 }
 
 void Window::moveByUser(Point origin)
@@ -178,7 +178,29 @@ void Window::moveByUser(Point origin)
     if (!m_movable)
         return;
     tell(&WindowDelegate::windowWillMove, WindowNotification::WillMove);
-    setFrameOrigin(origin);
+    setFrame(constrainedFrame(Rect(origin, m_frame.size)), false);
+}
+
+Rect Window::constrainFrameRect(const Rect& frame, const std::shared_ptr<Screen>& screen) const
+{
+    const auto shown = screen ? screen : this->screen();
+    if (!shown || !(m_styleMask & WindowStyle::Titled) || isFullScreen())
+        return frame;
+    const Rect& visible = shown->visibleFrame();
+    Rect constrained = frame;
+    if ((m_styleMask & WindowStyle::Resizable) && constrained.height() > visible.height()) {
+        constrained.origin.y = constrained.maxY() - visible.height();
+        constrained.size.height = visible.height();
+    }
+    if (constrained.maxY() > visible.maxY())
+        constrained.origin.y -= constrained.maxY() - visible.maxY();
+    return constrained;
+}
+
+Rect Window::constrainedFrame(const Rect& frame) const
+{
+    const auto onScreen = Screen::screenForRect(frame);
+    return constrainFrameRect(frame, onScreen ? onScreen : screen());
 }
 
 std::shared_ptr<Screen> Window::screen() const { return Screen::screenForRect(m_frame); }

@@ -41,6 +41,10 @@ void Window::orderWindow(WindowOrderingMode mode, int relativeTo)
         return;
     }
     m_miniaturized = false;
+    // A sheet hangs where its parent puts it. A frame that stays is not set
+    // again (a window may do more when its frame is set).
+    if (const Rect constrained = constrainedFrame(m_frame); !isSheet() && constrained != m_frame)
+        setFrame(constrained, false);
     app->placeWindow(keep, mode, relativeTo);
     if (!m_lastScreen.lock())
         m_lastScreen = screen();

@@ -19,6 +19,8 @@ public:
     bool validateMenuItem(MenuItem& item) override
     {
         m_log->push_back("validate " + item.action());
+        if (!description.empty())
+            item.setAccessibilityDescription(description);
         return enabled;
     }
     MenuItem::Action::Handler action(std::string name)
@@ -27,6 +29,8 @@ public:
     }
 
     bool enabled { true };
+    // Given to the items it validates, when not empty.
+    std::string description;
 
 private:
     explicit Target(std::vector<std::string>* events) : m_log(events) { }
@@ -178,6 +182,22 @@ TEST_F(MenuTest, AutoenablingRules)
     EXPECT_FALSE(goneTarget->isEnabled());
     EXPECT_EQ(askedByApplication, std::vector<std::string> { "hide:" });
     EXPECT_FALSE(goneTarget->sendAction()); // a freed target is never messaged
+}
+
+TEST_F(MenuTest, AnItemsAccessibilityDescriptionIsItsOwnAndItsValidationMaySetIt)
+{
+    auto menu = Menu::create("Menu");
+    auto item = menu->addItemWithTitle("Available", [](MenuItem&) { }, "status:");
+    item->setTarget(target);
+    menu->update();
+    EXPECT_EQ(item->accessibilityDescription(), "");
+
+    target->description = "checked, Available";
+    menu->update();
+    EXPECT_EQ(item->accessibilityDescription(), "checked, Available");
+    item->setTitle("Busy");
+    EXPECT_EQ(item->title(), "Busy");
+    EXPECT_EQ(item->accessibilityDescription(), "checked, Available");
 }
 
 TEST_F(MenuTest, WithoutAutoenablingTheItemsOwnFlagDecides)

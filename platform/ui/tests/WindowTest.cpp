@@ -211,6 +211,123 @@ TEST_F(WindowTest, UserResizeIsHeldBetweenMinAndMaxSizeAndKeepsTheTop)
     EXPECT_EQ(window->frame(), Rect(100, 100 + 322 - 600, 300, 600));
 }
 
+// Ordered onto the first screen (visible frame 0, 0, 1440 x 875): a window
+// with a title bar keeps it below the visible top and, when resizable, fits
+// the visible height; other windows stand where they are put.
+TEST_F(WindowTest, OrderingFrontKeepsATitleBarWithinTheVisibleFrame)
+{
+    constexpr uint32_t kFixed = WindowStyle::Titled | WindowStyle::Closable;
+    struct Case {
+        const char* name;
+        Rect content;
+        uint32_t style;
+        Rect expected;
+    };
+    const Case cases[] {
+        { "within", Rect(100, 100, 400, 300), kStandardStyle, Rect(100, 100, 400, 322) },
+        { "top above", Rect(100, 700, 400, 300), kStandardStyle, Rect(100, 553, 400, 322) },
+        { "too tall, resizable", Rect(100, 50, 400, 1000), kStandardStyle, Rect(100, 0, 400, 875) },
+        { "too tall, fixed size", Rect(100, 50, 400, 1000), kFixed, Rect(100, -147, 400, 1022) },
+        { "no title bar", Rect(100, 700, 400, 300), WindowStyle::Borderless, Rect(100, 700, 400, 300) },
+    };
+    for (const auto& c : cases) {
+        auto window = makeWindow(c.content, c.style);
+        window->orderFront();
+        EXPECT_EQ(window->frame(), c.expected) << c.name;
+    }
+}
+
+TEST_F(WindowTest, TheUsersMovesAndResizesAreConstrainedButTheProgramsFramesAreNot)
+{
+    auto window = makeWindow(Rect(100, 100, 400, 300));
+    window->setMinSize({ 300, 900 });
+    window->makeKeyAndOrderFront();
+    window->moveByUser({ 200, 700 });
+    EXPECT_EQ(window->frame(), Rect(200, 553, 400, 322));
+    // The screen's height wins over the minimum size.
+    window->resizeByUser({ 400, 2000 });
+    EXPECT_EQ(window->frame(), Rect(200, 0, 400, 875));
+    window->setFrame(Rect(0, 500, 400, 900), false);
+    EXPECT_EQ(window->frame(), Rect(0, 500, 400, 900));
+}
+
+// A kind of window with its own rule: it keeps the frame it is given, moved
+// to a fixed place, and notes the screens it is asked about.
+class PlacedWindow final : public Window {
+public:
+    static std::shared_ptr<PlacedWindow> create(const Rect& contentRect)
+    {
+        return std::shared_ptr<PlacedWindow>(new PlacedWindow(contentRect));
+    }
+    Rect constrainFrameRect(const Rect& frame, const std::shared_ptr<Screen>& screen) const override
+    {
+        asked.push_back(screen);
+        return Rect(Point { 10, 20 }, frame.size);
+    }
+    mutable std::vector<std::shared_ptr<Screen>> asked;
+
+private:
+    explicit PlacedWindow(const Rect& contentRect)
+        : Window(contentRect, WindowStyle::Titled | WindowStyle::Resizable)
+    {
+    }
+};
+
+// A window that counts the frames set on it.
+class FrameCountingWindow final : public Window {
+public:
+    static std::shared_ptr<FrameCountingWindow> create(const Rect& contentRect)
+    {
+        return std::shared_ptr<FrameCountingWindow>(new FrameCountingWindow(contentRect));
+    }
+    void setFrame(const Rect& frame, bool display, bool animate = false) override
+    {
+        ++framesSet;
+        Window::setFrame(frame, display, animate);
+    }
+    int framesSet { 0 };
+
+private:
+    explicit FrameCountingWindow(const Rect& contentRect)
+        : Window(contentRect, WindowStyle::Titled | WindowStyle::Resizable)
+    {
+    }
+};
+
+TEST_F(WindowTest, OrderingFrontSetsTheFrameOnlyWhenTheConstraintMovesIt)
+{
+    auto within = FrameCountingWindow::create(Rect(100, 100, 400, 300));
+    within->orderFront();
+    EXPECT_EQ(within->framesSet, 0);
+    auto above = FrameCountingWindow::create(Rect(100, 700, 400, 300));
+    above->orderFront();
+    EXPECT_EQ(above->framesSet, 1);
+    EXPECT_EQ(above->frame(), Rect(100, 553, 400, 322));
+}
+
+TEST_F(WindowTest, AWindowsOwnConstraintIsAskedOnOrderingFrontAndOnTheUsersMovesAndResizes)
+{
+    useTwoScreens();
+    auto window = PlacedWindow::create(Rect(100, 100, 400, 300));
+    auto delegate = std::make_shared<RecordingWindowDelegate>();
+    window->setDelegate(delegate);
+    window->orderFront();
+    EXPECT_EQ(window->frame(), Rect(10, 20, 400, 322));
+    window->moveByUser({ -1000, 100 });
+    EXPECT_EQ(window->frame(), Rect(10, 20, 400, 322));
+    window->resizeByUser({ 500, 400 });
+    EXPECT_EQ(window->frame(), Rect(10, 20, 500, 400));
+    // The screen each frame was on: the first, the second (moved there), the first.
+    const auto screens = Screen::screens();
+    EXPECT_EQ(window->asked, (std::vector<std::shared_ptr<Screen>> { screens[0], screens[1], screens[0] }));
+    EXPECT_EQ(delegate->calls, (Names { "didMove", "willMove", "didResize" }));
+
+    // A sheet hangs from its parent without being asked.
+    auto sheet = PlacedWindow::create(Rect(0, 0, 200, 100));
+    window->beginSheet(sheet);
+    EXPECT_TRUE(sheet->asked.empty());
+}
+
 TEST_F(WindowTest, CenterPutsTheWindowAThirdFromTheTopOfTheFreeSpace)
 {
     auto window = makeWindow(Rect(0, 0, 440, 253));

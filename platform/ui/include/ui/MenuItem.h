@@ -49,6 +49,10 @@ public:
     void setImage(std::shared_ptr<Image> image) { m_image = std::move(image); }
     const std::string& toolTip() const { return m_toolTip; }
     void setToolTip(std::string toolTip) { m_toolTip = std::move(toolTip); }
+    // What assistive technology reads for the item in place of its title (a
+    // check mark put into words, say); empty: the title is read.
+    const std::string& accessibilityDescription() const { return m_accessibilityDescription; }
+    void setAccessibilityDescription(std::string text) { m_accessibilityDescription = std::move(text); }
     long tag() const { return m_tag; }
     void setTag(long tag) { m_tag = tag; }
     const base::Value& representedObject() const { return m_representedObject; }
@@ -111,6 +115,7 @@ private:
     std::optional<AttributedString> m_attributedTitle;
     std::shared_ptr<Image> m_image;
     std::string m_toolTip;
+    std::string m_accessibilityDescription;
     long m_tag { 0 };
     base::Value m_representedObject;
     ControlState m_state { ControlState::Off };

@@ -51,6 +51,16 @@ public:
     // may change the size, which is then held between the min and max size.
     void resizeByUser(Size frameSize);
     void moveByUser(Point origin);
+    // Where the window may stand on a screen (null: the screen it is on). The
+    // window asks it when it is ordered onto the screen and when the user moves
+    // or resizes it, and takes the answer; a frame set by the program is taken
+    // as it is. The standard answer keeps the title bar of a window that has
+    // one within reach: a resizable window no taller than the screen's visible
+    // frame (even below its minimum size), and its top no higher than the
+    // visible top. A window without a title bar, in full screen or on no
+    // screen stands where it is put. A kind of window with a rule of its own
+    // overrides it.
+    virtual Rect constrainFrameRect(const Rect& frame, const std::shared_ptr<Screen>& screen) const;
     // The screen with the largest part of the window; null when it is on none.
     std::shared_ptr<Screen> screen() const;
     double backingScaleFactor() const;
@@ -251,6 +261,9 @@ private:
     // Tells the delegate, then posts the notification (when named) with the window.
     void tell(DelegateMethod method, const char* notification);
     void applyFrame(const Rect& frame);
+    // The frame as constrainFrameRect answers it on the screen the frame is
+    // on, else on the window's own screen.
+    Rect constrainedFrame(const Rect& frame) const;
     void lookChanged() { ++m_lookGeneration; }
     void layoutContentView();
     void noteScreenChange();

@@ -1,0 +1,95 @@
+// The main window's own frame constraint: during a phone call it keeps the
+// height the call's strip made room for, even beyond a small screen.
+#include "ptui/test/MainWindowTestSupport.h"
+#include "ui/Screen.h"
+
+namespace mainwindow::test {
+namespace {
+
+class VMSizeNotLimitWindowTest : public MainWindowTest {
+protected:
+    // A screen whose visible frame (0, 0, 1024 x 675) holds the main window
+    // but not the window grown for the strip.
+    static constexpr double kVisibleTop = 675;
+    void useSmallScreen()
+    {
+        ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1024, 700), 25 } });
+    }
+    ui::Window& window() { return *outlets().window; }
+};
+
+// A call starts on the home tab: the window grows by the strip's 40 points to
+// 702, above the top of the screen. Ordered front again while the call goes
+// on, it keeps that height with its top at the visible top; once the call has
+// ended the standard constraint fits it to the screen.
+TEST_F(VMSizeNotLimitWindowTest, OrderedFrontDuringACallATooTallWindowKeepsItsHeightBelowTheVisibleTop)
+{
+    struct Case {
+        const char* name;
+        bool inCallWhenOrdered;
+        double expectedY;
+        double expectedHeight;
+    };
+    const Case cases[] {
+        { "call going on", true, kVisibleTop - 702, 702 },
+        { "call ended", false, 0, kVisibleTop },
+    };
+    useSmallScreen();
+    useRootWithNeighbours();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        main().navigateToMeeting();
+        const double x = window().frame().origin.x;
+        phone->inCall = true;
+        main().checkSipReminderViewVisible();
+        ASSERT_EQ(window().frame().size.height, 702);
+        ASSERT_GT(window().frame().maxY(), kVisibleTop);
+
+        phone->inCall = c.inCallWhenOrdered;
+        window().makeKeyAndOrderFront();
+        EXPECT_EQ(window().frame(), ui::Rect(x, c.expectedY, 360, c.expectedHeight));
+        phone->inCall = false;
+    }
+}
+
+// The user's moves are held the same way: during a call the grown window
+// dragged above the screen comes down to the visible top whole; after the
+// call it is fitted to the screen. A too-tall frame whose top is already on
+// the screen (a resize keeps the top) takes the standard constraint even
+// during a call.
+TEST_F(VMSizeNotLimitWindowTest, DuringACallTheUsersMoveKeepsTheHeightOfAWindowDraggedAboveTheScreen)
+{
+    useSmallScreen();
+    useRootWithNeighbours();
+    open();
+    main().navigateToMeeting();
+    phone->inCall = true;
+    main().checkSipReminderViewVisible();
+    window().moveByUser(ui::Point(100, 200));
+    EXPECT_EQ(window().frame(), ui::Rect(100, kVisibleTop - 702, 360, 702));
+    window().resizeByUser(ui::Size(360, 800));
+    EXPECT_EQ(window().frame(), ui::Rect(100, 0, 360, kVisibleTop));
+
+    phone->inCall = false;
+    window().setFrame(ui::Rect(100, 200, 360, 702), false);
+    window().moveByUser(ui::Point(100, 200));
+    EXPECT_EQ(window().frame(), ui::Rect(100, 0, 360, kVisibleTop));
+}
+
+// Without a call a window that fits stays where it is put, and one whose top
+// is above the screen comes down: the standard constraint.
+TEST_F(VMSizeNotLimitWindowTest, WithoutACallAWindowThatFitsOnlyComesDownBelowTheVisibleTop)
+{
+    useSmallScreen();
+    useRootWithNeighbours();
+    open();
+    window().setFrame(ui::Rect(50, 10, 360, 662), false);
+    window().makeKeyAndOrderFront();
+    EXPECT_EQ(window().frame(), ui::Rect(50, 10, 360, 662));
+    window().moveByUser(ui::Point(50, 100));
+    EXPECT_EQ(window().frame(), ui::Rect(50, kVisibleTop - 662, 360, 662));
+}
+
+} // namespace
+} // namespace mainwindow::test
