@@ -82,6 +82,8 @@ void VPMeetingListItemView::makeLabels()
         addSubview(label);
     }
     m_outlets.meetingInfos = labelWithTag(kDetailTag);
+    // A long recording path ends the detail block's last line with an ellipsis.
+    labelWithTag(kDetailTag)->setTruncatesLastVisibleLine(true);
     setTextField(labelWithTag(kTitleTag));
     auto check = ui::Button::checkboxWithTitle({});
     check->setFrame(ui::Rect(kTextX, 38, 320, 18));

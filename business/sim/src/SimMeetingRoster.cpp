@@ -95,6 +95,9 @@ bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId
     me.info().videoStatus.hasSource = 1;
     me.info().videoStatus.isSending = 1;
     setVideoSource(conf.video(), myUserId, true);
+    // I join with my video on: the meeting starts it for me, and tells the
+    // client so with the auto-start status event.
+    conf.confContext().flags().autoStartVideo = true;
     conf.audio().setAudioType(audioType);
     conf.confStatus().setMyUserId(myUserId);
     conf.video().setCameras({ camera() });
