@@ -79,6 +79,9 @@ void VPMeetingListItemView::makeLabels()
         auto label = place.tag == kDetailTag ? ui::TextField::wrappingLabelWithString({}) : ui::TextField::labelWithString({});
         label->setFrame(place.frame);
         label->setTag(place.tag);
+        // The card's texts take the room a wider list gives the row.
+        if (place.tag == kTitleTag || place.tag == kSecondLineTag || place.tag == kDetailTag)
+            label->setAutoresizingMask(ui::Autoresizing::WidthSizable);
         addSubview(label);
     }
     m_outlets.meetingInfos = labelWithTag(kDetailTag);

@@ -358,6 +358,28 @@ TEST_F(VPMeetingListItemViewTest, ALongRecordingPathEndsTheDetailBlocksLastLineW
     }
 }
 
+// The main window made wider widens the list, its rows and the cards in
+// them: each card's texts and buttons keep their places from the left and
+// the detail text takes the new room.
+TEST_F(VPMeetingListItemViewTest, TheMainWindowsWideningReachesTheListsRowsAndCards)
+{
+    listUpcoming();
+    auto window = main().window();
+    ASSERT_TRUE(window);
+    const double before = cell(1).frame().width();
+    const double detailBefore = cell(1).labelWithTag(View::kDetailTag)->frame().width();
+    window->setContentSize({ window->contentView()->frame().width() + 200, window->contentView()->frame().height() });
+    runLoop().runPending();
+
+    EXPECT_NEAR(table().frame().width(), window->contentView()->frame().width(), 20);
+    auto rowView = table().rowViewAtRow(1, true);
+    ASSERT_TRUE(rowView);
+    EXPECT_NEAR(rowView->frame().width(), table().frame().width(), 1);
+    EXPECT_NEAR(cell(1).frame().width(), before + 200, 1);
+    EXPECT_NEAR(cell(1).labelWithTag(View::kDetailTag)->frame().width(), detailBefore + 200, 1);
+    EXPECT_EQ(cell(1).labelWithTag(View::kDetailTag)->frame().minX(), 20);
+}
+
 TEST_F(VPMeetingListItemViewTest, ACloudRecordingOpensItsStoredAddressInTheBrowser)
 {
     std::vector<ui::OpenRequest> opened;
