@@ -6,6 +6,7 @@
 
 #include "ui/GraphicsContext.h"
 #include "ui/LayoutManager.h"
+#include "ui/TextStorage.h"
 #include "ui/TextTable.h"
 
 namespace ui {
@@ -75,6 +76,14 @@ void LayoutManager::alignRow(Paragraph& last)
         endLine = cell.firstLine;
         after = &cell;
     }
+}
+
+bool LayoutManager::nextParagraphContinuesRow() const
+{
+    auto storage = textStorage();
+    if (m_paragraphs.empty() || !m_paragraphs.back().cell || !storage || laidOutEnd() >= storage->length())
+        return false;
+    return sameRow(TextTableBlock::blockOfAttributes(storage->attributesAtIndex(laidOutEnd())), m_paragraphs.back().cell);
 }
 
 void LayoutManager::shiftLines(Paragraph& paragraph, size_t endLine, double shift)

@@ -110,7 +110,8 @@ TEST_F(WindowSnapshotsTest, AWindowIsPicturedAsThePassThatShowsOrResizesItLeaves
     stale->setFrame(Rect(0, 0, 300, 10));
     advance(0);
     ASSERT_EQ(files().size(), 2u);
-    EXPECT_EQ(test::countPixels(*picture(files()[1])->bitmap(), test::isRed), 300 * 10) << "laid out for the new size";
+    EXPECT_EQ(test::countPixels(*picture(files()[1])->bitmap(), test::isRed), (300 - 30) * 10)
+        << "laid out for the new size (under the blue view's 30)";
 }
 
 TEST_F(WindowSnapshotsTest, TitlesBecomeSafeFileNames)

@@ -176,6 +176,7 @@ private:
     double startOfCell(Paragraph& paragraph, const Paragraph* previous, double y) const;
     void placeCell(Paragraph& paragraph, const Paragraph* previous);
     void alignRow(Paragraph& last);
+    bool nextParagraphContinuesRow() const;
     void shiftLines(Paragraph& paragraph, size_t endLine, double shift);
     Rect cellFrame(size_t paragraph) const;
     void finishLine(Line& line, const ParagraphStyle& style, bool lastOfParagraph);
