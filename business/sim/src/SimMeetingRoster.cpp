@@ -108,6 +108,9 @@ bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId
         addParticipant(business, userId, participantName(i), i % 3 != 2, i % 5 == 4);
         changes.push_back({ userId, kJoined });
     }
+    // The meeting's video shows someone from the start, before anyone
+    // speaks: the first participant (who sends video), or me when alone.
+    conf.video().activeUsers().mainWindow = participants > 0 ? myUserId + 1 : myUserId;
     return business.raiseRosterEvent(kRosterEvent, changes);
 }
 
