@@ -92,6 +92,7 @@ std::shared_ptr<VMButton> VMRecordingView::makeActionButton(double x, long tag, 
     made->setRightMargin(7);
     made->setTopMargin(7);
     made->setBottomMargin(7);
+    made->setImagePosition(ui::ImagePosition::ImageOnly);
     made->setNormalImage(VPConfImageHelper::getConfImage(image));
     addSubview(made);
     return made;

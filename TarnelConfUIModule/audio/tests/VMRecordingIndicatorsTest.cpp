@@ -19,7 +19,9 @@
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "ui/Pasteboard.h"
+#include "ui/GraphicsContext.h"
 #include "ui/TextField.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
@@ -77,6 +79,35 @@ TEST_F(RecordingIndicatorsTest, PausedWithTheToolbarHiddenShowsOnlyThePausedText
     EXPECT_FALSE(shows(view, VMRecordingView::kStopButtonTag));
     // The width is the inset, the text and its gap, nothing more.
     EXPECT_DOUBLE_EQ(view->frame().size.width, 8 + label->frame().size.width + 8);
+}
+
+// With the toolbar shown, the pause and stop buttons show their pictures
+// without the pointer over them (a picture each, in the button, no title),
+// and again after the meeting window is made smaller.
+TEST_F(RecordingIndicatorsTest, WithTheToolbarShownThePauseAndStopButtonsDrawTheirPictures)
+{
+    setRecording(1, 0);
+    for (const ui::Size size : { ui::Size {}, ui::Size { 820, 560 } }) {
+        SCOPED_TRACE(size.width);
+        if (size.width > 0)
+            if (auto window = strip()->window())
+                window->setContentSize(size);
+        auto view = recordingView();
+        ASSERT_TRUE(view);
+        view->updateUI();
+        for (long tag : { VMRecordingView::kPauseButtonTag, VMRecordingView::kStopButtonTag }) {
+            ASSERT_TRUE(shows(view, tag)) << tag;
+            auto button = std::dynamic_pointer_cast<VMButton>(view->viewWithTag(tag));
+            ASSERT_TRUE(button);
+            EXPECT_FALSE(button->hovered()) << tag;
+            button->display();
+            const auto& drawing = button->lastDrawing();
+            const auto image = std::find_if(drawing.begin(), drawing.end(),
+                                            [](const ui::DrawOperation& op) { return op.kind == ui::DrawOperation::Kind::DrawImage; });
+            ASSERT_NE(image, drawing.end()) << tag << " draws no picture";
+            EXPECT_TRUE(ui::rectContainsRect(button->bounds(), image->rect)) << tag;
+        }
+    }
 }
 
 TEST_F(RecordingIndicatorsTest, ARecordingThatCannotBePausedShowsOnlyStop)

@@ -111,8 +111,13 @@ void VPConfVideoRender::subscribeVideoNow(uint32_t userId)
     startVideo(true, false);
     updateWithUserId(userId);
     m_viewPortType = getViewPortType();
+    // The strip above was drawn before the viewport type was known, which
+    // leaves out the name of a user who sends video: draw it again now. (The
+    // avatar draws it again on its own.)
     if (m_viewPortType == 0)
         showAvatar();
+    else
+        displayUserInfo();
     updateLockBtnVisible();
     updateAspectMode(userId);
 }

@@ -228,6 +228,22 @@ TEST_F(VPConfVideoRenderTest, TheStripLinesUpQualityMutedAndNameWithoutGaps)
     EXPECT_EQ(stripRects().back().size.width, 112 + 8) << "the name is cut at 0.7 x the view's width";
 }
 
+// A tile given a user who sends video shows his name as it starts his video,
+// not only at the next update (a tile new to a gallery page gets none), and
+// keeps it when the tile is made larger.
+TEST_F(VPConfVideoRenderTest, AUserSendingVideoShowsHisNameAsSoonAsTheTileIsGivenHim)
+{
+    sender(5).info().screenName = Qor::CStringT<char>("Anna");
+    render().setUserID(5);
+    const double name = 4 * 6 + 8; // four characters of 12-point type, and the plate's margins
+    ASSERT_FALSE(stripRects().empty());
+    EXPECT_EQ(stripRects().back().size.width, name);
+
+    item->setFrame(ui::Rect(item->frame().origin, { item->frame().size.width * 2, item->frame().size.height * 2 }));
+    ASSERT_FALSE(stripRects().empty());
+    EXPECT_EQ(stripRects().back().size.width, name);
+}
+
 TEST_F(VPConfVideoRenderTest, WithTheToolbarHiddenTheStripGoesFiveSecondsAfterItsLastRefresh)
 {
     sender(5).info().screenName = Qor::CStringT<char>("Anna");

@@ -79,9 +79,14 @@ void VPMeetingListItemView::makeLabels()
         auto label = place.tag == kDetailTag ? ui::TextField::wrappingLabelWithString({}) : ui::TextField::labelWithString({});
         label->setFrame(place.frame);
         label->setTag(place.tag);
+        // The card's texts take the room a wider list gives the row.
+        if (place.tag == kTitleTag || place.tag == kSecondLineTag || place.tag == kDetailTag)
+            label->setAutoresizingMask(ui::Autoresizing::WidthSizable);
         addSubview(label);
     }
     m_outlets.meetingInfos = labelWithTag(kDetailTag);
+    // A long recording path ends the detail block's last line with an ellipsis.
+    labelWithTag(kDetailTag)->setTruncatesLastVisibleLine(true);
     setTextField(labelWithTag(kTitleTag));
     auto check = ui::Button::checkboxWithTitle({});
     check->setFrame(ui::Rect(kTextX, 38, 320, 18));

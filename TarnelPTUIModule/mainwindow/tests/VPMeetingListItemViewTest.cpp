@@ -14,6 +14,7 @@
 #include "sim/SimMeetingHistoryItem.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
+#include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
 
@@ -325,6 +326,55 @@ TEST_F(VPMeetingListItemViewTest, RecordingRowsOfferPlayAudioOpenAndDeleteByThei
     View& converted = cell(rowOfHistory(4));
     converted.setHovered(true);
     EXPECT_EQ(converted.buttonWithTag(View::kPlayTag)->title(), VPBundleHelper::localizedString("Play Video"));
+}
+
+// A recording path longer than the detail block's two lines ends the last
+// line with an ellipsis (the row keeps the whole path), at the list's first
+// width and after the list is made wider.
+TEST_F(VPMeetingListItemViewTest, ALongRecordingPathEndsTheDetailBlocksLastLineWithAnEllipsis)
+{
+    const std::string path = "/home/alex/Documents/Vela/2026-12-16 10.00.00 Design review 4155550123/"
+                             "a folder a person named at length to keep every meeting of the year apart/"
+                             "zoom_0 with a long file name that goes on and on and on past two lines.mp4";
+    listRecordings({ { 1, path } }, false);
+    for (const double grow : { 0.0, 200.0 }) {
+        SCOPED_TRACE(grow);
+        table().setFrameSize(ui::Size(table().frame().size.width + grow, table().frame().size.height));
+        auto detail = cell(rowOfMeeting(1)).labelWithTag(View::kDetailTag);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_NE(detail->stringValue().find(path), std::string::npos);
+        ui::GraphicsContext context;
+        {
+            ui::GraphicsContext::CurrentScope scope(&context);
+            detail->drawRect(detail->bounds());
+        }
+        std::string drawn;
+        ui::Rect box;
+        for (const auto& op : context.operations())
+            if (op.kind == ui::DrawOperation::Kind::DrawText)
+                drawn = op.text, box = op.rect;
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_TRUE(drawn.ends_with("\u2026")) << drawn;
+        const auto lines = ui::TextMeasurer::shared()->lineFragments(ui::AttributedString(drawn, { .font = detail->font() }),
+                                                                     { box.width(), ui::TextMeasurer::kUnbounded });
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(lines.back().rect.maxY(), box.height() + 0.5) << drawn;
+        EXPECT_EQ(lines.size(), 2u) << drawn;
+    }
+}
+
+// A wider list widens its rows and the cards in them: each card's texts keep
+// their place from the left and the detail text takes the new room.
+TEST_F(VPMeetingListItemViewTest, AWiderListWidensItsRowsAndTheCardsTexts)
+{
+    listUpcoming();
+    const double before = cell(1).frame().width();
+    const double detailBefore = cell(1).labelWithTag(View::kDetailTag)->frame().width();
+    table().setFrameSize(ui::Size(table().frame().width() + 200, table().frame().height()));
+
+    EXPECT_NEAR(cell(1).frame().width(), before + 200, 1);
+    EXPECT_NEAR(cell(1).labelWithTag(View::kDetailTag)->frame().width(), detailBefore + 200, 1);
+    EXPECT_EQ(cell(1).labelWithTag(View::kDetailTag)->frame().minX(), 20);
 }
 
 TEST_F(VPMeetingListItemViewTest, ACloudRecordingOpensItsStoredAddressInTheBrowser)

@@ -95,6 +95,9 @@ bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId
     me.info().videoStatus.hasSource = 1;
     me.info().videoStatus.isSending = 1;
     setVideoSource(conf.video(), myUserId, true);
+    // I join with my video on: the meeting starts it for me, and tells the
+    // client so with the auto-start status event.
+    conf.confContext().flags().autoStartVideo = true;
     conf.audio().setAudioType(audioType);
     conf.confStatus().setMyUserId(myUserId);
     conf.video().setCameras({ camera() });
@@ -105,6 +108,9 @@ bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId
         addParticipant(business, userId, participantName(i), i % 3 != 2, i % 5 == 4);
         changes.push_back({ userId, kJoined });
     }
+    // The meeting's video shows someone from the start, before anyone
+    // speaks: the first participant (who sends video), or me when alone.
+    conf.video().activeUsers().mainWindow = participants > 0 ? myUserId + 1 : myUserId;
     return business.raiseRosterEvent(kRosterEvent, changes);
 }
 

@@ -50,6 +50,8 @@ TEST_F(SimMeetingRosterTest, JoiningAMeetingGivesTheLocalUserAndNamedParticipant
     EXPECT_EQ(conf().user(100)->GetAudioStatus()->audioType, 0);
     EXPECT_FALSE(conf().user(100)->GetAudioStatus()->isMuted);
     EXPECT_NE(conf().user(100)->GetVideoStatus()->hasSource, 0);
+    EXPECT_TRUE(conf().confContext().IsAutoStartVideo()) << "the video on from the start, as the meeting tells";
+    EXPECT_EQ(conf().video().GetActiveUserOfMainWindow(), 101u) << "the first participant's video before anyone speaks";
     std::vector<QorDeviceInfo_s> cameras;
     conf().video().GetCameraList(cameras);
     EXPECT_EQ(cameras.size(), 1u);

@@ -195,11 +195,13 @@ void Application::displayWindowsIfNeeded()
     for (const auto& window : std::vector<WindowRef>(m_onScreen)) {
         bool redraws = window->viewsNeedDisplay();
         window->displayIfNeeded();
-        if (redraws) {
-            snapshotWindow(*window);
+        if (redraws)
+            m_snapshots->ask(*window);
+        m_snapshots->takeAsked(*window);
+        if (redraws)
             redrawn.push_back(window->windowNumber());
-        }
     }
+    m_snapshots->forgetAsked();
     synchronizeWindowSystem(redrawn);
 }
 
@@ -222,7 +224,9 @@ void Application::synchronizeWindowSystem(const std::vector<int>& redrawn)
                                                 { redrawn.begin(), redrawn.end() } });
 }
 
-void Application::snapshotWindow(Window& window) { m_snapshots->take(window); }
+// Pictured when the run-loop pass ends, as what the application does to the
+// window by then shows in it on a screen.
+void Application::snapshotWindow(Window& window) { m_snapshots->ask(window); }
 
 // Launching, activation, hiding -------------------------------------------------------
 

@@ -159,6 +159,10 @@ bool LayoutManager::layoutNextParagraph()
     for (size_t i = paragraph.firstLine; i < m_lines.size(); ++i)
         paragraph.widestLine = std::max(paragraph.widestLine, m_lines[i].usedRect().maxX());
     m_paragraphs.push_back(paragraph);
+    // The cells of a table row are laid out together: a taller cell coming
+    // later moves the cells before it.
+    if (!m_full && nextParagraphContinuesRow())
+        return layoutNextParagraph();
     return !m_full;
 }
 

@@ -1,10 +1,12 @@
 // Text tables in the layout manager: the paragraphs of one table row sit
 // side by side, each in its column after the columns before it, the row as
-// tall as its tallest cell; each cell draws the borders its block gives it.
+// tall as its tallest cell, each cell's content at the top, middle or bottom
+// of the row; each cell draws the borders its block gives it.
 #include <algorithm>
 
 #include "ui/GraphicsContext.h"
 #include "ui/LayoutManager.h"
+#include "ui/TextStorage.h"
 #include "ui/TextTable.h"
 
 namespace ui {
@@ -42,8 +44,55 @@ void LayoutManager::placeCell(Paragraph& paragraph, const Paragraph* previous)
         m_lines[i].usedX += x;
     }
     paragraph.bottom += paragraph.cell->insetAtEdge(RectEdge::MaxY);
+    paragraph.cellBottom = paragraph.bottom;
     if (previous && sameRow(paragraph.cell, previous->cell))
         paragraph.bottom = std::max(paragraph.bottom, previous->bottom);
+    alignRow(paragraph);
+}
+
+// Places the content of each cell of the row that ends with `last` (not yet
+// among the laid-out paragraphs) in the row's height as its vertical
+// alignment says: at the top, in the middle or at the bottom. A taller cell
+// coming later moves the cells before it again.
+void LayoutManager::alignRow(Paragraph& last)
+{
+    const double rowBottom = last.bottom;
+    const auto place = [rowBottom, this](Paragraph& cell, size_t endLine) {
+        double share = 0;
+        switch (cell.cell->verticalAlignment()) {
+        case TextBlockVerticalAlignment::Middle: share = 0.5; break;
+        case TextBlockVerticalAlignment::Bottom: share = 1; break;
+        case TextBlockVerticalAlignment::Top:
+        case TextBlockVerticalAlignment::Baseline: break;
+        }
+        shiftLines(cell, endLine, share * std::max(0.0, rowBottom - cell.cellBottom) - cell.alignShift);
+    };
+    place(last, m_lines.size());
+    size_t endLine = last.firstLine;
+    const Paragraph* after = &last;
+    for (size_t index = m_paragraphs.size(); index > 0 && sameRow(after->cell, m_paragraphs[index - 1].cell); --index) {
+        Paragraph& cell = m_paragraphs[index - 1];
+        place(cell, endLine);
+        endLine = cell.firstLine;
+        after = &cell;
+    }
+}
+
+bool LayoutManager::nextParagraphContinuesRow() const
+{
+    auto storage = textStorage();
+    if (m_paragraphs.empty() || !m_paragraphs.back().cell || !storage || laidOutEnd() >= storage->length())
+        return false;
+    return sameRow(TextTableBlock::blockOfAttributes(storage->attributesAtIndex(laidOutEnd())), m_paragraphs.back().cell);
+}
+
+void LayoutManager::shiftLines(Paragraph& paragraph, size_t endLine, double shift)
+{
+    if (shift == 0)
+        return;
+    for (size_t i = paragraph.firstLine; i < endLine && i < m_lines.size(); ++i)
+        m_lines[i].fragment.rect.origin.y += shift;
+    paragraph.alignShift += shift;
 }
 
 // The border box of the cell a paragraph is: its column's width and its

@@ -10,6 +10,7 @@
 #include "ui/Window.h"
 
 #include "KeyCommands.h"
+#include "TextTruncation.h"
 
 namespace ui {
 
@@ -132,6 +133,12 @@ void TextField::setPlaceholderString(std::string placeholder)
 bool TextField::wraps() const
 {
     return lineBreakMode() == LineBreakMode::ByWordWrapping || lineBreakMode() == LineBreakMode::ByCharWrapping;
+}
+
+void TextField::setTruncatesLastVisibleLine(bool flag)
+{
+    m_truncatesLastVisibleLine = flag;
+    setNeedsDisplay(true);
 }
 
 void TextField::setWraps(bool wraps)
@@ -429,6 +436,9 @@ void TextField::drawContent(GraphicsContext& context, const Rect& textRect)
             colour = value.runs().front().attributes.foregroundColor;
     }
     context.setFillColor(colour);
+    // While editing the whole text shows, as the field editor shows it.
+    if (!m_editing)
+        text = truncatedTextForBox(text, font(), textRect.size, lineBreakMode(), m_truncatesLastVisibleLine);
     context.drawText(std::move(text), textRect, attributes.toDictionary());
 }
 

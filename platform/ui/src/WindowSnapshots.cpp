@@ -59,6 +59,18 @@ std::string WindowSnapshots::fileName(uint64_t sequence, std::string_view title)
     return std::string(number) + "-" + safeTitle(title) + ".png";
 }
 
+void WindowSnapshots::ask(const Window& window)
+{
+    if (!directory().empty())
+        m_asked.insert(window.windowNumber());
+}
+
+void WindowSnapshots::takeAsked(Window& window)
+{
+    if (m_asked.erase(window.windowNumber()) > 0)
+        take(window);
+}
+
 void WindowSnapshots::take(Window& window)
 {
     auto folder = directory();

@@ -276,3 +276,67 @@ TEST_F(TextFieldTest, AnAttributedValueIsDrawnInItsOwnColourUnlessTheFieldHasOne
 
 } // namespace
 } // namespace ui
+
+namespace ui {
+namespace {
+
+std::string drawnText(TextField& label)
+{
+    label.display();
+    for (const auto& op : label.lastDrawing())
+        if (op.kind == DrawOperation::Kind::DrawText)
+            return op.text;
+    return {};
+}
+
+// Text that does not fit gives way to an ellipsis where the field's line-break
+// mode says, or at the end of the last visible line of a wrapping field asked
+// to truncate it; widened, the field shows the whole text again.
+TEST_F(TextFieldTest, TextThatDoesNotFitEndsWithAnEllipsisWhereTheLineBreakModeSays)
+{
+    // Fixed metric, 10-point font: 5 points a character (the ellipsis too),
+    // lines 12 high; a label's text starts 2 points in on each side.
+    struct Case {
+        const char* what;
+        const char* text;
+        LineBreakMode mode;
+        bool truncatesLastLine;
+        Rect frame;
+        const char* drawn;
+        const char* widened;
+    };
+    const Case cases[] = {
+        { "tail", "abcdefghij", LineBreakMode::ByTruncatingTail, false, { 0, 0, 34, 12 }, "abcde\u2026", "abcdefghij" },
+        { "head", "abcdefghij", LineBreakMode::ByTruncatingHead, false, { 0, 0, 34, 12 }, "\u2026fghij", "abcdefghij" },
+        { "middle", "abcdefghij", LineBreakMode::ByTruncatingMiddle, false, { 0, 0, 34, 12 }, "abc\u2026ij", "abcdefghij" },
+        { "each paragraph on its line", "abcdefghij\nxy", LineBreakMode::ByTruncatingTail, false, { 0, 0, 34, 24 },
+          "abcde\u2026\nxy", "abcdefghij\nxy" },
+        { "clipping cuts without one", "abcdefghij", LineBreakMode::ByClipping, false, { 0, 0, 34, 12 }, "abcdefghij",
+          "abcdefghij" },
+        { "the last of two visible lines", "aaaa bbbb cccc dddd", LineBreakMode::ByWordWrapping, true, { 0, 0, 34, 24 },
+          "aaaa\nbbbb \u2026", "aaaa bbbb cccc dddd" },
+        { "a long word in the last line", "aaaa bbbbbbbbbbbb", LineBreakMode::ByWordWrapping, true, { 0, 0, 34, 12 },
+          "aaaa \u2026", "aaaa bbbbbbbbbbbb" },
+        { "wrapping that fits", "aaaa bbbb", LineBreakMode::ByWordWrapping, true, { 0, 0, 34, 24 }, "aaaa bbbb",
+          "aaaa bbbb" },
+        { "wrapping not asked to truncate", "aaaa bbbb cccc dddd", LineBreakMode::ByWordWrapping, false,
+          { 0, 0, 34, 24 }, "aaaa bbbb cccc dddd", "aaaa bbbb cccc dddd" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto label = TextField::labelWithString(c.text);
+        label->setFont(Font::systemFontOfSize(10));
+        label->setLineBreakMode(c.mode);
+        label->setTruncatesLastVisibleLine(c.truncatesLastLine);
+        label->setFrame(c.frame);
+        window->contentView()->addSubview(label);
+        EXPECT_EQ(drawnText(*label), c.drawn);
+        EXPECT_EQ(label->stringValue(), c.text);
+        label->setFrameSize({ 304, c.frame.height() });
+        EXPECT_EQ(drawnText(*label), c.widened);
+        label->removeFromSuperview();
+    }
+}
+
+} // namespace
+} // namespace ui

@@ -134,5 +134,44 @@ TEST_F(TextTableLayoutTest, CellsOfARowSitSideBySideInTheirColumnsWithTheirBorde
     EXPECT_EQ(manager->usedRectForTextContainer(container.get()).maxY(), 40 + 12) << "the table, then the empty last line";
 }
 
+// A row of three cells, the tallest (two lines) first in one row and last in
+// the next: a middle cell's content sits halfway down the room the tallest
+// leaves it, a bottom cell's at the bottom, a top cell's at the top.
+TEST_F(TextTableLayoutTest, CellsSitAtTheTopMiddleOrBottomOfTheirRow)
+{
+    using Align = TextBlockVerticalAlignment;
+    auto table = TextTable::create();
+    table->setNumberOfColumns(3);
+    const std::vector<std::tuple<long, long, std::string, Align>> cells {
+        { 0, 0, "ab\n", Align::Middle },        { 0, 1, "cd\n", Align::Bottom }, { 0, 2, "ghijklmn\n", Align::Top },
+        { 1, 0, "ghijklmn\n", Align::Top }, { 1, 1, "ab\n", Align::Middle },  { 1, 2, "cd\n", Align::Bottom },
+    };
+    for (const auto& [row, column, text, alignment] : cells) {
+        auto block = cell(table, row, column, 20, 4);
+        block->setWidth(1, TextBlockLayer::Border);
+        block->setVerticalAlignment(alignment);
+        TextAttributes attributes;
+        block->applyToAttributes(attributes);
+        append(text, attributes);
+    }
+    struct Place {
+        const char* what;
+        uint64_t glyph;
+        Point origin;
+    };
+    // Each row is 1 + 24 + 1 high; a one-line cell has 12 to spare.
+    const Place places[] = {
+        { "middle, before the tall cell", 0, { 5, 1 + 6 } },
+        { "bottom, before the tall cell", 3, { 35, 1 + 12 } },
+        { "the tall cell's first line", 6, { 65, 1 } },
+        { "its second line", 10, { 65, 13 } },
+        { "the tall cell first in its row", 15, { 5, 27 } },
+        { "middle, after the tall cell", 24, { 35, 27 + 6 } },
+        { "bottom, after the tall cell", 27, { 65, 27 + 12 } },
+    };
+    for (const Place& place : places)
+        EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(place.glyph).origin, place.origin) << place.what;
+}
+
 } // namespace
 } // namespace ui

@@ -55,6 +55,8 @@ TEST_F(WindowSnapshotsTest, AWindowOrderedFrontIsPicturedAtItsSize)
     window->contentView()->addSubview(test::PaintedView::filled(Rect(10, 10, 50, 50), Color::redColor()));
     EXPECT_TRUE(files().empty()) << "a window off screen is not pictured";
     window->orderFront();
+    EXPECT_TRUE(files().empty()) << "pictured when the pass ends";
+    advance(0);
     ASSERT_EQ(files(), std::vector<std::string> { "0001-Transcode.png" });
     auto image = picture("0001-Transcode.png");
     ASSERT_TRUE(image);
@@ -72,6 +74,7 @@ TEST_F(WindowSnapshotsTest, AResizeAndARedrawThatChangesThePictureAddPictures)
     EXPECT_EQ(files().size(), 1u) << "the first drawing pass looks as the window did when ordered front";
 
     window->setContentSize({ 300, 120 });
+    advance(0);
     ASSERT_EQ(files().size(), 2u);
     EXPECT_EQ(picture(files()[1])->size(), (Size { 300, 120 + kTitleBarHeight }));
 
@@ -87,6 +90,30 @@ TEST_F(WindowSnapshotsTest, AResizeAndARedrawThatChangesThePictureAddPictures)
     EXPECT_EQ(files().size(), 3u) << "a move changes nothing a person sees in the window";
 }
 
+// What the application does to a window in the pass that orders it front or
+// resizes it shows in the one picture of that pass, as on a screen: no
+// picture of the window as it was before.
+TEST_F(WindowSnapshotsTest, AWindowIsPicturedAsThePassThatShowsOrResizesItLeavesIt)
+{
+    auto window = makeTitledWindow("Sign In");
+    auto stale = test::PaintedView::filled(Rect(0, 0, 20, 10), Color::redColor());
+    window->contentView()->addSubview(stale);
+    window->orderFront();
+    stale->setHidden(true);
+    window->contentView()->addSubview(test::PaintedView::filled(Rect(0, 0, 30, 10), Color::blueColor()));
+    advance(0);
+    ASSERT_EQ(files(), std::vector<std::string> { "0001-Sign_In.png" });
+    EXPECT_EQ(test::countPixels(*picture(files()[0])->bitmap(), test::isRed), 0) << "the view hidden in the pass";
+
+    window->setContentSize({ 300, 120 });
+    stale->setHidden(false);
+    stale->setFrame(Rect(0, 0, 300, 10));
+    advance(0);
+    ASSERT_EQ(files().size(), 2u);
+    EXPECT_EQ(test::countPixels(*picture(files()[1])->bitmap(), test::isRed), (300 - 30) * 10)
+        << "laid out for the new size (under the blue view's 30)";
+}
+
 TEST_F(WindowSnapshotsTest, TitlesBecomeSafeFileNames)
 {
     struct Case {
@@ -100,8 +127,10 @@ TEST_F(WindowSnapshotsTest, TitlesBecomeSafeFileNames)
         { ".hidden", "0004-hidden.png" },
         { std::string(100, 'x'), "0005-" + std::string(60, 'x') + ".png" },
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         makeTitledWindow(c.title)->orderFront();
+        advance(0);
+    }
     std::vector<std::string> expected;
     for (const auto& c : cases)
         expected.push_back(c.file);

@@ -163,6 +163,8 @@ private:
         double widestLine { 0 };   // right edge of the widest used rect of this paragraph and those above
         std::shared_ptr<TextTableBlock> cell; // the table cell the paragraph is, if any
         double rowTop { 0 };       // of a cell: where its table row starts
+        double cellBottom { 0 };   // of a cell: the end of its own content with its bottom insets
+        double alignShift { 0 };   // of a cell: how far its vertical alignment moved its lines down
     };
 
     friend class TextContainer;
@@ -173,6 +175,9 @@ private:
     bool placeLines(Paragraph& paragraph, const ParagraphStyle& style, double& y, size_t& container);
     double startOfCell(Paragraph& paragraph, const Paragraph* previous, double y) const;
     void placeCell(Paragraph& paragraph, const Paragraph* previous);
+    void alignRow(Paragraph& last);
+    bool nextParagraphContinuesRow() const;
+    void shiftLines(Paragraph& paragraph, size_t endLine, double shift);
     Rect cellFrame(size_t paragraph) const;
     void finishLine(Line& line, const ParagraphStyle& style, bool lastOfParagraph);
     void truncate(Line& line, const ParagraphStyle& style);

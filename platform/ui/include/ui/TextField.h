@@ -83,6 +83,11 @@ public:
     // Whether the text wraps onto more lines (the line-break mode wraps).
     bool wraps() const;
     void setWraps(bool wraps);
+    // A wrapping field whose text runs past its last visible line ends that
+    // line with an ellipsis; a truncating line-break mode ends each too-wide
+    // line with one in any case.
+    bool truncatesLastVisibleLine() const { return m_truncatesLastVisibleLine; }
+    void setTruncatesLastVisibleLine(bool flag);
     bool usesSingleLineMode() const { return m_singleLineMode; }
     void setUsesSingleLineMode(bool flag) { m_singleLineMode = flag; }
     // Send the action whenever editing ends, not only on Return.
@@ -176,6 +181,7 @@ private:
     bool m_bezeled { true };
     bool m_drawsBackground { true };
     bool m_singleLineMode { false };
+    bool m_truncatesLastVisibleLine { false };
     bool m_sendsActionOnEndEditing { false };
     std::shared_ptr<Color> m_backgroundColor;
     std::shared_ptr<Color> m_textColor;
