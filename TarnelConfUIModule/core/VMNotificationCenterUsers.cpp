@@ -169,14 +169,11 @@ void VMNotificationCenter::userUpdatedNotification(const base::Notification& not
         panel->updateParticipantTitle();
 }
 
+// What is kept from the roster (the participant tally, the tile facts, the
+// participants panel's lists) has followed each change the roster named and
+// walks again by itself after any it could not follow.
 void VMNotificationCenter::updateAllUserDataAfterDelay()
 {
-    // Every user's data is read again now: the kept participant count and
-    // tile facts too, so that a change the roster did not name is caught.
-    if (m_rosterTally)
-        m_rosterTally->recount();
-    if (m_videoTileRoster)
-        m_videoTileRoster->invalidate();
     if (auto bar = managers::toolbarController())
         bar->onUserUpdated();
     if (auto list = managers::plistMgr())
