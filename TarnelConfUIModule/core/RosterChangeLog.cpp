@@ -53,6 +53,12 @@ std::optional<std::vector<uint32_t>> RosterChangeLog::namedSince(Mark mark) cons
     return named;
 }
 
+void RosterChangeLog::userUpdated(uint32_t)
+{
+    m_recordsFollowed.recordFollowed();
+    changedUnnamed();
+}
+
 void RosterChangeLog::manyUsersUpdated()
 {
     if (m_recordsFollowed.closesUnnamedChange())

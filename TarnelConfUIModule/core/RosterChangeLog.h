@@ -12,13 +12,15 @@
 // for whatever keeps lists derived from every user and refreshes only the
 // users that changed rather than walking the user list again. A point is a
 // mark taken when such a list was last known current; asked later, the log
-// answers the users named since then (who joined, left or was updated, whose
-// audio changed, whom a user event was about), or nothing when since then
-// users changed unnamed: a "many users" update that closes no record, a user
-// or meeting event that may touch many users, a change of roles, the waiting
-// room, view-only attendees, breakout rooms or the meeting itself, or a mark
-// older than what the log still holds. The notification hub keeps one per
-// meeting beside its participant tally.
+// answers the users named since then (who joined or left, whose audio
+// changed, whom a user event was about), or nothing when since then users
+// changed in ways a walk has to read: a user's data was updated (the refresh
+// of every user's data that an update schedules reads everybody again), a
+// "many users" update closed no record, a user or meeting event may have
+// touched many users, roles, the waiting room, view-only attendees, breakout
+// rooms or the meeting itself changed, or the mark is older than what the
+// log still holds. The notification hub keeps one per meeting beside its
+// participant tally.
 class RosterChangeLog {
 public:
     using Mark = uint64_t;
@@ -39,7 +41,7 @@ public:
     std::optional<std::vector<uint32_t>> namedSince(Mark mark) const;
 
     void userJoined(uint32_t userId) { followRecord(userId); }
-    void userUpdated(uint32_t userId) { followRecord(userId); }
+    void userUpdated(uint32_t userId);
     void userLeft(uint32_t userId) { followRecord(userId); }
     // The roster's "many users" update: it closes a roster event whose
     // records were each named above; without any it says that users changed

@@ -67,6 +67,7 @@ protected:
 private:
     using Handler = void (VMNotificationCenter::*)(const base::Notification&);
     void initNotifications();
+    void readKeptRosterAgainIfChanged();
     void observeMeetingEvents();
     void observeParticipantEvents();
     void observeMediaEvents();
@@ -152,6 +153,8 @@ private:
     std::unique_ptr<RosterTally> m_rosterTally;
     std::unique_ptr<VideoTileRoster> m_videoTileRoster;
     std::shared_ptr<RosterChangeLog> m_rosterChangeLog;
+    // Where the roster change log stood at the last refresh of every user's data.
+    uint64_t m_refreshedRosterMark { 0 };
     base::Subscriptions m_subscriptions;
     base::Subscriptions m_screenParameters;
     base::Subscriptions m_delayedTips;

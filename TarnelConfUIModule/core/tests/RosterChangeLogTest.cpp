@@ -1,8 +1,9 @@
 // The running meeting's log of roster changes names the users that the
-// roster, the audio status and the user events name, and answers nothing for
-// a mark taken before users changed unnamed: a "many users" update closing
-// no record, an event that may change many users, a change of roles or of
-// the meeting. It keeps a bounded number of names.
+// roster's joins and leaves, the audio status and the user events name, and
+// answers nothing for a mark taken before users changed in ways only a walk
+// reads: an update of a user's data, a "many users" update closing no
+// record, an event that may change many users, a change of roles or of the
+// meeting. It keeps a bounded number of names.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -59,8 +60,9 @@ TEST_F(RosterChangeLogTest, EachEventNamesItsUsersOrSaysThatUsersChangedUnnamed)
     } cases[] = {
         { "a join and a leave", [this] { roster(kLogRosterChange, { { kLogSecond, kLogJoined }, { kLogFirst, kLogLeft } }); },
           std::vector<uint32_t> { kLogFirst, kLogSecond } },
-        { "an update, twice", [this] { roster(kLogRosterChange, { { kLogFirst, kLogUpdated }, { kLogFirst, kLogUpdated } }); },
+        { "a join twice", [this] { roster(kLogRosterChange, { { kLogFirst, kLogJoined }, { kLogFirst, kLogJoined } }); },
           std::vector<uint32_t> { kLogFirst } },
+        { "an update", [this] { roster(kLogRosterChange, { { kLogFirst, kLogUpdated } }); }, std::nullopt },
         { "an audio status", [this] { roster(kLogAudioStatus, { { kLogSecond, 0 } }); },
           std::vector<uint32_t> { kLogSecond } },
         { "a raised hand", [this] { ASSERT_TRUE(layer().raiseUserEvent(35, kLogFirst)); },
@@ -86,10 +88,10 @@ TEST_F(RosterChangeLogTest, EachEventNamesItsUsersOrSaysThatUsersChangedUnnamed)
 TEST_F(RosterChangeLogTest, AMarkFromBeforeAnUnnamedChangeNoLongerReachesBack)
 {
     const RosterChangeLog::Mark before = log()->mark();
-    roster(kLogRosterChange, { { kLogFirst, kLogUpdated } });
+    roster(kLogRosterChange, { { kLogFirst, kLogLeft } });
     log()->changedUnnamed();
     const RosterChangeLog::Mark after = log()->mark();
-    roster(kLogRosterChange, { { kLogSecond, kLogUpdated } });
+    roster(kLogRosterChange, { { kLogSecond, kLogLeft } });
     EXPECT_EQ(log()->namedSince(before), std::nullopt);
     EXPECT_EQ(log()->namedSince(after), (std::vector<uint32_t> { kLogSecond }));
     EXPECT_EQ(log()->namedSince(log()->mark() + 1), std::nullopt) << "a mark the log never gave";

@@ -267,10 +267,11 @@ TEST_F(VPHCWindowControllerListsTest, WithoutAUserListTheListsStayEmpty)
     EXPECT_EQ(plist().window()->title(), "Participants (0)");
 }
 
-// Between rebuilds the lists follow the roster: a change the roster names
-// refiles that one user at the refresh it schedules (half a second later),
-// and every list is then the one a rebuild from the whole user list gives.
-TEST_F(VPHCWindowControllerListsTest, ANamedChangeRefilesOneUserAtTheRefreshAsARebuildWouldWhenFloating)
+// Between rebuilds the lists follow the roster: at the refresh a change
+// schedules (half a second later) a join, a leave, an audio change or a hand
+// refiles that one user, an update reads everybody again, and every list is
+// then the one a rebuild from the whole user list gives.
+TEST_F(VPHCWindowControllerListsTest, AfterEachKindOfChangeTheRefreshLeavesTheListsARebuildGivesWhenFloating)
 {
     constexpr uint32_t kRosterChange = 2, kAudioStatus = 9, kJoined = 1, kLeft = 3, kUpdated = 4, kRaiseHand = 35;
     confApp().user(kMe)->info().host = true;
