@@ -376,6 +376,7 @@ private:
     void addListedUser(IQorUser& business);
     void insertDisplayUser(const std::shared_ptr<VMUser>& user);
     void removeListedUser(uint32_t userId, bool fromDisplay);
+    long getListedUserRow(uint32_t userId, const UserArray& array) const;
     void removeWaitingUser(uint32_t userId, bool showing);
     void recheckShownMatch(uint32_t userId);
     bool removeStaleTalkers();

@@ -79,7 +79,7 @@ void VPHCWindowController::updateAllUsersData(bool listShowing)
     } else {
         updatePanelistArray();
         updateAttendeeArray();
-        walkWaitingUsers();
+        updateWaitingUsersArray();
         updateSpeakingArray();
         updateActiveTalkingArray();
         updateRecordingArray();
@@ -328,7 +328,7 @@ void VPHCWindowController::removeListedUser(uint32_t userId, bool fromDisplay)
 {
     if (!fromDisplay)
         m_displayFilterKey.reset();
-    const long row = fromDisplay ? getUserRowById(userId, m_displayUserArray) : -1;
+    const long row = fromDisplay ? getListedUserRow(userId, m_displayUserArray) : -1;
     if (row >= 0) {
         m_displayUserArray.erase(m_displayUserArray.begin() + row);
         if (m_tableView && isPlistViewShowing()) {
@@ -336,10 +336,37 @@ void VPHCWindowController::removeListedUser(uint32_t userId, bool fromDisplay)
             m_tableView->removeRowsAtIndexes(ui::IndexSet { row });
         }
     }
-    if (const long listedRow = getUserRowById(userId, m_usersArray); listedRow >= 0)
+    if (const long listedRow = getListedUserRow(userId, m_usersArray); listedRow >= 0)
         m_usersArray.erase(m_usersArray.begin() + listedRow);
     if (--m_listedUserIds[userId] == 0)
         m_listedUserIds.erase(userId);
+}
+
+// A listed user is found where the list's order places the user's key (read
+// from the business user, or from what the user list keeps of a user who
+// left), by a binary search that reads a few users rather than a walk past
+// every one before it; a user whose data changed since it was placed is not
+// there, and is looked for from the start.
+long VPHCWindowController::getListedUserRow(uint32_t userId, const UserArray& array) const
+{
+    constexpr long kEqualKeysLookedAt = 16;
+    auto* users = plistUserHelper();
+    IQorUser* user = users ? users->getQorUserById(userId) : nullptr;
+    if (!user && users)
+        user = users->getLeftUserById(userId);
+    if (user && !array.empty()) {
+        const auto context = plist_order::makeContext(m_usersArray.size(), m_activeTalkingArray);
+        const auto key = plist_order::sortKeyOfUser(*user, context);
+        auto first = std::lower_bound(array.begin(), array.end(), key, [&](const std::shared_ptr<VMUser>& other, const plist_order::UserSortKey& k) {
+            return other->userId() != userId && plist_order::compareSortKeys(plist_order::sortKeyOf(other->userId(), context), k) < 0;
+        });
+        const long start = first - array.begin();
+        const long end = std::min(static_cast<long>(array.size()), start + kEqualKeysLookedAt);
+        for (long row = start; row < end; ++row)
+            if (array[static_cast<size_t>(row)]->userId() == userId)
+                return row;
+    }
+    return getUserRowById(userId, array);
 }
 
 void VPHCWindowController::removeWaitingUser(uint32_t userId, bool showing)

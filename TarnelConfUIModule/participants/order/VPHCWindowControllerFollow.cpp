@@ -16,6 +16,11 @@
 
 namespace {
 
+// From about one named user in eight of the listed (and never for a few),
+// the lists are rebuilt rather than refiled user by user.
+constexpr size_t kRefiledPerWalk = 8;
+constexpr size_t kFewestRefiledForAWalk = 64;
+
 void eraseFollowedUser(std::vector<uint32_t>& array, uint32_t userId) { std::erase(array, userId); }
 
 bool followedHolds(const std::vector<uint32_t>& array, uint32_t userId) { return std::find(array.begin(), array.end(), userId) != array.end(); }
@@ -59,6 +64,9 @@ bool VPHCWindowController::followRosterChanges()
     const auto named = log->namedSince(m_followedMark);
     const RosterFollowState state = currentRosterFollowState();
     if (!named || named->empty() || !(state == m_followedState) || state.waitingListKept != m_isWaitingListKept)
+        return false;
+    // Refiling costs a search of the lists per user: for a crowd one walk is cheaper.
+    if (named->size() * kRefiledPerWalk > m_usersArray.size() + kFewestRefiledForAWalk)
         return false;
     auto* conf = VPConfHelper::sharedConfHelper();
     for (uint32_t userId : *named)

@@ -291,13 +291,20 @@ TEST_F(VPHCWindowControllerListsTest, AfterEachKindOfChangeTheRefreshLeavesTheLi
         std::function<void()> happen;
     } cases[] = {
         { "renamed to sort first", [&] { confApp().user(5)->info().screenName = QorString("Aaron"); record(5, kUpdated); } },
-        { "raises a hand", [&] { plistHandAt1(confApp().user(3)->info()); ASSERT_TRUE(layer().raiseUserEvent(kRaiseHand, 3)); } },
-        { "unmutes and talks", [&] {
+        { "raises a hand as Hal joins", [&] {
+              plistHandAt1(confApp().user(3)->info());
+              ASSERT_TRUE(layer().raiseUserEvent(kRaiseHand, 3));
+              person(10, "Hal", { plistMuted });
+              record(10, kJoined);
+          } },
+        { "unmutes and talks as Ida joins", [&] {
               auto& info = confApp().user(2)->info();
               info.audioStatus.isMuted = false;
               info.audioStatus.isTalking = true;
               info.audioStatus.talkOrder = 7;
               ASSERT_TRUE(layer().raiseRosterEvent(kAudioStatus, { { 2, 0 } }));
+              person(11, "Ida", { plistMuted });
+              record(11, kJoined);
           } },
         { "goes to the waiting room", [&] { asWaiting(confApp().user(4)->info()); record(4, kUpdated); } },
         { "hides", [&] { confApp().user(6)->info().hidden = true; record(6, kUpdated); } },
@@ -320,7 +327,7 @@ TEST_F(VPHCWindowControllerListsTest, AfterEachKindOfChangeTheRefreshLeavesTheLi
         EXPECT_EQ(voip, plist().voipTalkingArray()) << c.name;
         plist().reloadData();
     }
-    EXPECT_EQ(ids(plist().usersArray()), (std::vector<uint32_t> { kMe, 3, 2, 5, 9, 7 }));
+    EXPECT_EQ(ids(plist().usersArray()), (std::vector<uint32_t> { kMe, 3, 2, 5, 9, 7, 10, 11 }));
     EXPECT_EQ(ids(plist().waitingUsersArray()), (std::vector<uint32_t> { 4 }));
 }
 
