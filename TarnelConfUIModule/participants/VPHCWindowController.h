@@ -504,6 +504,9 @@ private:
     // While the update that follows a rebuild of every list runs: the waiting
     // users were read just before.
     bool m_waitingListJustRead { false };
+    // The lists followed the roster in this run-loop turn (cleared at its end).
+    bool m_followedThisTurn { false };
+    base::Subscriptions m_turnEnd;
 
     base::Subscriptions m_subscriptions;
     // The pending re-check of the pointer after a reload.

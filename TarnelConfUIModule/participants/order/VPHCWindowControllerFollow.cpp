@@ -63,8 +63,11 @@ bool VPHCWindowController::followRosterChanges()
         return false;
     const auto named = log->namedSince(m_followedMark);
     const RosterFollowState state = currentRosterFollowState();
-    if (!named || named->empty() || !(state == m_followedState) || state.waitingListKept != m_isWaitingListKept)
+    if (!named || !(state == m_followedState) || state.waitingListKept != m_isWaitingListKept)
         return false;
+    // Followed already in this run-loop turn, with nothing named since.
+    if (named->empty())
+        return m_followedThisTurn;
     // Refiling costs a search of the lists per user: for a crowd one walk is cheaper.
     if (named->size() * kRefiledPerWalk > m_usersArray.size() + kFewestRefiledForAWalk)
         return false;
@@ -78,6 +81,9 @@ bool VPHCWindowController::followRosterChanges()
     if (!(currentRosterFollowState() == state))
         return false;
     m_followedMark = log->mark();
+    m_followedThisTurn = true;
+    m_turnEnd.cancelAll();
+    m_turnEnd.afterDelay(0, [this] { m_followedThisTurn = false; });
     return true;
 }
 
