@@ -10,6 +10,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterChangeLog.h"
 #include "core/VMConfLifeTimeMgr.h"
 #include "core/VMNotificationCenter.h"
 #include "core/VMUserHelper.h"
@@ -178,6 +179,8 @@ int CTNConfUI::OnUserEvent(uint32_t event, uint32_t value)
         return 1;
     if (VideoTileRoster* tiles = VideoTileRoster::ofRunningMeeting())
         tiles->userEventArrived(event);
+    if (auto log = RosterChangeLog::ofRunningMeeting())
+        log->userEventArrived(event, value);
     if (isInSilentMode()) {
         if (event == kUserEventActiveShare && value == 0)
             VPConfEventHandler::asynNotifyObject("Noti_User_ActiveShare", base::Value(value));
@@ -256,6 +259,8 @@ int CTNConfUI::OnConfStatusEvent(uint32_t event, uint32_t value)
         return 0;
     if (VideoTileRoster* tiles = VideoTileRoster::ofRunningMeeting())
         tiles->invalidate();
+    if (auto log = RosterChangeLog::ofRunningMeeting())
+        log->changedUnnamed();
     if (isInSilentMode() && !passesSilentMode(event))
         return 0;
     applyConfStatusEvent(event, value);

@@ -7,6 +7,7 @@
 #include "core/LeaveConference.h"
 #include "core/MeetingManagers.h"
 #include "core/QorCStringFormat.h"
+#include "core/RosterChangeLog.h"
 #include "core/RosterTally.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
@@ -31,7 +32,7 @@ void postRosterChange(const char* name, uint32_t userId, int32_t flag)
 }
 
 // Hands a roster record to what the meeting keeps from the roster: its
-// participant tally and its video tile facts.
+// participant tally, its video tile facts and the log of who changed.
 template <class Follow>
 void followRoster(Follow follow)
 {
@@ -39,6 +40,8 @@ void followRoster(Follow follow)
         follow(*tally);
     if (VideoTileRoster* tiles = VideoTileRoster::ofRunningMeeting())
         follow(*tiles);
+    if (auto log = RosterChangeLog::ofRunningMeeting())
+        follow(*log);
 }
 
 void showMeetingUIThroughSink()
@@ -115,6 +118,9 @@ void CTNConfUI::onRosterChange(const QorRosterChange_s* list, uint32_t count)
 
 void CTNConfUI::onAudioStatus(const QorRosterChange_s* list, uint32_t count)
 {
+    if (auto log = RosterChangeLog::ofRunningMeeting())
+        for (uint32_t i = 0; i < count; ++i)
+            log->userAudioChanged(list[i].userId);
     for (uint32_t i = 0; i < count; ++i) {
         if (isMyself(list[i].userId))
             VPConfEventHandler::asynNotifyObject("Noti_User_MyAudioMutedByOther", base::Value(list[i].changeCode));

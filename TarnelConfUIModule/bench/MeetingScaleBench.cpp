@@ -147,6 +147,43 @@ BENCHMARK(BM_MeetingOneJoinAndLeaveParticipantsOpen)
     ->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })
     ->Unit(benchmark::kMillisecond);
 
+// One participant joins and leaves with the participants panel open, without
+// and with a search text (second argument 1: "er"), and the run loop goes on
+// to the debounced refresh of every user's data that the two schedule (half
+// a second later), all of it timed together: what a join and a leave cost in
+// a meeting of that size, the refresh included. Whatever else is due later
+// runs after each round, outside the timing.
+void BM_MeetingOneJoinAndLeaveAndTheRefreshParticipantsOpen(benchmark::State& state)
+{
+    constexpr double kRefreshDelay = 0.5;
+    ScaleMeeting meeting(static_cast<uint32_t>(state.range(0)));
+    if (!meeting.openParticipants(state.range(1) != 0 ? "er" : "")) {
+        state.SkipWithError("the participants panel did not open");
+        return;
+    }
+    uint64_t rounds = 0, calls = 0;
+    for (auto _ : state) {
+        const uint32_t userId = meeting.newUserId();
+        const uint64_t before = meeting.calls();
+        sim::SimMeetingRoster::participantJoins(meeting.layer(), userId, "Newcomer", true, false);
+        sim::SimMeetingRoster::participantLeaves(meeting.layer(), userId);
+        meeting.advance(kRefreshDelay);
+        state.PauseTiming();
+        calls += meeting.calls() - before;
+        meeting.advance(1.0);
+        meeting.forgetSpeech();
+        ++rounds;
+        state.ResumeTiming();
+    }
+    reportPer(state, "calls_per_join_leave_and_refresh", static_cast<double>(calls), static_cast<double>(rounds));
+    auto panel = managers::plistMgr();
+    state.counters["listed"] = panel ? static_cast<double>(panel->usersArray().size()) : 0;
+    state.counters["shown"] = panel ? static_cast<double>(panel->displayUserArray().size()) : 0;
+}
+BENCHMARK(BM_MeetingOneJoinAndLeaveAndTheRefreshParticipantsOpen)
+    ->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond);
+
 // The whole meeting joins at once, as the conference module tells it when the
 // local user enters a running meeting: one roster event with a join record
 // for everyone, through the sink, the bus, the hub and every manager, and one

@@ -3,6 +3,7 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/NotificationCenter.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterChangeLog.h"
 #include "core/RosterTally.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
@@ -25,6 +26,7 @@ std::shared_ptr<VMNotificationCenter> VMNotificationCenter::create()
     std::shared_ptr<VMNotificationCenter> hub(new VMNotificationCenter());
     hub->m_rosterTally = std::make_unique<RosterTally>();
     hub->m_videoTileRoster = std::make_unique<VideoTileRoster>();
+    hub->m_rosterChangeLog = std::make_shared<RosterChangeLog>();
     hub->initNotifications();
     if (auto* bridge = VMUIInterfaceBridge::sharedBridge())
         bridge->setVmpMTData(hub);
@@ -55,6 +57,7 @@ void VMNotificationCenter::cleanUp()
 {
     m_rosterTally.reset();
     m_videoTileRoster.reset();
+    m_rosterChangeLog.reset();
     m_subscriptions.cancelAll();
     m_screenParameters.cancelAll();
     m_delayedTips.cancelAll();

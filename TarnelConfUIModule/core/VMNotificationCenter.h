@@ -17,6 +17,7 @@
 // tells the affected managers what changed, in a fixed order, showing tips
 // and alerts on the way. From its creation to its cleanUp it is also the
 // bridge's in-meeting target, through which the pre-meeting module calls in.
+class RosterChangeLog;
 class RosterTally;
 class VideoTileRoster;
 
@@ -52,6 +53,8 @@ public:
     RosterTally* rosterTally() const { return m_rosterTally.get(); }
     // The video tile facts kept from the roster's changes, beside the tally.
     VideoTileRoster* videoTileRoster() const { return m_videoTileRoster.get(); }
+    // Which users the roster named as changed, for the lists kept from it.
+    std::shared_ptr<RosterChangeLog> rosterChangeLog() const { return m_rosterChangeLog; }
 
     // The delayed reactions.
     void showJoinLeaveBOTipAfterDelay();
@@ -64,6 +67,7 @@ protected:
 private:
     using Handler = void (VMNotificationCenter::*)(const base::Notification&);
     void initNotifications();
+    void readKeptRosterAgainIfChanged();
     void observeMeetingEvents();
     void observeParticipantEvents();
     void observeMediaEvents();
@@ -148,6 +152,9 @@ private:
     // by the time any manager the hub tells asks them.
     std::unique_ptr<RosterTally> m_rosterTally;
     std::unique_ptr<VideoTileRoster> m_videoTileRoster;
+    std::shared_ptr<RosterChangeLog> m_rosterChangeLog;
+    // Where the roster change log stood at the last refresh of every user's data.
+    uint64_t m_refreshedRosterMark { 0 };
     base::Subscriptions m_subscriptions;
     base::Subscriptions m_screenParameters;
     base::Subscriptions m_delayedTips;

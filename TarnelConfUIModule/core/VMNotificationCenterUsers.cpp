@@ -13,6 +13,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "core/FillPlaceholders.h"
 #include "core/MeetingManagers.h"
+#include "core/RosterChangeLog.h"
 #include "core/RosterTally.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
@@ -171,12 +172,7 @@ void VMNotificationCenter::userUpdatedNotification(const base::Notification& not
 
 void VMNotificationCenter::updateAllUserDataAfterDelay()
 {
-    // Every user's data is read again now: the kept participant count and
-    // tile facts too, so that a change the roster did not name is caught.
-    if (m_rosterTally)
-        m_rosterTally->recount();
-    if (m_videoTileRoster)
-        m_videoTileRoster->invalidate();
+    readKeptRosterAgainIfChanged();
     if (auto bar = managers::toolbarController())
         bar->onUserUpdated();
     if (auto list = managers::plistMgr())
@@ -187,6 +183,23 @@ void VMNotificationCenter::updateAllUserDataAfterDelay()
         audio->update();
     if (auto ui = managers::uiMgr())
         ui->updateVideoList();
+}
+
+// Every user's data is read again now, the kept participant count and tile
+// facts too, so that what the roster changed beyond its joins and leaves is
+// caught. Joins and leaves alone they have followed already, record by
+// record, as the participants panel's lists do.
+void VMNotificationCenter::readKeptRosterAgainIfChanged()
+{
+    const bool onlyJoinsAndLeaves = m_rosterChangeLog && m_rosterChangeLog->namedSince(m_refreshedRosterMark);
+    if (m_rosterChangeLog)
+        m_refreshedRosterMark = m_rosterChangeLog->mark();
+    if (onlyJoinsAndLeaves)
+        return;
+    if (m_rosterTally)
+        m_rosterTally->recount();
+    if (m_videoTileRoster)
+        m_videoTileRoster->invalidate();
 }
 
 void VMNotificationCenter::hostChangedNotification(const base::Notification& notification)

@@ -75,6 +75,8 @@ public:
     // a waiting user counts as without video.
     int64_t getAllUserCount(int32_t* withVideo, int32_t* noVideo) const;
     std::optional<std::vector<std::shared_ptr<VMUser>>> getWaitingUsersArray() const;
+    // Who getWaitingUsersArray lists: a user waiting or on hold who is not a view-only attendee.
+    static bool isWaitingPanelist(IQorUser& user);
     int64_t getWaitingUserCount() const;
     // -1 when nobody waits.
     int64_t getFirstWaitingUserId() const;

@@ -32,7 +32,6 @@ void addOne(int32_t* counter)
 }
 
 bool isWaiting(IQorUser& user) { return user.GetSilentModeState() != 0; }
-bool isWaitingPanelist(IQorUser& user) { return !user.IsViewOnlyAttendee() && isWaiting(user); }
 
 int32_t confApiCount(int32_t (*ask)(IQorConfMgrAPI&))
 {
@@ -119,6 +118,8 @@ int64_t VMUserHelper::getAllUserCount(int32_t* withVideo, int32_t* noVideo) cons
     });
     return total;
 }
+
+bool VMUserHelper::isWaitingPanelist(IQorUser& user) { return !user.IsViewOnlyAttendee() && isWaiting(user); }
 
 std::optional<std::vector<std::shared_ptr<VMUser>>> VMUserHelper::getWaitingUsersArray() const
 {

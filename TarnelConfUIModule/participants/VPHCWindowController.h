@@ -34,6 +34,8 @@ class VMHCTopView;
 class VMInvisibleWindow;
 class VMPListTab;
 class VMUser;
+class IQorUser;
+class RosterChangeLog;
 
 // The participants panel of a meeting: the list of the people in the meeting
 // (in webinars also of the attendees, on a second tab), a search filter, a
@@ -371,7 +373,36 @@ private:
     std::string searchText() const;
     void showStatusTip(const std::string& tip);
     void panelistJoinById(uint32_t userId);
+    void addListedUser(IQorUser& business);
     void insertDisplayUser(const std::shared_ptr<VMUser>& user);
+    void removeListedUser(uint32_t userId, bool fromDisplay);
+    long getListedUserRow(uint32_t userId, const UserArray& array) const;
+    void removeWaitingUser(uint32_t userId, bool showing);
+    void recheckShownMatch(uint32_t userId);
+    bool removeStaleTalkers();
+    bool considerTalker(IQorUser& user);
+    void walkWaitingUsers();
+    // ---- Following the roster's named changes between full rebuilds ----
+    // What orders and files users besides the users themselves.
+    struct RosterFollowState {
+        bool inBreakoutSession { false };
+        uint32_t myUserId { 0 };
+        bool ranksTalkers { false };
+        bool keepsTalkers { false };
+        bool cloudRecording { false };
+        bool waitingListKept { false };
+        bool operator==(const RosterFollowState&) const = default;
+    };
+    RosterFollowState currentRosterFollowState() const;
+    // Brings every list kept from the roster up to date by refiling the users
+    // the roster named since the lists were last current; NO (nothing
+    // changed) when only a full rebuild can: users changed unnamed, what
+    // orders and files everyone changed, or the roster named nobody (what
+    // changed since, if anything, was not told).
+    bool followRosterChanges();
+    void markRosterFollowed();
+    void refileUsers(const std::vector<uint32_t>& userIds, const RosterFollowState& state);
+    void followTalkers(const std::vector<uint32_t>& userIds, std::vector<uint32_t>& rankChanged);
     void onActiveTalkerTimer();
     void onAttendeeTimer();
     void scheduleTablePointerCheck();
@@ -463,6 +494,19 @@ private:
     std::vector<uint32_t> m_voipTalkingArray;
     std::vector<uint32_t> m_teleTalkingArray;
     std::vector<uint32_t> m_recordingArray;
+    // The text the shown list was filtered with, while it has followed every
+    // change of the listed users since; none when the next reload filters again.
+    std::optional<std::string> m_displayFilterKey;
+    // The roster change log and its mark when the kept lists were last current.
+    std::weak_ptr<RosterChangeLog> m_followedLog;
+    uint64_t m_followedMark { 0 };
+    RosterFollowState m_followedState;
+    // While the update that follows a rebuild of every list runs: the waiting
+    // users were read just before.
+    bool m_waitingListJustRead { false };
+    // The lists followed the roster in this run-loop turn (cleared at its end).
+    bool m_followedThisTurn { false };
+    base::Subscriptions m_turnEnd;
 
     base::Subscriptions m_subscriptions;
     // The pending re-check of the pointer after a reload.

@@ -16,6 +16,7 @@
 #include "core/VPConfHelper.h"
 #include "participants/VMHCTableView.h"
 #include "participants/VMUser.h"
+#include "participants/order/PlistUserRules.h"
 #include "participants/order/VMUserOrdering.h"
 #include "sharing/VMFitMgr.h"
 #include "toolbar/VPConfToolbarController.h"
@@ -29,42 +30,10 @@ constexpr double kPlistPointerCheckDelay = 0.5;
 
 VMUserHelper* plistUserHelper() { return VMUserHelper::sharedHelper(); }
 
-IQorUser* plistQorUser(uint32_t userId)
-{
-    auto* users = plistUserHelper();
-    return users ? users->getQorUserById(userId) : nullptr;
-}
-
 bool plistIsOwnUserId(uint32_t userId)
 {
     auto* conf = VPConfHelper::sharedConfHelper();
     return conf && conf->isSameUser(userId, conf->getMyUserID());
-}
-
-bool plistInBreakoutSession()
-{
-    auto breakout = managers::BOMgr();
-    return breakout && breakout->isBOSession();
-}
-
-// Listed in the panel: shown, not waiting, in this breakout session's room, not a view-only attendee.
-bool isPlistListedUser(IQorUser& user, bool inBreakoutSession)
-{
-    return !user.IsHiddenUser() && user.GetSilentModeState() == 0 && (inBreakoutSession || !user.IsInBreakoutRoom())
-        && !user.IsViewOnlyAttendee();
-}
-
-// Has audio, is unmuted and talks.
-bool isPlistTalking(IQorUser& user)
-{
-    const QorAudioStatus_s* audio = user.GetAudioStatus();
-    return audio && audio->audioType != 2 && !audio->isMuted && audio->isTalking;
-}
-
-bool isPlistUnmutedWithAudio(IQorUser& user)
-{
-    const QorAudioStatus_s* audio = user.GetAudioStatus();
-    return audio && audio->audioType != 2 && !audio->isMuted;
 }
 
 int64_t plistTalkOrderOf(IQorUser& user)
@@ -76,8 +45,8 @@ int64_t plistTalkOrderOf(IQorUser& user)
 // A talker that no longer ranks: gone, host or co-host, moderator, hand up, no audio or muted.
 bool isPlistStaleTalker(uint32_t userId)
 {
-    IQorUser* user = plistQorUser(userId);
-    return !user || user->IsHostOrCoHost() || user->IsModerator() || user->IsHandRaised() || !isPlistUnmutedWithAudio(*user);
+    IQorUser* user = plist_rules::qorUser(userId);
+    return !user || user->IsHostOrCoHost() || user->IsModerator() || user->IsHandRaised() || !plist_rules::isUnmutedWithAudio(*user);
 }
 
 int32_t plistTelephoneAttendeeCount()
@@ -98,31 +67,45 @@ void plistAddAttendeesMatching(const std::string& key, VPHCWindowController::Use
 
 } // namespace
 
+// Every list is rebuilt, in order, from the user list; when the lists have
+// followed each change of the roster since they were last rebuilt, only the
+// users named since are read again, which gives the same lists.
 void VPHCWindowController::updateAllUsersData(bool listShowing)
 {
-    updatePanelistArray();
-    updateAttendeeArray();
-    updateWaitingUsersArray();
-    updateSpeakingArray();
-    updateActiveTalkingArray();
-    updateRecordingArray();
-    if (listShowing)
-        updateUI();
+    if (followRosterChanges()) {
+        updateAttendeeArray();
+        updateAudioFlashTimer(false);
+        updateRecordingFlashTimer(false);
+    } else {
+        updatePanelistArray();
+        updateAttendeeArray();
+        updateWaitingUsersArray();
+        updateSpeakingArray();
+        updateActiveTalkingArray();
+        updateRecordingArray();
+        markRosterFollowed();
+    }
+    if (!listShowing)
+        return;
+    m_waitingListJustRead = true;
+    updateUI();
+    m_waitingListJustRead = false;
 }
 
 void VPHCWindowController::updatePanelistArray()
 {
     m_usersArray.clear();
     m_listedUserIds.clear();
+    m_displayFilterKey.reset();
     auto* users = plistUserHelper();
     IQorUserList* list = users ? users->getQorUserList() : nullptr;
     if (!list)
         return;
-    const bool inBreakoutSession = plistInBreakoutSession();
+    const bool inBreakoutSession = plist_rules::inBreakoutSession();
     const int32_t count = list->GetUserCount();
     for (int32_t index = 0; index < count; ++index) {
         IQorUser* user = list->GetUserAt(index);
-        if (user && isPlistListedUser(*user, inBreakoutSession)) {
+        if (user && plist_rules::isListedUser(*user, inBreakoutSession)) {
             m_usersArray.push_back(VMUser::initWithQorUser(user));
             ++m_listedUserIds[m_usersArray.back()->userId()];
         }
@@ -134,6 +117,7 @@ void VPHCWindowController::resortUserArray()
 {
     if (m_usersArray.empty())
         return;
+    m_displayFilterKey.reset();
     const auto context = plist_order::makeContext(m_usersArray.size(), m_activeTalkingArray);
     std::vector<plist_order::UserSortKey> keys;
     keys.reserve(m_usersArray.size());
@@ -170,47 +154,58 @@ bool VPHCWindowController::updateActiveTalkingArray()
     IQorUserList* list = users ? users->getQorUserList() : nullptr;
     if (!list || list->GetUserCount() < static_cast<int32_t>(kLargeMeetingUsers))
         return false;
-    bool changed = false;
+    bool changed = removeStaleTalkers();
+    const int32_t count = list->GetUserCount();
+    for (int32_t index = 0; index < count; ++index)
+        if (IQorUser* user = list->GetUserAt(index))
+            changed = considerTalker(*user) || changed;
+    return changed;
+}
+
+bool VPHCWindowController::removeStaleTalkers()
+{
+    bool removed = false;
     for (size_t index = m_activeTalkingArray.size(); index-- > 0;) {
         if (isPlistStaleTalker(m_activeTalkingArray[index])) {
             m_activeTalkingArray.erase(m_activeTalkingArray.begin() + static_cast<long>(index));
-            changed = true;
+            removed = true;
         }
     }
-    const int32_t count = list->GetUserCount();
-    for (int32_t index = 0; index < count; ++index) {
-        IQorUser* user = list->GetUserAt(index);
-        if (!user || user->IsHostOrCoHost() || user->IsModerator() || user->IsHandRaised() || !isPlistTalking(*user))
-            continue;
-        const uint32_t id = user->GetUserId();
-        if (plistIsOwnUserId(id) || std::find(m_activeTalkingArray.begin(), m_activeTalkingArray.end(), id) != m_activeTalkingArray.end())
-            continue;
-        if (m_activeTalkingArray.size() < kMaxActiveTalkers) {
-            m_activeTalkingArray.push_back(id);
-            changed = true;
-            continue;
+    return removed;
+}
+
+// A talker joins the recent talkers while there is room, else takes the
+// place of the one that talked longest ago, when that was before it.
+bool VPHCWindowController::considerTalker(IQorUser& user)
+{
+    if (!plist_rules::isRankedTalker(user))
+        return false;
+    const uint32_t id = user.GetUserId();
+    if (plistIsOwnUserId(id) || std::find(m_activeTalkingArray.begin(), m_activeTalkingArray.end(), id) != m_activeTalkingArray.end())
+        return false;
+    if (m_activeTalkingArray.size() < kMaxActiveTalkers) {
+        m_activeTalkingArray.push_back(id);
+        return true;
+    }
+    std::optional<size_t> replaced;
+    int64_t oldest = 0;
+    for (size_t entry = 0; entry < m_activeTalkingArray.size(); ++entry) {
+        IQorUser* talker = plist_rules::qorUser(m_activeTalkingArray[entry]);
+        if (!talker) {
+            replaced = entry;
+            oldest = INT64_MIN;
+            break;
         }
-        std::optional<size_t> replaced;
-        int64_t oldest = 0;
-        for (size_t entry = 0; entry < m_activeTalkingArray.size(); ++entry) {
-            IQorUser* talker = plistQorUser(m_activeTalkingArray[entry]);
-            if (!talker) {
-                replaced = entry;
-                oldest = INT64_MIN;
-                break;
-            }
-            const int64_t order = plistTalkOrderOf(*talker);
-            if (!replaced || order < oldest) {
-                replaced = entry;
-                oldest = order;
-            }
-        }
-        if (replaced && oldest < plistTalkOrderOf(*user)) {
-            m_activeTalkingArray[*replaced] = id;
-            changed = true;
+        const int64_t order = plistTalkOrderOf(*talker);
+        if (!replaced || order < oldest) {
+            replaced = entry;
+            oldest = order;
         }
     }
-    return changed;
+    if (!replaced || oldest >= plistTalkOrderOf(user))
+        return false;
+    m_activeTalkingArray[*replaced] = id;
+    return true;
 }
 
 void VPHCWindowController::activeSpeakerChanged()
@@ -268,8 +263,8 @@ void VPHCWindowController::webinarAttendeeGuestStatusChangedWithUserId(uint32_t 
 
 bool VPHCWindowController::isLegalUser(uint32_t userId) const
 {
-    IQorUser* user = plistQorUser(userId);
-    return user && !user->IsViewOnlyAttendee() && (plistInBreakoutSession() || !user->IsInBreakoutRoom());
+    IQorUser* user = plist_rules::qorUser(userId);
+    return user && !user->IsViewOnlyAttendee() && (plist_rules::inBreakoutSession() || !user->IsInBreakoutRoom());
 }
 
 void VPHCWindowController::userJoinById(uint32_t userId)
@@ -278,7 +273,7 @@ void VPHCWindowController::userJoinById(uint32_t userId)
         return;
     if (shouldUpdateWaitListTip(userId))
         showWaitListTip();
-    IQorUser* user = plistQorUser(userId);
+    IQorUser* user = plist_rules::qorUser(userId);
     if (!user)
         return;
     if (user->GetSilentModeState() != 0)
@@ -289,16 +284,23 @@ void VPHCWindowController::userJoinById(uint32_t userId)
 
 void VPHCWindowController::panelistJoinById(uint32_t userId)
 {
-    IQorUser* business = plistQorUser(userId);
+    IQorUser* business = plist_rules::qorUser(userId);
     if (isListedUser(userId) || !business)
         return;
-    auto user = VMUser::initWithQorUser(business);
+    addListedUser(*business);
+    updateUIWithoutReloadTable();
+}
+
+void VPHCWindowController::addListedUser(IQorUser& business)
+{
+    auto user = VMUser::initWithQorUser(&business);
     ++m_listedUserIds[user->userId()];
     const size_t index = calcuteUserIndex(user, m_usersArray);
     m_usersArray.insert(m_usersArray.begin() + static_cast<long>(std::min(index, m_usersArray.size())), user);
-    if (getSelectedTab() == kPanelistsTab && matchUser(*user, searchText()))
+    if (getSelectedTab() != kPanelistsTab)
+        m_displayFilterKey.reset();
+    else if (matchUser(*user, searchText()))
         insertDisplayUser(user);
-    updateUIWithoutReloadTable();
 }
 
 void VPHCWindowController::insertDisplayUser(const std::shared_ptr<VMUser>& user)
@@ -314,29 +316,69 @@ void VPHCWindowController::userLeftById(uint32_t userId)
     if (shouldUpdateWaitListTip(userId))
         showWaitListTip();
     const bool showing = isPlistViewShowing();
-    if (isListedUser(userId)) {
-        const long row = getSelectedTab() == kPanelistsTab && showing ? getUserRowById(userId, m_displayUserArray) : -1;
-        if (row >= 0) {
-            m_displayUserArray.erase(m_displayUserArray.begin() + row);
-            if (m_tableView) {
-                m_tableView->closeMenuByRow(row);
-                m_tableView->removeRowsAtIndexes(ui::IndexSet { row });
-            }
-        }
-        if (const long listedRow = getUserRowById(userId, m_usersArray); listedRow >= 0)
-            m_usersArray.erase(m_usersArray.begin() + listedRow);
-        if (--m_listedUserIds[userId] == 0)
-            m_listedUserIds.erase(userId);
-    }
-    const long waitingRow = getUserRowById(userId, m_waitingUsersArray);
-    if (waitingRow >= 0) {
-        m_waitingUsersArray.erase(m_waitingUsersArray.begin() + waitingRow);
-        if (showing && m_waitingTableView) {
-            m_waitingTableView->closeMenuByRow(waitingRow);
-            m_waitingTableView->removeRowsAtIndexes(ui::IndexSet { waitingRow });
-        }
-    }
+    if (isListedUser(userId))
+        removeListedUser(userId, getSelectedTab() == kPanelistsTab && showing);
+    removeWaitingUser(userId, showing);
     updateUIWithoutReloadTable();
+}
+
+// The shown list keeps a user who leaves while the panel is hidden, until
+// the next reload: it no longer follows the listed users until then.
+void VPHCWindowController::removeListedUser(uint32_t userId, bool fromDisplay)
+{
+    if (!fromDisplay)
+        m_displayFilterKey.reset();
+    const long row = fromDisplay ? getListedUserRow(userId, m_displayUserArray) : -1;
+    if (row >= 0) {
+        m_displayUserArray.erase(m_displayUserArray.begin() + row);
+        if (m_tableView && isPlistViewShowing()) {
+            m_tableView->closeMenuByRow(row);
+            m_tableView->removeRowsAtIndexes(ui::IndexSet { row });
+        }
+    }
+    if (const long listedRow = getListedUserRow(userId, m_usersArray); listedRow >= 0)
+        m_usersArray.erase(m_usersArray.begin() + listedRow);
+    if (--m_listedUserIds[userId] == 0)
+        m_listedUserIds.erase(userId);
+}
+
+// A listed user is found where the list's order places the user's key (read
+// from the business user, or from what the user list keeps of a user who
+// left), by a binary search that reads a few users rather than a walk past
+// every one before it; a user whose data changed since it was placed is not
+// there, and is looked for from the start.
+long VPHCWindowController::getListedUserRow(uint32_t userId, const UserArray& array) const
+{
+    constexpr long kEqualKeysLookedAt = 16;
+    auto* users = plistUserHelper();
+    IQorUser* user = users ? users->getQorUserById(userId) : nullptr;
+    if (!user && users)
+        user = users->getLeftUserById(userId);
+    if (user && !array.empty()) {
+        const auto context = plist_order::makeContext(m_usersArray.size(), m_activeTalkingArray);
+        const auto key = plist_order::sortKeyOfUser(*user, context);
+        auto first = std::lower_bound(array.begin(), array.end(), key, [&](const std::shared_ptr<VMUser>& other, const plist_order::UserSortKey& k) {
+            return other->userId() != userId && plist_order::compareSortKeys(plist_order::sortKeyOf(other->userId(), context), k) < 0;
+        });
+        const long start = first - array.begin();
+        const long end = std::min(static_cast<long>(array.size()), start + kEqualKeysLookedAt);
+        for (long row = start; row < end; ++row)
+            if (array[static_cast<size_t>(row)]->userId() == userId)
+                return row;
+    }
+    return getUserRowById(userId, array);
+}
+
+void VPHCWindowController::removeWaitingUser(uint32_t userId, bool showing)
+{
+    const long waitingRow = getUserRowById(userId, m_waitingUsersArray);
+    if (waitingRow < 0)
+        return;
+    m_waitingUsersArray.erase(m_waitingUsersArray.begin() + waitingRow);
+    if (showing && m_waitingTableView) {
+        m_waitingTableView->closeMenuByRow(waitingRow);
+        m_waitingTableView->removeRowsAtIndexes(ui::IndexSet { waitingRow });
+    }
 }
 
 void VPHCWindowController::onPanelistUserUpdate(uint32_t userId)
@@ -345,7 +387,7 @@ void VPHCWindowController::onPanelistUserUpdate(uint32_t userId)
         return;
     const bool listed = isListedUser(userId);
     const bool waiting = getUserById(userId, m_waitingUsersArray) != nullptr;
-    IQorUser* user = plistQorUser(userId);
+    IQorUser* user = plist_rules::qorUser(userId);
     // A user who moved between the meeting and the waiting room is re-filed
     // at once, so that no list holds a user of the other kind.
     const bool movedToWaiting = listed && user && user->GetSilentModeState() != 0;
@@ -356,7 +398,20 @@ void VPHCWindowController::onPanelistUserUpdate(uint32_t userId)
             userJoinById(userId);
         return;
     }
+    recheckShownMatch(userId);
     userJoinById(userId);
+}
+
+// A listed user's name may have changed: while the shown list is filtered by
+// a text and the user's match changed, the next reload filters again.
+void VPHCWindowController::recheckShownMatch(uint32_t userId)
+{
+    if (!m_displayFilterKey || m_displayFilterKey->empty() || !isListedUser(userId))
+        return;
+    auto user = getUserById(userId, m_usersArray);
+    const bool shown = getUserRowById(userId, m_displayUserArray) >= 0;
+    if (!user || shown != matchUser(*user, *m_displayFilterKey))
+        m_displayFilterKey.reset();
 }
 
 void VPHCWindowController::userRenameWithId(uint32_t userId)
@@ -378,12 +433,18 @@ void VPHCWindowController::userShareAudioChangedById(uint32_t)
 void VPHCWindowController::reloadData()
 {
     const std::string key = searchText();
-    if (isAttendeeTabSelected())
+    if (isAttendeeTabSelected()) {
         plistAddAttendeesMatching(key, m_displayUserArray);
-    else if (key.empty())
-        m_displayUserArray.assign(m_usersArray.begin(), m_usersArray.end()); // keeps the list's room for joins
-    else
-        m_displayUserArray = filterPanelistByKey(key, m_usersArray);
+        m_displayFilterKey.reset();
+    } else if (m_displayFilterKey != key) {
+        // A list that has followed every change of the listed users since it
+        // was filtered with this text is what filtering again would give.
+        if (key.empty())
+            m_displayUserArray.assign(m_usersArray.begin(), m_usersArray.end()); // keeps the list's room for joins
+        else
+            m_displayUserArray = filterPanelistByKey(key, m_usersArray);
+        m_displayFilterKey = key;
+    }
     if (!m_tableView)
         return;
     m_tableView->deselectAll();

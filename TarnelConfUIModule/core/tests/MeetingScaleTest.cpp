@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "business/ConfUIRecords.h"
 #include "confui/test/MeetingTest.h"
 #include "core/MeetingManagers.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "participants/VMUser.h"
 #include "participants/VPHCWindowController.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
@@ -25,6 +27,8 @@ constexpr uint32_t kScaleTestRosterChange = 2;
 constexpr uint32_t kScaleTestJoined = 1;
 constexpr uint32_t kScaleTestSmall = 10;
 constexpr uint32_t kScaleTestLarge = 1000;
+// The delay of the refresh of every user's data after a roster change.
+constexpr double kScaleTestRefreshDelay = 0.5;
 
 class MeetingScaleTest : public MeetingTest {
 protected:
@@ -93,6 +97,18 @@ protected:
         return calls;
     }
 
+    // The same, and the run loop goes on to the refresh of every user's data
+    // that the two schedule: every business call of it.
+    uint64_t callsForAJoinAndALeaveAndTheRefresh()
+    {
+        const uint64_t before = total();
+        joinAndLeave();
+        advance(kScaleTestRefreshDelay);
+        const uint64_t calls = total() - before;
+        advance(1.0);
+        return calls;
+    }
+
     // The user-list reads (one per user a walk passes) of the same.
     uint64_t userListReadsForAJoinAndALeave()
     {
@@ -118,6 +134,24 @@ protected:
         auto panel = managers::plistMgr();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->isPlistViewShowing());
+    }
+
+    // The participants list filtered by `text`.
+    static void search(const std::string& text)
+    {
+        auto panel = managers::plistMgr();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->searchField(), nullptr);
+        panel->searchField()->setStringValue(text);
+        panel->onSearch();
+    }
+
+    static std::vector<uint32_t> idsOf(const VPHCWindowController::UserArray& users)
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& user : users)
+            ids.push_back(user ? user->userId() : 0);
+        return ids;
     }
 
     void joinAndLeave()
@@ -188,6 +222,43 @@ TEST_F(MeetingScaleTest, OneJoinAndLeaveWithTheParticipantsPanelOpenDoesNotGrowW
     EXPECT_EQ(panel->usersArray().size(), kScaleTestLarge);
     EXPECT_EQ(panel->displayUserArray().size(), kScaleTestLarge);
 }
+
+// The refresh of every user's data that a join and a leave schedule reads
+// only the users the roster named, without and with a search text: the
+// panel's lists stay what a rebuild from the whole user list gives.
+class MeetingScaleRefreshTest : public MeetingScaleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MeetingScaleRefreshTest, OneJoinAndLeaveAndTheirRefreshWithTheParticipantsPanelOpenDoNotGrowWithTheMeetingWhenFloating)
+{
+    openParticipants();
+    if (HasFatalFailure())
+        return;
+    search(GetParam());
+    advance(1.0);
+    const uint64_t small = callsForAJoinAndALeaveAndTheRefresh();
+    growTo(kScaleTestLarge);
+    advance(1.0);
+    const uint64_t large = callsForAJoinAndALeaveAndTheRefresh();
+    RecordProperty("calls_at_10", static_cast<int>(small));
+    RecordProperty("calls_at_1000", static_cast<int>(large));
+    EXPECT_GT(small, 0u);
+    // The panel's lists, its order and its filter no longer grow with the
+    // meeting; two walks of the user list remain in the half second (the
+    // participant counts and the raised hands, about 8 calls a user), so the
+    // bound is 6x for 100 times the people, where the panel's rebuild,
+    // re-sort and re-filter gave 7x without and 11x with a search text.
+    EXPECT_LE(large, 6 * small) << "business calls with the refresh: " << small << " at 10 people, " << large << " at 1,000";
+    auto panel = managers::plistMgr();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<uint32_t> kept = idsOf(panel->usersArray());
+    const std::vector<uint32_t> shown = idsOf(panel->displayUserArray());
+    EXPECT_EQ(kept.size(), kScaleTestLarge);
+    EXPECT_EQ(shown, idsOf(panel->filterPanelistByKey(GetParam(), panel->usersArray())));
+    panel->updatePanelistArray();
+    EXPECT_EQ(kept, idsOf(panel->usersArray()));
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchTexts, MeetingScaleRefreshTest, ::testing::Values("", "er"));
 
 } // namespace
 } // namespace confui::test

@@ -31,9 +31,13 @@ void cancelParticipantMenu()
 
 } // namespace
 
+// The toolbar tells the panel the own role on each refresh of every user's
+// data: lists that have just followed the roster's named changes are in
+// order already, and sorting them again would change nothing.
 void VPHCWindowController::refreshAfterRoleChange()
 {
-    resortUserArray();
+    if (!followRosterChanges())
+        resortUserArray();
     if (!isPlistViewShowing())
         return;
     reloadData();

@@ -12,6 +12,7 @@
 #include "core/VMTimer.h"
 #include "core/VMUserHelper.h"
 #include "participants/VMHCTableView.h"
+#include "participants/order/PlistUserRules.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ IQorUserList* indicatorUserList()
 {
     auto* users = VMUserHelper::sharedHelper();
     return users ? users->getQorUserList() : nullptr;
-}
-
-// Unmuted, with audio, talking: its audio type (0 computer, 1 telephone), else none.
-std::optional<int32_t> talkingAudioType(IQorUser& user)
-{
-    const QorAudioStatus_s* audio = user.GetAudioStatus();
-    if (!audio || audio->audioType == 2 || audio->isMuted || !audio->isTalking)
-        return std::nullopt;
-    return audio->audioType;
 }
 
 void removeLastEntry(std::vector<uint32_t>& array, uint32_t userId)
@@ -57,7 +49,7 @@ void VPHCWindowController::updateSpeakingArray()
     const int32_t count = list->GetUserCount();
     for (int32_t index = 0; index < count; ++index) {
         IQorUser* user = list->GetUserAt(index);
-        const auto type = user ? talkingAudioType(*user) : std::nullopt;
+        const auto type = user ? plist_rules::talkingAudioType(*user) : std::nullopt;
         if (type)
             (*type == 0 ? m_voipTalkingArray : m_teleTalkingArray).push_back(user->GetUserId());
     }
@@ -69,7 +61,7 @@ void VPHCWindowController::updateSpeakerStatusById(uint32_t userId, bool forceRe
     if (!forceRemove) {
         auto* users = VMUserHelper::sharedHelper();
         IQorUser* user = users ? users->getQorUserById(userId) : nullptr;
-        if (user && talkingAudioType(*user))
+        if (user && plist_rules::talkingAudioType(*user))
             return;
     }
     removeLastEntry(m_voipTalkingArray, userId);
@@ -111,13 +103,12 @@ void VPHCWindowController::onTeleTalkingTimer(uint64_t frame)
 void VPHCWindowController::updateRecordingArray()
 {
     m_recordingArray.clear();
-    auto record = managers::recordMgr();
-    const bool cloudRecording = record && record->isCMRStart();
+    const bool cloudRecording = plist_rules::isCloudRecording();
     if (IQorUserList* list = indicatorUserList()) {
         const int32_t count = list->GetUserCount();
         for (int32_t index = 0; index < count; ++index) {
             IQorUser* user = list->GetUserAt(index);
-            if (user && user->GetSilentModeState() == 0 && ((cloudRecording && user->IsHostOrCoHost()) || user->IsRecording()))
+            if (user && plist_rules::isRecorder(*user, cloudRecording))
                 m_recordingArray.push_back(user->GetUserId());
         }
     }

@@ -78,15 +78,18 @@ UserSortKey sortKeyOf(uint32_t userId, const OrderingContext& context)
 {
     auto* users = VMUserHelper::sharedHelper();
     IQorUser* user = users ? users->getQorUserById(userId) : nullptr;
-    if (!user)
-        return {};
+    return user ? sortKeyOfUser(*user, context) : UserSortKey {};
+}
+
+UserSortKey sortKeyOfUser(IQorUser& user, const OrderingContext& context)
+{
     UserSortKey key;
     key.present = true;
-    key.priority = priorityOf(*user, context);
+    key.priority = priorityOf(user, context);
     if (key.priority == RaisedHand)
-        key.raiseHandOrder = user->GetRaiseHandOrder();
+        key.raiseHandOrder = user.GetRaiseHandOrder();
     else
-        key.name = user->GetScreenName().str();
+        key.name = user.GetScreenName().str();
     return key;
 }
 

@@ -45,6 +45,8 @@ struct UserSortKey {
 OrderingContext makeContext(size_t listedUsers, const std::vector<uint32_t>& activeTalkers);
 int priorityOf(IQorUser& user, const OrderingContext& context);
 UserSortKey sortKeyOf(uint32_t userId, const OrderingContext& context);
+// The key of the given business user (one who left too, as the user list keeps it).
+UserSortKey sortKeyOfUser(IQorUser& user, const OrderingContext& context);
 // Negative: `a` first; positive: `b` first; 0: either (kept as they stand).
 int compareSortKeys(const UserSortKey& a, const UserSortKey& b);
 // Names compared byte by byte without regard to ASCII case; an empty name after any other.

@@ -267,5 +267,69 @@ TEST_F(VPHCWindowControllerListsTest, WithoutAUserListTheListsStayEmpty)
     EXPECT_EQ(plist().window()->title(), "Participants (0)");
 }
 
+// Between rebuilds the lists follow the roster: at the refresh a change
+// schedules (half a second later) a join, a leave, an audio change or a hand
+// refiles that one user, an update reads everybody again, and every list is
+// then the one a rebuild from the whole user list gives.
+TEST_F(VPHCWindowControllerListsTest, AfterEachKindOfChangeTheRefreshLeavesTheListsARebuildGivesWhenFloating)
+{
+    constexpr uint32_t kRosterChange = 2, kAudioStatus = 9, kJoined = 1, kLeft = 3, kUpdated = 4, kRaiseHand = 35;
+    confApp().user(kMe)->info().host = true;
+    person(2, "Ann", { plistMuted });
+    person(3, "Bob", { plistMuted });
+    person(4, "Cid");
+    person(5, "Dan", { plistMuted });
+    person(6, "Eve");
+    person(7, "Fay", { plistMuted });
+    person(8, "Gus", { plistNoAudio });
+    makeReady();
+    openPanel();
+    advance(1.0);
+    auto record = [this](uint32_t id, uint32_t change) { ASSERT_TRUE(layer().raiseRosterEvent(kRosterChange, { { id, change } })); };
+    const struct {
+        const char* name;
+        std::function<void()> happen;
+    } cases[] = {
+        { "renamed to sort first", [&] { confApp().user(5)->info().screenName = QorString("Aaron"); record(5, kUpdated); } },
+        { "raises a hand as Hal joins", [&] {
+              plistHandAt1(confApp().user(3)->info());
+              ASSERT_TRUE(layer().raiseUserEvent(kRaiseHand, 3));
+              person(10, "Hal", { plistMuted });
+              record(10, kJoined);
+          } },
+        { "unmutes and talks as Ida joins", [&] {
+              auto& info = confApp().user(2)->info();
+              info.audioStatus.isMuted = false;
+              info.audioStatus.isTalking = true;
+              info.audioStatus.talkOrder = 7;
+              ASSERT_TRUE(layer().raiseRosterEvent(kAudioStatus, { { 2, 0 } }));
+              person(11, "Ida", { plistMuted });
+              record(11, kJoined);
+          } },
+        { "goes to the waiting room", [&] { asWaiting(confApp().user(4)->info()); record(4, kUpdated); } },
+        { "hides", [&] { confApp().user(6)->info().hidden = true; record(6, kUpdated); } },
+        { "joins", [&] { person(9, "Abe", { plistMuted }); record(9, kJoined); } },
+        { "leaves", [&] { confApp().removeUser(8); record(8, kLeft); } },
+    };
+    for (const auto& c : cases) {
+        c.happen();
+        advance(0.5);
+        const std::vector<uint32_t> listed = ids(plist().usersArray());
+        const std::vector<uint32_t> waiting = ids(plist().waitingUsersArray());
+        const std::vector<uint32_t> voip = plist().voipTalkingArray();
+        EXPECT_EQ(ids(plist().displayUserArray()), listed) << c.name;
+        EXPECT_EQ(plist().tableView()->numberOfRows(), static_cast<long>(listed.size())) << c.name;
+        plist().updatePanelistArray();
+        plist().updateWaitingUsersArray();
+        plist().updateSpeakingArray();
+        EXPECT_EQ(listed, ids(plist().usersArray())) << c.name;
+        EXPECT_EQ(waiting, ids(plist().waitingUsersArray())) << c.name;
+        EXPECT_EQ(voip, plist().voipTalkingArray()) << c.name;
+        plist().reloadData();
+    }
+    EXPECT_EQ(ids(plist().usersArray()), (std::vector<uint32_t> { kMe, 3, 2, 5, 9, 7, 10, 11 }));
+    EXPECT_EQ(ids(plist().waitingUsersArray()), (std::vector<uint32_t> { 4 }));
+}
+
 } // namespace
 } // namespace confui::test

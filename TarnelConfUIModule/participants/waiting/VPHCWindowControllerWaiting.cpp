@@ -42,7 +42,14 @@ std::string inMeetingCountText()
 
 } // namespace
 
+// Read once for a rebuild of every list and the panel's update that follows it.
 void VPHCWindowController::updateWaitingUsersArray()
+{
+    if (!m_waitingListJustRead)
+        walkWaitingUsers();
+}
+
+void VPHCWindowController::walkWaitingUsers()
 {
     m_waitingUsersArray.clear();
     auto* users = VMUserHelper::sharedHelper();
