@@ -22,12 +22,6 @@ constexpr float kRecordFlashInterval = 0.5f;
 constexpr float kAudioResortDelay = 0.8f;
 constexpr uint64_t kUntilRemoved = 0;
 
-IQorUserList* indicatorUserList()
-{
-    auto* users = VMUserHelper::sharedHelper();
-    return users ? users->getQorUserList() : nullptr;
-}
-
 void removeLastEntry(std::vector<uint32_t>& array, uint32_t userId)
 {
     auto found = std::find(array.rbegin(), array.rend(), userId);
@@ -41,7 +35,7 @@ int32_t animationFrame(uint64_t repeatCount) { return static_cast<int32_t>(repea
 
 void VPHCWindowController::updateSpeakingArray()
 {
-    IQorUserList* list = indicatorUserList();
+    IQorUserList* list = plist_rules::qorUserList();
     if (!list)
         return;
     m_voipTalkingArray.clear();
@@ -59,8 +53,7 @@ void VPHCWindowController::updateSpeakingArray()
 void VPHCWindowController::updateSpeakerStatusById(uint32_t userId, bool forceRemove)
 {
     if (!forceRemove) {
-        auto* users = VMUserHelper::sharedHelper();
-        IQorUser* user = users ? users->getQorUserById(userId) : nullptr;
+        IQorUser* user = plist_rules::qorUser(userId);
         if (user && plist_rules::talkingAudioType(*user))
             return;
     }
@@ -104,7 +97,7 @@ void VPHCWindowController::updateRecordingArray()
 {
     m_recordingArray.clear();
     const bool cloudRecording = plist_rules::isCloudRecording();
-    if (IQorUserList* list = indicatorUserList()) {
+    if (IQorUserList* list = plist_rules::qorUserList()) {
         const int32_t count = list->GetUserCount();
         for (int32_t index = 0; index < count; ++index) {
             IQorUser* user = list->GetUserAt(index);

@@ -20,6 +20,12 @@ IQorUser* qorUser(uint32_t userId)
     return users ? users->getQorUserById(userId) : nullptr;
 }
 
+IQorUserList* qorUserList()
+{
+    auto* users = VMUserHelper::sharedHelper();
+    return users ? users->getQorUserList() : nullptr;
+}
+
 bool inBreakoutSession()
 {
     auto breakout = managers::BOMgr();

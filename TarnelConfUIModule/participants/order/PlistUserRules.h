@@ -4,6 +4,7 @@
 #include <optional>
 
 class IQorUser;
+class IQorUserList;
 
 // Which of the participants panel's lists a user belongs in, read from the
 // business layer's user: the rules a full rebuild of the lists applies to
@@ -12,6 +13,8 @@ namespace plist_rules {
 
 // The business layer's user of the id; null when none.
 IQorUser* qorUser(uint32_t userId);
+// The business layer's list of the meeting's users; null when none.
+IQorUserList* qorUserList();
 bool inBreakoutSession();
 // Listed in the panel: shown, not waiting, in this breakout session's room, not a view-only attendee.
 bool isListedUser(IQorUser& user, bool inBreakoutSession);

@@ -27,8 +27,7 @@ bool followedHolds(const std::vector<uint32_t>& array, uint32_t userId) { return
 
 int32_t plistFollowedUserListCount()
 {
-    auto* users = VMUserHelper::sharedHelper();
-    IQorUserList* list = users ? users->getQorUserList() : nullptr;
+    IQorUserList* list = plist_rules::qorUserList();
     return list ? list->GetUserCount() : 0;
 }
 
