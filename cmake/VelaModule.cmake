@@ -63,7 +63,10 @@ function(vela_module name)
                      -P ${CMAKE_SOURCE_DIR}/cmake/CheckExports.cmake)
   endif()
 
-  # The benchmarks use the module's test support (its stand-in managers) when
-  # the tests are built.
-  vela_bench(${name}_bench ${name}_core business_sim ${testing})
+  # The benchmarks bring the module up with its test support (a temporary home,
+  # the simulated layer's fixtures), so they are built only with the tests; a
+  # release measurement configures -DVELA_TESTS=ON -DVELA_BENCH=ON.
+  if(testing)
+    vela_bench(${name}_bench ${name}_core business_sim ${testing})
+  endif()
 endfunction()
