@@ -9,6 +9,9 @@
 
 namespace {
 
+// How many CheckedWhile scopes are open; the meeting runs on the main thread.
+int checkedDepth = 0;
+
 RosterTally::Counts walkedWithoutTally()
 {
     RosterTally::Counts counts;
@@ -42,8 +45,14 @@ RosterTally::Counts RosterTally::ofMeeting()
 RosterTally::Counts RosterTally::walkedOfMeeting()
 {
     RosterTally* tally = ofRunningMeeting();
-    return tally ? tally->recount() : walkedWithoutTally();
+    if (!tally)
+        return walkedWithoutTally();
+    return checkedDepth > 0 ? tally->counts() : tally->recount();
 }
+
+RosterTally::CheckedWhile::CheckedWhile() { ++checkedDepth; }
+
+RosterTally::CheckedWhile::~CheckedWhile() { --checkedDepth; }
 
 RosterTally::Counts RosterTally::counts()
 {

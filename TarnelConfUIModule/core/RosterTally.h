@@ -43,6 +43,8 @@ public:
     // user list when there is no hub.
     static Counts ofMeeting();
     // The running meeting's counts by a walk now; the hub's tally keeps them.
+    // While the tally is checked (see CheckedWhile) its kept counts stand for
+    // the walk.
     static Counts walkedOfMeeting();
     // The running meeting's tally; null without a meeting hub.
     static RosterTally* ofRunningMeeting();
@@ -59,6 +61,19 @@ public:
     // records were each followed above; without any it says that users
     // changed unnamed, and the tally walks again.
     void manyUsersUpdated();
+
+    // For as long as it lives, the running meeting's tally stands checked
+    // against the roster: its owner has just walked the user list, or found
+    // every change since the last walk named by the roster's records, and
+    // what it runs next asks for walks of the same list. Records and resets
+    // still apply as always.
+    class CheckedWhile {
+    public:
+        CheckedWhile();
+        ~CheckedWhile();
+        CheckedWhile(const CheckedWhile&) = delete;
+        CheckedWhile& operator=(const CheckedWhile&) = delete;
+    };
 
 private:
     void observeResets();

@@ -173,6 +173,10 @@ void VMNotificationCenter::userUpdatedNotification(const base::Notification& not
 void VMNotificationCenter::updateAllUserDataAfterDelay()
 {
     readKeptRosterAgainIfChanged();
+    // The tally was just walked or found current: the counts asked for below
+    // (the toolbar's, the panel's, the floating video's) need no walk of
+    // their own.
+    const RosterTally::CheckedWhile checked;
     if (auto bar = managers::toolbarController())
         bar->onUserUpdated();
     if (auto list = managers::plistMgr())

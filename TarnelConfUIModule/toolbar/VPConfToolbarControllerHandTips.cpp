@@ -22,7 +22,8 @@ bool isRaiseHandTipDue()
 {
     auto* users = VMUserHelper::sharedHelper();
     auto plist = managers::plistMgr();
-    return users && users->getRaiseHandUserCount() >= 1 && !(plist && plist->isPlistViewShowing());
+    // The list's state first: the count of hands walks every user.
+    return users && !(plist && plist->isPlistViewShowing()) && users->getRaiseHandUserCount() >= 1;
 }
 
 } // namespace
@@ -65,7 +66,9 @@ void VPConfToolbarController::updateHandTipWhenSomeOneLeave(uint32_t /*userId*/)
     auto* users = VMUserHelper::sharedHelper();
     if (!users || !isHostOrCoHostRecord(users->getMySelf()))
         return;
-    if (isRaiseHandTipDue() && m_tipsMgr && m_tipsMgr->isRaiseHandTipShowing())
+    // Only a tip on screen is brought up to date; asking whether one is due
+    // counts the hands of everyone.
+    if (m_tipsMgr && m_tipsMgr->isRaiseHandTipShowing() && isRaiseHandTipDue())
         showRaiseHandTipFor(std::string());
     else if (m_tipsMgr)
         m_tipsMgr->hideRaiseHandTip();

@@ -242,12 +242,10 @@ TEST_P(MeetingScaleRefreshTest, OneJoinAndLeaveAndTheirRefreshWithTheParticipant
     RecordProperty("calls_at_10", static_cast<int>(small));
     RecordProperty("calls_at_1000", static_cast<int>(large));
     EXPECT_GT(small, 0u);
-    // The panel's lists, its order and its filter no longer grow with the
-    // meeting; two walks of the user list remain in the half second (the
-    // participant counts and the raised hands, about 8 calls a user), so the
-    // bound is 6x for 100 times the people, where the panel's rebuild,
-    // re-sort and re-filter gave 7x without and 11x with a search text.
-    EXPECT_LE(large, 6 * small) << "business calls with the refresh: " << small << " at 10 people, " << large << " at 1,000";
+    // The refresh checks the kept participant tally once and the toolbar's,
+    // the panel's and the floating video's counts read it; the hands are
+    // counted only for a raise-hand tip on screen.
+    EXPECT_LE(large, 2 * small) << "business calls with the refresh: " << small << " at 10 people, " << large << " at 1,000";
     auto panel = managers::plistMgr();
     ASSERT_NE(panel, nullptr);
     const std::vector<uint32_t> kept = idsOf(panel->usersArray());
